@@ -77,7 +77,8 @@ void MCData2Printer::PrintHeader(int32_t left, int32_t right, int32_t &y) {
     ++m_pageNumber;
 }
 
-void MCData2Printer::PrintCell(const ZTWString &text, int32_t x, int32_t width, int32_t y, int32_t flags) {
+void MCData2Printer::PrintCell(const ZTWString &text, int32_t x, int32_t width, int32_t y, int32_t flags,
+                               int32_t colour) {
     const int32_t available = width - 4;
     const std::u16string shown =
         ListPrintLayout::FitText(mcdata2_printer::Wide(text), available, [this](const std::u16string &t) {
@@ -91,6 +92,8 @@ void MCData2Printer::PrintCell(const ZTWString &text, int32_t x, int32_t width, 
         at += (available - textWidth) / 2;
     else if (alignment == mcdata2_printer::kAlignRight)
         at += available - textWidth;
+    if (colour >= 0)
+        m_print->SetTextColorType(colour);
     m_print->DrawText(ZTPair(at, y), narrow);
 }
 
@@ -157,9 +160,10 @@ void MCData2Printer::Print() {
                     const size_t index = static_cast<size_t>(columns.columns[c]);
                     int32_t colour = -1;
                     m_print->GetTextColorType(colour);
-                    m_print->SetTextColorType(m_model.GetCellColor(ids[index], key));
+                    // Every code the model has not set (-1 too) prints black.
+                    const int32_t cell = m_model.GetCellColor(ids[index], key);
                     PrintCell(m_model.GetCellText(ids[index], key), columns.lefts[c], widths[index], y,
-                              m_model.GetColumnFlags(ids[index]));
+                              m_model.GetColumnFlags(ids[index]), cell < 0 ? 0 : cell);
                     m_print->SetTextColorType(colour);
                 }
             }

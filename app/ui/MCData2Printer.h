@@ -31,7 +31,9 @@ public:
 private:
     [[nodiscard]] int32_t TextWidth(const ZTWString &text, bool bold);
     void PrintHeader(int32_t left, int32_t right, int32_t &y);
-    void PrintCell(const ZTWString &text, int32_t x, int32_t width, int32_t y, int32_t flags);
+    // A colour code of 0 or more is the text colour, set after the text is measured: measuring
+    // selects the font again, which sets the text black.
+    void PrintCell(const ZTWString &text, int32_t x, int32_t width, int32_t y, int32_t flags, int32_t colour = -1);
 
     std::unique_ptr<ZTPrintIfc> m_print;
     bool m_chosen = false;

@@ -240,21 +240,22 @@ int32_t CmdSpreadLocalComp::SpreadFrames(LComponent &component, const IxUIDRefLi
             break;
         case adapt_type::Geometry:
         case adapt_type::PositionAndGeometry: {
-            if (m_type == adapt_type::PositionAndGeometry) {
+            // This variant's frames with the other variant's own texts, images and attributes. The
+            // row takes the new place and size only once its layout is adapted and stored, so that
+            // a variant listed as failed keeps its row as it was.
+            IxLayObj adapted(layout);
+            rc = ComponentLayoutStore::ReadStored(*other, stored);
+            if (rc == 0)
+                rc = adapted.CopyStoriesFrom(stored, kContentParts);
+            if (rc == 0)
+                rc = StoreAdaptedLayout(*other, store, adapted);
+            if (rc == 0 && m_type == adapt_type::PositionAndGeometry) {
                 double width = 0, height = 0;
                 component.GetSize(width, height);
                 rc = other->SetPosition(origin.x, origin.y, pageOffset);
                 if (rc == 0)
                     rc = other->SetSize(width, height);
             }
-            // This variant's frames with the other variant's own texts, images and attributes.
-            IxLayObj adapted(layout);
-            if (rc == 0)
-                rc = ComponentLayoutStore::ReadStored(*other, stored);
-            if (rc == 0)
-                rc = adapted.CopyStoriesFrom(stored, kContentParts);
-            if (rc == 0)
-                rc = StoreAdaptedLayout(*other, store, adapted);
             break;
         }
         case adapt_type::Text: {

@@ -181,12 +181,13 @@ int32_t CmdSpreadGlobalComp::SpreadFrames(LComponent &component, const IxUIDRefL
             continue;
         LComponent *other = components.FindComponent(komKeyObj(counterpart->komkeyi, 0), 0);
         int32_t rc = prepared != 0 ? prepared : other ? 0 : VESKNGERR_KOM_NOTFOUND;
+        // The layout first: a counterpart listed as failed keeps its place and size.
+        if (rc == 0 && withLayout)
+            rc = other->WriteLayoutBlob(bytes, checksum, 1);
         if (rc == 0 && (m_type == adapt_type::Position || m_type == adapt_type::PositionAndGeometry))
             rc = other->SetPosition(origin.x, origin.y, pageOffset);
         if (rc == 0 && m_type == adapt_type::PositionAndGeometry)
             rc = other->SetSize(width, height);
-        if (rc == 0 && withLayout)
-            rc = other->WriteLayoutBlob(bytes, checksum, 1);
         if (rc == 0)
             rc = WriteCounterpart(*other);
         if (rc != 0)

@@ -36,6 +36,7 @@
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxStaticText.h"
 #include "ix/window/IxTreeCtrl.h"
+#include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientDokMgr.h"
 #include "managers/proxies/ClientDvfMgr.h"
 #include "managers/proxies/ClientKatMgr.h"
@@ -421,6 +422,8 @@ void PalDocument::ApplyConfiguration(int32_t dunkaMode, int32_t dunkaVlId, int32
         if (!CompressionOn()) {
             m_buttons[10]->Enable(0);
             m_buttons[10]->Show(0);
+        } else {
+            m_buttons[10]->Show(1);
         }
         // Without the section module the button keeps its state.
         if (ModSectionPtr sections; sections) {
@@ -708,8 +711,8 @@ void PalDocument::GoToPage(int32_t page) {
 }
 
 int32_t PalDocument::CompressionOn() const {
-    // The central switch belongs to the compression, which this program does not offer.
-    return 0;
+    DataModelFactory *factory = GetApp().GetDataModelFactory();
+    return factory && CentralConfig(factory).GetCompressionEnabled() ? 1 : 0;
 }
 
 void PalDocument::CheckCompressible(int32_t *error) {
@@ -1321,6 +1324,10 @@ int32_t PalDocument::DetermineOutOfDate() {
 }
 
 int32_t PalDocument::CompressDocuments() {
-    // Offered only while the central compression switch is on, which this program never sets.
-    return 0;
+    if (m_selectedDocuments.GetCount() == 0 || !m_services)
+        return 0;
+    const int32_t rc = m_services->CompressDocuments(m_selectedDocuments);
+    // The compression changes the documents' files whatever it answers.
+    Refresh(1);
+    return rc;
 }

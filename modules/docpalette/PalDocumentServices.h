@@ -30,6 +30,8 @@ public:
     [[nodiscard]] virtual int32_t DescribeOutOfDate(const ZTObjArr &documents, ZTObjArr &outOfDate) = 0;
     // 1 when a file of a layout variant of the documents is locked; error gets the check's failure.
     [[nodiscard]] virtual int32_t AnyVariantFileLocked(const ZTObjArr &documents, int32_t *error) = 0;
+    // The server's compression of the documents (dokKeyObj); nothing while a file of theirs is locked.
+    [[nodiscard]] virtual int32_t CompressDocuments(const ZTObjArr &documents) = 0;
     virtual int32_t IsDocumentVariantOpen(const dvaKeyObj &variant) = 0;
     virtual int32_t IsSingleVariantOpen() = 0;
     // 1 when an open host document carries the file.

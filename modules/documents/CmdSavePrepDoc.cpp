@@ -120,7 +120,7 @@ int32_t CmdSavePrepDoc::Do() {
         ModDokuPtr registered;
         doku = dynamic_cast<ModDoku *>(registered.Get());
     }
-    if (ownVariant && !m_app->GetAutomationMode()) {
+    if (rc == 0 && ownVariant && !m_app->GetAutomationMode()) {
         int32_t positions = 0;
         rc = ReadFlag(factory, "Elements", "SetPosFromComponents", 0, positions);
         if (rc == 0 && positions && doku)

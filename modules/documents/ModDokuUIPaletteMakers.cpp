@@ -78,6 +78,10 @@ public:
         ModDoku *core = Core();
         return core ? core->AnyVariantFileLocked(documents, error) : 0;
     }
+    int32_t CompressDocuments(const ZTObjArr &documents) override {
+        ModDoku *core = Core();
+        return core ? core->CompressDocuments(documents) : ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    }
     int32_t IsDocumentVariantOpen(const dvaKeyObj &variant) override {
         ModDoku *core = Core();
         return core ? core->IsDocumentVariantOpen(variant) : 0;

@@ -461,7 +461,10 @@ int32_t PalEditElementListData::SetCellChoice(int32_t columnId, int32_t rowKey, 
             return 0;
         if (m_typeChangeable)
             r.proetykeyi = type->GetKey().etykeyi;
-        return FillFor(type);
+        const int32_t rc = FillFor(type);
+        // Another type brings other rows: the list lays itself out for them.
+        RedrawView();
+        return rc;
     }
     case kSectionRow:
         r.prostrkeyi = key;

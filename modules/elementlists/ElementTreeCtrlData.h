@@ -52,6 +52,9 @@ public:
     // (23640), a composite element (23780), the main article's main price (23645); 0 for the
     // icon of the key's class.
     int32_t GetOwnIconResource(int32_t item);
+    const ElementTreeNodeColumns &GetNodeColumns() const { return m_columns; }
+    // The content language the tree shows its nodes in.
+    lanKeyObj GetLanguageKey() const { return m_language.m_contentLanguage; }
     int32_t GetRebuildCount() const { return m_rebuilds; }
     const ElementTreeCtrlLoader &GetLoader() const { return m_loader; }
 

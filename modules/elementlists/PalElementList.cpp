@@ -390,10 +390,18 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
     case kTree:
         if (event == kSelectionChanged)
             TreeSelectionChanged();
+        else if (event == kTreeDoubleClick && GetControl(kEditElement)->IsEnabled()) {
+            if (const int32_t rc = EditSelected())
+                IxErrorAlert(rc);
+        }
         return;
     case kDetailList:
         if (event == kSelectionChanged)
             DetailSelectionChanged();
+        else if (event == kListDoubleClick && GetControl(kEditElement)->IsEnabled()) {
+            if (const int32_t rc = EditSelected())
+                IxErrorAlert(rc);
+        }
         else if (event == kColumnMoved || event == kSortChanged)
             FollowListColumns(event == kSortChanged);
         return;
@@ -407,6 +415,14 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
         return;
     case kPutIntoDocument:
         ZTDiscard(PlaceSelectedComponents(), "the road shows its own errors");
+        return;
+    case kNewElement:
+        if (const int32_t rc = NewElement())
+            IxErrorAlert(rc);
+        return;
+    case kEditElement:
+        if (const int32_t rc = EditSelected())
+            IxErrorAlert(rc);
         return;
     case kNewComponent:
         ZTDiscard(NewComponent(), "the button shows its own errors");
@@ -1040,12 +1056,14 @@ void PalElementList::SaveSettings(ZTWConfig &config) {
 void PalElementList::UpdateButtons() {
     ++m_buttonUpdates;
     UpdateControls();
+    UpdateEditingButtons();
     UpdatePlacingButtons();
     UpdateRunButtons();
 }
 
 void PalElementList::UpdateComponentButtons() {
     ++m_componentButtonUpdates;
+    UpdateEditingButtons();
     UpdatePlacingButtons();
     if (!m_ready || (!m_showCompList && !m_showCompThumbs) || !IsShown())
         return;

@@ -41,7 +41,7 @@ public:
     static constexpr int32_t kConfigId = 1;
     static constexpr int32_t kControlCount = 57;
 
-    static constexpr int32_t kEditElement = 0xAD52A, kPlaceElementComponents = 0xAD52B, kDeleteElement = 0xAD530,
+    static constexpr int32_t kNewElement = 0xAD529, kEditElement = 0xAD52A, kPlaceElementComponents = 0xAD52B, kDeleteElement = 0xAD530,
                              kTree = 0xAD531, kDetailList = 0xAD532, kTreeSplitter = 0xAD533,
                              kPropertyList = 0xAD534, kPropertySplitter = 0xAD535, kAreaSplitter = 0xAD53F,
                              kToggleProperties = 0xAD53C, kToggleCompList = 0xAD53D, kToggleThumbnails = 0xAD53E,
@@ -137,6 +137,18 @@ public:
     // The element buttons over the tree: the placed components of the selected elements taken
     // out of the document after one question, or selected there. The first error.
     [[nodiscard]] int32_t UnplaceElementComponents();
+    // The editing buttons over the tree (PalElementListElements.cpp), handing the front document
+    // to the element data module; without the document, the variant file, the module or the
+    // right nothing opens (0). "Edit" takes the one selected element, else article, price or
+    // attribute; the editor's code, which the control event shows.
+    [[nodiscard]] int32_t NewElement();
+    [[nodiscard]] int32_t EditSelected();
+    [[nodiscard]] int32_t EditElement(const ZTObjArr &elements);
+    [[nodiscard]] int32_t EditArticle(const ZTObjArr &articles);
+    [[nodiscard]] int32_t EditPrice(const ZTObjArr &prices);
+    [[nodiscard]] int32_t EditAttribute(const ZTObjArr &attributes);
+    // The first and second name column of the tree's element nodes, for the element dialog.
+    ZTKeyArr ElementColumnPair() const;
     // "Put components into doc.": each selected element placed through the components module's
     // element placement, in selection order. The first error.
     [[nodiscard]] int32_t PlaceElementComponents();
@@ -196,6 +208,10 @@ private:
     // Steps 2.4 and 2.5 of a refresh: the detail list follows the tree's selection.
     void FollowTreeSelection(int32_t components);
     void UpdateButtons();
+    // "New element" and "Edit" follow the front document, the tree's selection and the rights.
+    void UpdateEditingButtons();
+    // The front document and its variant file from the document slug.
+    bool FrontVariantFile(IxUIDRef &front, dvfKeyObj &file) const;
     // Unplace and select components follow whether the selected elements' components are placed.
     void UpdatePlacingButtons();
     // The component buttons follow the component views' selection.

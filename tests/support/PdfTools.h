@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -77,9 +78,12 @@ struct PdfWord {
     std::string text;
     double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
 };
-inline std::vector<PdfWord> PdfWords(const std::string &pdf) {
+// With a page number, that page's words only.
+inline std::vector<PdfWord> PdfWords(const std::string &pdf, int page = 0) {
     std::vector<PdfWord> words;
-    const std::string html = CommandOutput("pdftotext -bbox '" + pdf + "' - 2>/dev/null");
+    const std::string pages =
+        page > 0 ? "-f " + std::to_string(page) + " -l " + std::to_string(page) + " " : std::string();
+    const std::string html = CommandOutput("pdftotext -bbox " + pages + "'" + pdf + "' - 2>/dev/null");
     for (size_t at = html.find("<word "); at != std::string::npos; at = html.find("<word ", at + 1)) {
         PdfWord w;
         if (std::sscanf(html.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">", &w.xMin,
@@ -118,6 +122,61 @@ struct RenderedPage {
         return darkest;
     }
     int width = 0, height = 0;
+    std::vector<unsigned char> pixels;
+};
+
+// A page of a PDF rendered in colour without smoothing, so that a glyph's pixels have exactly the
+// colour it was drawn in; `scale` pixels a point.
+struct ColouredPage {
+    ColouredPage(const std::string &pdf, int page, int scale) : scale(scale) {
+        const std::string n = std::to_string(page);
+        const std::string prefix = pdf + "-colour-" + n;
+        if (std::system(("pdftoppm -aa no -aaVector no -r " + std::to_string(72 * scale) + " -f " + n + " -l " + n +
+                         " -singlefile '" + pdf + "' '" + prefix + "'")
+                            .c_str()) != 0)
+            return;
+        std::ifstream in(prefix + ".ppm", std::ios::binary);
+        std::string magic;
+        int max = 0;
+        in >> magic >> width >> height >> max;
+        in.get();
+        pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
+        in.read(reinterpret_cast<char *>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
+        if (magic != "P6" || !in)
+            pixels.clear();
+    }
+    // The colours (0xRRGGBB) of the pixels inside a word's box that are not paper.
+    std::vector<uint32_t> InkOf(const PdfWord &word) const {
+        std::vector<uint32_t> inks;
+        if (pixels.empty())
+            return inks;
+        const int left = std::max(0, static_cast<int>(word.xMin * scale)),
+                  right = std::min(width, static_cast<int>(word.xMax * scale) + 1),
+                  top = std::max(0, static_cast<int>(word.yMin * scale)),
+                  bottom = std::min(height, static_cast<int>(word.yMax * scale) + 1);
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) {
+                const uint32_t ink = At(x, y);
+                if (ink != 0xFFFFFF && std::find(inks.begin(), inks.end(), ink) == inks.end())
+                    inks.push_back(ink);
+            }
+        return inks;
+    }
+    // The longest run of pixels of one row in that colour, in points.
+    double LongestRun(uint32_t colour) const {
+        int longest = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0, run = 0; x < width; ++x) {
+                run = At(x, y) == colour ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+        return static_cast<double>(longest) / scale;
+    }
+    uint32_t At(int x, int y) const {
+        const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
+        return (uint32_t{pixels[at]} << 16) | (uint32_t{pixels[at + 1]} << 8) | pixels[at + 2];
+    }
+    int scale = 1, width = 0, height = 0;
     std::vector<unsigned char> pixels;
 };
 

@@ -14,11 +14,13 @@
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxStoryUtils.h"
 #include "managers/objects/AlphabetCollation.h"
+#include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientCwoMgr.h"
 #include "managers/proxies/ClientInxAssMgr.h"
 #include "managers/proxies/ClientPagMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
 
 #include <algorithm>
 #include <climits>
@@ -143,7 +145,15 @@ int32_t DlgGenerateIndex::LoadIndexData(const ktyKeyObj &type, const kvtKeyObj &
     if (m_progress)
         m_progress->Show(0);
     ZTObjArr top;
-    int32_t rc = ClientCwoMgr(m_factory).LoadTopLevel(type, variantType, top);
+    int32_t rc = 0;
+    if (CentralConfig(m_factory).GetChannels() == 0)
+        rc = ClientCwoMgr(m_factory).LoadTopLevel(type, variantType, top);
+    else if (m_channels.GetCount() > 0)
+        rc = ClientCwoMgr(m_factory).LoadByChaKeys(type.ktykeyi, variantType.kvtkeyi, m_channels, top);
+    else if (m_catalog == 0)
+        rc = VESKNGERR_DOK_NOTFOUND;
+    else
+        rc = ClientCwoMgr(m_factory).LoadByCatalog(m_catalog, variantType.kvtkeyi, top);
     const int32_t count = top.GetCount();
     for (int32_t i = 0; rc == 0 && i < count; ++i) {
         if (m_progress) {

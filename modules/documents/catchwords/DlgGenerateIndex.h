@@ -58,9 +58,15 @@ public:
     int32_t m_startKey = 0;
     ZTWString m_startText;
     bool m_ignoreFirstLevel = false;
+    // With the channel feature on: the channels chosen, and the front document's project whose
+    // channels stand for none chosen (0 without a front document).
+    ZTKeyArr m_channels;
+    int32_t m_catalog = 0;
 
     // Replaces the loaded data: the catchwords with placements in their subtree, in pre-order,
-    // and their page references; 0x100002 when the user cancels.
+    // and their page references; 0x100002 when the user cancels. With the channel feature on the
+    // top catchwords are those of the chosen channels, or of the project's channels without a
+    // choice (0xE003D without a front document).
     [[nodiscard]] int32_t LoadIndexData(const ktyKeyObj &type, const kvtKeyObj &variantType);
     // The descendants of the parent that have placements in their subtree, in pre-order.
     [[nodiscard]] int32_t CollectCatchwords(const ktyKeyObj &type, const cwoKeyObj &parent, ZTObjArr &out);

@@ -133,4 +133,32 @@ TEST_F(ListPrinterTest, ACancelledDialogPrintsNothingAndANarrowColumnCutsItsText
     EXPECT_GE(printer.GetPrintedPages(), 2) << "the wide column on a column page of its own";
 }
 
+// Each cell in its colour code's colour, whatever the measuring of its text for the cut did to the
+// font; a cell without a code and the titles stay black.
+TEST_F(ListPrinterTest, EveryCellIsPrintedInItsOwnColour) {
+    Rows model(4);
+    const struct {
+        int32_t key, code;
+        psys::SurfaceColour colour;
+    } cells[] = {{1, 1, psys::MakeSurfaceColour(133, 0, 0)},
+                 {2, 2, psys::MakeSurfaceColour(198, 130, 20)},
+                 {3, 3, psys::MakeSurfaceColour(0, 133, 0)},
+                 {4, -1, psys::MakeSurfaceColour(0, 0, 0)}};
+    for (const auto &cell : cells)
+        ASSERT_EQ(model.SetCellColor(cell.code, 1, cell.key), 0);
+    MCData2Printer printer(model, ZTWString(), ZTWString(u"Pears"));
+    ASSERT_EQ(printer.Setup(0), 1);
+    printer.Print();
+    ASSERT_NE(surface, nullptr);
+    std::map<std::string, std::vector<psys::SurfaceColour>> colours;
+    for (const psys::RecordedCall &call : surface->CallsOf(Kind::Text))
+        colours[call.text].push_back(call.colour);
+    for (const auto &cell : cells)
+        EXPECT_EQ(colours["Row " + std::to_string(cell.key)], std::vector<psys::SurfaceColour>{cell.colour})
+            << cell.key;
+    EXPECT_EQ(colours["Row"], std::vector<psys::SurfaceColour>{psys::MakeSurfaceColour(0, 0, 0)});
+    EXPECT_EQ(colours[std::string(30, 'L')],
+              std::vector<psys::SurfaceColour>(4, psys::MakeSurfaceColour(0, 0, 0)));
+}
+
 } // namespace list_printer_test

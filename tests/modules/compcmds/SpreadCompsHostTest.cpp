@@ -47,6 +47,12 @@ class StoredLayouts : public domaindoubles::BlobMgr {
 public:
     using BlobMgr::BlobMgr;
     int32_t WriteObject(ZTBlob &object, ZTBinary &target) override { return WriteObjectToBlobMode(object, 0, target); }
+    int32_t WriteBlob(const bloKeyObj &key, const ZTBinary &bytes, int32_t exists) override {
+        const int32_t rc = BlobMgr::WriteBlob(key, bytes, exists);
+        return failFor != 0 && key.bloobjkeyi == failFor ? kWriteFailure : rc;
+    }
+    // The one component whose layout cannot be written, when not 0.
+    int32_t failFor = 0;
     int32_t ReadBlobObject(const bloKeyObj &key, int32_t, ZTBlob &target) override {
         auto found = loaded.find(Of(key));
         return found == loaded.end() ? VESKNGERR_BLO_NOTFOUND : ReadObjectFromBlob(found->second, target);
@@ -175,16 +181,27 @@ TEST_F(SpreadCompsHostTest, ARowNeverPlacedIsAdaptedOnlyWhenAskedFor) {
 }
 
 // The base variant's layout cannot be written: the error is recorded under its variant and listed
-// with the variant's name, and the command itself succeeds.
+// with the variant's name, the row keeps its checksum, place and size, and the command itself
+// succeeds.
 TEST_F(SpreadCompsHostTest, AVariantThatFailsIsListedAndTheCommandSucceeds) {
     blobs->writeError = kWriteFailure;
-    const int32_t checksum = Base().GetData().komchki;
+    const komData before = Base().GetData();
+    for (const int16_t type : {adapt_type::Geometry, adapt_type::PositionAndGeometry}) {
+        SCOPED_TRACE(type);
+        CmdSpreadLocalComp failed(app.get());
+        ASSERT_EQ(Spread(type, 0, &failed), 0);
+        ASSERT_EQ(failed.GetVariantErrors().GetCount(), 1);
+        EXPECT_EQ(failed.GetVariantErrors().PairAt(0).first, kBase);
+        EXPECT_EQ(failed.GetVariantErrors().PairAt(0).second, kWriteFailure);
+        const komData after = Base().GetData();
+        EXPECT_EQ(after.komchki, before.komchki) << "a failed write keeps the stored checksum";
+        EXPECT_EQ(std::make_pair(after.kompoxi, after.kompoyi), std::make_pair(before.kompoxi, before.kompoyi));
+        EXPECT_EQ(std::make_pair(after.komwidi, after.komheii), std::make_pair(before.komwidi, before.komheii));
+        EXPECT_EQ(after.komsnrs, before.komsnrs);
+    }
     CmdSpreadLocalComp command(app.get());
     ASSERT_EQ(Spread(adapt_type::Geometry, 0, &command), 0);
     ASSERT_EQ(command.GetVariantErrors().GetCount(), 1);
-    EXPECT_EQ(command.GetVariantErrors().PairAt(0).first, kBase);
-    EXPECT_EQ(command.GetVariantErrors().PairAt(0).second, kWriteFailure);
-    EXPECT_EQ(Base().GetData().komchki, checksum) << "a failed write keeps the stored checksum";
 
     LBArray2 rows;
     ASSERT_EQ(BuildVariantErrorRows(factory, command.GetVariantErrors(), command.GetVariantDetails(), rows), 0);
@@ -527,6 +544,20 @@ TEST_F(GlobalSpreadHostTest, AGlobalComponentsPositionReachesItsSplitCounterpart
     ZTRealRect bounds;
     stored.GetBounds(bounds);
     EXPECT_EQ(static_cast<int>(bounds.right - bounds.left), 30) << "the placed frame's layout";
+
+    // The partner's layout cannot be written: it is listed and keeps its place and size.
+    Sql("UPDATE kom SET komsnrs = 1 WHERE komkeyi = 2903");
+    ASSERT_NO_FATAL_FAILURE(StoreFrameLayout(*doubles->components->FindComponent(komKeyObj(kGlobal, 0), 1)));
+    komData moved = counterpart.GetData();
+    moved.kompoxi = 5 * 65536;
+    moved.komwidi = 9 * 65536;
+    moved.komchki = 0; // so that its layout is written again
+    ASSERT_EQ(counterpart.SetData(moved, 1), 0);
+    blobs->failFor = kCounterpart;
+    ASSERT_EQ(SpreadGlobal(adapt_type::PositionAndGeometry, ""), 0);
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(counterpart.GetData().kompoxi, 5 * 65536);
+    EXPECT_EQ(counterpart.GetData().komwidi, 9 * 65536);
 }
 
 } // namespace spread_comps_host_test

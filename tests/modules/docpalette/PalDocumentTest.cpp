@@ -22,6 +22,8 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/window/IxPalleteUtils.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientRightsMgr.h"
 #include "modules/docpalette/OpenDocListBoxData.h"
 #include "modules/docpalette/OpenDocTreeCtrlData.h"
@@ -51,6 +53,13 @@ namespace pal_document_test {
 constexpr int32_t kType = 24000001, kProject = 24000010, kBase = 24000011, kFolios = 24000400;
 constexpr int32_t kCover = 24000100, kInside = 24000101, kBack = 24000102;
 constexpr int32_t kCoverMain = 24000200, kCoverMainFile = 24000600;
+
+std::vector<int32_t> DocumentKeys(const ZTObjArr &documents) {
+    std::vector<int32_t> out;
+    for (int32_t i = 0; i < documents.GetCount(); ++i)
+        out.push_back(static_cast<const dokKeyObj *>(documents.GetAt(i))->dokkeyi);
+    return out;
+}
 
 // The documents module as the palette sees it, recording what it was asked.
 struct RecordingServices : PalDocumentServices {
@@ -83,24 +92,25 @@ struct RecordingServices : PalDocumentServices {
     }
     int32_t AnyVariantFileLocked(const ZTObjArr &, int32_t *error) override {
         if (error)
-            *error = 0;
-        return 0;
+            *error = lockError;
+        return lockError ? 0 : answerLocked;
+    }
+    int32_t CompressDocuments(const ZTObjArr &documents) override {
+        compressed.push_back(DocumentKeys(documents));
+        // A file of theirs taken by another user meanwhile.
+        answerLocked = lockedAfterCompression;
+        return compressResult;
     }
     int32_t IsDocumentVariantOpen(const dvaKeyObj &) override { return 0; }
     int32_t IsSingleVariantOpen() override { return 0; }
     int32_t IsFileOpen(const dvfKeyObj &file) override { return file.dvfkeyi == openFile ? 1 : 0; }
 
     std::vector<int32_t> locked, recent, deleted, recovered;
+    std::vector<std::vector<int32_t>> compressed;
     std::vector<DocParam> opened;
     int32_t answerNoLock = 0, openResult = 0, openFile = 0, outOfDateAsked = -1;
+    int32_t answerLocked = 0, lockError = 0, lockedAfterCompression = 0, compressResult = 0;
 };
-
-std::vector<int32_t> DocumentKeys(const ZTObjArr &documents) {
-    std::vector<int32_t> out;
-    for (int32_t i = 0; i < documents.GetCount(); ++i)
-        out.push_back(static_cast<const dokKeyObj *>(documents.GetAt(i))->dokkeyi);
-    return out;
-}
 
 // The section modules as the palette reaches them: the switch, and the creation that keeps what it
 // was handed.
@@ -511,6 +521,67 @@ TEST_F(PalDocumentTest, TheSectionDocumentButtonHandsTheChosenDocumentsOfOneTemp
     palette->ApplyConfiguration(0, 0, PalDocument::kDisplayOutOfDate);
     EXPECT_FALSE(button->IsVisible(true));
     EXPECT_FALSE(button->IsEnabled());
+}
+
+// Compression is offered only while the central switch is on, and only for chosen documents none
+// of whose files is locked; the chosen documents go to the module, and the palette checks the
+// locks again afterwards. The compression's error and that of the lock check are shown.
+TEST_F(PalDocumentTest, CompressionFollowsTheSwitchAndTheLocksAndHandsTheChosenDocumentsOn) {
+    IControlView *button = hostsim::ui::FindInTree(panel, PalDocument::kCompress);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->IsVisible(true)) << "switched off";
+    EXPECT_FALSE(button->IsEnabled());
+    Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Compressor', 'CompressionEnabled', "
+        "'Y')");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(CentralConfig(factory).Load(), 0);
+    palette->ApplyConfiguration(0, 0, PalDocument::kDisplayOutOfDate);
+    EXPECT_TRUE(button->IsVisible(true));
+    ChooseProject();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(palette->GetControlStates().compress) << "nothing chosen";
+
+    InterfacePtr<IInListBoxDataProvider> list(hostsim::ui::FindInTree(panel, PalDocument::kDocumentList),
+                                              IInListBoxDataProvider::kDefaultIID);
+    ASSERT_TRUE(list);
+    const auto choose = [&](std::initializer_list<int32_t> documents) {
+        list->ClearSelection(0);
+        for (const int32_t document : documents)
+            list->SelectRow(RowOf(document), 0, 1, 1);
+    };
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
+    uitesthooks::Alerts().clear();
+    services.answerLocked = 1;
+    choose({kCover});
+    EXPECT_FALSE(palette->GetControlStates().compress) << "a locked file";
+    services.answerLocked = 0;
+    choose({kCover, kBack});
+    EXPECT_TRUE(palette->GetControlStates().compress);
+    EXPECT_TRUE(button->IsEnabled());
+    EXPECT_TRUE(uitesthooks::Alerts().empty());
+
+    services.lockedAfterCompression = 1;
+    palette->OnControlEvent(PalDocument::kCompress, 0);
+    EXPECT_EQ(services.compressed, (std::vector<std::vector<int32_t>>{{kCover, kBack}}));
+    EXPECT_FALSE(palette->GetControlStates().compress) << "the locks checked again after the compression";
+    EXPECT_TRUE(uitesthooks::Alerts().empty());
+
+    // The compression's error is shown.
+    services.lockedAfterCompression = 0;
+    services.answerLocked = 0;
+    services.compressResult = 0x70001;
+    choose({kBack});
+    palette->OnControlEvent(PalDocument::kCompress, 0);
+    ASSERT_EQ(services.compressed.size(), 2u);
+    EXPECT_EQ(services.compressed[1], std::vector<int32_t>{kBack});
+    EXPECT_EQ(uitesthooks::Alerts().size(), 1u);
+
+    // A lock check that fails after a choice in the list is shown and offers no compression.
+    uitesthooks::Alerts().clear();
+    services.lockError = 0x70001;
+    choose({kCover});
+    EXPECT_FALSE(palette->GetControlStates().compress);
+    EXPECT_FALSE(uitesthooks::Alerts().empty());
 }
 
 } // namespace pal_document_test

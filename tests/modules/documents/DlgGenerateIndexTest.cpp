@@ -17,6 +17,9 @@
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxStoriesFacadeSlot.h"
 #include "tests/host/document/storage/StorageHost.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -131,6 +134,38 @@ TEST_F(DlgGenerateIndexTest, TheIndexListsEachNameWithItsPageRunsLevelByLevel) {
 
 // Ranges keep the pages inside them, a page that two ranges hold once; a catchword left without
 // pages goes, unless a deeper line stays.
+// With the channel feature on, the top catchwords are the chosen channels' or, without a choice,
+// those sharing a channel with the front document's project; without a front document 0xE003D.
+TEST_F(DlgGenerateIndexTest, TheChannelFeatureChoosesTheTopCatchwords) {
+    constexpr int32_t kProject = 12865, kSpring = 12990, kGarden = 12991;
+    Sql("INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes) VALUES (" + N(kProject) + ", " + N(kType) +
+        ", 'Index project', '', 0);"
+        "INSERT INTO chz (chzchakeyi, chzobjkeyi, chztyps) VALUES (" + N(kSpring) + ", " + N(kProject) + ", 130), (" +
+        N(kSpring) + ", " + N(kAehre) + ", 490), (" + N(kGarden) + ", " + N(kBlatt) + ", 490);"
+        "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Features', 'Channels', 'y');");
+    // The session's copy of the central configuration and its switches are read again.
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(CentralConfig(factory).Load(), 0);
+    ASSERT_NE(CentralConfig(factory).GetChannels(), 0);
+    auto names = [this] {
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < made->GetCollectedRows().GetCount(); ++i)
+            out.push_back(static_cast<const cwoData *>(made->GetCollectedRows().GetAt(i))->cwokeyi);
+        return out;
+    };
+    ASSERT_EQ(made->m_channels.Add(kGarden), 0);
+    ASSERT_EQ(Load(), 0) << log.All();
+    EXPECT_EQ(names(), std::vector<int32_t>{kBlatt}) << "the chosen channel";
+
+    made->m_channels.FreeBlock();
+    made->m_catalog = kProject;
+    ASSERT_EQ(Load(), 0) << log.All();
+    EXPECT_EQ(names(), std::vector<int32_t>{kAehre}) << "the project's channel";
+
+    made->m_catalog = 0;
+    EXPECT_EQ(Load(), VESKNGERR_DOK_NOTFOUND);
+}
+
 TEST_F(DlgGenerateIndexTest, PageRangesKeepEachPageOnce) {
     DlgGenerateIndex &index = *made;
     index.m_ranges = {{1, 5}, {4, 13}, {12, 22}, {30, 30}};

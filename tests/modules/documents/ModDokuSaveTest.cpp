@@ -54,6 +54,7 @@
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/compcmds/CmdSavePrepComp.h"
 #include "modules/compcmds/CmdShowHideCompBoxes.h"
 #include "modules/compcmds/CmdUpdateAllComps.h"
 #include "modules/components/CopyTextBoxConverter.h"
@@ -686,6 +687,41 @@ TEST_F(ModDokuSaveTest, TheSaveTakesThePageGridsOffEveryPageAndKeepsTheUsersGuid
             << i;
         EXPECT_EQ(IxLayObjUtils::CountPageGuides(pages[i], 1, 0), i == 2 ? 1 : 0) << i;
     }
+    ZTKeyArr recent;
+    EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
+}
+
+// The host's command processor, and the component save's answer in its place.
+IxProcessCommandFn g_hostCommands = nullptr;
+int32_t FailComponentSave(const IxUIDRef &target, IxCommand *command, int16_t plain) {
+    if (dynamic_cast<CmdSavePrepComp *>(command)) {
+        delete command;
+        return VESKNGERR_KOM_NOT_IN_DB;
+    }
+    return g_hostCommands(target, command, plain);
+}
+
+// A component save that fails ends the save with its error shown, also when the interactive
+// save of the document's own variant goes on to read the element settings: nothing is stored,
+// neither the version nor the page records.
+TEST_F(ModDokuSaveTest, AFailedComponentSaveEndsTheSaveWithItsErrorAndStoresNothing) {
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    Document *loaded = DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer));
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_TRUE(loaded->IsMainVariant());
+    Sql("DELETE FROM dpg WHERE dpgdokkeyi = 1100");
+    g_shown.clear();
+    g_hostCommands = IxProcessCommandSlot.Get();
+    ASSERT_NE(g_hostCommands, nullptr);
+    {
+        testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &FailComponentSave};
+        EXPECT_EQ(module->OnDocSave(document), VESKNGERR_KOM_NOT_IN_DB) << log.All();
+    }
+    EXPECT_EQ(g_shown, std::vector<int16_t>{2});
+    EXPECT_EQ(Version(), 1);
+    EXPECT_EQ(Text("SELECT count(*) FROM dpg WHERE dpgdokkeyi = 1100"), "0");
     ZTKeyArr recent;
     EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
 }

@@ -372,6 +372,36 @@ TEST(EventsTest, AnEventGoesToTheTopmostVisibleHandlerUnderTheGlobalPointInWindo
 // The user clicks the icon drawn before a text on its row, as one clicks a tree node's expander:
 // the press and the release go to the control at the middle of the icon; a text with no icon
 // before it is a fault and clicks nothing.
+// A click beside a drawn text lands the given distance right of where a click on the text lands,
+// on whatever widget is there, as one clicks a list's empty cell beside a row's label.
+TEST(EventsTest, AClickRightOfADrawnTextLandsTheDistanceBesideIt) {
+    Fixture f;
+    f.host.AddViewResource(0xAD200, "view 20902\ndialog 0xAD960 frame 0 0 300 200 text \"Beside\"\n");
+    IWindow *dialog = f.host.OpenDialog(0xAD200, 20902);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(f.Add(dialog->GetDialogPanel(), kIconRowsWidget, 0xAD961, PMRect(10, 40, 200, 110)), nullptr);
+    ASSERT_NE(f.Add(dialog->GetDialogPanel(), kHandlerWidget, 0xAD962, PMRect(220, 40, 290, 70)), nullptr);
+    struct Case {
+        int32_t distance;
+        WidgetID widget;
+    } cases[] = {{0, WidgetID(0xAD961)}, {200, WidgetID(0xAD962)}};
+    for (const Case &c : cases) {
+        Events().clear();
+        EXPECT_TRUE(hostsim::user::ClickRightOfDrawnText(dialog, 0xAD961, u"Row one", c.distance));
+        ASSERT_EQ(Events().size(), 2u) << c.distance;
+        for (const Seen &seen : Events()) {
+            EXPECT_EQ(seen.widget, c.widget) << c.distance;
+            // "Row one" starts at 40 with its baseline at 54; the click is a little inside its line box.
+            EXPECT_EQ(seen.local, PMPoint(40 + 2 + c.distance, 54 - 3)) << c.distance;
+        }
+    }
+    f.host.ExpectFaults();
+    Events().clear();
+    EXPECT_FALSE(hostsim::user::ClickRightOfDrawnText(dialog, 0xAD961, u"Not shown", 200));
+    EXPECT_TRUE(Events().empty());
+    EXPECT_EQ(f.host.TakeFaults().size(), 1u);
+}
+
 TEST(EventsTest, AClickOnTheIconBeforeATextLandsOnThatRowsIcon) {
     Fixture f;
     f.host.AddViewResource(0xAD200, "view 20901\ndialog 0xAD950 frame 0 0 300 200 text \"Rows\"\n");

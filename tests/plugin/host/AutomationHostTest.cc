@@ -40,6 +40,8 @@ TEST_F(AutomationHostTest, TheLateStartLogsInAndDumpsTheSettingsAndTheQuitWrites
     const std::string before = read();
     Load();
     ASSERT_TRUE(IdleUntilLogged("Starting the Automat", 20)) << Log();
+    // The element data module makes no element list without a user at the screen.
+    EXPECT_EQ(host->Panel(0xAD4C9), nullptr);
     EXPECT_EQ(LogFiles(), std::vector<std::string>{DatedLogName()});
     const std::string bytes = LogBytes();
     EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF", 0), 0u);

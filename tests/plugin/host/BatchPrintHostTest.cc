@@ -413,11 +413,23 @@ TEST_F(BatchPrintFlyerHostTest, ADropWithControlAndAltOpensTheLayoutVariantChoos
 // plan (the demo's own, in this copy), so they are taken out with the message and the schedule lists
 // the cover and the back pages. Its Print writes the two rows as a list, one PDF per print: on a
 // page too low for a line each row gets a page of its own, so the same list takes twice the pages.
+// In this copy the plan has an earlier status before the cover's and back's current one, and both
+// documents have dates: the cover's earlier status done on time, its current one due far ahead; the
+// back's earlier one due far ahead (not current: no colour), its current one done late.
 class DocumentScheduleHostTest : public BatchPrintFlyerHostTest {
 protected:
     void PrepareDatabase() override {
         BatchPrintFlyerHostTest::PrepareDatabase();
-        testsupport::RunSql(m_database, "UPDATE wob SET wobabpkeyi = 5 WHERE wobkeyi = 24000300;");
+        testsupport::RunSql(
+            m_database,
+            "UPDATE wob SET wobabpkeyi = 5 WHERE wobkeyi = 24000300;"
+            "INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums, stacoli) VALUES "
+            "(2399, 7100104, 0, 'Palette draft', 8, 0);"
+            "INSERT INTO wfs (wfswobkeyi, wfsstakeys, wfsetsd, wfsetid, wfswcns) VALUES "
+            "(24000301, 2399, '2020-03-12 00:00:00', '2020-03-12 00:00:00', 0),"
+            "(24000301, 2400, '2099-06-30 00:00:00', NULL, 0),"
+            "(24000302, 2399, '2099-01-15 00:00:00', NULL, 0),"
+            "(24000302, 2400, '2020-02-10 00:00:00', '2020-02-14 00:00:00', 0);");
     }
     // A setting overridden twice is given back in the reverse order.
     void TearDown() override {
@@ -556,7 +568,154 @@ TEST_F(DocumentScheduleHostTest, TheChosenDocumentsOfOneWorkingPlanAreScheduledA
         EXPECT_EQ(text.find(" " + other + " "), std::string::npos) << "page " << page << ":\n" << text;
     }
     EXPECT_EQ(PdfPages(low), 2 * columnPages) << "still one row a page";
+
+    // Each date in its status cell's colour: done on time green, due and current orange, late dark
+    // red, due later and not current black; the titles ruled off by a line across the list.
+    constexpr uint32_t kBlack = 0x000000, kLate = 0x850000, kCurrent = 0xC68214, kFinished = 0x008500;
+    const struct {
+        const char *date;
+        uint32_t colour;
+    } dated[] = {{"12.03.2020", kFinished}, {"30.06.2099", kCurrent}, {"15.01.2099", kBlack},
+                 {"10.02.2020", kLate},     {"14.02.2020", kLate}};
+    std::vector<int> found(std::size(dated), 0);
+    for (int page = 1; page <= columnPages; ++page) {
+        const testsupport::ColouredPage rendered(tall, page, 3);
+        ASSERT_FALSE(rendered.pixels.empty()) << "page " << page << " not rendered";
+        EXPECT_GT(rendered.LongestRun(kBlack), rendered.width / 3.0 / 2) << "no line across page " << page;
+        for (const testsupport::PdfWord &word : testsupport::PdfWords(tall, page))
+            for (size_t i = 0; i < std::size(dated); ++i) {
+                if (word.text != dated[i].date)
+                    continue;
+                ++found[i];
+                EXPECT_EQ(rendered.InkOf(word), std::vector<uint32_t>{dated[i].colour})
+                    << word.text << " on page " << page;
+            }
+    }
+    // The cover's earlier status was done on the day it was due: its date is printed twice.
+    EXPECT_EQ(found, (std::vector<int>{2, 1, 1, 1, 1})) << PageText(tall, 1);
     EXPECT_EQ(host->FrontDocument(), nullptr);
+}
+
+// Sixty more documents of the flyer in the cover's working plan, in this copy: the schedule lists
+// every one of them, and its print runs over several pages per column page, each row printed once
+// per column page in the list's order, every page but the last of a column page as full as the
+// first.
+class LongScheduleHostTest : public DocumentScheduleHostTest {
+protected:
+    static constexpr int kSheets = 60;
+    void PrepareDatabase() override {
+        DocumentScheduleHostTest::PrepareDatabase();
+        std::string sql;
+        for (int i = 0; i < kSheets; ++i) {
+            const std::string n = std::to_string(i), doc = std::to_string(24001000 + i),
+                              layout = std::to_string(24001100 + i), file = std::to_string(24001200 + i);
+            const std::string first = std::to_string(13 + 2 * i), last = std::to_string(14 + 2 * i);
+            sql += "INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, "
+                   "doklaic, dokvf1c, dokvgbkeyi, dokdvakeyi) VALUES (" + doc + ", 24000011, 24000010, 'Sheet " + n +
+                   "', " + first + ", " + last + ", 1, 'Sheet', 'A', '', 0, " + layout + ");"
+                   "INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (" + layout + ", " +
+                   doc + ", 24000011, 'Sheet main', 16500050);"
+                   "INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfvnrs) VALUES (" + file + ", " + layout +
+                   ", 24000011, 1);"
+                   "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, wobvarkeyi) "
+                   "VALUES (" + std::to_string(24001300 + i) + ", 7100104, 2400, 0, " + doc + ", 150, 24000011);"
+                   "INSERT INTO pag (pagdokkeyi, pagkavkeyi, pagpavkeyi, pagpags, pagprec, pagposc) VALUES (" + doc +
+                   ", 0, 24000400, " + first + ", '', '');";
+        }
+        testsupport::RunSql(m_database, sql);
+    }
+    static std::string Range(int i) { return std::to_string(13 + 2 * i) + " - " + std::to_string(14 + 2 * i); }
+};
+
+TEST_F(LongScheduleHostTest, ALongScheduleRunsOverFullPagesWithEachRowOncePerColumnPage) {
+    constexpr WidgetID kScheduleList = 709909, kSchedulePrint = 709910;
+    const std::string pdf = folder.Local("long-schedule.pdf");
+    m_env.push_back(std::make_unique<ScopedEnv>("VESK_PRINT_DIALOG", "ok"));
+    m_env.push_back(
+        std::make_unique<ScopedEnv>("VESK_PRINT_FONT_FILE", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"));
+    m_env.push_back(std::make_unique<ScopedEnv>("VESK_PRINT_BOLD_FONT_FILE",
+                                                "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf"));
+    m_env.push_back(std::make_unique<ScopedEnv>("VESK_PRINT_OUTPUT", pdf));
+    host->ScriptDo([&](IWindow *window) {
+        (void)plugintest::DragFlyerOntoChosenList(window);
+        hostsim::user::Click(window, kOk);
+    });
+    // The inside pages' other working plan, confirmed.
+    host->ScriptDo([&](IWindow *window) { hostsim::user::Click(window, kOk); });
+    std::vector<std::u16string> rows;
+    host->ScriptDo([&](IWindow *window) {
+        IControlView *panel = window ? window->GetDialogPanel() : nullptr;
+        if (!panel)
+            return;
+        rows = hostsim::user::DrawnTexts(panel, kScheduleList);
+        hostsim::user::Click(window, kSchedulePrint);
+        hostsim::user::Click(window, kOk);
+    });
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Document schedule...")) << host->ListMenuBar();
+    for (int step = 0; step < 8; ++step)
+        host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the chooser and the schedule were not both shown";
+    plugintest::FailOnAlerts(*host);
+    // The schedule's rows: the cover, the back pages and the sheets, not the inside pages.
+    std::vector<std::string> ranges{"1 - 3", "10 - 12"};
+    for (int i = 0; i < kSheets; ++i)
+        ranges.push_back(Range(i));
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const int pages = PdfPages(pdf);
+    ASSERT_GT(pages, 1);
+    std::vector<std::string> texts;
+    for (int page = 1; page <= pages; ++page)
+        texts.push_back(PageText(pdf, page));
+    for (const std::string &text : texts)
+        EXPECT_EQ(text.find(" 4 - 9 "), std::string::npos) << text;
+    // The rows in the order of the first column page's print.
+    const auto printedAt = [&](const std::string &range) {
+        for (size_t page = 0; page < texts.size(); ++page)
+            if (const size_t at = texts[page].find(" " + range + " "); at != std::string::npos)
+                return std::make_pair(page, at);
+        return std::make_pair(texts.size(), size_t(0));
+    };
+    std::sort(ranges.begin(), ranges.end(),
+              [&](const std::string &a, const std::string &b) { return printedAt(a) < printedAt(b); });
+    // The dialog's list shows its first rows in that order.
+    std::vector<std::string> shown;
+    for (const std::u16string &t : rows) {
+        const std::string cell = psys::Utf16ToUtf8(t);
+        if (std::find(ranges.begin(), ranges.end(), cell) != ranges.end())
+            shown.push_back(cell);
+    }
+    ASSERT_GT(shown.size(), 2u);
+    EXPECT_EQ(shown, std::vector<std::string>(ranges.begin(), ranges.begin() + std::ptrdiff_t(shown.size())));
+    // The pages each row is printed on, and the rows of each page.
+    std::vector<int> rowsOn(static_cast<size_t>(pages), 0);
+    std::vector<std::vector<int>> seenOn(ranges.size());
+    for (int page = 1; page <= pages; ++page) {
+        const std::string &text = texts[size_t(page - 1)];
+        for (size_t r = 0; r < ranges.size(); ++r)
+            if (text.find(" " + ranges[r] + " ") != std::string::npos) {
+                seenOn[r].push_back(page);
+                ++rowsOn[size_t(page - 1)];
+            }
+    }
+    // Each row is on one page per column page.
+    const size_t columnPages = seenOn[0].size();
+    ASSERT_GE(columnPages, 1u);
+    for (size_t r = 0; r < ranges.size(); ++r)
+        ASSERT_EQ(seenOn[r].size(), columnPages) << ranges[r];
+    ASSERT_EQ(pages % int(columnPages), 0) << pages;
+    const int perColumnPage = pages / int(columnPages);
+    EXPECT_GT(perColumnPage, 1) << "the rows do not fit on one page";
+    // Every column page prints the rows over its pages in the same order, and every page but the
+    // last holds as many rows as the first.
+    for (size_t c = 0; c < columnPages; ++c) {
+        for (size_t r = 1; r < ranges.size(); ++r)
+            EXPECT_LE(seenOn[r - 1][c], seenOn[r][c]) << ranges[r];
+        const int first = int(c) * perColumnPage;
+        for (int page = first + 1; page < first + perColumnPage - 1; ++page)
+            EXPECT_EQ(rowsOn[size_t(page)], rowsOn[size_t(first)]) << "page " << page + 1;
+        EXPECT_LE(rowsOn[size_t(first + perColumnPage - 1)], rowsOn[size_t(first)]);
+    }
 }
 
 } // namespace batch_print_host_test

@@ -14,9 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/UserActions.h"
+#include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
@@ -49,7 +53,7 @@ protected:
         // In this copy only: the palette flyer's types in work for the administrator, its variants
         // of a variant type the rights grant, the cover's main file freed with its template, and
         // a document variant open in one file at a time; the cover's status lets the administrator
-        // keep changes of it.
+        // keep changes of it and change its texts (so its numbering).
         testsupport::RunSql(m_database,
                             "INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, "
                             "obzflgi) VALUES (24000001, 0, 0, 0, 'ADMIN', 0, 0), (24000002, 0, 0, 0, 'ADMIN', 0, 0);"
@@ -60,14 +64,23 @@ protected:
                             "UPDATE dva SET dvavgbkeyi = 16500050 WHERE dvakeyi = 24000200;"
                             "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Document', "
                             "'SingleVariantOpen', '1');"
-                            "UPDATE sta SET stareci = 256 WHERE stakeys = 2400;");
+                            "UPDATE sta SET stareci = 768 WHERE stakeys = 2400;"
+                            // Page layouts of the cover's template for right and for left pages.
+                            "INSERT INTO ras (raskeyi, rasvgbkeyi, rasbezc, rasvnrs, rasszls, rastyps, rasflgi) "
+                            "VALUES (24000801, 16500050, 'Right sale', 1, 1, 1, 0), "
+                            "(24000802, 16500050, 'Left sale', 1, 1, 0, 0);");
         host = plugintest::StartDeskHost(folder, m_env);
         plugintest::WriteDeskProfile(
             folder, m_database, s_standin, kUser, kPassword,
             {{"PalDocument", "opendoctreectrldata",
               "<opendoctreectrldata><dataset classid=\"3183\" tabname=\"kty\" ktykeyi=\"24000001\"/><dataset "
               "classid=\"3305\" tabname=\"sai\" saikeyi=\"24000021\"/><dataset classid=\"3162\" tabname=\"kat\" "
-              "katkeyi=\"24000010\"/></opendoctreectrldata>"}});
+              "katkeyi=\"24000010\"/></opendoctreectrldata>"},
+             // The pages palette's page column wide enough for its marks, its layout column beside it.
+             {"PalDocPageList", "Order1", "0"},
+             {"PalDocPageList", "Width1", "120"},
+             {"PalDocPageList", "Order3", "1"},
+             {"PalDocPageList", "Width3", "120"}});
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         host->RunIdle(kIdleStep);
     }
@@ -392,6 +405,186 @@ TEST_F(DocumentsOpenListHostTest, SaveVariantAsWithNoTakesTheCoversUnsavedStateI
     EXPECT_NE(file.filename().string().find("k" + made + "v0"), std::string::npos) << file;
     EXPECT_FALSE(std::filesystem::exists(file.parent_path() / ("Temp" + made + ".dku"))) << "the copy was taken";
     EXPECT_EQ(FramesOf(front), before + 2) << "the two unsaved frames came with the copy";
+    plugintest::FailOnAlerts(*host);
+}
+
+// The pages palette with the cover in front: one row per page record of the cover, its offset
+// marked "  (left)" or "  (right)" by the page's place on its spread; a double click on a row shows
+// that page of the layout; a page layout dragged onto a row goes onto that page when its kind fits.
+TEST_F(DocumentsOpenListHostTest, ThePagesPaletteShowsTheCoversPagesAndTakesPageLayoutsThatFitThem) {
+    constexpr int32_t kCover = 24000100, kCoverLayout = 24000200, kCoverFile = 24000600, kBase = 24000011;
+    constexpr WidgetID kPages = 709899, kPageRows = 709910;
+    // The cover as a first page alone and a spread of two: its three page records.
+    IDataBase *built = host->NewDocument("Cover pages");
+    ASSERT_NE(built, nullptr);
+    ASSERT_NE(host->AddSpread(built, 2), kInvalidUID);
+    plugintest::AddDocumentRecord(
+        built, plugintest::Record(20).Int(kCover).Int(kCoverLayout).Int(kCoverFile).Int(kBase).Short(1));
+    // The suite's store may hold later versions saved by other tests: this cover is the only one.
+    const std::string files = s_standin.Folder() + "/store/doc/" + std::to_string(kCoverFile);
+    std::filesystem::remove_all(files);
+    std::filesystem::create_directories(files);
+    ASSERT_TRUE(host->SaveACopy(built, files + "/v2"));
+    host->CloseDocument(built);
+
+    host->ShowPanel(kPalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Click(kList, u"Cover pages")) << Shown(kList);
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kOpen));
+    for (int i = 0; i < 6; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *opened = host->FrontDocument();
+    ASSERT_NE(opened, nullptr) << "the cover did not open";
+    const std::vector<UID> spreads = host->Spreads(opened);
+    ASSERT_GE(spreads.size(), 2u) << hostsim::HostLayout::Dump(opened);
+    const std::vector<UID> first = host->Pages(opened, spreads[0]), second = host->Pages(opened, spreads[1]);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 2u);
+
+    host->ShowPanel(kPages);
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->IsPanelShown(kPages)) << host->DumpPanels();
+    const auto rows = [&] {
+        std::string out;
+        for (const std::u16string &t : host->DrawnTextsInPanel(kPages, kPageRows))
+            out += psys::Utf16ToUtf8(t) + " | ";
+        return out;
+    };
+    const std::string listed = rows();
+    // The records' places: the first page alone at the right, the spread's left and right pages.
+    for (const char *row : {"0  (right) | ", "1  (left) | ", "2  (right) | "})
+        EXPECT_NE(listed.find(row), std::string::npos) << row << " in " << listed;
+
+    const struct {
+        const char16_t *row;
+        UID spread, page;
+    } shows[] = {{u"2  (right)", spreads[1], second[1]}, {u"0  (right)", spreads[0], first[0]},
+                 {u"1  (left)", spreads[1], second[0]}};
+    for (const auto &show : shows) {
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kPages, kPageRows, show.row, 2)) << listed;
+        host->RunIdle(kIdleStep);
+        UID spread = kInvalidUID, page = kInvalidUID;
+        ASSERT_TRUE(hostsim::HostViews::GetShown(opened, spread, page));
+        EXPECT_EQ(spread, show.spread) << psys::Utf16ToUtf8(show.row);
+        EXPECT_EQ(page, show.page) << psys::Utf16ToUtf8(show.row);
+    }
+
+    // Page layouts of the cover's template, for right and for left pages, dragged from the page
+    // layouts palette onto the page rows: each goes onto a page of its kind after the question for
+    // all project variants; a left page's layout is refused on a right page.
+    constexpr WidgetID kPageLayouts = 0xAD505, kPageTree = 0xAD53B, kTreeArea = 0xAD003;
+    host->ShowPanel(kPageLayouts);
+    host->RunIdle(kIdleStep);
+    // The pages palette a drawn window right of the page layouts palette, the documents palette
+    // out of the way.
+    host->HidePanel(kPalette);
+    IPMUnknown *pagesTop = host->Panel(kPages);
+    ASSERT_NE(pagesTop, nullptr);
+    while (IPMUnknown *parent = hostsim::ui::ParentOf(pagesTop))
+        pagesTop = parent;
+    InterfacePtr<IControlView> pagesWindow(pagesTop, IControlView::kDefaultIID);
+    ASSERT_TRUE(pagesWindow);
+    pagesWindow->MoveTo(PMPoint(400, 0), 0);
+    host->Drawing().AddWindow(pagesTop);
+    const auto drag = [&](const std::u16string &layout, const std::u16string &row) {
+        SysPoint from{}, onto{};
+        std::string tree;
+        for (const std::u16string &t : host->DrawnTextsInPanel(kPageLayouts, kPageTree))
+            tree += psys::Utf16ToUtf8(t) + " | ";
+        // The palette drags the layout selected in its tree.
+        EXPECT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, layout)) << tree;
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(host->DrawnTextPointInPanel(kPageLayouts, kPageTree, layout, from))
+            << psys::Utf16ToUtf8(layout) << " in " << tree;
+        EXPECT_TRUE(host->DrawnTextPointInPanel(kPages, kPageRows, row, onto)) << rows();
+        InterfacePtr<IPanelControlData> parts(host->PanelWidget(kPageLayouts, kPageTree),
+                                              IPanelControlData::kDefaultIID);
+        IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+        EXPECT_NE(area, nullptr) << "the tree's drawing area";
+        const hostsim::ui::DragOutcome outcome =
+            area ? host->DragAndDrop(area, from, {onto}) : hostsim::ui::DragOutcome{};
+        host->RunIdle(kIdleStep);
+        return outcome;
+    };
+    // Each drop in turn: the layout, the row, whether it fits (the question comes and the row
+    // names the layout after it) and the rows' texts afterwards.
+    const struct {
+        const char16_t *layout, *row;
+        bool fits;
+        const char *after;
+    } drops[] = {
+        {u"<R>, Right sale", u"2  (right)", true, "0  (right) | 1  (left) | 2  (right) | Right sale | "},
+        {u"<L>, Left sale", u"2  (right)", false, "0  (right) | 1  (left) | 2  (right) | Right sale | "},
+        {u"<L>, Left sale", u"1  (left)", true, "0  (right) | 1  (left) | Left sale | 2  (right) | Right sale | "},
+    };
+    for (const auto &drop : drops) {
+        bool asked = false;
+        // A layout that does not fit asks nothing: an unanswered question would fail the test.
+        if (drop.fits)
+            host->ScriptDo([&asked](IWindow *window) {
+                asked = true;
+                hostsim::user::PressDefault(window);
+            });
+        const hostsim::ui::DragOutcome outcome = drag(drop.layout, drop.row);
+        const std::string what = psys::Utf16ToUtf8(drop.layout) + " onto " + psys::Utf16ToUtf8(drop.row);
+        EXPECT_TRUE(outcome.started && outcome.accepted) << what;
+        EXPECT_EQ(asked, drop.fits) << what << ": the question for all project variants";
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << what;
+        EXPECT_EQ(rows(), drop.after) << what;
+    }
+    host->Drawing().RemoveWindow(pagesTop);
+    plugintest::FailOnAlerts(*host);
+}
+
+// "Document settings..." with another numbering chosen for the cover: the components are
+// renumbered as a step of the host's command history, under its own name; the same numbering
+// again adds no such step. The document row keeps the numbering once the cover is saved.
+TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbersTheComponents) {
+    constexpr WidgetID kNumbering = 0xAD575;
+    ASSERT_NO_FATAL_FAILURE(StoreCoverFile());
+    host->ShowPanel(kPalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Click(kList, u"Cover pages")) << Shown(kList);
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kOpen));
+    for (int i = 0; i < 6; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *opened = host->FrontDocument();
+    ASSERT_NE(opened, nullptr) << "the cover did not open";
+    const std::string stored = "SELECT IFNULL(dokpods, 0) FROM dok WHERE dokkeyi = 24000100 AND dokkavkeyi = 24000011";
+    ASSERT_EQ(testsupport::QueryText(m_database, stored), "0");
+    const auto settings = [&](int32_t numbering) {
+        const int32_t steps = hostsim::CommandProcessor::Get().CountUndoSteps(opened);
+        host->ScriptDo([numbering](IWindow *window) {
+            EXPECT_TRUE(hostsim::user::Choose(window, kNumbering, numbering));
+            hostsim::user::PressDefault(window);
+        });
+        host->RebuildMenus();
+        EXPECT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Document settings..."))
+            << host->ListMenuBar();
+        for (int i = 0; i < 2; ++i)
+            host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the settings dialog came";
+        plugintest::FailOnAlerts(*host);
+        // The steps the settings added to the history, by name, the latest first.
+        std::vector<std::string> names;
+        const int32_t added = hostsim::CommandProcessor::Get().CountUndoSteps(opened) - steps;
+        for (int32_t i = 0; i < added; ++i) {
+            names.push_back(hostsim::CommandProcessor::Get().GetUndoName(opened).GetUTF8String());
+            EXPECT_TRUE(host->Undo(opened));
+        }
+        for (int32_t i = 0; i < added; ++i)
+            EXPECT_TRUE(hostsim::CommandProcessor::Get().Redo(opened));
+        return names;
+    };
+    const auto renumbered = [](const std::vector<std::string> &names) {
+        return std::count(names.begin(), names.end(), "Renumber text components");
+    };
+    EXPECT_EQ(renumbered(settings(0)), 0) << "the same numbering renumbers nothing";
+    EXPECT_EQ(renumbered(settings(1)), 1);
+    ASSERT_TRUE(host->Save(opened));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(testsupport::QueryText(m_database, stored), "1");
     plugintest::FailOnAlerts(*host);
 }
 

@@ -9,11 +9,13 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IEvent.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/HostSelection.h"
@@ -53,12 +55,14 @@ protected:
         PrepareDatabase();
         host = plugintest::StartDeskHost(folder, m_env);
         // The palette's section: the flyer's tree path (type, campaign, project).
-        plugintest::WriteDeskProfile(
-            folder, m_database, s_standin, kUser, kPassword,
-            {{"PalDocument", "opendoctreectrldata",
-              "<opendoctreectrldata><dataset classid=\"3183\" tabname=\"kty\" ktykeyi=\"24000001\"/><dataset "
-              "classid=\"3305\" tabname=\"sai\" saikeyi=\"24000021\"/><dataset classid=\"3162\" tabname=\"kat\" "
-              "katkeyi=\"24000010\"/></opendoctreectrldata>"}});
+        std::vector<testsupport::ProfileIniValue> values{
+            {"PalDocument", "opendoctreectrldata",
+             "<opendoctreectrldata><dataset classid=\"3183\" tabname=\"kty\" ktykeyi=\"24000001\"/><dataset "
+             "classid=\"3305\" tabname=\"sai\" saikeyi=\"24000021\"/><dataset classid=\"3162\" tabname=\"kat\" "
+             "katkeyi=\"24000010\"/></opendoctreectrldata>"}};
+        const std::vector<testsupport::ProfileIniValue> more = MoreProfileValues();
+        values.insert(values.end(), more.begin(), more.end());
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword, values);
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         host->RunIdle(kIdleStep);
     }
@@ -69,6 +73,8 @@ protected:
     }
     // Rows of the test's own copy, written before the login reads the central settings.
     virtual void PrepareDatabase() {}
+    // Further values of the profile's INI file, written before the plug-in starts.
+    virtual std::vector<testsupport::ProfileIniValue> MoreProfileValues() { return {}; }
 
     // The cover's file in the base variant: freed as a release leaves it, with the tableware
     // template, and its stored version on the file server; the palette shows and the user
@@ -223,6 +229,37 @@ TEST_F(DocumentsPaletteHostTest, TheUserPicksProjectsAndDocumentsWhereThePalette
     host->RunIdle(kIdleStep);
     EXPECT_EQ(Shown(kList), documents) << "the palette came back at the project the user chose";
     EXPECT_TRUE(Enabled(kNewDocument));
+
+    // Statistics of two documents chosen with Control held: the dialog shows seven rows, with a
+    // column for each document headed by its working pages.
+    constexpr WidgetID kStatistics = 709995, kStatisticList = 709911, kClose = 0x602;
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Cover pages"));
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kPalette), kList, u"Back pages", 1, IEvent::kControl));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Line(), "2 document(s) / 0 layout variant(s) selected");
+    ASSERT_TRUE(Enabled(kStatistics));
+    std::vector<std::u16string> statistics;
+    host->ScriptDo([&statistics](IWindow *dialog) {
+        statistics = hostsim::user::DrawnTexts(dialog, kStatisticList);
+        hostsim::user::Click(dialog, kClose);
+    });
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kStatistics));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_TRUE(Holds(statistics, u"1-3") && Holds(statistics, u"10-12")) << Joined(statistics);
+    EXPECT_TRUE(host->TakeAlerts().empty());
+
+    // The thumbnail view shows the listed documents' previews, labelled with their pages and status.
+    constexpr WidgetID kToggleView = 709998, kThumbnails = 710001;
+    IControlView *previews = host->PanelWidget(kPalette, kThumbnails);
+    ASSERT_NE(previews, nullptr);
+    EXPECT_FALSE(previews->IsVisible(true)) << "the list view is shown";
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kToggleView));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(previews->IsVisible(true));
+    EXPECT_FALSE(host->PanelWidget(kPalette, kList)->IsVisible(true));
+    const std::vector<std::u16string> thumbnails = Shown(kThumbnails);
+    EXPECT_TRUE(Holds(thumbnails, u"1 - 3 (Palette check)")) << Joined(thumbnails);
 }
 
 } // namespace documents_palette_host_test
@@ -231,7 +268,38 @@ namespace documents_palette_host_test {
 
 // Open on a chosen document whose variant file is free and stored on the file server: the file
 // opens in the host with the user's lock on it and heads the recent documents.
-TEST_F(DocumentsPaletteHostTest, OpenOnAChosenDocumentOpensItsFreeFileInTheHost) {
+// The user's recent documents of this database are full: ten entries of other files.
+class DocumentsPaletteRecentHostTest : public DocumentsPaletteHostTest {
+protected:
+    std::vector<testsupport::ProfileIniValue> MoreProfileValues() override {
+        std::vector<testsupport::ProfileIniValue> out;
+        for (int i = 0; i < 10; ++i)
+            out.push_back({"RecentFilesCS1demo", "RecentFile" + std::to_string(i), OlderEntry(i)});
+        return out;
+    }
+    static std::string OlderEntry(int i) {
+        return "$(" + std::to_string(24000900 + i) + ")$(24000400)$(24000011)$(24000011)$(Older " + std::to_string(i) +
+               ")";
+    }
+    // The recent entries in the profile's INI file, in order.
+    std::vector<std::string> RecentEntries() {
+        std::ifstream ini(testsupport::TestProfile(folder.Local("profile")).IniFile());
+        std::string line;
+        bool inSection = false;
+        std::vector<std::string> out;
+        while (std::getline(ini, line)) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (!line.empty() && line.front() == '[')
+                inSection = line == "[RecentFilesCS1demo]";
+            else if (inSection && line.rfind("RecentFile", 0) == 0)
+                out.push_back(line);
+        }
+        return out;
+    }
+};
+
+TEST_F(DocumentsPaletteRecentHostTest, OpenOnAChosenDocumentOpensItsFreeFileInTheHost) {
     ASSERT_NO_FATAL_FAILURE(StoreCover());
     ASSERT_TRUE(Enabled(kOpen)) << "the cover has a variant file";
     // The cover's status in the demo grants no local save: each open tells the user so.
@@ -249,10 +317,11 @@ TEST_F(DocumentsPaletteHostTest, OpenOnAChosenDocumentOpensItsFreeFileInTheHost)
     std::ifstream ini(testsupport::TestProfile(folder.Local("profile")).IniFile());
     std::string profile((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
     profile.erase(std::remove(profile.begin(), profile.end(), '\r'), profile.end());
-    EXPECT_NE(profile.find("[RecentFilesCS1demo]\nRecentFile0=$(24000600)$(24000400)$(24000011)$(24000011)$(Palette "
-                           "flyer-Palette base WP 1-3 P S_12-S_14)\n"),
-              std::string::npos)
-        << profile;
+    const std::string coverEntry =
+        "RecentFile0=$(24000600)$(24000400)$(24000011)$(24000011)$(Palette flyer-Palette base WP 1-3 P S_12-S_14)";
+    EXPECT_NE(profile.find("[RecentFilesCS1demo]\n" + coverEntry + "\n"), std::string::npos) << profile;
+    ASSERT_EQ(RecentEntries().size(), 10u) << profile;
+    EXPECT_EQ(RecentEntries().back(), "RecentFile9=" + OlderEntry(8)) << "the oldest of the ten is gone";
     // Chosen again, the open file is neither opened twice nor deleted.
     EXPECT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Cover pages"));
     host->RunIdle(kIdleStep);
@@ -286,6 +355,11 @@ TEST_F(DocumentsPaletteHostTest, OpenOnAChosenDocumentOpensItsFreeFileInTheHost)
     EXPECT_EQ(notes, rightsNote);
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT dvfbenc FROM dvf WHERE dvfkeyi = 24000600"), kUser);
     EXPECT_TRUE(host->Close(reopened));
+    // Ten entries kept, the cover newest and only once, the oldest of the ten before it gone.
+    std::vector<std::string> expected{coverEntry};
+    for (int i = 0; i < 9; ++i)
+        expected.push_back("RecentFile" + std::to_string(i + 1) + "=" + OlderEntry(i));
+    EXPECT_EQ(RecentEntries(), expected);
 }
 
 } // namespace documents_palette_host_test
@@ -363,18 +437,22 @@ TEST_F(DocumentsPaletteHostTest, TheUserRenamesASelectedFrameInTheBoxIdentificat
 
 namespace documents_palette_host_test {
 
-// The central settings show the out-of-date marks, so the palette offers its out-of-date button.
+// The central settings show the out-of-date marks and switch document compression on, so the
+// palette offers both buttons.
 class DocumentsPaletteOutOfDateHostTest : public DocumentsPaletteHostTest {
 protected:
     void PrepareDatabase() override {
         testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
-                                        "'DialogOptions', 'DocumentListShowOutOfDate', '1');");
+                                        "'DialogOptions', 'DocumentListShowOutOfDate', '1');"
+                                        "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'Compressor', 'CompressionEnabled', 'Y');");
     }
 };
 
 // An element on the cover's pages changed after the cover's file was stored: the out-of-date
-// button writes the report's line for the cover, and for no other document of the flyer.
-TEST_F(DocumentsPaletteOutOfDateHostTest, OutOfDateOnTheFlyerReportsTheCoverWhoseElementChanged) {
+// button writes the report's line for the cover, and for no other document of the flyer. Then
+// the compression of a chosen document.
+TEST_F(DocumentsPaletteOutOfDateHostTest, OutOfDateReportsTheCoverWhoseElementChangedAndCompressTakesAFreeDocument) {
     constexpr WidgetID kOutOfDateButton = 710013;
     testsupport::RunSql(m_database,
                         "UPDATE dvf SET dvfdlad = '2026-01-01 00:00:00' WHERE dvfkeyi = 24000600;"
@@ -395,6 +473,87 @@ TEST_F(DocumentsPaletteOutOfDateHostTest, OutOfDateOnTheFlyerReportsTheCoverWhos
         << log;
     EXPECT_EQ(log.find("Document (24000101,"), std::string::npos) << "the inside pages have no file to be behind";
     EXPECT_TRUE(host->TakeAlerts().empty());
+
+    // Compress: off while a chosen document's file is held, on for the inside pages, whose
+    // compression the server is asked for.
+    constexpr WidgetID kCompress = 710014;
+    IControlView *compress = host->PanelWidget(kPalette, kCompress);
+    ASSERT_NE(compress, nullptr);
+    EXPECT_TRUE(compress->IsVisible(true));
+    EXPECT_FALSE(Enabled(kCompress)) << "nothing chosen";
+    testsupport::RunSql(m_database, "UPDATE dvf SET dvfbenc = 'LAYOUT' WHERE dvfkeyi = 24000600;");
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Cover pages"));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(Enabled(kCompress)) << "another user holds the cover's file";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Inside pages"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kCompress));
+    ASSERT_EQ(s_standin->Control("soap clear"), "ok\n");
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kCompress));
+    host->RunIdle(kIdleStep);
+    std::string alerts;
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        alerts += alert.text + " | ";
+    EXPECT_EQ(alerts, "");
+    const std::string calls = s_standin->Control("soap calls");
+    EXPECT_NE(calls.find("CompressionAsyncService.compressDocument("), std::string::npos) << calls;
+    EXPECT_NE(calls.find(",docKey=24000101)"), std::string::npos) << calls;
+    EXPECT_EQ(calls.find("docKey=24000100"), std::string::npos) << calls;
+
+    // Delete, answered Yes: refused while another user holds the cover's file, which keeps its
+    // rows and its stored files; once the file is free, the rows go and the file server deletes
+    // the stored files the user may change.
+    const auto deletes = [this] {
+        std::string out;
+        std::istringstream in(s_standin->Control("vfs plain"));
+        for (std::string line; std::getline(in, line);)
+            if (line.find("cmd=Del") != std::string::npos)
+                out += line.substr(line.find("cmd=Del")) + "\n";
+        return out;
+    };
+    const auto coverRows = [this] {
+        return testsupport::QueryText(m_database, "SELECT (SELECT count(*) FROM dok WHERE dokkeyi = 24000100) || ' ' || "
+                                                  "(SELECT count(*) FROM dvf WHERE dvfkeyi = 24000600)");
+    };
+    constexpr WidgetID kMessageText = 0xAD516, kYes = 0x602;
+    std::vector<std::string> messages;
+    const auto answerYes = [&] {
+        host->ScriptDo([&messages](IWindow *dialog) {
+            messages.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+            hostsim::user::Click(dialog, kYes);
+        });
+    };
+    const std::string before = deletes();
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Cover pages"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kDelete));
+    answerYes();
+    plugintest::AnswerDefault(*host, kMessageText, messages);
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kDelete));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    ASSERT_EQ(messages.size(), 2u) << "the question, then the refusal";
+    EXPECT_NE(messages[1], "");
+    EXPECT_EQ(coverRows(), "2 1") << "the cover in both variants";
+    EXPECT_EQ(deletes(), before);
+
+    testsupport::RunSql(m_database, "UPDATE dvf SET dvfbenc = NULL WHERE dvfkeyi = 24000600;");
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Cover pages"));
+    host->RunIdle(kIdleStep);
+    messages.clear();
+    answerYes();
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kDelete));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(messages.size(), 1u) << "the question only";
+    EXPECT_TRUE(host->TakeAlerts().empty());
+    EXPECT_EQ(coverRows(), "0 0");
+    // The north variant's files go from the file server; the base variant's status withholds
+    // the layout right, so its stored files stay there.
+    const std::string deleted = deletes().substr(before.size());
+    EXPECT_NE(deleted.find("cmd=Del&type=doc&id=24000601&"), std::string::npos) << deleted;
+    EXPECT_NE(deleted.find("cmd=Del&type=doc&id=24000603&"), std::string::npos) << deleted;
+    EXPECT_FALSE(Holds(Shown(kList), u"Cover pages")) << Joined(Shown(kList));
 }
 
 // Update document variants on the chosen cover: the synchronisation dialog takes the north

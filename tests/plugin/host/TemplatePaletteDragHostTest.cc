@@ -737,6 +737,15 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListShowsTheOpenedDocumentsElement
     std::vector<std::string> list = shown(kDetailList);
     EXPECT_TRUE(has(list, "Dinner...") && has(list, "Cutler...")) << "the elements, in narrow columns";
 
+    // A double click opens the node and edits what it shows; the editors are cancelled here.
+    std::vector<WidgetID> edited;
+    const auto cancelEditor = [&] {
+        host->ScriptDo([&edited](IWindow *dialog) {
+            edited.push_back(dialog->GetDialogPanel()->GetWidgetID());
+            hostsim::user::Click(dialog, 0x603);
+        });
+    };
+    cancelEditor();
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set", 2));
     host->RunIdle(kIdleStep);
     EXPECT_EQ(shown(kElementTree), (std::vector<std::string>{", Page element", "AB, Dinner set", "F-1, Fork", "K-1, Knife",
@@ -748,8 +757,10 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListShowsTheOpenedDocumentsElement
         << "the dinner set's articles";
     EXPECT_FALSE(has(list, "Dinner..."));
 
+    cancelEditor();
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"F-1, Fork", 2));
     host->RunIdle(kIdleStep);
+    EXPECT_EQ(edited, (std::vector<WidgetID>{0xAD208, 0xAD22B})) << "the element dialog, the article editor";
     const std::vector<std::string> tree = shown(kElementTree);
     for (const char *below : {"0,05", "12,99, bag", "Share, 3/4", "Size, Size 10"})
         EXPECT_TRUE(has(tree, below)) << below << " below the fork";
@@ -2488,6 +2499,8 @@ TEST_F(StrawberryWeekHostTest, TheElementLayoutNodeRelaysThePlacedElementAfterTh
     ASSERT_EQ(Query(placedRow), "1");
     plugintest::FailOnAlerts(*host);
 
+    // The double click that opens the node edits the element too: cancelled.
+    host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, 0x603); });
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Strawberries", 2));
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"Berry layout"));

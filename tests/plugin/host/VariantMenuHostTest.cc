@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "ix/storage/IxMarkType.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
@@ -121,6 +122,8 @@ protected:
             const UID placed = host->Frame(built, host->LayerOf(built), *tag);
             plugintest::AddRecord(built, placed, Record(21).Int(kLampTag).Int(kLamp).Int(0).Int(0).Short(2).Short(1));
         }
+        if (m_decorate)
+            m_decorate(built, file);
         if (file.dvf == kBaseFile.dvf)
             for (const PlacedItem &item : m_basePlaced) {
                 const UID placed = host->Frame(built, host->LayerOf(built), item.bounds);
@@ -266,6 +269,8 @@ protected:
         PMRect bounds;
     };
     std::vector<PlacedItem> m_basePlaced;
+    // Items the test adds to each stored file before it is saved.
+    std::function<void(IDataBase *, const CoverFile &)> m_decorate;
     // More keys of the user's INI file, written before the start.
     std::vector<testsupport::ProfileIniValue> m_profileValues;
     testsupport::TempFolder folder{"vesk-variant-menu-host"};
@@ -382,18 +387,27 @@ TEST_F(VariantMenuHostTest, SwitchingToTheOtherVariantBringsTheGlobalComponentsP
 
 // A local lamp component with a row and a stored layout in both project variants, put into the
 // coast file only from the element list palette: "Adapt variants" asks first (Yes is preset) and
-// runs the adaptation as one undo step; "Switch component" asks (No is preset) and, answered Yes,
+// runs the adaptation as one undo step, the user's settings carrying the position into the alpine
+// row; "Switch component" asks (No is preset) and, answered Yes,
 // makes the component global, one row for both variants, which undo splits into the two rows
 // again.
 TEST_F(VariantMenuHostTest, TheElementListAdaptsALocalComponentIntoTheOtherVariantAndMakesItGlobal) {
     constexpr int32_t kLampText = 22700601;
     constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
                        kPutIntoDocument = 0xAD544, kSwitchScope = 0xAD548, kAdaptVariants = 0xAD54B;
-    AddLampText(19101001, 0);
+    AddLampText(19101001, 1);
+    // The alpine row somewhere else than the coast placement will be.
+    testsupport::RunSql(m_database, "UPDATE kom SET kompoxi = 5 * 65536, kompoyi = 7 * 65536 WHERE komkeyi = 22700601 "
+                                    "AND komkavkeyi = " + std::to_string(kNorthFile.kav));
     ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
     IDataBase *base = m_opened.back();
     ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
     const auto enabled = [&](WidgetID id) { return ButtonEnabled(kElementList, id); };
+    const auto position = [&](const CoverFile &file) {
+        return Query("SELECT kompoxi || ',' || kompoyi || ' ' || ifnull(komsnrs, '-') FROM kom WHERE komkeyi = 22700601 AND "
+                     "komkavkeyi = " + std::to_string(file.kav));
+    };
+    const std::string alpineBefore = position(kNorthFile);
     // The plug-in's message box: its text, Yes (its OK button) and No.
     constexpr WidgetID kMessageText = 0xAD516, kYes = 0x602, kNo = 0xAD518;
     std::vector<std::string> asked;
@@ -423,6 +437,13 @@ TEST_F(VariantMenuHostTest, TheElementListAdaptsALocalComponentIntoTheOtherVaria
     EXPECT_EQ(asked, std::vector<std::string>{question}) << "Yes preset";
     plugintest::FailOnAlerts(*host);
     EXPECT_EQ(undoName(), "Adapt components in other project variants");
+    // The user's settings adapt the position: saved, the alpine row stands where the coast
+    // placement does.
+    ASSERT_TRUE(host->Save(base));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_NE(position(kBaseFile), alpineBefore);
+    EXPECT_EQ(position(kNorthFile), position(kBaseFile));
 
     EXPECT_TRUE(enabled(kSwitchScope));
     asked.clear();
@@ -440,10 +461,10 @@ TEST_F(VariantMenuHostTest, TheElementListAdaptsALocalComponentIntoTheOtherVaria
         << "the local rows back";
 }
 
-// Control held on "Adapt variants" adapts the content: each other variant's stored layout takes the
-// placed component's stories. The alpine row's stored layout (in this copy another component's, with
-// other stories) cannot take them: the alpine variant is listed with its error in the selection
-// dialog afterwards, and its row and layout stay as they were; the coast row is not touched.
+// Control held on "Adapt variants" adapts position and geometry: each other variant takes the placed
+// frames and keeps its own stories. The alpine row's stored layout (in this copy another component's,
+// with other stories) cannot be paired with them: the alpine variant is listed with its error in the selection
+// dialog afterwards, and after the save its row and layout are as they were.
 TEST_F(VariantMenuHostTest, AVariantWhoseLayoutCannotTakeTheAdaptedContentIsListedAndKeptAsItWas) {
     constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
                        kPutIntoDocument = 0xAD544, kAdaptVariants = 0xAD54B, kSelectList = 0xAD517;
@@ -456,11 +477,12 @@ TEST_F(VariantMenuHostTest, AVariantWhoseLayoutCannotTakeTheAdaptedContentIsList
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);
     const auto stored = [&](const CoverFile &file) {
-        return Query("SELECT komvnrs || '/' || komchki || '/' || hex(bloblob) FROM kom, blo WHERE komkeyi = 22700601 "
+        return Query("SELECT komvnrs || '/' || kompoxi || '/' || kompoyi || '/' || komwidi || '/' || komheii || '/' || "
+                     "komchki || '/' || hex(bloblob) FROM kom, blo WHERE komkeyi = 22700601 "
                      "AND komkavkeyi = " + std::to_string(file.kav) +
                      " AND bloobjkeyi = komkeyi AND blokavkeyi = komkavkeyi AND blotyps = 2");
     };
-    const std::string coastBefore = stored(kBaseFile), alpineBefore = stored(kNorthFile);
+    const std::string alpineBefore = stored(kNorthFile);
     ASSERT_FALSE(alpineBefore.empty());
 
     std::string question, listed;
@@ -485,9 +507,179 @@ TEST_F(VariantMenuHostTest, AVariantWhoseLayoutCannotTakeTheAdaptedContentIsList
     EXPECT_EQ(listedIn, 0xAD30F) << "the selection dialog";
     EXPECT_NE(listed.find("lpine"), std::string::npos) << listed;
     EXPECT_EQ(listed.find("oast"), std::string::npos) << listed;
+    // The adapted rows are stored with the document.
+    ASSERT_TRUE(host->Save(m_opened.back()));
+    host->RunIdle(kIdleStep);
     EXPECT_EQ(stored(kNorthFile), alpineBefore) << "the failed variant keeps its row and layout";
-    EXPECT_EQ(stored(kBaseFile), coastBefore);
     plugintest::FailOnAlerts(*host);
+}
+
+// The user's component settings adapt the content (type 1): the other variants' stored layouts
+// take the texts of the placed frames.
+class ContentAdaptHostTest : public VariantMenuHostTest {
+protected:
+    static constexpr int32_t kLampText = 22700601, kHarbour = 22700013;
+    void BeforeLogin() override { m_profileValues.push_back({"General", "AdaptComponentType", "1"}); }
+    // A third project variant of the leaflet, its lamp, and a lamp text row whose stored layout is
+    // that of the given component.
+    void AddHarbourRow(int32_t layoutOf) {
+        testsupport::RunSql(m_database, "INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc, "
+                                        "kavpavkeyi) VALUES (22700013, 22700010, 16500031, 22700011, 'Harbour', 0)");
+        testsupport::RunSql(m_database, "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, "
+                                        "provnrs, proetykeyi, proptys) VALUES (22700500, 22700013, 22700010, 'Lamp', "
+                                        "1, 1, 1, 0, 0)");
+        testsupport::RunSql(m_database,
+                            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                            "komlf1i, komplas, komordi, kompoxi, kompoyi, komwidi, komheii, komchki) SELECT 22700601, "
+                            "22700013, 22700500, 22700100, 'Lamp text', 1, 2, 0, 1, 1, 0, 0, 0, 0, komchki FROM kom "
+                            "WHERE komkeyi = 19101001");
+        testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 22700601, "
+                                        "2, 22700013, bloblob FROM blo WHERE bloobjkeyi = " + std::to_string(layoutOf));
+    }
+    std::string StoredLayout(int32_t variant) {
+        return Query("SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 22700601 AND blotyps = 2 AND blokavkeyi = " +
+                     std::to_string(variant));
+    }
+    std::string Checksum(int32_t variant) {
+        return Query("SELECT komchki FROM kom WHERE komkeyi = 22700601 AND komkavkeyi = " + std::to_string(variant));
+    }
+    // The stories of the text frames that carry the lamp text's component slug.
+    std::vector<UID> LampStories(IDataBase *db) {
+        std::vector<UID> out;
+        std::function<void(UID)> walk = [&](UID uid) {
+            for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(db, uid))
+                if (record.size() >= 24 && int32_t(plugintest::RecordValue(record, 0, 4)) == 21 &&
+                    int32_t(plugintest::RecordValue(record, 4, 4)) == kLampText)
+                    if (const UID story = host->StoryOf(db, uid); story != kInvalidUID)
+                        out.push_back(story);
+            for (UID child : hostsim::HostLayout::GetChildren(db, uid))
+                walk(child);
+        };
+        for (UID spread : hostsim::HostLayout::GetSpreads(db))
+            walk(spread);
+        return out;
+    }
+    std::vector<std::string> LampTexts(IDataBase *db) {
+        std::vector<std::string> out;
+        for (UID story : LampStories(db))
+            out.push_back(psys::Utf16ToUtf8(plugintest::StoryText(db, story)));
+        return out;
+    }
+};
+
+// The UTF-16 big-endian bytes of a text in hex, as a stored layout keeps its story texts.
+std::string StoredTextHex(const std::string &text) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out;
+    for (char c : text)
+        out += std::string("00") + digits[(c >> 4) & 0xF] + digits[c & 0xF];
+    return out;
+}
+
+// The lamp text placed in both open files of the leaflet and its text edited in the coast file:
+// "Adapt variants" writes the edited text into every other variant's stored layout that can take
+// it, and the alpine file, open in the host, shows it at once. The harbour row's stored layout
+// (another component's) cannot take it: its variant is listed afterwards and, after the save, its
+// row and layout are as they were, while the alpine row holds the new text and check number.
+TEST_F(ContentAdaptHostTest, TheEditedTextReachesTheOtherVariantsAndAFailingOneIsListed) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
+                       kPutIntoDocument = 0xAD544, kAdaptVariants = 0xAD54B, kSelectList = 0xAD517;
+    constexpr WidgetID kMessageText = 0xAD516, kYes = 0x602;
+    AddLampText(19101001, 1);
+    AddHarbourRow(19101006);
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kSwitch + u":alpine")) << host->ListMenuBar();
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *north = host->FrontDocument();
+    ASSERT_NE(north, base);
+    m_opened.push_back(north);
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kSwitch + u":Coast")) << host->ListMenuBar();
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->FrontDocument(), base);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
+    // Placed in the other variant's open file too.
+    host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kYes); });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    const std::vector<std::string> stored{"Fresh strawberries from the region"};
+    ASSERT_EQ(LampTexts(base), stored) << hostsim::HostLayout::Dump(base);
+    ASSERT_EQ(LampTexts(north), stored) << hostsim::HostLayout::Dump(north);
+
+    ASSERT_TRUE(host->SetStoryText(base, LampStories(base).front(), u"Lamps from the valley"));
+    const std::string alpineSum = Checksum(kNorthFile.kav), harbourLayout = StoredLayout(kHarbour),
+                      harbourSum = Checksum(kHarbour);
+    std::string question, listed;
+    host->ScriptDo([&](IWindow *dialog) {
+        question = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText));
+        hostsim::user::Click(dialog, kYes);
+    });
+    host->ScriptDo([&](IWindow *dialog) {
+        IControlView *panel = dialog ? dialog->GetDialogPanel() : nullptr;
+        for (const std::u16string &text : hostsim::user::DrawnTexts(panel, kSelectList))
+            listed += psys::Utf16ToUtf8(text) + " | ";
+        hostsim::user::Click(dialog, kYes);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kAdaptVariants));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the question and the list of failed variants";
+    EXPECT_EQ(question, "This operation could cause changes in other project variants. Do you want to continue?");
+    EXPECT_NE(listed.find("Harbour"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("lpine"), std::string::npos) << listed;
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(LampTexts(north), std::vector<std::string>{"Lamps from the valley"}) << "the open alpine file updated";
+    EXPECT_EQ(LampTexts(base), std::vector<std::string>{"Lamps from the valley"});
+
+    // The adapted rows are stored with the document.
+    ASSERT_TRUE(host->Save(base));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    const std::string alpine = StoredLayout(kNorthFile.kav);
+    EXPECT_NE(alpine.find(StoredTextHex("alley")), std::string::npos) << "the alpine layout took the text";
+    EXPECT_EQ(alpine.find(StoredTextHex("Fresh strawberries")), std::string::npos);
+    EXPECT_NE(Checksum(kNorthFile.kav), alpineSum) << "with the check number of what was written";
+    EXPECT_EQ(StoredLayout(kHarbour), harbourLayout) << "the failed variant keeps its layout";
+    EXPECT_EQ(Checksum(kHarbour), harbourSum);
+
+    // Control held adapts position and geometry: the alpine row takes the coast frame's place and
+    // size and keeps its own text, also in its open file; the harbour variant is listed again.
+    const auto position = [&](int32_t variant) {
+        return Query("SELECT kompoxi || ',' || kompoyi || ' ' || komwidi || 'x' || komheii FROM kom WHERE komkeyi = "
+                     "22700601 AND komkavkeyi = " + std::to_string(variant));
+    };
+    const std::string alpinePlace = position(kNorthFile.kav);
+    ASSERT_TRUE(host->SetStoryText(base, LampStories(base).front(), u"Coast only"));
+    listed.clear();
+    host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kYes); });
+    host->ScriptDo([&](IWindow *dialog) {
+        IControlView *panel = dialog ? dialog->GetDialogPanel() : nullptr;
+        for (const std::u16string &text : hostsim::user::DrawnTexts(panel, kSelectList))
+            listed += psys::Utf16ToUtf8(text) + " | ";
+        hostsim::user::Click(dialog, kYes);
+    });
+    host->HoldModifierKeys(false, false, true);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kAdaptVariants));
+    host->HoldModifierKeys(false, false, false);
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_NE(listed.find("Harbour"), std::string::npos) << listed;
+    ASSERT_TRUE(host->Save(base));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(position(kNorthFile.kav), position(kBaseFile.kav));
+    EXPECT_NE(position(kNorthFile.kav), alpinePlace);
+    EXPECT_EQ(LampTexts(north), std::vector<std::string>{"Lamps from the valley"}) << "its own text kept";
 }
 
 // The central configuration with the spelling check on.
@@ -954,6 +1146,323 @@ TEST_F(LampMoveHostTest, DeletingFromTheCurrentVariantOnlyKeepsTheOtherVariantsR
     EXPECT_TRUE(listsLampText()) << "the alpine row was not deleted";
 }
 
+// The element dialog as the element list's "New element" and "Edit" open it, scripted through
+// its in-place list: the value cell beside a row's label clicked, typed into and confirmed.
+class ElementEditingHostTest : public LampMoveHostTest {
+protected:
+    static constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kNewElement = 0xAD529,
+                              kEditElement = 0xAD52A;
+    static constexpr WidgetID kPropertyList = 0xAD51F, kCellEdit = 0xAD006, kCellChoice = 0xAD007, kGroupBox = 0xAD520, kRider = 0xAD515,
+                              kAvailable = 0xAD536, kMembers = 0xAD538, kAdd = 0xAD539, kUp = 0xAD53B, kOk = 0x602,
+                              kCancel = 0x603, kVariantsButton = 0xAD523, kVariantTypes = 0xAD583;
+    // The width of the property lists' label column.
+    static constexpr int32_t kLabelWidth = 120;
+    // A second element type of the leaflet's catalogue type, listed before the demo's "Place
+    // setting" and so chosen for a new element first, while the place setting gets a "Finish"
+    // that must be filled; a section of the leaflet's catalogue (all read at login).
+    static constexpr int32_t kPlaceSetting = 16500021, kLighting = 22700030;
+    void BeforeLogin() override {
+        for (const char *row :
+             {"INSERT INTO ety (etykeyi, etyktykeyi, etybezc) VALUES (22700020, 16500001, 'Lamp setting')",
+              "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
+              "fdfpatc, fdfppdc, fdfinac) VALUES (16500021, 2, 'provf2c', 0, 'Finish', 1, 12, 40, 0, '', '', '')",
+              "INSERT INTO str (strkeyi, strkatkeyi, strbezc, strnums, strpgcs) VALUES (22700030, 22700010, "
+              "'Lighting', 1, 1)"})
+            testsupport::RunSql(m_database, row);
+    }
+    static bool EditorShown(IWindow *window, WidgetID editor = kCellEdit) {
+        IControlView *edit = hostsim::user::Find(window, editor);
+        return edit && edit->IsVisible(1);
+    }
+    // The entry of the value list beside the label that makes the list show the text, tried in
+    // turn as a user does who does not know the list's order.
+    bool ChooseBesideLabel(IWindow *window, const std::u16string &label, const std::u16string &wanted) {
+        for (int32_t index = 0; index < 4; ++index) {
+            (void)host->UseDialogWindow();
+            for (int i = 0; i < 2 && !EditorShown(window, kCellChoice); ++i)
+                if (!hostsim::user::ClickRightOfDrawnText(window, kPropertyList, label, kLabelWidth))
+                    return false;
+            if (!hostsim::user::Choose(window, kCellChoice, index))
+                return false;
+            const std::vector<std::u16string> shown = hostsim::user::DrawnTexts(window, kPropertyList);
+            if (std::find(shown.begin(), shown.end(), wanted) != shown.end())
+                return true;
+        }
+        return false;
+    }
+    bool TypeBesideLabel(IWindow *window, const std::u16string &label, const std::u16string &typed) {
+        (void)host->UseDialogWindow();
+        SysPoint at{};
+        if (!hostsim::user::DrawnTextPoint(window->GetDialogPanel(), kPropertyList, label, at))
+            return false;
+        for (int i = 0; i < 2 && !EditorShown(window); ++i)
+            if (!hostsim::user::ClickRightOfDrawnText(window, kPropertyList, label, kLabelWidth))
+                return false;
+        if (!hostsim::user::Type(window, kCellEdit, typed))
+            return false;
+        at.h += kLabelWidth;
+        (void)host->PressKey(at, kVirtualKeyReturn);
+        return true;
+    }
+    static bool OkEnabled(IWindow *window) {
+        IControlView *ok = hostsim::user::Find(window, kOk);
+        return ok && ok->IsEnabled();
+    }
+    bool TreeShows(const std::u16string &node) {
+        const std::vector<std::u16string> shown = host->DrawnTextsInPanel(kElementList, kElementTree);
+        return std::find(shown.begin(), shown.end(), node) != shown.end();
+    }
+};
+
+// "New element" over the leaflet's tree: the type and the section chosen from their value lists,
+// the name, pages and the chosen type's mandatory finish typed into the empty cells (OK waits for
+// the finish), its variant types seen through "...", made a group element of the vase and the lamp
+// with the lamp moved up; OK stores it in both variants with its members in that order and
+// numbers them so, and the tree shows it (the element list's reload on 1026). "Edit" on the lamp
+// with its name changed and Cancel keeps the lamp, and a "WP from" before the leaflet's first
+// page is refused: the cell and, after OK, the stored row keep the old page; a new element
+// cancelled stores nothing.
+TEST_F(ElementEditingHostTest, NewAndEditFromTheElementListStoreTheGroupAndCancelKeepsTheLamp) {
+    AddLampAndVase();
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    IDataBase *base = m_opened.back();
+    // Saved first, so that the new element's mark shows.
+    ASSERT_TRUE(host->Save(base));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the save");
+    ASSERT_FALSE(host->IsModified(base));
+    EXPECT_TRUE(ButtonEnabled(kElementList, kNewElement));
+    EXPECT_TRUE(ButtonEnabled(kElementList, kEditElement)) << "one element selected";
+    EXPECT_TRUE(TreeShows(u"-, Lamp")) << "no numbers yet";
+
+    bool shown = false, okBefore = true, typed = false, sectioned = false, named = false, paged = false,
+         okWithoutFinish = true, finished = false, okAfter = false;
+    host->ScriptDo([&](IWindow *window) {
+        shown = true;
+        okBefore = OkEnabled(window);
+        (void)host->UseDialogWindow();
+        const std::vector<std::u16string> first = hostsim::user::DrawnTexts(window, kPropertyList);
+        EXPECT_EQ(std::find(first.begin(), first.end(), u"Lighting"), first.end()) << "no section at first";
+        EXPECT_EQ(std::find(first.begin(), first.end(), u"Place setting"), first.end()) << "the lamp setting at first";
+        typed = ChooseBesideLabel(window, u"Element type", u"Place setting");
+        sectioned = ChooseBesideLabel(window, u"Section", u"Lighting");
+        named = TypeBesideLabel(window, u"Name", u"Lamp set");
+        paged = TypeBesideLabel(window, u"WP from", u"1") && TypeBesideLabel(window, u"WP to", u"1");
+        okWithoutFinish = OkEnabled(window);
+        // The type's own fields follow the fixed rows, below the list's end.
+        EXPECT_TRUE(hostsim::user::TurnWheel(window, kPropertyList, u"Description", -10));
+        finished = TypeBesideLabel(window, u"Finish", u"brass");
+        okAfter = OkEnabled(window);
+        EXPECT_TRUE(hostsim::user::Click(window, kVariantsButton));
+        EXPECT_TRUE(hostsim::user::Click(window, kGroupBox));
+        EXPECT_TRUE(hostsim::user::SelectTab(window, kRider, 1));
+        for (const char16_t *member : {u"Vase", u"Lamp"}) {
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(window, kAvailable, member));
+            EXPECT_TRUE(hostsim::user::Click(window, kAdd));
+        }
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window, kMembers, u"Lamp"));
+        EXPECT_TRUE(hostsim::user::Click(window, kUp));
+        hostsim::user::Click(window, kOk);
+    });
+    // The variants over the element dialog: both of the leaflet's variant types, kept on OK.
+    std::vector<std::u16string> variantTypes;
+    host->ScriptDo([&](IWindow *window) {
+        (void)host->UseDialogWindow();
+        variantTypes = hostsim::user::DrawnTexts(window->GetDialogPanel(), kVariantTypes);
+        hostsim::user::Click(window, kOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kNewElement));
+    host->RunIdle(kIdleStep);
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    ASSERT_TRUE(shown) << "the element dialog opened";
+    EXPECT_FALSE(okBefore) << "no name yet";
+    EXPECT_TRUE(typed) << "the type";
+    EXPECT_TRUE(sectioned) << "the section";
+    EXPECT_TRUE(named && paged);
+    for (const char16_t *type : {u"Tableware region", u"Tableware north"})
+        EXPECT_NE(std::find(variantTypes.begin(), variantTypes.end(), type), variantTypes.end())
+            << psys::Utf16ToUtf8(type);
+    EXPECT_TRUE(finished) << "the finish";
+    EXPECT_FALSE(okWithoutFinish) << "the place setting's finish must be filled";
+    EXPECT_TRUE(okAfter);
+    const std::string group = Query("SELECT prokeyi FROM pro WHERE probezc = 'Lamp set'");
+    ASSERT_FALSE(group.empty()) << "stored at once";
+    // Made for both variant types of the leaflet, as the dialog offers them; a group of the
+    // position-number type 2, as the configuration names none.
+    EXPECT_EQ(Query("SELECT group_concat(row) FROM (SELECT prokavkeyi || '/' || protyps || '/' || proptys || '/' || "
+                    "prosnei || '-' || prosnli AS row FROM pro WHERE prokeyi = " + group + " ORDER BY prokavkeyi)"),
+              std::to_string(kBaseFile.kav) + "/1/2/1-1," + std::to_string(kNorthFile.kav) + "/1/2/1-1");
+    EXPECT_EQ(Query("SELECT proetykeyi || '/' || prostrkeyi || '/' || provf2c FROM pro WHERE prokeyi = " + group +
+                    " AND prokavkeyi = " + std::to_string(kBaseFile.kav)),
+              std::to_string(kPlaceSetting) + "/" + std::to_string(kLighting) + "/brass");
+    EXPECT_EQ(Query("SELECT group_concat(ppzsubkeyi) FROM (SELECT ppzsubkeyi FROM ppz WHERE ppzprokeyi = " + group +
+                    " AND ppzkavkeyi = " + std::to_string(kBaseFile.kav) + " ORDER BY ppzeidi)"),
+              std::to_string(kLamp) + "," + std::to_string(kVase));
+    // The element list's reload on 1026 shows the group and the members numbered in its order.
+    EXPECT_TRUE(TreeShows(u", Lamp set"));
+    EXPECT_TRUE(TreeShows(u"1, Lamp"));
+    EXPECT_TRUE(TreeShows(u"2, Vase"));
+    EXPECT_TRUE(host->IsModified(base));
+
+    // The lamp renamed and cancelled; then a page before the first refused.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"1, Lamp"));
+    host->RunIdle(kIdleStep);
+    bool renamed = false;
+    host->ScriptDo([&](IWindow *window) {
+        renamed = TypeBesideLabel(window, u"Name", u"Desk lamp");
+        hostsim::user::Click(window, kCancel);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kEditElement));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(renamed);
+    EXPECT_EQ(Query("SELECT group_concat(probezc) FROM pro WHERE prokeyi = " + std::to_string(kLamp)), "Lamp,Lamp");
+    EXPECT_TRUE(TreeShows(u"1, Lamp")) << "the cached lamp keeps its name";
+    EXPECT_FALSE(TreeShows(u"1, Desk lamp"));
+
+    // The grid takes the refusal silently: the cell shows the old page, and OK stores none.
+    std::vector<std::u16string> before, after;
+    host->ScriptDo([&](IWindow *window) {
+        (void)host->UseDialogWindow();
+        before = hostsim::user::DrawnTexts(window, kPropertyList);
+        EXPECT_TRUE(TypeBesideLabel(window, u"WP from", u"0"));
+        after = hostsim::user::DrawnTexts(window, kPropertyList);
+        hostsim::user::Click(window, kOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kEditElement));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_FALSE(before.empty());
+    EXPECT_EQ(after, before) << "the refused page leaves the cells as they were";
+    EXPECT_EQ(Query("SELECT group_concat(prosnei) FROM pro WHERE prokeyi = " + std::to_string(kLamp)), "1,1");
+
+    // A new element named and cancelled is nowhere.
+    const std::string elements = Query("SELECT COUNT(*) FROM pro");
+    host->ScriptDo([&](IWindow *window) {
+        EXPECT_TRUE(TypeBesideLabel(window, u"Name", u"Spare lamp"));
+        hostsim::user::Click(window, kCancel);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kNewElement));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM pro"), elements);
+    EXPECT_FALSE(TreeShows(u", Spare lamp"));
+    EXPECT_FALSE(TreeShows(u"-, Spare lamp"));
+}
+
+// The lamp's lamp shade in the test's copy: an article of the leaflet's catalogue type assigned
+// to the lamp, with a retail price and a height of an editable attribute type (the types are
+// read at login).
+class ArticleEditingHostTest : public ElementEditingHostTest {
+protected:
+    static constexpr int32_t kShade = 22700700;
+    void BeforeLogin() override {
+        ElementEditingHostTest::BeforeLogin();
+        for (const char *row : {
+                 "INSERT INTO aty (atykeyi, atyktykeyi, atyatykeyi, atybezc, atyflgi, atyinac, atynums) VALUES "
+                 "(22700040, 16500001, 0, 'Lighting', 0, '', 1)",
+                 "INSERT INTO fty (ftykeyi, ftyktykeyi, ftyfcakeyi, ftymnukeys, ftyucakeyi, ftyftykeyi, ftybezc, "
+                 "ftytyps, ftyflgi, ftylens, ftyscos, ftyfg1s, ftyfg2s) VALUES (22700050, 16500001, 0, 0, 0, 0, "
+                 "'Height', 2, 4, 40, 0, 0, 0)",
+                 "INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artunjkeyi, artatykeyi, artdepkeyi, artkopi, "
+                 "artbezc, artinfc, artanrc, artbnrc, artvnrs, artvf1c, artvf2c, artvf3c, artdels) VALUES (22700700, "
+                 "22700011, 16500001, 0, 22700040, 0, 0, 'Shade', '', 'SH-1', '', 1, '', '', '', 0)",
+                 "INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums) VALUES (22700500, "
+                 "22700011, 22700700, 0, 1)",
+                 "INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc, prsvf1c, prsvf2c) VALUES "
+                 "(22700700, 22700011, 1, 0, '1000', '', '')",
+                 "INSERT INTO pez (pezprokeyi, pezkavkeyi, pezartkeyi, pezprsnums) VALUES (22700500, 22700011, "
+                 "22700700, 1)",
+                 "INSERT INTO afl (aflartkeyi, aflkavkeyi, aflftykeyi, aflfldc, aflnums, aflinfc, aflimpc, aflvf1c, "
+                 "aflvf2c, aflvf3c) VALUES (22700700, 22700011, 22700050, '30', 1, '', '', '', '', '')"})
+            testsupport::RunSql(m_database, row);
+    }
+    bool TypeIntoCell(IWindow *window, const std::u16string &shown, const std::u16string &typed) {
+        (void)host->UseDialogWindow();
+        SysPoint at{};
+        if (!hostsim::user::DrawnTextPoint(window->GetDialogPanel(), kPropertyList, shown, at))
+            return false;
+        for (int i = 0; i < 2 && !EditorShown(window); ++i)
+            if (!hostsim::user::ClickDrawnText(window, kPropertyList, shown))
+                return false;
+        if (!hostsim::user::Type(window, kCellEdit, typed))
+            return false;
+        (void)host->PressKey(at, kVirtualKeyReturn);
+        return true;
+    }
+    // The tree node showing the text chosen, then "Edit" with the dialog scripted.
+    void EditNode(const std::u16string &node, std::function<void(IWindow *)> step) {
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, node)) << psys::Utf16ToUtf8(node);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(ButtonEnabled(kElementList, kEditElement)) << psys::Utf16ToUtf8(node);
+        bool shown = false;
+        host->ScriptDo([&shown, step](IWindow *window) {
+            shown = true;
+            step(window);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kEditElement));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(shown) << psys::Utf16ToUtf8(node);
+        plugintest::FailOnAlerts(*host);
+    }
+};
+
+// The lamp and its shade opened by double clicks, which edit them too (cancelled: nothing
+// stored); then "Edit" on the shade, its price and its height: the article number, the retail
+// price ("12,34" taken, "12,345" refused with the cell keeping 12,34) and the height stored on
+// OK, and each editor's message reloads the tree with the new value.
+TEST_F(ArticleEditingHostTest, EditOnTheLampsArticlePriceAndAttributeStoresEachAndTheTreeFollows) {
+    AddLampAndVase();
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    std::vector<WidgetID> opened;
+    const auto open = [&](const char16_t *node) {
+        host->ScriptDo([&opened](IWindow *dialog) {
+            opened.push_back(dialog->GetDialogPanel()->GetWidgetID());
+            hostsim::user::Click(dialog, kCancel);
+        });
+        EXPECT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, node, 2));
+        host->RunIdle(kIdleStep);
+    };
+    open(u"-, Lamp");
+    open(u"SH-1, Shade");
+    EXPECT_EQ(opened, (std::vector<WidgetID>{0xAD208, 0xAD22B})) << "the element dialog, the article editor";
+    const std::string shade = std::to_string(kShade);
+    EXPECT_EQ(Query("SELECT artanrc FROM art WHERE artkeyi = " + shade), "SH-1");
+
+    bool typed = false;
+    ASSERT_NO_FATAL_FAILURE(EditNode(u"SH-1, Shade", [&](IWindow *window) {
+        typed = TypeIntoCell(window, u"SH-1", u"SH-2");
+        hostsim::user::Click(window, kOk);
+    }));
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(Query("SELECT artanrc FROM art WHERE artkeyi = " + shade), "SH-2");
+    EXPECT_TRUE(TreeShows(u"SH-2, Shade"));
+    // The reload closed the shade's node.
+    open(u"SH-2, Shade");
+
+    bool first = false, second = false;
+    std::vector<std::u16string> cells;
+    ASSERT_NO_FATAL_FAILURE(EditNode(u"10,00", [&](IWindow *window) {
+        first = TypeIntoCell(window, u"10,00", u"12,34");
+        second = TypeIntoCell(window, u"12,34", u"12,345");
+        cells = hostsim::user::DrawnTexts(window, kPropertyList);
+        hostsim::user::Click(window, kOk);
+    }));
+    EXPECT_TRUE(first && second);
+    EXPECT_NE(std::find(cells.begin(), cells.end(), u"12,34"), cells.end()) << "the cell keeps the taken price";
+    EXPECT_EQ(std::find(cells.begin(), cells.end(), u"12,345"), cells.end());
+    EXPECT_EQ(Query("SELECT prsprsc FROM prs WHERE prsartkeyi = " + shade), "1234");
+    EXPECT_TRUE(TreeShows(u"12,34"));
+
+    typed = false;
+    ASSERT_NO_FATAL_FAILURE(EditNode(u"Height, 30", [&](IWindow *window) {
+        typed = TypeIntoCell(window, u"30", u"32");
+        hostsim::user::Click(window, kOk);
+    }));
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(Query("SELECT aflfldc FROM afl WHERE aflartkeyi = " + shade), "32");
+    EXPECT_TRUE(TreeShows(u"Height, 32"));
+}
+
 // The lamp's component list sorted by a click on a header: by name, then by "Pos. No.", the rows
 // following their numbers as numbers (10 after 2). Sorted so, the lamp text dragged with Alt above the lamp shade asks
 // whether all variants follow and renumbers the rows from 1 in the new order; sorted by name a
@@ -1398,6 +1907,134 @@ TEST_F(VariantMenuHostTest, DeletingAGlobalComponentTakesItOutOfTheOtherOpenDocu
     EXPECT_EQ(offered, (std::vector<bool>{true, false})) << "a global row is deleted for all variants";
     EXPECT_TRUE(TagFrames(base).empty()) << "out of the coast file";
     EXPECT_TRUE(TagFrames(north).empty()) << "and out of the open alpine file";
+}
+
+// The leaflet's global lamp components placed differently in its two files: opening the alpine
+// file by the switch aligns it with the open coast file. The tag takes the coast placement and
+// stacking (below the copy-text box, which it lay above in the alpine file); the box's new story
+// holds the coast's global copy text and keeps the alpine file's own one, each under its mark;
+// the photo, placed from another component template in each file, and the picture, showing
+// another image in each, are left as they were.
+TEST_F(VariantMenuHostTest, OpeningTheOtherVariantAlignsItsGlobalComponentsWithTheOpenOne) {
+    constexpr int32_t kBox = 22700602, kCoastText = 22700603, kPhoto = 22700604, kAlpineText = 22700605,
+                      kPicture = 22700606;
+    for (const CoverFile *file : {&kBaseFile, &kNorthFile})
+        testsupport::RunSql(m_database,
+                            "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
+                            "proetykeyi, proptys) VALUES (22700500, " + std::to_string(file->kav) +
+                                ", 22700010, 'Lamp', 1, 1, 1, 0, 0)");
+    const struct {
+        int32_t key, variant;
+        const char *name;
+        int16_t type;
+    } rows[] = {{kLampTag, 0, "Lamp tag", 2},
+                {kBox, 0, "Lamp box", 4},
+                {kCoastText, 0, "Lamp copy", 1},
+                {kPhoto, 0, "Lamp photo", 2},
+                {kAlpineText, kNorthFile.kav, "Alpine copy", 1},
+                {kPicture, 0, "Lamp picture", 3}};
+    for (const auto &row : rows)
+        testsupport::RunSql(m_database,
+                            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                            "komlf1i, komplas, komordi) VALUES (" + std::to_string(row.key) + ", " +
+                                std::to_string(row.variant) + ", 22700500, 22700100, '" + row.name + "', 1, " +
+                                std::to_string(row.type) + ", " + (row.type == 3 ? "7600001" : "0") + ", 1, " +
+                                std::to_string(row.key % 100) + ")");
+    const PMRect coastTag(100, 120, 180, 160), alpineTag(200, 300, 260, 340), coastPhoto(20, 500, 80, 560),
+        alpinePhoto(120, 520, 200, 580), coastPicture(300, 600, 360, 660), alpinePicture(400, 620, 460, 680);
+    m_decorate = [&](IDataBase *built, const CoverFile &file) {
+        const bool coast = file.dvf == kBaseFile.dvf;
+        const UID layer = host->LayerOf(built);
+        const auto slugged = [&](UID item, int32_t key, int16_t type, int32_t templateKey) {
+            plugintest::AddRecord(built, item, Record(21).Int(key).Int(kLamp).Int(0).Int(templateKey).Short(type).Short(1));
+        };
+        const auto box = [&] {
+            const UID frame = host->TextFrame(built, layer, PMRect(0, 400, 300, 440));
+            const UID story = host->StoryOf(built, frame);
+            const std::u16string text = coast ? u"Apples" : u"Pears";
+            ASSERT_TRUE(host->SetStoryText(built, story, text));
+            plugintest::MarkStory(built, story,
+                                  Record(IxMarkType::KomMark).Int(coast ? kCoastText : kAlpineText).Int(kLamp)
+                                      .Int(coast ? 0 : kNorthFile.kav).Short(1),
+                                  IxMarkType::KomMark, 0, int32_t(text.size()));
+            slugged(frame, kBox, 4, 0);
+        };
+        // The coast tag lies below the box, the alpine one above it.
+        if (!coast)
+            box();
+        slugged(host->Frame(built, layer, coast ? coastTag : alpineTag), kLampTag, 2, 0);
+        if (coast)
+            box();
+        slugged(host->Frame(built, layer, coast ? coastPhoto : alpinePhoto), kPhoto, 2, coast ? 5 : 6);
+        // The picture shows another image in each file.
+        const UID picture = host->Frame(built, layer, coast ? coastPicture : alpinePicture);
+        slugged(picture, kPicture, 3, 0);
+        plugintest::AddRecord(built, picture, Record(1).Int(coast ? 7600001 : 7600002).Short(1));
+    };
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kSwitch + u":alpine")) << host->ListMenuBar();
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *north = host->FrontDocument();
+    ASSERT_NE(north, base);
+    m_opened.push_back(north);
+    plugintest::FailOnAlerts(*host);
+
+    // The items of the alpine file carrying a component's slug, with their places in the stacking
+    // order of its layer.
+    const UID layer = host->LayerOf(north);
+    const std::vector<UID> stacked = hostsim::HostLayout::GetChildren(north, layer);
+    const auto carrying = [&](int32_t key) {
+        std::vector<std::pair<size_t, UID>> out;
+        for (size_t i = 0; i < stacked.size(); ++i)
+            for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(north, stacked[i]))
+                if (record.size() >= 24 && plugintest::RecordValue(record, 0, 4) == 21 &&
+                    int32_t(plugintest::RecordValue(record, 4, 4)) == key)
+                    out.emplace_back(i, stacked[i]);
+        return out;
+    };
+    const auto tag = carrying(kLampTag), box = carrying(kBox), photo = carrying(kPhoto), picture = carrying(kPicture);
+    ASSERT_EQ(tag.size(), 1u) << hostsim::HostLayout::Dump(north);
+    ASSERT_EQ(picture.size(), 1u) << hostsim::HostLayout::Dump(north);
+    ASSERT_EQ(box.size(), 1u) << hostsim::HostLayout::Dump(north);
+    ASSERT_EQ(photo.size(), 1u) << hostsim::HostLayout::Dump(north);
+    const PMRect tagBounds = hostsim::HostLayout::GetPasteboardBounds(north, tag[0].second);
+    EXPECT_EQ(std::make_tuple(tagBounds.Left(), tagBounds.Top(), tagBounds.Right(), tagBounds.Bottom()),
+              std::make_tuple(coastTag.Left(), coastTag.Top(), coastTag.Right(), coastTag.Bottom()))
+        << "the coast placement";
+    EXPECT_LT(tag[0].first, box[0].first) << "below the box, as in the coast file";
+    const PMRect photoBounds = hostsim::HostLayout::GetPasteboardBounds(north, photo[0].second);
+    EXPECT_EQ(std::make_tuple(photoBounds.Left(), photoBounds.Top()),
+              std::make_tuple(alpinePhoto.Left(), alpinePhoto.Top()))
+        << "placed from another template: left alone";
+    const PMRect pictureBounds = hostsim::HostLayout::GetPasteboardBounds(north, picture[0].second);
+    EXPECT_EQ(std::make_tuple(pictureBounds.Left(), pictureBounds.Top()),
+              std::make_tuple(alpinePicture.Left(), alpinePicture.Top()))
+        << "showing another image: left alone";
+
+    const UID story = host->StoryOf(north, box[0].second);
+    const std::string text = psys::Utf16ToUtf8(plugintest::StoryText(north, story));
+    std::vector<std::string> marked;
+    const std::vector<plugintest::Range> ranges = plugintest::StoryMarks(north, story, IxMarkType::KomMark);
+    const std::vector<std::vector<uint8_t>> records = plugintest::StoryMarkRecords(north, story, IxMarkType::KomMark);
+    ASSERT_EQ(ranges.size(), records.size());
+    for (size_t i = 0; i < ranges.size(); ++i) {
+        ASSERT_GE(records[i].size(), 16u);
+        ASSERT_GE(ranges[i].start, 0);
+        marked.push_back(std::to_string(plugintest::RecordValue(records[i], 4, 4)) + "/" +
+                         std::to_string(plugintest::RecordValue(records[i], 12, 4)) + " " +
+                         text.substr(size_t(ranges[i].start), size_t(ranges[i].end - ranges[i].start)));
+    }
+    std::sort(marked.begin(), marked.end());
+    EXPECT_EQ(marked, (std::vector<std::string>{std::to_string(kCoastText) + "/0 Apples",
+                                                std::to_string(kAlpineText) + "/" + std::to_string(kNorthFile.kav) +
+                                                    " Pears"}))
+        << text;
+    EXPECT_EQ(TagFrames(base).size(), 1u) << "the coast file keeps its own";
 }
 
 // With the central switch "PredecessorInfo" on.

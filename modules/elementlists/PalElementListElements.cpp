@@ -1,0 +1,173 @@
+// The element buttons over the tree that open the element data module's editors: "New element"
+// and "Edit", which edits the one selected element, else article, price or attribute.
+#include "modules/elementlists/PalElementList.h"
+
+#include "app/contracts/IModEleArtData.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "app/core/ModEleArtDataPtr.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "app/ui/DocDbContext.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "datamodel/aflData.h"
+#include "datamodel/artData.h"
+#include "datamodel/dokData.h"
+#include "datamodel/dvfData.h"
+#include "datamodel/ftyData.h"
+#include "datamodel/prsData.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/window/IxControl.h"
+#include "managers/objects/Article.h"
+#include "managers/objects/ArticleType.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
+#include "managers/proxies/ArticleRightsMgr.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientArticleMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ClientRightsMgr.h"
+#include "managers/proxies/ElementRightsMgr.h"
+#include "managers/proxies/PriceRightsMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/elementlists/ElementTreeCtrlData.h"
+
+namespace pal_element_list_elements {
+
+// The customer code of the edition that edits product data elsewhere.
+constexpr int16_t kOutsideEditingEdition = 4;
+
+} // namespace pal_element_list_elements
+
+ZTKeyArr PalElementList::ElementColumnPair() const {
+    ZTKeyArr pair;
+    if (m_treeData) {
+        const ElementTreeCtrlLoader::LevelColumns &level =
+            m_treeData->GetNodeColumns().levels[ElementTreeCtrlLoader::kElementLevel];
+        // Without the pair the dialog shows its own columns.
+        if (pair.Add(level.firstName) != 0 || pair.Add(level.secondName) != 0)
+            return ZTKeyArr();
+    }
+    return pair;
+}
+
+int32_t PalElementList::NewElement() {
+    IxUIDRef front;
+    DataModelFactory *factory = App().GetDataModelFactory();
+    if (!factory || !IxDocUtils::GetFrontDocument(front))
+        return 0;
+    Document *document = GetDocDbContextByDokSlug(factory, front);
+    ModEleArtDataPtr module;
+    if (!document || !module)
+        return 0;
+    // The element to start from is not read by the dialog of a new element.
+    return module->NewElement(front, document->GetDvfKey(), 0, ElementColumnPair(), nullptr);
+}
+
+int32_t PalElementList::EditSelected() {
+    if (!m_treeData)
+        return 0;
+    ZTObjArr keys;
+    if (m_treeData->GetSelectedNodeKeys(keys, ElementTreeCtrlData::kElementNode))
+        return EditElement(keys);
+    if (m_treeData->GetSelectedArticles(keys))
+        return EditArticle(keys);
+    if (m_treeData->GetSelectedNodeKeys(keys, ElementTreeCtrlData::kPriceNode))
+        return EditPrice(keys);
+    if (m_treeData->GetSelectedNodeKeys(keys, ElementTreeCtrlData::kAttributeNode))
+        return EditAttribute(keys);
+    return 0;
+}
+
+bool PalElementList::FrontVariantFile(IxUIDRef &front, dvfKeyObj &file) const {
+    // The slug reader answers 1 when the slug was there.
+    return IxDocUtils::GetFrontDocument(front) && ReadDvfKeyFromDokSlug(front, file) == 1;
+}
+
+int32_t PalElementList::EditElement(const ZTObjArr &elements) {
+    IxUIDRef front;
+    dvfKeyObj file;
+    DataModelFactory *factory = App().GetDataModelFactory();
+    ModEleArtDataPtr module;
+    if (elements.GetCount() != 1 || !factory || !module || !FrontVariantFile(front, file) ||
+        ElementRightsMgr(factory).MayEditElement(file, 0, nullptr) != 1)
+        return 0;
+    return module->EditElement(front, file, static_cast<const proKeyObj &>(*elements.GetAt(0)), ElementColumnPair());
+}
+
+int32_t PalElementList::EditArticle(const ZTObjArr &articles) {
+    IxUIDRef front;
+    dvfKeyObj file;
+    ModEleArtDataPtr module;
+    if (articles.GetCount() != 1 || !module || !FrontVariantFile(front, file))
+        return 0;
+    return module->EditArticle(front, m_treeData->GetLanguageKey(), static_cast<const artKeyObj &>(*articles.GetAt(0)));
+}
+
+int32_t PalElementList::EditPrice(const ZTObjArr &prices) {
+    IxUIDRef front;
+    dvfKeyObj file;
+    ModEleArtDataPtr module;
+    if (prices.GetCount() != 1 || !module || !FrontVariantFile(front, file))
+        return 0;
+    return module->EditPrice(front, static_cast<const prsKeyObj &>(*prices.GetAt(0)));
+}
+
+int32_t PalElementList::EditAttribute(const ZTObjArr &attributes) {
+    IxUIDRef front;
+    dvfKeyObj file;
+    ModEleArtDataPtr module;
+    if (attributes.GetCount() != 1 || !module || !FrontVariantFile(front, file))
+        return 0;
+    const auto &attribute = static_cast<const aflKeyObj &>(*attributes.GetAt(0));
+    return module->EditAttribute(front, m_treeData->GetLanguageKey(),
+                                 artKeyObj(attribute.aflartkeyi, attribute.aflkavkeyi), ftyKeyObj(attribute.aflftykeyi));
+}
+
+void PalElementList::UpdateEditingButtons() {
+    IxControl *create = GetControl(kNewElement), *edit = GetControl(kEditElement);
+    if (!m_ready || !create || !edit || !IsShown())
+        return;
+    int32_t mayCreate = 0, mayEdit = 0;
+    DataModelFactory *factory = App().GetDataModelFactory();
+    IxUIDRef front;
+    Document *document =
+        factory && IxDocUtils::GetFrontDocument(front) ? GetDocDbContext(factory, front) : nullptr;
+    if (document && m_treeData) {
+        const bool outside =
+            CentralConfig(factory).IsCustomer(pal_element_list_elements::kOutsideEditingEdition) != 0;
+        mayCreate = !outside && ElementRightsMgr(factory).MayCreateElement(document->GetDvfKey(), nullptr) != 0;
+        ZTObjArr keys;
+        if (m_treeData->GetSelectedNodeKeys(keys, ElementTreeCtrlData::kElementNode)) {
+            const Element *element = keys.GetCount() != 0
+                                         ? ClientElementMgr(factory).FindElement(
+                                               static_cast<const proKeyObj &>(*keys.GetAt(0)), 0)
+                                         : nullptr;
+            mayEdit = element && ElementRightsMgr(factory).MayEditElement(document->GetDvfKey(), 0, nullptr) != 0 &&
+                      (!element->GetElementType() ||
+                       ClientRightsMgr(factory).MayEditElementType(element->GetElementTypeKey()) != 0);
+        } else if (m_treeData->GetSelectedNodeKeys(keys, ElementTreeCtrlData::kLayoutNode)) {
+            mayEdit = 0;
+        } else if (m_treeData->GetSelectedArticles(keys)) {
+            const Article *article =
+                keys.GetCount() != 0
+                    ? ClientArticleMgr(factory).FindArticle(static_cast<const artKeyObj &>(*keys.GetAt(0)), 0)
+                    : nullptr;
+            const ArticleType *type = article ? article->GetArticleType() : nullptr;
+            mayEdit = !outside && type && ArticleRightsMgr(factory).MayEditArticle(document->GetDokKey(), 0, nullptr) != 0 &&
+                      ClientRightsMgr(factory).MayEditArticleType(type->GetKey()) != 0;
+        } else if (m_treeData->GetSelectedNodeKeys(keys, ElementTreeCtrlData::kPriceNode)) {
+            mayEdit = !outside && keys.GetCount() != 0 &&
+                      PriceRightsMgr(factory).MayEditPrice(document->GetDokKey(), 0, nullptr) != 0;
+        } else if (m_treeData->GetSelectedNodeKeys(keys, ElementTreeCtrlData::kAttributeNode)) {
+            const auto &first = static_cast<const aflKeyObj &>(*keys.GetAt(0));
+            const Article *article =
+                ClientArticleMgr(factory).FindArticle(artKeyObj(first.aflartkeyi, first.aflkavkeyi), 0);
+            mayEdit = !outside && keys.GetCount() != 0 && article && article->GetArticleType() &&
+                      ClientRightsMgr(factory).MayEditFieldType(ftyKeyObj(first.aflftykeyi)) != 0 &&
+                      ArticleRightsMgr(factory).MayEditAttributes(document->GetDokKey(), 0, nullptr) != 0;
+        }
+    }
+    create->Enable(mayCreate ? 1 : 0);
+    edit->Enable(mayEdit ? 1 : 0);
+}
