@@ -13,6 +13,8 @@
 #include "modules/components/dialogs/CompDialogViews.h"
 // The component-template editor and its tabs.
 #include "modules/templateui/TemplateDialogViews.h"
+// The element search palette.
+#include "modules/browser/ElementBrowserViewResources.h"
 // The documents palette and its dialogs.
 #include "modules/docpalette/dialogs/DocDialogViews.h"
 #include "modules/documents/catchwords/DlgEditIndex.h"
@@ -53,7 +55,7 @@ const char *PlugInViewResources() {
                                  RkpPageViewResources(), DocSynchStatsViewResources(),
                                  DocSynchDialogViewResources(), ElementDataViewResources(),
                                  SettingsViewResources(), EditIndexDialogViewResources(),
-                                 ReplaceAssetViewResources()}) {
+                                 ReplaceAssetViewResources(), ElementBrowserViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';
