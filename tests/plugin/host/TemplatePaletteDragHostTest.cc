@@ -2154,10 +2154,11 @@ TEST_F(StrawberryWeekHostTest, TheOpenPutsTheCopyTextsOfABoxIntoDatabaseOrder) {
 }
 
 // A copy of the placed teapot's own box pasted into that box: the asset receives items, so it
-// becomes a layout object through the component dialog ("Component type changed", here
-// cancelled, which keeps the prepared row), which writes the new type into its slug; the pasted
-// copy keeps no component slug.
-TEST_F(StrawberryWeekHostTest, ItemsPastedIntoAnAssetsBoxMakeItALayoutObject) {
+// would become a layout object, asked in the component dialog ("Component type changed").
+// Cancelled, the component keeps its type in its slug and row, and the pasted copy stays as a
+// plain item of the box; pasted again and confirmed, the type change writes the new type into its
+// slug. The pasted copies keep no component slug.
+TEST_F(StrawberryWeekHostTest, ItemsPastedIntoAnAssetsBoxMakeItALayoutObjectOnlyWhenConfirmed) {
     constexpr int32_t kTeapot = 19101002, kStrawberries = 19100800;
     OpenStrawberryWeek();
     ASSERT_FALSE(HasFatalFailure());
@@ -2166,21 +2167,47 @@ TEST_F(StrawberryWeekHostTest, ItemsPastedIntoAnAssetsBoxMakeItALayoutObject) {
     const std::vector<UID> teapot = ItemsOfComponent(db, kTeapot);
     ASSERT_EQ(teapot.size(), 1u);
     const UID box = teapot.front();
-    ASSERT_EQ(ComponentSlugOf(db, box), (std::vector<int32_t>{kTeapot, kStrawberries, kNorth, 0, 3, 1}));
+    const std::vector<int32_t> asset{kTeapot, kStrawberries, kNorth, 0, 3, 1};
+    ASSERT_EQ(ComponentSlugOf(db, box), asset);
+    const std::string rowQuery = "SELECT komtyps || ',' || coalesce(komrakkeyi, 0) || ',' || kombezc FROM kom "
+                                 "WHERE komkeyi = " + std::to_string(kTeapot) + " AND komkavkeyi = " + std::to_string(kNorth);
+    const std::string row = Query(rowQuery);
+    ASSERT_EQ(row.substr(0, 2), "3,") << row;
     ASSERT_TRUE(host->Copy(db, {box}));
     std::vector<std::string> shown;
-    host->ScriptDo([&shown](IWindow *dialog) {
-        shown.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kComponentName)));
-        hostsim::user::Click(dialog, kCancelButton);
-    });
+    const auto answer = [&](WidgetID button) {
+        host->ScriptDo([&shown, button](IWindow *dialog) {
+            shown.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kComponentName)));
+            hostsim::user::Click(dialog, button);
+        });
+    };
+    answer(kCancelButton);
+    const UIDList cancelled = host->Paste(db, box);
+    ASSERT_EQ(cancelled.Length(), 1);
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Teapot picture"})) << "the component dialog, once";
+    EXPECT_EQ(hostsim::HostLayout::GetParent(db, cancelled.At(0)), box) << "the paste stays, as a plain paste";
+    EXPECT_EQ(ComponentSlugOf(db, box), asset) << "cancelled: still an asset";
+    EXPECT_TRUE(ComponentSlugOf(db, cancelled.At(0)).empty()) << "the copy is a plain item of the box";
+    // The component's row goes to the database with the document's save.
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the save");
+    EXPECT_EQ(Query(rowQuery), row) << "cancelled: the row unchanged";
+
+    answer(kOkButton);
     const UIDList pasted = host->Paste(db, box);
     ASSERT_EQ(pasted.Length(), 1);
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(shown.size(), 2u) << "asked again";
     EXPECT_EQ(hostsim::HostLayout::GetParent(db, pasted.At(0)), box) << "pasted into the box";
-    EXPECT_EQ(shown, (std::vector<std::string>{"Teapot picture"})) << "the component dialog, once";
-    EXPECT_EQ(ComponentSlugOf(db, box), (std::vector<int32_t>{kTeapot, kStrawberries, kNorth, 0, 2, 1}))
-        << "a layout object now";
+    // The save in between raised the slug's version (its last field).
+    std::vector<int32_t> changed = ComponentSlugOf(db, box);
+    ASSERT_EQ(changed.size(), asset.size());
+    changed.pop_back();
+    EXPECT_EQ(changed, (std::vector<int32_t>{kTeapot, kStrawberries, kNorth, 0, 2})) << "a layout object now";
     EXPECT_TRUE(ComponentSlugOf(db, pasted.At(0)).empty()) << "the copy is a plain item of the box";
     // The host's message command that tells of the paste is not undoable, so the type change is
     // no step of its own: the host's undo takes the pasted copy out again.
@@ -2188,6 +2215,10 @@ TEST_F(StrawberryWeekHostTest, ItemsPastedIntoAnAssetsBoxMakeItALayoutObject) {
     const size_t inside = hostsim::HostLayout::GetChildren(db, box).size();
     ASSERT_TRUE(host->Undo(db));
     EXPECT_EQ(hostsim::HostLayout::GetChildren(db, box).size() + 1, inside) << "the pasted copy undone";
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the second save");
+    EXPECT_EQ(Query(rowQuery).substr(0, 2), "2,") << "its row a layout object too";
 }
 
 // The placed copy-text box duplicated by the host: asked whether the component is duplicated
