@@ -34,6 +34,7 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/ui/HostQueries.h"
 #include "platform/hostsim/ui/HostSelection.h"
+#include "platform/hostsim/ui/HostOwnerActions.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "platform/hostsim/ui/LayoutWindowViews.h"
 #include "platform/hostsim/ui/UserActions.h"
@@ -1822,6 +1823,87 @@ TEST_F(StrawberryWeekHostTest, TheEditorsAutomaticPlacementPutsTheElementsCompon
               "1," + std::to_string(kDocument) + ",2621440,3932160");
 }
 
+
+// The host's arrange actions on the automatically placed page, whose layer holds from the back
+// the layout object's two frames (ungrouped by the user), the teapot's box, the copy-text box and
+// the story, and in front a frame of the user's. The host asks the plug-in before it arranges:
+// a plain item or a whole component goes through to the host's own action, one frame pulled out
+// of its component's run is refused with the direction named, and the host's action never runs.
+TEST_F(StrawberryWeekHostTest, ArrangingKeepsEachPlacedComponentsItemsTogether) {
+    constexpr int32_t kTeapot = 19101002;
+    constexpr ActionID kToFront = 0x2C13, kForward = 0x2C14, kBackward = 0x2C15, kToBack = 0x2C16;
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    // The host's arrange actions with their owner.
+    for (ActionID id : {kToFront, kForward, kBackward, kToBack})
+        host->AddHostAction(id, 0x1D08D, 9);
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Automatic placement"));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    std::vector<UID> layout = ItemsOfComponent(db, kStrawberryLayout);
+    ASSERT_EQ(layout.size(), 2u);
+    const UID group = hostsim::HostLayout::GetParent(db, layout[0]);
+    ASSERT_EQ(hostsim::HostLayout::GetParent(db, layout[1]), group) << "placed as one group";
+    const UID layer = hostsim::HostLayout::GetParent(db, group);
+    ASSERT_EQ(host->Ungroup(db, group).Length(), 2);
+    const std::vector<UID> teapot = ItemsOfComponent(db, kTeapot);
+    const std::vector<UID> story = ItemsOfComponent(db, kStrawberryStory);
+    ASSERT_EQ(teapot.size(), 1u);
+    ASSERT_EQ(story.size(), 1u);
+    const UID plain = host->TextFrame(db, layer, PMRect(20, 20, 120, 60));
+    ASSERT_NE(plain, kInvalidUID);
+    const std::vector<UID> stack = hostsim::HostLayout::GetChildren(db, layer);
+    ASSERT_GE(stack.size(), 5u);
+    ASSERT_EQ(std::vector<UID>(stack.begin(), stack.begin() + 3), (std::vector<UID>{layout[0], layout[1], teapot[0]}))
+        << "the layout object's frames at the back, then the teapot";
+    ASSERT_EQ(stack.back(), plain);
+    constexpr ClassID kToolBox = 0x1D010, kSelectionTool = 0x1D010;
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolBox, kSelectionTool);
+    hostsim::ui::HostOwnerActions::Get().TakeCalls();
+
+    // The host's owner of the actions records them and leaves the stack as it is, so every case
+    // is judged on the stack above.
+    struct Case {
+        const char *what;
+        std::vector<UID> items;
+        ActionID action;
+        const char *refusedTowards; // null: allowed
+    };
+    const Case cases[] = {
+        {"the user's frame to the back", {plain}, kToBack, nullptr},
+        {"the user's frame backward", {plain}, kBackward, nullptr},
+        {"the whole layout object to the front", {layout[0], layout[1]}, kToFront, nullptr},
+        {"the teapot's single box to the front", {teapot[0]}, kToFront, nullptr},
+        {"the story to the back", {story[0]}, kToBack, nullptr},
+        {"the layout object's back frame to the front", {layout[0]}, kToFront, "to the front"},
+        {"the layout object's front frame forward", {layout[1]}, kForward, "forward"},
+    };
+    for (const Case &c : cases) {
+        if (c.items.size() == 1)
+            ASSERT_TRUE(host->SelectItems(db, {c.items[0]})) << c.what;
+        else
+            ASSERT_TRUE(host->SelectItems(db, {c.items[0], c.items[1]})) << c.what;
+        host->RunIdle(kIdleStep);
+        std::vector<std::string> shown;
+        if (c.refusedTowards)
+            plugintest::AnswerDefault(*host, kMessageText, shown);
+        ASSERT_TRUE(host->PerformAction(c.action)) << c.what;
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, c.what);
+        bool performed = false;
+        for (const hostsim::ui::OwnerCall &call : hostsim::ui::HostOwnerActions::Get().TakeCalls())
+            performed = performed || (call.perform && call.actions == std::vector<ActionID>{c.action});
+        if (!c.refusedTowards) {
+            EXPECT_TRUE(performed) << c.what << ": the host arranges";
+            continue;
+        }
+        EXPECT_FALSE(performed) << c.what << ": refused before the host arranges";
+        EXPECT_EQ(shown, std::vector<std::string>{std::string("The box cannot be moved ") + c.refusedTowards +
+                                                  " because that would cause incorrect component z-order."})
+            << c.what;
+    }
+}
 
 // With the locked layer active "Put into doc." is refused. "Put components into doc." with
 // Strawberries selected in the tree places the element's components on the normal layer through
