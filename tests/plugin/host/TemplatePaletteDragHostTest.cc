@@ -1905,6 +1905,74 @@ TEST_F(StrawberryWeekHostTest, ArrangingKeepsEachPlacedComponentsItemsTogether) 
     }
 }
 
+// Components dragged from the element list's component list onto Strawberry week's page. With
+// the locked layer active the drop is refused with its alert and the page stays empty. On the
+// normal layer a component is centred on the drop point by its stored layout's size (the story's
+// 200 x 20 pt frame), and one without a stored layout (the teapot's asset) lands with its top-left
+// 50 pt left of and above the point; undo takes each away again.
+TEST_F(StrawberryWeekHostTest, ComponentsDraggedFromTheListLandByTheirStoredLayoutButNotOnALockedLayer) {
+    constexpr int32_t kTeapot = 19101002;
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Strawberries"));
+    host->RunIdle(kIdleStep);
+    IControlView *page = hostsim::ui::LayoutViewOf(hostsim::HostDocuments::Get().GetWindow(db, 0));
+    ASSERT_NE(page, nullptr);
+    InterfacePtr<IControlView> window(hostsim::ui::HostDrawing::Get().WindowFor(page), IControlView::kDefaultIID);
+    ASSERT_TRUE(window);
+    const PMRect frame = window->GetFrame(), box = page->GetBBox();
+    // Over page 2; the view shows the first spread unscrolled at 100 %, so the drop point in
+    // the spread is the point in the view.
+    const SysPoint onto{int32_t(frame.Left() + box.Right() - 40), int32_t(frame.Top() + (box.Top() + box.Bottom()) / 2)};
+    const PMPoint dropped(onto.h - frame.Left() - box.Left(), onto.v - frame.Top() - box.Top());
+    const plugintest::PaletteOnScreen known(*host, kElementList);
+    const auto drag = [&](const std::u16string &row) {
+        EXPECT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, row)) << psys::Utf16ToUtf8(row);
+        host->RunIdle(kIdleStep);
+        SysPoint from{};
+        EXPECT_TRUE(host->DrawnTextPointInPanel(kElementList, kCompList, row, from));
+        InterfacePtr<IPanelControlData> parts(host->PanelWidget(kElementList, kCompList), IPanelControlData::kDefaultIID);
+        IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+        EXPECT_NE(area, nullptr);
+        const hostsim::ui::DragOutcome out = host->DragAndDrop(area, from, {onto});
+        EXPECT_TRUE(out.started && out.accepted && out.dropped) << psys::Utf16ToUtf8(row);
+        host->RunIdle(kIdleStep);
+    };
+
+    hostsim::HostViews::SetActiveLayer(db, locked);
+    std::vector<std::string> refusals;
+    plugintest::AnswerDefault(*host, kMessageText, refusals);
+    drag(u"Teapot pi...");
+    EXPECT_EQ(refusals, std::vector<std::string>{"A locked layer cannot be modified."});
+    EXPECT_TRUE(PlacedComponents(db).empty()) << "nothing placed";
+    hostsim::HostViews::SetActiveLayer(db, kInvalidUID);
+
+    struct Case {
+        const char16_t *row;
+        int32_t component;
+        PMPoint topLeft;
+    };
+    const Case cases[] = {
+        {u"Teapot pi...", kTeapot, PMPoint(dropped.X() - 50, dropped.Y() - 50)},
+        {u"Strawberr...", kStrawberryStory, PMPoint(dropped.X() - 100, dropped.Y() - 10)},
+    };
+    for (const Case &c : cases) {
+        const std::string what = psys::Utf16ToUtf8(c.row);
+        drag(c.row);
+        plugintest::FailOnAlerts(*host, what);
+        const std::vector<UID> items = ItemsOfComponent(db, c.component);
+        ASSERT_EQ(items.size(), 1u) << what;
+        const PMRect placed = hostsim::HostLayout::GetPasteboardBounds(db, items[0]);
+        EXPECT_DOUBLE_EQ(placed.Left(), c.topLeft.X()) << what;
+        EXPECT_DOUBLE_EQ(placed.Top(), c.topLeft.Y()) << what;
+        ASSERT_TRUE(host->Undo(db));
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(ItemsOfComponent(db, c.component).empty()) << what << ": undone";
+    }
+}
+
 // With the locked layer active "Put into doc." is refused. "Put components into doc." with
 // Strawberries selected in the tree places the element's components on the normal layer through
 // the components module in one undo step. Once saved, "Delete component" takes
