@@ -824,7 +824,8 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListShowsTheOpenedDocumentsElement
 // refuses it (cursor 372); over the cutlery set it takes it (370) and the drop moves it there
 // with the set's next number, undo bringing it back with its old one; with Control held the drop copies it for the cutlery set instead.
 // "New component from template or asset assignment" opens the component dialog for the dinner
-// set: Cancel makes nothing, OK with the price tag template makes the set's component of it.
+// set: Cancel makes nothing and remembers nothing, OK with the price tag template makes the set's
+// component of it and remembers its properties in the profile.
 // "Edit" renames a component through the same dialog, and undo takes the new name back;
 // "Delete component" asks once and deletes the selected one.
 TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReachTheComponentOperations) {
@@ -1026,6 +1027,15 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReach
     alerts();
     EXPECT_TRUE(asked) << "the component dialog";
     EXPECT_EQ(Query("SELECT count(*) FROM kom"), count);
+    // The general page remembers the properties per mode and kind in the profile, on OK only:
+    // here the mode of a new component from a template.
+    const auto remembered = [&] {
+        const std::string ini = IniText();
+        const std::string key = "TempProperty_TextWithBox=";
+        const size_t at = ini.find(key);
+        return at == std::string::npos ? std::string() : ini.substr(at + key.size(), ini.find_first_of("\r\n", at) - at - key.size());
+    };
+    EXPECT_EQ(remembered(), "") << "Cancel writes nothing";
 
     // Named and given the price tag template in the dialog, OK makes the dinner set's new
     // component of the template, listed; the dialog asked for no placement, so the page keeps
@@ -1061,6 +1071,8 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReach
     EXPECT_EQ(Query("SELECT kombezc || ',' || komkypkeyi FROM kom WHERE komprokeyi = " + std::to_string(kDinnerSet) +
                     " AND kombezc = 'Dinner set tag'"),
               "Dinner set tag,23400010");
+    // Name, category (none), the template, channel (none) and the local, create and place flags.
+    EXPECT_EQ(remembered(), "Dinner set tag:0:23400010:0:0:0:0");
     EXPECT_EQ(PlacedComponents(db), placedBefore);
 
     // "Delete component" on the dinner set's text asks once (Yes is preset) in a document of one
