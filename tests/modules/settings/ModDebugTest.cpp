@@ -23,6 +23,7 @@
 #include "modules/debug/DebugBatchChooser.h"
 #include "modules/debug/ModDebug.h"
 #include "modules/debug/ModDebugReceivers.h"
+#include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
 
@@ -315,6 +316,73 @@ TEST_F(ModDebugTest, InAutomationModeNoReceiverExists) {
     ASSERT_EQ(debug->RunBatchDocuments(), 0);
     Pump();
     EXPECT_TRUE(g_steps.empty()) << "no receiver runs the cycle";
+}
+
+// Job entries on a copy of the demo database: each becomes a row of the automation's queue with the
+// entry's job type, setting, variant and second list value, the server's date, the user and the
+// debug priority; nothing is opened and no cycle starts.
+class ModDebugJobsTest : public demosession::DemoSession {
+protected:
+    class JobsApp : public VeskLayoutAppImpl {
+    public:
+        DataModelFactory *GetDataModelFactory() override { return factory; }
+        DataModelFactory *factory = nullptr;
+    };
+    void SetUp() override {
+        DemoSession::SetUp();
+        AddConfiguration("demo", demosession::BackEnd::Oracle);
+        config->SetCurrentName(demosession::W("demo"));
+        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0);
+        app.factory = factory;
+        g_steps.clear();
+        g_alerts.clear();
+        messages = std::make_unique<IxMsgEventManager>();
+        g_messages = messages.get();
+        debug = std::make_unique<ModDebug>();
+        debug->SetApp(&app);
+    }
+    void TearDown() override {
+        debug.reset();
+        messages.reset();
+        g_messages = nullptr;
+        DemoSession::TearDown();
+    }
+    static DocParam *Job(int16_t type, int32_t setting, int32_t variant, int32_t file, int32_t kav) {
+        auto *entry = new DocParam;
+        entry->_nAction = ModDebug::kKindJob;
+        entry->_nJobType = type;
+        entry->_nJseKey = setting;
+        entry->_nDvaKey = variant;
+        entry->_nDvfKey = file;
+        entry->_nKavKey = kav;
+        return entry;
+    }
+
+    JobsApp app;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
+    testsupport::ScopedSlot<IxAlertHook> alertSlot{IxAlertHookSlot, RecordAlert};
+    std::unique_ptr<IxMsgEventManager> messages;
+    std::unique_ptr<ModDebug> debug;
+};
+
+TEST_F(ModDebugJobsTest, JobEntriesBecomeQueueRowsAndOpenNothing) {
+    const std::string before = Text("SELECT COUNT(*) FROM aqu");
+    DocParamArr entries;
+    ASSERT_EQ(entries.Add(Job(11, 1, 60, 600, 101)), 0);
+    ASSERT_EQ(entries.Add(Job(21, 2, 60, 601, 100)), 0);
+    ASSERT_EQ(debug->ProcessEntries(entries), 0);
+    for (int32_t i = 0; i < entries.GetCount(); ++i)
+        delete entries.At(i);
+    EXPECT_EQ(std::stoi(Text("SELECT COUNT(*) FROM aqu")), std::stoi(before) + 2);
+    EXPECT_EQ(Text("SELECT aqujobs || '/' || aqujsekeyi || '/' || aqulf1i || '/' || aqulf2i || '/' || aqutf1c || '/' "
+                   "|| aqupris || '/' || (aqunxtd IS NOT NULL) FROM aqu WHERE aqujobs = 11 AND aqutf1c = 'EDITOR'"),
+              "11/1/60/101/EDITOR/-2/1");
+    EXPECT_EQ(Text("SELECT aqujobs || '/' || aqujsekeyi || '/' || aqulf2i || '/' || aqupris FROM aqu WHERE aqujobs = 21 "
+                   "AND aqutf1c = 'EDITOR'"),
+              "21/2/100/-2");
+    EXPECT_EQ(debug->GetQueue().GetCount(), 0);
+    EXPECT_EQ(messages->GetQueuedCount(), 0) << "no document cycle for jobs";
+    EXPECT_TRUE(g_alerts.empty());
 }
 
 } // namespace mod_debug_test
