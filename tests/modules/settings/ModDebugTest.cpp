@@ -20,15 +20,19 @@
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "managers/proxies/DocumentFileMgr.h"
 #include "modules/debug/DebugBatchChooser.h"
 #include "modules/debug/ModDebug.h"
 #include "modules/debug/ModDebugReceivers.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/FileServerSession.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
@@ -321,6 +325,17 @@ TEST_F(ModDebugTest, InAutomationModeNoReceiverExists) {
 // Job entries on a copy of the demo database: each becomes a row of the automation's queue with the
 // entry's job type, setting, variant and second list value, the server's date, the user and the
 // debug priority; nothing is opened and no cycle starts.
+DocParam *JobEntry(int16_t type, int32_t setting, int32_t variant, int32_t file, int32_t kav) {
+    auto *entry = new DocParam;
+    entry->_nAction = ModDebug::kKindJob;
+    entry->_nJobType = type;
+    entry->_nJseKey = setting;
+    entry->_nDvaKey = variant;
+    entry->_nDvfKey = file;
+    entry->_nKavKey = kav;
+    return entry;
+}
+
 class ModDebugJobsTest : public demosession::DemoSession {
 protected:
     class JobsApp : public VeskLayoutAppImpl {
@@ -348,14 +363,7 @@ protected:
         DemoSession::TearDown();
     }
     static DocParam *Job(int16_t type, int32_t setting, int32_t variant, int32_t file, int32_t kav) {
-        auto *entry = new DocParam;
-        entry->_nAction = ModDebug::kKindJob;
-        entry->_nJobType = type;
-        entry->_nJseKey = setting;
-        entry->_nDvaKey = variant;
-        entry->_nDvfKey = file;
-        entry->_nKavKey = kav;
-        return entry;
+        return JobEntry(type, setting, variant, file, kav);
     }
 
     JobsApp app;
@@ -382,6 +390,69 @@ TEST_F(ModDebugJobsTest, JobEntriesBecomeQueueRowsAndOpenNothing) {
               "21/2/100/-2");
     EXPECT_EQ(debug->GetQueue().GetCount(), 0);
     EXPECT_EQ(messages->GetQueuedCount(), 0) << "no document cycle for jobs";
+    EXPECT_TRUE(g_alerts.empty());
+}
+
+// An import-translation job needs its variant's kind-12 file on the file server: when there is
+// none, the kind-0 file is stored as kind 12 before the row is inserted.
+class ModDebugTranslationTest : public fileserversession::FileServerSession<demosession::DemoSession> {
+protected:
+    class JobsApp : public VeskLayoutAppImpl {
+    public:
+        DataModelFactory *GetDataModelFactory() override { return factory; }
+        DataModelFactory *factory = nullptr;
+    };
+    void SetUp() override {
+        FileServerSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        AddConfiguration("demo", demosession::BackEnd::Oracle);
+        config->SetCurrentName(demosession::W("demo"));
+        ASSERT_EQ(LoginWith("demo", "ADMIN", "Admin-Pass1"), 0);
+        DocumentFileMgr(factory).SetFileManager(&files);
+        DocumentFileMgr(factory).SetTempCache(&temporary);
+        app.factory = factory;
+        g_alerts.clear();
+        messages = std::make_unique<IxMsgEventManager>();
+        g_messages = messages.get();
+        debug = std::make_unique<ModDebug>();
+        debug->SetApp(&app);
+    }
+    void TearDown() override {
+        debug.reset();
+        messages.reset();
+        g_messages = nullptr;
+        FileServerSession::TearDown();
+    }
+    JobsApp app;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
+    testsupport::ScopedSlot<IxAlertHook> alertSlot{IxAlertHookSlot, RecordAlert};
+    std::unique_ptr<IxMsgEventManager> messages;
+    std::unique_ptr<ModDebug> debug;
+};
+
+TEST_F(ModDebugTranslationTest, TheDocumentFileIsStoredAsTheTranslationFileBeforeTheJobRow) {
+    const std::string layout = m_dir + "/store/doc/600/v3";
+    std::filesystem::create_directories(std::filesystem::path(layout).parent_path());
+    std::ofstream(layout, std::ios::binary) << "the variant's layout";
+    DocParamArr entries;
+    ASSERT_EQ(entries.Add(JobEntry(25, 0, 60, 600, 101)), 0);
+    const int32_t rc = debug->ProcessEntries(entries);
+    for (int32_t i = 0; i < entries.GetCount(); ++i)
+        delete entries.At(i);
+    ASSERT_EQ(rc, 0) << log.All();
+    // The layout itself and its copy as the translation file, beside it on the server.
+    std::vector<std::string> stored, copies;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(m_dir + "/store"))
+        if (entry.is_regular_file()) {
+            stored.push_back(entry.path().string().substr(m_dir.size()));
+            if (entry.path() != layout) {
+                std::ifstream in(entry.path(), std::ios::binary);
+                copies.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            }
+        }
+    EXPECT_EQ(copies, std::vector<std::string>{"the variant's layout"}) << ::testing::PrintToString(stored);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM aqu WHERE aqujobs = 25 AND aqulf1i = 60 AND aqupris = -2"), "1");
     EXPECT_TRUE(g_alerts.empty());
 }
 
