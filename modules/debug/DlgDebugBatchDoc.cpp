@@ -119,12 +119,12 @@ int32_t PalDebugJobParams::SelectJobType(int32_t type) {
     } else {
         rc = FillNoSettings();
     }
-    if (m_settingsPopup) {
+    // The popup shows the list from its first entry; without controls that entry counts alike.
+    if (m_settingsPopup)
         m_settingsPopup->SetItems(m_settingsList, 0);
-        const int32_t selected = m_settingsPopup->GetSelectedIndex();
-        if (selected >= 0 && selected < m_settingsList.GetCount())
-            m_jobSettings = m_settingsList.GetKeyAt(selected);
-    }
+    const int32_t selected = m_settingsPopup ? m_settingsPopup->GetSelectedIndex() : 0;
+    if (selected >= 0 && selected < m_settingsList.GetCount())
+        m_jobSettings = m_settingsList.GetKeyAt(selected);
     UpdateControls();
     return rc;
 }

@@ -20,13 +20,16 @@
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "managers/proxies/AutomatMgr.h"
 #include "managers/proxies/DocumentFileMgr.h"
 #include "modules/debug/DebugBatchChooser.h"
+#include "modules/debug/DlgDebugBatchDoc.h"
 #include "modules/debug/ModDebug.h"
 #include "modules/debug/ModDebugReceivers.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/FileServerSession.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/SqliteFile.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -390,6 +393,52 @@ TEST_F(ModDebugJobsTest, JobEntriesBecomeQueueRowsAndOpenNothing) {
               "21/2/100/-2");
     EXPECT_EQ(debug->GetQueue().GetCount(), 0);
     EXPECT_EQ(messages->GetQueuedCount(), 0) << "no document cycle for jobs";
+    EXPECT_TRUE(g_alerts.empty());
+}
+
+std::vector<int32_t> Keys(const LBArray2 &list) {
+    std::vector<int32_t> keys;
+    for (int32_t i = 0; i < list.GetCount(); ++i)
+        keys.push_back(list.GetKeyAt(i));
+    return keys;
+}
+
+// The job-settings page offers the job types in their order; a type with settings lists the
+// database's settings of that type and takes the first, the others only "<none>"; a type or a
+// setting not offered changes nothing.
+TEST_F(ModDebugJobsTest, TheJobSettingsPageListsTheSettingsOfTheChosenType) {
+    // As the login loads them.
+    ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0);
+    PalDebugJobParams page;
+    page.SetApp(&app);
+    page.InitControls();
+    EXPECT_EQ(Keys(page.GetJobTypes()), (std::vector<int32_t>{0, 1, 11, 15, 32, 21, 24, 25, 27, 29, 28, 31}));
+    EXPECT_EQ(Keys(page.GetJobSettingsList()), std::vector<int32_t>{0});
+    // The PDF settings of the demo, by name.
+    std::vector<int32_t> pdf;
+    for (const auto &row : testsupport::QueryRows(m_file, "SELECT jsekeyi FROM jse WHERE jsetyps = 11 ORDER BY jsebezc"))
+        pdf.push_back(std::stoi(row.at(0)));
+    ASSERT_GE(pdf.size(), 2u);
+    const struct {
+        int32_t type;
+        std::vector<int32_t> settings;
+        int32_t chosenType, chosenSetting;
+    } cases[] = {
+        {21, {0}, 21, 0},
+        {11, pdf, 11, pdf[0]},
+        {99, pdf, 11, pdf[0]},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(page.SelectJobType(c.type), 0);
+        EXPECT_EQ(Keys(page.GetJobSettingsList()), c.settings);
+        EXPECT_EQ(page.GetJobType(), c.chosenType);
+        EXPECT_EQ(page.GetJobSettings(), c.chosenSetting);
+    }
+    EXPECT_EQ(page.SelectJobSettings(pdf[1]), 0);
+    EXPECT_EQ(page.GetJobSettings(), pdf[1]);
+    EXPECT_EQ(page.SelectJobSettings(5), 0);
+    EXPECT_EQ(page.GetJobSettings(), pdf[1]) << "a key the list does not hold";
     EXPECT_TRUE(g_alerts.empty());
 }
 
