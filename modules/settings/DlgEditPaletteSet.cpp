@@ -168,6 +168,13 @@ int32_t EditPaletteSetTreeCtrl::SetOnlyVisible(int32_t flag) {
     return Build();
 }
 
+EditPaletteSetTreeCtrl::~EditPaletteSetTreeCtrl() {
+    for (auto &[resource, picture] : m_pictures) {
+        picture.Release();
+        picture.Detach();
+    }
+}
+
 const ZTBitMapRef *EditPaletteSetTreeCtrl::LoadIcon(int32_t resourceNumber) {
     if (auto found = m_pictures.find(resourceNumber); found != m_pictures.end())
         return &found->second;

@@ -65,6 +65,8 @@ class EditPaletteSetTreeCtrl : public ZTObjTreeCtrl {
 public:
     EditPaletteSetTreeCtrl(ZTObjHashTable *nodes, EditPaletteSetTreeCtrlLoader *loader)
         : ZTObjTreeCtrl(nodes, loader), m_loader(loader) {}
+    // Gives back the pictures' references.
+    ~EditPaletteSetTreeCtrl() override;
 
     // A changed flag rebuilds the tree, its groups open.
     [[nodiscard]] int32_t SetOnlyVisible(int32_t flag);
