@@ -318,7 +318,6 @@ TEST_F(ModDebugTest, InAutomationModeNoReceiverExists) {
     ASSERT_EQ(debug->Init(), 0);
     EXPECT_EQ(layout->GetCount(), 0);
     EXPECT_EQ(docs->GetCount(), 0);
-    debug->GetSwitches().Set(DebugUiSwitches::kMaySave, 0);
     g_chosen = {7};
     ASSERT_EQ(debug->RunBatchDocuments(), 0);
     Pump();
