@@ -4,6 +4,7 @@
 #include "app/modules/PalBoxName.h"
 #include "app/ui/UiViewResources.h"
 #include "modules/batch/BatchChooserViews.h"
+#include "modules/debug/DebugBatchViews.h"
 #include "modules/tables/TableDialogViews.h"
 // The component commands' dialogs.
 #include "modules/compcmds/CompCommandViews.h"
@@ -46,7 +47,7 @@ const char *PlugInViewResources() {
     static const std::string joined = [] {
         std::string text;
         for (const char *part : {UiViewResources(), TableDialogViewResources(), CompCommandViewResources(),
-                                 BatchChooserViewResources(), CompSelectDialogViewResources(),
+                                 BatchChooserViewResources(), DebugBatchViewResources(), CompSelectDialogViewResources(),
                                  TemplateDialogViewResources(), DocDialogViewResources(),
                                  CompDialogViewResources(), BoxNameViewResources(), TempDocDialogViewResources(),
                                  SectionViewResources(), AutomatJobViewResources(), ElementListViewResources(),
