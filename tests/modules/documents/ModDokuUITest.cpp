@@ -304,10 +304,11 @@ public:
         return 0;
     }
     int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
-    // The save preparation a component merge runs first.
+    // The save preparation a component merge runs first; it answers prepareError.
+    int32_t prepareError = 0;
     int32_t PrepareSave(const IxUIDRef &, Document *loaded, const int32_t (&)[9], ZTNotify *) override {
         g_trace.push_back("prepare save " + std::to_string(loaded ? loaded->GetDvfKey().dvfkeyi : 0));
-        return 0;
+        return prepareError;
     }
     std::set<int32_t> locked; // documents with a locked variant file
     std::set<int32_t> lockFails;
@@ -1483,6 +1484,52 @@ TEST_F(ModDokuUIHostTest, TheVisibleComponentsChosenShowAndHideTheBoxesAndKeepTh
     EXPECT_TRUE(visible(global));
     const IxUIDRefList none;
     EXPECT_EQ(IxLayoutUtils::SetSelection(none), 0);
+}
+
+// A merge that fails stops the settings, yet the boxes still follow the visible components chosen
+// and the merge's error stays the answer: the settings are not written and nothing is announced.
+TEST_F(ModDokuUIHostTest, AFailedMergeIsTheAnswerThoughTheBoxesStillFollowTheVisibleComponents) {
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> expanding{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    IDataBase *shown = OpenAs(1100, 63, kFlyer, kFlyerVariant);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(flyer->IsMainVariant(), 1);
+    const UID local = host.driver.Frame(shown, host.driver.LayerOf(shown), PMRect(0, 0, 40, 40));
+    const IxUIDRef box = UIDRefToIxUIDRef(UIDRef(shown, local));
+    KomSlug localSlug(3003, 2001, 101, 0, 2, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(box, localSlug), 0);
+    IxUIDRefList boxes;
+    ASSERT_EQ(boxes.Add(box), 0);
+    ASSERT_EQ(IxLayoutUtils::SetSelection(boxes), 0);
+    const dokData before = flyer->GetCatalogDocument()->GetData();
+    dokData row = before;
+    row.dokinfc = ZTWString(u"never written");
+    vgbKeyObj otherTemplate = flyer->GetVgbKey();
+    otherTemplate.vgbkeyi += 1; // another template in the main variant merges first
+    const int32_t transfer[9] = {};
+    constexpr int32_t kPrepareFailed = ZTErr::SQL_DISCON;
+    doku->prepareError = kPrepareFailed;
+    messages.RemoveQueued(1026);
+    g_trace.clear();
+
+    EXPECT_EQ(ui->ApplyDocumentSettings(Doc(shown), row, otherTemplate, DlgDocEdit::kGlobalOnly, 0, 0, ZTWString(),
+                                        transfer),
+              kPrepareFailed)
+        << log.All();
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"prepare save " + std::to_string(kFlyer)}));
+    EXPECT_EQ(flyer->GetOutputOptions(), DlgDocEdit::kGlobalOnly);
+    EXPECT_EQ(IxLayObjUtils::HasNoItemData(box), 0) << "the local box went out of sight all the same";
+    IxUIDRefList selected;
+    if (IxLayoutUtils::GetSelection(&selected, 0) == 1)
+        EXPECT_LT(selected.Find(box), 0) << "and out of the selection";
+    EXPECT_EQ(Narrow(flyer->GetCatalogDocument()->GetData().dokinfc.GetText()),
+              Narrow(before.dokinfc.GetText()));
+    EXPECT_EQ(flyer->GetVgbKey().vgbkeyi, otherTemplate.vgbkeyi - 1);
+    for (int32_t i = 0; i < messages.GetQueuedCount(); ++i)
+        EXPECT_NE(messages.GetQueuedId(i), 1026);
+    doku->prepareError = 0;
 }
 
 // A second layout variant made the current one: the document row names it and the components
