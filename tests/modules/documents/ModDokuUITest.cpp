@@ -91,6 +91,8 @@
 #include "managers/impl/IRightsMgr.h"
 #include "app/contracts/IModBatch.h"
 #include "ix/core/IxModule.h"
+#include "app/contracts/IModSectionColor.h"
+#include "app/core/ModuleIds.h"
 #include "datamodel/katData.h"
 #include <cstdio>
 #include "base/core/object/ZTErrors.h"
@@ -1391,6 +1393,21 @@ TEST_F(ModDokuUIHostTest, APageLayoutGoesOnThePagesItFitsInTheChosenProjectVaria
 // The visible components a document opens with: every kind of box shown.
 constexpr int32_t kShownAll = DlgDocEdit::kCompleteDocument;
 
+// The section colours module as the settings see it: each call traced, answering fails.
+class SectionColoursProbe : public IxModule, public IModSectionColor {
+public:
+    SectionColoursProbe() : IxModule(ModuleIds::kModSectionColor) {}
+    IxLayObjReplaceHandler *GetReplaceHandler(const IxUIDRef &, const komKeyObj &, int32_t) override {
+        return nullptr;
+    }
+    int32_t SetSectionColors(const IxUIDRef &document, int32_t reload) override {
+        calls.push_back({document, reload});
+        return fails;
+    }
+    std::vector<std::pair<IxUIDRef, int32_t>> calls;
+    int32_t fails = 0;
+};
+
 // The settings of the open flyer: the edited row reaches its catalogue document; an unchanged
 // template and no new current variant merge nothing and post no component message; a changed
 // numbering setting renumbers the components. A document of no database document is left alone.
@@ -1422,11 +1439,30 @@ TEST_F(ModDokuUIHostTest, DocumentSettingsReachTheCatalogueDocumentAndMergeOnlyW
         return count;
     };
     EXPECT_EQ(renumbered(), 0) << "the numbering stayed";
+
+    // The section swatches are coloured again, the colours read anew, after the settings were
+    // written; their failure is the answer and stops the renumbering.
+    SectionColoursProbe sections;
+    sections.fails = ZTErr::SQL_DISCON;
     row = flyer->GetCatalogDocument()->GetData();
-    row.dokpods = static_cast<int16_t>(row.dokpods == 2 ? 1 : 2);
+    const int16_t numbering = row.dokpods;
+    row.dokpods = static_cast<int16_t>(numbering == 2 ? 1 : 2);
+    EXPECT_EQ(ui->ApplyDocumentSettings(Doc(shown), row, flyer->GetVgbKey(), kShownAll, 0, 0, ZTWString(), transfer),
+              ZTErr::SQL_DISCON);
+    ASSERT_EQ(sections.calls.size(), 1u);
+    EXPECT_EQ(sections.calls[0].first, Doc(shown));
+    EXPECT_EQ(sections.calls[0].second, 1);
+    EXPECT_EQ(flyer->GetCatalogDocument()->GetData().dokpods, row.dokpods) << "the settings were written first";
+    EXPECT_EQ(renumbered(), 0) << "nothing renumbered after the failure";
+    sections.fails = 0;
+    sections.calls.clear();
+
+    row = flyer->GetCatalogDocument()->GetData();
+    row.dokpods = static_cast<int16_t>(flyer->GetDokPods() == 2 ? 1 : 2);
     ASSERT_EQ(ui->ApplyDocumentSettings(Doc(shown), row, flyer->GetVgbKey(), kShownAll, 0, 0, ZTWString(), transfer), 0)
         << log.All();
     EXPECT_EQ(renumbered(), 1);
+    EXPECT_EQ(sections.calls.size(), 1u);
     EXPECT_EQ(flyer->GetDokPods(), row.dokpods);
     ASSERT_EQ(ui->ApplyDocumentSettings(Doc(shown), row, flyer->GetVgbKey(), kShownAll, 0, 0, ZTWString(), transfer), 0);
     EXPECT_EQ(renumbered(), 0) << "the same setting again renumbers nothing";
@@ -1511,6 +1547,7 @@ TEST_F(ModDokuUIHostTest, AFailedMergeIsTheAnswerThoughTheBoxesStillFollowTheVis
     const int32_t transfer[9] = {};
     constexpr int32_t kPrepareFailed = ZTErr::SQL_DISCON;
     doku->prepareError = kPrepareFailed;
+    SectionColoursProbe sections;
     messages.RemoveQueued(1026);
     g_trace.clear();
 
@@ -1519,6 +1556,7 @@ TEST_F(ModDokuUIHostTest, AFailedMergeIsTheAnswerThoughTheBoxesStillFollowTheVis
               kPrepareFailed)
         << log.All();
     EXPECT_EQ(g_trace, (std::vector<std::string>{"prepare save " + std::to_string(kFlyer)}));
+    EXPECT_TRUE(sections.calls.empty()) << "no section colours after the failure";
     EXPECT_EQ(flyer->GetOutputOptions(), DlgDocEdit::kGlobalOnly);
     EXPECT_EQ(IxLayObjUtils::HasNoItemData(box), 0) << "the local box went out of sight all the same";
     IxUIDRefList selected;
