@@ -441,6 +441,9 @@ int32_t ModSectionColor::OnDocumentOpened(const IxUIDRef &document) {
 }
 
 int32_t ModSectionColor::SetSectionColors(const IxUIDRef &document, int32_t reload) {
+    // Switched off, the command would only leave an empty step in the undo list.
+    if (!m_sectionColors)
+        return 0;
     auto *sections = new (std::nothrow) CmdSetSectionColors;
     if (!sections)
         return ZTErr::ALLOCERR;
