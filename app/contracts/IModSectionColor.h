@@ -17,4 +17,10 @@ public:
     // be saved. Null when the document or key is empty or nothing applies.
     virtual IxLayObjReplaceHandler *GetReplaceHandler(const IxUIDRef &document, const komKeyObj &component,
                                                       int32_t direction) = 0;
+
+    // --- a document's section swatches ---
+    // Gives the document's section swatches the colours its fields name, as one undoable step
+    // through the host's command path; the colours are read again first when reload is set.
+    // 0 or the first error.
+    [[nodiscard]] virtual int32_t SetSectionColors(const IxUIDRef & /*document*/, int32_t /*reload*/) { return 0; }
 };

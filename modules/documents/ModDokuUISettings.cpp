@@ -7,6 +7,7 @@
 #include "app/contracts/IModField.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModFieldPtr.h"
+#include "app/core/ModSectionColorPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/core/VeskMergeObjectHelper.h"
 #include "app/ui/DocDbContext.h"
@@ -130,6 +131,9 @@ int32_t ModDokuUI::ApplyDocumentSettings(const IxUIDRef &handle, const dokData &
                 context->SetCompTemplateContext(templates);
             }
     }
+    if (rc == 0)
+        if (ModSectionColorPtr sections; sections)
+            rc = sections->SetSectionColors(handle, 1);
     if (rc == 0 && renumber) {
         rc = Run(handle, new (std::nothrow) CmdRenumberComp(app));
         if (rc == 0)

@@ -440,6 +440,17 @@ int32_t ModSectionColor::OnDocumentOpened(const IxUIDRef &document) {
     return IxCmdUtils::ProcessCommand(document, elements);
 }
 
+int32_t ModSectionColor::SetSectionColors(const IxUIDRef &document, int32_t reload) {
+    // Switched off, the command would only leave an empty step in the undo list.
+    if (!m_sectionColors)
+        return 0;
+    auto *sections = new (std::nothrow) CmdSetSectionColors;
+    if (!sections)
+        return ZTErr::ALLOCERR;
+    sections->SetReload(reload);
+    return IxCmdUtils::ProcessCommand(document, sections);
+}
+
 void ModSectionColor::OnDocumentClosed(const IxUIDRef &document) {
     if (const int32_t dvfkey = GetDvfKeyOf(document))
         ForgetDocument(dvfkey);

@@ -115,6 +115,9 @@ public:
     // by every call.
     IxLayObjReplaceHandler *GetReplaceHandler(const IxUIDRef &document, const komKeyObj &component,
                                               int32_t direction) override;
+    // A new "Set section colors" command with the reload flag, run on the document; nothing
+    // while section colours are off; 0x70019 when it cannot be made.
+    [[nodiscard]] int32_t SetSectionColors(const IxUIDRef &document, int32_t reload) override;
     IxLayObjReplaceHandler *GetReplaceHandlerForElement(const IxUIDRef &document, const proKeyObj &element,
                                                         int32_t direction);
 

@@ -91,6 +91,8 @@
 #include "managers/impl/IRightsMgr.h"
 #include "app/contracts/IModBatch.h"
 #include "ix/core/IxModule.h"
+#include "app/contracts/IModSectionColor.h"
+#include "app/core/ModuleIds.h"
 #include "datamodel/katData.h"
 #include <cstdio>
 #include "base/core/object/ZTErrors.h"
@@ -304,10 +306,11 @@ public:
         return 0;
     }
     int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
-    // The save preparation a component merge runs first.
+    // The save preparation a component merge runs first; it answers prepareError.
+    int32_t prepareError = 0;
     int32_t PrepareSave(const IxUIDRef &, Document *loaded, const int32_t (&)[9], ZTNotify *) override {
         g_trace.push_back("prepare save " + std::to_string(loaded ? loaded->GetDvfKey().dvfkeyi : 0));
-        return 0;
+        return prepareError;
     }
     std::set<int32_t> locked; // documents with a locked variant file
     std::set<int32_t> lockFails;
@@ -1390,6 +1393,21 @@ TEST_F(ModDokuUIHostTest, APageLayoutGoesOnThePagesItFitsInTheChosenProjectVaria
 // The visible components a document opens with: every kind of box shown.
 constexpr int32_t kShownAll = DlgDocEdit::kCompleteDocument;
 
+// The section colours module as the settings see it: each call traced, answering fails.
+class SectionColoursProbe : public IxModule, public IModSectionColor {
+public:
+    SectionColoursProbe() : IxModule(ModuleIds::kModSectionColor) {}
+    IxLayObjReplaceHandler *GetReplaceHandler(const IxUIDRef &, const komKeyObj &, int32_t) override {
+        return nullptr;
+    }
+    int32_t SetSectionColors(const IxUIDRef &document, int32_t reload) override {
+        calls.push_back({document, reload});
+        return fails;
+    }
+    std::vector<std::pair<IxUIDRef, int32_t>> calls;
+    int32_t fails = 0;
+};
+
 // The settings of the open flyer: the edited row reaches its catalogue document; an unchanged
 // template and no new current variant merge nothing and post no component message; a changed
 // numbering setting renumbers the components. A document of no database document is left alone.
@@ -1421,11 +1439,30 @@ TEST_F(ModDokuUIHostTest, DocumentSettingsReachTheCatalogueDocumentAndMergeOnlyW
         return count;
     };
     EXPECT_EQ(renumbered(), 0) << "the numbering stayed";
+
+    // The section swatches are coloured again, the colours read anew, after the settings were
+    // written; their failure is the answer and stops the renumbering.
+    SectionColoursProbe sections;
+    sections.fails = ZTErr::SQL_DISCON;
     row = flyer->GetCatalogDocument()->GetData();
-    row.dokpods = static_cast<int16_t>(row.dokpods == 2 ? 1 : 2);
+    const int16_t numbering = row.dokpods;
+    row.dokpods = static_cast<int16_t>(numbering == 2 ? 1 : 2);
+    EXPECT_EQ(ui->ApplyDocumentSettings(Doc(shown), row, flyer->GetVgbKey(), kShownAll, 0, 0, ZTWString(), transfer),
+              ZTErr::SQL_DISCON);
+    ASSERT_EQ(sections.calls.size(), 1u);
+    EXPECT_EQ(sections.calls[0].first, Doc(shown));
+    EXPECT_EQ(sections.calls[0].second, 1);
+    EXPECT_EQ(flyer->GetCatalogDocument()->GetData().dokpods, row.dokpods) << "the settings were written first";
+    EXPECT_EQ(renumbered(), 0) << "nothing renumbered after the failure";
+    sections.fails = 0;
+    sections.calls.clear();
+
+    row = flyer->GetCatalogDocument()->GetData();
+    row.dokpods = static_cast<int16_t>(flyer->GetDokPods() == 2 ? 1 : 2);
     ASSERT_EQ(ui->ApplyDocumentSettings(Doc(shown), row, flyer->GetVgbKey(), kShownAll, 0, 0, ZTWString(), transfer), 0)
         << log.All();
     EXPECT_EQ(renumbered(), 1);
+    EXPECT_EQ(sections.calls.size(), 1u);
     EXPECT_EQ(flyer->GetDokPods(), row.dokpods);
     ASSERT_EQ(ui->ApplyDocumentSettings(Doc(shown), row, flyer->GetVgbKey(), kShownAll, 0, 0, ZTWString(), transfer), 0);
     EXPECT_EQ(renumbered(), 0) << "the same setting again renumbers nothing";
@@ -1483,6 +1520,54 @@ TEST_F(ModDokuUIHostTest, TheVisibleComponentsChosenShowAndHideTheBoxesAndKeepTh
     EXPECT_TRUE(visible(global));
     const IxUIDRefList none;
     EXPECT_EQ(IxLayoutUtils::SetSelection(none), 0);
+}
+
+// A merge that fails stops the settings, yet the boxes still follow the visible components chosen
+// and the merge's error stays the answer: the settings are not written and nothing is announced.
+TEST_F(ModDokuUIHostTest, AFailedMergeIsTheAnswerThoughTheBoxesStillFollowTheVisibleComponents) {
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> expanding{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    IDataBase *shown = OpenAs(1100, 63, kFlyer, kFlyerVariant);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(flyer->IsMainVariant(), 1);
+    const UID local = host.driver.Frame(shown, host.driver.LayerOf(shown), PMRect(0, 0, 40, 40));
+    const IxUIDRef box = UIDRefToIxUIDRef(UIDRef(shown, local));
+    KomSlug localSlug(3003, 2001, 101, 0, 2, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(box, localSlug), 0);
+    IxUIDRefList boxes;
+    ASSERT_EQ(boxes.Add(box), 0);
+    ASSERT_EQ(IxLayoutUtils::SetSelection(boxes), 0);
+    const dokData before = flyer->GetCatalogDocument()->GetData();
+    dokData row = before;
+    row.dokinfc = ZTWString(u"never written");
+    vgbKeyObj otherTemplate = flyer->GetVgbKey();
+    otherTemplate.vgbkeyi += 1; // another template in the main variant merges first
+    const int32_t transfer[9] = {};
+    constexpr int32_t kPrepareFailed = ZTErr::SQL_DISCON;
+    doku->prepareError = kPrepareFailed;
+    SectionColoursProbe sections;
+    messages.RemoveQueued(1026);
+    g_trace.clear();
+
+    EXPECT_EQ(ui->ApplyDocumentSettings(Doc(shown), row, otherTemplate, DlgDocEdit::kGlobalOnly, 0, 0, ZTWString(),
+                                        transfer),
+              kPrepareFailed)
+        << log.All();
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"prepare save " + std::to_string(kFlyer)}));
+    EXPECT_TRUE(sections.calls.empty()) << "no section colours after the failure";
+    EXPECT_EQ(flyer->GetOutputOptions(), DlgDocEdit::kGlobalOnly);
+    EXPECT_EQ(IxLayObjUtils::HasNoItemData(box), 0) << "the local box went out of sight all the same";
+    IxUIDRefList selected;
+    if (IxLayoutUtils::GetSelection(&selected, 0) == 1)
+        EXPECT_LT(selected.Find(box), 0) << "and out of the selection";
+    EXPECT_EQ(Narrow(flyer->GetCatalogDocument()->GetData().dokinfc.GetText()),
+              Narrow(before.dokinfc.GetText()));
+    EXPECT_EQ(flyer->GetVgbKey().vgbkeyi, otherTemplate.vgbkeyi - 1);
+    for (int32_t i = 0; i < messages.GetQueuedCount(); ++i)
+        EXPECT_NE(messages.GetQueuedId(i), 1026);
+    doku->prepareError = 0;
 }
 
 // A second layout variant made the current one: the document row names it and the components

@@ -1,10 +1,33 @@
 // The section colours' configuration, read at login from the central configuration of a copy of
 // the demo database: the two switches, the base name and the map from document to element fields
-// with the pairs it passes over; and the names of the element-specific swatches.
+// with the pairs it passes over; the names of the element-specific swatches; and an open document's
+// section swatches coloured on request.
+#include "app/contracts/IModSectionColor.h"
+#include "host/core/InSlugUtils.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/InAttributeWriters.h"
+#include "host/values/graphics/InAttributeColor.h"
+#include "host/values/graphics/InGraphicAttribute.h"
+#include "host/values/graphics/IxColorInImpl.h"
+#include "host/values/records/DokSlug.h"
+#include "ix/objects/IxAttributeMakers.h"
+#include "ix/objects/IxColor.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "modules/sections/sections/ModSectionColor.h"
+#include "platform/hostsim/model/graphics/Swatches.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "tests/host/document/storage/StorageHost.h"
+#include "tests/managers/domain/OpenDocuments.h"
 #include "tests/modules/support/FactoryApp.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +111,99 @@ TEST_F(ModSectionColorTest, TheFieldMapTakesOnlyPairsOfFieldNumbersAndOnlyWithBo
     EXPECT_EQ(module.GetSectionColors(), 0);
     EXPECT_EQ(Map(), "");
     EXPECT_TRUE(module.GetBaseName().IsEmpty());
+}
+
+
+// The section swatches of an open database document coloured through the module's contract: the
+// leaflet's first document field names "Red", so its swatch "Section1" takes red once the colours
+// are read; without reading them first nothing is known of the document and nothing changes.
+IxModuleManager *g_modules = nullptr;
+IxSessionData ModuleSession() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_modules; };
+    return data;
+}
+
+class SectionColoursOfADocumentTest : public opendocuments::OpenDocumentSession {
+protected:
+    static constexpr int32_t kLeaflet = 22700100, kLayout = 22700200, kFile = 22700300, kCoast = 22700011;
+    void SetUp() override {
+        OpenDocumentSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        Sql("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = 'Document' AND cnftagc LIKE 'SectionColors%'");
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Document', 'SectionColors', '1')");
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Document', "
+            "'SectionColorsBaseName', 'Section')");
+        // The project type's first document field, which names the first section's colour.
+        Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
+            "fdfpatc, fdfppdc, fdfinac) VALUES (16500001, 0, 'dokvf1c', 0, 'Section colour', 1, 0, 40, 0, '', '', '')");
+        Sql("UPDATE dok SET dokvf1c = 'Red' WHERE dokkeyi = 22700100");
+        leaflet = Open(kFile);
+        ASSERT_NE(leaflet, nullptr);
+        // The login loads the project types; the fields' count comes from the leaflet's.
+        ASSERT_EQ(ClientCatalogTypeMgr(factory).LoadCatalogType(leaflet->GetKtyKey(), 0), 0) << log.All();
+        ClientCentralConfigMgr(factory).Clear();
+        module = new ModSectionColor; // the module manager owns it
+        app = std::make_unique<modtest::FactoryApp>(factory);
+        module->SetApp(app.get());
+        ASSERT_EQ(module->ReadConfiguration(), 0);
+        ASSERT_EQ(module->GetSectionColors(), 1);
+        db = host.driver.NewDocument("Leaflet");
+        ASSERT_NE(db, nullptr);
+        ASSERT_NE(hostsim::Swatches::AddColor(db, u"Section1", 5, {1.0, 1.0, 1.0}), kInvalidUID);
+        ASSERT_NE(hostsim::Swatches::AddColor(db, u"Red", 5, {1.0, 0.0, 0.0}), kInvalidUID);
+    }
+    void TearDown() override {
+        if (db && host.driver.IsOpen(db))
+            host.driver.CloseDocument(db);
+        if (leaflet)
+            leaflet->Release();
+        OpenDocumentSession::TearDown();
+    }
+    IxUIDRef Doc() const { return UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID())); }
+    std::vector<double> ColourOf(const char16_t *name) const {
+        InterfacePtr<IDocSwatchRoster> list(
+            static_cast<IDocSwatchRoster *>(db->Instantiate(db->GetRootUID(), IDocSwatchRoster::kDefaultIID)));
+        const UID swatch = list ? list->FindSwatch(PMString(std::u16string(name))) : kInvalidUID;
+        InterfacePtr<ISwatchColorValues> colour(
+            swatch != kInvalidUID
+                ? static_cast<ISwatchColorValues *>(db->Instantiate(swatch, ISwatchColorValues::kDefaultIID))
+                : nullptr);
+        return colour ? colour->GetComponents() : std::vector<double>();
+    }
+
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, [] { return ModuleSession; }()};
+    IxModuleManager modules;
+    bool registered = [this] {
+        g_modules = &modules;
+        return true;
+    }();
+    storagetest::StorageHost host;
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    // The colour a swatch hands on is read and written through the host's attributes.
+    testsupport::ScopedSlot<InGraphicAttributePutFn> writer{InGraphicAttributePutSlot, InWriteGraphicAttribute};
+    testsupport::ScopedSlot<IxAttributeMaker> colors{InAttributeColorMakerSlot, MakeInAttributeColor};
+    testsupport::ScopedSlot<IxImplFamily<IIxColor>> handles{IxColorHostSlot, IxColorInImplFamily()};
+    std::unique_ptr<modtest::FactoryApp> app;
+    ModSectionColor *module = nullptr;
+    Document *leaflet = nullptr;
+    IDataBase *db = nullptr;
+};
+
+TEST_F(SectionColoursOfADocumentTest, TheSectionSwatchTakesTheColourTheDocumentsFieldNamesOnceTheColoursAreRead) {
+    IModSectionColor &contract = *module;
+    const std::vector<double> white{1.0, 1.0, 1.0}, red{1.0, 0.0, 0.0};
+    EXPECT_EQ(contract.SetSectionColors(Doc(), 1), 0) << "a document of no database document";
+    EXPECT_EQ(ColourOf(u"Section1"), white);
+
+    DokSlug slug(kLeaflet, kLayout, kFile, kCoast, 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(Doc(), slug), 0);
+    EXPECT_EQ(contract.SetSectionColors(Doc(), 0), 0);
+    EXPECT_EQ(ColourOf(u"Section1"), white) << "nothing read yet for the leaflet";
+    EXPECT_EQ(contract.SetSectionColors(Doc(), 1), 0) << log.All();
+    EXPECT_EQ(ColourOf(u"Section1"), red) << log.All();
+    EXPECT_EQ(ColourOf(u"Red"), red) << "the named swatch itself is left alone";
 }
 
 } // namespace mod_section_color_test
