@@ -3,6 +3,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
 #include "ix/window/IxPrimitiveOval.h"
 #include "ix/window/IxPrimitiveRect.h"
 #include "ix/window/IxPrimitiveRender.h"
@@ -150,7 +151,7 @@ int32_t EleSortData::DefineColumns() {
     if (!m_dash)
         m_dash = new (std::nothrow) IxPrimitiveRect(5, 0);
     if (!m_render || !m_dot || !m_dash)
-        return 0x70019;
+        return ZTErr::ALLOCERR;
     const IxRgbColor black(0, 0, 0);
     m_dot->SetForeColor(black);
     m_dot->SetBackColor(black);
@@ -223,7 +224,7 @@ int32_t EleSortData::LoadRecords(Document &document, int32_t &pageElement) {
             continue;
         auto *info = new (std::nothrow) EleSortInfo(*element);
         if (!info)
-            return 0x70019;
+            return ZTErr::ALLOCERR;
         ZTObjArr variants;
         if (const int32_t rc = elements.GetElementVariants(key->prokeyi, variants)) {
             delete info;

@@ -6,6 +6,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTString.h"
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/katData.h"
 #include "datamodel/kavData.h"
@@ -24,6 +25,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "managers/values/CatalogInfo.h"
 #include "modules/browser/ModElementMsgEventReceiver.h"
+#include "modules/browser/SimilarElements.h"
 
 #include <algorithm>
 #include <new>
@@ -146,8 +148,9 @@ int32_t ModElement::NumberPositions(const IxUIDRef &document) {
 }
 
 int32_t ModElement::HasSimilarElementService() {
-    // The similar-element search is not part of this module yet: its menu stays off.
-    return 0;
+    DataModelFactory *factory = Factory();
+    ZTString address;
+    return factory && similar_elements::ServiceAddress(*factory, address) == 0 && address.GetLength() > 0 ? 1 : 0;
 }
 
 int32_t ModElement::CopyComponentForElement(const IxUIDRef &document, Document &context, const proKeyObj &target,
