@@ -58,7 +58,7 @@ public:
     void AssignItem(void *dst, const void *src) override;
     void CopyItems(void *dst, const void *src, int32_t n) override;
 
-    int32_t Add(const ZTKeyArr &keys) { return AddItem(&keys); }
+    [[nodiscard]] int32_t Add(const ZTKeyArr &keys) { return AddItem(&keys); }
     // Null outside 0 ... count - 1.
     ZTKeyArr *GetAt(int32_t i) const;
 };
@@ -108,8 +108,8 @@ public:
 private:
     ZTKeyArr *CurrentKeys() const;
     EleSortInfo *FindInfo(int32_t key) const;
-    int32_t LoadRecords(Document &document, int32_t &pageElement);
-    int32_t LoadGroups(Document &document, const ZTDynArr &pageRanges, int32_t pageElement);
+    [[nodiscard]] int32_t LoadRecords(Document &document, int32_t &pageElement);
+    [[nodiscard]] int32_t LoadGroups(Document &document, const ZTDynArr &pageRanges, int32_t pageElement);
 
     ZTUnknown *m_owner;
     int16_t m_letterMode;

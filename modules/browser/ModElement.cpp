@@ -13,6 +13,7 @@
 #include "datamodel/kvtData.h"
 #include "datamodel/proData.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxDocDragManager.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
@@ -24,6 +25,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "managers/values/CatalogInfo.h"
+#include "modules/browser/ModElementDocDragReceiver.h"
 #include "modules/browser/ModElementMsgEventReceiver.h"
 #include "modules/browser/SimilarElements.h"
 
@@ -52,7 +54,12 @@ int32_t ModElement::Init() {
         return ZTErr::ALLOCERR;
     if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
         return rc;
-    return receiver->SubscribeAll();
+    if (const int32_t rc = receiver->SubscribeAll())
+        return rc;
+    // The session's drag manager owns the drop receiver; without one nobody would.
+    if (IxDocDragManager::Get() && !new (std::nothrow) ModElementDocDragReceiver(GetApp()))
+        return ZTErr::ALLOCERR;
+    return 0;
 }
 
 int32_t ModElement::CreatePalettes() {
