@@ -3,6 +3,8 @@
 #include "modules/browser/ModElementDocDragReceiver.h"
 
 #include "app/core/DataSetArrMessage.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "app/core/KeyPointMessage.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
@@ -10,10 +12,18 @@
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "ix/core/IxModuleManager.h"
+#include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageWriter.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "managers/objects/Document.h"
 #include "modules/browser/ModElement.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/managers/domain/OpenDocuments.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -33,10 +43,10 @@ public:
     DataModelFactory *GetDataModelFactory() override { return nullptr; }
 };
 
-ZTBuffer Dragged(int32_t type) {
+ZTBuffer Dragged(int32_t type, const proKeyObj &element = proKeyObj(21300010, 110)) {
     DataSetArrMessage message(type);
     if (type == ModElementDocDragReceiver::kElement)
-        EXPECT_EQ(message.m_keys.Add(proKeyObj(21300010, 110)), 0);
+        EXPECT_EQ(message.m_keys.Add(element), 0);
     else
         EXPECT_EQ(message.m_keys.Add(komKeyObj(5, 110)), 0);
     ZTBuffer buffer;
@@ -110,6 +120,88 @@ TEST(ElementDropOriginTest, TheFrameIsCentredOnThePoint) {
     const ZTRealPoint same = CentredOrigin(ZTRealPoint(100, 100), ZTRealRect());
     EXPECT_DOUBLE_EQ(same.x, 100);
     EXPECT_DOUBLE_EQ(same.y, 100);
+}
+
+Document *g_dropFront = nullptr;
+Document *DropFront(DataModelFactory *, const IxUIDRef &) {
+    return g_dropFront;
+}
+
+// A found element dragged onto the front database document: a graphic frame for an element of
+// its own, none for one made of sub-elements, and message 1113 with the frame's corner.
+class ElementDropOnDocumentTest : public opendocuments::OpenDocumentSession {
+protected:
+    void SetUp() override {
+        OpenDocumentSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ui.app.factory = &factory;
+        flyer = Open(610);
+        ASSERT_NE(flyer, nullptr);
+        IDataBase *document = ui.host.NewDocument("Autumn flyer");
+        ASSERT_NE(document, nullptr);
+        ui.host.FrontDocument(document);
+        IxUIDRef front;
+        ASSERT_TRUE(IxDocUtils::GetFrontDocument(front));
+        g_dropFront = flyer;
+        FrontDocumentRoutines routines{};
+        routines.getDocDbContextByDokSlug = &DropFront;
+        frontSlot.Fill(routines);
+    }
+    void TearDown() override {
+        g_dropFront = nullptr;
+        if (flyer)
+            flyer->Release();
+        OpenDocumentSession::TearDown();
+    }
+
+    uidialoghost::AppDialogHost ui;
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> docs{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<FrontDocumentRoutines> frontSlot{FrontDocumentRoutinesSlot};
+    Document *flyer = nullptr;
+};
+
+TEST_F(ElementDropOnDocumentTest, AFoundElementIsPostedForPlacingAtThePoint) {
+    ModElementDocDragReceiver receiver(&ui.app);
+    const ZTBuffer dragged = Dragged(ModElementDocDragReceiver::kElement);
+    {
+        IxStorageReader reader(&dragged);
+        EXPECT_EQ(receiver.CanAccept(ZTRealPoint(), reader), 1);
+        IxStorageReader again(&dragged);
+        int32_t cursor = -7;
+        EXPECT_EQ(receiver.CanDropAt(ZTRealPoint(), again, cursor), 1);
+        EXPECT_EQ(cursor, IxLayObjUtils::GetBoxClassId(2));
+    }
+    IxMsgEventManager *messages = IxMsgEventManager::Get();
+    ASSERT_NE(messages, nullptr);
+    // The browser's drag bounds: a frame 60 wide and 40 high.
+    ModElement module;
+    module.SetApp(&ui.app);
+    module.SetDragBounds(ZTRealRect(0, 0, 60, 40));
+    const int32_t before = messages->GetQueuedCount();
+    {
+        IxStorageReader reader(&dragged);
+        EXPECT_EQ(receiver.OnDrop(ZTRealPoint(200, 300), reader), 0);
+    }
+    ASSERT_EQ(messages->GetQueuedCount(), before + 1);
+    EXPECT_EQ(messages->GetQueuedId(before), ModElementDocDragReceiver::kMessagePlaceElement);
+    const ZTBuffer *payload = messages->GetQueuedPayload(before);
+    ASSERT_NE(payload, nullptr);
+    IxStorageReader posted(payload);
+    KeyPointMessage place(ModElementDocDragReceiver::kMessagePlaceElement);
+    ASSERT_EQ(posted.Read(place), 0);
+    EXPECT_EQ(place.m_key, 21300010);
+    EXPECT_EQ(place.m_secondKey, 110);
+    // The frame's top-left corner, the frame centred on the point.
+    EXPECT_DOUBLE_EQ(place.m_x, 170);
+    EXPECT_DOUBLE_EQ(place.m_y, 280);
+
+    // The bouquet is made of sub-elements: it is not taken.
+    const ZTBuffer bouquet = Dragged(ModElementDocDragReceiver::kElement, proKeyObj(2002, 100));
+    IxStorageReader group(&bouquet);
+    int32_t cursor = -7;
+    EXPECT_EQ(receiver.CanDropAt(ZTRealPoint(), group, cursor), 0);
+    EXPECT_EQ(cursor, -7);
 }
 
 } // namespace element_drop_test
