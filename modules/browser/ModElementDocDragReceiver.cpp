@@ -23,10 +23,9 @@
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Element.h"
-#include "managers/objects/LComponent.h"
 #include "managers/proxies/CentralConfig.h"
-#include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ClientKomMgr.h"
 #include "managers/proxies/ClientProMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
@@ -87,14 +86,14 @@ int32_t ModElementDocDragReceiver::AcceptsComponents(IxStorageReader &reader, in
     ZTObjArr keys;
     if (medr::ReadKeys(reader, keys) != 0)
         return 0;
-    ClientComponentMgr components(factory);
+    ClientKomMgr components(factory);
     for (int32_t i = 0; i < keys.GetCount(); ++i) {
         const auto *key = dynamic_cast<const komKeyObj *>(keys.GetAt(i));
-        const LComponent *component = key ? components.FindComponent(*key, 0) : nullptr;
-        if (!component)
+        komData row;
+        if (!key || components.LoadByKey(*key, row, 0) != 0)
             return 0;
         // Marked both for print and for the internet it belongs to neither document kind.
-        if (database && component->GetData().kompfls != 0 && component->GetData().komifls != 0)
+        if (database && row.kompfls != 0 && row.komifls != 0)
             return 0;
     }
     if (reader.GetType() == kComponents)

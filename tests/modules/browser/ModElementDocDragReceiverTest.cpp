@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 namespace element_drop_test {
 
 IxModuleManager *g_dropModules = nullptr;
@@ -43,12 +45,14 @@ public:
     DataModelFactory *GetDataModelFactory() override { return nullptr; }
 };
 
-ZTBuffer Dragged(int32_t type, const proKeyObj &element = proKeyObj(21300010, 110)) {
+ZTBuffer Dragged(int32_t type, const proKeyObj &element = proKeyObj(21300010, 110),
+                 std::initializer_list<int32_t> components = {5}) {
     DataSetArrMessage message(type);
     if (type == ModElementDocDragReceiver::kElement)
         EXPECT_EQ(message.m_keys.Add(element), 0);
     else
-        EXPECT_EQ(message.m_keys.Add(komKeyObj(5, 110)), 0);
+        for (int32_t component : components)
+            EXPECT_EQ(message.m_keys.Add(komKeyObj(component, 110)), 0);
     ZTBuffer buffer;
     IxStorageWriter writer(&buffer);
     EXPECT_EQ(writer.Write(message), 0);
@@ -202,6 +206,28 @@ TEST_F(ElementDropOnDocumentTest, AFoundElementIsPostedForPlacingAtThePoint) {
     int32_t cursor = -7;
     EXPECT_EQ(receiver.CanDropAt(ZTRealPoint(), group, cursor), 0);
     EXPECT_EQ(cursor, -7);
+}
+
+TEST_F(ElementDropOnDocumentTest, DraggedComponentsMustAllExistAndSuitADatabaseDocument) {
+    // The pumpkin picture is marked both "not for print" and for the internet.
+    Sql("UPDATE kom SET kompfls = 1, komifls = 1 WHERE komkeyi = 21300102");
+    ModElementDocDragReceiver receiver(&ui.app);
+    const proKeyObj none;
+    const struct {
+        std::initializer_list<int32_t> components;
+        int32_t taken;
+    } cases[] = {
+        {{21300101}, 1},
+        {{21300101, 21300102}, 0},
+        {{21300101, 5}, 0},
+    };
+    for (const auto &c : cases) {
+        const ZTBuffer dragged = Dragged(ModElementDocDragReceiver::kComponents, none, c.components);
+        IxStorageReader reader(&dragged);
+        int32_t cursor = -7;
+        EXPECT_EQ(receiver.CanDropAt(ZTRealPoint(), reader, cursor), c.taken) << c.components.size();
+        EXPECT_EQ(cursor, c.taken ? IxLayObjUtils::GetBoxClassId(2) : -7);
+    }
 }
 
 } // namespace element_drop_test
