@@ -4,6 +4,7 @@
 #include "app/modules/PalBoxName.h"
 #include "app/ui/UiViewResources.h"
 #include "modules/batch/BatchChooserViews.h"
+#include "modules/debug/DebugBatchViews.h"
 #include "modules/tables/TableDialogViews.h"
 // The component commands' dialogs.
 #include "modules/compcmds/CompCommandViews.h"
@@ -13,6 +14,8 @@
 #include "modules/components/dialogs/CompDialogViews.h"
 // The component-template editor and its tabs.
 #include "modules/templateui/TemplateDialogViews.h"
+// The element search palette.
+#include "modules/browser/ElementBrowserViewResources.h"
 // The documents palette and its dialogs.
 #include "modules/docpalette/dialogs/DocDialogViews.h"
 #include "modules/documents/catchwords/DlgEditIndex.h"
@@ -44,7 +47,7 @@ const char *PlugInViewResources() {
     static const std::string joined = [] {
         std::string text;
         for (const char *part : {UiViewResources(), TableDialogViewResources(), CompCommandViewResources(),
-                                 BatchChooserViewResources(), CompSelectDialogViewResources(),
+                                 BatchChooserViewResources(), DebugBatchViewResources(), CompSelectDialogViewResources(),
                                  TemplateDialogViewResources(), DocDialogViewResources(),
                                  CompDialogViewResources(), BoxNameViewResources(), TempDocDialogViewResources(),
                                  SectionViewResources(), AutomatJobViewResources(), ElementListViewResources(),
@@ -53,7 +56,7 @@ const char *PlugInViewResources() {
                                  RkpPageViewResources(), DocSynchStatsViewResources(),
                                  DocSynchDialogViewResources(), ElementDataViewResources(),
                                  SettingsViewResources(), EditIndexDialogViewResources(),
-                                 ReplaceAssetViewResources()}) {
+                                 ReplaceAssetViewResources(), ElementBrowserViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

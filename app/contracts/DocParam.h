@@ -52,6 +52,7 @@ public:
         _nLoadDocument = other._nLoadDocument;
         _nNoVersionQuestion = other._nNoVersionQuestion;
         _nJobType = other._nJobType;
+        _nJseKey = other._nJseKey;
         _nFileKind = other._nFileKind;
         _nOpenFileKind = other._nOpenFileKind;
         _nSaiKey = other._nSaiKey;
@@ -85,6 +86,7 @@ public:
         _nLoadDocument = 1;
         _nNoVersionQuestion = 0;
         _nJobType = 0;
+        _nJseKey = 0;
         _nFileKind = _nOpenFileKind = _nSaiKey = _nSinglePages = 0;
         // The automation's save job.
         _nDocStatusToSet = 0;
@@ -125,6 +127,7 @@ public:
     int32_t _nLoadDocument = 1;
     int32_t _nNoVersionQuestion = 0;
     int16_t _nJobType = 0; // the automation job's type, 0 outside the automation
+    int32_t _nJseKey = 0;  // the job's settings (jse) for an entry that becomes an automation job
     int32_t _nFileKind = 0;
     int32_t _nOpenFileKind = 0;
     int32_t _nSaiKey = 0;

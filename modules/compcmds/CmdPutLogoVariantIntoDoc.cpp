@@ -28,6 +28,8 @@
 #include "managers/proxies/ClientCatalogMgr.h"
 #include "managers/proxies/ClientLogoMgr.h"
 #include "managers/proxies/ComponentRightsMgr.h"
+#include "managers/proxies/DataBaseMgr.h"
+#include "managers/session/DBTransaction.h"
 #include "modules/components/CompErrors.h"
 
 #include <cmath>
@@ -209,13 +211,25 @@ int32_t CmdPutLogoVariantIntoDoc::PutLogoVariantIntoDoc() {
     row.komsnrs = 0;
 
     const int32_t ownVariant = row.komkavkeyi != 0 ? m_document->GetVariantKavKeyValue() : 0;
-    if (const int32_t rc = Create(row, ownVariant, bytes, thumbnail, images))
+    // The rows of every variant in one transaction: a failure half-way leaves none of them.
+    DataBaseMgr session(m_document->GetFactory());
+    DBTransaction *guard = session.BeginTransaction();
+    if (!guard)
+        return ZTErr::ALLOCERR;
+    int32_t rc = guard->GetBeginResult();
+    if (rc == 0)
+        rc = Create(row, ownVariant, bytes, thumbnail, images);
+    if (rc == 0 && m_created.komkeyi != 0 && row.komkavkeyi != 0)
+        rc = CreateInOtherVariants(row, variant->GetData(), ownVariant);
+    const int32_t ended = session.EndTransaction(guard, rc != 0 ? 1 : 0);
+    if (rc == 0)
+        rc = ended;
+    if (rc != 0) {
+        m_created = komKeyObj(0, 0);
         return rc;
+    }
     if (m_created.komkeyi == 0)
         return 0;
-    if (row.komkavkeyi != 0)
-        if (const int32_t rc = CreateInOtherVariants(row, variant->GetData(), ownVariant))
-            return rc;
 
     ModCompUIPtr module;
     if (!module || !placeAfterwards)

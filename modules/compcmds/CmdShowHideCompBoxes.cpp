@@ -62,6 +62,13 @@ int32_t CmdShowHideCompBoxes::Apply(const IxUIDRefList &items) {
 }
 
 int32_t CmdShowHideCompBoxes::Do() {
+    IxUIDRefList *out = m_touchedOut;
+    m_touchedOut = nullptr;
+    const int32_t rc = ShowOrHide();
+    return rc == 0 && out ? out->Append(m_items) : rc;
+}
+
+int32_t CmdShowHideCompBoxes::ShowOrHide() {
     if (m_items.GetCount() > 0) {
         // A selected item that goes out of sight would stay selected.
         IxUIDRefList selected;

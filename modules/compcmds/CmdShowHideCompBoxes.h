@@ -23,6 +23,9 @@ public:
     [[nodiscard]] int32_t SetItems(const IxUIDRefList &items);
     // After Do: the items shown or hidden.
     const IxUIDRefList &GetItems() const { return m_items; }
+    // A list of the caller's that a successful Do appends the items shown or hidden to: the
+    // command path may hold or delete the command once it ran. Taken for one run only.
+    void SetTouchedOut(IxUIDRefList *out) { m_touchedOut = out; }
 
     [[nodiscard]] int32_t Do() override;
     [[nodiscard]] int32_t Undo() override { return NothingBody(); }
@@ -32,8 +35,10 @@ private:
     // The kind bit that decides for the item: by its component slug, else its group's.
     [[nodiscard]] static int32_t KindOf(const IxUIDRef &item);
     [[nodiscard]] int32_t Apply(const IxUIDRefList &items);
+    [[nodiscard]] int32_t ShowOrHide();
 
     int32_t m_flags = kShowAll;
     int32_t m_delete = 0;
     IxUIDRefList m_items;
+    IxUIDRefList *m_touchedOut = nullptr;
 };

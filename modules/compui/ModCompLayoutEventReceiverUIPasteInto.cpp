@@ -1,7 +1,7 @@
 // Items pasted into a frame: an asset or text component whose frame receives them becomes a
-// layout object (asked in the component dialog, one undo step), the pasted items lose the
-// database slugs and component marks they brought along, and components whose items went with a
-// cut are recorded as not placed.
+// layout object (asked in the component dialog, one undo step; Cancel keeps it as it was), the
+// pasted items lose the database slugs and component marks they brought along, and components
+// whose items went with a cut are recorded as not placed.
 #include "app/contracts/DocComponent.h"
 #include "app/contracts/IModComp.h"
 #include "app/core/ModCompPtr.h"
@@ -107,6 +107,7 @@ int32_t ModCompLayoutEventReceiverUI::PasteInto(const IxUIDRef &doc, const IxUID
             row.komtyps = kLayoutObject;
             row.komrakkeyi = 0;
             row.komlf1i = row.komlf2i = row.komlf3i = row.komlf4i = 0;
+            bool confirmed = false;
             {
                 VeskLayoutAppImpl *app = m_module.GetApp();
                 DlgEditComponent dialog(m_module, app ? app->GetConfig() : nullptr);
@@ -115,18 +116,21 @@ int32_t ModCompLayoutEventReceiverUI::PasteInto(const IxUIDRef &doc, const IxUID
                 dialog.GetRow() = row;
                 if (const int32_t rc = dialog.DoModal())
                     return rc;
-                // A cancelled dialog changes the type all the same, with the row as prepared.
-                if (dialog.IsConfirmed())
+                confirmed = dialog.IsConfirmed();
+                if (confirmed)
                     row = dialog.GetRow();
             }
-            auto *command = new (std::nothrow) CmdChangeCompType(m_module.GetApp());
-            if (!command)
-                return ZTErr::ALLOCERR;
-            command->SetComponent(key);
-            command->SetFromRow(row);
-            if (const int32_t rc = IxCmdUtils::ProcessCommand(doc, command, 1))
-                return rc;
-            changed = 1;
+            // Cancelled, the component keeps its type and row; what was pasted stays as plain items.
+            if (confirmed) {
+                auto *command = new (std::nothrow) CmdChangeCompType(m_module.GetApp());
+                if (!command)
+                    return ZTErr::ALLOCERR;
+                command->SetComponent(key);
+                command->SetFromRow(row);
+                if (const int32_t rc = IxCmdUtils::ProcessCommand(doc, command, 1))
+                    return rc;
+                changed = 1;
+            }
         }
     }
 

@@ -19,13 +19,17 @@
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxMsgUtils.h"
 #include "ix/core/IxNotify.h"
+#include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/CatalogDocument.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/compcmds/CmdMergeComps.h"
+#include "modules/compcmds/CmdRenumberComp.h"
+#include "modules/compcmds/CmdShowHideCompBoxes.h"
 #include "modules/documents/CmdDelOverflowBoxes.h"
 #include "modules/documents/CmdSavePrepDoc.h"
 #include "modules/documents/CmdUpdateVgbSettings.h"
@@ -36,12 +40,38 @@ namespace mod_doku_ui_settings {
 
 // The messages: the components changed, the components renumbered.
 constexpr int32_t kComponentsChanged = 1026;
+constexpr int32_t kComponentsRenumbered = 1027;
 
 // Runs the command on the document through the host's command path, which keeps it for undo.
 template <class Command> int32_t Run(const IxUIDRef &document, Command *command) {
     if (!command)
         return ZTErr::ALLOCERR;
     return IxCmdUtils::ProcessCommand(document, command);
+}
+
+// Shows the component boxes of the kinds chosen and hides the others; what went out of sight
+// leaves the selection, the rest stays selected, and the document of the items is redrawn.
+int32_t ShowComponentBoxes(const IxUIDRef &document, int32_t kinds) {
+    IxUIDRefList touched;
+    auto *boxes = new (std::nothrow) CmdShowHideCompBoxes();
+    if (boxes) {
+        boxes->SetFlags(kinds);
+        boxes->SetDelete(0);
+        boxes->SetTouchedOut(&touched);
+    }
+    if (const int32_t rc = Run(document, boxes))
+        return rc;
+    IxUIDRefList selection;
+    if (IxLayoutUtils::GetSelection(&selection, 0) == 1) {
+        IxUIDRefList rest;
+        for (int32_t i = 0; i < selection.GetCount(); ++i)
+            if (touched.Find(*selection.GetAt(i)) < 0)
+                if (const int32_t rc = rest.Add(*selection.GetAt(i)))
+                    return rc;
+        if (const int32_t rc = IxLayoutUtils::SetSelection(rest))
+            return rc;
+    }
+    return IxDocUtils::RefreshDocumentOfItems(touched);
 }
 
 } // namespace mod_doku_ui_settings
@@ -51,7 +81,6 @@ using namespace mod_doku_ui_settings;
 int32_t ModDokuUI::ApplyDocumentSettings(const IxUIDRef &handle, const dokData &edited, const vgbKeyObj &templ,
                                          int32_t visibleComponents, int32_t makeCurrentAsked, int32_t pageLayoutKey,
                                          const ZTWString &variantName, const int32_t (&transferValues)[9]) {
-    (void)visibleComponents;
     VeskLayoutAppImpl *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     Document *document = factory && !handle.IsNull() ? GetDocDbContext(factory, handle) : nullptr;
@@ -67,6 +96,7 @@ int32_t ModDokuUI::ApplyDocumentSettings(const IxUIDRef &handle, const dokData &
         row.dokdvakeyi = document->GetDvaKeyValue();
     const bool templateChanged = current.vgbkeyi != templ.vgbkeyi;
     const bool merge = makeCurrent || (templateChanged && mainVariant);
+    const bool renumber = document->GetDokPods() != edited.dokpods;
     IxNotify *progress = app->GetProgressNotifier();
 
     int32_t rc = 0;
@@ -100,6 +130,12 @@ int32_t ModDokuUI::ApplyDocumentSettings(const IxUIDRef &handle, const dokData &
                 context->SetCompTemplateContext(templates);
             }
     }
+    if (rc == 0 && renumber) {
+        rc = Run(handle, new (std::nothrow) CmdRenumberComp(app));
+        if (rc == 0)
+            ZTDiscard(IxMsgUtils::PostMessage(kComponentsRenumbered, 0, ZTWString()),
+                      "the message only asks the palettes to refresh");
+    }
     if (rc == 0 && makeCurrent) {
         rc = Run(handle, new (std::nothrow) CmdDelOverflowBoxes());
         if (rc == 0) {
@@ -115,6 +151,13 @@ int32_t ModDokuUI::ApplyDocumentSettings(const IxUIDRef &handle, const dokData &
     if (rc == 0)
         if (ModFieldPtr fields; fields)
             rc = fields->UpdateAllFields(handle, *document, document->GetTemplate(), 0, 0x7FFFFFFF);
+    if (visibleComponents != document->GetOutputOptions()) {
+        document->SetOutputOptions(visibleComponents);
+        const int32_t shown = ShowComponentBoxes(handle, visibleComponents);
+        // The boxes are shown as chosen whatever failed before; an earlier error stays the answer.
+        if (rc == 0)
+            rc = shown;
+    }
     if (rc == 0) {
         IxDocUtils::SetFrontDocDirty(IxUIDRef(), 1);
         IxDocUtils::RefreshDocument(handle);

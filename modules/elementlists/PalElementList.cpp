@@ -500,6 +500,13 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
 
 // Articles and prices are published as the palette's own choice, which a refresh selects again.
 void PalElementList::TreeSelectionChanged() {
+    PublishTreeSelection();
+    // Another price or attribute of the same article publishes no new element or article, so
+    // nothing else would bring the buttons up to date.
+    UpdateButtons();
+}
+
+void PalElementList::PublishTreeSelection() {
     ModContextPtr context;
     if (!context || !m_treeData)
         return;

@@ -199,6 +199,8 @@ private:
     // take its room.
     void ShowPropertyList(int32_t show);
     void TreeSelectionChanged();
+    // The tree's selection handed to the context module and the detail list.
+    void PublishTreeSelection();
     void DetailSelectionChanged();
     // The tree names and sorts its nodes like the lists; after a sort the list's selection again.
     void FollowListColumns(int32_t sortChanged);

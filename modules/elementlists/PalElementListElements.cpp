@@ -139,7 +139,8 @@ void PalElementList::UpdateEditingButtons() {
         mayCreate = !outside && ElementRightsMgr(factory).MayCreateElement(document->GetDvfKey(), nullptr) != 0;
         ZTObjArr keys;
         if (m_treeData->GetSelectedNodeKeys(keys, ElementTreeCtrlData::kElementNode)) {
-            const Element *element = keys.GetCount() != 0
+            // Edit opens one element: a second one selected with it leaves nothing to edit.
+            const Element *element = keys.GetCount() == 1
                                          ? ClientElementMgr(factory).FindElement(
                                                static_cast<const proKeyObj &>(*keys.GetAt(0)), 0)
                                          : nullptr;
@@ -150,20 +151,20 @@ void PalElementList::UpdateEditingButtons() {
             mayEdit = 0;
         } else if (m_treeData->GetSelectedArticles(keys)) {
             const Article *article =
-                keys.GetCount() != 0
+                keys.GetCount() == 1
                     ? ClientArticleMgr(factory).FindArticle(static_cast<const artKeyObj &>(*keys.GetAt(0)), 0)
                     : nullptr;
             const ArticleType *type = article ? article->GetArticleType() : nullptr;
             mayEdit = !outside && type && ArticleRightsMgr(factory).MayEditArticle(document->GetDokKey(), 0, nullptr) != 0 &&
                       ClientRightsMgr(factory).MayEditArticleType(type->GetKey()) != 0;
         } else if (m_treeData->GetSelectedNodeKeys(keys, ElementTreeCtrlData::kPriceNode)) {
-            mayEdit = !outside && keys.GetCount() != 0 &&
+            mayEdit = !outside && keys.GetCount() == 1 &&
                       PriceRightsMgr(factory).MayEditPrice(document->GetDokKey(), 0, nullptr) != 0;
         } else if (m_treeData->GetSelectedNodeKeys(keys, ElementTreeCtrlData::kAttributeNode)) {
             const auto &first = static_cast<const aflKeyObj &>(*keys.GetAt(0));
             const Article *article =
                 ClientArticleMgr(factory).FindArticle(artKeyObj(first.aflartkeyi, first.aflkavkeyi), 0);
-            mayEdit = !outside && keys.GetCount() != 0 && article && article->GetArticleType() &&
+            mayEdit = !outside && keys.GetCount() == 1 && article && article->GetArticleType() &&
                       ClientRightsMgr(factory).MayEditFieldType(ftyKeyObj(first.aflftykeyi)) != 0 &&
                       ArticleRightsMgr(factory).MayEditAttributes(document->GetDokKey(), 0, nullptr) != 0;
         }

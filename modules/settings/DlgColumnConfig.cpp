@@ -9,6 +9,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxTexts.h"
+#include "ix/core/IxViewConfig.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxCheckBox.h"
 #include "ix/window/IxImageButton.h"
@@ -92,6 +93,9 @@ int32_t ColumnConfigListData::SetColumns() {
         if (c.editor != kShowOnly)
             if (const int32_t rc = SetColumnEditor(c.id, c.editor, 1, -1, nullptr, c.choices, nullptr, nullptr))
                 return rc;
+        // A perspective decides the columns' visibility only.
+        if (m_paletteSetMode != 0 && c.id == kVisible)
+            break;
     }
     return 0;
 }
@@ -107,6 +111,8 @@ int32_t ColumnConfigListData::SetArrays(const std::vector<Row> &rows) {
             rc = StoreCellText(kTitle, i, row.title);
         if (rc == 0)
             rc = StoreCellChoice(kVisible, i, (row.flags & kHidden) ? 0 : 1);
+        if (m_paletteSetMode != 0)
+            continue;
         const int32_t alignment = row.flags & 3;
         if (rc == 0)
             rc = alignment == 0 ? StoreCellText(kAlignment, i, ZTWString()) : StoreCellChoice(kAlignment, i, alignment - 1);
@@ -252,23 +258,29 @@ DlgColumnConfig::~DlgColumnConfig() {
     delete m_data;
 }
 
-void DlgColumnConfig::Setup(MCDataBas2 *target) {
+void DlgColumnConfig::Setup(MCDataBas2 *target, IxViewConfig *view, int32_t paletteSetMode) {
     m_target = target;
+    m_view = view;
+    m_paletteSetMode = paletteSetMode;
+    if (paletteSetMode != 0)
+        SetTitle(GetTextById(kPaletteSetTitleTextId));
 }
 
 void DlgColumnConfig::CreateControls() {
     m_grid = new (std::nothrow) IxListBox(this, kGrid);
     m_data = new (std::nothrow) ColumnConfigListData;
     m_visible = new (std::nothrow) IxCheckBox(this, kColumnVisible, (261 << 16) | 5);
-    auto *up = new (std::nothrow) IxImageButton(this, kMoveUp, -1, 23350);
-    auto *down = new (std::nothrow) IxImageButton(this, kMoveDown, -1, 23355);
+    auto *up = m_up = new (std::nothrow) IxImageButton(this, kMoveUp, -1, 23350);
+    auto *down = m_down = new (std::nothrow) IxImageButton(this, kMoveDown, -1, 23355);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     int32_t rc = m_grid && m_data && m_visible && up && down && ok && cancel ? 0 : ZTErr::ALLOCERR;
     if (rc == 0)
         rc = AttachControls({m_grid});
-    if (rc == 0)
+    if (rc == 0) {
+        m_data->SetPaletteSetMode(m_paletteSetMode);
         rc = m_data->SetColumns();
+    }
     if (rc == 0)
         rc = AttachControls({up, down, m_visible, ok, cancel});
     if (rc != 0) {
@@ -296,10 +308,17 @@ void DlgColumnConfig::InitControls() {
         row.red = static_cast<uint16_t>(red);
         row.green = static_cast<uint16_t>(green);
         row.blue = static_cast<uint16_t>(blue);
+        // Columns the perspective hides cannot be configured outside it.
+        if (m_paletteSetMode == 0 && row.key != -1 && m_view && m_view->IsActionVisible(row.key) == 0)
+            continue;
         rows.push_back(row);
     }
     if (const int32_t rc = m_data->SetArrays(rows))
         IxErrorAlert(rc);
+    if (m_paletteSetMode != 0 && m_up && m_down) {
+        m_up->Show(0);
+        m_down->Show(0);
+    }
     UpdateControls();
 }
 
@@ -339,13 +358,20 @@ void DlgColumnConfig::UpdateControls() {
     EnableControl(GetOkButtonId(), m_data->Modified ? 1 : 0);
 }
 
-int32_t DlgColumnConfig::WriteBack(const std::vector<ColumnConfigListData::Row> &rows, MCDataBas2 &target) {
+int32_t DlgColumnConfig::WriteBack(const std::vector<ColumnConfigListData::Row> &rows, MCDataBas2 &target,
+                                   IxViewConfig *view, int32_t paletteSetMode) {
     for (const ColumnConfigListData::Row &row : rows) {
         target.SetColumnTitle(row.id, row.title, -1);
         target.SetColumnFlags(row.id, row.flags);
         target.SetColumnColor(row.id, row.red, row.green, row.blue);
         target.SetColumnFilter(row.id, row.filterMode, row.filter);
+        if (paletteSetMode != 0 && view && row.key != -1)
+            if (const int32_t rc =
+                    view->SetActionVisible(row.key, (row.flags & ColumnConfigListData::kHidden) ? 0 : 1))
+                return rc;
     }
+    if (paletteSetMode != 0)
+        return 0;
     // The configured columns take the first places in the grid's order.
     for (int32_t j = 0; j < static_cast<int32_t>(rows.size()); ++j) {
         const int32_t at = target.GetColumnPosition(rows[static_cast<size_t>(j)].id);
@@ -358,7 +384,7 @@ int32_t DlgColumnConfig::WriteBack(const std::vector<ColumnConfigListData::Row> 
 
 void DlgColumnConfig::OnOk() {
     if (m_grid && m_target && m_data->Modified)
-        if (const int32_t rc = WriteBack(m_data->GetArrays(), *m_target)) {
+        if (const int32_t rc = WriteBack(m_data->GetArrays(), *m_target, m_view, m_paletteSetMode)) {
             IxErrorAlert(rc);
             return;
         }

@@ -12,7 +12,9 @@
 #include <vector>
 
 class IxCheckBox;
+class IxImageButton;
 class IxListBox;
+class IxViewConfig;
 class MCDataBas2;
 class ZTKeyArr;
 
@@ -35,6 +37,9 @@ public:
 
     ColumnConfigListData();
 
+    // In palette-set mode the grid has the title and visibility columns only; set before SetColumns.
+    void SetPaletteSetMode(int32_t mode) { m_paletteSetMode = mode; }
+    int32_t GetPaletteSetMode() const { return m_paletteSetMode; }
     [[nodiscard]] int32_t SetColumns();
     // The rows become the grid's rows, with their cells' texts; Modified is left alone.
     [[nodiscard]] int32_t SetArrays(const std::vector<Row> &rows);
@@ -59,6 +64,7 @@ private:
     ZTWString Text(int32_t textId) const;
 
     std::vector<Row> m_rows;
+    int32_t m_paletteSetMode = 0;
     LBArray2 m_visibility, m_alignment, m_colorNames, m_filterModes;
 };
 
@@ -67,6 +73,7 @@ public:
     static constexpr int32_t kWindowId = 0xAD3A1;
     static constexpr int32_t kResourceId = 20189;
     static constexpr int32_t kTitleTextId = (189 << 16) | 1;
+    static constexpr int32_t kPaletteSetTitleTextId = (262 << 16) | 155;
     static constexpr int32_t kGrid = 0xAD5C0;
     static constexpr int32_t kMoveUp = 0xAD5C1;
     static constexpr int32_t kMoveDown = 0xAD5C2;
@@ -75,8 +82,10 @@ public:
     DlgColumnConfig();
     ~DlgColumnConfig() override;
 
-    // The list whose columns the dialog configures; not owned.
-    void Setup(MCDataBas2 *target);
+    // The list whose columns the dialog configures, the palette set's view of that list (or
+    // null) and the palette-set mode, in which the grid decides which columns the set shows;
+    // none is owned.
+    void Setup(MCDataBas2 *target, IxViewConfig *view = nullptr, int32_t paletteSetMode = 0);
 
     void CreateControls() override;
     void InitControls() override;
@@ -85,12 +94,19 @@ public:
     void OnOk() override;
 
     ColumnConfigListData *GetGridData() const { return m_data; }
-    // Writes the rows into the target and gives its columns the rows' order; 0 or the first error.
-    [[nodiscard]] static int32_t WriteBack(const std::vector<ColumnConfigListData::Row> &rows, MCDataBas2 &target);
+    // Writes the rows into the target and, outside palette-set mode, gives its columns the rows'
+    // order; in palette-set mode each keyed column's visibility goes into the view. 0 or the
+    // first error.
+    [[nodiscard]] static int32_t WriteBack(const std::vector<ColumnConfigListData::Row> &rows, MCDataBas2 &target,
+                                           IxViewConfig *view = nullptr, int32_t paletteSetMode = 0);
 
 private:
     MCDataBas2 *m_target = nullptr;
+    IxViewConfig *m_view = nullptr;
+    int32_t m_paletteSetMode = 0;
     ColumnConfigListData *m_data = nullptr;
+    IxImageButton *m_up = nullptr;
+    IxImageButton *m_down = nullptr;
     IxListBox *m_grid = nullptr;
     IxCheckBox *m_visible = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "base/core/list/ZTNodeDataSet.h"
 #include "base/core/list/ZTObjGroup.h"
 #include "base/core/list/ZTTreeLB2.h"
+#include "ix/window/BmpStore.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/list/MCListBas2.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -167,6 +168,22 @@ int32_t EditPaletteSetTreeCtrl::SetOnlyVisible(int32_t flag) {
     return Build();
 }
 
+EditPaletteSetTreeCtrl::~EditPaletteSetTreeCtrl() {
+    for (auto &[resource, picture] : m_pictures) {
+        picture.Release();
+        picture.Detach();
+    }
+}
+
+const ZTBitMapRef *EditPaletteSetTreeCtrl::LoadIcon(int32_t resourceNumber) {
+    if (auto found = m_pictures.find(resourceNumber); found != m_pictures.end())
+        return &found->second;
+    ZTBitMapRef picture;
+    if (BmpStore::Register(resourceNumber, picture) != 0 || picture.IsEmpty())
+        return nullptr;
+    return &m_pictures.emplace(resourceNumber, picture).first->second;
+}
+
 std::vector<int32_t> EditPaletteSetTreeCtrl::GetSelectedPaletteIds() const {
     std::vector<int32_t> ids;
     ZTTreeLB2 *tree = GetTree();
@@ -323,6 +340,11 @@ void DlgEditPaletteSet::InitControls() {
         if (m_loader)
             m_treeCtrl.reset(new (std::nothrow) EditPaletteSetTreeCtrl(m_nodes.get(), m_loader.get()));
         rc = m_treeCtrl ? 0 : ZTErr::ALLOCERR;
+        // The groups' and the palettes' node pictures.
+        if (rc == 0)
+            rc = m_treeCtrl->AddNodeIcon(EditPaletteSetTreeCtrlLoader::kGroupKind, kGroupIcon);
+        if (rc == 0)
+            rc = m_treeCtrl->AddNodeIcon(EditPaletteSetTreeCtrlLoader::kPaletteKind, kPaletteIcon);
     }
     if (rc == 0 && m_paletteId == -1) {
         std::vector<std::pair<int32_t, ZTWString>> groups;

@@ -7,11 +7,13 @@
 #include "base/core/list/MCData2.h"
 #include "base/core/list/ZTObjGroupLoader.h"
 #include "base/core/list/ZTObjTreeCtrl.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "datamodel/uicData.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -63,6 +65,8 @@ class EditPaletteSetTreeCtrl : public ZTObjTreeCtrl {
 public:
     EditPaletteSetTreeCtrl(ZTObjHashTable *nodes, EditPaletteSetTreeCtrlLoader *loader)
         : ZTObjTreeCtrl(nodes, loader), m_loader(loader) {}
+    // Gives back the pictures' references.
+    ~EditPaletteSetTreeCtrl() override;
 
     // A changed flag rebuilds the tree, its groups open.
     [[nodiscard]] int32_t SetOnlyVisible(int32_t flag);
@@ -71,9 +75,12 @@ public:
     // The selected palettes' ids, each once, in selection order.
     std::vector<int32_t> GetSelectedPaletteIds() const;
     [[nodiscard]] int32_t SelectPalette(int32_t paletteId);
+    // The picture of the resource from the module's bitmaps, loaded once; null without it.
+    const ZTBitMapRef *LoadIcon(int32_t resourceNumber) override;
 
 private:
     EditPaletteSetTreeCtrlLoader *m_loader;
+    std::map<int32_t, ZTBitMapRef> m_pictures;
 };
 
 // The buttons of one palette (key: index into its control list; configurable ones only).
@@ -99,6 +106,9 @@ public:
     static constexpr int32_t kWindowId = 0xAD3A3;
     static constexpr int32_t kResourceId = 20195;
     static constexpr int32_t kTitleTextId = (261 << 16) | 1;
+    // The tree's pictures of a palette group and of a palette.
+    static constexpr int32_t kGroupIcon = 20050;
+    static constexpr int32_t kPaletteIcon = 23585;
     static constexpr int32_t kName = 0xAD5C9;
     static constexpr int32_t kOnlyVisible = 0xAD5CA;
     static constexpr int32_t kPalettes = 0xAD5CB;

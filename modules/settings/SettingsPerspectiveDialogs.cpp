@@ -8,12 +8,10 @@
 
 namespace settings_perspective_dialogs {
 
-int32_t ConfigureColumns(VeskLayoutApp &, MCDataBas2 &model, IxViewConfig *, int32_t mode, int32_t &ok) {
+int32_t ConfigureColumns(VeskLayoutApp &, MCDataBas2 &model, IxViewConfig *view, int32_t mode, int32_t &ok) {
     ok = 0;
-    if (mode != 0)
-        return 0;
     DlgColumnConfig dialog;
-    dialog.Setup(&model);
+    dialog.Setup(&model, view, mode);
     if (const int32_t rc = dialog.DoModal())
         return rc;
     ok = dialog.GetResult() == dialog.GetOkButtonId() ? 1 : 0;

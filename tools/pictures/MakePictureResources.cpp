@@ -1,6 +1,7 @@
 // Draws the module's small pictures with Magick++ and writes them as the C++ source of the
 // module's picture table (platform/sys/ModuleImageResources.h): the PNG pictures 20000, 23135,
-// those of the document palette's trees and lists (20025 to 20040, 23500 to 23510, 24003) and
+// those of the document palette's trees and lists (20025 to 20040, 23500 to 23510, 24003), the
+// palette-set editor's tree (20050, 23585) and
 // of the common dialogs (29991, 29992, 29995 to 29998), and the bitmap 24000. The
 // drawings are the system's own and free in content.
 //
@@ -62,9 +63,11 @@ int main(int argc, char **argv) {
         // correction pictures; 24003: the previews' default picture.
         const Picture pngs[] = {{20000, 32, 32, "#FFFFFF", "#1F4E79"},  {20025, 16, 16, "#FFFFFF", "#1F4E79"},
                                 {20030, 16, 16, "#FFFFFF", "#2E7D32"},  {20035, 16, 16, "#FFFFFF", "#E69500"},
-                                {20040, 16, 16, "#FFFFFF", "#00838F"},  {23135, 24, 16, "#F2F2F2", "#C00000"},
+                                {20040, 16, 16, "#FFFFFF", "#00838F"},  {20050, 16, 16, "#FFFFFF", "#6A1B9A"},
+                                {23135, 24, 16, "#F2F2F2", "#C00000"},
                                 {23500, 10, 10, "#FFFFFF", "#E2007A"},  {23505, 10, 10, "#F2F2F2", "#E2007A"},
-                                {23510, 10, 10, "#FFFFFF", "#7A0042"},  {24003, 200, 150, "#F2F2F2", "#1F4E79"},
+                                {23510, 10, 10, "#FFFFFF", "#7A0042"},  {23585, 16, 16, "#FFFFFF", "#5D4037"},
+                                {24003, 200, 150, "#F2F2F2", "#1F4E79"},
                                 {29991, 200, 40, "#FFFFFF", "#1F4E79"}, {29992, 120, 60, "#FFFFFF", "#2E7D32"},
                                 {29995, 32, 32, "#FFFFFF", "#C00000"},  {29996, 32, 32, "#FFFFFF", "#E69500"},
                                 {29997, 32, 32, "#FFFFFF", "#1565C0"},  {29998, 32, 32, "#FFFFFF", "#00838F"}};

@@ -233,6 +233,8 @@ public:
     [[nodiscard]] static int32_t ActivateLayout(const IxUIDRef &doc);
     // Opens the file with command 0xE05; the command's code.
     [[nodiscard]] static int32_t OpenDocument(const ZTWPath &path, IxUIDRef &doc, int32_t noInteraction);
+    // 1 while the host is busy in a modal state (its idle tasks are told so), else 0.
+    static int32_t IsHostBusy();
     // The can-save answer of the document's file handler; 0 without handler.
     static int32_t CanSaveDocument(const IxUIDRef &doc);
     // Through the document's file handler: 0, 0x90005 when there is no handler or the host's save

@@ -20,6 +20,7 @@
 #include "platform/hostsim/sdk/ErrorUtils.h"
 #include "platform/hostsim/sdk/FileUtils.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IdleTask.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/PMString.h"
 #include "platform/hostsim/sdk/Session.h"
@@ -231,6 +232,10 @@ int32_t InDocUtils::OpenDocument(const ZTWPath &path, IxUIDRef &doc, int32_t noI
     if (code == 0 && !opened.IsEmpty())
         UIDRefToIxUIDRef(doc, opened.GetRef(0));
     return code;
+}
+
+int32_t InDocUtils::IsHostBusy() {
+    return (HostGetApplicationFlags() & kAppFlagBusy) != 0 ? 1 : 0;
 }
 
 int32_t InDocUtils::CanSaveDocument(const IxUIDRef &doc) {

@@ -19,8 +19,7 @@ public:
 
     [[nodiscard]] int32_t GetElement(int32_t prokeyi, int32_t kavkeyi, proData &row, int32_t &found) override;
     [[nodiscard]] int32_t GetSubElements(int32_t prokeyi, int32_t kavkeyi, ZTKeyArr &keys) override;
-    // The element manager keeps no assignments of elements to elements: none are found, and an
-    // element of handling 2 keeps its own area.
+    // The elements assigned to the element in the variant (its ppz rows as parent), in their order.
     [[nodiscard]] int32_t GetAssignedElements(int32_t prokeyi, int32_t kavkeyi, ZTKeyArr &keys) override;
 
 private:

@@ -159,6 +159,10 @@ void HostUninstallIdleTask(IIdleTask *task) {
     hostsim::IdlePump::Get().Uninstall(task);
 }
 
+uint32_t HostGetApplicationFlags() {
+    return hostsim::IdlePump::Get().GetApplicationFlags();
+}
+
 namespace idle_pump_clock {
 
 // The host's clock for the platform layer: the live pump's virtual clock, else the system's.

@@ -17,3 +17,5 @@ inline constexpr uint32_t kAppFlagBusy = 0x10;
 class IIdleTask;
 void HostInstallIdleTask(IIdleTask *task, uint32_t millisecondsBeforeFirstRun);
 void HostUninstallIdleTask(IIdleTask *task);
+// The application flags the pump hands its tasks (kAppFlagBusy while the host is busy).
+uint32_t HostGetApplicationFlags();

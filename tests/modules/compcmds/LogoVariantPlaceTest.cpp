@@ -368,6 +368,20 @@ TEST_F(LogoVariantPlaceTest, OnYesTheOtherProjectVariantsGetTheComponentToo) {
                   answer == IxAlertYes ? std::to_string(kBase) + "," + std::to_string(kNorth) : std::to_string(kBase));
     }
 
+    // A failure at the north variant's row takes the base variant's row back too.
+    Sql("CREATE TRIGGER refuse_north BEFORE INSERT ON kom WHEN NEW.komkavkeyi = " + std::to_string(kNorth) +
+        " BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    const std::string rows = Text("SELECT COUNT(*) FROM kom");
+    g_answer = IxAlertYes;
+    CmdPutLogoVariantIntoDoc failing;
+    failing.SetDocument(document);
+    failing.SetElement(proKeyObj(kPears, kBase));
+    failing.SetLogoVariant(lvaKeyObj(kSealGold, kPrintType));
+    EXPECT_NE(failing.Do(), 0);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM kom"), rows) << "no row of the failed command is left";
+    EXPECT_EQ(failing.GetNewComponent().komkeyi, 0);
+    Sql("DROP TRIGGER refuse_north;");
+
     // Where components may be made in one variant only, nothing is asked.
     rights->variants = {kBase};
     g_asked.clear();

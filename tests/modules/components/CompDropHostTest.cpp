@@ -35,6 +35,8 @@
 #include "host/core/InLayoutFacadeRoutines.h"
 #include "host/document/documents/InTextUtilsStyleRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxTextUtilsHost.h"
@@ -104,6 +106,7 @@
 #include "modules/compui/ModCompLayoutEventReceiverUI.h"
 #include "modules/compui/ModCompUI.h"
 #include "modules/context/ModContext.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "tests/base/core/list/RecordingListControl.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/host/values/layout/PageItemFixtures.h"
@@ -214,6 +217,14 @@ public:
 class Placing : public IxModule, public testsupport::CompModuleDouble {
 public:
     Placing() : IxModule(1004) {}
+    // The diameter feature's article field and tolerance; off while the field is empty.
+    bool GetTamsirowDiameterSettings(ZTWString &field, int32_t &percent) const override {
+        field = diameterField;
+        percent = diameterTolerance;
+        return diameterField.GetLength() != 0;
+    }
+    ZTWString diameterField;
+    int32_t diameterTolerance = 0;
     int32_t GetComponentsBounds(const IxUIDRef &, const ZTObjArr &, ZTRealRect &out) override {
         out = bounds;
         return 0;
@@ -775,6 +786,66 @@ public:
 // With both picture modules a dropped image becomes an asset component named after the image and
 // is placed at the point; an asset that may no longer be used, or a drop with Control held, makes
 // nothing.
+// The asset frames of the given components sized from the picked article's diameter (the free
+// field the settings name, in mm), widened by the tolerance on both sides: "4" at 50 % makes an
+// 8 mm (22.677 pt) square of the placed asset's frame; a component that is no asset keeps its
+// frame; "0" gives 0x100037 and changes nothing; without a picked article nothing happens.
+// (The element list's button for it has no body yet.)
+TEST_F(CompDropHostTest, AssetFramesTakeThePickedArticlesDiameterWidenedByTheTolerance) {
+    // The sign is an asset here; the shelf stays a layout object.
+    constexpr int32_t kAsset = kSign;
+    LComponent *sign = ClientComponentMgr(factory).FindComponent(komKeyObj(kSign, Flyer::kVariant), 0);
+    ASSERT_NE(sign, nullptr);
+    komData row = sign->GetData();
+    row.komtyps = 3;
+    ASSERT_EQ(sign->SetData(row, 1), 0);
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    const IxUIDRef root = StorageHost::Handle(doc, doc->GetRootUID());
+    DokSlug dok(Flyer::kDok, Flyer::kDva, Flyer::kDvf, Flyer::kVariant, 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(root, dok), 0);
+    const UID frame = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(10, 20, 110, 70));
+    placing->diameterField = ZTWString(u"artvf1c");
+    placing->diameterTolerance = 50;
+    const auto size = [&] {
+        const PMRect bounds = hostsim::HostLayout::GetPasteboardBounds(doc, frame);
+        return std::make_pair(bounds.Width(), bounds.Height());
+    };
+    // The apples' field reads "4", the pears' "0", as the session holds them.
+    constexpr int32_t kFour = kApples, kZero = kPears;
+    for (const auto &[article, diameter] : {std::make_pair(kFour, u"4"), std::make_pair(kZero, u"0")}) {
+        Article *held = ClientArticleMgr(factory).FindArticle(artKeyObj(article, Flyer::kVariant), 0);
+        ASSERT_NE(held, nullptr) << article;
+        artData value = held->GetData();
+        value.artvf1c = ZTWString(diameter);
+        ASSERT_EQ(held->SetData(value), 0);
+    }
+    const auto fit = [&](int32_t component, int32_t article) {
+        ZTObjArr picked;
+        if (article != 0)
+            EXPECT_EQ(picked.Add(artKeyObj(article, Flyer::kVariant)), 0);
+        context->SetPickedArticles(picked);
+        placing->found = DocComponent(StorageHost::Handle(doc, frame), komKeyObj(component, Flyer::kVariant), 1);
+        EXPECT_EQ(placing->found.PageItems.Add(StorageHost::Handle(doc, frame)), 0);
+        ZTObjArr keys;
+        EXPECT_EQ(keys.Add(komKeyObj(component, Flyer::kVariant)), 0);
+        return module->FitAssetComponentsToArticleSize(root, keys);
+    };
+    const std::pair<double, double> before = size();
+    EXPECT_EQ(fit(kAsset, 0), 0) << "no picked article";
+    EXPECT_EQ(size(), before);
+    EXPECT_EQ(fit(kShelf, kFour), 0);
+    EXPECT_EQ(size(), before) << "a layout object keeps its frame";
+    EXPECT_EQ(fit(kAsset, kZero), 0x100037);
+    EXPECT_EQ(size(), before);
+    ASSERT_EQ(fit(kAsset, kFour), 0);
+    const double side = 8.0 * 72.0 / 25.4;
+    EXPECT_NEAR(size().first, side, 1e-9);
+    EXPECT_NEAR(size().second, side, 1e-9);
+    EXPECT_NEAR(side, 22.677, 1e-3);
+}
+
 TEST_F(CompDropHostTest, ADroppedImageBecomesAnAssetComponentUnlessTheAssetMayNoLongerBeUsed) {
     constexpr int32_t kPhoto = 8400201, kSofa = 7500300;
     const std::string assetRows = "kom WHERE komtyps = 3 AND komprokeyi = " + std::to_string(kFruitStand) +

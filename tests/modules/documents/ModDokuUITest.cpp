@@ -59,6 +59,13 @@
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "host/document/startup/InLayObjFacadeRoutines.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
+#include "host/core/InLayoutFacadeRoutines.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/values/records/KomSlug.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "modules/docpalette/dialogs/DlgDocEdit.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "modules/docpalette/dialogs/DlgDocSchedule.h"
 #include "modules/batch/BatchChooserViews.h"
@@ -1380,9 +1387,12 @@ TEST_F(ModDokuUIHostTest, APageLayoutGoesOnThePagesItFitsInTheChosenProjectVaria
 
 // --- the document settings ---
 
+// The visible components a document opens with: every kind of box shown.
+constexpr int32_t kShownAll = DlgDocEdit::kCompleteDocument;
+
 // The settings of the open flyer: the edited row reaches its catalogue document; an unchanged
-// template and no new current variant merge nothing and post no component message. A document of
-// no database document is left alone.
+// template and no new current variant merge nothing and post no component message; a changed
+// numbering setting renumbers the components. A document of no database document is left alone.
 TEST_F(ModDokuUIHostTest, DocumentSettingsReachTheCatalogueDocumentAndMergeOnlyWhenTheyMust) {
     IDataBase *shown = OpenAs(1100, 63, kFlyer, kFlyerVariant);
     ASSERT_FALSE(HasFatalFailure());
@@ -1392,7 +1402,7 @@ TEST_F(ModDokuUIHostTest, DocumentSettingsReachTheCatalogueDocumentAndMergeOnlyW
     row.dokinfc = ZTWString(u"Autumn pages, revised");
     const int32_t transfer[9] = {};
     messages.RemoveQueued(1026);
-    ASSERT_EQ(ui->ApplyDocumentSettings(Doc(shown), row, flyer->GetVgbKey(), 0, 0, 0, ZTWString(), transfer), 0)
+    ASSERT_EQ(ui->ApplyDocumentSettings(Doc(shown), row, flyer->GetVgbKey(), kShownAll, 0, 0, ZTWString(), transfer), 0)
         << log.All();
     EXPECT_EQ(Narrow(flyer->GetCatalogDocument()->GetData().dokinfc.GetText()), "Autumn pages, revised");
     int32_t merged = 0;
@@ -1401,12 +1411,78 @@ TEST_F(ModDokuUIHostTest, DocumentSettingsReachTheCatalogueDocumentAndMergeOnlyW
     EXPECT_EQ(merged, 0) << "nothing merged";
     EXPECT_EQ(IxDocUtils::IsModified(Doc(shown)), 1) << "the document counts as changed";
 
+    // The numbering setting: unchanged it renumbers nothing; changed, the components are
+    // renumbered and the palettes told once, the new setting kept.
+    const auto renumbered = [&] {
+        int32_t count = 0;
+        for (int32_t i = 0; i < messages.GetQueuedCount(); ++i)
+            count += messages.GetQueuedId(i) == 1027 ? 1 : 0;
+        messages.RemoveQueued(1027);
+        return count;
+    };
+    EXPECT_EQ(renumbered(), 0) << "the numbering stayed";
+    row = flyer->GetCatalogDocument()->GetData();
+    row.dokpods = static_cast<int16_t>(row.dokpods == 2 ? 1 : 2);
+    ASSERT_EQ(ui->ApplyDocumentSettings(Doc(shown), row, flyer->GetVgbKey(), kShownAll, 0, 0, ZTWString(), transfer), 0)
+        << log.All();
+    EXPECT_EQ(renumbered(), 1);
+    EXPECT_EQ(flyer->GetDokPods(), row.dokpods);
+    ASSERT_EQ(ui->ApplyDocumentSettings(Doc(shown), row, flyer->GetVgbKey(), kShownAll, 0, 0, ZTWString(), transfer), 0);
+    EXPECT_EQ(renumbered(), 0) << "the same setting again renumbers nothing";
+
     IDataBase *plain = host.driver.NewDocument("plain settings");
     ASSERT_NE(plain, nullptr);
     made.push_back(plain);
     row.dokinfc = ZTWString(u"not taken");
-    EXPECT_EQ(ui->ApplyDocumentSettings(Doc(plain), row, flyer->GetVgbKey(), 0, 0, 0, ZTWString(), transfer), 0);
+    EXPECT_EQ(ui->ApplyDocumentSettings(Doc(plain), row, flyer->GetVgbKey(), kShownAll, 0, 0, ZTWString(), transfer), 0);
     EXPECT_EQ(Narrow(flyer->GetCatalogDocument()->GetData().dokinfc.GetText()), "Autumn pages, revised");
+}
+
+// The visible components chosen in the settings: the flyer keeps the choice, a local component's
+// box goes out of sight and out of the selection while a global one's stays shown and selected;
+// the whole document chosen again shows it once more.
+TEST_F(ModDokuUIHostTest, TheVisibleComponentsChosenShowAndHideTheBoxesAndKeepTheSelection) {
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> expanding{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    IDataBase *shown = OpenAs(1100, 63, kFlyer, kFlyerVariant);
+    ASSERT_FALSE(HasFatalFailure());
+    const UID layer = host.driver.LayerOf(shown);
+    const UID local = host.driver.Frame(shown, layer, PMRect(0, 0, 40, 40));
+    const UID global = host.driver.Frame(shown, layer, PMRect(50, 0, 90, 40));
+    const auto handle = [&](UID item) { return UIDRefToIxUIDRef(UIDRef(shown, item)); };
+    KomSlug localSlug(3003, 2001, 101, 0, 2, 1), globalSlug(3960, 2001, 0, 0, 2, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(handle(local), localSlug), 0);
+    ASSERT_EQ(IxSlugUtils::SetSlug(handle(global), globalSlug), 0);
+    IxUIDRefList both;
+    ASSERT_EQ(both.Add(handle(local)), 0);
+    ASSERT_EQ(both.Add(handle(global)), 0);
+    ASSERT_EQ(IxLayoutUtils::SetSelection(both), 0);
+    const dokData row = flyer->GetCatalogDocument()->GetData();
+    const int32_t transfer[9] = {};
+    const auto visible = [&](UID item) { return IxLayObjUtils::HasNoItemData(handle(item)) == 1; };
+
+    ASSERT_EQ(ui->ApplyDocumentSettings(Doc(shown), row, flyer->GetVgbKey(), DlgDocEdit::kGlobalOnly, 0, 0,
+                                        ZTWString(), transfer),
+              0)
+        << log.All();
+    EXPECT_EQ(flyer->GetOutputOptions(), DlgDocEdit::kGlobalOnly);
+    EXPECT_FALSE(visible(local));
+    EXPECT_TRUE(visible(global));
+    IxUIDRefList selected;
+    ASSERT_EQ(IxLayoutUtils::GetSelection(&selected, 0), 1);
+    ASSERT_EQ(selected.GetCount(), 1);
+    EXPECT_EQ(*selected.GetAt(0), handle(global)) << "the hidden box left the selection, the other stayed";
+
+    ASSERT_EQ(ui->ApplyDocumentSettings(Doc(shown), row, flyer->GetVgbKey(), DlgDocEdit::kCompleteDocument, 0, 0,
+                                        ZTWString(), transfer),
+              0);
+    EXPECT_EQ(flyer->GetOutputOptions(), DlgDocEdit::kCompleteDocument);
+    EXPECT_TRUE(visible(local));
+    EXPECT_TRUE(visible(global));
+    const IxUIDRefList none;
+    EXPECT_EQ(IxLayoutUtils::SetSelection(none), 0);
 }
 
 // A second layout variant made the current one: the document row names it and the components
@@ -1426,7 +1502,7 @@ TEST_F(ModDokuUIHostTest, MakingASecondLayoutVariantCurrentNamesItAndMergesTheCo
     messages.RemoveQueued(1026);
     g_trace.clear();
     const int32_t rc =
-        ui->ApplyDocumentSettings(Doc(shown), row, second->GetVgbKey(), 0, 1, 0, ZTWString(), transfer);
+        ui->ApplyDocumentSettings(Doc(shown), row, second->GetVgbKey(), kShownAll, 1, 0, ZTWString(), transfer);
     ASSERT_FALSE(g_trace.empty());
     EXPECT_EQ(g_trace[0], "prepare save " + std::to_string(kSecondFile)) << "the merge ran first";
     int32_t merged = 0;
@@ -1442,7 +1518,7 @@ TEST_F(ModDokuUIHostTest, MakingASecondLayoutVariantCurrentNamesItAndMergesTheCo
     IDataBase *main = OpenAs(1100, 63, kFlyer, kFlyerVariant);
     ASSERT_FALSE(HasFatalFailure());
     g_trace.clear();
-    EXPECT_EQ(ui->ApplyDocumentSettings(Doc(main), flyerRow, flyer->GetVgbKey(), 0, 1, 0, ZTWString(), transfer), 0);
+    EXPECT_EQ(ui->ApplyDocumentSettings(Doc(main), flyerRow, flyer->GetVgbKey(), kShownAll, 1, 0, ZTWString(), transfer), 0);
     EXPECT_EQ(flyer->GetCatalogDocument()->GetData().dokdvakeyi, before);
     EXPECT_EQ(std::count(g_trace.begin(), g_trace.end(), "prepare save " + std::to_string(kFlyer)), 0)
         << "nothing merged in the main variant";

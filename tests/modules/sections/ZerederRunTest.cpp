@@ -2,9 +2,11 @@
 // document's spreads replace the stored ones of the variant's page range, the page numbers run
 // on over the spreads, an error in a spread writes nothing, and message 1026 is posted outside
 // automation mode only.
+#include "base/core/container/ZTKeyArr.h"
 #include "base/geometry/ZTRealPolygon.h"
 #include "datamodel/dokData.h"
 #include "datamodel/kavData.h"
+#include "datamodel/ppzData.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxNotify.h"
 #include "ix/core/IxSessionData.h"
@@ -20,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -238,6 +241,32 @@ TEST_F(ZerederRunTest, ADocumentWithoutItsDatabaseDocumentIsLeftAlone) {
         EXPECT_EQ(StoredAreas(), before);
         EXPECT_EQ(Queued1026(), 0);
     }
+}
+
+// The elements assigned to an element, as the handling 2 shares its area among them: the stored
+// rows of its variant for an element whose assignments the open document did not cache (a row of
+// another variant not among them), the cached ones, unsaved included, for one whose assignments
+// the element manager keeps, and none for an element without assignments.
+TEST_F(ZerederRunTest, TheAssignedElementsAreThoseOfTheElementsAssignmentsInItsVariant) {
+    Sql("INSERT INTO ppz (ppzprokeyi, ppzsubkeyi, ppzkavkeyi, ppzeidi) VALUES (" + N(kKettle) + ", " + N(kToaster) +
+        ", " + N(kBase) + ", 1), (" + N(kKettle) + ", " + N(kMixer) + ", " + N(kBase) + ", 2), (" + N(kKettle) + ", " +
+        N(kBlender) + ", " + N(kNorth) + ", 1)");
+    ppzData cached;
+    cached.ppzsubkeyi = kKettle;
+    cached.ppzeidi = 1;
+    ASSERT_EQ(elements->AddSubElementAssignment(proKeyObj(kMixer, kBase), cached), 0);
+    const auto assigned = [&](int32_t element) {
+        ZTKeyArr keys;
+        EXPECT_EQ(source->GetAssignedElements(element, kBase, keys), 0);
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            out.push_back(keys.GetAt(i));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(assigned(kKettle), (std::vector<int32_t>{kToaster, kMixer}));
+    EXPECT_EQ(assigned(kMixer), (std::vector<int32_t>{kKettle}));
+    EXPECT_EQ(assigned(kToaster), std::vector<int32_t>{});
 }
 
 } // namespace zereder_run_test

@@ -42,7 +42,7 @@ constexpr int32_t kCoffeeBox = 18905015, kCroissantBox = 18905016, kCrateBox = 1
 // The breakfast set (a group element, with live sub-elements 18901301 and 18901302 and a deleted
 // one, 18901303) and the market page (a page element).
 constexpr int32_t kBreakfastSet = 18901300, kMarketPage = 18901304;
-constexpr int32_t kCoffeeBeans = 18901301, kCroissants = 18901302;
+constexpr int32_t kCoffeeBeans = 18901301, kCroissants = 18901302, kDeletedMember = 18901303;
 // An element of the variant whose component has no stored size: it gets no place.
 constexpr int32_t kAppleCrate = 18901001;
 // An element of the variant on the flyer's second page, which no box of the flyer carries.
@@ -347,6 +347,21 @@ TEST_F(ComponentAreaJobHostTest, AGroupElementKeepsItsOwnAreaWhenTheHandlingSays
     ASSERT_NO_FATAL_FAILURE(RunJob());
     EXPECT_EQ(GroupShares(), "18901300 1.0; 18901301 1.0; 18901302 1.0; 18901304 1.0");
     EXPECT_EQ(GroupAreas(), "18901300 5000; 18901301 5000; 18901302 2500; 18901303 0; 18901304 2500");
+}
+
+// With the handling 2 the group element keeps its box's area, and the market page, which is no
+// group element, shares its box's area among the elements assigned to it that are live: the
+// coffee beans and the croissants each get half of it beside their own boxes' areas, the deleted
+// one nothing; the market page itself keeps none.
+TEST_F(ComponentAreaJobHostTest, AnElementSharesItsAreaAmongItsAssignedElementsWithHandlingTwo) {
+    ASSERT_NO_FATAL_FAILURE(PrepareCopy());
+    SetCentral("Zereder", "GroupElementHandling", "2");
+    for (const auto &[sub, position] : {std::pair{kCoffeeBeans, 1}, {kCroissants, 2}, {kDeletedMember, 3}})
+        Sql("INSERT INTO ppz (ppzprokeyi, ppzsubkeyi, ppzkavkeyi, ppzeidi) VALUES (" + std::to_string(kMarketPage) +
+            ", " + std::to_string(sub) + ", " + std::to_string(kVariant) + ", " + std::to_string(position) + ")");
+    ASSERT_NO_FATAL_FAILURE(RunJob());
+    EXPECT_EQ(GroupShares(), "18901300 1.0; 18901301 0.5; 18901301 1.0; 18901302 0.5; 18901302 1.0");
+    EXPECT_EQ(GroupAreas(), "18901300 5000; 18901301 6250; 18901302 3750; 18901303 0; 18901304 0");
 }
 
 } // namespace component_area_job_host_test

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
@@ -52,7 +53,7 @@ protected:
         // In this copy only: the palette flyer's types in work for the administrator, its variants
         // of a variant type the rights grant, the cover's main file freed with its template, and
         // a document variant open in one file at a time; the cover's status lets the administrator
-        // keep changes of it.
+        // keep changes of it and change its texts (so its numbering).
         testsupport::RunSql(m_database,
                             "INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, "
                             "obzflgi) VALUES (24000001, 0, 0, 0, 'ADMIN', 0, 0), (24000002, 0, 0, 0, 'ADMIN', 0, 0);"
@@ -63,7 +64,7 @@ protected:
                             "UPDATE dva SET dvavgbkeyi = 16500050 WHERE dvakeyi = 24000200;"
                             "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Document', "
                             "'SingleVariantOpen', '1');"
-                            "UPDATE sta SET stareci = 256 WHERE stakeys = 2400;"
+                            "UPDATE sta SET stareci = 768 WHERE stakeys = 2400;"
                             // Page layouts of the cover's template for right and for left pages.
                             "INSERT INTO ras (raskeyi, rasvgbkeyi, rasbezc, rasvnrs, rasszls, rastyps, rasflgi) "
                             "VALUES (24000801, 16500050, 'Right sale', 1, 1, 1, 0), "
@@ -533,6 +534,57 @@ TEST_F(DocumentsOpenListHostTest, ThePagesPaletteShowsTheCoversPagesAndTakesPage
         EXPECT_EQ(rows(), drop.after) << what;
     }
     host->Drawing().RemoveWindow(pagesTop);
+    plugintest::FailOnAlerts(*host);
+}
+
+// "Document settings..." with another numbering chosen for the cover: the components are
+// renumbered as a step of the host's command history, under its own name; the same numbering
+// again adds no such step. The document row keeps the numbering once the cover is saved.
+TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbersTheComponents) {
+    constexpr WidgetID kNumbering = 0xAD575;
+    ASSERT_NO_FATAL_FAILURE(StoreCoverFile());
+    host->ShowPanel(kPalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Click(kList, u"Cover pages")) << Shown(kList);
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kOpen));
+    for (int i = 0; i < 6; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *opened = host->FrontDocument();
+    ASSERT_NE(opened, nullptr) << "the cover did not open";
+    const std::string stored = "SELECT IFNULL(dokpods, 0) FROM dok WHERE dokkeyi = 24000100 AND dokkavkeyi = 24000011";
+    ASSERT_EQ(testsupport::QueryText(m_database, stored), "0");
+    const auto settings = [&](int32_t numbering) {
+        const int32_t steps = hostsim::CommandProcessor::Get().CountUndoSteps(opened);
+        host->ScriptDo([numbering](IWindow *window) {
+            EXPECT_TRUE(hostsim::user::Choose(window, kNumbering, numbering));
+            hostsim::user::PressDefault(window);
+        });
+        host->RebuildMenus();
+        EXPECT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Document settings..."))
+            << host->ListMenuBar();
+        for (int i = 0; i < 2; ++i)
+            host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the settings dialog came";
+        plugintest::FailOnAlerts(*host);
+        // The steps the settings added to the history, by name, the latest first.
+        std::vector<std::string> names;
+        const int32_t added = hostsim::CommandProcessor::Get().CountUndoSteps(opened) - steps;
+        for (int32_t i = 0; i < added; ++i) {
+            names.push_back(hostsim::CommandProcessor::Get().GetUndoName(opened).GetUTF8String());
+            EXPECT_TRUE(host->Undo(opened));
+        }
+        for (int32_t i = 0; i < added; ++i)
+            EXPECT_TRUE(hostsim::CommandProcessor::Get().Redo(opened));
+        return names;
+    };
+    const auto renumbered = [](const std::vector<std::string> &names) {
+        return std::count(names.begin(), names.end(), "Renumber text components");
+    };
+    EXPECT_EQ(renumbered(settings(0)), 0) << "the same numbering renumbers nothing";
+    EXPECT_EQ(renumbered(settings(1)), 1);
+    ASSERT_TRUE(host->Save(opened));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(testsupport::QueryText(m_database, stored), "1");
     plugintest::FailOnAlerts(*host);
 }
 

@@ -34,6 +34,7 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/ui/HostQueries.h"
 #include "platform/hostsim/ui/HostSelection.h"
+#include "platform/hostsim/ui/HostOwnerActions.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "platform/hostsim/ui/LayoutWindowViews.h"
 #include "platform/hostsim/ui/UserActions.h"
@@ -834,7 +835,8 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListShowsTheOpenedDocumentsElement
 // refuses it (cursor 372); over the cutlery set it takes it (370) and the drop moves it there
 // with the set's next number, undo bringing it back with its old one; with Control held the drop copies it for the cutlery set instead.
 // "New component from template or asset assignment" opens the component dialog for the dinner
-// set: Cancel makes nothing, OK with the price tag template makes the set's component of it.
+// set: Cancel makes nothing and remembers nothing, OK with the price tag template makes the set's
+// component of it and remembers its properties in the profile.
 // "Edit" renames a component through the same dialog, and undo takes the new name back;
 // "Delete component" asks once and deletes the selected one.
 TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReachTheComponentOperations) {
@@ -1036,6 +1038,15 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReach
     alerts();
     EXPECT_TRUE(asked) << "the component dialog";
     EXPECT_EQ(Query("SELECT count(*) FROM kom"), count);
+    // The general page remembers the properties per mode and kind in the profile, on OK only:
+    // here the mode of a new component from a template.
+    const auto remembered = [&] {
+        const std::string ini = IniText();
+        const std::string key = "TempProperty_TextWithBox=";
+        const size_t at = ini.find(key);
+        return at == std::string::npos ? std::string() : ini.substr(at + key.size(), ini.find_first_of("\r\n", at) - at - key.size());
+    };
+    EXPECT_EQ(remembered(), "") << "Cancel writes nothing";
 
     // Named and given the price tag template in the dialog, OK makes the dinner set's new
     // component of the template, listed; the dialog asked for no placement, so the page keeps
@@ -1071,6 +1082,8 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReach
     EXPECT_EQ(Query("SELECT kombezc || ',' || komkypkeyi FROM kom WHERE komprokeyi = " + std::to_string(kDinnerSet) +
                     " AND kombezc = 'Dinner set tag'"),
               "Dinner set tag,23400010");
+    // Name, category (none), the template, channel (none) and the local, create and place flags.
+    EXPECT_EQ(remembered(), "Dinner set tag:0:23400010:0:0:0:0");
     EXPECT_EQ(PlacedComponents(db), placedBefore);
 
     // "Delete component" on the dinner set's text asks once (Yes is preset) in a document of one
@@ -1834,6 +1847,155 @@ TEST_F(StrawberryWeekHostTest, TheEditorsAutomaticPlacementPutsTheElementsCompon
 }
 
 
+// The host's arrange actions on the automatically placed page, whose layer holds from the back
+// the layout object's two frames (ungrouped by the user), the teapot's box, the copy-text box and
+// the story, and in front a frame of the user's. The host asks the plug-in before it arranges:
+// a plain item or a whole component goes through to the host's own action, one frame pulled out
+// of its component's run is refused with the direction named, and the host's action never runs.
+TEST_F(StrawberryWeekHostTest, ArrangingKeepsEachPlacedComponentsItemsTogether) {
+    constexpr int32_t kTeapot = 19101002;
+    constexpr ActionID kToFront = 0x2C13, kForward = 0x2C14, kBackward = 0x2C15, kToBack = 0x2C16;
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    // The host's arrange actions with their owner.
+    for (ActionID id : {kToFront, kForward, kBackward, kToBack})
+        host->AddHostAction(id, 0x1D08D, 9);
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Automatic placement"));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    std::vector<UID> layout = ItemsOfComponent(db, kStrawberryLayout);
+    ASSERT_EQ(layout.size(), 2u);
+    const UID group = hostsim::HostLayout::GetParent(db, layout[0]);
+    ASSERT_EQ(hostsim::HostLayout::GetParent(db, layout[1]), group) << "placed as one group";
+    const UID layer = hostsim::HostLayout::GetParent(db, group);
+    ASSERT_EQ(host->Ungroup(db, group).Length(), 2);
+    const std::vector<UID> teapot = ItemsOfComponent(db, kTeapot);
+    const std::vector<UID> story = ItemsOfComponent(db, kStrawberryStory);
+    ASSERT_EQ(teapot.size(), 1u);
+    ASSERT_EQ(story.size(), 1u);
+    const UID plain = host->TextFrame(db, layer, PMRect(20, 20, 120, 60));
+    ASSERT_NE(plain, kInvalidUID);
+    const std::vector<UID> stack = hostsim::HostLayout::GetChildren(db, layer);
+    ASSERT_GE(stack.size(), 5u);
+    ASSERT_EQ(std::vector<UID>(stack.begin(), stack.begin() + 3), (std::vector<UID>{layout[0], layout[1], teapot[0]}))
+        << "the layout object's frames at the back, then the teapot";
+    ASSERT_EQ(stack.back(), plain);
+    constexpr ClassID kToolBox = 0x1D010, kSelectionTool = 0x1D010;
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolBox, kSelectionTool);
+    hostsim::ui::HostOwnerActions::Get().TakeCalls();
+
+    // The host's owner of the actions records them and leaves the stack as it is, so every case
+    // is judged on the stack above.
+    struct Case {
+        const char *what;
+        std::vector<UID> items;
+        ActionID action;
+        const char *refusedTowards; // null: allowed
+    };
+    const Case cases[] = {
+        {"the user's frame to the back", {plain}, kToBack, nullptr},
+        {"the user's frame backward", {plain}, kBackward, nullptr},
+        {"the whole layout object to the front", {layout[0], layout[1]}, kToFront, nullptr},
+        {"the teapot's single box to the front", {teapot[0]}, kToFront, nullptr},
+        {"the story to the back", {story[0]}, kToBack, nullptr},
+        {"the layout object's back frame to the front", {layout[0]}, kToFront, "to the front"},
+        {"the layout object's front frame forward", {layout[1]}, kForward, "forward"},
+    };
+    for (const Case &c : cases) {
+        if (c.items.size() == 1)
+            ASSERT_TRUE(host->SelectItems(db, {c.items[0]})) << c.what;
+        else
+            ASSERT_TRUE(host->SelectItems(db, {c.items[0], c.items[1]})) << c.what;
+        host->RunIdle(kIdleStep);
+        std::vector<std::string> shown;
+        if (c.refusedTowards)
+            plugintest::AnswerDefault(*host, kMessageText, shown);
+        ASSERT_TRUE(host->PerformAction(c.action)) << c.what;
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, c.what);
+        bool performed = false;
+        for (const hostsim::ui::OwnerCall &call : hostsim::ui::HostOwnerActions::Get().TakeCalls())
+            performed = performed || (call.perform && call.actions == std::vector<ActionID>{c.action});
+        if (!c.refusedTowards) {
+            EXPECT_TRUE(performed) << c.what << ": the host arranges";
+            continue;
+        }
+        EXPECT_FALSE(performed) << c.what << ": refused before the host arranges";
+        EXPECT_EQ(shown, std::vector<std::string>{std::string("The box cannot be moved ") + c.refusedTowards +
+                                                  " because that would cause incorrect component z-order."})
+            << c.what;
+    }
+}
+
+// Components dragged from the element list's component list onto Strawberry week's page. With
+// the locked layer active the drop is refused with its alert and the page stays empty. On the
+// normal layer a component is centred on the drop point by its stored layout's size (the story's
+// 200 x 20 pt frame), and one without a stored layout (the teapot's asset) lands with its top-left
+// 50 pt left of and above the point; undo takes each away again.
+TEST_F(StrawberryWeekHostTest, ComponentsDraggedFromTheListLandByTheirStoredLayoutButNotOnALockedLayer) {
+    constexpr int32_t kTeapot = 19101002;
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Strawberries"));
+    host->RunIdle(kIdleStep);
+    IControlView *page = hostsim::ui::LayoutViewOf(hostsim::HostDocuments::Get().GetWindow(db, 0));
+    ASSERT_NE(page, nullptr);
+    InterfacePtr<IControlView> window(hostsim::ui::HostDrawing::Get().WindowFor(page), IControlView::kDefaultIID);
+    ASSERT_TRUE(window);
+    const PMRect frame = window->GetFrame(), box = page->GetBBox();
+    // Over page 2; the view shows the first spread unscrolled at 100 %, so the drop point in
+    // the spread is the point in the view.
+    const SysPoint onto{int32_t(frame.Left() + box.Right() - 40), int32_t(frame.Top() + (box.Top() + box.Bottom()) / 2)};
+    const PMPoint dropped(onto.h - frame.Left() - box.Left(), onto.v - frame.Top() - box.Top());
+    const plugintest::PaletteOnScreen known(*host, kElementList);
+    const auto drag = [&](const std::u16string &row) {
+        EXPECT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, row)) << psys::Utf16ToUtf8(row);
+        host->RunIdle(kIdleStep);
+        SysPoint from{};
+        EXPECT_TRUE(host->DrawnTextPointInPanel(kElementList, kCompList, row, from));
+        InterfacePtr<IPanelControlData> parts(host->PanelWidget(kElementList, kCompList), IPanelControlData::kDefaultIID);
+        IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+        EXPECT_NE(area, nullptr);
+        const hostsim::ui::DragOutcome out = host->DragAndDrop(area, from, {onto});
+        EXPECT_TRUE(out.started && out.accepted && out.dropped) << psys::Utf16ToUtf8(row);
+        host->RunIdle(kIdleStep);
+    };
+
+    hostsim::HostViews::SetActiveLayer(db, locked);
+    std::vector<std::string> refusals;
+    plugintest::AnswerDefault(*host, kMessageText, refusals);
+    drag(u"Teapot pi...");
+    EXPECT_EQ(refusals, std::vector<std::string>{"A locked layer cannot be modified."});
+    EXPECT_TRUE(PlacedComponents(db).empty()) << "nothing placed";
+    hostsim::HostViews::SetActiveLayer(db, kInvalidUID);
+
+    struct Case {
+        const char16_t *row;
+        int32_t component;
+        PMPoint topLeft;
+    };
+    const Case cases[] = {
+        {u"Teapot pi...", kTeapot, PMPoint(dropped.X() - 50, dropped.Y() - 50)},
+        {u"Strawberr...", kStrawberryStory, PMPoint(dropped.X() - 100, dropped.Y() - 10)},
+    };
+    for (const Case &c : cases) {
+        const std::string what = psys::Utf16ToUtf8(c.row);
+        drag(c.row);
+        plugintest::FailOnAlerts(*host, what);
+        const std::vector<UID> items = ItemsOfComponent(db, c.component);
+        ASSERT_EQ(items.size(), 1u) << what;
+        const PMRect placed = hostsim::HostLayout::GetPasteboardBounds(db, items[0]);
+        EXPECT_DOUBLE_EQ(placed.Left(), c.topLeft.X()) << what;
+        EXPECT_DOUBLE_EQ(placed.Top(), c.topLeft.Y()) << what;
+        ASSERT_TRUE(host->Undo(db));
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(ItemsOfComponent(db, c.component).empty()) << what << ": undone";
+    }
+}
+
 // With the locked layer active "Put into doc." is refused. "Put components into doc." with
 // Strawberries selected in the tree places the element's components on the normal layer through
 // the components module in one undo step. Once saved, "Delete component" takes
@@ -2165,10 +2327,11 @@ TEST_F(StrawberryWeekHostTest, TheOpenPutsTheCopyTextsOfABoxIntoDatabaseOrder) {
 }
 
 // A copy of the placed teapot's own box pasted into that box: the asset receives items, so it
-// becomes a layout object through the component dialog ("Component type changed", here
-// cancelled, which keeps the prepared row), which writes the new type into its slug; the pasted
-// copy keeps no component slug.
-TEST_F(StrawberryWeekHostTest, ItemsPastedIntoAnAssetsBoxMakeItALayoutObject) {
+// would become a layout object, asked in the component dialog ("Component type changed").
+// Cancelled, the component keeps its type in its slug and row, and the pasted copy stays as a
+// plain item of the box; pasted again and confirmed, the type change writes the new type into its
+// slug. The pasted copies keep no component slug.
+TEST_F(StrawberryWeekHostTest, ItemsPastedIntoAnAssetsBoxMakeItALayoutObjectOnlyWhenConfirmed) {
     constexpr int32_t kTeapot = 19101002, kStrawberries = 19100800;
     OpenStrawberryWeek();
     ASSERT_FALSE(HasFatalFailure());
@@ -2177,21 +2340,47 @@ TEST_F(StrawberryWeekHostTest, ItemsPastedIntoAnAssetsBoxMakeItALayoutObject) {
     const std::vector<UID> teapot = ItemsOfComponent(db, kTeapot);
     ASSERT_EQ(teapot.size(), 1u);
     const UID box = teapot.front();
-    ASSERT_EQ(ComponentSlugOf(db, box), (std::vector<int32_t>{kTeapot, kStrawberries, kNorth, 0, 3, 1}));
+    const std::vector<int32_t> asset{kTeapot, kStrawberries, kNorth, 0, 3, 1};
+    ASSERT_EQ(ComponentSlugOf(db, box), asset);
+    const std::string rowQuery = "SELECT komtyps || ',' || coalesce(komrakkeyi, 0) || ',' || kombezc FROM kom "
+                                 "WHERE komkeyi = " + std::to_string(kTeapot) + " AND komkavkeyi = " + std::to_string(kNorth);
+    const std::string row = Query(rowQuery);
+    ASSERT_EQ(row.substr(0, 2), "3,") << row;
     ASSERT_TRUE(host->Copy(db, {box}));
     std::vector<std::string> shown;
-    host->ScriptDo([&shown](IWindow *dialog) {
-        shown.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kComponentName)));
-        hostsim::user::Click(dialog, kCancelButton);
-    });
+    const auto answer = [&](WidgetID button) {
+        host->ScriptDo([&shown, button](IWindow *dialog) {
+            shown.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kComponentName)));
+            hostsim::user::Click(dialog, button);
+        });
+    };
+    answer(kCancelButton);
+    const UIDList cancelled = host->Paste(db, box);
+    ASSERT_EQ(cancelled.Length(), 1);
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Teapot picture"})) << "the component dialog, once";
+    EXPECT_EQ(hostsim::HostLayout::GetParent(db, cancelled.At(0)), box) << "the paste stays, as a plain paste";
+    EXPECT_EQ(ComponentSlugOf(db, box), asset) << "cancelled: still an asset";
+    EXPECT_TRUE(ComponentSlugOf(db, cancelled.At(0)).empty()) << "the copy is a plain item of the box";
+    // The component's row goes to the database with the document's save.
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the save");
+    EXPECT_EQ(Query(rowQuery), row) << "cancelled: the row unchanged";
+
+    answer(kOkButton);
     const UIDList pasted = host->Paste(db, box);
     ASSERT_EQ(pasted.Length(), 1);
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(shown.size(), 2u) << "asked again";
     EXPECT_EQ(hostsim::HostLayout::GetParent(db, pasted.At(0)), box) << "pasted into the box";
-    EXPECT_EQ(shown, (std::vector<std::string>{"Teapot picture"})) << "the component dialog, once";
-    EXPECT_EQ(ComponentSlugOf(db, box), (std::vector<int32_t>{kTeapot, kStrawberries, kNorth, 0, 2, 1}))
-        << "a layout object now";
+    // The save in between raised the slug's version (its last field).
+    std::vector<int32_t> changed = ComponentSlugOf(db, box);
+    ASSERT_EQ(changed.size(), asset.size());
+    changed.pop_back();
+    EXPECT_EQ(changed, (std::vector<int32_t>{kTeapot, kStrawberries, kNorth, 0, 2})) << "a layout object now";
     EXPECT_TRUE(ComponentSlugOf(db, pasted.At(0)).empty()) << "the copy is a plain item of the box";
     // The host's message command that tells of the paste is not undoable, so the type change is
     // no step of its own: the host's undo takes the pasted copy out again.
@@ -2199,6 +2388,10 @@ TEST_F(StrawberryWeekHostTest, ItemsPastedIntoAnAssetsBoxMakeItALayoutObject) {
     const size_t inside = hostsim::HostLayout::GetChildren(db, box).size();
     ASSERT_TRUE(host->Undo(db));
     EXPECT_EQ(hostsim::HostLayout::GetChildren(db, box).size() + 1, inside) << "the pasted copy undone";
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the second save");
+    EXPECT_EQ(Query(rowQuery).substr(0, 2), "2,") << "its row a layout object too";
 }
 
 // The placed copy-text box duplicated by the host: asked whether the component is duplicated

@@ -1159,11 +1159,14 @@ protected:
     static constexpr int32_t kLabelWidth = 120;
     // A second element type of the leaflet's catalogue type, listed before the demo's "Place
     // setting" and so chosen for a new element first, while the place setting gets a "Finish"
-    // that must be filled; a section of the leaflet's catalogue (all read at login).
+    // that must be filled; a section of the leaflet's catalogue; new elements numbered with the
+    // position-number type 4 (all read at login).
     static constexpr int32_t kPlaceSetting = 16500021, kLighting = 22700030;
     void BeforeLogin() override {
         for (const char *row :
-             {"INSERT INTO ety (etykeyi, etyktykeyi, etybezc) VALUES (22700020, 16500001, 'Lamp setting')",
+             {"INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'PositionNumbers', 'DefaultType', "
+              "'4')",
+              "INSERT INTO ety (etykeyi, etyktykeyi, etybezc) VALUES (22700020, 16500001, 'Lamp setting')",
               "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
               "fdfpatc, fdfppdc, fdfinac) VALUES (16500021, 2, 'provf2c', 0, 'Finish', 1, 12, 40, 0, '', '', '')",
               "INSERT INTO str (strkeyi, strkatkeyi, strbezc, strnums, strpgcs) VALUES (22700030, 22700010, "
@@ -1221,7 +1224,8 @@ protected:
 // numbers them so, and the tree shows it (the element list's reload on 1026). "Edit" on the lamp
 // with its name changed and Cancel keeps the lamp, and a "WP from" before the leaflet's first
 // page is refused: the cell and, after OK, the stored row keep the old page; a new element
-// cancelled stores nothing.
+// cancelled stores nothing. Two elements selected with Control leave Edit disabled; new elements
+// take the configured position-number type.
 TEST_F(ElementEditingHostTest, NewAndEditFromTheElementListStoreTheGroupAndCancelKeepsTheLamp) {
     AddLampAndVase();
     ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
@@ -1305,6 +1309,19 @@ TEST_F(ElementEditingHostTest, NewAndEditFromTheElementListStoreTheGroupAndCance
     EXPECT_TRUE(TreeShows(u"2, Vase"));
     EXPECT_TRUE(host->IsModified(base));
 
+    // The vase taken into the selection with Control: two elements leave nothing to edit, while
+    // a new element may still be made; taken out again with Control, the lamp alone is editable.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"1, Lamp"));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(ButtonEnabled(kElementList, kEditElement));
+    for (const bool both : {true, false}) {
+        ASSERT_TRUE(
+            hostsim::user::ClickDrawnText(host->Panel(kElementList), kElementTree, u"2, Vase", 1, IEvent::kControl));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(ButtonEnabled(kElementList, kEditElement), !both) << (both ? "the lamp and the vase" : "the lamp");
+        EXPECT_TRUE(ButtonEnabled(kElementList, kNewElement));
+    }
+
     // The lamp renamed and cancelled; then a page before the first refused.
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"1, Lamp"));
     host->RunIdle(kIdleStep);
@@ -1347,6 +1364,30 @@ TEST_F(ElementEditingHostTest, NewAndEditFromTheElementListStoreTheGroupAndCance
     EXPECT_EQ(Query("SELECT COUNT(*) FROM pro"), elements);
     EXPECT_FALSE(TreeShows(u", Spare lamp"));
     EXPECT_FALSE(TreeShows(u"-, Spare lamp"));
+
+    // The configured position-number type: a new element takes it as it is (the group above had
+    // none, as a group element has no position numbers); made a group element
+    // and an ordinary one again, it takes the type 4 maps to, 1.
+    for (const auto &[name, toggled] : {std::make_pair(u"Spare lamp", false), std::make_pair(u"Floor lamp", true)}) {
+        bool stored = false;
+        host->ScriptDo([&, name = name, toggled = toggled](IWindow *window) {
+            // The place setting chosen last is offered again; the lamp setting needs no finish.
+            stored = ChooseBesideLabel(window, u"Element type", u"Lamp setting") &&
+                     TypeBesideLabel(window, u"Name", name);
+            if (toggled)
+                for (int i = 0; i < 2; ++i)
+                    EXPECT_TRUE(hostsim::user::Click(window, kGroupBox));
+            hostsim::user::Click(window, kOk);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kNewElement));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host);
+        EXPECT_TRUE(stored) << psys::Utf16ToUtf8(name);
+        EXPECT_EQ(Query("SELECT group_concat(DISTINCT protyps || '/' || proptys) FROM pro WHERE probezc = '" +
+                        psys::Utf16ToUtf8(name) + "'"),
+                  toggled ? "0/1" : "0/4")
+            << psys::Utf16ToUtf8(name);
+    }
 }
 
 // The lamp's lamp shade in the test's copy: an article of the leaflet's catalogue type assigned
@@ -1372,6 +1413,10 @@ protected:
                  "(22700700, 22700011, 1, 0, '1000', '', '')",
                  "INSERT INTO pez (pezprokeyi, pezkavkeyi, pezartkeyi, pezprsnums) VALUES (22700500, 22700011, "
                  "22700700, 1)",
+                 "INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc, prsvf1c, prsvf2c) VALUES "
+                 "(22700700, 22700011, 2, 0, '2000', '', '')",
+                 "INSERT INTO pez (pezprokeyi, pezkavkeyi, pezartkeyi, pezprsnums) VALUES (22700500, 22700011, "
+                 "22700700, 2)",
                  "INSERT INTO afl (aflartkeyi, aflkavkeyi, aflftykeyi, aflfldc, aflnums, aflinfc, aflimpc, aflvf1c, "
                  "aflvf2c, aflvf3c) VALUES (22700700, 22700011, 22700050, '30', 1, '', '', '', '', '')"})
             testsupport::RunSql(m_database, row);
@@ -1450,8 +1495,15 @@ TEST_F(ArticleEditingHostTest, EditOnTheLampsArticlePriceAndAttributeStoresEachA
     EXPECT_TRUE(first && second);
     EXPECT_NE(std::find(cells.begin(), cells.end(), u"12,34"), cells.end()) << "the cell keeps the taken price";
     EXPECT_EQ(std::find(cells.begin(), cells.end(), u"12,345"), cells.end());
-    EXPECT_EQ(Query("SELECT prsprsc FROM prs WHERE prsartkeyi = " + shade), "1234");
+    EXPECT_EQ(Query("SELECT prsprsc FROM prs WHERE prsartkeyi = " + shade + " AND prsnums = 1"), "1234");
     EXPECT_TRUE(TreeShows(u"12,34"));
+    // The shade's second price taken in with Control: two prices leave nothing to edit.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"12,34"));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(ButtonEnabled(kElementList, kEditElement));
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kElementList), kElementTree, u"20,00", 1, IEvent::kControl));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(ButtonEnabled(kElementList, kEditElement)) << "two prices";
 
     typed = false;
     ASSERT_NO_FATAL_FAILURE(EditNode(u"Height, 30", [&](IWindow *window) {

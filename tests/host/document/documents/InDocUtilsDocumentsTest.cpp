@@ -20,8 +20,10 @@
 #include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/model/documents/OpenBracket.h"
+#include "platform/hostsim/cmd/IdlePump.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IdleTask.h"
 #include "platform/sys/FileSystem.h"
 #include "tests/host/document/documents/GuideCommandHost.h"
 #include "tests/support/HostDriver.h"
@@ -213,6 +215,21 @@ TEST_F(InDocUtilsDocumentsTest, ASaveWithoutFileHandlerOrThatTheHostRefusesIsAnE
     EXPECT_EQ(InDocUtils::SaveDocumentAs(doc, PathOf("no-such-folder/doc.indd")), 0x90005);
     EXPECT_EQ(InDocUtils::SaveDocumentAs(doc, PathOf("doc.indd")), 0);
     EXPECT_FALSE(InDocData::IsFlagSet(ref, hostid::kInterface_AD028));
+}
+
+// The host is busy exactly while its pump tells its tasks so; other application flags do not count.
+TEST_F(InDocUtilsDocumentsTest, TheHostIsBusyWhileThePumpsBusyFlagIsSet) {
+    hostsim::IdlePump &pump = hostsim::IdlePump::Get();
+    const uint32_t kept = pump.GetApplicationFlags();
+    const struct {
+        uint32_t flags;
+        int32_t busy;
+    } cases[] = {{0, 0}, {kAppFlagBusy, 1}, {kAppFlagBusy | 0x1, 1}, {0x1, 0}};
+    for (const auto &c : cases) {
+        pump.SetApplicationFlags(c.flags);
+        EXPECT_EQ(InDocUtils::IsHostBusy(), c.busy) << c.flags;
+    }
+    pump.SetApplicationFlags(kept);
 }
 
 } // namespace in_doc_utils_documents_test

@@ -16,6 +16,7 @@
 #include "ix/objects/IxFontsFacadeSlot.h"
 #include "ix/objects/IxFontUtils.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/core/IxViewConfig.h"
 #include "ix/window/IxWindowManager.h"
 #include "managers/impl/UiSetServiceCall.h"
 #include "modules/settings/DlgConfigTabs.h"
@@ -682,6 +683,76 @@ TEST(DlgColumnConfigTest, MovingTwoRowsUpKeepsThemSelectedAndOkReordersTheTarget
     EXPECT_EQ(target.GetColumnFlags(12), 2 | 4) << "hidden, the alignment kept, the high bits cut";
     EXPECT_EQ(target.GetColumnFlags(13), 1 | 4);
     EXPECT_EQ(target.GetColumnFlags(11), 1);
+}
+
+// Columns A to D carry the palette keys 110 to 113, E none.
+class KeyedColumns : public FiveColumns {
+public:
+    int32_t GetColumnPaletteId(int32_t id) override { return id < 14 ? id + 100 : -1; }
+};
+
+// Outside palette-set mode a column the perspective hides is not offered; in palette-set mode
+// every column is, the grid shows title and visibility only, the move buttons are hidden, and OK
+// records each keyed column's visibility in the view and leaves the order alone.
+TEST(DlgColumnConfigTest, APerspectiveHidesItsColumnsAndInItsOwnModeRecordsTheirVisibility) {
+    IxViewConfig view(ZTWString(u"list"), 1, 1, 1);
+    ASSERT_EQ(view.SetActionVisible(113, 0), 0);
+    {
+        uidialoghost::AppDialogHost ui{std::initializer_list<const char *>{SettingsViewResources()}};
+        KeyedColumns target;
+        std::vector<int32_t> offered;
+        ui.Step([&](IWindow *window) {
+            auto *dialog =
+                dynamic_cast<DlgColumnConfig *>(IxWindowManager::Get()->FindWindow(DlgColumnConfig::kWindowId));
+            ASSERT_NE(dialog, nullptr);
+            offered = GridOrder(*dialog->GetGridData());
+            Click(window, uitesthooks::kCancel);
+        });
+        DlgColumnConfig dialog;
+        dialog.Setup(&target, &view, 0);
+        ASSERT_EQ(dialog.DoModal(), 0);
+        EXPECT_EQ(offered, (std::vector<int32_t>{0, 1, 2, 4})) << "D is hidden by the perspective";
+    }
+    uidialoghost::AppDialogHost ui{std::initializer_list<const char *>{SettingsViewResources()}};
+    KeyedColumns target;
+    std::vector<int32_t> offered;
+    int32_t gridColumns = 0;
+    bool upShown = true, downShown = true;
+    ui.Step([&](IWindow *window) {
+        IControlView *panel = window->GetDialogPanel();
+        auto *dialog = dynamic_cast<DlgColumnConfig *>(IxWindowManager::Get()->FindWindow(DlgColumnConfig::kWindowId));
+        ASSERT_NE(dialog, nullptr);
+        offered = GridOrder(*dialog->GetGridData());
+        gridColumns = dialog->GetGridData()->GetColumnCount();
+        IControlView *up = hostsim::user::Find(window, DlgColumnConfig::kMoveUp);
+        IControlView *down = hostsim::user::Find(window, DlgColumnConfig::kMoveDown);
+        upShown = up && up->IsVisible(0);
+        downShown = down && down->IsVisible(0);
+        // C hidden, D shown again.
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgColumnConfig::kGrid, u"C"));
+        Click(window, DlgColumnConfig::kColumnVisible);
+        if (dialog->GetGridData()->IsRowVisible(2))
+            Click(window, DlgColumnConfig::kColumnVisible);
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgColumnConfig::kGrid, u"E"));
+        Click(window, DlgColumnConfig::kColumnVisible);
+        if (dialog->GetGridData()->IsRowVisible(4))
+            Click(window, DlgColumnConfig::kColumnVisible);
+        Click(window, kOk);
+    });
+    DlgColumnConfig dialog;
+    dialog.Setup(&target, &view, 1);
+    ASSERT_EQ(dialog.DoModal(), 0);
+    EXPECT_EQ(dialog.GetResult(), dialog.GetOkButtonId());
+    EXPECT_EQ(offered, (std::vector<int32_t>{0, 1, 2, 3, 4})) << "every column in the perspective's own mode";
+    EXPECT_EQ(gridColumns, 2);
+    EXPECT_FALSE(upShown);
+    EXPECT_FALSE(downShown);
+    EXPECT_EQ(view.IsActionVisible(112), 0);
+    EXPECT_EQ(view.IsActionVisible(110), 1);
+    ASSERT_NE(view.FindAction(110), nullptr) << "every keyed column is recorded";
+    EXPECT_EQ(view.IsActionVisible(113), 1) << "shown in the grid, so shown in the perspective";
+    EXPECT_EQ(view.FindAction(-1), nullptr) << "a column without key is not recorded";
+    EXPECT_EQ(target.Order(), (std::vector<int32_t>{0, 1, 2, 3, 4}));
 }
 
 // The cell rules of the grid: visibility and alignment masked, filter mode none empties the

@@ -4,6 +4,7 @@
 // the set in force at once when it is the current one.
 #include "modules/settings/DlgConfigPaletteSet.h"
 #include "modules/settings/DlgEditPaletteSet.h"
+#include "db/LongKeyObj.h"
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCListBas2.h"
@@ -387,8 +388,18 @@ TEST_F(DlgPaletteSetTest, OpenedForOnePaletteTheEditorShowsItAloneAndKeepsTheNam
     ASSERT_EQ(ClientUicMgr(factory).LoadByKey(uicKeyObj(kEditorSet), row), 0);
     std::vector<std::string> paletteRows, buttonRows;
     bool nameEnabled = true, filterEnabled = true, okAtFirst = true;
+    // The tree's pictures by node kind: a group's, a palette's, none for any other kind.
+    bool groupPicture = false, palettePicture = false, otherPicture = true;
     ui.Step([&](IWindow *window) {
         IControlView *panel = window->GetDialogPanel();
+        auto *editor = dynamic_cast<DlgEditPaletteSet *>(IxWindowManager::Get()->FindWindow(DlgEditPaletteSet::kWindowId));
+        ASSERT_TRUE(editor && editor->GetTree());
+        const ZTBitMapRef *group = editor->GetTree()->GetNodeIcon(LongKeyObj(1, EditPaletteSetTreeCtrlLoader::kGroupKind));
+        const ZTBitMapRef *palette =
+            editor->GetTree()->GetNodeIcon(LongKeyObj(kElementsPalette, EditPaletteSetTreeCtrlLoader::kPaletteKind));
+        groupPicture = group && !group->IsEmpty();
+        palettePicture = palette && !palette->IsEmpty() && palette != group;
+        otherPicture = editor->GetTree()->GetNodeIcon(LongKeyObj(1)) != nullptr;
         paletteRows = Narrowed(hostsim::user::DrawnTexts(window, DlgEditPaletteSet::kPalettes));
         buttonRows = Narrowed(hostsim::user::DrawnTexts(window, DlgEditPaletteSet::kControls));
         nameEnabled = Enabled(window, DlgEditPaletteSet::kName);
@@ -404,6 +415,9 @@ TEST_F(DlgPaletteSetTest, OpenedForOnePaletteTheEditorShowsItAloneAndKeepsTheNam
     ASSERT_EQ(dialogs.editPaletteSet(ui.app, uicKeyObj(kProofSet), kElementsPalette, row, ok), 0);
     EXPECT_EQ(ok, 1);
     EXPECT_EQ(paletteRows, (std::vector<std::string>{"Elements"})) << "the palette alone, without its group";
+    EXPECT_TRUE(groupPicture);
+    EXPECT_TRUE(palettePicture);
+    EXPECT_FALSE(otherPicture);
     EXPECT_EQ(buttonRows, (std::vector<std::string>{"Refresh", "Yes", "Place", "Yes"}));
     EXPECT_FALSE(nameEnabled);
     EXPECT_FALSE(filterEnabled);

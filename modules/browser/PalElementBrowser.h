@@ -1,0 +1,249 @@
+// The element search palette: the search bar with the saved searches, the criteria grid (up to
+// eight rows, hidden at start), the group tree beside the result list with the element buttons,
+// and the components of the current element as a list and as thumbnails below.
+#pragma once
+
+#include "app/ui/PalBasePalette.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "datamodel/proData.h"
+#include "modules/browser/ElementCriteria.h"
+#include "modules/browser/ElementCriteriaLists.h"
+
+#include <cstdint>
+
+class ArticleFieldInfo;
+class EleDetailsCompListBoxData;
+class EleDetailsCompThumbsData;
+class EleListBoxData;
+class ElementFieldInfo;
+class GroupElementsTreeCtrlData;
+class GroupElementsTreeLoader;
+class IxButton;
+class IxControl;
+class IxEdit;
+class IxImageButton;
+class IxImageList;
+class IxListBox;
+class IxPopup;
+class IxSplitBar;
+class IxTreeCtrl;
+class PalElementBrowserCatalog;
+class PriceFieldInfo;
+class VeskLayoutAppImpl;
+class ZTObjHashTable;
+
+class PalElementBrowser : public PalBasePalette {
+public:
+    static constexpr int32_t kWindowId = 0xAD4E5;
+    static constexpr int32_t kResourceId = 30029;
+    static constexpr int32_t kParentWindowId = 4006;
+    static constexpr int32_t kTitleText = 0xCA0001;
+    static constexpr int32_t kConfigId = 16;
+    static constexpr int32_t kFeatureId = 101;
+
+    static constexpr int32_t kResultList = 0xAD515;
+    static constexpr int32_t kEditElement = 0xAD516, kFind = 0xAD517, kLightTable = 0xAD518, kExport = 0xAD519,
+                             kSelectAll = 0xAD51A, kCopyElements = 0xAD51B, kProjectElements = 0xAD5C1,
+                             kElementLink = 0xAD51E;
+    static constexpr int32_t kTreeSplitter = 0xAD51C, kGroupTree = 0xAD51D, kSeparatorTop = 0xAD5AC,
+                             kSeparatorBottom = 0xAD5B5;
+    static constexpr int32_t kPrevious = 0xAD5AE, kNext = 0xAD5AF, kSave = 0xAD5B0, kDelete = 0xAD5B1,
+                             kReset = 0xAD5B2, kSearchName = 0xAD5B3, kSavedSearches = 0xAD5B4;
+    static constexpr int32_t kCriteriaSwitch = 0xAD553;
+    static constexpr int32_t kCriteriaBase = 0xAD554, kSecondLabelBase = 0xAD5A4;
+    static constexpr int32_t kListSwitch = 0xAD5B8, kThumbSwitch = 0xAD5B9, kDetailSplitter = 0xAD5B6,
+                             kThumbSplitter = 0xAD5B7;
+    static constexpr int32_t kEditComponent = 0xAD5BC, kNewComponent = 0xAD5BD, kComponentLightTable = 0xAD5BE,
+                             kPlaceComponents = 0xAD5BF, kPreview = 0xAD5C0;
+    static constexpr int32_t kComponentList = 0xAD5BA, kThumbnails = 0xAD5BB;
+
+    // What a list reports after its columns were moved.
+    static constexpr int32_t kColumnsMoved = 6;
+    static constexpr int32_t kOperatorLists = 6;
+    static constexpr int32_t kElementButtons = 8, kComponentButtons = 5, kRows = element_criteria::kMaxRows,
+                             kColumns = 11;
+    // The criteria switch's pictures.
+    static constexpr int32_t kCriteriaOpenIcon = 23820, kCriteriaClosedIcon = 23815;
+    static constexpr int32_t kIgnoreCaseOnIcon = 23830, kIgnoreCaseOffIcon = 23825;
+    // The vertical distance of two criteria rows and the switch's height before they are measured.
+    static constexpr int32_t kRowPitch = 21, kSwitchHeight = 14;
+
+    explicit PalElementBrowser(VeskLayoutAppImpl &app);
+    ~PalElementBrowser() override;
+    PalElementBrowser(const PalElementBrowser &) = delete;
+    PalElementBrowser &operator=(const PalElementBrowser &) = delete;
+
+    void CreateControls() override;
+    void InitControls() override;
+    ZTWString GetClassName() override { return ZTWString(u"PalElementBrowser"); }
+    void GetSizeLimits() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
+
+    // The split bars moved by the user (the bar's new frame).
+    void OnTreeSplitterMoved(int32_t x, int32_t y, int32_t width, int32_t height);
+    void OnDetailSplitterMoved(int32_t x, int32_t y, int32_t width, int32_t height);
+    void OnThumbnailSplitterMoved(int32_t x, int32_t y, int32_t width, int32_t height);
+    // While shown, the palette is kept wide enough for the search bar.
+    void OnShow();
+    void EnsureMinimumWidth();
+
+    // Shows the criteria rows when hidden, hides them when shown; the result zone keeps its height.
+    void ToggleCriteria();
+    void ResetCriterionRow(int32_t row);
+    // Rows first to last placed and shown for their kind (nothing while the palette is hidden);
+    // the y where the result zone starts, 0 when nothing was laid out.
+    [[nodiscard]] int32_t LayoutCriteriaRows(int32_t first, int32_t last);
+    // Every row reset, one row in use (two with an implicit project type); with layOut (at
+    // logout) the criteria are hidden and the catalogue context forgets its project type.
+    void ResetCriteria(int32_t layOut);
+    // The six operator lists, each filled once (the full-text scopes by the enabled indexes).
+    [[nodiscard]] int32_t FillOperatorLists(const element_criteria_lists::FullTextIndexes &indexes);
+    const LBArray2 &GetOperatorList(int32_t list) const { return m_operatorLists[list]; }
+    int32_t IsFullTextAvailable() const { return m_fullTextAvailable; }
+    // A row below row (a copy of it, or a campaign criterion below the project type); at most
+    // eight rows. Removing a row moves the rows below it up; at least one row stays.
+    void AddCriterionRow(int32_t row);
+    void RemoveCriterionRow(int32_t row);
+    // The grid's row and column of a widget id; false when it is not in the grid.
+    static bool GridCell(int32_t widgetId, int32_t &row, int32_t &column);
+    // The widget id of column 0-10 of row 0-7 of the criteria grid.
+    [[nodiscard]] static int32_t CriterionWidgetId(int32_t row, int32_t column);
+    // The y below the criteria area (above it, one row pitch up, while they are hidden).
+    int32_t GetCriteriaBottom() const;
+    // Where the group tree and the result list start.
+    int32_t GetResultTop() const;
+
+    // The component details of the current element: emptied, or loaded with the first usable
+    // component selected (a failed read keeps what was loaded before it).
+    void ClearComponentDetails();
+    [[nodiscard]] int32_t LoadComponentDetails();
+    [[nodiscard]] int32_t CopySelectedComponentKeys(ZTKeyArr &keys) const;
+    void SetCurrentElement(const proKeyObj &element) {
+        m_currentElement.prokeyi = element.prokeyi;
+        m_currentElement.prokavkeyi = element.prokavkeyi;
+        m_componentsLoaded = 0;
+    }
+    // The criteria searched and what was found listed; rows without values, an invalid row and
+    // an empty result are told to the user and keep the earlier result.
+    [[nodiscard]] int32_t FindElements();
+    // The found element rows (proData) listed, those of projects the user may not access left
+    // out; the tree built anew, no current element.
+    [[nodiscard]] int32_t SetResultElements(const ZTObjArr &rows);
+    [[nodiscard]] int32_t RebuildGroupTree();
+    // The result list's selection made the current element, the tree selecting the same.
+    [[nodiscard]] int32_t OnResultSelection();
+    // With no user logged in: the results and the details emptied.
+    void ClearAfterLogout();
+    const proKeyObj &GetCurrentElement() const { return m_currentElement; }
+    // The loaded components handed to the shown detail lists (loaded first when needed); with
+    // rebuild the lists are filled again and the selection set.
+    [[nodiscard]] int32_t RefreshComponentDetails(int32_t rebuild);
+    [[nodiscard]] int32_t RefreshComponentList(int32_t rebuild);
+    [[nodiscard]] int32_t RefreshThumbnails(int32_t rebuild);
+    // The detail switches: the list shown or hidden, the palette grown or shrunk by its height.
+    [[nodiscard]] int32_t ToggleComponentList();
+    [[nodiscard]] int32_t ToggleThumbnails();
+    // The height below the criteria shared by the results and the shown detail lists (each at
+    // least 100, the component buttons 36); a negative available height when they do not fit.
+    static void DistributeDetailHeights(int32_t listShown, int32_t thumbsShown, int32_t &available, int32_t &result,
+                                        int32_t &list, int32_t &thumbs);
+    void LayoutComponentDetails(int32_t left, int32_t right, int32_t top, int32_t bottom, int32_t list,
+                                int32_t thumbs);
+    void ShowComponentControls(int32_t show);
+    void InvalidateDetails();
+    void SetDetailSplitterRanges();
+    const ZTObjArr &GetComponentRows() const { return m_components; }
+    const LBArray2 &GetComponentTemplateNames() const { return m_templateNames; }
+    int32_t AreComponentsLoaded() const { return m_componentsLoaded; }
+
+    int32_t IsComponentListShown() const { return m_componentListShown; }
+    int32_t AreThumbnailsShown() const { return m_thumbnailsShown; }
+    int32_t GetComponentListHeight() const { return m_componentListHeight; }
+    int32_t GetThumbnailHeight() const { return m_thumbnailHeight; }
+
+    int32_t AreControlsCreated() const { return m_controlsCreated; }
+    int32_t AreCriteriaShown() const { return m_criteriaShown; }
+    int32_t GetCriteriaOriginY() const { return m_originY; }
+    element_criteria::ElementCriteria &GetCriteria() { return m_criteria; }
+    IxControl *GetCriterionControl(int32_t row, int32_t column) const { return m_grid[row][column]; }
+    EleListBoxData *GetResultListData() const { return m_resultData; }
+    EleDetailsCompListBoxData *GetComponentListData() const { return m_componentData; }
+    EleDetailsCompThumbsData *GetThumbnailData() const { return m_thumbData; }
+    GroupElementsTreeCtrlData *GetTreeData() const { return m_treeData; }
+    PalElementBrowserCatalog *GetCatalog() const { return m_catalog; }
+    ElementFieldInfo *GetElementFieldInfo() const { return m_elementFields; }
+    ArticleFieldInfo *GetArticleFieldInfo() const { return m_articleFields; }
+    PriceFieldInfo *GetPriceFieldInfo() const { return m_priceFields; }
+
+private:
+    [[nodiscard]] int32_t MakeControls();
+    [[nodiscard]] int32_t AttachAll();
+    [[nodiscard]] int32_t InitTree();
+    // Row 0 is left out while there is no choice of project type.
+    int32_t IsFirstRowHidden() const;
+    int32_t MeasuredPitch() const;
+    int32_t SwitchHeight() const;
+    void ShowCriterionRow(int32_t row);
+    void ShowDetailAreas();
+    int32_t GetResultZoneTop() const;
+    // The palette resized and the result zone moved for the criteria area as it is now; treeTop
+    // is where the zone started before the change.
+    void FitToCriteria(int32_t treeTop);
+    [[nodiscard]] int32_t RouteEvent(int32_t widgetId, int32_t event);
+    [[nodiscard]] int32_t RouteGridEvent(int32_t row, int32_t column);
+    // Row r's records and controls after a copy or move: its edit text and ignore-case picture.
+    void ShowRowState(int32_t row);
+    [[nodiscard]] int32_t LoadIfNeeded();
+    [[nodiscard]] int32_t ToggleDetail(int32_t &shown, int32_t otherShown, IxControl *control);
+    int32_t GetMinimumWidth() const;
+
+    VeskLayoutAppImpl &m_impl;
+
+    IxSplitBar *m_separators[2] = {};
+    IxButton *m_searchButtons[5] = {};
+    IxEdit *m_searchName = nullptr;
+    IxPopup *m_savedSearches = nullptr;
+    IxImageButton *m_listSwitch = nullptr;
+    IxImageButton *m_thumbSwitch = nullptr;
+    IxSplitBar *m_detailSplitter = nullptr;
+    IxSplitBar *m_thumbSplitter = nullptr;
+    IxImageButton *m_componentButtons[kComponentButtons] = {};
+    int32_t m_componentListShown = 0;
+    int32_t m_thumbnailsShown = 0;
+    int32_t m_componentListHeight = 0;
+    int32_t m_thumbnailHeight = 0;
+    IxListBox *m_componentList = nullptr;
+    IxImageList *m_thumbnails = nullptr;
+    IxImageButton *m_criteriaSwitch = nullptr;
+    IxControl *m_grid[kRows][kColumns] = {};
+    EleDetailsCompListBoxData *m_componentData = nullptr;
+    EleDetailsCompThumbsData *m_thumbData = nullptr;
+    ZTKeyArr m_selectedComponents;
+    ZTObjArr m_components;
+    LBArray2 m_templateNames;
+    element_criteria::ElementCriteria m_criteria;
+    int32_t m_criteriaShown = 0;
+    int32_t m_originX = 3;
+    int32_t m_originY = 40;
+    int32_t m_fullTextAvailable = 0;
+    LBArray2 m_operatorLists[kOperatorLists];
+    EleListBoxData *m_resultData = nullptr;
+    IxListBox *m_resultList = nullptr;
+    PalElementBrowserCatalog *m_catalog = nullptr;
+    ElementFieldInfo *m_elementFields = nullptr;
+    ArticleFieldInfo *m_articleFields = nullptr;
+    PriceFieldInfo *m_priceFields = nullptr;
+    IxImageButton *m_elementButtons[kElementButtons] = {};
+    IxSplitBar *m_treeSplitter = nullptr;
+    GroupElementsTreeCtrlData *m_treeData = nullptr;
+    GroupElementsTreeLoader *m_treeLoader = nullptr;
+    ZTObjHashTable *m_nodes = nullptr;
+    IxTreeCtrl *m_groupTree = nullptr;
+    int32_t m_controlsCreated = 0;
+    int32_t m_componentsLoaded = 0;
+    proKeyObj m_currentElement;
+};

@@ -1,0 +1,104 @@
+// The element search palette's results: the found rows kept for the projects the user may
+// access, listed and sorted, the group tree built from them, the selection making the current
+// element, and everything emptied after a logout.
+#include "modules/browser/PalElementBrowser.h"
+
+#include "app/core/ModElementPtr.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTObjPtrArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
+#include "modules/browser/EleListBoxData.h"
+#include "modules/browser/ElementBrowserCatalog.h"
+#include "managers/impl/ISortingProMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/browser/ElementResults.h"
+#include "modules/browser/ElementSearch.h"
+#include "modules/browser/GroupElementsTreeCtrlData.h"
+
+int32_t PalElementBrowser::FindElements() {
+    DataModelFactory *factory = m_impl.GetDataModelFactory();
+    ModElementPtr elements;
+    if (!factory || !elements || !m_catalog)
+        return 0;
+    auto *manager = static_cast<ISortingProMgr *>(factory->GetManager(ISortingProMgr::kInterfaceId));
+    if (!manager)
+        return ZTErr::ALLOCERR;
+    ZTObjArr rows;
+    int32_t outcome = element_search::kNoCriteria;
+    int32_t rc = element_search::FindElements(*factory, *manager, *elements.Get(), m_criteria,
+                                              m_catalog->GetCatalogTypeKey(), rows, outcome);
+    manager->Release();
+    // Nothing found keeps the earlier result; the user was told.
+    if (rc == 0 && outcome == element_search::kSearched && rows.GetCount() > 0)
+        rc = SetResultElements(rows);
+    return rc;
+}
+
+int32_t PalElementBrowser::SetResultElements(const ZTObjArr &rows) {
+    DataModelFactory *factory = m_impl.GetDataModelFactory();
+    int32_t rc = factory && m_resultData ? 0 : ZTErr::ALLOCERR;
+    ZTObjArr keys;
+    // Without a loaded project type every row stays.
+    const int32_t catalogType = m_catalog ? m_catalog->GetLoadedCatalogTypeKey() : 0;
+    if (rc == 0)
+        rc = element_results::KeepAccessibleProjects(*factory, catalogType, rows, keys);
+    if (rc == 0) {
+        rc = m_resultData->SetElements(keys);
+        if (rc == 0)
+            m_resultData->Resort();
+    }
+    if (rc == 0 && m_treeData) {
+        ZTObjArr none;
+        rc = m_treeData->SelectElements(none);
+        if (rc == 0)
+            rc = RebuildGroupTree();
+    }
+    m_currentElement = proKeyObj();
+    m_componentsLoaded = 0;
+    return rc;
+}
+
+int32_t PalElementBrowser::RebuildGroupTree() {
+    if (!m_resultData || !m_treeData)
+        return 0;
+    ZTObjPtrArr rows;
+    LBArray2 names;
+    if (m_resultData->GetLoadedElements(rows, names) == 0)
+        ZTDiscard(m_treeData->SetElements(rows, names, 1), "the tree reports nothing back");
+    return 0;
+}
+
+int32_t PalElementBrowser::OnResultSelection() {
+    ZTObjPtrArr selected;
+    int32_t rc = m_resultData->GetSelectedElements(selected);
+    m_resultData->UpdateFreeFieldHeaders(selected);
+    m_currentElement = selected.GetCount() == 1 ? m_resultData->GetCurrentElementKey() : proKeyObj();
+    m_componentsLoaded = 0;
+    if (rc == 0)
+        rc = RefreshComponentDetails(1);
+    if (rc == 0 && m_treeData) {
+        ZTObjArr keys;
+        for (int32_t i = 0; rc == 0 && i < selected.GetCount(); ++i) {
+            const auto *row = static_cast<const proData *>(selected.GetAt(i));
+            rc = keys.Add(proKeyObj(row->prokeyi, row->prokavkeyi));
+        }
+        if (rc == 0)
+            rc = m_treeData->SelectElements(keys);
+    }
+    return rc;
+}
+
+void PalElementBrowser::ClearAfterLogout() {
+    if (m_impl.IsLoggedIn())
+        return;
+    if (m_resultData) {
+        ZTObjArr none;
+        ZTDiscard(m_resultData->SetElements(none), "an empty set cannot fail to be taken");
+    }
+    m_currentElement = proKeyObj();
+    m_componentsLoaded = 0;
+    ClearComponentDetails();
+    if (RefreshComponentDetails(1) == 0)
+        ZTDiscard(RebuildGroupTree(), "always 0");
+}

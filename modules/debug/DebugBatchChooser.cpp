@@ -1,0 +1,3 @@
+#include "modules/debug/DebugBatchChooser.h"
+
+constinit ZTHookSlot<DebugBatchChooser> DebugBatchChooserSlot("DebugBatchChooserSlot");

@@ -1,0 +1,255 @@
+#include "modules/debug/ModDebug.h"
+
+#include "app/contracts/IModDokuUI.h"
+#include "app/core/ModDokuUIPtr.h"
+#include "app/core/UIDMessage.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/io/config/ZTWConfig.h"
+#include "base/io/file/ZTWPath.h"
+#include "datamodel/aquData.h"
+#include "datamodel/dvfData.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxDocEventManager.h"
+#include "ix/core/IxLayoutEventManager.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxMsgUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocUtils.h"
+#include "managers/proxies/ClientAquMgr.h"
+#include "managers/proxies/ClientDvfMgr.h"
+#include "managers/proxies/DataBaseMgr.h"
+#include "managers/proxies/DocumentFileMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/debug/DebugBatchChooser.h"
+#include "modules/debug/ModDebugReceivers.h"
+#include "services/vfs/VeskVfsHttpAccess.h"
+
+#include <new>
+
+namespace mod_debug {
+
+int32_t Post(int32_t message) {
+    return IxMsgUtils::PostMessage(message, 0, ZTWString());
+}
+
+void DeleteEntries(DocParamArr &entries) {
+    for (int32_t i = 0; i < entries.GetCount(); ++i)
+        delete entries.At(i);
+    entries.SetSize(0);
+}
+
+} // namespace mod_debug
+
+using namespace mod_debug;
+
+ModDebug::ModDebug() : ModVeskLayoutBase(kModuleId) {}
+
+ModDebug::~ModDebug() {
+    ClearQueue();
+}
+
+DataModelFactory *ModDebug::Factory() const {
+    VeskLayoutAppImpl *app = GetApp();
+    return app ? app->GetDataModelFactory() : nullptr;
+}
+
+void ModDebug::ClearQueue() {
+    DeleteEntries(m_queue);
+}
+
+int32_t ModDebug::Init() {
+    VeskLayoutAppImpl *app = GetApp();
+    if (app && app->GetAutomationMode() != 0)
+        return 0;
+    // Each manager owns its receiver once made; without the manager none is made, as nothing
+    // would call or delete it.
+    if (IxMsgEventManager::Get()) {
+        auto *messages = new (std::nothrow) ModDebugMsgEventReceiver(app);
+        if (!messages)
+            return ZTErr::ALLOCERR;
+        if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))
+            return rc != 0 ? rc : ZTErr::ALLOCERR;
+        for (int32_t id : ModDebugMsgEventReceiver::kIds)
+            if (const int32_t rc = messages->Subscribe(id); rc != 0)
+                return rc;
+    }
+    if (IxLayoutEventManager::Get() && !new (std::nothrow) ModDebugLayoutEventReceiver(app))
+        return ZTErr::ALLOCERR;
+    if (IxDocEventManager::Get() && !new (std::nothrow) ModDebugDocEventReceiver(app))
+        return ZTErr::ALLOCERR;
+    return 0;
+}
+
+int32_t ModDebug::CreatePalettes() {
+    VeskLayoutAppImpl *app = GetApp();
+    ZTWConfig *ini = app ? app->GetUiConfig() : nullptr;
+    m_active = 0;
+    if (ini && ini->SetSectionA("PalDebug", 0) == 0) {
+        int32_t active = 0;
+        ZTDiscard(ini->GetBool("Active", active, 0), "a missing key reads as off");
+        m_active = active != 0 ? 1 : 0;
+    }
+    return 0;
+}
+
+int32_t ModDebug::RunBatchDocuments() {
+    ClearQueue();
+    const DebugBatchChooser chooser = DebugBatchChooserSlot.Get();
+    if (!chooser)
+        return 0;
+    DocParamArr entries;
+    int32_t confirmed = 0;
+    int32_t rc = chooser(GetApp(), entries, confirmed);
+    if (rc == 0 && confirmed != 0)
+        rc = ProcessEntries(entries);
+    DeleteEntries(entries);
+    return rc;
+}
+
+int32_t ModDebug::PrepareTranslationFile(const DocParam &entry) {
+    DataModelFactory *factory = Factory();
+    if (!factory)
+        return ZTErr::ALLOCERR;
+    dvfData file;
+    if (const int32_t rc = ClientDvfMgr(factory).LoadByKey(dvfKeyObj(entry._nDvfKey), file, 0); rc != 0)
+        return rc;
+    DocumentFileMgr files(factory);
+    ZTWPath path(ZTWPath::PLATFORM_PATH_TYPE);
+    int32_t madeFromOther = 0;
+    int32_t rc = files.Get(file.dvfkeyi, kFileKindTranslation, path, madeFromOther, file.dvfvnrs, 0, 0, 0, nullptr);
+    if (rc == ZTErr::FILE_EXISTS || rc == 0)
+        return 0;
+    if (rc != VfsErr::FILE_NOT_FOUND)
+        return rc;
+    ZTWPath source(ZTWPath::PLATFORM_PATH_TYPE);
+    rc = files.Get(file.dvfkeyi, kFileKindDocument, source, madeFromOther, file.dvfvnrs, 0, 0, 0, nullptr);
+    if (rc == ZTErr::FILE_EXISTS)
+        rc = 0;
+    if (rc != 0)
+        return rc;
+    const ZTWPath target = files.GetPath(file.dvfkeyi, kFileKindTranslation, file.dvfvnrs, 0, 0);
+    if ((rc = source.CopyFile(target, 1)) != 0)
+        return rc;
+    return files.Put(file.dvfkeyi, kFileKindTranslation, target, 0, 1, 0, 1, 0, 0);
+}
+
+int32_t ModDebug::InsertJob(const DocParam &entry) {
+    DataModelFactory *factory = Factory();
+    if (!factory)
+        return ZTErr::ALLOCERR;
+    DataBaseMgr database(factory);
+    aquData row;
+    row.aqujsekeyi = entry._nJseKey;
+    row.aqujobs = entry._nJobType;
+    if (const int32_t rc = database.GetServerDateTime(row.aqunxtd); rc != 0)
+        return rc;
+    row.aqulf1i = entry._nDvaKey;
+    row.aqulf2i = entry._nKavKey;
+    database.GetUserName(row.aqutf1c);
+    row.aqupris = kDebugJobPriority;
+    return ClientAquMgr(factory).Insert(row, nullptr);
+}
+
+int32_t ModDebug::ProcessEntries(DocParamArr &entries) {
+    int32_t rc = 0;
+    for (int32_t i = 0; i < entries.GetCount(); ++i) {
+        DocParam *entry = entries.At(i);
+        if (!entry)
+            continue;
+        if (entry->_nAction == kKindJob) {
+            if (entry->_nJobType == kJobImportTranslation && (rc = PrepareTranslationFile(*entry)) != 0)
+                break;
+            // One job that the queue refuses does not keep the others out.
+            if (const int32_t inserted = InsertJob(*entry); inserted != 0)
+                IxErrorAlert(inserted);
+            continue;
+        }
+        if ((rc = m_queue.Add(entry)) != 0)
+            break;
+        // The queue owns it now.
+        ZTDiscard(entries.RemoveAt(i--), "the entry lives on in the queue");
+    }
+    if (m_queue.GetCount() == 0)
+        return rc;
+    const int32_t posted = Post(kMsgOpenNext);
+    if (posted != 0)
+        ClearQueue();
+    return posted;
+}
+
+int32_t ModDebug::WaitWhileBusy(int32_t message, int32_t &waiting) {
+    waiting = IxDocUtils::IsHostBusy() != 0 ? 1 : 0;
+    return waiting ? Post(message) : 0;
+}
+
+int32_t ModDebug::OpenNextDocument() {
+    int32_t waiting = 0;
+    int32_t rc = WaitWhileBusy(kMsgOpenNext, waiting);
+    if (!waiting && m_queue.GetCount() > 0) {
+        ModDokuUIPtr documents;
+        if (!documents) {
+            rc = ZTErr::ALLOCERR;
+        } else {
+            DocParam &entry = *m_queue.At(0);
+            entry._nSilentOpen = 1;
+            entry._nLockVariant = 0;
+            rc = documents->OpenDocument(entry);
+        }
+    }
+    if (rc != 0)
+        ClearQueue();
+    return rc;
+}
+
+int32_t ModDebug::OnDocumentReported(int32_t id) {
+    if (m_queue.GetCount() == 0)
+        return 0;
+    const int32_t rc = Post(id == kMsgDbDocOpened ? kMsgUpdateFront : kMsgCloseFront);
+    if (rc != 0)
+        ClearQueue();
+    return rc;
+}
+
+int32_t ModDebug::UpdateFrontDocument() {
+    int32_t waiting = 0;
+    int32_t rc = WaitWhileBusy(kMsgUpdateFront, waiting);
+    IxUIDRef front;
+    if (!waiting && IxDocUtils::GetFrontDocument(front) == 1) {
+        UIDMessage message(kMsgPrepareSave, front);
+        if (IxMsgUtils::SendDataMessage(kMsgPrepareSave, message, nullptr, ZTWString()) == 0)
+            IxDocUtils::SetModified(front, 1);
+        // A document the host cannot save goes straight on to its close.
+        rc = IxDocUtils::CanSaveDocument(front) != 0 ? IxDocUtils::SaveDocument(front) : Post(kMsgCloseFront);
+    }
+    if (rc != 0)
+        ClearQueue();
+    return rc;
+}
+
+int32_t ModDebug::CloseFrontDocument() {
+    int32_t waiting = 0;
+    int32_t rc = WaitWhileBusy(kMsgCloseFront, waiting);
+    if (waiting) {
+        // A failed re-post leaves the queue as it is.
+        return rc;
+    }
+    IxUIDRef front;
+    if (IxDocUtils::GetFrontDocument(front) == 1) {
+        rc = IxDocUtils::ScheduleCommand(front);
+        if (rc == 0 && m_queue.GetCount() > 0) {
+            delete m_queue.At(0);
+            ZTDiscard(m_queue.RemoveAt(0), "the entry was deleted above");
+            if (m_queue.GetCount() > 0)
+                rc = Post(kMsgOpenNext);
+        }
+    }
+    if (rc != 0)
+        ClearQueue();
+    return rc;
+}
+
+ModVeskLayoutBase *MakeModDebug() {
+    return new (std::nothrow) ModDebug;
+}

@@ -1,0 +1,74 @@
+// The debug module's receivers. The layout and document receivers give the framework's
+// permission questions the debug switches' values (1 allows, 0 forbids); the message receiver
+// runs the debug batch's cycle.
+#pragma once
+
+#include "ix/core/IxDocEventReceiver.h"
+#include "ix/core/IxLayoutEventReceiver.h"
+#include "ix/core/IxMsgEventReceiver.h"
+
+#include <cstdint>
+
+class VeskLayoutAppImpl;
+
+// The switch's value from the running debug module; 1 (allowed) without it.
+[[nodiscard]] int32_t DebugSwitchValue(int32_t id);
+
+class ModDebugLayoutEventReceiver : public IxLayoutEventReceiver {
+public:
+    explicit ModDebugLayoutEventReceiver(VeskLayoutAppImpl *app) : m_app(app) {}
+    ~ModDebugLayoutEventReceiver() override = default;
+
+    // The questions the switches answer, by the host's slots that ask them.
+    int32_t CanEditTextRange(const IxUIDRef &doc, const IxUIDRef &first, const IxUIDRef &second, int32_t start,
+                             int32_t flag) override;
+    int32_t CanInsertText(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story, int32_t position,
+                          const ZTWString &text, int32_t kind1, int32_t kind2, const ZTKeyArr &markKinds) override;
+    int32_t CanCreateItems(const IxUIDRef &doc) override;
+    int32_t CanSelectFrames(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRefList &others) override;
+    int32_t CanPasteIntoItem(const IxUIDRef &doc, const IxUIDRef &item) override;
+    [[nodiscard]] int32_t MayDeleteText(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story,
+                                        int32_t start, int32_t length) override;
+    [[nodiscard]] int32_t MayJoinItems(const IxUIDRef &doc, const IxUIDRefList &items) override;
+    int32_t CanChangeItemContent(const IxUIDRef &doc, const IxUIDRef &item) override;
+
+    VeskLayoutAppImpl *GetApp() const { return m_app; }
+
+private:
+    VeskLayoutAppImpl *m_app;
+};
+
+class ModDebugDocEventReceiver : public IxDocEventReceiver {
+public:
+    static constexpr int32_t kPriority = 0;
+
+    explicit ModDebugDocEventReceiver(VeskLayoutAppImpl *app) : IxDocEventReceiver(kPriority), m_app(app) {}
+    ~ModDebugDocEventReceiver() override = default;
+
+    // The save and the save-as questions.
+    [[nodiscard]] int32_t MaySaveDoc(const IxUIDRef &doc) override;
+    [[nodiscard]] int32_t ConfirmSaveDocAs(const IxUIDRef &doc) override;
+
+    VeskLayoutAppImpl *GetApp() const { return m_app; }
+
+private:
+    VeskLayoutAppImpl *m_app;
+};
+
+class ModDebugMsgEventReceiver : public IxMsgEventReceiver {
+public:
+    static constexpr int32_t kPriority = 0;
+    // The subscribed ids, in the order they are subscribed.
+    static constexpr int32_t kIds[] = {1099, 1100, 1101, 1003, 1005};
+
+    explicit ModDebugMsgEventReceiver(VeskLayoutAppImpl *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
+    ~ModDebugMsgEventReceiver() override = default;
+
+    // Shows the error of a step and answers 0 for every id, so that the delivery goes on.
+    [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
+
+    VeskLayoutAppImpl *GetApp() const { return m_app; }
+
+private:
+    VeskLayoutAppImpl *m_app;
+};

@@ -1,0 +1,931 @@
+// The element search palette made by the headless host from its view resource: every control of
+// the grid found at its widget id and hidden, the models in place, the pictures and the criteria
+// switch's state, the rows as a new search has them, and the criteria shown and hidden again
+// with the result zone moved and the palette's height restored.
+#include "modules/browser/PalElementBrowser.h"
+
+#include "base/core/list/MCDataBas2.h"
+#include "host/ui/dialogs/InPaletteUtilsRoutines.h"
+#include "datamodel/komData.h"
+#include "datamodel/proData.h"
+#include "app/core/AppTxtHand.h"
+#include "base/core/container/ZTObjPtrArr.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "datamodel/bnuData.h"
+#include "host/ui/listbox/IInListBoxDataProvider.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "managers/impl/ElementSearchServices.h"
+#include "managers/proxies/ClientRightsMgr.h"
+#include "managers/search/SearchIndexSqlBuilder.h"
+#include "modules/browser/ModElement.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "managers/proxies/ClientProMgr.h"
+#include "ix/core/IxPaletteSetConfig.h"
+#include "ix/window/IxControl.h"
+#include "ix/window/IxEdit.h"
+#include "ix/window/IxPopup.h"
+#include "ix/window/IxImageButton.h"
+#include "ix/window/IxPalleteUtils.h"
+#include "modules/browser/EleListBoxData.h"
+#include "modules/browser/ElementBrowserViewResources.h"
+#include "modules/browser/ElementCriteriaRows.h"
+#include "platform/hostsim/ui/ViewResource.h"
+#include "platform/hostsim/ui/WidgetTree.h"
+#include "plugin/PlugInViewResources.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/SectionSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pal_element_browser_test {
+
+using P = PalElementBrowser;
+
+class PalElementBrowserTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        palette = std::make_unique<PalElementBrowser>(ui.app);
+        ASSERT_NE(palette->GetImpl(), nullptr);
+    }
+    // As the plug-in's start does for every palette it made.
+    void Build() {
+        palette->GetImpl()->CreateControls();
+        palette->GetImpl()->InitControls();
+        // The palette is offered with the element search feature only.
+        IxPaletteSetConfig set;
+        ASSERT_EQ(set.GetFeatures().Add(ZTWString(u"Element search"), P::kFeatureId), 0);
+        ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+        panel = ui.host.Panel(P::kWindowId);
+        ASSERT_NE(panel, nullptr) << ui.host.DumpPanels();
+        ui.host.ShowPanel(P::kWindowId);
+    }
+    IControlView *Widget(WidgetID id) { return hostsim::ui::FindInTree(panel, id); }
+    int32_t Top(IxControl *control) {
+        int32_t l = 0, t = 0, r = 0, b = 0;
+        control->GetFrame(l, t, r, b);
+        return t;
+    }
+
+    uidialoghost::AppDialogHost ui{std::initializer_list<const char *>{ElementBrowserViewResources()}};
+    testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
+    std::unique_ptr<PalElementBrowser> palette;
+    IControlView *panel = nullptr;
+};
+
+TEST_F(PalElementBrowserTest, ANewPaletteHasOneProjectTypeRowHiddenCriteriaAndNoControls) {
+    EXPECT_EQ(palette->GetClassName(), ZTWString(u"PalElementBrowser"));
+    ASSERT_EQ(palette->GetFeatureIds().GetCount(), 1);
+    EXPECT_EQ(palette->GetFeatureIds().GetAt(0), P::kFeatureId);
+    EXPECT_EQ(palette->AreCriteriaShown(), 0);
+    EXPECT_EQ(palette->AreControlsCreated(), 0);
+    element_criteria::ElementCriteria &criteria = palette->GetCriteria();
+    EXPECT_EQ(criteria.GetRowsInUse(), 1);
+    EXPECT_EQ(criteria.Row(0).kind, element_criteria::kProjectType);
+    for (int32_t row = 1; row < P::kRows; ++row)
+        EXPECT_EQ(criteria.Row(row).kind, element_criteria::kCampaign) << row;
+    for (int32_t row = 0; row < P::kRows; ++row)
+        for (int32_t column = 0; column < P::kColumns; ++column)
+            EXPECT_EQ(palette->GetCriterionControl(row, column), nullptr) << row << "/" << column;
+    EXPECT_EQ(palette->GetResultListData(), nullptr);
+    EXPECT_NE(palette->GetComponentListData(), nullptr);
+    EXPECT_NE(palette->GetThumbnailData(), nullptr);
+}
+
+TEST_F(PalElementBrowserTest, ThePlugInsViewResourcesCarryThePalettesPanel) {
+    hostsim::ViewResourceSet views;
+    std::string error;
+    ASSERT_TRUE(views.Parse(PlugInViewResources(), error)) << error;
+    const hostsim::ViewResource *view = views.Find(P::kResourceId, 0);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->root.id, static_cast<WidgetID>(P::kWindowId));
+    // Every control the palette attaches has its widget.
+    std::vector<WidgetID> ids;
+    std::vector<const hostsim::ViewWidget *> open{&view->root};
+    while (!open.empty()) {
+        const hostsim::ViewWidget *widget = open.back();
+        open.pop_back();
+        ids.push_back(widget->id);
+        for (const hostsim::ViewWidget &child : widget->children)
+            open.push_back(&child);
+    }
+    for (int32_t row = 0; row < P::kRows; ++row)
+        for (int32_t column = 0; column < P::kColumns; ++column)
+            EXPECT_NE(std::find(ids.begin(), ids.end(), static_cast<WidgetID>(P::CriterionWidgetId(row, column))),
+                      ids.end())
+                << row << "/" << column;
+}
+
+TEST_F(PalElementBrowserTest, TheGridsWidgetIdsFollowRowAndColumn) {
+    const struct {
+        int32_t row, column, id;
+    } cases[] = {
+        {0, 0, 0xAD554}, {0, 1, 0xAD555}, {0, 2, 0xAD556}, {0, 3, 0xAD5A4}, {0, 4, 0xAD557},
+        {0, 5, 0xAD558}, {0, 6, 0xAD55A}, {0, 7, 0xAD559}, {0, 8, 0xAD55B}, {0, 9, 0xAD55C},
+        {0, 10, 0xAD55D}, {3, 0, 0xAD572}, {3, 3, 0xAD5A7}, {7, 3, 0xAD5AB}, {7, 10, 0xAD5A3},
+        {8, 0, 0}, {0, 11, 0}, {-1, 0, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(P::CriterionWidgetId(c.row, c.column), c.id) << c.row << "/" << c.column;
+}
+
+TEST_F(PalElementBrowserTest, TheHostMadeControlsAreAttachedHiddenWhereTheyBelongAndCarryTheirPictures) {
+    ASSERT_NO_FATAL_FAILURE(Build());
+    ASSERT_EQ(palette->AreControlsCreated(), 1);
+    // Every grid control is attached to its own widget and hidden while the criteria are.
+    for (int32_t row = 0; row < P::kRows; ++row)
+        for (int32_t column = 0; column < P::kColumns; ++column) {
+            IxControl *control = palette->GetCriterionControl(row, column);
+            ASSERT_NE(control, nullptr);
+            IControlView *widget = Widget(P::CriterionWidgetId(row, column));
+            ASSERT_NE(widget, nullptr) << row << "/" << column;
+            EXPECT_FALSE(widget->IsVisible(true)) << row << "/" << column;
+            EXPECT_EQ(control->IsVisible(), 0);
+        }
+    const struct {
+        WidgetID id;
+        int32_t icon;
+    } pictures[] = {
+        {P::kEditElement, 22995},   {P::kFind, 23000},          {P::kLightTable, 23150},
+        {P::kExport, 22920},        {P::kSelectAll, 23085},     {P::kCopyElements, 23795},
+        {P::kProjectElements, 30010}, {P::kElementLink, 23785}, {P::kListSwitch, 20200},
+        {P::kThumbSwitch, 20205},   {P::kEditComponent, 20000}, {P::kNewComponent, 20020},
+        {P::kComponentLightTable, 23150}, {P::kPlaceComponents, 20010}, {P::kPreview, 23005},
+        {P::kCriteriaSwitch, P::kCriteriaClosedIcon},
+    };
+    IxControlManager &controls = palette->GetControlManager();
+    for (const auto &picture : pictures) {
+        ASSERT_NE(Widget(picture.id), nullptr) << std::hex << picture.id;
+        auto *button = dynamic_cast<IxImageButton *>(controls.FindControl(picture.id));
+        ASSERT_NE(button, nullptr) << std::hex << picture.id;
+        EXPECT_EQ(button->GetValue(), picture.icon) << std::hex << picture.id;
+    }
+    // The criteria switch waits for the button states.
+    EXPECT_EQ(controls.FindControl(P::kCriteriaSwitch)->IsEnabled(), 0);
+    // The result list's model, sorted by its first column; the details stay off.
+    ASSERT_NE(palette->GetResultListData(), nullptr);
+    EXPECT_EQ(palette->GetResultListData()->GetSortColumn(), 0);
+    EXPECT_NE(palette->GetTreeData(), nullptr);
+    EXPECT_NE(palette->GetCatalog(), nullptr);
+    EXPECT_NE(palette->GetPriceFieldInfo(), nullptr);
+    EXPECT_FALSE(Widget(P::kComponentList)->IsVisible(true));
+    EXPECT_FALSE(Widget(P::kThumbnails)->IsVisible(true));
+    EXPECT_TRUE(Widget(P::kResultList)->IsVisible(true));
+}
+
+TEST_F(PalElementBrowserTest, ShowingAndHidingTheCriteriaMovesTheResultZoneAndRestoresTheHeight) {
+    ASSERT_NO_FATAL_FAILURE(Build());
+    IxControlManager &controls = palette->GetControlManager();
+    IxControl *tree = controls.FindControl(P::kGroupTree);
+    IxControl *list = controls.FindControl(P::kResultList);
+    IxControl *components = controls.FindControl(P::kComponentList);
+    ASSERT_TRUE(tree && list && components);
+    // Two project types to choose from: row 0 takes its place among the criteria.
+    ECriteriaData &first = palette->GetCriteria().Row(0);
+    ASSERT_EQ(first.valueList.Add(ZTWString(u"Flyer"), 1), 0);
+    ASSERT_EQ(first.valueList.Add(ZTWString(u"Catalogue"), 2), 0);
+    palette->GetCriteria().SetRowsInUse(2);
+    int32_t width = 0, height = 0;
+    palette->GetSize(width, height);
+    const int32_t treeTop = Top(tree), componentsTop = Top(components);
+    ASSERT_EQ(treeTop, palette->GetResultTop());
+
+    palette->ToggleCriteria();
+    EXPECT_EQ(palette->AreCriteriaShown(), 1);
+    EXPECT_EQ(static_cast<IxImageButton *>(controls.FindControl(P::kCriteriaSwitch))->GetValue(), P::kCriteriaOpenIcon);
+    const int32_t shownTop = palette->GetCriteriaBottom();
+    // Origin, the switch's height and two rows of 21 points.
+    EXPECT_EQ(shownTop, palette->GetCriteriaOriginY() + 14 + 2 * 21);
+    EXPECT_EQ(Top(tree), shownTop);
+    EXPECT_EQ(Top(list), shownTop);
+    EXPECT_EQ(Top(components) - componentsTop, shownTop - treeTop);
+    int32_t shownWidth = 0, shownHeight = 0;
+    palette->GetSize(shownWidth, shownHeight);
+    EXPECT_EQ(shownWidth, width);
+    EXPECT_EQ(shownHeight, height + shownTop - treeTop);
+    // The two rows in use show their kind; the rows beyond stay hidden.
+    EXPECT_TRUE(Widget(P::CriterionWidgetId(0, 0))->IsVisible(true));
+    EXPECT_TRUE(Widget(P::CriterionWidgetId(1, 0))->IsVisible(true));
+    EXPECT_TRUE(Widget(P::CriterionWidgetId(1, 5))->IsVisible(true));
+    EXPECT_FALSE(Widget(P::CriterionWidgetId(2, 0))->IsVisible(true));
+
+    palette->ToggleCriteria();
+    EXPECT_EQ(palette->AreCriteriaShown(), 0);
+    int32_t backWidth = 0, backHeight = 0;
+    palette->GetSize(backWidth, backHeight);
+    EXPECT_EQ(backHeight, height);
+    EXPECT_EQ(Top(tree), treeTop);
+    EXPECT_EQ(Top(components), componentsTop);
+    EXPECT_FALSE(Widget(P::CriterionWidgetId(1, 0))->IsVisible(true));
+}
+
+TEST_F(PalElementBrowserTest, WithASingleProjectTypeTheFirstRowStaysHiddenAndTakesNoSpace) {
+    ASSERT_NO_FATAL_FAILURE(Build());
+    ASSERT_EQ(palette->GetCriteria().Row(0).valueList.Add(ZTWString(u"Flyer"), 1), 0);
+    palette->GetCriteria().SetRowsInUse(2);
+    palette->ToggleCriteria();
+    EXPECT_EQ(palette->GetCriteriaBottom(), palette->GetCriteriaOriginY() + 14 + 21);
+    EXPECT_FALSE(Widget(P::CriterionWidgetId(0, 0))->IsVisible(true));
+    EXPECT_TRUE(Widget(P::CriterionWidgetId(1, 0))->IsVisible(true));
+}
+
+struct Frame {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+Frame FrameOf(IxControl *control) {
+    Frame f;
+    control->GetFrame(f.left, f.top, f.right, f.bottom);
+    return f;
+}
+
+TEST_F(PalElementBrowserTest, TheSettingsShowTheDetailsAndPlaceTheTreeSplitterWithinItsBounds) {
+    ASSERT_NO_FATAL_FAILURE(Build());
+    IxControlManager &controls = palette->GetControlManager();
+    IxControl *tree = controls.FindControl(P::kGroupTree);
+    IxControl *bar = controls.FindControl(P::kTreeSplitter);
+    IxControl *list = controls.FindControl(P::kResultList);
+    int32_t width = 0, height = 0;
+    palette->GetSize(width, height);
+    const Frame created = FrameOf(bar);
+    const int32_t barWidth = created.right - created.left;
+    const struct {
+        const char16_t *stored;
+        int32_t x;
+    } cases[] = {
+        {u"0", created.left}, {u"150", 150}, {u"50", 103}, {u"10000", width - barWidth - 103},
+    };
+    for (const auto &c : cases) {
+        testsupport::SectionSettings settings;
+        settings.values = {{u"VertSplitterX", c.stored},      {u"ShowComponentList", u"1"},
+                           {u"ComponentListHeight", u"140"}, {u"ShowThumbnailList", u"0"},
+                           {u"ThumbnailListHeight", u"180"}};
+        palette->LoadSettings(settings);
+        EXPECT_EQ(FrameOf(bar).left, c.x) << c.x;
+        EXPECT_EQ(FrameOf(tree).right - FrameOf(tree).left, c.x);
+        EXPECT_EQ(FrameOf(list).left, c.x + barWidth);
+        EXPECT_EQ(FrameOf(list).right, width);
+        EXPECT_EQ(palette->IsComponentListShown(), 1);
+        EXPECT_EQ(palette->GetComponentListHeight(), 140);
+        // Only the key as it was always spelled counts.
+        EXPECT_EQ(palette->GetThumbnailHeight(), 100);
+    }
+    EXPECT_TRUE(Widget(P::kComponentList)->IsVisible(true));
+    EXPECT_TRUE(Widget(P::kDetailSplitter)->IsVisible(true));
+    EXPECT_FALSE(Widget(P::kThumbSplitter)->IsVisible(true));
+    EXPECT_FALSE(Widget(P::kThumbnails)->IsVisible(true));
+
+    // Saving keeps the count of rows in use and starts the rows over.
+    palette->GetCriteria().SetRowsInUse(3);
+    palette->GetCriteria().Row(1).kind = element_criteria::kElementName;
+    testsupport::SectionSettings saved;
+    palette->SaveSettings(saved);
+    EXPECT_EQ(saved.Value(u"SearchCriteriaNumber"), u"3");
+    EXPECT_EQ(saved.Value(u"VertSplitterX"), std::u16string(ZTWStringFromInt(FrameOf(bar).left).GetText()));
+    // Flags in the settings framework's own form.
+    EXPECT_EQ(saved.Value(u"ShowComponentList"), u"y");
+    EXPECT_EQ(saved.Value(u"ComponentListHeight"), u"140");
+    EXPECT_EQ(saved.Value(u"ThumbnailListHeigt"), u"100");
+    EXPECT_EQ(saved.Value(u"ThumbnailListHeight"), u"");
+    EXPECT_EQ(palette->GetCriteria().GetRowsInUse(), 1);
+    EXPECT_EQ(palette->GetCriteria().Row(1).kind, element_criteria::kCampaign);
+}
+
+TEST_F(PalElementBrowserTest, TheSizeLimitsFollowTheShownDetailsAndTheSearchBar) {
+    ASSERT_NO_FATAL_FAILURE(Build());
+    const int32_t criteria = palette->GetCriteriaBottom();
+    const struct {
+        const char16_t *list, *thumbs;
+        int32_t extra;
+    } cases[] = {{u"0", u"0", 150}, {u"1", u"0", 286}, {u"0", u"1", 286}, {u"1", u"1", 392}};
+    for (const auto &c : cases) {
+        testsupport::SectionSettings settings;
+        settings.values = {{u"ShowComponentList", c.list}, {u"ShowThumbnailList", c.thumbs}};
+        palette->LoadSettings(settings);
+        palette->GetSizeLimits();
+        int32_t minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+        palette->GetLimits(minWidth, minHeight, maxWidth, maxHeight);
+        EXPECT_EQ(minHeight, criteria + c.extra) << c.extra;
+        EXPECT_EQ(minWidth, 408);
+        EXPECT_EQ(maxWidth, 2500);
+        EXPECT_EQ(maxHeight, 1000);
+    }
+    // A search bar reaching further than the least width sets it, and a shown palette is widened.
+    IxControl *reset = palette->GetControlManager().FindControl(P::kReset);
+    const Frame r = FrameOf(reset);
+    reset->SetFrame(480, r.top, 530, r.bottom);
+    palette->GetSizeLimits();
+    int32_t minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+    palette->GetLimits(minWidth, minHeight, maxWidth, maxHeight);
+    EXPECT_EQ(minWidth, 535);
+    int32_t width = 0, height = 0;
+    palette->GetSize(width, height);
+    palette->SetSize(300, height);
+    palette->OnShow();
+    int32_t shownWidth = 0, shownHeight = 0;
+    palette->GetSize(shownWidth, shownHeight);
+    EXPECT_EQ(shownWidth, 535);
+    EXPECT_EQ(shownHeight, height);
+}
+
+TEST_F(PalElementBrowserTest, MovedSplitBarsMoveTheirNeighbours) {
+    ASSERT_NO_FATAL_FAILURE(Build());
+    testsupport::SectionSettings settings;
+    settings.values = {{u"ShowComponentList", u"1"}, {u"ShowThumbnailList", u"1"}};
+    palette->LoadSettings(settings);
+    IxControlManager &controls = palette->GetControlManager();
+    IxControl *tree = controls.FindControl(P::kGroupTree);
+    IxControl *list = controls.FindControl(P::kResultList);
+    IxControl *components = controls.FindControl(P::kComponentList);
+    IxControl *thumbs = controls.FindControl(P::kThumbnails);
+    const Frame treeBefore = FrameOf(tree), listBefore = FrameOf(list);
+
+    palette->OnTreeSplitterMoved(200, treeBefore.top, 5, 100);
+    EXPECT_EQ(FrameOf(tree).right, 200);
+    EXPECT_EQ(FrameOf(tree).left, treeBefore.left);
+    EXPECT_EQ(FrameOf(list).left, 205);
+    EXPECT_EQ(FrameOf(list).right, listBefore.right);
+
+    palette->OnDetailSplitterMoved(0, 250, 540, 6);
+    EXPECT_EQ(FrameOf(tree).bottom, 250);
+    EXPECT_EQ(FrameOf(list).bottom, 250);
+    EXPECT_EQ(FrameOf(controls.FindControl(P::kTreeSplitter)).bottom, 250);
+    for (WidgetID id : {P::kEditComponent, P::kNewComponent, P::kComponentLightTable, P::kPlaceComponents,
+                        P::kPreview}) {
+        const Frame button = FrameOf(controls.FindControl(id));
+        EXPECT_EQ(button.top, 256) << std::hex << id;
+        EXPECT_EQ(button.bottom - button.top, 22) << std::hex << id;
+    }
+    EXPECT_EQ(FrameOf(components).top, 286);
+
+    palette->OnThumbnailSplitterMoved(0, 400, 540, 6);
+    EXPECT_EQ(FrameOf(components).bottom, 400);
+    EXPECT_EQ(FrameOf(thumbs).top, 406);
+}
+
+TEST_F(PalElementBrowserTest, TheHeightBelowTheCriteriaIsSharedByTheResultsAndTheShownDetails) {
+    const struct {
+        int32_t list, thumbs, available, result, listHeight, thumbHeight;
+        int32_t wantAvailable, wantResult, wantList, wantThumbs;
+    } cases[] = {
+        {0, 0, 300, 50, 0, 0, 300, 300, 100, 100},
+        {1, 0, 400, 150, 120, 0, 364, 150, 214, 100},
+        {1, 0, 400, 300, 100, 0, 364, 264, 100, 100},
+        {0, 1, 336, 80, 0, 0, 300, 100, 100, 200},
+        {1, 1, 536, 150, 100, 100, 500, 150, 100, 244},
+        {1, 1, 442, 120, 100, 100, 406, 120, 100, 180},
+        {1, 1, 450, 200, 150, 100, 414, 200, 108, 100},
+        // Too short for the lists: the shortfall comes back, every height 100.
+        {1, 0, 200, 300, 300, 300, -36, 100, 100, 100},
+    };
+    for (const auto &c : cases) {
+        int32_t available = c.available, result = c.result, list = c.listHeight, thumbs = c.thumbHeight;
+        P::DistributeDetailHeights(c.list, c.thumbs, available, result, list, thumbs);
+        EXPECT_EQ(available, c.wantAvailable) << c.available;
+        EXPECT_EQ(result, c.wantResult) << c.available;
+        if (c.list)
+            EXPECT_EQ(list, c.wantList) << c.available;
+        if (c.thumbs)
+            EXPECT_EQ(thumbs, c.wantThumbs) << c.available;
+    }
+}
+
+TEST_F(PalElementBrowserTest, TheDetailSwitchesGrowAndShrinkThePaletteByTheirList) {
+    ASSERT_NO_FATAL_FAILURE(Build());
+    IxControlManager &controls = palette->GetControlManager();
+    const int32_t listHeight = FrameOf(controls.FindControl(P::kComponentList)).bottom -
+                               FrameOf(controls.FindControl(P::kComponentList)).top;
+    const int32_t thumbHeight = FrameOf(controls.FindControl(P::kThumbnails)).bottom -
+                                FrameOf(controls.FindControl(P::kThumbnails)).top;
+    int32_t width = 0, height = 0;
+    palette->GetSize(width, height);
+    auto Height = [this] {
+        int32_t w = 0, h = 0;
+        palette->GetSize(w, h);
+        return h;
+    };
+    ASSERT_EQ(palette->ToggleComponentList(), 0);
+    EXPECT_EQ(palette->IsComponentListShown(), 1);
+    // The first detail list brings the component buttons' strip along.
+    EXPECT_EQ(Height(), height + listHeight + 36);
+    EXPECT_TRUE(Widget(P::kComponentList)->IsVisible(true));
+    EXPECT_TRUE(Widget(P::kDetailSplitter)->IsVisible(true));
+    EXPECT_TRUE(Widget(P::kPlaceComponents)->IsVisible(true));
+    EXPECT_FALSE(Widget(P::kThumbSplitter)->IsVisible(true));
+    // Shown, the list was loaded: no current element, nothing in it.
+    EXPECT_EQ(palette->AreComponentsLoaded(), 1);
+
+    ASSERT_EQ(palette->ToggleThumbnails(), 0);
+    EXPECT_EQ(Height(), height + listHeight + 36 + thumbHeight + 6);
+    EXPECT_TRUE(Widget(P::kThumbSplitter)->IsVisible(true));
+
+    ASSERT_EQ(palette->ToggleComponentList(), 0);
+    EXPECT_EQ(Height(), height + 36 + thumbHeight);
+    EXPECT_FALSE(Widget(P::kComponentList)->IsVisible(true));
+    EXPECT_TRUE(Widget(P::kDetailSplitter)->IsVisible(true));
+
+    ASSERT_EQ(palette->ToggleThumbnails(), 0);
+    EXPECT_EQ(Height(), height);
+    EXPECT_FALSE(Widget(P::kDetailSplitter)->IsVisible(true));
+    EXPECT_FALSE(Widget(P::kPlaceComponents)->IsVisible(true));
+
+    // Near the highest palette the list takes only what is left.
+    palette->SetSize(width, 950);
+    ASSERT_EQ(palette->ToggleComponentList(), 0);
+    EXPECT_EQ(Height(), 1000);
+}
+
+TEST_F(PalElementBrowserTest, TheComponentDetailsAreLaidOutUnderTheirSplitBarAndButtons) {
+    ASSERT_NO_FATAL_FAILURE(Build());
+    testsupport::SectionSettings settings;
+    settings.values = {{u"ShowComponentList", u"1"}, {u"ShowThumbnailList", u"1"}};
+    palette->LoadSettings(settings);
+    palette->LayoutComponentDetails(0, 540, 300, 700, 120, 110);
+    IxControlManager &controls = palette->GetControlManager();
+    const Frame splitter = FrameOf(controls.FindControl(P::kDetailSplitter));
+    EXPECT_EQ(splitter.top, 300);
+    EXPECT_EQ(splitter.bottom, 306);
+    EXPECT_EQ(splitter.right - splitter.left, 540);
+    int32_t below = 0;
+    for (WidgetID id : {P::kEditComponent, P::kNewComponent, P::kComponentLightTable, P::kPlaceComponents,
+                        P::kPreview}) {
+        const Frame button = FrameOf(controls.FindControl(id));
+        EXPECT_GE(button.top, 306) << std::hex << id;
+        below = std::max(below, button.bottom);
+    }
+    const Frame list = FrameOf(controls.FindControl(P::kComponentList));
+    // Under the button row the palette set laid out (its row may end a point below the buttons).
+    EXPECT_GE(list.top, below + 2);
+    EXPECT_LE(list.top, below + 4);
+    EXPECT_EQ(list.bottom - list.top, 120);
+    const Frame thumbSplitter = FrameOf(controls.FindControl(P::kThumbSplitter));
+    EXPECT_EQ(thumbSplitter.top, list.bottom);
+    EXPECT_EQ(thumbSplitter.bottom, list.bottom + 6);
+    const Frame thumbs = FrameOf(controls.FindControl(P::kThumbnails));
+    EXPECT_EQ(thumbs.top, list.bottom + 6);
+    EXPECT_EQ(thumbs.bottom - thumbs.top, 110);
+    EXPECT_EQ(thumbs.right - thumbs.left, 540);
+}
+
+// Two project types, the criteria shown and rows 1 and 2 in use: an element name and an article
+// number criterion.
+class PalElementBrowserRowsTest : public PalElementBrowserTest {
+protected:
+    void SetUp() override {
+        PalElementBrowserTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Build());
+        element_criteria::ElementCriteria &criteria = palette->GetCriteria();
+        ASSERT_EQ(criteria.Row(0).valueList.Add(ZTWString(u"Flyer"), 1), 0);
+        ASSERT_EQ(criteria.Row(0).valueList.Add(ZTWString(u"Catalogue"), 2), 0);
+        criteria.Row(1).Reset(element_criteria::kElementName);
+        criteria.Row(1).text = ZTWString(u"ros");
+        criteria.Row(2).Reset(element_criteria::kArticleNumber);
+        criteria.Row(2).text = ZTWString(u"A-1");
+        criteria.SetRowsInUse(3);
+        palette->OnControlEvent(P::kCriteriaSwitch, 0);
+        ASSERT_EQ(palette->AreCriteriaShown(), 1);
+    }
+    int32_t Height() {
+        int32_t w = 0, h = 0;
+        palette->GetSize(w, h);
+        return h;
+    }
+    std::vector<int32_t> Kinds() {
+        std::vector<int32_t> out;
+        for (int32_t r = 0; r < palette->GetCriteria().GetRowsInUse(); ++r)
+            out.push_back(palette->GetCriteria().Row(r).kind);
+        return out;
+    }
+    std::u16string EditText(int32_t row) {
+        ZTWString text;
+        static_cast<IxEdit *>(palette->GetCriterionControl(row, 7))->GetText(text);
+        return text.GetText();
+    }
+};
+
+TEST_F(PalElementBrowserRowsTest, AddingBelowARowCopiesItAndBelowTheProjectTypeStartsACampaign) {
+    const int32_t height = Height();
+    // As the user clicks row 1's add button.
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::CriterionWidgetId(1, 9)));
+    using namespace element_criteria;
+    EXPECT_EQ(Kinds(), (std::vector<int32_t>{kProjectType, kElementName, kElementName, kArticleNumber}));
+    EXPECT_EQ(std::u16string(palette->GetCriteria().Row(2).text.GetText()), u"ros");
+    EXPECT_EQ(EditText(2), u"ros");
+    EXPECT_EQ(EditText(3), u"A-1");
+    EXPECT_EQ(Height(), height + 21);
+    EXPECT_TRUE(Widget(P::CriterionWidgetId(3, 0))->IsVisible(true));
+
+    palette->OnControlEvent(P::CriterionWidgetId(0, 9), 0);
+    EXPECT_EQ(Kinds(), (std::vector<int32_t>{kProjectType, kCampaign, kElementName, kElementName, kArticleNumber}));
+    EXPECT_EQ(EditText(4), u"A-1");
+    EXPECT_EQ(Height(), height + 42);
+}
+
+TEST_F(PalElementBrowserRowsTest, RemovingARowMovesTheRowsBelowUpAndTheLimitsHold) {
+    const int32_t height = Height();
+    using namespace element_criteria;
+    palette->OnControlEvent(P::CriterionWidgetId(1, 10), 0);
+    EXPECT_EQ(Kinds(), (std::vector<int32_t>{kProjectType, kArticleNumber}));
+    EXPECT_EQ(EditText(1), u"A-1");
+    EXPECT_EQ(Height(), height - 21);
+    EXPECT_FALSE(Widget(P::CriterionWidgetId(2, 0))->IsVisible(true));
+    // Row 0 keeps the project type; the last other row can go, one row stays.
+    palette->OnControlEvent(P::CriterionWidgetId(0, 10), 0);
+    EXPECT_EQ(Kinds(), (std::vector<int32_t>{kProjectType, kArticleNumber}));
+    palette->OnControlEvent(P::CriterionWidgetId(1, 10), 0);
+    EXPECT_EQ(Kinds(), (std::vector<int32_t>{kProjectType}));
+    palette->OnControlEvent(P::CriterionWidgetId(0, 10), 0);
+    EXPECT_EQ(palette->GetCriteria().GetRowsInUse(), 1);
+    // At eight rows no row is added.
+    for (int32_t i = 0; i < 9; ++i)
+        palette->OnControlEvent(P::CriterionWidgetId(palette->GetCriteria().GetRowsInUse() - 1, 9), 0);
+    EXPECT_EQ(palette->GetCriteria().GetRowsInUse(), P::kRows);
+}
+
+TEST_F(PalElementBrowserRowsTest, TheRowsTextAndIgnoreCaseFollowItsControls) {
+    IxControlManager &controls = palette->GetControlManager();
+    auto *edit = static_cast<IxEdit *>(controls.FindControl(P::CriterionWidgetId(1, 7)));
+    edit->SetText(ZTWString(u"tulip"));
+    palette->OnControlEvent(P::CriterionWidgetId(1, 7), 0);
+    EXPECT_EQ(std::u16string(palette->GetCriteria().Row(1).text.GetText()), u"tulip");
+    auto *ignore = static_cast<IxImageButton *>(controls.FindControl(P::CriterionWidgetId(1, 8)));
+    const int32_t before = palette->GetCriteria().Row(1).ignoreCase;
+    palette->OnControlEvent(P::CriterionWidgetId(1, 8), 0);
+    EXPECT_EQ(palette->GetCriteria().Row(1).ignoreCase, before ? 0 : 1);
+    EXPECT_EQ(ignore->GetValue(), before ? P::kIgnoreCaseOffIcon : P::kIgnoreCaseOnIcon);
+    palette->OnControlEvent(P::CriterionWidgetId(1, 8), 0);
+    EXPECT_EQ(palette->GetCriteria().Row(1).ignoreCase, before);
+    EXPECT_EQ(ignore->GetValue(), before ? P::kIgnoreCaseOnIcon : P::kIgnoreCaseOffIcon);
+}
+
+TEST_F(PalElementBrowserRowsTest, ResettingTheCriteriaAtLogoutHidesThemAndTheZoneMovesBack) {
+    const int32_t shownHeight = Height();
+    using namespace element_criteria;
+    // From the Reset button: the rows start over, the criteria stay shown.
+    palette->ResetCriteria(0);
+    EXPECT_EQ(Kinds(), (std::vector<int32_t>{kProjectType}));
+    EXPECT_EQ(palette->AreCriteriaShown(), 1);
+    EXPECT_EQ(Height(), shownHeight);
+    EXPECT_EQ(palette->GetCriteria().Row(1).text.GetLength(), 0);
+
+    palette->GetCriteria().SetRowsInUse(3);
+    palette->ResetCriteria(1);
+    EXPECT_EQ(Kinds(), (std::vector<int32_t>{kProjectType}));
+    EXPECT_EQ(palette->AreCriteriaShown(), 0);
+    EXPECT_EQ(static_cast<IxImageButton *>(palette->GetControlManager().FindControl(P::kCriteriaSwitch))->GetValue(),
+              P::kCriteriaClosedIcon);
+    EXPECT_EQ(Top(palette->GetControlManager().FindControl(P::kGroupTree)), palette->GetResultTop());
+    EXPECT_FALSE(Widget(P::CriterionWidgetId(1, 0))->IsVisible(true));
+
+    // A single project type is implicit: two rows stay in use.
+    ECriteriaData &type = palette->GetCriteria().Row(0);
+    type.valueList.Clear();
+    ASSERT_EQ(type.valueList.Add(ZTWString(u"Flyer"), 1), 0);
+    palette->ResetCriteria(0);
+    EXPECT_EQ(Kinds(), (std::vector<int32_t>{kProjectType, kCampaign}));
+}
+
+TEST_F(PalElementBrowserRowsTest, ARowShowsThePopupsOfItsKindInOrder) {
+    using namespace element_criteria;
+    const struct {
+        int32_t kind;
+        std::vector<int32_t> shown, hidden;
+    } cases[] = {
+        {kSection, {0, 1, 2, 3, 5, 6, 9, 10}, {4, 7, 8}},
+        {kElementField, {0, 1, 2, 4, 5, 9, 10}, {3}},
+        {kFullText, {0, 2, 5, 7, 9, 10}, {1, 3, 4, 6}},
+        {kElementName, {0, 5, 7, 8, 9, 10}, {1, 2, 3, 4, 6}},
+    };
+    for (const auto &c : cases) {
+        ECriteriaData &row = palette->GetCriteria().Row(1);
+        row.Reset(c.kind);
+        element_criteria_rows::SetValueMode(row);
+        ASSERT_NE(palette->LayoutCriteriaRows(1, 1), 0);
+        for (int32_t column : c.shown)
+            EXPECT_TRUE(Widget(P::CriterionWidgetId(1, column))->IsVisible(true)) << c.kind << "/" << column;
+        for (int32_t column : c.hidden)
+            EXPECT_FALSE(Widget(P::CriterionWidgetId(1, column))->IsVisible(true)) << c.kind << "/" << column;
+        // Left to right: kind, its popups, operator, value, the row's buttons.
+        const Frame kind = FrameOf(palette->GetCriterionControl(1, 0));
+        const Frame op = FrameOf(palette->GetCriterionControl(1, 5));
+        const Frame value = FrameOf(palette->GetCriterionControl(1, 6));
+        const Frame text = FrameOf(palette->GetCriterionControl(1, 7));
+        const Frame add = FrameOf(palette->GetCriterionControl(1, 9));
+        const Frame remove = FrameOf(palette->GetCriterionControl(1, 10));
+        EXPECT_GT(op.left, kind.right) << c.kind;
+        EXPECT_GT(value.left, op.right) << c.kind;
+        EXPECT_EQ(text.left, value.left);
+        EXPECT_EQ(text.top, value.top + 1);
+        EXPECT_EQ(text.right - text.left, value.right - value.left);
+        EXPECT_GT(add.left, value.right) << c.kind;
+        EXPECT_EQ(remove.left, add.right + 4);
+        EXPECT_EQ(kind.top, op.top);
+    }
+    // Ignore case decided by the central configuration: its button is not offered.
+    palette->GetCriteria().SetIgnoreCaseMode(2);
+    ASSERT_NE(palette->LayoutCriteriaRows(1, 1), 0);
+    EXPECT_FALSE(Widget(P::CriterionWidgetId(1, 8))->IsVisible(true));
+    // Rows beyond those in use stay hidden.
+    ASSERT_NE(palette->LayoutCriteriaRows(4, 4), 0);
+    for (int32_t column = 0; column < P::kColumns; ++column)
+        EXPECT_FALSE(Widget(P::CriterionWidgetId(4, column))->IsVisible(true)) << column;
+}
+
+TEST_F(PalElementBrowserRowsTest, TheChosenOperatorIsTheEntryOfTheRowsOperatorList) {
+    element_criteria_lists::FullTextIndexes none;
+    ASSERT_EQ(palette->FillOperatorLists(none), 0);
+    EXPECT_EQ(palette->GetOperatorList(5).GetCount(), 0);
+    EXPECT_EQ(palette->IsFullTextAvailable(), 0);
+    ECriteriaData &row = palette->GetCriteria().Row(1);
+    auto *popup = static_cast<IxPopup *>(palette->GetCriterionControl(1, 5));
+    const struct {
+        int32_t list, index, choice;
+    } cases[] = {{3, 2, element_criteria::kGreaterThan}, {3, 4, element_criteria::kLessThan},
+                 {4, 0, element_criteria::kEquals}, {1, 2, element_criteria::kContains}};
+    for (const auto &c : cases) {
+        row.operatorList = c.list;
+        popup->SetItems(palette->GetOperatorList(c.list), c.index);
+        palette->OnControlEvent(P::CriterionWidgetId(1, 5), 0);
+        EXPECT_EQ(row.operatorChoice, c.choice) << c.list << "/" << c.index;
+    }
+    // An index beyond the list changes nothing.
+    row.operatorList = 0;
+    popup->SetItems(palette->GetOperatorList(3), 3);
+    palette->OnControlEvent(P::CriterionWidgetId(1, 5), 0);
+    EXPECT_EQ(row.operatorChoice, element_criteria::kContains);
+
+    // With a word index the scopes come with "<All>" first; filled lists stay as they are.
+    element_criteria_lists::FullTextIndexes elements;
+    elements.elements = true;
+    ASSERT_EQ(palette->FillOperatorLists(elements), 0);
+    EXPECT_EQ(palette->IsFullTextAvailable(), 1);
+    ASSERT_EQ(palette->GetOperatorList(5).GetCount(), 2);
+    EXPECT_EQ(palette->GetOperatorList(5).GetKeyAt(0), element_criteria::kScopeAll);
+    EXPECT_EQ(palette->GetOperatorList(3).GetCount(), 6);
+}
+
+// An element of the South variant (variant type 5) with a component whose template exists only
+// for variant type 0, one hidden by its flag, one read automatically, one without template, one
+// whose template is gone; a second element without components. In this copy only.
+constexpr int32_t kElement = 13400001, kEmptyElement = 13400002, kVariant = 102;
+constexpr const char kDetailRows[] =
+    "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komkypkeyi, kombfls,"
+    " komspes) VALUES"
+    " (13400011, 102, 13400001, 0, 'Offer', 1, 0, 2489, 0, 0),"
+    " (13400012, 102, 13400001, 0, 'Hidden', 1, 0, 2489, 1, 0),"
+    " (13400013, 102, 13400001, 0, 'Read automatically', 1, 0, 2489, 0, 2),"
+    " (13400014, 102, 13400001, 0, 'Plain', 1, 0, 0, 0, 4),"
+    " (13400015, 102, 13400001, 0, 'Lost template', 1, 0, 13400099, 0, 0);";
+
+class PalElementBrowserDetailsTest : public demosession::DemoSession {
+protected:
+    void SetUp() override {
+        DemoSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        Sql(kDetailRows);
+        AddConfiguration("demo", demosession::BackEnd::Oracle);
+        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
+        ui.app.factory = &factory;
+        palette = std::make_unique<PalElementBrowser>(ui.app);
+    }
+    void Build() {
+        ASSERT_NE(palette->GetImpl(), nullptr);
+        palette->GetImpl()->CreateControls();
+        palette->GetImpl()->InitControls();
+        IxPaletteSetConfig set;
+        ASSERT_EQ(set.GetFeatures().Add(ZTWString(u"Element search"), P::kFeatureId), 0);
+        ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+        panel = ui.host.Panel(P::kWindowId);
+        ASSERT_NE(panel, nullptr) << ui.host.DumpPanels();
+        ui.host.ShowPanel(P::kWindowId);
+    }
+    void TearDown() override {
+        palette.reset();
+        DemoSession::TearDown();
+    }
+    std::vector<int32_t> ComponentKeys() const {
+        std::vector<int32_t> out;
+        const ZTObjArr &rows = palette->GetComponentRows();
+        for (int32_t i = 0; i < rows.GetCount(); ++i)
+            out.push_back(static_cast<const komData *>(rows.GetAt(i))->komkeyi);
+        return out;
+    }
+    std::vector<std::pair<int32_t, std::u16string>> TemplateNames() const {
+        std::vector<std::pair<int32_t, std::u16string>> out;
+        const LBArray2 &names = palette->GetComponentTemplateNames();
+        for (int32_t i = 0; i < names.GetCount(); ++i)
+            out.emplace_back(names.GetKeyAt(i), names.GetTextAt(i)->GetText());
+        return out;
+    }
+    std::vector<int32_t> Selected() const {
+        ZTKeyArr keys;
+        EXPECT_EQ(palette->CopySelectedComponentKeys(keys), 0);
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            out.push_back(keys.GetAt(i));
+        return out;
+    }
+
+    uidialoghost::AppDialogHost ui{std::initializer_list<const char *>{ElementBrowserViewResources()}};
+    testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
+    std::unique_ptr<PalElementBrowser> palette;
+    IControlView *panel = nullptr;
+};
+
+TEST_F(PalElementBrowserDetailsTest, TheUsableComponentsAreLoadedWithTheirTemplatesAndTheFirstSelected) {
+    palette->SetCurrentElement(proKeyObj(kElement, kVariant));
+    EXPECT_EQ(palette->AreComponentsLoaded(), 0);
+    ASSERT_EQ(palette->LoadComponentDetails(), 0) << log.All();
+    EXPECT_EQ(palette->AreComponentsLoaded(), 1);
+    EXPECT_EQ(ComponentKeys(), (std::vector<int32_t>{13400011, 13400014, 13400015}));
+    // The template of variant type 0 stands in for the variant's own; a lost one keeps its key.
+    EXPECT_EQ(TemplateNames(), (std::vector<std::pair<int32_t, std::u16string>>{{2489, u"Offer box"},
+                                                                                {13400099, u""}}));
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{13400011}));
+
+    // Another element: the flag clears, the next load replaces everything.
+    palette->SetCurrentElement(proKeyObj(kEmptyElement, kVariant));
+    EXPECT_EQ(palette->AreComponentsLoaded(), 0);
+    ASSERT_EQ(palette->LoadComponentDetails(), 0);
+    EXPECT_EQ(palette->AreComponentsLoaded(), 1);
+    EXPECT_TRUE(ComponentKeys().empty());
+    EXPECT_TRUE(TemplateNames().empty());
+    EXPECT_TRUE(Selected().empty());
+
+    palette->SetCurrentElement(proKeyObj(kElement, kVariant));
+    ASSERT_EQ(palette->LoadComponentDetails(), 0);
+    palette->ClearComponentDetails();
+    EXPECT_TRUE(ComponentKeys().empty());
+    EXPECT_TRUE(TemplateNames().empty());
+    EXPECT_TRUE(Selected().empty());
+}
+
+TEST_F(PalElementBrowserDetailsTest, FoundElementsAreListedAndTheSelectedOneShowsItsComponentsUntilLogout) {
+    ASSERT_NO_FATAL_FAILURE(Build());
+    testsupport::SectionSettings settings;
+    settings.values = {{u"ShowComponentList", u"1"}};
+    palette->LoadSettings(settings);
+    ZTObjArr rows;
+    for (const auto &[element, variant] : {std::pair{2000, 100}, std::pair{2001, 100}}) {
+        proData row;
+        ASSERT_EQ(ClientProMgr(factory).LoadByKey(proKeyObj(element, variant), row), 0) << log.All();
+        ASSERT_EQ(rows.Add(row), 0);
+    }
+    palette->SetCurrentElement(proKeyObj(kElement, kVariant));
+    // Without a project type loaded every row stays; a new result has no current element.
+    ASSERT_EQ(palette->SetResultElements(rows), 0) << log.All();
+    EleListBoxData *list = palette->GetResultListData();
+    ASSERT_EQ(list->GetRowCount(), 2);
+    EXPECT_EQ(palette->GetCurrentElement().prokeyi, 0);
+
+    // The user picks the roses in the list.
+    int32_t roses = -1;
+    for (int32_t r = 0; r < list->GetRowCount(); ++r)
+        if (list->GetCellText(EleListBoxData::kName, list->GetRowKey(r)) == ZTWString(u"Roses"))
+            roses = r;
+    ASSERT_GE(roses, 0);
+    InterfacePtr<IInListBoxDataProvider> provider(hostsim::ui::FindInTree(panel, P::kResultList),
+                                                  IInListBoxDataProvider::kDefaultIID);
+    ASSERT_TRUE(provider);
+    provider->SelectRow(roses, 0, 1, 1);
+    EXPECT_EQ(palette->GetCurrentElement().prokeyi, 2001);
+    EXPECT_EQ(palette->GetCurrentElement().prokavkeyi, 100);
+    EXPECT_EQ(palette->AreComponentsLoaded(), 1);
+    const ZTObjArr &components = palette->GetComponentRows();
+    ASSERT_GT(components.GetCount(), 0);
+    bool text = false;
+    for (int32_t i = 0; i < components.GetCount(); ++i) {
+        const auto *row = static_cast<const komData *>(components.GetAt(i));
+        EXPECT_EQ(row->komprokeyi, 2001);
+        text = text || row->komkeyi == 3001;
+    }
+    EXPECT_TRUE(text);
+    EXPECT_EQ(palette->GetComponentListData()->GetRowCount(), components.GetCount());
+
+    // The name column moved to the front orders the list by name.
+    const int32_t namePosition = list->GetColumnPosition(EleListBoxData::kName);
+    ASSERT_GT(namePosition, 0);
+    ASSERT_EQ(list->MoveColumn(namePosition, 0), 0);
+    palette->OnControlEvent(P::kResultList, P::kColumnsMoved);
+    EXPECT_EQ(list->GetColumnIdAt(list->GetSortColumn()), EleListBoxData::kName);
+    EXPECT_EQ(list->GetCellText(EleListBoxData::kName, list->GetRowKey(0)), ZTWString(u"Roses"));
+    EXPECT_EQ(list->GetCellText(EleListBoxData::kName, list->GetRowKey(1)), ZTWString(u"Tulips"));
+    // Moving columns selects nothing.
+    EXPECT_EQ(palette->GetCurrentElement().prokeyi, 2001);
+
+    // No user logged in any more: the list and the details are emptied.
+    palette->ClearAfterLogout();
+    EXPECT_EQ(list->GetRowCount(), 0);
+    EXPECT_EQ(palette->GetCurrentElement().prokeyi, 0);
+    EXPECT_EQ(palette->GetComponentRows().GetCount(), 0);
+    EXPECT_EQ(palette->GetComponentListData()->GetRowCount(), 0);
+}
+
+IxModuleManager *g_modules = nullptr;
+// The host's session data with the test's module manager.
+IxSessionData WithModules() {
+    IxSessionData data = IxSessionDataSlot.Get();
+    data.moduleManager = [] { return g_modules; };
+    return data;
+}
+
+// The administrator with his rights and the element module registered, the flyers the current
+// project type of the palette's catalogue context, the demo texts for the alerts.
+class PalElementBrowserFindTest : public PalElementBrowserDetailsTest {
+protected:
+    void SetUp() override {
+        demosession::DemoSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(texts.LoadTextResources(), 0);
+        ZTSetApplicationTextHandler(&texts);
+        AddConfiguration("demo", demosession::BackEnd::Oracle);
+        ASSERT_EQ(LoginWith("demo", "ADMIN", "Admin-Pass1"), 0) << log.All();
+        ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTWString(u"ADMIN"))), 0) << log.All();
+        ui.app.factory = &factory;
+        g_modules = &modules;
+        modules.Add(&module);
+        module.SetApp(&ui.app);
+        ASSERT_EQ(module.ReadConfiguration(), 0);
+        palette = std::make_unique<PalElementBrowser>(ui.app);
+        ASSERT_NO_FATAL_FAILURE(Build());
+        ASSERT_EQ(palette->GetCatalog()->Init(), 0) << log.All();
+        palette->GetCatalog()->SelectCatalogType(1);
+        ASSERT_EQ(palette->GetCatalog()->GetCatalogTypeKey(), 1);
+        ECriteriaData &type = palette->GetCriteria().Row(0);
+        type.valueKey = 1;
+        ASSERT_EQ(type.valueList.Add(ZTWString(u"Flowers"), 1), 0);
+        uitesthooks::Alerts().clear();
+    }
+    void TearDown() override {
+        palette.reset();
+        modules.Remove(&module);
+        module.SetApp(nullptr);
+        g_modules = nullptr;
+        ZTSetApplicationTextHandler(nullptr);
+        PalElementBrowserDetailsTest::TearDown();
+    }
+    std::vector<std::pair<int32_t, int32_t>> Listed() {
+        std::vector<std::pair<int32_t, int32_t>> out;
+        ZTObjPtrArr rows;
+        LBArray2 names;
+        EXPECT_EQ(palette->GetResultListData()->GetLoadedElements(rows, names), 0);
+        for (int32_t i = 0; i < rows.GetCount(); ++i) {
+            const auto *row = static_cast<const proData *>(rows.GetAt(i));
+            out.emplace_back(row->prokeyi, row->prokavkeyi);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    AppTxtHand texts;
+    ModElement module;
+    IxModuleManager modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, WithModules()};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
+    testsupport::ScopedSlot<ElementSearchServices> withRights{ElementSearchServicesSlot,
+                                                              SearchIndexElementSearchServices()};
+};
+
+TEST_F(PalElementBrowserFindTest, FindListsTheElementsOfTheCriteriaAndKeepsThemWhenNothingIsSearched) {
+    element_criteria::ElementCriteria &criteria = palette->GetCriteria();
+    criteria.SetRowsInUse(2);
+    ECriteriaData &name = criteria.Row(1);
+    name.Reset(element_criteria::kElementName);
+    name.operatorChoice = element_criteria::kContains;
+    name.text = ZTWString(u"ros");
+    name.ignoreCase = 1;
+    // As the user presses "Find".
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kFind)) << log.All();
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+    EXPECT_EQ(Listed(), (std::vector<std::pair<int32_t, int32_t>>{{2001, 100}, {2001, 101}}));
+    EXPECT_EQ(palette->GetCurrentElement().prokeyi, 0);
+
+    // A working page that is no number: told once, the list stays.
+    criteria.SetRowsInUse(3);
+    criteria.Row(2).Reset(element_criteria::kWorkingPage);
+    criteria.Row(2).operatorChoice = element_criteria::kEquals;
+    criteria.Row(2).text = ZTWString(u"1a");
+    palette->OnControlEvent(P::kFind, 0);
+    EXPECT_EQ(uitesthooks::Alerts(), (std::vector<std::string>{"Invalid search criterium."}));
+    EXPECT_EQ(Listed(), (std::vector<std::pair<int32_t, int32_t>>{{2001, 100}, {2001, 101}}));
+
+    // Nothing found: told, the list stays.
+    uitesthooks::Alerts().clear();
+    criteria.SetRowsInUse(2);
+    name.text = ZTWString(u"no such element");
+    palette->OnControlEvent(P::kFind, 0);
+    EXPECT_EQ(uitesthooks::Alerts(),
+              (std::vector<std::string>{"No elements matching the entered search criteria were found."}));
+    EXPECT_EQ(Listed(), (std::vector<std::pair<int32_t, int32_t>>{{2001, 100}, {2001, 101}}));
+}
+
+} // namespace pal_element_browser_test
