@@ -250,5 +250,6 @@ constexpr int32_t VESKNGERR_DOC_CHECK_FAILED = 0xF0051; // "Document check faile
 // A section document's re-import that cannot import anything.
 constexpr int32_t VESKNGERR_NOT_SECTION_DOCUMENT = 0xF0090; // "The document is not a section document."
 constexpr int32_t VESKNGERR_SECTION_DOCUMENTS_OFF = 0xF0091; // "Section documents are switched off."
+constexpr int32_t VESKNGERR_WS_ELESEARCH_CONFIG = 0xF0092; // "Web service configuration \"EleSearchService\" is invalid."
 // The automation's job over every project variant of a document.
 constexpr int32_t VESKNGERR_KAV_NOTFOUND = 0xE0046; // "Project variant could not be found."

@@ -10,6 +10,7 @@ class DataModelFactory;
 class IModElement;
 class ISortingProMgr;
 class ZTObjArr;
+class ZTKeyArr;
 
 namespace element_criteria {
 class ElementCriteria;
@@ -39,7 +40,7 @@ enum Outcome : int32_t {
 
 // The variant types of the project type the user may use; restricted says whether any was left
 // out (only then is the search restricted to them).
-[[nodiscard]] int32_t UsableVariantTypes(DataModelFactory &factory, int32_t catalogType, class ZTKeyArr &types,
+[[nodiscard]] int32_t UsableVariantTypes(DataModelFactory &factory, int32_t catalogType, ZTKeyArr &types,
                                          int32_t &restricted);
 
 // After a post-processing: the alert for no row, or for rows cut to the limit.

@@ -6,12 +6,14 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTString.h"
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/katData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/proData.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxDocDragManager.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
@@ -23,7 +25,9 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "managers/values/CatalogInfo.h"
+#include "modules/browser/ModElementDocDragReceiver.h"
 #include "modules/browser/ModElementMsgEventReceiver.h"
+#include "modules/browser/SimilarElements.h"
 
 #include <algorithm>
 #include <new>
@@ -50,7 +54,12 @@ int32_t ModElement::Init() {
         return ZTErr::ALLOCERR;
     if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
         return rc;
-    return receiver->SubscribeAll();
+    if (const int32_t rc = receiver->SubscribeAll())
+        return rc;
+    // The session's drag manager owns the drop receiver; without one nobody would.
+    if (IxDocDragManager::Get() && !new (std::nothrow) ModElementDocDragReceiver(GetApp()))
+        return ZTErr::ALLOCERR;
+    return 0;
 }
 
 int32_t ModElement::CreatePalettes() {
@@ -146,8 +155,9 @@ int32_t ModElement::NumberPositions(const IxUIDRef &document) {
 }
 
 int32_t ModElement::HasSimilarElementService() {
-    // The similar-element search is not part of this module yet: its menu stays off.
-    return 0;
+    DataModelFactory *factory = Factory();
+    ZTString address;
+    return factory && similar_elements::ServiceAddress(*factory, address) == 0 && address.GetLength() > 0 ? 1 : 0;
 }
 
 int32_t ModElement::CopyComponentForElement(const IxUIDRef &document, Document &context, const proKeyObj &target,

@@ -5,7 +5,7 @@
 //                [--soap-ns URI] [--soap-login SCRAMBLEDUSER:SCRAMBLEDPASSWORD]... [--auth-path PATH]
 //                [--auth-answer LOGIN=ANSWER]... [--preview-template NAME]... [--spell-word WORD]...
 //                [--config-user NAME:PASSWORD]... [--ws-entry ID=URL]... [--db-config FILE]
-//                [--version-string TEXT]
+//                [--version-string TEXT] [--similar-elements ELEMENT=KEY,VARIANT,...|ELEMENT=fault]...
 //                [--database FILE]
 //                [--smtp-dir DIR --smtp-port-file FILE [--tls-cert PEM --tls-key PEM] [--smtp-user N:P]...]
 //
@@ -71,6 +71,7 @@ int main(int argc, char **argv) {
     std::string smtpDir, smtpPortFile, tlsCert, tlsKey, soapNs = "http://services.vesk/xsd", authPath;
     std::vector<std::pair<std::string, std::string>> soapLogins, authAnswers;
     std::vector<std::string> templates, spellWords;
+    std::vector<std::pair<std::string, std::string>> similarElements;
     std::vector<std::pair<std::string, std::string>> configUsers, wsEntries;
     std::string dbConfig, database;
     std::optional<std::string> versionString;
@@ -111,6 +112,13 @@ int main(int argc, char **argv) {
             templates.push_back(value);
         else if (arg == "--spell-word")
             spellWords.push_back(value);
+        else if (arg == "--similar-elements") {
+            // ELEMENT=KEY,VARIANT,... or ELEMENT=fault
+            const size_t sep = value.find('=');
+            if (sep == std::string::npos)
+                return Usage();
+            similarElements.emplace_back(value.substr(0, sep), value.substr(sep + 1));
+        }
         else if (arg == "--soap-login" || arg == "--auth-answer") {
             const size_t sep = value.find(arg == "--soap-login" ? ':' : '=');
             if (sep == std::string::npos)
@@ -200,6 +208,8 @@ int main(int argc, char **argv) {
         soap.SetVersionString(*versionString);
     for (const std::string &word : spellWords)
         soap.AddSpellWord(word);
+    for (const auto &[element, answer] : similarElements)
+        soap.SetSimilarElements(element, answer);
 
     pstand::RestServices rest(userTable.get());
 

@@ -493,6 +493,18 @@ Response SoapServices::Handle(const Request &r) {
                                 : Fault("ns1:VWSError_10", "the server's version is not configured");
     } else if (service == "WebPreviewService" && operation == "getTemplates") {
         answer = Answer(operation, templates_);
+    } else if (service == "EleSearchService" && operation == "getSimilarElements") {
+        const auto it = similar_.find(Param(params, "item0"));
+        if (it != similar_.end() && it->second == "fault") {
+            answer = Fault("ns1:VWSError_10", "the similar elements cannot be found");
+        } else {
+            std::vector<std::string> values;
+            std::stringstream list(it == similar_.end() ? std::string() : it->second);
+            for (std::string value; std::getline(list, value, ',');)
+                if (!value.empty())
+                    values.push_back(value);
+            answer = Answer(operation, values);
+        }
     } else if (service == "SpellcheckBinaryService" && operation == "performSpellcheck") {
         if (!session(sid)) {
             answer = Fault("ns1:VWSError_1", "session is not valid");

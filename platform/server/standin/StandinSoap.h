@@ -83,6 +83,9 @@ public:
     // The text the version service's "getVersionString" answers; without one it answers a fault.
     void SetVersionString(const std::string &text) { versionString_ = text; }
     void AddSpellWord(const std::string &word) { spell_.AddWord(word); }
+    // What "getSimilarElements" answers for the element key: the integers as listed, or a fault
+    // for the answer "fault". Elements without an entry get an empty list.
+    void SetSimilarElements(const std::string &element, const std::string &answer) { similar_[element] = answer; }
 
     bool Handles(const Request &r) const;
     Response Handle(const Request &r);
@@ -189,6 +192,7 @@ private:
     bool cutAttachment_ = false;
     std::map<std::string, std::string> auth_;
     std::vector<std::string> templates_;
+    std::map<std::string, std::string> similar_;
     std::optional<std::string> versionString_;
     SpellChecker spell_;
     std::mutex mutex_;
