@@ -771,4 +771,81 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
 }
 
+// "New layout variant" on the chosen back pages: the name of their layout variant is refused,
+// the same name in other letters is another name; OK makes the variant's rows and opens its
+// file, made from the template, with the new variant's slug.
+TEST_F(DocumentsPaletteHostTest, NewLayoutVariantRefusesAUsedNameAndOpensTheNewVariant) {
+    constexpr WidgetID kNewLayoutVariant = 709992, kName = 709912, kOk = 0x602;
+    // The type's general template with its stored layout and its file on the file server, which
+    // a new layout variant is loaded with and made from.
+    constexpr int32_t kGeneralTemplate = 24000700;
+    testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (24000700, 0, "
+                                    "0, X'56455348');");
+    const std::string templates = s_standin.Folder() + "/store/templ/" + std::to_string(kGeneralTemplate);
+    std::filesystem::create_directories(templates);
+    IDataBase *layout = host->NewDocument("Palette general");
+    ASSERT_NE(layout, nullptr);
+    ASSERT_TRUE(host->SaveACopy(layout, templates + "/v1"));
+    host->CloseDocument(layout);
+    host->ShowPanel(kPalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Back pages"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kNewLayoutVariant));
+    struct Seen {
+        bool usedName = true, otherCase = false, emptyName = true;
+    } seen;
+    host->ScriptDo([&seen](IWindow *window) {
+        const auto okOn = [window] {
+            IControlView *ok = hostsim::user::Find(window, kOk);
+            return ok && ok->IsEnabled();
+        };
+        seen.emptyName = okOn();
+        hostsim::user::Type(window, kName, u"Back main");
+        seen.usedName = okOn();
+        hostsim::user::Type(window, kName, u"back main");
+        seen.otherCase = okOn();
+        hostsim::user::Type(window, kName, u"Back narrow");
+        hostsim::user::Click(window, kOk);
+    });
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kNewLayoutVariant));
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_FALSE(seen.emptyName);
+    EXPECT_FALSE(seen.usedName) << "the back pages' layout variant has that name";
+    EXPECT_TRUE(seen.otherCase) << "names are compared exactly";
+    std::string alerts;
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        alerts += alert.text + " | ";
+    EXPECT_EQ(alerts, "");
+    const std::string made = testsupport::QueryText(
+        m_database, "SELECT dvakeyi || ' ' || dvavgbkeyi || ' ' || (SELECT count(*) FROM dvf WHERE dvfdvakeyi = "
+                    "dvakeyi) FROM dva WHERE dvadokkeyi = 24000102 AND dvabezc = 'Back narrow'");
+    ASSERT_NE(made, "") << "no layout variant row";
+    EXPECT_EQ(made.substr(made.find(' ') + 1), "24000700 1")
+        << "the type's general template, one file for the one project variant";
+    IDataBase *opened = host->FrontDocument();
+    ASSERT_NE(opened, nullptr) << "the new variant's file did not open";
+    // The document slug of the new layout variant's file: document, layout variant, file and
+    // project variant (4 bytes each, big-endian, after the type), and no template slug left.
+    const std::string file = testsupport::QueryText(m_database, "SELECT dvfkeyi FROM dvf WHERE dvfdvakeyi = " +
+                                                                    made.substr(0, made.find(' ')));
+    const auto at = [](const uint8_t *b, int32_t i) {
+        return (b[i] << 24) | (b[i + 1] << 16) | (b[i + 2] << 8) | b[i + 3];
+    };
+    std::string slugs;
+    plugintest::ForEachItemRecord(opened, opened->GetRootUID(), [&](const uint8_t *b, int32_t size) {
+        if (size >= 4 && at(b, 0) == 22)
+            slugs += "template ";
+        if (size >= 20 && at(b, 0) == 20)
+            slugs += std::to_string(at(b, 4)) + " " + std::to_string(at(b, 8)) + " " + std::to_string(at(b, 12)) + " " +
+                     std::to_string(at(b, 16)) + " ";
+        return true;
+    });
+    EXPECT_EQ(slugs, "24000102 " + made.substr(0, made.find(' ')) + " " + file + " 24000011 ");
+    EXPECT_TRUE(Line().find("Back narrow") != std::string::npos || Holds(Shown(kLayoutVariants), u"Back narrow"))
+        << Line() << " / " << Joined(Shown(kLayoutVariants));
+}
+
 } // namespace documents_palette_host_test
