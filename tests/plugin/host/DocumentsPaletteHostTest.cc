@@ -98,18 +98,6 @@ protected:
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Cover pages"));
         host->RunIdle(kIdleStep);
     }
-    // The type's general template with its stored layout and its file on the file server: a new
-    // document or layout variant is loaded with the one and made from the other.
-    void StoreGeneralTemplate() {
-        testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES "
-                                        "(24000700, 0, 0, X'56455348');");
-        const std::string templates = s_standin.Folder() + "/store/templ/24000700";
-        std::filesystem::create_directories(templates);
-        IDataBase *layout = host->NewDocument("Palette general");
-        ASSERT_NE(layout, nullptr);
-        ASSERT_TRUE(host->SaveACopy(layout, templates + "/v1"));
-        host->CloseDocument(layout);
-    }
     // The document slugs of the document's own records, as "document variant file project-variant "
     // each, and "template " for each template slug left.
     static std::string Slugs(IDataBase *db) {
@@ -807,7 +795,6 @@ TEST_F(DocumentsPaletteHostTest, NewDocumentOffersTheFreeRangesAndOpensTheDocume
     constexpr WidgetID kRanges = 709922, kFirstPage = 709919, kLastPage = 709921, kOk = 0x602, kMessageText = 0xAD516;
     testsupport::RunSql(m_database, "UPDATE dok SET doksnli = 4 WHERE dokkeyi = 24000100;"
                                     "UPDATE dok SET doksnei = 9, doksnli = 9 WHERE dokkeyi = 24000101;");
-    ASSERT_NO_FATAL_FAILURE(StoreGeneralTemplate());
     host->ShowPanel(kPalette);
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(Enabled(kNewDocument));
@@ -890,7 +877,6 @@ TEST_F(DocumentsPaletteHostTest, NewDocumentOffersTheFreeRangesAndOpensTheDocume
 // file, made from the template, with the new variant's slug.
 TEST_F(DocumentsPaletteHostTest, NewLayoutVariantRefusesAUsedNameAndOpensTheNewVariant) {
     constexpr WidgetID kNewLayoutVariant = 709992, kName = 709912, kOk = 0x602;
-    ASSERT_NO_FATAL_FAILURE(StoreGeneralTemplate());
     host->ShowPanel(kPalette);
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Back pages"));
