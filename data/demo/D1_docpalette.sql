@@ -55,6 +55,10 @@ INSERT INTO kat (katkeyi, katktykeyi, katspes, katbezc, katvf1c, katlf1i, katimp
 -- second one on the project type's general template whose file has never been changed.
 INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES (24000700, 24000001, 0, 'Palette general', 1, NULL, 0);
 INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES (24000701, 24000001, 0, 'Palette A4', 1, NULL, 0);
+-- Their stored layouts, which a document loaded with either template must find; their files
+-- are in the store (documents/palette_templates_*.txt).
+INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (24000700, 0, 0, X'56455348');
+INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (24000701, 0, 0, X'56455348');
 INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (24000203, 24000100, 24000011, 'Cover B', 24000700);
 INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfdlad, dvfvnrs) VALUES (24000602, 24000203, 24000011, '', '', NULL, 1);
 INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfdlad, dvfvnrs) VALUES (24000600, 24000200, 24000011, 'ADMIN', 'EDITOR', '2026-03-05 00:00:00', 2);

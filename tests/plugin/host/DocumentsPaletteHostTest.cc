@@ -98,6 +98,23 @@ protected:
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Cover pages"));
         host->RunIdle(kIdleStep);
     }
+    // The document slugs of the document's own records, as "document variant file project-variant "
+    // each, and "template " for each template slug left.
+    static std::string Slugs(IDataBase *db) {
+        const auto at = [](const uint8_t *b, int32_t i) {
+            return (b[i] << 24) | (b[i + 1] << 16) | (b[i + 2] << 8) | b[i + 3];
+        };
+        std::string slugs;
+        plugintest::ForEachItemRecord(db, db->GetRootUID(), [&](const uint8_t *b, int32_t size) {
+            if (size >= 4 && at(b, 0) == 22)
+                slugs += "template ";
+            if (size >= 20 && at(b, 0) == 20)
+                slugs += std::to_string(at(b, 4)) + " " + std::to_string(at(b, 8)) + " " + std::to_string(at(b, 12)) +
+                         " " + std::to_string(at(b, 16)) + " ";
+            return true;
+        });
+        return slugs;
+    }
     // Open on the chosen document; the alerts shown meanwhile.
     std::string OpenChosen() {
         EXPECT_TRUE(host->ClickInPanel(kPalette, kOpen));
@@ -769,6 +786,143 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     EXPECT_TRUE(noted);
     EXPECT_TRUE(host->IsModified(opened)) << "the changed status is saved with the document";
     EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+}
+
+// "New document" on the flyer whose documents take pages 1 to 4 and 9 to 12: the dialog offers
+// the free ranges, refuses a first page beyond the limit and makes the document on pages 5 to 8
+// from the type's general template, fetched from the file server, opening it with its slug.
+TEST_F(DocumentsPaletteHostTest, NewDocumentOffersTheFreeRangesAndOpensTheDocumentMadeOnOne) {
+    constexpr WidgetID kRanges = 709922, kFirstPage = 709919, kLastPage = 709921, kOk = 0x602, kMessageText = 0xAD516;
+    testsupport::RunSql(m_database, "UPDATE dok SET doksnli = 4 WHERE dokkeyi = 24000100;"
+                                    "UPDATE dok SET doksnei = 9, doksnli = 9 WHERE dokkeyi = 24000101;");
+    host->ShowPanel(kPalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kNewDocument));
+    const auto gets = [this] {
+        std::string out;
+        std::istringstream in(s_standin->Control("vfs plain"));
+        for (std::string line; std::getline(in, line);)
+            if (line.find("cmd=Get&type=templ&id=24000700&") != std::string::npos)
+                out += "templ ";
+        return out;
+    };
+    const std::string fetchedBefore = gets();
+    struct Seen {
+        std::vector<std::u16string> ranges;
+        std::u16string firstShown;
+        bool okBeyondLimit = true, okOnFreeRange = false;
+    } seen;
+    // The server evaluates the new document's page placeholders from its own copy of the
+    // database: the row the creation writes is put there too, and taken out at the end.
+    const std::string next = testsupport::QueryText(m_database, "SELECT svwmkyi + 1 FROM svw WHERE svwtabc = 'dok'");
+    const std::string serverDatabase = s_standin.Folder() + "/users.db";
+    testsupport::RunSql(serverDatabase, "INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, doksnei, doksnli, dokvnrs, "
+                                        "dokvgbkeyi) VALUES (" +
+                                            next + ", 24000011, 24000010, 5, 8, 1, 24000700)");
+    struct Forget {
+        std::string database, key;
+        ~Forget() { testsupport::RunSql(database, "DELETE FROM dok WHERE dokkeyi = " + key); }
+    } forget{serverDatabase, next};
+    host->ScriptDo([&seen](IWindow *window) {
+        const auto okOn = [window] {
+            IControlView *ok = hostsim::user::Find(window, kOk);
+            return ok && ok->IsEnabled();
+        };
+        seen.ranges = hostsim::user::DrawnTexts(window, kRanges);
+        seen.firstShown = hostsim::user::ShownText(window, kFirstPage);
+        hostsim::user::Type(window, kFirstPage, u"1000000");
+        seen.okBeyondLimit = okOn();
+        hostsim::user::Type(window, kFirstPage, u"5");
+        hostsim::user::Type(window, kLastPage, u"8");
+        seen.okOnFreeRange = okOn();
+        hostsim::user::Click(window, kOk);
+    });
+    std::vector<std::string> messages;
+    for (int i = 0; i < 3; ++i)
+        plugintest::AnswerDefault(*host, kMessageText, messages);
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kNewDocument));
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_TRUE(Holds(seen.ranges, u"WP 5 - 8")) << Joined(seen.ranges);
+    EXPECT_TRUE(Holds(seen.ranges, u"WP 13 - 999999")) << Joined(seen.ranges);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(seen.firstShown, u"5") << "the first free page";
+    EXPECT_FALSE(seen.okBeyondLimit);
+    // The limit told while the first page is beyond it (the page's check runs twice on a change);
+    // then the note that the new document's first status leaves it unchangeable for this user.
+    ASSERT_EQ(messages.size(), 3u);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_NE(messages[i].find("must not exceed 999999"), std::string::npos) << messages[i];
+    EXPECT_EQ(messages[2], "You are not permitted to edit this document. Changes will not be saved.");
+    EXPECT_TRUE(seen.okOnFreeRange);
+    std::string alerts;
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        alerts += alert.text + " | ";
+    const std::string made = testsupport::QueryText(
+        m_database, "SELECT dokkeyi || ' ' || dvakeyi || ' ' || dvfkeyi || ' ' || dvavgbkeyi FROM dok, dva, dvf "
+                    "WHERE dokkatkeyi = 24000010 AND doksnei = 5 AND doksnli = 8 AND dvadokkeyi = dokkeyi AND "
+                    "dvfdvakeyi = dvakeyi AND dvfkavkeyi = dokkavkeyi AND dokkavkeyi = 24000011");
+    ASSERT_NE(made, "") << "no document, layout variant and file rows; alerts: " << alerts;
+    EXPECT_EQ(made.substr(0, made.find(' ')), next) << "the key the server's copy was given";
+    EXPECT_EQ(made.substr(made.rfind(' ') + 1), "24000700");
+    EXPECT_EQ(alerts, "");
+    EXPECT_EQ(gets().substr(fetchedBefore.size()), "templ ") << "the template's file from the file server";
+    IDataBase *opened = host->FrontDocument();
+    ASSERT_NE(opened, nullptr) << "the new document did not open: " << alerts;
+    EXPECT_EQ(Slugs(opened), made.substr(0, made.rfind(' ')) + " 24000011 ");
+}
+
+// "New layout variant" on the chosen back pages: the name of their layout variant is refused,
+// the same name in other letters is another name; OK makes the variant's rows and opens its
+// file, made from the template, with the new variant's slug.
+TEST_F(DocumentsPaletteHostTest, NewLayoutVariantRefusesAUsedNameAndOpensTheNewVariant) {
+    constexpr WidgetID kNewLayoutVariant = 709992, kName = 709912, kOk = 0x602;
+    host->ShowPanel(kPalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Back pages"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kNewLayoutVariant));
+    struct Seen {
+        bool usedName = true, otherCase = false, emptyName = true;
+    } seen;
+    host->ScriptDo([&seen](IWindow *window) {
+        const auto okOn = [window] {
+            IControlView *ok = hostsim::user::Find(window, kOk);
+            return ok && ok->IsEnabled();
+        };
+        seen.emptyName = okOn();
+        hostsim::user::Type(window, kName, u"Back main");
+        seen.usedName = okOn();
+        hostsim::user::Type(window, kName, u"back main");
+        seen.otherCase = okOn();
+        hostsim::user::Type(window, kName, u"Back narrow");
+        hostsim::user::Click(window, kOk);
+    });
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kNewLayoutVariant));
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_FALSE(seen.emptyName);
+    EXPECT_FALSE(seen.usedName) << "the back pages' layout variant has that name";
+    EXPECT_TRUE(seen.otherCase) << "names are compared exactly";
+    std::string alerts;
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        alerts += alert.text + " | ";
+    EXPECT_EQ(alerts, "");
+    const std::string made = testsupport::QueryText(
+        m_database, "SELECT dvakeyi || ' ' || dvavgbkeyi || ' ' || (SELECT count(*) FROM dvf WHERE dvfdvakeyi = "
+                    "dvakeyi) FROM dva WHERE dvadokkeyi = 24000102 AND dvabezc = 'Back narrow'");
+    ASSERT_NE(made, "") << "no layout variant row";
+    EXPECT_EQ(made.substr(made.find(' ') + 1), "24000700 1")
+        << "the type's general template, one file for the one project variant";
+    IDataBase *opened = host->FrontDocument();
+    ASSERT_NE(opened, nullptr) << "the new variant's file did not open";
+    // The document slug of the new layout variant's file, and no template slug left.
+    const std::string file = testsupport::QueryText(m_database, "SELECT dvfkeyi FROM dvf WHERE dvfdvakeyi = " +
+                                                                    made.substr(0, made.find(' ')));
+    EXPECT_EQ(Slugs(opened), "24000102 " + made.substr(0, made.find(' ')) + " " + file + " 24000011 ");
+    EXPECT_TRUE(Line().find("Back narrow") != std::string::npos || Holds(Shown(kLayoutVariants), u"Back narrow"))
+        << Line() << " / " << Joined(Shown(kLayoutVariants));
 }
 
 } // namespace documents_palette_host_test
