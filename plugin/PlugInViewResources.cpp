@@ -16,6 +16,7 @@
 // The documents palette and its dialogs.
 #include "modules/docpalette/dialogs/DocDialogViews.h"
 #include "modules/documents/catchwords/DlgEditIndex.h"
+#include "modules/documents/catchwords/DlgGenerateIndex.h"
 #include "modules/documents/sync/DlgDocSynch.h"
 #include "modules/documents/sync/DocSynchStats.h"
 // The temporary-document dialog and the section-document palette.
@@ -52,7 +53,7 @@ const char *PlugInViewResources() {
                                  RasterEditorViewResources(), GridViewResources(),
                                  RkpPageViewResources(), DocSynchStatsViewResources(),
                                  DocSynchDialogViewResources(), ElementDataViewResources(),
-                                 SettingsViewResources(), EditIndexDialogViewResources(),
+                                 SettingsViewResources(), EditIndexDialogViewResources(), GenerateIndexDialogViewResources(),
                                  ReplaceAssetViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
