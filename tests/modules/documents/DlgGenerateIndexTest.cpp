@@ -349,6 +349,8 @@ protected:
     }
     void TearDown() override {
         uitesthooks::SettingsInUse() = nullptr;
+        // Later test programs' fixtures may expect none left over.
+        uitesthooks::Alerts().clear();
         DlgGenerateIndexTest::TearDown();
     }
     std::string Stored(const char *key) {
