@@ -13,6 +13,9 @@
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/documents/catchwords/DlgGenerateIndex.h"
+#include "modules/documents/catchwords/PalIndex.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "ix/window/IxWindowManager.h"
 
 #include <memory>
 #include <new>
@@ -42,4 +45,29 @@ int32_t ModDokuUI::GenerateIndex(const IxUIDRef &document) {
     if (const CatalogVariantType *kvt = ClientCatalogTypeMgr(factory).FindCatalogVariantType(dialog->m_variantType))
         dialog->m_sortOrder = kvt->GetData().kvtsrtc;
     return dialog->DoModal();
+}
+
+namespace mod_doku_ui_index {
+
+// The palette made at start-up, while the window list still holds it.
+PalIndex *Shown(IxPallete *palette) {
+    if (!palette)
+        return nullptr;
+    if (IxWindowManager *windows = IxWindowManager::Get())
+        for (int32_t i = 0; i < windows->GetCount(); ++i)
+            if (static_cast<void *>(windows->GetAt(i)) == static_cast<void *>(palette))
+                return dynamic_cast<PalIndex *>(palette);
+    return nullptr;
+}
+
+} // namespace mod_doku_ui_index
+
+void ModDokuUI::RefreshIndexPalette() {
+    if (PalIndex *index = mod_doku_ui_index::Shown(m_indexPalette))
+        ZTDiscard(index->Refresh(1), "the palette shows what it could read");
+}
+
+void ModDokuUI::SelectIndexCatchwords(const ZTObjArr &keys) {
+    if (PalIndex *index = mod_doku_ui_index::Shown(m_indexPalette))
+        index->SelectCatchwords(keys);
 }
