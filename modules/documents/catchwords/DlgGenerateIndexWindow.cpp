@@ -14,6 +14,7 @@
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxStaticText.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "modules/documents/catchwords/DlgGenerateIndex.h"
 #include "modules/documents/catchwords/GenerateIndexListData.h"
 
@@ -21,7 +22,6 @@
 
 namespace dlg_generate_index_window {
 
-constexpr int32_t kDocumentNotFound = 0xE003D;
 constexpr int32_t kTextEnumerator = 0x604A6, kTextRange = 0x604A7;
 
 constexpr const char kViews[] = "view 20061\n"
@@ -153,7 +153,7 @@ void DlgGenerateIndex::InitControls() {
     if (!m_created)
         return;
     // The caller hands over the keys of a database document; without them there is nothing to load.
-    int32_t rc = m_type.ktykeyi == 0 || !m_factory ? dgw::kDocumentNotFound : 0;
+    int32_t rc = m_type.ktykeyi == 0 || !m_factory ? VESKNGERR_DOK_NOTFOUND : 0;
     if (rc == 0) {
         const int32_t channels = CentralConfig(m_factory).GetChannels() != 0 ? 1 : 0;
         EnableControl(kChannelText, channels);
