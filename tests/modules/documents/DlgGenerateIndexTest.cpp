@@ -5,6 +5,7 @@
 #include "modules/documents/catchwords/DlgGenerateIndex.h"
 #include "modules/documents/catchwords/GenerateIndexListData.h"
 #include "tests/app/ui/UiDialogHost.h"
+#include "ix/core/IxPlugin.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "app/ui/UiIniConfig.h"
 #include "base/core/misc/ConfigW.h"
@@ -477,6 +478,40 @@ TEST_F(DlgGenerateIndexFrameTest, TheIndexReplacesTheFramesText) {
     EXPECT_EQ(written.rfind("Obst\rKern\t30\r", 0), 0u) << written;
     EXPECT_NE(written.find("Blatt\tS.102*"), std::string::npos) << written;
     EXPECT_EQ(made->Generate(IxUIDRef()), 0) << "no frame, nothing to do";
+}
+
+// Through the window: Preview writes the index of the chosen page range into the frame and the
+// dialog stays open; the range's filter keeps only the catchwords with a page inside it.
+TEST_F(DlgGenerateIndexFrameTest, PreviewWritesTheIndexIntoTheFrameAndTheDialogStaysOpen) {
+    made.reset();
+    uidialoghost::UiDialogHost dialogs;
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, GenerateIndexDialogViewResources());
+    IDataBase *doc = host.driver.NewDocument("index");
+    ASSERT_NE(doc, nullptr);
+    const UID frame = host.driver.TextFrame(doc, host.driver.LayerOf(doc, 0), PMRect(0, 0, 300, 400));
+    const UID story = host.driver.StoryOf(doc, frame);
+    ASSERT_TRUE(host.driver.SetStoryText(doc, story, u"last year's index"));
+    DlgGenerateIndex dialog(factory);
+    dialog.m_type = ktyKeyObj(kType);
+    dialog.m_variantType = kvtKeyObj(kVariantType);
+    dialog.m_variant = kVariant;
+    dialog.m_pagination = kPagination;
+    dialog.m_sortOrder = ZTWString(u"$(aAäÄ)$(bB)");
+    dialog.m_frame = storagetest::StorageHost::Handle(doc, frame);
+    std::string written;
+    dialogs.Step([&](IWindow *window) {
+        EXPECT_TRUE(hostsim::user::Type(window, DlgGenerateIndex::kRanges, u"1-5, 12 - 22 ,30"));
+        EXPECT_TRUE(uidialoghost::Click(window, DlgGenerateIndex::kPreview)) << "Apply";
+        EXPECT_FALSE(dialog.IsDirty());
+        EXPECT_TRUE(uidialoghost::Click(window, DlgGenerateIndex::kPreview)) << "Preview";
+        written = psys::Utf16ToUtf8(host.driver.StoryText(doc, story));
+        uidialoghost::Click(window, 0x603);
+    });
+    EXPECT_EQ(dialog.DoModal(), 0);
+    EXPECT_EQ(written.find("last year"), std::string::npos) << written;
+    EXPECT_NE(written.find("Kern\t30\r"), std::string::npos) << written;
+    EXPECT_NE(written.find("hre\t3-5"), std::string::npos) << written;
+    EXPECT_EQ(dialog.GetResult(), 0x603);
 }
 
 } // namespace dlg_generate_index_test
