@@ -17,6 +17,7 @@
 #include "modules/docpalette/dialogs/DocDialogViews.h"
 #include "modules/documents/catchwords/DlgEditIndex.h"
 #include "modules/documents/catchwords/DlgGenerateIndex.h"
+#include "modules/documents/catchwords/PalIndex.h"
 #include "modules/documents/sync/DlgDocSynch.h"
 #include "modules/documents/sync/DocSynchStats.h"
 // The temporary-document dialog and the section-document palette.
@@ -53,7 +54,7 @@ const char *PlugInViewResources() {
                                  RasterEditorViewResources(), GridViewResources(),
                                  RkpPageViewResources(), DocSynchStatsViewResources(),
                                  DocSynchDialogViewResources(), ElementDataViewResources(),
-                                 SettingsViewResources(), EditIndexDialogViewResources(), GenerateIndexDialogViewResources(),
+                                 SettingsViewResources(), EditIndexDialogViewResources(), GenerateIndexDialogViewResources(), IndexPaletteViewResources(),
                                  ReplaceAssetViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
