@@ -19,6 +19,8 @@
 // The documents palette and its dialogs.
 #include "modules/docpalette/dialogs/DocDialogViews.h"
 #include "modules/documents/catchwords/DlgEditIndex.h"
+#include "modules/documents/catchwords/DlgGenerateIndex.h"
+#include "modules/documents/catchwords/PalIndex.h"
 #include "modules/documents/sync/DlgDocSynch.h"
 #include "modules/documents/sync/DocSynchStats.h"
 // The temporary-document dialog and the section-document palette.
@@ -56,6 +58,7 @@ const char *PlugInViewResources() {
                                  RkpPageViewResources(), DocSynchStatsViewResources(),
                                  DocSynchDialogViewResources(), ElementDataViewResources(),
                                  SettingsViewResources(), EditIndexDialogViewResources(),
+                                 GenerateIndexDialogViewResources(), IndexPaletteViewResources(),
                                  ReplaceAssetViewResources(), ElementBrowserViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')

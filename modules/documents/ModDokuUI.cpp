@@ -621,9 +621,6 @@ void ModDokuUI::AddRecentDocument(const DocParam &param) {
               "the recent list is best effort");
 }
 
-int32_t ModDokuUI::GenerateIndex(const IxUIDRef &) {
-    return ZTErr::FUNCTION_NOT_IMPLEMENTED;
-}
 int32_t ModDokuUI::AutoPlaceComponents(const IxUIDRef &document) {
     VeskLayoutAppImpl *app = GetApp();
     auto *place = new (std::nothrow) CmdAutoPlace(app);

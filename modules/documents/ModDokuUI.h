@@ -63,6 +63,10 @@ public:
     // The pages palette while the window manager holds it, else null; its list read again.
     IxPallete *GetPagePalette() const;
     void RefreshPagePalette();
+    // The index palette, while it is a window: read again for another front document, and its
+    // tree selecting the catchwords the context announced.
+    void RefreshIndexPalette();
+    void SelectIndexCatchwords(const ZTObjArr &keys);
     // The record's keys from the database document: document, project and content variant,
     // catalogue type, cluster, catalogue, its named entry, layout variant and section.
     static void CompleteFromDocument(const Document &document, DocParam &param);

@@ -5,6 +5,7 @@
 #include "datamodel/dokData.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "app/core/DataSetArrMessage.h"
 #include "app/core/KeyArrMessage.h"
 #include "app/core/UnattendedWork.h"
 #include "managers/proxies/DocumentFileMgr.h"
@@ -47,6 +48,7 @@ constexpr int32_t kCompressDocuments = 1112;
 constexpr int32_t kLocalCopyKind = 0;
 constexpr int32_t kDocumentOpened = 1003;
 constexpr int32_t kCurrentDocumentChanged = 1000;
+constexpr int32_t kCurrentCatchwordsChanged = 1038;
 // The open document's mark of a save since it was opened.
 constexpr int32_t kSavedSinceOpen = 2;
 // The notes on an opened document: a project not in work, no right to keep changes, a locked
@@ -58,7 +60,7 @@ constexpr int16_t kNoteIcon = 3;
 
 int32_t ModDokuUIMsgEventReceiver::SubscribeAll() {
     for (int32_t id : {kDocumentClosed, kDocumentOpened, kDocumentClosing, kElementActivated, kCompressDocuments,
-                       kCurrentDocumentChanged, doku::kMsgFileStored,
+                       kCurrentDocumentChanged, kCurrentCatchwordsChanged, doku::kMsgFileStored,
                        ModDokuUI::kMessageOpenQueued, ModDokuUI::kMessageLoadRecovered,
                        ModDokuUI::kMessageOpenRecovered})
         if (const int32_t rc = Subscribe(id); rc != 0)
@@ -96,6 +98,11 @@ int32_t ModDokuUIMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader
     } else if (id == kCurrentDocumentChanged) {
         // Another front document: the pages palette lists its pages.
         m_module.RefreshPagePalette();
+        m_module.RefreshIndexPalette();
+    } else if (id == kCurrentCatchwordsChanged) {
+        DataSetArrMessage message(id);
+        if (reader.Read(message) == 0)
+            m_module.SelectIndexCatchwords(message.m_keys);
     } else if (id == kDocumentClosing) {
         UIDMessage message(id);
         if (reader.Read(message) == 0)

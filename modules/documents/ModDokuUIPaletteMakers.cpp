@@ -21,6 +21,9 @@
 #include "modules/docpalette/PalDocumentServices.h"
 #include "modules/documents/ModDoku.h"
 #include "modules/documents/ModDokuUI.h"
+#include "modules/documents/catchwords/PalIndex.h"
+
+#include <new>
 
 namespace mod_doku_ui_palette_makers {
 
@@ -125,6 +128,10 @@ IxPallete *MakePagePalette(VeskLayoutAppImpl &app) {
     return MakePalDocPageList(app, &services);
 }
 
+IxPallete *MakeIndexPalette(VeskLayoutAppImpl &app) {
+    return new (std::nothrow) PalIndex(app);
+}
+
 void ShowDocument(IxPallete &palette, ConfigW *ini, const DocParam &param) {
     if (auto *documents = dynamic_cast<PalDocument *>(&palette))
         if (const int32_t rc = documents->ShowDocument(ini, param))
@@ -164,6 +171,7 @@ ModDokuUIPalettes DocumentPaletteRoutines() {
     ModDokuUIPalettes routines;
     routines.makeDocumentPalette = MakeDocumentPalette;
     routines.makePagePalette = MakePagePalette;
+    routines.makeIndexPalette = MakeIndexPalette;
     routines.showDocument = ShowDocument;
     routines.clearForLogout = ClearForLogout;
     routines.refreshDocumentStates = RefreshDocumentStates;

@@ -13,20 +13,40 @@
 #include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/pagData.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/window/IxDialog.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
 class DataModelFactory;
+class GenerateIndexListData;
+class IxButton;
+class IxCheckBox;
+class IxEdit;
+class IxListBox;
+class IxPopup;
+class IxStaticText;
 class IxStory;
-class IxUIDRef;
 class ZTNotify;
 class inxAssData;
 
-class DlgGenerateIndex {
+class DlgGenerateIndex : public IxDialog {
 public:
+    static constexpr int32_t kWindowId = 0xAD33D;
+    static constexpr int32_t kResourceId = 20061;
+    static constexpr int32_t kTitleTextId = 0x9F0001;
+    static constexpr int32_t kTopSeparately = 0xAD583, kStartPopup = 0xAD58D, kIgnoreFirst = 0xAD589,
+                             kForPrefixPostfix = 0xAD597, kEnumerator = 0xAD586, kRange = 0xAD588,
+                             kPrefixText = 0xAD593, kPrefix = 0xAD594, kRangesText = 0xAD58E, kRanges = 0xAD58F,
+                             kRangesExample = 0xAD590, kPostfixText = 0xAD595, kPostfix = 0xAD596, kPreview = 0xAD58C,
+                             kGrid = 0xAD584, kEnumeratorText = 0xAD585, kEnumeratorExample = 0xAD58A,
+                             kRangeText = 0xAD587, kRangeExample = 0xAD58B, kChannelText = 0xAD591,
+                             kChannelButton = 0xAD592;
+    static constexpr int32_t kTextPreview = 0x9F0002, kTextApply = 0x9F000C;
     static constexpr int32_t kTextProcessingIndex = 0x604AA;
     static constexpr int32_t kErrPageRangeFormat = 0x60709;
 
@@ -37,7 +57,27 @@ public:
         ZTWString pseudoStyle;
     };
 
-    explicit DlgGenerateIndex(DataModelFactory *factory) : m_factory(factory) {}
+    explicit DlgGenerateIndex(DataModelFactory *factory);
+    ~DlgGenerateIndex() override;
+
+    // The window: the caller sets the keys below and the frame, then runs the dialog.
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    void OnOk() override;
+    void UpdateControls() override;
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
+    ZTWString GetClassName() override { return ZTWString(u"DlgGenerateIndex"); }
+    // Parses the ranges, filters, reloads and refills the start list and the level grid; the
+    // dialog stays dirty on an error.
+    [[nodiscard]] int32_t Recompute();
+    GenerateIndexListData *GetGridData() const { return m_gridData.get(); }
+    bool IsDirty() const { return m_dirty; }
+
+    ktyKeyObj m_type;
+    kvtKeyObj m_variantType;
+    IxUIDRef m_frame;
 
     // What the dialog's controls give.
     ZTWString m_lineSeparator{u"\t"};
@@ -103,6 +143,25 @@ public:
     int32_t GetSortInGroup() const { return m_sortInGroup; }
 
 private:
+    // The controls' values into the fields the load and the text generation read.
+    void TakeControls();
+    // The level count for the popup's choice (the whole index for a heading or none).
+    [[nodiscard]] int32_t ApplyStartChoice();
+    [[nodiscard]] int32_t FillStartPopup();
+    bool Checked(const IxCheckBox *box) const;
+
+    IxCheckBox *m_topBox = nullptr, *m_ignoreBox = nullptr, *m_prefixBox = nullptr;
+    IxPopup *m_startPopup = nullptr;
+    IxEdit *m_enumeratorEdit = nullptr, *m_rangeEdit = nullptr, *m_prefixEdit = nullptr, *m_rangesEdit = nullptr,
+           *m_postfixEdit = nullptr;
+    IxButton *m_previewButton = nullptr;
+    IxListBox *m_grid = nullptr;
+    std::unique_ptr<GenerateIndexListData> m_gridData;
+    LBArray2 m_styleNames;
+    LBArray2 m_startList;
+    bool m_dirty = false;
+    bool m_created = false;
+
     // Reads the row's placements and its descendants; appends them when anything was found.
     [[nodiscard]] int32_t CollectRow(const ktyKeyObj &type, const cwoData &row, ZTObjArr &out);
     void RecordPlacement(int32_t catchword, const inxAssData &placement);
@@ -125,3 +184,6 @@ private:
     LBArray2 m_sortTable;
     int32_t m_sortInGroup = 0;
 };
+
+// The dialog's view resource.
+const char *GenerateIndexDialogViewResources();

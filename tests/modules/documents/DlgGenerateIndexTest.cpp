@@ -3,6 +3,15 @@
 // ranges once), the pagination's offset with its prefix and postfix, deeper levels, letter
 // headings, the blank of an empty index and the cancel of the progress display.
 #include "modules/documents/catchwords/DlgGenerateIndex.h"
+#include "modules/documents/catchwords/GenerateIndexListData.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "ix/core/IxPlugin.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "app/ui/UiIniConfig.h"
+#include "base/core/misc/ConfigW.h"
+#include "host/ui/dialogs/InUIConfig.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "tests/support/TempFolder.h"
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/object/ZTNotify.h"
@@ -317,6 +326,135 @@ TEST_F(DlgGenerateIndexTest, TheChosenStartEntryAndIgnoringTheFirstLevelChooseWh
     EXPECT_EQ(text.find("Blatt"), std::string::npos) << text;
 }
 
+// The window on the headless host: the level grid sized to the index, OK only while clean and
+// with rows, a change turning "Preview" into "Apply" until the reload, a malformed range keeping
+// the dialog dirty, and the start popup's catchword choosing the height of its subtree.
+class DlgGenerateIndexWindowTest : public DlgGenerateIndexTest {
+protected:
+    void Prepare(DlgGenerateIndex &dialog) {
+        dialog.m_type = ktyKeyObj(kType);
+        dialog.m_variantType = kvtKeyObj(kVariantType);
+        dialog.m_variant = kVariant;
+        dialog.m_pagination = kPagination;
+        dialog.m_sortOrder = ZTWString(u"$(aAäÄ)$(bB)");
+    }
+    static std::string Shown(IWindow *window, WidgetID id) {
+        return psys::Utf16ToUtf8(uidialoghost::TextOf(window, id));
+    }
+    void SetUp() override {
+        DlgGenerateIndexTest::SetUp();
+        // The window list binds events by window id: only the dialog under test may hold it.
+        made.reset();
+        uitesthooks::Alerts().clear();
+        uitesthooks::SettingsInUse() = &settings;
+    }
+    void TearDown() override {
+        uitesthooks::SettingsInUse() = nullptr;
+        // Later test programs' fixtures may expect none left over.
+        uitesthooks::Alerts().clear();
+        DlgGenerateIndexTest::TearDown();
+    }
+    std::string Stored(const char *key) {
+        ini.m_section = ZTString("DlgGenerateIndex");
+        ZTString value;
+        ini.GetString(key, value, "");
+        return value.GetText();
+    }
+
+    uidialoghost::AppDialogHost ui{GenerateIndexDialogViewResources()};
+    testsupport::TempFolder folder{"vesk-generate-index-dialog"};
+    ConfigW ini{(folder.Path() + "/ZI6.ini").c_str()};
+    UiIniConfig settings{ini};
+    testsupport::ScopedSlot<InUIConfigHook> settingsSlot{InUIConfigSlot, &uitesthooks::Settings};
+    testsupport::ScopedSlot<IxAlertHook> alertSlot{IxAlertHookSlot, &uitesthooks::RecordAlert};
+};
+
+TEST_F(DlgGenerateIndexWindowTest, ChangesWaitForTheReloadAndTheStartChoiceSizesTheGrid) {
+    using uidialoghost::Click;
+    using uidialoghost::Enabled;
+    constexpr WidgetID kOk = 0x602, kCancel = 0x603;
+    {
+        DlgGenerateIndex dialog(factory);
+        Prepare(dialog);
+        ui.Step([&](IWindow *window) {
+            GenerateIndexListData *grid = dialog.GetGridData();
+            ASSERT_NE(grid, nullptr);
+            dialog.UpdateControls();
+            EXPECT_EQ(grid->GetRowCount(), 2) << "Obst with Kern below it";
+            EXPECT_EQ(grid->GetCellText(GenerateIndexListData::kLevelColumn, 1), ZTWString(u"2"));
+            EXPECT_TRUE(Enabled(window, kOk));
+            EXPECT_EQ(Shown(window, DlgGenerateIndex::kPreview), "Preview");
+            EXPECT_FALSE(Enabled(window, DlgGenerateIndex::kStartPopup));
+            EXPECT_FALSE(Enabled(window, DlgGenerateIndex::kPrefix));
+
+            EXPECT_TRUE(Click(window, DlgGenerateIndex::kIgnoreFirst));
+            dialog.UpdateControls();
+            EXPECT_TRUE(dialog.IsDirty());
+            EXPECT_FALSE(Enabled(window, kOk)) << "no OK while the grid does not show the change";
+            EXPECT_EQ(Shown(window, DlgGenerateIndex::kPreview), "Apply");
+            EXPECT_TRUE(Click(window, DlgGenerateIndex::kPreview));
+            dialog.UpdateControls();
+            EXPECT_FALSE(dialog.IsDirty());
+            EXPECT_EQ(grid->GetRowCount(), 1) << "the first level left out";
+            EXPECT_TRUE(Enabled(window, kOk));
+
+            EXPECT_TRUE(hostsim::user::Type(window, DlgGenerateIndex::kRanges, u"1-a"));
+            EXPECT_TRUE(dialog.IsDirty());
+            EXPECT_EQ(dialog.Recompute(), DlgGenerateIndex::kErrPageRangeFormat);
+            EXPECT_TRUE(Click(window, DlgGenerateIndex::kPreview));
+            dialog.UpdateControls();
+            EXPECT_TRUE(dialog.IsDirty()) << "a malformed range keeps the change pending";
+            EXPECT_FALSE(Enabled(window, kOk));
+
+            EXPECT_TRUE(hostsim::user::Type(window, DlgGenerateIndex::kRanges, u"1-4, 30"));
+            EXPECT_TRUE(Click(window, DlgGenerateIndex::kPreview));
+            EXPECT_FALSE(dialog.IsDirty());
+            EXPECT_EQ(dialog.GetCatchwordsInRanges().GetCount(), 3);
+
+            // Ähre is one level; with the first level ignored nothing is left to generate.
+            EXPECT_TRUE(Click(window, DlgGenerateIndex::kTopSeparately));
+            EXPECT_TRUE(Click(window, DlgGenerateIndex::kPreview));
+            dialog.UpdateControls();
+            EXPECT_TRUE(Enabled(window, DlgGenerateIndex::kStartPopup));
+            EXPECT_TRUE(hostsim::user::Choose(window, DlgGenerateIndex::kStartPopup, 3));
+            dialog.UpdateControls();
+            EXPECT_EQ(grid->GetRowCount(), 0);
+            EXPECT_FALSE(Enabled(window, kOk));
+            EXPECT_TRUE(hostsim::user::Choose(window, DlgGenerateIndex::kStartPopup, 1));
+            EXPECT_EQ(grid->GetRowCount(), 1) << "Obst's subtree below the ignored level";
+            Click(window, kCancel);
+        });
+        EXPECT_EQ(dialog.DoModal(), 0);
+        EXPECT_EQ(dialog.GetResult(), int32_t(kCancel));
+        EXPECT_EQ(uitesthooks::Alerts().size(), 1u) << "the malformed range";
+        EXPECT_EQ(Stored("DeleteFirstLevel"), "y");
+        EXPECT_EQ(Stored("ParagraphStyleCount"), "1");
+    }
+
+    // The next run starts with the box kept and its level grid over the whole index.
+    DlgGenerateIndex again(factory);
+    Prepare(again);
+    int32_t rows = -1;
+    ui.Step([&](IWindow *window) {
+        // A start choice counts the levels again, one fewer with the kept box checked.
+        again.OnControlEvent(DlgGenerateIndex::kStartPopup, 0);
+        rows = again.GetGridData()->GetRowCount();
+        Click(window, kCancel);
+    });
+    EXPECT_EQ(again.DoModal(), 0);
+    EXPECT_EQ(rows, 1);
+}
+
+// Without the keys of a database document the dialog shows the error and ends before it opens.
+TEST_F(DlgGenerateIndexWindowTest, WithoutADatabaseDocumentTheDialogEnds) {
+    DlgGenerateIndex dialog(factory);
+    EXPECT_EQ(dialog.DoModal(), 0);
+    EXPECT_EQ(uitesthooks::Alerts().size(), 1u);
+    ASSERT_NE(dialog.GetGridData(), nullptr);
+    EXPECT_EQ(dialog.GetGridData()->GetRowCount(), 0);
+    EXPECT_EQ(dialog.GetCollectedRows().GetCount(), 0);
+}
+
 // Written into a frame of a host document: the frame's old text goes, the index comes in its
 // place with the levels' paragraph styles.
 class DlgGenerateIndexFrameTest : public DlgGenerateIndexTest {
@@ -340,6 +478,40 @@ TEST_F(DlgGenerateIndexFrameTest, TheIndexReplacesTheFramesText) {
     EXPECT_EQ(written.rfind("Obst\rKern\t30\r", 0), 0u) << written;
     EXPECT_NE(written.find("Blatt\tS.102*"), std::string::npos) << written;
     EXPECT_EQ(made->Generate(IxUIDRef()), 0) << "no frame, nothing to do";
+}
+
+// Through the window: Preview writes the index of the chosen page range into the frame and the
+// dialog stays open; the range's filter keeps only the catchwords with a page inside it.
+TEST_F(DlgGenerateIndexFrameTest, PreviewWritesTheIndexIntoTheFrameAndTheDialogStaysOpen) {
+    made.reset();
+    uidialoghost::UiDialogHost dialogs;
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, GenerateIndexDialogViewResources());
+    IDataBase *doc = host.driver.NewDocument("index");
+    ASSERT_NE(doc, nullptr);
+    const UID frame = host.driver.TextFrame(doc, host.driver.LayerOf(doc, 0), PMRect(0, 0, 300, 400));
+    const UID story = host.driver.StoryOf(doc, frame);
+    ASSERT_TRUE(host.driver.SetStoryText(doc, story, u"last year's index"));
+    DlgGenerateIndex dialog(factory);
+    dialog.m_type = ktyKeyObj(kType);
+    dialog.m_variantType = kvtKeyObj(kVariantType);
+    dialog.m_variant = kVariant;
+    dialog.m_pagination = kPagination;
+    dialog.m_sortOrder = ZTWString(u"$(aAäÄ)$(bB)");
+    dialog.m_frame = storagetest::StorageHost::Handle(doc, frame);
+    std::string written;
+    dialogs.Step([&](IWindow *window) {
+        EXPECT_TRUE(hostsim::user::Type(window, DlgGenerateIndex::kRanges, u"1-5, 12 - 22 ,30"));
+        EXPECT_TRUE(uidialoghost::Click(window, DlgGenerateIndex::kPreview)) << "Apply";
+        EXPECT_FALSE(dialog.IsDirty());
+        EXPECT_TRUE(uidialoghost::Click(window, DlgGenerateIndex::kPreview)) << "Preview";
+        written = psys::Utf16ToUtf8(host.driver.StoryText(doc, story));
+        uidialoghost::Click(window, 0x603);
+    });
+    EXPECT_EQ(dialog.DoModal(), 0);
+    EXPECT_EQ(written.find("last year"), std::string::npos) << written;
+    EXPECT_NE(written.find("Kern\t30\r"), std::string::npos) << written;
+    EXPECT_NE(written.find("hre\t3-5"), std::string::npos) << written;
+    EXPECT_EQ(dialog.GetResult(), 0x603);
 }
 
 } // namespace dlg_generate_index_test

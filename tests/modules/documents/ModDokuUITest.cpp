@@ -38,6 +38,12 @@
 #include "base/core/string/ZTString.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "host/core/InLayoutFacadeRoutines.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "modules/documents/catchwords/DlgGenerateIndex.h"
 #include "host/core/InSlugUtils.h"
 #include "host/core/InSlugUtilsRoutines.h"
 #include "host/core/InUIDRefConvert.h"
@@ -1995,4 +2001,57 @@ TEST_F(ModDokuUIHostTest, AnOpenedDocumentTellsTheFirstMissingRightAndItsRenumbe
     renumbered->Release();
 }
 
+// The index dialog opens only over a database document with exactly one text frame selected, and
+// starts on the document's catalogue: its Preview button is there to press.
+TEST_F(ModDokuUIHostTest, TheIndexDialogNeedsADatabaseDocumentAndOneSelectedTextFrame) {
+    uidialoghost::UiDialogHost dialogs;
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, GenerateIndexDialogViewResources());
+    g_dialogSession = IxSessionDataSlot.Get();
+    testsupport::ScopedSlot<IxSessionData> withDialogs{IxSessionDataSlot, DialogSession};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    // The dialog reads the front document's paragraph styles for its level grid.
+    testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    IDataBase *opened = OpenAs(1100, 63, kFlyer, kFlyerVariant);
+    IDataBase *plain = host.driver.NewDocument("plain");
+    ASSERT_NE(plain, nullptr);
+    made.push_back(plain);
+    ASSERT_FALSE(HasFatalFailure());
+    const UID frame = host.driver.TextFrame(opened, host.driver.LayerOf(opened, 0), PMRect(0, 0, 200, 300));
+    const UID other = host.driver.TextFrame(opened, host.driver.LayerOf(opened, 0), PMRect(210, 0, 400, 300));
+    int32_t dialogsShown = 0;
+    std::u16string preview;
+    dialogs.Step([&](IWindow *window) {
+        ++dialogsShown;
+        preview = uidialoghost::TextOf(window, DlgGenerateIndex::kPreview);
+        uidialoghost::Click(window, uitesthooks::kCancel);
+    });
+    const auto select = [&](std::initializer_list<UID> frames) {
+        IxUIDRefList items;
+        for (UID uid : frames)
+            ASSERT_EQ(items.Add(UIDRefToIxUIDRef(UIDRef(opened, uid))), 0);
+        ASSERT_EQ(IxLayoutUtils::SetSelection(items), 0);
+    };
+    EXPECT_EQ(ui->GenerateIndex(Doc(plain)), 0);
+    EXPECT_EQ(ui->GenerateIndex(Doc(opened)), 0) << "nothing selected";
+    select({frame, other});
+    EXPECT_EQ(ui->GenerateIndex(Doc(opened)), 0) << "two frames";
+    EXPECT_EQ(dialogsShown, 0);
+    select({frame});
+    {
+        IxUIDRefList now;
+        EXPECT_EQ(IxLayoutUtils::GetSelection(&now, 0), 1);
+        EXPECT_EQ(now.GetCount(), 1);
+        const IxUIDRef f = *now.GetAt(0);
+        EXPECT_EQ(IxLayoutUtils::IsTextFrameSelected(&f), 1);
+
+    }
+    EXPECT_EQ(ui->GenerateIndex(Doc(opened)), 0) << log.All();
+    EXPECT_EQ(dialogsShown, 1);
+    EXPECT_TRUE(g_trace.empty()) << "no alert";
+    EXPECT_EQ(preview, u"Preview");
+    while (hostsim::HostUI::Get().HasDialogStep())
+        hostsim::HostUI::Get().TakeDialogStep();
+}
+
 } // namespace mod_doku_ui_test
+

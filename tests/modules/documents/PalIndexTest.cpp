@@ -5,6 +5,14 @@
 // catchwords dragged out and element placeholders dropped on a catchword.
 #include "modules/documents/catchwords/PalIndex.h"
 
+#include "app/core/DataSetArrMessage.h"
+#include "app/core/KeyMessage.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "modules/documents/ModDokuUI.h"
+#include "modules/documents/ModDokuUIHooks.h"
+#include "modules/documents/ModDokuUIMsgEventReceiver.h"
+#include "tests/support/ScopedSlot.h"
+
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/KeyArrMessage.h"
 #include "app/core/PlhMessage.h"
@@ -50,6 +58,8 @@
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <cstdio>
 #include <string>
@@ -480,6 +490,55 @@ TEST_F(PalIndexTest, CatchwordsDragOutAndElementPlaceholdersDropOnACatchword) {
     palette->Drop(point, reader);
     EXPECT_EQ(Assignments(), (std::vector<std::string>{"12911 18901000 170"}));
     EXPECT_TRUE(Queued().empty());
+}
+
+// The documents module keeps the palette its maker made: the context's catchwords arrive as the
+// tree's selection, the current document's change reads the tree again.
+PalIndex *g_made = nullptr;
+IxPallete *MadeIndexPalette(VeskLayoutAppImpl &) {
+    return g_made;
+}
+
+TEST_F(PalIndexTest, TheModuleSelectsTheAnnouncedCatchwordsAndRefreshesForAnotherDocument) {
+    g_made = palette.get();
+    ModDokuUIPalettes makers;
+    makers.makeIndexPalette = &MadeIndexPalette;
+    testsupport::ScopedSlot<ModDokuUIPalettes> slot{ModDokuUIPalettesSlot, makers};
+    ModDokuUI module;
+    module.SetApp(&ui.app);
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    ModDokuUIMsgEventReceiver receiver(module);
+    const auto deliver = [&](int32_t id, IxStorageData &&message) {
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        ASSERT_EQ(writer.Write(message), 0);
+        IxStorageReader reader(&buffer);
+        EXPECT_EQ(receiver.OnMessage(id, reader), 0);
+    };
+    const auto selected = [&]() {
+        ZTKeyArr numbers;
+        ZTDiscard(palette->GetTreeData()->GetSelectedKeys(numbers), "none selected lists none");
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < numbers.GetCount(); ++i)
+            out.push_back(numbers.GetAt(i));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(cwoKeyObj(kAehre, kGerman)), 0);
+    ASSERT_EQ(keys.Add(cwoKeyObj(kBirne, kGerman)), 0);
+    // Only catchwords the tree has read can be selected: their letters are opened first.
+    ASSERT_GE(Item(Item(0, "a"), "Ähre"), 0);
+    ASSERT_GE(Item(Item(0, "B"), "Birne"), 0);
+    EXPECT_TRUE(selected().empty());
+    deliver(1038, DataSetArrMessage(1038, keys));
+    EXPECT_EQ(selected(), (std::vector<int32_t>{std::min(kAehre, kBirne), std::max(kAehre, kBirne)}));
+
+    // Another front document without a database document: the tree empties.
+    g_front = nullptr;
+    deliver(1000, KeyMessage(1000, 0, 0));
+    EXPECT_EQ(Tree().GetChildCount(0), 0);
+    g_made = nullptr;
 }
 
 } // namespace pal_index_test

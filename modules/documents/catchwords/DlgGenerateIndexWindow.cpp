@@ -1,0 +1,305 @@
+// The index generation dialog's window: the controls over the loaded data, the level grid, the
+// dirty state between a change and the next reload, and the settings the user keeps.
+#include "app/ui/AttachControls.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/io/config/ZTWConfig.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxPlugin.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxStyleUtils.h"
+#include "ix/window/IxButton.h"
+#include "ix/window/IxCheckBox.h"
+#include "ix/window/IxEdit.h"
+#include "ix/window/IxListBox.h"
+#include "ix/window/IxPopup.h"
+#include "ix/window/IxStaticText.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/documents/catchwords/DlgGenerateIndex.h"
+#include "modules/documents/catchwords/GenerateIndexListData.h"
+
+#include <new>
+
+namespace dlg_generate_index_window {
+
+constexpr int32_t kTextEnumerator = 0x604A6, kTextRange = 0x604A7;
+
+constexpr const char kViews[] = "view 20061\n"
+                                "dialog 0xAD33D class 0xAD0F0 frame 0 0 520 400 text \"Generate index\"\n"
+                                "  checkbox 0xAD583 frame 15 15 200 35 text \"Top level seperately\"\n"
+                                "  popup 0xAD58D frame 210 15 505 35\n"
+                                "  checkbox 0xAD589 frame 15 40 200 60 text \"Ignore first level\"\n"
+                                "  checkbox 0xAD597 frame 15 65 250 85 text \"For given prefix and postfix\"\n"
+                                "  edit 0xAD586 frame 160 95 220 115\n"
+                                "  edit 0xAD588 frame 160 120 220 140\n"
+                                "  statictext 0xAD593 frame 260 65 320 85 text \"Prefix\"\n"
+                                "  edit 0xAD594 frame 330 65 400 85\n"
+                                "  statictext 0xAD58E frame 15 150 150 170 text \"Range of pages\"\n"
+                                "  edit 0xAD58F frame 160 150 400 170\n"
+                                "  statictext 0xAD590 frame 410 150 505 170 text \"(ex. 1-5, 12-22)\"\n"
+                                "  statictext 0xAD595 frame 410 65 460 85 text \"Postfix\"\n"
+                                "  edit 0xAD596 frame 465 65 505 85\n"
+                                "  button 0xAD58C frame 15 360 115 380 text \"Preview\"\n"
+                                "  panel 0xAD584 class 0xAD001 frame 15 180 505 350\n"
+                                "  statictext 0xAD585 frame 15 95 150 115 text \"Enumerator separator\"\n"
+                                "  statictext 0xAD58A frame 230 95 400 115 text \"(z.B. 12, 123, 125)\"\n"
+                                "  statictext 0xAD587 frame 15 120 150 140 text \"Range separator\"\n"
+                                "  statictext 0xAD58B frame 230 120 400 140 text \"(z.B. 12-15)\"\n"
+                                "  statictext 0xAD591 frame 410 95 470 115 text \"Channel\"\n"
+                                "  button 0xAD592 frame 475 95 505 115 text \"...\"\n"
+                                "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0\n"
+                                "  button 0x603 frame 325 360 405 380 text \"Cancel\"\n"
+                                "  button 0x602 frame 415 360 495 380 text \"OK\"\n";
+
+ZTWString Text(int32_t textId, const char16_t *fallback) {
+    ZTWString text;
+    if (IxPlugin *plugin = IxPlugin::Get(); !plugin || plugin->GetText(textId, text) != 0 || text.IsEmpty())
+        text = ZTWString(fallback);
+    return text;
+}
+
+ZTWString EditText(const IxEdit *edit) {
+    ZTWString text;
+    if (edit)
+        edit->GetText(text);
+    return text;
+}
+
+} // namespace dlg_generate_index_window
+
+DlgGenerateIndex::DlgGenerateIndex(DataModelFactory *factory)
+    : IxDialog(kWindowId, kResourceId, kTitleTextId, 0), m_factory(factory) {}
+
+DlgGenerateIndex::~DlgGenerateIndex() {
+    if (m_grid)
+        m_grid->SetListData(nullptr);
+}
+
+bool DlgGenerateIndex::Checked(const IxCheckBox *box) const {
+    return box && box->IsChecked() != 0;
+}
+
+void DlgGenerateIndex::CreateControls() {
+    m_topBox = new (std::nothrow) IxCheckBox(this, kTopSeparately, 0);
+    m_startPopup = new (std::nothrow) IxPopup(this, kStartPopup);
+    m_ignoreBox = new (std::nothrow) IxCheckBox(this, kIgnoreFirst, 0);
+    m_prefixBox = new (std::nothrow) IxCheckBox(this, kForPrefixPostfix, 0);
+    m_enumeratorEdit = new (std::nothrow) IxEdit(this, kEnumerator, 0);
+    m_rangeEdit = new (std::nothrow) IxEdit(this, kRange, 0);
+    auto *prefixText = new (std::nothrow) IxStaticText(this, kPrefixText, 0);
+    m_prefixEdit = new (std::nothrow) IxEdit(this, kPrefix, 0);
+    auto *rangesText = new (std::nothrow) IxStaticText(this, kRangesText, 0);
+    m_rangesEdit = new (std::nothrow) IxEdit(this, kRanges, 0);
+    auto *rangesExample = new (std::nothrow) IxStaticText(this, kRangesExample, 0);
+    auto *postfixText = new (std::nothrow) IxStaticText(this, kPostfixText, 0);
+    m_postfixEdit = new (std::nothrow) IxEdit(this, kPostfix, 0);
+    m_previewButton = new (std::nothrow) IxButton(this, kPreview, 0);
+    m_grid = new (std::nothrow) IxListBox(this, kGrid);
+    auto *enumeratorText = new (std::nothrow) IxStaticText(this, kEnumeratorText, 0);
+    auto *enumeratorExample = new (std::nothrow) IxStaticText(this, kEnumeratorExample, 0);
+    auto *rangeText = new (std::nothrow) IxStaticText(this, kRangeText, 0);
+    auto *rangeExample = new (std::nothrow) IxStaticText(this, kRangeExample, 0);
+    auto *channelText = new (std::nothrow) IxStaticText(this, kChannelText, 0);
+    auto *channelButton = new (std::nothrow) IxButton(this, kChannelButton, 0);
+    auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
+    auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
+    int32_t rc = 0;
+    if (!m_topBox || !m_startPopup || !m_ignoreBox || !m_prefixBox || !m_enumeratorEdit || !m_rangeEdit ||
+        !prefixText || !m_prefixEdit || !rangesText || !m_rangesEdit || !rangesExample || !postfixText ||
+        !m_postfixEdit || !m_previewButton || !m_grid || !enumeratorText || !enumeratorExample || !rangeText ||
+        !rangeExample || !channelText || !channelButton || !ok || !cancel)
+        rc = ZTErr::ALLOCERR;
+    IxUIDRef front;
+    if (rc == 0 && IxDocUtils::GetFrontDocument(front) && !front.IsNull())
+        rc = IxStyleUtils::GetParaStyleNames(front, 1, m_styleNames);
+    if (rc == 0)
+        rc = AttachControls({m_topBox,
+                             m_startPopup,
+                             m_ignoreBox,
+                             m_prefixBox,
+                             m_enumeratorEdit,
+                             m_rangeEdit,
+                             prefixText,
+                             m_prefixEdit,
+                             rangesText,
+                             m_rangesEdit,
+                             rangesExample,
+                             postfixText,
+                             m_postfixEdit,
+                             m_previewButton,
+                             m_grid,
+                             enumeratorText,
+                             enumeratorExample,
+                             rangeText,
+                             rangeExample,
+                             channelText,
+                             channelButton,
+                             ok,
+                             cancel});
+    if (rc == 0) {
+        m_gridData.reset(new (std::nothrow) GenerateIndexListData());
+        rc = m_gridData ? m_gridData->Setup(m_styleNames) : ZTErr::ALLOCERR;
+    }
+    if (rc != 0) {
+        IxErrorAlert(rc);
+        EndDialog();
+        return;
+    }
+    m_created = true;
+}
+
+void DlgGenerateIndex::InitControls() {
+    namespace dgw = dlg_generate_index_window;
+    if (!m_created)
+        return;
+    // The caller hands over the keys of a database document; without them there is nothing to load.
+    int32_t rc = m_type.ktykeyi == 0 || !m_factory ? VESKNGERR_DOK_NOTFOUND : 0;
+    if (rc == 0) {
+        const int32_t channels = CentralConfig(m_factory).GetChannels() != 0 ? 1 : 0;
+        EnableControl(kChannelText, channels);
+        EnableControl(kChannelButton, channels);
+        m_grid->SetListData(m_gridData.get());
+        m_enumeratorEdit->SetText(dgw::Text(dgw::kTextEnumerator, u","));
+        m_rangeEdit->SetText(dgw::Text(dgw::kTextRange, u"-"));
+        m_rangesEdit->SetText(ZTWString());
+        TakeControls();
+        rc = LoadIndexData(m_type, m_variantType);
+    }
+    if (rc == 0)
+        rc = FillStartPopup();
+    if (rc == 0)
+        rc = m_gridData->SetLevelCount(CountLevels(0));
+    if (rc != 0) {
+        IxErrorAlert(rc);
+        EndDialog();
+    }
+}
+
+void DlgGenerateIndex::TakeControls() {
+    namespace dgw = dlg_generate_index_window;
+    m_enumeratorSeparator = dgw::EditText(m_enumeratorEdit);
+    m_rangeSeparator = dgw::EditText(m_rangeEdit);
+    m_filter = Checked(m_prefixBox);
+    m_givenPrefix = dgw::EditText(m_prefixEdit);
+    m_givenPostfix = dgw::EditText(m_postfixEdit);
+    m_ignoreFirstLevel = Checked(m_ignoreBox);
+    m_topSeparately = Checked(m_topBox);
+    const int32_t chosen = m_startPopup ? m_startPopup->GetSelectedIndex() : -1;
+    m_startKey = chosen >= 0 && chosen < m_startList.GetCount() ? m_startList.GetKeyAt(chosen) : 0;
+    m_startText = chosen >= 0 && chosen < m_startList.GetCount() ? *m_startList.GetTextAt(chosen) : ZTWString();
+    if (m_gridData)
+        m_levels = m_gridData->GetLevels();
+}
+
+int32_t DlgGenerateIndex::FillStartPopup() {
+    m_startList.Clear();
+    if (const int32_t rc = FillStartList(m_startList))
+        return rc;
+    if (m_startPopup)
+        m_startPopup->SetItems(m_startList, 0);
+    return 0;
+}
+
+int32_t DlgGenerateIndex::ApplyStartChoice() {
+    TakeControls();
+    int32_t count = CountLevels(m_startKey);
+    if (Checked(m_ignoreBox) && count > 0)
+        --count;
+    return m_gridData ? m_gridData->SetLevelCount(count) : 0;
+}
+
+int32_t DlgGenerateIndex::Recompute() {
+    TakeControls();
+    if (const int32_t rc = ParsePageRanges(dlg_generate_index_window::EditText(m_rangesEdit)))
+        return rc;
+    if (const int32_t rc = FilterByPageRanges())
+        return rc;
+    if (const int32_t rc = LoadIndexData(m_type, m_variantType))
+        return rc;
+    if (const int32_t rc = FillStartPopup())
+        return rc;
+    return ApplyStartChoice();
+}
+
+void DlgGenerateIndex::OnControlEvent(int32_t widgetId, int32_t event) {
+    (void)event;
+    int32_t rc = 0;
+    switch (widgetId) {
+    case kTopSeparately:
+    case kIgnoreFirst:
+    case kForPrefixPostfix:
+    case kRanges:
+    case kPrefix:
+    case kPostfix:
+        m_dirty = true;
+        break;
+    case kPreview:
+        if (m_dirty) {
+            rc = Recompute();
+            if (rc == 0)
+                m_dirty = false;
+        } else {
+            TakeControls();
+            rc = Generate(m_frame);
+        }
+        break;
+    case kStartPopup:
+        rc = ApplyStartChoice();
+        break;
+    default:
+        break;
+    }
+    if (rc != 0)
+        IxErrorAlert(rc);
+}
+
+void DlgGenerateIndex::UpdateControls() {
+    namespace dgw = dlg_generate_index_window;
+    if (!m_created)
+        return;
+    const int32_t rows = m_gridData ? m_gridData->GetRowCount() : 0;
+    EnableControl(kStartPopup, Checked(m_topBox) ? 1 : 0);
+    m_previewButton->SetText(m_dirty ? dgw::Text(kTextApply, u"Apply") : dgw::Text(kTextPreview, u"Preview"));
+    EnableControl(kPreview, m_dirty || rows > 0 ? 1 : 0);
+    EnableControl(kPrefix, Checked(m_prefixBox) ? 1 : 0);
+    EnableControl(kPostfix, Checked(m_prefixBox) ? 1 : 0);
+    EnableControl(GetOkButtonId(), rows > 0 && !m_dirty ? 1 : 0);
+}
+
+void DlgGenerateIndex::OnOk() {
+    TakeControls();
+    if (const int32_t rc = Generate(m_frame)) {
+        IxErrorAlert(rc);
+        return;
+    }
+    IxDialog::OnOk();
+}
+
+void DlgGenerateIndex::LoadSettings(ZTWConfig &config) {
+    if (!m_gridData)
+        return;
+    GenerateIndexSettings settings;
+    const int32_t rc = settings.Load(config, *m_gridData);
+    if (m_ignoreBox)
+        m_ignoreBox->SetChecked(settings.ignoreFirstLevel ? 1 : 0);
+    if (m_prefixBox)
+        m_prefixBox->SetChecked(settings.forPrefixAndPostfix ? 1 : 0);
+    m_lineSeparator = settings.lineSeparator;
+    if (rc != 0)
+        IxErrorAlert(rc);
+}
+
+void DlgGenerateIndex::SaveSettings(ZTWConfig &config) {
+    if (!m_gridData)
+        return;
+    GenerateIndexSettings settings;
+    settings.ignoreFirstLevel = Checked(m_ignoreBox);
+    settings.forPrefixAndPostfix = Checked(m_prefixBox);
+    settings.lineSeparator = m_lineSeparator;
+    if (const int32_t rc = settings.Save(config, *m_gridData))
+        IxErrorAlert(rc);
+}
+
+const char *GenerateIndexDialogViewResources() {
+    return dlg_generate_index_window::kViews;
+}
