@@ -163,6 +163,16 @@ protected:
         host.RebuildMenus();
         return host.ListMenuBar();
     }
+    // A new document of the host brought to the front; the menus built again when asked.
+    void NewFrontDocument(const char *name, bool rebuild = true, IDataBase **made = nullptr) {
+        IDataBase *document = host.NewDocument(name);
+        ASSERT_NE(document, nullptr);
+        host.FrontDocument(document);
+        if (made)
+            *made = document;
+        if (rebuild)
+            Rebuild();
+    }
     // The application object is the plug-in object whose palette set the host's menu reads.
     IxPaletteSetConfig &Set() { return app->GetPaletteSetConfig(); }
 
@@ -662,10 +672,7 @@ TEST_F(AppMenuLoginTest, TheAssetCommandsAndTheExportGoToTheirModulesWithTheFron
     ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":Export..."));
     EXPECT_FALSE(host.ChooseMenuItem(assets + u":Update assets"));
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
-    IDataBase *document = host.NewDocument("flyer");
-    ASSERT_NE(document, nullptr);
-    host.FrontDocument(document);
-    Rebuild();
+    ASSERT_NO_FATAL_FAILURE(NewFrontDocument("flyer"));
     ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":Export..."));
     for (const char16_t *item : {u":Update assets", u":Adjust asset size", u":Replace local assets with VESK assets"})
         EXPECT_TRUE(host.ChooseMenuItem(assets + item));
@@ -717,10 +724,7 @@ TEST_F(AppMenuLoginTest, TheAssetKeysItemShowsOrHidesTheKeysOfTheFrontDocumentAn
     EXPECT_EQ(pictures.shown, 0);
 
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
-    IDataBase *document = host.NewDocument("flyer");
-    ASSERT_NE(document, nullptr);
-    host.FrontDocument(document);
-    Rebuild();
+    ASSERT_NO_FATAL_FAILURE(NewFrontDocument("flyer"));
     ASSERT_TRUE(host.ChooseMenuItem(assets + u":Show asset keys"));
     EXPECT_EQ(pictures.shown, 1);
     // A failure is shown and leaves the flag, so the item still offers to hide.
@@ -822,9 +826,7 @@ TEST_F(AppMenuLoginTest, TheTemplateItemsGoToTheTemplateModuleWithTheFrontDocume
     menu->OnMenuAction(copy);
     EXPECT_TRUE(templates.calls.empty()) << "no front document";
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
-    IDataBase *document = host.NewDocument("template");
-    ASSERT_NE(document, nullptr);
-    host.FrontDocument(document);
+    ASSERT_NO_FATAL_FAILURE(NewFrontDocument("template", false));
     menu->OnMenuAction(settings);
     menu->OnMenuAction(copy);
     EXPECT_EQ(templates.calls, (std::vector<std::string>{"settings of the front", "copy into the front"}));
@@ -884,10 +886,8 @@ TEST_F(AppMenuLoginTest, TheAutomatJobRequestsAndTheDocumentScheduleGoToTheirMod
     ASSERT_TRUE(host.ChooseMenuItem(requests + u":Request Postscript documents..."));
     ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":Document schedule..."));
     testsupport::ScopedSlot<IxDocumentsFacadeHost> facades{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
-    IDataBase *document = host.NewDocument("flyer");
-    ASSERT_NE(document, nullptr);
-    host.FrontDocument(document);
-    Rebuild();
+    IDataBase *document = nullptr;
+    ASSERT_NO_FATAL_FAILURE(NewFrontDocument("flyer", true, &document));
     ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":Document schedule..."));
     EXPECT_EQ(jobs.calls, (std::vector<std::string>{"pdf", "postscript"}));
     EXPECT_EQ(documents.schedules, (std::vector<int32_t>{0, 1}));

@@ -340,6 +340,22 @@ protected:
         opened.push_back(IxUIDRefToUIDRef(document).GetDataBase());
         ASSERT_EQ(module->AddOpenDocument(document), 0);
     }
+    // The flyer closed by the host with nothing to upload: only the open's request was made, the
+    // file is stored once as far as the module knows and its lock is cleared.
+    void CloseWithoutUpload(const IxUIDRef &document) {
+    ZTKeyArr recent;
+    EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
+    EXPECT_EQ(receiver->uploads, 0);
+    EXPECT_EQ(FileRequests(), (std::vector<std::string>{"cmd=Get"}));
+    EXPECT_EQ(Stored(doku::kMsgFileStored), 1);
+    EXPECT_EQ(Holder(), "");
+    }
+    // The flyer opened as above, and its document as the document manager holds it.
+    void OpenLoadedFlyer(IxUIDRef &document, ZTWPath &local, Document *&loaded) {
+        ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+        loaded = DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer));
+        ASSERT_NE(loaded, nullptr);
+    }
     // What the host does when the user saves: the save handler, then the file written where it
     // was opened from.
     void Save(const IxUIDRef &document, const ZTWPath &local) {
@@ -474,12 +490,7 @@ TEST_F(ModDokuSaveTest, AnUnchangedFlyerClosesWithoutAnUpload) {
     IxUIDRef document;
     ZTWPath local;
     ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
-    ZTKeyArr recent;
-    EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
-    EXPECT_EQ(receiver->uploads, 0);
-    EXPECT_EQ(FileRequests(), (std::vector<std::string>{"cmd=Get"}));
-    EXPECT_EQ(Stored(doku::kMsgFileStored), 1);
-    EXPECT_EQ(Holder(), "");
+    CloseWithoutUpload(document);
     EXPECT_EQ(Version(), 1);
 }
 
@@ -498,12 +509,7 @@ TEST_F(ModDokuSaveTest, WithoutTheRightToStoreTheFileTheSaveKeepsItsVersionAndTh
     ASSERT_EQ(IxSlugUtils::GetSlugUnchecked(document, slug), 1);
     EXPECT_EQ(slug.version, 1);
     EXPECT_NE(Text("SELECT count(*) FROM dpg WHERE dpgdokkeyi = 1100"), "0");
-    ZTKeyArr recent;
-    EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
-    EXPECT_EQ(receiver->uploads, 0);
-    EXPECT_EQ(FileRequests(), (std::vector<std::string>{"cmd=Get"}));
-    EXPECT_EQ(Stored(doku::kMsgFileStored), 1);
-    EXPECT_EQ(Holder(), "");
+    CloseWithoutUpload(document);
     EXPECT_EQ(DocumentMgr(factory).GetLoadedDocumentCount(), 0);
 }
 
@@ -586,9 +592,8 @@ TEST_F(ModDokuSaveTest, ASaveBringsComponentSlugsOneVersionBehindUpAndLaysOutThe
 TEST_F(ModDokuSaveTest, TheElementBoxFollowsItsComponentsOnADocumentOfOneSpreadOnly) {
     IxUIDRef document;
     ZTWPath local;
-    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
-    Document *loaded = DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer));
-    ASSERT_NE(loaded, nullptr);
+    Document *loaded = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLoadedFlyer(document, local, loaded));
     Element *element = ClientElementMgr(factory).FindElement(proKeyObj(21300010, 110), 0);
     ASSERT_NE(element, nullptr) << "the load brings the elements of the flyer's pages";
     element->SetPosition(1, 2, 3);
@@ -619,9 +624,8 @@ TEST_F(ModDokuSaveTest, TheElementBoxFollowsItsComponentsOnADocumentOfOneSpreadO
 TEST_F(ModDokuSaveTest, ASavedFlyerIsNamedAfterItsDatabaseDocumentAndKeepsItsModifiedState) {
     IxUIDRef document;
     ZTWPath local;
-    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
-    Document *loaded = DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer));
-    ASSERT_NE(loaded, nullptr);
+    Document *loaded = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLoadedFlyer(document, local, loaded));
     ZTWString main, second;
     loaded->BuildVariantFileDisplayTexts(dvfKeyObj(kFlyer), main, second, 0, 255);
     ASSERT_FALSE(main.IsEmpty());
@@ -650,9 +654,8 @@ TEST_F(ModDokuSaveTest, ASavedFlyerIsNamedAfterItsDatabaseDocumentAndKeepsItsMod
 TEST_F(ModDokuSaveTest, TheSavedPageRangeFollowsTheHostDocumentsPages) {
     IxUIDRef document;
     ZTWPath local;
-    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
-    Document *loaded = DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer));
-    ASSERT_NE(loaded, nullptr);
+    Document *loaded = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLoadedFlyer(document, local, loaded));
     loaded->SetPageRange(1, 6);
     ASSERT_NO_FATAL_FAILURE(Save(document, local));
     int32_t first = 0, last = 0;
@@ -707,9 +710,8 @@ int32_t FailComponentSave(const IxUIDRef &target, IxCommand *command, int16_t pl
 TEST_F(ModDokuSaveTest, AFailedComponentSaveEndsTheSaveWithItsErrorAndStoresNothing) {
     IxUIDRef document;
     ZTWPath local;
-    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
-    Document *loaded = DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer));
-    ASSERT_NE(loaded, nullptr);
+    Document *loaded = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLoadedFlyer(document, local, loaded));
     ASSERT_TRUE(loaded->IsMainVariant());
     Sql("DELETE FROM dpg WHERE dpgdokkeyi = 1100");
     g_shown.clear();
@@ -733,9 +735,8 @@ TEST_F(ModDokuSaveTest, ThePageRangesFromTheComponentsNeedTheStatusPermission) {
     Sql("UPDATE vgb SET vgbpwii = 39000064, vgbphei = 55181312 WHERE vgbkeyi = 21300001");
     IxUIDRef document;
     ZTWPath local;
-    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
-    Document *loaded = DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer));
-    ASSERT_NE(loaded, nullptr);
+    Document *loaded = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLoadedFlyer(document, local, loaded));
     ASSERT_EQ(loaded->SetComponentPlaced(komKeyObj(21300101, 110), kavKeyObj(110), 1, 1, 1, 0), 0);
     ZTUnknown *made = factory->GetManager(IElementMgr::kInterfaceId);
     if (made)
@@ -815,9 +816,8 @@ TEST_F(ModDokuSaveTest, TheSaveMarksTheElementsWhoseComponentsTheFileHolds) {
         Sql(std::string("UPDATE pro SET proflgi = ") + (c.held ? "0" : "16") + " WHERE prokeyi = 21300010");
         IxUIDRef document;
         ZTWPath local;
-        ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
-        Document *loaded = DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer));
-        ASSERT_NE(loaded, nullptr);
+        Document *loaded = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenLoadedFlyer(document, local, loaded));
         if (c.held) {
             ASSERT_EQ(loaded->SetComponentPlaced(komKeyObj(21300101, 110), kavKeyObj(110), 1, 1, 1, 0), 0);
         }
@@ -947,9 +947,8 @@ public:
 TEST_F(ModDokuSaveTest, TheDocumentUpdateAppliesThePlacementRulesToTheMainVariantWithTheRight) {
     IxUIDRef document;
     ZTWPath local;
-    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
-    Document *loaded = DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer));
-    ASSERT_NE(loaded, nullptr);
+    Document *loaded = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLoadedFlyer(document, local, loaded));
     ASSERT_TRUE(loaded->IsMainVariant());
     PlacementUpdate update(app.get());
     update.SetDocument(loaded);
@@ -1186,9 +1185,8 @@ TEST_F(ModDokuSaveTest, ASaveWithAPendingLinkedOfferSyncTellsWhichDocumentsFollo
     };
     IxUIDRef document;
     ZTWPath local;
-    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
-    Document *loaded = DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer));
-    ASSERT_NE(loaded, nullptr);
+    Document *loaded = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLoadedFlyer(document, local, loaded));
     const auto asked = [&] {
         int32_t count = 0;
         for (const std::string &call : s_standin->TakeSoapCalls())

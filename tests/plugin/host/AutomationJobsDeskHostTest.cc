@@ -22,6 +22,7 @@
 #include "tests/plugin/host/AutomationHostFixture.h"
 #include "tests/plugin/host/ChooserDrag.h"
 #include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/DialogTexts.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/plugin/host/UnattendedHostEnv.h"
 #include "tests/services/StandinServer.h"
@@ -108,18 +109,7 @@ protected:
 };
 
 // The texts an alert shows, and a click on its button of the given text.
-std::string AlertTexts(IWindow *window) {
-    std::string out;
-    for (IControlView *widget : hostsim::ui::TreeOf(window ? window->GetDialogPanel() : nullptr)) {
-        InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
-        if (!data)
-            continue;
-        PMString text = data->GetString();
-        text.Translate();
-        out += text.GetUTF8String() + " | ";
-    }
-    return out;
-}
+std::string AlertTexts(IWindow *window) { return plugintest::DialogTexts(window); }
 bool ClickButtonNamed(IWindow *window, const std::string &name) {
     for (IControlView *widget : hostsim::ui::TreeOf(window ? window->GetDialogPanel() : nullptr)) {
         InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);

@@ -24,6 +24,7 @@
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/ChooserDrag.h"
 #include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/DialogTexts.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/plugin/host/UnattendedHostEnv.h"
 #include "tests/services/StandinServer.h"
@@ -381,14 +382,7 @@ TEST_F(BatchPrintFlyerHostTest, ADropWithControlAndAltOpensTheLayoutVariantChoos
             title.Translate();
             chooserTexts += title.GetUTF8String() + " | ";
         }
-        for (IControlView *widget : hostsim::ui::TreeOf(window ? window->GetDialogPanel() : nullptr)) {
-            InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
-            if (!data)
-                continue;
-            PMString text = data->GetString();
-            text.Translate();
-            chooserTexts += text.GetUTF8String() + " | ";
-        }
+        chooserTexts += plugintest::DialogTexts(window);
         hostsim::user::Click(window, kOk);
     });
     ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Batch print..."));
@@ -483,14 +477,7 @@ TEST_F(DocumentScheduleHostTest, TheChosenDocumentsOfOneWorkingPlanAreScheduledA
     // The message about the other working plan, read and confirmed.
     std::string message;
     host->ScriptDo([&](IWindow *window) {
-        for (IControlView *widget : hostsim::ui::TreeOf(window ? window->GetDialogPanel() : nullptr)) {
-            InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
-            if (!data)
-                continue;
-            PMString text = data->GetString();
-            text.Translate();
-            message += text.GetUTF8String() + " | ";
-        }
+        message += plugintest::DialogTexts(window);
         hostsim::user::Click(window, kOk);
     });
     std::vector<std::u16string> rows;

@@ -160,6 +160,20 @@ protected:
                 out.push_back(item.component);
         return out;
     }
+    // A new document of two spreads (two pages, then one) whose document record names the
+    // autumn flyer in the given file, variant and file version.
+    void NewFlyerDocument(IDataBase *&db, const char *name, int32_t file, int32_t variant, int16_t version) {
+        db = host->NewDocument(name);
+        ASSERT_NE(db, nullptr);
+        ASSERT_NE(host->AddSpread(db, 2), kInvalidUID);
+        ASSERT_NE(host->AddSpread(db, 1), kInvalidUID);
+        plugintest::AddDocumentRecord(db, plugintest::Record(kDocumentSlug)
+                                              .Int(1100)
+                                              .Int(automationhost::kFlyerDva)
+                                              .Int(file)
+                                              .Int(variant)
+                                              .Short(version));
+    }
     // A text frame of 200 x 30 on the first page, `top` below the page's top and 36 from its
     // left, with the text and the slug of a component of the pumpkins.
     void SluggedFrame(IDataBase *db, double top, int32_t component, int32_t variant, int16_t type, int16_t version,
@@ -306,13 +320,8 @@ TEST_F(ComponentUpdateJobHostTest, OneUpdateRestacksReplacesDeduplicatesAndRemov
     Load();
     ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
     {
-        IDataBase *db = host->NewDocument("Autumn flyer");
-        ASSERT_NE(db, nullptr);
-        ASSERT_NE(host->AddSpread(db, 2), kInvalidUID);
-        ASSERT_NE(host->AddSpread(db, 1), kInvalidUID);
-        plugintest::AddDocumentRecord(
-            db, plugintest::Record(kDocumentSlug).Int(1100).Int(automationhost::kFlyerDva).Int(610).Int(kav).Short(
-                    kFileVersion));
+        IDataBase *db = nullptr;
+        ASSERT_NO_FATAL_FAILURE(NewFlyerDocument(db, "Autumn flyer", 610, kav, kFileVersion));
         const std::u16string text = kPumpkinStory;
         for (const auto &[top, component, variant, type] :
              {std::tuple{300.0, kA, kav, 1}, {380.0, kC, kav, 1}, {340.0, kB, kav, 1}, {420.0, kArrangement, kav, 2},
@@ -437,16 +446,9 @@ TEST_F(ComponentUpdateJobHostTest, AJobsComponentRulesFindUnplacedFarAndIntertwi
     Load();
     ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
     {
-        IDataBase *db = host->NewDocument("Autumn flyer");
-        ASSERT_NE(db, nullptr);
-        ASSERT_NE(host->AddSpread(db, 2), kInvalidUID);
-        ASSERT_NE(host->AddSpread(db, 1), kInvalidUID);
-        plugintest::AddDocumentRecord(db, plugintest::Record(kDocumentSlug)
-                                              .Int(1100)
-                                              .Int(automationhost::kFlyerDva)
-                                              .Int(automationhost::kFlyerDvf)
-                                              .Int(automationhost::kFlyerKav)
-                                              .Short(kFileVersion));
+        IDataBase *db = nullptr;
+        ASSERT_NO_FATAL_FAILURE(
+            NewFlyerDocument(db, "Autumn flyer", automationhost::kFlyerDvf, automationhost::kFlyerKav, kFileVersion));
         // The frame drawn by hand lies between the split part's two frames in the stacking.
         for (const auto &[top, component] :
              {std::pair{300.0, kEdge}, {340.0, kFar}, {380.0, kSplit}, {420.0, 0}, {460.0, kSplit}}) {
@@ -593,16 +595,8 @@ TEST_F(ComponentUpdateJobHostTest, TheFileOpenedAsTheSecondVariantTakesItsLocalS
     Load();
     ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
     {
-        IDataBase *db = host->NewDocument("Autumn flyer north");
-        ASSERT_NE(db, nullptr);
-        ASSERT_NE(host->AddSpread(db, 2), kInvalidUID);
-        ASSERT_NE(host->AddSpread(db, 1), kInvalidUID);
-        plugintest::AddDocumentRecord(db, plugintest::Record(kDocumentSlug)
-                                              .Int(1100)
-                                              .Int(automationhost::kFlyerDva)
-                                              .Int(kNorthFile)
-                                              .Int(kNorth)
-                                              .Short(1));
+        IDataBase *db = nullptr;
+        ASSERT_NO_FATAL_FAILURE(NewFlyerDocument(db, "Autumn flyer north", kNorthFile, kNorth, 1));
         // As copied from the base variant's file: the local slugs still name the base variant.
         for (const auto &[top, component, variant] :
              {std::tuple{300.0, kFirst, kav}, {340.0, kSecond, kav}, {380.0, kGlobal, 0}, {420.0, kElsewhere, kNorth}}) {

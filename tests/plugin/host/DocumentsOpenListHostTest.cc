@@ -127,6 +127,36 @@ protected:
         IControlView *view = host->PanelWidget(kPalette, id);
         return view && view->IsEnabled();
     }
+    // "Save variant as..." chosen from the menu once the question before it is scripted: the new
+    // layout variant named in its dialog and OK; every scripted step is used.
+    void SaveVariantAsNamed(const std::u16string &name) {
+        constexpr WidgetID kNewVariantName = 709912;
+        host->ScriptDo([name](IWindow *window) {
+            hostsim::user::Type(window, kNewVariantName, name);
+            hostsim::user::Click(window, kOkButton);
+        });
+        host->RebuildMenus();
+        ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Save variant as..."))
+            << host->ListMenuBar();
+        for (int i = 0; i < 8; ++i)
+            host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the question and the dialog";
+    }
+    // The cover chosen in the shown palette and opened with its Open button, as the front
+    // document; with `whenFree`, Open is checked enabled first: the cover's main file is free.
+    void OpenCoverFromPalette(IDataBase *&opened, bool whenFree = false) {
+        host->ShowPanel(kPalette);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(Click(kList, u"Cover pages")) << Shown(kList);
+        if (whenFree) {
+            ASSERT_TRUE(Enabled(kOpen)) << "the cover's main file is free";
+        }
+        EXPECT_TRUE(host->ClickInPanel(kPalette, kOpen));
+        for (int i = 0; i < 6; ++i)
+            host->RunIdle(kIdleStep);
+        opened = host->FrontDocument();
+        ASSERT_NE(opened, nullptr) << "the cover did not open";
+    }
     std::string Line() {
         InterfacePtr<ITextControlData> data(host->PanelWidget(kPalette, kSelectionLine), ITextControlData::kDefaultIID);
         return data ? data->GetString().GetUTF8String() : "";
@@ -188,15 +218,8 @@ protected:
 // not. The close takes the cover out of the list, and the north file is offered.
 TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilItsClose) {
     ASSERT_NO_FATAL_FAILURE(StoreCoverFile());
-    host->ShowPanel(kPalette);
-    host->RunIdle(kIdleStep);
-    ASSERT_TRUE(Click(kList, u"Cover pages")) << Shown(kList);
-    ASSERT_TRUE(Enabled(kOpen)) << "the cover's main file is free";
-    EXPECT_TRUE(host->ClickInPanel(kPalette, kOpen));
-    for (int i = 0; i < 6; ++i)
-        host->RunIdle(kIdleStep);
-    IDataBase *opened = host->FrontDocument();
-    ASSERT_NE(opened, nullptr) << "the cover did not open";
+    IDataBase *opened = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenCoverFromPalette(opened, true));
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT dvfbenc FROM dvf WHERE dvfkeyi = 24000600"), kUser);
 
     // The cover's other layout variant is another document variant: offered.
@@ -231,14 +254,8 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
 // reopens it from its local copy, locked for the user.
 TEST_F(DocumentsOpenListHostTest, ADocumentReopenedAfterACrashIsOfferedAtTheNextLoginAndReopened) {
     ASSERT_NO_FATAL_FAILURE(StoreCoverFile());
-    host->ShowPanel(kPalette);
-    host->RunIdle(kIdleStep);
-    ASSERT_TRUE(Click(kList, u"Cover pages")) << Shown(kList);
-    EXPECT_TRUE(host->ClickInPanel(kPalette, kOpen));
-    for (int i = 0; i < 6; ++i)
-        host->RunIdle(kIdleStep);
-    IDataBase *opened = host->FrontDocument();
-    ASSERT_NE(opened, nullptr) << "the cover did not open";
+    IDataBase *opened = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenCoverFromPalette(opened));
     const std::string local = host->FileOf(opened);
     ASSERT_FALSE(local.empty());
     EXPECT_EQ(local.rfind(folder.Local("cache"), 0), 0u) << local << ": the local copy is in the cache";
@@ -318,34 +335,18 @@ size_t FramesOf(IDataBase *document) {
 // frame the user added.
 TEST_F(DocumentsOpenListHostTest, SaveVariantAsMakesTheLayoutVariantAndOpensItFromTheSavedCover) {
     ASSERT_NO_FATAL_FAILURE(StoreCoverFile());
-    host->ShowPanel(kPalette);
-    host->RunIdle(kIdleStep);
-    ASSERT_TRUE(Click(kList, u"Cover pages")) << Shown(kList);
-    EXPECT_TRUE(host->ClickInPanel(kPalette, kOpen));
-    for (int i = 0; i < 6; ++i)
-        host->RunIdle(kIdleStep);
-    IDataBase *opened = host->FrontDocument();
-    ASSERT_NE(opened, nullptr) << "the cover did not open";
+    IDataBase *opened = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenCoverFromPalette(opened));
     const size_t before = FramesOf(opened);
     host->TextFrame(opened, host->LayerOf(opened), PMRect(36, 36, 200, 120));
     ASSERT_TRUE(host->IsModified(opened));
 
-    constexpr WidgetID kNewVariantName = 709912;
     bool asked = false;
     host->ScriptDo([&asked](IWindow *window) {
         asked = true;
         hostsim::user::PressDefault(window);
     });
-    host->ScriptDo([](IWindow *window) {
-        hostsim::user::Type(window, kNewVariantName, u"Cover C");
-        hostsim::user::Click(window, kOkButton);
-    });
-    host->RebuildMenus();
-    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Save variant as..."))
-        << host->ListMenuBar();
-    for (int i = 0; i < 8; ++i)
-        host->RunIdle(kIdleStep);
-    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the question and the dialog";
+    ASSERT_NO_FATAL_FAILURE(SaveVariantAsNamed(u"Cover C"));
     EXPECT_TRUE(asked);
     const std::string made = testsupport::QueryText(
         m_database, "SELECT dvfkeyi FROM dvf, dva WHERE dvfdvakeyi = dvakeyi AND dvabezc = 'Cover C'");
@@ -367,14 +368,8 @@ TEST_F(DocumentsOpenListHostTest, SaveVariantAsMakesTheLayoutVariantAndOpensItFr
 // version.
 TEST_F(DocumentsOpenListHostTest, SaveVariantAsWithNoTakesTheCoversUnsavedStateIntoTheNewVariant) {
     ASSERT_NO_FATAL_FAILURE(StoreCoverFile());
-    host->ShowPanel(kPalette);
-    host->RunIdle(kIdleStep);
-    ASSERT_TRUE(Click(kList, u"Cover pages")) << Shown(kList);
-    EXPECT_TRUE(host->ClickInPanel(kPalette, kOpen));
-    for (int i = 0; i < 6; ++i)
-        host->RunIdle(kIdleStep);
-    IDataBase *opened = host->FrontDocument();
-    ASSERT_NE(opened, nullptr) << "the cover did not open";
+    IDataBase *opened = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenCoverFromPalette(opened));
     const std::string version = "SELECT dvfvnrs FROM dvf WHERE dvfkeyi = 24000600";
     const std::string stored = testsupport::QueryText(m_database, version);
     // The stand-in's store is the whole suite's: the cover opens as an earlier test left it.
@@ -382,18 +377,9 @@ TEST_F(DocumentsOpenListHostTest, SaveVariantAsWithNoTakesTheCoversUnsavedStateI
     host->TextFrame(opened, host->LayerOf(opened), PMRect(36, 36, 200, 120));
     host->TextFrame(opened, host->LayerOf(opened), PMRect(36, 200, 200, 280));
 
-    constexpr WidgetID kNewVariantName = 709912, kAlertNo = 0xAD518;
+    constexpr WidgetID kAlertNo = 0xAD518;
     host->ScriptDo([](IWindow *window) { hostsim::user::Click(window, kAlertNo); });
-    host->ScriptDo([](IWindow *window) {
-        hostsim::user::Type(window, kNewVariantName, u"Cover D");
-        hostsim::user::Click(window, kOkButton);
-    });
-    host->RebuildMenus();
-    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Save variant as..."))
-        << host->ListMenuBar();
-    for (int i = 0; i < 8; ++i)
-        host->RunIdle(kIdleStep);
-    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the question and the dialog";
+    ASSERT_NO_FATAL_FAILURE(SaveVariantAsNamed(u"Cover D"));
     const std::string made = testsupport::QueryText(
         m_database, "SELECT dvfkeyi FROM dvf, dva WHERE dvfdvakeyi = dvakeyi AND dvabezc = 'Cover D'");
     ASSERT_FALSE(made.empty()) << "the layout variant is in the database";
@@ -427,14 +413,8 @@ TEST_F(DocumentsOpenListHostTest, ThePagesPaletteShowsTheCoversPagesAndTakesPage
     ASSERT_TRUE(host->SaveACopy(built, files + "/v2"));
     host->CloseDocument(built);
 
-    host->ShowPanel(kPalette);
-    host->RunIdle(kIdleStep);
-    ASSERT_TRUE(Click(kList, u"Cover pages")) << Shown(kList);
-    EXPECT_TRUE(host->ClickInPanel(kPalette, kOpen));
-    for (int i = 0; i < 6; ++i)
-        host->RunIdle(kIdleStep);
-    IDataBase *opened = host->FrontDocument();
-    ASSERT_NE(opened, nullptr) << "the cover did not open";
+    IDataBase *opened = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenCoverFromPalette(opened));
     const std::vector<UID> spreads = host->Spreads(opened);
     ASSERT_GE(spreads.size(), 2u) << hostsim::HostLayout::Dump(opened);
     const std::vector<UID> first = host->Pages(opened, spreads[0]), second = host->Pages(opened, spreads[1]);
@@ -543,14 +523,8 @@ TEST_F(DocumentsOpenListHostTest, ThePagesPaletteShowsTheCoversPagesAndTakesPage
 TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbersTheComponents) {
     constexpr WidgetID kNumbering = 0xAD575;
     ASSERT_NO_FATAL_FAILURE(StoreCoverFile());
-    host->ShowPanel(kPalette);
-    host->RunIdle(kIdleStep);
-    ASSERT_TRUE(Click(kList, u"Cover pages")) << Shown(kList);
-    EXPECT_TRUE(host->ClickInPanel(kPalette, kOpen));
-    for (int i = 0; i < 6; ++i)
-        host->RunIdle(kIdleStep);
-    IDataBase *opened = host->FrontDocument();
-    ASSERT_NE(opened, nullptr) << "the cover did not open";
+    IDataBase *opened = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenCoverFromPalette(opened));
     const std::string stored = "SELECT IFNULL(dokpods, 0) FROM dok WHERE dokkeyi = 24000100 AND dokkavkeyi = 24000011";
     ASSERT_EQ(testsupport::QueryText(m_database, stored), "0");
     const auto settings = [&](int32_t numbering) {
