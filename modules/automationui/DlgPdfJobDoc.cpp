@@ -282,23 +282,9 @@ int32_t DlgPdfJobDoc::FillDocParam(int32_t index, DocParam &param, int32_t comma
     DataModelFactory *factory = App() ? App()->GetDataModelFactory() : nullptr;
     if (!factory)
         return 0;
-    dvfData file;
-    if (const int32_t rc = ClientDvfMgr(factory).LoadByKey(dvfKeyObj(item->dvfkeyi), file, 0); rc != 0)
+    if (const int32_t rc = ReadFileVariant(*factory, item->dvfkeyi, param); rc != 0)
         return rc;
-    param._nDvaKey = file.dvfdvakeyi;
-    param._nKavKey = file.dvfkavkeyi;
-    dvaData variant;
-    if (const int32_t rc = ClientDvaMgr(factory).LoadByKey(dvaKeyObj(file.dvfdvakeyi), variant); rc != 0)
-        return rc;
-    param._nDokKey = variant.dvadokkeyi;
     if (param._nDokKey == 0)
         return 0;
-    dokData document;
-    if (const int32_t rc = ClientDokMgr(factory).LoadByKey(dokKeyObj(param._nDokKey, param._nKavKey), document, 0);
-        rc != 0)
-        return rc;
-    param._nKatKey = document.dokkatkeyi;
-    param._nFirstPage = document.doksnei;
-    param._nLastPage = document.doksnli;
-    return 0;
+    return ReadDocumentPages(*factory, param);
 }

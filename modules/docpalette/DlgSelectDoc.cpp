@@ -3,6 +3,7 @@
 #include "app/contracts/LanguageContext.h"
 #include "app/core/DlgSelectDocumentMessage.h"
 #include "app/core/ModContextPtr.h"
+#include "datamodel/dvaData.h"
 #include "datamodel/dvfData.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageWriter.h"
@@ -12,6 +13,7 @@
 #include "ix/window/IxStaticText.h"
 #include "ix/window/IxTreeCtrl.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientDvaMgr.h"
 #include "managers/proxies/ClientDvfMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/docpalette/DunkaOpenDocTree.h"
@@ -164,6 +166,30 @@ int32_t DlgSelectDoc::FillDocParam(int32_t index, DocParam &param, int32_t comma
     param._nAquKavKey = m_selectedVariantKey;
     param._nPavKey = m_selectedPaginationKey;
     param._nDokKey = m_selectedDocuments.GetAt(index);
+    return 0;
+}
+
+int32_t DlgSelectDoc::ReadFileVariant(DataModelFactory &factory, int32_t fileKey, DocParam &param) {
+    dvfData file;
+    if (const int32_t rc = ClientDvfMgr(&factory).LoadByKey(dvfKeyObj(fileKey), file, 0); rc != 0)
+        return rc;
+    param._nDvaKey = file.dvfdvakeyi;
+    param._nKavKey = file.dvfkavkeyi;
+    dvaData variant;
+    if (const int32_t rc = ClientDvaMgr(&factory).LoadByKey(dvaKeyObj(file.dvfdvakeyi), variant); rc != 0)
+        return rc;
+    param._nDokKey = variant.dvadokkeyi;
+    return 0;
+}
+
+int32_t DlgSelectDoc::ReadDocumentPages(DataModelFactory &factory, DocParam &param) {
+    dokData document;
+    if (const int32_t rc = ClientDokMgr(&factory).LoadByKey(dokKeyObj(param._nDokKey, param._nKavKey), document, 0);
+        rc != 0)
+        return rc;
+    param._nKatKey = document.dokkatkeyi;
+    param._nFirstPage = document.doksnei;
+    param._nLastPage = document.doksnli;
     return 0;
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <new>
 
+class DataModelFactory;
 class DlgSelectDocumentMessage;
 class IxListBox;
 class IxPallete;
@@ -106,6 +107,11 @@ public:
     [[nodiscard]] virtual int32_t FillDocParam(int32_t index, DocParam &param, int32_t command);
     // Documents dropped back from a selection list; the plain chooser has none.
     [[nodiscard]] virtual int32_t OnDropDocuments(int32_t kind, const DlgSelectDocumentMessage &message);
+    // A chosen file's layout variant, project variant and document keys, read from the file and its
+    // layout variant. 0 or the read's error.
+    [[nodiscard]] static int32_t ReadFileVariant(DataModelFactory &factory, int32_t fileKey, DocParam &param);
+    // The catalogue and page range of the record's document. 0 or the read's error.
+    [[nodiscard]] static int32_t ReadDocumentPages(DataModelFactory &factory, DocParam &param);
 
     // Writes into the configuration's section "DlgSelectDoc" the tree path, list selection and
     // variant keys that make the next chooser open at the parameters' document. Nothing without a

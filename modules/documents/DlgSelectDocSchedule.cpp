@@ -6,13 +6,7 @@
 #include "app/modules/PalSelectDocList.h"
 #include "app/modules/SelDocData.h"
 #include "base/core/object/ZTErrors.h"
-#include "datamodel/dokData.h"
-#include "datamodel/dvaData.h"
-#include "datamodel/dvfData.h"
 #include "datamodel/wobData.h"
-#include "managers/proxies/ClientDokMgr.h"
-#include "managers/proxies/ClientDvaMgr.h"
-#include "managers/proxies/ClientDvfMgr.h"
 #include "managers/proxies/ClientWobMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
@@ -64,22 +58,10 @@ int32_t DlgSelectDocSchedule::FillDocParam(int32_t index, DocParam &param, int32
     DataModelFactory *factory = App() ? App()->GetDataModelFactory() : nullptr;
     if (!factory)
         return ZTErr::SQL_NOSRV;
-    dvfData file;
-    if (const int32_t rc = ClientDvfMgr(factory).LoadByKey(dvfKeyObj(item->dvfkeyi), file, 0); rc != 0)
+    if (const int32_t rc = ReadFileVariant(*factory, item->dvfkeyi, param); rc != 0)
         return rc;
-    param._nDvaKey = file.dvfdvakeyi;
-    param._nKavKey = file.dvfkavkeyi;
-    dvaData variant;
-    if (const int32_t rc = ClientDvaMgr(factory).LoadByKey(dvaKeyObj(file.dvfdvakeyi), variant); rc != 0)
+    if (const int32_t rc = ReadDocumentPages(*factory, param); rc != 0)
         return rc;
-    param._nDokKey = variant.dvadokkeyi;
-    dokData document;
-    if (const int32_t rc = ClientDokMgr(factory).LoadByKey(dokKeyObj(param._nDokKey, param._nKavKey), document, 0);
-        rc != 0)
-        return rc;
-    param._nKatKey = document.dokkatkeyi;
-    param._nFirstPage = document.doksnei;
-    param._nLastPage = document.doksnli;
     wobData workflow;
     if (const int32_t rc =
             ClientWobMgr(factory).LoadByObject(param._nDokKey, param._nKavKey, kDocumentWorkflowType, workflow);

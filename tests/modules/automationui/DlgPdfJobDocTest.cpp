@@ -21,6 +21,7 @@
 #include "tests/support/DemoSession.h"
 #include "tests/modules/automationui/AutomatUiSession.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/KeyList.h"
 
 #include <gtest/gtest.h>
 
@@ -35,12 +36,7 @@ namespace dlg_pdf_job_doc_test {
 // second layout, north variant 101), all in pagination 101.
 constexpr int32_t kInside = 602, kCover = 601, kSecondLayout = 603, kBase = 100, kNorth = 101, kPagination = 101;
 
-ZTKeyArr Keys(std::initializer_list<int32_t> keys) {
-    ZTKeyArr out;
-    for (int32_t key : keys)
-        EXPECT_EQ(out.Add(key), 0);
-    return out;
-}
+using testsupport::KeyList;
 
 class DlgPdfJobDocTest : public automatuisession::JobsSession {
 protected:
@@ -61,7 +57,7 @@ protected:
             auto *dialog = windows ? dynamic_cast<DlgPdfJobDoc *>(windows->FindWindow(DlgSelectDoc::kWindowId)) : nullptr;
             ASSERT_NE(dialog, nullptr);
             ASSERT_NE(dialog->GetDocumentList(), nullptr);
-            ASSERT_EQ(dialog->GetDocumentList()->SetDocuments(files, variants, Keys({kPagination, kPagination})), 0);
+            ASSERT_EQ(dialog->GetDocumentList()->SetDocuments(files, variants, KeyList({kPagination, kPagination})), 0);
             ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSelectDoc::kRiderId, 1));
             const LBArray2 &settings = dialog->GetParamsTab()->GetJobSettings();
             const int32_t at = settings.FindKey(1);
@@ -78,7 +74,7 @@ protected:
 
 TEST_F(DlgPdfJobDocTest, TwoDocumentsOfTwoVariantsGiveOneRowEachWithoutCollecting) {
     bool collectEnabled = true;
-    Choose(Keys({kInside, kSecondLayout}), Keys({kBase, kNorth}), false, collectEnabled);
+    Choose(KeyList({kInside, kSecondLayout}), KeyList({kBase, kNorth}), false, collectEnabled);
     ASSERT_EQ(jobs->CreatePdfJobs(), 0) << log.All();
     EXPECT_FALSE(collectEnabled) << "two variants cannot be collected";
     EXPECT_EQ(Text("SELECT GROUP_CONCAT(aqujsekeyi || '/' || aqulf1i || '/' || aqulf2i || '/' || aqulf3i || '/' || "
@@ -89,7 +85,7 @@ TEST_F(DlgPdfJobDocTest, TwoDocumentsOfTwoVariantsGiveOneRowEachWithoutCollectin
 
 TEST_F(DlgPdfJobDocTest, CollectedDocumentsOfOneVariantGetTheCollectingRow) {
     bool collectEnabled = false;
-    Choose(Keys({kInside, kCover}), Keys({kBase, kBase}), true, collectEnabled);
+    Choose(KeyList({kInside, kCover}), KeyList({kBase, kBase}), true, collectEnabled);
     ASSERT_EQ(jobs->CreatePdfJobs(), 0) << log.All();
     EXPECT_TRUE(collectEnabled);
     const std::string key = Text("SELECT aqukeyi FROM aqu WHERE aqujobs = 18");
@@ -121,7 +117,7 @@ TEST_F(DlgPdfJobDocTest, ADoubleClickAddsTheFilesOfTheChosenDocuments) {
         dialog->SetVariantEntries(variantEntries, 0);
         ASSERT_EQ(folioEntries.Add(ZTWString(u"Folio"), kPagination), 0);
         dialog->SetPaginationEntries(folioEntries, 0);
-        dialog->SetSelectedDocuments(Keys({1000, 1001}));
+        dialog->SetSelectedDocuments(KeyList({1000, 1001}));
         shownVariant = dialog->GetSelectedVariantKey();
         shownFolio = dialog->GetSelectedPaginationKey();
         dialog->OnControlEvent(DlgSelectDoc::kListId, DlgPdfJobDoc::kDoubleClickEvent);

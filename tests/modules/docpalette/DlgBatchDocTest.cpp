@@ -31,6 +31,7 @@
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/support/DemoSession.h"
 #include "tests/modules/docpalette/PaletteAdminSession.h"
+#include "tests/support/KeyList.h"
 
 #include <gtest/gtest.h>
 
@@ -44,12 +45,7 @@ namespace dlg_batch_doc_test {
 constexpr int32_t kOnlyLocal = 49;
 constexpr int32_t kSecondLayout = 603, kInside = 602, kNorth = 101, kBase = 100, kPagination = 101;
 
-ZTKeyArr Keys(std::initializer_list<int32_t> keys) {
-    ZTKeyArr out;
-    for (int32_t key : keys)
-        EXPECT_EQ(out.Add(key), 0);
-    return out;
-}
+using testsupport::KeyList;
 
 class DlgBatchDocTest : public demosession::EditorSession {
 protected:
@@ -79,8 +75,9 @@ TEST_F(DlgBatchDocTest, OkCollectsTheChosenListInItsShownOrderWithTheSettingsOpt
     EXPECT_EQ(dialog->GetSettings()->GetOptions()._nVisibleBoxes, kOnlyLocal)
         << "the settings page edits the dialog's options";
     PalSelectDocList &list = *dialog->GetDocumentList();
-    ASSERT_EQ(
-        list.SetDocuments(Keys({kInside, kSecondLayout}), Keys({kBase, kNorth}), Keys({kPagination, kPagination})), 0)
+    ASSERT_EQ(list.SetDocuments(KeyList({kInside, kSecondLayout}), KeyList({kBase, kNorth}),
+                                KeyList({kPagination, kPagination})),
+              0)
         << log.All();
     ASSERT_EQ(dialog->GetSelectedCount(), 2);
     EXPECT_TRUE(dialog->IsActionAllowed(DlgSelectDoc::kCommandOk));
@@ -156,8 +153,8 @@ TEST_F(DlgBatchDocOpenTest, TheChooserOpensWithBothPagesAndOkReturnsTheSortedLis
         ASSERT_NE(dialog, nullptr);
         ASSERT_NE(dialog->GetDocumentList(), nullptr);
         // What a drop from the chooser adds: the inside first, then the second layout's cover.
-        ASSERT_EQ(dialog->GetDocumentList()->SetDocuments(Keys({kInside, kSecondLayout}), Keys({kBase, kNorth}),
-                                                          Keys({kPagination, kPagination})),
+        ASSERT_EQ(dialog->GetDocumentList()->SetDocuments(KeyList({kInside, kSecondLayout}), KeyList({kBase, kNorth}),
+                                                          KeyList({kPagination, kPagination})),
                   0);
         listed = dialog->GetSelectedCount();
         SelectDocListData &data = *dialog->GetDocumentList()->GetListData();

@@ -5,6 +5,7 @@
 #include "modules/docpalette/DlgSelectDoc.h"
 #include "tests/host/ui/controls/ControlsHost.h"
 #include "tests/host/ui/dialogs/DialogHost.h"
+#include "tests/support/KeyList.h"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +25,7 @@ void Fill(LBArray2 &entries, std::initializer_list<std::pair<const char16_t *, i
         EXPECT_EQ(entries.Add(ZTWString(row.first), row.second), 0);
 }
 
-ZTKeyArr Keys(std::initializer_list<int32_t> keys) {
-    ZTKeyArr out;
-    for (int32_t k : keys)
-        EXPECT_EQ(out.Add(k), 0);
-    return out;
-}
+using testsupport::KeyList;
 
 // Fails on the record of the second document, as a chooser whose document is locked does.
 class FailingChooser : public DlgSelectDoc {
@@ -97,7 +93,7 @@ TEST_F(DlgSelectDocTest, OkCollectsOneRecordPerSelectedDocumentFromTheChoosersSt
     dialog.SetVariantEntries(variants, 1);
     dialog.SetPaginationEntries(paginations, 1);
     EXPECT_FALSE(dialog.IsActionAllowed(DlgSelectDoc::kCommandOk));
-    dialog.SetSelectedDocuments(Keys({101, 100}));
+    dialog.SetSelectedDocuments(KeyList({101, 100}));
     for (int32_t command : {DlgSelectDoc::kCommandOk, DlgSelectDoc::kCommandApply})
         EXPECT_TRUE(dialog.IsActionAllowed(command));
     EXPECT_FALSE(dialog.IsActionAllowed(5));
@@ -127,7 +123,7 @@ TEST_F(DlgSelectDocTest, OkCollectsOneRecordPerSelectedDocumentFromTheChoosersSt
 
 TEST_F(DlgSelectDocTest, ARecordThatFailsKeepsTheDialogOpenWithoutResults) {
     FailingChooser dialog;
-    dialog.SetSelectedDocuments(Keys({100, 101, 102}));
+    dialog.SetSelectedDocuments(KeyList({100, 101, 102}));
     dialog.OnOk();
     EXPECT_EQ(dialog.calls, 2);
     EXPECT_EQ(dialog.IsConfirmed(), 0);

@@ -14,6 +14,7 @@
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/modules/docpalette/PaletteAdminSession.h"
+#include "tests/support/KeyList.h"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +28,7 @@ namespace dlg_select_doc_schedule_test {
 constexpr int32_t kBase = 24000011, kFlyer = 24000010;
 constexpr int32_t kCoverFile = 24000600, kInsideFile = 24000650, kBackFile = 24000651;
 
-ZTKeyArr KeyList(std::initializer_list<int32_t> keys) {
-    ZTKeyArr out;
-    for (int32_t key : keys)
-        EXPECT_EQ(out.Add(key), 0);
-    return out;
-}
+using testsupport::KeyList;
 
 class DlgSelectDocScheduleTest : public PaletteAdminSession {
 protected:
