@@ -10,23 +10,24 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
-#include "datamodel/proData.h"
 #include "datamodel/atyData.h"
+#include "datamodel/bnuData.h"
+#include "datamodel/proData.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "managers/objects/ArticleType.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
-#include "datamodel/bnuData.h"
+#include "managers/objects/FieldEvaluation.h"
 #include "managers/proxies/ClientAtyMgr.h"
 #include "managers/proxies/ClientRightsMgr.h"
-#include "managers/proxies/ObjectMgr.h"
 #include "managers/proxies/DocumentMgr.h"
-#include "managers/objects/FieldEvaluation.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "modules/fields/FieldEvaluator.h"
-#include "host/document/startup/InDocumentsFacadeRoutines.h"
-#include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TextApp.h"
 
 #include <memory>
 #include <vector>
@@ -66,16 +67,7 @@ inline FrontDocumentRoutines Routines() {
     return routines;
 }
 
-class DemoApp : public VeskLayoutAppImpl {
-public:
-    explicit DemoApp(DataModelFactory *factory) : m_factory(factory) { EXPECT_EQ(m_texts.LoadTextResources(), 0); }
-    DataModelFactory *GetDataModelFactory() override { return m_factory; }
-    AppTxtHand *GetTextHandler() override { return &m_texts; }
-
-private:
-    DataModelFactory *m_factory;
-    AppTxtHand m_texts;
-};
+using DemoApp = testsupport::TextApp;
 
 inline proKeyObj ElementKey(int32_t key) {
     return proKeyObj(key, kVariant);
