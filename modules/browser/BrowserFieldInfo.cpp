@@ -17,6 +17,7 @@
 #include "managers/values/MenuInfo.h"
 
 #include <string>
+#include <utility>
 
 namespace browser_field_info {
 
@@ -39,6 +40,39 @@ int32_t WithAllFirst(LBArray2 &types) {
     for (int32_t i = 0; rc == 0 && i < listed.GetCount(); ++i)
         rc = types.Add(*listed.GetTextAt(i), listed.GetKeyAt(i));
     return rc;
+}
+
+// The type list as the manager filled it, "<all>" first, then the fields of no type; nothing kept
+// on a failure.
+template <class LoadFields>
+int32_t FinishTypes(int32_t rc, LBArray2 &types, LoadFields loadFields) {
+    const int32_t listed = WithAllFirst(types);
+    if (rc == 0)
+        rc = listed;
+    if (rc == 0)
+        rc = loadFields();
+    if (rc)
+        types.Clear();
+    return rc;
+}
+
+// Every defined field of a type, up to the lists' size; a field without a label gets its number.
+// The first menu failure is answered once all fields are listed.
+template <class Definition, class Label, class Fallback, class List>
+int32_t ListTypeFields(int32_t size, int32_t count, Definition definitionAt, Label labelAt, Fallback fallback,
+                       List list) {
+    int32_t menuRc = 0;
+    for (int32_t i = 0; i < size && i < count; ++i) {
+        const FieldDef *definition = definitionAt(i);
+        if (!definition || !definition->IsDefined())
+            continue;
+        ZTWString label = labelAt(i, *definition);
+        if (label.GetLength() == 0)
+            label = fallback(i);
+        if (const int32_t rc = list(i, *definition, label, menuRc))
+            return rc;
+    }
+    return menuRc;
 }
 
 } // namespace browser_field_info
@@ -140,14 +174,7 @@ int32_t ElementFieldInfo::LoadTypes(int32_t catalogType) {
     if (catalogType != 0)
         if (DataModelFactory *factory = Factory())
             rc = ClientCatalogTypeMgr(factory).GetElementTypeNames(ktyKeyObj(catalogType), m_language, m_typeList);
-    const int32_t listed = bfi::WithAllFirst(m_typeList);
-    if (rc == 0)
-        rc = listed;
-    if (rc == 0)
-        rc = LoadFields(0);
-    if (rc)
-        m_typeList.Clear();
-    return rc;
+    return bfi::FinishTypes(rc, m_typeList, [this] { return LoadFields(0); });
 }
 
 int32_t ElementFieldInfo::LoadFields(int32_t elementType) {
@@ -158,19 +185,13 @@ int32_t ElementFieldInfo::LoadFields(int32_t elementType) {
     const ElementType *type = factory ? ClientCatalogTypeMgr(factory).FindElementType(etyKeyObj(elementType)) : nullptr;
     if (!type)
         return 0;
-    int32_t menuRc = 0;
-    const int32_t count = type->GetElementFieldCount();
-    for (int32_t i = 0; i < GetFieldCount() && i < count; ++i) {
-        const FieldDef *definition = type->GetElementField(i);
-        if (!definition || !definition->IsDefined())
-            continue;
-        ZTWString label = type->GetElementFieldName(i, m_language.lankeyi);
-        if (label.GetLength() == 0)
-            label = Numbered(bfi::kElementFieldText, u" ", i);
-        if (const int32_t rc = ListField(i, *definition, label, menuRc))
-            return rc;
-    }
-    return menuRc;
+    return bfi::ListTypeFields(
+        GetFieldCount(), type->GetElementFieldCount(), [type](int32_t i) { return type->GetElementField(i); },
+        [this, type](int32_t i, const FieldDef &) { return type->GetElementFieldName(i, m_language.lankeyi); },
+        [](int32_t i) { return Numbered(bfi::kElementFieldText, u" ", i); },
+        [this](int32_t i, const FieldDef &definition, ZTWString label, int32_t &menuRc) {
+            return ListField(i, definition, std::move(label), menuRc);
+        });
 }
 
 int32_t ArticleFieldInfo::LoadTypes(int32_t catalogType) {
@@ -179,14 +200,7 @@ int32_t ArticleFieldInfo::LoadTypes(int32_t catalogType) {
     if (catalogType != 0)
         if (DataModelFactory *factory = Factory())
             rc = ClientCatalogTypeMgr(factory).GetArticleTypeNames(ktyKeyObj(catalogType), m_language, m_typeList);
-    const int32_t listed = bfi::WithAllFirst(m_typeList);
-    if (rc == 0)
-        rc = listed;
-    if (rc == 0)
-        rc = LoadFields(0);
-    if (rc)
-        m_typeList.Clear();
-    return rc;
+    return bfi::FinishTypes(rc, m_typeList, [this] { return LoadFields(0); });
 }
 
 int32_t ArticleFieldInfo::LoadFields(int32_t articleType) {
@@ -197,19 +211,13 @@ int32_t ArticleFieldInfo::LoadFields(int32_t articleType) {
     const ArticleType *type = factory ? ClientCatalogTypeMgr(factory).FindArticleType(atyKeyObj(articleType)) : nullptr;
     if (!type)
         return 0;
-    int32_t menuRc = 0;
-    const int32_t count = type->GetArticleFieldUsedCount();
-    for (int32_t i = 0; i < GetFieldCount() && i < count; ++i) {
-        const FieldDef *definition = type->GetArticleField(i);
-        if (!definition || !definition->IsDefined())
-            continue;
-        ZTWString label = type->GetArticleFieldName(i, m_language.lankeyi);
-        if (label.GetLength() == 0)
-            label = Numbered(bfi::kArticleFieldText, u" ", i);
-        if (const int32_t rc = ListField(i, *definition, label, menuRc))
-            return rc;
-    }
-    return menuRc;
+    return bfi::ListTypeFields(
+        GetFieldCount(), type->GetArticleFieldUsedCount(), [type](int32_t i) { return type->GetArticleField(i); },
+        [this, type](int32_t i, const FieldDef &) { return type->GetArticleFieldName(i, m_language.lankeyi); },
+        [](int32_t i) { return Numbered(bfi::kArticleFieldText, u" ", i); },
+        [this](int32_t i, const FieldDef &definition, ZTWString label, int32_t &menuRc) {
+            return ListField(i, definition, std::move(label), menuRc);
+        });
 }
 
 int32_t PriceFieldInfo::LoadFields(int32_t articleType) {
@@ -220,17 +228,11 @@ int32_t PriceFieldInfo::LoadFields(int32_t articleType) {
     const ArticleType *type = factory ? ClientCatalogTypeMgr(factory).FindArticleType(atyKeyObj(articleType)) : nullptr;
     if (!type)
         return 0;
-    int32_t menuRc = 0;
-    const int32_t count = type->GetPriceFieldUsedCount();
-    for (int32_t i = 0; i < GetFieldCount() && i < count; ++i) {
-        const FieldDef *definition = type->GetPriceField(i);
-        if (!definition || !definition->IsDefined())
-            continue;
-        ZTWString label = definition->GetName();
-        if (label.GetLength() == 0)
-            label = Numbered(bfi::kPriceFieldText, u" ", i);
-        if (const int32_t rc = ListField(i, *definition, label, menuRc))
-            return rc;
-    }
-    return menuRc;
+    return bfi::ListTypeFields(
+        GetFieldCount(), type->GetPriceFieldUsedCount(), [type](int32_t i) { return type->GetPriceField(i); },
+        [](int32_t, const FieldDef &definition) { return definition.GetName(); },
+        [](int32_t i) { return Numbered(bfi::kPriceFieldText, u" ", i); },
+        [this](int32_t i, const FieldDef &definition, ZTWString label, int32_t &menuRc) {
+            return ListField(i, definition, std::move(label), menuRc);
+        });
 }

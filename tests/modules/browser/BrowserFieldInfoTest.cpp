@@ -10,6 +10,7 @@
 #include "modules/browser/BrowserFieldInfo.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/TestText.h"
+#include "tests/support/TextApp.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +22,7 @@ namespace {
 
 constexpr int32_t kGapType = 13490080, kOtherType = 13490081;
 
-class FieldApp : public VeskLayoutAppImpl {
-public:
-    explicit FieldApp(DataModelFactory *factory) : m_factory(factory) { EXPECT_EQ(m_texts.LoadTextResources(), 0); }
-    DataModelFactory *GetDataModelFactory() override { return m_factory; }
-    AppTxtHand *GetTextHandler() override { return &m_texts; }
-
-private:
-    DataModelFactory *m_factory;
-    AppTxtHand m_texts;
-};
+using FieldApp = testsupport::TextApp;
 
 std::vector<std::pair<int32_t, std::string>> Entries(const LBArray2 &list) {
     std::vector<std::pair<int32_t, std::string>> out;

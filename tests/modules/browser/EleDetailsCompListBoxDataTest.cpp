@@ -10,6 +10,7 @@
 #include "modules/browser/EleDetailsCompListBoxData.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/TestText.h"
+#include "tests/support/TextApp.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +20,7 @@
 
 namespace comp_list_test {
 
-class CompApp : public VeskLayoutAppImpl {
-public:
-    explicit CompApp(DataModelFactory *factory) : m_factory(factory) { EXPECT_EQ(m_texts.LoadTextResources(), 0); }
-    DataModelFactory *GetDataModelFactory() override { return m_factory; }
-    AppTxtHand *GetTextHandler() override { return &m_texts; }
-
-private:
-    DataModelFactory *m_factory;
-    AppTxtHand m_texts;
-};
+using CompApp = testsupport::TextApp;
 
 class Selection : public MCListBas2 {
 public:

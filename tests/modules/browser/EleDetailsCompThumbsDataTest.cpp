@@ -8,6 +8,7 @@
 #include "modules/browser/EleDetailsCompThumbsData.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/TestText.h"
+#include "tests/support/TextApp.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +18,7 @@
 
 namespace comp_thumbs_test {
 
-class ThumbsApp : public VeskLayoutAppImpl {
-public:
-    explicit ThumbsApp(DataModelFactory *factory) : m_factory(factory) { EXPECT_EQ(m_texts.LoadTextResources(), 0); }
-    DataModelFactory *GetDataModelFactory() override { return m_factory; }
-    AppTxtHand *GetTextHandler() override { return &m_texts; }
-
-private:
-    DataModelFactory *m_factory;
-    AppTxtHand m_texts;
-};
+using ThumbsApp = testsupport::TextApp;
 
 class Thumbnails : public ZTImageList {
 public:

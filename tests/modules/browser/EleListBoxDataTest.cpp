@@ -11,6 +11,7 @@
 #include "modules/browser/EleListBoxData.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/TestText.h"
+#include "tests/support/TextApp.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +21,7 @@
 
 namespace {
 
-class ListApp : public VeskLayoutAppImpl {
-public:
-    explicit ListApp(DataModelFactory *factory) : m_factory(factory) { EXPECT_EQ(m_texts.LoadTextResources(), 0); }
-    DataModelFactory *GetDataModelFactory() override { return m_factory; }
-    AppTxtHand *GetTextHandler() override { return &m_texts; }
-
-private:
-    DataModelFactory *m_factory;
-    AppTxtHand m_texts;
-};
+using ListApp = testsupport::TextApp;
 
 // A list control that keeps a selection of positions.
 class SelectionList : public MCListBas2 {

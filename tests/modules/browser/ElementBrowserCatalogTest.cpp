@@ -12,6 +12,7 @@
 #include "modules/browser/ElementCriteriaRows.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/TestText.h"
+#include "tests/support/TextApp.h"
 
 #include <gtest/gtest.h>
 
@@ -32,20 +33,10 @@ Entries Of(const LBArray2 &list) {
     return out;
 }
 
-class CatalogApp : public VeskLayoutAppImpl {
+class CatalogApp : public testsupport::GlobalTextApp {
 public:
-    explicit CatalogApp(DataModelFactory *factory) : m_factory(factory) {
-        EXPECT_EQ(m_texts.LoadTextResources(), 0);
-        ZTSetApplicationTextHandler(&m_texts);
-    }
-    ~CatalogApp() override { ZTSetApplicationTextHandler(nullptr); }
-    DataModelFactory *GetDataModelFactory() override { return m_factory; }
-    AppTxtHand *GetTextHandler() override { return &m_texts; }
+    using GlobalTextApp::GlobalTextApp;
     int32_t IsLoggedIn() override { return 1; }
-
-private:
-    DataModelFactory *m_factory;
-    AppTxtHand m_texts;
 };
 
 class ElementBrowserCatalogTest : public demosession::DemoSession {

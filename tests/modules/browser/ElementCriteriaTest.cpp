@@ -5,10 +5,10 @@
 #include "app/core/AppTxtHand.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/proData.h"
-#include "base/core/misc/ZTTextHandler.h"
 #include "managers/impl/ElementSearchServices.h"
 #include "managers/impl/ISortingProMgr.h"
 #include "managers/impl/ZTSearchParamList.h"
@@ -21,6 +21,7 @@
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
+#include "tests/support/TextApp.h"
 
 #include <gtest/gtest.h>
 
@@ -285,20 +286,7 @@ TEST(ElementCriteriaTranslation, ALanguageComesWithTheLastFullTextRow) {
 
 class ElementCriteriaDemoTest : public demosession::EditorSession {
 protected:
-    class App : public VeskLayoutAppImpl {
-    public:
-        explicit App(DataModelFactory *factory) : m_factory(factory) {
-            EXPECT_EQ(m_texts.LoadTextResources(), 0);
-            ZTSetApplicationTextHandler(&m_texts);
-        }
-        ~App() override { ZTSetApplicationTextHandler(nullptr); }
-        DataModelFactory *GetDataModelFactory() override { return m_factory; }
-        AppTxtHand *GetTextHandler() override { return &m_texts; }
-
-    private:
-        DataModelFactory *m_factory;
-        AppTxtHand m_texts;
-    };
+    using App = testsupport::GlobalTextApp;
 
     void SetUp() override {
         uitesthooks::Alerts().clear();

@@ -18,6 +18,7 @@
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
+#include "tests/support/TextApp.h"
 
 #include <gtest/gtest.h>
 
@@ -31,20 +32,7 @@ namespace element_search_test {
 
 using namespace element_criteria;
 
-class SearchApp : public VeskLayoutAppImpl {
-public:
-    explicit SearchApp(DataModelFactory *factory) : m_factory(factory) {
-        EXPECT_EQ(m_texts.LoadTextResources(), 0);
-        ZTSetApplicationTextHandler(&m_texts);
-    }
-    ~SearchApp() override { ZTSetApplicationTextHandler(nullptr); }
-    DataModelFactory *GetDataModelFactory() override { return m_factory; }
-    AppTxtHand *GetTextHandler() override { return &m_texts; }
-
-private:
-    DataModelFactory *m_factory;
-    AppTxtHand m_texts;
-};
+using SearchApp = testsupport::GlobalTextApp;
 
 std::vector<std::pair<int32_t, int32_t>> Keys(const ZTObjArr &rows) {
     std::vector<std::pair<int32_t, int32_t>> keys;

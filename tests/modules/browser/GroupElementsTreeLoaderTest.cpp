@@ -14,6 +14,7 @@
 #include "tests/base/io/file/MemoryTree.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/TestText.h"
+#include "tests/support/TextApp.h"
 
 #include <gtest/gtest.h>
 
@@ -28,16 +29,7 @@ constexpr int32_t kVariant = 18900200;
 constexpr int32_t kBreakfast = 18901300, kCoffee = 18901301, kCroissants = 18901302, kMarketPage = 18901304;
 constexpr int32_t kHoney = 13490100;
 
-class TreeApp : public VeskLayoutAppImpl {
-public:
-    explicit TreeApp(DataModelFactory *factory) : m_factory(factory) { EXPECT_EQ(m_texts.LoadTextResources(), 0); }
-    DataModelFactory *GetDataModelFactory() override { return m_factory; }
-    AppTxtHand *GetTextHandler() override { return &m_texts; }
-
-private:
-    DataModelFactory *m_factory;
-    AppTxtHand m_texts;
-};
+using TreeApp = testsupport::TextApp;
 
 std::vector<std::string> Names(const ZTObjGroup &group) {
     std::vector<std::string> names;

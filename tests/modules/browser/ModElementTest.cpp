@@ -17,6 +17,7 @@
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
+#include "tests/support/TextApp.h"
 
 #include <gtest/gtest.h>
 
@@ -35,16 +36,7 @@ constexpr int32_t kNoClusterVariant = 102;
 constexpr int32_t kBaseVariant = 100;
 constexpr int32_t kProject = 10;
 
-class BrowserApp : public VeskLayoutAppImpl {
-public:
-    explicit BrowserApp(DataModelFactory *factory) : m_factory(factory) { EXPECT_EQ(m_texts.LoadTextResources(), 0); }
-    DataModelFactory *GetDataModelFactory() override { return m_factory; }
-    AppTxtHand *GetTextHandler() override { return &m_texts; }
-
-private:
-    DataModelFactory *m_factory;
-    AppTxtHand m_texts;
-};
+using BrowserApp = testsupport::TextApp;
 
 proData Row(int32_t key, int32_t project, int32_t variant) {
     proData row;

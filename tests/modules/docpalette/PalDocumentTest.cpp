@@ -44,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -214,6 +215,12 @@ protected:
             if (list->GetRowKey(r) == document)
                 return r;
         return -1;
+    }
+    // Exactly these documents chosen in the list, in this order.
+    void Choose(IInListBoxDataProvider &list, std::initializer_list<int32_t> documents) {
+        list.ClearSelection(0);
+        for (const int32_t document : documents)
+            list.SelectRow(RowOf(document), 0, 1, 1);
     }
 
     testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
@@ -483,12 +490,7 @@ TEST_F(PalDocumentTest, TheSectionDocumentButtonHandsTheChosenDocumentsOfOneTemp
     InterfacePtr<IInListBoxDataProvider> list(hostsim::ui::FindInTree(panel, PalDocument::kDocumentList),
                                               IInListBoxDataProvider::kDefaultIID);
     ASSERT_TRUE(list);
-    const auto choose = [&](std::initializer_list<int32_t> documents) {
-        list->ClearSelection(0);
-        for (const int32_t document : documents)
-            list->SelectRow(RowOf(document), 0, 1, 1);
-    };
-    choose({kBack, kInside});
+    Choose(*list, {kBack, kInside});
     ASSERT_EQ(DocumentKeys(palette->GetSelectedDocuments()), (std::vector<int32_t>{kInside, kBack}));
     EXPECT_TRUE(button->IsEnabled()) << "a document without template, then one with";
     palette->OnControlEvent(PalDocument::kSectionDocument, 0);
@@ -504,16 +506,16 @@ TEST_F(PalDocumentTest, TheSectionDocumentButtonHandsTheChosenDocumentsOfOneTemp
         keys.push_back(param._aDokKeys.GetAt(i));
     EXPECT_EQ(keys, (std::vector<int32_t>{kInside, kBack}));
 
-    choose({kCover, kBack});
+    Choose(*list, {kCover, kBack});
     EXPECT_FALSE(button->IsEnabled()) << "two templates";
-    choose({kCover, kInside});
+    Choose(*list, {kCover, kInside});
     EXPECT_FALSE(button->IsEnabled()) << "a template, then a document without one";
     // The inside pages' status without the right.
     Sql("UPDATE sta SET starc3i = 2147483647 WHERE stakeys = 51");
     ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTWString(u"ADMIN"))), 0) << log.All();
-    choose({kBack, kInside});
+    Choose(*list, {kBack, kInside});
     EXPECT_FALSE(button->IsEnabled()) << "the inside pages' status may not change documents";
-    choose({kBack});
+    Choose(*list, {kBack});
     EXPECT_TRUE(button->IsEnabled()) << "a document without status";
 
     // Section documents switched off: the button goes.
@@ -544,18 +546,13 @@ TEST_F(PalDocumentTest, CompressionFollowsTheSwitchAndTheLocksAndHandsTheChosenD
     InterfacePtr<IInListBoxDataProvider> list(hostsim::ui::FindInTree(panel, PalDocument::kDocumentList),
                                               IInListBoxDataProvider::kDefaultIID);
     ASSERT_TRUE(list);
-    const auto choose = [&](std::initializer_list<int32_t> documents) {
-        list->ClearSelection(0);
-        for (const int32_t document : documents)
-            list->SelectRow(RowOf(document), 0, 1, 1);
-    };
     testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
     uitesthooks::Alerts().clear();
     services.answerLocked = 1;
-    choose({kCover});
+    Choose(*list, {kCover});
     EXPECT_FALSE(palette->GetControlStates().compress) << "a locked file";
     services.answerLocked = 0;
-    choose({kCover, kBack});
+    Choose(*list, {kCover, kBack});
     EXPECT_TRUE(palette->GetControlStates().compress);
     EXPECT_TRUE(button->IsEnabled());
     EXPECT_TRUE(uitesthooks::Alerts().empty());
@@ -570,7 +567,7 @@ TEST_F(PalDocumentTest, CompressionFollowsTheSwitchAndTheLocksAndHandsTheChosenD
     services.lockedAfterCompression = 0;
     services.answerLocked = 0;
     services.compressResult = 0x70001;
-    choose({kBack});
+    Choose(*list, {kBack});
     palette->OnControlEvent(PalDocument::kCompress, 0);
     ASSERT_EQ(services.compressed.size(), 2u);
     EXPECT_EQ(services.compressed[1], std::vector<int32_t>{kBack});
@@ -579,7 +576,7 @@ TEST_F(PalDocumentTest, CompressionFollowsTheSwitchAndTheLocksAndHandsTheChosenD
     // A lock check that fails after a choice in the list is shown and offers no compression.
     uitesthooks::Alerts().clear();
     services.lockError = 0x70001;
-    choose({kCover});
+    Choose(*list, {kCover});
     EXPECT_FALSE(palette->GetControlStates().compress);
     EXPECT_FALSE(uitesthooks::Alerts().empty());
 }

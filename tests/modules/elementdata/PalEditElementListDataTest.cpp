@@ -20,6 +20,7 @@
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TextApp.h"
 
 #include <gtest/gtest.h>
 
@@ -42,16 +43,7 @@ FrontDocumentRoutines Routines() {
     return routines;
 }
 
-class TextApp : public VeskLayoutAppImpl {
-public:
-    explicit TextApp(DataModelFactory *factory) : m_factory(factory) { EXPECT_EQ(m_texts.LoadTextResources(), 0); }
-    DataModelFactory *GetDataModelFactory() override { return m_factory; }
-    AppTxtHand *GetTextHandler() override { return &m_texts; }
-
-private:
-    DataModelFactory *m_factory;
-    AppTxtHand m_texts;
-};
+using TextApp = testsupport::TextApp;
 
 // The right to edit elements of a variant file, granted or not, with the modes asked.
 class ElementEditRight : public domaindoubles::Double<IElementRightsMgr> {

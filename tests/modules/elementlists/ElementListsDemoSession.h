@@ -26,6 +26,7 @@
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/TextApp.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <memory>
@@ -66,16 +67,7 @@ inline FrontDocumentRoutines Routines() {
     return routines;
 }
 
-class DemoApp : public VeskLayoutAppImpl {
-public:
-    explicit DemoApp(DataModelFactory *factory) : m_factory(factory) { EXPECT_EQ(m_texts.LoadTextResources(), 0); }
-    DataModelFactory *GetDataModelFactory() override { return m_factory; }
-    AppTxtHand *GetTextHandler() override { return &m_texts; }
-
-private:
-    DataModelFactory *m_factory;
-    AppTxtHand m_texts;
-};
+using DemoApp = testsupport::TextApp;
 
 inline proKeyObj ElementKey(int32_t key) {
     return proKeyObj(key, kVariant);
