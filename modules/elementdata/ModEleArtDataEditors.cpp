@@ -53,6 +53,29 @@ int32_t RunRowEditor(Dialog &dialog, int32_t titleTextId, const lanKeyObj &langu
     return 0;
 }
 
+// Runs the element dialog in the content language under its title; after OK the edit holds the
+// row, the sub-elements and the properties the dialog ends with.
+int32_t RunElementEditor(DlgEditElement &dialog, int32_t titleTextId, const ZTKeyArr &dialogKeys, ElementEdit &edit,
+                         bool &ok) {
+    ok = false;
+    ContentLanguage(dialog.language);
+    dialog.titleTextId = titleTextId;
+    if (const int32_t rc = dialog.callerKeys.AssignKeys(dialogKeys))
+        return rc;
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (dialog.GetResult() != dialog.GetOkButtonId())
+        return 0;
+    if (const int32_t rc = (edit.row = dialog.row))
+        return rc;
+    if (const int32_t rc = edit.subElements.CopyFrom(dialog.subElements))
+        return rc;
+    if (const int32_t rc = edit.properties.CopyFrom(dialog.properties))
+        return rc;
+    ok = true;
+    return 0;
+}
+
 } // namespace mod_ele_art_data_editors
 
 int32_t ModEleArtData::EditArticle(const IxUIDRef &document, const lanKeyObj &language, const artKeyObj &article) {
@@ -114,22 +137,14 @@ int32_t ModEleArtData::NewElement(const IxUIDRef &document, const dvfKeyObj &, i
     dialog.app = GetApp();
     if (const int32_t rc = PrepareNewElement(document, dialog.row))
         return rc;
-    mod_ele_art_data_editors::ContentLanguage(dialog.language);
-    dialog.titleTextId = DlgEditElement::kNewTitle;
-    if (const int32_t rc = dialog.callerKeys.AssignKeys(dialogKeys))
-        return rc;
-    if (const int32_t rc = dialog.DoModal())
-        return rc;
-    if (dialog.GetResult() != dialog.GetOkButtonId())
-        return 0;
     ElementEdit edit;
-    if (const int32_t rc = (edit.row = dialog.row))
+    bool ok = false;
+    if (const int32_t rc =
+            mod_ele_art_data_editors::RunElementEditor(dialog, DlgEditElement::kNewTitle, dialogKeys, edit, ok))
         return rc;
-    if (const int32_t rc = edit.subElements.CopyFrom(dialog.subElements))
-        return rc;
+    if (!ok)
+        return 0;
     if (const int32_t rc = edit.variantTypes.AssignKeys(dialog.GetChosenVariantKeys()))
-        return rc;
-    if (const int32_t rc = edit.properties.CopyFrom(dialog.properties))
         return rc;
     return CreateEditedElement(document, edit, newKeys);
 }
@@ -147,22 +162,14 @@ int32_t ModEleArtData::EditElement(const IxUIDRef &document, const dvfKeyObj &, 
     if (const int32_t rc = loaded->LoadSubElementKeys(dialog.subElements, 0))
         return rc;
     const int32_t layoutBefore = dialog.row.prorafkeyi;
-    mod_ele_art_data_editors::ContentLanguage(dialog.language);
-    dialog.titleTextId = DlgEditElement::kEditTitle;
-    if (const int32_t rc = dialog.callerKeys.AssignKeys(dialogKeys))
-        return rc;
-    if (const int32_t rc = dialog.DoModal())
-        return rc;
-    if (dialog.GetResult() != dialog.GetOkButtonId())
-        return 0;
     ElementEdit edit;
-    if (const int32_t rc = (edit.row = dialog.row))
+    bool ok = false;
+    if (const int32_t rc =
+            mod_ele_art_data_editors::RunElementEditor(dialog, DlgEditElement::kEditTitle, dialogKeys, edit, ok))
         return rc;
+    if (!ok)
+        return 0;
     // Unplacing the components a new layout needs is not done here: the old layout stays.
     edit.row.prorafkeyi = layoutBefore;
-    if (const int32_t rc = edit.subElements.CopyFrom(dialog.subElements))
-        return rc;
-    if (const int32_t rc = edit.properties.CopyFrom(dialog.properties))
-        return rc;
     return StoreEditedElement(document, edit);
 }
