@@ -28,7 +28,9 @@
 #include "datamodel/dvfData.h"
 #include "datamodel/ktyData.h"
 #include "ix/core/IxAlert.h"
+#include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxPallete.h"
 #include "managers/registry/DataModelFactory.h"
@@ -67,6 +69,12 @@ AppMenuEventReceiver::Conditions AppMenuEventReceiver::GatherConditions() {
     c.loggedIn = factory ? 1 : 0;
     IxUIDRef front;
     c.front = IxDocUtils::GetFrontDocument(front) ? 1 : 0;
+    // One selected page item that is a text or graphic frame (a frame content kind).
+    if (IxUIDRefList selected; c.front && IxLayoutUtils::GetSelection(&selected, 0) == 1 && selected.GetCount() == 1) {
+        const bool frame =
+            IxLayoutUtils::IsTextFrameSelected(nullptr) == 1 || IxLayoutUtils::IsGraphicFrameSelected(nullptr) == 1;
+        c.frameSelected = frame ? 1 : 0;
+    }
     c.dunka = IsDunkaEdition();
     if (factory) {
         c.loaded = DocumentMgr(factory).GetLoadedDocumentCount() != 0 ? 1 : 0;

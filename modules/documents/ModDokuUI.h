@@ -67,6 +67,8 @@ public:
     // tree selecting the catchwords the context announced.
     void RefreshIndexPalette();
     void SelectIndexCatchwords(const ZTObjArr &keys);
+    // A closed document or other current elements: the shown index palette's buttons anew.
+    void UpdateIndexPaletteControls();
     // The record's keys from the database document: document, project and content variant,
     // catalogue type, cluster, catalogue, its named entry, layout variant and section.
     static void CompleteFromDocument(const Document &document, DocParam &param);

@@ -71,3 +71,8 @@ void ModDokuUI::SelectIndexCatchwords(const ZTObjArr &keys) {
     if (PalIndex *index = mod_doku_ui_index::Shown(m_indexPalette))
         index->SelectCatchwords(keys);
 }
+
+void ModDokuUI::UpdateIndexPaletteControls() {
+    if (PalIndex *index = mod_doku_ui_index::Shown(m_indexPalette); index && index->IsShown() != 0)
+        index->UpdateControls();
+}

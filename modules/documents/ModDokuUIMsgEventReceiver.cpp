@@ -49,6 +49,7 @@ constexpr int32_t kLocalCopyKind = 0;
 constexpr int32_t kDocumentOpened = 1003;
 constexpr int32_t kCurrentDocumentChanged = 1000;
 constexpr int32_t kCurrentCatchwordsChanged = 1038;
+constexpr int32_t kCurrentProductsChanged = 1025;
 // The open document's mark of a save since it was opened.
 constexpr int32_t kSavedSinceOpen = 2;
 // The notes on an opened document: a project not in work, no right to keep changes, a locked
@@ -59,10 +60,10 @@ constexpr int16_t kNoteIcon = 3;
 } // namespace
 
 int32_t ModDokuUIMsgEventReceiver::SubscribeAll() {
-    for (int32_t id : {kDocumentClosed, kDocumentOpened, kDocumentClosing, kElementActivated, kCompressDocuments,
-                       kCurrentDocumentChanged, kCurrentCatchwordsChanged, doku::kMsgFileStored,
-                       ModDokuUI::kMessageOpenQueued, ModDokuUI::kMessageLoadRecovered,
-                       ModDokuUI::kMessageOpenRecovered})
+    for (int32_t id :
+         {kDocumentClosed, kDocumentOpened, kDocumentClosing, kElementActivated, kCompressDocuments,
+          kCurrentDocumentChanged, kCurrentCatchwordsChanged, kCurrentProductsChanged, doku::kMsgFileStored,
+          ModDokuUI::kMessageOpenQueued, ModDokuUI::kMessageLoadRecovered, ModDokuUI::kMessageOpenRecovered})
         if (const int32_t rc = Subscribe(id); rc != 0)
             return rc;
     return 0;
@@ -80,6 +81,11 @@ int32_t ModDokuUIMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader
         const auto refresh = ModDokuUIPalettesSlot.Get().refreshDocumentStates;
         if (palette && refresh && m_module.GetRefreshPaletteOnClose() != 0)
             refresh(*palette);
+        // Without the closed document the index palette's buttons may no longer apply.
+        m_module.UpdateIndexPaletteControls();
+    } else if (id == kCurrentProductsChanged) {
+        // The assign button follows the current elements.
+        m_module.UpdateIndexPaletteControls();
     } else if (id == kDocumentOpened) {
         UIDMessage message(id);
         if (reader.Read(message) == 0)
@@ -194,7 +200,8 @@ void ModDokuUIMsgEventReceiver::OnDocClosing(const IxUIDRef &document) {
         }
     }
     const int16_t saved = closing->GetSavedVersion();
-    const ZTWPath path = DocumentFileMgr(factory).GetPath(file.dvfkeyi, kLocalCopyKind, saved, slug.dokkey, slug.kavkey);
+    const ZTWPath path =
+        DocumentFileMgr(factory).GetPath(file.dvfkeyi, kLocalCopyKind, saved, slug.dokkey, slug.kavkey);
     const int32_t keep = saved != closing->GetVariantFileVersion() ? 1 : 0;
     ZTDiscard(m_module.ReleaseRecoveredVariantFile(file, path, keep), "always 0");
     if (rc != 0)

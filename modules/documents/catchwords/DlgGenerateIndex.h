@@ -72,6 +72,12 @@ public:
     // Parses the ranges, filters, reloads and refills the start list and the level grid; the
     // dialog stays dirty on an error.
     [[nodiscard]] int32_t Recompute();
+    // The channels offered by the channel button: the project's when the choice is limited to
+    // the project's channels, else the catalogue type's; names keyed by channel.
+    [[nodiscard]] int32_t LoadChannelList(LBArray2 &list) const;
+    // The selection dialog over that list, the chosen channels as preselection; OK takes the new
+    // choice (none chosen stands for the project's channels) and makes the dialog dirty.
+    [[nodiscard]] int32_t ChooseChannels();
     GenerateIndexListData *GetGridData() const { return m_gridData.get(); }
     bool IsDirty() const { return m_dirty; }
 

@@ -1,6 +1,10 @@
 // The index generation dialog's window: the controls over the loaded data, the level grid, the
 // dirty state between a change and the next reload, and the settings the user keeps.
 #include "app/ui/AttachControls.h"
+#include "app/ui/DlgSelect.h"
+#include "datamodel/chaData.h"
+#include "datamodel/katData.h"
+#include "managers/proxies/ClientChaMgr.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
 #include "ix/core/IxAlert.h"
@@ -23,6 +27,9 @@
 namespace dlg_generate_index_window {
 
 constexpr int32_t kTextEnumerator = 0x604A6, kTextRange = 0x604A7;
+// The channel choice: its title, its count texts, and a choice of several that may be empty.
+constexpr int32_t kTextChooseChannels = 0x9F000E, kTextChannel = 0x6029B, kTextChannels = 0x6029C;
+constexpr int32_t kChannelColumn = 0x9F000D, kSeveralMayBeEmpty = 12 | DlgSelect::kAllowEmpty;
 
 constexpr const char kViews[] = "view 20061\n"
                                 "dialog 0xAD33D class 0xAD0F0 frame 0 0 520 400 text \"Generate index\"\n"
@@ -47,7 +54,10 @@ constexpr const char kViews[] = "view 20061\n"
                                 "  statictext 0xAD58B frame 230 120 400 140 text \"(z.B. 12-15)\"\n"
                                 "  statictext 0xAD591 frame 410 95 470 115 text \"Channel\"\n"
                                 "  button 0xAD592 frame 475 95 505 115 text \"...\"\n"
-                                "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0\n"
+                                // The level grid's cell editors: the style and yes/no choices.
+                                "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0 hidden\n"
+                                "    edit 0xAD006 class 0xAD0F5 frame 0 0 0 0\n"
+                                "    popup 0xAD007 class 0xAD01B frame 0 0 0 0\n"
                                 "  button 0x603 frame 325 360 405 380 text \"Cancel\"\n"
                                 "  button 0x602 frame 415 360 495 380 text \"OK\"\n";
 
@@ -246,11 +256,52 @@ void DlgGenerateIndex::OnControlEvent(int32_t widgetId, int32_t event) {
     case kStartPopup:
         rc = ApplyStartChoice();
         break;
+    case kChannelButton:
+        rc = ChooseChannels();
+        break;
     default:
         break;
     }
     if (rc != 0)
         IxErrorAlert(rc);
+}
+
+int32_t DlgGenerateIndex::LoadChannelList(LBArray2 &list) const {
+    list.Clear();
+    if (!m_factory)
+        return 0;
+    ZTObjArr rows;
+    const int32_t rc = CentralConfig(m_factory).GetLimitToProjectChannels() != 0
+                           ? ClientChaMgr(m_factory).LoadByObject(katKeyObj(m_catalog), rows)
+                           : ClientChaMgr(m_factory).LoadByType(m_type, rows);
+    for (int32_t i = 0; rc == 0 && i < rows.GetCount(); ++i) {
+        const auto *row = static_cast<const chaData *>(rows.GetAt(i));
+        if (const int32_t added = list.Add(row->chabezc, row->chakeyi))
+            return added;
+    }
+    return rc;
+}
+
+int32_t DlgGenerateIndex::ChooseChannels() {
+    namespace dgw = dlg_generate_index_window;
+    LBArray2 channels;
+    if (const int32_t rc = LoadChannelList(channels))
+        return rc;
+    ZTKeyArr chosen;
+    if (const int32_t rc = chosen.CopyFrom(m_channels))
+        return rc;
+    DlgSelect dialog(dgw::kTextChooseChannels);
+    dialog.SetItemCountTexts(dgw::kTextChannel, dgw::kTextChannels);
+    if (const int32_t rc = dialog.Init(channels, &chosen, dgw::kChannelColumn, dgw::kSeveralMayBeEmpty, ZTWString()))
+        return rc;
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (dialog.GetResult() != dialog.GetOkButtonId())
+        return 0;
+    if (const int32_t rc = m_channels.CopyFrom(chosen))
+        return rc;
+    m_dirty = true;
+    return 0;
 }
 
 void DlgGenerateIndex::UpdateControls() {

@@ -5,6 +5,7 @@
 #include "modules/documents/catchwords/DlgGenerateIndex.h"
 #include "modules/documents/catchwords/GenerateIndexListData.h"
 #include "tests/app/ui/UiDialogHost.h"
+#include "app/ui/DlgSelect.h"
 #include "ix/core/IxPlugin.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "app/ui/UiIniConfig.h"
@@ -443,6 +444,66 @@ TEST_F(DlgGenerateIndexWindowTest, ChangesWaitForTheReloadAndTheStartChoiceSizes
     });
     EXPECT_EQ(again.DoModal(), 0);
     EXPECT_EQ(rows, 1);
+}
+
+// The channel button with the channel feature on: the catalogue type's channels offered, or only
+// the project's when the choice is limited to them; the chosen channel makes the dialog dirty and,
+// applied, gives the top catchwords of that channel alone.
+TEST_F(DlgGenerateIndexWindowTest, TheChannelButtonOffersTheChannelsAndTheChoiceNamesTheTopCatchwords) {
+    using uidialoghost::Click;
+    constexpr int32_t kProject = 12865, kSpring = 12990, kGarden = 12991;
+    constexpr WidgetID kCancel = 0x603, kOk = 0x602;
+    Sql("INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes) VALUES (" + N(kProject) + ", " + N(kType) +
+        ", 'Index project', '', 0);"
+        "INSERT INTO cha (chakeyi, chaktykeyi, chabezc, chatyps) VALUES (" + N(kSpring) + ", " + N(kType) +
+        ", 'Spring', 0), (" + N(kGarden) + ", " + N(kType) + ", 'Garden', 0);"
+        "INSERT INTO chz (chzchakeyi, chzobjkeyi, chztyps) VALUES (" + N(kSpring) + ", " + N(kProject) + ", 130), (" +
+        N(kSpring) + ", " + N(kAehre) + ", 490), (" + N(kGarden) + ", " + N(kBlatt) + ", 490);"
+        "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Features', 'Channels', 'y');");
+    struct Case {
+        const char *what;
+        bool limited;
+        std::vector<std::u16string> offered, left;
+    };
+    for (const Case &c : {Case{"the type's channels", false, {u"Spring", u"Garden"}, {}},
+                          Case{"the project's only", true, {u"Spring"}, {u"Garden"}}}) {
+        SCOPED_TRACE(c.what);
+        if (c.limited)
+            Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Catchwords', "
+                "'LimitToProjectChannels', 'y');");
+        ClientCentralConfigMgr(factory).Clear();
+        ASSERT_EQ(CentralConfig(factory).Load(), 0);
+        DlgGenerateIndex dialog(factory);
+        Prepare(dialog);
+        dialog.m_catalog = kProject;
+        std::vector<std::u16string> offered;
+        std::vector<int32_t> collected;
+        bool dirty = false;
+        ui.Step([&](IWindow *window) {
+            EXPECT_TRUE(uidialoghost::Enabled(window, DlgGenerateIndex::kChannelButton));
+            EXPECT_TRUE(Click(window, DlgGenerateIndex::kChannelButton));
+            dirty = dialog.IsDirty();
+            EXPECT_TRUE(Click(window, DlgGenerateIndex::kPreview)) << "Apply";
+            for (int32_t i = 0; i < dialog.GetCollectedRows().GetCount(); ++i)
+                collected.push_back(static_cast<const cwoData *>(dialog.GetCollectedRows().GetAt(i))->cwokeyi);
+            Click(window, kCancel);
+        });
+        ui.Step([&](IWindow *window) {
+            offered = hostsim::user::DrawnTexts(window, DlgSelect::kList);
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(window, DlgSelect::kList, u"Spring"));
+            Click(window, kOk);
+        });
+        EXPECT_EQ(dialog.DoModal(), 0);
+        for (const std::u16string &channel : c.offered)
+            EXPECT_NE(std::find(offered.begin(), offered.end(), channel), offered.end()) << psys::Utf16ToUtf8(channel);
+        for (const std::u16string &channel : c.left)
+            EXPECT_EQ(std::find(offered.begin(), offered.end(), channel), offered.end()) << psys::Utf16ToUtf8(channel);
+        EXPECT_TRUE(dirty) << "a new choice waits for Apply";
+        ASSERT_EQ(dialog.m_channels.GetCount(), 1);
+        EXPECT_EQ(dialog.m_channels.GetAt(0), kSpring);
+        EXPECT_EQ(collected, std::vector<int32_t>{kAehre}) << "Spring's catchword alone";
+        EXPECT_TRUE(uitesthooks::Alerts().empty());
+    }
 }
 
 // Without the keys of a database document the dialog shows the error and ends before it opens.

@@ -493,7 +493,8 @@ TEST_F(PalIndexTest, CatchwordsDragOutAndElementPlaceholdersDropOnACatchword) {
 }
 
 // The documents module keeps the palette its maker made: the context's catchwords arrive as the
-// tree's selection, the current document's change reads the tree again.
+// tree's selection, other current elements and a closed document set its buttons anew, the
+// current document's change reads the tree again.
 PalIndex *g_made = nullptr;
 IxPallete *MadeIndexPalette(VeskLayoutAppImpl &) {
     return g_made;
@@ -533,6 +534,28 @@ TEST_F(PalIndexTest, TheModuleSelectsTheAnnouncedCatchwordsAndRefreshesForAnothe
     EXPECT_TRUE(selected().empty());
     deliver(1038, DataSetArrMessage(1038, keys));
     EXPECT_EQ(selected(), (std::vector<int32_t>{std::min(kAehre, kBirne), std::max(kAehre, kBirne)}));
+
+    // Other current elements: the shown palette's assign button follows them at 1025; a closed
+    // document (8) takes the buttons away once no database document is in front.
+    const auto enabled = [&] {
+        std::vector<bool> out;
+        for (int32_t id : {P::kNew, P::kEdit, P::kAssign, P::kDelete})
+            out.push_back(palette->IsControlEnabled(id) != 0);
+        return out;
+    };
+    Select({Item(Item(0, "B"), "Birne")});
+    ASSERT_EQ(enabled(), (std::vector<bool>{true, true, false, true})) << "no current element";
+    ZTObjArr products;
+    ASSERT_EQ(products.Add(proKeyObj(kElement, kElementVariant)), 0);
+    context->SetProducts(products);
+    EXPECT_FALSE(palette->IsControlEnabled(P::kAssign)) << "not before the message";
+    deliver(1025, DataSetArrMessage(1025, products));
+    EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, true}));
+    Document *const front = g_front;
+    g_front = nullptr;
+    deliver(8, KeyMessage(8, 0, 0));
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, false}));
+    g_front = front;
 
     // Another front document without a database document: the tree empties.
     g_front = nullptr;

@@ -2475,4 +2475,222 @@ TEST_F(AlpineDeniedHostTest, DeletingWhereAVariantIsRefusedNamesTheRefusedKeysAn
     EXPECT_EQ(TagFrames(base).size(), 1u) << "the tag's item stays";
 }
 
+// The catchword index of the leaflet's catalogue type in the test's copy: apfel with Kern below
+// it, Ähre and Birne in the region's alphabet "$(aAäÄ)$(bB)"; elements of a document that stays
+// closed, placed on pages 3, 4, 5, 7, 9 (Ähre), 12 (apfel) and 30 (Kern).
+class CatchwordIndexHostTest : public LampMoveHostTest {
+protected:
+    static constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531;
+    static constexpr WidgetID kIndex = 0xAD51A, kIndexTree = 0xAD515, kNew = 0xAD516, kEdit = 0xAD517,
+                              kAssign = 0xAD518, kDelete = 0xAD519;
+    static constexpr WidgetID kAllVariants = 0xAD579, kNameGrid = 0xAD57A, kCellEdit = 0xAD006, kOk = 0x602,
+                              kCancel = 0x603, kMessageText = 0xAD516;
+    static constexpr WidgetID kEnumerator = 0xAD586, kRanges = 0xAD58F, kPreview = 0xAD58C;
+    static constexpr int32_t kApfel = 22700901, kAehre = 22700902, kBirne = 22700903, kKern = 22700904;
+    // The grid's column of variant-type names.
+    static constexpr int32_t kTypeColumnWidth = 120;
+    void BeforeLogin() override {
+        std::string sql = "UPDATE kvt SET kvtsrtc = '$(aAäÄ)$(bB)' WHERE kvtkeyi = 16500031;"
+                          "INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, "
+                          "dokinfc, dokvgbkeyi) VALUES (22700190, 22700011, 22700010, 'Index pages', 1, 40, 1, '', 0);";
+        for (const auto &[key, parent, name] : {std::tuple<int32_t, int32_t, const char *>{kApfel, 0, "apfel"},
+                                                {kAehre, 0, "Ähre"},
+                                                {kBirne, 0, "Birne"},
+                                                {kKern, kApfel, "Kern"}})
+            sql += "INSERT INTO cwo (cwokeyi, cwokvtkeyi, cwoktykeyi, cwocwokeyi, cwobezc, cwoflgi) VALUES (" +
+                   std::to_string(key) + ", 16500031, 16500001, " + std::to_string(parent) + ", '" + name + "', 0);";
+        int32_t element = 22700950;
+        for (const auto &[catchword, page] : {std::pair<int32_t, int32_t>{kAehre, 3},
+                                              {kAehre, 4},
+                                              {kAehre, 5},
+                                              {kAehre, 7},
+                                              {kAehre, 9},
+                                              {kApfel, 12},
+                                              {kKern, 30}}) {
+            const std::string key = std::to_string(++element), at = std::to_string(page);
+            sql += "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, "
+                   "proptys, prodels, protyps) VALUES (" +
+                   key + ", 22700011, 22700010, 'Offer', " + at + ", " + at +
+                   ", 1, 0, 0, 0, 0);"
+                   "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komplas, "
+                   "kompfls, komsnrs) VALUES (" +
+                   std::to_string(element + 100) + ", 22700011, " + key +
+                   ", 22700190, 'Box', 1, 1, 1, 0, 0);"
+                   "INSERT INTO coz (cozcwokeyi, cozobjkeyi, coztyps, cozkavkeyi) VALUES (" +
+                   std::to_string(catchword) + ", " + key + ", 170, 22700011);";
+        }
+        testsupport::RunSql(m_database, sql);
+    }
+    std::vector<std::string> Tree() {
+        std::vector<std::string> out;
+        for (const std::u16string &text : host->DrawnTextsInPanel(kIndex, kIndexTree))
+            out.push_back(psys::Utf16ToUtf8(text));
+        return out;
+    }
+    std::string TreeLine() {
+        std::string out;
+        for (const std::string &text : Tree())
+            out += text + " | ";
+        return out;
+    }
+    bool ClickNode(const std::u16string &node, int clicks = 1) {
+        const bool clicked = host->ClickDrawnTextInPanel(kIndex, kIndexTree, node, clicks);
+        host->RunIdle(kIdleStep);
+        return clicked;
+    }
+    // New, edit, assign, delete.
+    std::vector<bool> Buttons() {
+        std::vector<bool> out;
+        for (WidgetID id : {kNew, kEdit, kAssign, kDelete})
+            out.push_back(ButtonEnabled(kIndex, id));
+        return out;
+    }
+    // The user types the name into the value cell beside the variant type's name and confirms it.
+    bool TypeName(IWindow *window, const std::u16string &variantType, const std::u16string &name) {
+        (void)host->UseDialogWindow();
+        SysPoint at{};
+        if (!hostsim::user::DrawnTextPoint(window->GetDialogPanel(), kNameGrid, variantType, at))
+            return false;
+        for (int i = 0;
+             i < 2 && !(hostsim::user::Find(window, kCellEdit) && hostsim::user::Find(window, kCellEdit)->IsVisible(1));
+             ++i)
+            if (!hostsim::user::ClickRightOfDrawnText(window, kNameGrid, variantType, kTypeColumnWidth))
+                return false;
+        if (!hostsim::user::Type(window, kCellEdit, name))
+            return false;
+        at.h += kTypeColumnWidth;
+        (void)host->PressKey(at, kVirtualKeyReturn);
+        return true;
+    }
+    std::string Catchwords(const std::string &where) {
+        return Query("SELECT group_concat(row, ' | ') FROM (SELECT cwokeyi || ' ' || cwokvtkeyi || ' ' || "
+                     "ifnull(cwocwokeyi, 0) || ' ' || cwobezc AS row FROM cwo WHERE " +
+                     where + " ORDER BY cwokeyi, cwokvtkeyi)");
+    }
+    std::string Assignments(int32_t catchword) {
+        return Query("SELECT group_concat(row, ' | ') FROM (SELECT DISTINCT cozobjkeyi || ' ' || coztyps AS row FROM "
+                     "coz WHERE cozcwokeyi = " +
+                     std::to_string(catchword) + " ORDER BY cozobjkeyi)");
+    }
+};
+
+// The palette over the opened leaflet: letters in the region's alphabet ("a" with Ähre and apfel,
+// then "B"); a catchword made in the edit dialog with its name in all variants has a row per
+// variant type under one number below apfel; the selected lamp gets Birne assigned; Birne deleted
+// after the question loses its rows and its assignment.
+TEST_F(CatchwordIndexHostTest, ThePaletteShowsCreatesAssignsAndDeletesTheLeafletsCatchwords) {
+    AddLampAndVase();
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    host->ShowPanel(kIndex);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->IsPanelShown(kIndex)) << host->DumpPanels();
+    EXPECT_EQ(Tree(), (std::vector<std::string>{"a", "B"}));
+    ASSERT_TRUE(ClickNode(u"a", 2)) << TreeLine();
+    EXPECT_EQ(Tree(), (std::vector<std::string>{"a", "Ähre", "apfel", "B"}));
+    EXPECT_EQ(Buttons(), (std::vector<bool>{true, false, false, false})) << "a letter selects no catchword";
+
+    ASSERT_TRUE(ClickNode(u"apfel")) << TreeLine();
+    EXPECT_EQ(Buttons(), (std::vector<bool>{true, true, true, false})) << "apfel has a child: no delete";
+    std::vector<std::u16string> rows;
+    bool typed = false;
+    host->ScriptDo([&](IWindow *window) {
+        rows = hostsim::user::DrawnTexts(window, kNameGrid);
+        EXPECT_TRUE(hostsim::user::Click(window, kAllVariants));
+        typed = TypeName(window, u"Tableware region", u"Gehäuse");
+        hostsim::user::Click(window, kOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kIndex, kNew));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the edit dialog came";
+    EXPECT_TRUE(typed);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), u"Tableware north"), rows.end()) << "a row per variant type";
+    const std::string number = Query("SELECT min(cwokeyi) FROM cwo WHERE cwobezc = 'Gehäuse'");
+    ASSERT_FALSE(number.empty()) << "nothing stored";
+    EXPECT_EQ(Catchwords("cwobezc = 'Gehäuse'"), number + " 16500031 " + std::to_string(kApfel) + " Gehäuse | " +
+                                                     number + " 16570031 " + std::to_string(kApfel) + " Gehäuse");
+    // The rebuilt tree opened again; a double click on apfel opens it and its edit dialog, which
+    // shows apfel's names and is cancelled.
+    ASSERT_TRUE(ClickNode(u"a", 2)) << TreeLine();
+    std::vector<std::u16string> edited;
+    host->ScriptDo([&](IWindow *window) {
+        edited = hostsim::user::DrawnTexts(window, kNameGrid);
+        hostsim::user::Click(window, kCancel);
+    });
+    ASSERT_TRUE(ClickNode(u"apfel", 2)) << TreeLine();
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the edit dialog came";
+    EXPECT_NE(std::find(edited.begin(), edited.end(), u"apfel"), edited.end());
+    ASSERT_TRUE(ClickNode(u"G", 2)) << TreeLine();
+    const std::vector<std::string> tree = Tree();
+    EXPECT_NE(std::find(tree.begin(), tree.end(), "Gehäuse"), tree.end()) << TreeLine();
+
+    // The lamp is the element list's current element.
+    ASSERT_TRUE(ClickNode(u"B", 2)) << TreeLine();
+    ASSERT_TRUE(ClickNode(u"Birne")) << TreeLine();
+    EXPECT_EQ(Buttons(), (std::vector<bool>{true, true, true, true}));
+    ASSERT_TRUE(host->ClickInPanel(kIndex, kAssign));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Assignments(kBirne), std::to_string(kLamp) + " 170");
+
+    std::vector<std::string> asked;
+    ASSERT_NO_FATAL_FAILURE(plugintest::ClickAnsweringDefault(*host, kIndex, kDelete, kMessageText, asked, kIdleStep));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], "Are you sure you want to delete the selected object(s)?");
+    EXPECT_EQ(Catchwords("cwokeyi = " + std::to_string(kBirne)), "");
+    EXPECT_EQ(Assignments(kBirne), "");
+    const std::vector<std::string> after = Tree();
+    EXPECT_EQ(std::find(after.begin(), after.end(), "Birne"), after.end()) << TreeLine();
+    plugintest::FailOnAlerts(*host);
+}
+
+// "Generate index..." is offered once the leaflet's text frame is selected: the separator typed,
+// Preview writes the two levels with their page runs into the frame; "1-a" is refused; the ranges
+// "1-5, 12 - 22 ,30" keep the pages inside them; an index without lines leaves a single blank.
+TEST_F(CatchwordIndexHostTest, TheIndexDialogWritesTheLevelsAndPageRunsIntoTheSelectedFrame) {
+    ASSERT_NO_FATAL_FAILURE(OpenCover());
+    IDataBase *db = host->FrontDocument();
+    m_opened.push_back(db);
+    UID frame = kInvalidUID;
+    for (UID spread : host->Spreads(db))
+        for (UID layer : hostsim::HostLayout::GetSpreadLayers(db, spread))
+            for (UID item : hostsim::HostLayout::GetChildren(db, layer))
+                if (frame == kInvalidUID && host->StoryOf(db, item) != kInvalidUID)
+                    frame = item;
+    ASSERT_NE(frame, kInvalidUID);
+    ASSERT_EQ(FrameText(db, frame), "Coast leaflet");
+    host->RebuildMenus();
+    EXPECT_NE(host->ListMenuBar().find("Generate index... (disabled)"), std::string::npos) << "no frame selected";
+    ASSERT_TRUE(host->SelectItems(db, {frame}));
+    std::vector<std::string> previews, refused;
+    size_t refusedWhileOpen = 0;
+    host->ScriptDo([&](IWindow *window) {
+        const auto preview = [&] {
+            EXPECT_TRUE(hostsim::user::Click(window, kPreview));
+            previews.push_back(FrameText(db, frame));
+        };
+        EXPECT_TRUE(hostsim::user::Type(window, kEnumerator, u", "));
+        preview();
+        EXPECT_TRUE(hostsim::user::Type(window, kRanges, u"1-a"));
+        EXPECT_TRUE(hostsim::user::Click(window, kPreview)) << "Apply";
+        refusedWhileOpen = refused.size();
+        EXPECT_TRUE(hostsim::user::Type(window, kRanges, u"1-5, 12 - 22 ,30"));
+        EXPECT_TRUE(hostsim::user::Click(window, kPreview)) << "Apply";
+        preview();
+        EXPECT_TRUE(hostsim::user::Type(window, kRanges, u"40-50"));
+        EXPECT_TRUE(hostsim::user::Click(window, kPreview)) << "Apply";
+        hostsim::user::Click(window, kOk);
+    });
+    // The malformed range's message, over the dialog.
+    plugintest::AnswerDefault(*host, kMessageText, refused);
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kRoot + u":Generate index...")) << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the dialog came";
+    EXPECT_EQ(previews,
+              (std::vector<std::string>{"Ähre\t3-5, 7, 9\rapfel\t12\rKern\t30\r", "Ähre\t3-5\rapfel\t12\rKern\t30\r"}));
+    EXPECT_EQ(refused, std::vector<std::string>{"Enter the page range in the correct format."});
+    EXPECT_EQ(refusedWhileOpen, 1u) << "shown while the dialog was open";
+    EXPECT_EQ(FrameText(db, frame), " ") << "no page in 40-50: a single blank";
+    plugintest::FailOnAlerts(*host);
+}
+
 } // namespace variant_menu_host_test
