@@ -17,6 +17,8 @@
 
 #include "platform/hostsim/io/HostPrint.h"
 #include "platform/hostsim/io/HostPrintCommands.h"
+#include "platform/hostsim/model/graphics/GraphicAttributes.h"
+#include "platform/hostsim/model/graphics/Swatches.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/WidgetTree.h"
@@ -400,6 +402,73 @@ TEST_F(BatchPrintFlyerHostTest, ADropWithControlAndAltOpensTheLayoutVariantChoos
     EXPECT_TRUE(hostsim::HostPrintCommands::Runs().empty());
     EXPECT_TRUE(host->TakeAlerts().empty());
     ExpectNoBatchRunning();
+}
+
+// The cover with a red and a black frame side by side; the boxes chosen in the batch settings
+// decide which of them the printed cover still fills: the document update sets the boxes that
+// do not fit the chosen kind to no fill before the print.
+class BatchColourModesHostTest : public BatchPrintFlyerHostTest {
+protected:
+    void StoreColouredFiles() {
+        ASSERT_NO_FATAL_FAILURE(StoreFiles());
+        IDataBase *built = host->NewDocument("Cover pages");
+        ASSERT_NE(built, nullptr);
+        plugintest::AddDocumentRecord(
+            built, plugintest::Record(20).Int(24000100).Int(24000200).Int(24000600).Int(24000011).Short(1));
+        const UID red = hostsim::Swatches::AddColor(built, u"Red", 5, {1, 0, 0});
+        const UID black = hostsim::Swatches::BuiltIn(built, u"Black");
+        const UID layer = host->LayerOf(built);
+        ASSERT_TRUE(hostsim::SetItemFill(built, host->Frame(built, layer, PMRect(40, 40, 140, 140)), red, 100));
+        ASSERT_TRUE(hostsim::SetItemFill(built, host->Frame(built, layer, PMRect(200, 40, 300, 140)), black, 100));
+        ASSERT_TRUE(host->SaveACopy(built, s_standin.Folder() + "/store/doc/24000600/v2"));
+        host->CloseDocument(built);
+    }
+    // The cover printed in a batch of the flyer with the boxes entry chosen; its PostScript.
+    std::string PrintCover(int32_t boxes) {
+        const std::string printer = folder.Local("printer" + std::to_string(boxes));
+        EXPECT_TRUE(std::filesystem::create_directory(printer));
+        hostsim::HostPrint::SetFilePrinter(printer);
+        hostsim::HostPrintCommands::Reset();
+        host->ScriptDo([boxes](IWindow *window) {
+            EXPECT_TRUE(plugintest::DragFlyerOntoChosenList(window).outcome.dropped);
+            hostsim::user::SelectTab(window, kTabs, 1);
+            EXPECT_TRUE(hostsim::user::Choose(window, kBoxes, boxes));
+            hostsim::user::Click(window, kOk);
+        });
+        EXPECT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Batch print..."));
+        for (int step = 0; step < 40 && hostsim::HostPrintCommands::Runs().size() < 3; ++step)
+            host->RunIdle(kIdleStep);
+        for (int step = 0; step < 4; ++step)
+            host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the chooser was not shown";
+        hostsim::HostPrint::SetFilePrinter("");
+        for (const hostsim::HostPrintCommands::Run &run : hostsim::HostPrintCommands::Runs())
+            if (run.job.jobName == "Batch_Palette flyer_Cover main")
+                return testsupport::FileBytes(run.job.file);
+        ADD_FAILURE() << "the cover was not printed";
+        return std::string();
+    }
+};
+
+TEST_F(BatchColourModesHostTest, TheChosenBoxesDecideWhichFramesThePrintedCoverStillFills) {
+    ASSERT_NO_FATAL_FAILURE(StoreColouredFiles());
+    // The popup's entries: complete document, only black boxes, only coloured boxes.
+    const struct {
+        int32_t entry;
+        bool red, black;
+    } cases[] = {{0, true, true}, {3, false, true}, {4, true, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        const std::string printed = PrintCover(c.entry);
+        ASSERT_EQ(printed.rfind("%!PS", 0), 0u);
+        // The fill colours as the page's PostScript sets them, a line each.
+        EXPECT_EQ(printed.find("\n1 0 0 rg\n") != std::string::npos, c.red) << "the red frame";
+        EXPECT_EQ(printed.find("\n0 g\n") != std::string::npos, c.black) << "the black frame";
+        ExpectNoBatchRunning();
+    }
+    plugintest::FailOnAlerts(*host);
+    // The stand-in's store is the program's: the later tests find the plain cover again.
+    ASSERT_NO_FATAL_FAILURE(StoreFiles());
 }
 
 // "Document schedule..." with no document in front: the schedule's chooser, its one page the chosen
