@@ -20,6 +20,9 @@
 #include <memory>
 #include <vector>
 
+class DataModelFactory;
+class ZTWConfig;
+
 class ModExport : public ModVeskLayoutBase, public IModExport {
 public:
     static constexpr int32_t kModuleId = 1016;
@@ -36,6 +39,14 @@ public:
     // Makes the idle and message receivers; 0x70019 when one cannot be made.
     [[nodiscard]] int32_t Init() override;
 
+    // At login: "VESK" | "ImportExportXT": "ClearLogFile" (default 1), "PlaceholderString" (the
+    // file-name pattern, default empty), "VFSExportFolder" (default empty). A group that cannot
+    // be read is shown; the values stay as they were then.
+    [[nodiscard]] int32_t ReadConfiguration() override;
+    void ReadExportSettings(ZTWConfig &central);
+    const ZTWString &GetFileNamePattern() const { return m_pattern; }
+    int32_t GetClearLogFile() const { return m_clearLogFile; }
+
     // The run's host; the module's own one answers through the application until one is set.
     void SetRunHost(std::unique_ptr<ExportRunHost> host);
     ExportRunHost &GetRunHost();
@@ -51,6 +62,17 @@ public:
     // mode; the log's open error when the folder takes no log. The queue's records are copied.
     [[nodiscard]] int32_t StartExport(const std::vector<DocParam> &queue, const ExportSettings &settings,
                                       const BatchProp &boxSettings);
+
+    // Mode 1: resets the run's data; 0 without doing anything for an empty queue or another
+    // mode, else the submission's code.
+    [[nodiscard]] int32_t StartTranslationExport(const std::vector<DocParam> &queue, const ExportSettings &settings);
+    // One transfer-server job (type 5, waiting) per queued document of a catalogue that has a
+    // variant of the original type, the jobs of the original-language documents first. 0x100033
+    // before anything is written without configuration or server; the first database error ends
+    // it (the rows inserted before stay). An alert counts the jobs.
+    [[nodiscard]] int32_t SubmitTranslationJobs();
+    // The database the translation jobs go to; the application's while none is set.
+    void SetDataModelFactory(DataModelFactory *factory) { m_factory = factory; }
 
     // The idle receiver's call: runs the step the run set (and clears it).
     void OnIdle();
@@ -93,6 +115,7 @@ public:
     int32_t GetQueuedCount() const { return static_cast<int32_t>(m_queue.size()); }
 
 private:
+    DataModelFactory *Factory() const;
     void ResetRun();
     // The code to the step result.
     void Step(int32_t code);
@@ -101,6 +124,7 @@ private:
     [[nodiscard]] int32_t MakeDocumentFolder(ZTWPath &folder);
 
     std::unique_ptr<ExportRunHost> m_host;
+    DataModelFactory *m_factory = nullptr;
     ExportLogFile m_log;
     ZTWString m_pattern;
     ZTWString m_vfsFolder;
