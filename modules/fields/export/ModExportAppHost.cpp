@@ -14,6 +14,9 @@
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxMsgUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/fields/PlaceholderSubstitute.h"
+#include "modules/fields/export/ExportNameRows.h"
 #include "modules/fields/export/ModExport.h"
 #include "services/vfs/FileManager.h"
 
@@ -42,8 +45,18 @@ int32_t ModExportAppHost::PrepareDocument(const IxUIDRef &) {
     return ZTErr::ALLOCERR;
 }
 
-int32_t ModExportAppHost::ReadNameData(const DocParam &, const IxUIDRef &, const ZTWString &, ExportNameData &) {
-    return ZTErr::ALLOCERR;
+int32_t ModExportAppHost::ReadNameData(const DocParam &param, const IxUIDRef &document, const ZTWString &pattern,
+                                       ExportNameData &data) {
+    VeskLayoutAppImpl *app = m_module.GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    if (const int32_t rc = ExportReadNameRows(factory, param, data); rc != 0)
+        return rc;
+    if (!pattern.IsEmpty() && document.IsValid()) {
+        PlaceholderSubstitute substitute(factory);
+        substitute.SetText(pattern);
+        data.patternError = substitute.Substitute(document, data.patternName, nullptr, 0);
+    }
+    return 0;
 }
 
 int32_t ModExportAppHost::CopyDocumentImages(const IxUIDRef &, const ExportSettings &, const ZTWPath &,

@@ -6,11 +6,13 @@
 #include "app/contracts/DocParam.h"
 #include "base/io/file/ZTWPath.h"
 #include "ix/objects/IxUIDRef.h"
+#include "modules/fields/export/ExportNameRows.h"
 #include "modules/fields/export/ExportRunHost.h"
 #include "modules/fields/export/ExportSettings.h"
 #include "modules/fields/export/ModExport.h"
 #include "tests/support/TestText.h"
 
+#include <climits>
 #include <fstream>
 #include <map>
 #include <string>
@@ -25,6 +27,13 @@ inline std::string WinPath(const std::string &local) {
         if (c == '/')
             c = '\\';
     return text;
+}
+
+inline bool Contains(const std::vector<std::string> &lines, const std::string &text) {
+    for (const std::string &line : lines)
+        if (line.find(text) != std::string::npos)
+            return true;
+    return false;
 }
 
 class RunHostDouble : public ExportRunHost {
@@ -58,6 +67,8 @@ public:
         return 0;
     }
     int32_t ReadNameData(const DocParam &param, const IxUIDRef &, const ZTWString &, ExportNameData &data) override {
+        if (readRows)
+            return ExportReadNameRows(readRows, param, data);
         data = names[param._nDvfKey];
         return 0;
     }
@@ -112,6 +123,8 @@ public:
         return text;
     }
 
+    // With a database, the names come from its rows; else from names by variant-file key.
+    DataModelFactory *readRows = nullptr;
     std::map<int32_t, ExportNameData> names;
     std::map<int32_t, int32_t> openFailures;
     std::map<int32_t, int32_t> sendFailures;

@@ -21,6 +21,7 @@
 
 namespace mod_export_run_test {
 
+using exporttest::Contains;
 using exporttest::RunHostDouble;
 using exporttest::WinPath;
 using testsupport::W;
@@ -50,13 +51,6 @@ std::vector<std::string> LogLines(const std::string &path) {
         at = end + 2;
     }
     return lines;
-}
-
-bool Contains(const std::vector<std::string> &lines, const std::string &text) {
-    for (const std::string &line : lines)
-        if (line.find(text) != std::string::npos)
-            return true;
-    return false;
 }
 
 class ModExportRunTest : public ::testing::Test {

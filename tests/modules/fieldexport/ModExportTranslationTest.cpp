@@ -5,12 +5,15 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "modules/fields/export/ExportNameRows.h"
 #include "modules/fields/export/ModExport.h"
 #include "tests/modules/fieldexport/ExportRunHostDouble.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +21,7 @@
 namespace mod_export_translation_test {
 
 using demosession::W;
+using exporttest::Contains;
 using exporttest::RunHostDouble;
 
 class ModExportTranslationTest : public demosession::EditorSession {
@@ -115,6 +119,66 @@ TEST_F(ModExportTranslationTest, TheConfigurationIsReadAtLogin) {
     EXPECT_EQ(demosession::S(module.GetFileNamePattern()), "{Catalog}_{Page}");
     ASSERT_TRUE(module.GetVfsExportFolder(vfs));
     EXPECT_EQ(demosession::S(vfs), "/vfs/export/");
+}
+
+TEST_F(ModExportTranslationTest, NamesComeFromTheDocumentsRows) {
+    // Document variant 62 of document 1000 (pages 1-2 in variant 101), pagination 70 on page 11,
+    // chosen in catalogue 10's variant "North" of three.
+    DocParam param;
+    param._nKatKey = 10;
+    param._nDvaKey = 62;
+    param._nKavKey = 101;
+    param._nContentKavKey = 101;
+    param._nPavKey = 70;
+    ExportNameData data;
+    ASSERT_EQ(ExportReadNameRows(factory, param, data), 0) << log.All();
+    EXPECT_EQ(data.firstPage, 1);
+    EXPECT_EQ(data.lastPage, 2);
+    EXPECT_EQ(data.folioPage, 11);
+    EXPECT_EQ(demosession::S(data.documentVariantName), "Cover second layout");
+    EXPECT_EQ(demosession::S(data.catalogName), "Spring flyer");
+    EXPECT_EQ(demosession::S(data.catalogVariantName), "North");
+    EXPECT_EQ(data.catalogVariantCount, 3);
+    EXPECT_EQ(data.shortNames, 0);
+
+    // Without pagination and with a document variant that is not there: no pages, no folio; the
+    // catalogue still names the folder.
+    param._nDvaKey = 99999;
+    param._nPavKey = 0;
+    ASSERT_EQ(ExportReadNameRows(factory, param, data), 0);
+    EXPECT_EQ(data.firstPage, 0);
+    EXPECT_EQ(data.folioPage, 0);
+    EXPECT_TRUE(data.documentVariantName.IsEmpty());
+    EXPECT_EQ(demosession::S(data.catalogName), "Spring flyer");
+
+    param._nKatKey = 99999;
+    EXPECT_NE(ExportReadNameRows(factory, param, data), 0);
+}
+
+TEST_F(ModExportTranslationTest, ARunNamesItsFoldersFromTheRows) {
+    testsupport::TempFolder out("vesk-export-rows");
+    ASSERT_TRUE(out.Ok());
+    host->readRows = factory;
+    DocParam param;
+    param._nAction = ModExport::kJobExport;
+    param._nKatKey = 10;
+    param._nDvaKey = 62;
+    param._nDvfKey = 603;
+    param._nKavKey = 101;
+    param._nContentKavKey = 101;
+    param._nPavKey = 70;
+    ExportSettings print;
+    print.mode = ExportSettings::kModePrint;
+    print.useFolio = 1;
+    print.folder = ZTWPath(W(exporttest::WinPath(out.Path())), ZTWPath::PLATFORM_PATH_TYPE);
+    BatchProp boxes;
+    ASSERT_EQ(module.StartExport({param}, print, boxes), 0);
+    for (int32_t tick = 0; tick < 20 && module.IsRunning(); ++tick)
+        module.OnIdle();
+    EXPECT_FALSE(module.IsRunning());
+    EXPECT_TRUE(std::filesystem::exists(out.Local("Spring_flyer/Complete/North/F_11-12/F_11-12.indd")));
+    EXPECT_TRUE(Contains(host->calls, "save F 11-12"));
+    EXPECT_EQ(host->alerts, std::vector<std::string>{"The function was executed successfully."});
 }
 
 } // namespace mod_export_translation_test
