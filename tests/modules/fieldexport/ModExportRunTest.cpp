@@ -7,6 +7,7 @@
 #include "modules/fields/export/ExportLogFile.h"
 #include "modules/fields/export/ModExport.h"
 #include "tests/modules/fieldexport/ExportRunHostDouble.h"
+#include "tests/support/ErrorRecorder.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 
@@ -117,6 +118,27 @@ TEST_F(ModExportRunTest, AFolderThatTakesNoLogStartsNothing) {
     EXPECT_EQ(module.GetStep(), ModExport::kStepNone);
     EXPECT_FALSE(fs::exists(Local("missing")));
     EXPECT_TRUE(host->calls.empty());
+}
+
+TEST_F(ModExportRunTest, WithAnErrorTextTheLogTellsAndNoAlertShows) {
+    testsupport::ErrorRecorder errors(testsupport::ErrorRecorder::Catalogue::HexMessages);
+    // The log that cannot be made leaves its explanation with the code.
+    ExportSettings missing;
+    missing.Assign(settings);
+    missing.folder = ZTWPath(W(WinPath(Local("missing"))), ZTWPath::PLATFORM_PATH_TYPE);
+    ASSERT_EQ(module.StartExport(Queue({11}), missing, boxes), ZTErr::FILE_DIRNOTF);
+    EXPECT_EQ(errors.Context(ZTErr::FILE_DIRNOTF),
+              "Copy for print: the logfile could not be created in the selected directory.");
+
+    host->openFailures[11] = ZTErr::FILE_NOTFOUND;
+    ASSERT_EQ(module.StartExport(Queue({11, 12}), settings, boxes), 0);
+    ASSERT_TRUE(Drive());
+    EXPECT_TRUE(host->errors.empty());
+    const std::vector<std::string> lines = LogLines(Local("logfile.txt"));
+    EXPECT_TRUE(Contains(lines, "Error: message 7000D"));
+    EXPECT_TRUE(fs::exists(Local("Cat1/Complete/WP_4-5/WP_4-5.indd")));
+    EXPECT_EQ(host->alerts,
+              std::vector<std::string>{"Please read the (error) messages in " + WinPath(Local("logfile.txt")) + "."});
 }
 
 TEST_F(ModExportRunTest, TwoDocumentsAreSavedIntoTheirFoldersWithALog) {
