@@ -12,6 +12,7 @@
 class DocParam;
 class ExportSettings;
 class IxUIDRef;
+class ZTNotify;
 class ZTWPath;
 
 // What a document's names are made of.
@@ -70,6 +71,8 @@ public:
     // The file server's export of an image's stored file (kind 4) to the server path.
     [[nodiscard]] virtual int32_t SendImage(int32_t imageKey, int32_t kind, const ZTWString &serverPath) = 0;
 
+    // The application's progress display; null without one.
+    virtual ZTNotify *GetProgress() = 0;
     virtual bool IsAutomationMode() = 0;
     // The automation's current job collects for output (type 36).
     virtual bool IsCollectJobRunning() = 0;

@@ -1,6 +1,7 @@
 #include "modules/fields/export/ModExport.h"
 
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTNotify.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
@@ -14,6 +15,7 @@
 #include "modules/fields/export/ModExportMsgEventReceiver.h"
 
 #include <climits>
+#include <cstdio>
 #include <new>
 #include <utility>
 
@@ -111,6 +113,9 @@ int32_t ModExport::StartExport(const std::vector<DocParam> &queue, const ExportS
     }
     WriteSettingsToLog(m_settings);
     m_total = static_cast<int32_t>(m_queue.size());
+    m_progress = GetRunHost().GetProgress();
+    if (m_progress)
+        m_progress->Begin(0);
     m_running = 1;
     m_step = kStepNextDocument;
     return 0;
@@ -147,6 +152,18 @@ void ModExport::ExportNextDocument() {
     if (m_queue.empty()) {
         EndExport();
         return;
+    }
+    if (m_progress && m_total > 0) {
+        const int32_t n = m_total - static_cast<int32_t>(m_queue.size()) + 1;
+        char text[64];
+        std::snprintf(text, sizeof text, "Export document %ld of %ld", static_cast<long>(n),
+                      static_cast<long>(m_total));
+        // A non-zero answer is the user's cancel.
+        if (m_progress->Notify(text, static_cast<int16_t>(n * 100 / m_total)) != 0) {
+            m_error = ZTErr::CMDCANC;
+            HandleStepResult();
+            return;
+        }
     }
     m_log.WriteSeparator();
     m_current = m_queue.front();
@@ -270,6 +287,9 @@ void ModExport::EndExport() {
         host.PostRunEnd(m_error);
         m_queue.clear();
     }
+    if (m_progress)
+        m_progress->End();
+    m_progress = nullptr;
     if (m_error == 0) {
         if (!m_continue) {
             m_log.WriteText(ZTWString(), 0);

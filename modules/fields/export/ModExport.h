@@ -21,6 +21,7 @@
 #include <vector>
 
 class DataModelFactory;
+class ZTNotify;
 class ZTWConfig;
 
 class ModExport : public ModVeskLayoutBase, public IModExport {
@@ -142,6 +143,8 @@ private:
     IxUIDRef m_document;
     std::vector<DocParam> m_queue;
     int32_t m_total = 0;
+    // The progress display while the run is active.
+    ZTNotify *m_progress = nullptr;
     ExportSettings m_settings;
     BatchProp m_boxSettings;
     std::vector<ExportImageTransfer> m_transfers;

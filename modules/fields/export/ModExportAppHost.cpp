@@ -12,6 +12,7 @@
 #include "datamodel/aquData.h"
 #include "datamodel/dvfData.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxNotify.h"
 #include "ix/core/IxMsgUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "managers/registry/DataModelFactory.h"
@@ -79,6 +80,11 @@ int32_t ModExportAppHost::SendImage(int32_t imageKey, int32_t kind, const ZTWStr
     if (!files)
         return ZTErr::ALLOCERR;
     return files->Export(imageKey, kind, serverPath);
+}
+
+ZTNotify *ModExportAppHost::GetProgress() {
+    VeskLayoutAppImpl *app = m_module.GetApp();
+    return app ? app->GetProgressNotifier() : nullptr;
 }
 
 bool ModExportAppHost::IsAutomationMode() {

@@ -29,6 +29,7 @@ public:
                                        int32_t removeStrikes) override;
     [[nodiscard]] int32_t CloseDocument(const IxUIDRef &document, const DocParam &param) override;
     [[nodiscard]] int32_t SendImage(int32_t imageKey, int32_t kind, const ZTWString &serverPath) override;
+    ZTNotify *GetProgress() override;
     bool IsAutomationMode() override;
     bool IsCollectJobRunning() override;
     void PostRunEnd(int32_t code) override;

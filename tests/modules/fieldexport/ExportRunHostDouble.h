@@ -5,6 +5,7 @@
 
 #include "app/contracts/DocParam.h"
 #include "base/io/file/ZTWPath.h"
+#include "base/core/object/ZTNotify.h"
 #include "ix/objects/IxUIDRef.h"
 #include "modules/fields/export/ExportNameRows.h"
 #include "modules/fields/export/ExportRunHost.h"
@@ -35,6 +36,23 @@ inline bool Contains(const std::vector<std::string> &lines, const std::string &t
             return true;
     return false;
 }
+
+// A progress display that keeps what it was told and answers cancel from a given call on.
+class ProgressDouble : public ZTNotify {
+public:
+    int32_t Notify(const char *text, int16_t value) override {
+        shown.push_back(std::string(text) + " " + std::to_string(value));
+        return cancelAt > 0 && static_cast<int32_t>(shown.size()) >= cancelAt ? 1 : 0;
+    }
+    int16_t GetShowLevel() override { return 1; }
+    void Show(int32_t) override {}
+    void Hide() override {}
+    void SetHostBarFlag(int32_t) override {}
+    int32_t WasCancelled() override { return 0; }
+
+    std::vector<std::string> shown;
+    int32_t cancelAt = 0;
+};
 
 class RunHostDouble : public ExportRunHost {
 public:
@@ -106,6 +124,7 @@ public:
         sent.push_back(path);
         return 0;
     }
+    ZTNotify *GetProgress() override { return progress; }
     bool IsAutomationMode() override { return automation; }
     bool IsCollectJobRunning() override { return collectJob; }
     void PostRunEnd(int32_t code) override { runEnds.push_back(code); }
@@ -130,6 +149,7 @@ public:
     std::map<int32_t, int32_t> sendFailures;
     std::vector<std::pair<std::string, int32_t>> images;
     std::vector<std::string> whiteMessages;
+    ZTNotify *progress = nullptr;
     bool currentOpen = true;
     bool automation = false;
     bool collectJob = false;

@@ -262,6 +262,26 @@ TEST_F(ModExportRunTest, HowARunEnds) {
     }
 }
 
+TEST_F(ModExportRunTest, TheProgressCountsTheDocumentsAndItsCancelEndsTheRun) {
+    exporttest::ProgressDouble progress;
+    progress.cancelAt = 2;
+    host->progress = &progress;
+    ASSERT_EQ(module.StartExport(Queue({11, 12, 11}), settings, boxes), 0);
+    EXPECT_EQ(progress.GetLevel(), 1);
+    ASSERT_TRUE(Drive());
+    EXPECT_EQ(progress.shown, (std::vector<std::string>{"Export document 1 of 3 33", "Export document 2 of 3 66"}));
+    EXPECT_EQ(progress.GetLevel(), 0);
+    EXPECT_TRUE(fs::exists(Local("Cat1/Complete/WP_3/WP_3.indd")));
+    EXPECT_FALSE(fs::exists(Local("Cat1/Complete/WP_4-5")));
+    EXPECT_EQ(host->alerts, std::vector<std::string>{"You have cancelled the export."});
+    EXPECT_TRUE(host->errors.empty());
+    const std::vector<std::string> lines = LogLines(Local("logfile.txt"));
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[lines.size() - 5], "");
+    EXPECT_EQ(lines[lines.size() - 4], "You have cancelled the export.");
+    EXPECT_EQ(lines[lines.size() - 3], std::string(60, '-'));
+}
+
 TEST_F(ModExportRunTest, ACurrentDocumentGetsTheBoxCommandsItsClassesNeed) {
     settings.currentDocument = 11;
     boxes._nVisibleBoxes = 49;
