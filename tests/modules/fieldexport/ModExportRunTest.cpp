@@ -206,6 +206,23 @@ TEST_F(ModExportRunTest, ExistingFoldersAndSameNamesLoseNothing) {
     EXPECT_EQ(host->alerts, std::vector<std::string>{"The function was executed successfully."});
 }
 
+TEST_F(ModExportRunTest, AnAssetListGoesIntoTheCatalogueFolderWhichStays) {
+    settings.mode = ExportSettings::kModeAssetList;
+    host->names[11].catalogVariantName = W("North");
+    host->names[11].catalogVariantCount = 2;
+    host->names[12].catalogVariantName = W("North");
+    host->names[12].catalogVariantCount = 2;
+    fs::create_directories(Local("Cat1/North"));
+    std::ofstream(Local("Cat1/North/keep.txt")) << "earlier";
+    ASSERT_EQ(module.StartExport(Queue({11, 12}), settings, boxes), 0);
+    ASSERT_TRUE(Drive());
+    EXPECT_EQ(ReadAll(Local("Cat1/North/keep.txt")), "earlier");
+    EXPECT_EQ(ReadAll(Local("Cat1/North/WP_3")), "document 11");
+    EXPECT_EQ(ReadAll(Local("Cat1/North/WP_4-5")), "document 12");
+    EXPECT_TRUE(Contains(LogLines(Local("logfile.txt")), "Mode: List of asset components"));
+    EXPECT_EQ(host->alerts, std::vector<std::string>{"The function was executed successfully."});
+}
+
 TEST_F(ModExportRunTest, HowARunEnds) {
     struct Case {
         const char *what;
