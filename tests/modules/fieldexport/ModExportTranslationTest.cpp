@@ -1,0 +1,184 @@
+// Translation jobs on a copy of the demo database: one waiting job of type 5 per document whose
+// catalogue has a variant of the original type, the original's job first; nothing written
+// without configuration or server, nothing for a catalogue without such a variant.
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/io/config/ZTWConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "modules/fields/export/ExportNameRows.h"
+#include "modules/fields/export/ModExport.h"
+#include "tests/modules/fieldexport/ExportRunHostDouble.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mod_export_translation_test {
+
+using demosession::W;
+using exporttest::Contains;
+using exporttest::RunHostDouble;
+
+class ModExportTranslationTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        auto owned = std::make_unique<RunHostDouble>(module);
+        host = owned.get();
+        module.SetRunHost(std::move(owned));
+        module.SetDataModelFactory(factory);
+        settings.mode = ExportSettings::kModeTranslation;
+        // Catalogue 10's variant 102 is of type 5, its variants 100 and 101 of none.
+        settings.originalVariant = 5;
+        settings.configuration = 7300001;
+        settings.transferServer = W("Translator one");
+    }
+
+    static DocParam Document(int32_t catalog, int32_t document, int32_t variant) {
+        DocParam param;
+        param._nAction = ModExport::kJobExport;
+        param._nKatKey = catalog;
+        param._nDokKey = document;
+        param._nKavKey = variant;
+        return param;
+    }
+
+    std::string Jobs() {
+        return Text("SELECT group_concat(row, ';') FROM (SELECT tsjtyps || ',' || tsjstas || ',' || tsjuntkeyi || ',' || "
+                    "tsjlf2i || ',' || tsjlf3i || ',' || tsjlf4i || ',' || tsjnlbc AS row FROM tsj "
+                    "WHERE tsjjdnc = 'Translator one' ORDER BY tsjkeyi)");
+    }
+
+    ModExport module;
+    RunHostDouble *host = nullptr;
+    ExportSettings settings;
+};
+
+TEST_F(ModExportTranslationTest, TheOriginalsJobComesFirst) {
+    const std::vector<DocParam> queue = {Document(10, 501, 101), Document(10, 502, 102), Document(10, 503, 100),
+                                         Document(11, 504, 110)};
+    ASSERT_EQ(module.StartTranslationExport(queue, settings), 0) << log.All();
+    EXPECT_EQ(Jobs(), "5,1,7300001,502,102,102,EDITOR;5,1,7300001,501,102,101,EDITOR;5,1,7300001,503,102,100,EDITOR");
+    EXPECT_EQ(Text("SELECT count(*) FROM tsj WHERE tsjjdnc = 'Translator one' AND tsjcred IS NOT NULL AND "
+                   "tsjcred = tsjstpd"),
+              "3");
+    EXPECT_EQ(host->alerts, std::vector<std::string>{"3 translation job(s) has/have been submitted."});
+    EXPECT_FALSE(module.IsRunning());
+    EXPECT_EQ(module.GetQueuedCount(), 0);
+}
+
+TEST_F(ModExportTranslationTest, NothingIsWrittenWithoutWhatTheJobsNeed) {
+    struct Case {
+        const char *what;
+        int32_t mode, configuration;
+        const char *server;
+        std::vector<DocParam> queue;
+        int32_t expected;
+    } cases[] = {
+        {"no original variant", 1, 7300001, "Translator one", {Document(11, 504, 110)}, 0},
+        {"no configuration", 1, 0, "Translator one", {Document(10, 502, 102)}, 0x100033},
+        {"no server", 1, 7300001, "", {Document(10, 502, 102)}, 0x100033},
+        {"print mode", 0, 7300001, "Translator one", {Document(10, 502, 102)}, 0},
+        {"no documents", 1, 7300001, "Translator one", {}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        settings.mode = c.mode;
+        settings.configuration = c.configuration;
+        settings.transferServer = W(c.server);
+        EXPECT_EQ(module.StartTranslationExport(c.queue, settings), c.expected);
+        EXPECT_EQ(Jobs(), "");
+        EXPECT_TRUE(host->alerts.empty());
+    }
+}
+
+TEST_F(ModExportTranslationTest, TheConfigurationIsReadAtLogin) {
+    // Nothing stored: the log is cleared, no pattern, no file-server folder.
+    ASSERT_EQ(module.ReadConfiguration(), 0);
+    EXPECT_EQ(module.GetClearLogFile(), 1);
+    EXPECT_TRUE(module.GetFileNamePattern().IsEmpty());
+    ZTWString vfs;
+    EXPECT_FALSE(module.GetVfsExportFolder(vfs));
+
+    ZTWConfig *central = nullptr;
+    ASSERT_EQ(ClientCentralConfigMgr(factory).GetSection("VESK", central, 0), 0);
+    ASSERT_NE(central, nullptr);
+    central->SetSectionA("ImportExportXT", 0);
+    ZTDiscard(central->SetLong(ZTWString(u"ClearLogFile"), 0), "read back below");
+    ZTDiscard(central->SetString(ZTWString(u"PlaceholderString"), W("{Catalog}_{Page}")), "read back below");
+    ZTDiscard(central->SetString(ZTWString(u"VFSExportFolder"), W("/vfs/export/")), "read back below");
+    ASSERT_EQ(module.ReadConfiguration(), 0);
+    EXPECT_EQ(module.GetClearLogFile(), 0);
+    EXPECT_EQ(demosession::S(module.GetFileNamePattern()), "{Catalog}_{Page}");
+    ASSERT_TRUE(module.GetVfsExportFolder(vfs));
+    EXPECT_EQ(demosession::S(vfs), "/vfs/export/");
+}
+
+TEST_F(ModExportTranslationTest, NamesComeFromTheDocumentsRows) {
+    // Document variant 62 of document 1000 (pages 1-2 in variant 101), pagination 70 on page 11,
+    // chosen in catalogue 10's variant "North" of three.
+    DocParam param;
+    param._nKatKey = 10;
+    param._nDvaKey = 62;
+    param._nKavKey = 101;
+    param._nContentKavKey = 101;
+    param._nPavKey = 70;
+    ExportNameData data;
+    ASSERT_EQ(ExportReadNameRows(factory, param, data), 0) << log.All();
+    EXPECT_EQ(data.firstPage, 1);
+    EXPECT_EQ(data.lastPage, 2);
+    EXPECT_EQ(data.folioPage, 11);
+    EXPECT_EQ(demosession::S(data.documentVariantName), "Cover second layout");
+    EXPECT_EQ(demosession::S(data.catalogName), "Spring flyer");
+    EXPECT_EQ(demosession::S(data.catalogVariantName), "North");
+    EXPECT_EQ(data.catalogVariantCount, 3);
+    EXPECT_EQ(data.shortNames, 0);
+
+    // Without pagination and with a document variant that is not there: no pages, no folio; the
+    // catalogue still names the folder.
+    param._nDvaKey = 99999;
+    param._nPavKey = 0;
+    ASSERT_EQ(ExportReadNameRows(factory, param, data), 0);
+    EXPECT_EQ(data.firstPage, 0);
+    EXPECT_EQ(data.folioPage, 0);
+    EXPECT_TRUE(data.documentVariantName.IsEmpty());
+    EXPECT_EQ(demosession::S(data.catalogName), "Spring flyer");
+
+    param._nKatKey = 99999;
+    EXPECT_NE(ExportReadNameRows(factory, param, data), 0);
+}
+
+TEST_F(ModExportTranslationTest, ARunNamesItsFoldersFromTheRows) {
+    testsupport::TempFolder out("vesk-export-rows");
+    ASSERT_TRUE(out.Ok());
+    host->readRows = factory;
+    DocParam param;
+    param._nAction = ModExport::kJobExport;
+    param._nKatKey = 10;
+    param._nDvaKey = 62;
+    param._nDvfKey = 603;
+    param._nKavKey = 101;
+    param._nContentKavKey = 101;
+    param._nPavKey = 70;
+    ExportSettings print;
+    print.mode = ExportSettings::kModePrint;
+    print.useFolio = 1;
+    print.folder = ZTWPath(W(exporttest::WinPath(out.Path())), ZTWPath::PLATFORM_PATH_TYPE);
+    BatchProp boxes;
+    ASSERT_EQ(module.StartExport({param}, print, boxes), 0);
+    for (int32_t tick = 0; tick < 20 && module.IsRunning(); ++tick)
+        module.OnIdle();
+    EXPECT_FALSE(module.IsRunning());
+    EXPECT_TRUE(std::filesystem::exists(out.Local("Spring_flyer/Complete/North/F_11-12/F_11-12.indd")));
+    EXPECT_TRUE(Contains(host->calls, "save F 11-12"));
+    EXPECT_EQ(host->alerts, std::vector<std::string>{"The function was executed successfully."});
+}
+
+} // namespace mod_export_translation_test
