@@ -1,30 +1,82 @@
 #include "modules/fields/export/ModExportAppHost.h"
 
 #include "app/contracts/IModAutomatOld.h"
+#include "app/contracts/IModContext.h"
 #include "app/contracts/IModDoku.h"
+#include "app/core/CmdSetColor2White.h"
 #include "app/core/KeyMessage.h"
 #include "app/core/ModAutomatOldPtr.h"
+#include "app/core/ModContextPtr.h"
 #include "app/core/ModDokuPtr.h"
 #include "app/core/SlugMarkInventory.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/string/SubErrHand.h"
+#include "base/core/string/ZTString.h"
 #include "datamodel/aquData.h"
 #include "datamodel/dvfData.h"
+#include "datamodel/kavData.h"
+#include "host/values/records/DokSlug.h"
+#include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxNotify.h"
 #include "ix/core/IxMsgUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocUtils.h"
+#include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/fields/PlaceholderSubstitute.h"
 #include "modules/fields/export/ExportNameRows.h"
 #include "modules/fields/export/ModExport.h"
+#include "modules/compcmds/CmdDeleteUnvisibleBoxes.h"
+#include "modules/compcmds/CmdShowHideCompBoxes.h"
+#include "modules/documents/CmdSaveAsPrepDoc.h"
+#include "modules/documents/ModDoku.h"
+#include "modules/templates/CmdTemplateStyles.h"
 #include "services/vfs/FileManager.h"
+
+#include <new>
 
 namespace {
 // The automation's job that collects documents for output.
 constexpr int16_t kCollectForOutputJob = 36;
 constexpr int32_t kRunEndMessage = 1098;
+
+// The white command hands its messages over while it still lives: the command path deletes it
+// once it has run.
+class ExportColor2White : public CmdSetColor2White {
+public:
+    ExportColor2White(VeskLayoutAppImpl *app, std::vector<ZTWString> &messages)
+        : CmdSetColor2White(app), m_messages(messages) {}
+    int32_t Do() override {
+        const int32_t rc = CmdSetColor2White::Do();
+        const LBArray &texts = GetMessages();
+        for (int32_t i = 0; i < texts.GetCount(); ++i)
+            if (const ZTString *text = texts.GetTextAt(i))
+                m_messages.push_back(ZTStringToWide(*text, 0));
+        return rc;
+    }
+
+private:
+    std::vector<ZTWString> &m_messages;
+};
+
+// A step whose module is not part of this program: it is left out and the session log says so.
+void Skipped(const char *step) {
+    if (SubErrHand *errors = SubErrHand::GetInstance()) {
+        ZTString line("EXPORT: ");
+        line += step;
+        line += " skipped, its module is absent";
+        ZTDiscard(errors->WriteLogA(line), "a log line");
+    }
+}
+
+// The document's slug; false for a document the system did not make.
+bool ReadSlug(const IxUIDRef &document, DokSlug &slug) {
+    return document.IsValid() && IxSlugUtils::GetSlugUnchecked(document, slug) == 1;
+}
 } // namespace
 
 int32_t ModExportAppHost::OpenDocument(DocParam &param, IxUIDRef &document) {
@@ -38,12 +90,41 @@ bool ModExportAppHost::FindOpenDocument(int32_t dvfKey, IxUIDRef &document) {
     return SlugMarkInventory::FindOpenDocumentByDvfKey(dvfKeyObj(dvfKey), document) == 1;
 }
 
-int32_t ModExportAppHost::ApplyBoxClasses(const IxUIDRef &, int32_t, bool, bool, std::vector<ZTWString> &) {
-    return ZTErr::ALLOCERR;
+int32_t ModExportAppHost::ApplyBoxClasses(const IxUIDRef &document, int32_t classes, bool showHide, bool setWhite,
+                                          std::vector<ZTWString> &messages) {
+    if (showHide) {
+        auto *boxes = new (std::nothrow) CmdShowHideCompBoxes();
+        if (!boxes)
+            return ZTErr::ALLOCERR;
+        boxes->SetFlags(classes & CmdShowHideCompBoxes::kShowAll);
+        boxes->SetDelete(0);
+        if (const int32_t rc = IxCmdUtils::ProcessCommand(document, boxes, 1); rc != 0)
+            return rc;
+    }
+    if (!setWhite)
+        return 0;
+    auto *white = new (std::nothrow) ExportColor2White(m_module.GetApp(), messages);
+    if (!white)
+        return ZTErr::ALLOCERR;
+    white->SetFlags(classes & (CmdSetColor2White::kMode1 | CmdSetColor2White::kMode2));
+    return IxCmdUtils::ProcessCommand(document, white, 1);
 }
 
-int32_t ModExportAppHost::PrepareDocument(const IxUIDRef &) {
-    return ZTErr::ALLOCERR;
+int32_t ModExportAppHost::PrepareDocument(const IxUIDRef &document) {
+    DokSlug slug;
+    if (!ReadSlug(document, slug))
+        return 0;
+    auto *invisible = new (std::nothrow) CmdDeleteUnvisibleBoxes(m_module.GetApp());
+    if (!invisible)
+        return ZTErr::ALLOCERR;
+    invisible->SetFile(dvfKeyObj(slug.dvfkey));
+    if (const int32_t rc = IxCmdUtils::ProcessCommand(document, invisible, 1); rc != 0)
+        return rc;
+    auto *styles = new (std::nothrow) CmdLockAllStyles;
+    if (!styles)
+        return ZTErr::ALLOCERR;
+    styles->SetLock(0);
+    return IxCmdUtils::ProcessCommand(document, styles, 1);
 }
 
 int32_t ModExportAppHost::ReadNameData(const DocParam &param, const IxUIDRef &document, const ZTWString &pattern,
@@ -65,13 +146,46 @@ int32_t ModExportAppHost::CopyDocumentImages(const IxUIDRef &, const ExportSetti
     return ZTErr::ALLOCERR;
 }
 
-int32_t ModExportAppHost::SaveDocument(const IxUIDRef &, const DocParam &, const ZTWPath &, const ZTWString &,
-                                       const ZTWString &, int32_t) {
-    return ZTErr::ALLOCERR;
+int32_t ModExportAppHost::SaveDocument(const IxUIDRef &document, const DocParam &param, const ZTWPath &target,
+                                       const ZTWString &fileName, const ZTWString &variantName,
+                                       int32_t removeStrikes) {
+    DokSlug slug;
+    if (!ReadSlug(document, slug))
+        return 0;
+    // The corrections belong to a module this program does not hold yet.
+    Skipped("CmdDeleteAllCorrFromDoc");
+    if (const int32_t rc = IxDocUtils::SaveDocumentAs(document, fileName, variantName); rc != 0)
+        return rc;
+    auto *prepare = new (std::nothrow) CmdSaveAsPrepDoc;
+    if (!prepare)
+        return ZTErr::ALLOCERR;
+    prepare->SetFile(dvfKeyObj(slug.dvfkey));
+    prepare->SetRemoveStrikes(removeStrikes);
+    // The images stay as the document shows them; their copies go beside the file.
+    prepare->SetLoadImages(0);
+    if (const int32_t rc = IxCmdUtils::ProcessCommand(document, prepare, 1); rc != 0)
+        return rc;
+    if (const int32_t rc = IxDocUtils::SetDocName(document); rc != 0)
+        return rc;
+    // From here on the file is a plain host document: the database lets go of it (and of the
+    // user's lock of the variant file) before it is written.
+    VeskLayoutAppImpl *app = m_module.GetApp();
+    if (DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr)
+        DocumentMgr(factory).ReleaseDocument(dvfKeyObj(param._nDvfKey), 1);
+    if (ModDokuPtr documents; documents)
+        if (auto *doku = dynamic_cast<ModDoku *>(documents.Get()))
+            doku->RemoveOpenDocument(document);
+    if (ModContextPtr context; context)
+        context->SetDocument(dvfKeyObj(), kavKeyObj());
+    // A file that is there already stays untouched.
+    if (target.Exists())
+        return 0;
+    return IxDocUtils::SaveDocumentToPath(document, target);
 }
 
-int32_t ModExportAppHost::CloseDocument(const IxUIDRef &, const DocParam &) {
-    return ZTErr::ALLOCERR;
+int32_t ModExportAppHost::CloseDocument(const IxUIDRef &document, const DocParam &) {
+    // The close runs after the current message; the application's receiver then posts 8.
+    return IxDocUtils::ScheduleCommand(document);
 }
 
 int32_t ModExportAppHost::SendImage(int32_t imageKey, int32_t kind, const ZTWString &serverPath) {
