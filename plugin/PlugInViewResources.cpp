@@ -5,6 +5,7 @@
 #include "app/ui/UiViewResources.h"
 #include "modules/batch/BatchChooserViews.h"
 #include "modules/debug/DebugBatchViews.h"
+#include "modules/fields/export/PalExportParams.h"
 #include "modules/tables/TableDialogViews.h"
 // The component commands' dialogs.
 #include "modules/compcmds/CompCommandViews.h"
@@ -59,7 +60,8 @@ const char *PlugInViewResources() {
                                  DocSynchDialogViewResources(), ElementDataViewResources(),
                                  SettingsViewResources(), EditIndexDialogViewResources(),
                                  GenerateIndexDialogViewResources(), IndexPaletteViewResources(),
-                                 ReplaceAssetViewResources(), ElementBrowserViewResources()}) {
+                                 ReplaceAssetViewResources(), ElementBrowserViewResources(),
+                                 ExportSettingsViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

@@ -1,0 +1,28 @@
+// The export module's interactive side (module id 1017): the export command of the application
+// menu, for the front document or for documents chosen from the database. A modified database
+// document is saved first when the user wants it, since the run works on the stored documents.
+#pragma once
+
+#include "app/contracts/IModExportUI.h"
+#include "app/core/ModVeskLayoutBase.h"
+
+#include <cstdint>
+
+class ModExportUI : public ModVeskLayoutBase, public IModExportUI {
+public:
+    static constexpr int32_t kModuleId = 1017;
+    // The save question's answers.
+    static constexpr int32_t kAnswerSave = 4, kAnswerGoOn = 8, kAnswerCancel = 2;
+
+    ModExportUI();
+
+    // The dialog, then the run of its documents (mode 1: their translation jobs); the error is
+    // shown once and answered.
+    [[nodiscard]] int32_t ExportDocuments(const IxUIDRef &document) override;
+    // 8 unless the front database document is modified: then the user's Yes (4), No (8) or
+    // Cancel (2).
+    [[nodiscard]] int32_t AskSaveModifiedDocument(const IxUIDRef &document);
+};
+
+// The start-up table's maker of the module.
+ModVeskLayoutBase *MakeModExportUI();

@@ -1,0 +1,193 @@
+#include "modules/fields/export/PalExportParams.h"
+
+#include "app/ui/AttachControls.h"
+#include "base/core/object/ZTErrors.h"
+#include "ix/core/IxAlert.h"
+#include "ix/utils/IxFileUtils.h"
+#include "ix/window/IxButton.h"
+#include "ix/window/IxCheckBox.h"
+#include "ix/window/IxEdit.h"
+#include "ix/window/IxPopup.h"
+#include "ix/window/IxStaticText.h"
+
+#include <new>
+#include <utility>
+
+namespace pal_export_params {
+
+// The six options in the order of their check boxes.
+int32_t *Flag(ExportSettings &settings, int32_t index) {
+    int32_t *flags[] = {&settings.useFolio,   &settings.exportAssignedAssets, &settings.correctFileExtensions,
+                        &settings.assetInfo,  &settings.adjustAssetSize,      &settings.removeStrikes};
+    return flags[index];
+}
+constexpr int32_t kFlagIds[] = {PalExportParams::kUseFolio,  PalExportParams::kAssignedAssets,
+                                PalExportParams::kCorrectExtensions, PalExportParams::kAssetInfo,
+                                PalExportParams::kAdjustSize, PalExportParams::kRemoveStrikes};
+
+// The page: the popups with their captions, the options, the folder with "Path...".
+constexpr const char kViews[] =
+    "view 30220\n"
+    "panel 0xAD4E3 class 0xAD003 frame 0 0 610 338 text \"Export settings\"\n"
+    "  statictext 0xAD9A0 frame 10 10 150 30 text \"Export mode\"\n"
+    "  popup 0xAD9A1 frame 155 10 455 30\n"
+    "  statictext 0xAD9A2 frame 10 40 150 60 text \"Visible boxes\"\n"
+    "  popup 0xAD9A3 frame 155 40 455 60\n"
+    "  checkbox 0xAD9A4 frame 10 75 300 95 text \"Use folio for file name\"\n"
+    "  checkbox 0xAD9A5 frame 10 100 300 120 text \"Export assigned assets\"\n"
+    "  checkbox 0xAD9A6 frame 10 125 300 145 text \"Correct file extensions\"\n"
+    "  checkbox 0xAD9A7 frame 10 150 300 170 text \"Create file with asset names\"\n"
+    "  checkbox 0xAD9A8 frame 10 175 300 195 text \"Adjust asset size\"\n"
+    "  checkbox 0xAD9A9 frame 10 200 300 220 text \"Delete VESK strikes\"\n"
+    "  edit 0xAD9AA frame 10 235 480 255\n"
+    "  button 0xAD9AB frame 490 235 600 255 text \"Path...\"\n";
+
+} // namespace pal_export_params
+
+using namespace pal_export_params;
+
+const char *ExportSettingsViewResources() {
+    return kViews;
+}
+
+PalExportParams::PalExportParams() : IxPallete(kWindowId, kResourceId, kChooserWindowId, kKind, kTitleTextId, -1) {}
+
+int32_t PalExportParams::FillModeChoices(LBArray2 &modes) {
+    modes.Clear();
+    int32_t rc = modes.Add(ZTWString(u"Collect for print"), ExportSettings::kModePrint);
+    if (rc == 0)
+        rc = modes.Add(ZTWString(u"Collect for translation"), ExportSettings::kModeTranslation);
+    return rc;
+}
+
+int32_t PalExportParams::FillBoxChoices(LBArray2 &boxes) {
+    boxes.Clear();
+    const struct {
+        const char16_t *text;
+        int32_t classes;
+    } entries[] = {{u"Complete document", 55},     {u"Only local components", 49}, {u"Only global components", 50},
+                   {u"Only black boxes", 23},      {u"Only colored boxes", 39}};
+    int32_t rc = 0;
+    for (const auto &entry : entries)
+        if (rc == 0)
+            rc = boxes.Add(ZTWString(entry.text), entry.classes);
+    return rc;
+}
+
+void PalExportParams::CreateControls() {
+    m_modeLabel = new (std::nothrow) IxStaticText(this, kModeLabel, -1);
+    m_mode = new (std::nothrow) IxPopup(this, kModePopup);
+    m_boxesLabel = new (std::nothrow) IxStaticText(this, kBoxesLabel, -1);
+    m_boxes = new (std::nothrow) IxPopup(this, kBoxesPopup);
+    bool made = m_modeLabel && m_mode && m_boxesLabel && m_boxes;
+    for (int32_t i = 0; i < 6; ++i) {
+        m_flags[i] = new (std::nothrow) IxCheckBox(this, kFlagIds[i], -1);
+        made = made && m_flags[i];
+    }
+    m_folderText = new (std::nothrow) IxEdit(this, kFolderText, -1);
+    m_path = new (std::nothrow) IxButton(this, kPathButton, -1);
+    if (!made || !m_folderText || !m_path) {
+        IxErrorAlert(ZTErr::ALLOCERR);
+        m_mode = nullptr;
+        return;
+    }
+    if (AttachControls({m_modeLabel, m_mode, m_boxesLabel, m_boxes, m_flags[0], m_flags[1], m_flags[2], m_flags[3],
+                        m_flags[4], m_flags[5], m_folderText, m_path}) != 0)
+        m_mode = nullptr;
+}
+
+void PalExportParams::InitControls() {
+    int32_t rc = FillModeChoices(m_modes);
+    if (rc == 0)
+        rc = FillBoxChoices(m_boxChoices);
+    if (rc != 0 || !m_mode) {
+        if (rc != 0)
+            IxErrorAlert(rc);
+        return;
+    }
+    m_mode->SetItems(m_modes, 0);
+    // A mode no entry offers (the asset list, from a saved setting) keeps the first shown.
+    if (const int32_t index = m_modes.FindKey(m_settings.mode); index >= 0)
+        m_mode->SetSelectedIndex(index);
+    m_boxes->SetItems(m_boxChoices, 0);
+    if (const int32_t index = m_boxChoices.FindKey(m_boxSettings._nVisibleBoxes); index >= 0)
+        m_boxes->SetSelectedIndex(index);
+    else
+        m_boxSettings._nVisibleBoxes = m_boxChoices.GetKeyAt(0);
+    for (int32_t i = 0; i < 6; ++i)
+        m_flags[i]->SetChecked(*Flag(m_settings, i));
+    m_folderText->Enable(0);
+    TakeModeFolder();
+    UpdateControls();
+}
+
+void PalExportParams::TakeModeFolder() {
+    m_settings.folder.Clear();
+    if (m_settings.mode == ExportSettings::kModePrint)
+        m_settings.folder = m_printFolder;
+    else if (m_settings.mode == ExportSettings::kModeAssetList)
+        m_settings.folder = m_listFolder;
+    ShowFolder();
+}
+
+void PalExportParams::ShowFolder() {
+    if (!m_folderText)
+        return;
+    const bool shown = m_settings.mode == ExportSettings::kModeAssetList ||
+                       (m_settings.folder.GetPartCount() > 0 && m_settings.folder.Exists());
+    m_folderText->SetText(shown ? m_settings.folder.GetPathText(ZTWPath::PLATFORM_PATH_TYPE) : ZTWString());
+}
+
+int32_t PalExportParams::ChooseFolder() {
+    if (m_settings.mode != ExportSettings::kModePrint)
+        return 0;
+    ZTWPath folder(m_settings.folder);
+    const int32_t rc = IxFileUtils::SelectFolder(folder);
+    if (rc == ZTErr::CMDCANC)
+        return 0;
+    if (rc != 0)
+        return rc;
+    if (!folder.Exists())
+        return 0;
+    m_printFolder = folder;
+    m_settings.folder = folder;
+    ShowFolder();
+    return 0;
+}
+
+void PalExportParams::OnControlEvent(int32_t widgetId, int32_t event) {
+    (void)event;
+    if (!m_mode)
+        return;
+    if (widgetId == kModePopup) {
+        if (const int32_t index = m_mode->GetSelectedIndex(); index >= 0 && index < m_modes.GetCount())
+            m_settings.mode = m_modes.GetKeyAt(index);
+        TakeModeFolder();
+    } else if (widgetId == kBoxesPopup) {
+        if (const int32_t index = m_boxes->GetSelectedIndex(); index >= 0 && index < m_boxChoices.GetCount())
+            m_boxSettings._nVisibleBoxes = m_boxChoices.GetKeyAt(index);
+    } else if (widgetId == kPathButton) {
+        if (const int32_t rc = ChooseFolder(); rc != 0)
+            IxErrorAlert(rc);
+    } else {
+        for (int32_t i = 0; i < 6; ++i)
+            if (widgetId == kFlagIds[i])
+                *Flag(m_settings, i) = m_flags[i]->IsChecked();
+    }
+    UpdateControls();
+    if (m_changed)
+        m_changed();
+}
+
+void PalExportParams::UpdateControls() {
+    if (!m_mode)
+        return;
+    // The print options belong to mode 0; mode 1 writes no files and takes no folder.
+    const int32_t print = m_settings.mode == ExportSettings::kModePrint ? 1 : 0;
+    m_boxesLabel->Show(print);
+    m_boxes->Show(print);
+    for (IxCheckBox *flag : m_flags)
+        flag->Show(print);
+    m_path->Enable(print);
+    m_mode->Enable(m_modes.GetCount() > 1 ? 1 : 0);
+}

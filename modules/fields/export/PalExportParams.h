@@ -1,0 +1,82 @@
+// "Export settings": the export dialog's page beside its document list. It edits one run's
+// settings and the box settings: the export mode, the target folder, which boxes stay visible and
+// the six options. The folder of a mode is taken only from the folder chooser, so it exists.
+#pragma once
+
+#include "app/contracts/BatchProp.h"
+#include "base/core/container/LBArray2.h"
+#include "base/io/file/ZTWPath.h"
+#include "ix/window/IxPallete.h"
+#include "modules/fields/export/ExportSettings.h"
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+class IxButton;
+class IxCheckBox;
+class IxEdit;
+class IxPopup;
+class IxStaticText;
+
+class PalExportParams : public IxPallete {
+public:
+    static constexpr int32_t kWindowId = 0xAD4E3;
+    static constexpr int32_t kResourceId = 30220;
+    static constexpr int32_t kChooserWindowId = 709378;
+    static constexpr int32_t kKind = 3;
+    static constexpr int32_t kTitleTextId = 0xDC0001;
+    static constexpr int32_t kModeLabel = 0xAD9A0, kModePopup = 0xAD9A1;
+    static constexpr int32_t kBoxesLabel = 0xAD9A2, kBoxesPopup = 0xAD9A3;
+    static constexpr int32_t kUseFolio = 0xAD9A4, kAssignedAssets = 0xAD9A5, kCorrectExtensions = 0xAD9A6;
+    static constexpr int32_t kAssetInfo = 0xAD9A7, kAdjustSize = 0xAD9A8, kRemoveStrikes = 0xAD9A9;
+    static constexpr int32_t kFolderText = 0xAD9AA, kPathButton = 0xAD9AB;
+
+    PalExportParams();
+    ~PalExportParams() override = default;
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    void UpdateControls() override;
+
+    // The mode choices (text, mode) and the visible-box choices (text, classes), in popup order.
+    [[nodiscard]] static int32_t FillModeChoices(LBArray2 &modes);
+    [[nodiscard]] static int32_t FillBoxChoices(LBArray2 &boxes);
+    // A mode's folder: the one chosen for print in mode 0, the asset list's in mode 2, else none.
+    void TakeModeFolder();
+    // The folder chooser's answer: an existing folder becomes the mode's folder; a cancel is none.
+    [[nodiscard]] int32_t ChooseFolder();
+
+    // Called after each control event: the dialog's OK follows the settings.
+    void SetChangeHandler(std::function<void()> handler) { m_changed = std::move(handler); }
+
+    ExportSettings &GetSettings() { return m_settings; }
+    BatchProp &GetBoxSettings() { return m_boxSettings; }
+    void CopyBoxSettings(BatchProp &out) const { out = m_boxSettings; }
+    void SetFolders(const ZTWPath &printFolder, const ZTWPath &listFolder) {
+        m_printFolder = printFolder;
+        m_listFolder = listFolder;
+    }
+
+private:
+    void ShowFolder();
+
+    IxStaticText *m_modeLabel = nullptr;
+    IxPopup *m_mode = nullptr;
+    IxStaticText *m_boxesLabel = nullptr;
+    IxPopup *m_boxes = nullptr;
+    IxCheckBox *m_flags[6] = {};
+    IxEdit *m_folderText = nullptr;
+    IxButton *m_path = nullptr;
+    LBArray2 m_modes;
+    LBArray2 m_boxChoices;
+    ZTWPath m_printFolder;
+    ZTWPath m_listFolder;
+    ExportSettings m_settings;
+    BatchProp m_boxSettings;
+    std::function<void()> m_changed;
+};
+
+// The page's view resource, in the host's view-resource form.
+const char *ExportSettingsViewResources();

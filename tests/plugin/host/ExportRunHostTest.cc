@@ -1,0 +1,233 @@
+// The export command of the built plug-in in the headless host, with the administrator logged in
+// to a copy of the demo database: "Export..." opens the document chooser with the export settings
+// beside the chosen documents; the flyer's three documents dragged onto the list and a folder
+// chosen with "Path...", OK runs the export on idle. Only what the host and the file system hold
+// is looked at: the dialog's widgets, the saved files, the log, the alerts and the locks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/hostsim/ui/UserActions.h"
+#include "platform/hostsim/ui/WidgetTree.h"
+#include "platform/sys/Utf8.h"
+#include "tests/plugin/host/ChooserDrag.h"
+#include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/DialogTexts.h"
+#include "tests/plugin/host/PlugInRecordCommands.h"
+#include "tests/services/StandinServer.h"
+#include "tests/support/FileText.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/PaletteDemoRows.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/SqliteFile.h"
+#include "tests/support/TempFolder.h"
+
+namespace export_run_host_test {
+
+const char *const kUser = "ADMIN";
+const char *const kPassword = "Admin-Pass1";
+constexpr uint64_t kIdleStep = 500;
+const std::u16string kMenuRoot = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:";
+constexpr WidgetID kTabs = 710006, kOk = 0x602;
+// The settings page: its folder text and "Path...".
+constexpr WidgetID kSettingsPage = 0xAD4E3, kFolderText = 0xAD9AA, kPath = 0xAD9AB;
+
+class ExportRunHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(s_standin.Running());
+        ASSERT_TRUE(folder.Ok());
+        m_database = folder.Local("demo.db");
+        s_standin->CopyDemoDatabase(m_database);
+        // The palette types in work for the administrator and the flyer's variants of a variant
+        // type, its files and working plans; in this copy only.
+        testsupport::RunSql(m_database, std::string(palettedemo::kTypesInWork) + palettedemo::kVariantType +
+                                            palettedemo::kFlyerPageFiles +
+                                            "UPDATE dvf SET dvfbenc = NULL WHERE dvfkeyi = 24000600;"
+                                            "UPDATE dva SET dvavgbkeyi = 16500050 WHERE dvakeyi IN "
+                                            "(24000200, 24000201, 24000202);");
+        PrepareDatabase();
+        host = plugintest::StartDeskHost(folder, m_env);
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword, {});
+        ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+        host->RunIdle(kIdleStep);
+        host->RebuildMenus();
+        ASSERT_NE(host->ListMenuBar().find("  Export...\n"), std::string::npos) << host->ListMenuBar();
+    }
+    // Rows of the test's own copy, written before the login reads the configuration.
+    virtual void PrepareDatabase() {}
+    void TearDown() override {
+        host.reset();
+        m_env.clear();
+        testsupport::CloseSqlFile();
+    }
+    // The three documents' variant files on the file server, each a host document with its
+    // document record, in the version the database names.
+    void StoreFiles() {
+        struct File {
+            const char *name;
+            int32_t document, layout, file, version;
+        };
+        for (const File &f : {File{"Cover pages", 24000100, 24000200, 24000600, 2},
+                              File{"Inside pages", 24000101, 24000201, 24000650, 1},
+                              File{"Back pages", 24000102, 24000202, 24000651, 1}}) {
+            IDataBase *built = host->NewDocument(f.name);
+            ASSERT_NE(built, nullptr);
+            plugintest::AddDocumentRecord(
+                built, plugintest::Record(20).Int(f.document).Int(f.layout).Int(f.file).Int(24000011).Short(1));
+            const std::string files = s_standin.Folder() + "/store/doc/" + std::to_string(f.file);
+            std::filesystem::create_directories(files);
+            ASSERT_TRUE(host->SaveACopy(built, files + "/v" + std::to_string(f.version)));
+            host->CloseDocument(built);
+        }
+        ASSERT_EQ(host->FrontDocument(), nullptr);
+    }
+    static std::vector<std::string> SavedFiles(const std::string &root) {
+        std::vector<std::string> found;
+        for (const auto &entry : std::filesystem::recursive_directory_iterator(root))
+            if (entry.path().extension() == ".indd")
+                found.push_back(std::filesystem::relative(entry.path(), root).generic_string());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+    testsupport::TempFolder folder{"vesk-export-run-host"};
+    std::string m_database;
+    std::vector<std::unique_ptr<testsupport::ScopedEnv>> m_env;
+    std::unique_ptr<testsupport::HostDriver> host;
+    servicestest::SuiteStandin &s_standin = plugintest::DeskStandin(kUser, kPassword);
+};
+
+// What the user saw in the chooser, and the texts of the alert that ended the run.
+struct Seen {
+    plugintest::FlyerDrag flyer;
+    bool okBeforeFolder = true, okAfterFolder = false, settingsThere = false;
+    std::u16string folderText;
+    std::string summary;
+};
+
+class ExportFlyerHostTest : public ExportRunHostTest {
+protected:
+    // "Export..." with the flyer's three documents dragged onto the chosen list and the folder
+    // chosen with "Path..." on the settings page, then OK; the run on idle, and its summary
+    // alert answered.
+    void RunExport(const std::string &out, Seen &seen) {
+        ASSERT_NO_FATAL_FAILURE(StoreFiles());
+        host->AnswerFolderChooser(out);
+        host->ScriptDo([&seen](IWindow *window) {
+            if (!window || !window->GetDialogPanel())
+                return;
+            seen.flyer = plugintest::DragFlyerOntoChosenList(window);
+            hostsim::user::SelectTab(window, kTabs, 1);
+            seen.settingsThere = hostsim::user::Find(window, kSettingsPage) != nullptr;
+            IControlView *ok = hostsim::user::Find(window, kOk);
+            seen.okBeforeFolder = ok && ok->IsEnabled();
+            hostsim::user::Click(window, kPath);
+            seen.folderText = hostsim::user::ShownText(window, kFolderText);
+            seen.okAfterFolder = ok && ok->IsEnabled();
+            hostsim::user::Click(window, kOk);
+        });
+        host->ScriptDo([&seen](IWindow *window) {
+            seen.summary = plugintest::DialogTexts(window);
+            hostsim::user::PressDefault(window);
+        });
+        ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Export..."));
+        for (int step = 0; step < 60; ++step)
+            host->RunIdle(kIdleStep);
+        ASSERT_EQ(host->CountScriptSteps(), 0u) << "the chooser or the summary was not shown";
+    }
+    // Each document was closed and its variant file is no longer locked by the user.
+    void ExpectClosedAndUnlocked() {
+        EXPECT_EQ(host->FrontDocument(), nullptr);
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM dvf WHERE dvfkeyi IN (24000600, "
+                                                     "24000650, 24000651) AND dvfbenc IS NOT NULL"),
+                  "0");
+    }
+};
+
+const std::string kVariantFolder = "Palette_flyer/Complete/Palette_base/";
+
+// Mode 0 with the chosen folder: OK waits for the folder; each document is opened, prepared, saved
+// into its own folder below the catalogue's box-class and variant folders under its page name,
+// and closed; the saved files open again; the log in the folder has its byte-order mark, CR LF
+// lines, the settings and one block per document; the summary alert names the log, since the
+// image copies are not in this build and each document logs their error.
+TEST_F(ExportFlyerHostTest, TheChosenDocumentsAreSavedIntoTheChosenFolderWithTheirLog) {
+    const std::string out = folder.Local("out");
+    ASSERT_TRUE(std::filesystem::create_directory(out));
+    Seen seen;
+    ASSERT_NO_FATAL_FAILURE(RunExport(out, seen));
+    EXPECT_TRUE(seen.flyer.chosenList);
+    EXPECT_TRUE(seen.settingsThere);
+    EXPECT_FALSE(seen.okBeforeFolder) << "mode 0 waits for a folder";
+    EXPECT_TRUE(seen.okAfterFolder);
+    EXPECT_NE(psys::Utf16ToUtf8(seen.folderText).find("out"), std::string::npos);
+
+    const std::vector<std::string> saved = SavedFiles(out);
+    EXPECT_EQ(saved, (std::vector<std::string>{kVariantFolder + "WP_1-3/WP_1-3.indd",
+                                               kVariantFolder + "WP_10-12/WP_10-12.indd",
+                                               kVariantFolder + "WP_4-9/WP_4-9.indd"}));
+    for (const std::string &file : saved) {
+        SCOPED_TRACE(file);
+        std::string error;
+        IDataBase *again = host->Open(out + "/" + file, &error);
+        EXPECT_NE(again, nullptr) << error;
+        if (again)
+            host->CloseDocument(again);
+    }
+    const std::string log = testsupport::FileBytes(out + "/logfile.txt");
+    EXPECT_EQ(log.rfind("\xEF\xBB\xBF\r\nExport: ", 0), 0u) << log;
+    EXPECT_NE(log.find("\r\nExport settings\r\nMode: Collect for print\r\nVisible: Complete document\r\n"),
+              std::string::npos)
+        << log;
+    for (const char *file : {"24000600", "24000650", "24000651"})
+        EXPECT_NE(log.find(std::string("Open document: dvfkeyi=") + file + "\r\nExport document: \r\n"),
+                  std::string::npos)
+            << log;
+    EXPECT_NE(log.find("WP_4-9.indd\r\n"), std::string::npos) << log;
+    EXPECT_NE(seen.summary.find("Please read the (error) messages in "), std::string::npos) << seen.summary;
+    EXPECT_NE(seen.summary.find("logfile.txt"), std::string::npos) << seen.summary;
+    ExpectClosedAndUnlocked();
+}
+
+// A pattern without distinguishing tokens gives the three documents one name: a folder of that
+// name that was there before keeps its contents, and each document gets the next free folder
+// with a counter, the log naming each move.
+class ExportOneNameHostTest : public ExportFlyerHostTest {
+protected:
+    void PrepareDatabase() override {
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'ImportExportXT', 'PlaceholderString', 'Flyer');");
+    }
+};
+
+TEST_F(ExportOneNameHostTest, DocumentsOfOneNameAndAFolderThatWasThereAllSurvive) {
+    const std::string out = folder.Local("out");
+    const std::string before = out + "/" + kVariantFolder + "Flyer";
+    ASSERT_TRUE(std::filesystem::create_directories(before));
+    {
+        std::ofstream keep(before + "/keep.txt");
+        keep << "kept";
+    }
+    Seen seen;
+    ASSERT_NO_FATAL_FAILURE(RunExport(out, seen));
+    EXPECT_EQ(SavedFiles(out), (std::vector<std::string>{kVariantFolder + "Flyer_2/Flyer.indd",
+                                                         kVariantFolder + "Flyer_3/Flyer.indd",
+                                                         kVariantFolder + "Flyer_4/Flyer.indd"}));
+    EXPECT_EQ(testsupport::FileBytes(before + "/keep.txt"), "kept");
+    const std::string log = testsupport::FileBytes(out + "/logfile.txt");
+    size_t moves = 0;
+    for (size_t at = log.find(" exists already; the document goes to "); at != std::string::npos;
+         at = log.find(" exists already; the document goes to ", at + 1))
+        ++moves;
+    EXPECT_EQ(moves, 3u) << log;
+    ExpectClosedAndUnlocked();
+}
+
+} // namespace export_run_host_test
