@@ -113,6 +113,19 @@ public:
                                             const IxUIDRef &pageItem, const IxUIDRef &story, int32_t textPosition,
                                             const PlhMark &mark, FieldParam &param, FieldContext &context) override;
 
+    // --- texts from outside written back into the fields they show ---
+    // The element's name ("C") or free field ("K" to "T"), when its definition is editable.
+    [[nodiscard]] int32_t WriteBackProField(char16_t field, int32_t elementKey, int32_t variantKey,
+                                            const ZTWString &text);
+    // The article's name ("C") or free field ("K" to "S"), and the same field of the element's
+    // other articles that held the article's old value; a failed collection writes nothing.
+    [[nodiscard]] int32_t WriteBackArtField(char16_t field, int32_t elementKey, int32_t articleKey,
+                                            int32_t variantKey, const ZTWString &text);
+    // A price field ("0" to "7", "9": this price; "K" to "R", "T": also the price of the number
+    // of the element's other articles that held the old value); the collection's code.
+    [[nodiscard]] int32_t WriteBackPrsField(char16_t field, int32_t elementKey, int32_t articleKey,
+                                            int32_t variantKey, int16_t priceNumber, const ZTWString &text);
+
     // --- field text ---
     [[nodiscard]] int32_t GetFText(PlhContextResolver &resolver, const IxUIDRef &document, Document *documentObject,
                                    DocTemplate *docTemplate, const IxUIDRef &pageItem, const IxUIDRef &furtherReference,
