@@ -25,6 +25,7 @@ class Element;
 class Article;
 class LBArray2;
 class ZTWConfig;
+class ZTNotify;
 // Attribute fields, script context and column precision.
 class FieldExecutor;
 class LComponent;
@@ -125,6 +126,14 @@ public:
     // of the element's other articles that held the old value); the collection's code.
     [[nodiscard]] int32_t WriteBackPrsField(char16_t field, int32_t elementKey, int32_t articleKey,
                                             int32_t variantKey, int16_t priceNumber, const ZTWString &text);
+
+    // The texts of the document's element, article and price placeholders written back into the
+    // fields they show (those that name their object always, the context's ones with
+    // "Export" | "TranslateContextPlaceholders"); each failed placeholder is one log line and the
+    // walk goes on. 0 without the import right or template; else the scan's or the configuration's
+    // failure.
+    [[nodiscard]] int32_t ImportPlaceholderFields(const IxUIDRef &document, Document &documentObject,
+                                                  ZTNotify *progress);
 
     // --- field text ---
     [[nodiscard]] int32_t GetFText(PlhContextResolver &resolver, const IxUIDRef &document, Document *documentObject,

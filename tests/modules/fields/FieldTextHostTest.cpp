@@ -75,7 +75,13 @@
 #include "host/document/documents/InStoryReaderRoutines.h"
 #include "platform/hostsim/model/common/HostTables.h"
 #include "platform/hostsim/model/graphics/Swatches.h"
+#include "host/core/InBoxScanerRoutines.h"
+#include "ix/objects/IxBoxScaner.h"
+#include "managers/impl/IDocumentRightsMgr.h"
+#include "managers/objects/Element.h"
+#include "managers/proxies/ClientElementMgr.h"
 #include "tests/host/HostTestPlugin.h"
+#include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/CachedWeeklyFlyer.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/HostDriver.h"
@@ -621,6 +627,131 @@ TEST_F(FieldTextHostTableTest, WithoutTheSettingNothingIsCut) {
     EXPECT_EQ(Cell(0, 0), "1.500");
     EXPECT_EQ(Cell(1, 0), "2.250");
     EXPECT_EQ(log.Count("minimum float precisions"), 0) << log.All();
+}
+
+// The flyer edited elsewhere: its placeholders' texts go back into the fields they show where the
+// field's definition is editable. The article's note goes to the stand's other article that held
+// the same old value but not to the other stand's article; the line end inside the text is
+// dropped; the context's element placeholder stays out without TranslateContextPlaceholders;
+// each change is logged.
+// The import right of the document as a test sets it; the demo's editor holds none on the flyer.
+class ImportRights : public domaindoubles::Double<IDocumentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t IsTranslationBlocked(const dokKeyObj &document, int32_t *out) override {
+        asked.push_back(document.dokkeyi);
+        if (out)
+            *out = blocked;
+        return blocked;
+    }
+    int32_t blocked = 0;
+    std::vector<int32_t> asked;
+};
+
+class FieldImportHostTest : public FieldTextHostTest {
+protected:
+    // The rights manager replaced by the double, after the login made the managers.
+    ImportRights *GrantImport(int32_t blocked) {
+        ZTUnknown *model = factory->GetManager(4763);
+        EXPECT_NE(model, nullptr);
+        if (!model)
+            return nullptr;
+        model->Release();
+        auto *rights = new ImportRights(model);
+        rights->blocked = blocked;
+        EXPECT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId, rights), 0);
+        return rights;
+    }
+    void Edited(const std::vector<std::pair<PlhMark, std::u16string>> &fields) {
+        std::u16string text;
+        std::vector<std::pair<int32_t, int32_t>> ranges;
+        for (const auto &f : fields) {
+            ranges.emplace_back(static_cast<int32_t>(text.size()), static_cast<int32_t>(f.second.size()));
+            text += f.second + u" ";
+        }
+        ASSERT_TRUE(driver.SetStoryText(db, storyUid, text));
+        KomMark component(kStandComponent, kFruitStand, kVariant, 1);
+        ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), 0, static_cast<int32_t>(text.size()), component), 0);
+        for (size_t i = 0; i < fields.size(); ++i) {
+            PlhMark mark = fields[i].first;
+            ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), ranges[i].first, ranges[i].second, mark), 0)
+                << Code(mark);
+        }
+    }
+    std::string Column(const std::string &sql) { return Text(sql); }
+
+    // The import walks the document's spreads for their text frames.
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    // The ranges read as the plug-in reads them, in the host's story kind.
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+};
+
+TEST_F(FieldImportHostTest, TheEditedTextsGoBackIntoTheEditableFieldsTheyShow) {
+    Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
+        "fdfpatc, fdfppdc, fdfinac) VALUES (18900020, 1, 'artvf2c', 0, 'Note', 1, 128, 40, 0, '', '', '');"
+        "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
+        "fdfpatc, fdfppdc, fdfinac) VALUES (18900020, 1, 'prsvf2c', 0, 'Origin', 1, 128, 40, 0, '', '', '');"
+        "UPDATE art SET artvf2c = 'Spain' WHERE artkeyi IN (18902001, 18902002, 18902003);"
+        "UPDATE fdf SET fdfflgi = 176 WHERE fdfobjkeyi = 18900030 AND fdffldc = 'probezc';");
+    Start();
+    if (HasFatalFailure())
+        return;
+    ImportRights *rights = GrantImport(0);
+    ASSERT_NE(rights, nullptr);
+    PlhMark origin = Mark('4', 'L', kCoxApples);
+    origin.prsnums = 1;
+    ASSERT_NO_FATAL_FAILURE(Edited({{Mark('3', 'L', kCoxApples), u"Espa\rgne"},
+                                    {Mark('0', 'C'), u"Obststand"},
+                                    {origin, u"Chile"}}));
+    log.ClearLines();
+    ASSERT_EQ(fields->ImportPlaceholderFields(document, *flyer, nullptr), 0) << log.All();
+    EXPECT_EQ(Column("SELECT artvf2c FROM art WHERE artkeyi = 18902001"), "Espagne");
+    EXPECT_EQ(Column("SELECT artvf2c FROM art WHERE artkeyi = 18902002"), "Espagne") << "the same old value";
+    EXPECT_EQ(Column("SELECT artvf2c FROM art WHERE artkeyi = 18902003"), "Spain") << "another stand's article";
+    EXPECT_EQ(Column("SELECT prsvf2c FROM prs WHERE prsartkeyi = 18902001 AND prsnums = 1"), "Chile");
+    EXPECT_EQ(Column("SELECT probezc FROM pro WHERE prokeyi = 18901000 AND prokavkeyi = 18900200"), "Fruit stand")
+        << "a context placeholder";
+    EXPECT_EQ(log.Count("WriteBack article 18902001 field L: \"Spain\" -> \"Espagne\""), 1) << log.All();
+    EXPECT_EQ(log.Count("WriteBack article 18902002 field L"), 1) << log.All();
+    EXPECT_EQ(log.Count("WriteBack price of article 18902001 field L: \"\" -> \"Chile\""), 1) << log.All();
+    EXPECT_EQ(log.Count("ImportPlaceholderFields error"), 0) << log.All();
+    EXPECT_EQ(rights->asked, (std::vector<int32_t>{kDok}));
+}
+
+// Without the import right nothing is written and nothing logged.
+TEST_F(FieldImportHostTest, WithoutTheImportRightTheDocumentIsLeftAlone) {
+    Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
+        "fdfpatc, fdfppdc, fdfinac) VALUES (18900020, 1, 'artvf2c', 0, 'Note', 1, 128, 40, 0, '', '', '');"
+        "UPDATE art SET artvf2c = 'Spain' WHERE artkeyi = 18902001;");
+    Start();
+    if (HasFatalFailure())
+        return;
+    ASSERT_NE(GrantImport(1), nullptr);
+    ASSERT_NO_FATAL_FAILURE(Edited({{Mark('3', 'L', kCoxApples), u"Espagne"}}));
+    log.ClearLines();
+    EXPECT_EQ(fields->ImportPlaceholderFields(document, *flyer, nullptr), 0);
+    EXPECT_EQ(Column("SELECT artvf2c FROM art WHERE artkeyi = 18902001"), "Spain");
+    EXPECT_EQ(log.All(), "");
+}
+
+// With TranslateContextPlaceholders the context's element placeholder is imported too, but never
+// its position number (field "A").
+TEST_F(FieldImportHostTest, ContextPlaceholdersComeBackWhenTheConfigurationSaysSo) {
+    Sql("UPDATE fdf SET fdfflgi = 176 WHERE fdfobjkeyi = 18900030 AND fdffldc = 'probezc';"
+        "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Export', "
+        "'TranslateContextPlaceholders', '1');");
+    Start();
+    if (HasFatalFailure())
+        return;
+    ASSERT_NE(GrantImport(0), nullptr);
+    ASSERT_NO_FATAL_FAILURE(Edited({{Mark('0', 'C'), u"Obststand"}, {Mark('0', 'A'), u"99"}}));
+    ASSERT_EQ(fields->ImportPlaceholderFields(document, *flyer, nullptr), 0) << log.All();
+    // The element keeps its change, marked modified, until its document is stored.
+    const Element *stand = ClientElementMgr(factory).FindElement(proKeyObj(kFruitStand, kVariant), 0);
+    ASSERT_NE(stand, nullptr);
+    EXPECT_EQ(demosession::S(stand->GetData().probezc), "Obststand");
+    EXPECT_EQ(log.Count("WriteBack element 18901000 field C"), 1) << log.All();
+    EXPECT_EQ(log.Count("field A"), 0) << log.All();
 }
 
 } // namespace field_text_host_test
