@@ -11,8 +11,10 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/sys/Utf8.h"
@@ -79,6 +81,16 @@ protected:
                               File{"Back pages", 24000102, 24000202, 24000651, 1}}) {
             IDataBase *built = host->NewDocument(f.name);
             ASSERT_NE(built, nullptr);
+            if (f.file == 24000600) {
+                // The cover holds a frame the system hid and one it shows.
+                const UID layer = host->LayerOf(built);
+                const UID hidden = host->Frame(built, layer, PMRect(0, 0, 40, 40));
+                ASSERT_NE(host->Frame(built, layer, PMRect(50, 0, 90, 40)), kInvalidUID);
+                InterfacePtr<IBooleanValue> flag(
+                    static_cast<IBooleanValue *>(built->Instantiate(hidden, hostid::kInterface_AD01F)));
+                ASSERT_TRUE(flag);
+                flag->Set(true);
+            }
             plugintest::AddDocumentRecord(
                 built, plugintest::Record(20).Int(f.document).Int(f.layout).Int(f.file).Int(24000011).Short(1));
             const std::string files = s_standin.Folder() + "/store/doc/" + std::to_string(f.file);
@@ -87,6 +99,19 @@ protected:
             host->CloseDocument(built);
         }
         ASSERT_EQ(host->FrontDocument(), nullptr);
+    }
+    // The frames of the document's layers, and how many of them the system hid.
+    static std::pair<int, int> Frames(IDataBase *db) {
+        int frames = 0, hidden = 0;
+        for (UID spread : hostsim::HostLayout::GetSpreads(db))
+            for (UID layer : hostsim::HostLayout::GetSpreadLayers(db, spread))
+                for (UID item : hostsim::HostLayout::GetChildren(db, layer)) {
+                    ++frames;
+                    InterfacePtr<IBooleanValue> flag(
+                        static_cast<IBooleanValue *>(db->Instantiate(item, hostid::kInterface_AD01F)));
+                    hidden += flag && flag->Get() ? 1 : 0;
+                }
+        return {frames, hidden};
     }
     static std::vector<std::string> SavedFiles(const std::string &root) {
         std::vector<std::string> found;
@@ -178,8 +203,12 @@ TEST_F(ExportFlyerHostTest, TheChosenDocumentsAreSavedIntoTheChosenFolderWithThe
         std::string error;
         IDataBase *again = host->Open(out + "/" + file, &error);
         EXPECT_NE(again, nullptr) << error;
-        if (again)
-            host->CloseDocument(again);
+        if (!again)
+            continue;
+        // The cover's hidden frame was deleted before the save; its shown one stays.
+        if (file.find("WP_1-3") != std::string::npos)
+            EXPECT_EQ(Frames(again), std::make_pair(1, 0));
+        host->CloseDocument(again);
     }
     const std::string log = testsupport::FileBytes(out + "/logfile.txt");
     EXPECT_EQ(log.rfind("\xEF\xBB\xBF\r\nExport: ", 0), 0u) << log;
