@@ -129,6 +129,9 @@ public:
 
     // The tree's selection as its controller reports it.
     void SetTreeSelection(int32_t ktyKey, int32_t katKey, int32_t strKey, int32_t hirKey, int32_t thrKey);
+    // The catalogue type and catalogue the tree stands on.
+    int32_t GetTreeCatalogType() const { return m_ktyKey; }
+    int32_t GetTreeCatalog() const { return m_katKey; }
     // The variant popup's entries and the chosen index (-1 for none): the selected and the top
     // variant follow as the popup reads them.
     void SetVariantEntries(const LBArray2 &entries, int32_t selected);

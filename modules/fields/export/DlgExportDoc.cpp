@@ -38,6 +38,12 @@ void DlgExportDoc::CreateControls() {
     settings->SetFolders(m_settings.folder, m_settings.folder);
     settings->GetBoxSettings() = m_boxSettings;
     settings->SetChangeHandler([this] { UpdateOkButton(kCommandOk); });
+    auto *app = dynamic_cast<VeskLayoutAppImpl *>(App());
+    settings->SetDataModelFactory(app ? app->GetDataModelFactory() : nullptr);
+    settings->SetTreeReader([this](int32_t &catalogType, int32_t &catalog) {
+        catalogType = GetTreeCatalogType();
+        catalog = GetTreeCatalog();
+    });
     ShowPages(*documents, *settings);
 }
 

@@ -1,6 +1,18 @@
 #include "modules/fields/export/PalExportParams.h"
 
 #include "app/ui/AttachControls.h"
+#include "base/core/container/ZTObjArr.h"
+#include "datamodel/kavData.h"
+#include "datamodel/katData.h"
+#include "datamodel/ktyData.h"
+#include "datamodel/kvtData.h"
+#include "datamodel/tscData.h"
+#include "managers/proxies/ClientKatMgr.h"
+#include "managers/proxies/ClientKavMgr.h"
+#include "managers/proxies/ClientKtyMgr.h"
+#include "managers/proxies/ClientKvtMgr.h"
+#include "managers/proxies/ClientTscMgr.h"
+#include "managers/proxies/ClientUntMgr.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxAlert.h"
 #include "ix/utils/IxFileUtils.h"
@@ -10,7 +22,10 @@
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxStaticText.h"
 
+#include <algorithm>
 #include <new>
+#include <string>
+#include <vector>
 #include <utility>
 
 namespace pal_export_params {
@@ -40,7 +55,26 @@ constexpr const char kViews[] =
     "  checkbox 0xAD9A8 frame 10 175 300 195 text \"Adjust asset size\"\n"
     "  checkbox 0xAD9A9 frame 10 200 300 220 text \"Delete VESK strikes\"\n"
     "  edit 0xAD9AA frame 10 235 480 255\n"
-    "  button 0xAD9AB frame 490 235 600 255 text \"Path...\"\n";
+    "  button 0xAD9AB frame 490 235 600 255 text \"Path...\"\n"
+    "  statictext 0xAD9AC frame 10 270 150 290 text \"Original variant\"\n"
+    "  popup 0xAD9AD frame 155 270 455 290\n"
+    "  statictext 0xAD9AE frame 10 295 150 315 text \"Configuration\"\n"
+    "  popup 0xAD9AF frame 155 295 455 315\n"
+    "  statictext 0xAD9B0 frame 10 320 150 336 text \"Transfer server\"\n"
+    "  popup 0xAD9B1 frame 155 320 455 336\n";
+
+// The entries sorted by their texts.
+int32_t SortedByText(std::vector<std::pair<ZTWString, int32_t>> entries, LBArray2 &out) {
+    std::stable_sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) {
+        return std::u16string(a.first.GetText()) < std::u16string(b.first.GetText());
+    });
+    out.Clear();
+    int32_t rc = 0;
+    for (const auto &entry : entries)
+        if (rc == 0)
+            rc = out.Add(entry.first, entry.second);
+    return rc;
+}
 
 } // namespace pal_export_params
 
@@ -86,13 +120,23 @@ void PalExportParams::CreateControls() {
     }
     m_folderText = new (std::nothrow) IxEdit(this, kFolderText, -1);
     m_path = new (std::nothrow) IxButton(this, kPathButton, -1);
+    const int32_t labels[] = {kOriginalLabel, kConfigurationLabel, kServerLabel};
+    for (int32_t i = 0; i < 3; ++i) {
+        m_translationLabels[i] = new (std::nothrow) IxStaticText(this, labels[i], -1);
+        made = made && m_translationLabels[i];
+    }
+    m_original = new (std::nothrow) IxPopup(this, kOriginalPopup);
+    m_configuration = new (std::nothrow) IxPopup(this, kConfigurationPopup);
+    m_server = new (std::nothrow) IxPopup(this, kServerPopup);
+    made = made && m_original && m_configuration && m_server;
     if (!made || !m_folderText || !m_path) {
         IxErrorAlert(ZTErr::ALLOCERR);
         m_mode = nullptr;
         return;
     }
     if (AttachControls({m_modeLabel, m_mode, m_boxesLabel, m_boxes, m_flags[0], m_flags[1], m_flags[2], m_flags[3],
-                        m_flags[4], m_flags[5], m_folderText, m_path}) != 0)
+                        m_flags[4], m_flags[5], m_folderText, m_path, m_translationLabels[0], m_original,
+                        m_translationLabels[1], m_configuration, m_translationLabels[2], m_server}) != 0)
         m_mode = nullptr;
 }
 
@@ -117,8 +161,115 @@ void PalExportParams::InitControls() {
     for (int32_t i = 0; i < 6; ++i)
         m_flags[i]->SetChecked(*Flag(m_settings, i));
     m_folderText->Enable(0);
+    m_original->SetItems(m_originals, 0);
+    if (const int32_t filled = FillTransferChoices(); filled != 0)
+        IxErrorAlert(filled);
     TakeModeFolder();
     UpdateControls();
+}
+
+void PalExportParams::TakeChoice(IxPopup *popup, const LBArray2 &choices, int32_t &value) {
+    if (const int32_t index = popup ? popup->GetSelectedIndex() : -1; index >= 0 && index < choices.GetCount())
+        value = choices.GetKeyAt(index);
+}
+
+int32_t PalExportParams::FillTransferChoices() {
+    m_configurations.Clear();
+    m_servers.Clear();
+    if (!m_factory)
+        return 0;
+    LBArray2 configurations;
+    // A configuration list that cannot be read is offered empty.
+    if (ClientUntMgr(m_factory).LoadKeyNamesByArt(configurations, kTranslationConfigurationKind) == 0) {
+        std::vector<std::pair<ZTWString, int32_t>> entries;
+        for (int32_t i = 0; i < configurations.GetCount(); ++i)
+            entries.emplace_back(*configurations.GetTextAt(i), configurations.GetKeyAt(i));
+        if (const int32_t rc = SortedByText(entries, m_configurations))
+            return rc;
+    }
+    ZTObjArr rows;
+    if (const int32_t rc = ClientTscMgr(m_factory).LoadAll(rows))
+        return rc;
+    std::vector<std::pair<ZTWString, int32_t>> names;
+    for (int32_t i = 0; i < rows.GetCount(); ++i) {
+        const auto *row = static_cast<const tscData *>(rows.GetAt(i));
+        if (!row || row->tscsnmc.IsEmpty())
+            continue;
+        const bool listed = std::any_of(names.begin(), names.end(),
+                                        [row](const auto &entry) { return entry.first == row->tscsnmc; });
+        if (!listed)
+            names.emplace_back(row->tscsnmc, static_cast<int32_t>(names.size()) + 1);
+    }
+    if (const int32_t rc = SortedByText(names, m_servers))
+        return rc;
+    if (m_configuration) {
+        m_configuration->SetItems(m_configurations, 0);
+        TakeChoice(m_configuration, m_configurations, m_settings.configuration);
+    }
+    if (m_server) {
+        m_server->SetItems(m_servers, 0);
+        if (const int32_t index = m_server->GetSelectedIndex(); index >= 0 && index < m_servers.GetCount())
+            m_settings.transferServer = *m_servers.GetTextAt(index);
+    }
+    return 0;
+}
+
+int32_t PalExportParams::SetCatalog(int32_t catalogType, int32_t catalog) {
+    if (catalogType == m_lastCatalogType && catalog == m_lastCatalog)
+        return 0;
+    m_originals.Clear();
+    m_lastCatalogType = catalogType;
+    m_lastCatalog = catalog;
+    if (!m_factory)
+        return 0;
+    std::vector<std::pair<ZTWString, int32_t>> entries;
+    int32_t preselected = 0, smallest = 0;
+    if (catalog) {
+        katData row;
+        if (const int32_t rc = ClientKatMgr(m_factory).LoadByKey(katKeyObj(catalog), row, 0))
+            return rc;
+        ZTObjArr variants;
+        if (const int32_t rc = ClientKavMgr(m_factory).LoadByKat(katKeyObj(catalog), variants))
+            return rc;
+        for (int32_t i = 0; i < variants.GetCount(); ++i) {
+            const auto *variant = static_cast<const kavData *>(variants.GetAt(i));
+            if (!variant)
+                continue;
+            entries.emplace_back(variant->kavbezc, variant->kavkvtkeyi);
+            if (variant->kavkeyi == row.katkavkeyi)
+                preselected = variant->kavkvtkeyi;
+        }
+    } else {
+        ZTObjArr types;
+        if (const int32_t rc = ClientKvtMgr(m_factory).LoadByKty(ktyKeyObj(catalogType), types))
+            return rc;
+        for (int32_t i = 0; i < types.GetCount(); ++i)
+            if (const auto *type = static_cast<const kvtData *>(types.GetAt(i))) {
+                entries.emplace_back(type->kvtbezc, type->kvtkeyi);
+                if (smallest == 0 || type->kvtkeyi < smallest)
+                    smallest = type->kvtkeyi;
+            }
+    }
+    if (const int32_t rc = SortedByText(entries, m_originals))
+        return rc;
+    if (preselected == 0) {
+        ktyData type;
+        if (ClientKtyMgr(m_factory).LoadByKey(ktyKeyObj(catalogType), type) == 0 &&
+            m_originals.FindKey(type.ktykvtkeyi) >= 0)
+            preselected = type.ktykvtkeyi;
+        else
+            preselected = smallest;
+    }
+    if (preselected == 0 && m_originals.GetCount() > 0)
+        preselected = m_originals.GetKeyAt(0);
+    m_settings.originalVariant = preselected;
+    if (m_original) {
+        m_original->SetItems(m_originals, 0);
+        if (const int32_t index = m_originals.FindKey(preselected); index >= 0)
+            m_original->SetSelectedIndex(index);
+    }
+    UpdateControls();
+    return 0;
 }
 
 void PalExportParams::TakeModeFolder() {
@@ -163,6 +314,19 @@ void PalExportParams::OnControlEvent(int32_t widgetId, int32_t event) {
         if (const int32_t index = m_mode->GetSelectedIndex(); index >= 0 && index < m_modes.GetCount())
             m_settings.mode = m_modes.GetKeyAt(index);
         TakeModeFolder();
+        if (m_settings.mode == ExportSettings::kModeTranslation && m_tree) {
+            int32_t catalogType = 0, catalog = 0;
+            m_tree(catalogType, catalog);
+            if (const int32_t rc = SetCatalog(catalogType, catalog); rc != 0)
+                IxErrorAlert(rc);
+        }
+    } else if (widgetId == kOriginalPopup) {
+        TakeChoice(m_original, m_originals, m_settings.originalVariant);
+    } else if (widgetId == kConfigurationPopup) {
+        TakeChoice(m_configuration, m_configurations, m_settings.configuration);
+    } else if (widgetId == kServerPopup) {
+        if (const int32_t index = m_server->GetSelectedIndex(); index >= 0 && index < m_servers.GetCount())
+            m_settings.transferServer = *m_servers.GetTextAt(index);
     } else if (widgetId == kBoxesPopup) {
         if (const int32_t index = m_boxes->GetSelectedIndex(); index >= 0 && index < m_boxChoices.GetCount())
             m_boxSettings._nVisibleBoxes = m_boxChoices.GetKeyAt(index);
@@ -189,5 +353,12 @@ void PalExportParams::UpdateControls() {
     for (IxCheckBox *flag : m_flags)
         flag->Show(print);
     m_path->Enable(print);
+    const int32_t translation = m_settings.mode == ExportSettings::kModeTranslation ? 1 : 0;
+    for (IxStaticText *label : m_translationLabels)
+        label->Show(translation);
+    m_original->Show(translation);
+    m_configuration->Show(translation);
+    m_server->Show(translation);
+    m_original->Enable(m_originals.GetCount() > 1 ? 1 : 0);
     m_mode->Enable(m_modes.GetCount() > 1 ? 1 : 0);
 }

@@ -18,6 +18,7 @@ class IxCheckBox;
 class IxEdit;
 class IxPopup;
 class IxStaticText;
+class DataModelFactory;
 
 class PalExportParams : public IxPallete {
 public:
@@ -31,6 +32,11 @@ public:
     static constexpr int32_t kUseFolio = 0xAD9A4, kAssignedAssets = 0xAD9A5, kCorrectExtensions = 0xAD9A6;
     static constexpr int32_t kAssetInfo = 0xAD9A7, kAdjustSize = 0xAD9A8, kRemoveStrikes = 0xAD9A9;
     static constexpr int32_t kFolderText = 0xAD9AA, kPathButton = 0xAD9AB;
+    static constexpr int32_t kOriginalLabel = 0xAD9AC, kOriginalPopup = 0xAD9AD;
+    static constexpr int32_t kConfigurationLabel = 0xAD9AE, kConfigurationPopup = 0xAD9AF;
+    static constexpr int32_t kServerLabel = 0xAD9B0, kServerPopup = 0xAD9B1;
+    // The kind of the transfer configurations a translation uses.
+    static constexpr int16_t kTranslationConfigurationKind = 5;
 
     PalExportParams();
     ~PalExportParams() override = default;
@@ -48,6 +54,21 @@ public:
     // The folder chooser's answer: an existing folder becomes the mode's folder; a cancel is none.
     [[nodiscard]] int32_t ChooseFolder();
 
+    // The database the translation choices come from.
+    void SetDataModelFactory(DataModelFactory *factory) { m_factory = factory; }
+    // The original-variant choice for a catalogue type and catalogue: the catalogue's variants
+    // by their variant type, its main variant's type chosen; without catalogue the variant types
+    // of the catalogue type, its default one chosen (else the smallest key). Nothing when the
+    // pair is the last one.
+    [[nodiscard]] int32_t SetCatalog(int32_t catalogType, int32_t catalog);
+    // The translation configurations (kind 5) and the transfer servers' names, sorted by name.
+    [[nodiscard]] int32_t FillTransferChoices();
+    // Where the dialog's tree stands: its catalogue type and catalogue.
+    void SetTreeReader(std::function<void(int32_t &, int32_t &)> reader) { m_tree = std::move(reader); }
+    const LBArray2 &GetOriginalChoices() const { return m_originals; }
+    const LBArray2 &GetConfigurationChoices() const { return m_configurations; }
+    const LBArray2 &GetServerChoices() const { return m_servers; }
+
     // Called after each control event: the dialog's OK follows the settings.
     void SetChangeHandler(std::function<void()> handler) { m_changed = std::move(handler); }
 
@@ -61,6 +82,7 @@ public:
 
 private:
     void ShowFolder();
+    void TakeChoice(IxPopup *popup, const LBArray2 &choices, int32_t &value);
 
     IxStaticText *m_modeLabel = nullptr;
     IxPopup *m_mode = nullptr;
@@ -69,6 +91,16 @@ private:
     IxCheckBox *m_flags[6] = {};
     IxEdit *m_folderText = nullptr;
     IxButton *m_path = nullptr;
+    IxStaticText *m_translationLabels[3] = {};
+    IxPopup *m_original = nullptr;
+    IxPopup *m_configuration = nullptr;
+    IxPopup *m_server = nullptr;
+    LBArray2 m_originals;
+    LBArray2 m_configurations;
+    LBArray2 m_servers;
+    int32_t m_lastCatalogType = -1, m_lastCatalog = -1;
+    DataModelFactory *m_factory = nullptr;
+    std::function<void(int32_t &, int32_t &)> m_tree;
     LBArray2 m_modes;
     LBArray2 m_boxChoices;
     ZTWPath m_printFolder;

@@ -39,6 +39,8 @@ const std::u16string kMenuRoot = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:";
 constexpr WidgetID kTabs = 710006, kOk = 0x602;
 // The settings page: its folder text and "Path...".
 constexpr WidgetID kSettingsPage = 0xAD4E3, kFolderText = 0xAD9AA, kPath = 0xAD9AB;
+constexpr WidgetID kModePopup = 0xAD9A1, kOriginalPopup = 0xAD9AD, kConfigurationPopup = 0xAD9AF,
+                   kServerPopup = 0xAD9B1;
 
 class ExportRunHostTest : public ::testing::Test {
 protected:
@@ -112,6 +114,14 @@ protected:
                     hidden += flag && flag->Get() ? 1 : 0;
                 }
         return {frames, hidden};
+    }
+    static std::vector<std::string> Entries(IWindow *window, WidgetID id) {
+        std::vector<std::string> names;
+        InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, id),
+                                                   IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            names.push_back(psys::Utf16ToUtf8(items->GetString(i).GetUTF16()));
+        return names;
     }
     static std::vector<std::string> SavedFiles(const std::string &root) {
         std::vector<std::string> found;
@@ -256,6 +266,61 @@ TEST_F(ExportOneNameHostTest, DocumentsOfOneNameAndAFolderThatWasThereAllSurvive
          at = log.find(" exists already; the document goes to ", at + 1))
         ++moves;
     EXPECT_EQ(moves, 3u) << log;
+    ExpectClosedAndUnlocked();
+}
+
+// Mode 1 with a translation configuration in this copy: OK needs no folder; the settings page
+// offers the flyer's variants, the configuration and the servers; OK writes one waiting job of
+// type 5 per document into tsj and the alert counts them; no folder or log is made.
+class ExportTranslationHostTest : public ExportFlyerHostTest {
+protected:
+    void PrepareDatabase() override {
+        testsupport::RunSql(m_database, "INSERT INTO unt (untkeyi, untktykeyi, untbezc, untarts) VALUES (24000095, "
+                                        "24000001, 'Translation agency', 5);");
+    }
+};
+
+TEST_F(ExportTranslationHostTest, ModeOneWritesOneWaitingJobPerDocument) {
+    ASSERT_NO_FATAL_FAILURE(StoreFiles());
+    struct {
+        std::vector<std::string> originals, configurations, servers;
+        bool okBefore = true, okAfter = false;
+    } seen;
+    std::string summary;
+    host->ScriptDo([&seen](IWindow *window) {
+        if (!window || !window->GetDialogPanel())
+            return;
+        plugintest::DragFlyerOntoChosenList(window);
+        hostsim::user::SelectTab(window, kTabs, 1);
+        IControlView *ok = hostsim::user::Find(window, kOk);
+        seen.okBefore = ok && ok->IsEnabled();
+        hostsim::user::Choose(window, kModePopup, 1);
+        seen.okAfter = ok && ok->IsEnabled();
+        seen.originals = Entries(window, kOriginalPopup);
+        seen.configurations = Entries(window, kConfigurationPopup);
+        seen.servers = Entries(window, kServerPopup);
+        hostsim::user::Click(window, kOk);
+    });
+    host->ScriptDo([&summary](IWindow *window) {
+        summary = plugintest::DialogTexts(window);
+        hostsim::user::PressDefault(window);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Export..."));
+    for (int step = 0; step < 10; ++step)
+        host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the chooser or the alert was not shown";
+    EXPECT_FALSE(seen.okBefore) << "mode 0 waits for a folder";
+    EXPECT_TRUE(seen.okAfter) << "mode 1 takes no folder";
+    EXPECT_FALSE(seen.originals.empty());
+    EXPECT_EQ(seen.configurations, (std::vector<std::string>{"Translation agency"}));
+    EXPECT_EQ(seen.servers, (std::vector<std::string>{"Hourly", "Nightly"}));
+    EXPECT_NE(summary.find("3 translation job(s) has/have been submitted."), std::string::npos) << summary;
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(tsjtyps || ',' || tsjstas || ',' || tsjuntkeyi "
+                                                 "|| ',' || tsjjdnc || ',' || tsjnlbc, ';') FROM tsj"),
+              "5,1,24000095,Hourly,ADMIN;5,1,24000095,Hourly,ADMIN;5,1,24000095,Hourly,ADMIN");
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(tsjlf4i, ',') FROM tsj"),
+              testsupport::QueryText(m_database, "SELECT group_concat(dvfkavkeyi, ',') FROM dvf WHERE dvfkeyi IN "
+                                                 "(24000600, 24000650, 24000651)"));
     ExpectClosedAndUnlocked();
 }
 
