@@ -2,6 +2,8 @@
 
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/io/config/ZTWConfig.h"
 #include "datamodel/kavData.h"
 #include "datamodel/katData.h"
 #include "datamodel/ktyData.h"
@@ -270,6 +272,54 @@ int32_t PalExportParams::SetCatalog(int32_t catalogType, int32_t catalog) {
     }
     UpdateControls();
     return 0;
+}
+
+void PalExportParams::LoadSettings(ZTWConfig &config) {
+    ZTWString printFolder, listFolder;
+    ZTDiscard(config.GetString("ExportForPrintDir", printFolder, u""), "a missing key reads as no folder");
+    ZTDiscard(config.GetString("ExportInfoDir", listFolder, u""), "a missing key reads as no folder");
+    m_printFolder = ZTWPath(printFolder, ZTWPath::PLATFORM_PATH_TYPE);
+    m_listFolder = ZTWPath(listFolder, ZTWPath::PLATFORM_PATH_TYPE);
+    int32_t mode = 0;
+    ZTDiscard(config.GetLong("Mode", mode, 0), "a missing key reads as print");
+    m_settings.mode = m_settings.currentDocument != 0 ? ExportSettings::kModePrint : mode;
+    const char *keys[] = {"NameByFolio", "CopyBZOs", "CorrectFileExt", "WriteInfo", "ScaleImages", "Strikes"};
+    for (int32_t i = 0; i < 6; ++i)
+        ZTDiscard(config.GetBool(keys[i], *Flag(m_settings, i), 0), "a missing key reads as off");
+    int32_t boxes = 55;
+    ZTDiscard(config.GetLong("VisibleComps", boxes, 55), "a missing key reads as the complete document");
+    m_boxSettings._nVisibleBoxes = boxes;
+    if (!m_mode)
+        return;
+    // A value no entry offers keeps the first entry shown while the settings keep the value.
+    const int32_t modeIndex = m_modes.FindKey(m_settings.mode);
+    m_mode->SetSelectedIndex(modeIndex >= 0 ? modeIndex : 0);
+    const int32_t boxIndex = m_boxChoices.FindKey(boxes);
+    m_boxes->SetSelectedIndex(boxIndex >= 0 ? boxIndex : 0);
+    if (boxIndex < 0 && m_boxChoices.GetCount() > 0)
+        m_boxSettings._nVisibleBoxes = m_boxChoices.GetKeyAt(0);
+    for (int32_t i = 0; i < 6; ++i)
+        m_flags[i]->SetChecked(*Flag(m_settings, i));
+    TakeModeFolder();
+    UpdateControls();
+    if (m_changed)
+        m_changed();
+}
+
+void PalExportParams::SaveSettings(ZTWConfig &config) {
+    const char16_t *keys[] = {u"NameByFolio", u"CopyBZOs", u"CorrectFileExt", u"WriteInfo", u"ScaleImages",
+                              u"Strikes"};
+    ZTDiscard(config.SetString(ZTWString(u"ExportForPrintDir"),
+                               m_printFolder.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
+              "an INI that keeps nothing loses a preference");
+    ZTDiscard(config.SetString(ZTWString(u"ExportInfoDir"), m_listFolder.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
+              "as above");
+    for (int32_t i = 0; i < 6; ++i)
+        ZTDiscard(config.SetBool(ZTWString(keys[i]), *Flag(m_settings, i)), "as above");
+    ZTDiscard(config.SetLong(ZTWString(u"VisibleComps"), m_boxSettings._nVisibleBoxes ? m_boxSettings._nVisibleBoxes
+                                                                                         : 55),
+              "as above");
+    ZTDiscard(config.SetLong(ZTWString(u"Mode"), m_settings.mode), "as above");
 }
 
 void PalExportParams::TakeModeFolder() {

@@ -19,6 +19,7 @@ class IxEdit;
 class IxPopup;
 class IxStaticText;
 class DataModelFactory;
+class ZTWConfig;
 
 class PalExportParams : public IxPallete {
 public:
@@ -45,6 +46,11 @@ public:
     void InitControls() override;
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void UpdateControls() override;
+    // The user's choices, section "PalExportParams": the two folders, the mode (0 while a current
+    // document is exported), the six options and the visible boxes.
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
+    ZTWString GetClassName() override { return ZTWString(u"PalExportParams"); }
 
     // The mode choices (text, mode) and the visible-box choices (text, classes), in popup order.
     [[nodiscard]] static int32_t FillModeChoices(LBArray2 &modes);

@@ -36,7 +36,7 @@ const char *const kUser = "ADMIN";
 const char *const kPassword = "Admin-Pass1";
 constexpr uint64_t kIdleStep = 500;
 const std::u16string kMenuRoot = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:";
-constexpr WidgetID kTabs = 710006, kOk = 0x602;
+constexpr WidgetID kTabs = 710006, kOk = 0x602, kCancel = 0x603;
 // The settings page: its folder text and "Path...".
 constexpr WidgetID kSettingsPage = 0xAD4E3, kFolderText = 0xAD9AA, kPath = 0xAD9AB;
 constexpr WidgetID kModePopup = 0xAD9A1, kOriginalPopup = 0xAD9AD, kConfigurationPopup = 0xAD9AF,
@@ -233,6 +233,18 @@ TEST_F(ExportFlyerHostTest, TheChosenDocumentsAreSavedIntoTheChosenFolderWithThe
     EXPECT_NE(seen.summary.find("Please read the (error) messages in "), std::string::npos) << seen.summary;
     EXPECT_NE(seen.summary.find("logfile.txt"), std::string::npos) << seen.summary;
     ExpectClosedAndUnlocked();
+
+    // The settings page remembers the folder the user chose: the next export shows it at once.
+    std::u16string remembered;
+    host->ScriptDo([&remembered](IWindow *window) {
+        hostsim::user::SelectTab(window, kTabs, 1);
+        remembered = hostsim::user::ShownText(window, kFolderText);
+        hostsim::user::Click(window, kCancel);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Export..."));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(remembered, seen.folderText);
 }
 
 // A pattern without distinguishing tokens gives the three documents one name: a folder of that
