@@ -36,7 +36,7 @@ const char *const kUser = "ADMIN";
 const char *const kPassword = "Admin-Pass1";
 constexpr uint64_t kIdleStep = 500;
 const std::u16string kMenuRoot = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:";
-constexpr WidgetID kTabs = 710006, kOk = 0x602, kCancel = 0x603;
+constexpr WidgetID kTabs = 710006, kOk = 0x602, kCancel = 0x603, kAlertNo = 0xAD518;
 // The settings page: its folder text and "Path...".
 constexpr WidgetID kSettingsPage = 0xAD4E3, kFolderText = 0xAD9AA, kPath = 0xAD9AB;
 constexpr WidgetID kModePopup = 0xAD9A1, kOriginalPopup = 0xAD9AD, kConfigurationPopup = 0xAD9AF,
@@ -334,6 +334,64 @@ TEST_F(ExportTranslationHostTest, ModeOneWritesOneWaitingJobPerDocument) {
               testsupport::QueryText(m_database, "SELECT group_concat(dvfkavkeyi, ',') FROM dvf WHERE dvfkeyi IN "
                                                  "(24000600, 24000650, 24000651)"));
     ExpectClosedAndUnlocked();
+}
+
+// A run of the current document: the cover opened from the desktop is in front when "Export..."
+// is chosen; the user closes it before the run reaches it. The run ends with "Document could not
+// be found." instead of waiting for good: the error is shown and logged, the log is closed with
+// its end line, and nothing is saved.
+TEST_F(ExportFlyerHostTest, ClosingTheCurrentDocumentUnderTheRunEndsItWithDocumentNotFound) {
+    ASSERT_NO_FATAL_FAILURE(StoreFiles());
+    // The administrator may not edit the cover's variant file: the open says so, twice.
+    std::vector<std::string> opening;
+    for (int i = 0; i < 2; ++i)
+        host->ScriptDo([&opening](IWindow *window) {
+            opening.push_back(plugintest::DialogTexts(window));
+            hostsim::user::PressDefault(window);
+        });
+    std::filesystem::create_directories(folder.Local("home/zentavia"));
+    std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt"))
+        << "cmd=OpenDoc&dvakey=24000200&kavkey=24000011\r\n";
+    host->RunIdle(kIdleStep);
+    host->RunIdle(5000);
+    for (int i = 0; i < 6; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *cover = host->FrontDocument();
+    ASSERT_NE(cover, nullptr) << "the cover was not opened";
+    ASSERT_EQ(host->CountScriptSteps(), 0u);
+    const std::string out = folder.Local("out");
+    ASSERT_TRUE(std::filesystem::create_directory(out));
+    host->AnswerFolderChooser(out);
+    // The open left the cover modified: the user does not save it first.
+    std::string question, error;
+    host->ScriptDo([&question](IWindow *window) {
+        question = plugintest::DialogTexts(window);
+        hostsim::user::Click(window, kAlertNo);
+    });
+    host->ScriptDo([](IWindow *window) {
+        plugintest::DragFlyerOntoChosenList(window);
+        hostsim::user::SelectTab(window, kTabs, 1);
+        hostsim::user::Click(window, kPath);
+        hostsim::user::Click(window, kOk);
+    });
+    host->ScriptDo([&error](IWindow *window) {
+        error = plugintest::DialogTexts(window);
+        hostsim::user::PressDefault(window);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Export..."));
+    host->CloseDocument(cover);
+    for (int step = 0; step < 10; ++step)
+        host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the chooser or the error was not shown";
+    EXPECT_NE(question.find(" has been modified. Do you want to save it?"), std::string::npos) << question;
+    for (const std::string &text : opening)
+        EXPECT_NE(text.find("Changes will not be saved."), std::string::npos) << text;
+    EXPECT_NE(error.find("Document could not be found."), std::string::npos) << error;
+    const std::string log = testsupport::FileBytes(out + "/logfile.txt");
+    EXPECT_NE(log.find("Current document: Yes\r\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("Error: Document could not be found.\r\n"), std::string::npos) << log;
+    EXPECT_EQ(log.rfind("\r\nExport: "), log.find_last_of('E') - 2) << "the log was closed with its end line";
+    EXPECT_TRUE(SavedFiles(out).empty());
 }
 
 } // namespace export_run_host_test
