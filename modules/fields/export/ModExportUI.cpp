@@ -13,6 +13,7 @@
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/fields/export/DlgExportDoc.h"
 #include "modules/fields/export/ModExport.h"
@@ -41,11 +42,17 @@ int32_t ModExportUI::AskSaveModifiedDocument(const IxUIDRef &document) {
     DokSlug slug;
     if (!factory || !document.IsValid() || IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
         return kAnswerGoOn;
-    Document *loaded = DocumentMgr(factory).FindDocument(dvfKeyObj(slug.dvfkey));
+    const dvfKeyObj file(slug.dvfkey);
+    Document *loaded = DocumentMgr(factory).FindDocument(file);
     if (!loaded || !IxDocUtils::IsModified(document))
         return kAnswerGoOn;
+    // A document the user may not save is exported as it is stored.
+    DocumentRightsMgr rights(factory);
+    if (!rights.MaySaveLocalDoc(file, nullptr) || !rights.MaySaveDvaDocToServer(file) ||
+        !rights.MayChangeDocuments(loaded->GetDokKey(), nullptr))
+        return kAnswerGoOn;
     ZTWString name, second;
-    loaded->BuildVariantFileDisplayTexts(dvfKeyObj(slug.dvfkey), name, second, mod_export_ui::kTitleFlags,
+    loaded->BuildVariantFileDisplayTexts(file, name, second, mod_export_ui::kTitleFlags,
                                          mod_export_ui::kTitleWidth);
     ZTWString question(u"The document ");
     question += name;

@@ -19,8 +19,8 @@ public:
     // The dialog, then the run of its documents (mode 1: their translation jobs); the error is
     // shown once and answered.
     [[nodiscard]] int32_t ExportDocuments(const IxUIDRef &document) override;
-    // 8 unless the front database document is modified: then the user's Yes (4), No (8) or
-    // Cancel (2).
+    // 8 unless the front database document is modified and the user may save it: then the
+    // user's Yes (4), No (8) or Cancel (2).
     [[nodiscard]] int32_t AskSaveModifiedDocument(const IxUIDRef &document);
 };
 

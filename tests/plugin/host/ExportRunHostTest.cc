@@ -36,7 +36,7 @@ const char *const kUser = "ADMIN";
 const char *const kPassword = "Admin-Pass1";
 constexpr uint64_t kIdleStep = 500;
 const std::u16string kMenuRoot = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:";
-constexpr WidgetID kTabs = 710006, kOk = 0x602, kCancel = 0x603, kAlertNo = 0xAD518;
+constexpr WidgetID kTabs = 710006, kOk = 0x602, kCancel = 0x603;
 // The settings page: its folder text and "Path...".
 constexpr WidgetID kSettingsPage = 0xAD4E3, kFolderText = 0xAD9AA, kPath = 0xAD9AB;
 constexpr WidgetID kModePopup = 0xAD9A1, kOriginalPopup = 0xAD9AD, kConfigurationPopup = 0xAD9AF,
@@ -362,12 +362,8 @@ TEST_F(ExportFlyerHostTest, ClosingTheCurrentDocumentUnderTheRunEndsItWithDocume
     const std::string out = folder.Local("out");
     ASSERT_TRUE(std::filesystem::create_directory(out));
     host->AnswerFolderChooser(out);
-    // The open left the cover modified: the user does not save it first.
-    std::string question, error;
-    host->ScriptDo([&question](IWindow *window) {
-        question = plugintest::DialogTexts(window);
-        hostsim::user::Click(window, kAlertNo);
-    });
+    // The open left the cover modified, but the administrator may not save it: no save question.
+    std::string error;
     host->ScriptDo([](IWindow *window) {
         plugintest::DragFlyerOntoChosenList(window);
         hostsim::user::SelectTab(window, kTabs, 1);
@@ -383,7 +379,6 @@ TEST_F(ExportFlyerHostTest, ClosingTheCurrentDocumentUnderTheRunEndsItWithDocume
     for (int step = 0; step < 10; ++step)
         host->RunIdle(kIdleStep);
     ASSERT_EQ(host->CountScriptSteps(), 0u) << "the chooser or the error was not shown";
-    EXPECT_NE(question.find(" has been modified. Do you want to save it?"), std::string::npos) << question;
     for (const std::string &text : opening)
         EXPECT_NE(text.find("Changes will not be saved."), std::string::npos) << text;
     EXPECT_NE(error.find("Document could not be found."), std::string::npos) << error;
