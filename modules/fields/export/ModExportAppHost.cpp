@@ -22,7 +22,12 @@
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxNotify.h"
 #include "ix/core/IxMsgUtils.h"
+#include "ix/objects/IxAllBoxScan.h"
+#include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/proxies/DocumentMgr.h"
@@ -141,9 +146,25 @@ int32_t ModExportAppHost::ReadNameData(const DocParam &param, const IxUIDRef &do
     return 0;
 }
 
-int32_t ModExportAppHost::CopyDocumentImages(const IxUIDRef &, const ExportSettings &, const ZTWPath &,
-                                             std::vector<ExportImageTransfer> &) {
-    return ZTErr::ALLOCERR;
+int32_t ModExportAppHost::CopyDocumentImages(const IxUIDRef &document, const ExportSettings &, const ZTWPath &,
+                                             std::vector<ExportImageTransfer> &transfers) {
+    transfers.clear();
+    IxUIDRefList items;
+    IxAllBoxScan scanner(&items);
+    if (const int32_t rc = IxBoxScaner::Scan(scanner, document, 0, 0x7FFFFFFF); rc != 0)
+        return rc;
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        const IxUIDRef &box = *items.GetAt(i);
+        IxBldSlug image;
+        ZTWString linked;
+        const bool databaseImage = IxSlugUtils::GetSlug(box, image) == 1 && image.GetImageKey() != 0;
+        const bool linkedImage = IxLayObjUtils::GetLinkedFilePath(box, linked) == 0 && !linked.IsEmpty();
+        // The pictures module's copies are not in this build: a document with images cannot be
+        // exported with them, which the run logs.
+        if (databaseImage || linkedImage)
+            return ZTErr::ALLOCERR;
+    }
+    return 0;
 }
 
 int32_t ModExportAppHost::SaveDocument(const IxUIDRef &document, const DocParam &param, const ZTWPath &target,

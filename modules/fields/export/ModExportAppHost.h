@@ -2,8 +2,8 @@
 // prepares them for a plain file, the component and style commands clean them, the host saves and
 // closes them; the automation and the alerts are the application's, the images go through its
 // file manager. The names come from the database rows and the pattern's expansion for the open
-// document. The copies of a document's images are not in this build yet: they answer 0x70019
-// (their command cannot be made), which the run logs per document and goes on.
+// document. The copies of a document's images are not in this build yet: a document with images
+// answers 0x70019 (their command cannot be made), which the run logs per document and goes on.
 #pragma once
 
 #include "modules/fields/export/ExportRunHost.h"

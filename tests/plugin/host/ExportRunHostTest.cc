@@ -73,7 +73,7 @@ protected:
     }
     // The three documents' variant files on the file server, each a host document with its
     // document record, in the version the database names.
-    void StoreFiles() {
+    void StoreFiles(bool withImage = false) {
         struct File {
             const char *name;
             int32_t document, layout, file, version;
@@ -92,6 +92,12 @@ protected:
                     static_cast<IBooleanValue *>(built->Instantiate(hidden, hostid::kInterface_AD01F)));
                 ASSERT_TRUE(flag);
                 flag->Set(true);
+            }
+            if (withImage && f.file == 24000651) {
+                // The back pages show the demo's tulips.
+                const UID box = host->Frame(built, host->LayerOf(built), PMRect(0, 100, 40, 140));
+                ASSERT_NE(box, kInvalidUID);
+                plugintest::AddRecord(built, box, plugintest::Record(1).Int(4000).Short(0).Short(1));
             }
             plugintest::AddDocumentRecord(
                 built, plugintest::Record(20).Int(f.document).Int(f.layout).Int(f.file).Int(24000011).Short(1));
@@ -152,8 +158,8 @@ protected:
     // "Export..." with the flyer's three documents dragged onto the chosen list and the folder
     // chosen with "Path..." on the settings page, then OK; the run on idle, and its summary
     // alert answered.
-    void RunExport(const std::string &out, Seen &seen) {
-        ASSERT_NO_FATAL_FAILURE(StoreFiles());
+    void RunExport(const std::string &out, Seen &seen, bool withImage = false) {
+        ASSERT_NO_FATAL_FAILURE(StoreFiles(withImage));
         host->AnswerFolderChooser(out);
         host->ScriptDo([&seen](IWindow *window) {
             if (!window || !window->GetDialogPanel())
@@ -191,8 +197,8 @@ const std::string kVariantFolder = "Palette_flyer/Complete/Palette_base/";
 // Mode 0 with the chosen folder: OK waits for the folder; each document is opened, prepared, saved
 // into its own folder below the catalogue's box-class and variant folders under its page name,
 // and closed; the saved files open again; the log in the folder has its byte-order mark, CR LF
-// lines, the settings and one block per document; the summary alert names the log, since the
-// image copies are not in this build and each document logs their error.
+// lines, the settings and one block per document; the documents hold no images, so the run is
+// clean and says so.
 TEST_F(ExportFlyerHostTest, TheChosenDocumentsAreSavedIntoTheChosenFolderWithTheirLog) {
     const std::string out = folder.Local("out");
     ASSERT_TRUE(std::filesystem::create_directory(out));
@@ -230,8 +236,8 @@ TEST_F(ExportFlyerHostTest, TheChosenDocumentsAreSavedIntoTheChosenFolderWithThe
                   std::string::npos)
             << log;
     EXPECT_NE(log.find("WP_4-9.indd\r\n"), std::string::npos) << log;
-    EXPECT_NE(seen.summary.find("Please read the (error) messages in "), std::string::npos) << seen.summary;
-    EXPECT_NE(seen.summary.find("logfile.txt"), std::string::npos) << seen.summary;
+    EXPECT_EQ(log.find("Error: "), std::string::npos) << log;
+    EXPECT_NE(seen.summary.find("The function was executed successfully."), std::string::npos) << seen.summary;
     ExpectClosedAndUnlocked();
 
     // The settings page remembers the folder the user chose: the next export shows it at once.
@@ -249,7 +255,7 @@ TEST_F(ExportFlyerHostTest, TheChosenDocumentsAreSavedIntoTheChosenFolderWithThe
 
 // A pattern without distinguishing tokens gives the three documents one name: a folder of that
 // name that was there before keeps its contents, and each document gets the next free folder
-// with a counter, the log naming each move.
+// with a counter, the log naming each move. The back pages hold an image.
 class ExportOneNameHostTest : public ExportFlyerHostTest {
 protected:
     void PrepareDatabase() override {
@@ -267,7 +273,7 @@ TEST_F(ExportOneNameHostTest, DocumentsOfOneNameAndAFolderThatWasThereAllSurvive
         keep << "kept";
     }
     Seen seen;
-    ASSERT_NO_FATAL_FAILURE(RunExport(out, seen));
+    ASSERT_NO_FATAL_FAILURE(RunExport(out, seen, true));
     EXPECT_EQ(SavedFiles(out), (std::vector<std::string>{kVariantFolder + "Flyer_2/Flyer.indd",
                                                          kVariantFolder + "Flyer_3/Flyer.indd",
                                                          kVariantFolder + "Flyer_4/Flyer.indd"}));
@@ -278,6 +284,14 @@ TEST_F(ExportOneNameHostTest, DocumentsOfOneNameAndAFolderThatWasThereAllSurvive
          at = log.find(" exists already; the document goes to ", at + 1))
         ++moves;
     EXPECT_EQ(moves, 3u) << log;
+    // The back pages' image cannot be copied in this build: that document's error is logged, it is
+    // saved all the same, and the summary points to the log.
+    const size_t back = log.find("Open document: dvfkeyi=24000651\r\n");
+    ASSERT_NE(back, std::string::npos) << log;
+    EXPECT_NE(log.find("Error: ", back), std::string::npos) << log;
+    EXPECT_EQ(log.find("Error: "), log.find("Error: ", back)) << "only the document with an image " << log;
+    EXPECT_NE(seen.summary.find("Please read the (error) messages in "), std::string::npos) << seen.summary;
+    EXPECT_NE(seen.summary.find("logfile.txt"), std::string::npos) << seen.summary;
     ExpectClosedAndUnlocked();
 }
 
@@ -385,7 +399,9 @@ TEST_F(ExportFlyerHostTest, ClosingTheCurrentDocumentUnderTheRunEndsItWithDocume
     const std::string log = testsupport::FileBytes(out + "/logfile.txt");
     EXPECT_NE(log.find("Current document: Yes\r\n"), std::string::npos) << log;
     EXPECT_NE(log.find("Error: Document could not be found.\r\n"), std::string::npos) << log;
-    EXPECT_EQ(log.rfind("\r\nExport: "), log.find_last_of('E') - 2) << "the log was closed with its end line";
+    const size_t end = log.rfind("\r\nExport: ");
+    EXPECT_TRUE(end != std::string::npos && log.find("\r\n", end + 2) == log.size() - 2)
+        << "the log was closed with its end line: " << log;
     EXPECT_TRUE(SavedFiles(out).empty());
 }
 
