@@ -77,7 +77,11 @@
 #include "platform/hostsim/model/graphics/Swatches.h"
 #include "host/core/InBoxScanerRoutines.h"
 #include "ix/objects/IxBoxScaner.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "ix/core/IxAlert.h"
+#include "ix/utils/IxDocUtils.h"
 #include "managers/impl/IDocumentRightsMgr.h"
+#include "modules/fields/export/ModExportUI.h"
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "tests/host/HostTestPlugin.h"
@@ -752,6 +756,82 @@ TEST_F(FieldImportHostTest, ContextPlaceholdersComeBackWhenTheConfigurationSaysS
     EXPECT_EQ(demosession::S(stand->GetData().probezc), "Obststand");
     EXPECT_EQ(log.Count("WriteBack element 18901000 field C"), 1) << log.All();
     EXPECT_EQ(log.Count("field A"), 0) << log.All();
+}
+
+// The export command's save question on the flyer's host document: asked only for a modified
+// document the user may save, and the user's answer decides what follows.
+class ExportSaveRights : public domaindoubles::Double<IDocumentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MaySaveLocalDoc(const dvfKeyObj &, int32_t *) override { return allowed; }
+    int32_t MaySaveDvaDocToServer(const dvfKeyObj &) override { return allowed; }
+    int32_t MayChangeDocuments(const dokKeyObj &, int32_t *) override { return allowed; }
+    int32_t allowed = 1;
+};
+
+class SessionApp : public VeskLayoutAppImpl {
+public:
+    explicit SessionApp(DataModelFactory *factory) : m_factory(factory) {}
+    DataModelFactory *GetDataModelFactory() override { return m_factory; }
+
+private:
+    DataModelFactory *m_factory;
+};
+
+std::vector<std::string> g_saveQuestions;
+int32_t g_saveAnswer = IxAlertNo;
+int32_t AnswerSaveQuestion(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_saveQuestions.push_back(demosession::S(text));
+    return g_saveAnswer;
+}
+
+// The flyer's host document of the import's fixture, with the session's rights replaced.
+class ExportSaveQuestionHostTest : public FieldImportHostTest {};
+
+TEST_F(ExportSaveQuestionHostTest, TheExportAsksToSaveOnlyAModifiedDocumentTheUserMaySave) {
+    Start();
+    if (HasFatalFailure())
+        return;
+    ZTUnknown *model = factory->GetManager(4763);
+    ASSERT_NE(model, nullptr);
+    model->Release();
+    auto *rights = new ExportSaveRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId, rights), 0);
+    SessionApp app(factory);
+    ModExportUI exports;
+    exports.SetApp(&app);
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, AnswerSaveQuestion};
+    const struct {
+        int32_t modified, allowed, answer, expected;
+        bool asked;
+    } cases[] = {
+        {0, 1, IxAlertYes, ModExportUI::kAnswerGoOn, false},
+        {1, 0, IxAlertYes, ModExportUI::kAnswerGoOn, false},
+        {1, 1, IxAlertYes, ModExportUI::kAnswerSave, true},
+        {1, 1, IxAlertNo, ModExportUI::kAnswerGoOn, true},
+        {1, 1, IxAlertCancel, ModExportUI::kAnswerCancel, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.modified) + "/" + std::to_string(c.allowed) + "/" + std::to_string(c.answer));
+        IxDocUtils::SetModified(document, c.modified);
+        rights->allowed = c.allowed;
+        g_saveAnswer = c.answer;
+        g_saveQuestions.clear();
+        EXPECT_EQ(exports.AskSaveModifiedDocument(document), c.expected);
+        ASSERT_EQ(g_saveQuestions.size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            EXPECT_EQ(g_saveQuestions[0].rfind("The document ", 0), 0u) << g_saveQuestions[0];
+            EXPECT_NE(g_saveQuestions[0].find(" has been modified. Do you want to save it?"), std::string::npos);
+        }
+    }
+    // A host document the system did not make is never asked about.
+    IDataBase *plain = driver.NewDocument("plain");
+    ASSERT_NE(plain, nullptr);
+    const IxUIDRef plainDocument = UIDRefToIxUIDRef(UIDRef(plain, plain->GetRootUID()));
+    IxDocUtils::SetModified(plainDocument, 1);
+    g_saveQuestions.clear();
+    EXPECT_EQ(exports.AskSaveModifiedDocument(plainDocument), ModExportUI::kAnswerGoOn);
+    EXPECT_TRUE(g_saveQuestions.empty());
 }
 
 } // namespace field_text_host_test
