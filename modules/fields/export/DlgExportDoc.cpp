@@ -3,7 +3,10 @@
 #include "app/modules/PalSelectDocList.h"
 #include "app/modules/SelDocData.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "app/modules/SelDocDataArr.h"
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTErrors.h"
+#include "ix/core/IxAlert.h"
 #include "datamodel/dvaData.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/kavData.h"
@@ -13,7 +16,10 @@
 #include "managers/proxies/ClientKatMgr.h"
 #include "managers/proxies/ClientKavMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/fields/export/ExportCatalogTypes.h"
 #include "modules/fields/export/PalExportParams.h"
+
+#include <vector>
 
 DlgExportDoc::DlgExportDoc(VeskLayoutApp *app, int32_t titleTextId) : DlgSelectDoc(app, kModeExport, titleTextId) {}
 
@@ -37,7 +43,12 @@ void DlgExportDoc::CreateControls() {
     settings->GetSettings().Assign(m_settings);
     settings->SetFolders(m_settings.folder, m_settings.folder);
     settings->GetBoxSettings() = m_boxSettings;
-    settings->SetChangeHandler([this] { UpdateOkButton(kCommandOk); });
+    settings->SetChangeHandler([this, settings] {
+        if (settings->GetSettings().mode == ExportSettings::kModeTranslation)
+            if (const int32_t rc = KeepDocumentsOfCatalogType(); rc != 0)
+                IxErrorAlert(rc);
+        UpdateOkButton(kCommandOk);
+    });
     auto *app = dynamic_cast<VeskLayoutAppImpl *>(App());
     settings->SetDataModelFactory(app ? app->GetDataModelFactory() : nullptr);
     settings->SetTreeReader([this](int32_t &catalogType, int32_t &catalog) {
@@ -52,7 +63,42 @@ void DlgExportDoc::OnOk() {
         settings->CopyBoxSettings(m_boxSettings);
         m_settings.Assign(settings->GetSettings());
     }
+    // A translation run holds the documents of the tree's catalogue type only.
+    if (m_settings.mode == ExportSettings::kModeTranslation)
+        if (const int32_t rc = KeepDocumentsOfCatalogType(); rc != 0) {
+            IxErrorAlert(rc);
+            return;
+        }
     DlgSelectDoc::OnOk();
+}
+
+int32_t DlgExportDoc::KeepDocumentsOfCatalogType() {
+    PalSelectDocList *list = GetDocumentList();
+    auto *app = dynamic_cast<VeskLayoutAppImpl *>(App());
+    if (!list || !app)
+        return ZTErr::ALLOCERR;
+    std::vector<ExportChosenDocument> documents;
+    const SelDocDataArr &entries = list->GetEntries();
+    for (int32_t i = 0; i < entries.GetCount(); ++i)
+        documents.push_back({entries.GetAt(i).dvfkeyi, entries.GetAt(i).kavkeyi});
+    std::vector<size_t> others;
+    if (const int32_t rc =
+            ExportDocumentsOfOtherType(app->GetDataModelFactory(), documents, GetTreeCatalogType(), others))
+        return rc;
+    if (others.empty())
+        return 0;
+    ZTKeyArr files, variants, paginations;
+    for (size_t index : others) {
+        const SelDocData &entry = entries.GetAt(static_cast<int32_t>(index));
+        int32_t rc = files.Add(entry.dvfkeyi);
+        if (rc == 0)
+            rc = variants.Add(entry.kavkeyi);
+        if (rc == 0)
+            rc = paginations.Add(entry.pavkeyi);
+        if (rc != 0)
+            return rc;
+    }
+    return list->RemoveDocuments(files, variants, paginations);
 }
 
 void DlgExportDoc::GetExportSettings(ExportSettings &out) const {

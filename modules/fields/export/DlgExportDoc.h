@@ -30,6 +30,9 @@ public:
     // catalogue-variant and catalogue rows; the first failing read's code.
     [[nodiscard]] int32_t FillDocParam(int32_t index, DocParam &param, int32_t command) override;
 
+    // Drops the chosen documents whose catalogue type is not the tree's; the first read error.
+    [[nodiscard]] int32_t KeepDocumentsOfCatalogType();
+
     // The settings as the page holds them (as given before the page exists).
     void GetExportSettings(ExportSettings &out) const;
     ExportSettings &GetInitialSettings() { return m_settings; }

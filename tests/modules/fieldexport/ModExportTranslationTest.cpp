@@ -5,6 +5,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "modules/fields/export/ExportCatalogTypes.h"
 #include "modules/fields/export/ExportNameRows.h"
 #include "modules/fields/export/ModExport.h"
 #include "tests/modules/fieldexport/ExportRunHostDouble.h"
@@ -179,6 +180,30 @@ TEST_F(ModExportTranslationTest, ARunNamesItsFoldersFromTheRows) {
     EXPECT_TRUE(std::filesystem::exists(out.Local("Spring_flyer/Complete/North/F_11-12/F_11-12.indd")));
     EXPECT_TRUE(Contains(host->calls, "save F 11-12"));
     EXPECT_EQ(host->alerts, std::vector<std::string>{"The function was executed successfully."});
+}
+
+// A translation run keeps the chosen documents of one catalogue type: the others are found by
+// their catalogue variant's catalogue, a variant that cannot be read is the answer.
+TEST_F(ModExportTranslationTest, TheDocumentsOfAnotherCatalogueTypeAreFound) {
+    // Variant files of the types 1, 7700001 and 24000001.
+    const std::vector<ExportChosenDocument> chosen = {{602, 100}, {18900600, 18900200}, {24000600, 24000011}};
+    const struct {
+        int32_t catalogType;
+        std::vector<size_t> others;
+    } cases[] = {
+        {7700001, {0, 2}},
+        {1, {1, 2}},
+        {99, {0, 1, 2}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.catalogType);
+        std::vector<size_t> others = {7};
+        EXPECT_EQ(ExportDocumentsOfOtherType(factory, chosen, c.catalogType, others), 0) << log.All();
+        EXPECT_EQ(others, c.others);
+    }
+    std::vector<size_t> others = {7};
+    EXPECT_NE(ExportDocumentsOfOtherType(factory, {{602, 100}, {1, 999999}}, 1, others), 0);
+    EXPECT_TRUE(others.empty()) << "nothing is dropped on a read error";
 }
 
 } // namespace mod_export_translation_test
