@@ -468,3 +468,13 @@ int32_t PalElementBrowser::LayoutCriteriaRows(int32_t first, int32_t last) {
     }
     return GetResultTop();
 }
+
+ElementBrowserView *MakeElementBrowser(VeskLayoutAppImpl &app) {
+    auto *palette = new (std::nothrow) PalElementBrowser(app);
+    // Without the host's panel the palette could show nothing; nobody would own it either.
+    if (palette && !palette->GetImpl()) {
+        delete palette;
+        return nullptr;
+    }
+    return palette;
+}

@@ -851,6 +851,7 @@ protected:
         ASSERT_EQ(LoginWith("demo", "ADMIN", "Admin-Pass1"), 0) << log.All();
         ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTWString(u"ADMIN"))), 0) << log.All();
         ui.app.factory = &factory;
+        ui.app.SetLoggedIn(1);
         g_modules = &modules;
         modules.Add(&module);
         module.SetApp(&ui.app);
@@ -863,6 +864,8 @@ protected:
         ECriteriaData &type = palette->GetCriteria().Row(0);
         type.valueKey = 1;
         ASSERT_EQ(type.valueList.Add(ZTWString(u"Flowers"), 1), 0);
+        // As the module does after the login.
+        palette->UpdateButtonStates();
         uitesthooks::Alerts().clear();
     }
     void TearDown() override {
