@@ -221,8 +221,12 @@ int32_t PalElementBrowser::RoutePopupEvent(int32_t row, int32_t column) {
     }
     case 6: {
         record.valueKey = pbq::KeyAt(record.valueList, index, record.valueKey);
-        if (row == 0)
+        if (row == 0) {
+            // The chosen project type becomes the catalogue context's; the rows follow it.
+            if (m_catalog)
+                m_catalog->SelectCatalogType(record.valueKey);
             return SetCriterionKind(0, 0);
+        }
         if (record.kind == element_criteria::kCampaign && m_catalog && row == 1) {
             // The campaign chosen narrows the projects the other rows offer.
             if (const int32_t rc = m_catalog->SelectCampaign(index))
