@@ -102,6 +102,12 @@ public:
     // While shown, the palette is kept wide enough for the search bar.
     void OnShow();
     void EnsureMinimumWidth() override;
+    // The framework's layout by the palette entry: the result buttons placed by it, the detail
+    // switches at the right edge, the criteria rows below the buttons.
+    void ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) override {
+        LayoutControls(width, height, config);
+    }
+    void LayoutControls(int32_t width, int32_t height, IxPaletteConfig &config);
     void UpdateControls() override { UpdateButtonStates(); }
 
     // The module's view of the palette: made by the window manager when the palette is built.

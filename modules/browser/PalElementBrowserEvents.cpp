@@ -164,6 +164,7 @@ int32_t PalElementBrowser::RouteGridEvent(int32_t row, int32_t column) {
         return 0;
     case 9:
         AddCriterionRow(row);
+        RefreshCriteriaRows(row, kRows - 1);
         UpdateButtonStates();
         return 0;
     case 10:

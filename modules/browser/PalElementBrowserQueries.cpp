@@ -182,7 +182,8 @@ int32_t PalElementBrowser::SetCriterionKind(int32_t row, int32_t reset) {
     const int32_t rc = element_criteria_rows::SetCriterionKind(m_criteria.Row(row), row, sources, reset);
     if (row == 0 && rc == 0)
         ZTDiscard(FillCriterionKindLists(), "a short list offers fewer kinds");
-    RefreshCriteriaRows(row == 0 ? 0 : row, row == 0 ? m_criteria.GetRowsInUse() - 1 : row);
+    // A new project type may change the kinds offered: every row's popup shows the new list.
+    RefreshCriteriaRows(row == 0 ? 0 : row, row == 0 ? kRows - 1 : row);
     ShowCriterionRow(row);
     return rc;
 }

@@ -183,6 +183,43 @@ TEST_F(PalElementBrowserTest, TheHostMadeControlsAreAttachedHiddenWhereTheyBelon
     EXPECT_TRUE(Widget(P::kResultList)->IsVisible(true));
 }
 
+TEST_F(PalElementBrowserTest, TheLayoutPutsTheRowsBelowTheButtonBarAndTheSwitchesAtTheRightEdge) {
+    ASSERT_NO_FATAL_FAILURE(Build());
+    IxPaletteConfig *config = palette->GetPaletteConfig();
+    ASSERT_NE(config, nullptr);
+    IxControlManager &controls = palette->GetControlManager();
+    IxControl *tree = controls.FindControl(P::kGroupTree);
+    ASSERT_NE(tree, nullptr);
+    for (const int32_t width : {520, 700}) {
+        int32_t w = 0, h = 0;
+        palette->GetSize(w, h);
+        palette->LayoutControls(width, h, *config);
+        int32_t bar = 0;
+        for (int32_t id : {P::kEditElement, P::kFind, P::kLightTable, P::kExport, P::kSelectAll, P::kCopyElements,
+                           P::kProjectElements, P::kElementLink}) {
+            int32_t l = 0, t = 0, r = 0, b = 0;
+            controls.FindControl(id)->GetFrame(l, t, r, b);
+            bar = std::max(bar, b);
+        }
+        int32_t l0 = 0, t0 = 0, r0 = 0, b0 = 0, t1 = 0;
+        palette->GetCriterionControl(0, 0)->GetFrame(l0, t0, r0, b0);
+        palette->GetCriterionControl(1, 0)->GetFrame(l0, t1, r0, b0);
+        const int32_t pitch = t1 - t0 > 18 ? t1 - t0 : P::kRowPitch;
+        // A row pitch and a margin below the bar the palette entry laid out (its bottom may
+        // keep a gap below the lowest button).
+        EXPECT_GE(palette->GetCriteriaOriginY(), bar + pitch + 11) << width;
+        EXPECT_LE(palette->GetCriteriaOriginY(), bar + pitch + 11 + 2) << width;
+        // The result zone follows the rows' origin.
+        EXPECT_EQ(Top(tree), palette->GetResultTop()) << width;
+        int32_t sl = 0, st = 0, sr = 0, sb = 0;
+        controls.FindControl(P::kThumbSwitch)->GetFrame(sl, st, sr, sb);
+        EXPECT_EQ(sr, width - 5) << width;
+        int32_t ll = 0, lt = 0, lr = 0, lb = 0;
+        controls.FindControl(P::kListSwitch)->GetFrame(ll, lt, lr, lb);
+        EXPECT_EQ(ll, width - 2 * (lr - ll) - 10) << width;
+    }
+}
+
 TEST_F(PalElementBrowserTest, ShowingAndHidingTheCriteriaMovesTheResultZoneAndRestoresTheHeight) {
     ASSERT_NO_FATAL_FAILURE(Build());
     IxControlManager &controls = palette->GetControlManager();

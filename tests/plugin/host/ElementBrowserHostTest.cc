@@ -1,0 +1,195 @@
+// The element search palette of the built plug-in in the headless host, with the administrator
+// logged in to a copy of the demo database: the criteria shown, the flyers chosen as project
+// type, a row "element name contains ros" with "Ignore case", "Find"; the roses listed and one
+// of them selected with its components; the search saved, the criteria reset and the saved
+// search chosen again; the history's buttons after a second search.
+// Only what the host holds is looked at: the palette's widgets and what its lists draw.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sys/Utf8.h"
+#include "tests/plugin/host/DeskSession.h"
+#include "tests/services/StandinServer.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/SqliteFile.h"
+#include "tests/support/TempFolder.h"
+
+namespace element_browser_host_test {
+
+const char *const kUser = "ADMIN";
+const char *const kPassword = "Admin-Pass1";
+constexpr uint64_t kIdleStep = 500;
+
+constexpr WidgetID kBrowser = 0xAD4E5, kResultList = 0xAD515, kEditElement = 0xAD516, kFind = 0xAD517,
+                   kLightTable = 0xAD518, kSelectAll = 0xAD51A, kCopyElements = 0xAD51B, kPrevious = 0xAD5AE,
+                   kNext = 0xAD5AF, kSave = 0xAD5B0, kReset = 0xAD5B2, kSearchName = 0xAD5B3,
+                   kSavedSearches = 0xAD5B4, kCriteriaSwitch = 0xAD553, kListSwitch = 0xAD5B8,
+                   kComponentList = 0xAD5BA;
+// Column widgets of criteria row r.
+constexpr WidgetID Kind(int r) { return 0xAD554 + 10 * r; }
+constexpr WidgetID Operator(int r) { return 0xAD558 + 10 * r; }
+constexpr WidgetID Text(int r) { return 0xAD559 + 10 * r; }
+constexpr WidgetID Values(int r) { return 0xAD55A + 10 * r; }
+constexpr WidgetID AddRow(int r) { return 0xAD55C + 10 * r; }
+
+class ElementBrowserHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_database = folder.Local("demo.db");
+        ASSERT_NO_FATAL_FAILURE(plugintest::StartDeskWithPlugIn(folder, s_standin, m_database, kUser, kPassword,
+                                                                VESK_PLUGIN_MODULE, m_env, host));
+        // Each row's own "Ignore case" decides in this copy.
+        testsupport::RunSql(m_database, "UPDATE cnf SET cnfvalc = '0' WHERE cnfsecc = 'Admin' AND "
+                                        "cnftagc = 'IgnoreCaseBySearch'");
+        for (int i = 0; i < 4; ++i)
+            host->RunIdle(kIdleStep);
+    }
+    void TearDown() override { plugintest::EndDeskSession(host, nullptr, m_env); }
+
+    std::vector<std::string> Entries(WidgetID id) {
+        std::vector<std::string> names;
+        InterfacePtr<IStringListControlData> items(host->PanelWidget(kBrowser, id),
+                                                   IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            names.push_back(psys::Utf16ToUtf8(items->GetString(i).GetUTF16()));
+        return names;
+    }
+    void Choose(WidgetID popup, const std::string &entry) {
+        const std::vector<std::string> names = Entries(popup);
+        const auto at = std::find(names.begin(), names.end(), entry);
+        ASSERT_NE(at, names.end()) << entry << " in " << ::testing::PrintToString(names);
+        ASSERT_TRUE(host->ChooseInPanel(kBrowser, popup, int32_t(at - names.begin())));
+        host->RunIdle(kIdleStep);
+    }
+    std::string ChosenEntry(WidgetID id) {
+        InterfacePtr<IListSelection> chosen(host->PanelWidget(kBrowser, id), IListSelection::kDefaultIID);
+        const std::vector<std::string> names = Entries(id);
+        const int32_t index = chosen ? chosen->GetSelected() : -1;
+        return index >= 0 && index < int32_t(names.size()) ? names[size_t(index)] : std::string();
+    }
+    std::vector<std::string> Drawn(WidgetID id) {
+        std::vector<std::string> texts;
+        for (const std::u16string &text : host->DrawnTextsInPanel(kBrowser, id))
+            texts.push_back(psys::Utf16ToUtf8(text));
+        return texts;
+    }
+    int Count(const std::vector<std::string> &texts, const std::string &text) {
+        return int(std::count(texts.begin(), texts.end(), text));
+    }
+    bool Enabled(WidgetID id) {
+        IControlView *widget = host->PanelWidget(kBrowser, id);
+        return widget && widget->IsEnabled();
+    }
+    std::string TextOf(WidgetID id) {
+        InterfacePtr<ITextControlData> data(host->PanelWidget(kBrowser, id), ITextControlData::kDefaultIID);
+        return data ? psys::Utf16ToUtf8(data->GetString().GetUTF16()) : std::string("<none>");
+    }
+    // Row 1 set to "element name contains" the text.
+    void NameRow(const std::u16string &text) {
+        Choose(Kind(1), "Element Name");
+        Choose(Operator(1), "contains");
+        ASSERT_TRUE(host->TypeInPanel(kBrowser, Text(1), text));
+        host->RunIdle(kIdleStep);
+    }
+
+    testsupport::TempFolder folder{"vesk-element-browser-host"};
+    std::string m_database;
+    std::vector<std::unique_ptr<testsupport::ScopedEnv>> m_env;
+    std::unique_ptr<testsupport::HostDriver> host;
+    servicestest::SuiteStandin &s_standin = plugintest::DeskStandin(kUser, kPassword);
+};
+
+TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheSearchIsSavedAndLoaded) {
+    ASSERT_NE(host->Panel(kBrowser), nullptr) << host->DumpPanels();
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the login");
+    ASSERT_TRUE(Enabled(kCriteriaSwitch)) << "the criteria switch after the login";
+    EXPECT_TRUE(Enabled(kFind));
+    EXPECT_FALSE(Enabled(kEditElement));
+    // The criteria are open after the login, as the last search left them (none: open); the
+    // switch hides and shows them.
+    auto shown = [&](WidgetID id) {
+        IControlView *widget = host->PanelWidget(kBrowser, id);
+        return widget && widget->IsVisible(true);
+    };
+    EXPECT_TRUE(shown(Kind(0)));
+    EXPECT_FALSE(shown(Kind(1))) << "one row in use";
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kCriteriaSwitch));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(shown(Kind(0)));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kCriteriaSwitch));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(shown(Values(0)));
+
+    // The flyers among the project types; below them one row for the element name.
+    const std::vector<std::string> types = Entries(Values(0));
+    ASSERT_GE(types.size(), 2u) << ::testing::PrintToString(types);
+
+    ASSERT_NO_FATAL_FAILURE(Choose(Values(0), "Flyer"));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, AddRow(0)));
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(NameRow(u"ros"));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "Find");
+    std::vector<std::string> listed = Drawn(kResultList);
+    EXPECT_GE(Count(listed, "Roses"), 1) << ::testing::PrintToString(listed);
+    EXPECT_EQ(Count(listed, "Tulips"), 0) << ::testing::PrintToString(listed);
+    EXPECT_TRUE(Enabled(kSelectAll));
+    EXPECT_FALSE(Enabled(kLightTable)) << "nothing selected yet";
+
+    // One of the roses selected: its components listed, the buttons for one element.
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kListSwitch));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kResultList, u"Roses"));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(Drawn(kComponentList).empty()) << "the roses' components";
+    EXPECT_TRUE(Enabled(kEditElement));
+    EXPECT_TRUE(Enabled(kLightTable));
+    EXPECT_FALSE(Enabled(kCopyElements)) << "no database document in front";
+
+    // Saved as "Roses", the rows reset, and chosen again from the saved searches.
+    EXPECT_FALSE(Enabled(kSave)) << "no name typed";
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, kSearchName, u"Roses"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kSave));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kSave));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Entries(kSavedSearches), std::vector<std::string>{"Roses"});
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kReset));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(shown(Kind(1))) << "one row after the reset";
+    ASSERT_NO_FATAL_FAILURE(Choose(kSavedSearches, "Roses"));
+    ASSERT_TRUE(shown(Text(1)));
+    EXPECT_EQ(ChosenEntry(Kind(1)), "Element Name");
+    EXPECT_EQ(ChosenEntry(Values(0)), "Flyer");
+    EXPECT_EQ(TextOf(Text(1)), "ros");
+    EXPECT_EQ(TextOf(kSearchName), "Roses");
+    plugintest::FailOnAlerts(*host, "the saved search");
+
+    // A second search: "<" goes back to the roses, ">" forward again.
+    EXPECT_FALSE(Enabled(kPrevious));
+    ASSERT_NO_FATAL_FAILURE(NameRow(u"tul"));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
+    host->RunIdle(kIdleStep);
+    listed = Drawn(kResultList);
+    EXPECT_GE(Count(listed, "Tulips"), 1) << ::testing::PrintToString(listed);
+    ASSERT_TRUE(Enabled(kPrevious));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kPrevious));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(TextOf(Text(1)), "ros");
+    ASSERT_TRUE(Enabled(kNext));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kNext));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(TextOf(Text(1)), "tul");
+    plugintest::FailOnAlerts(*host, "the history");
+}
+
+} // namespace element_browser_host_test
