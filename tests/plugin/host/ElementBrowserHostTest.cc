@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/hostsim/ui/CairoPort.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/services/StandinServer.h"
@@ -154,6 +156,25 @@ TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheS
     EXPECT_TRUE(Enabled(kEditElement));
     EXPECT_TRUE(Enabled(kLightTable));
     EXPECT_FALSE(Enabled(kCopyElements)) << "no database document in front";
+
+    // The palette drawn as the user sees it, written as PNG: the roses and the component list
+    // among what it draws.
+    IControlView *panel = host->Panel(kBrowser);
+    host->Drawing().AddWindow(panel);
+    panel->Invalidate();
+    host->RunUpdatePass();
+    const std::vector<hostsim::ui::DrawOp> ops = host->TakeDrawing(panel);
+    host->Drawing().RemoveWindow(panel);
+    std::string drawn;
+    for (const hostsim::ui::DrawOp &op : ops)
+        drawn += op.ToString() + "\n";
+    EXPECT_NE(drawn.find("Roses"), std::string::npos) << drawn;
+    const std::vector<std::string> components = Drawn(kComponentList);
+    ASSERT_FALSE(components.empty());
+    EXPECT_NE(drawn.find(components.front()), std::string::npos) << drawn;
+    const std::string png = folder.Local("element-search.png");
+    ASSERT_TRUE(hostsim::ui::WriteRecordingPNG(ops, 540, 600, png));
+    EXPECT_GT(std::filesystem::file_size(png), 100u);
 
     // Saved as "Roses", the rows reset, and chosen again from the saved searches.
     EXPECT_FALSE(Enabled(kSave)) << "no name typed";
