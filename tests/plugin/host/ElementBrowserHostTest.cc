@@ -33,6 +33,8 @@ constexpr WidgetID kBrowser = 0xAD4E5, kResultList = 0xAD515, kEditElement = 0xA
                    kNext = 0xAD5AF, kSave = 0xAD5B0, kReset = 0xAD5B2, kSearchName = 0xAD5B3,
                    kSavedSearches = 0xAD5B4, kCriteriaSwitch = 0xAD553, kListSwitch = 0xAD5B8,
                    kComponentList = 0xAD5BA;
+// The text of the plug-in's message box.
+constexpr WidgetID kAlertText = 0xAD516;
 // Column widgets of criteria row r.
 constexpr WidgetID Kind(int r) { return 0xAD554 + 10 * r; }
 constexpr WidgetID Operator(int r) { return 0xAD558 + 10 * r; }
@@ -211,6 +213,25 @@ TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheS
     host->RunIdle(kIdleStep);
     EXPECT_EQ(TextOf(Text(1)), "tul");
     plugintest::FailOnAlerts(*host, "the history");
+
+    // A working page that is no number: told, and the tulips stay listed.
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, AddRow(1)));
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(Choose(Kind(2), "Working page"));
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, Text(2), u"1a"));
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> alerts;
+    ASSERT_NO_FATAL_FAILURE(plugintest::ClickAnsweringDefault(*host, kBrowser, kFind, kAlertText, alerts, kIdleStep));
+    EXPECT_EQ(alerts, std::vector<std::string>{"Invalid search criterium."});
+    EXPECT_GE(Count(Drawn(kResultList), "Tulips"), 1);
+
+    // Without any value: asked to define the criteria, the list kept.
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kReset));
+    host->RunIdle(kIdleStep);
+    alerts.clear();
+    ASSERT_NO_FATAL_FAILURE(plugintest::ClickAnsweringDefault(*host, kBrowser, kFind, kAlertText, alerts, kIdleStep));
+    EXPECT_EQ(alerts, std::vector<std::string>{"Please define the search criteria."});
+    EXPECT_GE(Count(Drawn(kResultList), "Tulips"), 1);
 }
 
 } // namespace element_browser_host_test
