@@ -1107,7 +1107,10 @@ protected:
 };
 
 TEST_F(PalElementBrowserQueryTest, ASavedSearchComesBackFromThePopupAfterAReset) {
-    SearchName(u"ros");
+    // Run first, so that the last search holds these rows too.
+    SearchName(u"Ros");
+    palette->OnControlEvent(P::kFind, 0);
+    ASSERT_FALSE(Listed().empty());
     const std::vector<std::u16string> saved = RowTexts();
     TypeName(u"Roses");
     ASSERT_EQ(Enabled(P::kSave), 1);
@@ -1120,7 +1123,7 @@ TEST_F(PalElementBrowserQueryTest, ASavedSearchComesBackFromThePopupAfterAReset)
     EXPECT_EQ(popup->GetCount(), 1);
     EXPECT_EQ(Enabled(P::kSavedSearches), 1);
 
-    // Reset: empty rows, not the last search; the saved one is chosen from the popup.
+    // Reset: empty rows, not the last search run; the saved one is chosen from the popup.
     palette->OnControlEvent(P::kReset, 0);
     EXPECT_EQ(palette->GetCriteria().Row(1).kind, element_criteria::kCampaign);
     EXPECT_TRUE(palette->GetCriteria().Row(1).text.IsEmpty());
