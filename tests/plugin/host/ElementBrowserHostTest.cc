@@ -2,7 +2,9 @@
 // logged in to a copy of the demo database: the criteria shown, the flyers chosen as project
 // type, a row "element name contains ros" with "Ignore case", "Find"; the roses listed and one
 // of them selected with its components; the search saved, the criteria reset and the saved
-// search chosen again; the history's buttons after a second search.
+// search chosen again; the history's buttons after a second search; an unreadable working page
+// and empty criteria told; with a database document in front, copying and the project's
+// elements offered.
 // Only what the host holds is looked at: the palette's widgets and what its lists draw.
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include "platform/hostsim/ui/CairoPort.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedEnv.h"
@@ -33,6 +36,9 @@ constexpr WidgetID kBrowser = 0xAD4E5, kResultList = 0xAD515, kEditElement = 0xA
                    kNext = 0xAD5AF, kSave = 0xAD5B0, kReset = 0xAD5B2, kSearchName = 0xAD5B3,
                    kSavedSearches = 0xAD5B4, kCriteriaSwitch = 0xAD553, kListSwitch = 0xAD5B8,
                    kComponentList = 0xAD5BA;
+constexpr WidgetID kProjectElements = 0xAD5C1;
+// The demo's tableware price list: document, layout variant, variant file, project variant.
+constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300, kBase = 16500011;
 // The text of the plug-in's message box.
 constexpr WidgetID kAlertText = 0xAD516;
 // Column widgets of criteria row r.
@@ -54,7 +60,7 @@ protected:
         for (int i = 0; i < 4; ++i)
             host->RunIdle(kIdleStep);
     }
-    void TearDown() override { plugintest::EndDeskSession(host, nullptr, m_env); }
+    void TearDown() override { plugintest::EndDeskSession(host, db, m_env); }
 
     std::vector<std::string> Entries(WidgetID id) {
         std::vector<std::string> names;
@@ -107,6 +113,7 @@ protected:
     std::vector<std::unique_ptr<testsupport::ScopedEnv>> m_env;
     std::unique_ptr<testsupport::HostDriver> host;
     servicestest::SuiteStandin &s_standin = plugintest::DeskStandin(kUser, kPassword);
+    IDataBase *db = nullptr;
 };
 
 TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheSearchIsSavedAndLoaded) {
@@ -232,6 +239,24 @@ TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheS
     ASSERT_NO_FATAL_FAILURE(plugintest::ClickAnsweringDefault(*host, kBrowser, kFind, kAlertText, alerts, kIdleStep));
     EXPECT_EQ(alerts, std::vector<std::string>{"Please define the search criteria."});
     EXPECT_GE(Count(Drawn(kResultList), "Tulips"), 1);
+
+    // With a database document of a variant file in front, one tulip selected can be copied
+    // into it and the project's elements can be shown.
+    EXPECT_FALSE(Enabled(kProjectElements));
+    IDataBase *built = host->NewDocument("Tableware prices");
+    ASSERT_NE(built, nullptr);
+    plugintest::AddDocumentRecord(
+        built, plugintest::Record(20).Int(kPriceList).Int(kPriceListLayout).Int(kPriceListFile).Int(kBase).Short(1));
+    ASSERT_NO_FATAL_FAILURE(
+        plugintest::OpenFromDesktop(*host, folder, s_standin, built, kPriceListFile, kPriceListLayout, kBase, db));
+    ASSERT_NE(db, nullptr) << "the price list did not open";
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kResultList, u"Tulips"));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(Enabled(kCopyElements));
+    EXPECT_TRUE(Enabled(kProjectElements));
+    EXPECT_TRUE(Enabled(kEditElement));
 }
 
 } // namespace element_browser_host_test
