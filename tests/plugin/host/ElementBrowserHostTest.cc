@@ -1,10 +1,10 @@
 // The element search palette of the built plug-in in the headless host, with the administrator
 // logged in to a copy of the demo database: the criteria shown, the flyers chosen as project
-// type, a row "element name contains ros" with "Ignore case", "Find"; the roses listed and one
-// of them selected with its components; the search saved, the criteria reset and the saved
+// type, a row "element name contains ros" with "Ignore case", "Find"; the roses listed, the
+// test's bouquet of roses in the group tree, one rose selected with its components; the search saved, the criteria reset and the saved
 // search chosen again; the history's buttons after a second search; an unreadable working page
 // and empty criteria told; with a database document in front, copying and the project's
-// elements offered.
+// elements offered, but no copy of the bouquet.
 // Only what the host holds is looked at: the palette's widgets and what its lists draw.
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ constexpr WidgetID kBrowser = 0xAD4E5, kResultList = 0xAD515, kEditElement = 0xA
                    kNext = 0xAD5AF, kSave = 0xAD5B0, kReset = 0xAD5B2, kSearchName = 0xAD5B3,
                    kSavedSearches = 0xAD5B4, kCriteriaSwitch = 0xAD553, kListSwitch = 0xAD5B8,
                    kComponentList = 0xAD5BA;
-constexpr WidgetID kProjectElements = 0xAD5C1;
+constexpr WidgetID kProjectElements = 0xAD5C1, kGroupTree = 0xAD51D;
 // The demo's tableware price list: document, layout variant, variant file, project variant.
 constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300, kBase = 16500011;
 // The text of the plug-in's message box.
@@ -54,9 +54,14 @@ protected:
         m_database = folder.Local("demo.db");
         ASSERT_NO_FATAL_FAILURE(plugintest::StartDeskWithPlugIn(folder, s_standin, m_database, kUser, kPassword,
                                                                 VESK_PLUGIN_MODULE, m_env, host));
-        // Each row's own "Ignore case" decides in this copy.
+        // Each row's own "Ignore case" decides in this copy, which has a bouquet of roses too.
         testsupport::RunSql(m_database, "UPDATE cnf SET cnfvalc = '0' WHERE cnfsecc = 'Admin' AND "
                                         "cnftagc = 'IgnoreCaseBySearch'");
+        testsupport::RunSql(m_database, "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, "
+                                        "provnrs, proetykeyi, proptys, protyps) VALUES (13400901, 100, 10, "
+                                        "'Rose bouquet', 3, 3, 1, 0, 0, 1)");
+        testsupport::RunSql(m_database, "INSERT INTO ppz (ppzprokeyi, ppzsubkeyi, ppzkavkeyi, ppzeidi) VALUES "
+                                        "(13400901, 2001, 100, 1)");
         for (int i = 0; i < 4; ++i)
             host->RunIdle(kIdleStep);
     }
@@ -153,6 +158,11 @@ TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheS
     std::vector<std::string> listed = Drawn(kResultList);
     EXPECT_GE(Count(listed, "Roses"), 1) << ::testing::PrintToString(listed);
     EXPECT_EQ(Count(listed, "Tulips"), 0) << ::testing::PrintToString(listed);
+    EXPECT_EQ(Count(listed, "Rose bouquet"), 1) << ::testing::PrintToString(listed);
+    // The group tree holds the bouquet among the found elements.
+    const std::vector<std::string> tree = Drawn(kGroupTree);
+    EXPECT_EQ(Count(tree, "Rose bouquet"), 1) << ::testing::PrintToString(tree);
+    EXPECT_EQ(Count(tree, "Tulips"), 0) << ::testing::PrintToString(tree);
     EXPECT_TRUE(Enabled(kSelectAll));
     EXPECT_FALSE(Enabled(kLightTable)) << "nothing selected yet";
 
@@ -257,6 +267,18 @@ TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheS
     EXPECT_TRUE(Enabled(kCopyElements));
     EXPECT_TRUE(Enabled(kProjectElements));
     EXPECT_TRUE(Enabled(kEditElement));
+
+    // A group element is not copied.
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, AddRow(0)));
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(NameRow(u"ros"));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kResultList, u"Rose bouquet"));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(Enabled(kCopyElements));
+    EXPECT_TRUE(Enabled(kEditElement));
+    plugintest::FailOnAlerts(*host, "the document in front");
 }
 
 } // namespace element_browser_host_test
