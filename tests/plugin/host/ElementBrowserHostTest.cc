@@ -1,10 +1,10 @@
 // The element search palette of the built plug-in in the headless host, with the administrator
 // logged in to a copy of the demo database: the criteria shown, the flyers chosen as project
 // type, a row "element name contains ros" with "Ignore case", "Find"; the roses listed, the
-// test's bouquet of roses in the group tree, one rose selected with its components; the search saved, the criteria reset and the saved
-// search chosen again; the history's buttons after a second search; an unreadable working page
-// and empty criteria told; with a database document in front, copying and the project's
-// elements offered, but no copy of the bouquet.
+// test's bouquet of roses in the group tree, one rose selected with its components; the search
+// saved, the criteria reset and the saved search chosen again; the history's buttons after a
+// second search; an unreadable working page and empty criteria told; with a database document
+// in front, copying and the project's elements offered, but no copy of the bouquet.
 // Only what the host holds is looked at: the palette's widgets and what its lists draw.
 #include <gtest/gtest.h>
 
