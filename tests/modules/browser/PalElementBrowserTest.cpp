@@ -848,6 +848,9 @@ TEST_F(PalElementBrowserDetailsTest, FoundElementsAreListedAndTheSelectedOneShow
     }
     EXPECT_TRUE(text);
     EXPECT_EQ(palette->GetComponentListData()->GetRowCount(), components.GetCount());
+    // The first component is selected: its assets can go to the light table.
+    IxControlManager &controls = palette->GetControlManager();
+    EXPECT_EQ(controls.FindControl(P::kComponentLightTable)->IsEnabled(), 1);
 
     // The name column moved to the front orders the list by name.
     const int32_t namePosition = list->GetColumnPosition(EleListBoxData::kName);
@@ -866,6 +869,8 @@ TEST_F(PalElementBrowserDetailsTest, FoundElementsAreListedAndTheSelectedOneShow
     EXPECT_EQ(palette->GetCurrentElement().prokeyi, 0);
     EXPECT_EQ(palette->GetComponentRows().GetCount(), 0);
     EXPECT_EQ(palette->GetComponentListData()->GetRowCount(), 0);
+    EXPECT_EQ(controls.FindControl(P::kComponentLightTable)->IsEnabled(), 0);
+    EXPECT_EQ(controls.FindControl(P::kLightTable)->IsEnabled(), 0);
 }
 
 IxModuleManager *g_modules = nullptr;
