@@ -1022,6 +1022,13 @@ TEST_F(PalElementBrowserFindTest, TheButtonsFollowTheLoginTheResultsAndTheSelect
     provider->SelectRow(1, 0, 1, 1);
     EXPECT_EQ(palette->GetResultListData()->GetRowCount(), 2);
     EXPECT_EQ(EnabledOf(*palette, {P::kEditElement, P::kLightTable}), (Row{{P::kEditElement, 0}, {P::kLightTable, 1}}));
+    // "Select all" selects both rows: no single element to edit, no current element.
+    provider->ClearSelection(1);
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kSelectAll));
+    ZTObjPtrArr selected;
+    ASSERT_EQ(palette->GetResultListData()->GetSelectedElements(selected), 0);
+    EXPECT_EQ(selected.GetCount(), 2);
+    EXPECT_EQ(palette->GetCurrentElement().prokeyi, 0);
 
     // Logged out with the selection kept: the light table and the switches only.
     ui.app.SetLoggedIn(0);
