@@ -121,6 +121,9 @@ public:
     // The criteria set up after a login, a reset or loaded settings: the lists, the last search,
     // the saved-search names.
     void InitCriteria() override;
+    // The kinds' labels as the current project type names their columns; empty when it gives
+    // none (the built-in label stays).
+    ZTWString GetConfiguredKindLabel(int32_t kind);
     [[nodiscard]] int32_t FillCriterionKindLists();
     const LBArray2 &GetKindList(int32_t row) const { return m_kindLists[row == 0 ? 0 : 1]; }
     const LBArray2 &GetQueryNames() const { return m_queryNames; }

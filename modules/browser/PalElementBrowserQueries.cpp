@@ -16,6 +16,7 @@
 #include "ix/window/IxPopup.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientLanMgr.h"
+#include "managers/proxies/LanguageMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/browser/BrowserFieldInfo.h"
 #include "modules/browser/ElementBrowserCatalog.h"
@@ -44,6 +45,30 @@ void ShowList(IxControl *control, const LBArray2 &list, int32_t key) {
         return;
     const int32_t index = list.FindKey(key);
     popup->SetItems(list, index >= 0 ? index : (list.GetCount() > 0 ? 0 : -1));
+}
+
+// The column whose name a project type may give a kind; null for the other kinds.
+const char16_t *ConfiguredColumn(int32_t kind) {
+    switch (kind) {
+    case kPositionNumber:
+        return u"propnrs";
+    case kElementName:
+        return u"probezc";
+    case kElementInfo:
+        return u"proinfc";
+    case kArticleNumber:
+        return u"artanrc";
+    case kOrderNumber:
+        return u"artbnrc";
+    case kArticleName:
+        return u"artbezc";
+    case kArticleInfo:
+        return u"artinfc";
+    case kRetailPrice:
+        return u"prsprsc";
+    default:
+        return nullptr;
+    }
 }
 
 int32_t KeyAt(const LBArray2 &list, int32_t index, int32_t fallback) {
@@ -81,8 +106,26 @@ int32_t PalElementBrowser::FillCriterionKindLists() {
     types.Clear();
     const bool severalArticleTypes =
         m_articleFields && m_articleFields->GetTypes(types) == 0 && types.GetCount() > 1;
-    return element_criteria_lists::FillCriterionKindLists(m_kindLists[0], m_kindLists[1], severalElementTypes,
-                                                          severalArticleTypes, m_fullTextAvailable != 0);
+    if (const int32_t rc = element_criteria_lists::FillCriterionKindLists(
+            m_kindLists[0], m_kindLists[1], severalElementTypes, severalArticleTypes, m_fullTextAvailable != 0))
+        return rc;
+    LBArray2 &kinds = m_kindLists[1];
+    for (int32_t i = 0; i < kinds.GetCount(); ++i) {
+        const ZTWString label = GetConfiguredKindLabel(kinds.GetKeyAt(i));
+        if (!label.IsEmpty())
+            kinds.SetTextAt(i, label);
+    }
+    return 0;
+}
+
+ZTWString PalElementBrowser::GetConfiguredKindLabel(int32_t kind) {
+    DataModelFactory *factory = m_impl.GetDataModelFactory();
+    const char16_t *column = pbq::ConfiguredColumn(kind);
+    const int32_t catalogType = m_catalog ? m_catalog->GetCatalogTypeKey() : 0;
+    if (!factory || !column || catalogType == 0)
+        return ZTWString();
+    // Without a language of its own the browser shows the language manager's fallback.
+    return LanguageMgr(factory).GetTranslationOrEmpty(catalogType, ZTWString(column), 0, 0);
 }
 
 void PalElementBrowser::InitCriteria() {

@@ -62,6 +62,9 @@ protected:
                                         "'Rose bouquet', 3, 3, 1, 0, 0, 1)");
         testsupport::RunSql(m_database, "INSERT INTO ppz (ppzprokeyi, ppzsubkeyi, ppzkavkeyi, ppzeidi) VALUES "
                                         "(13400901, 2001, 100, 1)");
+        // The flyers call the element name their own way in English.
+        testsupport::RunSql(m_database, "INSERT INTO lso (lsolankeyi, lsoobjkeyi, lsotyps, lsofldc, lsotxtc, lsosymc, "
+                                        "lsoatxc) VALUES (3, 1, 900, 'probezc', 'Flower name', '', '')");
         for (int i = 0; i < 4; ++i)
             host->RunIdle(kIdleStep);
     }
@@ -105,9 +108,11 @@ protected:
         InterfacePtr<ITextControlData> data(host->PanelWidget(kBrowser, id), ITextControlData::kDefaultIID);
         return data ? psys::Utf16ToUtf8(data->GetString().GetUTF16()) : std::string("<none>");
     }
-    // Row 1 set to "element name contains" the text.
+    // Row 1 set to "element name contains" the text; the flyers label the kind "Flower name".
     void NameRow(const std::u16string &text) {
-        Choose(Kind(1), "Element Name");
+        const std::vector<std::string> kinds = Entries(Kind(1));
+        EXPECT_EQ(Count(kinds, "Element Name"), 0) << ::testing::PrintToString(kinds);
+        Choose(Kind(1), "Flower name");
         Choose(Operator(1), "contains");
         ASSERT_TRUE(host->TypeInPanel(kBrowser, Text(1), text));
         host->RunIdle(kIdleStep);
@@ -208,7 +213,7 @@ TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheS
     EXPECT_FALSE(shown(Kind(1))) << "one row after the reset";
     ASSERT_NO_FATAL_FAILURE(Choose(kSavedSearches, "Roses"));
     ASSERT_TRUE(shown(Text(1)));
-    EXPECT_EQ(ChosenEntry(Kind(1)), "Element Name");
+    EXPECT_EQ(ChosenEntry(Kind(1)), "Flower name");
     EXPECT_EQ(ChosenEntry(Values(0)), "Flyer");
     EXPECT_EQ(TextOf(Text(1)), "ros");
     EXPECT_EQ(TextOf(kSearchName), "Roses");
