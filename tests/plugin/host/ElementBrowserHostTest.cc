@@ -35,7 +35,7 @@ constexpr WidgetID kBrowser = 0xAD4E5, kResultList = 0xAD515, kEditElement = 0xA
                    kLightTable = 0xAD518, kSelectAll = 0xAD51A, kCopyElements = 0xAD51B, kPrevious = 0xAD5AE,
                    kNext = 0xAD5AF, kSave = 0xAD5B0, kReset = 0xAD5B2, kSearchName = 0xAD5B3,
                    kSavedSearches = 0xAD5B4, kCriteriaSwitch = 0xAD553, kListSwitch = 0xAD5B8,
-                   kComponentList = 0xAD5BA;
+                   kComponentList = 0xAD5BA, kThumbSwitch = 0xAD5B9, kThumbnails = 0xAD5BB;
 constexpr WidgetID kProjectElements = 0xAD5C1, kGroupTree = 0xAD51D;
 // The demo's tableware price list: document, layout variant, variant file, project variant.
 constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300, kBase = 16500011;
@@ -174,9 +174,19 @@ TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheS
     // One of the roses selected: its components listed, the buttons for one element.
     ASSERT_TRUE(host->ClickInPanel(kBrowser, kListSwitch));
     host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kThumbSwitch));
+    host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kResultList, u"Roses"));
     host->RunIdle(kIdleStep);
     EXPECT_FALSE(Drawn(kComponentList).empty()) << "the roses' components";
+    // The thumbnails show the same components as the list, the rose's text among them.
+    const std::vector<std::string> listedComponents = Drawn(kComponentList), thumbs = Drawn(kThumbnails);
+    EXPECT_EQ(Count(thumbs, "Rose text"), 1) << ::testing::PrintToString(thumbs);
+    EXPECT_EQ(Count(listedComponents, "Rose text"), 1) << ::testing::PrintToString(listedComponents);
+    // The demo's three rose components, each once in both.
+    EXPECT_EQ(thumbs.size(), 3u) << ::testing::PrintToString(thumbs);
+    for (const char *id : {"3001", "3002", "3003"})
+        EXPECT_EQ(Count(listedComponents, id), 1) << id << " in " << ::testing::PrintToString(listedComponents);
     EXPECT_TRUE(Enabled(kEditElement));
     EXPECT_TRUE(Enabled(kLightTable));
     EXPECT_FALSE(Enabled(kCopyElements)) << "no database document in front";
