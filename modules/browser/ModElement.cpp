@@ -27,10 +27,30 @@
 #include "managers/values/CatalogInfo.h"
 #include "modules/browser/ModElementDocDragReceiver.h"
 #include "modules/browser/ModElementMsgEventReceiver.h"
+#include "modules/browser/PalElementBrowser.h"
 #include "modules/browser/SimilarElements.h"
+#include "ix/window/IxWindow.h"
+#include "ix/window/IxWindowManager.h"
 
 #include <algorithm>
 #include <new>
+
+namespace mod_element_palettes {
+
+// A palette window belongs to the window manager, which may have deleted it: it is used only
+// while still listed there (by address). A view that is no window is the module's own.
+ElementBrowserView *Live(ElementBrowserView *view) {
+    auto *window = dynamic_cast<IxWindow *>(view);
+    if (!window)
+        return view;
+    if (IxWindowManager *windows = IxWindowManager::Get())
+        for (int32_t i = 0; i < windows->GetCount(); ++i)
+            if (windows->GetAt(i) == window)
+                return view;
+    return nullptr;
+}
+
+} // namespace mod_element_palettes
 
 ModElement::ModElement(const ElementPaletteMakers &makers) : ModVeskLayoutBase(kModuleId), m_makers(makers) {}
 
@@ -93,8 +113,8 @@ void ModElement::RefreshPalettes() {
             if (const ConfigData *data = config->GetConfigData())
                 thumbSize = data->ThumbSize;
     }
-    if (m_browser)
-        m_browser->UpdateButtonStates();
+    if (ElementBrowserView *browser = mod_element_palettes::Live(m_browser))
+        browser->UpdateButtonStates();
     if (m_thumbnails) {
         if (thumbSize != 0)
             m_thumbnails->SetThumbnailSize(thumbSize);
@@ -132,17 +152,17 @@ int32_t ModElement::ReadConfiguration() {
         if (m_clusterRightsError)
             m_userClusters.clear();
     }
-    if (m_browser) {
-        m_browser->EnsureMinimumWidth();
-        m_browser->InitCriteria();
+    if (ElementBrowserView *browser = mod_element_palettes::Live(m_browser)) {
+        browser->EnsureMinimumWidth();
+        browser->InitCriteria();
     }
     return 0;
 }
 
 void ModElement::Logout() {
-    if (m_browser) {
-        m_browser->ResetCriteria(1);
-        m_browser->ClearAfterLogout();
+    if (ElementBrowserView *browser = mod_element_palettes::Live(m_browser)) {
+        browser->ResetCriteria(1);
+        browser->ClearAfterLogout();
     }
     RefreshPalettes();
 }
@@ -260,5 +280,7 @@ int32_t ModElement::GetDragBounds(ZTRealRect &bounds) const {
 }
 
 ModVeskLayoutBase *MakeModElement() {
-    return new (std::nothrow) ModElement;
+    ElementPaletteMakers makers;
+    makers.makeBrowser = &MakeElementBrowser;
+    return new (std::nothrow) ModElement(makers);
 }
