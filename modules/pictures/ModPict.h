@@ -165,6 +165,11 @@ public:
     [[nodiscard]] int32_t MayImportImage(int32_t *reason);
     [[nodiscard]] int32_t MaySeeAllImages();
 
+    // The document check's image rules 300 to 305 (ImageCheck) on a database document: one log
+    // entry per finding, its key added to the results. "VESK" / "Images" "MinScale" and
+    // "MaxScale" limit the scaling rule; the configuration's error ends the check.
+    [[nodiscard]] int32_t CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTObjArr &results) override;
+
     // While the export module exports: the text into its list, a non-zero code marking the
     // export as failed; nothing otherwise.
     void ReportExportError(const ZTWString &text, int32_t code);

@@ -13,7 +13,13 @@
 #include "app/core/AppTxtHand.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "app/core/Log.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
 #include "datamodel/aquData.h"
+#include "datamodel/crmData.h"
+#include "db/LongKeyObj.h"
+#include "managers/proxies/LogMgr.h"
 #include "datamodel/komData.h"
 #include "datamodel/tczData.h"
 #include "host/values/records/DokSlug.h"
@@ -43,7 +49,9 @@
 #include "ix/objects/IxBox.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "platform/hostsim/model/documents/PageItemCommands.h"
@@ -57,6 +65,8 @@
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/modules/pictures/connectors/PictureConnectorSession.h"
 #include "tests/services/StandinServer.h"
+#include "tests/support/CachedWeeklyFlyer.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestPdf.h"
 #include "tests/support/TempFolder.h"
@@ -827,6 +837,109 @@ TEST_F(ModPictLoadImagesTest, AFileLinkedWithoutAnImageSlugIsMissedOnlyInADataba
     EXPECT_EQ(module->LoadImages(Doc(), job, 2, 0, 0, 0), PictErr::LINK_NOT_LOADED);
     EXPECT_EQ(Entries(job).count(0x606D2), 1u);
     EXPECT_EQ(job.GetCount(), 1);
+}
+
+TEST_F(ModPictLoadImagesTest, TheDocumentCheckFilesOneEntryPerImageFindingOfTheActiveRules) {
+    // The kettle is temporary and not colour-corrected, the teapot corrected but no longer valid.
+    Sql("UPDATE bld SET bldtmps = 1, bldcors = 0, bldnvls = 0 WHERE bldkeyi = " + std::to_string(kKettle));
+    Sql("UPDATE bld SET bldtmps = 0, bldcors = 1, bldnvls = 1 WHERE bldkeyi = " + std::to_string(kTeapot));
+    std::vector<UID> others;
+    for (const Frame &frame : frames)
+        if (std::string(frame.what) != "kettle, old version" && std::string(frame.what) != "teapot")
+            others.push_back(frame.uid);
+    for (const UID other : others)
+        ASSERT_TRUE(host.driver.Delete(doc, {other}));
+    LBArray2 loaded;
+    ASSERT_EQ(module->LoadImages(Doc(), loaded, 2, 0, 0, 0), 0) << log.All();
+    ASSERT_EQ(IxLayObjUtils::SetImageScale(Box("kettle, old version"), 0.5, 0.502), 0);
+    ASSERT_EQ(IxLayObjUtils::SetImageScale(Box("teapot"), -0.5, 0.5005), 0);
+    KomSlug component(4711, 4712, 0);
+    ASSERT_EQ(IxSlugUtils::SetSlugOnItems(Box("teapot"), component), 0);
+    const std::string placed = m_dir + "/foreign.jpg";
+    Magick::Image picture(Magick::Geometry(40, 20), Magick::Color("red"));
+    ASSERT_NO_THROW(picture.write(placed));
+    const UID foreign = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(200, 0, 300, 80));
+    ASSERT_EQ(IxLayObjUtils::PlaceFileByPath(H(foreign), testsupport::PathOf(placed).GetPathText(
+                                                             ZTWPath::PLATFORM_PATH_TYPE)),
+              0);
+
+    // The boxes are read in the host's kind, as the start of the plug-in sets it.
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    ZTObjArr every;
+    for (int32_t rule = 300; rule <= 305; ++rule)
+        ASSERT_EQ(every.Add(crmKeyObj(rule)), 0);
+    ZTObjArr results;
+    // A plain document has no place for entries.
+    ASSERT_EQ(module->CheckDocument(Doc(), every, results), 0) << log.All();
+    EXPECT_EQ(results.GetCount(), 0);
+
+    // The demo's weekly flyer open in the session.
+    using Flyer = demosession::WeeklyFlyerKeys;
+    Document *cover = nullptr;
+    ASSERT_NO_FATAL_FAILURE(demosession::OpenCachedWeeklyFlyer(ObjectModel(), factory, nullptr, cover));
+    DokSlug dok(Flyer::kDok, Flyer::kDva, Flyer::kDvf, Flyer::kVariant, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(Doc(), dok), 0);
+    ASSERT_EQ(module->CheckDocument(Doc(), every, results), 0) << log.All();
+    struct Found {
+        UID item;
+        std::string category, object, message;
+        bool operator==(const Found &) const = default;
+    };
+    std::vector<Found> found;
+    for (int32_t i = 0; i < results.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const LongKeyObj *>(results.GetAt(i));
+        ASSERT_NE(key, nullptr);
+        const auto *entry = dynamic_cast<const ::Log *>(LogMgr(factory).FindLogEntry(*key));
+        ASSERT_NE(entry, nullptr) << i;
+        EXPECT_EQ(entry->GetDocumentFileKey().dvfkeyi, Flyer::kDvf) << i;
+        EXPECT_EQ(entry->GetTemplateKey().vgbkeyi, Flyer::kTemplate) << i;
+        EXPECT_EQ(entry->kind, 1) << i;
+        found.push_back({IxUIDRefToUIDRef(entry->GetPageItem()).GetUID(), Utf8(entry->GetCategory()),
+                         Utf8(entry->GetObjectText()), Utf8(entry->GetMessage())});
+    }
+    const UID kettle = IxUIDRefToUIDRef(Box("kettle, old version")).GetUID();
+    const UID teapot = IxUIDRefToUIDRef(Box("teapot")).GetUID();
+    const std::string kettleName = [] {
+        ZTWString name;
+        EXPECT_EQ(PictGetImageNames(kKettle, name, nullptr), 0);
+        return Utf8(name);
+    }();
+    const std::vector<Found> expected = {
+        {kettle, "Asset", kettleName, "A temporary asset was found."},
+        {kettle, "Asset", kettleName, "Asset is not color corrected."},
+        {kettle, "Asset", kettleName, "A non-component asset was found."},
+        {kettle, "Asset", kettleName, "Different horizontal and vertical scaling."},
+        // The teapot's component is not in the database: its object is "-"; the mirrored
+        // scale 50 % x 50.05 % counts as equal.
+        {teapot, "Asset component", "-", "The component has expired."},
+        {foreign, "Asset", "foreign.jpg", "Asset is not from the database."},
+    };
+    EXPECT_EQ(found.size(), expected.size());
+    for (size_t i = 0; i < std::min(found.size(), expected.size()); ++i) {
+        EXPECT_EQ(found[i].item, expected[i].item) << i;
+        EXPECT_EQ(found[i].category, expected[i].category) << i;
+        EXPECT_EQ(found[i].object, expected[i].object) << i;
+        EXPECT_EQ(found[i].message, expected[i].message) << i;
+    }
+
+    // Only the active rules are run; without any of them nothing is looked at.
+    ZTObjArr scalingOnly, noneOfThem, fewer;
+    ASSERT_EQ(scalingOnly.Add(crmKeyObj(305)), 0);
+    ASSERT_EQ(module->CheckDocument(Doc(), scalingOnly, fewer), 0);
+    EXPECT_EQ(fewer.GetCount(), 1);
+    ASSERT_EQ(noneOfThem.Add(crmKeyObj(200)), 0);
+    ZTObjArr nothing;
+    ASSERT_EQ(module->CheckDocument(Doc(), noneOfThem, nothing), 0);
+    EXPECT_EQ(nothing.GetCount(), 0);
+
+    // An image that cannot be opened for its name ends the check with the open error.
+    Sql("UPDATE bld SET blddels = 1 WHERE bldkeyi = " + std::to_string(kKettle));
+    ZTKeyArr reread;
+    ASSERT_EQ(reread.Add(kKettle), 0);
+    connector->ReloadRecords(&reread);
+    ZTObjArr failed;
+    EXPECT_EQ(module->CheckDocument(Doc(), scalingOnly, failed), PictErr::ASSET_DELETED);
+    EXPECT_EQ(failed.GetCount(), 0);
 }
 
 TEST_F(ModPictLoadImagesTest, TheEditionThatAsksForItHasAFileTheServerLacksPrefetched) {

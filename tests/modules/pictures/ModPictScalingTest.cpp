@@ -1,6 +1,7 @@
 // The pictures module's scaling table: good and bad scaling values of a section with the log
 // line of each bad one, the lookup of a percent in a set, the factor rounded to a percent, the
-// axis chosen for a box's scale, and the conversion request with its instruction text.
+// axis chosen for a box's scale, the conversion request with its instruction text, and the
+// document check's scaling findings.
 #include "modules/pictures/ModPict.h"
 
 #include "app/core/AppErrHand.h"
@@ -9,6 +10,7 @@
 #include "base/core/string/ZTString.h"
 #include "base/geometry/bitmap/ConversionRequest.h"
 #include "base/io/config/ZTWConfig.h"
+#include "modules/pictures/ImageCheck.h"
 #include "modules/pictures/ScalingData.h"
 #include "modules/pictures/ZTPict2.h"
 #include "tests/support/TestText.h"
@@ -278,3 +280,28 @@ TEST_F(ModPictScalingTest, ExtraActionsNeedANameAndAValue) {
 }
 
 } // namespace mod_pict_scaling_test
+
+namespace image_check_scaling_test {
+
+TEST(ImageCheckScalingTest, TheFirstBrokenScalingRuleNamesTheFinding) {
+    const struct {
+        double x, y;
+        int32_t min, max, finding;
+    } cases[] = {
+        {0.5, 0.502, 0, 0, ImageCheck::kDifferentScalingText},
+        {0.5, 0.5005, 0, 0, 0},
+        {-0.5, 0.5, 0, 0, 0},                             // mirrored: by its size
+        {0.2, 0.2, 0, 0, 0},                              // no limits: only the difference
+        {0.2, 0.2, 25, 0, ImageCheck::kTooSmallText},
+        {0.25, 0.25, 25, 0, 0},                           // the limit itself is allowed
+        {2.0, 2.0, 25, 150, ImageCheck::kTooLargeText},
+        {1.5, 1.5, 25, 150, 0},
+        {0.2, 0.3, 25, 150, ImageCheck::kDifferentScalingText}, // difference first
+        {-2.0, -2.0, 0, 150, ImageCheck::kTooLargeText},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ImageCheck::ScalingFinding(c.x, c.y, c.min, c.max), c.finding)
+            << c.x << " x " << c.y << " in " << c.min << ".." << c.max;
+}
+
+} // namespace image_check_scaling_test
