@@ -13,6 +13,7 @@
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxStory.h"
+#include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxBldSlug.h"
@@ -20,6 +21,7 @@
 #include "managers/proxies/CentralConfig.h"
 #include "modules/pictures/DocImageKey.h"
 #include "modules/pictures/ImageKeyScaner.h"
+#include "modules/pictures/InfoBoxFit.h"
 #include "modules/pictures/PictFunctions.h"
 #include "modules/pictures/ZTPict2.h"
 
@@ -134,6 +136,8 @@ int32_t CmdShowImageKeys::DrawInfoBoxes(const IxUIDRef &document) {
         if (created.GetCount() == 0)
             continue;
         const IxUIDRef &info = *created.GetAt(0);
+        if (const int32_t rc = FitInfoBoxToText(info))
+            return rc;
         // A negative background leaves the box without fill; otherwise black at the tint.
         if (m_background >= 0)
             if (const int32_t rc = IxLayObjUtils::SetColor(info, ZTWString(u"Black"), show_image_keys::kFill,
@@ -149,4 +153,35 @@ int32_t CmdShowImageKeys::DrawInfoBoxes(const IxUIDRef &document) {
         }
     }
     return 0;
+}
+
+namespace show_image_keys {
+
+// The info box on the host: its size set, its overset state read.
+class HostInfoBox : public InfoBoxFit::Frame {
+public:
+    explicit HostInfoBox(const IxUIDRef &box) : m_box(box) {}
+    int32_t Resize(double width, double height) override { return IxLayObjUtils::SetSize(m_box, width, height); }
+    int32_t IsOverset(bool &overset) override {
+        int32_t first = -1;
+        overset = IxTextUtils::GetOverflowState(m_box, &first) != 0;
+        return 0;
+    }
+
+private:
+    IxUIDRef m_box;
+};
+
+} // namespace show_image_keys
+
+int32_t FitInfoBoxToText(const IxUIDRef &infoBox) {
+    ZTRealRect bounds;
+    if (IxLayObjUtils::GetGeometryBounds(infoBox, bounds) != 0)
+        return 0;
+    const double width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
+    // A box that is no longer there is left alone.
+    if (width <= 0 || height <= 0)
+        return 0;
+    show_image_keys::HostInfoBox frame(infoBox);
+    return InfoBoxFit::Fit(width, height, frame);
 }

@@ -59,6 +59,8 @@ private:
     int32_t m_centred;
 };
 
+// The info box's size fitted to its text (InfoBoxFit); a box that is gone is left alone.
+[[nodiscard]] int32_t FitInfoBoxToText(const IxUIDRef &infoBox);
 // Every info box of the document deleted; the scan's error, else the deletion's.
 [[nodiscard]] int32_t DeleteInfoBoxes(const IxUIDRef &document);
 // The hide command run on the document through the host's command path.

@@ -79,6 +79,7 @@ struct Shown {
     ZTRealRect bounds;
     std::string fill;
     double tint = -1;
+    bool overset = true;
 };
 
 // Image frames of images 17 (100 x 80 at 40, 60) and 123 (200 x 100 at 300, 60), a frame of image
@@ -129,6 +130,8 @@ protected:
                 ZTDiscard(IxTextUtils::GetStoryText(story, 0, length, text), "the text read tells");
                 shown.text = testsupport::Narrow(text);
                 ZTDiscard(IxLayObjUtils::GetGeometryBounds(box, shown.bounds), "the bounds read tell");
+                int32_t first = -1;
+                shown.overset = IxTextUtils::GetOverflowState(box, &first) != 0;
                 ZTWString fill;
                 int16_t none = 0;
                 EXPECT_EQ(IxLayObjUtils::GetColor(box, fill, none, shown.tint, 2), 0);
@@ -177,8 +180,12 @@ TEST_F(CmdShowImageKeysHostTest, EachOpenedImageGetsOneInfoBoxAtItsCornerAndHidi
     const ZTRealRect at17 = boxes[17][0].bounds;
     EXPECT_DOUBLE_EQ(at17.left, 45);
     EXPECT_DOUBLE_EQ(at17.top, 65);
-    EXPECT_DOUBLE_EQ(at17.right - at17.left, 150);
+    // The box is fitted to its text: narrower than it started, the text not overset.
+    EXPECT_LT(at17.right - at17.left, 150);
+    EXPECT_GT(at17.right - at17.left, 0);
     EXPECT_DOUBLE_EQ(at17.bottom - at17.top, 26);
+    EXPECT_FALSE(boxes[17][0].overset);
+    EXPECT_FALSE(boxes[123][0].overset);
     // The host names the black process swatch by its values.
     EXPECT_EQ(boxes[17][0].fill, "C=0 M=0 Y=0 K=100");
     EXPECT_NEAR(boxes[17][0].tint, 0.3, 1e-9);
