@@ -1,7 +1,9 @@
 // The names of copied and scaled image files: the four naming modes, database text reduced to one
 // path component, the scale suffix; the extension a file's content calls for without ever
-// losing the fresh file; the copy report's lines and its file; and the image rights, refused
+// losing the fresh file; the copy report's lines and its file; the info box's element and category
+// lines; and the image rights, refused
 // without a picture connector.
+#include "modules/pictures/CmdShowImageKeys.h"
 #include "modules/pictures/ImageCopyReport.h"
 #include "modules/pictures/ModPict.h"
 #include "modules/pictures/PictErrors.h"
@@ -235,3 +237,28 @@ TEST(PictureFileNamesTest, WithoutAPictureConnectorNoImageRightIsGranted) {
 }
 
 } // namespace picture_file_names_test
+
+namespace info_box_lines_test {
+
+using testsupport::Narrow;
+using testsupport::W;
+
+TEST(InfoBoxLinesTest, TheElementLineCutsItsNameAndTheCategoryLineSaysWhenThereIsNone) {
+    const std::string digit = Narrow(CheckDigitWText(4711));
+    const struct {
+        const char *name;
+        std::string expected;
+    } cases[] = {
+        {"Coffee machine de luxe", "E-ID: 4711" + digit + ", Coffee machine de lu"}, // 22: cut to 20
+        {"Twenty characters!!!", "E-ID: 4711" + digit + ", Twenty characters!!!"},
+        {"Kettle", "E-ID: 4711" + digit + ", Kettle"},
+        {"", "E-ID: 4711" + digit + ", "},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Narrow(CmdShowImageKeys::ElementLine(4711, W(c.name))), c.expected) << c.name;
+    const ZTWString kitchen(u"Kitchen");
+    EXPECT_EQ(Narrow(CmdShowImageKeys::CategoryLine(&kitchen)), "Category: Kitchen");
+    EXPECT_EQ(Narrow(CmdShowImageKeys::CategoryLine(nullptr)), "Category: <none>");
+}
+
+} // namespace info_box_lines_test
