@@ -1,8 +1,7 @@
 // The names of copied and scaled image files: the four naming modes, database text reduced to one
 // path component, the scale suffix; the extension a file's content calls for without ever
 // losing the fresh file; the copy report's lines and its file; the info box's element and category
-// lines; and the image rights, refused
-// without a picture connector.
+// lines; and the image rights, refused without a picture connector.
 #include "modules/pictures/CmdShowImageKeys.h"
 #include "modules/pictures/ImageCopyReport.h"
 #include "modules/pictures/ModPict.h"
