@@ -119,6 +119,12 @@ public:
     [[nodiscard]] int32_t UpdateImage(const IxUIDRef &box, int32_t option, int32_t logVersionChange,
                                       const int32_t *variantKey, int32_t keepUnchanged, int32_t keepKind,
                                       int32_t *pathChanged) override;
+    // Every image box of the document brought up to date in one pass: updated, or loaded anew
+    // with reload (and for an automation job whose settings ask for it). A box's error stops the
+    // pass unless the user goes on, or, unattended without automation, for a deleted asset or one
+    // missing from the database; the missing ones are shown together (0x100055) at the end.
+    [[nodiscard]] int32_t UpdateAllImages(const IxUIDRef &document, const int32_t *variantKey, int32_t reload,
+                                          int32_t skipPreload, int32_t keepUnchanged);
     // Asks the file server's servlet to prefetch a file it does not hold (customer edition 13).
     [[nodiscard]] int32_t EnsureServerFile(int32_t key, int32_t kind);
     // The axis of a pre-scaled image for the box (0 none, 1 horizontal, 2 vertical); the box's

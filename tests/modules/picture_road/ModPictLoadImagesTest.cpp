@@ -2,6 +2,7 @@
 // frames carry the slugs of the demo images and of the asset server's import jobs; the standard
 // connector fetches the current files from the stand-in file server's store into the cache, the
 // module places them and writes the slugs back.
+#include "modules/pictures/CmdUpdateAllImages.h"
 #include "modules/pictures/ModPict.h"
 #include "modules/pictures/PictErrors.h"
 #include "modules/pictures/PictFunctions.h"
@@ -43,6 +44,7 @@
 #include "host/document/startup/InLayObjFacadeRoutines.h"
 #include "host/values/layout/IxBoxInImpl.h"
 #include "ix/core/IxExportUtils.h"
+#include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/objects/IIxBox.h"
 #include "ix/core/IxSessionData.h"
@@ -940,6 +942,66 @@ TEST_F(ModPictLoadImagesTest, TheDocumentCheckFilesOneEntryPerImageFindingOfTheA
     ZTObjArr failed;
     EXPECT_EQ(module->CheckDocument(Doc(), scalingOnly, failed), PictErr::ASSET_DELETED);
     EXPECT_EQ(failed.GetCount(), 0);
+}
+
+// The questions answered Yes: each text kept.
+int32_t ContinueAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_alerts.push_back(Utf8(text));
+    return IxAlertYes;
+}
+
+TEST_F(ModPictLoadImagesTest, UpdateAllAssetsPlacesTheCurrentFilesInOneCommandAndListsMissingAssetsTogether) {
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &ContinueAlert};
+    g_alerts.clear();
+    std::vector<UID> others;
+    for (const Frame &frame : frames)
+        if (std::string(frame.what) != "kettle, old version" && std::string(frame.what) != "teapot")
+            others.push_back(frame.uid);
+    for (const UID other : others)
+        ASSERT_TRUE(host.driver.Delete(doc, {other}));
+    // Two boxes of an asset the database does not hold.
+    constexpr int32_t kGone = 16109999;
+    for (double top : {700.0, 800.0}) {
+        const UID frame = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(0, top, 120, top + 80));
+        IxBldSlug gone(kGone, 2, 1);
+        ASSERT_EQ(IxSlugUtils::SetSlugOnItems(H(frame), gone), 0);
+    }
+    RecordingNotifier notifier;
+    app.notifier = &notifier;
+
+    auto *command = new CmdUpdateAllImages;
+    EXPECT_EQ(command->GetKind(), 69);
+    // Interactively the user goes on after each missing box; the command path owns the command.
+    EXPECT_EQ(IxCmdUtils::ProcessCommand(Doc(), command, 1), 0) << log.All();
+    app.notifier = nullptr;
+
+    // The layout places FPO files: the kettle's box, which named its old high-resolution file,
+    // now shows the current FPO file.
+    const IxBldSlug kettle = SlugOf("kettle, old version");
+    EXPECT_EQ(kettle.GetImageType(), 3);
+    EXPECT_EQ(FileName(LinkOf("kettle, old version")), "fpo16100001v1.jpg");
+    EXPECT_TRUE(IxLayObjUtils::HasGraphicContent(Box("teapot")));
+    // One question per missing box, then one alert that names the asset once.
+    size_t listed = 0;
+    for (const std::string &alert : g_alerts)
+        if (alert.find("ID = " + std::to_string(kGone)) != std::string::npos)
+            ++listed;
+    EXPECT_EQ(listed, 1u) << testing::PrintToString(g_alerts);
+    ASSERT_FALSE(notifier.shown.empty());
+    EXPECT_EQ(notifier.shown.front().first, "Update assets: (0 of 4)");
+
+    // Unattended in an automation job the first missing box ends the pass with its code.
+    g_alerts.clear();
+    auto *automat = new RunningAutomat; // the session's module list owns it
+    auto *again = new CmdUpdateAllImages;
+    EXPECT_EQ(IxCmdUtils::ProcessCommand(Doc(), again, 1), 0xE0063);
+    ASSERT_FALSE(automat->logged.empty());
+    for (const int32_t code : automat->logged)
+        EXPECT_EQ(code, 0xE0063);
+    size_t listedOnce = 0;
+    for (const std::string &alert : g_alerts)
+        listedOnce += alert.find("ID = " + std::to_string(kGone)) != std::string::npos;
+    EXPECT_EQ(listedOnce, 1u) << "the missing assets are shown also in unattended runs";
 }
 
 TEST_F(ModPictLoadImagesTest, TheEditionThatAsksForItHasAFileTheServerLacksPrefetched) {
