@@ -125,6 +125,10 @@ public:
     // missing from the database; the missing ones are shown together (0x100055) at the end.
     [[nodiscard]] int32_t UpdateAllImages(const IxUIDRef &document, const int32_t *variantKey, int32_t reload,
                                           int32_t skipPreload, int32_t keepUnchanged);
+    // After output: every box that showed a scaled copy and is still an image box of the document
+    // gets its asset's file to place again, its slug rewritten, and the scale and offset it had
+    // before. The list of such boxes is emptied; the first error is returned.
+    [[nodiscard]] int32_t RestoreImageScales(const IxUIDRef &document);
     // Asks the file server's servlet to prefetch a file it does not hold (customer edition 13).
     [[nodiscard]] int32_t EnsureServerFile(int32_t key, int32_t kind);
     // The axis of a pre-scaled image for the box (0 none, 1 horizontal, 2 vertical); the box's

@@ -5,6 +5,7 @@
 #include "modules/pictures/CmdUpdateAllImages.h"
 #include "modules/pictures/ModPict.h"
 #include "modules/pictures/PictErrors.h"
+#include "modules/pictures/RestoreScaleData.h"
 #include "modules/pictures/PictFunctions.h"
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/connectors/DunkaPictCon2.h"
@@ -1002,6 +1003,40 @@ TEST_F(ModPictLoadImagesTest, UpdateAllAssetsPlacesTheCurrentFilesInOneCommandAn
     for (const std::string &alert : g_alerts)
         listedOnce += alert.find("ID = " + std::to_string(kGone)) != std::string::npos;
     EXPECT_EQ(listedOnce, 1u) << "the missing assets are shown also in unattended runs";
+}
+
+TEST_F(ModPictLoadImagesTest, AfterOutputTheOriginalsAreBackAtTheirOldScale) {
+    LBArray2 list;
+    ASSERT_EQ(module->LoadImages(Doc(), list, 2, 0, 0, 0), 0) << log.All();
+    // The kettle's box showed a scaled copy at 100 %: its old scale is remembered.
+    const IxUIDRef box = Box("kettle, old version");
+    auto *kept = new RestoreScaleData;
+    kept->box = box;
+    kept->scaleX = 0.5;
+    kept->scaleY = 0.25;
+    ASSERT_EQ(module->GetBoxesToRestore().Add(kept), 0);
+    // A box that is gone from the document is passed over.
+    auto *gone = new RestoreScaleData;
+    gone->box = Box("deleted");
+    ASSERT_TRUE(host.driver.Delete(doc, {IxUIDRefToUIDRef(gone->box).GetUID()}));
+    ASSERT_EQ(module->GetBoxesToRestore().Add(gone), 0);
+    ASSERT_EQ(IxLayObjUtils::SetImageScale(box, 1.0, 1.0), 0);
+    IxBldSlug scaled = SlugOf("kettle, old version");
+    scaled.SetVersion(9);
+    ASSERT_EQ(IxSlugUtils::SetSlugOnItems(box, scaled), 0);
+
+    ASSERT_EQ(module->RestoreImageScales(Doc()), 0) << log.All();
+    EXPECT_EQ(module->GetBoxesToRestore().GetCount(), 0);
+    const IxBldSlug restored = SlugOf("kettle, old version");
+    // The layout places FPO files: the kettle's current FPO file, version 1.
+    EXPECT_EQ(restored.GetImageType(), 3);
+    EXPECT_EQ(restored.GetVersion(), 1);
+    EXPECT_EQ(FileName(LinkOf("kettle, old version")), "fpo16100001v1.jpg");
+    EXPECT_EQ(Utf8(restored.GetImageName()), "Red kettle");
+    const UID content = Content("kettle, old version");
+    ASSERT_NE(content, kInvalidUID);
+    EXPECT_NEAR(hostsim::PageItemPlacement::GetMatrixToParent(doc, content).GetXScale(), 0.5, 1e-9);
+    EXPECT_NEAR(hostsim::PageItemPlacement::GetMatrixToParent(doc, content).GetYScale(), 0.25, 1e-9);
 }
 
 TEST_F(ModPictLoadImagesTest, TheEditionThatAsksForItHasAFileTheServerLacksPrefetched) {
