@@ -129,6 +129,14 @@ public:
     // gets its asset's file to place again, its slug rewritten, and the scale and offset it had
     // before. The list of such boxes is emptied; the first error is returned.
     [[nodiscard]] int32_t RestoreImageScales(const IxUIDRef &document);
+    // The file of one database image copied into the folder under MakeImageFileName's name, by
+    // its asset type's copy option: 0 and 1 the high-resolution file, 2 unless it is a TIFF file,
+    // 3 unless TIFF or EPS, 4 the FPO file where it is the one placed (with its extension), 5
+    // only then and under "i-<key><digit>" with the format's extension, kept in the copied list;
+    // other options copy nothing. A file already there is the result; the target stays empty
+    // when nothing is copied. The name joins the names list when one is given.
+    [[nodiscard]] int32_t CopyImageFile(ZTPict2 *image, int32_t option, bool correctExtensions, const ZTWPath &folder,
+                                        ZTWPath &target, LBArray2 *names);
     // Asks the file server's servlet to prefetch a file it does not hold (customer edition 13).
     [[nodiscard]] int32_t EnsureServerFile(int32_t key, int32_t kind);
     // The axis of a pre-scaled image for the box (0 none, 1 horizontal, 2 vertical); the box's

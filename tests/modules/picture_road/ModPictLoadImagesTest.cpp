@@ -66,6 +66,7 @@
 #include "services/vfs/VeskVfsHttpAccess.h"
 #include "tests/app/AppTestSession.h"
 #include "tests/host/document/storage/StorageHost.h"
+#include "tests/modules/pictures/MemoryConfig.h"
 #include "tests/modules/pictures/connectors/PictureConnectorSession.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/CachedWeeklyFlyer.h"
@@ -1037,6 +1038,53 @@ TEST_F(ModPictLoadImagesTest, AfterOutputTheOriginalsAreBackAtTheirOldScale) {
     ASSERT_NE(content, kInvalidUID);
     EXPECT_NEAR(hostsim::PageItemPlacement::GetMatrixToParent(doc, content).GetXScale(), 0.5, 1e-9);
     EXPECT_NEAR(hostsim::PageItemPlacement::GetMatrixToParent(doc, content).GetYScale(), 0.25, 1e-9);
+}
+
+TEST_F(ModPictLoadImagesTest, AnImageIsCopiedByItsOptionUnderItsNameAndNeverOutsideTheFolder) {
+    // The asset names from the database name the copies; one of them tries to leave the folder.
+    Sql("UPDATE bld SET bldbezc = '../../outside kettle' WHERE bldkeyi = " + std::to_string(kKettle));
+    ZTKeyArr reread;
+    ASSERT_EQ(reread.Add(kKettle), 0);
+    connector->ReloadRecords(&reread);
+    picturestest::MemoryConfig central;
+    central.Put("Images", "NamesForOPI", "1");
+    module->ApplyImageSettings(central);
+    const std::string exportDir = m_dir + "/export/job";
+    fs::create_directories(exportDir);
+    const ZTWPath folder = testsupport::PathOf(exportDir);
+    auto open = [this](int32_t key) {
+        ZTPict2 *opened = nullptr;
+        EXPECT_EQ(module->OpenImage(key, opened), 0);
+        return std::unique_ptr<ZTPict2>(opened);
+    };
+    const auto kettle = open(kKettle), teapot = open(kTeapot);
+    ASSERT_TRUE(kettle && teapot);
+
+    LBArray2 names;
+    ZTWPath target;
+    ASSERT_EQ(module->CopyImageFile(kettle.get(), 0, true, folder, target, &names), 0) << log.All();
+    // The name is one component inside the folder; the content's extension is put on it.
+    EXPECT_EQ(Utf8(target.GetName()), "outside kettle.jpg");
+    EXPECT_TRUE(fs::exists(exportDir + "/outside kettle.jpg"));
+    EXPECT_FALSE(fs::exists(m_dir + "/outside kettle")) << "nothing is written outside the folder";
+    EXPECT_FALSE(fs::exists(m_dir + "/export/outside kettle"));
+    ASSERT_EQ(names.GetCount(), 1);
+    EXPECT_EQ(Utf8(*names.GetTextAt(0)), "outside kettle");
+    EXPECT_EQ(names.GetKeyAt(0), kKettle);
+
+    // The TIFF is not copied under options 2 and 3, nor under an unknown option.
+    for (const int32_t option : {2, 3, 7}) {
+        ZTWPath none;
+        ASSERT_EQ(module->CopyImageFile(teapot.get(), option, true, folder, none, nullptr), 0) << option;
+        EXPECT_EQ(none.GetPartCount(), 0) << option;
+    }
+    // Option 5 copies the placed FPO file under the asset key with the format's extension, once.
+    ZTWPath keyed;
+    ASSERT_EQ(module->CopyImageFile(kettle.get(), 5, true, folder, keyed, nullptr), 0);
+    const std::string keyedName = "i-" + Utf8(ImageKeyWithCheckDigit(kKettle)) + ".jpg";
+    EXPECT_EQ(Utf8(keyed.GetName()), keyedName);
+    EXPECT_TRUE(fs::exists(exportDir + "/" + keyedName));
+    EXPECT_EQ(module->GetCopiedImages().FindKey(kKettle), 0);
 }
 
 TEST_F(ModPictLoadImagesTest, TheEditionThatAsksForItHasAFileTheServerLacksPrefetched) {
