@@ -137,6 +137,13 @@ public:
     // when nothing is copied. The name joins the names list when one is given.
     [[nodiscard]] int32_t CopyImageFile(ZTPict2 *image, int32_t option, bool correctExtensions, const ZTWPath &folder,
                                         ZTWPath &target, LBArray2 *names);
+    // A frame's linked file that is not a database image copied into the folder under its own
+    // name (option 0 copies, 2 unless TIFF, 3 unless TIFF or EPS, others not), the frame relinked
+    // to the copy there, and the source path added to the linked names. A link to no existing
+    // file, or another failure, is listed in errors with the path and the copy goes on (0); only
+    // "Disk full" is returned.
+    [[nodiscard]] int32_t CopyLinkedImage(int32_t option, bool correctExtensions, const ZTWPath &folder,
+                                          const IxUIDRef &box, LBArray2 &errors, LBArray2 *linkedNames);
     // Asks the file server's servlet to prefetch a file it does not hold (customer edition 13).
     [[nodiscard]] int32_t EnsureServerFile(int32_t key, int32_t kind);
     // The axis of a pre-scaled image for the box (0 none, 1 horizontal, 2 vertical); the box's

@@ -1,12 +1,19 @@
 // The file of one database image copied into an export folder, by the copy option of its asset
-// type, under the name the naming mode gives it.
+// type, under the name the naming mode gives it; and a linked file copied beside it.
 #include "modules/pictures/ModPict.h"
 
+#include "app/core/AppErrHand.h"
+#include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/LBArray2.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTUtf8.h"
 #include "base/core/string/ZTWString.h"
 #include "base/geometry/bitmap/FileType.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/bldData.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "modules/pictures/PictFunctions.h"
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
 
@@ -96,5 +103,47 @@ int32_t ModPict::CopyImageFile(ZTPict2 *image, int32_t option, bool correctExten
             return rc;
     }
     target = path;
+    return 0;
+}
+
+int32_t ModPict::CopyLinkedImage(int32_t option, bool correctExtensions, const ZTWPath &folder, const IxUIDRef &box,
+                                 LBArray2 &errors, LBArray2 *linkedNames) {
+    using namespace mod_pict_copy;
+    if (!IxLayObjUtils::HasGraphicContent(box))
+        return 0;
+    ZTWString link;
+    ZTWPath source, target;
+    int32_t rc = IxLayObjUtils::GetImagePath(box, link);
+    if (rc == 0 && (link.IsEmpty() || source.SetPath(link, ZTWPath::GuessPathType(link, 0)) != 0 || !source.Exists()))
+        rc = ZTErr::FILE_NOTFOUND;
+    if (rc == 0) {
+        target = folder;
+        target.InsertPart(source.GetName(), INT_MAX);
+        if (!target.Exists()) {
+            const int32_t type = FileTypeDetect(source);
+            const bool copy = option == kCopy || (option == kCopyUnlessTiff && type != FILETYPE_TIFF) ||
+                              (option == kCopyUnlessTiffOrEps && type != FILETYPE_TIFF && type != FILETYPE_EPS);
+            if (copy) {
+                ReportExportError(source.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), 0);
+                rc = source.CopyFile(target, 0);
+                if (rc == 0 && correctExtensions)
+                    rc = CorrectFileExtension(target);
+            }
+        }
+    }
+    if (rc == 0 && target.GetPartCount() > 0 && target.Exists()) {
+        rc = PictInstallImage(box, target, 0, 1, m_clippingBehaviour);
+        if (rc == 0 && linkedNames)
+            rc = linkedNames->Add(source.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), -1);
+    }
+    if (rc == 0 || rc == ZTErr::FILE_DISKFULL)
+        return rc;
+    // One linked file's failure is listed with the file it concerns; the copy goes on.
+    VeskLayoutAppImpl *app = GetApp();
+    if (AppErrHand *handler = app ? app->GetErrorHandler() : nullptr) {
+        const ZTWPath &named = target.GetPartCount() > 0 ? target : source;
+        handler->SetErrorText(ZTWStringToUTF8(named.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)), rc);
+    }
+    AddError(errors, rc);
     return 0;
 }

@@ -1087,6 +1087,45 @@ TEST_F(ModPictLoadImagesTest, AnImageIsCopiedByItsOptionUnderItsNameAndNeverOuts
     EXPECT_EQ(module->GetCopiedImages().FindKey(kKettle), 0);
 }
 
+TEST_F(ModPictLoadImagesTest, ALinkedFileIsCopiedBesideTheDocumentAndItsFrameRelinkedToTheCopy) {
+    const std::string exportDir = m_dir + "/export/linked";
+    fs::create_directories(exportDir);
+    const ZTWPath folder = testsupport::PathOf(exportDir);
+    auto placed = [this](const std::string &file, const char *format, double left) {
+        Magick::Image picture(Magick::Geometry(40, 20), Magick::Color("red"));
+        picture.magick(format);
+        EXPECT_NO_THROW(picture.write(file));
+        const UID frame = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(left, 0, left + 100, 80));
+        EXPECT_EQ(IxLayObjUtils::PlaceFileByPath(
+                      H(frame), testsupport::PathOf(file).GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
+                  0);
+        return H(frame);
+    };
+    // A JPEG under a wrong extension, and a TIFF.
+    const IxUIDRef logo = placed(m_dir + "/logo.tif", "JPEG", 200);
+    const IxUIDRef scan = placed(m_dir + "/scan.tif", "TIFF", 320);
+    LBArray2 errors, linked;
+    ASSERT_EQ(module->CopyLinkedImage(0, true, folder, logo, errors, &linked), 0) << log.All();
+    EXPECT_TRUE(fs::exists(exportDir + "/logo.jpg")) << "the content's extension";
+    ZTWString relinked;
+    ASSERT_EQ(IxLayObjUtils::GetImagePath(logo, relinked), 0);
+    EXPECT_EQ(FileName(Utf8(relinked)), "logo.jpg");
+    ASSERT_EQ(linked.GetCount(), 1);
+    EXPECT_EQ(linked.GetKeyAt(0), -1);
+    EXPECT_EQ(FileName(Utf8(*linked.GetTextAt(0))), "logo.tif") << "the source is listed";
+
+    // Option 2 leaves the TIFF where it is; its frame keeps its link.
+    ASSERT_EQ(module->CopyLinkedImage(2, true, folder, scan, errors, &linked), 0);
+    EXPECT_FALSE(fs::exists(exportDir + "/scan.tif"));
+    EXPECT_EQ(linked.GetCount(), 1);
+
+    // A link to a file that is gone is listed and the copy goes on.
+    ASSERT_TRUE(fs::remove(m_dir + "/scan.tif"));
+    ASSERT_EQ(module->CopyLinkedImage(0, true, folder, scan, errors, &linked), 0);
+    EXPECT_EQ(Entries(errors).count(0x7000D), 1u);
+    EXPECT_EQ(errors.GetCount(), 1);
+}
+
 TEST_F(ModPictLoadImagesTest, TheEditionThatAsksForItHasAFileTheServerLacksPrefetched) {
     testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordAlert};
     g_alerts.clear();
