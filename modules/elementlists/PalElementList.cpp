@@ -357,7 +357,22 @@ MCDataBas2 *PalElementList::GetShownDetailModel() const {
 void PalElementList::ShowPropertyList(int32_t show) {
     IxControl *list = GetControl(kPropertyList);
     if (list && (list->IsVisible() ? 1 : 0) != show)
-        list->Show(show);
+        TogglePropertyList();
+}
+
+void PalElementList::SplitterMoved(int32_t widgetId) {
+    IxControl *splitter = GetControl(widgetId);
+    int32_t x = 0, y = 0, w = 0, h = 0;
+    splitter->GetPosition(x, y);
+    splitter->GetSize(w, h);
+    if (widgetId == kTreeSplitter)
+        OnTreeSplitterMoved(x, y, w, h);
+    else if (widgetId == kPropertySplitter)
+        OnPropertySplitterMoved(x, y, w, h);
+    else if (widgetId == kAreaSplitter)
+        OnComponentSplitterMoved(x, y, w, h);
+    else
+        OnThumbnailSplitterMoved(x, y, w, h);
 }
 
 void PalElementList::ShowDetailModel(MCDataBas2 *model) {
@@ -484,14 +499,20 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
     case kToggleProperties:
         m_showPropertyList = m_showPropertyList ? 0 : 1;
         ShowPropertyList(m_showPropertyList);
+        UpdateVerticalSplitterRanges();
         return;
     case kToggleCompList:
-        m_showCompList = m_showCompList ? 0 : 1;
-        GetControl(kCompList)->Show(m_showCompList);
+        ToggleComponentList();
         return;
     case kToggleThumbnails:
-        m_showCompThumbs = m_showCompThumbs ? 0 : 1;
-        GetControl(kThumbnails)->Show(m_showCompThumbs);
+        ToggleComponentThumbnails();
+        return;
+    case kTreeSplitter:
+    case kPropertySplitter:
+    case kAreaSplitter:
+    case kThumbSplitter:
+        if (event == kSelectionChanged)
+            SplitterMoved(widgetId);
         return;
     default:
         return;
@@ -1062,16 +1083,17 @@ void PalElementList::SaveSettings(ZTWConfig &config) {
 
 void PalElementList::UpdateButtons() {
     ++m_buttonUpdates;
-    UpdateControls();
-    UpdateEditingButtons();
-    UpdatePlacingButtons();
     UpdateRunButtons();
+    UpdateElementButtons();
+}
+
+void PalElementList::UpdateControls() {
+    UpdateComponentButtons();
 }
 
 void PalElementList::UpdateComponentButtons() {
     ++m_componentButtonUpdates;
-    UpdateEditingButtons();
-    UpdatePlacingButtons();
+    UpdateElementButtons();
     if (!m_ready || (!m_showCompList && !m_showCompThumbs) || !IsShown())
         return;
     int32_t elementOk = 0, one = 0, putIntoDocument = 0, remove = 0, duplicate = 0, switchScope = 0, erase = 0,

@@ -307,21 +307,16 @@ int32_t PlacedOfElements(DataModelFactory *factory, const Document &document, co
 
 } // namespace pal_element_list_components
 
-void PalElementList::UpdatePlacingButtons() {
-    IxControl *unplace = GetControl(kUnplaceElements), *select = GetControl(kSelectElementComponents);
-    if (!m_ready || !unplace || !select)
-        return;
-    int32_t mayUnplace = 0, maySelect = 0;
+int32_t PalElementList::ReadPlacingStates(Document &document, const ZTObjArr &elements, int32_t &someUnplaced,
+                                         int32_t &somePlaced) {
     DataModelFactory *factory = App().GetDataModelFactory();
-    Document *document = factory ? GetFrontDocDbContextByDokSlug(factory) : nullptr;
-    ZTObjArr elements, placed;
-    if (document && m_treeData && m_treeData->GetSelectedNodeKeys(elements, ElementTreeCtrlData::kElementNode) &&
-        PlacedOfElements(factory, *document, elements, placed, nullptr) == 0 && placed.GetCount() > 0) {
-        maySelect = 1;
-        mayUnplace = ComponentRightsMgr(factory).MayPlaceComponents(document->GetDokKey(), nullptr) ? 1 : 0;
-    }
-    unplace->Enable(mayUnplace);
-    select->Enable(maySelect);
+    ZTObjArr placed;
+    someUnplaced = somePlaced = 0;
+    if (!factory)
+        return 0;
+    const int32_t rc = PlacedOfElements(factory, document, elements, placed, &someUnplaced);
+    somePlaced = placed.GetCount() > 0 ? 1 : 0;
+    return rc;
 }
 
 bool PalElementList::FrontElementSelection(IxUIDRef &front, DataModelFactory *&factory, Document *&document,
