@@ -15,6 +15,7 @@
 #include "datamodel/prsData.h"
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "ix/core/IxModuleManager.h"
+#include "ix/core/IxPaletteConfig.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/core/IxStorageReader.h"
@@ -30,6 +31,7 @@
 #include "modules/elementlists/ElementListBoxData.h"
 #include "modules/elementlists/ElementListViews.h"
 #include "modules/elementlists/ElementTreeCtrlData.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 #include "tests/host/ui/dialogs/DialogHost.h"
 #include "tests/modules/elementlists/ElementListsDemoSession.h"
 #include "tests/support/ScopedSlot.h"
@@ -39,6 +41,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pal_element_list_test {
@@ -427,6 +430,262 @@ TEST_F(PalElementListTest, ComponentsAreTakenOnlyByAnotherElementTheyMayBelongTo
     ASSERT_EQ(writer.Write(layout), 0);
     IxStorageReader other(&buffer);
     EXPECT_EQ(palette->CanAcceptDrag(corner, other), 0) << "an element layout is no component";
+}
+
+} // namespace pal_element_list_test
+
+namespace pal_element_list_test {
+
+struct Frame {
+    int32_t x = 0, y = 0, w = 0, h = 0;
+    int32_t Right() const { return x + w; }
+    int32_t Bottom() const { return y + h; }
+};
+
+Frame FrameOf(PalElementList &palette, int32_t id) {
+    Frame f;
+    IxControl *control = palette.GetControl(id);
+    control->GetPosition(f.x, f.y);
+    control->GetSize(f.w, f.h);
+    return f;
+}
+
+class PalElementListLayoutTest : public PalElementListTest {
+protected:
+    // The user drags the panel's size; the idle lays the palette out at the size the host
+    // reported (W, H).
+    void ResizeAndIdle(int32_t width, int32_t height) {
+        ASSERT_TRUE(ui.host.ResizePanel(PalElementList::kWindowId, width, height));
+        W = palette->GetPendingWidth();
+        H = palette->GetPendingHeight();
+        ASSERT_GT(W, 0);
+        palette->ApplyPendingLayout();
+    }
+    int32_t W = 0, H = 0;
+    Frame F(int32_t id) { return FrameOf(*palette, id); }
+    std::pair<int32_t, int32_t> PaletteSize() {
+        int32_t w = 0, h = 0;
+        palette->GetSize(w, h);
+        return {w, h};
+    }
+    std::pair<double, double> Range(int32_t splitter) {
+        InterfacePtr<ISplitterData> data(ui.host.PanelWidget(PalElementList::kWindowId, splitter),
+                                         ISplitterData::kDefaultIID);
+        if (!data)
+            return {-1, -1};
+        return {data->GetPoint().X(), data->GetPoint().Y()};
+    }
+};
+
+// A resize is recorded only; the idle lays the controls out once at the last size: the element
+// bar on top (in two rows when narrow), the tree, the detail list and the property list beside
+// each other below it, then the component area to the bottom edge.
+TEST_F(PalElementListLayoutTest, AResizeIsLaidOutOnTheNextIdleAtTheLastSize) {
+    ResizeAndIdle(600, 600);
+    const int32_t editEnabled = palette->GetControl(PalElementList::kEditElement)->IsEnabled();
+    const Frame treeBefore = F(PalElementList::kTree);
+    ASSERT_TRUE(ui.host.ResizePanel(PalElementList::kWindowId, 700, 650));
+    ASSERT_TRUE(ui.host.ResizePanel(PalElementList::kWindowId, 800, 700));
+    W = palette->GetPendingWidth();
+    H = palette->GetPendingHeight();
+    EXPECT_GE(W, 800);
+    EXPECT_LE(W, 801) << "the host reports the size it gave the panel";
+    EXPECT_EQ(F(PalElementList::kTree).x, treeBefore.x) << "nothing moves before the idle";
+    EXPECT_EQ(F(PalElementList::kTree).w, treeBefore.w);
+    palette->ApplyPendingLayout();
+    EXPECT_EQ(palette->GetPendingWidth(), 0);
+    EXPECT_EQ(palette->GetControl(PalElementList::kEditElement)->IsEnabled(), editEnabled)
+        << "laying the bar out keeps the button states";
+
+    const Frame tree = F(PalElementList::kTree), split = F(PalElementList::kTreeSplitter),
+                detail = F(PalElementList::kDetailList), propSplit = F(PalElementList::kPropertySplitter),
+                props = F(PalElementList::kPropertyList), area = F(PalElementList::kAreaSplitter),
+                list = F(PalElementList::kCompList), thumbSplit = F(PalElementList::kThumbSplitter),
+                thumbs = F(PalElementList::kThumbnails), firstButton = F(0xAD540);
+    EXPECT_GE(tree.y, F(0xAD529).Bottom());
+    for (const Frame &f : {split, detail, propSplit, props})
+        EXPECT_EQ(f.y, tree.y);
+    for (const Frame &f : {split, detail, propSplit, props})
+        EXPECT_EQ(f.h, tree.h);
+    EXPECT_EQ(detail.x, split.Right());
+    EXPECT_EQ(detail.Right(), propSplit.x) << "the detail list takes the width the property list leaves";
+    EXPECT_EQ(props.Right(), W);
+    EXPECT_EQ(props.w, 155) << "the property list keeps its width";
+    EXPECT_EQ(area.y, tree.Bottom() + 1);
+    EXPECT_EQ(area.w, W);
+    EXPECT_GT(firstButton.y, area.Bottom());
+    EXPECT_GT(list.y, firstButton.y);
+    EXPECT_EQ(list.w, W);
+    EXPECT_EQ(thumbSplit.y, list.Bottom() + 1);
+    EXPECT_EQ(thumbs.y, thumbSplit.Bottom() + 1);
+    EXPECT_EQ(thumbs.Bottom(), H);
+    EXPECT_EQ(thumbs.w, W);
+    // The show/hide buttons right-aligned in their order, five apart.
+    const Frame a = F(PalElementList::kToggleProperties), b = F(PalElementList::kToggleCompList),
+                c = F(PalElementList::kToggleThumbnails);
+    EXPECT_EQ(c.x, W - 5 - c.w);
+    EXPECT_EQ(b.x, W - 5 - 2 * b.w - 5);
+    EXPECT_EQ(a.x, W - 5 - 3 * a.w - 10);
+    // The splitters' ranges follow the layout.
+    EXPECT_EQ(Range(PalElementList::kTreeSplitter), std::make_pair(103.0, double(props.w + propSplit.w + 100)));
+    EXPECT_EQ(Range(PalElementList::kPropertySplitter), std::make_pair(double(detail.x + 100), 60.0));
+    const int32_t bar = F(0xAD545).Bottom() - firstButton.y;
+    EXPECT_EQ(Range(PalElementList::kAreaSplitter), std::make_pair(double(tree.y + 101), double(bar + thumbs.h + 116)));
+    EXPECT_EQ(Range(PalElementList::kThumbSplitter), std::make_pair(double(tree.Bottom() + bar + 110), 107.0));
+
+    // Narrower than the element bar: it breaks into a second row, the lists start lower.
+    ResizeAndIdle(420, 700);
+    EXPECT_GT(F(PalElementList::kTree).y, tree.y);
+    EXPECT_GT(F(0xAD530).y, F(0xAD529).y);
+    EXPECT_EQ(F(PalElementList::kPropertyList).Right(), W);
+}
+
+// Without the property list a palette narrower than the detail list needs keeps 103 pixels for the
+// splitter and the detail list at the right and gives the tree the rest; the size limits follow
+// the shown component views.
+TEST_F(PalElementListLayoutTest, ANarrowPaletteKeepsTheDetailListAndTheLimitsFollowTheViews) {
+    palette->OnControlEvent(PalElementList::kToggleProperties, 1);
+    ASSERT_FALSE(palette->GetControl(PalElementList::kPropertyList)->IsVisible());
+    EXPECT_EQ(Range(PalElementList::kTreeSplitter), std::make_pair(103.0, 103.0));
+    const Frame detailBefore = F(PalElementList::kDetailList);
+    ASSERT_EQ(detailBefore.x, 205) << "the view resource's frames";
+    const IxPaletteConfig *entry = palette->GetPaletteConfig();
+    ASSERT_NE(entry, nullptr);
+    // Below the host's least width: laid out as the recorded size says.
+    palette->LayoutControls(300, 600, *entry);
+    palette->ApplyPendingLayout();
+    const Frame tree = F(PalElementList::kTree), split = F(PalElementList::kTreeSplitter),
+                detail = F(PalElementList::kDetailList);
+    EXPECT_EQ(tree.w, 300 - 103);
+    EXPECT_EQ(split.x, 300 - 103);
+    EXPECT_EQ(detail.x, 300 - 103 + split.w);
+    EXPECT_EQ(detail.w, 103 - split.w);
+
+    struct Case {
+        const char *what;
+        bool list, thumbs;
+        int32_t reference, maxHeight;
+    } cases[] = {
+        {"both views", true, true, PalElementList::kThumbnails, 1000},
+        {"the component list", true, false, PalElementList::kCompList, 892},
+        {"the thumbnails", false, true, PalElementList::kThumbnails, 892},
+        {"no view", false, false, PalElementList::kTree, 755},
+    };
+    for (const Case &c : cases) {
+        if ((palette->IsCompListShown() != 0) != c.list)
+            palette->OnControlEvent(PalElementList::kToggleCompList, 1);
+        if ((palette->IsCompThumbsShown() != 0) != c.thumbs)
+            palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
+        palette->UpdateSizeLimits();
+        int32_t minW = 0, minH = 0, maxW = 0, maxH = 0;
+        palette->GetLimits(minW, minH, maxW, maxH);
+        EXPECT_EQ(minW, 400) << c.what;
+        EXPECT_EQ(maxW, 2500) << c.what;
+        EXPECT_EQ(maxH, c.maxHeight) << c.what;
+        EXPECT_EQ(minH, F(c.reference).y + 100) << c.what;
+    }
+    // The host keeps the panel within them.
+    ASSERT_TRUE(ui.host.ResizePanel(PalElementList::kWindowId, 3000, 900));
+    EXPECT_EQ(palette->GetPendingWidth(), 2500 + 1) << "the host reports one more than it constrained to";
+    EXPECT_EQ(palette->GetPendingHeight(), 755 + 1);
+}
+
+// Hiding a component view shrinks the palette (to the first horizontal splitter with the last
+// view, the component bar hidden with it); showing one again restores it below the element area
+// at its remembered height, 100 at least, and never beyond a palette height of 1000.
+TEST_F(PalElementListLayoutTest, ComponentViewsGrowAndShrinkThePalette) {
+    ResizeAndIdle(600, 600);
+    const Frame list = F(PalElementList::kCompList);
+    const int32_t height = PaletteSize().second;
+    palette->OnControlEvent(PalElementList::kToggleCompList, 1);
+    EXPECT_FALSE(palette->GetControl(PalElementList::kCompList)->IsVisible());
+    EXPECT_FALSE(palette->GetControl(PalElementList::kThumbSplitter)->IsVisible());
+    EXPECT_EQ(PaletteSize().second, height - list.h - 6);
+    EXPECT_EQ(F(PalElementList::kThumbnails).Bottom(), height - list.h - 6);
+    EXPECT_TRUE(palette->GetControl(0xAD540)->IsVisible()) << "the thumbnails keep the component bar";
+
+    const Frame thumbs = F(PalElementList::kThumbnails), area = F(PalElementList::kAreaSplitter);
+    palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
+    EXPECT_EQ(PaletteSize().second, area.y);
+    EXPECT_FALSE(palette->GetControl(PalElementList::kAreaSplitter)->IsVisible());
+    for (int32_t id : {0xAD540, 0xAD544, 0xAD545})
+        EXPECT_FALSE(palette->GetControl(id)->IsVisible()) << std::hex << id;
+
+    // Back: the thumbnails at their remembered height below the restored component bar.
+    palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
+    EXPECT_TRUE(palette->GetControl(PalElementList::kAreaSplitter)->IsVisible());
+    EXPECT_EQ(F(PalElementList::kAreaSplitter).y, area.y + 1);
+    EXPECT_TRUE(palette->GetControl(0xAD544)->IsVisible());
+    EXPECT_FALSE(palette->GetControl(0xAD555)->IsVisible()) << "no diameter field";
+    const Frame shown = F(PalElementList::kThumbnails);
+    EXPECT_EQ(shown.y, F(0xAD545).Bottom() + 1);
+    EXPECT_EQ(shown.h, thumbs.h);
+    EXPECT_EQ(PaletteSize().second, shown.Bottom());
+
+    // A remembered height below 100 gives 100.
+    palette->GetControl(PalElementList::kThumbnails)->SetSize(shown.w, 40);
+    palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
+    palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
+    EXPECT_EQ(F(PalElementList::kThumbnails).h, 100);
+
+    // The list back above the thumbnails at its remembered height.
+    palette->OnControlEvent(PalElementList::kToggleCompList, 1);
+    ASSERT_TRUE(palette->GetControl(PalElementList::kCompList)->IsVisible());
+    EXPECT_EQ(F(PalElementList::kCompList).h, list.h) << "its remembered height";
+    EXPECT_EQ(F(PalElementList::kCompList).y, F(0xAD545).Bottom() + 1);
+    EXPECT_EQ(F(PalElementList::kThumbSplitter).y, F(PalElementList::kCompList).Bottom());
+    EXPECT_TRUE(palette->GetControl(PalElementList::kThumbSplitter)->IsVisible());
+
+    // Tall thumbnails hidden, the palette made as tall as the list alone may be: showing them
+    // again stops the palette at 1000 and gives them the rest, below the list.
+    ResizeAndIdle(600, 990);
+    palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
+    ResizeAndIdle(600, 990);
+    const int32_t before = PaletteSize().second;
+    EXPECT_EQ(before, 892) << "the host keeps the list alone within its limit";
+    palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
+    EXPECT_EQ(PaletteSize().second, 1000);
+    const Frame split = F(PalElementList::kThumbSplitter), tall = F(PalElementList::kThumbnails);
+    EXPECT_EQ(split.y, F(PalElementList::kCompList).Bottom() + 1);
+    EXPECT_EQ(tall.y, split.Bottom() + 1);
+    EXPECT_EQ(tall.h, 999 - before - split.h);
+}
+
+// The splitters move the controls beside them; the first horizontal one carries the component bar.
+TEST_F(PalElementListLayoutTest, MovedSplittersMoveTheControlsBesideThem) {
+    ResizeAndIdle(800, 700);
+    const Frame detail = F(PalElementList::kDetailList);
+    palette->GetControl(PalElementList::kTreeSplitter)->MoveTo(300, F(PalElementList::kTreeSplitter).y);
+    palette->OnControlEvent(PalElementList::kTreeSplitter, 1);
+    EXPECT_EQ(F(PalElementList::kTree).Right(), 300);
+    EXPECT_EQ(F(PalElementList::kDetailList).x, 305);
+    EXPECT_EQ(F(PalElementList::kDetailList).Right(), detail.Right());
+
+    const Frame props = F(PalElementList::kPropertyList);
+    palette->GetControl(PalElementList::kPropertySplitter)->MoveTo(600, F(PalElementList::kPropertySplitter).y);
+    palette->OnControlEvent(PalElementList::kPropertySplitter, 1);
+    EXPECT_EQ(F(PalElementList::kDetailList).Right(), 600);
+    EXPECT_EQ(F(PalElementList::kPropertyList).x, 605);
+    EXPECT_EQ(F(PalElementList::kPropertyList).Right(), props.Right());
+    EXPECT_EQ(Range(PalElementList::kPropertySplitter), std::make_pair(405.0, 60.0));
+
+    const Frame list = F(PalElementList::kCompList);
+    palette->GetControl(PalElementList::kAreaSplitter)->MoveTo(0, 250);
+    palette->OnControlEvent(PalElementList::kAreaSplitter, 1);
+    const int32_t h = F(PalElementList::kAreaSplitter).h;
+    for (int32_t id : {PalElementList::kTree, PalElementList::kDetailList, PalElementList::kPropertyList})
+        EXPECT_EQ(F(id).Bottom(), 249) << std::hex << id;
+    EXPECT_EQ(F(0xAD540).y, 250 + h + 1);
+    EXPECT_EQ(F(0xAD545).y, 250 + h + 1);
+    EXPECT_EQ(F(PalElementList::kCompList).y, 250 + h + 30);
+    EXPECT_EQ(F(PalElementList::kCompList).Bottom(), list.Bottom());
+
+    const Frame thumbs = F(PalElementList::kThumbnails);
+    palette->GetControl(PalElementList::kThumbSplitter)->MoveTo(0, 500);
+    palette->OnControlEvent(PalElementList::kThumbSplitter, 1);
+    EXPECT_EQ(F(PalElementList::kCompList).Bottom(), 499);
+    EXPECT_EQ(F(PalElementList::kThumbnails).y, 500 + F(PalElementList::kThumbSplitter).h + 1);
+    EXPECT_EQ(F(PalElementList::kThumbnails).Bottom(), thumbs.Bottom());
 }
 
 } // namespace pal_element_list_test
