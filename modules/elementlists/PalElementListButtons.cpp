@@ -5,7 +5,6 @@
 
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/VeskLayoutAppImpl.h"
-#include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/aflData.h"
 #include "datamodel/artData.h"
@@ -14,8 +13,6 @@
 #include "datamodel/ftyData.h"
 #include "datamodel/proData.h"
 #include "base/core/misc/ZTDiscard.h"
-#include "ix/objects/IxUIDRef.h"
-#include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxControl.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxListBox.h"
@@ -59,8 +56,7 @@ void PalElementList::UpdateElementButtons() {
         return;
     ElementButtonStates s;
     DataModelFactory *factory = App().GetDataModelFactory();
-    IxUIDRef front;
-    Document *document = factory && IxDocUtils::GetFrontDocument(front) ? GetDocDbContext(factory, front) : nullptr;
+    Document *document = factory ? GetFrontDocDbContext(factory) : nullptr;
     int32_t firstReady = 0, syncSwitch = 0;
     if (document && m_treeData) {
         CentralConfig config(factory);

@@ -10,6 +10,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "datamodel/aezData.h"
+#include "datamodel/aflData.h"
 #include "datamodel/artData.h"
 #include "datamodel/komData.h"
 #include "datamodel/prsData.h"
@@ -22,6 +23,7 @@
 #include "ix/core/IxStorageWriter.h"
 #include "base/io/config/ZTWConfig.h"
 #include "ix/window/IxControl.h"
+#include "ix/window/IxImageButton.h"
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxTreeCtrl.h"
@@ -686,6 +688,118 @@ TEST_F(PalElementListLayoutTest, MovedSplittersMoveTheControlsBesideThem) {
     EXPECT_EQ(F(PalElementList::kCompList).Bottom(), 499);
     EXPECT_EQ(F(PalElementList::kThumbnails).y, 500 + F(PalElementList::kThumbSplitter).h + 1);
     EXPECT_EQ(F(PalElementList::kThumbnails).Bottom(), thumbs.Bottom());
+}
+
+} // namespace pal_element_list_test
+
+namespace pal_element_list_test {
+
+// The element buttons' states, in the order of the bar's rules.
+struct ElementButtons {
+    const char *name;
+    int32_t id;
+};
+constexpr ElementButtons kElementButtons[] = {
+    {"New element", 0xAD529},       {"Edit", 0xAD52A},           {"Put components", 0xAD52B},
+    {"Unplace", 0xAD52C},           {"Select", 0xAD52D},         {"Info palette", 0xAD52E},
+    {"Activate deleted", 0xAD52F},  {"Light table", 0xAD539},    {"Project elements", 0xAD55E},
+    {"Similar", 0xAD537},           {"Reset change log", 0xAD536}, {"Web preview", 0xAD538},
+    {"Root element", 0xAD53A},      {"Reset layout saved", 0xAD55D}, {"Auto populate", 0xAD55F},
+    {"Layout ready", 0xAD560},      {"Split", 0xAD55A},          {"Merge", 0xAD55B},
+    {"Split suggestions", 0xAD561}, {"Delete", 0xAD530},         {"Property list", 0xAD53C},
+};
+
+std::string EnabledButtons(PalElementList &palette) {
+    std::string out;
+    for (const ElementButtons &button : kElementButtons)
+        if (palette.GetControl(button.id)->IsEnabled())
+            out += std::string(out.empty() ? "" : ", ") + button.name;
+    return out;
+}
+
+// Automatic population and element splitting switched on, and the load attribute asked for by the
+// furniture type.
+class PalElementListButtonsTest : public PalElementListTest {
+protected:
+    void BeforeLogin() override {
+        Sql("UPDATE cnf SET cnfvalc = 'Y' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Features' AND cnftagc = 'Autopopulation'");
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Elements', 'ElementSplitEnabled', 'Y')");
+        Sql("UPDATE faz SET fazmans = 1 WHERE fazatykeyi = 15200040 AND fazftykeyi = 15200051");
+        if (dunka)
+            Sql("UPDATE cnf SET cnfvalc = 'Dunka' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+    }
+    // A layout document in front that stands for the loaded element document.
+    void SetUp() override {
+        PalElementListTest::SetUp();
+        if (!HasFatalFailure())
+            ASSERT_NE(ui.host.OpenDocument("Terrace"), nullptr);
+    }
+    void SelectElements(const std::vector<int32_t> &keys) {
+        ASSERT_EQ(tree->SelectNodes(Elements(keys)), 1) << "the nodes are there";
+        palette->OnControlEvent(PalElementList::kTree, PalElementList::kSelectionChanged);
+    }
+    bool dunka = false;
+};
+
+class PalElementListDunkaButtonsTest : public PalElementListButtonsTest {
+protected:
+    void SetUp() override {
+        dunka = true;
+        PalElementListButtonsTest::SetUp();
+    }
+};
+
+// One element, two elements, attributes of which one is mandatory, and no front database document.
+TEST_F(PalElementListButtonsTest, TheElementButtonsFollowTheSelectionAndTheFrontDocument) {
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    SelectElements({kTerrace});
+    const std::string one = EnabledButtons(*palette);
+    for (const char *on : {"Info palette", "Activate deleted", "Light table", "Similar", "Reset layout saved",
+                           "Auto populate", "Layout ready", "Web preview", "Split suggestions", "Property list"})
+        EXPECT_NE(one.find(on), std::string::npos) << on << " in " << one;
+    EXPECT_EQ(one.find("Root element"), std::string::npos) << "not the edition with root elements";
+    EXPECT_EQ(one.find("Split"), one.find("Split suggestions")) << "the terrace exists in one project variant";
+    EXPECT_EQ(one.find("Merge"), std::string::npos);
+    EXPECT_EQ(static_cast<IxImageButton *>(palette->GetControl(0xAD560))->GetValue(), 30025)
+        << "the terrace's layout is not ready";
+    EXPECT_EQ(static_cast<IxImageButton *>(palette->GetControl(0xAD53B))->GetValue(), 30000);
+
+    SelectElements({kTerrace, kChairCorner});
+    const std::string two = EnabledButtons(*palette);
+    for (const char *off : {"Edit", "Similar", "Auto populate", "Layout ready", "Root element", "Merge"})
+        EXPECT_EQ(two.find(std::string(off) + ","), std::string::npos) << off << " in " << two;
+    EXPECT_NE(two.find("Info palette"), std::string::npos) << two;
+
+    // The bench's attributes: deleting is allowed for the length alone, not with the load the type
+    // asks for.
+    const proKeyObj terrace = ElementKey(kTerrace);
+    const aezKeyObj bench(kTerrace, kVariant, kBench);
+    const aflKeyObj length(kBench, kVariant, kLength), load(kBench, kVariant, kLoad);
+    Click({&terrace, &bench, &length});
+    EXPECT_TRUE(palette->GetControl(PalElementList::kDeleteElement)->IsEnabled());
+    ZTObjArr both;
+    ASSERT_EQ(both.Add(length), 0);
+    ASSERT_EQ(both.Add(load), 0);
+    ASSERT_EQ(tree->SelectNodes(both), 1);
+    palette->OnControlEvent(PalElementList::kTree, PalElementList::kSelectionChanged);
+    EXPECT_FALSE(palette->GetControl(PalElementList::kDeleteElement)->IsEnabled());
+    EXPECT_FALSE(palette->GetControl(PalElementList::kEditElement)->IsEnabled()) << "two attributes";
+
+    // Without a front database document only the web preview and the property list are left.
+    WithoutFrontDocument();
+    SelectElements({kTerrace});
+    EXPECT_EQ(EnabledButtons(*palette), "Web preview, Property list");
+}
+
+// The edition that edits product data elsewhere creates, activates, deletes and shows no element
+// here.
+TEST_F(PalElementListDunkaButtonsTest, TheOutsideEditingEditionKeepsTheEditingButtonsOff) {
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    SelectElements({kTerrace});
+    const std::string shown = EnabledButtons(*palette);
+    for (const char *off : {"New element", "Info palette", "Activate deleted", "Similar", "Delete"})
+        EXPECT_EQ(shown.find(off), std::string::npos) << off << " in " << shown;
+    EXPECT_NE(shown.find("Light table"), std::string::npos) << shown;
 }
 
 } // namespace pal_element_list_test
