@@ -827,6 +827,69 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListShowsTheOpenedDocumentsElement
     EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetText).empty()) << "undone";
 }
 
+// The element list palette resized by the user: the next idle lays it out, the property list at
+// the right edge, the thumbnails down to the bottom; dragged split bars move the lists beside them;
+// hiding the component list shrinks the palette and its button brings the list back. The palette
+// drawn is written to a PNG.
+TEST_F(TemplatePaletteDragHostTest, TheElementListLaysItselfOutAfterAResizeAndItsSplitBarsMoves) {
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    const auto frame = [&](WidgetID id) {
+        IControlView *view = host->PanelWidget(kElementList, id);
+        EXPECT_NE(view, nullptr) << std::hex << id;
+        return view ? view->GetFrame() : PMRect();
+    };
+    constexpr WidgetID kTreeSplit = 0xAD533, kPropertySplit = 0xAD535, kProperties = 0xAD534, kAreaSplit = 0xAD53F,
+                       kThumbnails = 0xAD559, kToggleList = 0xAD53D;
+    ASSERT_TRUE(host->ResizePanel(kElementList, 820, 760));
+    EXPECT_DOUBLE_EQ(frame(kElementTree).Top(), frame(kDetailList).Top()) << "before the idle nothing moved";
+    const double before = frame(kProperties).Right();
+    host->RunIdle(kIdleStep);
+    const PMRect panel = host->Panel(kElementList)->GetFrame();
+    const PMRect tree = frame(kElementTree), detail = frame(kDetailList), properties = frame(kProperties),
+                 thumbs = frame(kThumbnails), area = frame(kAreaSplit);
+    EXPECT_GT(properties.Right(), before);
+    EXPECT_NEAR(properties.Right(), panel.Width(), 1.0) << "the property list at the right edge";
+    EXPECT_DOUBLE_EQ(detail.Right(), frame(kPropertySplit).Left());
+    EXPECT_DOUBLE_EQ(area.Top(), tree.Bottom() + 1);
+    EXPECT_NEAR(thumbs.Bottom(), panel.Height(), 1.0) << "the thumbnails down to the bottom";
+    EXPECT_NEAR(thumbs.Right(), panel.Width(), 1.0);
+
+    ASSERT_TRUE(host->MoveSplitBarInPanel(kElementList, kTreeSplit, 300, tree.Top()));
+    host->RunIdle(kIdleStep);
+    EXPECT_DOUBLE_EQ(frame(kElementTree).Right(), 300);
+    EXPECT_DOUBLE_EQ(frame(kDetailList).Left(), 300 + frame(kTreeSplit).Width());
+    EXPECT_DOUBLE_EQ(frame(kDetailList).Right(), detail.Right()) << "its right edge stays";
+    ASSERT_TRUE(host->MoveSplitBarInPanel(kElementList, kAreaSplit, 0, 260));
+    host->RunIdle(kIdleStep);
+    EXPECT_DOUBLE_EQ(frame(kElementTree).Bottom(), 259);
+    EXPECT_DOUBLE_EQ(frame(kNewComponent).Top(), 260 + frame(kAreaSplit).Height() + 1) << "the component bar below it";
+
+    // The component list hidden and shown again by its button.
+    const double height = panel.Height();
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kToggleList));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(host->PanelWidget(kElementList, kCompList)->IsVisible(0));
+    EXPECT_LT(host->Panel(kElementList)->GetFrame().Height(), height) << "the palette shrinks";
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kToggleList));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(host->PanelWidget(kElementList, kCompList)->IsVisible(0));
+
+    IControlView *shown = host->Panel(kElementList);
+    host->Drawing().AddWindow(shown);
+    shown->Invalidate();
+    host->RunUpdatePass();
+    const std::vector<hostsim::ui::DrawOp> ops = host->TakeDrawing(shown);
+    host->Drawing().RemoveWindow(shown);
+    EXPECT_FALSE(ops.empty());
+    const std::string png = folder.Path() + "/element-list.png";
+    const PMRect drawn = shown->GetFrame();
+    EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(ops, int32_t(drawn.Width()), int32_t(drawn.Height()), png));
+    EXPECT_GT(std::filesystem::file_size(png), 100u);
+}
+
 // The element list palette's component buttons and drops with the price list in front. With the
 // dinner set's text selected: "Duplicate component" makes "<name>_1", then "_2", for the same
 // element; "Put into doc." places it, "Select in doc." and "Remove from document" turn on for
