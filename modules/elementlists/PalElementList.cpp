@@ -23,6 +23,13 @@
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxStorageWriter.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "host/values/records/KomSlug.h"
+#include "app/contracts/DocComponent.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/objects/IxLayObjUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxImageList.h"
@@ -127,6 +134,10 @@ constexpr ControlEntry kControls[PalElementList::kControlCount] = {
     {0xAD53D, kButton, Tip(1921), 10026, 20200, 0, 0},
     {0xAD53E, kButton, Tip(1922), 10027, 20205, 0, 0},
 };
+
+// The text tool's kind; the component kind of a copy-text box, whose frame takes copy texts.
+constexpr int16_t kTextToolKind = 2;
+constexpr int32_t kCopyTextBoxKind = 4;
 
 // The component buttons' member positions.
 constexpr int32_t kFirstComponentButton = 27, kLastComponentButton = 50;
@@ -940,23 +951,55 @@ int32_t PalElementList::PlaceSelectedComponents() {
     ModCompUIPtr module;
     if (!document || components.GetCount() == 0 || !module)
         return 0;
+    IxUIDRefList selection;
+    ZTDiscard(IxLayoutUtils::GetSelection(&selection, 0), "no selection leaves the list empty");
+    // At a text insertion point unlinked copy texts go into the text; elsewhere one with a second
+    // link gets a frame of its own.
+    const bool insertionPoint = IxLayoutUtils::IsToolActive(kTextToolKind) && selection.GetCount() == 1 &&
+                                IxLayObjUtils::IsTextFrame(*selection.GetAt(0)) &&
+                                !IxLayObjUtils::HasPathText(*selection.GetAt(0));
+    const bool framesForLinked = !insertionPoint;
     const kavKeyObj variant = document->GetVariantKavKey();
     ClientComponentMgr manager(factory);
+    const auto loadUnplaced = [&](const komKeyObj &key) -> const LComponent * {
+        const LComponent *found = manager.FindComponent(key, 0);
+        return found && !document->FindInVariantFiles(key, &variant) ? found : nullptr;
+    };
     int32_t rc = 0;
     for (int32_t i = 0; rc == 0 && i < components.GetCount(); ++i) {
         const auto &key = static_cast<const komKeyObj &>(*components.GetAt(i));
-        const LComponent *found = manager.FindComponent(key, 0);
-        if (!found || document->FindInVariantFiles(key, &variant))
-            continue;
-        // Without a text selection an unlinked copy text has nowhere to go, unless its second
-        // link gives it a frame.
-        if (found->IsKindOneUnlinked() && !found->HasKindOneLink2())
+        const LComponent *found = loadUnplaced(key);
+        if (!found || (found->IsKindOneUnlinked() && !(found->HasKindOneLink2() && framesForLinked)))
             continue;
         ZTObjArr one;
         rc = one.Add(key);
         if (rc == 0)
             rc = module->PlaceComponents(front, *document, one, nullptr);
     }
+    // The copy texts into the selected object's text, sharing the placement answers of this press.
+    komKeyObj lastText;
+    if (rc == 0 && selection.GetCount() > 0) {
+        int32_t choices[IModCompUI::kCopyTextChoices] = {-1, -1, -1, -1, -1};
+        const IxUIDRef target = *selection.GetAt(0);
+        for (int32_t i = 0; rc == 0 && i < components.GetCount(); ++i) {
+            const auto &key = static_cast<const komKeyObj &>(*components.GetAt(i));
+            const LComponent *found = loadUnplaced(key);
+            if (!found || !found->IsKindOneUnlinked() || (framesForLinked && found->HasKindOneLink2()))
+                continue;
+            ZTObjArr one;
+            rc = one.Add(key);
+            if (rc == 0)
+                rc = module->PlaceTextComponents(front, *document, one, target, choices, -1);
+            if (rc == 0)
+                lastText = key;
+        }
+    }
+    // The caret just behind the last copy text placed.
+    ModCompPtr placing;
+    DocComponent placed;
+    if (rc == 0 && lastText.komkeyi != 0 && placing && placing->FindDocComponent(front, lastText, placed, 0) == 1 &&
+        !placed.Story.IsNull())
+        rc = IxTextUtils::SetTextSelection(placed.Story, placed.TextStart + 1, placed.TextStart + 1);
     if (rc != 0)
         IxErrorAlert(rc);
     return 0;
@@ -1091,6 +1134,15 @@ void PalElementList::UpdateControls() {
     UpdateComponentButtons();
 }
 
+int32_t PalElementList::IsTextInsertionTarget() const {
+    IxUIDRefList selection;
+    if (!IxLayoutUtils::IsToolActive(kTextToolKind) || !IxLayoutUtils::GetSelection(&selection, 0) ||
+        selection.GetCount() != 1 || IxLayObjUtils::HasPathText(*selection.GetAt(0)))
+        return 0;
+    KomSlug slug;
+    return !IxSlugUtils::GetSlug(*selection.GetAt(0), slug) || slug.komtype == kCopyTextBoxKind ? 1 : 0;
+}
+
 void PalElementList::UpdateComponentButtons() {
     ++m_componentButtonUpdates;
     UpdateElementButtons();
@@ -1133,8 +1185,9 @@ void PalElementList::UpdateComponentButtons() {
             const int32_t matches = document->VariantMatchesTemplate();
             const int32_t ownKey = document->GetDokKeyValue();
             const kavKeyObj variant = document->GetVariantKavKey();
-            int32_t placedMark = 0, frames = 0, placedText = 0, placedOther = 0, localSelected = 0,
+            int32_t placedMark = 0, frames = 0, texts = 0, placedText = 0, placedOther = 0, localSelected = 0,
                     globalSelected = 0;
+            const int32_t caretInText = IsTextInsertionTarget();
             ClientComponentMgr manager(factory);
             for (int32_t i = 0; rc == 0 && i < n; ++i) {
                 const auto &componentKey = static_cast<const komKeyObj &>(*selected.GetAt(i));
@@ -1186,13 +1239,17 @@ void PalElementList::UpdateComponentButtons() {
                         placedOther = 1;
                     continue;
                 }
-                // Without a text selection only frames: an unlinked copy text needs its second link.
-                const bool asFrame = !component->IsKindOneUnlinked() || component->HasKindOneLink2();
-                if (asFrame && (global ? placeGlobal : place) && textLayout && (row.kompfls == 0 || temporary) &&
-                    (row.komdokkeyi == 0 || row.komdokkeyi == ownKey))
-                    ++frames;
+                // An unlinked copy text goes into the text at an insertion point, else it needs its
+                // second link for a frame of its own.
+                const bool asText = component->IsKindOneUnlinked() && caretInText;
+                const bool asFrame = !component->IsKindOneUnlinked() || (!asText && component->HasKindOneLink2());
+                if ((global ? placeGlobal : place) && textLayout && (row.kompfls == 0 || temporary) &&
+                    (row.komdokkeyi == 0 || row.komdokkeyi == ownKey)) {
+                    texts += asText ? 1 : 0;
+                    frames += asFrame ? 1 : 0;
+                }
             }
-            putIntoDocument = n > 0 && frames == n ? 1 : 0;
+            putIntoDocument = n > 0 && (frames == n || texts == n) ? 1 : 0;
             remove = placedMark && place ? 1 : 0;
             select = layout && (layoutGlobal || !globalSelected) && (placedText + placedOther) == 1 ? 1 : 0;
             adapt = documentVariants.GetCount() > 1 && layoutGlobal && (localSelected || globalSelected) ? 1 : 0;

@@ -256,6 +256,9 @@ private:
                                             int32_t &somePlaced);
     // The component buttons follow the component views' selection (after the element buttons).
     void UpdateComponentButtons();
+    // The text tool is on and one object without path text is selected that is no component's
+    // frame or a copy-text box's: copy texts can go into its text.
+    int32_t IsTextInsertionTarget() const;
     void ComponentSelectionChanged(int32_t fromThumbnails);
     // The selected components of the shown views, the list's first.
     void ReadSelectedComponents(ZTObjArr &components);

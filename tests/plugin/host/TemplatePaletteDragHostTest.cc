@@ -890,6 +890,53 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListLaysItselfOutAfterAResizeAndIt
     EXPECT_GT(std::filesystem::file_size(png), 100u);
 }
 
+// A copy text of the dinner set without a link: "Put into doc." stays off for it without a text
+// selection, since it has no frame of its own; with the caret in a text frame it turns on and
+// puts the text into that frame, where its mark starts at the caret, and no frame is made for it.
+TEST_F(TemplatePaletteDragHostTest, PutIntoDocPutsAnUnlinkedCopyTextIntoTheTextAtTheCaret) {
+    constexpr ClassID kToolKind = 0x1D010, kTextTool = 0x1D303;
+    constexpr int32_t kNote = 16500390;
+    testsupport::RunSql(m_database, "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, "
+                                    "komtyps, komlf1i) VALUES (16500390, 16500011, 16500101, 0, 'Note', 1, 1, 0)");
+    testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 16500390, 2, "
+                                    "16500011, bloblob FROM blo WHERE bloobjkeyi = 23400010");
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Note"))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kElementList, kCompList));
+    host->RunIdle(kIdleStep);
+    IControlView *put = host->PanelWidget(kElementList, kPutIntoDocument);
+    ASSERT_NE(put, nullptr);
+    EXPECT_FALSE(put->IsEnabled()) << "no text to go into and no frame of its own";
+
+    const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(300, 300, 500, 400));
+    ASSERT_NE(frame, kInvalidUID);
+    const UID story = host->StoryOf(db, frame);
+    ASSERT_TRUE(host->SelectItems(db, {frame}));
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
+    hostsim::ui::SelectText(UIDRef(db, story), 0, 0);
+    host->RunIdle(kIdleStep);
+    // The frame taken in front of the element: the dinner set chosen again.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Note"))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kElementList, kCompList));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(put->IsEnabled()) << "the caret is in a text frame";
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_TRUE(ItemsOfComponent(db, kNote).empty()) << "no frame of its own";
+    const std::vector<plugintest::Range> marks = plugintest::StoryMarks(db, story, IxMarkType::KomMark);
+    ASSERT_EQ(marks.size(), 1u) << psys::Utf16ToUtf8(host->StoryText(db, story));
+    EXPECT_EQ(marks[0].start, 0) << "at the caret";
+    EXPECT_GT(marks[0].end, 0) << "over the copy text's text";
+}
+
 // The element list palette's component buttons and drops with the price list in front. With the
 // dinner set's text selected: "Duplicate component" makes "<name>_1", then "_2", for the same
 // element; "Put into doc." places it, "Select in doc." and "Remove from document" turn on for
