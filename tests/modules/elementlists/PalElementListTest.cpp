@@ -423,8 +423,16 @@ TEST_F(PalElementListTest, ComponentsAreTakenOnlyByAnotherElementTheyMayBelongTo
         int32_t cursor = 0;
         EXPECT_EQ(palette->DragOver(c.at, over, cursor), c.taken) << c.what;
         EXPECT_EQ(cursor, c.taken ? PalElementList::kDropCursor : 0) << c.what;
+        // The element under the mouse is marked, also where the drop is refused.
+        auto *treeControl = static_cast<IxTreeCtrl *>(palette->GetControl(PalElementList::kTree));
+        auto *listControl = static_cast<IxListBox *>(palette->GetControl(PalElementList::kDetailList));
+        const bool overRow = c.at.y == cornerRow.y && c.at.x == cornerRow.x;
+        EXPECT_EQ(treeControl->GetDropNode() != -1, !overRow) << c.what;
+        EXPECT_EQ(listControl->GetDropRow() != -1, overRow) << c.what;
         IxStorageReader leave(&buffer);
         palette->DragLeave(leave);
+        EXPECT_EQ(treeControl->GetDropNode(), -1) << c.what;
+        EXPECT_EQ(listControl->GetDropRow(), -1) << c.what;
     }
     ZTBuffer buffer;
     IxStorageWriter writer(&buffer);
