@@ -766,6 +766,9 @@ TEST_F(PalElementListButtonsTest, TheElementButtonsFollowTheSelectionAndTheFront
                            "Auto populate", "Layout ready", "Web preview", "Split suggestions", "Property list"})
         EXPECT_NE(one.find(on), std::string::npos) << on << " in " << one;
     EXPECT_EQ(one.find("Root element"), std::string::npos) << "not the edition with root elements";
+    // The editor may not create, edit, delete elements or reset their change log here.
+    for (const char *off : {"New element", "Edit", "Reset change log", "Delete"})
+        EXPECT_EQ(one.find(off), std::string::npos) << off << " in " << one;
     EXPECT_EQ(one.find("Split"), one.find("Split suggestions")) << "the terrace exists in one project variant";
     EXPECT_EQ(one.find("Merge"), std::string::npos);
     EXPECT_EQ(static_cast<IxImageButton *>(palette->GetControl(0xAD560))->GetValue(), 30025)
