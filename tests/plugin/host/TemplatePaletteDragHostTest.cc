@@ -890,7 +890,8 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListLaysItselfOutAfterAResizeAndIt
     EXPECT_GT(std::filesystem::file_size(png), 100u);
 }
 
-// A copy text of the dinner set without a link: "Put into doc." stays off for it without a text
+// The administrator's element buttons follow one or two selected elements. A copy text of the
+// dinner set without a link: "Put into doc." stays off for it without a text
 // selection, since it has no frame of its own; with the caret in a text frame it turns on and
 // puts the text into that frame, where its mark starts at the caret, and no frame is made for it.
 TEST_F(TemplatePaletteDragHostTest, PutIntoDocPutsAnUnlinkedCopyTextIntoTheTextAtTheCaret) {
@@ -906,6 +907,26 @@ TEST_F(TemplatePaletteDragHostTest, PutIntoDocPutsAnUnlinkedCopyTextIntoTheTextA
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
     host->RunIdle(kIdleStep);
+    // The administrator's element buttons for one element, then for two.
+    const auto enabled = [&](WidgetID id) {
+        IControlView *button = host->PanelWidget(kElementList, id);
+        return button && button->IsEnabled();
+    };
+    constexpr WidgetID kNewElement = 0xAD529, kEditElement = 0xAD52A, kSimilar = 0xAD537, kInfo = 0xAD52E;
+    for (WidgetID id : {kNewElement, kEditElement, kSimilar, kInfo})
+        EXPECT_TRUE(enabled(id)) << std::hex << id;
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kElementList), kElementTree, u"29, Cutlery set", 1,
+                                             IEvent::kControl));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(enabled(kEditElement)) << "two elements";
+    EXPECT_FALSE(enabled(kSimilar)) << "two elements";
+    EXPECT_TRUE(enabled(kNewElement));
+    EXPECT_TRUE(enabled(kInfo));
+    // Control-clicked again, the cutlery set leaves the selection.
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kElementList), kElementTree, u"29, Cutlery set", 1,
+                                             IEvent::kControl));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(enabled(kEditElement)) << "one element again";
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Note"))
         << ::testing::PrintToString(host->DrawnTextsInPanel(kElementList, kCompList));
     host->RunIdle(kIdleStep);
