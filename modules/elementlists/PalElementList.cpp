@@ -55,6 +55,7 @@
 #include "modules/elementlists/PriceListBoxData.h"
 
 #include <new>
+#include <utility>
 
 namespace pal_element_list {
 
@@ -1080,10 +1081,7 @@ void PalElementList::LoadSettings(ZTWConfig &config) {
     m_stored.Read(ini);
     if (!m_ready)
         return;
-    if ((m_stored.showCompList ? 1 : 0) != m_showCompList)
-        OnControlEvent(kToggleCompList, 1);
-    if ((m_stored.showCompThumbs ? 1 : 0) != m_showCompThumbs)
-        OnControlEvent(kToggleThumbnails, 1);
+    ApplyStoredLayout();
     // A section the palette never wrote keeps the lists' built-in layouts and the tree's
     // default node columns.
     ZTString written;
@@ -1097,6 +1095,59 @@ void PalElementList::LoadSettings(ZTWConfig &config) {
         rc = m_treeData->SetNodeColumns(columns);
     if (rc != 0)
         IxErrorAlert(rc);
+}
+
+void PalElementList::ApplyStoredLayout() {
+    int32_t W = 0, H = 0, x = 0, y = 0, w = 0, h = 0;
+    GetSize(W, H);
+    IxControl *treeSplit = GetControl(kTreeSplitter), *tree = GetControl(kTree), *detail = GetControl(kDetailList);
+    if (m_stored.vertSplitterX != 0) {
+        treeSplit->GetPosition(x, y);
+        treeSplit->GetSize(w, h);
+        const int32_t at = ClampVerticalSplitter(m_stored.vertSplitterX, W, w);
+        treeSplit->MoveTo(at, y);
+        int32_t tx = 0, ty = 0, tw = 0, th = 0;
+        tree->GetPosition(tx, ty);
+        tree->GetSize(tw, th);
+        if (tw != at - tx)
+            tree->SetSize(at - tx, th);
+        int32_t dx = 0, dy = 0, dw = 0, dh = 0;
+        detail->GetPosition(dx, dy);
+        detail->GetSize(dw, dh);
+        if (dx != at + w || dw != W - at - w) {
+            detail->MoveTo(at + w, dy);
+            detail->SetSize(W - at - w, dh);
+        }
+    }
+    IxControl *areaSplit = GetControl(kAreaSplitter), *thumbSplit = GetControl(kThumbSplitter);
+    if (m_stored.horSplitter1Y != 0) {
+        areaSplit->GetPosition(x, y);
+        areaSplit->GetSize(w, h);
+        areaSplit->MoveTo(x, m_stored.horSplitter1Y);
+        OnComponentSplitterMoved(x, m_stored.horSplitter1Y, w, h);
+    }
+    if (m_stored.horSplitter2Y != 0) {
+        thumbSplit->GetPosition(x, y);
+        areaSplit->GetSize(w, h);
+        thumbSplit->MoveTo(x, m_stored.horSplitter2Y);
+        OnThumbnailSplitterMoved(x, m_stored.horSplitter2Y, w, h);
+    }
+    m_showCompList = m_stored.showCompList ? 1 : 0;
+    m_showCompThumbs = m_stored.showCompThumbs ? 1 : 0;
+    for (const auto &[id, on] : {std::pair{kCompList, m_showCompList}, std::pair{kThumbnails, m_showCompThumbs},
+                                 std::pair{kThumbSplitter, m_showCompList && m_showCompThumbs ? 1 : 0}}) {
+        GetControl(id)->Show(on);
+        GetControl(id)->Enable(on);
+    }
+    if (!m_showCompList && !m_showCompThumbs)
+        ShowComponentButtons(0, 0);
+    int32_t minimum = 0;
+    if (m_showCompThumbs || m_showCompList)
+        GetControl(m_showCompThumbs ? kThumbnails : kCompList)->GetPosition(x, minimum);
+    if (m_showCompThumbs || m_showCompList)
+        minimum += 100;
+    if (H < minimum)
+        SetSize(W, minimum);
 }
 
 void PalElementList::SaveSettings(ZTWConfig &config) {

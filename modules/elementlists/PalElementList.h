@@ -83,6 +83,9 @@ public:
     void LoadSettings(ZTWConfig &config) override;
     void SaveSettings(ZTWConfig &config) override;
     const PalElementListLayout &GetStoredLayout() const { return m_stored; }
+    // The stored splitter positions and shown views applied to the controls; a palette lower
+    // than its shown views need is made high enough.
+    void ApplyStoredLayout();
     // Components from the component list or the thumbnails into a database document the user may
     // lay components out in: one as its key, several as their keys.
     [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;

@@ -814,3 +814,45 @@ TEST_F(PalElementListDunkaButtonsTest, TheOutsideEditingEditionKeepsTheEditingBu
 }
 
 } // namespace pal_element_list_test
+
+namespace pal_element_list_test {
+
+// The stored splitter positions come back: the vertical one kept 103 from either side, the
+// horizontal ones carrying the areas beside them; without any shown view the component bar is
+// hidden.
+TEST_F(PalElementListLayoutTest, StoredSplitterPositionsAndViewsAreAppliedWhenTheSettingsAreRead) {
+    ResizeAndIdle(600, 700);
+    const auto [width, height] = PaletteSize();
+    const int32_t splitWidth = F(PalElementList::kTreeSplitter).w;
+    struct Case {
+        const char16_t *stored;
+        int32_t x;
+    } cases[] = {{u"50", 103}, {u"300", 300}, {u"590", width - splitWidth - 103}};
+    for (const Case &c : cases) {
+        testsupport::SectionSettings section;
+        ASSERT_EQ(section.SetString(ZTWString(u"VertSplitterX"), ZTWString(c.stored)), 0);
+        palette->LoadSettings(section);
+        EXPECT_EQ(F(PalElementList::kTreeSplitter).x, c.x) << "stored " << c.x;
+        EXPECT_EQ(F(PalElementList::kTree).Right(), c.x);
+        EXPECT_EQ(F(PalElementList::kDetailList).x, c.x + splitWidth);
+        EXPECT_EQ(F(PalElementList::kDetailList).Right(), width);
+    }
+    testsupport::SectionSettings section;
+    ASSERT_EQ(section.SetString(ZTWString(u"HorSplitter1Y"), ZTWString(u"250")), 0);
+    palette->LoadSettings(section);
+    EXPECT_EQ(F(PalElementList::kAreaSplitter).y, 250);
+    EXPECT_EQ(F(PalElementList::kTree).Bottom(), 249);
+    EXPECT_EQ(F(0xAD540).y, 250 + F(PalElementList::kAreaSplitter).h + 1);
+
+    testsupport::SectionSettings none;
+    ASSERT_EQ(none.SetString(ZTWString(u"ShowCompList"), ZTWString(u"n")), 0);
+    ASSERT_EQ(none.SetString(ZTWString(u"ShowCompThumbs"), ZTWString(u"n")), 0);
+    palette->LoadSettings(none);
+    EXPECT_FALSE(palette->GetControl(PalElementList::kCompList)->IsVisible());
+    EXPECT_FALSE(palette->GetControl(PalElementList::kThumbnails)->IsVisible());
+    EXPECT_FALSE(palette->GetControl(PalElementList::kThumbSplitter)->IsVisible());
+    EXPECT_FALSE(palette->GetControl(0xAD544)->IsVisible()) << "the component bar goes with the views";
+    EXPECT_EQ(PaletteSize().second, height) << "no least height without a view";
+}
+
+} // namespace pal_element_list_test
