@@ -659,6 +659,18 @@ TEST_F(PalElementListLayoutTest, ComponentViewsGrowAndShrinkThePalette) {
     EXPECT_EQ(split.y, F(PalElementList::kCompList).Bottom() + 1);
     EXPECT_EQ(tall.y, split.Bottom() + 1);
     EXPECT_EQ(tall.h, 999 - before - split.h);
+
+    // The tall list hidden and shown above the thumbnails again: cut to what the 1000 leave, with
+    // the splitter right below it rather than where the uncut list would have ended.
+    palette->OnControlEvent(PalElementList::kToggleCompList, 1);
+    ResizeAndIdle(600, 990);
+    const int32_t alone = PaletteSize().second;
+    palette->OnControlEvent(PalElementList::kToggleCompList, 1);
+    EXPECT_EQ(PaletteSize().second, 1000);
+    const Frame cut = F(PalElementList::kCompList), between = F(PalElementList::kThumbSplitter);
+    EXPECT_EQ(cut.h, 999 - alone - between.h);
+    EXPECT_EQ(between.y, cut.Bottom());
+    EXPECT_EQ(F(PalElementList::kThumbnails).y, cut.Bottom() + between.h + 2);
 }
 
 // The splitters move the controls beside them; the first horizontal one carries the component bar.
