@@ -5,6 +5,7 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/KeyMessage.h"
 #include "app/core/ModCompPtr.h"
+#include "app/contracts/IModCompUI.h"
 #include "app/core/ModCompUIPtr.h"
 #include "app/core/ModTableUIPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -528,11 +529,14 @@ void PalElementList::Drop(const ZTRealPoint &point, IxStorageReader &data) {
     ZTObjArr components;
     const int32_t allowed = MayDropOnto(target, data, components);
     DragLeave(data);
-    Preamble p;
-    if (!allowed || !Take(App(), p))
+    DataModelFactory *factory = App().GetDataModelFactory();
+    IxUIDRef front;
+    Document *document = factory && IxDocUtils::GetFrontDocument(front) ? GetFrontDocDbContext(factory) : nullptr;
+    ModCompUIPtr module;
+    if (!allowed || !document || !module)
         return;
     const int32_t move = (IxUtils::GetModifierKeys() & kControlKeys) == 0 ? 1 : 0;
-    ZTDiscard(Shown(p.module->AssignComponentsToElement(p.front, *p.document, target, components, move, 1)),
+    ZTDiscard(Shown(module->AssignComponentsToElement(front, *document, target, components, move, 1)),
               "the module's error is shown");
 }
 
