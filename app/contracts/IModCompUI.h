@@ -94,6 +94,13 @@ public:
     [[nodiscard]] virtual int32_t PlaceElementBrowserComponents(const ZTObjArr &components,
                                                                 const ZTRealPoint *point) = 0;
 
+    // The components moved (move 1) or copied to the element, the scope asked when ask is set and
+    // the catalogue has several project variants. ZTErr::FILE_PERM without the right to change the
+    // components' layout in the document (for a global component, over global ones too).
+    [[nodiscard]] virtual int32_t AssignComponentsToElement(const IxUIDRef &target, Document &document,
+                                                            const proKeyObj &element, const ZTObjArr &components,
+                                                            int32_t move, int32_t ask) = 0;
+
     // Components / SelectInDocumentAfterPlacement and EnableZOrderChecking, read at login.
     virtual int32_t IsSelectAfterPlacement() const = 0;
     virtual int32_t IsZOrderChecking() const = 0;

@@ -133,7 +133,7 @@ public:
     // placeholders stay or local copies would be deleted.
     [[nodiscard]] int32_t AssignComponentsToElement(const IxUIDRef &target, Document &document,
                                                     const proKeyObj &element, const ZTObjArr &components,
-                                                    int32_t move, int32_t ask);
+                                                    int32_t move, int32_t ask) override;
     // The components made global (one row for all project variants) or local (a row per
     // variant), as one undo step on the host document (ModCompUIVariants.cpp).
     [[nodiscard]] int32_t GlobalizeComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components);
