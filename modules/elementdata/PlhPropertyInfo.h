@@ -19,9 +19,11 @@ class FieldDef;
 class PlhMark;
 class VeskLayoutApp;
 class ZTDataSet2;
+class aflKeyObj;
 class artKeyObj;
 class lanKeyObj;
 class proKeyObj;
+class prsKeyObj;
 
 class PlhPropertyInfo {
 public:
@@ -58,6 +60,13 @@ public:
     // changes nothing.
     [[nodiscard]] int32_t ReadElementProperty(const PlhMark &mark, Document *document, const proKeyObj &element,
                                               const lanKeyObj &language, const LBArray2 &variants);
+    [[nodiscard]] int32_t ReadArticleProperty(const PlhMark &mark, Document *document, const artKeyObj &article,
+                                              const lanKeyObj &language, const LBArray2 &variants);
+    [[nodiscard]] int32_t ReadPriceProperty(const PlhMark &mark, Document *document, const prsKeyObj &price,
+                                            int32_t element, const lanKeyObj &language, const LBArray2 &variants);
+    // 0xE0042 when the attribute has no field type.
+    [[nodiscard]] int32_t ReadAttributeProperty(const PlhMark &mark, Document *document, const aflKeyObj &attribute,
+                                                const lanKeyObj &language, const LBArray2 &variants);
     [[nodiscard]] int32_t ReadDocumentProperty(const PlhMark &mark, Document *document, const lanKeyObj &language,
                                                const LBArray2 &variants);
     [[nodiscard]] int32_t ReadProjectProperty(const PlhMark &mark, Document *document);
@@ -103,6 +112,8 @@ private:
         std::function<int32_t(int32_t rightFlag, int32_t *out)> mayEditRight;
     };
 
+    // The variant keys of the list, for the table managers' variant arguments.
+    static int32_t VariantKeysOf(const LBArray2 &variants, ZTObjArr &keys);
     // The field's settings as a definition gives them; default length when it has none.
     void TakeSettings(const FieldDef &field, int16_t defaultLength, FieldRule &rule);
     [[nodiscard]] int32_t Complete(Document *document, const FieldRule &rule, const Completion &how,

@@ -1,13 +1,16 @@
 // The placeholder description over the autumn cover (project 11, catalogue type 1) with four more
-// project variants of the test's copy, an element in three of the five, and element types with
-// and without a definition of the element name.
+// project variants of the test's copy, an element in three of the five, element types with and
+// without a definition of the element name, and an article of that element with its prices.
 #include "modules/elementdata/PlhPropertyInfo.h"
 
 #include "base/core/misc/ZTTextHandler.h"
+#include "datamodel/aflData.h"
+#include "datamodel/artData.h"
 #include "datamodel/dokData.h"
 #include "datamodel/katData.h"
 #include "datamodel/lanData.h"
 #include "datamodel/proData.h"
+#include "datamodel/prsData.h"
 #include "host/values/records/PlhMark.h"
 #include "managers/objects/Catalog.h"
 #include "managers/objects/Document.h"
@@ -85,6 +88,15 @@ INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdf
 INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, protyps) VALUES (21319011, 110, 11, 'Pears', 1, 1, 1, 21319001, 0, 0);
 INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, protyps) VALUES (21319011, 21319101, 11, 'Pears', 1, 1, 1, 21319001, 0, 0);
 INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, protyps) VALUES (21319011, 21319104, 11, 'Pears', 1, 1, 1, 21319001, 0, 0);
+INSERT INTO aty (atykeyi, atyktykeyi, atyatykeyi, atybezc, atyflgi, atyinac, atynums) VALUES (21319201, 1, 0, 'Crates', 0, '', 1);
+INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (21319201, 1, 'prsvf1c', 0, 'Unit', 1, 4, 10, 0, '', '', '');
+INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (21319201, 1, 'prsvf6c', 0, 'Deposit', 3, 4, 12, 2, '', '', '');
+INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artvnrs, artbezc, artdels) VALUES (21319301, 110, 1, 21319201, 1, 'Crate of pears', 0);
+INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artvnrs, artbezc, artdels) VALUES (21319301, 21319101, 1, 21319201, 1, 'Crate of pears', 0);
+INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artvnrs, artbezc, artdels) VALUES (21319301, 21319103, 1, 21319201, 1, 'Crate of pears', 0);
+INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc, prsvf1c) VALUES (21319301, 110, 1, 0, '450', 'crate');
+INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc, prsvf1c) VALUES (21319301, 21319103, 1, 0, '470', 'crate');
+INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums, aezbprc, aezbpoc, aezimpc, aezdlad) VALUES (21319011, 110, 21319301, 0, 1, NULL, NULL, NULL, NULL);
 INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, protyps) VALUES (21319012, 110, 11, 'Plums', 1, 1, 1, 21319002, 0, 0);
 )");
         ASSERT_EQ(ClientCatalogTypeMgr(factory).LoadCatalogType(ktyKeyObj(1), 0), 0) << log.All();
@@ -214,6 +226,60 @@ TEST_F(PlhPropertyInfoTest, TheElementLettersGiveTheirColumnsLimitsAndRights) {
     PlhPropertyInfo none(app.get());
     EXPECT_EQ(none.ReadElementProperty(PlhMark('+', 'C'), document, proKeyObj(0, kBase), language, variants), 0);
     EXPECT_TRUE(none.label.IsEmpty()) << "a zero element key changes nothing";
+}
+
+TEST_F(PlhPropertyInfoTest, ArticleAndPriceLettersReachTheVariantsTheirRowsExistIn) {
+    constexpr int32_t kCrate = 21319301;
+    PlhPropertyInfo name(app.get());
+    ASSERT_EQ(name.ReadArticleProperty(PlhMark('1', 'C'), document, artKeyObj(kCrate, kBase), language, variants), 0)
+        << log.All();
+    EXPECT_EQ(S(name.label), u"Article name");
+    EXPECT_EQ(name.column, 7);
+    EXPECT_EQ(name.maxLength, 80);
+    EXPECT_EQ(name.rowClassId, PlhPropertyInfo::kArticleRows);
+    EXPECT_EQ(name.sharedByAllVariants, 0);
+    EXPECT_EQ(Keys(name.targetVariants), (std::vector<int32_t>{kBase, kEast, kSouth}));
+    ASSERT_EQ(name.targetKeys.GetCount(), 3);
+    const auto *articleKey = dynamic_cast<const artKeyObj *>(name.targetKeys.GetAt(2));
+    ASSERT_NE(articleKey, nullptr);
+    EXPECT_EQ(articleKey->artkavkeyi, kSouth);
+
+    const struct {
+        char field;
+        int32_t column, valueType, maxLength, shared;
+        std::vector<int32_t> targets;
+    } prices[] = {
+        {'A', 4, 6, 20, 0, {kBase, kSouth}}, // the retail price, in the variants that have the price
+        {'a', 5, 1, 10, 0, {kBase, kSouth}}, // "a", "f" and "K" all name price user field 0
+        {'f', 5, 1, 10, 0, {kBase, kSouth}},
+        {'K', 5, 1, 10, 0, {kBase, kSouth}},
+        {'p', 10, 3, 12, 1, {0}},            // price user field 5, shared by its scope
+    };
+    for (const auto &c : prices) {
+        SCOPED_TRACE(c.field);
+        PlhPropertyInfo info(app.get());
+        ASSERT_EQ(info.ReadPriceProperty(PlhMark('2', c.field), document, prsKeyObj(kCrate, kBase, 1), 0, language,
+                                         variants),
+                  0)
+            << log.All();
+        EXPECT_EQ(info.rowClassId, PlhPropertyInfo::kPriceRows);
+        EXPECT_EQ(info.column, c.column);
+        EXPECT_EQ(info.valueType, c.valueType);
+        EXPECT_EQ(info.maxLength, c.maxLength);
+        EXPECT_EQ(info.sharedByAllVariants, c.shared);
+        EXPECT_EQ(Keys(info.targetVariants), c.targets);
+        EXPECT_EQ(info.targetKeys.GetCount(), int32_t(c.targets.size()));
+    }
+    PlhPropertyInfo unused(app.get());
+    ASSERT_EQ(unused.ReadPriceProperty(PlhMark('2', 'b'), document, prsKeyObj(kCrate, kBase, 1), 0, language,
+                                       variants),
+              0);
+    EXPECT_TRUE(unused.label.IsEmpty()) << "price user field 1 is not defined";
+    // An attribute without a field type cannot be described.
+    PlhPropertyInfo attribute(app.get());
+    EXPECT_EQ(attribute.ReadAttributeProperty(PlhMark('A', 'A'), document, aflKeyObj(kCrate, kBase, 21319999),
+                                              language, variants),
+              0xE0042);
 }
 
 TEST_F(PlhPropertyInfoTest, ProjectAndProjectVariantFieldsAndVariantTypesMatchedByExactName) {
