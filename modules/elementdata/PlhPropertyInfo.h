@@ -55,6 +55,12 @@ public:
     void Reset();
     kavKeyObj GetVariantKey() const { return variantKey; }
 
+    // Describes the placeholder at the text cursor of the front document, or nothing (result 0)
+    // when the cursor is on none; captions and variant names in the language. A field request
+    // that cannot be resolved resets the descriptor and is returned, except that a placeholder
+    // without text is an empty descriptor and 0.
+    [[nodiscard]] int32_t ReadFromSelection(const lanKeyObj &language);
+
     // The readers, one per kind of placeholder; the variant list is the project's variants with
     // their names, sorted by name ignoring case. A key with a zero key column, or no document,
     // changes nothing.

@@ -392,6 +392,15 @@ TEST_F(PlhPropertyInfoTest, EqualityIgnoresEntryNamesAndAssignCopiesEverything) 
         EXPECT_EQ(changed.IsNotEqual(read), 1) << i;
     }
 
+    // A reading without a front document in the host describes nothing: the earlier description
+    // is gone, and nothing failed.
+    PlhPropertyInfo stale(app.get());
+    stale.Assign(read);
+    EXPECT_EQ(stale.ReadFromSelection(language), 0);
+    EXPECT_TRUE(stale.label.IsEmpty());
+    EXPECT_TRUE(stale.currentText.IsEmpty());
+    EXPECT_EQ(stale.targetKeys.GetCount(), 0);
+
     copy.Reset();
     const PlhPropertyInfo fresh(app.get());
     EXPECT_EQ(copy.IsEqual(fresh), 1);
