@@ -1,6 +1,7 @@
 #include "modules/elementdata/GenericPropertyListBoxData.h"
 
 #include "app/core/VeskLayoutApp.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTDataSet2.h"
 #include "datamodel/artData.h"
 #include "datamodel/pflData.h"
@@ -24,7 +25,6 @@ constexpr int32_t Text(int32_t block, int32_t n) {
     return (block << 16) | n;
 }
 
-constexpr int32_t kOutOfMemory = 0x70019;
 constexpr int16_t kColumnWidth = 40;
 
 // The element number, variant and price number of a key of either class.
@@ -83,7 +83,7 @@ template <class Owner> int32_t GenericPropertyListBoxData::TakeValues(const Owne
             value = new GenericProperty(factory, row, 1);
         }
         if (!value)
-            return gpl::kOutOfMemory;
+            return ZTErr::ALLOCERR;
         if (const int32_t rc = m_properties.Insert(value)) {
             delete value;
             return rc;

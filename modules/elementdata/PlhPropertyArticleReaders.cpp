@@ -23,6 +23,7 @@
 #include "managers/proxies/ClientPrsMgr.h"
 #include "managers/proxies/LanguageMgr.h"
 #include "managers/proxies/PriceRightsMgr.h"
+#include "managers/sql/VeskNGErrors.h"
 
 namespace plh_property_article_readers {
 
@@ -30,7 +31,6 @@ constexpr int32_t Text(int32_t block, int32_t n) {
     return (block << 16) | n;
 }
 
-constexpr int32_t kNoFieldType = 0xE0042;
 constexpr int32_t kPriceFields = 20;
 
 // The price user field a letter names; -1 for a letter that names none.
@@ -226,7 +226,7 @@ int32_t PlhPropertyInfo::ReadAttributeProperty(const PlhMark &mark, Document *do
     Attribute *object = ClientArticleMgr(factory).FindArticleField(attribute);
     const AttributeType *fieldType = object ? object->GetAttributeType() : nullptr;
     if (!fieldType)
-        return ppar::kNoFieldType;
+        return VESKNGERR_FTY_NOTFOUND;
     FieldRule rule;
     if (mark.plhfield == 'A') {
         const ftyData &d = fieldType->GetData();

@@ -1,7 +1,9 @@
 #include "modules/elementdata/PlhPropertyInfo.h"
 
 #include "app/core/VeskLayoutApp.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTDataSet2.h"
 #include "base/core/value/ZTDataSetKeyComparator.h"
 #include "datamodel/fdfData.h"
@@ -56,10 +58,10 @@ PlhPropertyInfo &PlhPropertyInfo::Assign(const PlhPropertyInfo &other) {
     allowsCustomValue = other.allowsCustomValue;
     allowsMultipleValues = other.allowsMultipleValues;
     rowClassId = other.rowClassId;
-    // A copy that runs out of memory leaves a shorter list; the next reading differs and
-    // rebuilds, which is all the palette needs.
-    (void)targetVariants.CopyFrom(other.targetVariants);
-    (void)targetVariantTypes.CopyFrom(other.targetVariantTypes);
+    ZTDiscard(targetVariants.CopyFrom(other.targetVariants),
+              "a copy short of memory is shorter: the next reading differs and rebuilds");
+    ZTDiscard(targetVariantTypes.CopyFrom(other.targetVariantTypes),
+              "a copy short of memory is shorter: the next reading differs and rebuilds");
     targetKeys.Reset(0);
     for (int32_t i = 0; i < other.targetKeys.GetCount(); ++i)
         if (const ZTObject *key = other.targetKeys.GetAt(i))
@@ -147,7 +149,7 @@ int32_t PlhPropertyInfo::Complete(Document *document, const FieldRule &rule, con
             const int32_t variant = variants.GetKeyAt(i);
             ZTDataSet2 *candidate = how.keyIn(variant);
             if (!candidate)
-                return 0x70019;
+                return ZTErr::ALLOCERR;
             if (!how.loadKeys || ppi::HasKey(loaded, *candidate)) {
                 if (const int32_t rc = targetVariants.Add(*variants.GetTextAt(i), variant)) {
                     delete candidate;

@@ -39,8 +39,6 @@ public:
         kProjectVariantRows = 3164,
         kVariantTypeRows = 3184,
     };
-    // "There is no text available for the placeholder.": an empty descriptor, not a failure.
-    static constexpr int32_t kNoPlaceholderText = 0xE0003;
 
     explicit PlhPropertyInfo(VeskLayoutApp *app);
     PlhPropertyInfo(const PlhPropertyInfo &) = delete;
@@ -119,7 +117,7 @@ private:
     };
 
     // The variant keys of the list, for the table managers' variant arguments.
-    static int32_t VariantKeysOf(const LBArray2 &variants, ZTObjArr &keys);
+    [[nodiscard]] static int32_t VariantKeysOf(const LBArray2 &variants, ZTObjArr &keys);
     // The field's settings as a definition gives them; default length when it has none.
     void TakeSettings(const FieldDef &field, int16_t defaultLength, FieldRule &rule);
     [[nodiscard]] int32_t Complete(Document *document, const FieldRule &rule, const Completion &how,

@@ -25,6 +25,7 @@
 #include "managers/objects/Catalog.h"
 #include "managers/objects/CatalogType.h"
 #include "managers/objects/Document.h"
+#include "managers/sql/VeskNGErrors.h"
 
 namespace plh_property_selection {
 
@@ -128,7 +129,8 @@ int32_t PlhPropertyInfo::ReadFromSelection(const lanKeyObj &language) {
     }
     if (rc != 0) {
         Reset();
-        if (rc == kNoPlaceholderText)
+        // A placeholder without text: an empty descriptor, not a failure.
+        if (rc == VESKNGERR_PZH_EMPTY)
             return 0;
     }
     return rc;

@@ -17,6 +17,7 @@
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/ElementRightsMgr.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/TextApp.h"
@@ -279,7 +280,7 @@ TEST_F(PlhPropertyInfoTest, ArticleAndPriceLettersReachTheVariantsTheirRowsExist
     PlhPropertyInfo attribute(app.get());
     EXPECT_EQ(attribute.ReadAttributeProperty(PlhMark('A', 'A'), document, aflKeyObj(kCrate, kBase, 21319999),
                                               language, variants),
-              0xE0042);
+              VESKNGERR_FTY_NOTFOUND);
 }
 
 TEST_F(PlhPropertyInfoTest, ProjectAndProjectVariantFieldsAndVariantTypesMatchedByExactName) {
