@@ -7,12 +7,15 @@
 #include "base/core/value/ZTDataSet2.h"
 #include "base/core/value/ZTDataSetKeyComparator.h"
 #include "datamodel/fdfData.h"
+#include "datamodel/ptyData.h"
+#include "managers/objects/GenericPropertyType.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/FieldDef.h"
 
 namespace plh_property_info {
 
 constexpr int32_t kAllEntry = (6 << 16) | 5;
+constexpr int32_t kPropertyCaption = (4 << 16) | 63;
 
 int32_t IsShared(int16_t scope) {
     return scope == 1 || scope == 2 || scope == 4 ? 1 : 0;
@@ -118,6 +121,21 @@ void PlhPropertyInfo::TakeSettings(const FieldDef &field, int16_t defaultLength,
     rule.rightFlag = (d.fdfflgi & 0x2) ? 1 : 0;
 }
 
+void PlhPropertyInfo::TakePropertySettings(const GenericPropertyType &type, int32_t language, FieldRule &rule) {
+    const ptyData &d = type.GetData();
+    label = GetTextById(ppi::kPropertyCaption);
+    label += u": ";
+    label += type.GetTranslatedName(language);
+    valueType = d.ptytyps;
+    maxLength = type.GetLength();
+    menuKey = d.ptymnukeys;
+    allowsCustomValue = (d.ptyflgi & 0x400) ? 1 : 0;
+    allowsMultipleValues = type.HasMenuAndFlag512();
+    rule.scope = d.ptyscos;
+    rule.editable = (d.ptyflgi & 0x4) ? 1 : 0;
+    rule.rightFlag = (d.ptyflgi & 0x2) ? 1 : 0;
+}
+
 int32_t PlhPropertyInfo::Complete(Document *document, const FieldRule &rule, const Completion &how,
                                   const LBArray2 &variants) {
     if (label.IsEmpty() || column < -1 || column >= how.columnCount) {
@@ -151,6 +169,12 @@ int32_t PlhPropertyInfo::Complete(Document *document, const FieldRule &rule, con
             if (!candidate)
                 return ZTErr::ALLOCERR;
             if (!how.loadKeys || ppi::HasKey(loaded, *candidate)) {
+                if (how.appendIn) {
+                    delete candidate;
+                    candidate = how.appendIn(variant);
+                    if (!candidate)
+                        return ZTErr::ALLOCERR;
+                }
                 if (const int32_t rc = targetVariants.Add(*variants.GetTextAt(i), variant)) {
                     delete candidate;
                     return rc;

@@ -16,6 +16,7 @@
 class DataModelFactory;
 class Document;
 class FieldDef;
+class GenericPropertyType;
 class PlhMark;
 class VeskLayoutApp;
 class ZTDataSet2;
@@ -112,6 +113,8 @@ private:
         const ZTDataSet2 *ownKey = nullptr;
         int32_t ownVariant = 0;
         std::function<ZTDataSet2 *(int32_t variant)> keyIn;
+        // The key appended for a variant when it differs from the candidate (a property value's).
+        std::function<ZTDataSet2 *(int32_t variant)> appendIn;
         std::function<int32_t(ZTObjArr &keys)> loadKeys;
         std::function<int32_t(int32_t rightFlag, int32_t *out)> mayEditRight;
     };
@@ -120,6 +123,8 @@ private:
     [[nodiscard]] static int32_t VariantKeysOf(const LBArray2 &variants, ZTObjArr &keys);
     // The field's settings as a definition gives them; default length when it has none.
     void TakeSettings(const FieldDef &field, int16_t defaultLength, FieldRule &rule);
+    // The same from a property type; "Property: " and its caption in the language as the label.
+    void TakePropertySettings(const GenericPropertyType &type, int32_t language, FieldRule &rule);
     [[nodiscard]] int32_t Complete(Document *document, const FieldRule &rule, const Completion &how,
                                    const LBArray2 &variants);
     DataModelFactory *Factory() const;

@@ -9,13 +9,17 @@
 #include "datamodel/kavData.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/lanData.h"
+#include "datamodel/pflData.h"
 #include "datamodel/proData.h"
+#include "datamodel/ptyData.h"
 #include "host/values/records/PlhMark.h"
 #include "managers/objects/CatalogType.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/ElementType.h"
 #include "managers/objects/FieldDef.h"
+#include "managers/objects/GenericProperty.h"
+#include "managers/objects/GenericPropertyType.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
@@ -83,7 +87,23 @@ int32_t PlhPropertyInfo::ReadElementProperty(const PlhMark &mark, Document *docu
         return type && type->FindFieldDef(ZTWString(name), out);
     };
     fdfData def;
+    // A property value: its own row names the keys to write.
+    pflData propertyRow;
+    bool property = false;
     switch (mark.plhfield) {
+    case PlhMark::kExtensionField: {
+        const CatalogType *catalog = type ? type->GetCatalogType() : nullptr;
+        const GenericPropertyType *propertyType =
+            catalog ? catalog->FindPropertyType(ptyKeyObj(mark.GetFieldTypeKey())) : nullptr;
+        const GenericProperty *value = propertyType ? row->FindProperty(mark.GetFieldTypeKey()) : nullptr;
+        if (!value)
+            break;
+        TakePropertySettings(*propertyType, language.lankeyi, rule);
+        column = 5;
+        propertyRow = value->GetData();
+        property = true;
+        break;
+    }
     case 'A':
         label = fixedCaption(18, ppr::Text(4, 9));
         valueType = 2;
@@ -131,9 +151,18 @@ int32_t PlhPropertyInfo::ReadElementProperty(const PlhMark &mark, Document *docu
     }
     const int32_t number = element.prokeyi;
     Completion how;
-    how.rowClassId = kElementRows;
-    how.columnCount = proData().ColumnCount();
+    how.rowClassId = property ? kPropertyValueRows : kElementRows;
+    how.columnCount = property ? pflData().ColumnCount() : proData().ColumnCount();
     how.ownKey = &element;
+    const pflKeyObj ownValue(propertyRow.pflobjkeyi, propertyRow.pfltyps, propertyRow.pflvarkeyi,
+                             propertyRow.pflosckeyi, propertyRow.pflptykeyi);
+    if (property) {
+        how.ownKey = &ownValue;
+        how.appendIn = [propertyRow](int32_t variant) -> ZTDataSet2 * {
+            return new pflKeyObj(propertyRow.pflobjkeyi, propertyRow.pfltyps, variant, propertyRow.pflosckeyi,
+                                 propertyRow.pflptykeyi);
+        };
+    }
     how.ownVariant = element.prokavkeyi;
     how.keyIn = [number](int32_t variant) -> ZTDataSet2 * { return new proKeyObj(number, variant); };
     // The element manager's variant list answers only the variants already cached; the table

@@ -9,6 +9,7 @@
 #include "datamodel/dokData.h"
 #include "datamodel/katData.h"
 #include "datamodel/lanData.h"
+#include "datamodel/pflData.h"
 #include "datamodel/proData.h"
 #include "datamodel/prsData.h"
 #include "host/values/records/PlhMark.h"
@@ -97,6 +98,9 @@ INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artvnrs, artbezc, 
 INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artvnrs, artbezc, artdels) VALUES (21319301, 21319103, 1, 21319201, 1, 'Crate of pears', 0);
 INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc, prsvf1c) VALUES (21319301, 110, 1, 0, '450', 'crate');
 INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc, prsvf1c) VALUES (21319301, 21319103, 1, 0, '470', 'crate');
+INSERT INTO pty (ptykeyi, ptyktykeyi, ptymnukeys, ptyucakeyi, ptyptykeyi, ptybezc, ptyotys, ptytyps, ptyflgi, ptylens, ptyscos, ptyppdc, ptyhiss, ptyinac, ptynums) VALUES (21319701, 1, 0, 0, 0, 'Harvest', 170, 1, 4, 0, 0, '', 0, '', 1);
+INSERT INTO poz (pozobjkeyi, pozmtys, pozptykeyi, poznums) VALUES (21319001, 230, 21319701, 1);
+INSERT INTO pfl (pflobjkeyi, pfltyps, pflvarkeyi, pflosckeyi, pflptykeyi, pflfldc) VALUES (21319011, 170, 110, 0, 21319701, 'early');
 INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums, aezbprc, aezbpoc, aezimpc, aezdlad) VALUES (21319011, 110, 21319301, 0, 1, NULL, NULL, NULL, NULL);
 INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, protyps) VALUES (21319012, 110, 11, 'Plums', 1, 1, 1, 21319002, 0, 0);
 )");
@@ -213,6 +217,29 @@ TEST_F(PlhPropertyInfoTest, TheElementLettersGiveTheirColumnsLimitsAndRights) {
             EXPECT_EQ(info.targetKeys.GetCount(), 1);
         }
     }
+    // A property value: its type's settings, the value rows' keys in the element's variants.
+    PlhMark harvest('+', PlhMark::kExtensionField);
+    harvest.extkey = 21319701;
+    PlhPropertyInfo property(app.get());
+    ASSERT_EQ(property.ReadElementProperty(harvest, document, proKeyObj(kPears, kBase), language, variants), 0)
+        << log.All();
+    EXPECT_EQ(S(property.label), S(GetTextById((4 << 16) | 63)) + u": Harvest");
+    EXPECT_EQ(property.rowClassId, PlhPropertyInfo::kPropertyValueRows);
+    EXPECT_EQ(property.column, 5);
+    EXPECT_EQ(property.maxLength, 2000);
+    EXPECT_EQ(Keys(property.targetVariants), (std::vector<int32_t>{kBase, kEast, kWest}));
+    ASSERT_EQ(property.targetKeys.GetCount(), 3);
+    const auto *valueKey = dynamic_cast<const pflKeyObj *>(property.targetKeys.GetAt(1));
+    ASSERT_NE(valueKey, nullptr);
+    EXPECT_EQ(valueKey->pflobjkeyi, kPears);
+    EXPECT_EQ(valueKey->pfltyps, 170);
+    EXPECT_EQ(valueKey->pflvarkeyi, kEast);
+    EXPECT_EQ(valueKey->pflptykeyi, 21319701);
+    EXPECT_EQ(property.mayEdit, 1);
+    PlhPropertyInfo noValue(app.get());
+    ASSERT_EQ(noValue.ReadElementProperty(harvest, document, proKeyObj(kPlums, kBase), language, variants), 0);
+    EXPECT_TRUE(noValue.label.IsEmpty()) << "an element without a value for the property type";
+
     PlhPropertyInfo grade(app.get());
     ASSERT_EQ(ReadElement(grade, 'L', kPears), 0);
     EXPECT_EQ(S(grade.label), u"Grade");
