@@ -8,13 +8,19 @@
 #include "datamodel/fdfData.h"
 #include "datamodel/ftyData.h"
 #include "datamodel/lanData.h"
+#include "datamodel/pflData.h"
+#include "datamodel/ptyData.h"
 #include "datamodel/prsData.h"
 #include "host/values/records/PlhMark.h"
 #include "managers/objects/Article.h"
 #include "managers/objects/ArticleType.h"
 #include "managers/objects/Attribute.h"
 #include "managers/objects/AttributeType.h"
+#include "managers/objects/CatalogType.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/GenericProperty.h"
+#include "managers/objects/GenericPropertyType.h"
+#include "managers/objects/Price.h"
 #include "managers/objects/FieldDef.h"
 #include "managers/proxies/ArticleRightsMgr.h"
 #include "managers/proxies/ClientAflMgr.h"
@@ -163,7 +169,20 @@ int32_t PlhPropertyInfo::ReadPriceProperty(const PlhMark &mark, Document *docume
     Article *article = ClientArticleMgr(factory).FindArticle(artKeyObj(price.prsartkeyi, price.prskavkeyi), 0);
     const ArticleType *type = article ? article->GetArticleType() : nullptr;
     FieldRule rule;
-    if (mark.plhfield == 'A' || mark.plhfield == 'B' || mark.plhfield == 'C') {
+    pflData propertyRow;
+    bool property = false;
+    if (mark.plhfield == PlhMark::kExtensionField) {
+        const CatalogType *catalog = type ? type->GetCatalogType() : nullptr;
+        const ptyKeyObj key(mark.GetFieldTypeKey());
+        const GenericPropertyType *propertyType = catalog ? catalog->FindPropertyType(key) : nullptr;
+        const Price *object = propertyType ? ClientArticleMgr(factory).FindPrice(price) : nullptr;
+        if (const GenericProperty *value = object ? object->FindProperty(key) : nullptr) {
+            TakePropertySettings(*propertyType, language.lankeyi, rule);
+            column = 5;
+            propertyRow = value->GetData();
+            property = true;
+        }
+    } else if (mark.plhfield == 'A' || mark.plhfield == 'B' || mark.plhfield == 'C') {
         label = LanguageMgr(factory).GetPriceFieldTranslation(document->GetKtyKey().ktykeyi, 4, language.lankeyi);
         if (label.IsEmpty())
             label = GetTextById(ppar::Text(4, 24));
@@ -194,9 +213,18 @@ int32_t PlhPropertyInfo::ReadPriceProperty(const PlhMark &mark, Document *docume
     const int32_t number = price.prsartkeyi;
     const int16_t priceNumber = price.prsnums;
     Completion how;
-    how.rowClassId = kPriceRows;
-    how.columnCount = prsData().ColumnCount();
+    how.rowClassId = property ? kPropertyValueRows : kPriceRows;
+    how.columnCount = property ? pflData().ColumnCount() : prsData().ColumnCount();
     how.ownKey = &price;
+    const pflKeyObj ownValue(propertyRow.pflobjkeyi, propertyRow.pfltyps, propertyRow.pflvarkeyi,
+                             propertyRow.pflosckeyi, propertyRow.pflptykeyi);
+    if (property) {
+        how.ownKey = &ownValue;
+        how.appendIn = [propertyRow](int32_t variant) -> ZTDataSet2 * {
+            return new pflKeyObj(propertyRow.pflobjkeyi, propertyRow.pfltyps, variant, propertyRow.pflosckeyi,
+                                 propertyRow.pflptykeyi);
+        };
+    }
     how.ownVariant = price.prskavkeyi;
     how.keyIn = [number, priceNumber](int32_t variant) -> ZTDataSet2 * {
         return new prsKeyObj(number, variant, priceNumber);

@@ -101,6 +101,9 @@ INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc, prsvf1c) 
 INSERT INTO pty (ptykeyi, ptyktykeyi, ptymnukeys, ptyucakeyi, ptyptykeyi, ptybezc, ptyotys, ptytyps, ptyflgi, ptylens, ptyscos, ptyppdc, ptyhiss, ptyinac, ptynums) VALUES (21319701, 1, 0, 0, 0, 'Harvest', 170, 1, 4, 0, 0, '', 0, '', 1);
 INSERT INTO poz (pozobjkeyi, pozmtys, pozptykeyi, poznums) VALUES (21319001, 230, 21319701, 1);
 INSERT INTO pfl (pflobjkeyi, pfltyps, pflvarkeyi, pflosckeyi, pflptykeyi, pflfldc) VALUES (21319011, 170, 110, 0, 21319701, 'early');
+INSERT INTO pty (ptykeyi, ptyktykeyi, ptymnukeys, ptyucakeyi, ptyptykeyi, ptybezc, ptyotys, ptytyps, ptyflgi, ptylens, ptyscos, ptyppdc, ptyhiss, ptyinac, ptynums) VALUES (21319702, 1, 0, 0, 0, 'Packing', 211, 1, 0, 40, 0, '', 0, '', 2);
+INSERT INTO poz (pozobjkeyi, pozmtys, pozptykeyi, poznums) VALUES (21319201, 220, 21319702, 1);
+INSERT INTO pfl (pflobjkeyi, pfltyps, pflvarkeyi, pflosckeyi, pflptykeyi, pflfldc) VALUES (21319301, 211, 110, 1, 21319702, 'boxed');
 INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums, aezbprc, aezbpoc, aezimpc, aezdlad) VALUES (21319011, 110, 21319301, 0, 1, NULL, NULL, NULL, NULL);
 INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, protyps) VALUES (21319012, 110, 11, 'Plums', 1, 1, 1, 21319002, 0, 0);
 )");
@@ -298,6 +301,21 @@ TEST_F(PlhPropertyInfoTest, ArticleAndPriceLettersReachTheVariantsTheirRowsExist
         EXPECT_EQ(Keys(info.targetVariants), c.targets);
         EXPECT_EQ(info.targetKeys.GetCount(), int32_t(c.targets.size()));
     }
+    PlhMark packing('2', PlhMark::kExtensionField);
+    packing.extkey = 21319702;
+    PlhPropertyInfo property(app.get());
+    ASSERT_EQ(property.ReadPriceProperty(packing, document, prsKeyObj(kCrate, kBase, 1), 0, language, variants), 0)
+        << log.All();
+    EXPECT_EQ(property.rowClassId, PlhPropertyInfo::kPropertyValueRows);
+    EXPECT_EQ(property.maxLength, 40);
+    EXPECT_EQ(Keys(property.targetVariants), (std::vector<int32_t>{kBase, kSouth}));
+    ASSERT_EQ(property.targetKeys.GetCount(), 2);
+    const auto *valueKey = dynamic_cast<const pflKeyObj *>(property.targetKeys.GetAt(1));
+    ASSERT_NE(valueKey, nullptr);
+    EXPECT_EQ(valueKey->pfltyps, 211);
+    EXPECT_EQ(valueKey->pflvarkeyi, kSouth);
+    EXPECT_EQ(valueKey->pflosckeyi, 1);
+
     PlhPropertyInfo unused(app.get());
     ASSERT_EQ(unused.ReadPriceProperty(PlhMark('2', 'b'), document, prsKeyObj(kCrate, kBase, 1), 0, language,
                                        variants),
