@@ -226,7 +226,7 @@ TEST_F(PlhPropertyInfoTest, TheElementLettersGiveTheirColumnsLimitsAndRights) {
     PlhPropertyInfo property(app.get());
     ASSERT_EQ(property.ReadElementProperty(harvest, document, proKeyObj(kPears, kBase), language, variants), 0)
         << log.All();
-    EXPECT_EQ(S(property.label), S(GetTextById((4 << 16) | 63)) + u": Harvest");
+    EXPECT_EQ(S(property.label), u"Property: Harvest");
     EXPECT_EQ(property.rowClassId, PlhPropertyInfo::kPropertyValueRows);
     EXPECT_EQ(property.column, 5);
     EXPECT_EQ(property.maxLength, 2000);
