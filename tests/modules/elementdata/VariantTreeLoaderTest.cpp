@@ -2,6 +2,7 @@
 // the folder "Inland" (with the group "Hills") and the group "Shore", the group "Loose" filed
 // nowhere, and "Peaks" whose one variant type is not offered. "Coast" is in two groups.
 #include "modules/elementdata/VariantTreeLoader.h"
+#include "modules/elementdata/VariantTreeCtrlData.h"
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjHashTable.h"
@@ -11,6 +12,7 @@
 #include "base/core/value/LBObjArr.h"
 #include "datamodel/adcData.h"
 #include "datamodel/hirData.h"
+#include "tests/base/io/file/MemoryTree.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/TestText.h"
 #include "tests/support/TextApp.h"
@@ -165,6 +167,80 @@ TEST_F(VariantTreeLoaderTest, BranchesCollectTheOfferedTypesBelowThemOnce) {
     EXPECT_EQ(Collected(adcKeyObj(kHills)), (std::set<int32_t>{kCoast}));
     EXPECT_EQ(Collected(adcKeyObj(kPeaks)), std::set<int32_t>{});
     EXPECT_EQ(Collected(VariantTreeKvtKey(kNorth, 500, kShore)), std::set<int32_t>{});
+}
+
+std::set<int32_t> KeySet(const ZTKeyArr &keys) {
+    std::set<int32_t> out;
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        out.insert(keys.GetAt(i));
+    return out;
+}
+
+TEST_F(VariantTreeLoaderTest, TheControllerChoosesKeysFromRowsAndTheFixedTypesAreAlwaysChosen) {
+    memorytree::MemoryTree tree;
+    VariantTreeCtrlData controller(&nodes, loader.get());
+    tree.SetMultiSelect(1);
+    tree.SetController(&controller);
+    ZTObjArr offered, preselected, fixed;
+    for (int32_t key : {kNorth, kSouth, kCoast, kSolo})
+        ASSERT_EQ(offered.Add(kvtKeyObj(key)), 0);
+    ASSERT_EQ(preselected.Add(kvtKeyObj(kCoast)), 0);
+    ASSERT_EQ(fixed.Add(kvtKeyObj(kSolo)), 0);
+    ASSERT_EQ(controller.Load(ktyKeyObj(kType), cltKeyObj(0), offered, preselected, fixed), 0) << log.All();
+    EXPECT_EQ(tree.Texts(0), (std::vector<std::u16string>{u"Variant groups", u"All variants"}));
+
+    // The preselection opens "All variants" and selects its rows of the chosen types only.
+    const int32_t all = tree.ChildNamed(0, u"All variants"), groups = tree.ChildNamed(0, u"Variant groups");
+    EXPECT_TRUE(tree.IsExpanded(all));
+    EXPECT_FALSE(tree.IsExpanded(groups));
+    EXPECT_TRUE(tree.IsNodeSelected(tree.ChildNamed(all, u"coast")));
+    EXPECT_TRUE(tree.IsNodeSelected(tree.ChildNamed(all, u"Solo")));
+    EXPECT_FALSE(tree.IsNodeSelected(tree.ChildNamed(all, u"North")));
+    ZTKeyArr keys;
+    ASSERT_EQ(controller.GetSelectedKeys(keys), 0);
+    EXPECT_EQ(KeySet(keys), (std::set<int32_t>{kCoast, kSolo}));
+
+    // "coast" chosen in two groups and under "All variants" comes back once; the fixed type is
+    // chosen although its row is not selected; the rows of open branches stand for the keys.
+    tree.DeselectAll();
+    tree.ExpandNode(groups);
+    const int32_t regions = tree.ChildNamed(groups, u"Regions");
+    tree.ExpandNode(regions);
+    const int32_t shore = tree.ChildNamed(regions, u"Shore"), inland = tree.ChildNamed(regions, u"Inland");
+    tree.ExpandNode(shore);
+    tree.ExpandNode(inland);
+    const int32_t hills = tree.ChildNamed(inland, u"Hills");
+    tree.ExpandNode(hills);
+    for (int32_t row : {tree.ChildNamed(shore, u"coast"), tree.ChildNamed(hills, u"coast"), tree.ChildNamed(all, u"coast")})
+        tree.SetNodeSelected(row, 1);
+    ZTKeyArr rows;
+    controller.CollectSelection(&rows);
+    ASSERT_EQ(controller.GetSelectedKeys(keys), 0);
+    EXPECT_EQ(keys.GetCount(), 2);
+    EXPECT_EQ(KeySet(keys), (std::set<int32_t>{kCoast, kSolo}));
+    EXPECT_EQ(KeySet(rows), (std::set<int32_t>{tree.ChildNamed(shore, u"coast"), tree.ChildNamed(hills, u"coast"),
+                                               tree.ChildNamed(all, u"coast"), tree.ChildNamed(all, u"Solo")}));
+
+    // A branch row stands for every offered type below it.
+    tree.DeselectAll();
+    tree.SetNodeSelected(regions, 1);
+    EXPECT_EQ(controller.GetSingleSelectedGroupNode(), regions);
+    controller.CollectSelection(nullptr);
+    ASSERT_EQ(controller.GetSelectedKeys(keys), 0);
+    EXPECT_EQ(KeySet(keys), (std::set<int32_t>{kNorth, kCoast, kSolo}));
+    tree.SetNodeSelected(tree.ChildNamed(all, u"South"), 1);
+    EXPECT_EQ(controller.GetSingleSelectedGroupNode(), -1) << "two rows";
+
+    ZTKeyArr under;
+    controller.GetTypeNodesUnder(shore, under);
+    EXPECT_EQ(KeySet(under), (std::set<int32_t>{tree.ChildNamed(shore, u"coast"), tree.ChildNamed(shore, u"North")}));
+
+    // Setting keys selects their rows in the open branches.
+    ZTKeyArr wanted;
+    ASSERT_EQ(wanted.Add(kNorth), 0);
+    ASSERT_EQ(controller.SetSelectedKeys(wanted), 0);
+    EXPECT_EQ(tree.GetSelectedNodeCount(), 2) << "under the shore and under all variants";
+    EXPECT_TRUE(tree.IsNodeSelected(tree.ChildNamed(shore, u"North")));
 }
 
 } // namespace variant_tree_loader_test
