@@ -33,7 +33,7 @@ public:
     [[nodiscard]] int32_t GetSelectedKeys(ZTKeyArr &out) const { return out.CopyFrom(m_selectedKeys); }
     [[nodiscard]] int32_t SetSelectedKeys(const ZTKeyArr &keys);
     // The variant-type rows for the keys below the row, in open branches only. 0.
-    int32_t FindTypeNodes(const ZTKeyArr &keys, int32_t parentRow, ZTKeyArr &rows);
+    [[nodiscard]] int32_t FindTypeNodes(const ZTKeyArr &keys, int32_t parentRow, ZTKeyArr &rows);
     void SelectTypeNodes(const ZTKeyArr &keys, int32_t parentRow);
 
     const ZTKeyArr &FixedKeys() const { return m_fixedKeys; }
