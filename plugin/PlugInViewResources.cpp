@@ -34,6 +34,7 @@
 #include "modules/elementlists/ElementListViews.h"
 // The element and article data module's dialogs.
 #include "modules/elementdata/ElementDataViews.h"
+#include "modules/elementdata/ElementLifecycleViews.h"
 // The raster palettes.
 #include "modules/raster/palettes/RasterPaletteViews.h"
 #include "modules/raster/editors/RasterEditorViews.h"
@@ -57,6 +58,7 @@ const char *PlugInViewResources() {
                                  RasterEditorViewResources(), GridViewResources(),
                                  RkpPageViewResources(), DocSynchStatsViewResources(),
                                  DocSynchDialogViewResources(), ElementDataViewResources(),
+                                 ElementLifecycleViewResources(),
                                  SettingsViewResources(), EditIndexDialogViewResources(),
                                  GenerateIndexDialogViewResources(), IndexPaletteViewResources(),
                                  ReplaceAssetViewResources(), ElementBrowserViewResources()}) {
