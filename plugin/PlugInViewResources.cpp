@@ -16,6 +16,8 @@
 #include "modules/templateui/TemplateDialogViews.h"
 // The element search palette.
 #include "modules/browser/ElementBrowserViewResources.h"
+// The element module's dialogs.
+#include "modules/browser/ElementDialogViews.h"
 // The documents palette and its dialogs.
 #include "modules/docpalette/dialogs/DocDialogViews.h"
 #include "modules/documents/catchwords/DlgEditIndex.h"
@@ -59,7 +61,8 @@ const char *PlugInViewResources() {
                                  DocSynchDialogViewResources(), ElementDataViewResources(),
                                  SettingsViewResources(), EditIndexDialogViewResources(),
                                  GenerateIndexDialogViewResources(), IndexPaletteViewResources(),
-                                 ReplaceAssetViewResources(), ElementBrowserViewResources()}) {
+                                 ReplaceAssetViewResources(), ElementBrowserViewResources(),
+                                 ElementDialogViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

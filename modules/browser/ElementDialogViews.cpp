@@ -1,0 +1,26 @@
+#include "modules/browser/ElementDialogViews.h"
+
+namespace {
+
+// OK and Cancel carry the framework's ids 0x602 and 0x603.
+constexpr const char kElementDialogViews[] =
+    // The position numbering dialog: the range above the list, the moves beside it.
+    "view 20059\n"
+    "dialog 0xAD33B class 0xAD0F0 frame 0 0 520 420 text \"Position numbering\"\n"
+    "  statictext 0xAD516 frame 15 12 110 30 text \"Page range:\"\n"
+    "  popup 0xAD517 frame 115 10 260 30\n"
+    "  statictext 0xAD518 frame 275 12 370 30 text \"New position:\"\n"
+    "  edit 0xAD519 frame 375 10 425 30\n"
+    "  button 0xAD51C frame 435 10 505 30 text \"Set\"\n"
+    "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0\n"
+    "  panel 0xAD515 class 0xAD001 frame 15 40 470 370\n"
+    "  imagebutton 0xAD51A frame 480 150 502 172\n"
+    "  imagebutton 0xAD51B frame 480 180 502 202\n"
+    "  button 0x603 frame 325 385 405 405 text \"Cancel\"\n"
+    "  button 0x602 frame 420 385 500 405 text \"OK\"\n";
+
+} // namespace
+
+const char *ElementDialogViewResources() {
+    return kElementDialogViews;
+}
