@@ -200,25 +200,6 @@ int32_t ModElement::HasSimilarElementService() {
     return factory && similar_elements::ServiceAddress(*factory, address) == 0 && address.GetLength() > 0 ? 1 : 0;
 }
 
-int32_t ModElement::CopyComponentForElement(const IxUIDRef &document, Document &context, const proKeyObj &target,
-                                            const komKeyObj &source, int32_t sourceHasVariant,
-                                            int32_t placeAfterwards, const ZTRealPoint *point, int32_t placement,
-                                            ZTObjArr &newComponents, int32_t &copyToAll, int32_t &placeInAll) {
-    (void)document;
-    (void)context;
-    (void)target;
-    (void)source;
-    (void)sourceHasVariant;
-    (void)placeAfterwards;
-    (void)point;
-    (void)placement;
-    (void)newComponents;
-    (void)copyToAll;
-    (void)placeInAll;
-    // The cross-variant copy is not part of this module yet; nothing was copied.
-    return VESKNGERR_MGR_NOT_AVAILABLE;
-}
-
 int32_t ModElement::GetElementCluster(const proData &element, int32_t &cluster) {
     cluster = 0;
     DataModelFactory *factory = Factory();
