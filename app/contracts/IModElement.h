@@ -22,6 +22,10 @@ public:
     // 1 when the central configuration names the services' address the similar-element search
     // calls.
     virtual int32_t HasSimilarElementService() = 0;
+    // The elements the service finds like the element, shown as the element browser's result
+    // list; "No similar elements found." when there are none. The service's or the address's code;
+    // without the browser palette the answer is dropped.
+    [[nodiscard]] virtual int32_t SearchSimilarElements(const proKeyObj &element) = 0;
     // A copy of the source component made for the target element (in all its project variants
     // when copyToAll ends 1) and, when placeAfterwards is set, the first copy placed at the point;
     // the keys made are appended to newComponents. copyToAll and placeInAll are in and out: -1 is

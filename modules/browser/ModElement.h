@@ -42,6 +42,7 @@ public:
 
     [[nodiscard]] int32_t NumberPositions(const IxUIDRef &document) override;
     int32_t HasSimilarElementService() override;
+    [[nodiscard]] int32_t SearchSimilarElements(const proKeyObj &element) override;
     [[nodiscard]] int32_t CopyComponentForElement(const IxUIDRef &document, Document &context,
                                                   const proKeyObj &target, const komKeyObj &source,
                                                   int32_t sourceHasVariant, int32_t placeAfterwards,
