@@ -17,7 +17,14 @@ constexpr const char kElementDialogViews[] =
     "  imagebutton 0xAD51A frame 480 150 502 172\n"
     "  imagebutton 0xAD51B frame 480 180 502 202\n"
     "  button 0x603 frame 325 385 405 405 text \"Cancel\"\n"
-    "  button 0x602 frame 420 385 500 405 text \"OK\"\n";
+    "  button 0x602 frame 420 385 500 405 text \"OK\"\n"
+    // The fields to clear in a copy.
+    "view 20109\n"
+    "dialog 0xAD36D class 0xAD0F0 frame 0 0 300 380 text \"Fields\"\n"
+    "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0\n"
+    "  panel 0xAD515 class 0xAD001 frame 15 15 285 325\n"
+    "  button 0x603 frame 110 340 190 360 text \"Cancel\"\n"
+    "  button 0x602 frame 205 340 285 360 text \"OK\"\n";
 
 } // namespace
 
