@@ -8,6 +8,7 @@ class IxUIDRef;
 class ZTObjArr;
 class ZTRealPoint;
 class ZTRealRect;
+class ZTWString;
 class komKeyObj;
 class ktyKeyObj;
 class proData;
@@ -47,6 +48,9 @@ public:
     // Keeps the proData rows whose project the user may use within the project type; no type,
     // no allowed project or a failed query keeps none. The rights manager's code.
     [[nodiscard]] virtual int32_t FilterByCatalogTypeRights(const ktyKeyObj &catalogType, ZTObjArr &elements) = 0;
+    // The web-preview service's preview of the elements (proKeyObj) under the named template; the
+    // addresses it answers are not kept. The manager's code.
+    [[nodiscard]] virtual int32_t RequestWebPreview(const ZTWString &templateName, const ZTObjArr &elements) = 0;
     // Shows (non-zero) or hides the web-template list palette when it exists; always 0.
     [[nodiscard]] virtual int32_t ShowWebPreviewList(int32_t show) = 0;
     // The bounds of what the element browser drags; the getter answers 1 when they are all 0.
