@@ -26,7 +26,9 @@
 #include "managers/objects/Element.h"
 #include "modules/browser/ElementDialogViews.h"
 #include "modules/browser/ModElement.h"
+#include "ix/core/IxAlert.h"
 #include "tests/app/ui/SelectionUser.h"
+#include "tests/host/HostTestPlugin.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/managers/domain/OpenDocuments.h"
 #include "tests/managers/objects/DomainDoubles.h"
@@ -216,6 +218,37 @@ TEST_F(DlgPosNumberTest, ARefusedRightShowsTheListButLetsNothingMove) {
         EXPECT_EQ(ok, c.ok);
         EXPECT_EQ(down, c.ok);
     }
+}
+
+// A front document that is no database document: no range, OK off, the missing document told
+// once; the module then leaves the flyer's numbers alone.
+TEST_F(DlgPosNumberTest, WithoutADatabaseDocumentNothingIsOfferedAndNothingChanges) {
+    IDataBase *plain = ui.host.NewDocument("Plain");
+    ASSERT_NE(plain, nullptr);
+    ui.host.FrontDocument(plain);
+    IxUIDRef other;
+    ASSERT_TRUE(IxDocUtils::GetFrontDocument(other));
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &hosttest::AlertHookRecorder::Hook};
+    hosttest::AlertHookRecorder::Questions().clear();
+    const int32_t before = Number(kPumpkins);
+    std::vector<std::u16string> captions = {u"unread"};
+    bool ok = true;
+    ui.Step([&](IWindow *window) {
+        captions = Captions(window);
+        ok = Enabled(window, kOk);
+        // OK is pressed even where it is off: nothing may come of it.
+        dialoghost::Click(window, kOk);
+        if (window->IsOpen())
+            dialoghost::Click(window, kCancel);
+    });
+    ModElement module;
+    module.SetApp(&ui.app);
+    EXPECT_EQ(module.NumberPositions(other), 0);
+    EXPECT_TRUE(captions.empty());
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(hosttest::AlertHookRecorder::Questions().size(), 1u);
+    EXPECT_EQ(Number(kPumpkins), before);
+    EXPECT_EQ(IxDocUtils::IsModified(other), 0);
 }
 
 // The user moves the raster offer behind the pumpkins with the typed position; only OK after a
