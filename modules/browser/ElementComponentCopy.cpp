@@ -122,9 +122,11 @@ int32_t ModElement::ReadCopyTextAllVariants(int32_t &copyToAll) {
         return 0;
     const ZTWString before = ini->GetSection();
     ZTDiscard(ini->SetSection(ZTWString(u"DlgCreateCopyText")), "an unknown section reads no key");
-    int32_t value = 0;
-    if (ini->GetLong(ZTWString(u"CopyInAllVariants"), value, 0) > 0)
-        copyToAll = value ? 1 : 0;
+    // The copy-text dialog stores its boxes as "y" and "n"; read as a number both would be off.
+    int32_t value = -1;
+    ZTDiscard(ini->GetBool(ZTWString(u"CopyInAllVariants"), value, -1), "a missing key leaves it undecided");
+    if (value >= 0)
+        copyToAll = value;
     ZTDiscard(ini->SetSection(before), "the section it had before");
     return 0;
 }

@@ -4,6 +4,9 @@
 #include "modules/browser/ModElement.h"
 
 #include "app/core/AppTxtHand.h"
+#include "app/core/UiConfigSeam.h"
+#include "app/ui/UiIniConfig.h"
+#include "base/core/misc/ConfigW.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTObjectBlob.h"
@@ -35,6 +38,7 @@
 #include "tests/managers/domain/ComponentSession.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +79,8 @@ protected:
             values.replace(values.find("prokavkeyi"), 10, std::to_string(variant));
             Sql("INSERT INTO pro (" + columns + ") SELECT " + values + " FROM pro WHERE prokeyi = 11100102 AND prokavkeyi = 11100011");
         }
+        // The pear text is a copy text (no image link); only an undecided copy asks what that means.
+        Sql("UPDATE kom SET komlf1i = 0 WHERE komkeyi = 11100203");
         CopyLayout(kStoryLayout, kText, kBase);
         CopyLayout(kGroupLayout, kText, kNorth);
         CopyLayout(kStoryLayout, kGroup, 0);
@@ -152,6 +158,7 @@ protected:
     testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
     testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
     AppTxtHand texts;
+    testsupport::TempFolder folder{"vesk-component-copy"};
     IxModuleManager modules;
     std::unique_ptr<ModCompUI> components;
     ModElement module;
@@ -224,6 +231,36 @@ TEST_F(ElementComponentCopyTest, TheCopiesFollowTheVariantTypesOrTheOneSourceVar
                       c.crossType == 0 && variant == kNorth ? northLayout : baseLayout);
         }
     }
+}
+
+// An undecided copy of a copy text follows what the copy-text dialog stored; without a stored
+// choice it stays undecided and only the element's own variant gets a copy.
+TEST_F(ElementComponentCopyTest, ACopyTextTakesTheCopyTextDialogsStoredChoice) {
+    ASSERT_TRUE(folder.Ok());
+    ConfigW ini((folder.Path() + "/VeskCS.ini").c_str());
+    ui.app.SetConfig(&ini);
+    testsupport::ScopedSlot<UiConfigMaker> maker{UiConfigMakerSlot, &MakeUiIniConfig};
+    CrossVariantType(0);
+    struct Case {
+        const char *stored;
+        int32_t copyToAll;
+        std::vector<int32_t> variants;
+    };
+    for (const Case &c : {Case{"y", 1, {kBase, kNorth}}, Case{"n", 0, {kBase}}, Case{"", -1, {kBase}}}) {
+        SCOPED_TRACE(c.stored);
+        ini.m_section = ZTString("DlgCreateCopyText");
+        ASSERT_NE(ini.SetString("CopyInAllVariants", c.stored), 0);
+        ZTObjArr made;
+        int32_t copyToAll = -1;
+        ASSERT_EQ(Copy(proKeyObj(kFigs, kBase), komKeyObj(kText, kBase), copyToAll, made), 0) << log.All();
+        std::vector<int32_t> variants;
+        for (const auto &key : Keys(made))
+            variants.push_back(key.second);
+        EXPECT_EQ(variants, c.variants);
+        EXPECT_EQ(copyToAll, c.copyToAll);
+        EXPECT_TRUE(hosttest::AlertHookRecorder::Questions().empty());
+    }
+    ui.app.SetConfig(nullptr);
 }
 
 // A component of no project variant is copied once, without a variant, whatever copyToAll says.
