@@ -16,6 +16,8 @@
 #include "modules/templateui/TemplateDialogViews.h"
 // The element search palette.
 #include "modules/browser/ElementBrowserViewResources.h"
+// The element module's dialogs.
+#include "modules/browser/ElementDialogViews.h"
 // The documents palette and its dialogs.
 #include "modules/docpalette/dialogs/DocDialogViews.h"
 #include "modules/documents/catchwords/DlgEditIndex.h"
@@ -61,7 +63,8 @@ const char *PlugInViewResources() {
                                  ElementLifecycleViewResources(),
                                  SettingsViewResources(), EditIndexDialogViewResources(),
                                  GenerateIndexDialogViewResources(), IndexPaletteViewResources(),
-                                 ReplaceAssetViewResources(), ElementBrowserViewResources()}) {
+                                 ReplaceAssetViewResources(), ElementBrowserViewResources(),
+                                 ElementDialogViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

@@ -5,7 +5,9 @@
 #include <cstdint>
 
 class Document;
+class IxLayObj;
 class IxUIDRef;
+class ZTBitMapRef;
 class ZTKeyArr;
 class ZTObjArr;
 class ZTRealPoint;
@@ -79,6 +81,17 @@ public:
     [[nodiscard]] virtual int32_t CreateComponent(const IxUIDRef &target, Document *document, const proKeyObj &element,
                                                   const artKeyObj &article, const komData &row, int32_t forceDialog,
                                                   ZTObjArr *created, const ZTRealRect *rectangle) = 0;
+
+    // New components of the element in its project variant (variant 0 for a row without one) made
+    // from the row, the layout (null: none) and the thumbnail through the make command, one undo
+    // step. A first copy gets a new identity and a name not yet used on the element; a further
+    // copy (first 0) keeps the row's component key for another variant. placement is the callers'
+    // and changes nothing here. The new keys are appended to created (may be null); nothing is
+    // made without the element.
+    [[nodiscard]] virtual int32_t MakeComponentFromLayout(const IxUIDRef &target, Document &document,
+                                                          const proKeyObj &element, const komData &row,
+                                                          const IxLayObj *layout, const ZTBitMapRef &thumbnail,
+                                                          int32_t placement, ZTObjArr *created, int32_t first) = 0;
 
     // A new asset component of the element (and article) showing the image, named after the image
     // (unique among the element's components, at most 80 characters), through CreateComponent.

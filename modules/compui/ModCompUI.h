@@ -97,6 +97,10 @@ public:
 
     [[nodiscard]] int32_t CreateImageComponent(const IxUIDRef &target, Document *document, const proKeyObj &element,
                                                const artKeyObj &article, int32_t image) override;
+    [[nodiscard]] int32_t MakeComponentFromLayout(const IxUIDRef &target, Document &document, const proKeyObj &element,
+                                                  const komData &row, const IxLayObj *layout,
+                                                  const ZTBitMapRef &thumbnail, int32_t placement, ZTObjArr *created,
+                                                  int32_t first) override;
 
     int32_t IsSelectAfterPlacement() const override { return m_selectAfterPlacement; }
     int32_t IsZOrderChecking() const override { return m_zOrderChecking; }
