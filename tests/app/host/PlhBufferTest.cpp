@@ -3,14 +3,18 @@
 // pears; the run is read into the buffer and put in again for the apples as one undoable command,
 // its marks pointed at the apples and filled from their rows. The refusals (edges inside a
 // placeholder, runs of two articles or members or of none, the same article, logout) and the
-// placing command on its own are looked at.
+// placing command on its own are looked at. Core text on the same story: its state at the
+// selection, marking (table edges snapping) and unmarking with the context record following.
 #include "app/core/FrontDocumentSeam.h"
 #include "base/core/container/ZTObjArr.h"
+#include "app/contracts/InternetTextContext.h"
 #include "datamodel/artData.h"
 #include "host/core/InLayoutFacadeRoutines.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "host/values/records/InternetMark.h"
 #include "host/values/records/KomMark.h"
+#include "host/values/records/TableMark.h"
 #include "host/values/records/PlhMark.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/objects/IxHostKind.h"
@@ -28,6 +32,7 @@
 #include "modules/context/ModContext.h"
 #include "modules/fields/CmdPutStoryIntoDoc.h"
 #include "modules/fields/ModField.h"
+#include "modules/fieldsui/CoreText.h"
 #include "modules/fieldsui/ModPlhBuffer.h"
 #include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/HostTools.h"
@@ -128,8 +133,8 @@ protected:
     }
 
     // A frame whose story is the segments' text, each segment with a mark under a placeholder,
-    // the whole inside the stand's component mark.
-    void MakeStory(const std::vector<std::pair<std::u16string, PlhMark>> &segments) {
+    // the whole (or its first componentLength characters) inside the stand's component mark.
+    void MakeStory(const std::vector<std::pair<std::u16string, PlhMark>> &segments, int32_t componentLength = -1) {
         db = marks.host.driver.NewDocument("flyer");
         ASSERT_NE(db, nullptr);
         frame = marks.host.driver.TextFrame(db, marks.host.driver.LayerOf(db), PMRect(0, 0, 600, 600));
@@ -142,7 +147,9 @@ protected:
         }
         ASSERT_TRUE(marks.host.driver.SetStoryText(db, story, text));
         KomMark component(kComponent, kFruitStand, kVariant);
-        ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), 0, static_cast<int32_t>(text.size()), component), 0);
+        ASSERT_EQ(IxMarkTextUtils::CreateMark(
+                      Story(), 0, componentLength < 0 ? static_cast<int32_t>(text.size()) : componentLength, component),
+                  0);
         for (size_t i = 0; i < segments.size(); ++i) {
             if (segments[i].second.plhtype == 0)
                 continue;
@@ -368,6 +375,127 @@ TEST_F(PlhBufferTest, ThePlacingCommandUpdatesTheFrame) {
     placing->SetDocumentObject(flyer);
     ASSERT_EQ(IxCmdUtils::ProcessCommand(Doc(), placing), 0) << log.All();
     EXPECT_EQ(Text(), "Goods; Williams pears, 2,99 | end");
+}
+
+} // namespace plh_buffer_test
+
+namespace plh_buffer_test {
+
+class CoreTextTest : public PlhBufferTest {
+protected:
+    // "Intro core body | other text": the first component over [0,17), a second over [17,27), core
+    // text over [6,10).
+    void MakeCoreStory() {
+        MakeStory({{u"Intro core body | other text", PlhMark()}}, 17);
+        ASSERT_FALSE(HasFatalFailure());
+        KomMark second(kComponent + 1, kFruitStand, kVariant);
+        ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), 17, 10, second), 0);
+        InternetMark core(1);
+        ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), 6, 4, core), 0);
+    }
+    // The internet marks of the story as [start, end) pairs.
+    std::vector<std::pair<int32_t, int32_t>> Cores() {
+        std::vector<std::pair<int32_t, int32_t>> out;
+        for (int32_t position = 0;;) {
+            InternetMark mark;
+            int32_t start = 0, end = 0;
+            if (!IxMarkTextUtils::GetNextMark(Story(), position, start, end, mark) || end <= position)
+                break;
+            out.push_back({start, end});
+            position = end;
+        }
+        return out;
+    }
+    std::pair<int32_t, int32_t> Context() {
+        InternetTextContext record;
+        context.GetInternetTextContext(record);
+        return {record.m_marked, record.m_markable};
+    }
+};
+
+TEST_F(CoreTextTest, TheStateFollowsTheSelection) {
+    MakeCoreStory();
+    ASSERT_FALSE(HasFatalFailure());
+    const struct {
+        int32_t start, end;
+        int32_t marked, markable;
+    } cases[] = {
+        {6, 10, 1, 0},  // the core text itself
+        {8, 12, 1, 0},  // overlapping it
+        {2, 6, 0, 1},   // touching it at its start only
+        {10, 14, 0, 1}, // touching it at its end only
+        {8, 8, 1, 0},   // a caret inside it
+        {3, 3, 0, 0},   // a caret is never markable
+        {12, 20, 0, 0}, // from one component into the other
+        {18, 24, 0, 1}, // inside the second component
+    };
+    for (const auto &c : cases) {
+        Select(c.start, c.end);
+        int32_t markable = -1;
+        EXPECT_EQ(GetCoreTextState(markable), c.marked) << c.start << "-" << c.end;
+        EXPECT_EQ(markable, c.markable) << c.start << "-" << c.end;
+    }
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kSelectionTool);
+    Select(6, 10);
+    int32_t markable = -1;
+    EXPECT_EQ(GetCoreTextState(markable), 0);
+    EXPECT_EQ(markable, 0);
+}
+
+// Marking at the selection makes it core text and the context (1, 0); unmarking a selection
+// inside it removes the whole run and gives (0, 1); with nothing to unmark the context stays.
+TEST_F(CoreTextTest, MarkingAndUnmarkingAtTheSelection) {
+    MakeCoreStory();
+    ASSERT_FALSE(HasFatalFailure());
+    Select(18, 23);
+    ASSERT_EQ(MarkCoreTextAtSelection(&context), 0);
+    using Ranges = std::vector<std::pair<int32_t, int32_t>>;
+    EXPECT_EQ(Cores(), (Ranges{{6, 10}, {18, 23}}));
+    EXPECT_EQ(Context(), std::make_pair(1, 0));
+    int32_t markable = -1;
+    EXPECT_EQ(GetCoreTextState(markable), 1);
+
+    Select(7, 8);
+    ASSERT_EQ(UnmarkCoreTextAtSelection(&context), 0);
+    EXPECT_EQ(Cores(), (Ranges{{18, 23}}));
+    EXPECT_EQ(Context(), std::make_pair(0, 1));
+
+    Select(0, 3);
+    EXPECT_EQ(MarkCoreTextAtSelection(&context), 0);
+    Select(12, 14);
+    ASSERT_EQ(UnmarkCoreTextAtSelection(&context), 0);
+    EXPECT_EQ(Cores(), (Ranges{{0, 3}, {18, 23}}));
+    EXPECT_EQ(Context(), std::make_pair(1, 0));
+
+    // An empty selection marks nothing; unmarking takes the core text around the caret.
+    Select(20, 20);
+    EXPECT_EQ(MarkCoreTextAtSelection(&context), 0);
+    EXPECT_EQ(Cores(), (Ranges{{0, 3}, {18, 23}}));
+    EXPECT_EQ(UnmarkCoreTextAtSelection(&context), 0);
+    EXPECT_EQ(Cores(), (Ranges{{0, 3}}));
+}
+
+// An edge inside a table's text goes to the nearer table edge, to its start at equal distance.
+TEST_F(CoreTextTest, EdgesInsideATableSnapToItsEdges) {
+    const struct {
+        int32_t start, end;
+        int32_t markedStart, markedEnd;
+    } cases[] = {
+        {12, 19, 10, 20}, // both edges inside
+        {15, 25, 10, 25}, // equal distance: the start
+        {5, 18, 5, 20},   // the end nearer the table's end
+        {5, 12, 5, 10},   // the end nearer the table's start
+        {2, 8, 2, 8},     // outside the table
+    };
+    for (const auto &c : cases) {
+        MakeStory({{u"0123456789abcdefghijklmnopqrst", PlhMark()}});
+        ASSERT_FALSE(HasFatalFailure());
+        TableMark table(0, 1, 2);
+        ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), 10, 10, table), 0);
+        ASSERT_EQ(MarkCoreText(Frame(), Story(), c.start, c.end - c.start, &context), 0);
+        using Ranges = std::vector<std::pair<int32_t, int32_t>>;
+        EXPECT_EQ(Cores(), (Ranges{{c.markedStart, c.markedEnd}})) << c.start << "-" << c.end;
+    }
 }
 
 } // namespace plh_buffer_test
