@@ -10,7 +10,13 @@
 #include "ix/objects/IxInterchangeRoutines.h"
 #include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxStory.h"
+#include "host/values/records/PlhMark.h"
+#include "interchange/aic/text/AicTextTemplates.h"
+#include "modules/fields/FeaturePointRows.h"
 #include "modules/fields/ModFeaturePoint.h"
+#include "tables/document/TDTxtEle3.h"
+#include "tables/document/TDTxtRow3.h"
+#include "tables/document/_TDTxtRowArr3.h"
 #include "tests/modules/support/CentralConfigFixture.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
@@ -19,6 +25,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace mod_feature_point_test {
 
@@ -127,6 +135,90 @@ TEST(FeaturePointTrimTest, ATrailingDelimiterIsRemovedBehindTags) {
         ModFeaturePoint::TrimTrailingDelimiter(text, ZTWString(c.delimiter.c_str()));
         EXPECT_EQ(U(text), c.trimmed) << std::string(c.text.begin(), c.text.end());
     }
+}
+
+PlhMark FeatureMark(int32_t feature, int32_t article) {
+    PlhMark mark('B', 'A');
+    mark.ftykeyi = feature;
+    mark.artkeyi = article;
+    return mark;
+}
+
+// New rows from template texts holding markup characters and a delimiter " & " read back as the
+// very texts around their placeholders: nothing of them is taken for markup.
+TEST_F(FeaturePointDelimiterTest, NewRowsReadBackWithTheirTextsAsText) {
+    FeaturePointSeparators separators{ZTWString(u" &amp; "), ZTWString(u" "), ZTWString(u"Top: ")};
+    _TDTxtRowArr3 rows;
+    PlhMark articleText('3', 'L');
+    articleText.artkeyi = 7;
+    PlhMark price('4', 'A');
+    price.artkeyi = 7;
+    price.prsnums = 1;
+    ASSERT_EQ(AppendFeatureRow(rows, separators, FeatureMark(3, 7), ZTWString(u"<b>"), ZTWString(u" \"cm\""), true),
+              0);
+    ASSERT_EQ(AppendPriceRow(rows, separators, articleText, ZTWString(u""), ZTWString(u":"), price, ZTWString(u"$<"),
+                             ZTWString(u">"), false),
+              0);
+    ASSERT_EQ(rows.GetCount(), 2);
+    EXPECT_TRUE(RowHasFeaturePointMark(*rows.GetLine(0)));
+    EXPECT_TRUE(RowHasFeaturePointMark(*rows.GetLine(1)));
+
+    ZTWString text = AicStoryBegin();
+    bool pending = true;
+    ZTWString pendingEnd;
+    for (int32_t i = 0; i < rows.GetCount(); ++i)
+        ASSERT_EQ(AppendRowText(text, *rows.GetLine(i), false, pending, pendingEnd), 0);
+    text += pendingEnd;
+    text += AicStoryEnd();
+    IxStory story;
+    ASSERT_EQ(StoryFromXMLText(text, story, 1, 1, 0), 0) << std::string(U(text).begin(), U(text).end());
+    EXPECT_EQ(U(story.GetText()), u"Top: <b>. \"cm\" & .: $<.>");
+    std::vector<std::pair<int32_t, char>> marks;
+    for (int32_t position = 0;;) {
+        PlhMark mark;
+        int32_t start = 0, length = 0;
+        if (!story.FindNextMark(position, start, length, mark) || start < position)
+            break;
+        marks.push_back({start, mark.plhtype});
+        position = start + (length > 0 ? length : 1);
+    }
+    const std::vector<std::pair<int32_t, char>> expected = {{8, 'B'}, {17, '3'}, {22, '4'}};
+    EXPECT_EQ(marks, expected);
+}
+
+// Rows read from a frame: the paragraph texts open the first row and close the paragraph when a
+// row ends it; a row kept open leaves out its end; a line feed does not end the paragraph.
+TEST(FeaturePointRowTextTest, ParagraphTextsFramePendingRows) {
+    TDTxtRow3 first, second;
+    first.StartText = ZTWString(u"<p>");
+    first.EndText = ZTWString(u"</p>");
+    first.Prefix = ZTWString(u"a");
+    first.LineEndChar = u'\n';
+    second.StartText = ZTWString(u"<q>");
+    second.EndText = ZTWString(u"</q>");
+    second.Prefix = ZTWString(u"b");
+    second.LineEndChar = u'\r';
+    const struct {
+        bool keepSecondOpen;
+        std::u16string text;
+        bool pendingAfter;
+    } cases[] = {
+        {false, u"<p>a\u2028b\u2029</p>", true},
+        {true, u"<p>a\u2028b", false},
+    };
+    for (const auto &c : cases) {
+        ZTWString out;
+        bool pending = true;
+        ZTWString pendingEnd;
+        ASSERT_EQ(AppendRowText(out, first, false, pending, pendingEnd), 0);
+        EXPECT_FALSE(pending);
+        ASSERT_EQ(AppendRowText(out, second, c.keepSecondOpen, pending, pendingEnd), 0);
+        EXPECT_EQ(U(out), c.text);
+        EXPECT_EQ(pending, c.pendingAfter);
+    }
+    TDTxtRow3 plain;
+    plain.Prefix = ZTWString(u"text");
+    EXPECT_FALSE(RowHasFeaturePointMark(plain));
 }
 
 } // namespace mod_feature_point_test
