@@ -9,6 +9,8 @@
 #include "base/core/container/ZTObjArr.h"
 #include "app/contracts/InternetTextContext.h"
 #include "datamodel/artData.h"
+#include "datamodel/komData.h"
+#include "datamodel/proData.h"
 #include "host/core/InLayoutFacadeRoutines.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InTextUtilsStyleRoutines.h"
@@ -73,9 +75,17 @@ Document *g_document = nullptr;
 Document *TheDocument(DataModelFactory *, const IxUIDRef &) {
     return g_document;
 }
+// The element of the selection's component: the test's.
+int32_t g_selectedElement = 0;
+int32_t SelectedComponent(DataModelFactory *, const IxUIDRef &, proKeyObj &element, komKeyObj &component) {
+    element = proKeyObj(g_selectedElement, 18900200);
+    component = komKeyObj();
+    return g_selectedElement != 0 ? 1 : 0;
+}
 FrontDocumentRoutines BufferRoutines() {
     FrontDocumentRoutines routines{};
     routines.getDocDbContext = TheDocument;
+    routines.getSelectionComponent = SelectedComponent;
     return routines;
 }
 
@@ -127,6 +137,7 @@ protected:
     }
     void TearDown() override {
         g_document = nullptr;
+        g_selectedElement = 0;
         buffer.reset();
         fields.reset();
         EditorSession::TearDown();
@@ -146,7 +157,7 @@ protected:
             text += segment.first;
         }
         ASSERT_TRUE(marks.host.driver.SetStoryText(db, story, text));
-        KomMark component(kComponent, kFruitStand, kVariant);
+        KomMark component(kComponent, componentElement, kVariant);
         ASSERT_EQ(IxMarkTextUtils::CreateMark(
                       Story(), 0, componentLength < 0 ? static_cast<int32_t>(text.size()) : componentLength, component),
                   0);
@@ -193,6 +204,8 @@ protected:
     testsupport::ScopedSlot<IxTextUtilsHost> textUtils{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
     testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
     ModContext context;
+    // The element the component mark of the story names.
+    int32_t componentElement = kFruitStand;
     std::unique_ptr<ModField> fields;
     std::unique_ptr<ModPlhBuffer> buffer;
     Document *flyer = nullptr;
@@ -318,6 +331,65 @@ TEST_F(PlhBufferTest, ReadingRefusesEdgesInsidePlaceholdersAndMixedRuns) {
     hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kSelectionTool);
     Select(2, 7);
     EXPECT_FALSE(buffer->CanReadTablePart());
+}
+
+// A run of one group member's placeholders goes in again for the context element's place among
+// the members of the group at the selection; the same member, an element outside the group or a
+// selection outside any group is refused.
+TEST_F(PlhBufferTest, ARunOfOneMemberGoesInAgainForAnother) {
+    constexpr int32_t kBreakfastSet = 18901300, kCoffeeBeans = 18901301, kCroissants = 18901302;
+    componentElement = kBreakfastSet;
+    MakeStory({{u"Set ", PlhMark()}, {u"m0", Member(0)}, {u" | end", PlhMark()}});
+    ASSERT_FALSE(HasFatalFailure());
+    // The group held by the managers, as an open document holding it does.
+    Document *groupDocument = nullptr;
+    ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), proKeyObj(kBreakfastSet, kVariant),
+                                                       nullptr, &groupDocument, 2, 63),
+              0)
+        << log.All();
+    Select(4, 6);
+    ASSERT_EQ(buffer->ReadTablePart(), 0) << log.All();
+    EXPECT_EQ(buffer->GetBufferedArticle(), -1);
+    EXPECT_EQ(buffer->GetBufferedPart(), 0);
+    const struct {
+        int32_t group, element;
+        int32_t index;
+    } cases[] = {
+        {kBreakfastSet, kCroissants, 1},
+        {kBreakfastSet, kCoffeeBeans, 0},
+        {kBreakfastSet, kFruitStand, -1},
+        {kFruitStand, kCroissants, -1},
+        {0, kCroissants, -1},
+    };
+    for (const auto &c : cases) {
+        g_selectedElement = c.group;
+        ZTObjArr products;
+        ASSERT_EQ(products.Add(proKeyObj(c.element, kVariant)), 0);
+        context.SetProducts(products);
+        Select(12, 12);
+        EXPECT_EQ(buffer->GetCurrentPartIndex(), c.index) << c.group << " " << c.element;
+        EXPECT_EQ(buffer->CanInsertTablePart(), c.index > 0) << c.group << " " << c.element;
+    }
+    g_selectedElement = kBreakfastSet;
+    ZTObjArr croissants;
+    ASSERT_EQ(croissants.Add(proKeyObj(kCroissants, kVariant)), 0);
+    context.SetProducts(croissants);
+    Select(12, 12);
+    ASSERT_TRUE(buffer->CanInsertTablePart());
+    ASSERT_EQ(buffer->InsertTablePart(Doc()), 0) << log.All();
+    std::vector<int16_t> members;
+    for (int32_t position = 0;;) {
+        PlhMark mark;
+        int32_t start = 0, end = 0, error = 0;
+        if (!IxMarkTextUtils::FindNextMark(Story(), position, start, end, mark, error) || start < position)
+            break;
+        EXPECT_EQ(mark.plhtype, '+');
+        members.push_back(mark.progrp);
+        position = end > start ? end : start + 1;
+    }
+    EXPECT_EQ(members, (std::vector<int16_t>{0, 1})) << Text();
+    // Each member placeholder shows its member's name with the template's prefix.
+    EXPECT_EQ(Text(), "Set Stand: Coffee beans | endStand: Croissants");
 }
 
 // Putting the run in again: refused for the article it came from, without a single current
