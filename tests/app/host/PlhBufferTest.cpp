@@ -6,6 +6,8 @@
 // placing command on its own are looked at. Core text on the same story: its state at the
 // selection, marking (table edges snapping) and unmarking with the context record following.
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/ModuleMakerSlots.h"
+#include "plugin/VeskStartup.h"
 #include "base/core/container/ZTObjArr.h"
 #include "app/contracts/InternetTextContext.h"
 #include "datamodel/artData.h"
@@ -221,6 +223,17 @@ std::vector<std::pair<std::u16string, PlhMark>> PearsRun() {
             {u", ", PlhMark()},
             {u"0,00", Keyed('4', 'A', kPears, 1)},
             {u" | end", PlhMark()}};
+}
+
+TEST(PlhBufferStartupTest, StartUpMakesTheBufferModuleWithItsContract) {
+    VeskStartup();
+    ModuleMaker maker = ModPlhBufferMakerSlot.Get();
+    VeskShutdown();
+    ASSERT_NE(maker, nullptr);
+    std::unique_ptr<ModVeskLayoutBase> made(maker());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetModuleId(), 1036);
+    EXPECT_NE(dynamic_cast<IModPlhBuffer *>(made.get()), nullptr);
 }
 
 // The pears' run read and put in at the end for the apples: a copy whose marks name the apples,
