@@ -8,9 +8,12 @@
 #include "datamodel/dokData.h"
 #include "datamodel/kavData.h"
 #include "host/values/records/PlhMark.h"
+#include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxTextUtils.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxMarkTextUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/plhData.h"
 #include "managers/proxies/CentralConfig.h"
@@ -173,6 +176,25 @@ int32_t ModFieldUI::InsertMark(const IxUIDRef &document, const PlhMark &mark) {
         return rc;
     ZTDiscard(IxTextUtils::SetTextSelection(story, newEnd, newEnd), "the caret is the user's convenience");
     return 0;
+}
+
+int32_t ModFieldUI::ConvertToPlainText(const IxUIDRef &document, const IxUIDRef &story, int32_t start, int32_t end) {
+    int32_t rc = 0;
+    for (int32_t position = start; rc == 0;) {
+        PlhMark mark;
+        int32_t markStart = 0, markEnd = 0;
+        if (!IxMarkTextUtils::GetNextMark(story, position, markStart, markEnd, mark) || markStart >= end ||
+            markEnd <= position)
+            break;
+        // A record left empty removes the marks of its kind over the range; no character moves.
+        PlhMark none;
+        rc = IxMarkTextUtils::CreateMark(story, markStart, markEnd - markStart, none);
+        position = markEnd > markStart ? markEnd : markStart + 1;
+    }
+    IxDocUtils::RefreshDocument(document);
+    if (rc)
+        IxErrorAlert(rc);
+    return rc;
 }
 
 ModVeskLayoutBase *MakeModFieldUI() {

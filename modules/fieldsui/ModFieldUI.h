@@ -24,6 +24,11 @@ public:
                                    int32_t page, const ZTWString *tableText) override;
     [[nodiscard]] int32_t InsertMark(const IxUIDRef &document, const PlhMark &mark) override;
 
+    // Every placeholder that begins in [start, end) of the story becomes plain text (its text
+    // stays); the document is redrawn and an error shown. 0 or the first error.
+    [[nodiscard]] int32_t ConvertToPlainText(const IxUIDRef &document, const IxUIDRef &story, int32_t start,
+                                             int32_t end);
+
     // The mark of a field definition with the keys its kind takes (step 2 and 3 of PutField but the
     // pagination kind, which needs the database): 0, or 0xE0002 for a definition naming no kind.
     [[nodiscard]] static int32_t BuildMark(const plhData &definition, int32_t key, int32_t secondValue,

@@ -5,6 +5,7 @@
 // placeholder, runs of two articles or members or of none, the same article, logout) and the
 // placing command on its own are looked at. Core text on the same story: its state at the
 // selection, marking (table edges snapping) and unmarking with the context record following.
+// Placeholders of a range turned into plain text.
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModuleMakerSlots.h"
 #include "plugin/VeskStartup.h"
@@ -37,6 +38,7 @@
 #include "modules/fields/CmdPutStoryIntoDoc.h"
 #include "modules/fields/ModField.h"
 #include "modules/fieldsui/CoreText.h"
+#include "modules/fieldsui/ModFieldUI.h"
 #include "modules/fieldsui/ModPlhBuffer.h"
 #include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/HostTools.h"
@@ -581,6 +583,35 @@ TEST_F(CoreTextTest, EdgesInsideATableSnapToItsEdges) {
         using Ranges = std::vector<std::pair<int32_t, int32_t>>;
         EXPECT_EQ(Cores(), (Ranges{{c.markedStart, c.markedEnd}})) << c.start << "-" << c.end;
     }
+}
+
+} // namespace plh_buffer_test
+
+namespace plh_buffer_test {
+
+// The placeholders that begin inside the range lose their marks, a placeholder reaching past its
+// end too; the text and the component mark stay, later placeholders keep theirs.
+TEST_F(PlhBufferTest, PlaceholdersOfARangeBecomePlainText) {
+    MakeStory({{u"A ", PlhMark()},
+               {u"pears", Keyed('3', 'C', kPears)},
+               {u" ", PlhMark()},
+               {u"apples", Keyed('3', 'C', kCoxApples)},
+               {u" ", PlhMark()},
+               {u"0,00", Keyed('4', 'A', kPears, 1)}});
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string before = Text();
+    ModFieldUI ui(fields.get());
+    ASSERT_EQ(ui.ConvertToPlainText(Doc(), Story(), 0, 10), 0);
+    EXPECT_EQ(Text(), before);
+    const std::vector<Placed> expected = {{"0,00", '4', kPears}};
+    EXPECT_EQ(Placeholders(), expected);
+    KomMark component;
+    int32_t start = -1, end = -1;
+    ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), 3, start, end, component), 1);
+    EXPECT_EQ(component.komkey, kComponent);
+
+    ASSERT_EQ(ui.ConvertToPlainText(Doc(), Story(), 20, 20), 0);
+    EXPECT_EQ(Placeholders(), expected);
 }
 
 } // namespace plh_buffer_test
