@@ -10,8 +10,10 @@
 #include "host/values/records/PlhMark.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxMsgUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
 #include "managers/objects/Document.h"
@@ -23,6 +25,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/fields/CmdPutFieldIntoDoc.h"
 #include "modules/fields/ModField.h"
+#include "platform/sys/Clock.h"
 
 #include <new>
 
@@ -194,6 +197,29 @@ int32_t ModFieldUI::ConvertToPlainText(const IxUIDRef &document, const IxUIDRef 
     IxDocUtils::RefreshDocument(document);
     if (rc)
         IxErrorAlert(rc);
+    return rc;
+}
+
+int32_t ModFieldUI::RunDeferredUpdate() {
+    ModField *fields = Fields();
+    IxUIDRef document;
+    if (!fields || !IxDocUtils::GetFrontDocument(document))
+        return 0;
+    const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
+    DataModelFactory *factory = fields->GetSessionFactory();
+    Document *documentObject = routines.getDocDbContext ? routines.getDocDbContext(factory, document) : nullptr;
+    DocTemplate *docTemplate = documentObject ? documentObject->GetTemplate() : nullptr;
+    if (!documentObject && routines.loadVgbOfObject)
+        docTemplate = routines.loadVgbOfObject(factory, document);
+    IxUIDRefList &frames = fields->GetFramesAwaitingUpdate();
+    if (!docTemplate || frames.GetCount() == 0)
+        return 0;
+    const int32_t due = fields->GetDueTime();
+    if (due != 0 && due >= psys::SecondsSince1970())
+        return IxMsgUtils::PostMessage(kDeferredUpdateMessage, 1, ZTWString());
+    const int32_t rc = fields->StartUpdateFields(document, documentObject, docTemplate, frames, 0, 0);
+    frames.SetSize(0);
+    fields->SetDueTime(0);
     return rc;
 }
 

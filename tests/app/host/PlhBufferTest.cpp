@@ -23,7 +23,9 @@
 #include "host/values/records/PlhMark.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxLayoutFacadeSlot.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
 #include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxTextUtils.h"
@@ -41,6 +43,7 @@
 #include "modules/fieldsui/ModFieldUI.h"
 #include "modules/fieldsui/ModPlhBuffer.h"
 #include "platform/hostsim/ui/HostSelection.h"
+#include "platform/sys/Clock.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "tests/app/host/FieldHostSession.h"
 #include "tests/support/DemoSession.h"
@@ -207,6 +210,7 @@ protected:
     testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
     testsupport::ScopedSlot<IxTextUtilsHost> textUtils{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
     testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
     ModContext context;
     // The element the component mark of the story names.
     int32_t componentElement = kFruitStand;
@@ -612,6 +616,39 @@ TEST_F(PlhBufferTest, PlaceholdersOfARangeBecomePlainText) {
 
     ASSERT_EQ(ui.ConvertToPlainText(Doc(), Story(), 20, 20), 0);
     EXPECT_EQ(Placeholders(), expected);
+}
+
+} // namespace plh_buffer_test
+
+namespace plh_buffer_test {
+
+// Frames noted after a text edit wait until their due time has passed, then their placeholders
+// are renewed once and the list and due time are cleared; with nothing noted nothing happens.
+TEST_F(PlhBufferTest, TheDeferredUpdateWaitsForItsDueTime) {
+    MakeStory(PearsRun());
+    ASSERT_FALSE(HasFatalFailure());
+    constexpr int64_t kNow = 1800000000;
+    struct PinnedClock {
+        ~PinnedClock() { psys::ClearWallClockOverride(); }
+    } pinned;
+    psys::SetWallClockOverride(kNow, 0);
+    ModFieldUI ui(fields.get());
+    EXPECT_EQ(ui.RunDeferredUpdate(), 0);
+    EXPECT_EQ(Text(), "Goods old name, 0,00 | end");
+
+    ASSERT_EQ(fields->AddTextFrame(Frame()), 0);
+    fields->SetDueTime(static_cast<int32_t>(kNow + 5));
+    for (const int64_t seconds : {kNow, kNow + 5}) {
+        psys::SetWallClockOverride(seconds, 0);
+        EXPECT_EQ(ui.RunDeferredUpdate(), 0) << seconds;
+        EXPECT_EQ(Text(), "Goods old name, 0,00 | end") << seconds;
+        EXPECT_EQ(fields->GetFramesAwaitingUpdate().GetCount(), 1) << seconds;
+    }
+    psys::SetWallClockOverride(kNow + 6, 0);
+    EXPECT_EQ(ui.RunDeferredUpdate(), 0) << log.All();
+    EXPECT_EQ(Text(), "Goods Williams pears, 2,99 | end");
+    EXPECT_EQ(fields->GetFramesAwaitingUpdate().GetCount(), 0);
+    EXPECT_EQ(fields->GetDueTime(), 0);
 }
 
 } // namespace plh_buffer_test
