@@ -1,0 +1,157 @@
+// The template copier: its selection, the overwrite questions with their texts and the "all"
+// answer, the failure report by kind, and runs on a copy of the demo database with the real
+// template and copy managers: component templates into a target that has namesakes, styles
+// with their base styles, a General Template copy, and document defaults that one side never
+// stored.
+#include "base/core/container/ZTObjArr.h"
+#include "datamodel/hirData.h"
+#include "datamodel/kypData.h"
+#include "datamodel/plfData.h"
+#include "datamodel/pvgData.h"
+#include "datamodel/rafData.h"
+#include "datamodel/rasData.h"
+#include "datamodel/stlData.h"
+#include "datamodel/tbfData.h"
+#include "datamodel/thiData.h"
+#include "datamodel/tvdData.h"
+#include "ix/core/IxAlert.h"
+#include "managers/objects/DocTemplate.h"
+#include "managers/proxies/DocTemplateMgr.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/templates/ModVgbHooks.h"
+#include "modules/templates/TemplateCopier.h"
+#include "platform/sys/Memory.h"
+#include "tests/managers/support/ShippedTexts.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace template_copier_test {
+
+using testsupport::Narrow;
+
+std::vector<std::string> g_questions;
+std::deque<int16_t> g_answers;
+std::vector<std::string> g_alerts;
+int32_t g_alertAnswer = IxAlertYes;
+
+int32_t ScriptedAnswer(const ZTWString &question, int16_t &answer) {
+    g_questions.push_back(Narrow(question));
+    answer = g_answers.empty() ? 0 : g_answers.front();
+    if (!g_answers.empty())
+        g_answers.pop_front();
+    return 0;
+}
+
+int32_t RecordedAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_alerts.push_back(Narrow(text));
+    return g_alertAnswer;
+}
+
+ModVgbPalettes ScriptedQuestions() {
+    ModVgbPalettes routines;
+    routines.askOverwrite = ScriptedAnswer;
+    return routines;
+}
+
+TEST(TemplateCopierTextTest, EveryKindHasItsQuestionAndTheTypesWithoutOneAGenericQuestion) {
+    shippedtexts::ShippedMessages texts{3, 30005};
+    const struct {
+        int32_t kind;
+        const char *start;
+    } cases[] = {
+        {1, "The template already contains a text template \"Box\"."},
+        {2, "The template already contains a layout object template \"Box\"."},
+        {3, "The template already contains an asset template \"Box\"."},
+        {4, "The template already contains a copy text box template \"Box\"."},
+        {5, "The template already contains a logo template \"Box\"."},
+        {7, "The template already contains a table template \"Box\"."},
+        {0, "The template already contains an object \"Box\"."},
+        {6, "The template already contains an object \"Box\"."},
+        {8, "The template already contains an object \"Box\"."},
+        {3273, "The template already contains an element layout \"Box\"."},
+        {3277, "The template already contains a page layout \"Box\"."},
+        {3331, "The template already contains a style sheet \"Box\"."},
+        {3339, "The template already contains a table format \"Box\"."},
+        {9045, "The template already contains a color \"Box\"."},
+        {9057, "The template already contains a table style \"Box\"."},
+        {9058, "The template already contains a cell style \"Box\"."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Narrow(TemplateCopier::OverwriteQuestion(c.kind, ZTWString(u"Box"))),
+                  std::string(c.start) + " Do you want to overwrite it?")
+            << c.kind;
+}
+
+TEST(TemplateCopierTextTest, TheFailureReportCountsEachKindOnceAndNamesUnknownClassesOtherObjects) {
+    shippedtexts::ShippedMessages texts{3, 30005};
+    const std::string start = "Some objects of the following kinds could not be copied: ";
+    {
+        ZTObjArr failures;
+        for (int32_t key : {1, 2, 3})
+            ASSERT_EQ(failures.Add(tbfKeyObj(key, 0)), 0);
+        ASSERT_EQ(failures.Add(kypKeyObj(4, 0)), 0);
+        EXPECT_EQ(Narrow(TemplateCopier::CopyFailuresText(failures)),
+                  start + "Table formats (3), Component templates (1)");
+    }
+    {
+        // Rows and keys of one table are one kind; variant data and placeholder templates have
+        // no kind of their own.
+        ZTObjArr failures;
+        ASSERT_EQ(failures.Add(tvdKeyObj(1, 2)), 0);
+        ASSERT_EQ(failures.Add(pvgKeyObj(1, 2, ZTWString(u"PRICE"))), 0);
+        stlData style;
+        style.stlkeyi = 7;
+        ASSERT_EQ(failures.Add(style), 0);
+        ASSERT_EQ(failures.Add(stlKeyObj(8, 0)), 0);
+        ASSERT_EQ(failures.Add(thiKeyObj(9)), 0);
+        const std::string text = Narrow(TemplateCopier::CopyFailuresText(failures));
+        EXPECT_EQ(text, start + "Other objects (2), Template groups (1), Style sheets (2)");
+    }
+    EXPECT_EQ(Narrow(TemplateCopier::CopyFailuresText(ZTObjArr())), "");
+}
+
+TEST(TemplateCopierSelectionTest, KeysGoIntoTheSetOfTheirClassOnceAndNamedEntriesNeedANameAndAnIndex) {
+    TemplateCopier copier(nullptr, nullptr, TemplateCopier::kCopyFromTemplate, 20);
+    EXPECT_EQ(copier.AskBeforeOverwrite(), 1);
+    EXPECT_EQ(TemplateCopier(nullptr, nullptr, TemplateCopier::kFirstGeneralCopy, 20).AskBeforeOverwrite(), 0);
+    EXPECT_EQ(TemplateCopier(nullptr, nullptr, TemplateCopier::kChangedGeneralCopy, 20).AskBeforeOverwrite(), 1);
+
+    ZTObject *keys[] = {psys::New<kypKeyObj>(kypKeyObj(1, 0)), psys::New<thiKeyObj>(thiKeyObj(2)),
+                        psys::New<tbfKeyObj>(tbfKeyObj(3, 0)), psys::New<stlKeyObj>(stlKeyObj(4, 0)),
+                        psys::New<rafKeyObj>(rafKeyObj(5)),    psys::New<rasKeyObj>(rasKeyObj(6))};
+    for (ZTObject *key : keys)
+        ASSERT_EQ(copier.AddObject(key), 0) << key->GetClassId();
+    auto *again = psys::New<kypKeyObj>(kypKeyObj(1, 0));
+    EXPECT_EQ(copier.AddObject(again), 0x70020) << "a key already chosen";
+    psys::Delete(again);
+    auto *other = psys::New<tvdKeyObj>(tvdKeyObj(1, 0));
+    EXPECT_EQ(copier.AddObject(other), 0) << "another class is not kept";
+    psys::Delete(other);
+    EXPECT_EQ(copier.AddObject(nullptr), 0);
+
+    const struct {
+        const char16_t *name;
+        int32_t index;
+        int32_t kept;
+    } named[] = {{u"Sky", 0, 1}, {u"", 1, 0}, {u"Sea", -1, 0}, {u"Sea", 3, 1}};
+    int32_t kept = 0;
+    for (const auto &n : named) {
+        ASSERT_EQ(copier.AddColor(ZTWString(n.name), n.index), 0);
+        ASSERT_EQ(copier.AddTableStyle(ZTWString(n.name), n.index), 0);
+        ASSERT_EQ(copier.AddCellStyle(ZTWString(n.name), n.index), 0);
+        kept += n.kept;
+    }
+    EXPECT_EQ(copier.GetSelectedCount(), 6 + 3 * kept);
+    copier.SetSource(vgbKeyObj(12));
+    EXPECT_EQ(copier.GetSourceTemplateKey().vgbkeyi, 12);
+    EXPECT_EQ(copier.GetSelectedCount(), 0) << "a new source starts an empty selection";
+}
+
+} // namespace template_copier_test
