@@ -14,6 +14,7 @@
 #include "datamodel/tbfData.h"
 #include "datamodel/thiData.h"
 #include "datamodel/tvdData.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "ix/core/IxAlert.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/proxies/DocTemplateMgr.h"
@@ -152,6 +153,103 @@ TEST(TemplateCopierSelectionTest, KeysGoIntoTheSetOfTheirClassOnceAndNamedEntrie
     copier.SetSource(vgbKeyObj(12));
     EXPECT_EQ(copier.GetSourceTemplateKey().vgbkeyi, 12);
     EXPECT_EQ(copier.GetSelectedCount(), 0) << "a new source starts an empty selection";
+}
+
+// The whole source (12200020) and the copy target (12200011) of the demo's copy rows; the test's
+// copy gives the source a second text template and a layout object template named like the
+// first text template, and the target two text templates of the source's names.
+class TemplateCopierRunTest : public demosession::EditorSession {
+protected:
+    static constexpr int32_t kSource = 12200020, kTarget = 12200011;
+
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        g_questions.clear();
+        g_answers.clear();
+        g_alerts.clear();
+        g_alertAnswer = IxAlertYes;
+        const std::string columns = "INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, "
+                                    "kyptyps, kyplf1i, kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, "
+                                    "kyppfls, kypifls, kypbfls, kypnlbc, kypovrc) VALUES ";
+        Sql(columns + "(12200031, 0, 12200020, 0, 12200022, 'Whole tag', 1, 0, 0, 0, '', 5, 0, 0, 0, 0, 0, 0, '', ''), "
+                      "(12200032, 0, 12200020, 0, 0, 'Whole price box', 2, 0, 0, 0, '', 6, 0, 0, 0, 0, 0, 0, '', ''), "
+                      "(12200130, 0, 12200011, 0, 0, 'Whole price box', 1, 0, 0, 0, '', 7, 0, 0, 0, 0, 0, 0, '', ''), "
+                      "(12200131, 0, 12200011, 0, 0, 'Whole tag', 1, 0, 0, 0, '', 8, 0, 0, 0, 0, 0, 0, '', '')");
+        // Every template has its layout and thumbnail.
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (12200031, 1, 0, X'0A0B'), "
+            "(12200032, 1, 0, X'0C0D'), (12200130, 1, 0, X'0E0F'), (12200131, 1, 0, X'1011')");
+        Sql("INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) VALUES (12200031, 4, 0, X'89504E47'), "
+            "(12200032, 4, 0, X'89504E47'), (12200130, 4, 0, X'89504E47'), (12200131, 4, 0, X'89504E47')");
+    }
+    void TearDown() override {
+        if (target)
+            ZTDiscard(DocTemplateMgr(factory).ReleaseTemplate(vgbKeyObj(kTarget), 1), "the test's copy goes");
+        EditorSession::TearDown();
+    }
+    void OpenTarget() {
+        ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTarget), 1, nullptr, &target), 0) << log.All();
+        ASSERT_NE(target, nullptr);
+    }
+    void ChooseTemplates(TemplateCopier &copier) {
+        copier.SetSource(vgbKeyObj(kSource));
+        for (int32_t key : {12200030, 12200031, 12200032})
+            ASSERT_EQ(copier.AddObject(psys::New<kypKeyObj>(kypKeyObj(key, 0))), 0);
+    }
+    // key:type:layout of the target's templates by name and type; the layout shows whose it is.
+    std::string TargetTemplates() {
+        return Text("SELECT group_concat(t, ' ') FROM (SELECT DISTINCT kypbezc || ':' || kyptyps || ':' || "
+                    "hex(bloblob) AS t FROM kyp LEFT JOIN blo ON bloobjkeyi = kypkeyi AND blotyps = 1 "
+                    "WHERE kypvgbkeyi = 12200011 ORDER BY kypbezc, kyptyps)");
+    }
+    std::string KeyOf(const char *name, int type) {
+        return Text("SELECT group_concat(DISTINCT kypkeyi) FROM kyp WHERE kypvgbkeyi = 12200011 AND kypbezc = '" +
+                    std::string(name) + "' AND kyptyps = " + std::to_string(type));
+    }
+
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, RecordedAlert};
+    testsupport::ScopedSlot<ModVgbPalettes> questions{ModVgbPalettesSlot, ScriptedQuestions()};
+    shippedtexts::ShippedMessages texts{3, 30005};
+    DocTemplate *target = nullptr;
+};
+
+TEST_F(TemplateCopierRunTest, NamesakesOfTheSameTypeAreAskedForAndDeclinedOnesStayAsTheyWere) {
+    const struct {
+        const char *name;
+        int16_t mode;
+        std::deque<int16_t> answers;
+        size_t questions;
+        const char *target;
+    } cases[] = {
+        {"yes all answers the second text template", TemplateCopier::kCopyFromTemplate, {2}, 1,
+         "Whole price box:1:0102030405 Whole price box:2:0C0D Whole tag:1:0A0B"},
+        {"both declined", TemplateCopier::kCopyFromTemplate, {0, 0}, 2,
+         "Whole price box:1:0E0F Whole price box:2:0C0D Whole tag:1:1011"},
+        {"a first General Template copy asks nothing", TemplateCopier::kFirstGeneralCopy, {}, 0,
+         "Whole price box:1:0102030405 Whole price box:2:0C0D Whole tag:1:0A0B"},
+    };
+    OpenTarget();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql("DELETE FROM kyp WHERE kypvgbkeyi = 12200011 AND kypkeyi NOT IN (12200130, 12200131)");
+        Sql("UPDATE blo SET bloblob = X'0E0F' WHERE bloobjkeyi = 12200130 AND blotyps = 1");
+        Sql("UPDATE blo SET bloblob = X'1011' WHERE bloobjkeyi = 12200131 AND blotyps = 1");
+        ZTDiscard(DocTemplateMgr(factory).ReleaseTemplate(vgbKeyObj(kTarget), 1), "opened again below");
+        OpenTarget();
+        g_questions.clear();
+        g_answers = c.answers;
+        TemplateCopier copier(factory, target, c.mode, 20);
+        ChooseTemplates(copier);
+        ASSERT_EQ(copier.Run(nullptr), 0) << log.All();
+        ASSERT_EQ(g_questions.size(), c.questions);
+        for (const std::string &question : g_questions)
+            EXPECT_NE(question.find("already contains a text template \"Whole "), std::string::npos) << question;
+        EXPECT_EQ(TargetTemplates(), c.target);
+        EXPECT_EQ(KeyOf("Whole price box", 1), "12200130") << "an overwritten template keeps its key";
+        EXPECT_EQ(copier.Changed, 1);
+        EXPECT_EQ(copier.GetSelectedCount(), 3) << "the selection stays for another run";
+    }
 }
 
 } // namespace template_copier_test
