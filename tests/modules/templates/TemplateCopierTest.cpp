@@ -252,4 +252,59 @@ TEST_F(TemplateCopierRunTest, NamesakesOfTheSameTypeAreAskedForAndDeclinedOnesSt
     }
 }
 
+TEST_F(TemplateCopierRunTest, AStyleSheetNamesakeIsAskedForAndAMissingChosenStyleStopsTheRun) {
+    // The copy source 12200010 has "Copy body"; the target gets one of that name.
+    Sql("UPDATE stl SET stlstlb = X'AA' WHERE stlkeyi = 12200040");
+    Sql("INSERT INTO stl (stlkeyi, stlkvtkeyi, stlvgbkeyi, stlbezc, stlcsts, stlstlb) VALUES "
+        "(12200140, 0, 12200011, 'Copy body', 0, X'BB')");
+    const auto targetBody = [&] {
+        return Text("SELECT group_concat(t, ' ') FROM (SELECT stlkeyi || '/' || stlkvtkeyi || ':' || hex(stlstlb) AS t "
+                    "FROM stl WHERE stlvgbkeyi = 12200011 AND stlbezc = 'Copy body' ORDER BY stlkvtkeyi)");
+    };
+    for (const int16_t answer : {int16_t(0), int16_t(1)}) {
+        SCOPED_TRACE(answer);
+        OpenTarget();
+        g_questions.clear();
+        g_answers = {answer};
+        TemplateCopier copier(factory, target, TemplateCopier::kCopyFromTemplate, 20);
+        copier.SetSource(vgbKeyObj(12200010));
+        ASSERT_EQ(copier.AddObject(psys::New<stlKeyObj>(stlKeyObj(12200040, 0))), 0);
+        ASSERT_EQ(copier.Run(nullptr), 0) << log.All();
+        ASSERT_EQ(g_questions.size(), 1u);
+        EXPECT_EQ(g_questions[0],
+                  "The template already contains a style sheet \"Copy body\". Do you want to overwrite it?");
+        // The target keeps its styles per variant type: the copy replaces the variant rows.
+        EXPECT_EQ(targetBody(), answer ? "12200140/0:BB 12200140/12200002:AA 12200140/12200003:AA"
+                                       : "12200140/0:BB 12200140/12200002:BB 12200140/12200003:BB");
+        EXPECT_EQ(copier.StylesCopied, answer ? 1 : 0);
+        ZTDiscard(DocTemplateMgr(factory).ReleaseTemplate(vgbKeyObj(kTarget), 1), "opened again");
+        target = nullptr;
+    }
+    OpenTarget();
+    TemplateCopier copier(factory, target, TemplateCopier::kCopyFromTemplate, 20);
+    copier.SetSource(vgbKeyObj(12200010));
+    ASSERT_EQ(copier.AddObject(psys::New<stlKeyObj>(stlKeyObj(12200049, 0))), 0);
+    EXPECT_EQ(copier.Run(nullptr), VESKNGERR_STL_NOTFOUND);
+    EXPECT_EQ(targetBody(), "12200140/0:BB 12200140/12200002:AA 12200140/12200003:AA") << "nothing written";
+}
+
+// Chosen colours where neither template ever stored its defaults: the templates chosen with
+// them are copied all the same, and the user is told the defaults part was left out.
+TEST_F(TemplateCopierRunTest, WithoutStoredDefaultsOnlyTheColoursAreLeftOutAndTheUserIsTold) {
+    OpenTarget();
+    g_answers = {2};
+    TemplateCopier copier(factory, target, TemplateCopier::kCopyFromTemplate, 20);
+    ChooseTemplates(copier);
+    ASSERT_EQ(copier.AddColor(ZTWString(u"Sky"), 1), 0);
+    ASSERT_EQ(copier.AddTableStyle(ZTWString(u"Price grid"), 0), 0);
+    ASSERT_EQ(copier.Run(nullptr), 0) << log.All();
+    EXPECT_EQ(TargetTemplates(), "Whole price box:1:0102030405 Whole price box:2:0C0D Whole tag:1:0A0B");
+    EXPECT_EQ(copier.DefaultsSkipped, 1);
+    EXPECT_EQ(copier.DefaultsChanged, 0);
+    EXPECT_EQ(copier.Changed, 1);
+    ASSERT_EQ(g_alerts.size(), 1u);
+    EXPECT_NE(g_alerts[0].find("no stored document defaults"), std::string::npos) << g_alerts[0];
+    EXPECT_EQ(Text("SELECT count(*) FROM blo WHERE bloobjkeyi = 12200011 AND blotyps = 0"), "0");
+}
+
 } // namespace template_copier_test
