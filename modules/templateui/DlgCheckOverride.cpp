@@ -1,6 +1,7 @@
 #include "modules/templateui/DlgCheckOverride.h"
 
 #include "app/ui/AttachControls.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxButton.h"
@@ -24,12 +25,12 @@ DlgCheckOverride::DlgCheckOverride(const ZTWString &question, int16_t *answer)
 
 void DlgCheckOverride::CreateControls() {
     m_text = new (std::nothrow) IxStaticText(this, kQuestion, 0);
-    auto *yes = new (std::nothrow) IxButton(this, GetOkButtonId(), kYesText);
-    auto *no = new (std::nothrow) IxButton(this, GetCancelButtonId(), kNoText);
-    auto *all = new (std::nothrow) IxButton(this, kYesAll, kYesAllText);
-    int32_t rc = m_text && yes && no && all ? 0 : ZTErr::ALLOCERR;
+    m_yes = new (std::nothrow) IxButton(this, GetOkButtonId(), kYesText);
+    m_no = new (std::nothrow) IxButton(this, GetCancelButtonId(), kNoText);
+    m_all = new (std::nothrow) IxButton(this, kYesAll, kYesAllText);
+    int32_t rc = m_text && m_yes && m_no && m_all ? 0 : ZTErr::ALLOCERR;
     if (rc == 0)
-        rc = AttachControls({m_text, yes, no, all});
+        rc = AttachControls({m_text, m_yes, m_no, m_all});
     if (rc != 0) {
         m_text = nullptr;
         IxErrorAlert(rc);
@@ -38,8 +39,12 @@ void DlgCheckOverride::CreateControls() {
 }
 
 void DlgCheckOverride::InitControls() {
-    if (m_text)
-        m_text->SetText(m_question);
+    if (!m_text)
+        return;
+    m_text->SetText(m_question);
+    // The answers in the user's language, as the question is.
+    for (IxButton *button : {m_yes, m_no, m_all})
+        button->SetText(GetTextById(button == m_yes ? kYesText : button == m_no ? kNoText : kYesAllText));
 }
 
 void DlgCheckOverride::Answer(int16_t value) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class IxButton;
 class IxStaticText;
 
 class DlgCheckOverride : public IxDialog {
@@ -34,6 +35,9 @@ private:
     ZTWString m_question;
     int16_t *m_answer = nullptr;
     IxStaticText *m_text = nullptr;
+    IxButton *m_yes = nullptr;
+    IxButton *m_no = nullptr;
+    IxButton *m_all = nullptr;
 };
 
 // The question run modally; its own failure, else 0 with the answer set.

@@ -87,6 +87,12 @@
 #include "base/core/container/LBArray64.h"
 #include "datamodel/plfData.h"
 #include "ix/core/IxModuleManager.h"
+#include "app/core/DataSetArrMessage.h"
+#include "app/core/KeyMessage.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
+#include "modules/templates/ModVgbDocDragReceiver.h"
 #include "ix/core/IxSessionData.h"
 #include "managers/objects/PlhFormat.h"
 #include "managers/proxies/PlhFormatMgr.h"
@@ -1248,6 +1254,140 @@ TEST_F(ModVgbOpenHostTest, TheFieldsModulesPlaceholdersReachTheEditorAndATemplat
     ASSERT_EQ(g_editorJobs.size(), 1u);
     EXPECT_EQ(g_editorJobs[0].placeholders.size(), 2u);
     g_fieldModules = nullptr;
+}
+
+IxModuleManager *g_dropModules = nullptr;
+
+// Component templates dragged from the palette onto the open template document: the covered
+// area of three 100 x 50 pt layouts staggered by the default 25 pt, each placed centred on the
+// drop point and moved by the offset; another payload, a template without its row and a
+// database document take nothing.
+TEST_F(ModVgbOpenHostTest, DroppedTemplatesLandStaggeredAroundTheDropPointAndOtherDragsAreLeftAlone) {
+    IxUIDRef doc;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
+    IxModuleManager modules;
+    IxSessionData withModules = IxSessionDataSlot.Get();
+    withModules.moduleManager = [] { return g_dropModules; };
+    testsupport::ScopedSlot<IxSessionData> sessionModules{IxSessionDataSlot, withModules};
+    g_dropModules = &modules;
+    modules.Add(&module);
+    struct Unregister {
+        IxModuleManager &modules;
+        ModVgb &module;
+        ~Unregister() {
+            modules.Remove(&module);
+            g_dropModules = nullptr;
+        }
+    } unregister{modules, module};
+
+    // Both templates' layout: one 100 x 50 pt frame drawn on a scratch page.
+    IDataBase *scratch = host.driver.NewDocument("drawn");
+    const UID page = host.driver.Pages(scratch, host.driver.Spreads(scratch)[0])[0];
+    ZTRealPoint origin;
+    ASSERT_EQ(InLayoutUtils::GetPageOrigin(StorageHost::Handle(scratch, page), origin), 0);
+    IxUIDRefList drawn;
+    ASSERT_EQ(drawn.Add(StorageHost::Handle(scratch, host.driver.TextFrame(scratch, host.driver.LayerOf(scratch),
+                                                                         PMRect(origin.x + 10, origin.y + 10,
+                                                                                origin.x + 110, origin.y + 60)))),
+              0);
+    IxLayObj layout;
+    ASSERT_EQ(IxLayObjUtils::GetLayObj(drawn, layout, 1, 0, nullptr, nullptr), 0);
+    ZTBinary bytes;
+    ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*layout.GetData(), bytes), 0);
+    // The price box is kept per variant type in the open template.
+    const kypKeyObj priceBox(10000030, 10000002), headline(10000031, 0);
+    for (const kypKeyObj &key : {priceBox, headline}) {
+        CompTemplate *stored = ClientCompTemplateMgr(factory).GetCompTemplate(key, 1, 0);
+        ASSERT_NE(stored, nullptr);
+        ASSERT_EQ(stored->WriteContentAndThumbnail(bytes, ZTBitMapRef()), 0);
+    }
+    // The template document in front again.
+    host.driver.CloseDocument(scratch);
+    const auto payload = [](const std::vector<kypKeyObj> &keys) {
+        ZTObjArr list;
+        for (const kypKeyObj &key : keys)
+            EXPECT_EQ(list.Add(key), 0);
+        DataSetArrMessage message(ModVgbDocDragReceiver::kTemplateKeys, list);
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        EXPECT_EQ(writer.Write(message), 0);
+        return buffer;
+    };
+    ModVgbDocDragReceiver receiver(app.get());
+    const auto placedOrigins = [&] {
+        std::map<int32_t, std::pair<double, double>> at;
+        for (int32_t key : {10000030, 10000031}) {
+            IxUIDRefList placed;
+            if (!CompTemplateScanner::FindPlacedTemplate(doc, key, placed))
+                continue;
+            for (int32_t i = 0; i < placed.GetCount(); ++i) {
+                InstSlug slug;
+                EXPECT_EQ(IxSlugUtils::GetSlug(*placed.GetAt(i), slug), 1);
+                IxUIDRefList one;
+                EXPECT_EQ(one.Add(*placed.GetAt(i)), 0);
+                IxLayObj item;
+                EXPECT_EQ(IxLayObjUtils::GetLayObj(one, item, 1, 0, nullptr, nullptr), 0);
+                ZTRealPoint corner;
+                item.GetOrigin(corner, nullptr);
+                at[slug.key] = {corner.x, corner.y};
+            }
+        }
+        return at;
+    };
+
+    const ZTBuffer three = payload({priceBox, headline, priceBox});
+    {
+        IxStorageReader reader(&three);
+        int32_t cursor = 0;
+        EXPECT_EQ(receiver.CanAccept(ZTRealPoint(), reader), 1);
+        EXPECT_EQ(receiver.CanDropAt(ZTRealPoint(), reader, cursor), 1);
+        EXPECT_EQ(cursor, IxLayObjUtils::GetBoxClassId(2)) << "the feedback of a box";
+        ZTRealPoint size;
+        EXPECT_EQ(receiver.GetDropSize(reader, size), 1);
+        EXPECT_DOUBLE_EQ(size.x, 150);
+        EXPECT_DOUBLE_EQ(size.y, 100);
+    }
+    ASSERT_EQ(module.SetNextInstance(vgbKeyObj(10000010), 1), 0);
+    {
+        IxStorageReader reader(&three);
+        EXPECT_EQ(receiver.OnDrop(ZTRealPoint(300, 400), reader), 0) << log.All();
+    }
+    using Corners = std::map<int32_t, std::pair<double, double>>;
+    EXPECT_EQ(placedOrigins(), (Corners{{1, {225, 350}}, {2, {250, 375}}, {3, {275, 400}}}));
+    EXPECT_TRUE(g_asked.empty());
+
+    // A template without its row is skipped; another payload is not this receiver's.
+    const ZTBuffer missing = payload({kypKeyObj(10099999, 0)});
+    KeyMessage group(28, 10000020, 0);
+    ZTBuffer other;
+    {
+        IxStorageWriter writer(&other);
+        ASSERT_EQ(writer.Write(group), 0);
+    }
+    for (const ZTBuffer *buffer : {static_cast<const ZTBuffer *>(&missing), static_cast<const ZTBuffer *>(&other)}) {
+        IxStorageReader reader(buffer);
+        ZTRealPoint size(1, 1);
+        EXPECT_EQ(receiver.GetDropSize(reader, size), 0);
+        EXPECT_EQ(receiver.OnDrop(ZTRealPoint(300, 400), reader), 0);
+    }
+    {
+        IxStorageReader reader(&other);
+        int32_t cursor = 0;
+        EXPECT_EQ(receiver.CanAccept(ZTRealPoint(), reader), 0);
+        EXPECT_EQ(receiver.CanDropAt(ZTRealPoint(), reader, cursor), 0);
+    }
+    EXPECT_EQ(placedOrigins().size(), 3u) << "nothing more placed";
+    EXPECT_TRUE(g_asked.empty()) << "no error shown";
+
+    // The same document as a database document takes no templates.
+    DokSlug database(5, 6, 7, 8, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(doc, database), 0);
+    IxStorageReader reader(&three);
+    int32_t cursor = 0;
+    EXPECT_EQ(receiver.CanAccept(ZTRealPoint(), reader), 0);
+    EXPECT_EQ(receiver.CanDropAt(ZTRealPoint(), reader, cursor), 0);
+    EXPECT_EQ(receiver.OnDrop(ZTRealPoint(300, 400), reader), 0);
+    EXPECT_EQ(placedOrigins().size(), 3u);
 }
 
 } // namespace mod_vgb_open_host_test
