@@ -276,10 +276,10 @@ int32_t TemplateCopier::ReadStoredDefaults(DocTemplate &docTemplate, IxVorgaben 
     return rc == VESKNGERR_BLO_NOTFOUND ? defaults.Clear() : rc;
 }
 
-int32_t TemplateCopier::ReadDestinationDefaults(IxVorgaben &defaults) {
+int32_t TemplateCopier::ReadDefaultsRow(IxVorgaben &defaults, ZTBinary *bytes) {
     bloData row;
     int32_t rc = ClientBloMgr(m_factory).LoadByKey(bloKeyObj(m_destination->GetKey().vgbkeyi, 0, 0), row);
-    if (rc == VESKNGERR_BLO_NOTFOUND)
+    if (rc == VESKNGERR_BLO_NOTFOUND || rc == VESKNGERR_BLO_NOT_IN_DB)
         return defaults.Clear();
     if (rc != 0)
         return rc;
@@ -288,9 +288,18 @@ int32_t TemplateCopier::ReadDestinationDefaults(IxVorgaben &defaults) {
         return 0;
     if ((rc = ReadObjectFromBlob(row.bloblob, *data)) != 0)
         return rc;
+    if (bytes)
+        *bytes = row.bloblob;
+    return 0;
+}
+
+int32_t TemplateCopier::ReadDestinationDefaults(IxVorgaben &defaults) {
+    ZTBinary stored;
+    if (int32_t rc = ReadDefaultsRow(defaults, &stored))
+        return rc;
     psys::Delete(m_previousDefaults);
-    m_previousDefaults = psys::New<ZTBinary>(row.bloblob);
-    return m_previousDefaults ? 0 : ZTErr::ALLOCERR;
+    m_previousDefaults = defaults.IsEmpty() ? nullptr : psys::New<ZTBinary>(stored);
+    return defaults.IsEmpty() || m_previousDefaults ? 0 : ZTErr::ALLOCERR;
 }
 
 int32_t TemplateCopier::CopyDefaults() {

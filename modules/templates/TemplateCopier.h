@@ -135,6 +135,8 @@ private:
     static int32_t ReadStoredDefaults(DocTemplate &docTemplate, IxVorgaben &defaults);
     int32_t CopyDefaults();
     int32_t ReadDestinationDefaults(IxVorgaben &defaults);
+    // The destination's stored defaults as the database holds them; empty when never stored.
+    int32_t ReadDefaultsRow(IxVorgaben &defaults, ZTBinary *bytes = nullptr);
     int32_t CopyColors(const IxVorgaben &source, IxVorgaben &destination, int32_t &touched);
     int32_t StoreDefaults(IxVorgaben &defaults);
     // After a failed copy the defaults stored before are put back; a failure of that is logged.

@@ -424,7 +424,7 @@ void RemoveDeclined(LBArray2 &chosen, const ZTKeyArr &declined) {
 
 int32_t TemplateCopier::CollectColors() {
     IxVorgaben defaults;
-    if (int32_t rc = ReadStoredDefaults(*m_destination, defaults))
+    if (int32_t rc = ReadDefaultsRow(defaults))
         return rc;
     LBArray2 names;
     for (int32_t i = 0; i < defaults.GetColorCount(); ++i)
@@ -449,7 +449,7 @@ int32_t TemplateCopier::CollectColors() {
 
 int32_t TemplateCopier::CollectNamedDefaults(int32_t kind, LBArray2 &chosen) {
     IxVorgaben defaults;
-    if (int32_t rc = ReadStoredDefaults(*m_destination, defaults))
+    if (int32_t rc = ReadDefaultsRow(defaults))
         return rc;
     LBArray2 names;
     if (int32_t rc = kind == kTableStyleKind ? defaults.GetTableStyleNames(names) : defaults.GetCellStyleNames(names))

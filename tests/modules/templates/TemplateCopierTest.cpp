@@ -3,6 +3,27 @@
 // template and copy managers: component templates into a target that has namesakes, styles
 // with their base styles, a General Template copy, and document defaults that one side never
 // stored.
+#include "base/core/object/ZTErrors.h"
+#include "base/core/value/ZTObjectBlob.h"
+#include "datamodel/bloData.h"
+#include "host/document/documents/InDocUtils.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/values/graphics/IxColorInImpl.h"
+#include "host/values/layout/IxVorgabenInImpl.h"
+#include "ix/objects/IxColor.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxVorgaben.h"
+#include "managers/impl/ICopyDocTemplateMgr.h"
+#include "managers/proxies/ClientBloMgr.h"
+#include "managers/proxies/ClientBlobMgr.h"
+#include "platform/hostsim/model/graphics/Swatches.h"
+#include "plugin/VeskStartup.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "tests/host/HostTestPlugin.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "tests/support/HostDriver.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/hirData.h"
 #include "datamodel/kypData.h"
@@ -24,6 +45,7 @@
 #include "platform/sys/Memory.h"
 #include "tests/managers/support/ShippedTexts.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
 
@@ -305,6 +327,125 @@ TEST_F(TemplateCopierRunTest, WithoutStoredDefaultsOnlyTheColoursAreLeftOutAndTh
     ASSERT_EQ(g_alerts.size(), 1u);
     EXPECT_NE(g_alerts[0].find("no stored document defaults"), std::string::npos) << g_alerts[0];
     EXPECT_EQ(Text("SELECT count(*) FROM blo WHERE bloobjkeyi = 12200011 AND blotyps = 0"), "0");
+}
+
+// The recording copy manager of a session whose copy fails after the defaults were stored.
+class FailingCopy : public domaindoubles::Double<ICopyDocTemplateMgr> {
+public:
+    using Double::Double;
+    int32_t PrepareCopy(int32_t, int32_t, int32_t, int32_t, ZTKeyValueMap *) override { return 0; }
+    int32_t AddKeyMappings(int32_t, const ZTDynArr &) override { return 0; }
+    int32_t CopyObjects(const vgbKeyObj *, const vgbKeyObj *, ZTObjArr *objects, int32_t *, int32_t *, ZTObjArr *,
+                        ZTNotify *) override {
+        copied = objects ? objects->GetCount() : 0;
+        return ZTErr::SQL_NOUPD;
+    }
+    int32_t copied = -1;
+};
+
+// Both templates with stored defaults made from host documents: the source's colours Black,
+// Sky and Sea, the target's Black, Sea and Moss.
+class TemplateCopierDefaultsTest : public TemplateCopierRunTest {
+protected:
+    void SetUp() override {
+        TemplateCopierRunTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        StoreDefaults(12200020, {u"Sky", u"Sea"});
+        StoreDefaults(kTarget, {u"Sea", u"Moss"});
+    }
+    void StoreDefaults(int32_t docTemplate, const std::vector<std::u16string> &colours) {
+        IxUIDRef document;
+        ASSERT_EQ(InDocUtils::NewDocument(612, 792, 1, document), 0);
+        IDataBase *db = IxUIDRefToUIDRef(document).GetDataBase();
+        for (const std::u16string &name : colours)
+            ASSERT_NE(hostsim::Swatches::AddColor(db, name, 6, {0.5, 0.2, 0, 0}), kInvalidUID);
+        IxVorgaben defaults(1);
+        ASSERT_EQ(InDocUtils::ReadPresets(document, defaults), 0);
+        ZTBinary bytes;
+        ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*defaults.GetData(), bytes), 0);
+        bloData row;
+        row.bloobjkeyi = docTemplate;
+        row.bloblob = bytes;
+        ASSERT_EQ(ClientBloMgr(factory).UpdateOrInsert(0, row), 0);
+    }
+    std::vector<std::u16string> TargetColours() {
+        bloData row;
+        EXPECT_EQ(ClientBloMgr(factory).LoadByKey(bloKeyObj(kTarget, 0, 0), row), 0);
+        IxVorgaben defaults(1);
+        EXPECT_EQ(ReadObjectFromBlob(row.bloblob, *defaults.GetData()), 0);
+        std::vector<std::u16string> names;
+        for (int32_t i = 0; i < defaults.GetColorCount(); ++i)
+            names.emplace_back(defaults.GetColor(i)->GetName().GetText());
+        return names;
+    }
+
+    // The start-up table's makers: the stored colours are attributes.
+    struct Boot {
+        Boot() { VeskStartup(); }
+        ~Boot() { VeskShutdown(); }
+    } boot;
+    // The start-up table fills the question and alert slots too: the test's own go in again.
+    testsupport::ScopedSlot<ModVgbPalettes> scriptedAgain{ModVgbPalettesSlot, ScriptedQuestions()};
+    testsupport::ScopedSlot<IxAlertHook> alertsAgain{IxAlertHookSlot, RecordedAlert};
+    testsupport::HostDriver host;
+    hosttest::HostSlots slots;
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ScopedSlot<IxImplFamily<IIxVorgaben>> family{IxVorgabenHostSlot, IxVorgabenInImplFamily()};
+    testsupport::ScopedSlot<IxImplFamily<IIxColor>> colourValues{IxColorHostSlot, IxColorInImplFamily()};
+};
+
+TEST_F(TemplateCopierDefaultsTest, ChosenColoursLandAtTheEndOfTheTargetsDefaultsAndADeclinedNamesakeKeepsItsPlace) {
+    using Names = std::vector<std::u16string>;
+    ASSERT_EQ(TargetColours(), (Names{u"Black", u"Sea", u"Moss"}));
+    const struct {
+        const char *name;
+        int16_t answer;
+        Names colours;
+    } cases[] = {
+        {"Sea overwritten", 1, {u"Black", u"Moss", u"Sky", u"Sea"}},
+        {"Sea declined", 0, {u"Black", u"Sea", u"Moss", u"Sky"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreDefaults(kTarget, {u"Sea", u"Moss"});
+        OpenTarget();
+        g_questions.clear();
+        g_answers = {c.answer};
+        TemplateCopier copier(factory, target, TemplateCopier::kCopyFromTemplate, 20);
+        copier.SetSource(vgbKeyObj(12200020));
+        ASSERT_EQ(copier.AddColor(ZTWString(u"Sky"), 1), 0);
+        ASSERT_EQ(copier.AddColor(ZTWString(u"Sea"), 2), 0);
+        ASSERT_EQ(copier.Run(nullptr), 0) << log.All();
+        EXPECT_EQ(g_questions, std::vector<std::string>{
+                                   "The template already contains a color \"Sea\". Do you want to overwrite it?"});
+        EXPECT_EQ(TargetColours(), c.colours);
+        EXPECT_EQ(copier.DefaultsChanged, 1);
+        EXPECT_EQ(copier.Changed, 1);
+        EXPECT_EQ(copier.DefaultsSkipped, 0);
+        ZTDiscard(DocTemplateMgr(factory).ReleaseTemplate(vgbKeyObj(kTarget), 1), "opened again");
+        target = nullptr;
+    }
+}
+
+// The copy of the templates fails after the colours were stored: the target's defaults are put
+// back as they were and the failure is the run's result.
+TEST_F(TemplateCopierDefaultsTest, AFailingCopyPutsTheDefaultsStoredBeforeItBack) {
+    ZTUnknown *model = factory->GetManager(4763);
+    ASSERT_NE(model, nullptr);
+    model->Release();
+    auto *copies = new FailingCopy(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICopyDocTemplateMgr::kInterfaceId, copies), 0);
+    OpenTarget();
+    g_answers = {2};
+    TemplateCopier copier(factory, target, TemplateCopier::kCopyFromTemplate, 20);
+    ChooseTemplates(copier);
+    ASSERT_EQ(copier.AddColor(ZTWString(u"Sky"), 1), 0);
+    EXPECT_EQ(copier.Run(nullptr), ZTErr::SQL_NOUPD);
+    EXPECT_EQ(copies->copied, 3) << "the chosen templates reached the copy";
+    EXPECT_EQ(TargetColours(), (std::vector<std::u16string>{u"Black", u"Sea", u"Moss"}));
+    EXPECT_EQ(copier.DefaultsChanged, 0);
+    EXPECT_EQ(copier.Changed, 0);
 }
 
 } // namespace template_copier_test

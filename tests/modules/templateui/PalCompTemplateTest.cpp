@@ -114,6 +114,12 @@
 
 #include "tests/support/TempFolder.h"
 
+#include "base/core/object/ZTErrors.h"
+#include "managers/domain/templates/CompTemplateMgrImpl.h"
+#include "managers/impl/ICompTemplateMgr.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "tests/managers/objects/DomainDoubles.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -825,6 +831,36 @@ TEST_F(PalCompTemplateCommandsTest, EditWritesTheEditorsRowBackIntoTheTemplate) 
     EXPECT_TRUE(opened);
     EXPECT_EQ(testsupport::Narrow(edited->GetData().kypbezc), "Price label") << "cancelled";
     EXPECT_TRUE(s_asked.empty()) << (s_asked.empty() ? "" : s_asked[0]);
+}
+
+// The template manager of the session whose names list of a template document cannot be read.
+class FailingNameLists : public CompTemplateMgrImpl {
+public:
+    using CompTemplateMgrImpl::CompTemplateMgrImpl;
+    int32_t ListDocTemplateTemplateKeys(const vgbKeyObj &, int32_t, LBArray2 &, int32_t, int32_t) override {
+        return ZTErr::SQL_NOUPD;
+    }
+};
+
+// Edit ends with the names list's own code when that list cannot be read, and a template that
+// is gone is still "not found"; the editor never opens.
+TEST_F(PalCompTemplateCommandsTest, EditPassesOnTheCodeOfANamesListThatCannotBeRead) {
+    ShowTemplate(kNorth);
+    TemplateDocumentInFront();
+    ASSERT_FALSE(HasFatalFailure());
+    ZTUnknown *model = factory->GetManager(4763);
+    ASSERT_NE(model, nullptr);
+    model->Release();
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICompTemplateMgr::kInterfaceId, new FailingNameLists(model)), 0);
+    bool opened = false;
+    ui.Step([&](IWindow *window) {
+        opened = true;
+        uidialoghost::Click(window, kCancel);
+    });
+    EXPECT_EQ(palette->EditTemplate(kypKeyObj(kPriceTag, 0)), ZTErr::SQL_NOUPD);
+    EXPECT_EQ(palette->EditTemplate(kypKeyObj(kPriceTag + 999, 0)), VESKNGERR_KYP_NOTFOUND);
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(Posted().empty());
 }
 
 // With the template documents module: Delete takes the selected templates away through it, after
