@@ -843,7 +843,7 @@ public:
 };
 
 // Edit ends with the names list's own code when that list cannot be read, and a template that
-// is gone is still "not found"; the editor never opens.
+// is gone is still "not found"; the editor never opens and nothing is announced.
 TEST_F(PalCompTemplateCommandsTest, EditPassesOnTheCodeOfANamesListThatCannotBeRead) {
     ShowTemplate(kNorth);
     TemplateDocumentInFront();
@@ -852,14 +852,9 @@ TEST_F(PalCompTemplateCommandsTest, EditPassesOnTheCodeOfANamesListThatCannotBeR
     ASSERT_NE(model, nullptr);
     model->Release();
     ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICompTemplateMgr::kInterfaceId, new FailingNameLists(model)), 0);
-    bool opened = false;
-    ui.Step([&](IWindow *window) {
-        opened = true;
-        uidialoghost::Click(window, kCancel);
-    });
+    // No dialog step is scripted: an editor opened would be a host fault.
     EXPECT_EQ(palette->EditTemplate(kypKeyObj(kPriceTag, 0)), ZTErr::SQL_NOUPD);
     EXPECT_EQ(palette->EditTemplate(kypKeyObj(kPriceTag + 999, 0)), VESKNGERR_KYP_NOTFOUND);
-    EXPECT_FALSE(opened);
     EXPECT_TRUE(Posted().empty());
 }
 
