@@ -93,6 +93,7 @@
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageWriter.h"
 #include "modules/templates/ModVgbDocDragReceiver.h"
+#include "managers/objects/StyleSelector.h"
 #include "ix/core/IxSessionData.h"
 #include "managers/objects/PlhFormat.h"
 #include "managers/proxies/PlhFormatMgr.h"
@@ -750,6 +751,104 @@ TEST_F(ModVgbOpenHostTest, TheStoredStylesOfTheTemplateComeIntoItsDocumentByVari
     EXPECT_EQ(IxCmdUtils::ProcessCommand(doc, lock, 1), 0);
     EXPECT_EQ(Styles::Of(doc, 1), paragraphs);
     EXPECT_EQ(Styles::Of(doc, 0), characters);
+}
+
+// The document's styles stored with the template: paragraph styles kept per variant type (flag
+// bit 0), character styles for all. An unchanged definition writes nothing, a changed one is
+// written again, a new paragraph style gets a row per variant type; saving deletes what the
+// document no longer has and a second row of one name; the stored styles come back as host
+// styles.
+TEST_F(ModVgbOpenHostTest, TheDocumentsStylesAreStoredByChecksumAndSavingDeletesTheOnesItLost) {
+    Sql("UPDATE vgb SET vgbflgi = 1 WHERE vgbkeyi = 20");
+    Sql("INSERT INTO stl (stlkeyi, stlkvtkeyi, stlvgbkeyi, stlbezc, stlcsts) VALUES "
+        "(9810401, 5, 20, 'Body', 0), (9810402, 0, 20, 'Emph', 1), (9810403, 0, 20, 'Emph', 1), "
+        "(9810404, 0, 20, 'Gone', 1)");
+    StoreFile(files->Stored(20, 3));
+    IxUIDRef doc;
+    ASSERT_EQ(module.OpenTemplate(Job(20), doc), 0) << log.All();
+    DocTemplate *templ = DocTemplateMgr(factory).FindTemplate(vgbKeyObj(20), 1);
+    ASSERT_NE(templ, nullptr);
+    templ->SetVariantType(kvtKeyObj(5));
+    ClientStyleMgr stored(factory);
+    Styles definitions;
+    const struct {
+        int32_t key, variant;
+        const char16_t *name;
+        int16_t paragraph;
+        double size;
+    } rows[] = {{9810401, 5, u"Body", 1, 12}, {9810402, 0, u"Emph", 0, 7}, {9810403, 0, u"Emph", 0, 7},
+                {9810404, 0, u"Gone", 0, 5}};
+    for (const auto &row : rows) {
+        LStyle *style = stored.GetStyle(stlKeyObj(row.key, row.variant), 1);
+        ASSERT_NE(style, nullptr) << row.key;
+        ASSERT_EQ(style->SetStyle(*definitions.Add(row.name, row.paragraph, row.size)->GetData()), 0);
+    }
+    // The document: Body as stored, a new Head, Emph at 9 pt; no Gone.
+    Styles paragraphs, characters;
+    paragraphs.Add(u"Body", 1, 12);
+    paragraphs.Add(u"Head", 1, 20);
+    characters.Add(u"Emph", 0, 9);
+    ASSERT_EQ(IxStyleUtils::CreateTextStyle(doc, 1, paragraphs.set, nullptr), 0);
+    ASSERT_EQ(IxStyleUtils::CreateTextStyle(doc, 0, characters.set, nullptr), 0);
+    // name/variant type:size of the editing set's rows.
+    const auto rowsNow = [&] {
+        ZTObjArr keys;
+        EXPECT_EQ(stored.SelectStyleKeys(StyleSelector(20, 0, 0), keys, 1, 1), 0);
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < keys.GetCount(); ++i) {
+            const LStyle *style = stored.GetStyle(*static_cast<const stlKeyObj *>(keys.GetAt(i)), 1);
+            if (!style)
+                continue;
+            IxStyle definition;
+            EXPECT_EQ(style->GetStyle(*definition.GetData()), 0);
+            out.push_back(Narrow(style->GetData().stlbezc) + "/" + std::to_string(style->GetData().stlkvtkeyi) +
+                          ":" + std::to_string(int(definition.GetFontSize())));
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+
+    // The host's standard paragraph style is stored like any other: nothing is excluded. The
+    // template's catalogue type has the one variant type 5.
+    ASSERT_EQ(module.StoreTemplateStyles(doc, 0), 0) << log.All();
+    const std::vector<std::string> afterActivation{"Body/5:12", "Emph/0:7", "Emph/0:9", "Gone/0:5",
+                                                   "Head/5:20", "NormalParagraphStyle/5:0"};
+    EXPECT_EQ(rowsNow(), afterActivation) << "the first Emph takes the new size, Head is new, nothing is deleted";
+    const uint32_t body = stored.GetStyle(stlKeyObj(9810401, 5), 1)->GetStyleChecksum();
+    ASSERT_EQ(module.StoreTemplateStyles(doc, 0), 0) << log.All();
+    EXPECT_EQ(rowsNow(), afterActivation) << "stored again unchanged: no new rows";
+    EXPECT_EQ(stored.GetStyle(stlKeyObj(9810401, 5), 1)->GetStyleChecksum(), body);
+
+    ASSERT_EQ(module.StoreTemplateStyles(doc, 1), 0) << log.All();
+    EXPECT_EQ(rowsNow(), (std::vector<std::string>{"Body/5:12", "Emph/0:9", "Head/5:20", "NormalParagraphStyle/5:0"}))
+        << "Gone and the second Emph deleted";
+
+    ZTPtrArr loaded;
+    const auto names = [&](int32_t kind, int32_t variant) {
+        EXPECT_EQ(module.LoadTemplateStyles(vgbKeyObj(20), kvtKeyObj(variant), kind, loaded), 0);
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < loaded.GetCount(); ++i) {
+            const auto *style = static_cast<const IxStyle *>(loaded.GetAt(i));
+            out.push_back(Narrow(style->GetName()) + ":" + std::to_string(int(style->GetFontSize())));
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(names(0, 5), (std::vector<std::string>{"Body:12", "Head:20", "NormalParagraphStyle:0"}));
+    EXPECT_EQ(names(1, 5), (std::vector<std::string>{"Emph:9"}));
+    EXPECT_EQ(names(-1, 6), (std::vector<std::string>{"Emph:9"})) << "another variant type sees the shared ones";
+    EXPECT_TRUE(names(2, 5).empty()) << "no such kind";
+    EXPECT_EQ(module.LoadTemplateStyles(vgbKeyObj(0), kvtKeyObj(5), 0, loaded), 0);
+    EXPECT_EQ(loaded.GetCount(), 0);
+
+    // A document without template slug is left alone.
+    IDataBase *plain = host.driver.NewDocument("plain");
+    const IxUIDRef other = UIDRefToIxUIDRef(UIDRef(plain, plain->GetRootUID()));
+    EXPECT_EQ(module.StoreTemplateStyles(other, 1), 0);
+    EXPECT_EQ(rowsNow().size(), 4u);
+    host.driver.CloseDocument(plain);
+    for (int32_t i = 0; i < loaded.GetCount(); ++i)
+        psys::Delete(static_cast<IxStyle *>(loaded.GetAt(i)));
 }
 
 TEST_F(ModVgbOpenHostTest, ADuplicateTakesTheCopiedStylesOfItsVariantTypeIntoItsDocument) {

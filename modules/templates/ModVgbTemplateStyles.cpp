@@ -1,0 +1,181 @@
+// The styles of a template document and the template's stored style rows kept in step.
+#include "modules/templates/ModVgb.h"
+
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTPtrArr.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTWString.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTObjectBlob.h"
+#include "base/core/value/ZTStruct.h"
+#include "datamodel/kvtData.h"
+#include "datamodel/stlData.h"
+#include "datamodel/vgbData.h"
+#include "host/values/records/VgbSlug.h"
+#include "ix/objects/IxStyle.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxStyleUtils.h"
+#include "managers/objects/DocTemplate.h"
+#include "managers/objects/LStyle.h"
+#include "managers/objects/StyleSelector.h"
+#include "managers/proxies/ClientStyleMgr.h"
+#include "managers/proxies/DocTemplateMgr.h"
+#include "platform/sys/Memory.h"
+
+#include <vector>
+
+namespace mod_vgb_template_styles {
+
+// The document's styles of one kind, owned.
+struct HostStyles {
+    ZTPtrArr set;
+    HostStyles() = default;
+    HostStyles(const HostStyles &) = delete;
+    HostStyles &operator=(const HostStyles &) = delete;
+    ~HostStyles() {
+        for (int32_t i = 0; i < set.GetCount(); ++i)
+            psys::Delete(static_cast<IxStyle *>(set.GetAt(i)));
+    }
+    IxStyle *At(int32_t i) const { return static_cast<IxStyle *>(set.GetAt(i)); }
+    bool Has(const ZTWString &name) const {
+        for (int32_t i = 0; i < set.GetCount(); ++i)
+            if (At(i) && At(i)->GetName().Compare(name) == 0)
+                return true;
+        return false;
+    }
+};
+
+// One kind of style: the document's styles, the localisation switch and the variant types new
+// rows are made for.
+struct StyleKind {
+    int16_t csts = 0;
+    bool localized = false;
+    HostStyles document;
+    ZTObjArr variantTypes;
+};
+
+} // namespace mod_vgb_template_styles
+
+using namespace mod_vgb_template_styles;
+
+int32_t ModVgb::StoreTemplateStyles(const IxUIDRef &document, int32_t deleteMissing) {
+    DataModelFactory *factory = GetFactory();
+    VgbSlug slug;
+    if (!factory || IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
+        return 0;
+    DocTemplate *templ = DocTemplateMgr(factory).FindTemplate(vgbKeyObj(slug.vgbkey), 1);
+    if (!templ)
+        return 0;
+    const int32_t own = templ->GetKvtKey().kvtkeyi;
+    StyleKind kinds[2];
+    kinds[0].csts = 0;
+    kinds[0].localized = templ->IsFlag0Set();
+    kinds[1].csts = 1;
+    kinds[1].localized = templ->IsFlag1Set();
+    for (StyleKind &kind : kinds) {
+        if (int32_t rc = IxStyleUtils::ReadTextStyles(document, kind.csts == 0 ? 1 : 0, kind.document.set))
+            return rc;
+        int32_t rc = kind.localized ? templ->GetVariantTypeKeys(kind.variantTypes) : kind.variantTypes.Add(kvtKeyObj(0));
+        if (rc != 0)
+            return rc;
+    }
+    ClientStyleMgr styles(factory);
+    ZTObjArr stored;
+    if (int32_t rc = styles.GetTemplateStyleKeys(templ->GetKey(), stored, 1))
+        return rc;
+    const auto storedStyle = [&](int32_t i) { return styles.GetStyle(*static_cast<stlKeyObj *>(stored.GetAt(i)), 1); };
+
+    for (StyleKind &kind : kinds)
+        for (int32_t d = 0; d < kind.document.set.GetCount(); ++d) {
+            IxStyle *style = kind.document.At(d);
+            ZTStruct *definition = style ? style->GetData() : nullptr;
+            if (!definition)
+                continue;
+            const ZTWString name = style->GetName();
+            LStyle *match = nullptr;
+            for (int32_t i = 0; i < stored.GetCount() && !match; ++i) {
+                LStyle *candidate = storedStyle(i);
+                if (candidate && candidate->GetData().stlcsts == kind.csts &&
+                    candidate->GetData().stlbezc.Compare(name) == 0 &&
+                    candidate->GetData().stlkvtkeyi == (kind.localized ? own : 0))
+                    match = candidate;
+            }
+            // An unchanged definition (same checksum) writes nothing.
+            if (match) {
+                if (int32_t rc = match->SetStyle(*definition))
+                    return rc;
+                continue;
+            }
+            stlData row;
+            row.stlvgbkeyi = templ->GetKey().vgbkeyi;
+            row.stlbezc = name;
+            row.stlcsts = kind.csts;
+            if (int32_t rc = WriteObjectToBlob(*definition, row.stlstlb))
+                return rc;
+            ZTObjArr made;
+            if (int32_t rc = styles.CreateStyles(row, kind.variantTypes, made))
+                return rc;
+        }
+    if (!deleteMissing)
+        return 0;
+
+    // Each kind keeps one stored row per name the document still has; the others go.
+    std::vector<ZTWString> kept[2];
+    std::vector<stlKeyObj> doomed[2];
+    for (int32_t i = 0; i < stored.GetCount(); ++i) {
+        const LStyle *style = storedStyle(i);
+        if (!style)
+            continue;
+        const int k = style->GetData().stlcsts == 0 ? 0 : 1;
+        if (kinds[k].localized && style->GetData().stlkvtkeyi != own)
+            continue;
+        const ZTWString &name = style->GetData().stlbezc;
+        bool already = false;
+        for (const ZTWString &seen : kept[k])
+            already = already || seen.Compare(name) == 0;
+        if (!already && kinds[k].document.Has(name))
+            kept[k].push_back(name);
+        else
+            doomed[k].push_back(style->GetKey());
+    }
+    for (int k = 0; k < 2; ++k)
+        for (const stlKeyObj &key : doomed[k])
+            if (int32_t rc = styles.DeleteStyles(key, kinds[k].variantTypes))
+                return rc;
+    return 0;
+}
+
+int32_t ModVgb::LoadTemplateStyles(const vgbKeyObj &docTemplate, const kvtKeyObj &variantType, int32_t kind,
+                                   ZTPtrArr &styles) {
+    for (int32_t i = 0; i < styles.GetCount(); ++i)
+        psys::Delete(static_cast<IxStyle *>(styles.GetAt(i)));
+    styles.SetSize(0);
+    DataModelFactory *factory = GetFactory();
+    if (!factory || docTemplate.vgbkeyi == 0 || kind < -1 || kind > 1)
+        return 0;
+    StyleSelector selector(docTemplate.vgbkeyi, 0, variantType.kvtkeyi);
+    selector.SetKindFilter(static_cast<int16_t>(kind));
+    ClientStyleMgr stored(factory);
+    ZTObjArr keys;
+    if (int32_t rc = stored.SelectStyleKeys(selector, keys, 1, 1))
+        return rc;
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const LStyle *found = stored.GetStyle(*static_cast<const stlKeyObj *>(keys.GetAt(i)), 1);
+        if (!found)
+            continue;
+        auto *style = psys::New<IxStyle>();
+        if (!style || !style->GetData()) {
+            psys::Delete(style);
+            return ZTErr::ALLOCERR;
+        }
+        int32_t rc = found->GetStyle(*style->GetData());
+        if (rc == 0)
+            rc = styles.Add(style);
+        if (rc != 0) {
+            psys::Delete(style);
+            return rc;
+        }
+    }
+    return 0;
+}
