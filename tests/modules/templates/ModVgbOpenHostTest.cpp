@@ -1195,6 +1195,8 @@ TEST_F(ModVgbOpenHostTest, ABriefingTemplateIsOneRectangularItem) {
     EXPECT_EQ(ModVgb::CheckBriefingTemplate(oval), 0x100025);
 }
 
+IxModuleManager *g_saveModules = nullptr;
+
 // The receiver over an opened template document: the save writes the template row as its next
 // version and names it in the slug; a close while nobody is logged in stores nothing, keeps the
 // hold and logs the template; the close of the session's user stores the saved file as that
@@ -1212,7 +1214,19 @@ TEST_F(ModVgbOpenHostTest, TheSaveWritesTheNextVersionAndTheCloseStoresItsFileAn
         made = dynamic_cast<ModVgbMsgEventReceiver *>(messages->GetAt(i));
     ASSERT_NE(made, nullptr);
     ModVgbMsgEventReceiver &receiver = *made;
+    // With the module registered the save stores the document's styles with the template.
+    IxModuleManager modules;
+    IxSessionData withModules = IxSessionDataSlot.Get();
+    withModules.moduleManager = [] { return g_saveModules; };
+    testsupport::ScopedSlot<IxSessionData> sessionModules{IxSessionDataSlot, withModules};
+    g_saveModules = &modules;
+    modules.Add(&module);
+    EXPECT_EQ(Text("SELECT count(*) FROM stl WHERE stlvgbkeyi = 10000010"), "0");
     receiver.OnTemplateDocumentSave(doc);
+    modules.Remove(&module);
+    g_saveModules = nullptr;
+    EXPECT_EQ(Text("SELECT group_concat(stlbezc) FROM stl WHERE stlvgbkeyi = 10000010"), "NormalParagraphStyle")
+        << "the host's standard style, written by the save";
     EXPECT_EQ(Text("SELECT vgbvnrs FROM vgb WHERE vgbkeyi = 10000010"), std::to_string(next)) << log.All();
     EXPECT_EQ(SlugOf(doc).version, next) << "the slug names the saved version";
     EXPECT_NE(Text("SELECT IFNULL(vgbpwii, 0) FROM vgb WHERE vgbkeyi = 10000010"), "0") << "with the page width";
