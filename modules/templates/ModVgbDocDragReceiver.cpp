@@ -4,6 +4,7 @@
 #include "app/core/ModVgbPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/object/ZTErrors.h"
@@ -70,7 +71,9 @@ int32_t LayoutSize(DataModelFactory *factory, const kypKeyObj &key, double &widt
 
 using namespace mod_vgb_doc_drag_receiver;
 
-DataModelFactory *ModVgbDocDragReceiver::Factory() const { return m_app ? m_app->GetDataModelFactory() : nullptr; }
+DataModelFactory *ModVgbDocDragReceiver::Factory() const {
+    return m_app ? m_app->GetDataModelFactory() : nullptr;
+}
 
 double ModVgbDocDragReceiver::StaggeredOffset() const {
     DataModelFactory *factory = Factory();
@@ -148,7 +151,7 @@ int32_t ModVgbDocDragReceiver::OnDrop(const ZTRealPoint &point, IxStorageReader 
         return 0;
     const double offset = StaggeredOffset();
     double width = 0, height = 0;
-    Measure(keys, offset, width, height, rc);
+    ZTDiscard(Measure(keys, offset, width, height, rc), "an empty area still places the templates; rc says why");
     for (int32_t j = 0; j < keys.GetCount() && rc == 0; ++j) {
         if (!keys.GetAt(j) || keys.GetAt(j)->GetClassId() != kypKeyObj().GetClassId())
             continue;

@@ -31,10 +31,11 @@ public:
 
     // The template key of the front document when it is a template document whose template is
     // open, else 0.
-    int32_t FrontTemplateDocument(IxUIDRef &front) const;
+    [[nodiscard]] int32_t FrontTemplateDocument(IxUIDRef &front) const;
     // The covered area of the keys' stored layouts, each further one moved by the offset: 1 when
     // at least one was measured. A layout that cannot be read ends the measuring with its code.
-    int32_t Measure(const ZTObjArr &keys, double offset, double &width, double &height, int32_t &rc) const;
+    [[nodiscard]] int32_t Measure(const ZTObjArr &keys, double offset, double &width, double &height,
+                                  int32_t &rc) const;
 
 private:
     DataModelFactory *Factory() const;

@@ -76,7 +76,8 @@ int32_t ModVgb::StoreTemplateStyles(const IxUIDRef &document, int32_t deleteMiss
     for (StyleKind &kind : kinds) {
         if (int32_t rc = IxStyleUtils::ReadTextStyles(document, kind.csts == 0 ? 1 : 0, kind.document.set))
             return rc;
-        int32_t rc = kind.localized ? templ->GetVariantTypeKeys(kind.variantTypes) : kind.variantTypes.Add(kvtKeyObj(0));
+        int32_t rc =
+            kind.localized ? templ->GetVariantTypeKeys(kind.variantTypes) : kind.variantTypes.Add(kvtKeyObj(0));
         if (rc != 0)
             return rc;
     }

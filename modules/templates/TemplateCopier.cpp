@@ -47,19 +47,17 @@ struct KindText {
 
 // The kinds of the failure report; row and key class count as one kind, the key class's id.
 constexpr KindText kFailureKinds[] = {
-    {3048, 3049, 0x60516}, {3055, 3056, 0x60510}, {3139, 3140, 0x60512}, {3188, 3189, 0x60062},
-    {3224, 3225, 0x60513}, {3245, 3246, 0x606A8}, {3273, 3274, 0x60064}, {3277, 3278, 0x60065},
-    {3286, 3287, 0x60515}, {3290, 3291, 0x60514}, {3296, 3297, 0x607DB}, {3331, 3332, 0x6050C},
-    {3339, 3340, 0x6050B}, {3351, 3352, 0x60511}, {3353, 3354, 0x60063},
+    {3048, 3049, 0x60516}, {3055, 3056, 0x60510}, {3139, 3140, 0x60512}, {3188, 3189, 0x60062}, {3224, 3225, 0x60513},
+    {3245, 3246, 0x606A8}, {3273, 3274, 0x60064}, {3277, 3278, 0x60065}, {3286, 3287, 0x60515}, {3290, 3291, 0x60514},
+    {3296, 3297, 0x607DB}, {3331, 3332, 0x6050C}, {3339, 3340, 0x6050B}, {3351, 3352, 0x60511}, {3353, 3354, 0x60063},
 };
 
 // The overwrite questions: component-template types, then the row and key classes of the
 // other kinds.
 constexpr KindText kQuestions[] = {
-    {1, 1, 0x604FF},       {2, 2, 0x60500},       {3, 3, 0x60501},       {4, 4, 0x60504},
-    {5, 5, 0x60502},       {7, 7, 0x60503},       {3273, 3274, 0x60508}, {3277, 3278, 0x60509},
-    {3331, 3332, 0x60506}, {3339, 3340, 0x60505}, {9045, 9045, 0x60507}, {9057, 9057, 0x6070E},
-    {9058, 9058, 0x6070F},
+    {1, 1, 0x604FF},       {2, 2, 0x60500},       {3, 3, 0x60501},       {4, 4, 0x60504},       {5, 5, 0x60502},
+    {7, 7, 0x60503},       {3273, 3274, 0x60508}, {3277, 3278, 0x60509}, {3331, 3332, 0x60506}, {3339, 3340, 0x60505},
+    {9045, 9045, 0x60507}, {9057, 9057, 0x6070E}, {9058, 9058, 0x6070F},
 };
 
 void LogInconsistency(const char *what, int32_t key) {
@@ -137,7 +135,9 @@ int32_t AddNamed(LBArray2 &list, const ZTWString &name, int32_t index) {
 
 } // namespace template_copier
 
-int32_t TemplateCopier::AddColor(const ZTWString &name, int32_t index) { return AddNamed(m_colors, name, index); }
+int32_t TemplateCopier::AddColor(const ZTWString &name, int32_t index) {
+    return AddNamed(m_colors, name, index);
+}
 
 int32_t TemplateCopier::AddTableStyle(const ZTWString &name, int32_t index) {
     return AddNamed(m_tableStyles, name, index);
@@ -181,7 +181,9 @@ void TemplateCopier::EndRun() {
     m_previousDefaultsStored = 0;
 }
 
-int32_t TemplateCopier::AddToCopyList(const ZTObject &key) { return m_copyList.Add(key); }
+int32_t TemplateCopier::AddToCopyList(const ZTObject &key) {
+    return m_copyList.Add(key);
+}
 
 ZTWString TemplateCopier::OverwriteQuestion(int32_t kind, const ZTWString &name) {
     int32_t id = kGenericQuestion;

@@ -28,10 +28,10 @@ class ZTUnknown;
 class CopyFailedInfo : public ZTHashObj {
 public:
     CopyFailedInfo(int32_t kind, const ZTWString &text) : m_kind(kind), m_text(text) {}
-    int32_t Hash() const override { return m_kind; }
-    int32_t GetKind() const { return m_kind; }
+    [[nodiscard]] int32_t Hash() const override { return m_kind; }
+    [[nodiscard]] int32_t GetKind() const { return m_kind; }
     const ZTWString &GetText() const { return m_text; }
-    int32_t GetCount() const { return m_count; }
+    [[nodiscard]] int32_t GetCount() const { return m_count; }
     void Count() { ++m_count; }
 
 private:
@@ -49,8 +49,7 @@ public:
     static constexpr int16_t kChosenStylesOnly = 4;
     // Kinds of the overwrite questions beside the component-template types 0 to 8.
     static constexpr int32_t kElementLayoutKind = 3273, kPageLayoutKind = 3277, kStyleKind = 3331,
-                             kTableFormatKind = 3339, kColorKind = 9045, kTableStyleKind = 9057,
-                             kCellStyleKind = 9058;
+                             kTableFormatKind = 3339, kColorKind = 9045, kTableStyleKind = 9057, kCellStyleKind = 9058;
     // The key classes of the selection.
     static constexpr int32_t kCompTemplateClass = 3189, kTemplateGroupClass = 3352, kTableFormatClass = 3340,
                              kStyleClass = 3332, kElementLayoutClass = 3274, kPageLayoutClass = 3278;
@@ -107,43 +106,43 @@ public:
 private:
     // The conflict decision for one object of a kind: 1 copy (over its namesake when found is
     // set), 0 leave it out.
-    int32_t Decide(const ZTWString &name, int32_t kind, const LBArray2 &destination, int32_t &yesToAll,
-                   int32_t &found);
-    int32_t AskOverwrite(const ZTWString &name, int32_t kind, int32_t &yesToAll);
+    [[nodiscard]] int32_t Decide(const ZTWString &name, int32_t kind, const LBArray2 &destination, int32_t &yesToAll,
+                                 int32_t &found);
+    [[nodiscard]] int32_t AskOverwrite(const ZTWString &name, int32_t kind, int32_t &yesToAll);
     void ResetKeyPairs();
     void EndRun();
     TwoNumbersArr &PairsOf(int32_t classId);
 
-    int32_t Collect(ZTNotify *progress);
-    int32_t CollectDestinationTemplateNames();
-    int32_t CollectCompTemplates();
-    int32_t CollectTemplateGroups(const ZTObjArr &groups);
-    int32_t CollectElementLayouts();
-    int32_t CollectPageLayouts();
-    int32_t CollectTableFormats();
-    int32_t CollectStyles();
-    int32_t CollectBaseStyles(const LBArray2 &paragraphs, const LBArray2 &characters);
-    int32_t CollectBaseStyleChain(int32_t style, const LBArray2 &paragraphs, const LBArray2 &characters,
-                                  LBArray2 &chain, int32_t &isCharacter, ZTKeyValueMap &visited);
-    int32_t CollectColors();
-    int32_t CollectNamedDefaults(int32_t kind, LBArray2 &chosen);
-    int32_t CollectTemplateVariantData();
-    int32_t CollectPlaceholderTemplates();
-    int32_t CollectPlaceholderFormats();
+    [[nodiscard]] int32_t Collect(ZTNotify *progress);
+    [[nodiscard]] int32_t CollectDestinationTemplateNames();
+    [[nodiscard]] int32_t CollectCompTemplates();
+    [[nodiscard]] int32_t CollectTemplateGroups(const ZTObjArr &groups);
+    [[nodiscard]] int32_t CollectElementLayouts();
+    [[nodiscard]] int32_t CollectPageLayouts();
+    [[nodiscard]] int32_t CollectTableFormats();
+    [[nodiscard]] int32_t CollectStyles();
+    [[nodiscard]] int32_t CollectBaseStyles(const LBArray2 &paragraphs, const LBArray2 &characters);
+    [[nodiscard]] int32_t CollectBaseStyleChain(int32_t style, const LBArray2 &paragraphs, const LBArray2 &characters,
+                                                LBArray2 &chain, int32_t &isCharacter, ZTKeyValueMap &visited);
+    [[nodiscard]] int32_t CollectColors();
+    [[nodiscard]] int32_t CollectNamedDefaults(int32_t kind, LBArray2 &chosen);
+    [[nodiscard]] int32_t CollectTemplateVariantData();
+    [[nodiscard]] int32_t CollectPlaceholderTemplates();
+    [[nodiscard]] int32_t CollectPlaceholderFormats();
 
     // A template's stored defaults; a template that never stored any gives empty defaults and 0.
-    static int32_t ReadStoredDefaults(DocTemplate &docTemplate, IxVorgaben &defaults);
-    int32_t CopyDefaults();
-    int32_t ReadDestinationDefaults(IxVorgaben &defaults);
+    [[nodiscard]] static int32_t ReadStoredDefaults(DocTemplate &docTemplate, IxVorgaben &defaults);
+    [[nodiscard]] int32_t CopyDefaults();
+    [[nodiscard]] int32_t ReadDestinationDefaults(IxVorgaben &defaults);
     // The destination's stored defaults as the database holds them; empty when never stored.
-    int32_t ReadDefaultsRow(IxVorgaben &defaults, ZTBinary *bytes = nullptr);
-    int32_t CopyColors(const IxVorgaben &source, IxVorgaben &destination, int32_t &touched);
-    int32_t StoreDefaults(IxVorgaben &defaults);
+    [[nodiscard]] int32_t ReadDefaultsRow(IxVorgaben &defaults, ZTBinary *bytes = nullptr);
+    [[nodiscard]] int32_t CopyColors(const IxVorgaben &source, IxVorgaben &destination, int32_t &touched);
+    [[nodiscard]] int32_t StoreDefaults(IxVorgaben &defaults);
     // After a failed copy the defaults stored before are put back; a failure of that is logged.
     void RestoreDefaults();
-    int32_t CopyObjects(ZTNotify *progress);
+    [[nodiscard]] int32_t CopyObjects(ZTNotify *progress);
     void ReportCopyFailures(const ZTObjArr &failures);
-    int32_t AddToCopyList(const ZTObject &key);
+    [[nodiscard]] int32_t AddToCopyList(const ZTObject &key);
 
     ZTUnknown *m_factory;
     vgbKeyObj m_source;

@@ -248,7 +248,7 @@ int32_t TemplateCopier::CollectTableFormats() {
         int32_t all = 0;
         if (formats->GetFormatName(m_source, working, name) != 0 || name.IsEmpty())
             return;
-        formats->IsFormatForAllVariants(m_source, working, all);
+        ZTDiscard(formats->IsFormatForAllVariants(m_source, working, all), "without an answer the key stays as chosen");
         if (all)
             key.tbfkvtkeyi = 0;
         int32_t at = -1;
@@ -521,8 +521,7 @@ int32_t TemplateCopier::CollectPlaceholderFormats() {
     if (m_askBeforeOverwrite)
         if (int32_t rc = formats.SelectPlhFormatsOfDocumentTemplate(m_destination->GetKey(), 1, destination))
             return rc;
-    return AddUnmatched<plfKeyObj>(source, m_askBeforeOverwrite ? &destination : nullptr, m_copyList,
-                                   [](const plfKeyObj &a, const plfKeyObj &b) {
-                                       return a.plftyps == b.plftyps && a.plfftykeyi == b.plfftykeyi;
-                                   });
+    return AddUnmatched<plfKeyObj>(
+        source, m_askBeforeOverwrite ? &destination : nullptr, m_copyList,
+        [](const plfKeyObj &a, const plfKeyObj &b) { return a.plftyps == b.plftyps && a.plfftykeyi == b.plfftykeyi; });
 }

@@ -58,9 +58,13 @@ void DlgCheckOverride::OnControlEvent(int32_t widgetId, int32_t) {
         Answer(kYesToAll);
 }
 
-void DlgCheckOverride::OnOk() { Answer(kYes); }
+void DlgCheckOverride::OnOk() {
+    Answer(kYes);
+}
 
-void DlgCheckOverride::OnCancel() { Answer(kNo); }
+void DlgCheckOverride::OnCancel() {
+    Answer(kNo);
+}
 
 int32_t AskCheckOverride(const ZTWString &question, int16_t &answer) {
     DlgCheckOverride dialog(question, &answer);

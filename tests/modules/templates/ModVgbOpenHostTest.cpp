@@ -776,7 +776,9 @@ TEST_F(ModVgbOpenHostTest, TheDocumentsStylesAreStoredByChecksumAndSavingDeletes
         const char16_t *name;
         int16_t paragraph;
         double size;
-    } rows[] = {{9810401, 5, u"Body", 1, 12}, {9810402, 0, u"Emph", 0, 7}, {9810403, 0, u"Emph", 0, 7},
+    } rows[] = {{9810401, 5, u"Body", 1, 12},
+                {9810402, 0, u"Emph", 0, 7},
+                {9810403, 0, u"Emph", 0, 7},
                 {9810404, 0, u"Gone", 0, 5}};
     for (const auto &row : rows) {
         LStyle *style = stored.GetStyle(stlKeyObj(row.key, row.variant), 1);
@@ -801,8 +803,8 @@ TEST_F(ModVgbOpenHostTest, TheDocumentsStylesAreStoredByChecksumAndSavingDeletes
                 continue;
             IxStyle definition;
             EXPECT_EQ(style->GetStyle(*definition.GetData()), 0);
-            out.push_back(Narrow(style->GetData().stlbezc) + "/" + std::to_string(style->GetData().stlkvtkeyi) +
-                          ":" + std::to_string(int(definition.GetFontSize())));
+            out.push_back(Narrow(style->GetData().stlbezc) + "/" + std::to_string(style->GetData().stlkvtkeyi) + ":" +
+                          std::to_string(int(definition.GetFontSize())));
         }
         std::sort(out.begin(), out.end());
         return out;
@@ -811,8 +813,8 @@ TEST_F(ModVgbOpenHostTest, TheDocumentsStylesAreStoredByChecksumAndSavingDeletes
     // The host's standard paragraph style is stored like any other: nothing is excluded. The
     // template's catalogue type has the one variant type 5.
     ASSERT_EQ(module.StoreTemplateStyles(doc, 0), 0) << log.All();
-    const std::vector<std::string> afterActivation{"Body/5:12", "Emph/0:7", "Emph/0:9", "Gone/0:5",
-                                                   "Head/5:20", "NormalParagraphStyle/5:0"};
+    const std::vector<std::string> afterActivation{"Body/5:12", "Emph/0:7",  "Emph/0:9",
+                                                   "Gone/0:5",  "Head/5:20", "NormalParagraphStyle/5:0"};
     EXPECT_EQ(rowsNow(), afterActivation) << "the first Emph takes the new size, Head is new, nothing is deleted";
     const uint32_t body = stored.GetStyle(stlKeyObj(9810401, 5), 1)->GetStyleChecksum();
     ASSERT_EQ(module.StoreTemplateStyles(doc, 0), 0) << log.All();
@@ -1399,9 +1401,9 @@ TEST_F(ModVgbOpenHostTest, DroppedTemplatesLandStaggeredAroundTheDropPointAndOth
     ZTRealPoint origin;
     ASSERT_EQ(InLayoutUtils::GetPageOrigin(StorageHost::Handle(scratch, page), origin), 0);
     IxUIDRefList drawn;
-    ASSERT_EQ(drawn.Add(StorageHost::Handle(scratch, host.driver.TextFrame(scratch, host.driver.LayerOf(scratch),
-                                                                         PMRect(origin.x + 10, origin.y + 10,
-                                                                                origin.x + 110, origin.y + 60)))),
+    ASSERT_EQ(drawn.Add(StorageHost::Handle(
+                  scratch, host.driver.TextFrame(scratch, host.driver.LayerOf(scratch),
+                                                 PMRect(origin.x + 10, origin.y + 10, origin.x + 110, origin.y + 60)))),
               0);
     IxLayObj layout;
     ASSERT_EQ(IxLayObjUtils::GetLayObj(drawn, layout, 1, 0, nullptr, nullptr), 0);

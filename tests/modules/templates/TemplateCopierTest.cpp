@@ -192,9 +192,10 @@ protected:
         g_answers.clear();
         g_alerts.clear();
         g_alertAnswer = IxAlertYes;
-        const std::string columns = "INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, "
-                                    "kyptyps, kyplf1i, kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, "
-                                    "kyppfls, kypifls, kypbfls, kypnlbc, kypovrc) VALUES ";
+        const std::string columns =
+            "INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, "
+            "kyptyps, kyplf1i, kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, "
+            "kyppfls, kypifls, kypbfls, kypnlbc, kypovrc) VALUES ";
         Sql(columns + "(12200031, 0, 12200020, 0, 12200022, 'Whole tag', 1, 0, 0, 0, '', 5, 0, 0, 0, 0, 0, 0, '', ''), "
                       "(12200032, 0, 12200020, 0, 0, 'Whole price box', 2, 0, 0, 0, '', 6, 0, 0, 0, 0, 0, 0, '', ''), "
                       "(12200130, 0, 12200011, 0, 0, 'Whole price box', 1, 0, 0, 0, '', 7, 0, 0, 0, 0, 0, 0, '', ''), "
@@ -244,11 +245,20 @@ TEST_F(TemplateCopierRunTest, NamesakesOfTheSameTypeAreAskedForAndDeclinedOnesSt
         size_t questions;
         const char *target;
     } cases[] = {
-        {"yes all answers the second text template", TemplateCopier::kCopyFromTemplate, {2}, 1,
+        {"yes all answers the second text template",
+         TemplateCopier::kCopyFromTemplate,
+         {2},
+         1,
          "Whole price box:1:0102030405 Whole price box:2:0C0D Whole tag:1:0A0B"},
-        {"both declined", TemplateCopier::kCopyFromTemplate, {0, 0}, 2,
+        {"both declined",
+         TemplateCopier::kCopyFromTemplate,
+         {0, 0},
+         2,
          "Whole price box:1:0E0F Whole price box:2:0C0D Whole tag:1:1011"},
-        {"a first General Template copy asks nothing", TemplateCopier::kFirstGeneralCopy, {}, 0,
+        {"a first General Template copy asks nothing",
+         TemplateCopier::kFirstGeneralCopy,
+         {},
+         0,
          "Whole price box:1:0102030405 Whole price box:2:0C0D Whole tag:1:0A0B"},
     };
     OpenTarget();

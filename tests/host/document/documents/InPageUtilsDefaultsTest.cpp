@@ -224,7 +224,6 @@ TEST_F(InPageUtilsDefaultsTest, AFailingLayerCommandEndsTheWalkWithItsCode) {
     EXPECT_EQ(layers.GetCount(), 0);
 }
 
-
 // The handle's colour operations work on the host model's colour list, and a copy of that list
 // travels with the defaults; an XPress-style defaults value has no colours at all.
 TEST_F(InPageUtilsDefaultsTest, TheDefaultsColoursAreCountedReadAppendedAndRemovedThroughTheHandle) {
