@@ -51,6 +51,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -352,6 +353,74 @@ public:
     }
     int32_t copied = -1;
 };
+
+// A copy manager that records what it is handed and answers with some objects it could not
+// copy.
+class RecordingCopy : public domaindoubles::Double<ICopyDocTemplateMgr> {
+public:
+    using Double::Double;
+    int32_t PrepareCopy(int32_t, int32_t, int32_t, int32_t, ZTKeyValueMap *) override { return 0; }
+    int32_t AddKeyMappings(int32_t, const ZTDynArr &) override { return 0; }
+    int32_t CopyObjects(const vgbKeyObj *, const vgbKeyObj *, ZTObjArr *objects, int32_t *saved, int32_t *,
+                        ZTObjArr *notCopied, ZTNotify *) override {
+        handed.clear();
+        for (int32_t i = 0; objects && i < objects->GetCount(); ++i) {
+            const ZTObject *object = objects->GetAt(i);
+            std::string entry = std::to_string(object->GetClassId());
+            if (const auto *tvd = dynamic_cast<const tvdKeyObj *>(object))
+                entry += ":" + std::to_string(tvd->tvdkvtkeyi);
+            else if (const auto *pvg = dynamic_cast<const pvgKeyObj *>(object))
+                entry += ":" + Narrow(pvg->pvgfldc);
+            else if (const auto *plf = dynamic_cast<const plfKeyObj *>(object))
+                entry += ":" + std::to_string(plf->plftyps);
+            handed.push_back(entry);
+        }
+        for (int32_t key : {1, 2, 3})
+            EXPECT_EQ(notCopied->Add(tbfKeyObj(key, 0)), 0);
+        EXPECT_EQ(notCopied->Add(kypKeyObj(4, 0)), 0);
+        *saved = 1;
+        return 0;
+    }
+    std::vector<std::string> handed;
+};
+
+// A copy from the General Template brings its variant data, placeholder templates and formats:
+// all of them the first time, later only those the target has no match for, without a
+// question. What the copy could not copy is reported by kind and the run succeeds.
+TEST_F(TemplateCopierRunTest, AGeneralTemplateCopyBringsWhatTheTargetLacksAndReportsWhatFailed) {
+    ZTUnknown *model = factory->GetManager(4763);
+    ASSERT_NE(model, nullptr);
+    model->Release();
+    auto *copies = new RecordingCopy(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICopyDocTemplateMgr::kInterfaceId, copies), 0);
+    const std::string tvd = std::to_string(tvdKeyObj().GetClassId()), pvg = std::to_string(pvgKeyObj().GetClassId()),
+                      plf = std::to_string(plfKeyObj().GetClassId());
+    const struct {
+        int16_t mode;
+        std::vector<std::string> handed;
+    } cases[] = {
+        {TemplateCopier::kFirstGeneralCopy, {tvd + ":12200002", tvd + ":12200003", pvg + ":PRICE", plf + ":2"}},
+        {TemplateCopier::kChangedGeneralCopy, {tvd + ":12200003", plf + ":2"}},
+    };
+    OpenTarget();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mode);
+        g_alerts.clear();
+        TemplateCopier copier(factory, target, c.mode, 20);
+        copier.SetSource(vgbKeyObj(12200010));
+        ASSERT_EQ(copier.Run(nullptr), 0) << log.All();
+        std::vector<std::string> handed = copies->handed;
+        std::vector<std::string> wanted = c.handed;
+        std::sort(handed.begin(), handed.end());
+        std::sort(wanted.begin(), wanted.end());
+        EXPECT_EQ(handed, wanted);
+        EXPECT_TRUE(g_questions.empty());
+        ASSERT_EQ(g_alerts.size(), 1u);
+        EXPECT_EQ(g_alerts[0], "Some objects of the following kinds could not be copied: Table formats (3), "
+                               "Component templates (1)");
+        EXPECT_EQ(copier.Changed, 1);
+    }
+}
 
 // Both templates with stored defaults made from host documents: the source's colours Black,
 // Sky and Sea, the target's Black, Sea and Moss.
