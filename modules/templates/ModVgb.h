@@ -131,6 +131,10 @@ public:
     // styles the document no longer has (and a second row of one name) deleted. A document
     // without template slug or whose template is not open: 0 and nothing written.
     [[nodiscard]] int32_t StoreTemplateStyles(const IxUIDRef &document, int32_t deleteMissing);
+    // The template's image usages (bvw type 3) follow the images of the document's page items:
+    // an image placed anywhere gets one row, rows of images no item shows any more go. A
+    // document without template slug: 0 and nothing written.
+    [[nodiscard]] int32_t StoreTemplateImageUsages(const IxUIDRef &document);
     // The stored styles of the template and variant type of a kind (-1 all, 0 paragraph, 1
     // character) as host styles appended to the emptied array, which owns them (IxStyle made
     // with psys::New). A key 0 or another kind reads nothing.

@@ -1,4 +1,5 @@
-// The styles of a template document and the template's stored style rows kept in step.
+// The styles and the images of a template document and the template's stored style and image
+// usage rows kept in step.
 #include "modules/templates/ModVgb.h"
 
 #include "base/core/container/ZTObjArr.h"
@@ -8,17 +9,22 @@
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTObjectBlob.h"
 #include "base/core/value/ZTStruct.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "datamodel/bvwData.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/stlData.h"
 #include "datamodel/vgbData.h"
 #include "host/values/records/VgbSlug.h"
+#include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxStyle.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxStyleUtils.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/LStyle.h"
 #include "managers/objects/StyleSelector.h"
+#include "managers/proxies/ClientBvwMgr.h"
 #include "managers/proxies/ClientStyleMgr.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "platform/sys/Memory.h"
@@ -54,6 +60,23 @@ struct StyleKind {
     HostStyles document;
     ZTObjArr variantTypes;
 };
+
+// The image keys of every page item, the masters' and the text's inline ones too, each once.
+class ImageKeyScanner : public IxBoxScaner {
+public:
+    explicit ImageKeyScanner(ZTKeyArr &keys) : m_keys(keys) {}
+    int32_t Visit(const IxUIDRef &item) override {
+        IxBldSlug slug;
+        if (IxSlugUtils::GetSlug(item, slug) != 1 || slug.GetImageKey() == 0)
+            return 0;
+        return m_keys.AddUnique(slug.GetImageKey());
+    }
+
+private:
+    ZTKeyArr &m_keys;
+};
+
+constexpr int16_t kTemplateImageUsage = 3;
 
 } // namespace mod_vgb_template_styles
 
@@ -179,4 +202,32 @@ int32_t ModVgb::LoadTemplateStyles(const vgbKeyObj &docTemplate, const kvtKeyObj
         }
     }
     return 0;
+}
+
+int32_t ModVgb::StoreTemplateImageUsages(const IxUIDRef &document) {
+    DataModelFactory *factory = GetFactory();
+    VgbSlug slug;
+    if (!factory || IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
+        return 0;
+    ClientBvwMgr usages(factory);
+    ZTObjArr rows;
+    if (int32_t rc = usages.LoadByTemplate(vgbKeyObj(slug.vgbkey), rows))
+        return rc;
+    ZTKeyArr stored, shown;
+    for (int32_t i = 0; i < rows.GetCount(); ++i)
+        if (int32_t rc = stored.AddUnique(static_cast<const bvwData *>(rows.GetAt(i))->bvwbldkeyi))
+            return rc;
+    ImageKeyScanner scanner(shown);
+    if (int32_t rc = IxBoxScaner::Scan(scanner, document, 0, 0x7FFFFFFF, 1, 1, 1, 1))
+        return rc;
+    for (int32_t i = 0; i < shown.GetCount(); ++i)
+        if (stored.Find(shown.GetAt(i)) < 0)
+            if (int32_t rc = usages.Insert(bvwKeyObj(slug.vgbkey, kTemplateImageUsage, 0, shown.GetAt(i))))
+                return rc;
+    ZTObjArr gone;
+    for (int32_t i = 0; i < stored.GetCount(); ++i)
+        if (shown.Find(stored.GetAt(i)) < 0)
+            if (int32_t rc = gone.Add(bvwKeyObj(slug.vgbkey, kTemplateImageUsage, 0, stored.GetAt(i))))
+                return rc;
+    return gone.GetCount() > 0 ? usages.DeleteMany(gone) : 0;
 }

@@ -853,6 +853,43 @@ TEST_F(ModVgbOpenHostTest, TheDocumentsStylesAreStoredByChecksumAndSavingDeletes
         psys::Delete(static_cast<IxStyle *>(loaded.GetAt(i)));
 }
 
+// The template's image usages follow the images of its document's page items: one row for an
+// image placed twice, a stored row of an image no item shows goes, and removing the last
+// placement of an image removes its row at the next store.
+TEST_F(ModVgbOpenHostTest, TheTemplatesImageUsagesFollowTheImagesOfItsPageItems) {
+    Sql("INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (10000010, 3, 0, 9810999), "
+        "(10000010, 1, 0, 9810998)");
+    IxUIDRef doc;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    const UID layer = host.driver.LayerOf(db);
+    std::vector<UID> frames;
+    for (const int32_t image : {9810777, 9810777, 9810778}) {
+        const UID frame =
+            host.driver.Frame(db, layer, PMRect(10, 10 + 60 * frames.size(), 60, 60 + 60 * frames.size()));
+        IxBldSlug slug(image, 1, 1);
+        ASSERT_EQ(IxSlugUtils::SetSlug(StorageHost::Handle(db, frame), slug), 0);
+        frames.push_back(frame);
+    }
+    const auto usages = [&] {
+        return Text("SELECT group_concat(t, ' ') FROM (SELECT bvwtyps || ':' || bvwbldkeyi AS t FROM bvw WHERE "
+                    "bvwobjkeyi = 10000010 ORDER BY bvwtyps, bvwbldkeyi)");
+    };
+    ASSERT_EQ(module.StoreTemplateImageUsages(doc), 0) << log.All();
+    EXPECT_EQ(usages(), "1:9810998 3:9810777 3:9810778") << "rows of other types stay";
+    ASSERT_TRUE(host.driver.Delete(db, {frames[2]}));
+    ASSERT_EQ(module.StoreTemplateImageUsages(doc), 0) << log.All();
+    EXPECT_EQ(usages(), "1:9810998 3:9810777");
+    ASSERT_TRUE(host.driver.Delete(db, {frames[0]}));
+    ASSERT_EQ(module.StoreTemplateImageUsages(doc), 0) << log.All();
+    EXPECT_EQ(usages(), "1:9810998 3:9810777") << "still placed once";
+
+    IDataBase *plain = host.driver.NewDocument("plain");
+    EXPECT_EQ(module.StoreTemplateImageUsages(UIDRefToIxUIDRef(UIDRef(plain, plain->GetRootUID()))), 0);
+    EXPECT_EQ(usages(), "1:9810998 3:9810777");
+    host.driver.CloseDocument(plain);
+}
+
 TEST_F(ModVgbOpenHostTest, ADuplicateTakesTheCopiedStylesOfItsVariantTypeIntoItsDocument) {
     // Flyer A4's paragraph style "Body" of 12 pt, stored for all variant types.
     Styles stored;
