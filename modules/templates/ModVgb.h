@@ -125,6 +125,12 @@ public:
                                                      const LimitTextDefinition *limits = nullptr);
     // A component template's text limits, kept as its second blob: an empty definition when it has
     // none; stored serialised (an empty definition too).
+    // The template document of the key becomes the current one: the context's component-template
+    // context names it (edit mode 1, the variant type), its host document is named after the
+    // template and variant type, and its styles are stored (nothing deleted) and then brought in
+    // line with the stored ones of the variant type. Without the context module, or without an
+    // open document of the template: 0.
+    [[nodiscard]] int32_t ActivateTemplateDocument(const vgbKeyObj &docTemplate, const kvtKeyObj &variantType);
     // The styles of the open template document kept in step with the template's stored ones:
     // changed definitions (by checksum) written again, new ones inserted for the template's
     // variant types where its styles of that kind are localized; with deleteMissing, stored

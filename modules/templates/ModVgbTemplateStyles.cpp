@@ -14,6 +14,15 @@
 #include "datamodel/kvtData.h"
 #include "datamodel/stlData.h"
 #include "datamodel/vgbData.h"
+#include "app/contracts/CompTemplateContext.h"
+#include "app/contracts/IModContext.h"
+#include "app/contracts/LanguageContext.h"
+#include "app/core/ModContextPtr.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/utils/IxDocUtils.h"
+#include "modules/templates/CmdOpenPrepVgb.h"
+#include "modules/templates/CmdTemplateStyles.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "host/values/records/VgbSlug.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxStyle.h"
@@ -29,6 +38,7 @@
 #include "managers/proxies/DocTemplateMgr.h"
 #include "platform/sys/Memory.h"
 
+#include <new>
 #include <vector>
 
 namespace mod_vgb_template_styles {
@@ -230,4 +240,37 @@ int32_t ModVgb::StoreTemplateImageUsages(const IxUIDRef &document) {
             if (int32_t rc = gone.Add(bvwKeyObj(slug.vgbkey, kTemplateImageUsage, 0, stored.GetAt(i))))
                 return rc;
     return gone.GetCount() > 0 ? usages.DeleteMany(gone) : 0;
+}
+
+int32_t ModVgb::ActivateTemplateDocument(const vgbKeyObj &docTemplate, const kvtKeyObj &variantType) {
+    ModContextPtr context;
+    if (!context)
+        return 0;
+    CompTemplateContext current;
+    context->GetCompTemplateContext(current);
+    current.vgbKey = docTemplate;
+    current.kvtKey = variantType;
+    current.editMode = 1;
+    context->SetCompTemplateContext(current);
+    IxUIDRef document;
+    DataModelFactory *factory = GetFactory();
+    if (!factory || FindOpenTemplateDocument(docTemplate, &document) != 1)
+        return 0;
+    if (const DocTemplate *templ = DocTemplateMgr(factory).FindTemplate(docTemplate, 1)) {
+        LanguageContext language;
+        context->GetLanguage(language);
+        ZTWString base, suffix;
+        CmdOpenPrepVgb::MakeDocumentName(factory, *templ, language.m_contentLanguage.lankeyi, base, suffix);
+        ZTDiscard(IxDocUtils::SaveDocumentAs(document, base, suffix), "an unnamed document still works");
+    }
+    if (const int32_t rc = StoreTemplateStyles(document, 0))
+        return rc;
+    auto *update = new (std::nothrow) CmdUpdateStyles;
+    if (!update)
+        return ZTErr::ALLOCERR;
+    update->SetFactory(factory);
+    update->SetTemplate(docTemplate);
+    update->SetVariantType(variantType);
+    update->SetEdit(1);
+    return IxCmdUtils::ProcessCommand(document, update, 1);
 }

@@ -93,6 +93,8 @@
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageWriter.h"
 #include "modules/templates/ModVgbDocDragReceiver.h"
+#include "app/contracts/CompTemplateContext.h"
+#include "modules/context/ModContext.h"
 #include "managers/objects/StyleSelector.h"
 #include "ix/core/IxSessionData.h"
 #include "managers/objects/PlhFormat.h"
@@ -851,6 +853,66 @@ TEST_F(ModVgbOpenHostTest, TheDocumentsStylesAreStoredByChecksumAndSavingDeletes
     host.driver.CloseDocument(plain);
     for (int32_t i = 0; i < loaded.GetCount(); ++i)
         psys::Delete(static_cast<IxStyle *>(loaded.GetAt(i)));
+}
+
+IxModuleManager *g_activationModules = nullptr;
+
+// A template document made current: the context names it for editing in the variant type, the
+// document is named after the template and variant type, its styles go into the template's rows
+// (the document's definition wins) and the document takes the stored ones. Without the context
+// module nothing happens.
+TEST_F(ModVgbOpenHostTest, ActivatingATemplateDocumentNamesItAndStoresItsStyles) {
+    Sql("INSERT INTO stl (stlkeyi, stlkvtkeyi, stlvgbkeyi, stlbezc, stlcsts) VALUES (9810501, 0, 20, 'Body', 0)");
+    StoreFile(files->Stored(20, 3));
+    IxUIDRef doc;
+    ASSERT_EQ(module.OpenTemplate(Job(20), doc), 0) << log.All();
+    ClientStyleMgr stored(factory);
+    Styles definitions;
+    ASSERT_EQ(stored.GetStyle(stlKeyObj(9810501, 0), 1)->SetStyle(*definitions.Add(u"Body", 1, 12)->GetData()), 0);
+    Styles present;
+    present.Add(u"Body", 1, 9);
+    present.Add(u"Extra", 1, 11);
+    ASSERT_EQ(IxStyleUtils::CreateTextStyle(doc, 1, present.set, nullptr), 0);
+    const auto storedSizes = [&] {
+        ModVgb &templates = module;
+        ZTPtrArr loaded;
+        EXPECT_EQ(templates.LoadTemplateStyles(vgbKeyObj(20), kvtKeyObj(5), 0, loaded), 0);
+        std::map<std::string, double> sizes;
+        for (int32_t i = 0; i < loaded.GetCount(); ++i) {
+            auto *style = static_cast<IxStyle *>(loaded.GetAt(i));
+            sizes[Narrow(style->GetName())] = style->GetFontSize();
+            psys::Delete(style);
+        }
+        return sizes;
+    };
+
+    EXPECT_EQ(module.ActivateTemplateDocument(vgbKeyObj(20), kvtKeyObj(5)), 0) << "no context module";
+    EXPECT_EQ(storedSizes().count("Extra"), 0u);
+
+    IxModuleManager modules;
+    IxSessionData withModules = IxSessionDataSlot.Get();
+    withModules.moduleManager = [] { return g_activationModules; };
+    testsupport::ScopedSlot<IxSessionData> sessionModules{IxSessionDataSlot, withModules};
+    g_activationModules = &modules;
+    auto *context = new ModContext; // registers itself; the manager deletes it
+    modules.Add(&module);
+    ASSERT_EQ(module.AddOpenDocument(doc), 0);
+    EXPECT_EQ(module.ActivateTemplateDocument(vgbKeyObj(20), kvtKeyObj(5)), 0) << log.All();
+    CompTemplateContext now;
+    context->GetCompTemplateContext(now);
+    EXPECT_EQ(now.vgbKey.vgbkeyi, 20);
+    EXPECT_EQ(now.kvtKey.kvtkeyi, 5);
+    EXPECT_EQ(now.editMode, 1);
+    ZTWString name;
+    EXPECT_EQ(IxDocUtils::GetDocName(doc, name), 0);
+    EXPECT_EQ(Narrow(name).rfind("Flyer A4", 0), 0u) << Narrow(name);
+    const auto sizes = storedSizes();
+    EXPECT_EQ(sizes.at("Body"), 9) << "the document's definition is stored";
+    EXPECT_EQ(sizes.at("Extra"), 11);
+    EXPECT_EQ(Styles::Of(doc, 1).at("Body"), 9);
+    module.RemoveOpenDocument(doc);
+    modules.Remove(&module);
+    g_activationModules = nullptr;
 }
 
 // The template's image usages follow the images of its document's page items: one row for an
