@@ -1593,6 +1593,20 @@ TEST_F(ModVgbOpenHostTest, DroppedTemplatesLandStaggeredAroundTheDropPointAndOth
     EXPECT_EQ(placedOrigins().size(), 3u) << "nothing more placed";
     EXPECT_TRUE(g_asked.empty()) << "no error shown";
 
+    // While a page item is selected the drag is refused.
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    const UID selected = host.driver.Frame(db, host.driver.LayerOf(db), PMRect(400, 400, 420, 420));
+    ASSERT_TRUE(host.driver.SelectItems(db, {selected}));
+    {
+        IxStorageReader reader(&three);
+        EXPECT_EQ(receiver.CanAccept(ZTRealPoint(), reader), 0);
+    }
+    ASSERT_TRUE(host.driver.Delete(db, {selected}));
+    {
+        IxStorageReader reader(&three);
+        ASSERT_EQ(receiver.CanAccept(ZTRealPoint(), reader), 1) << "the selected item is gone";
+    }
+
     // The same document as a database document takes no templates.
     DokSlug database(5, 6, 7, 8, 1);
     ASSERT_EQ(IxSlugUtils::SetSlug(doc, database), 0);
