@@ -17,6 +17,8 @@
 #include "modules/templateui/TemplateDialogViews.h"
 // The element search palette.
 #include "modules/browser/ElementBrowserViewResources.h"
+// The element module's dialogs.
+#include "modules/browser/ElementDialogViews.h"
 // The documents palette and its dialogs.
 #include "modules/docpalette/dialogs/DocDialogViews.h"
 #include "modules/documents/catchwords/DlgEditIndex.h"
@@ -35,6 +37,7 @@
 #include "modules/elementlists/ElementListViews.h"
 // The element and article data module's dialogs.
 #include "modules/elementdata/ElementDataViews.h"
+#include "modules/elementdata/ElementLifecycleViews.h"
 // The raster palettes.
 #include "modules/raster/palettes/RasterPaletteViews.h"
 #include "modules/raster/editors/RasterEditorViews.h"
@@ -58,10 +61,11 @@ const char *PlugInViewResources() {
                                  RasterEditorViewResources(), GridViewResources(),
                                  RkpPageViewResources(), DocSynchStatsViewResources(),
                                  DocSynchDialogViewResources(), ElementDataViewResources(),
+                                 ElementLifecycleViewResources(),
                                  SettingsViewResources(), EditIndexDialogViewResources(),
                                  GenerateIndexDialogViewResources(), IndexPaletteViewResources(),
                                  ReplaceAssetViewResources(), ElementBrowserViewResources(),
-                                 ExportSettingsViewResources()}) {
+                                 ElementDialogViewResources(), ExportSettingsViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

@@ -464,7 +464,18 @@ int32_t PalElementBrowser::LayoutCriteriaRows(int32_t first, int32_t last) {
         show(c[0], visible);
         show(c[5], visible);
         show(c[6], visible && record.valueFromList);
-        show(c[7], visible && record.valueFromText);
+        // Kinds without a list value (pages, folios, positions) are typed too.
+        show(c[7], visible && !record.valueFromList);
     }
     return GetResultTop();
+}
+
+ElementBrowserView *MakeElementBrowser(VeskLayoutAppImpl &app) {
+    auto *palette = new (std::nothrow) PalElementBrowser(app);
+    // Without the host's panel the palette could show nothing; nobody would own it either.
+    if (palette && !palette->GetImpl()) {
+        delete palette;
+        return nullptr;
+    }
+    return palette;
 }

@@ -7,11 +7,15 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/io/config/ZTWConfig.h"
 #include "datamodel/proData.h"
 #include "modules/browser/ElementCriteria.h"
 #include "modules/browser/ElementCriteriaLists.h"
+#include "modules/browser/ElementBrowserViews.h"
+#include "modules/browser/ElementQueries.h"
 
 #include <cstdint>
+#include <memory>
 
 class ArticleFieldInfo;
 class EleDetailsCompListBoxData;
@@ -33,8 +37,11 @@ class PalElementBrowserCatalog;
 class PriceFieldInfo;
 class VeskLayoutAppImpl;
 class ZTObjHashTable;
+namespace element_criteria_rows {
+struct CriteriaSources;
+}
 
-class PalElementBrowser : public PalBasePalette {
+class PalElementBrowser : public PalBasePalette, public ElementBrowserView {
 public:
     static constexpr int32_t kWindowId = 0xAD4E5;
     static constexpr int32_t kResourceId = 30029;
@@ -70,6 +77,11 @@ public:
     // The vertical distance of two criteria rows and the switch's height before they are measured.
     static constexpr int32_t kRowPitch = 21, kSwitchHeight = 14;
 
+    // The add and remove buttons' pictures.
+    static constexpr int32_t kAddRowIcon = 23805, kRemoveRowIcon = 23810;
+    // The modifier bit of the Alt key.
+    static constexpr int16_t kAltKey = 64;
+
     explicit PalElementBrowser(VeskLayoutAppImpl &app);
     ~PalElementBrowser() override;
     PalElementBrowser(const PalElementBrowser &) = delete;
@@ -89,7 +101,46 @@ public:
     void OnThumbnailSplitterMoved(int32_t x, int32_t y, int32_t width, int32_t height);
     // While shown, the palette is kept wide enough for the search bar.
     void OnShow();
-    void EnsureMinimumWidth();
+    void EnsureMinimumWidth() override;
+    // The framework's layout by the palette entry: the result buttons placed by it, the detail
+    // switches at the right edge, the criteria rows below the buttons.
+    void ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) override {
+        LayoutControls(width, height, config);
+    }
+    void LayoutControls(int32_t width, int32_t height, IxPaletteConfig &config);
+    void UpdateControls() override { UpdateButtonStates(); }
+
+    // The module's view of the palette: made by the window manager when the palette is built.
+    [[nodiscard]] int32_t Create() override { return 0; }
+    // Every button enabled by the login, the results, the selection, the criteria rows, the
+    // history and the front document; a failed read changes none and is shown.
+    void UpdateButtonStates() override;
+    // The element buttons' actions; a code goes back to the event handler.
+    [[nodiscard]] int32_t EditSelectedElement();
+    [[nodiscard]] int32_t SelectAllResults();
+    // The criteria set up after a login, a reset or loaded settings: the lists, the last search,
+    // the saved-search names.
+    void InitCriteria() override;
+    // The kinds' labels as the current project type names their columns; empty when it gives
+    // none (the built-in label stays).
+    ZTWString GetConfiguredKindLabel(int32_t kind);
+    [[nodiscard]] int32_t FillCriterionKindLists();
+    const LBArray2 &GetKindList(int32_t row) const { return m_kindLists[row == 0 ? 0 : 1]; }
+    const LBArray2 &GetQueryNames() const { return m_queryNames; }
+    const LBArray2 &GetLanguages() const { return m_languages; }
+    const element_queries::SearchHistory &GetHistory() const { return m_history; }
+    // The saved searches in the palette's section of the user's INI file; a refused name is told
+    // and nothing changes.
+    [[nodiscard]] int32_t SaveNamedQuery(const ZTWString &name);
+    [[nodiscard]] int32_t DeleteNamedQuery(const ZTWString &name);
+    [[nodiscard]] int32_t LoadNamedQuery(const ZTWString &name);
+    // The history's previous or next search back in the rows.
+    [[nodiscard]] int32_t HistoryBack();
+    [[nodiscard]] int32_t HistoryForward();
+    // The popups and the text of rows first to last shown from their records.
+    void RefreshCriteriaRows(int32_t first, int32_t last);
+    // A kind picked in a row's kind popup: the row set up anew for it.
+    [[nodiscard]] int32_t SetCriterionKind(int32_t row, int32_t reset);
 
     // Shows the criteria rows when hidden, hides them when shown; the result zone keeps its height.
     void ToggleCriteria();
@@ -99,7 +150,7 @@ public:
     [[nodiscard]] int32_t LayoutCriteriaRows(int32_t first, int32_t last);
     // Every row reset, one row in use (two with an implicit project type); with layOut (at
     // logout) the criteria are hidden and the catalogue context forgets its project type.
-    void ResetCriteria(int32_t layOut);
+    void ResetCriteria(int32_t layOut) override;
     // The six operator lists, each filled once (the full-text scopes by the enabled indexes).
     [[nodiscard]] int32_t FillOperatorLists(const element_criteria_lists::FullTextIndexes &indexes);
     const LBArray2 &GetOperatorList(int32_t list) const { return m_operatorLists[list]; }
@@ -137,11 +188,11 @@ public:
     // The result list's selection made the current element, the tree selecting the same.
     [[nodiscard]] int32_t OnResultSelection();
     // With no user logged in: the results and the details emptied.
-    void ClearAfterLogout();
+    void ClearAfterLogout() override;
     const proKeyObj &GetCurrentElement() const { return m_currentElement; }
     // The loaded components handed to the shown detail lists (loaded first when needed); with
     // rebuild the lists are filled again and the selection set.
-    [[nodiscard]] int32_t RefreshComponentDetails(int32_t rebuild);
+    [[nodiscard]] int32_t RefreshComponentDetails(int32_t rebuild) override;
     [[nodiscard]] int32_t RefreshComponentList(int32_t rebuild);
     [[nodiscard]] int32_t RefreshThumbnails(int32_t rebuild);
     // The detail switches: the list shown or hidden, the palette grown or shrunk by its height.
@@ -199,6 +250,21 @@ private:
     void ShowRowState(int32_t row);
     [[nodiscard]] int32_t LoadIfNeeded();
     [[nodiscard]] int32_t ToggleDetail(int32_t &shown, int32_t otherShown, IxControl *control);
+    [[nodiscard]] int32_t RouteQueryEvent(int32_t widgetId);
+    [[nodiscard]] int32_t RoutePopupEvent(int32_t row, int32_t column);
+    // The enabled flags of the element buttons; false when the selection could not be read.
+    [[nodiscard]] int32_t ElementButtonStates(int32_t loggedIn, int32_t states[kElementButtons]);
+    [[nodiscard]] int32_t MayLinkSelected(const proData &selected);
+    void UpdateRowButtons(int32_t loggedIn);
+    void UpdateComponentButtons();
+    // The palette's section of the user's INI file; null without one.
+    std::unique_ptr<ZTWConfig> OpenSettings();
+    element_criteria_rows::CriteriaSources Sources();
+    // The rows read back from a stored search or the history set up and shown.
+    [[nodiscard]] int32_t ShowLoadedRows();
+    void ShowQueryNames();
+    void StoreSearch();
+    void SetUpCriteria(int32_t loadLastSearch);
     int32_t GetMinimumWidth() const;
 
     VeskLayoutAppImpl &m_impl;
@@ -246,4 +312,11 @@ private:
     int32_t m_controlsCreated = 0;
     int32_t m_componentsLoaded = 0;
     proKeyObj m_currentElement;
+    LBArray2 m_kindLists[2];
+    LBArray2 m_languages;
+    LBArray2 m_queryNames;
+    element_queries::SearchHistory m_history;
 };
+
+// The module's maker of the palette (the window manager owns it once made).
+ElementBrowserView *MakeElementBrowser(VeskLayoutAppImpl &app);

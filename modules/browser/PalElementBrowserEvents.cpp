@@ -85,8 +85,21 @@ int32_t PalElementBrowser::RouteEvent(int32_t widgetId, int32_t event) {
     case kFind: {
         const int32_t rc = FindElements();
         m_componentsLoaded = 0;
+        UpdateButtonStates();
         return rc ? rc : RefreshComponentDetails(1);
     }
+    case kEditElement:
+        return EditSelectedElement();
+    case kSelectAll:
+        return SelectAllResults();
+    case kPrevious:
+    case kNext:
+    case kSave:
+    case kDelete:
+    case kReset:
+    case kSearchName:
+    case kSavedSearches:
+        return RouteQueryEvent(widgetId);
     case kResultList:
         if (!m_resultData)
             return 0;
@@ -96,13 +109,17 @@ int32_t PalElementBrowser::RouteEvent(int32_t widgetId, int32_t event) {
             m_resultData->Resort();
             return 0;
         }
-        return OnResultSelection();
+        if (const int32_t rc = OnResultSelection())
+            return rc;
+        UpdateButtonStates();
+        return 0;
     case kComponentList: {
         // A list without selection leaves the keys empty.
         m_selectedComponents.FreeBlock();
         ZTDiscard(m_componentData->GetSelectedKeys(m_selectedComponents), "the answer only says whether any is");
         if (m_thumbnailsShown)
             m_thumbData->SelectKeys(m_selectedComponents);
+        UpdateComponentButtons();
         return 0;
     }
     case kThumbnails: {
@@ -110,6 +127,7 @@ int32_t PalElementBrowser::RouteEvent(int32_t widgetId, int32_t event) {
         ZTDiscard(m_thumbData->GetSelectedKeys(m_selectedComponents), "the answer only says whether any is");
         if (m_componentListShown)
             m_componentData->SelectKeys(m_selectedComponents);
+        UpdateComponentButtons();
         return 0;
     }
     default:
@@ -124,6 +142,11 @@ int32_t PalElementBrowser::RouteEvent(int32_t widgetId, int32_t event) {
 int32_t PalElementBrowser::RouteGridEvent(int32_t row, int32_t column) {
     ECriteriaData &record = m_criteria.Row(row);
     switch (column) {
+    case 0:
+    case 2:
+    case 4:
+    case 6:
+        return RoutePopupEvent(row, column);
     case 5: {
         const int32_t index = static_cast<IxPopup *>(m_grid[row][5])->GetSelectedIndex();
         if (index >= 0 && record.operatorList >= 0 && record.operatorList < kOperatorLists &&
@@ -141,9 +164,12 @@ int32_t PalElementBrowser::RouteGridEvent(int32_t row, int32_t column) {
         return 0;
     case 9:
         AddCriterionRow(row);
+        RefreshCriteriaRows(row, kRows - 1);
+        UpdateButtonStates();
         return 0;
     case 10:
         RemoveCriterionRow(row);
+        UpdateButtonStates();
         return 0;
     default:
         return 0;

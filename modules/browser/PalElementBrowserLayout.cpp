@@ -14,6 +14,7 @@
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxTreeCtrl.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/browser/ElementBrowserCatalog.h"
 
 #include <algorithm>
@@ -120,6 +121,39 @@ void PalElementBrowser::OnThumbnailSplitterMoved(int32_t x, int32_t y, int32_t w
     Frame thumbs = FrameOf(m_thumbnails);
     thumbs.top = y + 6;
     SetFrame(m_thumbnails, thumbs);
+}
+
+void PalElementBrowser::LayoutControls(int32_t width, int32_t height, IxPaletteConfig &config) {
+    const int32_t pitch = MeasuredPitch();
+    const Frame listSwitch = FrameOf(m_listSwitch), thumbSwitch = FrameOf(m_thumbSwitch);
+    const int32_t w = m_listSwitch ? listSwitch.right - listSwitch.left : 0;
+    ZTKeyArr ids;
+    for (IxImageButton *button : m_elementButtons)
+        if (button && ids.Add(button->GetWidgetId()) != 0)
+            return;
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    if (IxPalleteUtils::ApplyPaletteConfig(this, ids, config, 0, 0, width - 2 * w - 15, height, left, top, right,
+                                           bottom) != 0)
+        return;
+    const int32_t listShown = m_listSwitch && m_listSwitch->IsVisible();
+    const int32_t thumbShown = m_thumbSwitch && m_thumbSwitch->IsVisible();
+    if (listShown) {
+        const int32_t x = width - w * (thumbShown ? 2 : 1) - 10;
+        SetFrame(m_listSwitch, {x, listSwitch.top, x + w, listSwitch.bottom});
+    }
+    if (thumbShown) {
+        const int32_t tw = thumbSwitch.right - thumbSwitch.left;
+        SetFrame(m_thumbSwitch, {width - tw - 5, thumbSwitch.top, width - 5, thumbSwitch.bottom});
+    }
+    // The rows start below the button bar; the result zone and the details move with them.
+    m_originX = 3;
+    if (bottom > 0 && bottom + pitch + 11 != m_originY) {
+        const int32_t treeTop = GetResultZoneTop();
+        m_originY = bottom + pitch + 11;
+        FitToCriteria(treeTop);
+        return;
+    }
+    ZTDiscard(LayoutCriteriaRows(0, kRows - 1), "a hidden palette lays its rows out when shown");
 }
 
 void PalElementBrowser::OnShow() {

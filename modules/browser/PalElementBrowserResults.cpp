@@ -29,6 +29,9 @@ int32_t PalElementBrowser::FindElements() {
     int32_t rc = element_search::FindElements(*factory, *manager, *elements.Get(), m_criteria,
                                               m_catalog->GetCatalogTypeKey(), rows, outcome);
     manager->Release();
+    // The history and the last search change only for criteria that passed the check.
+    if (rc == 0 && outcome == element_search::kSearched)
+        StoreSearch();
     // Nothing found keeps the earlier result; the user was told.
     if (rc == 0 && outcome == element_search::kSearched && rows.GetCount() > 0)
         rc = SetResultElements(rows);
@@ -101,4 +104,5 @@ void PalElementBrowser::ClearAfterLogout() {
     ClearComponentDetails();
     if (RefreshComponentDetails(1) == 0)
         ZTDiscard(RebuildGroupTree(), "always 0");
+    UpdateButtonStates();
 }

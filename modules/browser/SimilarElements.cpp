@@ -4,6 +4,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
+#include "base/io/config/ZTWConfig.h"
 #include "datamodel/proData.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/registry/DataModelFactory.h"

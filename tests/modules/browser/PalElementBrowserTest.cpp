@@ -38,6 +38,8 @@
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/SectionSettings.h"
+#include "tests/support/TempFolder.h"
+#include "base/core/misc/ConfigW.h"
 
 #include <gtest/gtest.h>
 
@@ -179,6 +181,43 @@ TEST_F(PalElementBrowserTest, TheHostMadeControlsAreAttachedHiddenWhereTheyBelon
     EXPECT_FALSE(Widget(P::kComponentList)->IsVisible(true));
     EXPECT_FALSE(Widget(P::kThumbnails)->IsVisible(true));
     EXPECT_TRUE(Widget(P::kResultList)->IsVisible(true));
+}
+
+TEST_F(PalElementBrowserTest, TheLayoutPutsTheRowsBelowTheButtonBarAndTheSwitchesAtTheRightEdge) {
+    ASSERT_NO_FATAL_FAILURE(Build());
+    IxPaletteConfig *config = palette->GetPaletteConfig();
+    ASSERT_NE(config, nullptr);
+    IxControlManager &controls = palette->GetControlManager();
+    IxControl *tree = controls.FindControl(P::kGroupTree);
+    ASSERT_NE(tree, nullptr);
+    for (const int32_t width : {520, 700}) {
+        int32_t w = 0, h = 0;
+        palette->GetSize(w, h);
+        palette->LayoutControls(width, h, *config);
+        int32_t bar = 0;
+        for (int32_t id : {P::kEditElement, P::kFind, P::kLightTable, P::kExport, P::kSelectAll, P::kCopyElements,
+                           P::kProjectElements, P::kElementLink}) {
+            int32_t l = 0, t = 0, r = 0, b = 0;
+            controls.FindControl(id)->GetFrame(l, t, r, b);
+            bar = std::max(bar, b);
+        }
+        int32_t l0 = 0, t0 = 0, r0 = 0, b0 = 0, t1 = 0;
+        palette->GetCriterionControl(0, 0)->GetFrame(l0, t0, r0, b0);
+        palette->GetCriterionControl(1, 0)->GetFrame(l0, t1, r0, b0);
+        const int32_t pitch = t1 - t0 > 18 ? t1 - t0 : P::kRowPitch;
+        // A row pitch and a margin below the bar the palette entry laid out (its bottom may
+        // keep a gap below the lowest button).
+        EXPECT_GE(palette->GetCriteriaOriginY(), bar + pitch + 11) << width;
+        EXPECT_LE(palette->GetCriteriaOriginY(), bar + pitch + 11 + 2) << width;
+        // The result zone follows the rows' origin.
+        EXPECT_EQ(Top(tree), palette->GetResultTop()) << width;
+        int32_t sl = 0, st = 0, sr = 0, sb = 0;
+        controls.FindControl(P::kThumbSwitch)->GetFrame(sl, st, sr, sb);
+        EXPECT_EQ(sr, width - 5) << width;
+        int32_t ll = 0, lt = 0, lr = 0, lb = 0;
+        controls.FindControl(P::kListSwitch)->GetFrame(ll, lt, lr, lb);
+        EXPECT_EQ(ll, width - 2 * (lr - ll) - 10) << width;
+    }
 }
 
 TEST_F(PalElementBrowserTest, ShowingAndHidingTheCriteriaMovesTheResultZoneAndRestoresTheHeight) {
@@ -809,6 +848,9 @@ TEST_F(PalElementBrowserDetailsTest, FoundElementsAreListedAndTheSelectedOneShow
     }
     EXPECT_TRUE(text);
     EXPECT_EQ(palette->GetComponentListData()->GetRowCount(), components.GetCount());
+    // The first component is selected: its assets can go to the light table.
+    IxControlManager &controls = palette->GetControlManager();
+    EXPECT_EQ(controls.FindControl(P::kComponentLightTable)->IsEnabled(), 1);
 
     // The name column moved to the front orders the list by name.
     const int32_t namePosition = list->GetColumnPosition(EleListBoxData::kName);
@@ -827,6 +869,8 @@ TEST_F(PalElementBrowserDetailsTest, FoundElementsAreListedAndTheSelectedOneShow
     EXPECT_EQ(palette->GetCurrentElement().prokeyi, 0);
     EXPECT_EQ(palette->GetComponentRows().GetCount(), 0);
     EXPECT_EQ(palette->GetComponentListData()->GetRowCount(), 0);
+    EXPECT_EQ(controls.FindControl(P::kComponentLightTable)->IsEnabled(), 0);
+    EXPECT_EQ(controls.FindControl(P::kLightTable)->IsEnabled(), 0);
 }
 
 IxModuleManager *g_modules = nullptr;
@@ -851,6 +895,7 @@ protected:
         ASSERT_EQ(LoginWith("demo", "ADMIN", "Admin-Pass1"), 0) << log.All();
         ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTWString(u"ADMIN"))), 0) << log.All();
         ui.app.factory = &factory;
+        ui.app.SetLoggedIn(1);
         g_modules = &modules;
         modules.Add(&module);
         module.SetApp(&ui.app);
@@ -863,6 +908,8 @@ protected:
         ECriteriaData &type = palette->GetCriteria().Row(0);
         type.valueKey = 1;
         ASSERT_EQ(type.valueList.Add(ZTWString(u"Flowers"), 1), 0);
+        // As the module does after the login.
+        palette->UpdateButtonStates();
         uitesthooks::Alerts().clear();
     }
     void TearDown() override {
@@ -926,6 +973,265 @@ TEST_F(PalElementBrowserFindTest, FindListsTheElementsOfTheCriteriaAndKeepsThemW
     EXPECT_EQ(uitesthooks::Alerts(),
               (std::vector<std::string>{"No elements matching the entered search criteria were found."}));
     EXPECT_EQ(Listed(), (std::vector<std::pair<int32_t, int32_t>>{{2001, 100}, {2001, 101}}));
+}
+
+// The controls of the palette by widget id, enabled or not.
+std::vector<std::pair<int32_t, int32_t>> EnabledOf(PalElementBrowser &palette, const std::vector<int32_t> &ids) {
+    std::vector<std::pair<int32_t, int32_t>> out;
+    for (int32_t id : ids) {
+        IxControl *control = palette.GetControlManager().FindControl(id);
+        out.emplace_back(id, control ? control->IsEnabled() : -1);
+    }
+    return out;
+}
+
+TEST_F(PalElementBrowserFindTest, TheButtonsFollowTheLoginTheResultsAndTheSelection) {
+    const std::vector<int32_t> ids{P::kEditElement, P::kFind,        P::kLightTable,     P::kSelectAll,
+                                   P::kCopyElements, P::kProjectElements, P::kElementLink, P::kCriteriaSwitch,
+                                   P::kPrevious,    P::kNext,        P::kSave,           P::kDelete,
+                                   P::kReset,       P::kSearchName,  P::kSavedSearches,  P::kListSwitch,
+                                   P::kThumbSwitch};
+    using Row = std::vector<std::pair<int32_t, int32_t>>;
+    auto expect = [&](std::initializer_list<int32_t> flags) {
+        Row out;
+        auto flag = flags.begin();
+        for (int32_t id : ids)
+            out.emplace_back(id, *flag++);
+        return out;
+    };
+    // Logged in, nothing found yet, no front document, no history, no name typed.
+    EXPECT_EQ(EnabledOf(*palette, ids), expect({0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 1, 1}));
+
+    element_criteria::ElementCriteria &criteria = palette->GetCriteria();
+    criteria.SetRowsInUse(2);
+    ECriteriaData &name = criteria.Row(1);
+    name.Reset(element_criteria::kElementName);
+    name.operatorChoice = element_criteria::kContains;
+    name.text = ZTWString(u"ros");
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kFind)) << log.All();
+    ASSERT_EQ(Listed().size(), 2u);
+    // Found, nothing selected: only "Select all" is added.
+    EXPECT_EQ(EnabledOf(*palette, ids), expect({0, 1, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 1, 1}));
+
+    InterfacePtr<IInListBoxDataProvider> provider(hostsim::ui::FindInTree(panel, P::kResultList),
+                                                  IInListBoxDataProvider::kDefaultIID);
+    ASSERT_TRUE(provider);
+    provider->SelectRow(0, 0, 1, 1);
+    // One element selected: edit and the light table; copying needs a front document.
+    EXPECT_EQ(EnabledOf(*palette, ids), expect({1, 1, 1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 1, 1}));
+    provider->SelectRow(1, 0, 1, 1);
+    EXPECT_EQ(palette->GetResultListData()->GetRowCount(), 2);
+    EXPECT_EQ(EnabledOf(*palette, {P::kEditElement, P::kLightTable}), (Row{{P::kEditElement, 0}, {P::kLightTable, 1}}));
+    // "Select all" selects both rows: no single element to edit, no current element.
+    provider->ClearSelection(1);
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kSelectAll));
+    ZTObjPtrArr selected;
+    ASSERT_EQ(palette->GetResultListData()->GetSelectedElements(selected), 0);
+    EXPECT_EQ(selected.GetCount(), 2);
+    EXPECT_EQ(palette->GetCurrentElement().prokeyi, 0);
+
+    // Logged out with the selection kept: the light table and the switches only.
+    ui.app.SetLoggedIn(0);
+    palette->UpdateButtonStates();
+    EXPECT_EQ(EnabledOf(*palette, ids), expect({0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}));
+}
+
+TEST_F(PalElementBrowserFindTest, TheRowButtonsFollowTheRowsInUseAndTheProjectTypes) {
+    const struct {
+        int32_t rows, types;
+        int32_t add;
+        std::vector<int32_t> remove;
+    } cases[] = {
+        {8, 1, 0, {0, 0, 1, 1, 1, 1, 1, 1}},
+        {8, 2, 0, {0, 1, 1, 1, 1, 1, 1, 1}},
+        {1, 2, 1, {0, 0, 0, 0, 0, 0, 0, 0}},
+        {2, 2, 1, {0, 1, 0, 0, 0, 0, 0, 0}},
+        {2, 1, 1, {0, 0, 0, 0, 0, 0, 0, 0}},
+        {3, 1, 1, {0, 0, 1, 0, 0, 0, 0, 0}},
+    };
+    for (const auto &c : cases) {
+        ECriteriaData &type = palette->GetCriteria().Row(0);
+        type.valueList.Clear();
+        for (int32_t t = 1; t <= c.types; ++t)
+            ASSERT_EQ(type.valueList.Add(ZTWString(u"Type"), t), 0);
+        palette->GetCriteria().SetRowsInUse(c.rows);
+        palette->UpdateButtonStates();
+        std::vector<int32_t> remove;
+        for (int32_t row = 0; row < P::kRows; ++row) {
+            EXPECT_EQ(palette->GetCriterionControl(row, 9)->IsEnabled(), c.add) << c.rows << "/" << row;
+            remove.push_back(palette->GetCriterionControl(row, 10)->IsEnabled());
+        }
+        EXPECT_EQ(remove, c.remove) << c.rows << " rows, " << c.types << " types";
+    }
+}
+
+// The administrator's INI file in a temporary folder, as the plug-in's start opens it.
+class PalElementBrowserQueryTest : public PalElementBrowserFindTest {
+protected:
+    void SetUp() override {
+        PalElementBrowserFindTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(folder.Ok());
+        ini = std::make_unique<ConfigW>((folder.Path() + "/VeskCS.ini").c_str());
+        ui.app.SetConfig(ini.get());
+        // As after the login: the rows set up from the catalogue, the flyers picked in row 0.
+        palette->InitCriteria();
+        const int32_t flyers = palette->GetCriteria().Row(0).valueList.FindKey(1);
+        ASSERT_GE(flyers, 0);
+        static_cast<IxPopup *>(palette->GetCriterionControl(0, 6))->SetSelectedIndex(flyers);
+        palette->OnControlEvent(P::CriterionWidgetId(0, 6), 0);
+        ASSERT_EQ(palette->GetCriteria().Row(0).valueKey, 1);
+        ASSERT_EQ(palette->GetCatalog()->GetCatalogTypeKey(), 1);
+    }
+    void TearDown() override {
+        ui.app.SetConfig(nullptr);
+        PalElementBrowserFindTest::TearDown();
+    }
+    void SearchName(const char16_t *text) {
+        element_criteria::ElementCriteria &criteria = palette->GetCriteria();
+        criteria.SetRowsInUse(2);
+        ECriteriaData &name = criteria.Row(1);
+        name.Reset(element_criteria::kElementName);
+        name.operatorChoice = element_criteria::kContains;
+        element_criteria_rows::SetValueMode(name);
+        name.operatorList = 1;
+        name.text = ZTWString(text);
+        name.ignoreCase = 1;
+    }
+    std::vector<std::u16string> RowTexts() {
+        std::vector<std::u16string> out;
+        const element_criteria::ElementCriteria &criteria = palette->GetCriteria();
+        for (int32_t row = 0; row < criteria.GetRowsInUse(); ++row)
+            out.push_back(criteria.Row(row).ToText().GetText());
+        return out;
+    }
+    void TypeName(const char16_t *text) {
+        auto *edit = static_cast<IxEdit *>(palette->GetControlManager().FindControl(P::kSearchName));
+        ASSERT_NE(edit, nullptr);
+        edit->SetText(ZTWString(text));
+        palette->OnControlEvent(P::kSearchName, 0);
+    }
+    int32_t Enabled(int32_t id) { return palette->GetControlManager().FindControl(id)->IsEnabled(); }
+
+    testsupport::TempFolder folder{"vesk-browser-queries"};
+    std::unique_ptr<ConfigW> ini;
+};
+
+TEST_F(PalElementBrowserQueryTest, ASavedSearchComesBackFromThePopupAfterAReset) {
+    // Run first, so that the last search holds these rows too.
+    SearchName(u"Ros");
+    palette->OnControlEvent(P::kFind, 0);
+    ASSERT_FALSE(Listed().empty());
+    const std::vector<std::u16string> saved = RowTexts();
+    TypeName(u"Roses");
+    ASSERT_EQ(Enabled(P::kSave), 1);
+    palette->OnControlEvent(P::kSave, 0);
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+    ASSERT_EQ(palette->GetQueryNames().GetCount(), 1);
+    EXPECT_EQ(*palette->GetQueryNames().GetTextAt(0), ZTWString(u"Roses"));
+    auto *popup = static_cast<IxPopup *>(palette->GetControlManager().FindControl(P::kSavedSearches));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GetCount(), 1);
+    EXPECT_EQ(Enabled(P::kSavedSearches), 1);
+
+    // Reset: empty rows, not the last search run; the saved one is chosen from the popup.
+    palette->OnControlEvent(P::kReset, 0);
+    EXPECT_EQ(palette->GetCriteria().Row(1).kind, element_criteria::kCampaign);
+    EXPECT_TRUE(palette->GetCriteria().Row(1).text.IsEmpty());
+    TypeName(u"");
+    popup->SetSelectedIndex(0);
+    palette->OnControlEvent(P::kSavedSearches, 0);
+    EXPECT_EQ(RowTexts(), saved);
+    ZTWString typed;
+    static_cast<IxEdit *>(palette->GetControlManager().FindControl(P::kSearchName))->GetText(typed);
+    EXPECT_EQ(typed, ZTWString(u"Roses"));
+
+    // A name that would split the list of names is refused; nothing stored changes.
+    TypeName(u"Red;White");
+    palette->OnControlEvent(P::kSave, 0);
+    EXPECT_EQ(uitesthooks::Alerts().size(), 1u);
+    EXPECT_EQ(palette->GetQueryNames().GetCount(), 1);
+
+    // Deleted: the name leaves the list and the popup is off.
+    TypeName(u"Roses");
+    palette->OnControlEvent(P::kDelete, 0);
+    EXPECT_EQ(palette->GetQueryNames().GetCount(), 0);
+    EXPECT_EQ(Enabled(P::kSavedSearches), 0);
+}
+
+TEST_F(PalElementBrowserQueryTest, TheHistoryWalksBackAndForthAndTheLastSearchReturnsAfterALogin) {
+    // The demo's central configuration searches with case: the rows run keep their flags off.
+    SearchName(u"Ros");
+    palette->OnControlEvent(P::kFind, 0);
+    const std::vector<std::u16string> first = RowTexts();
+    SearchName(u"Tul");
+    palette->OnControlEvent(P::kFind, 0);
+    const std::vector<std::u16string> second = RowTexts();
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+    ASSERT_EQ(palette->GetHistory().GetCount(), 2);
+    EXPECT_EQ(Enabled(P::kPrevious), 1);
+    EXPECT_EQ(Enabled(P::kNext), 0);
+
+    palette->OnControlEvent(P::kPrevious, 0);
+    EXPECT_EQ(RowTexts(), first);
+    EXPECT_EQ(Enabled(P::kPrevious), 0);
+    EXPECT_EQ(Enabled(P::kNext), 1);
+    // At the first entry "<" stays put.
+    palette->OnControlEvent(P::kPrevious, 0);
+    EXPECT_EQ(RowTexts(), first);
+    palette->OnControlEvent(P::kNext, 0);
+    EXPECT_EQ(RowTexts(), second);
+
+    // An invalid row neither enters the history nor becomes the last search.
+    palette->GetCriteria().SetRowsInUse(3);
+    palette->GetCriteria().Row(2).Reset(element_criteria::kWorkingPage);
+    palette->GetCriteria().Row(2).text = ZTWString(u"1a");
+    palette->OnControlEvent(P::kFind, 0);
+    EXPECT_EQ(palette->GetHistory().GetCount(), 2);
+
+    // Logout and login: the last search run is set up again.
+    ui.app.SetLoggedIn(0);
+    palette->ResetCriteria(1);
+    palette->ClearAfterLogout();
+    EXPECT_EQ(palette->GetResultListData()->GetRowCount(), 0);
+    ui.app.SetLoggedIn(1);
+    palette->InitCriteria();
+    EXPECT_EQ(RowTexts(), second);
+}
+
+TEST_F(PalElementBrowserFindTest, AKindPickedInARowsPopupSetsTheRowUpForIt) {
+    palette->InitCriteria();
+    palette->ToggleCriteria();
+    palette->GetCriteria().SetRowsInUse(2);
+    auto *kinds = static_cast<IxPopup *>(palette->GetCriterionControl(1, 0));
+    const LBArray2 &list = palette->GetKindList(1);
+    ASSERT_GT(list.GetCount(), 10);
+    const struct {
+        int32_t kind, valueFromList, operatorList;
+        int32_t operators;
+    } cases[] = {
+        {element_criteria::kElementName, 0, 1, 3},
+        {element_criteria::kProject, 1, 2, 2},
+        {element_criteria::kWorkingPage, 0, 3, 6},
+    };
+    for (const auto &c : cases) {
+        const int32_t index = list.FindKey(c.kind);
+        ASSERT_GE(index, 0) << c.kind;
+        kinds->SetSelectedIndex(index);
+        palette->OnControlEvent(P::CriterionWidgetId(1, 0), 0);
+        const ECriteriaData &row = palette->GetCriteria().Row(1);
+        EXPECT_EQ(row.kind, c.kind);
+        EXPECT_EQ(row.valueFromList, c.valueFromList) << c.kind;
+        EXPECT_EQ(row.operatorList, c.operatorList) << c.kind;
+        EXPECT_EQ(row.operatorChoice, element_criteria::kEquals) << c.kind;
+        EXPECT_EQ(static_cast<IxPopup *>(palette->GetCriterionControl(1, 5))->GetCount(), c.operators) << c.kind;
+        auto *values = static_cast<IxPopup *>(palette->GetCriterionControl(1, 6));
+        EXPECT_EQ(values->GetCount(), c.valueFromList ? row.valueList.GetCount() : 0) << c.kind;
+        EXPECT_EQ(values->IsVisible(), c.valueFromList) << c.kind;
+    }
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
 }
 
 } // namespace pal_element_browser_test

@@ -1,0 +1,299 @@
+// The element search palette of the built plug-in in the headless host, with the administrator
+// logged in to a copy of the demo database: the criteria shown, the flyers chosen as project
+// type, a row "element name contains ros" with "Ignore case", "Find"; the roses listed, the
+// test's bouquet of roses in the group tree, one rose selected with its components; the search
+// saved, the criteria reset and the saved search chosen again; the history's buttons after a
+// second search; an unreadable working page and empty criteria told; with a database document
+// in front, copying and the project's elements offered, but no copy of the bouquet.
+// Only what the host holds is looked at: the palette's widgets and what its lists draw.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/hostsim/ui/CairoPort.h"
+#include "platform/sys/Utf8.h"
+#include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/PlugInRecordCommands.h"
+#include "tests/services/StandinServer.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/SqliteFile.h"
+#include "tests/support/TempFolder.h"
+
+namespace element_browser_host_test {
+
+const char *const kUser = "ADMIN";
+const char *const kPassword = "Admin-Pass1";
+constexpr uint64_t kIdleStep = 500;
+
+constexpr WidgetID kBrowser = 0xAD4E5, kResultList = 0xAD515, kEditElement = 0xAD516, kFind = 0xAD517,
+                   kLightTable = 0xAD518, kSelectAll = 0xAD51A, kCopyElements = 0xAD51B, kPrevious = 0xAD5AE,
+                   kNext = 0xAD5AF, kSave = 0xAD5B0, kReset = 0xAD5B2, kSearchName = 0xAD5B3,
+                   kSavedSearches = 0xAD5B4, kCriteriaSwitch = 0xAD553, kListSwitch = 0xAD5B8,
+                   kComponentList = 0xAD5BA, kThumbSwitch = 0xAD5B9, kThumbnails = 0xAD5BB;
+constexpr WidgetID kProjectElements = 0xAD5C1, kGroupTree = 0xAD51D;
+// The demo's tableware price list: document, layout variant, variant file, project variant.
+constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300, kBase = 16500011;
+// The text of the plug-in's message box.
+constexpr WidgetID kAlertText = 0xAD516;
+// Column widgets of criteria row r.
+constexpr WidgetID Kind(int r) { return 0xAD554 + 10 * r; }
+constexpr WidgetID Operator(int r) { return 0xAD558 + 10 * r; }
+constexpr WidgetID Text(int r) { return 0xAD559 + 10 * r; }
+constexpr WidgetID Values(int r) { return 0xAD55A + 10 * r; }
+constexpr WidgetID AddRow(int r) { return 0xAD55C + 10 * r; }
+
+class ElementBrowserHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_database = folder.Local("demo.db");
+        ASSERT_NO_FATAL_FAILURE(plugintest::StartDeskWithPlugIn(folder, s_standin, m_database, kUser, kPassword,
+                                                                VESK_PLUGIN_MODULE, m_env, host));
+        // Each row's own "Ignore case" decides in this copy, which has a bouquet of roses too.
+        testsupport::RunSql(m_database, "UPDATE cnf SET cnfvalc = '0' WHERE cnfsecc = 'Admin' AND "
+                                        "cnftagc = 'IgnoreCaseBySearch'");
+        testsupport::RunSql(m_database, "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, "
+                                        "provnrs, proetykeyi, proptys, protyps) VALUES (13400901, 100, 10, "
+                                        "'Rose bouquet', 3, 3, 1, 0, 0, 1)");
+        testsupport::RunSql(m_database, "INSERT INTO ppz (ppzprokeyi, ppzsubkeyi, ppzkavkeyi, ppzeidi) VALUES "
+                                        "(13400901, 2001, 100, 1)");
+        // The flyers call the element name their own way in English.
+        testsupport::RunSql(m_database, "INSERT INTO lso (lsolankeyi, lsoobjkeyi, lsotyps, lsofldc, lsotxtc, lsosymc, "
+                                        "lsoatxc) VALUES (3, 1, 900, 'probezc', 'Flower name', '', '')");
+        for (int i = 0; i < 4; ++i)
+            host->RunIdle(kIdleStep);
+    }
+    void TearDown() override { plugintest::EndDeskSession(host, db, m_env); }
+
+    std::vector<std::string> Entries(WidgetID id) {
+        std::vector<std::string> names;
+        InterfacePtr<IStringListControlData> items(host->PanelWidget(kBrowser, id),
+                                                   IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            names.push_back(psys::Utf16ToUtf8(items->GetString(i).GetUTF16()));
+        return names;
+    }
+    void Choose(WidgetID popup, const std::string &entry) {
+        const std::vector<std::string> names = Entries(popup);
+        const auto at = std::find(names.begin(), names.end(), entry);
+        ASSERT_NE(at, names.end()) << entry << " in " << ::testing::PrintToString(names);
+        ASSERT_TRUE(host->ChooseInPanel(kBrowser, popup, int32_t(at - names.begin())));
+        host->RunIdle(kIdleStep);
+    }
+    std::string ChosenEntry(WidgetID id) {
+        InterfacePtr<IListSelection> chosen(host->PanelWidget(kBrowser, id), IListSelection::kDefaultIID);
+        const std::vector<std::string> names = Entries(id);
+        const int32_t index = chosen ? chosen->GetSelected() : -1;
+        return index >= 0 && index < int32_t(names.size()) ? names[size_t(index)] : std::string();
+    }
+    std::vector<std::string> Drawn(WidgetID id) {
+        std::vector<std::string> texts;
+        for (const std::u16string &text : host->DrawnTextsInPanel(kBrowser, id))
+            texts.push_back(psys::Utf16ToUtf8(text));
+        return texts;
+    }
+    int Count(const std::vector<std::string> &texts, const std::string &text) {
+        return int(std::count(texts.begin(), texts.end(), text));
+    }
+    bool Enabled(WidgetID id) {
+        IControlView *widget = host->PanelWidget(kBrowser, id);
+        return widget && widget->IsEnabled();
+    }
+    std::string TextOf(WidgetID id) {
+        InterfacePtr<ITextControlData> data(host->PanelWidget(kBrowser, id), ITextControlData::kDefaultIID);
+        return data ? psys::Utf16ToUtf8(data->GetString().GetUTF16()) : std::string("<none>");
+    }
+    // Row 1 set to "element name contains" the text; the flyers label the kind "Flower name".
+    void NameRow(const std::u16string &text) {
+        const std::vector<std::string> kinds = Entries(Kind(1));
+        EXPECT_EQ(Count(kinds, "Element Name"), 0) << ::testing::PrintToString(kinds);
+        Choose(Kind(1), "Flower name");
+        Choose(Operator(1), "contains");
+        ASSERT_TRUE(host->TypeInPanel(kBrowser, Text(1), text));
+        host->RunIdle(kIdleStep);
+    }
+
+    testsupport::TempFolder folder{"vesk-element-browser-host"};
+    std::string m_database;
+    std::vector<std::unique_ptr<testsupport::ScopedEnv>> m_env;
+    std::unique_ptr<testsupport::HostDriver> host;
+    servicestest::SuiteStandin &s_standin = plugintest::DeskStandin(kUser, kPassword);
+    IDataBase *db = nullptr;
+};
+
+TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheSearchIsSavedAndLoaded) {
+    ASSERT_NE(host->Panel(kBrowser), nullptr) << host->DumpPanels();
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the login");
+    ASSERT_TRUE(Enabled(kCriteriaSwitch)) << "the criteria switch after the login";
+    EXPECT_TRUE(Enabled(kFind));
+    EXPECT_FALSE(Enabled(kEditElement));
+    // The criteria are open after the login, as the last search left them (none: open); the
+    // switch hides and shows them.
+    auto shown = [&](WidgetID id) {
+        IControlView *widget = host->PanelWidget(kBrowser, id);
+        return widget && widget->IsVisible(true);
+    };
+    EXPECT_TRUE(shown(Kind(0)));
+    EXPECT_FALSE(shown(Kind(1))) << "one row in use";
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kCriteriaSwitch));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(shown(Kind(0)));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kCriteriaSwitch));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(shown(Values(0)));
+
+    // The flyers among the project types; below them one row for the element name.
+    const std::vector<std::string> types = Entries(Values(0));
+    ASSERT_GE(types.size(), 2u) << ::testing::PrintToString(types);
+
+    ASSERT_NO_FATAL_FAILURE(Choose(Values(0), "Flyer"));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, AddRow(0)));
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(NameRow(u"ros"));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "Find");
+    std::vector<std::string> listed = Drawn(kResultList);
+    EXPECT_GE(Count(listed, "Roses"), 1) << ::testing::PrintToString(listed);
+    EXPECT_EQ(Count(listed, "Tulips"), 0) << ::testing::PrintToString(listed);
+    EXPECT_EQ(Count(listed, "Rose bouquet"), 1) << ::testing::PrintToString(listed);
+    // The group tree holds the bouquet among the found elements.
+    const std::vector<std::string> tree = Drawn(kGroupTree);
+    EXPECT_EQ(Count(tree, "Rose bouquet"), 1) << ::testing::PrintToString(tree);
+    EXPECT_EQ(Count(tree, "Tulips"), 0) << ::testing::PrintToString(tree);
+    EXPECT_TRUE(Enabled(kSelectAll));
+    EXPECT_FALSE(Enabled(kLightTable)) << "nothing selected yet";
+
+    // One of the roses selected: its components listed, the buttons for one element.
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kListSwitch));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kThumbSwitch));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kResultList, u"Roses"));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(Drawn(kComponentList).empty()) << "the roses' components";
+    // The thumbnails show the same components as the list, the rose's text among them.
+    const std::vector<std::string> listedComponents = Drawn(kComponentList), thumbs = Drawn(kThumbnails);
+    EXPECT_EQ(Count(thumbs, "Rose text"), 1) << ::testing::PrintToString(thumbs);
+    EXPECT_EQ(Count(listedComponents, "Rose text"), 1) << ::testing::PrintToString(listedComponents);
+    // The demo's three rose components, each once in both.
+    EXPECT_EQ(thumbs.size(), 3u) << ::testing::PrintToString(thumbs);
+    for (const char *id : {"3001", "3002", "3003"})
+        EXPECT_EQ(Count(listedComponents, id), 1) << id << " in " << ::testing::PrintToString(listedComponents);
+    EXPECT_TRUE(Enabled(kEditElement));
+    EXPECT_TRUE(Enabled(kLightTable));
+    EXPECT_FALSE(Enabled(kCopyElements)) << "no database document in front";
+
+    // The palette drawn as the user sees it, written as PNG: the roses and the component list
+    // among what it draws.
+    IControlView *panel = host->Panel(kBrowser);
+    host->Drawing().AddWindow(panel);
+    panel->Invalidate();
+    host->RunUpdatePass();
+    const std::vector<hostsim::ui::DrawOp> ops = host->TakeDrawing(panel);
+    host->Drawing().RemoveWindow(panel);
+    std::string drawn;
+    for (const hostsim::ui::DrawOp &op : ops)
+        drawn += op.ToString() + "\n";
+    EXPECT_NE(drawn.find("Roses"), std::string::npos) << drawn;
+    const std::vector<std::string> components = Drawn(kComponentList);
+    ASSERT_FALSE(components.empty());
+    EXPECT_NE(drawn.find(components.front()), std::string::npos) << drawn;
+    const std::string png = folder.Local("element-search.png");
+    ASSERT_TRUE(hostsim::ui::WriteRecordingPNG(ops, 540, 600, png));
+    EXPECT_GT(std::filesystem::file_size(png), 100u);
+
+    // Saved as "Roses", the rows reset, and chosen again from the saved searches.
+    EXPECT_FALSE(Enabled(kSave)) << "no name typed";
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, kSearchName, u"Roses"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kSave));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kSave));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Entries(kSavedSearches), std::vector<std::string>{"Roses"});
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kReset));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(shown(Kind(1))) << "one row after the reset";
+    ASSERT_NO_FATAL_FAILURE(Choose(kSavedSearches, "Roses"));
+    ASSERT_TRUE(shown(Text(1)));
+    EXPECT_EQ(ChosenEntry(Kind(1)), "Flower name");
+    EXPECT_EQ(ChosenEntry(Values(0)), "Flyer");
+    EXPECT_EQ(TextOf(Text(1)), "ros");
+    EXPECT_EQ(TextOf(kSearchName), "Roses");
+    plugintest::FailOnAlerts(*host, "the saved search");
+
+    // A second search: "<" goes back to the roses, ">" forward again.
+    EXPECT_FALSE(Enabled(kPrevious));
+    ASSERT_NO_FATAL_FAILURE(NameRow(u"tul"));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
+    host->RunIdle(kIdleStep);
+    listed = Drawn(kResultList);
+    EXPECT_GE(Count(listed, "Tulips"), 1) << ::testing::PrintToString(listed);
+    ASSERT_TRUE(Enabled(kPrevious));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kPrevious));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(TextOf(Text(1)), "ros");
+    ASSERT_TRUE(Enabled(kNext));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kNext));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(TextOf(Text(1)), "tul");
+    plugintest::FailOnAlerts(*host, "the history");
+
+    // A working page that is no number: told, and the tulips stay listed.
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, AddRow(1)));
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(Choose(Kind(2), "Working page"));
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, Text(2), u"1a"));
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> alerts;
+    ASSERT_NO_FATAL_FAILURE(plugintest::ClickAnsweringDefault(*host, kBrowser, kFind, kAlertText, alerts, kIdleStep));
+    EXPECT_EQ(alerts, std::vector<std::string>{"Invalid search criterium."});
+    EXPECT_GE(Count(Drawn(kResultList), "Tulips"), 1);
+
+    // Without any value: asked to define the criteria, the list kept.
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kReset));
+    host->RunIdle(kIdleStep);
+    alerts.clear();
+    ASSERT_NO_FATAL_FAILURE(plugintest::ClickAnsweringDefault(*host, kBrowser, kFind, kAlertText, alerts, kIdleStep));
+    EXPECT_EQ(alerts, std::vector<std::string>{"Please define the search criteria."});
+    EXPECT_GE(Count(Drawn(kResultList), "Tulips"), 1);
+
+    // With a database document of a variant file in front, one tulip selected can be copied
+    // into it and the project's elements can be shown.
+    EXPECT_FALSE(Enabled(kProjectElements));
+    IDataBase *built = host->NewDocument("Tableware prices");
+    ASSERT_NE(built, nullptr);
+    plugintest::AddDocumentRecord(
+        built, plugintest::Record(20).Int(kPriceList).Int(kPriceListLayout).Int(kPriceListFile).Int(kBase).Short(1));
+    ASSERT_NO_FATAL_FAILURE(
+        plugintest::OpenFromDesktop(*host, folder, s_standin, built, kPriceListFile, kPriceListLayout, kBase, db));
+    ASSERT_NE(db, nullptr) << "the price list did not open";
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kResultList, u"Tulips"));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(Enabled(kCopyElements));
+    EXPECT_TRUE(Enabled(kProjectElements));
+    EXPECT_TRUE(Enabled(kEditElement));
+
+    // A group element is not copied.
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, AddRow(0)));
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(NameRow(u"ros"));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kResultList, u"Rose bouquet"));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(Enabled(kCopyElements));
+    EXPECT_TRUE(Enabled(kEditElement));
+    plugintest::FailOnAlerts(*host, "the document in front");
+}
+
+} // namespace element_browser_host_test
