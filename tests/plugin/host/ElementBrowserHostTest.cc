@@ -41,6 +41,9 @@ constexpr WidgetID kProjectElements = 0xAD5C1, kGroupTree = 0xAD51D;
 constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300, kBase = 16500011;
 // The text of the plug-in's message box.
 constexpr WidgetID kAlertText = 0xAD516;
+// The login dialog's account fields and its OK.
+constexpr WidgetID kLoginUser = 0xAD515, kLoginPassword = 0xAD516, kLoginConfigurations = 0xAD517, kLoginOk = 0x602;
+const char16_t *const kCatalogMenu = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:";
 // Column widgets of criteria row r.
 constexpr WidgetID Kind(int r) { return 0xAD554 + 10 * r; }
 constexpr WidgetID Operator(int r) { return 0xAD558 + 10 * r; }
@@ -62,6 +65,14 @@ protected:
                                         "'Rose bouquet', 3, 3, 1, 0, 0, 1)");
         testsupport::RunSql(m_database, "INSERT INTO ppz (ppzprokeyi, ppzsubkeyi, ppzkavkeyi, ppzeidi) VALUES "
                                         "(13400901, 2001, 100, 1)");
+        // Roses of a variant whose type names a cluster that no cluster row gives to anybody.
+        testsupport::RunSql(m_database, "INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES "
+                                        "(13400911, 1, 13400931, 0, 'Harbour shops');"
+                                        "INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES "
+                                        "(13400921, 10, 13400911, 100, 'Harbour');"
+                                        "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, "
+                                        "provnrs, proetykeyi, proptys, protyps) VALUES (13400902, 13400921, 10, "
+                                        "'Quay roses', 3, 3, 1, 0, 0, 0)");
         // The flyers call the element name their own way in English.
         testsupport::RunSql(m_database, "INSERT INTO lso (lsolankeyi, lsoobjkeyi, lsotyps, lsofldc, lsotxtc, lsosymc, "
                                         "lsoatxc) VALUES (3, 1, 900, 'probezc', 'Flower name', '', '')");
@@ -116,6 +127,43 @@ protected:
         Choose(Operator(1), "contains");
         ASSERT_TRUE(host->TypeInPanel(kBrowser, Text(1), text));
         host->RunIdle(kIdleStep);
+    }
+
+    // The flyers chosen, a second row "element name contains" the text, "Find"; what the list
+    // draws afterwards.
+    std::vector<std::string> SearchFlyers(const std::u16string &text) {
+        Choose(Values(0), "Flyer");
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, AddRow(0)));
+        host->RunIdle(kIdleStep);
+        NameRow(text);
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kFind));
+        host->RunIdle(kIdleStep);
+        return Drawn(kResultList);
+    }
+    // The state of the catalogue menu's item as the menu bar lists it: "" when absent.
+    std::string MenuItem(const std::string &name) {
+        host->RebuildMenus();
+        const std::string menu = host->ListMenuBar();
+        for (const char *state : {"\n", " (disabled)\n"})
+            if (menu.find("  " + name + state) != std::string::npos)
+                return name + (state[0] == ' ' ? " (disabled)" : "");
+        return std::string();
+    }
+    // The administrator logged in again through the menu's login dialog.
+    void LoginThroughTheMenu() {
+        host->ScriptDo([this](IWindow *window) {
+            hostsim::user::Choose(window, kLoginConfigurations, 0);
+            hostsim::user::Type(window, kLoginUser, u"ADMIN");
+            hostsim::user::Type(window, kLoginPassword, u"Admin-Pass1");
+            hostsim::user::Click(window, kLoginOk);
+            // A perspective the server changed is confirmed with a second OK.
+            if (host->FrontDialog() == window)
+                hostsim::user::Click(window, kLoginOk);
+        });
+        ASSERT_TRUE(host->ChooseMenuItem(std::u16string(kCatalogMenu) + u"Login...")) << host->ListMenuBar();
+        for (int i = 0; i < 4; ++i)
+            host->RunIdle(kIdleStep);
+        ASSERT_EQ(host->CountScriptSteps(), 0u) << "no login dialog";
     }
 
     testsupport::TempFolder folder{"vesk-element-browser-host"};
@@ -294,6 +342,78 @@ TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheS
     EXPECT_FALSE(Enabled(kCopyElements));
     EXPECT_TRUE(Enabled(kEditElement));
     plugintest::FailOnAlerts(*host, "the document in front");
+}
+
+// The desk document closed by the user gives the logout back; the logout empties the list and
+// the component details; with clusters in use, the administrator, who is in no cluster, finds
+// the roses of the cluster-free variants only, while without them he finds the quay's too.
+TEST_F(ElementBrowserHostTest, TheLogoutEmptiesTheListsAndAUserInNoClusterFindsClusterFreeElementsOnly) {
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> noRows = Drawn(kResultList);
+    std::vector<std::string> listed = SearchFlyers(u"ros");
+    EXPECT_EQ(Count(listed, "Quay roses"), 1) << "clusters not in use: " << ::testing::PrintToString(listed);
+    EXPECT_GE(Count(listed, "Roses"), 1) << ::testing::PrintToString(listed);
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kListSwitch));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kThumbSwitch));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> noComponents = Drawn(kComponentList), noThumbs = Drawn(kThumbnails);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kResultList, u"Roses"));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(Count(Drawn(kComponentList), "Rose text"), 1);
+    ASSERT_EQ(Count(Drawn(kThumbnails), "Rose text"), 1);
+    plugintest::FailOnAlerts(*host, "the search");
+
+    // While the price list is loaded the logout waits; the user's close of it gives it back.
+    EXPECT_EQ(MenuItem("Logout"), "Logout");
+    IDataBase *built = host->NewDocument("Tableware prices");
+    ASSERT_NE(built, nullptr);
+    plugintest::AddDocumentRecord(
+        built, plugintest::Record(20).Int(kPriceList).Int(kPriceListLayout).Int(kPriceListFile).Int(kBase).Short(1));
+    ASSERT_NO_FATAL_FAILURE(
+        plugintest::OpenFromDesktop(*host, folder, s_standin, built, kPriceListFile, kPriceListLayout, kBase, db));
+    ASSERT_NE(db, nullptr) << "the price list did not open";
+    EXPECT_EQ(MenuItem("Logout"), "Logout (disabled)");
+    // Its changes are not kept.
+    host->AnswerNextAlert(2);
+    ASSERT_TRUE(host->Close(db));
+    db = nullptr;
+    const std::vector<hostsim::AlertRecord> asked = host->TakeAlerts();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text.rfind("Save changes to the document", 0), 0u) << asked[0].text;
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(MenuItem("Logout"), "Logout");
+
+    // Logged out: the list, the tree and both detail lists are empty, nothing can be searched.
+    ASSERT_TRUE(host->ChooseMenuItem(std::u16string(kCatalogMenu) + u"Logout"));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(MenuItem("Login..."), "Login...");
+    EXPECT_EQ(Drawn(kResultList), noRows) << "after the logout";
+    EXPECT_EQ(Count(Drawn(kGroupTree), "Rose bouquet"), 0) << ::testing::PrintToString(Drawn(kGroupTree));
+    EXPECT_EQ(Drawn(kComponentList), noComponents);
+    EXPECT_EQ(Drawn(kThumbnails), noThumbs);
+    EXPECT_FALSE(Enabled(kFind));
+    EXPECT_FALSE(Enabled(kSelectAll));
+    EXPECT_FALSE(Enabled(kCriteriaSwitch));
+
+    // Clusters in use from the next login on.
+    testsupport::RunSql(m_database, "UPDATE cnf SET cnfvalc = '1' WHERE cnfsecc = 'Admin' AND cnftagc = 'UseCluster'");
+    ASSERT_NO_FATAL_FAILURE(LoginThroughTheMenu());
+    EXPECT_EQ(MenuItem("Logout"), "Logout");
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(Enabled(kFind));
+    // The criteria are shown when the logout left them closed.
+    if (IControlView *types = host->PanelWidget(kBrowser, Values(0)); !types || !types->IsVisible(true)) {
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kCriteriaSwitch));
+        host->RunIdle(kIdleStep);
+    }
+    listed = SearchFlyers(u"ros");
+    EXPECT_EQ(Count(listed, "Quay roses"), 0) << "clusters in use: " << ::testing::PrintToString(listed);
+    EXPECT_GE(Count(listed, "Roses"), 1) << ::testing::PrintToString(listed);
+    EXPECT_EQ(Count(listed, "Rose bouquet"), 1) << ::testing::PrintToString(listed);
+    plugintest::FailOnAlerts(*host, "the search with clusters");
 }
 
 } // namespace element_browser_host_test
