@@ -8,6 +8,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/io/config/ZTWConfig.h"
+#include "datamodel/lanData.h"
 #include "datamodel/proData.h"
 #include "modules/browser/ElementCriteria.h"
 #include "modules/browser/ElementCriteriaLists.h"
@@ -33,6 +34,7 @@ class IxListBox;
 class IxPopup;
 class IxSplitBar;
 class IxTreeCtrl;
+class LanguageContext;
 class PalElementBrowserCatalog;
 class PriceFieldInfo;
 class VeskLayoutAppImpl;
@@ -69,6 +71,8 @@ public:
     // What a list reports after its columns were moved.
     static constexpr int32_t kColumnsMoved = 6;
     static constexpr int32_t kOperatorLists = 6;
+    // The operator list of the full-text scopes.
+    static constexpr int32_t kFullTextScopes = 5;
     static constexpr int32_t kElementButtons = 8, kComponentButtons = 5, kRows = element_criteria::kMaxRows,
                              kColumns = 11;
     // The criteria switch's pictures.
@@ -154,6 +158,11 @@ public:
     // The six operator lists, each filled once (the full-text scopes by the enabled indexes).
     [[nodiscard]] int32_t FillOperatorLists(const element_criteria_lists::FullTextIndexes &indexes);
     const LBArray2 &GetOperatorList(int32_t list) const { return m_operatorLists[list]; }
+    // The current language changed: the operator lists built again in it (each row keeping its
+    // chosen entry), its content language handed to the result list, the catalogue context and
+    // the field descriptors, the kind lists and rows shown again. Nothing before the controls.
+    void OnLanguageChanged(const LanguageContext &language) override;
+    const lanKeyObj &GetLanguage() const { return m_language; }
     int32_t IsFullTextAvailable() const { return m_fullTextAvailable; }
     // A row below row (a copy of it, or a campaign criterion below the project type); at most
     // eight rows. Removing a row moves the rows below it up; at least one row stays.
@@ -314,6 +323,7 @@ private:
     proKeyObj m_currentElement;
     LBArray2 m_kindLists[2];
     LBArray2 m_languages;
+    lanKeyObj m_language;
     LBArray2 m_queryNames;
     element_queries::SearchHistory m_history;
 };

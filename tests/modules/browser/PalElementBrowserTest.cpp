@@ -8,6 +8,7 @@
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
+#include "app/contracts/LanguageContext.h"
 #include "app/core/AppTxtHand.h"
 #include "base/core/container/ZTObjPtrArr.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -18,6 +19,7 @@
 #include "ix/core/IxSessionData.h"
 #include "managers/impl/ElementSearchServices.h"
 #include "managers/proxies/ClientRightsMgr.h"
+#include "managers/proxies/LanguageMgr.h"
 #include "managers/search/SearchIndexSqlBuilder.h"
 #include "modules/browser/ModElement.h"
 #include "tests/app/ui/UiTestHooks.h"
@@ -30,6 +32,7 @@
 #include "ix/window/IxPalleteUtils.h"
 #include "modules/browser/EleListBoxData.h"
 #include "modules/browser/ElementBrowserViewResources.h"
+#include "modules/browser/ElementCriteriaLists.h"
 #include "modules/browser/ElementCriteriaRows.h"
 #include "platform/hostsim/ui/ViewResource.h"
 #include "platform/hostsim/ui/WidgetTree.h"
@@ -1199,6 +1202,67 @@ TEST_F(PalElementBrowserQueryTest, TheHistoryWalksBackAndForthAndTheLastSearchRe
     ui.app.SetLoggedIn(1);
     palette->InitCriteria();
     EXPECT_EQ(RowTexts(), second);
+}
+
+// The texts switched to German as the context's receiver does before it tells the palette: the
+// operator lists are German, the name row keeps "contains" chosen, and the kinds carry the names
+// the flyers give the element name in the new content language; English brings the English
+// name back. Before its controls exist the palette ignores the change.
+TEST_F(PalElementBrowserQueryTest, ANewLanguageRebuildsTheOperatorsKeepingEachChoiceAndRenamesTheKinds) {
+    constexpr int32_t kGerman = 2, kEnglish = 3;
+    // The flyers' names of the element name, and a German interface text of "contains" (text 775
+    // of block 6) kept in the database, loaded as the login loads them.
+    Sql("INSERT INTO lso (lsolankeyi, lsoobjkeyi, lsotyps, lsofldc, lsotxtc, lsosymc, lsoatxc) VALUES "
+        "(2, 1, 900, 'probezc', 'Blumenname', '', ''), (3, 1, 900, 'probezc', 'Flower name', '', ''), "
+        "(2, 393991, 1001, '', 'enthält', 'OP_CONTAINS', '')");
+    ASSERT_EQ(LanguageMgr(factory).LoadTranslations(&texts.GetProvider()), 0) << log.All();
+    SearchName(u"Ros");
+    palette->RefreshCriteriaRows(0, 1);
+    auto *operators = static_cast<IxPopup *>(palette->GetCriterionControl(1, 5));
+    const int32_t contains = palette->GetOperatorList(1).FindKey(element_criteria::kContains);
+    ASSERT_GE(contains, 0);
+    ASSERT_EQ(operators->GetSelectedIndex(), contains);
+    const auto texts = [](const LBArray2 &list) {
+        std::vector<std::u16string> out;
+        for (int32_t i = 0; i < list.GetCount(); ++i)
+            out.push_back(list.GetTextAt(i)->GetText());
+        return out;
+    };
+    const std::vector<std::u16string> english = texts(palette->GetOperatorList(1));
+    const auto kindName = [this] {
+        const LBArray2 &kinds = palette->GetKindList(1);
+        const int32_t at = kinds.FindKey(element_criteria::kElementName);
+        return at >= 0 ? std::u16string(kinds.GetTextAt(at)->GetText()) : std::u16string();
+    };
+
+    ASSERT_EQ(this->texts.SetLanguage(kGerman), 0);
+    LanguageContext language;
+    language.m_contentLanguage.lankeyi = kGerman;
+    language.m_languageCode = kGerman;
+    palette->OnLanguageChanged(language);
+    LBArray2 german;
+    ASSERT_EQ(element_criteria_lists::FillOperatorList(1, element_criteria_lists::FullTextIndexes(), german), 0);
+    EXPECT_EQ(texts(palette->GetOperatorList(1)), texts(german));
+    ASSERT_EQ(german.GetCount(), palette->GetOperatorList(1).GetCount());
+    EXPECT_EQ(std::u16string(german.GetTextAt(contains)->GetText()), u"enthält");
+    EXPECT_EQ(operators->GetSelectedIndex(), contains);
+    EXPECT_EQ(operators->GetCount(), german.GetCount());
+    EXPECT_EQ(palette->GetCriteria().Row(1).operatorChoice, element_criteria::kContains);
+    EXPECT_EQ(palette->GetLanguage().lankeyi, kGerman);
+    EXPECT_EQ(kindName(), u"Blumenname");
+
+    ASSERT_EQ(this->texts.SetLanguage(kEnglish), 0);
+    language.m_contentLanguage.lankeyi = kEnglish;
+    language.m_languageCode = kEnglish;
+    palette->OnLanguageChanged(language);
+    EXPECT_EQ(texts(palette->GetOperatorList(1)), english);
+    EXPECT_EQ(operators->GetSelectedIndex(), contains);
+    EXPECT_EQ(kindName(), u"Flower name");
+
+    PalElementBrowser unbuilt(ui.app);
+    unbuilt.OnLanguageChanged(language);
+    EXPECT_EQ(unbuilt.GetLanguage().lankeyi, 0);
+    EXPECT_EQ(unbuilt.GetOperatorList(1).GetCount(), 0);
 }
 
 TEST_F(PalElementBrowserFindTest, AKindPickedInARowsPopupSetsTheRowUpForIt) {
