@@ -16,6 +16,8 @@
 #include "modules/templateui/TemplateDialogViews.h"
 // The element search palette.
 #include "modules/browser/ElementBrowserViewResources.h"
+// The element module's dialogs.
+#include "modules/browser/ElementDialogViews.h"
 // The documents palette and its dialogs.
 #include "modules/docpalette/dialogs/DocDialogViews.h"
 #include "modules/documents/catchwords/DlgEditIndex.h"
@@ -34,6 +36,7 @@
 #include "modules/elementlists/ElementListViews.h"
 // The element and article data module's dialogs.
 #include "modules/elementdata/ElementDataViews.h"
+#include "modules/elementdata/ElementLifecycleViews.h"
 // The raster palettes.
 #include "modules/raster/palettes/RasterPaletteViews.h"
 #include "modules/raster/editors/RasterEditorViews.h"
@@ -57,9 +60,11 @@ const char *PlugInViewResources() {
                                  RasterEditorViewResources(), GridViewResources(),
                                  RkpPageViewResources(), DocSynchStatsViewResources(),
                                  DocSynchDialogViewResources(), ElementDataViewResources(),
+                                 ElementLifecycleViewResources(),
                                  SettingsViewResources(), EditIndexDialogViewResources(),
                                  GenerateIndexDialogViewResources(), IndexPaletteViewResources(),
-                                 ReplaceAssetViewResources(), ElementBrowserViewResources()}) {
+                                 ReplaceAssetViewResources(), ElementBrowserViewResources(),
+                                 ElementDialogViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

@@ -5,7 +5,9 @@
 #include <cstdint>
 
 class Document;
+class IxLayObj;
 class IxUIDRef;
+class ZTBitMapRef;
 class ZTKeyArr;
 class ZTObjArr;
 class ZTRealPoint;
@@ -80,6 +82,17 @@ public:
                                                   const artKeyObj &article, const komData &row, int32_t forceDialog,
                                                   ZTObjArr *created, const ZTRealRect *rectangle) = 0;
 
+    // New components of the element in its project variant (variant 0 for a row without one) made
+    // from the row, the layout (null: none) and the thumbnail through the make command, one undo
+    // step. A first copy gets a new identity and a name not yet used on the element; a further
+    // copy (first 0) keeps the row's component key for another variant. placement is the callers'
+    // and changes nothing here. The new keys are appended to created (may be null); nothing is
+    // made without the element.
+    [[nodiscard]] virtual int32_t MakeComponentFromLayout(const IxUIDRef &target, Document &document,
+                                                          const proKeyObj &element, const komData &row,
+                                                          const IxLayObj *layout, const ZTBitMapRef &thumbnail,
+                                                          int32_t placement, ZTObjArr *created, int32_t first) = 0;
+
     // A new asset component of the element (and article) showing the image, named after the image
     // (unique among the element's components, at most 80 characters), through CreateComponent.
     // 0 when the element is missing; an error opening the image creates nothing.
@@ -93,6 +106,13 @@ public:
     // document or without exactly one current element. The first failure is returned.
     [[nodiscard]] virtual int32_t PlaceElementBrowserComponents(const ZTObjArr &components,
                                                                 const ZTRealPoint *point) = 0;
+
+    // The components moved (move 1) or copied to the element, the scope asked when ask is set and
+    // the catalogue has several project variants. ZTErr::FILE_PERM without the right to change the
+    // components' layout in the document (for a global component, over global ones too).
+    [[nodiscard]] virtual int32_t AssignComponentsToElement(const IxUIDRef &target, Document &document,
+                                                            const proKeyObj &element, const ZTObjArr &components,
+                                                            int32_t move, int32_t ask) = 0;
 
     // Components / SelectInDocumentAfterPlacement and EnableZOrderChecking, read at login.
     virtual int32_t IsSelectAfterPlacement() const = 0;

@@ -9,6 +9,7 @@ class LanguageContext;
 class ZTObjArr;
 class ZTRealPoint;
 class ZTRealRect;
+class ZTWString;
 class komKeyObj;
 class ktyKeyObj;
 class proData;
@@ -23,6 +24,10 @@ public:
     // 1 when the central configuration names the services' address the similar-element search
     // calls.
     virtual int32_t HasSimilarElementService() = 0;
+    // The elements the service finds like the element, shown as the element browser's result
+    // list; "No similar elements found." when there are none. The service's or the address's code;
+    // without the browser palette the answer is dropped.
+    [[nodiscard]] virtual int32_t SearchSimilarElements(const proKeyObj &element) = 0;
     // A copy of the source component made for the target element (in all its project variants
     // when copyToAll ends 1) and, when placeAfterwards is set, the first copy placed at the point;
     // the keys made are appended to newComponents. copyToAll and placeInAll are in and out: -1 is
@@ -44,6 +49,9 @@ public:
     // Keeps the proData rows whose project the user may use within the project type; no type,
     // no allowed project or a failed query keeps none. The rights manager's code.
     [[nodiscard]] virtual int32_t FilterByCatalogTypeRights(const ktyKeyObj &catalogType, ZTObjArr &elements) = 0;
+    // The web-preview service's preview of the elements (proKeyObj) under the named template; the
+    // addresses it answers are not kept. The manager's code.
+    [[nodiscard]] virtual int32_t RequestWebPreview(const ZTWString &templateName, const ZTObjArr &elements) = 0;
     // Shows (non-zero) or hides the web-template list palette when it exists; always 0.
     [[nodiscard]] virtual int32_t ShowWebPreviewList(int32_t show) = 0;
     // The bounds of what the element browser drags; the getter answers 1 when they are all 0.

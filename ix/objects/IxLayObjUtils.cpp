@@ -40,6 +40,11 @@ int32_t IxLayObjUtils::IsTextFrame(const IxUIDRef &item) {
     return host.isTextFrame ? host.isTextFrame(item) : 0;
 }
 
+int32_t IxLayObjUtils::HasPathText(const IxUIDRef &item) {
+    const IxLayObjUtilsHost &host = IxLayObjUtilsHostSlot.Get();
+    return host.hasPathText ? host.hasPathText(item) : 0;
+}
+
 int32_t IxLayObjUtils::IsGraphicFrame(const IxUIDRef &item) {
     const IxLayObjUtilsHost &host = IxLayObjUtilsHostSlot.Get();
     return host.isGraphicFrame ? host.isGraphicFrame(item) : 0;

@@ -54,6 +54,8 @@ public:
 
     // Kinds of page items: 1 or 0, also 0 without the host.
     static int32_t IsTextFrame(const IxUIDRef &item);
+    // The item carries text on its path (host interface 0xB30B).
+    static int32_t HasPathText(const IxUIDRef &item);
     static int32_t IsGraphicFrame(const IxUIDRef &item);
     static int32_t IsTable(const IxUIDRef &item);
     // The item alone, or a group's members (again for groups among them with a nonzero option);

@@ -39,6 +39,7 @@ struct IxLayObjUtilsHost {
 
     // Kinds of page items and the items a group stands for.
     int32_t (*isTextFrame)(const IxUIDRef &item) = nullptr;
+    int32_t (*hasPathText)(const IxUIDRef &item) = nullptr;
     int32_t (*isGraphicFrame)(const IxUIDRef &item) = nullptr;
     int32_t (*isTable)(const IxUIDRef &item) = nullptr;
     void (*expandItem)(const IxUIDRef &item, IxUIDRefList &out, int32_t option) = nullptr;

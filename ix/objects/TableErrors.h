@@ -9,6 +9,7 @@ constexpr int32_t BLOCK = 12;
 
 // The mark utilities' codes for a selection whose placeholders name more than one object.
 constexpr int32_t MANY_ARTICLES = 0xC0002;  // "The selected text contains placeholders of more than one article."
+constexpr int32_t NO_ARTICLES = 0xC0003;    // "The selected text contains no article placeholders."
 constexpr int32_t MANY_ELEMENTS = 0xC0004;  // "The selected text contains placeholders of more than one element."
 constexpr int32_t MANY_PRICES = 0xC0005;    // the same for prices
 constexpr int32_t NODATA = 0xC0007;         // "Insufficient data for table object."

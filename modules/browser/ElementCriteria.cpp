@@ -13,6 +13,7 @@
 #include "managers/impl/ZTSearchParamList.h"
 #include "managers/objects/NumberTexts.h"
 #include "managers/proxies/ClientAbpMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/browser/BrowserFieldInfo.h"
 
 #include <cstdlib>

@@ -2,6 +2,9 @@
 
 #include "app/contracts/ConfigData.h"
 #include "app/core/ModConfigPtr.h"
+#include "app/core/ModFieldPtr.h"
+#include "app/ui/DocDbContext.h"
+#include "base/core/container/ZTKeyArr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -13,10 +16,14 @@
 #include "datamodel/kvtData.h"
 #include "datamodel/proData.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxDocDragManager.h"
 #include "ix/core/IxMsgEventManager.h"
+#include "ix/utils/IxDocUtils.h"
+#include "managers/objects/Document.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientKatMgr.h"
 #include "managers/proxies/ClientKavMgr.h"
 #include "managers/proxies/ClientKvtMgr.h"
@@ -25,6 +32,9 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "managers/values/CatalogInfo.h"
+#include "modules/compcmds/CmdUpdateAllCompsOrder.h"
+#include "modules/compcmds/CmdUpdateElementPosSort.h"
+#include "modules/browser/DlgPosNumber.h"
 #include "modules/browser/ModElementDocDragReceiver.h"
 #include "modules/browser/ModElementMsgEventReceiver.h"
 #include "modules/browser/PalElementBrowser.h"
@@ -168,9 +178,39 @@ void ModElement::Logout() {
 }
 
 int32_t ModElement::NumberPositions(const IxUIDRef &document) {
-    // The numbering dialog is not part of this module yet: the command does nothing, as it did
-    // without the module.
-    (void)document;
+    DataModelFactory *factory = Factory();
+    DlgPosNumber dialog;
+    dialog.SetFactory(factory);
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (dialog.GetResult() != dialog.GetOkButtonId() || !dialog.HasChanges())
+        return 0;
+    Document *dbDocument = GetDocDbContextByDokSlug(factory, document);
+    if (!dbDocument)
+        return 0;
+    const dvfKeyObj file = dbDocument->GetDvfKey();
+    ZTKeyArr ordered;
+    if (const int32_t rc = dialog.GetOrderedElementKeys(ordered))
+        return rc;
+    if (const int32_t rc = ClientElementMgr(factory).SortDocumentElements(dbDocument->GetDokKey(), ZTKeyArr(), ordered))
+        return rc;
+    // Each step is a command of its own on the document: what ran stays done when a later one fails.
+    auto *sort = new (std::nothrow) CmdUpdateElementPosSort(GetApp());
+    if (!sort)
+        return ZTErr::ALLOCERR;
+    sort->SetVariantFile(file);
+    if (const int32_t rc = IxCmdUtils::ProcessCommand(document, sort))
+        return rc;
+    if (ModFieldPtr fields; fields)
+        if (const int32_t rc = fields->UpdateAllFields(document, *dbDocument, dbDocument->GetTemplate(), 0, 0x7FFFFFFF))
+            return rc;
+    auto *order = new (std::nothrow) CmdUpdateAllCompsOrder(GetApp());
+    if (!order)
+        return ZTErr::ALLOCERR;
+    if (const int32_t rc = IxCmdUtils::ProcessCommand(document, order))
+        return rc;
+    IxDocUtils::SetModified(document, 1);
+    IxDocUtils::RefreshDocument(document);
     return 0;
 }
 
@@ -178,25 +218,6 @@ int32_t ModElement::HasSimilarElementService() {
     DataModelFactory *factory = Factory();
     ZTString address;
     return factory && similar_elements::ServiceAddress(*factory, address) == 0 && address.GetLength() > 0 ? 1 : 0;
-}
-
-int32_t ModElement::CopyComponentForElement(const IxUIDRef &document, Document &context, const proKeyObj &target,
-                                            const komKeyObj &source, int32_t sourceHasVariant,
-                                            int32_t placeAfterwards, const ZTRealPoint *point, int32_t placement,
-                                            ZTObjArr &newComponents, int32_t &copyToAll, int32_t &placeInAll) {
-    (void)document;
-    (void)context;
-    (void)target;
-    (void)source;
-    (void)sourceHasVariant;
-    (void)placeAfterwards;
-    (void)point;
-    (void)placement;
-    (void)newComponents;
-    (void)copyToAll;
-    (void)placeInAll;
-    // The cross-variant copy is not part of this module yet; nothing was copied.
-    return VESKNGERR_MGR_NOT_AVAILABLE;
 }
 
 int32_t ModElement::GetElementCluster(const proData &element, int32_t &cluster) {

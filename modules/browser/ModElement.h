@@ -14,6 +14,7 @@
 #include <vector>
 
 class DataModelFactory;
+class komData;
 
 class ModElement : public ModVeskLayoutBase, public IModElement {
 public:
@@ -41,6 +42,7 @@ public:
 
     [[nodiscard]] int32_t NumberPositions(const IxUIDRef &document) override;
     int32_t HasSimilarElementService() override;
+    [[nodiscard]] int32_t SearchSimilarElements(const proKeyObj &element) override;
     [[nodiscard]] int32_t CopyComponentForElement(const IxUIDRef &document, Document &context,
                                                   const proKeyObj &target, const komKeyObj &source,
                                                   int32_t sourceHasVariant, int32_t placeAfterwards,
@@ -51,6 +53,7 @@ public:
     [[nodiscard]] int32_t FilterByUserClusters(ZTObjArr &elements) override;
     [[nodiscard]] int32_t FilterByCatalogTypeRights(const ktyKeyObj &catalogType, ZTObjArr &elements) override;
     [[nodiscard]] int32_t ShowWebPreviewList(int32_t show) override;
+    [[nodiscard]] int32_t RequestWebPreview(const ZTWString &templateName, const ZTObjArr &elements) override;
     void SetDragBounds(const ZTRealRect &bounds) override { m_dragBounds = bounds; }
     [[nodiscard]] int32_t GetDragBounds(ZTRealRect &bounds) const override;
     // Handed to the browser palette while it exists.
@@ -67,6 +70,20 @@ public:
 
 private:
     DataModelFactory *Factory() const;
+    // "VESK | CopyComponents | CopyComponentsCrossVariantType"; 0 when it cannot be read.
+    int32_t IsCrossVariantTypeCopy();
+    // The copy-text dialog's stored "copy in all variants" decides an undecided copyToAll.
+    [[nodiscard]] int32_t ReadCopyTextAllVariants(int32_t &copyToAll);
+    // Each of the target's variants takes the source's variant of the same variant type.
+    [[nodiscard]] int32_t CopyComponentSameVariantType(const IxUIDRef &document, Document &context,
+                                                       const proKeyObj &target, const komData &sourceRow,
+                                                       int32_t placement, ZTObjArr &newComponents, int32_t &copyToAll);
+    // Each of the target's variants gets a copy of the one source variant; more than one variant
+    // asks whether to copy into all of them.
+    [[nodiscard]] int32_t CopyComponentCrossVariantType(const IxUIDRef &document, Document &context,
+                                                        const proKeyObj &target, const komKeyObj &source,
+                                                        int32_t placement, ZTObjArr &newComponents,
+                                                        int32_t &copyToAll);
     int32_t IsAutomation() const;
 
     ElementPaletteMakers m_makers;

@@ -14,6 +14,7 @@
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxTreeCtrl.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/browser/ElementBrowserCatalog.h"
 
 #include <algorithm>

@@ -46,7 +46,11 @@ int32_t CmdMakeComp::SetLayout(const IxLayObj &layout) {
 }
 
 int32_t CmdMakeComp::Do() {
-    const int32_t rc = Make();
+    int32_t rc = Make();
+    if (rc == 0 && m_createdOut)
+        rc = m_createdOut->AddCopies(m_created);
+    // The creator's list lives only for its call of the command path.
+    m_createdOut = nullptr;
     if (rc == 0) {
         ZTDiscard(IxMsgUtils::PostMessage(kElementsChangedMessage, 1, ZTWString()),
                   "the message only asks the palettes to refresh");

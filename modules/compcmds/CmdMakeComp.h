@@ -33,6 +33,9 @@ public:
     [[nodiscard]] int32_t SetLayout(const IxLayObj &layout);
     void SetThumbnail(const ZTBitMapRef &thumbnail) { m_thumbnail = thumbnail; }
     const ZTObjArr &GetCreated() const { return m_created; }
+    // Receives a copy of the new keys of the next run that makes them, for creators that hand the
+    // command to the command path; not owned, may stay null, forgotten after that run.
+    void SetCreatedOut(ZTObjArr *out) { m_createdOut = out; }
 
     [[nodiscard]] int32_t Do() override;
     [[nodiscard]] int32_t Undo() override { return NothingBody(); }
@@ -54,4 +57,5 @@ private:
     std::unique_ptr<IxLayObj> m_layout;
     ZTBitMapRef m_thumbnail;
     ZTObjArr m_created;
+    ZTObjArr *m_createdOut = nullptr;
 };

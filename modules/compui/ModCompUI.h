@@ -97,6 +97,10 @@ public:
 
     [[nodiscard]] int32_t CreateImageComponent(const IxUIDRef &target, Document *document, const proKeyObj &element,
                                                const artKeyObj &article, int32_t image) override;
+    [[nodiscard]] int32_t MakeComponentFromLayout(const IxUIDRef &target, Document &document, const proKeyObj &element,
+                                                  const komData &row, const IxLayObj *layout,
+                                                  const ZTBitMapRef &thumbnail, int32_t placement, ZTObjArr *created,
+                                                  int32_t first) override;
 
     int32_t IsSelectAfterPlacement() const override { return m_selectAfterPlacement; }
     int32_t IsZOrderChecking() const override { return m_zOrderChecking; }
@@ -133,7 +137,7 @@ public:
     // placeholders stay or local copies would be deleted.
     [[nodiscard]] int32_t AssignComponentsToElement(const IxUIDRef &target, Document &document,
                                                     const proKeyObj &element, const ZTObjArr &components,
-                                                    int32_t move, int32_t ask);
+                                                    int32_t move, int32_t ask) override;
     // The components made global (one row for all project variants) or local (a row per
     // variant), as one undo step on the host document (ModCompUIVariants.cpp).
     [[nodiscard]] int32_t GlobalizeComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components);

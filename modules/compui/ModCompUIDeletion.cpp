@@ -234,6 +234,14 @@ int32_t ModCompUI::AssignComponentsToElement(const IxUIDRef &target, Document &d
     DataModelFactory *factory = Factory();
     if (!factory)
         return 0;
+    // A drop may come without the checks of its drag: the right to change the components' layout
+    // in the document, for global components the right over them too, is asked here.
+    int32_t global = 0;
+    if (!ComponentRightsMgr(factory).MayModifyCompLayout(document.GetDokKey(), &global))
+        return ZTErr::FILE_PERM;
+    for (int32_t i = 0; !global && i < components.GetCount(); ++i)
+        if (const auto *key = dynamic_cast<const komKeyObj *>(components.GetAt(i)); key && key->komkavkeyi == 0)
+            return ZTErr::FILE_PERM;
     ClientComponentMgr manager(factory);
     // Copying offers the current variant alone once a component has other than one copy.
     int32_t currentChoice = 0;

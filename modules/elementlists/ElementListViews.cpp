@@ -4,7 +4,7 @@ namespace element_list_views {
 
 // The element list palette: the element buttons above the tree, the detail list and the property
 // list (split bars between them), the component buttons above the component list and the
-// thumbnails, and the three show/hide buttons at the bottom right. The palette set and the
+// thumbnails, and the three show/hide buttons at the top right. The palette set and the
 // palette's own layout move them from here.
 constexpr const char kViews[] =
     "view 30001\n"
@@ -63,9 +63,9 @@ constexpr const char kViews[] =
     "  panel 0xAD557 class 0xAD001 frame 0 328 600 450\n"
     "  splitbar 0xAD558 frame 0 450 600 455\n"
     "  panel 0xAD559 class 0xAD0FB frame 0 455 600 576\n"
-    "  imagebutton 0xAD53C frame 528 577 550 599\n"
-    "  imagebutton 0xAD53D frame 551 577 573 599\n"
-    "  imagebutton 0xAD53E frame 574 577 596 599\n";
+    "  imagebutton 0xAD53C frame 529 0 551 22\n"
+    "  imagebutton 0xAD53D frame 551 0 573 22\n"
+    "  imagebutton 0xAD53E frame 573 0 595 22\n";
 
 } // namespace element_list_views
 

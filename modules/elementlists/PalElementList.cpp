@@ -23,6 +23,13 @@
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxStorageWriter.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "host/values/records/KomSlug.h"
+#include "app/contracts/DocComponent.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/objects/IxLayObjUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxImageList.h"
@@ -48,6 +55,7 @@
 #include "modules/elementlists/PriceListBoxData.h"
 
 #include <new>
+#include <utility>
 
 namespace pal_element_list {
 
@@ -127,6 +135,10 @@ constexpr ControlEntry kControls[PalElementList::kControlCount] = {
     {0xAD53D, kButton, Tip(1921), 10026, 20200, 0, 0},
     {0xAD53E, kButton, Tip(1922), 10027, 20205, 0, 0},
 };
+
+// The text tool's kind; the component kind of a copy-text box, whose frame takes copy texts.
+constexpr int16_t kTextToolKind = 2;
+constexpr int32_t kCopyTextBoxKind = 4;
 
 // The component buttons' member positions.
 constexpr int32_t kFirstComponentButton = 27, kLastComponentButton = 50;
@@ -357,7 +369,22 @@ MCDataBas2 *PalElementList::GetShownDetailModel() const {
 void PalElementList::ShowPropertyList(int32_t show) {
     IxControl *list = GetControl(kPropertyList);
     if (list && (list->IsVisible() ? 1 : 0) != show)
-        list->Show(show);
+        TogglePropertyList();
+}
+
+void PalElementList::SplitterMoved(int32_t widgetId) {
+    IxControl *splitter = GetControl(widgetId);
+    int32_t x = 0, y = 0, w = 0, h = 0;
+    splitter->GetPosition(x, y);
+    splitter->GetSize(w, h);
+    if (widgetId == kTreeSplitter)
+        OnTreeSplitterMoved(x, y, w, h);
+    else if (widgetId == kPropertySplitter)
+        OnPropertySplitterMoved(x, y, w, h);
+    else if (widgetId == kAreaSplitter)
+        OnComponentSplitterMoved(x, y, w, h);
+    else
+        OnThumbnailSplitterMoved(x, y, w, h);
 }
 
 void PalElementList::ShowDetailModel(MCDataBas2 *model) {
@@ -484,14 +511,20 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
     case kToggleProperties:
         m_showPropertyList = m_showPropertyList ? 0 : 1;
         ShowPropertyList(m_showPropertyList);
+        UpdateVerticalSplitterRanges();
         return;
     case kToggleCompList:
-        m_showCompList = m_showCompList ? 0 : 1;
-        GetControl(kCompList)->Show(m_showCompList);
+        ToggleComponentList();
         return;
     case kToggleThumbnails:
-        m_showCompThumbs = m_showCompThumbs ? 0 : 1;
-        GetControl(kThumbnails)->Show(m_showCompThumbs);
+        ToggleComponentThumbnails();
+        return;
+    case kTreeSplitter:
+    case kPropertySplitter:
+    case kAreaSplitter:
+    case kThumbSplitter:
+        if (event == kSelectionChanged)
+            SplitterMoved(widgetId);
         return;
     default:
         return;
@@ -919,23 +952,55 @@ int32_t PalElementList::PlaceSelectedComponents() {
     ModCompUIPtr module;
     if (!document || components.GetCount() == 0 || !module)
         return 0;
+    IxUIDRefList selection;
+    ZTDiscard(IxLayoutUtils::GetSelection(&selection, 0), "no selection leaves the list empty");
+    // At a text insertion point unlinked copy texts go into the text; elsewhere one with a second
+    // link gets a frame of its own.
+    const bool insertionPoint = IxLayoutUtils::IsToolActive(kTextToolKind) && selection.GetCount() == 1 &&
+                                IxLayObjUtils::IsTextFrame(*selection.GetAt(0)) &&
+                                !IxLayObjUtils::HasPathText(*selection.GetAt(0));
+    const bool framesForLinked = !insertionPoint;
     const kavKeyObj variant = document->GetVariantKavKey();
     ClientComponentMgr manager(factory);
+    const auto loadUnplaced = [&](const komKeyObj &key) -> const LComponent * {
+        const LComponent *found = manager.FindComponent(key, 0);
+        return found && !document->FindInVariantFiles(key, &variant) ? found : nullptr;
+    };
     int32_t rc = 0;
     for (int32_t i = 0; rc == 0 && i < components.GetCount(); ++i) {
         const auto &key = static_cast<const komKeyObj &>(*components.GetAt(i));
-        const LComponent *found = manager.FindComponent(key, 0);
-        if (!found || document->FindInVariantFiles(key, &variant))
-            continue;
-        // Without a text selection an unlinked copy text has nowhere to go, unless its second
-        // link gives it a frame.
-        if (found->IsKindOneUnlinked() && !found->HasKindOneLink2())
+        const LComponent *found = loadUnplaced(key);
+        if (!found || (found->IsKindOneUnlinked() && !(found->HasKindOneLink2() && framesForLinked)))
             continue;
         ZTObjArr one;
         rc = one.Add(key);
         if (rc == 0)
             rc = module->PlaceComponents(front, *document, one, nullptr);
     }
+    // The copy texts into the selected object's text, sharing the placement answers of this press.
+    komKeyObj lastText;
+    if (rc == 0 && selection.GetCount() > 0) {
+        int32_t choices[IModCompUI::kCopyTextChoices] = {-1, -1, -1, -1, -1};
+        const IxUIDRef target = *selection.GetAt(0);
+        for (int32_t i = 0; rc == 0 && i < components.GetCount(); ++i) {
+            const auto &key = static_cast<const komKeyObj &>(*components.GetAt(i));
+            const LComponent *found = loadUnplaced(key);
+            if (!found || !found->IsKindOneUnlinked() || (framesForLinked && found->HasKindOneLink2()))
+                continue;
+            ZTObjArr one;
+            rc = one.Add(key);
+            if (rc == 0)
+                rc = module->PlaceTextComponents(front, *document, one, target, choices, -1);
+            if (rc == 0)
+                lastText = key;
+        }
+    }
+    // The caret just behind the last copy text placed.
+    ModCompPtr placing;
+    DocComponent placed;
+    if (rc == 0 && lastText.komkeyi != 0 && placing && placing->FindDocComponent(front, lastText, placed, 0) == 1 &&
+        !placed.Story.IsNull())
+        rc = IxTextUtils::SetTextSelection(placed.Story, placed.TextStart + 1, placed.TextStart + 1);
     if (rc != 0)
         IxErrorAlert(rc);
     return 0;
@@ -1016,10 +1081,7 @@ void PalElementList::LoadSettings(ZTWConfig &config) {
     m_stored.Read(ini);
     if (!m_ready)
         return;
-    if ((m_stored.showCompList ? 1 : 0) != m_showCompList)
-        OnControlEvent(kToggleCompList, 1);
-    if ((m_stored.showCompThumbs ? 1 : 0) != m_showCompThumbs)
-        OnControlEvent(kToggleThumbnails, 1);
+    ApplyStoredLayout();
     // A section the palette never wrote keeps the lists' built-in layouts and the tree's
     // default node columns.
     ZTString written;
@@ -1033,6 +1095,59 @@ void PalElementList::LoadSettings(ZTWConfig &config) {
         rc = m_treeData->SetNodeColumns(columns);
     if (rc != 0)
         IxErrorAlert(rc);
+}
+
+void PalElementList::ApplyStoredLayout() {
+    int32_t W = 0, H = 0, x = 0, y = 0, w = 0, h = 0;
+    GetSize(W, H);
+    IxControl *treeSplit = GetControl(kTreeSplitter), *tree = GetControl(kTree), *detail = GetControl(kDetailList);
+    if (m_stored.vertSplitterX != 0) {
+        treeSplit->GetPosition(x, y);
+        treeSplit->GetSize(w, h);
+        const int32_t at = ClampVerticalSplitter(m_stored.vertSplitterX, W, w);
+        treeSplit->MoveTo(at, y);
+        int32_t tx = 0, ty = 0, tw = 0, th = 0;
+        tree->GetPosition(tx, ty);
+        tree->GetSize(tw, th);
+        if (tw != at - tx)
+            tree->SetSize(at - tx, th);
+        int32_t dx = 0, dy = 0, dw = 0, dh = 0;
+        detail->GetPosition(dx, dy);
+        detail->GetSize(dw, dh);
+        if (dx != at + w || dw != W - at - w) {
+            detail->MoveTo(at + w, dy);
+            detail->SetSize(W - at - w, dh);
+        }
+    }
+    IxControl *areaSplit = GetControl(kAreaSplitter), *thumbSplit = GetControl(kThumbSplitter);
+    if (m_stored.horSplitter1Y != 0) {
+        areaSplit->GetPosition(x, y);
+        areaSplit->GetSize(w, h);
+        areaSplit->MoveTo(x, m_stored.horSplitter1Y);
+        OnComponentSplitterMoved(x, m_stored.horSplitter1Y, w, h);
+    }
+    if (m_stored.horSplitter2Y != 0) {
+        thumbSplit->GetPosition(x, y);
+        areaSplit->GetSize(w, h);
+        thumbSplit->MoveTo(x, m_stored.horSplitter2Y);
+        OnThumbnailSplitterMoved(x, m_stored.horSplitter2Y, w, h);
+    }
+    m_showCompList = m_stored.showCompList ? 1 : 0;
+    m_showCompThumbs = m_stored.showCompThumbs ? 1 : 0;
+    for (const auto &[id, on] : {std::pair{kCompList, m_showCompList}, std::pair{kThumbnails, m_showCompThumbs},
+                                 std::pair{kThumbSplitter, m_showCompList && m_showCompThumbs ? 1 : 0}}) {
+        GetControl(id)->Show(on);
+        GetControl(id)->Enable(on);
+    }
+    if (!m_showCompList && !m_showCompThumbs)
+        ShowComponentButtons(0, 0);
+    int32_t minimum = 0;
+    if (m_showCompThumbs || m_showCompList)
+        GetControl(m_showCompThumbs ? kThumbnails : kCompList)->GetPosition(x, minimum);
+    if (m_showCompThumbs || m_showCompList)
+        minimum += 100;
+    if (H < minimum)
+        SetSize(W, minimum);
 }
 
 void PalElementList::SaveSettings(ZTWConfig &config) {
@@ -1062,16 +1177,26 @@ void PalElementList::SaveSettings(ZTWConfig &config) {
 
 void PalElementList::UpdateButtons() {
     ++m_buttonUpdates;
-    UpdateControls();
-    UpdateEditingButtons();
-    UpdatePlacingButtons();
     UpdateRunButtons();
+    UpdateElementButtons();
+}
+
+void PalElementList::UpdateControls() {
+    UpdateComponentButtons();
+}
+
+int32_t PalElementList::IsTextInsertionTarget() const {
+    IxUIDRefList selection;
+    if (!IxLayoutUtils::IsToolActive(kTextToolKind) || !IxLayoutUtils::GetSelection(&selection, 0) ||
+        selection.GetCount() != 1 || IxLayObjUtils::HasPathText(*selection.GetAt(0)))
+        return 0;
+    KomSlug slug;
+    return !IxSlugUtils::GetSlug(*selection.GetAt(0), slug) || slug.komtype == kCopyTextBoxKind ? 1 : 0;
 }
 
 void PalElementList::UpdateComponentButtons() {
     ++m_componentButtonUpdates;
-    UpdateEditingButtons();
-    UpdatePlacingButtons();
+    UpdateElementButtons();
     if (!m_ready || (!m_showCompList && !m_showCompThumbs) || !IsShown())
         return;
     int32_t elementOk = 0, one = 0, putIntoDocument = 0, remove = 0, duplicate = 0, switchScope = 0, erase = 0,
@@ -1111,8 +1236,9 @@ void PalElementList::UpdateComponentButtons() {
             const int32_t matches = document->VariantMatchesTemplate();
             const int32_t ownKey = document->GetDokKeyValue();
             const kavKeyObj variant = document->GetVariantKavKey();
-            int32_t placedMark = 0, frames = 0, placedText = 0, placedOther = 0, localSelected = 0,
+            int32_t placedMark = 0, frames = 0, texts = 0, placedText = 0, placedOther = 0, localSelected = 0,
                     globalSelected = 0;
+            const int32_t caretInText = IsTextInsertionTarget();
             ClientComponentMgr manager(factory);
             for (int32_t i = 0; rc == 0 && i < n; ++i) {
                 const auto &componentKey = static_cast<const komKeyObj &>(*selected.GetAt(i));
@@ -1164,13 +1290,17 @@ void PalElementList::UpdateComponentButtons() {
                         placedOther = 1;
                     continue;
                 }
-                // Without a text selection only frames: an unlinked copy text needs its second link.
-                const bool asFrame = !component->IsKindOneUnlinked() || component->HasKindOneLink2();
-                if (asFrame && (global ? placeGlobal : place) && textLayout && (row.kompfls == 0 || temporary) &&
-                    (row.komdokkeyi == 0 || row.komdokkeyi == ownKey))
-                    ++frames;
+                // An unlinked copy text goes into the text at an insertion point, else it needs its
+                // second link for a frame of its own.
+                const bool asText = component->IsKindOneUnlinked() && caretInText;
+                const bool asFrame = !component->IsKindOneUnlinked() || (!asText && component->HasKindOneLink2());
+                if ((global ? placeGlobal : place) && textLayout && (row.kompfls == 0 || temporary) &&
+                    (row.komdokkeyi == 0 || row.komdokkeyi == ownKey)) {
+                    texts += asText ? 1 : 0;
+                    frames += asFrame ? 1 : 0;
+                }
             }
-            putIntoDocument = n > 0 && frames == n ? 1 : 0;
+            putIntoDocument = n > 0 && (frames == n || texts == n) ? 1 : 0;
             remove = placedMark && place ? 1 : 0;
             select = layout && (layoutGlobal || !globalSelected) && (placedText + placedOther) == 1 ? 1 : 0;
             adapt = documentVariants.GetCount() > 1 && layoutGlobal && (localSelected || globalSelected) ? 1 : 0;

@@ -9,9 +9,12 @@
 #include "app/ui/PalBasePalette.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/proData.h"
+#include "ix/core/IxPaletteConfig.h"
+#include "ix/core/IxPaletteSetConfig.h"
 #include "modules/elementlists/PalElementListSettings.h"
 
 #include <cstdint>
+#include <memory>
 
 class ArticleListBoxData;
 class DataModelFactory;
@@ -80,6 +83,9 @@ public:
     void LoadSettings(ZTWConfig &config) override;
     void SaveSettings(ZTWConfig &config) override;
     const PalElementListLayout &GetStoredLayout() const { return m_stored; }
+    // The stored splitter positions and shown views applied to the controls; a palette lower
+    // than its shown views need is made high enough.
+    void ApplyStoredLayout();
     // Components from the component list or the thumbnails into a database document the user may
     // lay components out in: one as its key, several as their keys.
     [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
@@ -99,7 +105,9 @@ public:
     void SelectElements(const ZTObjArr &elements, int32_t force) override;
     void SelectComponents(const ZTObjArr &components, int32_t force) override;
     void GetCurrentComponentData(komData &row) const override;
-    void ApplyPendingLayout() override {}
+    // The layout (PalElementListLayout.cpp). A resize only records the size and a copy of the
+    // palette's entry; the next idle lays the controls out once, at the last recorded size.
+    void ApplyPendingLayout() override;
     void SetShowScripts(int32_t show) override;
     void SetContentLanguage(const LanguageContext &context) override;
     void SetThumbnailSize(int16_t size) override { m_thumbnailSize = size; }
@@ -112,6 +120,33 @@ public:
     // placed as a frame by the components UI module (copy texts without a link wait for a text
     // selection). 0; an error is shown.
     [[nodiscard]] int32_t PlaceSelectedComponents();
+    // The host asks for the size limits before it constrains a new panel size.
+    void GetSizeLimits() override { UpdateSizeLimits(); }
+    void UpdateSizeLimits();
+    // The palette's entry reaches the palette at each resize.
+    void ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) override {
+        LayoutControls(width, height, config);
+    }
+    void LayoutControls(int32_t width, int32_t height, const IxPaletteConfig &config);
+    // The splitters' new frames move the controls beside them.
+    void OnTreeSplitterMoved(int32_t x, int32_t y, int32_t w, int32_t h);
+    void OnPropertySplitterMoved(int32_t x, int32_t y, int32_t w, int32_t h);
+    void OnComponentSplitterMoved(int32_t x, int32_t y, int32_t w, int32_t h);
+    void OnThumbnailSplitterMoved(int32_t x, int32_t y, int32_t w, int32_t h);
+    void UpdateVerticalSplitterRanges();
+    void UpdateHorizontalSplitterRanges();
+    // The show/hide buttons: the property list takes or gives back room at the right, a component
+    // view grows or shrinks the palette.
+    void TogglePropertyList();
+    void ToggleComponentList();
+    void ToggleComponentThumbnails();
+    // The component bar laid out from top and shown, or hidden.
+    void ShowComponentButtons(int32_t show, int32_t top);
+    int32_t GetPendingWidth() const { return m_pendingWidth; }
+    int32_t GetPendingHeight() const { return m_pendingHeight; }
+    int32_t IsCompListShown() const { return m_showCompList; }
+    int32_t IsCompThumbsShown() const { return m_showCompThumbs; }
+
     // The component buttons (PalElementListComponents.cpp): each hands the selection or the
     // listed element to the components UI module and shows its errors itself; 0.
     [[nodiscard]] int32_t NewComponent();
@@ -198,6 +233,8 @@ private:
     // The property list shows the single element or price; the article and attribute lists
     // take its room.
     void ShowPropertyList(int32_t show);
+    // A splitter's event with its frame handed to its handler.
+    void SplitterMoved(int32_t widgetId);
     void TreeSelectionChanged();
     // The tree's selection handed to the context module and the detail list.
     void PublishTreeSelection();
@@ -210,14 +247,21 @@ private:
     // Steps 2.4 and 2.5 of a refresh: the detail list follows the tree's selection.
     void FollowTreeSelection(int32_t components);
     void UpdateButtons();
-    // "New element" and "Edit" follow the front document, the tree's selection and the rights.
-    void UpdateEditingButtons();
+    // The element buttons follow the front document, the tree's selection, the rights and the
+    // central switches (PalElementListButtons.cpp); then the component buttons.
+    void UpdateControls() override;
+    void UpdateElementButtons();
     // The front document and its variant file from the document slug.
     bool FrontVariantFile(IxUIDRef &front, dvfKeyObj &file) const;
-    // Unplace and select components follow whether the selected elements' components are placed.
-    void UpdatePlacingButtons();
-    // The component buttons follow the component views' selection.
+    // Whether some component of the elements is placed in the document's project variant, and
+    // whether some is not. 0 or the manager's error.
+    [[nodiscard]] int32_t ReadPlacingStates(Document &document, const ZTObjArr &elements, int32_t &someUnplaced,
+                                            int32_t &somePlaced);
+    // The component buttons follow the component views' selection (after the element buttons).
     void UpdateComponentButtons();
+    // The text tool is on and one object without path text is selected that is no component's
+    // frame or a copy-text box's: copy texts can go into its text.
+    int32_t IsTextInsertionTarget() const;
     void ComponentSelectionChanged(int32_t fromThumbnails);
     // The selected components of the shown views, the list's first.
     void ReadSelectedComponents(ZTObjArr &components);
@@ -251,6 +295,12 @@ private:
     int32_t m_buttonUpdates = 0;
     int32_t m_componentButtonUpdates = 0;
     PalElementListLayout m_stored;
+    int32_t m_lastCompListHeight = 0;
+    int32_t m_lastCompThumbHeight = 0;
+    int32_t m_pendingWidth = 0;
+    int32_t m_pendingHeight = 0;
+    std::unique_ptr<IxPaletteConfig> m_pendingConfig;
+    IxPaletteSetConfig m_paletteSetCopy;
     proKeyObj m_componentElement;
     ZTObjArr m_currentComponents;
 };

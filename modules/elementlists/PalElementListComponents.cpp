@@ -5,6 +5,7 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/KeyMessage.h"
 #include "app/core/ModCompPtr.h"
+#include "app/contracts/IModCompUI.h"
 #include "app/core/ModCompUIPtr.h"
 #include "app/core/ModTableUIPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -307,21 +308,16 @@ int32_t PlacedOfElements(DataModelFactory *factory, const Document &document, co
 
 } // namespace pal_element_list_components
 
-void PalElementList::UpdatePlacingButtons() {
-    IxControl *unplace = GetControl(kUnplaceElements), *select = GetControl(kSelectElementComponents);
-    if (!m_ready || !unplace || !select)
-        return;
-    int32_t mayUnplace = 0, maySelect = 0;
+int32_t PalElementList::ReadPlacingStates(Document &document, const ZTObjArr &elements, int32_t &someUnplaced,
+                                         int32_t &somePlaced) {
     DataModelFactory *factory = App().GetDataModelFactory();
-    Document *document = factory ? GetFrontDocDbContextByDokSlug(factory) : nullptr;
-    ZTObjArr elements, placed;
-    if (document && m_treeData && m_treeData->GetSelectedNodeKeys(elements, ElementTreeCtrlData::kElementNode) &&
-        PlacedOfElements(factory, *document, elements, placed, nullptr) == 0 && placed.GetCount() > 0) {
-        maySelect = 1;
-        mayUnplace = ComponentRightsMgr(factory).MayPlaceComponents(document->GetDokKey(), nullptr) ? 1 : 0;
-    }
-    unplace->Enable(mayUnplace);
-    select->Enable(maySelect);
+    ZTObjArr placed;
+    someUnplaced = somePlaced = 0;
+    if (!factory)
+        return 0;
+    const int32_t rc = PlacedOfElements(factory, document, elements, placed, &someUnplaced);
+    somePlaced = placed.GetCount() > 0 ? 1 : 0;
+    return rc;
 }
 
 bool PalElementList::FrontElementSelection(IxUIDRef &front, DataModelFactory *&factory, Document *&document,
@@ -533,11 +529,14 @@ void PalElementList::Drop(const ZTRealPoint &point, IxStorageReader &data) {
     ZTObjArr components;
     const int32_t allowed = MayDropOnto(target, data, components);
     DragLeave(data);
-    Preamble p;
-    if (!allowed || !Take(App(), p))
+    DataModelFactory *factory = App().GetDataModelFactory();
+    IxUIDRef front;
+    Document *document = factory && IxDocUtils::GetFrontDocument(front) ? GetFrontDocDbContext(factory) : nullptr;
+    ModCompUIPtr module;
+    if (!allowed || !document || !module)
         return;
     const int32_t move = (IxUtils::GetModifierKeys() & kControlKeys) == 0 ? 1 : 0;
-    ZTDiscard(Shown(p.module->AssignComponentsToElement(p.front, *p.document, target, components, move, 1)),
+    ZTDiscard(Shown(module->AssignComponentsToElement(front, *document, target, components, move, 1)),
               "the module's error is shown");
 }
 

@@ -32,13 +32,6 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/elementlists/ElementTreeCtrlData.h"
 
-namespace pal_element_list_elements {
-
-// The customer code of the edition that edits product data elsewhere.
-constexpr int16_t kOutsideEditingEdition = 4;
-
-} // namespace pal_element_list_elements
-
 ZTKeyArr PalElementList::ElementColumnPair() const {
     ZTKeyArr pair;
     if (m_treeData) {
@@ -122,53 +115,4 @@ int32_t PalElementList::EditAttribute(const ZTObjArr &attributes) {
     const auto &attribute = static_cast<const aflKeyObj &>(*attributes.GetAt(0));
     return module->EditAttribute(front, m_treeData->GetLanguageKey(),
                                  artKeyObj(attribute.aflartkeyi, attribute.aflkavkeyi), ftyKeyObj(attribute.aflftykeyi));
-}
-
-void PalElementList::UpdateEditingButtons() {
-    IxControl *create = GetControl(kNewElement), *edit = GetControl(kEditElement);
-    if (!m_ready || !create || !edit || !IsShown())
-        return;
-    int32_t mayCreate = 0, mayEdit = 0;
-    DataModelFactory *factory = App().GetDataModelFactory();
-    IxUIDRef front;
-    Document *document =
-        factory && IxDocUtils::GetFrontDocument(front) ? GetDocDbContext(factory, front) : nullptr;
-    if (document && m_treeData) {
-        const bool outside =
-            CentralConfig(factory).IsCustomer(pal_element_list_elements::kOutsideEditingEdition) != 0;
-        mayCreate = !outside && ElementRightsMgr(factory).MayCreateElement(document->GetDvfKey(), nullptr) != 0;
-        ZTObjArr keys;
-        if (m_treeData->GetSelectedNodeKeys(keys, ElementTreeCtrlData::kElementNode)) {
-            // Edit opens one element: a second one selected with it leaves nothing to edit.
-            const Element *element = keys.GetCount() == 1
-                                         ? ClientElementMgr(factory).FindElement(
-                                               static_cast<const proKeyObj &>(*keys.GetAt(0)), 0)
-                                         : nullptr;
-            mayEdit = element && ElementRightsMgr(factory).MayEditElement(document->GetDvfKey(), 0, nullptr) != 0 &&
-                      (!element->GetElementType() ||
-                       ClientRightsMgr(factory).MayEditElementType(element->GetElementTypeKey()) != 0);
-        } else if (m_treeData->GetSelectedNodeKeys(keys, ElementTreeCtrlData::kLayoutNode)) {
-            mayEdit = 0;
-        } else if (m_treeData->GetSelectedArticles(keys)) {
-            const Article *article =
-                keys.GetCount() == 1
-                    ? ClientArticleMgr(factory).FindArticle(static_cast<const artKeyObj &>(*keys.GetAt(0)), 0)
-                    : nullptr;
-            const ArticleType *type = article ? article->GetArticleType() : nullptr;
-            mayEdit = !outside && type && ArticleRightsMgr(factory).MayEditArticle(document->GetDokKey(), 0, nullptr) != 0 &&
-                      ClientRightsMgr(factory).MayEditArticleType(type->GetKey()) != 0;
-        } else if (m_treeData->GetSelectedNodeKeys(keys, ElementTreeCtrlData::kPriceNode)) {
-            mayEdit = !outside && keys.GetCount() == 1 &&
-                      PriceRightsMgr(factory).MayEditPrice(document->GetDokKey(), 0, nullptr) != 0;
-        } else if (m_treeData->GetSelectedNodeKeys(keys, ElementTreeCtrlData::kAttributeNode)) {
-            const auto &first = static_cast<const aflKeyObj &>(*keys.GetAt(0));
-            const Article *article =
-                ClientArticleMgr(factory).FindArticle(artKeyObj(first.aflartkeyi, first.aflkavkeyi), 0);
-            mayEdit = !outside && keys.GetCount() == 1 && article && article->GetArticleType() &&
-                      ClientRightsMgr(factory).MayEditFieldType(ftyKeyObj(first.aflftykeyi)) != 0 &&
-                      ArticleRightsMgr(factory).MayEditAttributes(document->GetDokKey(), 0, nullptr) != 0;
-        }
-    }
-    create->Enable(mayCreate ? 1 : 0);
-    edit->Enable(mayEdit ? 1 : 0);
 }

@@ -8,9 +8,14 @@
 #include "datamodel/dokData.h"
 #include "datamodel/kavData.h"
 #include "host/values/records/PlhMark.h"
+#include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxMsgUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxMarkTextUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/plhData.h"
 #include "managers/proxies/CentralConfig.h"
@@ -20,6 +25,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/fields/CmdPutFieldIntoDoc.h"
 #include "modules/fields/ModField.h"
+#include "platform/sys/Clock.h"
 
 #include <new>
 
@@ -173,6 +179,48 @@ int32_t ModFieldUI::InsertMark(const IxUIDRef &document, const PlhMark &mark) {
         return rc;
     ZTDiscard(IxTextUtils::SetTextSelection(story, newEnd, newEnd), "the caret is the user's convenience");
     return 0;
+}
+
+int32_t ModFieldUI::ConvertToPlainText(const IxUIDRef &document, const IxUIDRef &story, int32_t start, int32_t end) {
+    int32_t rc = 0;
+    for (int32_t position = start; rc == 0;) {
+        PlhMark mark;
+        int32_t markStart = 0, markEnd = 0;
+        if (!IxMarkTextUtils::GetNextMark(story, position, markStart, markEnd, mark) || markStart >= end ||
+            markEnd <= position)
+            break;
+        // A record left empty removes the marks of its kind over the range; no character moves.
+        PlhMark none;
+        rc = IxMarkTextUtils::CreateMark(story, markStart, markEnd - markStart, none);
+        position = markEnd > markStart ? markEnd : markStart + 1;
+    }
+    IxDocUtils::RefreshDocument(document);
+    if (rc)
+        IxErrorAlert(rc);
+    return rc;
+}
+
+int32_t ModFieldUI::RunDeferredUpdate() {
+    ModField *fields = Fields();
+    IxUIDRef document;
+    if (!fields || !IxDocUtils::GetFrontDocument(document))
+        return 0;
+    const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
+    DataModelFactory *factory = fields->GetSessionFactory();
+    Document *documentObject = routines.getDocDbContext ? routines.getDocDbContext(factory, document) : nullptr;
+    DocTemplate *docTemplate = documentObject ? documentObject->GetTemplate() : nullptr;
+    if (!documentObject && routines.loadVgbOfObject)
+        docTemplate = routines.loadVgbOfObject(factory, document);
+    IxUIDRefList &frames = fields->GetFramesAwaitingUpdate();
+    if (!docTemplate || frames.GetCount() == 0)
+        return 0;
+    const int32_t due = fields->GetDueTime();
+    if (due != 0 && due >= psys::SecondsSince1970())
+        return IxMsgUtils::PostMessage(kDeferredUpdateMessage, 1, ZTWString());
+    const int32_t rc = fields->StartUpdateFields(document, documentObject, docTemplate, frames, 0, 0);
+    frames.SetSize(0);
+    fields->SetDueTime(0);
+    return rc;
 }
 
 ModVeskLayoutBase *MakeModFieldUI() {

@@ -24,6 +24,17 @@ public:
                                    int32_t page, const ZTWString *tableText) override;
     [[nodiscard]] int32_t InsertMark(const IxUIDRef &document, const PlhMark &mark) override;
 
+    // Every placeholder that begins in [start, end) of the story becomes plain text (its text
+    // stays); the document is redrawn and an error shown. 0 or the first error.
+    [[nodiscard]] int32_t ConvertToPlainText(const IxUIDRef &document, const IxUIDRef &story, int32_t start,
+                                             int32_t end);
+
+    // The deferred update of message 1110: the frames noted after text edits are updated in the
+    // front document once their due time has passed; until then 1110 is posted again. Nothing
+    // without a template or frames. 0 or the update's error.
+    [[nodiscard]] int32_t RunDeferredUpdate();
+    static constexpr int32_t kDeferredUpdateMessage = 1110;
+
     // The mark of a field definition with the keys its kind takes (step 2 and 3 of PutField but the
     // pagination kind, which needs the database): 0, or 0xE0002 for a definition naming no kind.
     [[nodiscard]] static int32_t BuildMark(const plhData &definition, int32_t key, int32_t secondValue,

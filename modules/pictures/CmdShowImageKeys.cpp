@@ -7,12 +7,25 @@
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
+#include "app/ui/DocDbContext.h"
+#include "datamodel/kavData.h"
+#include "datamodel/komData.h"
+#include "datamodel/proData.h"
+#include "datamodel/rakData.h"
 #include "host/values/records/ImageKeySlug.h"
+#include "host/values/records/KomSlug.h"
+#include "managers/objects/Element.h"
+#include "managers/objects/LComponent.h"
+#include "managers/objects/RasterCategory.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/RasterMgr.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/objects/IxBox.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxStory.h"
+#include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxBldSlug.h"
@@ -20,6 +33,7 @@
 #include "managers/proxies/CentralConfig.h"
 #include "modules/pictures/DocImageKey.h"
 #include "modules/pictures/ImageKeyScaner.h"
+#include "modules/pictures/InfoBoxFit.h"
 #include "modules/pictures/PictFunctions.h"
 #include "modules/pictures/ZTPict2.h"
 
@@ -32,6 +46,8 @@ constexpr int16_t kTextFrame = 1;
 constexpr int16_t kRectangle = 1;
 constexpr int32_t kFill = 2;
 constexpr int16_t kCustomerEdition = 4;
+constexpr int32_t kElementNameLength = 20;
+constexpr int32_t kNoneText = 0x60007;
 
 } // namespace show_image_keys
 
@@ -74,7 +90,26 @@ int32_t CmdShowImageKeys::Do() {
     return DrawInfoBoxes(GetTarget());
 }
 
-ZTWString CmdShowImageKeys::MakeInfoText(int32_t imageKey) const {
+ZTWString CmdShowImageKeys::ElementLine(int32_t productKey, const ZTWString &name) {
+    ZTWString line(u"E-ID: ");
+    line += ImageKeyWithCheckDigit(productKey);
+    line += u", ";
+    line += name.Mid(0, show_image_keys::kElementNameLength);
+    return line;
+}
+
+ZTWString CmdShowImageKeys::CategoryLine(const ZTWString *category) {
+    ZTWString line(u"Category: ");
+    if (category) {
+        line += *category;
+    } else {
+        ZTWString none = GetTextById(show_image_keys::kNoneText);
+        line += none.IsEmpty() ? ZTWString(u"<none>") : none;
+    }
+    return line;
+}
+
+ZTWString CmdShowImageKeys::MakeInfoText(const IxUIDRef &document, const IxUIDRef &imageBox, int32_t imageKey) {
     ZTPict2 *opened = nullptr;
     if (PictOpenImage(imageKey, opened) != 0 || !opened) {
         delete opened;
@@ -94,6 +129,32 @@ ZTWString CmdShowImageKeys::MakeInfoText(int32_t imageKey) const {
             text += fileName;
         }
     }
+    KomSlug component;
+    kavKeyObj variant, own;
+    if (factory && IxSlugUtils::GetSlug(imageBox, component) && GetDocKavKeys(factory, document, variant, own) &&
+        variant.kavkeyi != 0) {
+        if (const Element *element = ClientElementMgr(factory).FindElement(proKeyObj(component.prokey, variant.kavkeyi), 0)) {
+            text += u"\r";
+            text += ElementLine(component.prokey, element->GetData().probezc);
+        }
+        if (m_withCategory) {
+            ClientComponentMgr components(factory);
+            const LComponent *row = components.FindComponent(komKeyObj(component.komkey, variant.kavkeyi), 0);
+            if (!row)
+                row = components.FindComponent(komKeyObj(component.komkey, 0), 0);
+            if (row) {
+                const RasterCategory *category =
+                    RasterMgr(factory).GetRasterCategory(rakKeyObj(row->GetData().komrakkeyi));
+                text += u"\r";
+                text += category ? CategoryLine(&category->GetData().rakbezc) : CategoryLine(nullptr);
+            }
+        }
+    }
+    if (image->GetInfoLines(0, 0, m_infoLines) == 0)
+        for (int32_t i = 0; i < m_infoLines.GetCount(); ++i) {
+            text += u"\r";
+            text += m_infoLines.GetAt(i);
+        }
     return text;
 }
 
@@ -106,7 +167,7 @@ int32_t CmdShowImageKeys::DrawInfoBoxes(const IxUIDRef &document) {
         IxBldSlug shown;
         if (!IxSlugUtils::GetSlug(imageBox, shown))
             continue;
-        const ZTWString text = MakeInfoText(shown.GetImageKey());
+        const ZTWString text = MakeInfoText(document, imageBox, shown.GetImageKey());
         if (text.IsEmpty())
             continue;
         ZTRealRect bounds;
@@ -134,6 +195,8 @@ int32_t CmdShowImageKeys::DrawInfoBoxes(const IxUIDRef &document) {
         if (created.GetCount() == 0)
             continue;
         const IxUIDRef &info = *created.GetAt(0);
+        if (const int32_t rc = FitInfoBoxToText(info))
+            return rc;
         // A negative background leaves the box without fill; otherwise black at the tint.
         if (m_background >= 0)
             if (const int32_t rc = IxLayObjUtils::SetColor(info, ZTWString(u"Black"), show_image_keys::kFill,
@@ -149,4 +212,35 @@ int32_t CmdShowImageKeys::DrawInfoBoxes(const IxUIDRef &document) {
         }
     }
     return 0;
+}
+
+namespace show_image_keys {
+
+// The info box on the host: its size set, its overset state read.
+class HostInfoBox : public InfoBoxFit::Frame {
+public:
+    explicit HostInfoBox(const IxUIDRef &box) : m_box(box) {}
+    int32_t Resize(double width, double height) override { return IxLayObjUtils::SetSize(m_box, width, height); }
+    int32_t IsOverset(bool &overset) override {
+        int32_t first = -1;
+        overset = IxTextUtils::GetOverflowState(m_box, &first) != 0;
+        return 0;
+    }
+
+private:
+    IxUIDRef m_box;
+};
+
+} // namespace show_image_keys
+
+int32_t FitInfoBoxToText(const IxUIDRef &infoBox) {
+    ZTRealRect bounds;
+    if (IxLayObjUtils::GetGeometryBounds(infoBox, bounds) != 0)
+        return 0;
+    const double width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
+    // A box that is no longer there is left alone.
+    if (width <= 0 || height <= 0)
+        return 0;
+    show_image_keys::HostInfoBox frame(infoBox);
+    return InfoBoxFit::Fit(width, height, frame);
 }

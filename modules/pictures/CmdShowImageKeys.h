@@ -3,6 +3,7 @@
 // boxes are found by their image-key slug only. Undo and Redo do nothing.
 #pragma once
 
+#include "base/core/container/ZTWStrArr.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxCommand.h"
 
@@ -45,9 +46,16 @@ public:
     [[nodiscard]] int32_t Redo() override { return 0; }
 
     // The text of the image box's info box: "I-ID: " with the key and its check digit, the file
-    // name after ", " when asked; the image's name alone in the customer edition. Empty when the
-    // image cannot be opened.
-    ZTWString MakeInfoText(int32_t imageKey) const;
+    // name after ", " when asked; for a box of a component of the document's project variant the
+    // line of its element and, when asked, its component's category; then the image's info
+    // lines. The image's name alone in the customer edition. Empty when the image cannot be
+    // opened.
+    ZTWString MakeInfoText(const IxUIDRef &document, const IxUIDRef &imageBox, int32_t imageKey);
+
+    // "E-ID: " with the element's key and check digit, ", " and its name cut to 20 characters.
+    static ZTWString ElementLine(int32_t productKey, const ZTWString &name);
+    // "Category: " with the category's name, or "<none>" without a category.
+    static ZTWString CategoryLine(const ZTWString *category);
 
 private:
     [[nodiscard]] int32_t DrawInfoBoxes(const IxUIDRef &document);
@@ -57,8 +65,12 @@ private:
     int32_t m_withFileName;
     int32_t m_withCategory;
     int32_t m_centred;
+    // The working list of the image's info lines.
+    ZTWStrArr m_infoLines;
 };
 
+// The info box's size fitted to its text (InfoBoxFit); a box that is gone is left alone.
+[[nodiscard]] int32_t FitInfoBoxToText(const IxUIDRef &infoBox);
 // Every info box of the document deleted; the scan's error, else the deletion's.
 [[nodiscard]] int32_t DeleteInfoBoxes(const IxUIDRef &document);
 // The hide command run on the document through the host's command path.

@@ -180,11 +180,6 @@ int32_t ModPict::ReadImageSettings() {
     return ReadImageScalings();
 }
 
-int32_t ModPict::ReadImageScalings() {
-    m_scalings.DeleteAll(0);
-    return 0;
-}
-
 void ModPict::ApplyImageSettings(ZTWConfig &central) {
     int16_t shortValue = 0;
     int32_t longValue = 0;

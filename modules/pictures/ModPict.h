@@ -15,6 +15,8 @@
 #include <string>
 
 class ConfigW;
+struct ConversionRequest;
+class ScalingData;
 class DataModelFactory;
 class DunkaPictCon2;
 class IxBldSlug;
@@ -22,6 +24,8 @@ class IxUIDRef;
 class ZTWConfig;
 class ZTKeyArr;
 class ZTWString;
+class ZTWPath;
+class ZTString;
 class dvfKeyObj;
 
 class ModPict : public ModVeskLayoutBase, public IModPict {
@@ -51,9 +55,33 @@ public:
     [[nodiscard]] int32_t ReadImageSettings();
     // The same from a section reader (the settings read and logged; the connector members set).
     void ApplyImageSettings(ZTWConfig &central);
-    // The scaling table of the login: emptied, then filled from the scaling settings; none is
-    // read in this form of the module, so no image is scaled.
+    // The scaling table of the login: emptied, then the global scaling set read from "VESK" /
+    // "ImageScalings" (and, in automation mode, "Images" / "AlwaysScaleWithMediaJobs"). The
+    // root's error is returned; bad scaling values are logged and skipped.
     [[nodiscard]] int32_t ReadImageScalings();
+    // Appends the scalings of the section's current section to the table under the set's name;
+    // a bad value is logged with its raw text and skipped. Always 0.
+    [[nodiscard]] int32_t ParseImageScalings(const ZTString &setName, ZTWConfig &section);
+    // The first entry of the set whose range holds the percent (lower bound inclusive).
+    const ScalingData *FindScaling(int32_t percent, const ZTString &setName) const;
+    bool HasScalingSet(const ZTString &setName) const;
+    // The scaling of a scale factor: the global set, or in an automation job the set its job
+    // settings name (loaded on first use, never falling back to the global set); none for the
+    // image document jobs. extraActions, when given, receives the job's extra actions.
+    const ScalingData *GetScalingForFactor(double factor, ZTWString *extraActions);
+    // The conversion of the image to its scaled size: the scale operation, the action and the
+    // job's extra actions, resolution, format and quality. Without image or scaling the request
+    // is only reset and 0 returned; a failed size read gives its code.
+    [[nodiscard]] int32_t BuildScaleInstructions(ZTPict2 *image, double factorX, double factorY,
+                                                 ConversionRequest &request, double *width, double *height);
+    // The extra actions of a job's settings, "name:value" items separated by commas, added to
+    // the request; an item without name or value is ignored.
+    static void AddExtraActions(ConversionRequest &request, const ZTWString &extraActions);
+    // The asset row says never to scale it (bldcres 4 or 5); false without the standard connector.
+    bool IsScalingExcluded(ZTPict2 *image);
+    // The axis whose factor has a scaling (0 none, 1 horizontal, 2 vertical): the larger factor
+    // first, the other only when it is itself far from 100 % in the same direction.
+    [[nodiscard]] int32_t ChooseScalingAxis(double scaleX, double scaleY);
 
     // IModPict
     int32_t GetAssetKeysShown() const override { return m_assetKeysShown; }
@@ -91,18 +119,81 @@ public:
     [[nodiscard]] int32_t UpdateImage(const IxUIDRef &box, int32_t option, int32_t logVersionChange,
                                       const int32_t *variantKey, int32_t keepUnchanged, int32_t keepKind,
                                       int32_t *pathChanged) override;
+    // Every image box of the document brought up to date in one pass: updated, or loaded anew
+    // with reload (and for an automation job whose settings ask for it). A box's error stops the
+    // pass unless the user goes on, or, unattended without automation, for a deleted asset or one
+    // missing from the database; the missing ones are shown together (0x100055) at the end.
+    [[nodiscard]] int32_t UpdateAllImages(const IxUIDRef &document, const int32_t *variantKey, int32_t reload,
+                                          int32_t skipPreload, int32_t keepUnchanged);
+    // After output: every box that showed a scaled copy and is still an image box of the document
+    // gets its asset's file to place again, its slug rewritten, and the scale and offset it had
+    // before. The list of such boxes is emptied; the first error is returned.
+    [[nodiscard]] int32_t RestoreImageScales(const IxUIDRef &document);
+    // The file of one database image copied into the folder under MakeImageFileName's name, by
+    // its asset type's copy option: 0 and 1 the high-resolution file, 2 unless it is a TIFF file,
+    // 3 unless TIFF or EPS, 4 the FPO file where it is the one placed (with its extension), 5
+    // only then and under "i-<key><digit>" with the format's extension, kept in the copied list;
+    // other options copy nothing. A file already there is the result; the target stays empty
+    // when nothing is copied. The name joins the names list when one is given.
+    [[nodiscard]] int32_t CopyImageFile(ZTPict2 *image, int32_t option, bool correctExtensions, const ZTWPath &folder,
+                                        ZTWPath &target, LBArray2 *names);
+    // A frame's linked file that is not a database image copied into the folder under its own
+    // name (option 0 copies, 2 unless TIFF, 3 unless TIFF or EPS, others not), the frame relinked
+    // to the copy there, and the source path added to the linked names. A link to no existing
+    // file, or another failure, is listed in errors with the path and the copy goes on (0); only
+    // "Disk full" is returned.
+    [[nodiscard]] int32_t CopyLinkedImage(int32_t option, bool correctExtensions, const ZTWPath &folder,
+                                          const IxUIDRef &box, LBArray2 &errors, LBArray2 *linkedNames);
     // Asks the file server's servlet to prefetch a file it does not hold (customer edition 13).
     [[nodiscard]] int32_t EnsureServerFile(int32_t key, int32_t kind);
-    // The axis of a pre-scaled image (0 none, 1 horizontal, 2 vertical); the scaling table of
-    // this form of the module is empty, so none is chosen.
-    [[nodiscard]] int32_t DecideScaling(ZTPict2 *image, double offsetX, double offsetY, double scaleX,
-                                        double scaleY) const;
+    // The axis of a pre-scaled image for the box (0 none, 1 horizontal, 2 vertical); the box's
+    // image offset and scale (absolute) are read into the out values. 0 for an image of colour
+    // depth 1, an excluded asset, a frame without placed graphic or a box that cannot be read.
+    [[nodiscard]] int32_t DecideScaling(const IxUIDRef &box, ZTPict2 *image, double &offsetX, double &offsetY,
+                                        double &scaleX, double &scaleY);
+
+    // The local name of an image's file by NamesForOPI: 1 the asset name, 3 "i-" with key and
+    // check digit, 4 "I-<key><digit>_<asset name>", else the asset's file name. The name is one
+    // path component (database text never leads out of the folder it is joined to);
+    // 0x80031 when nothing usable is left. Without image the name is left unchanged.
+    [[nodiscard]] int32_t MakeImageFileName(ZTPict2 *image, ZTWString &name);
+    // The name of the scaled copy: "_s<factor x 1000>v<version>" before the last '.', or at the
+    // end of a name without one.
+    static ZTWString MakeScaledFileName(const ZTWString &name, double factor, int32_t version);
+    // The path's extension made the one its content calls for. A file already holding that name
+    // is used when it has the same content; a different one keeps its name and the fresh file
+    // gets a free one ("x_1.jpg"). The fresh file is never deleted.
+    [[nodiscard]] int32_t CorrectFileExtension(ZTWPath &path);
     // The asset records of every image the document needs, read in one go; always 0.
     [[nodiscard]] int32_t PreloadImages(const IxUIDRef &document, int32_t useDataModel) override;
     // The connector's expiry test.
     int32_t IsImageExpired(int32_t key) override;
     // The placed file's version and kind, as the placement file function finds them.
     [[nodiscard]] int32_t GetPlacementFile(int32_t key, int16_t &version, int16_t &kind) override;
+
+    // The user's rights on an image (its key): the image's flags 13 (own), 14 (protected) and
+    // 15 (locked) as the picture connector answers them, then the image-rights manager's answer
+    // (1 allowed). A reason out, when given, receives the manager's code; a reason left 0 means
+    // allowed. Without a picture connector no image right is granted.
+    [[nodiscard]] int32_t MayAddImageVariant(int32_t imageKey, int32_t *reason);
+    [[nodiscard]] int32_t MayCheckinImage(int32_t imageKey, int32_t overExisting, int32_t firstCheck,
+                                          int32_t secondCheck, int32_t *reason);
+    [[nodiscard]] int32_t MayCheckoutImage(int32_t imageKey, int32_t firstCheck, int32_t secondCheck,
+                                           int32_t *reason);
+    [[nodiscard]] int32_t MayCopyImage(int32_t imageKey, int32_t *reason);
+    [[nodiscard]] int32_t MayDeleteImage(int32_t imageKey, int32_t *reason);
+    [[nodiscard]] int32_t MayEditImage(int32_t imageKey);
+    [[nodiscard]] int32_t MayExportImage(int32_t imageKey, int32_t *reason);
+    [[nodiscard]] int32_t MayUpdateImage(int32_t imageKey, int32_t *reason);
+    // The user's rights without an image.
+    [[nodiscard]] int32_t MayUseProtectedImageType();
+    [[nodiscard]] int32_t MayImportImage(int32_t *reason);
+    [[nodiscard]] int32_t MaySeeAllImages();
+
+    // The document check's image rules 300 to 305 (ImageCheck) on a database document: one log
+    // entry per finding, its key added to the results. "VESK" / "Images" "MinScale" and
+    // "MaxScale" limit the scaling rule; the configuration's error ends the check.
+    [[nodiscard]] int32_t CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTObjArr &results) override;
 
     // While the export module exports: the text into its list, a non-zero code marking the
     // export as failed; nothing otherwise.

@@ -54,6 +54,7 @@
 #include "services/vfs/FileManager.h"
 #include "services/vfs/VeskVfsHttpAccess.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -163,14 +164,19 @@ int32_t ModPict::ResolveImportJob(IxBldSlug &slug, bool &pending) {
     return 0;
 }
 
-int32_t ModPict::DecideScaling(ZTPict2 *image, double offsetX, double offsetY, double scaleX, double scaleY) const {
-    (void)image;
-    (void)offsetX;
-    (void)offsetY;
-    (void)scaleX;
-    (void)scaleY;
-    // A pre-scaled image needs an entry of the scaling table, and this table holds none.
-    return 0;
+int32_t ModPict::DecideScaling(const IxUIDRef &box, ZTPict2 *image, double &offsetX, double &offsetY,
+                               double &scaleX, double &scaleY) {
+    if (!image || image->GetColorDepth() <= 1 || IsScalingExcluded(image) || !IxLayObjUtils::HasGraphicContent(box))
+        return 0;
+    IxBox current;
+    if (IxLayObjUtils::GetBox(box, current, 1) != 0 || current.IsEmpty())
+        return 0;
+    current.GetImageScale(scaleX, scaleY);
+    current.GetImageOffset(offsetX, offsetY);
+    // A mirrored image is scaled like its unmirrored size.
+    scaleX = std::fabs(scaleX);
+    scaleY = std::fabs(scaleY);
+    return ChooseScalingAxis(scaleX, scaleY);
 }
 
 void ModPict::AddError(LBArray2 &errors, int32_t code) {
@@ -328,9 +334,9 @@ int32_t ModPict::LoadImageFile(const IxUIDRef &box, int32_t kindWish, int32_t sc
     if (kind == ZTPict2::kKindFpo && !UseFpoFile(image.get()))
         kind = ZTPict2::kKindHighRes;
     const int16_t version = kind == ZTPict2::kKindFpo ? image->GetFpoVersion() : image->GetVersion();
-    // No pre-scaled image is made while the scaling table is empty: the axis is always 0.
+    // The scaled copy itself is not made on this road yet: the axis is only decided.
     if (kind == ZTPict2::kKindHighRes && scale && AutomationRuns())
-        ZTDiscard(DecideScaling(image.get(), offsetX, offsetY, scaleX, scaleY), "no axis without a scaling entry");
+        ZTDiscard(DecideScaling(box, image.get(), offsetX, offsetY, scaleX, scaleY), "the original is placed");
 
     ZTWPath path;
     rc = image->GetAccessPath(kind, path);

@@ -369,6 +369,10 @@ public:
         return view ? hostsim::ui::FindInTree(view, id) : nullptr;
     }
     bool ClickInPanel(WidgetID panel, WidgetID id) { return hostsim::user::Click(Panel(panel), id); }
+    // The panel's split bar dragged to the point of the panel.
+    bool MoveSplitBarInPanel(WidgetID panel, WidgetID id, double left, double top) {
+        return hostsim::user::MoveSplitBar(Panel(panel), id, left, top);
+    }
     // What a control of the shown palette draws, and a click (clicks 2: a double click) on a text it shows.
     std::vector<std::u16string> DrawnTextsInPanel(WidgetID panel, WidgetID id) {
         return hostsim::user::DrawnTexts(Panel(panel), id);

@@ -105,6 +105,7 @@ IxLayObjUtilsHost InLayObjUtilsRoutines() {
     host.setImageOffset = &InLayObjDocUtils::SetImageOffset;
     host.getImageRotation = &InLayObjDocUtils::GetImageRotation;
     host.isTextFrame = &InLayObjUtils::IsTextFrame;
+    host.hasPathText = &InLayObjUtils::IsPathText;
     host.isGraphicFrame = &InLayObjUtils::IsGraphicFrame;
     host.isTable = &InLayObjUtils::IsTable;
     host.expandItem = &InLayObjUtils::ExpandItem;

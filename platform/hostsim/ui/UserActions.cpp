@@ -164,6 +164,19 @@ bool MoveSplitBar(IWindow *window, WidgetID widget) {
     return true;
 }
 
+bool MoveSplitBar(IControlView *panel, WidgetID widget, double left, double top) {
+    IControlView *view = Reach(panel, widget, "drag");
+    if (!view)
+        return false;
+    if (ui::KindOf(view) != "splitbar") {
+        ReportFault("the test cannot drag widget " + ui::HexId(static_cast<uint32_t>(widget)) + ": it is no split bar");
+        return false;
+    }
+    view->MoveTo(PMPoint(left, top), 1);
+    ui::SendChange(view, 0x76A, 0x60E);
+    return true;
+}
+
 bool Resize(IWindow *window, double width, double height) {
     IControlView *panel = window && window->IsOpen() ? window->GetDialogPanel() : nullptr;
     if (!panel) {

@@ -58,6 +58,8 @@ bool TurnWheel(IWindow *window, WidgetID widget, const std::u16string &text, int
 bool Click(IControlView *panel, WidgetID widget);
 bool Choose(IControlView *panel, WidgetID widget, int32_t index);
 bool Type(IControlView *panel, WidgetID widget, const std::u16string &text);
+// A palette's split bar dragged to the point of the panel (its size kept), then 0x76A.
+bool MoveSplitBar(IControlView *panel, WidgetID widget, double left, double top);
 // What a control of the shown palette draws, and a click (clicks 2: a double click, which opens a
 // tree's node) where it shows the text; modifiers as the event's (IEvent::kControl adds a list's
 // row to its selection).

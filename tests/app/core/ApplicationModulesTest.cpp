@@ -144,6 +144,8 @@ public:
     explicit SwitchedElements(int32_t service) : ModVeskLayoutBase(1020), m_service(service) {}
     int32_t NumberPositions(const IxUIDRef &) override { return 0; }
     int32_t HasSimilarElementService() override { return m_service; }
+    int32_t SearchSimilarElements(const proKeyObj &) override { return 0; }
+    int32_t RequestWebPreview(const ZTWString &, const ZTObjArr &) override { return 0; }
     int32_t CopyComponentForElement(const IxUIDRef &, Document &, const proKeyObj &, const komKeyObj &, int32_t,
                                     int32_t, const ZTRealPoint *, int32_t, ZTObjArr &, int32_t &, int32_t &) override {
         return 0;

@@ -3,15 +3,20 @@
 // call without a configured service.
 #include "modules/browser/SimilarElements.h"
 
+#include "app/core/AppTxtHand.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/proData.h"
+#include "ix/core/IxAlert.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/browser/ModElement.h"
 #include "platform/sys/Settings.h"
+#include "tests/host/HostTestPlugin.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +138,45 @@ TEST_F(SimilarElementsTest, WithoutAServiceAddressNothingIsSent) {
     ModElement module;
     module.SetApp(&app);
     EXPECT_EQ(module.HasSimilarElementService(), 0);
+}
+
+// The module's search: an empty answer is told once, a fault is the result with nothing told, and
+// without the browser palette a found answer goes nowhere; without a service nothing is asked.
+TEST_F(SimilarElementsTest, TheModulesSearchTellsAnEmptyAnswerAndPassesFaultsOn) {
+    AppTxtHand texts;
+    ASSERT_EQ(texts.LoadTextResources(), 0);
+    ASSERT_EQ(texts.SetLanguage(AppLanguageEnglish), 0);
+    ZTSetApplicationTextHandler(&texts);
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &hosttest::AlertHookRecorder::Hook};
+    Login(Services());
+    SimilarApp app(factory);
+    ModElement module;
+    module.SetApp(&app);
+    const struct {
+        int32_t element;
+        bool fails;
+        std::vector<std::string> told;
+    } cases[] = {
+        {500, false, {"No similar elements found."}},
+        {1, false, {}},
+        {11500201, true, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.element);
+        hosttest::AlertHookRecorder::Questions().clear();
+        const int32_t rc = module.SearchSimilarElements(proKeyObj(c.element, 110));
+        EXPECT_EQ(rc != 0, c.fails) << rc;
+        std::vector<std::string> told;
+        for (const auto &question : hosttest::AlertHookRecorder::Questions())
+            told.push_back(question.text);
+        EXPECT_EQ(told, c.told);
+    }
+    ASSERT_EQ(server.Control("soap clear"), "ok\n");
+    Sql("UPDATE cnf SET cnfvalc = '' WHERE cnfnamc = 'VESK' AND cnfsecc = 'ServicesRegistry'");
+    ClientCentralConfigMgr(factory).Clear();
+    EXPECT_EQ(module.SearchSimilarElements(proKeyObj(21300010, 110)), VESKNGERR_WS_ELESEARCH_CONFIG);
+    EXPECT_EQ(server.Control("soap calls").find("EleSearchService"), std::string::npos);
+    ZTSetApplicationTextHandler(nullptr);
 }
 
 } // namespace similar_elements_test

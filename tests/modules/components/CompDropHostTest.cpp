@@ -1652,6 +1652,8 @@ public:
     ElementCopies() : IxModule(1020) {}
     int32_t NumberPositions(const IxUIDRef &) override { return 0; }
     int32_t HasSimilarElementService() override { return 0; }
+    int32_t SearchSimilarElements(const proKeyObj &) override { return 0; }
+    int32_t RequestWebPreview(const ZTWString &, const ZTObjArr &) override { return 0; }
     int32_t CopyComponentForElement(const IxUIDRef &, Document &, const proKeyObj &target, const komKeyObj &source,
                                     int32_t sourceHasVariant, int32_t placeAfterwards, const ZTRealPoint *point,
                                     int32_t placement, ZTObjArr &made, int32_t &copyToAll,

@@ -840,6 +840,57 @@ TEST_F(DlgEditComponentTest, AssigningMovesOrCopiesComponentsToAnotherElement) {
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << "no placeholders and no variant without the element";
 }
 
+// Layout rights over local components only, or none at all.
+class LocalLayoutRights : public domaindoubles::Double<IComponentRightsMgr> {
+public:
+    LocalLayoutRights(ZTUnknown *context, int32_t granted) : Double(context), m_granted(granted) {}
+    int32_t MayModifyCompLayout(const dokKeyObj &, int32_t *out) override {
+        if (out)
+            *out = 0;
+        return m_granted;
+    }
+
+private:
+    int32_t m_granted;
+};
+
+// A drop may reach the assignment without its drag's checks: without the layout right nothing
+// moves or is copied, and a global component needs the right over global ones.
+TEST_F(DlgEditComponentTest, AssigningIsRefusedWithoutTheLayoutRight) {
+    constexpr int32_t kOtherElement = 18901001;
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, IxCmdUtilsHostProcess()};
+    const IxUIDRef target = storagetest::StorageHost::Handle(front, front->GetRootUID());
+    ASSERT_NO_FATAL_FAILURE(CacheElement(proKeyObj(kOtherElement, Flyer::kVariant)));
+    ZTObjArr photo, global;
+    ASSERT_EQ(photo.Add(komKeyObj(kPhoto, Flyer::kVariant)), 0);
+    ASSERT_EQ(global.Add(komKeyObj(kPhoto, 0)), 0);
+    const std::string ofOther = "SELECT COUNT(*) FROM kom WHERE komprokeyi = " + std::to_string(kOtherElement);
+    const std::string before = Text(ofOther);
+    const proKeyObj other(kOtherElement, Flyer::kVariant);
+
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId,
+                                            new LocalLayoutRights(ObjectModel(), 0)),
+              0);
+    for (const int32_t move : {1, 0})
+        EXPECT_EQ(module->AssignComponentsToElement(target, *flyer, other, photo, move, 0), ZTErr::FILE_PERM) << move;
+    EXPECT_EQ(Text(ofOther), before) << "nothing copied";
+    LComponent *kept = ClientComponentMgr(factory).FindComponent(komKeyObj(kPhoto, Flyer::kVariant), 1);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->GetData().komprokeyi, kFruitStand) << "nothing moved";
+
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId,
+                                            new LocalLayoutRights(ObjectModel(), 1)),
+              0);
+    EXPECT_EQ(module->AssignComponentsToElement(target, *flyer, other, global, 1, 0), ZTErr::FILE_PERM)
+        << "a global component without the right over global ones";
+    ASSERT_EQ(module->AssignComponentsToElement(target, *flyer, other, photo, 1, 0), 0) << log.All();
+    kept = ClientComponentMgr(factory).FindComponent(komKeyObj(kPhoto, Flyer::kVariant), 1);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->GetData().komprokeyi, kOtherElement) << "a local one moves with the local right";
+}
+
 // The module's palette step makes the spell-check palette once, beside the article palette.
 TEST_F(DlgEditComponentTest, ThePaletteStepMakesTheSpellcheckPaletteOnce) {
     ASSERT_EQ(module->CreatePalettes(), 0);

@@ -10,17 +10,20 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "datamodel/aezData.h"
+#include "datamodel/aflData.h"
 #include "datamodel/artData.h"
 #include "datamodel/komData.h"
 #include "datamodel/prsData.h"
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "ix/core/IxModuleManager.h"
+#include "ix/core/IxPaletteConfig.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageWriter.h"
 #include "base/io/config/ZTWConfig.h"
 #include "ix/window/IxControl.h"
+#include "ix/window/IxImageButton.h"
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxTreeCtrl.h"
@@ -30,6 +33,7 @@
 #include "modules/elementlists/ElementListBoxData.h"
 #include "modules/elementlists/ElementListViews.h"
 #include "modules/elementlists/ElementTreeCtrlData.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 #include "tests/host/ui/dialogs/DialogHost.h"
 #include "tests/modules/elementlists/ElementListsDemoSession.h"
 #include "tests/support/ScopedSlot.h"
@@ -39,6 +43,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pal_element_list_test {
@@ -418,8 +423,16 @@ TEST_F(PalElementListTest, ComponentsAreTakenOnlyByAnotherElementTheyMayBelongTo
         int32_t cursor = 0;
         EXPECT_EQ(palette->DragOver(c.at, over, cursor), c.taken) << c.what;
         EXPECT_EQ(cursor, c.taken ? PalElementList::kDropCursor : 0) << c.what;
+        // The element under the mouse is marked, also where the drop is refused.
+        auto *treeControl = static_cast<IxTreeCtrl *>(palette->GetControl(PalElementList::kTree));
+        auto *listControl = static_cast<IxListBox *>(palette->GetControl(PalElementList::kDetailList));
+        const bool overRow = c.at.y == cornerRow.y && c.at.x == cornerRow.x;
+        EXPECT_EQ(treeControl->GetDropNode() != -1, !overRow) << c.what;
+        EXPECT_EQ(listControl->GetDropRow() != -1, overRow) << c.what;
         IxStorageReader leave(&buffer);
         palette->DragLeave(leave);
+        EXPECT_EQ(treeControl->GetDropNode(), -1) << c.what;
+        EXPECT_EQ(listControl->GetDropRow(), -1) << c.what;
     }
     ZTBuffer buffer;
     IxStorageWriter writer(&buffer);
@@ -427,6 +440,431 @@ TEST_F(PalElementListTest, ComponentsAreTakenOnlyByAnotherElementTheyMayBelongTo
     ASSERT_EQ(writer.Write(layout), 0);
     IxStorageReader other(&buffer);
     EXPECT_EQ(palette->CanAcceptDrag(corner, other), 0) << "an element layout is no component";
+}
+
+} // namespace pal_element_list_test
+
+namespace pal_element_list_test {
+
+struct Frame {
+    int32_t x = 0, y = 0, w = 0, h = 0;
+    int32_t Right() const { return x + w; }
+    int32_t Bottom() const { return y + h; }
+};
+
+Frame FrameOf(PalElementList &palette, int32_t id) {
+    Frame f;
+    IxControl *control = palette.GetControl(id);
+    control->GetPosition(f.x, f.y);
+    control->GetSize(f.w, f.h);
+    return f;
+}
+
+class PalElementListLayoutTest : public PalElementListTest {
+protected:
+    // The user drags the panel's size; the idle lays the palette out at the size the host
+    // reported (W, H).
+    void ResizeAndIdle(int32_t width, int32_t height) {
+        ASSERT_TRUE(ui.host.ResizePanel(PalElementList::kWindowId, width, height));
+        W = palette->GetPendingWidth();
+        H = palette->GetPendingHeight();
+        ASSERT_GT(W, 0);
+        palette->ApplyPendingLayout();
+    }
+    int32_t W = 0, H = 0;
+    Frame F(int32_t id) { return FrameOf(*palette, id); }
+    std::pair<int32_t, int32_t> PaletteSize() {
+        int32_t w = 0, h = 0;
+        palette->GetSize(w, h);
+        return {w, h};
+    }
+    std::pair<double, double> Range(int32_t splitter) {
+        InterfacePtr<ISplitterData> data(ui.host.PanelWidget(PalElementList::kWindowId, splitter),
+                                         ISplitterData::kDefaultIID);
+        if (!data)
+            return {-1, -1};
+        return {data->GetPoint().X(), data->GetPoint().Y()};
+    }
+};
+
+// A resize is recorded only; the idle lays the controls out once at the last size: the element
+// bar on top (in two rows when narrow), the tree, the detail list and the property list beside
+// each other below it, then the component area to the bottom edge.
+TEST_F(PalElementListLayoutTest, AResizeIsLaidOutOnTheNextIdleAtTheLastSize) {
+    ResizeAndIdle(600, 600);
+    const int32_t editEnabled = palette->GetControl(PalElementList::kEditElement)->IsEnabled();
+    const Frame treeBefore = F(PalElementList::kTree);
+    ASSERT_TRUE(ui.host.ResizePanel(PalElementList::kWindowId, 700, 650));
+    ASSERT_TRUE(ui.host.ResizePanel(PalElementList::kWindowId, 800, 700));
+    W = palette->GetPendingWidth();
+    H = palette->GetPendingHeight();
+    EXPECT_GE(W, 800);
+    EXPECT_LE(W, 801) << "the host reports the size it gave the panel";
+    EXPECT_EQ(F(PalElementList::kTree).x, treeBefore.x) << "nothing moves before the idle";
+    EXPECT_EQ(F(PalElementList::kTree).w, treeBefore.w);
+    palette->ApplyPendingLayout();
+    EXPECT_EQ(palette->GetPendingWidth(), 0);
+    EXPECT_EQ(palette->GetControl(PalElementList::kEditElement)->IsEnabled(), editEnabled)
+        << "laying the bar out keeps the button states";
+
+    const Frame tree = F(PalElementList::kTree), split = F(PalElementList::kTreeSplitter),
+                detail = F(PalElementList::kDetailList), propSplit = F(PalElementList::kPropertySplitter),
+                props = F(PalElementList::kPropertyList), area = F(PalElementList::kAreaSplitter),
+                list = F(PalElementList::kCompList), thumbSplit = F(PalElementList::kThumbSplitter),
+                thumbs = F(PalElementList::kThumbnails), firstButton = F(0xAD540);
+    EXPECT_GE(tree.y, F(0xAD529).Bottom());
+    for (const Frame &f : {split, detail, propSplit, props})
+        EXPECT_EQ(f.y, tree.y);
+    for (const Frame &f : {split, detail, propSplit, props})
+        EXPECT_EQ(f.h, tree.h);
+    EXPECT_EQ(detail.x, split.Right());
+    EXPECT_EQ(detail.Right(), propSplit.x) << "the detail list takes the width the property list leaves";
+    EXPECT_EQ(props.Right(), W);
+    EXPECT_EQ(props.w, 155) << "the property list keeps its width";
+    EXPECT_EQ(area.y, tree.Bottom() + 1);
+    EXPECT_EQ(area.w, W);
+    EXPECT_GT(firstButton.y, area.Bottom());
+    EXPECT_GT(list.y, firstButton.y);
+    EXPECT_EQ(list.w, W);
+    EXPECT_EQ(thumbSplit.y, list.Bottom() + 1);
+    EXPECT_EQ(thumbs.y, thumbSplit.Bottom() + 1);
+    EXPECT_EQ(thumbs.Bottom(), H);
+    EXPECT_EQ(thumbs.w, W);
+    // The show/hide buttons right-aligned in their order, five apart.
+    const Frame a = F(PalElementList::kToggleProperties), b = F(PalElementList::kToggleCompList),
+                c = F(PalElementList::kToggleThumbnails);
+    EXPECT_EQ(c.x, W - 5 - c.w);
+    EXPECT_EQ(b.x, W - 5 - 2 * b.w - 5);
+    EXPECT_EQ(a.x, W - 5 - 3 * a.w - 10);
+    // The splitters' ranges follow the layout.
+    EXPECT_EQ(Range(PalElementList::kTreeSplitter), std::make_pair(103.0, double(props.w + propSplit.w + 100)));
+    EXPECT_EQ(Range(PalElementList::kPropertySplitter), std::make_pair(double(detail.x + 100), 60.0));
+    const int32_t bar = F(0xAD545).Bottom() - firstButton.y;
+    EXPECT_EQ(Range(PalElementList::kAreaSplitter), std::make_pair(double(tree.y + 101), double(bar + thumbs.h + 116)));
+    EXPECT_EQ(Range(PalElementList::kThumbSplitter), std::make_pair(double(tree.Bottom() + bar + 110), 107.0));
+
+    // Narrower than the element bar: it breaks into a second row, the lists start lower.
+    ResizeAndIdle(420, 700);
+    EXPECT_GT(F(PalElementList::kTree).y, tree.y);
+    EXPECT_GT(F(0xAD530).y, F(0xAD529).y);
+    EXPECT_EQ(F(PalElementList::kPropertyList).Right(), W);
+}
+
+// Without the property list a palette narrower than the detail list needs keeps 103 pixels for the
+// splitter and the detail list at the right and gives the tree the rest; the size limits follow
+// the shown component views.
+TEST_F(PalElementListLayoutTest, ANarrowPaletteKeepsTheDetailListAndTheLimitsFollowTheViews) {
+    palette->OnControlEvent(PalElementList::kToggleProperties, 1);
+    ASSERT_FALSE(palette->GetControl(PalElementList::kPropertyList)->IsVisible());
+    EXPECT_EQ(Range(PalElementList::kTreeSplitter), std::make_pair(103.0, 103.0));
+    const Frame detailBefore = F(PalElementList::kDetailList);
+    ASSERT_EQ(detailBefore.x, 205) << "the view resource's frames";
+    const IxPaletteConfig *entry = palette->GetPaletteConfig();
+    ASSERT_NE(entry, nullptr);
+    // Below the host's least width: laid out as the recorded size says.
+    palette->LayoutControls(300, 600, *entry);
+    palette->ApplyPendingLayout();
+    const Frame tree = F(PalElementList::kTree), split = F(PalElementList::kTreeSplitter),
+                detail = F(PalElementList::kDetailList);
+    EXPECT_EQ(tree.w, 300 - 103);
+    EXPECT_EQ(split.x, 300 - 103);
+    EXPECT_EQ(detail.x, 300 - 103 + split.w);
+    EXPECT_EQ(detail.w, 103 - split.w);
+
+    struct Case {
+        const char *what;
+        bool list, thumbs;
+        int32_t reference, maxHeight;
+    } cases[] = {
+        {"both views", true, true, PalElementList::kThumbnails, 1000},
+        {"the component list", true, false, PalElementList::kCompList, 892},
+        {"the thumbnails", false, true, PalElementList::kThumbnails, 892},
+        {"no view", false, false, PalElementList::kTree, 755},
+    };
+    for (const Case &c : cases) {
+        if ((palette->IsCompListShown() != 0) != c.list)
+            palette->OnControlEvent(PalElementList::kToggleCompList, 1);
+        if ((palette->IsCompThumbsShown() != 0) != c.thumbs)
+            palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
+        palette->UpdateSizeLimits();
+        int32_t minW = 0, minH = 0, maxW = 0, maxH = 0;
+        palette->GetLimits(minW, minH, maxW, maxH);
+        EXPECT_EQ(minW, 400) << c.what;
+        EXPECT_EQ(maxW, 2500) << c.what;
+        EXPECT_EQ(maxH, c.maxHeight) << c.what;
+        EXPECT_EQ(minH, F(c.reference).y + 100) << c.what;
+    }
+    // The host keeps the panel within them.
+    ASSERT_TRUE(ui.host.ResizePanel(PalElementList::kWindowId, 3000, 900));
+    EXPECT_EQ(palette->GetPendingWidth(), 2500 + 1) << "the host reports one more than it constrained to";
+    EXPECT_EQ(palette->GetPendingHeight(), 755 + 1);
+}
+
+// Hiding a component view shrinks the palette (to the first horizontal splitter with the last
+// view, the component bar hidden with it); showing one again restores it below the element area
+// at its remembered height, 100 at least, and never beyond a palette height of 1000.
+TEST_F(PalElementListLayoutTest, ComponentViewsGrowAndShrinkThePalette) {
+    ResizeAndIdle(600, 600);
+    const Frame list = F(PalElementList::kCompList);
+    const int32_t height = PaletteSize().second;
+    palette->OnControlEvent(PalElementList::kToggleCompList, 1);
+    EXPECT_FALSE(palette->GetControl(PalElementList::kCompList)->IsVisible());
+    EXPECT_FALSE(palette->GetControl(PalElementList::kThumbSplitter)->IsVisible());
+    EXPECT_EQ(PaletteSize().second, height - list.h - 6);
+    EXPECT_EQ(F(PalElementList::kThumbnails).Bottom(), height - list.h - 6);
+    EXPECT_TRUE(palette->GetControl(0xAD540)->IsVisible()) << "the thumbnails keep the component bar";
+
+    const Frame thumbs = F(PalElementList::kThumbnails), area = F(PalElementList::kAreaSplitter);
+    palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
+    EXPECT_EQ(PaletteSize().second, area.y);
+    EXPECT_FALSE(palette->GetControl(PalElementList::kAreaSplitter)->IsVisible());
+    for (int32_t id : {0xAD540, 0xAD544, 0xAD545})
+        EXPECT_FALSE(palette->GetControl(id)->IsVisible()) << std::hex << id;
+
+    // Back: the thumbnails at their remembered height below the restored component bar.
+    palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
+    EXPECT_TRUE(palette->GetControl(PalElementList::kAreaSplitter)->IsVisible());
+    EXPECT_EQ(F(PalElementList::kAreaSplitter).y, area.y + 1);
+    EXPECT_TRUE(palette->GetControl(0xAD544)->IsVisible());
+    EXPECT_FALSE(palette->GetControl(0xAD555)->IsVisible()) << "no diameter field";
+    const Frame shown = F(PalElementList::kThumbnails);
+    EXPECT_EQ(shown.y, F(0xAD545).Bottom() + 1);
+    EXPECT_EQ(shown.h, thumbs.h);
+    EXPECT_EQ(PaletteSize().second, shown.Bottom());
+
+    // A remembered height below 100 gives 100.
+    palette->GetControl(PalElementList::kThumbnails)->SetSize(shown.w, 40);
+    palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
+    palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
+    EXPECT_EQ(F(PalElementList::kThumbnails).h, 100);
+
+    // The list back above the thumbnails at its remembered height.
+    palette->OnControlEvent(PalElementList::kToggleCompList, 1);
+    ASSERT_TRUE(palette->GetControl(PalElementList::kCompList)->IsVisible());
+    EXPECT_EQ(F(PalElementList::kCompList).h, list.h) << "its remembered height";
+    EXPECT_EQ(F(PalElementList::kCompList).y, F(0xAD545).Bottom() + 1);
+    EXPECT_EQ(F(PalElementList::kThumbSplitter).y, F(PalElementList::kCompList).Bottom());
+    EXPECT_TRUE(palette->GetControl(PalElementList::kThumbSplitter)->IsVisible());
+
+    // Tall thumbnails hidden, the palette made as tall as the list alone may be: showing them
+    // again stops the palette at 1000 and gives them the rest, below the list.
+    ResizeAndIdle(600, 990);
+    palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
+    ResizeAndIdle(600, 990);
+    const int32_t before = PaletteSize().second;
+    EXPECT_EQ(before, 892) << "the host keeps the list alone within its limit";
+    palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
+    EXPECT_EQ(PaletteSize().second, 1000);
+    const Frame split = F(PalElementList::kThumbSplitter), tall = F(PalElementList::kThumbnails);
+    EXPECT_EQ(split.y, F(PalElementList::kCompList).Bottom() + 1);
+    EXPECT_EQ(tall.y, split.Bottom() + 1);
+    EXPECT_EQ(tall.h, 999 - before - split.h);
+
+    // The tall list hidden and shown above the thumbnails again: cut to what the 1000 leave, with
+    // the splitter right below it rather than where the uncut list would have ended.
+    palette->OnControlEvent(PalElementList::kToggleCompList, 1);
+    ResizeAndIdle(600, 990);
+    const int32_t alone = PaletteSize().second;
+    palette->OnControlEvent(PalElementList::kToggleCompList, 1);
+    EXPECT_EQ(PaletteSize().second, 1000);
+    const Frame cut = F(PalElementList::kCompList), between = F(PalElementList::kThumbSplitter);
+    EXPECT_EQ(cut.h, 999 - alone - between.h);
+    EXPECT_EQ(between.y, cut.Bottom());
+    EXPECT_EQ(F(PalElementList::kThumbnails).y, cut.Bottom() + between.h + 2);
+}
+
+// The splitters move the controls beside them; the first horizontal one carries the component bar.
+TEST_F(PalElementListLayoutTest, MovedSplittersMoveTheControlsBesideThem) {
+    ResizeAndIdle(800, 700);
+    const Frame detail = F(PalElementList::kDetailList);
+    palette->GetControl(PalElementList::kTreeSplitter)->MoveTo(300, F(PalElementList::kTreeSplitter).y);
+    palette->OnControlEvent(PalElementList::kTreeSplitter, 1);
+    EXPECT_EQ(F(PalElementList::kTree).Right(), 300);
+    EXPECT_EQ(F(PalElementList::kDetailList).x, 305);
+    EXPECT_EQ(F(PalElementList::kDetailList).Right(), detail.Right());
+
+    const Frame props = F(PalElementList::kPropertyList);
+    palette->GetControl(PalElementList::kPropertySplitter)->MoveTo(600, F(PalElementList::kPropertySplitter).y);
+    palette->OnControlEvent(PalElementList::kPropertySplitter, 1);
+    EXPECT_EQ(F(PalElementList::kDetailList).Right(), 600);
+    EXPECT_EQ(F(PalElementList::kPropertyList).x, 605);
+    EXPECT_EQ(F(PalElementList::kPropertyList).Right(), props.Right());
+    EXPECT_EQ(Range(PalElementList::kPropertySplitter), std::make_pair(405.0, 60.0));
+
+    const Frame list = F(PalElementList::kCompList);
+    palette->GetControl(PalElementList::kAreaSplitter)->MoveTo(0, 250);
+    palette->OnControlEvent(PalElementList::kAreaSplitter, 1);
+    const int32_t h = F(PalElementList::kAreaSplitter).h;
+    for (int32_t id : {PalElementList::kTree, PalElementList::kDetailList, PalElementList::kPropertyList})
+        EXPECT_EQ(F(id).Bottom(), 249) << std::hex << id;
+    EXPECT_EQ(F(0xAD540).y, 250 + h + 1);
+    EXPECT_EQ(F(0xAD545).y, 250 + h + 1);
+    EXPECT_EQ(F(PalElementList::kCompList).y, 250 + h + 30);
+    EXPECT_EQ(F(PalElementList::kCompList).Bottom(), list.Bottom());
+
+    const Frame thumbs = F(PalElementList::kThumbnails);
+    palette->GetControl(PalElementList::kThumbSplitter)->MoveTo(0, 500);
+    palette->OnControlEvent(PalElementList::kThumbSplitter, 1);
+    EXPECT_EQ(F(PalElementList::kCompList).Bottom(), 499);
+    EXPECT_EQ(F(PalElementList::kThumbnails).y, 500 + F(PalElementList::kThumbSplitter).h + 1);
+    EXPECT_EQ(F(PalElementList::kThumbnails).Bottom(), thumbs.Bottom());
+}
+
+} // namespace pal_element_list_test
+
+namespace pal_element_list_test {
+
+// The element buttons' states, in the order of the bar's rules.
+struct ElementButtons {
+    const char *name;
+    int32_t id;
+};
+constexpr ElementButtons kElementButtons[] = {
+    {"New element", 0xAD529},       {"Edit", 0xAD52A},           {"Put components", 0xAD52B},
+    {"Unplace", 0xAD52C},           {"Select", 0xAD52D},         {"Info palette", 0xAD52E},
+    {"Activate deleted", 0xAD52F},  {"Light table", 0xAD539},    {"Project elements", 0xAD55E},
+    {"Similar", 0xAD537},           {"Reset change log", 0xAD536}, {"Web preview", 0xAD538},
+    {"Root element", 0xAD53A},      {"Reset layout saved", 0xAD55D}, {"Auto populate", 0xAD55F},
+    {"Layout ready", 0xAD560},      {"Split", 0xAD55A},          {"Merge", 0xAD55B},
+    {"Split suggestions", 0xAD561}, {"Delete", 0xAD530},         {"Property list", 0xAD53C},
+};
+
+std::string EnabledButtons(PalElementList &palette) {
+    std::string out;
+    for (const ElementButtons &button : kElementButtons)
+        if (palette.GetControl(button.id)->IsEnabled())
+            out += std::string(out.empty() ? "" : ", ") + button.name;
+    return out;
+}
+
+// Automatic population and element splitting switched on, and the load attribute asked for by the
+// furniture type.
+class PalElementListButtonsTest : public PalElementListTest {
+protected:
+    void BeforeLogin() override {
+        Sql("UPDATE cnf SET cnfvalc = 'Y' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Features' AND cnftagc = 'Autopopulation'");
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Elements', 'ElementSplitEnabled', 'Y')");
+        Sql("UPDATE faz SET fazmans = 1 WHERE fazatykeyi = 15200040 AND fazftykeyi = 15200051");
+        if (dunka)
+            Sql("UPDATE cnf SET cnfvalc = 'Dunka' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+    }
+    // A layout document in front that stands for the loaded element document.
+    void SetUp() override {
+        PalElementListTest::SetUp();
+        if (!HasFatalFailure())
+            ASSERT_NE(ui.host.OpenDocument("Terrace"), nullptr);
+    }
+    void SelectElements(const std::vector<int32_t> &keys) {
+        ASSERT_EQ(tree->SelectNodes(Elements(keys)), 1) << "the nodes are there";
+        palette->OnControlEvent(PalElementList::kTree, PalElementList::kSelectionChanged);
+    }
+    bool dunka = false;
+};
+
+class PalElementListDunkaButtonsTest : public PalElementListButtonsTest {
+protected:
+    void SetUp() override {
+        dunka = true;
+        PalElementListButtonsTest::SetUp();
+    }
+};
+
+// One element, two elements, attributes of which one is mandatory, and no front database document.
+TEST_F(PalElementListButtonsTest, TheElementButtonsFollowTheSelectionAndTheFrontDocument) {
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    SelectElements({kTerrace});
+    const std::string one = EnabledButtons(*palette);
+    for (const char *on : {"Info palette", "Activate deleted", "Light table", "Similar", "Reset layout saved",
+                           "Auto populate", "Layout ready", "Web preview", "Split suggestions", "Property list"})
+        EXPECT_NE(one.find(on), std::string::npos) << on << " in " << one;
+    EXPECT_EQ(one.find("Root element"), std::string::npos) << "not the edition with root elements";
+    // The editor may not create, edit, delete elements or reset their change log here.
+    for (const char *off : {"New element", "Edit", "Reset change log", "Delete"})
+        EXPECT_EQ(one.find(off), std::string::npos) << off << " in " << one;
+    EXPECT_EQ(one.find("Split"), one.find("Split suggestions")) << "the terrace exists in one project variant";
+    EXPECT_EQ(one.find("Merge"), std::string::npos);
+    EXPECT_EQ(static_cast<IxImageButton *>(palette->GetControl(0xAD560))->GetValue(), 30025)
+        << "the terrace's layout is not ready";
+    EXPECT_EQ(static_cast<IxImageButton *>(palette->GetControl(0xAD53B))->GetValue(), 30000);
+
+    SelectElements({kTerrace, kChairCorner});
+    const std::string two = EnabledButtons(*palette);
+    for (const char *off : {"Edit", "Similar", "Auto populate", "Layout ready", "Root element", "Merge"})
+        EXPECT_EQ(two.find(std::string(off) + ","), std::string::npos) << off << " in " << two;
+    EXPECT_NE(two.find("Info palette"), std::string::npos) << two;
+
+    // The bench's attributes: deleting is allowed for the length alone, not with the load the type
+    // asks for.
+    const proKeyObj terrace = ElementKey(kTerrace);
+    const aezKeyObj bench(kTerrace, kVariant, kBench);
+    const aflKeyObj length(kBench, kVariant, kLength), load(kBench, kVariant, kLoad);
+    Click({&terrace, &bench, &length});
+    EXPECT_TRUE(palette->GetControl(PalElementList::kDeleteElement)->IsEnabled());
+    ZTObjArr both;
+    ASSERT_EQ(both.Add(length), 0);
+    ASSERT_EQ(both.Add(load), 0);
+    ASSERT_EQ(tree->SelectNodes(both), 1);
+    palette->OnControlEvent(PalElementList::kTree, PalElementList::kSelectionChanged);
+    EXPECT_FALSE(palette->GetControl(PalElementList::kDeleteElement)->IsEnabled());
+    EXPECT_FALSE(palette->GetControl(PalElementList::kEditElement)->IsEnabled()) << "two attributes";
+
+    // Without a front database document only the web preview and the property list are left.
+    WithoutFrontDocument();
+    SelectElements({kTerrace});
+    EXPECT_EQ(EnabledButtons(*palette), "Web preview, Property list");
+}
+
+// The edition that edits product data elsewhere creates, activates, deletes and shows no element
+// here.
+TEST_F(PalElementListDunkaButtonsTest, TheOutsideEditingEditionKeepsTheEditingButtonsOff) {
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    SelectElements({kTerrace});
+    const std::string shown = EnabledButtons(*palette);
+    for (const char *off : {"New element", "Info palette", "Activate deleted", "Similar", "Delete"})
+        EXPECT_EQ(shown.find(off), std::string::npos) << off << " in " << shown;
+    EXPECT_NE(shown.find("Light table"), std::string::npos) << shown;
+}
+
+} // namespace pal_element_list_test
+
+namespace pal_element_list_test {
+
+// The stored splitter positions come back: the vertical one kept 103 from either side, the
+// horizontal ones carrying the areas beside them; without any shown view the component bar is
+// hidden.
+TEST_F(PalElementListLayoutTest, StoredSplitterPositionsAndViewsAreAppliedWhenTheSettingsAreRead) {
+    ResizeAndIdle(600, 700);
+    const auto [width, height] = PaletteSize();
+    const int32_t splitWidth = F(PalElementList::kTreeSplitter).w;
+    struct Case {
+        const char16_t *stored;
+        int32_t x;
+    } cases[] = {{u"50", 103}, {u"300", 300}, {u"590", width - splitWidth - 103}};
+    for (const Case &c : cases) {
+        testsupport::SectionSettings section;
+        ASSERT_EQ(section.SetString(ZTWString(u"VertSplitterX"), ZTWString(c.stored)), 0);
+        palette->LoadSettings(section);
+        EXPECT_EQ(F(PalElementList::kTreeSplitter).x, c.x) << "stored " << c.x;
+        EXPECT_EQ(F(PalElementList::kTree).Right(), c.x);
+        EXPECT_EQ(F(PalElementList::kDetailList).x, c.x + splitWidth);
+        EXPECT_EQ(F(PalElementList::kDetailList).Right(), width);
+    }
+    testsupport::SectionSettings section;
+    ASSERT_EQ(section.SetString(ZTWString(u"HorSplitter1Y"), ZTWString(u"250")), 0);
+    palette->LoadSettings(section);
+    EXPECT_EQ(F(PalElementList::kAreaSplitter).y, 250);
+    EXPECT_EQ(F(PalElementList::kTree).Bottom(), 249);
+    EXPECT_EQ(F(0xAD540).y, 250 + F(PalElementList::kAreaSplitter).h + 1);
+
+    testsupport::SectionSettings none;
+    ASSERT_EQ(none.SetString(ZTWString(u"ShowCompList"), ZTWString(u"n")), 0);
+    ASSERT_EQ(none.SetString(ZTWString(u"ShowCompThumbs"), ZTWString(u"n")), 0);
+    palette->LoadSettings(none);
+    EXPECT_FALSE(palette->GetControl(PalElementList::kCompList)->IsVisible());
+    EXPECT_FALSE(palette->GetControl(PalElementList::kThumbnails)->IsVisible());
+    EXPECT_FALSE(palette->GetControl(PalElementList::kThumbSplitter)->IsVisible());
+    EXPECT_FALSE(palette->GetControl(0xAD544)->IsVisible()) << "the component bar goes with the views";
+    EXPECT_EQ(PaletteSize().second, height) << "no least height without a view";
 }
 
 } // namespace pal_element_list_test

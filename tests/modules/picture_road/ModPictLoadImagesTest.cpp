@@ -2,8 +2,10 @@
 // frames carry the slugs of the demo images and of the asset server's import jobs; the standard
 // connector fetches the current files from the stand-in file server's store into the cache, the
 // module places them and writes the slugs back.
+#include "modules/pictures/CmdUpdateAllImages.h"
 #include "modules/pictures/ModPict.h"
 #include "modules/pictures/PictErrors.h"
+#include "modules/pictures/RestoreScaleData.h"
 #include "modules/pictures/PictFunctions.h"
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/connectors/DunkaPictCon2.h"
@@ -13,7 +15,13 @@
 #include "app/core/AppTxtHand.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "app/core/Log.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
 #include "datamodel/aquData.h"
+#include "datamodel/crmData.h"
+#include "db/LongKeyObj.h"
+#include "managers/proxies/LogMgr.h"
 #include "datamodel/komData.h"
 #include "datamodel/tczData.h"
 #include "host/values/records/DokSlug.h"
@@ -37,13 +45,16 @@
 #include "host/document/startup/InLayObjFacadeRoutines.h"
 #include "host/values/layout/IxBoxInImpl.h"
 #include "ix/core/IxExportUtils.h"
+#include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/objects/IIxBox.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/objects/IxBox.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "platform/hostsim/model/documents/PageItemCommands.h"
@@ -55,8 +66,11 @@
 #include "services/vfs/VeskVfsHttpAccess.h"
 #include "tests/app/AppTestSession.h"
 #include "tests/host/document/storage/StorageHost.h"
+#include "tests/modules/pictures/MemoryConfig.h"
 #include "tests/modules/pictures/connectors/PictureConnectorSession.h"
 #include "tests/services/StandinServer.h"
+#include "tests/support/CachedWeeklyFlyer.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestPdf.h"
 #include "tests/support/TempFolder.h"
@@ -827,6 +841,289 @@ TEST_F(ModPictLoadImagesTest, AFileLinkedWithoutAnImageSlugIsMissedOnlyInADataba
     EXPECT_EQ(module->LoadImages(Doc(), job, 2, 0, 0, 0), PictErr::LINK_NOT_LOADED);
     EXPECT_EQ(Entries(job).count(0x606D2), 1u);
     EXPECT_EQ(job.GetCount(), 1);
+}
+
+TEST_F(ModPictLoadImagesTest, TheDocumentCheckFilesOneEntryPerImageFindingOfTheActiveRules) {
+    // The kettle is temporary and not colour-corrected, the teapot corrected but no longer valid.
+    Sql("UPDATE bld SET bldtmps = 1, bldcors = 0, bldnvls = 0 WHERE bldkeyi = " + std::to_string(kKettle));
+    Sql("UPDATE bld SET bldtmps = 0, bldcors = 1, bldnvls = 1 WHERE bldkeyi = " + std::to_string(kTeapot));
+    std::vector<UID> others;
+    for (const Frame &frame : frames)
+        if (std::string(frame.what) != "kettle, old version" && std::string(frame.what) != "teapot")
+            others.push_back(frame.uid);
+    for (const UID other : others)
+        ASSERT_TRUE(host.driver.Delete(doc, {other}));
+    LBArray2 loaded;
+    ASSERT_EQ(module->LoadImages(Doc(), loaded, 2, 0, 0, 0), 0) << log.All();
+    ASSERT_EQ(IxLayObjUtils::SetImageScale(Box("kettle, old version"), 0.5, 0.502), 0);
+    ASSERT_EQ(IxLayObjUtils::SetImageScale(Box("teapot"), -0.5, 0.5005), 0);
+    KomSlug component(4711, 4712, 0);
+    ASSERT_EQ(IxSlugUtils::SetSlugOnItems(Box("teapot"), component), 0);
+    const std::string placed = m_dir + "/foreign.jpg";
+    Magick::Image picture(Magick::Geometry(40, 20), Magick::Color("red"));
+    ASSERT_NO_THROW(picture.write(placed));
+    const UID foreign = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(200, 0, 300, 80));
+    ASSERT_EQ(IxLayObjUtils::PlaceFileByPath(H(foreign), testsupport::PathOf(placed).GetPathText(
+                                                             ZTWPath::PLATFORM_PATH_TYPE)),
+              0);
+
+    // The boxes are read in the host's kind, as the start of the plug-in sets it.
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    ZTObjArr every;
+    for (int32_t rule = 300; rule <= 305; ++rule)
+        ASSERT_EQ(every.Add(crmKeyObj(rule)), 0);
+    ZTObjArr results;
+    // A plain document has no place for entries.
+    ASSERT_EQ(module->CheckDocument(Doc(), every, results), 0) << log.All();
+    EXPECT_EQ(results.GetCount(), 0);
+
+    // The demo's weekly flyer open in the session.
+    using Flyer = demosession::WeeklyFlyerKeys;
+    Document *cover = nullptr;
+    ASSERT_NO_FATAL_FAILURE(demosession::OpenCachedWeeklyFlyer(ObjectModel(), factory, nullptr, cover));
+    DokSlug dok(Flyer::kDok, Flyer::kDva, Flyer::kDvf, Flyer::kVariant, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(Doc(), dok), 0);
+    ASSERT_EQ(module->CheckDocument(Doc(), every, results), 0) << log.All();
+    struct Found {
+        UID item;
+        std::string category, object, message;
+        bool operator==(const Found &) const = default;
+    };
+    std::vector<Found> found;
+    for (int32_t i = 0; i < results.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const LongKeyObj *>(results.GetAt(i));
+        ASSERT_NE(key, nullptr);
+        const auto *entry = dynamic_cast<const ::Log *>(LogMgr(factory).FindLogEntry(*key));
+        ASSERT_NE(entry, nullptr) << i;
+        EXPECT_EQ(entry->GetDocumentFileKey().dvfkeyi, Flyer::kDvf) << i;
+        EXPECT_EQ(entry->GetTemplateKey().vgbkeyi, Flyer::kTemplate) << i;
+        EXPECT_EQ(entry->kind, 1) << i;
+        found.push_back({IxUIDRefToUIDRef(entry->GetPageItem()).GetUID(), Utf8(entry->GetCategory()),
+                         Utf8(entry->GetObjectText()), Utf8(entry->GetMessage())});
+    }
+    const UID kettle = IxUIDRefToUIDRef(Box("kettle, old version")).GetUID();
+    const UID teapot = IxUIDRefToUIDRef(Box("teapot")).GetUID();
+    const std::string kettleName = [] {
+        ZTWString name;
+        EXPECT_EQ(PictGetImageNames(kKettle, name, nullptr), 0);
+        return Utf8(name);
+    }();
+    const std::vector<Found> expected = {
+        {kettle, "Asset", kettleName, "A temporary asset was found."},
+        {kettle, "Asset", kettleName, "Asset is not color corrected."},
+        {kettle, "Asset", kettleName, "A non-component asset was found."},
+        {kettle, "Asset", kettleName, "Different horizontal and vertical scaling."},
+        // The teapot's component is not in the database: its object is "-"; the mirrored
+        // scale 50 % x 50.05 % counts as equal.
+        {teapot, "Asset component", "-", "The component has expired."},
+        {foreign, "Asset", "foreign.jpg", "Asset is not from the database."},
+    };
+    EXPECT_EQ(found.size(), expected.size());
+    for (size_t i = 0; i < std::min(found.size(), expected.size()); ++i) {
+        EXPECT_EQ(found[i].item, expected[i].item) << i;
+        EXPECT_EQ(found[i].category, expected[i].category) << i;
+        EXPECT_EQ(found[i].object, expected[i].object) << i;
+        EXPECT_EQ(found[i].message, expected[i].message) << i;
+    }
+
+    // Only the active rules are run; without any of them nothing is looked at.
+    ZTObjArr scalingOnly, noneOfThem, fewer;
+    ASSERT_EQ(scalingOnly.Add(crmKeyObj(305)), 0);
+    ASSERT_EQ(module->CheckDocument(Doc(), scalingOnly, fewer), 0);
+    EXPECT_EQ(fewer.GetCount(), 1);
+    ASSERT_EQ(noneOfThem.Add(crmKeyObj(200)), 0);
+    ZTObjArr nothing;
+    ASSERT_EQ(module->CheckDocument(Doc(), noneOfThem, nothing), 0);
+    EXPECT_EQ(nothing.GetCount(), 0);
+
+    // An image that cannot be opened for its name ends the check with the open error.
+    Sql("UPDATE bld SET blddels = 1 WHERE bldkeyi = " + std::to_string(kKettle));
+    ZTKeyArr reread;
+    ASSERT_EQ(reread.Add(kKettle), 0);
+    connector->ReloadRecords(&reread);
+    ZTObjArr failed;
+    EXPECT_EQ(module->CheckDocument(Doc(), scalingOnly, failed), PictErr::ASSET_DELETED);
+    EXPECT_EQ(failed.GetCount(), 0);
+}
+
+// The questions answered Yes: each text kept.
+int32_t ContinueAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_alerts.push_back(Utf8(text));
+    return IxAlertYes;
+}
+
+TEST_F(ModPictLoadImagesTest, UpdateAllAssetsPlacesTheCurrentFilesInOneCommandAndListsMissingAssetsTogether) {
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &ContinueAlert};
+    g_alerts.clear();
+    std::vector<UID> others;
+    for (const Frame &frame : frames)
+        if (std::string(frame.what) != "kettle, old version" && std::string(frame.what) != "teapot")
+            others.push_back(frame.uid);
+    for (const UID other : others)
+        ASSERT_TRUE(host.driver.Delete(doc, {other}));
+    // Two boxes of an asset the database does not hold.
+    constexpr int32_t kGone = 16109999;
+    for (double top : {700.0, 800.0}) {
+        const UID frame = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(0, top, 120, top + 80));
+        IxBldSlug gone(kGone, 2, 1);
+        ASSERT_EQ(IxSlugUtils::SetSlugOnItems(H(frame), gone), 0);
+    }
+    RecordingNotifier notifier;
+    app.notifier = &notifier;
+
+    auto *command = new CmdUpdateAllImages;
+    EXPECT_EQ(command->GetKind(), 69);
+    // Interactively the user goes on after each missing box; the command path owns the command.
+    EXPECT_EQ(IxCmdUtils::ProcessCommand(Doc(), command, 1), 0) << log.All();
+    app.notifier = nullptr;
+
+    // The layout places FPO files: the kettle's box, which named its old high-resolution file,
+    // now shows the current FPO file.
+    const IxBldSlug kettle = SlugOf("kettle, old version");
+    EXPECT_EQ(kettle.GetImageType(), 3);
+    EXPECT_EQ(FileName(LinkOf("kettle, old version")), "fpo16100001v1.jpg");
+    EXPECT_TRUE(IxLayObjUtils::HasGraphicContent(Box("teapot")));
+    // One question per missing box, then one alert that names the asset once.
+    size_t listed = 0;
+    for (const std::string &alert : g_alerts)
+        if (alert.find("ID = " + std::to_string(kGone)) != std::string::npos)
+            ++listed;
+    EXPECT_EQ(listed, 1u) << testing::PrintToString(g_alerts);
+    ASSERT_FALSE(notifier.shown.empty());
+    EXPECT_EQ(notifier.shown.front().first, "Update assets: (0 of 4)");
+
+    // Unattended in an automation job the first missing box ends the pass with its code.
+    g_alerts.clear();
+    auto *automat = new RunningAutomat; // the session's module list owns it
+    auto *again = new CmdUpdateAllImages;
+    EXPECT_EQ(IxCmdUtils::ProcessCommand(Doc(), again, 1), 0xE0063);
+    ASSERT_FALSE(automat->logged.empty());
+    for (const int32_t code : automat->logged)
+        EXPECT_EQ(code, 0xE0063);
+    size_t listedOnce = 0;
+    for (const std::string &alert : g_alerts)
+        listedOnce += alert.find("ID = " + std::to_string(kGone)) != std::string::npos;
+    EXPECT_EQ(listedOnce, 1u) << "the missing assets are shown also in unattended runs";
+}
+
+TEST_F(ModPictLoadImagesTest, AfterOutputTheOriginalsAreBackAtTheirOldScale) {
+    LBArray2 list;
+    ASSERT_EQ(module->LoadImages(Doc(), list, 2, 0, 0, 0), 0) << log.All();
+    // The kettle's box showed a scaled copy at 100 %: its old scale is remembered.
+    const IxUIDRef box = Box("kettle, old version");
+    auto *kept = new RestoreScaleData;
+    kept->box = box;
+    kept->scaleX = 0.5;
+    kept->scaleY = 0.25;
+    ASSERT_EQ(module->GetBoxesToRestore().Add(kept), 0);
+    // A box that is gone from the document is passed over.
+    auto *gone = new RestoreScaleData;
+    gone->box = Box("deleted");
+    ASSERT_TRUE(host.driver.Delete(doc, {IxUIDRefToUIDRef(gone->box).GetUID()}));
+    ASSERT_EQ(module->GetBoxesToRestore().Add(gone), 0);
+    ASSERT_EQ(IxLayObjUtils::SetImageScale(box, 1.0, 1.0), 0);
+    IxBldSlug scaled = SlugOf("kettle, old version");
+    scaled.SetVersion(9);
+    ASSERT_EQ(IxSlugUtils::SetSlugOnItems(box, scaled), 0);
+
+    ASSERT_EQ(module->RestoreImageScales(Doc()), 0) << log.All();
+    EXPECT_EQ(module->GetBoxesToRestore().GetCount(), 0);
+    const IxBldSlug restored = SlugOf("kettle, old version");
+    // The layout places FPO files: the kettle's current FPO file, version 1.
+    EXPECT_EQ(restored.GetImageType(), 3);
+    EXPECT_EQ(restored.GetVersion(), 1);
+    EXPECT_EQ(FileName(LinkOf("kettle, old version")), "fpo16100001v1.jpg");
+    EXPECT_EQ(Utf8(restored.GetImageName()), "Red kettle");
+    const UID content = Content("kettle, old version");
+    ASSERT_NE(content, kInvalidUID);
+    EXPECT_NEAR(hostsim::PageItemPlacement::GetMatrixToParent(doc, content).GetXScale(), 0.5, 1e-9);
+    EXPECT_NEAR(hostsim::PageItemPlacement::GetMatrixToParent(doc, content).GetYScale(), 0.25, 1e-9);
+}
+
+TEST_F(ModPictLoadImagesTest, AnImageIsCopiedByItsOptionUnderItsNameAndNeverOutsideTheFolder) {
+    // The asset names from the database name the copies; one of them tries to leave the folder.
+    Sql("UPDATE bld SET bldbezc = '../../outside kettle' WHERE bldkeyi = " + std::to_string(kKettle));
+    ZTKeyArr reread;
+    ASSERT_EQ(reread.Add(kKettle), 0);
+    connector->ReloadRecords(&reread);
+    picturestest::MemoryConfig central;
+    central.Put("Images", "NamesForOPI", "1");
+    module->ApplyImageSettings(central);
+    const std::string exportDir = m_dir + "/export/job";
+    fs::create_directories(exportDir);
+    const ZTWPath folder = testsupport::PathOf(exportDir);
+    auto open = [this](int32_t key) {
+        ZTPict2 *opened = nullptr;
+        EXPECT_EQ(module->OpenImage(key, opened), 0);
+        return std::unique_ptr<ZTPict2>(opened);
+    };
+    const auto kettle = open(kKettle), teapot = open(kTeapot);
+    ASSERT_TRUE(kettle && teapot);
+
+    LBArray2 names;
+    ZTWPath target;
+    ASSERT_EQ(module->CopyImageFile(kettle.get(), 0, true, folder, target, &names), 0) << log.All();
+    // The name is one component inside the folder; the content's extension is put on it.
+    EXPECT_EQ(Utf8(target.GetName()), "outside kettle.jpg");
+    EXPECT_TRUE(fs::exists(exportDir + "/outside kettle.jpg"));
+    EXPECT_FALSE(fs::exists(m_dir + "/outside kettle")) << "nothing is written outside the folder";
+    EXPECT_FALSE(fs::exists(m_dir + "/export/outside kettle"));
+    ASSERT_EQ(names.GetCount(), 1);
+    EXPECT_EQ(Utf8(*names.GetTextAt(0)), "outside kettle");
+    EXPECT_EQ(names.GetKeyAt(0), kKettle);
+
+    // The TIFF is not copied under options 2 and 3, nor under an unknown option.
+    for (const int32_t option : {2, 3, 7}) {
+        ZTWPath none;
+        ASSERT_EQ(module->CopyImageFile(teapot.get(), option, true, folder, none, nullptr), 0) << option;
+        EXPECT_EQ(none.GetPartCount(), 0) << option;
+    }
+    // Option 5 copies the placed FPO file under the asset key with the format's extension, once.
+    ZTWPath keyed;
+    ASSERT_EQ(module->CopyImageFile(kettle.get(), 5, true, folder, keyed, nullptr), 0);
+    const std::string keyedName = "i-" + Utf8(ImageKeyWithCheckDigit(kKettle)) + ".jpg";
+    EXPECT_EQ(Utf8(keyed.GetName()), keyedName);
+    EXPECT_TRUE(fs::exists(exportDir + "/" + keyedName));
+    EXPECT_EQ(module->GetCopiedImages().FindKey(kKettle), 0);
+}
+
+TEST_F(ModPictLoadImagesTest, ALinkedFileIsCopiedBesideTheDocumentAndItsFrameRelinkedToTheCopy) {
+    const std::string exportDir = m_dir + "/export/linked";
+    fs::create_directories(exportDir);
+    const ZTWPath folder = testsupport::PathOf(exportDir);
+    auto placed = [this](const std::string &file, const char *format, double left) {
+        Magick::Image picture(Magick::Geometry(40, 20), Magick::Color("red"));
+        picture.magick(format);
+        EXPECT_NO_THROW(picture.write(file));
+        const UID frame = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(left, 0, left + 100, 80));
+        EXPECT_EQ(IxLayObjUtils::PlaceFileByPath(
+                      H(frame), testsupport::PathOf(file).GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
+                  0);
+        return H(frame);
+    };
+    // A JPEG under a wrong extension, and a TIFF.
+    const IxUIDRef logo = placed(m_dir + "/logo.tif", "JPEG", 200);
+    const IxUIDRef scan = placed(m_dir + "/scan.tif", "TIFF", 320);
+    LBArray2 errors, linked;
+    ASSERT_EQ(module->CopyLinkedImage(0, true, folder, logo, errors, &linked), 0) << log.All();
+    EXPECT_TRUE(fs::exists(exportDir + "/logo.jpg")) << "the content's extension";
+    ZTWString relinked;
+    ASSERT_EQ(IxLayObjUtils::GetImagePath(logo, relinked), 0);
+    EXPECT_EQ(FileName(Utf8(relinked)), "logo.jpg");
+    ASSERT_EQ(linked.GetCount(), 1);
+    EXPECT_EQ(linked.GetKeyAt(0), -1);
+    EXPECT_EQ(FileName(Utf8(*linked.GetTextAt(0))), "logo.tif") << "the source is listed";
+
+    // Option 2 leaves the TIFF where it is; its frame keeps its link.
+    ASSERT_EQ(module->CopyLinkedImage(2, true, folder, scan, errors, &linked), 0);
+    EXPECT_FALSE(fs::exists(exportDir + "/scan.tif"));
+    EXPECT_EQ(linked.GetCount(), 1);
+
+    // A link to a file that is gone is listed and the copy goes on.
+    ASSERT_TRUE(fs::remove(m_dir + "/scan.tif"));
+    ASSERT_EQ(module->CopyLinkedImage(0, true, folder, scan, errors, &linked), 0);
+    EXPECT_EQ(Entries(errors).count(0x7000D), 1u);
+    EXPECT_EQ(errors.GetCount(), 1);
 }
 
 TEST_F(ModPictLoadImagesTest, TheEditionThatAsksForItHasAFileTheServerLacksPrefetched) {

@@ -30,7 +30,9 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/sys/FileSystem.h"
 #include "services/vfs/FileManager.h"
+#include "managers/impl/IImageRightsMgr.h"
 #include "tests/app/DemoApplication.h"
+#include "tests/managers/objects/DomainDoubles.h"
 #include "tests/app/AppTestSession.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
@@ -42,7 +44,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -126,6 +130,7 @@ public:
         image = new StoreImage(*this, key, found->second);
         return 0;
     }
+    bool HasPictureFlag(int32_t key, int32_t flag) override { return flags.count({key, flag}) != 0; }
     bool IsPictureExpired(int32_t key) override {
         const auto found = assets.find(key);
         return found != assets.end() && found->second.expired;
@@ -138,6 +143,8 @@ public:
     }
 
     std::map<int32_t, Asset> assets;
+    // (image key, picture flag) pairs that are set.
+    std::set<std::pair<int32_t, int32_t>> flags;
     std::string cache, source, thumbnail;
     // (key, kind) of every transfer; the resolution each size in points was asked with.
     std::vector<std::pair<int32_t, int32_t>> transfers;
@@ -604,6 +611,100 @@ TEST_F(ModPictSessionTest, TheApplicationsPictureInterfaceAnswersForTheSession) 
     EXPECT_EQ(pictures.GetCustomerId(), 0);
     EXPECT_EQ(pictures.GetErrorHandler(), errors.get());
     EXPECT_EQ(pictures.GetIniConfig(), nullptr);
+}
+
+// The image-rights manager of the test: the flags each question came with, and a scripted
+// answer with its reason.
+class ScriptedRights : public domaindoubles::Double<IImageRightsMgr> {
+public:
+    using Double::Double;
+    int32_t Answer(std::vector<int32_t> arguments, int32_t *why) {
+        asked = std::move(arguments);
+        if (why)
+            *why = reason;
+        return answer;
+    }
+    int32_t MayAddImageVariant(int32_t p, int32_t *why) override { return Answer({p}, why); }
+    int32_t MayCheckinImage(int32_t p, int32_t l, int32_t o, int32_t a, int32_t b, int32_t c, int32_t *why) override {
+        return Answer({p, l, o, a, b, c}, why);
+    }
+    int32_t MayCheckoutImage(int32_t p, int32_t l, int32_t o, int32_t a, int32_t b, int32_t *why) override {
+        return Answer({p, l, o, a, b}, why);
+    }
+    int32_t MayCopyImage(int32_t o, int32_t *why) override { return Answer({o}, why); }
+    int32_t MayDeleteImage(int32_t p, int32_t l, int32_t o, int32_t *why) override { return Answer({p, l, o}, why); }
+    int32_t MayEditImage(int32_t p, int32_t l, int32_t o) override { return Answer({p, l, o}, nullptr); }
+    int32_t MayExportImage(int32_t p, int32_t o, int32_t *why) override { return Answer({p, o}, why); }
+    int32_t MayUpdateImage(int32_t p, int32_t l, int32_t o, int32_t *why) override { return Answer({p, l, o}, why); }
+    int32_t MayImportImage(int32_t *why) override { return Answer({}, why); }
+    int32_t MayUseProtectedImageType() override { return Answer({}, nullptr); }
+    int32_t MaySeeAllImages() override { return Answer({}, nullptr); }
+
+    int32_t answer = 0, reason = 0;
+    std::vector<int32_t> asked;
+};
+
+TEST_F(ModPictSessionTest, TheRightsShortcutsAskTheManagerWithTheImagesFlagsAndItsReasonDecides) {
+    LogIn();
+    Connect();
+    auto *rights = new ScriptedRights(ObjectModel()); // the registry owns it
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IImageRightsMgr::kInterfaceId, rights), 0);
+    // Image 1 is the user's own and locked, image 2 of a protected type.
+    store.flags = {{1, 13}, {1, 15}, {2, 14}};
+    using Call = std::function<int32_t(ModPict &, int32_t, int32_t *)>;
+    const struct {
+        const char *name;
+        Call call;
+        std::vector<int32_t> forOne, forTwo; // the arguments asked for images 1 and 2
+    } shortcuts[] = {
+        {"add variant", [](ModPict &m, int32_t k, int32_t *r) { return m.MayAddImageVariant(k, r); }, {0}, {1}},
+        {"check in", [](ModPict &m, int32_t k, int32_t *r) { return m.MayCheckinImage(k, 7, 8, 9, r); },
+         {0, 1, 1, 7, 8, 9}, {1, 0, 0, 7, 8, 9}},
+        {"check out", [](ModPict &m, int32_t k, int32_t *r) { return m.MayCheckoutImage(k, 7, 8, r); },
+         {0, 1, 1, 7, 8}, {1, 0, 0, 7, 8}},
+        {"copy", [](ModPict &m, int32_t k, int32_t *r) { return m.MayCopyImage(k, r); }, {1}, {0}},
+        {"delete", [](ModPict &m, int32_t k, int32_t *r) { return m.MayDeleteImage(k, r); }, {0, 1, 1}, {1, 0, 0}},
+        {"export", [](ModPict &m, int32_t k, int32_t *r) { return m.MayExportImage(k, r); }, {0, 1}, {1, 0}},
+        {"update", [](ModPict &m, int32_t k, int32_t *r) { return m.MayUpdateImage(k, r); }, {0, 1, 1}, {1, 0, 0}},
+    };
+    // The manager's answer and reason; with a reason out, a reason left 0 means allowed.
+    const struct {
+        int32_t answer, reason;
+        int32_t withReason, withoutReason;
+    } answers[] = {{1, 0, 1, 1}, {0, 0xF0002, 0, 0}, {0, 0, 1, 0}, {1, 0xF0033, 1, 1}};
+    for (const auto &shortcut : shortcuts)
+        for (const auto &a : answers) {
+            rights->answer = a.answer;
+            rights->reason = a.reason;
+            int32_t reason = -1;
+            EXPECT_EQ(shortcut.call(*module, 1, &reason), a.withReason) << shortcut.name << " " << a.answer;
+            EXPECT_EQ(reason, a.reason) << shortcut.name;
+            EXPECT_EQ(rights->asked, shortcut.forOne) << shortcut.name;
+            EXPECT_EQ(shortcut.call(*module, 2, nullptr), a.withoutReason) << shortcut.name << " " << a.answer;
+            EXPECT_EQ(rights->asked, shortcut.forTwo) << shortcut.name;
+        }
+    // The edit right has no reason: the answer alone, also when it is refused.
+    rights->answer = 0;
+    EXPECT_EQ(module->MayEditImage(1), 0);
+    EXPECT_EQ(rights->asked, (std::vector<int32_t>{0, 1, 1}));
+    rights->answer = 1;
+    EXPECT_EQ(module->MayEditImage(2), 1);
+    // The rights without an image ask no flags.
+    rights->answer = 0;
+    rights->reason = 0;
+    int32_t reason = -1;
+    EXPECT_EQ(module->MayImportImage(&reason), 1) << "no reason set: allowed";
+    rights->reason = 0xF0002;
+    EXPECT_EQ(module->MayImportImage(&reason), 0);
+    EXPECT_EQ(module->MaySeeAllImages(), 0);
+    rights->answer = 1;
+    EXPECT_EQ(module->MayUseProtectedImageType(), 1);
+
+    // Without the picture connector no image right is granted, whatever the manager says.
+    app.connector = nullptr;
+    rights->asked = {42};
+    EXPECT_EQ(module->MayCopyImage(1, &reason), 0);
+    EXPECT_EQ(rights->asked, std::vector<int32_t>{42}) << "the manager is not asked";
 }
 
 } // namespace mod_pict_session_test

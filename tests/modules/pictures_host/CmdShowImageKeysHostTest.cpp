@@ -24,6 +24,7 @@
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxSessionSettings.h"
+#include "base/core/container/ZTWStrArr.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxBldSlug.h"
@@ -49,7 +50,7 @@ namespace cmd_show_image_keys_host_test {
 
 using storagetest::StorageHost;
 
-// An image whose file is "<key>.tif".
+// An image whose file is "<key>.tif"; image 17 has two info lines, image 123 none.
 class NamedImage : public ZTPict2 {
 public:
     explicit NamedImage(int32_t key) : m_key(key) {}
@@ -58,6 +59,14 @@ public:
     int32_t GetFileName(ZTWString &out) override {
         out = ZTWStringFromLong(m_key);
         out += u".tif";
+        return 0;
+    }
+    int32_t GetInfoLines(int32_t, int32_t, ZTWStrArr &lines) override {
+        lines.SetSize(0);
+        if (m_key == 17)
+            for (const char16_t *line : {u"Red kettle", u"300 dpi"})
+                if (const int32_t rc = lines.Add(ZTWString(line)))
+                    return rc;
         return 0;
     }
 
@@ -79,6 +88,7 @@ struct Shown {
     ZTRealRect bounds;
     std::string fill;
     double tint = -1;
+    bool overset = true;
 };
 
 // Image frames of images 17 (100 x 80 at 40, 60) and 123 (200 x 100 at 300, 60), a frame of image
@@ -129,6 +139,8 @@ protected:
                 ZTDiscard(IxTextUtils::GetStoryText(story, 0, length, text), "the text read tells");
                 shown.text = testsupport::Narrow(text);
                 ZTDiscard(IxLayObjUtils::GetGeometryBounds(box, shown.bounds), "the bounds read tell");
+                int32_t first = -1;
+                shown.overset = IxTextUtils::GetOverflowState(box, &first) != 0;
                 ZTWString fill;
                 int16_t none = 0;
                 EXPECT_EQ(IxLayObjUtils::GetColor(box, fill, none, shown.tint, 2), 0);
@@ -172,13 +184,19 @@ TEST_F(CmdShowImageKeysHostTest, EachOpenedImageGetsOneInfoBoxAtItsCornerAndHidi
     ASSERT_EQ(boxes[17].size(), 1u);
     ASSERT_EQ(boxes[123].size(), 1u);
     // The check digit weighs the digits by their place: 17 gives 5, 123 gives 4.
-    EXPECT_EQ(boxes[17][0].text, "I-ID: 175, 17.tif");
+    // The image's info lines follow on lines of their own.
+    EXPECT_EQ(boxes[17][0].text, "I-ID: 175, 17.tif\rRed kettle\r300 dpi");
     EXPECT_EQ(boxes[123][0].text, "I-ID: 1234, 123.tif");
     const ZTRealRect at17 = boxes[17][0].bounds;
-    EXPECT_DOUBLE_EQ(at17.left, 45);
+    EXPECT_NEAR(at17.left, 45, 1e-9);
     EXPECT_DOUBLE_EQ(at17.top, 65);
-    EXPECT_DOUBLE_EQ(at17.right - at17.left, 150);
-    EXPECT_DOUBLE_EQ(at17.bottom - at17.top, 26);
+    // The box is fitted to its text: narrower than it started, the text not overset.
+    EXPECT_LT(at17.right - at17.left, 150);
+    EXPECT_GT(at17.right - at17.left, 0);
+    // Three lines need more than the first 26 pt: grown in 3 pt steps, 2 pt more once they fit.
+    EXPECT_GT(at17.bottom - at17.top, 26);
+    EXPECT_FALSE(boxes[17][0].overset);
+    EXPECT_FALSE(boxes[123][0].overset);
     // The host names the black process swatch by its values.
     EXPECT_EQ(boxes[17][0].fill, "C=0 M=0 Y=0 K=100");
     EXPECT_NEAR(boxes[17][0].tint, 0.3, 1e-9);
@@ -214,7 +232,7 @@ TEST_F(CmdShowImageKeysHostTest, TheModuleShowsAndHidesTheKeysOfADatabaseDocumen
     ASSERT_EQ(pictures->ShowImageKeys(Doc()), 0);
     std::map<int32_t, std::vector<Shown>> boxes = InfoBoxes();
     ASSERT_EQ(boxes[17].size(), 1u);
-    EXPECT_EQ(boxes[17][0].text, "I-ID: 175");
+    EXPECT_EQ(boxes[17][0].text, "I-ID: 175\rRed kettle\r300 dpi");
     EXPECT_EQ(boxes[17][0].fill, "none");
     EXPECT_DOUBLE_EQ(boxes[17][0].bounds.left, 45);
     ASSERT_EQ(pictures->HideImageKeys(Doc()), 0);

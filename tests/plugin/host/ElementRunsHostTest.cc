@@ -267,10 +267,11 @@ TEST_F(ElementRunsHostTest, CloningCroppingThePageLayoutAndThePopulationFromTheE
     IControlView *populate = host->PanelWidget(kElementList, kAutoPopulate);
     ASSERT_NE(populate, nullptr);
     EXPECT_TRUE(populate->IsVisible(0));
-    EXPECT_TRUE(populate->IsEnabled());
+    EXPECT_FALSE(populate->IsEnabled()) << "no element selected";
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"))
         << ::testing::PrintToString(DrawnInPanel(kElementList, kElementTree));
     host->RunIdle(kIdleStep);
+    EXPECT_TRUE(populate->IsEnabled()) << "one element selected";
     const auto copiesIn = [&](int32_t variant) {
         return Query("SELECT count(*) FROM kom WHERE komkeyi IN (" + std::to_string(kDinnerSetText) + ", " +
                      std::to_string(kDinnerSetTables) + ") AND komkavkeyi = " + std::to_string(variant));

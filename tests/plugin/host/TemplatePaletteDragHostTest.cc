@@ -827,6 +827,137 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListShowsTheOpenedDocumentsElement
     EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetText).empty()) << "undone";
 }
 
+// The element list palette resized by the user: the next idle lays it out, the property list at
+// the right edge, the thumbnails down to the bottom; dragged split bars move the lists beside them;
+// hiding the component list shrinks the palette and its button brings the list back. The palette
+// drawn is written to a PNG.
+TEST_F(TemplatePaletteDragHostTest, TheElementListLaysItselfOutAfterAResizeAndItsSplitBarsMoves) {
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    const auto frame = [&](WidgetID id) {
+        IControlView *view = host->PanelWidget(kElementList, id);
+        EXPECT_NE(view, nullptr) << std::hex << id;
+        return view ? view->GetFrame() : PMRect();
+    };
+    constexpr WidgetID kTreeSplit = 0xAD533, kPropertySplit = 0xAD535, kProperties = 0xAD534, kAreaSplit = 0xAD53F,
+                       kThumbnails = 0xAD559, kToggleList = 0xAD53D;
+    ASSERT_TRUE(host->ResizePanel(kElementList, 820, 760));
+    EXPECT_DOUBLE_EQ(frame(kElementTree).Top(), frame(kDetailList).Top()) << "before the idle nothing moved";
+    const double before = frame(kProperties).Right();
+    host->RunIdle(kIdleStep);
+    const PMRect panel = host->Panel(kElementList)->GetFrame();
+    const PMRect tree = frame(kElementTree), detail = frame(kDetailList), properties = frame(kProperties),
+                 thumbs = frame(kThumbnails), area = frame(kAreaSplit);
+    EXPECT_GT(properties.Right(), before);
+    EXPECT_NEAR(properties.Right(), panel.Width(), 1.0) << "the property list at the right edge";
+    EXPECT_DOUBLE_EQ(detail.Right(), frame(kPropertySplit).Left());
+    EXPECT_DOUBLE_EQ(area.Top(), tree.Bottom() + 1);
+    EXPECT_NEAR(thumbs.Bottom(), panel.Height(), 1.0) << "the thumbnails down to the bottom";
+    EXPECT_NEAR(thumbs.Right(), panel.Width(), 1.0);
+
+    ASSERT_TRUE(host->MoveSplitBarInPanel(kElementList, kTreeSplit, 300, tree.Top()));
+    host->RunIdle(kIdleStep);
+    EXPECT_DOUBLE_EQ(frame(kElementTree).Right(), 300);
+    EXPECT_DOUBLE_EQ(frame(kDetailList).Left(), 300 + frame(kTreeSplit).Width());
+    EXPECT_DOUBLE_EQ(frame(kDetailList).Right(), detail.Right()) << "its right edge stays";
+    ASSERT_TRUE(host->MoveSplitBarInPanel(kElementList, kAreaSplit, 0, 260));
+    host->RunIdle(kIdleStep);
+    EXPECT_DOUBLE_EQ(frame(kElementTree).Bottom(), 259);
+    EXPECT_DOUBLE_EQ(frame(kNewComponent).Top(), 260 + frame(kAreaSplit).Height() + 1) << "the component bar below it";
+
+    // The component list hidden and shown again by its button.
+    const double height = panel.Height();
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kToggleList));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(host->PanelWidget(kElementList, kCompList)->IsVisible(0));
+    EXPECT_LT(host->Panel(kElementList)->GetFrame().Height(), height) << "the palette shrinks";
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kToggleList));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(host->PanelWidget(kElementList, kCompList)->IsVisible(0));
+
+    IControlView *shown = host->Panel(kElementList);
+    host->Drawing().AddWindow(shown);
+    shown->Invalidate();
+    host->RunUpdatePass();
+    const std::vector<hostsim::ui::DrawOp> ops = host->TakeDrawing(shown);
+    host->Drawing().RemoveWindow(shown);
+    EXPECT_FALSE(ops.empty());
+    const std::string png = folder.Path() + "/element-list.png";
+    const PMRect drawn = shown->GetFrame();
+    EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(ops, int32_t(drawn.Width()), int32_t(drawn.Height()), png));
+    EXPECT_GT(std::filesystem::file_size(png), 100u);
+}
+
+// The administrator's element buttons follow one or two selected elements. A copy text of the
+// dinner set without a link: "Put into doc." stays off for it without a text
+// selection, since it has no frame of its own; with the caret in a text frame it turns on and
+// puts the text into that frame, where its mark starts at the caret, and no frame is made for it.
+TEST_F(TemplatePaletteDragHostTest, PutIntoDocPutsAnUnlinkedCopyTextIntoTheTextAtTheCaret) {
+    constexpr ClassID kToolKind = 0x1D010, kTextTool = 0x1D303;
+    constexpr int32_t kNote = 16500390;
+    testsupport::RunSql(m_database, "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, "
+                                    "komtyps, komlf1i) VALUES (16500390, 16500011, 16500101, 0, 'Note', 1, 1, 0)");
+    testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 16500390, 2, "
+                                    "16500011, bloblob FROM blo WHERE bloobjkeyi = 23400010");
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    // The administrator's element buttons for one element, then for two.
+    const auto enabled = [&](WidgetID id) {
+        IControlView *button = host->PanelWidget(kElementList, id);
+        return button && button->IsEnabled();
+    };
+    constexpr WidgetID kNewElement = 0xAD529, kEditElement = 0xAD52A, kSimilar = 0xAD537, kInfo = 0xAD52E;
+    for (WidgetID id : {kNewElement, kEditElement, kSimilar, kInfo})
+        EXPECT_TRUE(enabled(id)) << std::hex << id;
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kElementList), kElementTree, u"29, Cutlery set", 1,
+                                             IEvent::kControl));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(enabled(kEditElement)) << "two elements";
+    EXPECT_FALSE(enabled(kSimilar)) << "two elements";
+    EXPECT_TRUE(enabled(kNewElement));
+    EXPECT_TRUE(enabled(kInfo));
+    // Control-clicked again, the cutlery set leaves the selection.
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kElementList), kElementTree, u"29, Cutlery set", 1,
+                                             IEvent::kControl));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(enabled(kEditElement)) << "one element again";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Note"))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kElementList, kCompList));
+    host->RunIdle(kIdleStep);
+    IControlView *put = host->PanelWidget(kElementList, kPutIntoDocument);
+    ASSERT_NE(put, nullptr);
+    EXPECT_FALSE(put->IsEnabled()) << "no text to go into and no frame of its own";
+
+    const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(300, 300, 500, 400));
+    ASSERT_NE(frame, kInvalidUID);
+    const UID story = host->StoryOf(db, frame);
+    ASSERT_TRUE(host->SelectItems(db, {frame}));
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
+    hostsim::ui::SelectText(UIDRef(db, story), 0, 0);
+    host->RunIdle(kIdleStep);
+    // The frame taken in front of the element: the dinner set chosen again.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Note"))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kElementList, kCompList));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(put->IsEnabled()) << "the caret is in a text frame";
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_TRUE(ItemsOfComponent(db, kNote).empty()) << "no frame of its own";
+    const std::vector<plugintest::Range> marks = plugintest::StoryMarks(db, story, IxMarkType::KomMark);
+    ASSERT_EQ(marks.size(), 1u) << psys::Utf16ToUtf8(host->StoryText(db, story));
+    EXPECT_EQ(marks[0].start, 0) << "at the caret";
+    EXPECT_GT(marks[0].end, 0) << "over the copy text's text";
+}
+
 // The element list palette's component buttons and drops with the price list in front. With the
 // dinner set's text selected: "Duplicate component" makes "<name>_1", then "_2", for the same
 // element; "Put into doc." places it, "Select in doc." and "Remove from document" turn on for

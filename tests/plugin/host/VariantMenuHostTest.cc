@@ -323,7 +323,8 @@ TEST_F(VariantMenuHostTest, TheProjectVariantListOfTheFrontDocumentSwitchesToThe
     ASSERT_TRUE(host->ChooseMenuItem(kRoot + u":Asset functions:Show asset keys")) << host->ListMenuBar();
     std::vector<UID> infos = ItemsWithRecord(north, kImageKeySlug, 4101);
     ASSERT_EQ(infos.size(), 1u);
-    EXPECT_EQ(FrameText(north, infos[0]), "I-ID: 41010");
+    // The key line, then the image's own info lines (key, name, version, an empty info text).
+    EXPECT_EQ(FrameText(north, infos[0]), "I-ID: 41010\r4101\rKettle\rVersion: 1\r");
     const PMRect info = hostsim::HostLayout::GetPasteboardBounds(north, infos[0]);
     const PMRect shown = hostsim::HostLayout::GetPasteboardBounds(north, picture);
     EXPECT_DOUBLE_EQ(info.Left(), shown.Left() + 5);

@@ -1,0 +1,450 @@
+// The element list palette's own layout: the element bar over the tree, the detail list and the
+// property list; below the first horizontal splitter the component bar, the component list and
+// the thumbnails. The host's resize only records the size; the idle lays the controls out.
+#include "modules/elementlists/PalElementList.h"
+
+#include "app/contracts/IModComp.h"
+#include "app/core/ModCompPtr.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "ix/core/IxAlert.h"
+#include "ix/window/IxControl.h"
+#include "ix/window/IxPalleteUtils.h"
+#include "ix/window/IxSplitBar.h"
+#include "modules/compui/CompImageListData.h"
+#include "modules/compui/CompListBoxData.h"
+
+#include <algorithm>
+#include <new>
+
+namespace pal_element_list_layout {
+
+constexpr int32_t kElementBar[] = {0xAD529, 0xAD52A, 0xAD52B, 0xAD52C, 0xAD52D, 0xAD52E, 0xAD52F,
+                                   0xAD536, 0xAD538, 0xAD53A, 0xAD55E, 0xAD537, 0xAD539, 0xAD53B,
+                                   0xAD55F, 0xAD560, 0xAD55D, 0xAD55A, 0xAD55B, 0xAD561, 0xAD530};
+// The diameter button is laid out only while the components module has a diameter field; it has
+// none yet, so the button stays out of the bar.
+constexpr int32_t kComponentBar[] = {0xAD540, 0xAD541, 0xAD54F, 0xAD543, 0xAD544, 0xAD556, 0xAD542, 0xAD548,
+                                     0xAD546, 0xAD547, 0xAD54C, 0xAD54D, 0xAD549, 0xAD54E, 0xAD54A, 0xAD54B,
+                                     0xAD553, 0xAD550, 0xAD551, 0xAD552, 0xAD554, 0xAD55C, 0xAD545};
+// The component bar in member order, for hiding it.
+constexpr int32_t kComponentButtons[] = {0xAD540, 0xAD541, 0xAD54F, 0xAD543, 0xAD544, 0xAD556, 0xAD542, 0xAD548,
+                                         0xAD546, 0xAD547, 0xAD54C, 0xAD54D, 0xAD549, 0xAD54E, 0xAD54A, 0xAD54B,
+                                         0xAD553, 0xAD550, 0xAD554, 0xAD551, 0xAD552, 0xAD555, 0xAD55C, 0xAD545};
+constexpr int32_t kDiameterButton = 0xAD555, kSyncButton = 0xAD55C, kFirstBarButton = 0xAD540,
+                  kLastBarButton = 0xAD545;
+constexpr int32_t kMaxPaletteHeight = 1000, kMinViewHeight = 100, kSplitterKeep = 103;
+
+int32_t X(const IxControl *c) {
+    int32_t x = 0, y = 0;
+    c->GetPosition(x, y);
+    return x;
+}
+int32_t Y(const IxControl *c) {
+    int32_t x = 0, y = 0;
+    c->GetPosition(x, y);
+    return y;
+}
+int32_t Width(const IxControl *c) {
+    int32_t w = 0, h = 0;
+    c->GetSize(w, h);
+    return w;
+}
+int32_t Height(const IxControl *c) {
+    int32_t w = 0, h = 0;
+    c->GetSize(w, h);
+    return h;
+}
+int32_t Right(const IxControl *c) {
+    return X(c) + Width(c);
+}
+int32_t Bottom(const IxControl *c) {
+    return Y(c) + Height(c);
+}
+
+// Moved only where the position differs.
+void Place(IxControl *c, int32_t x, int32_t y) {
+    if (X(c) != x || Y(c) != y)
+        c->MoveTo(x, y);
+}
+
+void ShowAndEnable(IxControl *c, int32_t on) {
+    c->Enable(on);
+    c->Show(on);
+}
+
+template <size_t N> ZTKeyArr Ids(const int32_t (&ids)[N]) {
+    ZTKeyArr keys;
+    for (int32_t id : ids)
+        ZTDiscard(keys.Add(id), "a button that cannot be listed keeps its place");
+    return keys;
+}
+
+} // namespace pal_element_list_layout
+
+using namespace pal_element_list_layout;
+
+void PalElementList::UpdateSizeLimits() {
+    m_minWidth = 400;
+    m_maxWidth = 2500;
+    if (!m_ready)
+        return;
+    IxControl *reference = m_showCompThumbs ? GetControl(kThumbnails)
+                           : m_showCompList ? GetControl(kCompList)
+                                            : GetControl(kTree);
+    m_minHeight = Y(reference) + 100;
+    m_maxHeight = m_showCompList && m_showCompThumbs ? 1000 : m_showCompList || m_showCompThumbs ? 892 : 755;
+}
+
+void PalElementList::LayoutControls(int32_t width, int32_t height, const IxPaletteConfig &config) {
+    if (const IxPaletteSetConfig *set = config.GetOwner(); set && set != &m_paletteSetCopy && m_paletteSetCopy.Differs(*set))
+        m_paletteSetCopy = *set;
+    if (m_pendingConfig) {
+        *m_pendingConfig = config;
+    } else {
+        m_pendingConfig.reset(new (std::nothrow) IxPaletteConfig(config));
+        if (!m_pendingConfig)
+            return;
+    }
+    m_pendingConfig->SetOwner(&m_paletteSetCopy);
+    m_pendingWidth = width;
+    m_pendingHeight = height;
+}
+
+void PalElementList::ApplyPendingLayout() {
+    const int32_t W = m_pendingWidth, H = m_pendingHeight;
+    if (W <= 0 || H <= 0 || !m_pendingConfig)
+        return;
+    IxControl *tree = GetControl(kTree), *detail = GetControl(kDetailList), *treeSplit = GetControl(kTreeSplitter),
+              *props = GetControl(kPropertyList);
+    if (m_ready && tree && detail && treeSplit && props) {
+        const bool propsVisible = props->IsVisible() != 0;
+        IxControl *propSplit = GetControl(kPropertySplitter), *areaSplit = GetControl(kAreaSplitter),
+                  *thumbSplit = GetControl(kThumbSplitter), *list = GetControl(kCompList),
+                  *thumbs = GetControl(kThumbnails);
+        // The palette set switches buttons on as it shows them: the states the rules gave stay.
+        int32_t enabled[kControlCount] = {};
+        for (int32_t i = 0; i < kControlCount; ++i)
+            enabled[i] = m_controls[i]->IsEnabled();
+        const auto layBar = [&](const ZTKeyArr &ids, int32_t top, int32_t width) {
+            int32_t left = 0, outTop = 0, right = 0, bottom = top;
+            if (const int32_t rc = IxPalleteUtils::ApplyPaletteConfig(this, ids, *m_pendingConfig, 0, top, width, H,
+                                                                      left, outTop, right, bottom))
+                IxErrorAlert(rc);
+            for (int32_t i = 0; i < ids.GetCount(); ++i)
+                for (int32_t c = 0; c < kControlCount; ++c)
+                    if (m_controls[c]->GetWidgetId() == ids.GetAt(i) && m_controls[c]->IsEnabled())
+                        m_controls[c]->Enable(enabled[c]);
+            return bottom;
+        };
+        IxControl *toggles[] = {GetControl(kToggleProperties), GetControl(kToggleCompList),
+                                GetControl(kToggleThumbnails)};
+        int32_t top = layBar(Ids(kElementBar), 0, W - 20 - 3 * Width(toggles[1]));
+
+        ZTKeyArr toggleIds;
+        for (IxControl *toggle : toggles)
+            ZTDiscard(toggleIds.Add(toggle->GetWidgetId()), "a toggle that cannot be listed keeps its state");
+        ZTDiscard(IxPalleteUtils::ApplyConfigToControls(this, *m_pendingConfig, toggleIds), "always 0");
+        for (int32_t i = 0; i < 3; ++i) {
+            if (!toggles[i]->IsVisible())
+                continue;
+            int32_t n = 0;
+            for (int32_t j = i; j < 3; ++j)
+                n += toggles[j]->IsVisible() ? 1 : 0;
+            Place(toggles[i], W - 5 - n * Width(toggles[i]) - 5 * (n - 1), Y(toggles[i]));
+        }
+
+        const bool both = m_showCompList && m_showCompThumbs, any = m_showCompList || m_showCompThumbs;
+        const int32_t reserve = both ? 245 : m_showCompList ? 137 : m_showCompThumbs ? 114 : 0;
+        const int32_t thumbReserve = both ? 108 : 0;
+        const int32_t P = propsVisible ? Width(props) + Width(propSplit) : 0;
+        int32_t E = any ? Height(tree) : H - top;
+        E = std::max(E, 100);
+        E = std::min(E, H - top - reserve);
+
+        const int32_t sw = Width(treeSplit);
+        if (W - X(detail) < kSplitterKeep - sw) {
+            Place(tree, X(tree), top);
+            tree->SetSize(W - kSplitterKeep, E);
+            Place(treeSplit, W - kSplitterKeep, top);
+            Place(detail, W - kSplitterKeep + sw, top);
+            detail->SetSize(kSplitterKeep - sw - P, E);
+        } else {
+            Place(tree, X(tree), top);
+            tree->SetSize(Width(tree), E);
+            Place(detail, X(detail), top);
+            detail->SetSize(W - X(detail) - P, E);
+            Place(treeSplit, X(treeSplit), top);
+        }
+        treeSplit->SetSize(sw, E);
+        if (propsVisible) {
+            const int32_t psw = Width(propSplit);
+            Place(propSplit, W - P, top);
+            propSplit->SetSize(psw, E);
+            Place(props, W - P + psw, top);
+            props->SetSize(P - psw, E);
+        }
+        if (any) {
+            top += E + 1;
+            Place(areaSplit, X(areaSplit), top);
+            areaSplit->SetSize(W, Height(areaSplit));
+            top += Height(areaSplit) + 1;
+            top = layBar(Ids(kComponentBar), top, W) + 1;
+            if (m_showCompList) {
+                Place(list, X(list), top);
+                list->SetSize(W - X(list), m_showCompThumbs ? std::min(Height(list), H - top - thumbReserve) : H - top);
+                top += Height(list) + 1;
+            }
+            if (both && thumbSplit) {
+                Place(thumbSplit, X(thumbSplit), top);
+                thumbSplit->SetSize(W, Height(thumbSplit));
+                top += Height(thumbSplit) + 1;
+            }
+            if (m_showCompThumbs) {
+                Place(thumbs, X(thumbs), top);
+                thumbs->SetSize(W - X(thumbs), H - top);
+            }
+            UpdateHorizontalSplitterRanges();
+            UpdateVerticalSplitterRanges();
+        }
+    }
+    m_pendingWidth = 0;
+    m_pendingHeight = 0;
+    m_pendingConfig.reset();
+}
+
+void PalElementList::OnTreeSplitterMoved(int32_t x, int32_t y, int32_t w, int32_t h) {
+    (void)y;
+    (void)h;
+    IxControl *tree = GetControl(kTree), *detail = GetControl(kDetailList);
+    tree->SetSize(x - X(tree), Height(tree));
+    detail->SetFrame(x + w, Y(detail), Right(detail), Bottom(detail));
+    UpdateVerticalSplitterRanges();
+}
+
+void PalElementList::OnPropertySplitterMoved(int32_t x, int32_t y, int32_t w, int32_t h) {
+    (void)y;
+    (void)h;
+    IxControl *detail = GetControl(kDetailList), *props = GetControl(kPropertyList);
+    detail->SetSize(x - X(detail), Height(detail));
+    props->SetFrame(x + w, Y(props), Right(props), Bottom(props));
+    UpdateVerticalSplitterRanges();
+}
+
+void PalElementList::OnComponentSplitterMoved(int32_t x, int32_t y, int32_t w, int32_t h) {
+    (void)x;
+    (void)w;
+    for (int32_t id : {kTree, kTreeSplitter, kDetailList, kPropertySplitter, kPropertyList}) {
+        IxControl *c = GetControl(id);
+        c->SetFrame(X(c), Y(c), Right(c), y - 1);
+    }
+    const int32_t barHeight = Bottom(GetControl(kLastBarButton)) - Y(GetControl(kFirstBarButton));
+    for (int32_t id : kComponentButtons) {
+        IxControl *c = GetControl(id);
+        Place(c, X(c), y + h + 1);
+    }
+    IxControl *first = m_showCompList ? GetControl(kCompList) : m_showCompThumbs ? GetControl(kThumbnails) : nullptr;
+    if (first)
+        first->SetFrame(X(first), y + h + 30, Right(first), Bottom(first));
+    if (m_showCompList && m_showCompThumbs)
+        static_cast<IxSplitBar *>(GetControl(kThumbSplitter))->SetRange(y + h + barHeight + 103, h + 101);
+}
+
+void PalElementList::OnThumbnailSplitterMoved(int32_t x, int32_t y, int32_t w, int32_t h) {
+    (void)x;
+    (void)w;
+    IxControl *list = GetControl(kCompList), *thumbs = GetControl(kThumbnails);
+    list->SetFrame(X(list), Y(list), Right(list), y - 1);
+    thumbs->SetFrame(X(thumbs), y + h + 1, Right(thumbs), Bottom(thumbs));
+    const int32_t barHeight = Bottom(GetControl(kLastBarButton)) - Y(GetControl(kFirstBarButton));
+    static_cast<IxSplitBar *>(GetControl(kAreaSplitter))
+        ->SetRange(Y(GetControl(kTree)) + 101, Height(thumbs) + barHeight + 104);
+}
+
+void PalElementList::UpdateVerticalSplitterRanges() {
+    auto *treeSplit = static_cast<IxSplitBar *>(GetControl(kTreeSplitter));
+    auto *propSplit = static_cast<IxSplitBar *>(GetControl(kPropertySplitter));
+    IxControl *props = GetControl(kPropertyList);
+    if (!props->IsVisible()) {
+        treeSplit->SetRange(kSplitterKeep, kSplitterKeep);
+        return;
+    }
+    treeSplit->SetRange(kSplitterKeep, Width(props) + Width(propSplit) + 100);
+    propSplit->SetRange(X(GetControl(kDetailList)) + 100, 60);
+}
+
+void PalElementList::UpdateHorizontalSplitterRanges() {
+    const int32_t barHeight = Bottom(GetControl(kLastBarButton)) - Y(GetControl(kFirstBarButton));
+    IxControl *tree = GetControl(kTree);
+    auto *areaSplit = static_cast<IxSplitBar *>(GetControl(kAreaSplitter));
+    if (m_showCompList && m_showCompThumbs) {
+        areaSplit->SetRange(Y(tree) + 101, barHeight + Height(GetControl(kThumbnails)) + 116);
+        static_cast<IxSplitBar *>(GetControl(kThumbSplitter))->SetRange(Y(tree) + Height(tree) + barHeight + 110, 107);
+    } else if (m_showCompList || m_showCompThumbs) {
+        areaSplit->SetRange(Y(tree) + 101, barHeight + 108);
+    }
+}
+
+void PalElementList::TogglePropertyList() {
+    if (!m_ready)
+        return;
+    int32_t W = 0, H = 0;
+    GetSize(W, H);
+    IxControl *detail = GetControl(kDetailList), *propSplit = GetControl(kPropertySplitter),
+              *props = GetControl(kPropertyList);
+    if (props->IsVisible()) {
+        ShowAndEnable(propSplit, 0);
+        ShowAndEnable(props, 0);
+        detail->SetSize(W - X(detail), Height(detail));
+        return;
+    }
+    detail->SetSize(W - X(detail) - Width(propSplit) - Width(props), Height(detail));
+    Place(propSplit, W - Width(propSplit) - Width(props), Y(detail));
+    ShowAndEnable(propSplit, 1);
+    Place(props, W - Width(props), Y(detail));
+    props->SetSize(Width(props), Height(detail));
+    ShowAndEnable(props, 1);
+}
+
+// One component view shown or hidden; the other view, when shown, stays where the user sees it.
+void PalElementList::ToggleComponentList() {
+    if (!m_ready)
+        return;
+    int32_t W = 0, H = 0;
+    GetSize(W, H);
+    IxControl *list = GetControl(kCompList), *thumbs = GetControl(kThumbnails), *thumbSplit = GetControl(kThumbSplitter),
+              *areaSplit = GetControl(kAreaSplitter);
+    if (m_showCompList) {
+        int32_t newHeight = 0;
+        if (thumbSplit->IsVisible()) {
+            ShowAndEnable(thumbSplit, 0);
+            newHeight = H - Height(list) - 6;
+        } else {
+            newHeight = Y(areaSplit);
+            ShowAndEnable(areaSplit, 0);
+            ShowComponentButtons(0, 0);
+        }
+        m_lastCompListHeight = Height(list);
+        ShowAndEnable(list, 0);
+        m_showCompList = 0;
+        if (m_showCompThumbs)
+            Place(thumbs, X(thumbs), newHeight - Height(thumbs));
+        SetSize(W, newHeight);
+        UpdateControls();
+        return;
+    }
+    int32_t h = std::max(m_lastCompListHeight, kMinViewHeight), y0 = 0, newHeight = 0;
+    const int32_t splitHeight = Height(thumbSplit);
+    if (m_showCompThumbs) {
+        y0 = Y(thumbs);
+        newHeight = H + h + splitHeight + 1;
+        if (newHeight > kMaxPaletteHeight) {
+            newHeight = kMaxPaletteHeight;
+            h = std::max(0, kMaxPaletteHeight - 1 - H - splitHeight);
+        }
+        Place(thumbSplit, 0, y0 + h);
+        thumbSplit->SetSize(W, splitHeight);
+        ShowAndEnable(thumbSplit, 1);
+    } else {
+        Place(areaSplit, 0, H + 1);
+        ShowAndEnable(areaSplit, 1);
+        ShowComponentButtons(1, Bottom(areaSplit) + 1);
+        y0 = Bottom(GetControl(kLastBarButton)) + 1;
+        newHeight = y0 + h;
+        if (newHeight > kMaxPaletteHeight) {
+            newHeight = kMaxPaletteHeight;
+            h = std::max(0, kMaxPaletteHeight - y0);
+        }
+    }
+    ShowAndEnable(list, 1);
+    m_showCompList = 1;
+    Place(list, X(list), y0);
+    list->SetSize(W - X(list), h);
+    SetSize(W, newHeight);
+    if (m_showCompThumbs) {
+        Place(thumbs, X(thumbs), y0 + h + splitHeight + 2);
+        thumbs->SetSize(W - X(thumbs), newHeight - y0 - h - splitHeight - 2);
+    }
+    if (m_compListData)
+        m_compListData->SelectComponents(m_currentComponents);
+    UpdateControls();
+}
+
+void PalElementList::ToggleComponentThumbnails() {
+    if (!m_ready)
+        return;
+    int32_t W = 0, H = 0;
+    GetSize(W, H);
+    IxControl *list = GetControl(kCompList), *thumbs = GetControl(kThumbnails), *thumbSplit = GetControl(kThumbSplitter),
+              *areaSplit = GetControl(kAreaSplitter);
+    if (m_showCompThumbs) {
+        int32_t newHeight = 0;
+        if (thumbSplit->IsVisible()) {
+            ShowAndEnable(thumbSplit, 0);
+            newHeight = H - Height(thumbs) - 6;
+        } else {
+            newHeight = Y(areaSplit);
+            ShowAndEnable(areaSplit, 0);
+            ShowComponentButtons(0, 0);
+        }
+        m_lastCompThumbHeight = Height(thumbs);
+        ShowAndEnable(thumbs, 0);
+        m_showCompThumbs = 0;
+        if (m_showCompList)
+            Place(list, X(list), newHeight - Height(list));
+        SetSize(W, newHeight);
+        UpdateControls();
+        return;
+    }
+    int32_t h = std::max(m_lastCompThumbHeight, kMinViewHeight), y0 = 0, newHeight = 0;
+    const int32_t splitHeight = Height(thumbSplit);
+    if (m_showCompList) {
+        newHeight = H + h + splitHeight + 2;
+        if (newHeight > kMaxPaletteHeight) {
+            newHeight = kMaxPaletteHeight;
+            h = std::max(0, kMaxPaletteHeight - 1 - H - splitHeight);
+        }
+        Place(thumbSplit, 0, Bottom(list) + 1);
+        thumbSplit->SetSize(W, splitHeight);
+        ShowAndEnable(thumbSplit, 1);
+        y0 = Bottom(thumbSplit) + 1;
+    } else {
+        Place(areaSplit, 0, H + 1);
+        ShowAndEnable(areaSplit, 1);
+        ShowComponentButtons(1, Bottom(areaSplit) + 1);
+        y0 = Bottom(GetControl(kLastBarButton)) + 1;
+        newHeight = y0 + h;
+        if (newHeight > kMaxPaletteHeight) {
+            newHeight = kMaxPaletteHeight;
+            h = std::max(0, kMaxPaletteHeight - y0);
+        }
+    }
+    ShowAndEnable(thumbs, 1);
+    m_showCompThumbs = 1;
+    Place(thumbs, X(thumbs), y0);
+    thumbs->SetSize(W - X(thumbs), h);
+    SetSize(W, newHeight);
+    if (m_compThumbData)
+        m_compThumbData->SelectComponents(m_currentComponents);
+    UpdateControls();
+}
+
+void PalElementList::ShowComponentButtons(int32_t show, int32_t top) {
+    if (!show) {
+        for (int32_t id : kComponentButtons)
+            ShowAndEnable(GetControl(id), 0);
+        return;
+    }
+    int32_t W = 0, H = 0;
+    GetSize(W, H);
+    if (IxPaletteConfig *entry = GetPaletteConfig()) {
+        int32_t left = 0, outTop = 0, right = 0, bottom = 0;
+        if (const int32_t rc = IxPalleteUtils::ApplyPaletteConfig(this, Ids(kComponentBar), *entry, 0, top, W, H, left,
+                                                                  outTop, right, bottom))
+            IxErrorAlert(rc);
+    }
+    ModCompPtr components;
+    const int32_t sync = components && components->IsSyncComponentsByCategory() ? 1 : 0;
+    for (int32_t id : kComponentButtons)
+        ShowAndEnable(GetControl(id), id == kDiameterButton ? 0 : id == kSyncButton ? sync : 1);
+}

@@ -1,0 +1,70 @@
+// The feature points of an element (one edition only): the settings that name the raster category
+// of feature-point frames and the separators the entries are joined with, and the separator
+// forms that go into the interchange text of a frame.
+#pragma once
+
+#include "app/contracts/IModFeaturePoint.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "base/core/string/ZTWString.h"
+
+#include <cstdint>
+
+class DataModelFactory;
+class ZTWConfig;
+
+class ModFeaturePoint : public ModVeskLayoutBase, public IModFeaturePoint {
+public:
+    static constexpr int32_t kModuleId = 1048;
+    // The edition whose central configuration switches the feature points on.
+    static constexpr int16_t kCustomer = 9;
+
+    // factory: the session's, when the application has none (tests).
+    explicit ModFeaturePoint(DataModelFactory *factory = nullptr)
+        : ModVeskLayoutBase(kModuleId), m_factory(factory) {}
+    ~ModFeaturePoint() override = default;
+
+    // At login: the settings of section VESK, group FeaturePoints, for the edition only. A
+    // delimiter that looks like markup but is no readable story document gives the read error.
+    [[nodiscard]] int32_t ReadConfiguration() override;
+    void Logout() override { ResetState(); }
+    void ResetState();
+    // The settings read from the open section (the edition test already passed).
+    [[nodiscard]] int32_t ReadSettings(ZTWConfig &central);
+
+    bool IsEnabled() const { return m_enabled != 0; }
+    const ZTWString &GetCategory() const { return m_category; }
+    const ZTWString &GetText() const { return m_text; }
+    const ZTWString &GetDelimiter() const { return m_delimiter; }
+    const ZTWString &GetPriceDelimiter() const { return m_priceDelimiter; }
+    const ZTWString &GetParagraphStart() const { return m_paragraphStart; }
+    const ZTWString &GetPlainDelimiter() const { return m_plainDelimiter; }
+    // 1 when the delimiter was read as a story document: it goes into frame text as markup.
+    int32_t IsMarkupDelimiter() const { return m_markupDelimiter; }
+
+    // The delimiter as it goes into the interchange text of a frame: markup only when it was
+    // read as a story document, every other delimiter as escaped characters.
+    ZTWString DelimiterText() const;
+    // Plain text (template prefixes and postfixes, separators) escaped for interchange text.
+    static void AppendPlainText(ZTWString &out, const ZTWString &text);
+    // Removes the plain delimiter from the end of the interchange text, passing over tags; only a
+    // delimiter of two or more characters is removed, and "<", ">" or the first mismatch stop.
+    static void TrimTrailingDelimiter(ZTWString &text, const ZTWString &plainDelimiter);
+
+private:
+    DataModelFactory *Factory() const;
+
+    DataModelFactory *m_factory; // not owned
+    int32_t m_enabled = 0;
+    ZTWString m_category;
+    ZTWString m_text;
+    ZTWString m_delimiter;
+    ZTWString m_priceDelimiter;
+    ZTWString m_paragraphStart;
+    ZTWString m_plainDelimiter;
+    int32_t m_markupDelimiter = 0;
+    int32_t m_categoryCatalogType = 0;
+    int32_t m_categoryKey = 0;
+};
+
+// The module factory table's maker: a new module, or null when memory is short.
+ModVeskLayoutBase *MakeModFeaturePoint();

@@ -1,0 +1,119 @@
+// The pictures module's one-line answers whether the user may do a thing with an image: the
+// image's flags as the picture connector answers them, asked of the image-rights manager.
+#include "modules/pictures/ModPict.h"
+
+#include "app/core/VeskLayoutAppImpl.h"
+#include "managers/proxies/ImageRightsMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/pictures/ZTPictCon2.h"
+
+namespace mod_pict_rights {
+
+constexpr int32_t kOwnFlag = 13;
+constexpr int32_t kProtectedFlag = 14;
+constexpr int32_t kLockedFlag = 15;
+
+struct Flags {
+    int32_t own = 0, isProtected = 0, locked = 0;
+};
+
+bool ReadFlags(ZTPictCon2 *connector, int32_t key, Flags &flags) {
+    if (!connector)
+        return false;
+    flags.own = connector->HasPictureFlag(key, kOwnFlag) ? 1 : 0;
+    flags.isProtected = connector->HasPictureFlag(key, kProtectedFlag) ? 1 : 0;
+    flags.locked = connector->HasPictureFlag(key, kLockedFlag) ? 1 : 0;
+    return true;
+}
+
+// The manager's answer; a reason it left 0 counts as allowed.
+int32_t Answer(int32_t answer, const int32_t *reason) {
+    if (reason && *reason == 0)
+        return 1;
+    return answer != 0 ? 1 : 0;
+}
+
+} // namespace mod_pict_rights
+
+namespace mod_pict_rights {
+
+DataModelFactory *FactoryOf(VeskLayoutAppImpl *app) {
+    return app ? app->GetDataModelFactory() : nullptr;
+}
+
+// Without a connector there are no image flags to judge by: the right is refused rather than
+// granted on a reason nobody set.
+template <typename Call>
+int32_t AskWithFlags(ZTPictCon2 *connector, VeskLayoutAppImpl *app, int32_t key, const int32_t *reason, Call call) {
+    Flags flags;
+    if (!ReadFlags(connector, key, flags))
+        return 0;
+    ImageRightsMgr rights(FactoryOf(app));
+    return Answer(call(rights, flags), reason);
+}
+
+} // namespace mod_pict_rights
+
+using mod_pict_rights::Flags;
+
+int32_t ModPict::MayAddImageVariant(int32_t imageKey, int32_t *reason) {
+    return mod_pict_rights::AskWithFlags(GetPictCon(), GetApp(), imageKey, reason, [&](ImageRightsMgr &r, const Flags &f) {
+        return r.MayAddImageVariant(f.isProtected, reason);
+    });
+}
+
+int32_t ModPict::MayCheckinImage(int32_t imageKey, int32_t overExisting, int32_t firstCheck, int32_t secondCheck,
+                                 int32_t *reason) {
+    return mod_pict_rights::AskWithFlags(GetPictCon(), GetApp(), imageKey, reason, [&](ImageRightsMgr &r, const Flags &f) {
+        return r.MayCheckinImage(f.isProtected, f.locked, f.own, overExisting, firstCheck, secondCheck, reason);
+    });
+}
+
+int32_t ModPict::MayCheckoutImage(int32_t imageKey, int32_t firstCheck, int32_t secondCheck, int32_t *reason) {
+    return mod_pict_rights::AskWithFlags(GetPictCon(), GetApp(), imageKey, reason, [&](ImageRightsMgr &r, const Flags &f) {
+        return r.MayCheckoutImage(f.isProtected, f.locked, f.own, firstCheck, secondCheck, reason);
+    });
+}
+
+int32_t ModPict::MayCopyImage(int32_t imageKey, int32_t *reason) {
+    return mod_pict_rights::AskWithFlags(GetPictCon(), GetApp(), imageKey, reason,
+                                         [&](ImageRightsMgr &r, const Flags &f) { return r.MayCopyImage(f.own, reason); });
+}
+
+int32_t ModPict::MayDeleteImage(int32_t imageKey, int32_t *reason) {
+    return mod_pict_rights::AskWithFlags(GetPictCon(), GetApp(), imageKey, reason, [&](ImageRightsMgr &r, const Flags &f) {
+        return r.MayDeleteImage(f.isProtected, f.locked, f.own, reason);
+    });
+}
+
+int32_t ModPict::MayExportImage(int32_t imageKey, int32_t *reason) {
+    return mod_pict_rights::AskWithFlags(GetPictCon(), GetApp(), imageKey, reason, [&](ImageRightsMgr &r, const Flags &f) {
+        return r.MayExportImage(f.isProtected, f.own, reason);
+    });
+}
+
+int32_t ModPict::MayUpdateImage(int32_t imageKey, int32_t *reason) {
+    return mod_pict_rights::AskWithFlags(GetPictCon(), GetApp(), imageKey, reason, [&](ImageRightsMgr &r, const Flags &f) {
+        return r.MayUpdateImage(f.isProtected, f.locked, f.own, reason);
+    });
+}
+
+int32_t ModPict::MayEditImage(int32_t imageKey) {
+    mod_pict_rights::Flags f;
+    if (!mod_pict_rights::ReadFlags(GetPictCon(), imageKey, f))
+        return 0;
+    return ImageRightsMgr(mod_pict_rights::FactoryOf(GetApp())).MayEditImage(f.isProtected, f.locked, f.own) != 0 ? 1 : 0;
+}
+
+int32_t ModPict::MayUseProtectedImageType() {
+    return ImageRightsMgr(mod_pict_rights::FactoryOf(GetApp())).MayUseProtectedImageType() != 0 ? 1 : 0;
+}
+
+int32_t ModPict::MayImportImage(int32_t *reason) {
+    ImageRightsMgr rights(mod_pict_rights::FactoryOf(GetApp()));
+    return mod_pict_rights::Answer(rights.MayImportImage(reason), reason);
+}
+
+int32_t ModPict::MaySeeAllImages() {
+    return ImageRightsMgr(mod_pict_rights::FactoryOf(GetApp())).MaySeeAllImages() != 0 ? 1 : 0;
+}
