@@ -33,9 +33,11 @@ class IxImageList;
 class IxListBox;
 class IxPopup;
 class IxSplitBar;
+class IxStorageWriter;
 class IxTreeCtrl;
 class LanguageContext;
 class PalElementBrowserCatalog;
+class komData;
 class PriceFieldInfo;
 class VeskLayoutAppImpl;
 class ZTObjHashTable;
@@ -182,6 +184,20 @@ public:
     void ClearComponentDetails();
     [[nodiscard]] int32_t LoadComponentDetails();
     [[nodiscard]] int32_t CopySelectedComponentKeys(ZTKeyArr &keys) const;
+    // A komKeyObj of every loaded component whose key is selected, in the order loaded.
+    [[nodiscard]] int32_t GetSelectedComponentKeys(ZTObjArr &keys) const;
+    // A copy of the first loaded component row of the key; an empty row when none has it.
+    void GetComponentRow(komData &row, int32_t component) const;
+
+    // Drags: one element from the result list or the group tree, the selected components from
+    // the component list or the thumbnails, only over a database document of the elements'
+    // project type (the framework asks before the drag and again for its payload).
+    [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
+    [[nodiscard]] int32_t CanStartDrag(int32_t controlId);
+    void FillDragData(int32_t controlId, IxStorageWriter &writer);
+    // The union of the selected components' stored layouts left in the element module as the
+    // drag's size; the last failing read (a component without layout adds nothing).
+    [[nodiscard]] int32_t SetComponentDragBounds();
     void SetCurrentElement(const proKeyObj &element) {
         m_currentElement.prokeyi = element.prokeyi;
         m_currentElement.prokavkeyi = element.prokavkeyi;

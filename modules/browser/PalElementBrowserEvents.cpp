@@ -14,6 +14,7 @@
 #include "ix/window/IxTreeCtrl.h"
 #include "modules/browser/EleDetailsCompListBoxData.h"
 #include "modules/browser/EleDetailsCompThumbsData.h"
+#include "modules/browser/EleListBoxData.h"
 #include "ix/window/IxPopup.h"
 #include "modules/browser/ElementBrowserCatalog.h"
 

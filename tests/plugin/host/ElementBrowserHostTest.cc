@@ -15,9 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/ui/CairoPort.h"
+#include "platform/hostsim/ui/HostDragDrop.h"
+#include "platform/hostsim/ui/HostDrawing.h"
+#include "platform/hostsim/ui/LayoutWindowViews.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/DialogTexts.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
@@ -37,6 +42,8 @@ constexpr WidgetID kBrowser = 0xAD4E5, kResultList = 0xAD515, kEditElement = 0xA
                    kSavedSearches = 0xAD5B4, kCriteriaSwitch = 0xAD553, kListSwitch = 0xAD5B8,
                    kComponentList = 0xAD5BA, kThumbSwitch = 0xAD5B9, kThumbnails = 0xAD5BB;
 constexpr WidgetID kProjectElements = 0xAD5C1, kGroupTree = 0xAD51D;
+// The element list palette, its element tree, and a list's drawing area.
+constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kListArea = 0xAD003;
 // The demo's tableware price list: document, layout variant, variant file, project variant.
 constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300, kBase = 16500011;
 // The text of the plug-in's message box.
@@ -414,6 +421,81 @@ TEST_F(ElementBrowserHostTest, TheLogoutEmptiesTheListsAndAUserInNoClusterFindsC
     EXPECT_GE(Count(listed, "Roses"), 1) << ::testing::PrintToString(listed);
     EXPECT_EQ(Count(listed, "Rose bouquet"), 1) << ::testing::PrintToString(listed);
     plugintest::FailOnAlerts(*host, "the search with clusters");
+}
+
+// With the price list in front and the cutlery set current in the element list palette, the
+// dinner set found in the browser shows its components with the first selected; the user drags
+// it from the component list onto the page: the cutlery set gets a copy of it, placed there.
+TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentElementsOnThePage) {
+    // In this copy the dinner set's text has a stored layout, the tables' one.
+    testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 16500300, "
+                                    "blotyps, blokavkeyi, bloblob FROM blo WHERE bloobjkeyi = 16570301");
+    IDataBase *built = host->NewDocument("Tableware prices");
+    ASSERT_NE(built, nullptr);
+    plugintest::AddDocumentRecord(
+        built, plugintest::Record(20).Int(kPriceList).Int(kPriceListLayout).Int(kPriceListFile).Int(kBase).Short(1));
+    ASSERT_NO_FATAL_FAILURE(
+        plugintest::OpenFromDesktop(*host, folder, s_standin, built, kPriceListFile, kPriceListLayout, kBase, db));
+    ASSERT_NE(db, nullptr) << "the price list did not open";
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"29, Cutlery set"));
+    host->RunIdle(kIdleStep);
+
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    Choose(Values(0), "Tableware");
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, AddRow(0)));
+    host->RunIdle(kIdleStep);
+    Choose(Kind(1), "Element Name");
+    Choose(Operator(1), "contains");
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, Text(1), u"Dinner"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kListSwitch));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kResultList, u"Dinner set"))
+        << ::testing::PrintToString(Drawn(kResultList));
+    host->RunIdle(kIdleStep);
+    // Both components listed, their names cut short by the narrow column.
+    EXPECT_EQ(Count(Drawn(kComponentList), "Dinner se..."), 2) << ::testing::PrintToString(Drawn(kComponentList));
+    plugintest::FailOnAlerts(*host, "the search");
+
+    const auto query = [&](const std::string &sql) { return testsupport::QueryText(m_database, sql); };
+    const std::string copies = "SELECT count(*) FROM kom WHERE komprokeyi = 16500103 AND kombezc = 'Dinner set text'";
+    ASSERT_EQ(query(copies), "0");
+    int items = 0;
+    plugintest::ForEachPageItem(db, [&](UID) { ++items; });
+
+    SysPoint from{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kComponentList, u"Dinner se...", from));
+    InterfacePtr<IPanelControlData> parts(host->PanelWidget(kBrowser, kComponentList), IPanelControlData::kDefaultIID);
+    IControlView *area = parts ? parts->FindWidget(kListArea, 9999) : nullptr;
+    ASSERT_NE(area, nullptr) << "the component list's drawing area";
+    IControlView *page = hostsim::ui::LayoutViewOf(hostsim::HostDocuments::Get().GetWindow(db, 0));
+    ASSERT_NE(page, nullptr);
+    InterfacePtr<IControlView> window(hostsim::ui::HostDrawing::Get().WindowFor(page), IControlView::kDefaultIID);
+    ASSERT_TRUE(window);
+    const PMRect frame = window->GetFrame(), box = page->GetBBox();
+    const SysPoint onto{int32_t(frame.Left() + box.Right() - 60), int32_t(frame.Top() + (box.Top() + box.Bottom()) / 2)};
+    std::vector<std::string> asked;
+    host->ScriptDo([&asked](IWindow *dialog) {
+        asked.push_back(plugintest::DialogTexts(dialog));
+        hostsim::user::PressDefault(dialog);
+    });
+    const hostsim::ui::DragOutcome done = host->DragAndDrop(area, from, {onto});
+    EXPECT_TRUE(done.started);
+    EXPECT_TRUE(done.accepted);
+    EXPECT_TRUE(done.dropped);
+    host->RunIdle(kIdleStep);
+    // Asked once how the copies are made, and answered with the remembered choice.
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].rfind("Definition of defaults for the creation of components", 0), 0u) << asked[0];
+    EXPECT_EQ(query(copies), "1");
+    int after = 0;
+    plugintest::ForEachPageItem(db, [&](UID) { ++after; });
+    EXPECT_GT(after, items);
 }
 
 } // namespace element_browser_host_test
