@@ -12,14 +12,15 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/misc/ZTRealRect.h"
+#include "datamodel/bloData.h"
 #include "datamodel/katData.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "ix/core/IxStorageWriter.h"
 #include "ix/objects/IxLayObj.h"
 #include "managers/objects/Document.h"
-#include "managers/objects/LComponent.h"
-#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/objects/StoredBlob.h"
+#include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientKatMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -34,6 +35,8 @@ namespace pal_element_browser_drag {
 constexpr int16_t kDerivedElement = 2;
 // The payloads: components, one copy text, one element.
 constexpr int32_t kComponentsPayload = 14, kCopyTextPayload = 15, kElementPayload = 23;
+// The blob type of a component's stored layout.
+constexpr int16_t kLayoutBlob = 2;
 // The size given to a dragged element.
 constexpr double kElementSize = 50.0;
 
@@ -112,18 +115,18 @@ int32_t PalElementBrowser::SetComponentDragBounds() {
     for (int32_t i = 0; factory && i < m_selectedComponents.GetCount(); ++i) {
         komData row;
         GetComponentRow(row, m_selectedComponents.GetAt(i));
-        LComponent *component = ClientComponentMgr(factory).FindComponent(komKeyObj(row.komkeyi, row.komkavkeyi), 0);
         IxLayObj layout;
-        if (!component) {
-            rc = VESKNGERR_KOM_NOT_IN_DB;
-            continue;
-        }
         if (!layout.GetData()) {
             rc = ZTErr::ALLOCERR;
             continue;
         }
-        if (const int32_t loaded = component->LoadLayoutBlob(*layout.GetData())) {
-            rc = loaded;
+        // Read from the read-only cache: a drag changes nothing.
+        const bloKeyObj key(row.komkeyi, pbd::kLayoutBlob, row.komkavkeyi);
+        ZTBlob &blob = *layout.GetData();
+        if (const int32_t read = ReadStoredBlob(factory, key, 0, blob, [&](ClientBlobMgr &blobs) {
+                return blobs.ReadBlobObject(key, 0, blob);
+            })) {
+            rc = read == VESKNGERR_BLO_NOT_IN_DB ? VESKNGERR_BLO_NOTFOUND : read;
             continue;
         }
         ZTRealRect own;

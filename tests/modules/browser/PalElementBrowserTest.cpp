@@ -10,14 +10,25 @@
 #include "datamodel/proData.h"
 #include "app/contracts/LanguageContext.h"
 #include "app/core/AppTxtHand.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "ix/core/IxStorageWriter.h"
+#include "ix/core/IxStorageReader.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "app/core/DataSetArrMessage.h"
 #include "base/core/container/ZTObjPtrArr.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "datamodel/bnuData.h"
 #include "host/ui/listbox/IInListBoxDataProvider.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
 #include "managers/impl/ElementSearchServices.h"
+#include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientRightsMgr.h"
 #include "managers/proxies/LanguageMgr.h"
 #include "managers/search/SearchIndexSqlBuilder.h"
@@ -39,7 +50,9 @@
 #include "plugin/PlugInViewResources.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/support/DemoSession.h"
+#include "tests/host/values/layout/PageItemFixtures.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/SectionSettings.h"
 #include "tests/support/TempFolder.h"
 #include "base/core/misc/ConfigW.h"
@@ -1065,6 +1078,149 @@ TEST_F(PalElementBrowserFindTest, TheRowButtonsFollowTheRowsInUseAndTheProjectTy
             remove.push_back(palette->GetCriterionControl(row, 10)->IsEnabled());
         }
         EXPECT_EQ(remove, c.remove) << c.rows << " rows, " << c.types << " types";
+    }
+}
+
+// What the palette writes for a drag of a control: the payload's kind and keys; kind 0 when it
+// writes nothing.
+struct Dragged {
+    int32_t kind = 0;
+    std::vector<std::pair<int32_t, int32_t>> keys;
+};
+Dragged DragOf(PalElementBrowser &palette, int32_t control) {
+    ZTBuffer buffer;
+    IxStorageWriter writer(&buffer);
+    palette.FillDragData(control, writer);
+    Dragged out;
+    if (buffer.GetSize() == 0)
+        return out;
+    IxStorageReader reader(&buffer);
+    out.kind = reader.GetType();
+    DataSetArrMessage payload(out.kind);
+    EXPECT_EQ(reader.Read(payload), 0);
+    for (int32_t i = 0; i < payload.m_keys.GetCount(); ++i) {
+        if (const auto *element = dynamic_cast<const proKeyObj *>(payload.m_keys.GetAt(i)))
+            out.keys.emplace_back(element->prokeyi, element->prokavkeyi);
+        else if (const auto *component = dynamic_cast<const komKeyObj *>(payload.m_keys.GetAt(i)))
+            out.keys.emplace_back(component->komkeyi, component->komkavkeyi);
+    }
+    return out;
+}
+
+// Without a database document in front nothing is dragged. The payload of one selected element
+// is that element with a 50-point size left in the element module; several elements give none.
+// The components go in the order loaded, as a copy text (15) when the first selected one is a
+// text of kind 1 without link, else as components (14), the size the union of their layouts.
+TEST_F(PalElementBrowserFindTest, DragsCarryOneElementOrTheSelectedComponentsAsTheirKindAsks) {
+    element_criteria::ElementCriteria &criteria = palette->GetCriteria();
+    criteria.SetRowsInUse(2);
+    ECriteriaData &name = criteria.Row(1);
+    name.Reset(element_criteria::kElementName);
+    name.operatorChoice = element_criteria::kContains;
+    name.text = ZTWString(u"ros");
+    name.ignoreCase = 1;
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kFind)) << log.All();
+    ASSERT_EQ(Listed().size(), 2u) << ::testing::PrintToString(uitesthooks::Alerts());
+    ASSERT_EQ(palette->ToggleComponentList(), 0);
+    InterfacePtr<IInListBoxDataProvider> provider(hostsim::ui::FindInTree(panel, P::kResultList),
+                                                  IInListBoxDataProvider::kDefaultIID);
+    ASSERT_TRUE(provider);
+    // The roses of the base variant, whose text the north has not.
+    EleListBoxData *list = palette->GetResultListData();
+    int32_t roses = -1;
+    for (int32_t r = 0; r < list->GetRowCount(); ++r)
+        if (list->GetCellText(EleListBoxData::kName, list->GetRowKey(r)) == ZTWString(u"Roses"))
+            roses = r;
+    ASSERT_GE(roses, 0);
+    provider->SelectRow(roses, 0, 1, 1);
+    const proKeyObj rose = palette->GetCurrentElement();
+    ASSERT_EQ(rose.prokeyi, 2001);
+    ASSERT_EQ(rose.prokavkeyi, 100);
+    for (int32_t control : {P::kResultList, P::kGroupTree, P::kComponentList, P::kThumbnails})
+        EXPECT_EQ(palette->CanStartDrag(control), 0) << control;
+
+    Dragged element = DragOf(*palette, P::kResultList);
+    EXPECT_EQ(element.kind, 23);
+    EXPECT_EQ(element.keys, (std::vector<std::pair<int32_t, int32_t>>{{2001, rose.prokavkeyi}}));
+    ZTRealRect bounds;
+    ASSERT_EQ(module.GetDragBounds(bounds), 0);
+    EXPECT_EQ(bounds.Width(), 50.0);
+    EXPECT_EQ(bounds.Height(), 50.0);
+    EXPECT_EQ(DragOf(*palette, P::kGroupTree).kind, 23);
+    EXPECT_EQ(DragOf(*palette, P::kCriteriaSwitch).kind, 0);
+    provider->SelectRow(1 - roses, 0, 1, 1);
+    EXPECT_EQ(DragOf(*palette, P::kResultList).kind, 0) << "two elements";
+    provider->ClearSelection(1);
+    provider->SelectRow(roses, 0, 1, 1);
+    ASSERT_EQ(palette->GetCurrentElement().prokavkeyi, 100);
+
+    const struct {
+        std::vector<int32_t> selected;
+        int32_t kind;
+        std::vector<int32_t> keys;
+    } cases[] = {
+        {{3001}, 14, {3001}},
+        {{3002}, 15, {3002}},
+        {{3001, 3003}, 14, {3001, 3003}},
+        {{}, 0, {}},
+    };
+    for (const auto &c : cases) {
+        ZTKeyArr keys;
+        for (int32_t key : c.selected)
+            ASSERT_EQ(keys.Add(key), 0);
+        palette->GetComponentListData()->SelectKeys(keys);
+        palette->OnControlEvent(P::kComponentList, 0);
+        const Dragged components = DragOf(*palette, P::kComponentList);
+        EXPECT_EQ(components.kind, c.kind) << c.selected.size();
+        std::vector<int32_t> got;
+        for (const auto &key : components.keys)
+            got.push_back(key.first);
+        EXPECT_EQ(got, c.keys);
+    }
+    // Stored layouts of one frame each for the text and the headline, read as the host's layout
+    // objects read them: one alone gives its frame, both their union; the price tag, which has
+    // none and comes first in the list, is the error and leaves the union starting at the origin.
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    for (const auto &[component, frame] : {std::pair{3001, ZTRealRect(10, 20, 70, 60)},
+                                           std::pair{3003, ZTRealRect(50, 40, 130, 90)}}) {
+        IxLayObj stored;
+        ASSERT_NE(stored.GetImpl(), nullptr);
+        ASSERT_EQ(static_cast<IxLayObjInImpl *>(stored.GetImpl())
+                      ->pageItems.AddCopy(pageitemfixtures::Frame(1, frame.left, frame.top, frame.right, frame.bottom)),
+                  0);
+        ZTBinary bytes;
+        ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*stored.GetData(), bytes), 0);
+        std::string hex;
+        for (uint32_t b = 0; b < bytes.GetSize(); ++b) {
+            static const char digits[] = "0123456789ABCDEF";
+            hex += digits[bytes.GetData()[b] >> 4];
+            hex += digits[bytes.GetData()[b] & 15];
+        }
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" + std::to_string(component) +
+            ", 2, 100, X'" + hex + "')");
+    }
+    const struct {
+        std::vector<int32_t> selected;
+        int32_t rc;
+        ZTRealRect bounds;
+    } sizes[] = {
+        {{3001}, 0, ZTRealRect(10, 20, 70, 60)},
+        {{3001, 3003}, 0, ZTRealRect(10, 20, 130, 90)},
+        {{3001, 3002}, VESKNGERR_BLO_NOTFOUND, ZTRealRect(0, 0, 70, 60)},
+    };
+    for (const auto &c : sizes) {
+        ZTKeyArr keys;
+        for (int32_t key : c.selected)
+            ASSERT_EQ(keys.Add(key), 0);
+        palette->GetComponentListData()->SelectKeys(keys);
+        palette->OnControlEvent(P::kComponentList, 0);
+        EXPECT_EQ(palette->SetComponentDragBounds(), c.rc) << c.selected.size();
+        EXPECT_EQ(module.GetDragBounds(bounds), 0);
+        EXPECT_NEAR(bounds.left, c.bounds.left, 1e-6) << c.selected.size();
+        EXPECT_NEAR(bounds.top, c.bounds.top, 1e-6) << c.selected.size();
+        EXPECT_NEAR(bounds.right, c.bounds.right, 1e-6) << c.selected.size();
+        EXPECT_NEAR(bounds.bottom, c.bounds.bottom, 1e-6) << c.selected.size();
     }
 }
 
