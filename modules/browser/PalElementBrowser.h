@@ -186,6 +186,9 @@ public:
     [[nodiscard]] int32_t CopySelectedComponentKeys(ZTKeyArr &keys) const;
     // A komKeyObj of every loaded component whose key is selected, in the order loaded.
     [[nodiscard]] int32_t GetSelectedComponentKeys(ZTObjArr &keys) const;
+    // The components placed into the front database document by the components' interface
+    // module (0x70019 without it; nothing without a document or components).
+    [[nodiscard]] int32_t PlaceSelectedComponents(const ZTObjArr &components);
     // A copy of the first loaded component row of the key; an empty row when none has it.
     void GetComponentRow(komData &row, int32_t component) const;
 

@@ -3,6 +3,7 @@
 // component selection kept the same in both detail lists.
 #include "modules/browser/PalElementBrowser.h"
 
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxAlert.h"
@@ -91,6 +92,12 @@ int32_t PalElementBrowser::RouteEvent(int32_t widgetId, int32_t event) {
     }
     case kEditElement:
         return EditSelectedElement();
+    case kPlaceComponents: {
+        ZTObjArr components;
+        if (const int32_t rc = GetSelectedComponentKeys(components))
+            return rc;
+        return PlaceSelectedComponents(components);
+    }
     case kSelectAll:
         return SelectAllResults();
     case kPrevious:

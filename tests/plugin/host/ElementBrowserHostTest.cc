@@ -40,7 +40,8 @@ constexpr WidgetID kBrowser = 0xAD4E5, kResultList = 0xAD515, kEditElement = 0xA
                    kLightTable = 0xAD518, kSelectAll = 0xAD51A, kCopyElements = 0xAD51B, kPrevious = 0xAD5AE,
                    kNext = 0xAD5AF, kSave = 0xAD5B0, kReset = 0xAD5B2, kSearchName = 0xAD5B3,
                    kSavedSearches = 0xAD5B4, kCriteriaSwitch = 0xAD553, kListSwitch = 0xAD5B8,
-                   kComponentList = 0xAD5BA, kThumbSwitch = 0xAD5B9, kThumbnails = 0xAD5BB;
+                   kComponentList = 0xAD5BA, kThumbSwitch = 0xAD5B9, kThumbnails = 0xAD5BB,
+                   kPlaceComponents = 0xAD5BF;
 constexpr WidgetID kProjectElements = 0xAD5C1, kGroupTree = 0xAD51D;
 // The element list palette, its element tree, and a list's drawing area.
 constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kListArea = 0xAD003;
@@ -496,6 +497,17 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
     int after = 0;
     plugintest::ForEachPageItem(db, [&](UID) { ++after; });
     EXPECT_GT(after, items);
+
+    // "Place components" puts the selected component itself onto the page, no copy made.
+    const std::string rows = query("SELECT count(*) FROM kom");
+    ASSERT_TRUE(Enabled(kPlaceComponents));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kPlaceComponents));
+    host->RunIdle(kIdleStep);
+    int placed = 0;
+    plugintest::ForEachPageItem(db, [&](UID) { ++placed; });
+    EXPECT_GT(placed, after);
+    EXPECT_EQ(query("SELECT count(*) FROM kom"), rows);
+    plugintest::FailOnAlerts(*host, "the place button");
 }
 
 } // namespace element_browser_host_test
