@@ -1224,6 +1224,25 @@ TEST_F(PalElementBrowserFindTest, DragsCarryOneElementOrTheSelectedComponentsAsT
     }
 }
 
+// 1001 elements answer the criteria in this copy: the first 1000 are listed and the user is told
+// of the limit.
+TEST_F(PalElementBrowserFindTest, MoreThanAThousandFoundListsAThousandAndTellsTheLimit) {
+    Sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1001) INSERT INTO pro (prokeyi, "
+        "prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, protyps) SELECT 13410000 + i, "
+        "100, 10, 'Lily ' || i, 3, 3, 1, 0, 0, 0 FROM n");
+    element_criteria::ElementCriteria &criteria = palette->GetCriteria();
+    criteria.SetRowsInUse(2);
+    ECriteriaData &name = criteria.Row(1);
+    name.Reset(element_criteria::kElementName);
+    name.operatorChoice = element_criteria::kContains;
+    name.text = ZTWString(u"Lily");
+    name.ignoreCase = 1;
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kFind)) << log.All();
+    EXPECT_EQ(Listed().size(), 1000u);
+    EXPECT_EQ(uitesthooks::Alerts(),
+              std::vector<std::string>{"The maximum number of elements (1000) has been exceeded by search."});
+}
+
 // The administrator's INI file in a temporary folder, as the plug-in's start opens it.
 class PalElementBrowserQueryTest : public PalElementBrowserFindTest {
 protected:
