@@ -338,6 +338,21 @@ TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheS
     EXPECT_TRUE(Enabled(kCopyElements));
     EXPECT_TRUE(Enabled(kProjectElements));
     EXPECT_TRUE(Enabled(kEditElement));
+    // A flyers' element is not dragged onto the tableware price list.
+    SysPoint from{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kResultList, u"Tulips", from));
+    InterfacePtr<IPanelControlData> parts(host->PanelWidget(kBrowser, kResultList), IPanelControlData::kDefaultIID);
+    IControlView *area = parts ? parts->FindWidget(kListArea, 9999) : nullptr;
+    ASSERT_NE(area, nullptr) << "the result list's drawing area";
+    IControlView *page = hostsim::ui::LayoutViewOf(hostsim::HostDocuments::Get().GetWindow(db, 0));
+    ASSERT_NE(page, nullptr);
+    InterfacePtr<IControlView> window(hostsim::ui::HostDrawing::Get().WindowFor(page), IControlView::kDefaultIID);
+    ASSERT_TRUE(window);
+    const PMRect frame = window->GetFrame(), box = page->GetBBox();
+    const hostsim::ui::DragOutcome refused = host->DragAndDrop(
+        area, from, {SysPoint{int32_t(frame.Left() + box.Right() - 60), int32_t(frame.Top() + box.Bottom() / 2)}});
+    EXPECT_FALSE(refused.started);
+    EXPECT_FALSE(refused.dropped);
 
     // A group element is not copied.
     ASSERT_TRUE(host->ClickInPanel(kBrowser, AddRow(0)));
@@ -480,6 +495,15 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
     ASSERT_TRUE(window);
     const PMRect frame = window->GetFrame(), box = page->GetBBox();
     const SysPoint onto{int32_t(frame.Left() + box.Right() - 60), int32_t(frame.Top() + (box.Top() + box.Bottom()) / 2)};
+    // The dinner set itself, of the price list's project type, may be dragged (here the drag is
+    // cancelled over the page).
+    SysPoint row{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kResultList, u"Dinner set", row));
+    InterfacePtr<IPanelControlData> listParts(host->PanelWidget(kBrowser, kResultList), IPanelControlData::kDefaultIID);
+    IControlView *listArea = listParts ? listParts->FindWidget(kListArea, 9999) : nullptr;
+    ASSERT_NE(listArea, nullptr);
+    EXPECT_TRUE(host->DragAndDrop(listArea, row, {onto}, false).started);
+
     std::vector<std::string> asked;
     host->ScriptDo([&asked](IWindow *dialog) {
         asked.push_back(plugintest::DialogTexts(dialog));
