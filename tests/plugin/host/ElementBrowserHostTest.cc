@@ -157,6 +157,22 @@ protected:
                 return name + (state[0] == ' ' ? " (disabled)" : "");
         return std::string();
     }
+    // The drawing area of one of the palette's lists, where a drag starts.
+    IControlView *ListArea(WidgetID list) {
+        InterfacePtr<IPanelControlData> parts(host->PanelWidget(kBrowser, list), IPanelControlData::kDefaultIID);
+        return parts ? parts->FindWidget(kListArea, 9999) : nullptr;
+    }
+    // A point on the front document's first layout window, inside its page near the right edge.
+    bool OnThePage(SysPoint &onto) {
+        IControlView *page = hostsim::ui::LayoutViewOf(hostsim::HostDocuments::Get().GetWindow(db, 0));
+        InterfacePtr<IControlView> window(page ? hostsim::ui::HostDrawing::Get().WindowFor(page) : nullptr,
+                                          IControlView::kDefaultIID);
+        if (!window)
+            return false;
+        const PMRect frame = window->GetFrame(), box = page->GetBBox();
+        onto = SysPoint{int32_t(frame.Left() + box.Right() - 60), int32_t(frame.Top() + (box.Top() + box.Bottom()) / 2)};
+        return true;
+    }
     // The administrator logged in again through the menu's login dialog.
     void LoginThroughTheMenu() {
         host->ScriptDo([this](IWindow *window) {
@@ -339,18 +355,12 @@ TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheS
     EXPECT_TRUE(Enabled(kProjectElements));
     EXPECT_TRUE(Enabled(kEditElement));
     // A flyers' element is not dragged onto the tableware price list.
-    SysPoint from{};
+    SysPoint from{}, onto{};
     ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kResultList, u"Tulips", from));
-    InterfacePtr<IPanelControlData> parts(host->PanelWidget(kBrowser, kResultList), IPanelControlData::kDefaultIID);
-    IControlView *area = parts ? parts->FindWidget(kListArea, 9999) : nullptr;
+    IControlView *area = ListArea(kResultList);
     ASSERT_NE(area, nullptr) << "the result list's drawing area";
-    IControlView *page = hostsim::ui::LayoutViewOf(hostsim::HostDocuments::Get().GetWindow(db, 0));
-    ASSERT_NE(page, nullptr);
-    InterfacePtr<IControlView> window(hostsim::ui::HostDrawing::Get().WindowFor(page), IControlView::kDefaultIID);
-    ASSERT_TRUE(window);
-    const PMRect frame = window->GetFrame(), box = page->GetBBox();
-    const hostsim::ui::DragOutcome refused = host->DragAndDrop(
-        area, from, {SysPoint{int32_t(frame.Left() + box.Right() - 60), int32_t(frame.Top() + box.Bottom() / 2)}});
+    ASSERT_TRUE(OnThePage(onto));
+    const hostsim::ui::DragOutcome refused = host->DragAndDrop(area, from, {onto});
     EXPECT_FALSE(refused.started);
     EXPECT_FALSE(refused.dropped);
 
@@ -484,25 +494,17 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
     int items = 0;
     plugintest::ForEachPageItem(db, [&](UID) { ++items; });
 
-    SysPoint from{};
+    SysPoint from{}, onto{};
     ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kComponentList, u"Dinner se...", from));
-    InterfacePtr<IPanelControlData> parts(host->PanelWidget(kBrowser, kComponentList), IPanelControlData::kDefaultIID);
-    IControlView *area = parts ? parts->FindWidget(kListArea, 9999) : nullptr;
+    IControlView *area = ListArea(kComponentList);
     ASSERT_NE(area, nullptr) << "the component list's drawing area";
-    IControlView *page = hostsim::ui::LayoutViewOf(hostsim::HostDocuments::Get().GetWindow(db, 0));
-    ASSERT_NE(page, nullptr);
-    InterfacePtr<IControlView> window(hostsim::ui::HostDrawing::Get().WindowFor(page), IControlView::kDefaultIID);
-    ASSERT_TRUE(window);
-    const PMRect frame = window->GetFrame(), box = page->GetBBox();
-    const SysPoint onto{int32_t(frame.Left() + box.Right() - 60), int32_t(frame.Top() + (box.Top() + box.Bottom()) / 2)};
+    ASSERT_TRUE(OnThePage(onto));
     // The dinner set itself, of the price list's project type, may be dragged (here the drag is
     // cancelled over the page).
     SysPoint row{};
     ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kResultList, u"Dinner set", row));
-    InterfacePtr<IPanelControlData> listParts(host->PanelWidget(kBrowser, kResultList), IPanelControlData::kDefaultIID);
-    IControlView *listArea = listParts ? listParts->FindWidget(kListArea, 9999) : nullptr;
-    ASSERT_NE(listArea, nullptr);
-    EXPECT_TRUE(host->DragAndDrop(listArea, row, {onto}, false).started);
+    ASSERT_NE(ListArea(kResultList), nullptr);
+    EXPECT_TRUE(host->DragAndDrop(ListArea(kResultList), row, {onto}, false).started);
 
     std::vector<std::string> asked;
     host->ScriptDo([&asked](IWindow *dialog) {
