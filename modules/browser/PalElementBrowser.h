@@ -189,6 +189,11 @@ public:
     // The components placed into the front database document by the components' interface
     // module (0x70019 without it; nothing without a document or components).
     [[nodiscard]] int32_t PlaceSelectedComponents(const ZTObjArr &components);
+    // Exactly one selected component opened in a temporary document (nothing without the
+    // module); the selected components copied as new components of the context's single current
+    // element, sharing one answer to the variants' questions (the last copy's code).
+    [[nodiscard]] int32_t EditComponentInTempDoc();
+    [[nodiscard]] int32_t CreateNewComponents();
     // A copy of the first loaded component row of the key; an empty row when none has it.
     void GetComponentRow(komData &row, int32_t component) const;
 

@@ -92,6 +92,10 @@ int32_t PalElementBrowser::RouteEvent(int32_t widgetId, int32_t event) {
     }
     case kEditElement:
         return EditSelectedElement();
+    case kEditComponent:
+        return EditComponentInTempDoc();
+    case kNewComponent:
+        return CreateNewComponents();
     case kPlaceComponents: {
         ZTObjArr components;
         if (const int32_t rc = GetSelectedComponentKeys(components))

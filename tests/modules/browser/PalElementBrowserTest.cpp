@@ -8,6 +8,7 @@
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
+#include "app/contracts/IModTempDocUI.h"
 #include "app/contracts/LanguageContext.h"
 #include "app/core/AppTxtHand.h"
 #include "base/core/misc/ZTRealRect.h"
@@ -25,6 +26,7 @@
 #include "ix/objects/IxSessionSettings.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxModule.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
 #include "managers/impl/ElementSearchServices.h"
@@ -1241,6 +1243,67 @@ TEST_F(PalElementBrowserFindTest, MoreThanAThousandFoundListsAThousandAndTellsTh
     EXPECT_EQ(Listed().size(), 1000u);
     EXPECT_EQ(uitesthooks::Alerts(),
               std::vector<std::string>{"The maximum number of elements (1000) has been exceeded by search."});
+}
+
+// The temporary documents' module as the palette asks it: the components it was asked to open.
+class OpeningTempDocs : public IxModule, public IModTempDocUI {
+public:
+    OpeningTempDocs() : IxModule(IModTempDocUI::kModuleId) {}
+    int32_t OpenElement(const proKeyObj &, const komKeyObj *, int32_t) override { return 0; }
+    int32_t OpenComponent(const proKeyObj &element, const komKeyObj &component) override {
+        opened.push_back({element.prokeyi, element.prokavkeyi, component.komkeyi, component.komkavkeyi});
+        return answer;
+    }
+    std::vector<std::vector<int32_t>> opened;
+    int32_t answer = 0;
+};
+
+// "Edit component in temporary document" opens exactly one selected component of the current
+// element and hands its code back; two selected or none open nothing, nor does a palette
+// without the module.
+TEST_F(PalElementBrowserFindTest, OneSelectedComponentOpensInATemporaryDocument) {
+    element_criteria::ElementCriteria &criteria = palette->GetCriteria();
+    criteria.SetRowsInUse(2);
+    ECriteriaData &name = criteria.Row(1);
+    name.Reset(element_criteria::kElementName);
+    name.operatorChoice = element_criteria::kContains;
+    name.text = ZTWString(u"Roses");
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kFind)) << log.All();
+    ASSERT_EQ(palette->ToggleComponentList(), 0);
+    InterfacePtr<IInListBoxDataProvider> provider(hostsim::ui::FindInTree(panel, P::kResultList),
+                                                  IInListBoxDataProvider::kDefaultIID);
+    ASSERT_TRUE(provider);
+    EleListBoxData *list = palette->GetResultListData();
+    int32_t roses = -1;
+    for (int32_t r = 0; r < list->GetRowCount(); ++r)
+        if (list->GetCellText(EleListBoxData::kName, list->GetRowKey(r)) == ZTWString(u"Roses"))
+            roses = r;
+    ASSERT_GE(roses, 0);
+    provider->SelectRow(roses, 0, 1, 1);
+    ASSERT_EQ(palette->GetCurrentElement().prokavkeyi, 100);
+
+    const auto select = [&](std::initializer_list<int32_t> components) {
+        ZTKeyArr keys;
+        for (int32_t key : components)
+            EXPECT_EQ(keys.Add(key), 0);
+        palette->GetComponentListData()->SelectKeys(keys);
+        palette->OnControlEvent(P::kComponentList, 0);
+    };
+    select({3001});
+    EXPECT_EQ(palette->EditComponentInTempDoc(), 0) << "no module";
+    OpeningTempDocs tempDocs;
+    modules.Add(&tempDocs);
+    EXPECT_EQ(palette->EditComponentInTempDoc(), 0);
+    tempDocs.answer = 0x70019;
+    select({3002});
+    EXPECT_EQ(palette->EditComponentInTempDoc(), 0x70019);
+    tempDocs.answer = 0;
+    select({3001, 3003});
+    EXPECT_EQ(palette->EditComponentInTempDoc(), 0);
+    select({});
+    EXPECT_EQ(palette->EditComponentInTempDoc(), 0);
+    modules.Remove(&tempDocs);
+    EXPECT_EQ(tempDocs.opened, (std::vector<std::vector<int32_t>>{{2001, 100, 3001, 100}, {2001, 100, 3002, 0}}));
 }
 
 // The administrator's INI file in a temporary folder, as the plug-in's start opens it.

@@ -41,10 +41,10 @@ constexpr WidgetID kBrowser = 0xAD4E5, kResultList = 0xAD515, kEditElement = 0xA
                    kNext = 0xAD5AF, kSave = 0xAD5B0, kReset = 0xAD5B2, kSearchName = 0xAD5B3,
                    kSavedSearches = 0xAD5B4, kCriteriaSwitch = 0xAD553, kListSwitch = 0xAD5B8,
                    kComponentList = 0xAD5BA, kThumbSwitch = 0xAD5B9, kThumbnails = 0xAD5BB,
-                   kPlaceComponents = 0xAD5BF;
+                   kPlaceComponents = 0xAD5BF, kNewComponent = 0xAD5BD;
 constexpr WidgetID kProjectElements = 0xAD5C1, kGroupTree = 0xAD51D;
 // The element list palette, its element tree, and a list's drawing area.
-constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kListArea = 0xAD003;
+constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kElementComponents = 0xAD557, kListArea = 0xAD003;
 // The demo's tableware price list: document, layout variant, variant file, project variant.
 constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300, kBase = 16500011;
 // The text of the plug-in's message box.
@@ -534,6 +534,28 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
     EXPECT_GT(placed, after);
     EXPECT_EQ(query("SELECT count(*) FROM kom"), rows);
     plugintest::FailOnAlerts(*host, "the place button");
+
+    // "Create new component" copies it once more for the cutlery set, without placing it: the
+    // element list palette, which shows the cutlery set, lists a second copy.
+    const auto copiesListed = [&] {
+        host->ShowPanel(kElementList);
+        host->RunIdle(kIdleStep);
+        std::vector<std::string> texts;
+        for (const std::u16string &text : host->DrawnTextsInPanel(kElementList, kElementComponents))
+            texts.push_back(psys::Utf16ToUtf8(text));
+        return Count(texts, "Dinner se...");
+    };
+    EXPECT_EQ(copiesListed(), 1);
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kNewComponent));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kNewComponent));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(copiesListed(), 2);
+    int unchanged = 0;
+    plugintest::ForEachPageItem(db, [&](UID) { ++unchanged; });
+    EXPECT_EQ(unchanged, placed);
+    plugintest::FailOnAlerts(*host, "the new component");
 }
 
 } // namespace element_browser_host_test
