@@ -38,6 +38,7 @@
 #include "modules/browser/ModElementDocDragReceiver.h"
 #include "modules/browser/ModElementMsgEventReceiver.h"
 #include "modules/browser/PalElementBrowser.h"
+#include "modules/browser/PalWebPreviewList.h"
 #include "modules/browser/SimilarElements.h"
 #include "ix/window/IxWindow.h"
 #include "ix/window/IxWindowManager.h"
@@ -303,5 +304,6 @@ int32_t ModElement::GetDragBounds(ZTRealRect &bounds) const {
 ModVeskLayoutBase *MakeModElement() {
     ElementPaletteMakers makers;
     makers.makeBrowser = &MakeElementBrowser;
+    makers.makeWebPreview = &MakeWebPreviewList;
     return new (std::nothrow) ModElement(makers);
 }
