@@ -50,7 +50,7 @@ namespace mod_element_palettes {
 
 // A palette window belongs to the window manager, which may have deleted it: it is used only
 // while still listed there (by address). A view that is no window is the module's own.
-ElementBrowserView *Live(ElementBrowserView *view) {
+template <class View> View *Live(View *view) {
     auto *window = dynamic_cast<IxWindow *>(view);
     if (!window)
         return view;
@@ -126,6 +126,8 @@ void ModElement::RefreshPalettes() {
     }
     if (ElementBrowserView *browser = mod_element_palettes::Live(m_browser))
         browser->UpdateButtonStates();
+    if (WebPreviewListView *preview = mod_element_palettes::Live(m_webPreview))
+        preview->UpdateControls();
     if (m_thumbnails) {
         if (thumbSize != 0)
             m_thumbnails->SetThumbnailSize(thumbSize);
