@@ -103,6 +103,94 @@ std::u16string Text(const ZTBinary &blob) {
 
 namespace eccs = element_copy_choices_scan;
 
+namespace element_copy_choices {
+
+constexpr int32_t Caption(int32_t text) {
+    return (278 << 16) | text;
+}
+
+const CopyField kCopyFields[20] = {
+    {5, "prorafkeyi", Caption(24)},  {6, "proartkeyi", Caption(25)}, {7, "proprsnums", Caption(26)},
+    {13, "proinfc", Caption(27)},    {15, "prosnei", Caption(28)},   {16, "prosnli", Caption(29)},
+    {18, "propnrs", Caption(30)},    {19, "proptys", Caption(31)},   {20, "pronums", Caption(32)},
+    {27, "provf1c", Caption(33)},    {28, "provf2c", Caption(34)},   {29, "provf3c", Caption(35)},
+    {30, "provf4c", Caption(36)},    {31, "provf5c", Caption(37)},   {32, "provf6c", Caption(38)},
+    {33, "provf7c", Caption(39)},    {34, "provf8c", Caption(40)},   {35, "provf9c", Caption(41)},
+    {36, "provf10c", Caption(42)},   {37, "prorfns", Caption(43)},
+};
+
+} // namespace element_copy_choices
+
+namespace element_copy_choices_scan {
+
+std::vector<std::u16string> Split(const std::u16string &text, char16_t separator) {
+    std::vector<std::u16string> parts;
+    size_t from = 0;
+    while (from <= text.size()) {
+        size_t at = text.find(separator, from);
+        if (at == npos)
+            at = text.size();
+        parts.push_back(text.substr(from, at - from));
+        from = at + 1;
+    }
+    return parts;
+}
+
+std::u16string Cased(const std::u16string &text, bool upper) {
+    std::u16string out = text;
+    for (char16_t &c : out)
+        if (upper && c >= u'a' && c <= u'z')
+            c = static_cast<char16_t>(c - u'a' + u'A');
+        else if (!upper && c >= u'A' && c <= u'Z')
+            c = static_cast<char16_t>(c - u'A' + u'a');
+    return out;
+}
+
+} // namespace element_copy_choices_scan
+
+std::vector<int32_t> OfferedCopyModes(const std::u16string &enforced) {
+    using namespace element_copy_choices;
+    bool duplicate = false, preferred = false, straight = false;
+    for (const std::u16string &part : eccs::Split(enforced, u'|')) {
+        const std::u16string word = eccs::Cased(eccs::Trimmed(part), true);
+        duplicate = duplicate || word == u"DUPLICATE";
+        preferred = preferred || word == u"STRAIGHT_PREFERRED";
+        straight = straight || word == u"STRAIGHT";
+    }
+    if (!duplicate && !preferred && !straight)
+        duplicate = preferred = straight = true;
+    std::vector<int32_t> modes;
+    if (duplicate)
+        modes.push_back(kDuplicate);
+    if (preferred)
+        modes.push_back(kStraightPreferred);
+    if (straight)
+        modes.push_back(kStraight);
+    return modes;
+}
+
+int32_t FieldIdFromName(const std::u16string &column) {
+    for (const element_copy_choices::CopyField &field : element_copy_choices::kCopyFields) {
+        std::u16string name;
+        for (const char *c = field.column; *c; ++c)
+            name.push_back(static_cast<char16_t>(*c));
+        if (name == column)
+            return field.id;
+    }
+    return -1;
+}
+
+void AddDefaultDeleteFields(const std::u16string &columns, ZTKeyArr &fields) {
+    if (columns.empty())
+        return;
+    const char16_t separator = columns.find(u',') != eccs::npos ? u',' : u';';
+    for (const std::u16string &part : eccs::Split(columns, separator)) {
+        const int32_t id = FieldIdFromName(eccs::Cased(eccs::Trimmed(part), false));
+        if (id >= 0 && fields.Find(id) < 0)
+            ZTDiscard(fields.Add(id), "a field that cannot be kept is not cleared");
+    }
+}
+
 void ApplyPropertyConfig(const std::u16string &text, ElementCopyChoices &choices) {
     choices.deleteFields.FreeBlock();
     const size_t open = eccs::Find(text, u"<propertyConfig>", 0, text.size());

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class DataModelFactory;
 class LBArray2;
@@ -20,6 +21,15 @@ constexpr int32_t kStraight = 1, kDuplicate = 2, kStraightPreferred = 3;
 // The stored configurations of the dialog (table xcg).
 constexpr const char16_t *kConfigType = u"dialogConfig";
 constexpr const char16_t *kConfigObject = u"CopyElementDialog";
+
+// The clearable element fields: the id (the column's position in the element row), the column
+// and the caption's text id, in the order the field list shows them.
+struct CopyField {
+    int32_t id;
+    const char *column;
+    int32_t caption;
+};
+extern const CopyField kCopyFields[20];
 
 } // namespace element_copy_choices
 
@@ -54,6 +64,16 @@ void ApplyCopyConfiguration(DataModelFactory &factory, int32_t key, const ZTKeyA
 [[nodiscard]] int32_t ComputeDestinationVariants(DataModelFactory &factory, const katKeyObj &target,
                                                  const ZTKeyArr &sourceVariants, const ZTKeyArr &documentVariants,
                                                  ElementCopyChoices &choices);
+// The copy modes offered, in the order Duplicate, Straight preferred, Straight: those the words of
+// the central setting name (separated by "|", in any case, blanks around them), all three when it
+// names none.
+std::vector<int32_t> OfferedCopyModes(const std::u16string &enforced);
+// The field id of an element column name (lower case), -1 for a column that cannot be cleared.
+int32_t FieldIdFromName(const std::u16string &column);
+// The fields the central setting always clears: its column names split at commas, or at
+// semicolons when it holds no comma, each once; names that are no clearable column are left out.
+void AddDefaultDeleteFields(const std::u16string &columns, ZTKeyArr &fields);
+
 // The dialog's stored configurations the user may choose: his own and those of no user, those
 // of others marked " (all users)". A configuration of a user who no longer exists is nobody's
 // to choose.

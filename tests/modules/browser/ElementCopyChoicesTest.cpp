@@ -207,3 +207,45 @@ TEST_F(ElementCopyChoicesTest, TheDestinationsFollowTheCopyMode) {
 }
 
 } // namespace element_copy_choices_test
+
+namespace element_copy_choices_test {
+
+TEST(ElementCopySettingsTest, TheEnforcedWordsChooseTheOfferedModesInTheirFixedOrder) {
+    using namespace element_copy_choices;
+    const struct {
+        std::u16string setting;
+        std::vector<int32_t> modes;
+    } cases[] = {
+        {u" straight | duplicate ", {kDuplicate, kStraight}},
+        {u"STRAIGHT_PREFERRED", {kStraightPreferred}},
+        {u"copy|move", {kDuplicate, kStraightPreferred, kStraight}},
+        {u"", {kDuplicate, kStraightPreferred, kStraight}},
+        {u"Straight|straight", {kStraight}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(OfferedCopyModes(c.setting), c.modes) << std::string(c.setting.begin(), c.setting.end());
+}
+
+TEST(ElementCopySettingsTest, TheAlwaysClearedColumnsBecomeFieldIdsEachOnce) {
+    const struct {
+        std::u16string setting;
+        std::vector<int32_t> fields;
+    } cases[] = {
+        {u"proinfc; PROVF1C", {13, 27}},
+        {u"proinfc, probezc ,prorfns", {13, 37}},
+        // With a comma, semicolons are part of the names.
+        {u"proinfc;provf1c,prosnei", {15}},
+        {u"provf10c,provf10c, prorafkeyi", {36, 5}},
+        {u"", {}},
+    };
+    for (const auto &c : cases) {
+        ZTKeyArr fields;
+        AddDefaultDeleteFields(c.setting, fields);
+        EXPECT_EQ(Keys(fields), c.fields) << std::string(c.setting.begin(), c.setting.end());
+    }
+    EXPECT_EQ(FieldIdFromName(u"propnrs"), 18);
+    EXPECT_EQ(FieldIdFromName(u"PROPNRS"), -1);
+    EXPECT_EQ(FieldIdFromName(u"prokeyi"), -1);
+}
+
+} // namespace element_copy_choices_test
