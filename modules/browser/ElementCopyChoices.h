@@ -69,7 +69,7 @@ void ApplyCopyConfiguration(DataModelFactory &factory, int32_t key, const ZTKeyA
 // names none.
 std::vector<int32_t> OfferedCopyModes(const std::u16string &enforced);
 // The field id of an element column name (lower case), -1 for a column that cannot be cleared.
-int32_t FieldIdFromName(const std::u16string &column);
+[[nodiscard]] int32_t FieldIdFromName(const std::u16string &column);
 // The fields the central setting always clears: its column names split at commas, or at
 // semicolons when it holds no comma, each once; names that are no clearable column are left out.
 void AddDefaultDeleteFields(const std::u16string &columns, ZTKeyArr &fields);
