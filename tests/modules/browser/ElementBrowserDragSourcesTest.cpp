@@ -5,6 +5,7 @@
 
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "app/ui/PalPreview.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -343,6 +344,39 @@ TEST_F(ElementBrowserDragSourcesTest, TheComponentButtonsTakeTheSelectedRowsAndT
     EXPECT_EQ(palette->EditComponentInTempDoc(), 0);
     ASSERT_EQ(palette->GetSelectedComponentKeys(keys), 0);
     EXPECT_EQ(palette->PlaceSelectedComponents(keys), 0);
+}
+
+} // namespace element_browser_drag_sources_test
+
+namespace element_browser_drag_sources_test {
+
+TEST_F(ElementBrowserDragSourcesTest, PreviewedComponentsTakeAPaletteEachAndKeepItWhenPreviewedAgain) {
+    std::vector<std::unique_ptr<PalPreview>> previews;
+    for (int32_t number = 0; number < PalPreview::kCount; ++number) {
+        previews.push_back(std::make_unique<PalPreview>(ui.app, number));
+        ASSERT_NE(previews.back()->GetImpl(), nullptr);
+        previews.back()->GetImpl()->CreateControls();
+        previews.back()->GetImpl()->InitControls();
+    }
+    ASSERT_NO_FATAL_FAILURE(Find({{kElement, kVariant}}, {{kElement, kVariant}}));
+    ASSERT_NO_FATAL_FAILURE(SelectComponents({kCopyText, kStory}));
+    ASSERT_EQ(palette->PreviewSelectedComponents(), 0) << log.All();
+    const int32_t copyText = FindPreviewShowing(kCopyText, kVariant, PalPreview::kComponent);
+    const int32_t story = FindPreviewShowing(kStory, kVariant, PalPreview::kComponent);
+    EXPECT_GE(copyText, 0);
+    EXPECT_GE(story, 0);
+    EXPECT_NE(copyText, story);
+    // Shown again, each keeps its palette; the palette after them in turn takes a new one.
+    ASSERT_EQ(palette->PreviewSelectedComponents(), 0);
+    EXPECT_EQ(FindPreviewShowing(kCopyText, kVariant, PalPreview::kComponent), copyText);
+    EXPECT_EQ(FindPreviewShowing(kStory, kVariant, PalPreview::kComponent), story);
+    ASSERT_NO_FATAL_FAILURE(SelectComponents({kCopyBox}));
+    ASSERT_EQ(palette->PreviewSelectedComponents(), 0) << log.All();
+    EXPECT_EQ(FindPreviewShowing(kCopyBox, kVariant, PalPreview::kComponent), (story + 1) % PalPreview::kCount);
+    EXPECT_EQ(FindPreviewShowing(kCopyText, kVariant, PalPreview::kComponent), copyText);
+    for (int32_t number = 0; number < PalPreview::kCount; ++number)
+        ResetPreviewPalette(number);
+    previews.clear();
 }
 
 } // namespace element_browser_drag_sources_test
