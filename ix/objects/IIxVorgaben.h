@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class IxColorArr;
 class IxVorgaben;
 class LBArray2;
 class ZTRealRect;
@@ -41,4 +42,10 @@ public:
     [[nodiscard]] virtual int32_t MergeCellStyles(const IxVorgaben &other, const LBArray2 &names) = 0;
     // Slot 18: reserved.
     virtual ZTWString Reserved18() { return ZTWString(); }
+
+    // The model's colour list, outside the slot table; null for a model without colours.
+    IxColorArr *GetColorList() const { return m_colorList; }
+
+protected:
+    IxColorArr *m_colorList = nullptr;
 };

@@ -76,6 +76,11 @@ ZTWString IxStyle::GetSecondName() const {
     return m_impl ? m_impl->GetSecondName() : ZTWString();
 }
 
+// The second name of a style's definition is the style it is based on.
+ZTWString IxStyle::GetBasedOnName() const {
+    return m_impl ? m_impl->GetSecondName() : ZTWString();
+}
+
 double IxStyle::GetFontSize() const {
     return m_impl ? m_impl->GetFontSize() : 0.0;
 }

@@ -41,6 +41,10 @@ public:
     virtual double GetHScale() const;
     virtual double GetTracking() const;
 
+    // The name of the style it is based on, as its definition stores it; empty without
+    // implementation.
+    ZTWString GetBasedOnName() const;
+
     int32_t operator!=(const IxStyle &other) const;
     IIxStyle *GetImpl() const { return m_impl; }
 

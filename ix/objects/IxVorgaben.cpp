@@ -2,8 +2,11 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTStruct.h"
+#include "ix/objects/IxColorArr.h"
 #include "ix/objects/IxHostKind.h"
+#include "platform/sys/Memory.h"
 
 ZTHookSlot<IxImplFamily<IIxVorgaben>> IxVorgabenHostSlot("IxVorgabenHostSlot");
 ZTHookSlot<IxImplFamily<IIxVorgaben>> IxVorgabenXPressSlot("IxVorgabenXPressSlot");
@@ -123,4 +126,32 @@ int32_t IxVorgaben::MergeTableStyles(const IxVorgaben &other, const LBArray2 &na
 
 int32_t IxVorgaben::MergeCellStyles(const IxVorgaben &other, const LBArray2 &names) {
     return SameKind(m_impl, other) ? m_impl->MergeCellStyles(other, names) : 0;
+}
+
+int32_t IxVorgaben::GetColorCount() const {
+    const IxColorArr *colors = m_impl ? m_impl->GetColorList() : nullptr;
+    return colors ? colors->GetCount() : 0;
+}
+
+IxColor *IxVorgaben::GetColor(int32_t index) const {
+    const IxColorArr *colors = m_impl ? m_impl->GetColorList() : nullptr;
+    return colors && index >= 0 && index < colors->GetCount() ? colors->GetAt(index) : nullptr;
+}
+
+int32_t IxVorgaben::AddColor(IxColor *color) {
+    if (!color)
+        return 0;
+    IxColorArr *colors = m_impl ? m_impl->GetColorList() : nullptr;
+    const int32_t rc = colors ? colors->Add(color) : ZTErr::SYSTEM_ERR;
+    if (rc != 0)
+        psys::Delete(color);
+    return rc;
+}
+
+int32_t IxVorgaben::RemoveColor(int32_t index) {
+    IxColorArr *colors = m_impl ? m_impl->GetColorList() : nullptr;
+    if (!colors || index < 0 || index >= colors->GetCount())
+        return ZTErr::SYSTEM_ERR;
+    colors->DeleteAt(index);
+    return 0;
 }

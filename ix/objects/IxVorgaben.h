@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+class IxColor;
 class LBArray2;
 class ZTRealRect;
 class ZTStruct;
@@ -54,6 +55,16 @@ public:
     // Only between defaults of one kind; else 0.
     [[nodiscard]] int32_t MergeTableStyles(const IxVorgaben &other, const LBArray2 &names);
     [[nodiscard]] int32_t MergeCellStyles(const IxVorgaben &other, const LBArray2 &names);
+
+    // The colours of the implementation's colour list; a model without one (the XPress-style
+    // defaults) has none. GetColor is null outside the list and not a copy.
+    int32_t GetColorCount() const;
+    IxColor *GetColor(int32_t index) const;
+    // Appends a colour made with psys::New, which the defaults own from then on; without colour
+    // list it is deleted and refused with 0x70005.
+    [[nodiscard]] int32_t AddColor(IxColor *color);
+    // 0x70005 outside the list.
+    [[nodiscard]] int32_t RemoveColor(int32_t index);
 
 private:
     IIxVorgaben *m_impl = nullptr;

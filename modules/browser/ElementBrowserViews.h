@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class LanguageContext;
 class VeskLayoutAppImpl;
 
 class ElementBrowserView {
@@ -18,6 +19,7 @@ public:
     virtual void EnsureMinimumWidth() = 0;
     virtual void UpdateButtonStates() = 0;
     [[nodiscard]] virtual int32_t RefreshComponentDetails(int32_t rebuild) = 0;
+    virtual void OnLanguageChanged(const LanguageContext &language) = 0;
 };
 
 class AssignedThumbsView {

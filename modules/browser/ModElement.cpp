@@ -288,6 +288,11 @@ int32_t ModElement::FilterByCatalogTypeRights(const ktyKeyObj &catalogType, ZTOb
     return 0;
 }
 
+void ModElement::OnLanguageChanged(const LanguageContext &language) {
+    if (ElementBrowserView *browser = mod_element_palettes::Live(m_browser))
+        browser->OnLanguageChanged(language);
+}
+
 int32_t ModElement::ShowWebPreviewList(int32_t show) {
     if (m_webPreview) {
         if (show)

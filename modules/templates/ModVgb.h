@@ -17,6 +17,7 @@ class LimitTextDefinition;
 class DataModelFactory;
 class DocParam;
 class IxUIDRef;
+class ZTPtrArr;
 class ZTRealPoint;
 class ZTWString;
 class hirKeyObj;
@@ -124,6 +125,27 @@ public:
                                                      const LimitTextDefinition *limits = nullptr);
     // A component template's text limits, kept as its second blob: an empty definition when it has
     // none; stored serialised (an empty definition too).
+    // The template document of the key becomes the current one: the context's component-template
+    // context names it (edit mode 1, the variant type), its host document is named after the
+    // template and variant type, and its styles are stored (nothing deleted) and then brought in
+    // line with the stored ones of the variant type. Without the context module, or without an
+    // open document of the template: 0.
+    [[nodiscard]] int32_t ActivateTemplateDocument(const vgbKeyObj &docTemplate, const kvtKeyObj &variantType);
+    // The styles of the open template document kept in step with the template's stored ones:
+    // changed definitions (by checksum) written again, new ones inserted for the template's
+    // variant types where its styles of that kind are localized; with deleteMissing, stored
+    // styles the document no longer has (and a second row of one name) deleted. A document
+    // without template slug or whose template is not open: 0 and nothing written.
+    [[nodiscard]] int32_t StoreTemplateStyles(const IxUIDRef &document, int32_t deleteMissing);
+    // The template's image usages (bvw type 3) follow the images of the document's page items:
+    // an image placed anywhere gets one row, rows of images no item shows any more go. A
+    // document without template slug: 0 and nothing written.
+    [[nodiscard]] int32_t StoreTemplateImageUsages(const IxUIDRef &document);
+    // The stored styles of the template and variant type of a kind (-1 all, 0 paragraph, 1
+    // character) as host styles appended to the emptied array, which owns them (IxStyle made
+    // with psys::New). A key 0 or another kind reads nothing.
+    [[nodiscard]] int32_t LoadTemplateStyles(const vgbKeyObj &docTemplate, const kvtKeyObj &variantType, int32_t kind,
+                                             ZTPtrArr &styles);
     [[nodiscard]] static int32_t ReadTextLimits(CompTemplate &row, LimitTextDefinition &limits);
     [[nodiscard]] static int32_t StoreTextLimits(DataModelFactory *factory, CompTemplate &row,
                                                  const LimitTextDefinition &limits);

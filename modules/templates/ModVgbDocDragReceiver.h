@@ -1,16 +1,24 @@
-// The template documents module's receiver of payloads dropped on a page: it takes none yet, so
-// every drop goes to the other receivers. The constructor registers it with the session's
-// manager, which owns it.
+// The template documents module's receiver of component templates dragged from the palette onto
+// a template document: it takes drag data of type 27 (component-template keys) over a template
+// document, reports the area the templates will cover, and places them staggered around the
+// drop point. Any other payload or document goes to the other receivers. The constructor
+// registers it with the session's manager, which owns it.
 #pragma once
 
 #include "ix/core/IxDocDragReceiver.h"
 
 #include <cstdint>
 
+class DataModelFactory;
+class IxUIDRef;
 class VeskLayoutAppImpl;
+class ZTObjArr;
 
 class ModVgbDocDragReceiver : public IxDocDragReceiver {
 public:
+    // The drag data of dragged component templates.
+    static constexpr int32_t kTemplateKeys = 27;
+
     explicit ModVgbDocDragReceiver(VeskLayoutAppImpl *app) : m_app(app) {}
     ~ModVgbDocDragReceiver() override = default;
 
@@ -21,6 +29,17 @@ public:
 
     VeskLayoutAppImpl *GetApp() const { return m_app; }
 
+    // The template key of the front document when it is a template document whose template is
+    // open, else 0.
+    [[nodiscard]] int32_t FrontTemplateDocument(IxUIDRef &front) const;
+    // The covered area of the keys' stored layouts, each further one moved by the offset: 1 when
+    // at least one was measured. A layout that cannot be read ends the measuring with its code.
+    [[nodiscard]] int32_t Measure(const ZTObjArr &keys, double offset, double &width, double &height,
+                                  int32_t &rc) const;
+
 private:
+    DataModelFactory *Factory() const;
+    double StaggeredOffset() const;
+
     VeskLayoutAppImpl *m_app;
 };

@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray64.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTHookSlot.h"
+#include "base/core/string/ZTWString.h"
 #include "base/core/value/LBObjArr.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
@@ -59,6 +60,9 @@ struct ModVgbPalettes {
     void (*selectTemplates)(IxPallete &palette, const ZTObjArr &templates) = nullptr;
     // The editor run modally over the job; the dialog's own failure, else 0 (also on Cancel).
     int32_t (*runCompTemplateEditor)(ZTUnknown *factory, CompTemplateEditorJob &job) = nullptr;
+    // The overwrite question of the template copier run modally: answer 0 No (also when closed),
+    // 1 Yes, 2 Yes for all; the dialog's own failure, else 0.
+    int32_t (*askOverwrite)(const ZTWString &question, int16_t &answer) = nullptr;
 };
 
 extern ZTHookSlot<ModVgbPalettes> ModVgbPalettesSlot;

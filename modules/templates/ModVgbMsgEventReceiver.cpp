@@ -6,6 +6,7 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/KeyMessage.h"
 #include "app/core/ModContextPtr.h"
+#include "app/core/ModVgbPtr.h"
 #include "app/core/PaletteHandles.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "datamodel/kvtData.h"
@@ -21,6 +22,7 @@
 #include "managers/objects/Document.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/templates/ModVgb.h"
 #include "modules/templates/ModVgbHooks.h"
 
 namespace mod_vgb_msg_event_receiver {
@@ -115,6 +117,13 @@ void ModVgbMsgEventReceiver::ActivateTemplate(const vgbKeyObj &docTemplate, int3
     } else if (factory) {
         if (const Document *front = GetFrontDocDbContext(factory))
             variantType = front->GetKvtKey();
+    }
+    // A template document made current is named and its styles are kept in step as well.
+    ModVgbPtr handle;
+    if (auto *module = editMode && handle ? dynamic_cast<ModVgb *>(handle.Get()) : nullptr) {
+        if (const int32_t rc = module->ActivateTemplateDocument(docTemplate, variantType))
+            IxErrorAlert(rc);
+        return;
     }
     CompTemplateContext next;
     next.vgbKey = docTemplate;

@@ -281,6 +281,14 @@ int32_t ModVgbMsgEventReceiver::SaveTemplateOfDocument(const IxUIDRef &document)
         templ->SetPageWidth(IxPageUtils::GetPageWidth(page));
         templ->SetPageHeight(IxPageUtils::GetPageHeight(page));
     }
+    // The document's styles go into the template's editing rows, which the save below writes
+    // with the template: a failing save leaves no styles stored without it.
+    if (ModVgb *module = FindModVgb()) {
+        if (const int32_t rc = module->StoreTemplateImageUsages(document))
+            return rc;
+        if (const int32_t rc = module->StoreTemplateStyles(document, 1))
+            return rc;
+    }
     if (const int32_t rc = templates.SaveTemplate(key))
         return rc;
     // Only the saved template's own row: the slug names the version the file is saved as.

@@ -70,9 +70,18 @@ public:
     ZTWString GetClassName() override { return ZTWString(u"PalCompTemplate"); }
 
     // Drags: templates only or groups only, of the tree or the thumbnails; over a template
-    // document always, over a database document templates the user may place there. The palette
-    // takes no drops yet.
+    // document always, over a database document templates the user may place there.
     [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
+    // Drops onto the tree over a template document (PalCompTemplateDrops.cpp): templates and
+    // groups (types 27, 28 and 12) onto a group row, or onto the free area for the top level.
+    [[nodiscard]] int32_t CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) override;
+    [[nodiscard]] int32_t DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) override;
+    void Drop(const ZTRealPoint &point, IxStorageReader &data) override;
+    void DragLeave(IxStorageReader &data) override;
+    // The drop's moves onto the group (0: the top level of the template document). A group is not
+    // moved into itself or one of its children, nor beside a group of its name: the user is told
+    // and the other groups still move. The first manager error.
+    [[nodiscard]] int32_t DropOnto(int32_t group, IxStorageReader &data);
 
     // While shown: the new context's variant types, filter and tree, its expanded groups; the
     // context is kept in any case. Nothing while hidden. The first failing step's code.
@@ -150,6 +159,9 @@ private:
     void ThumbnailSelectionChanged();
     void FilterChanged();
     void VariantChanged();
+    // The group row under the point (its node out), 0 for the free area of the tree, -1 else.
+    [[nodiscard]] int32_t DropTargetAt(const ZTRealPoint &point, int32_t *node) const;
+    [[nodiscard]] int32_t MoveDroppedGroups(int32_t target, const ZTObjArr &groups);
     // The dragged templates and groups of the view; 0 for another widget.
     [[nodiscard]] int32_t DraggedItems(int32_t source, ZTObjArr &templates, ZTObjArr &groups);
     void LayoutControls(int32_t width, int32_t height);

@@ -257,9 +257,10 @@ int32_t PalCompTemplate::EditTemplate(const kypKeyObj &key) {
     const DocTemplate *docTemplate = DocTemplateMgr(factory).FindTemplate(m_context.vgbKey, m_context.editMode);
     DlgCompTemplate dialog(factory);
     dialog.SetMode(2);
-    if (manager.ListDocTemplateTemplateKeys(m_context.vgbKey, m_context.editMode, dialog.GetTemplateNames(), 0, 1) !=
-        0)
-        return VESKNGERR_KYP_NOTFOUND;
+    // The list's own code: the template was found, so "not found" would mislead.
+    if (const int32_t rc =
+            manager.ListDocTemplateTemplateKeys(m_context.vgbKey, m_context.editMode, dialog.GetTemplateNames(), 0, 1))
+        return rc;
     if (docTemplate)
         dialog.GetCatalogType() = ktyKeyObj(docTemplate->GetData().vgbktykeyi);
     dialog.GetRow() = found->GetData();

@@ -2,6 +2,7 @@
 
 #include "app/core/VeskLayoutAppImpl.h"
 #include "modules/templates/ModVgb.h"
+#include "modules/templateui/DlgCheckOverride.h"
 #include "modules/templateui/DlgCompTemplate.h"
 #include "modules/templateui/PalCompTemplate.h"
 
@@ -67,5 +68,6 @@ ModVgbPalettes CompTemplatePaletteRoutines() {
     routines.applyContext = ApplyContext;
     routines.selectTemplates = SelectTemplates;
     routines.runCompTemplateEditor = RunCompTemplateEditor;
+    routines.askOverwrite = AskCheckOverride;
     return routines;
 }

@@ -31,6 +31,13 @@ constexpr const char kViews[] =
     "  panel 0xAD515 class 0xAD0FA frame 15 15 305 355\n"
     "  button 0x603 frame 135 365 215 385 text \"Cancel\"\n"
     "  button 0x602 frame 225 365 305 385 text \"OK\"\n"
+    // The overwrite question of the template copier: Yes, No and Yes for all.
+    "view 20052\n"
+    "dialog 0xAD334 class 0xAD0F0 frame 0 0 420 140 text \"Attention!\"\n"
+    "  statictext 0xAD515 frame 15 15 405 85\n"
+    "  button 0xAD516 frame 145 105 225 125 text \"Yes all\"\n"
+    "  button 0x603 frame 235 105 315 125 text \"No\"\n"
+    "  button 0x602 frame 325 105 405 125 text \"Yes\"\n"
     // A table placeholder's field and value.
     "view 20067\n"
     "dialog 0xAD343 class 0xAD0F0 frame 0 0 360 130 text \"Selection for table placeholder\"\n"

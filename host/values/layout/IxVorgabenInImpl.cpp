@@ -145,7 +145,9 @@ int32_t MergeStyles(Arr &own, const Arr &others, const LBArray2 &names, const st
 
 using namespace ix_vorgaben_in_impl;
 
-IxVorgabenInImpl::IxVorgabenInImpl() : m_value(*this) {}
+IxVorgabenInImpl::IxVorgabenInImpl() : m_value(*this) {
+    m_colorList = &colors;
+}
 
 IxVorgabenInImpl::~IxVorgabenInImpl() = default;
 

@@ -87,6 +87,15 @@
 #include "base/core/container/LBArray64.h"
 #include "datamodel/plfData.h"
 #include "ix/core/IxModuleManager.h"
+#include "app/core/DataSetArrMessage.h"
+#include "app/core/KeyMessage.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
+#include "modules/templates/ModVgbDocDragReceiver.h"
+#include "app/contracts/CompTemplateContext.h"
+#include "modules/context/ModContext.h"
+#include "managers/objects/StyleSelector.h"
 #include "ix/core/IxSessionData.h"
 #include "managers/objects/PlhFormat.h"
 #include "managers/proxies/PlhFormatMgr.h"
@@ -746,6 +755,203 @@ TEST_F(ModVgbOpenHostTest, TheStoredStylesOfTheTemplateComeIntoItsDocumentByVari
     EXPECT_EQ(Styles::Of(doc, 0), characters);
 }
 
+// The document's styles stored with the template: paragraph styles kept per variant type (flag
+// bit 0), character styles for all. An unchanged definition writes nothing, a changed one is
+// written again, a new paragraph style gets a row per variant type; saving deletes what the
+// document no longer has and a second row of one name; the stored styles come back as host
+// styles.
+TEST_F(ModVgbOpenHostTest, TheDocumentsStylesAreStoredByChecksumAndSavingDeletesTheOnesItLost) {
+    Sql("UPDATE vgb SET vgbflgi = 1 WHERE vgbkeyi = 20");
+    Sql("INSERT INTO stl (stlkeyi, stlkvtkeyi, stlvgbkeyi, stlbezc, stlcsts) VALUES "
+        "(9810401, 5, 20, 'Body', 0), (9810402, 0, 20, 'Emph', 1), (9810403, 0, 20, 'Emph', 1), "
+        "(9810404, 0, 20, 'Gone', 1)");
+    StoreFile(files->Stored(20, 3));
+    IxUIDRef doc;
+    ASSERT_EQ(module.OpenTemplate(Job(20), doc), 0) << log.All();
+    DocTemplate *templ = DocTemplateMgr(factory).FindTemplate(vgbKeyObj(20), 1);
+    ASSERT_NE(templ, nullptr);
+    templ->SetVariantType(kvtKeyObj(5));
+    ClientStyleMgr stored(factory);
+    Styles definitions;
+    const struct {
+        int32_t key, variant;
+        const char16_t *name;
+        int16_t paragraph;
+        double size;
+    } rows[] = {{9810401, 5, u"Body", 1, 12},
+                {9810402, 0, u"Emph", 0, 7},
+                {9810403, 0, u"Emph", 0, 7},
+                {9810404, 0, u"Gone", 0, 5}};
+    for (const auto &row : rows) {
+        LStyle *style = stored.GetStyle(stlKeyObj(row.key, row.variant), 1);
+        ASSERT_NE(style, nullptr) << row.key;
+        ASSERT_EQ(style->SetStyle(*definitions.Add(row.name, row.paragraph, row.size)->GetData()), 0);
+    }
+    // The document: Body as stored, a new Head, Emph at 9 pt; no Gone.
+    Styles paragraphs, characters;
+    paragraphs.Add(u"Body", 1, 12);
+    paragraphs.Add(u"Head", 1, 20);
+    characters.Add(u"Emph", 0, 9);
+    ASSERT_EQ(IxStyleUtils::CreateTextStyle(doc, 1, paragraphs.set, nullptr), 0);
+    ASSERT_EQ(IxStyleUtils::CreateTextStyle(doc, 0, characters.set, nullptr), 0);
+    // name/variant type:size of the editing set's rows.
+    const auto rowsNow = [&] {
+        ZTObjArr keys;
+        EXPECT_EQ(stored.SelectStyleKeys(StyleSelector(20, 0, 0), keys, 1, 1), 0);
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < keys.GetCount(); ++i) {
+            const LStyle *style = stored.GetStyle(*static_cast<const stlKeyObj *>(keys.GetAt(i)), 1);
+            if (!style)
+                continue;
+            IxStyle definition;
+            EXPECT_EQ(style->GetStyle(*definition.GetData()), 0);
+            out.push_back(Narrow(style->GetData().stlbezc) + "/" + std::to_string(style->GetData().stlkvtkeyi) + ":" +
+                          std::to_string(int(definition.GetFontSize())));
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+
+    // The host's standard paragraph style is stored like any other: nothing is excluded. The
+    // template's catalogue type has the one variant type 5.
+    ASSERT_EQ(module.StoreTemplateStyles(doc, 0), 0) << log.All();
+    const std::vector<std::string> afterActivation{"Body/5:12", "Emph/0:7",  "Emph/0:9",
+                                                   "Gone/0:5",  "Head/5:20", "NormalParagraphStyle/5:0"};
+    EXPECT_EQ(rowsNow(), afterActivation) << "the first Emph takes the new size, Head is new, nothing is deleted";
+    const uint32_t body = stored.GetStyle(stlKeyObj(9810401, 5), 1)->GetStyleChecksum();
+    ASSERT_EQ(module.StoreTemplateStyles(doc, 0), 0) << log.All();
+    EXPECT_EQ(rowsNow(), afterActivation) << "stored again unchanged: no new rows";
+    EXPECT_EQ(stored.GetStyle(stlKeyObj(9810401, 5), 1)->GetStyleChecksum(), body);
+
+    ASSERT_EQ(module.StoreTemplateStyles(doc, 1), 0) << log.All();
+    EXPECT_EQ(rowsNow(), (std::vector<std::string>{"Body/5:12", "Emph/0:9", "Head/5:20", "NormalParagraphStyle/5:0"}))
+        << "Gone and the second Emph deleted";
+
+    ZTPtrArr loaded;
+    const auto names = [&](int32_t kind, int32_t variant) {
+        EXPECT_EQ(module.LoadTemplateStyles(vgbKeyObj(20), kvtKeyObj(variant), kind, loaded), 0);
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < loaded.GetCount(); ++i) {
+            const auto *style = static_cast<const IxStyle *>(loaded.GetAt(i));
+            out.push_back(Narrow(style->GetName()) + ":" + std::to_string(int(style->GetFontSize())));
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(names(0, 5), (std::vector<std::string>{"Body:12", "Head:20", "NormalParagraphStyle:0"}));
+    EXPECT_EQ(names(1, 5), (std::vector<std::string>{"Emph:9"}));
+    EXPECT_EQ(names(-1, 6), (std::vector<std::string>{"Emph:9"})) << "another variant type sees the shared ones";
+    EXPECT_TRUE(names(2, 5).empty()) << "no such kind";
+    EXPECT_EQ(module.LoadTemplateStyles(vgbKeyObj(0), kvtKeyObj(5), 0, loaded), 0);
+    EXPECT_EQ(loaded.GetCount(), 0);
+
+    // A document without template slug is left alone.
+    IDataBase *plain = host.driver.NewDocument("plain");
+    const IxUIDRef other = UIDRefToIxUIDRef(UIDRef(plain, plain->GetRootUID()));
+    EXPECT_EQ(module.StoreTemplateStyles(other, 1), 0);
+    EXPECT_EQ(rowsNow().size(), 4u);
+    host.driver.CloseDocument(plain);
+    for (int32_t i = 0; i < loaded.GetCount(); ++i)
+        psys::Delete(static_cast<IxStyle *>(loaded.GetAt(i)));
+}
+
+IxModuleManager *g_activationModules = nullptr;
+
+// A template document made current: the context names it for editing in the variant type, the
+// document is named after the template and variant type, its styles go into the template's rows
+// (the document's definition wins) and the document takes the stored ones. Without the context
+// module nothing happens.
+TEST_F(ModVgbOpenHostTest, ActivatingATemplateDocumentNamesItAndStoresItsStyles) {
+    Sql("INSERT INTO stl (stlkeyi, stlkvtkeyi, stlvgbkeyi, stlbezc, stlcsts) VALUES (9810501, 0, 20, 'Body', 0)");
+    StoreFile(files->Stored(20, 3));
+    IxUIDRef doc;
+    ASSERT_EQ(module.OpenTemplate(Job(20), doc), 0) << log.All();
+    ClientStyleMgr stored(factory);
+    Styles definitions;
+    ASSERT_EQ(stored.GetStyle(stlKeyObj(9810501, 0), 1)->SetStyle(*definitions.Add(u"Body", 1, 12)->GetData()), 0);
+    Styles present;
+    present.Add(u"Body", 1, 9);
+    present.Add(u"Extra", 1, 11);
+    ASSERT_EQ(IxStyleUtils::CreateTextStyle(doc, 1, present.set, nullptr), 0);
+    const auto storedSizes = [&] {
+        ModVgb &templates = module;
+        ZTPtrArr loaded;
+        EXPECT_EQ(templates.LoadTemplateStyles(vgbKeyObj(20), kvtKeyObj(5), 0, loaded), 0);
+        std::map<std::string, double> sizes;
+        for (int32_t i = 0; i < loaded.GetCount(); ++i) {
+            auto *style = static_cast<IxStyle *>(loaded.GetAt(i));
+            sizes[Narrow(style->GetName())] = style->GetFontSize();
+            psys::Delete(style);
+        }
+        return sizes;
+    };
+
+    EXPECT_EQ(module.ActivateTemplateDocument(vgbKeyObj(20), kvtKeyObj(5)), 0) << "no context module";
+    EXPECT_EQ(storedSizes().count("Extra"), 0u);
+
+    IxModuleManager modules;
+    IxSessionData withModules = IxSessionDataSlot.Get();
+    withModules.moduleManager = [] { return g_activationModules; };
+    testsupport::ScopedSlot<IxSessionData> sessionModules{IxSessionDataSlot, withModules};
+    g_activationModules = &modules;
+    auto *context = new ModContext; // registers itself; the manager deletes it
+    modules.Add(&module);
+    ASSERT_EQ(module.AddOpenDocument(doc), 0);
+    EXPECT_EQ(module.ActivateTemplateDocument(vgbKeyObj(20), kvtKeyObj(5)), 0) << log.All();
+    CompTemplateContext now;
+    context->GetCompTemplateContext(now);
+    EXPECT_EQ(now.vgbKey.vgbkeyi, 20);
+    EXPECT_EQ(now.kvtKey.kvtkeyi, 5);
+    EXPECT_EQ(now.editMode, 1);
+    ZTWString name;
+    EXPECT_EQ(IxDocUtils::GetDocName(doc, name), 0);
+    EXPECT_EQ(Narrow(name).rfind("Flyer A4", 0), 0u) << Narrow(name);
+    const auto sizes = storedSizes();
+    EXPECT_EQ(sizes.at("Body"), 9) << "the document's definition is stored";
+    EXPECT_EQ(sizes.at("Extra"), 11);
+    EXPECT_EQ(Styles::Of(doc, 1).at("Body"), 9);
+    module.RemoveOpenDocument(doc);
+    modules.Remove(&module);
+    g_activationModules = nullptr;
+}
+
+// The template's image usages follow the images of its document's page items: one row for an
+// image placed twice, a stored row of an image no item shows goes, and removing the last
+// placement of an image removes its row at the next store.
+TEST_F(ModVgbOpenHostTest, TheTemplatesImageUsagesFollowTheImagesOfItsPageItems) {
+    Sql("INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (10000010, 3, 0, 9810999), "
+        "(10000010, 1, 0, 9810998)");
+    IxUIDRef doc;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    const UID layer = host.driver.LayerOf(db);
+    std::vector<UID> frames;
+    for (const int32_t image : {9810777, 9810777, 9810778}) {
+        const UID frame =
+            host.driver.Frame(db, layer, PMRect(10, 10 + 60 * frames.size(), 60, 60 + 60 * frames.size()));
+        IxBldSlug slug(image, 1, 1);
+        ASSERT_EQ(IxSlugUtils::SetSlug(StorageHost::Handle(db, frame), slug), 0);
+        frames.push_back(frame);
+    }
+    const auto usages = [&] {
+        return Text("SELECT group_concat(t, ' ') FROM (SELECT bvwtyps || ':' || bvwbldkeyi AS t FROM bvw WHERE "
+                    "bvwobjkeyi = 10000010 ORDER BY bvwtyps, bvwbldkeyi)");
+    };
+    ASSERT_EQ(module.StoreTemplateImageUsages(doc), 0) << log.All();
+    EXPECT_EQ(usages(), "1:9810998 3:9810777 3:9810778") << "rows of other types stay";
+    ASSERT_TRUE(host.driver.Delete(db, {frames[2]}));
+    ASSERT_EQ(module.StoreTemplateImageUsages(doc), 0) << log.All();
+    EXPECT_EQ(usages(), "1:9810998 3:9810777");
+    ASSERT_TRUE(host.driver.Delete(db, {frames[0]}));
+    ASSERT_EQ(module.StoreTemplateImageUsages(doc), 0) << log.All();
+    EXPECT_EQ(usages(), "1:9810998 3:9810777") << "still placed once";
+
+    IDataBase *plain = host.driver.NewDocument("plain");
+    EXPECT_EQ(module.StoreTemplateImageUsages(UIDRefToIxUIDRef(UIDRef(plain, plain->GetRootUID()))), 0);
+    EXPECT_EQ(usages(), "1:9810998 3:9810777");
+    host.driver.CloseDocument(plain);
+}
+
 TEST_F(ModVgbOpenHostTest, ADuplicateTakesTheCopiedStylesOfItsVariantTypeIntoItsDocument) {
     // Flyer A4's paragraph style "Body" of 12 pt, stored for all variant types.
     Styles stored;
@@ -1090,6 +1296,8 @@ TEST_F(ModVgbOpenHostTest, ABriefingTemplateIsOneRectangularItem) {
     EXPECT_EQ(ModVgb::CheckBriefingTemplate(oval), 0x100025);
 }
 
+IxModuleManager *g_saveModules = nullptr;
+
 // The receiver over an opened template document: the save writes the template row as its next
 // version and names it in the slug; a close while nobody is logged in stores nothing, keeps the
 // hold and logs the template; the close of the session's user stores the saved file as that
@@ -1107,7 +1315,19 @@ TEST_F(ModVgbOpenHostTest, TheSaveWritesTheNextVersionAndTheCloseStoresItsFileAn
         made = dynamic_cast<ModVgbMsgEventReceiver *>(messages->GetAt(i));
     ASSERT_NE(made, nullptr);
     ModVgbMsgEventReceiver &receiver = *made;
+    // With the module registered the save stores the document's styles with the template.
+    IxModuleManager modules;
+    IxSessionData withModules = IxSessionDataSlot.Get();
+    withModules.moduleManager = [] { return g_saveModules; };
+    testsupport::ScopedSlot<IxSessionData> sessionModules{IxSessionDataSlot, withModules};
+    g_saveModules = &modules;
+    modules.Add(&module);
+    EXPECT_EQ(Text("SELECT count(*) FROM stl WHERE stlvgbkeyi = 10000010"), "0");
     receiver.OnTemplateDocumentSave(doc);
+    modules.Remove(&module);
+    g_saveModules = nullptr;
+    EXPECT_EQ(Text("SELECT group_concat(stlbezc) FROM stl WHERE stlvgbkeyi = 10000010"), "NormalParagraphStyle")
+        << "the host's standard style, written by the save";
     EXPECT_EQ(Text("SELECT vgbvnrs FROM vgb WHERE vgbkeyi = 10000010"), std::to_string(next)) << log.All();
     EXPECT_EQ(SlugOf(doc).version, next) << "the slug names the saved version";
     EXPECT_NE(Text("SELECT IFNULL(vgbpwii, 0) FROM vgb WHERE vgbkeyi = 10000010"), "0") << "with the page width";
@@ -1248,6 +1468,154 @@ TEST_F(ModVgbOpenHostTest, TheFieldsModulesPlaceholdersReachTheEditorAndATemplat
     ASSERT_EQ(g_editorJobs.size(), 1u);
     EXPECT_EQ(g_editorJobs[0].placeholders.size(), 2u);
     g_fieldModules = nullptr;
+}
+
+IxModuleManager *g_dropModules = nullptr;
+
+// Component templates dragged from the palette onto the open template document: the covered
+// area of three 100 x 50 pt layouts staggered by the default 25 pt, each placed centred on the
+// drop point and moved by the offset; another payload, a template without its row and a
+// database document take nothing.
+TEST_F(ModVgbOpenHostTest, DroppedTemplatesLandStaggeredAroundTheDropPointAndOtherDragsAreLeftAlone) {
+    IxUIDRef doc;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
+    IxModuleManager modules;
+    IxSessionData withModules = IxSessionDataSlot.Get();
+    withModules.moduleManager = [] { return g_dropModules; };
+    testsupport::ScopedSlot<IxSessionData> sessionModules{IxSessionDataSlot, withModules};
+    g_dropModules = &modules;
+    modules.Add(&module);
+    struct Unregister {
+        IxModuleManager &modules;
+        ModVgb &module;
+        ~Unregister() {
+            modules.Remove(&module);
+            g_dropModules = nullptr;
+        }
+    } unregister{modules, module};
+
+    // Both templates' layout: one 100 x 50 pt frame drawn on a scratch page.
+    IDataBase *scratch = host.driver.NewDocument("drawn");
+    const UID page = host.driver.Pages(scratch, host.driver.Spreads(scratch)[0])[0];
+    ZTRealPoint origin;
+    ASSERT_EQ(InLayoutUtils::GetPageOrigin(StorageHost::Handle(scratch, page), origin), 0);
+    IxUIDRefList drawn;
+    ASSERT_EQ(drawn.Add(StorageHost::Handle(
+                  scratch, host.driver.TextFrame(scratch, host.driver.LayerOf(scratch),
+                                                 PMRect(origin.x + 10, origin.y + 10, origin.x + 110, origin.y + 60)))),
+              0);
+    IxLayObj layout;
+    ASSERT_EQ(IxLayObjUtils::GetLayObj(drawn, layout, 1, 0, nullptr, nullptr), 0);
+    ZTBinary bytes;
+    ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*layout.GetData(), bytes), 0);
+    // The price box is kept per variant type in the open template.
+    const kypKeyObj priceBox(10000030, 10000002), headline(10000031, 0);
+    for (const kypKeyObj &key : {priceBox, headline}) {
+        CompTemplate *stored = ClientCompTemplateMgr(factory).GetCompTemplate(key, 1, 0);
+        ASSERT_NE(stored, nullptr);
+        ASSERT_EQ(stored->WriteContentAndThumbnail(bytes, ZTBitMapRef()), 0);
+    }
+    // The template document in front again.
+    host.driver.CloseDocument(scratch);
+    const auto payload = [](const std::vector<kypKeyObj> &keys) {
+        ZTObjArr list;
+        for (const kypKeyObj &key : keys)
+            EXPECT_EQ(list.Add(key), 0);
+        DataSetArrMessage message(ModVgbDocDragReceiver::kTemplateKeys, list);
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        EXPECT_EQ(writer.Write(message), 0);
+        return buffer;
+    };
+    ModVgbDocDragReceiver receiver(app.get());
+    const auto placedOrigins = [&] {
+        std::map<int32_t, std::pair<double, double>> at;
+        for (int32_t key : {10000030, 10000031}) {
+            IxUIDRefList placed;
+            if (!CompTemplateScanner::FindPlacedTemplate(doc, key, placed))
+                continue;
+            for (int32_t i = 0; i < placed.GetCount(); ++i) {
+                InstSlug slug;
+                EXPECT_EQ(IxSlugUtils::GetSlug(*placed.GetAt(i), slug), 1);
+                IxUIDRefList one;
+                EXPECT_EQ(one.Add(*placed.GetAt(i)), 0);
+                IxLayObj item;
+                EXPECT_EQ(IxLayObjUtils::GetLayObj(one, item, 1, 0, nullptr, nullptr), 0);
+                ZTRealPoint corner;
+                item.GetOrigin(corner, nullptr);
+                at[slug.key] = {corner.x, corner.y};
+            }
+        }
+        return at;
+    };
+
+    const ZTBuffer three = payload({priceBox, headline, priceBox});
+    {
+        IxStorageReader reader(&three);
+        int32_t cursor = 0;
+        EXPECT_EQ(receiver.CanAccept(ZTRealPoint(), reader), 1);
+        EXPECT_EQ(receiver.CanDropAt(ZTRealPoint(), reader, cursor), 1);
+        EXPECT_EQ(cursor, IxLayObjUtils::GetBoxClassId(2)) << "the feedback of a box";
+        ZTRealPoint size;
+        EXPECT_EQ(receiver.GetDropSize(reader, size), 1);
+        EXPECT_DOUBLE_EQ(size.x, 150);
+        EXPECT_DOUBLE_EQ(size.y, 100);
+    }
+    ASSERT_EQ(module.SetNextInstance(vgbKeyObj(10000010), 1), 0);
+    {
+        IxStorageReader reader(&three);
+        EXPECT_EQ(receiver.OnDrop(ZTRealPoint(300, 400), reader), 0) << log.All();
+    }
+    using Corners = std::map<int32_t, std::pair<double, double>>;
+    EXPECT_EQ(placedOrigins(), (Corners{{1, {225, 350}}, {2, {250, 375}}, {3, {275, 400}}}));
+    EXPECT_TRUE(g_asked.empty());
+
+    // A template without its row is skipped; another payload is not this receiver's.
+    const ZTBuffer missing = payload({kypKeyObj(10099999, 0)});
+    KeyMessage group(28, 10000020, 0);
+    ZTBuffer other;
+    {
+        IxStorageWriter writer(&other);
+        ASSERT_EQ(writer.Write(group), 0);
+    }
+    for (const ZTBuffer *buffer : {static_cast<const ZTBuffer *>(&missing), static_cast<const ZTBuffer *>(&other)}) {
+        IxStorageReader reader(buffer);
+        ZTRealPoint size(1, 1);
+        EXPECT_EQ(receiver.GetDropSize(reader, size), 0);
+        EXPECT_EQ(receiver.OnDrop(ZTRealPoint(300, 400), reader), 0);
+    }
+    {
+        IxStorageReader reader(&other);
+        int32_t cursor = 0;
+        EXPECT_EQ(receiver.CanAccept(ZTRealPoint(), reader), 0);
+        EXPECT_EQ(receiver.CanDropAt(ZTRealPoint(), reader, cursor), 0);
+    }
+    EXPECT_EQ(placedOrigins().size(), 3u) << "nothing more placed";
+    EXPECT_TRUE(g_asked.empty()) << "no error shown";
+
+    // While a page item is selected the drag is refused.
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    const UID selected = host.driver.Frame(db, host.driver.LayerOf(db), PMRect(400, 400, 420, 420));
+    ASSERT_TRUE(host.driver.SelectItems(db, {selected}));
+    {
+        IxStorageReader reader(&three);
+        EXPECT_EQ(receiver.CanAccept(ZTRealPoint(), reader), 0);
+    }
+    ASSERT_TRUE(host.driver.Delete(db, {selected}));
+    {
+        IxStorageReader reader(&three);
+        ASSERT_EQ(receiver.CanAccept(ZTRealPoint(), reader), 1) << "the selected item is gone";
+    }
+
+    // The same document as a database document takes no templates.
+    DokSlug database(5, 6, 7, 8, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(doc, database), 0);
+    IxStorageReader reader(&three);
+    int32_t cursor = 0;
+    EXPECT_EQ(receiver.CanAccept(ZTRealPoint(), reader), 0);
+    EXPECT_EQ(receiver.CanDropAt(ZTRealPoint(), reader, cursor), 0);
+    EXPECT_EQ(receiver.OnDrop(ZTRealPoint(300, 400), reader), 0);
+    EXPECT_EQ(placedOrigins().size(), 3u);
 }
 
 } // namespace mod_vgb_open_host_test

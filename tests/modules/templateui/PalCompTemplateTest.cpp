@@ -114,6 +114,12 @@
 
 #include "tests/support/TempFolder.h"
 
+#include "base/core/object/ZTErrors.h"
+#include "managers/domain/templates/CompTemplateMgrImpl.h"
+#include "managers/impl/ICompTemplateMgr.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "tests/managers/objects/DomainDoubles.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -825,6 +831,98 @@ TEST_F(PalCompTemplateCommandsTest, EditWritesTheEditorsRowBackIntoTheTemplate) 
     EXPECT_TRUE(opened);
     EXPECT_EQ(testsupport::Narrow(edited->GetData().kypbezc), "Price label") << "cancelled";
     EXPECT_TRUE(s_asked.empty()) << (s_asked.empty() ? "" : s_asked[0]);
+}
+
+// Templates and groups dropped on the tree over the template document: a group moves under the
+// group it is dropped on, one dropped into its own child or beside a group of its name stays
+// with the message and the others still move; templates move into the group; over the free
+// area the top level is the target. Only the palette's payloads are taken, and only over a
+// template document.
+TEST_F(PalCompTemplateCommandsTest, DroppedGroupsAndTemplatesMoveIntoTheTargetGroupUnlessRefused) {
+    ShowTemplate(kNorth);
+    const auto payload = [](int32_t type, std::initializer_list<int32_t> keys) {
+        ZTObjArr list;
+        for (int32_t key : keys)
+            EXPECT_EQ(type == PalCompTemplate::kDragTemplates ? list.Add(kypKeyObj(key, 0)) : list.Add(thiKeyObj(key)),
+                      0);
+        DataSetArrMessage message(type, list);
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        EXPECT_EQ(writer.Write(message), 0);
+        return buffer;
+    };
+    const ZTBuffer groups = payload(PalCompTemplate::kDragGroups, {kProducts, kOffers});
+    {
+        IxStorageReader reader(&groups);
+        EXPECT_EQ(palette->CanAcceptDrag(ZTRealPoint(), reader), 0) << "no template document in front";
+    }
+    TemplateDocumentInFront();
+    ASSERT_FALSE(HasFatalFailure());
+    {
+        IxStorageReader reader(&groups);
+        EXPECT_EQ(palette->CanAcceptDrag(ZTRealPoint(), reader), 1);
+        const ZTBuffer other = payload(5, {kOffers});
+        IxStorageReader foreign(&other);
+        EXPECT_EQ(palette->CanAcceptDrag(ZTRealPoint(), foreign), 0);
+    }
+    // products into its own child Shoes: refused; Offers goes there.
+    {
+        IxStorageReader reader(&groups);
+        EXPECT_EQ(palette->DropOnto(kShoes, reader), 0) << log.All();
+    }
+    ASSERT_EQ(s_asked, std::vector<std::string>{"A template group cannot be moved into one of its children."});
+    EXPECT_EQ(GroupsUnder(0), std::vector<std::string>{"products"});
+    EXPECT_EQ(GroupsUnder(kShoes), std::vector<std::string>{"Offers"});
+    // A top-level group named Bags: the Bags of products cannot go to the top level.
+    thiData top;
+    top.thivgbkeyi = kTemplate;
+    top.thibezc = ZTWString(u"Bags");
+    ASSERT_EQ(ClientCompTemplateMgr(factory).CreateTemplateFolder(top), 0);
+    s_asked.clear();
+    const ZTBuffer bags = payload(PalCompTemplate::kDragGroups, {9810603, kShoes});
+    {
+        IxStorageReader reader(&bags);
+        EXPECT_EQ(palette->DropOnto(0, reader), 0) << log.All();
+    }
+    EXPECT_EQ(s_asked, std::vector<std::string>{
+                           "The template group cannot be moved because there is already a group with this name."});
+    EXPECT_EQ(GroupsUnder(0), (std::vector<std::string>{"Bags", "Shoes", "products"})) << "Shoes still moved";
+    EXPECT_EQ(GroupsUnder(kProducts), std::vector<std::string>{"Bags"});
+    // A template into Offers.
+    const ZTBuffer templates = payload(PalCompTemplate::kDragTemplates, {kPriceTag});
+    {
+        IxStorageReader reader(&templates);
+        EXPECT_EQ(palette->DropOnto(kOffers, reader), 0) << log.All();
+    }
+    const CompTemplate *moved = ClientCompTemplateMgr(factory).GetCompTemplate(kypKeyObj(kPriceTag, 0), 1, 0);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->GetData().kypthikeyi, kOffers);
+    EXPECT_EQ(s_asked.size(), 1u) << "no further message";
+}
+
+// The template manager of the session whose names list of a template document cannot be read.
+class FailingNameLists : public CompTemplateMgrImpl {
+public:
+    using CompTemplateMgrImpl::CompTemplateMgrImpl;
+    int32_t ListDocTemplateTemplateKeys(const vgbKeyObj &, int32_t, LBArray2 &, int32_t, int32_t) override {
+        return ZTErr::SQL_NOUPD;
+    }
+};
+
+// Edit ends with the names list's own code when that list cannot be read, and a template that
+// is gone is still "not found"; the editor never opens and nothing is announced.
+TEST_F(PalCompTemplateCommandsTest, EditPassesOnTheCodeOfANamesListThatCannotBeRead) {
+    ShowTemplate(kNorth);
+    TemplateDocumentInFront();
+    ASSERT_FALSE(HasFatalFailure());
+    ZTUnknown *model = factory->GetManager(4763);
+    ASSERT_NE(model, nullptr);
+    model->Release();
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICompTemplateMgr::kInterfaceId, new FailingNameLists(model)), 0);
+    // No dialog step is scripted: an editor opened would be a host fault.
+    EXPECT_EQ(palette->EditTemplate(kypKeyObj(kPriceTag, 0)), ZTErr::SQL_NOUPD);
+    EXPECT_EQ(palette->EditTemplate(kypKeyObj(kPriceTag + 999, 0)), VESKNGERR_KYP_NOTFOUND);
+    EXPECT_TRUE(Posted().empty());
 }
 
 // With the template documents module: Delete takes the selected templates away through it, after

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/core/object/ZTErrors.h"
 #include "host/core/InPageUtils.h"
 #include "host/document/documents/InPageDocUtils.h"
 #include "host/core/InUIDRefConvert.h"
@@ -221,6 +222,38 @@ TEST_F(InPageUtilsDefaultsTest, AFailingLayerCommandEndsTheWalkWithItsCode) {
     (void)layers.Add(IxUIDRef(9, 9));
     EXPECT_EQ(InPageDocUtils::PutLayersIntoDoc(IxUIDRef(), defaults, layers), 0x90002);
     EXPECT_EQ(layers.GetCount(), 0);
+}
+
+// The handle's colour operations work on the host model's colour list, and a copy of that list
+// travels with the defaults; an XPress-style defaults value has no colours at all.
+TEST_F(InPageUtilsDefaultsTest, TheDefaultsColoursAreCountedReadAppendedAndRemovedThroughTheHandle) {
+    IxVorgaben defaults(1);
+    ReadDefaults(defaults);
+    ASSERT_EQ(defaults.GetColorCount(), 3);
+    ASSERT_NE(defaults.GetColor(1), nullptr);
+    EXPECT_EQ(defaults.GetColor(1)->GetName().GetText(), std::u16string(u"Sky"));
+    EXPECT_EQ(defaults.GetColor(3), nullptr);
+    EXPECT_EQ(defaults.GetColor(-1), nullptr);
+
+    auto *copy = psys::New<IxColor>(*defaults.GetColor(1));
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(defaults.AddColor(copy), 0);
+    ASSERT_EQ(defaults.RemoveColor(1), 0);
+    EXPECT_EQ(ColorNamesOf(*IxVorgabenInImpl::Of(defaults)), (std::vector<std::u16string>{u"Black", u"Sea", u"Sky"}))
+        << "the moved colour stands at the end";
+    EXPECT_EQ(defaults.RemoveColor(3), ZTErr::SYSTEM_ERR);
+    EXPECT_EQ(defaults.GetColorCount(), 3) << "a bad index removes nothing";
+
+    IxVorgaben copied(defaults);
+    EXPECT_EQ(copied.GetColorCount(), 3);
+    ASSERT_EQ(copied.RemoveColor(0), 0);
+    EXPECT_EQ(defaults.GetColorCount(), 3) << "the copy has a list of its own";
+
+    IxVorgaben xpress(2);
+    EXPECT_EQ(xpress.GetColorCount(), 0);
+    EXPECT_EQ(xpress.GetColor(0), nullptr);
+    EXPECT_EQ(xpress.AddColor(psys::New<IxColor>(*defaults.GetColor(0))), ZTErr::SYSTEM_ERR);
+    EXPECT_EQ(xpress.RemoveColor(0), ZTErr::SYSTEM_ERR);
 }
 
 } // namespace in_page_utils_defaults_test
