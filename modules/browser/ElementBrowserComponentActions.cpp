@@ -1,23 +1,13 @@
-// The element search palette's component buttons: the selected components of the current element
-// edited in a temporary document, copied as new components of the context's element, their
-// assets gathered, placed into the front document and previewed.
+// The element search palette's component buttons: the assets of the selected components gathered,
+// and the components previewed.
 #include "modules/browser/PalElementBrowser.h"
 
-#include "app/contracts/IModCompUI.h"
-#include "app/core/FrontDocumentSeam.h"
-#include "app/core/ModCompUIPtr.h"
-#include "app/core/ModContextPtr.h"
-#include "app/core/ModElementPtr.h"
-#include "app/core/ModTempDocUIPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/PalPreview.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/bvwData.h"
 #include "datamodel/komData.h"
-#include "ix/objects/IxUIDRef.h"
-#include "ix/utils/IxDocUtils.h"
-#include "managers/objects/Document.h"
 #include "managers/proxies/ClientBvwMgr.h"
 #include "managers/proxies/ClientKomMgr.h"
 #include "managers/registry/DataModelFactory.h"
@@ -34,48 +24,6 @@ int32_t AddOnce(ZTKeyArr &keys, int32_t key) {
 } // namespace element_browser_component_actions
 
 namespace ebca = element_browser_component_actions;
-
-int32_t PalElementBrowser::EditComponentInTempDoc() {
-    if (m_selectedComponents.GetCount() != 1)
-        return 0;
-    ModTempDocUIPtr tempDocs;
-    if (!tempDocs)
-        return 0;
-    ZTObjArr keys;
-    if (const int32_t rc = GetSelectedComponentKeys(keys))
-        return rc;
-    if (keys.GetCount() == 0)
-        return 0;
-    return tempDocs->OpenComponent(m_currentElement, static_cast<const komKeyObj &>(*keys.GetAt(0)));
-}
-
-int32_t PalElementBrowser::CreateNewComponents() {
-    DataModelFactory *factory = m_impl.GetDataModelFactory();
-    Document *document = factory ? GetFrontDocDbContext(factory) : nullptr;
-    IxUIDRef front;
-    if (!document || !IxDocUtils::GetFrontDocument(front))
-        return 0;
-    ModContextPtr context;
-    proKeyObj target;
-    if (context)
-        context->GetSingleProduct(target);
-    ModElementPtr elements;
-    if (target.prokeyi == 0 || !elements)
-        return 0;
-    ZTObjArr keys;
-    if (const int32_t rc = GetSelectedComponentKeys(keys))
-        return rc;
-    // One question for all copies of the action.
-    int32_t copyToAll = -1, placeInAll = -1;
-    int32_t rc = 0;
-    for (int32_t i = 0; i < keys.GetCount(); ++i) {
-        const auto &source = static_cast<const komKeyObj &>(*keys.GetAt(i));
-        ZTObjArr made;
-        rc = elements->CopyComponentForElement(front, *document, target, source, source.komkavkeyi != 0, 0, nullptr, 1,
-                                               made, copyToAll, placeInAll);
-    }
-    return rc;
-}
 
 int32_t PalElementBrowser::CollectComponentAssetKeys(ZTKeyArr &keys) {
     keys.FreeBlock();
@@ -101,17 +49,6 @@ int32_t PalElementBrowser::CollectComponentAssetKeys(ZTKeyArr &keys) {
                 return rc;
     }
     return 0;
-}
-
-int32_t PalElementBrowser::PlaceSelectedComponents(const ZTObjArr &keys) {
-    // Like every other module, a missing components module does nothing.
-    ModCompUIPtr components;
-    DataModelFactory *factory = m_impl.GetDataModelFactory();
-    Document *document = factory ? GetFrontDocDbContext(factory) : nullptr;
-    IxUIDRef front;
-    if (!components || !document || keys.GetCount() == 0 || !IxDocUtils::GetFrontDocument(front))
-        return 0;
-    return components->PlaceComponents(front, *document, keys, nullptr);
 }
 
 int32_t PalElementBrowser::PreviewSelectedComponents() {

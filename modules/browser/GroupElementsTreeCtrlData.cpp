@@ -140,10 +140,7 @@ int32_t GroupElementsTreeCtrlData::SelectElements(const ZTObjArr &keys) {
             rc = select.Add(proKeyObj(row.prokeyi, row.prokavkeyi));
             continue;
         }
-        // A member node holds its row, an element at the root its key.
         rc = select.Add(row);
-        if (rc == 0)
-            rc = select.Add(proKeyObj(row.prokeyi, row.prokavkeyi));
         ZTObjArr assignments;
         if (rc == 0)
             rc = ClientPpzMgr(factory).LoadBySub(key, assignments);

@@ -30,7 +30,6 @@ class IxControl;
 class IxEdit;
 class IxImageButton;
 class IxImageList;
-class IxStorageWriter;
 class IxListBox;
 class IxPopup;
 class IxSplitBar;
@@ -42,7 +41,6 @@ class komData;
 class PriceFieldInfo;
 class VeskLayoutAppImpl;
 class ZTObjHashTable;
-class komData;
 namespace element_criteria_rows {
 struct CriteriaSources;
 }
@@ -265,26 +263,11 @@ public:
     ArticleFieldInfo *GetArticleFieldInfo() const { return m_articleFields; }
     PriceFieldInfo *GetPriceFieldInfo() const { return m_priceFields; }
 
-    // The drags out of the result list and the group tree (one element) and out of the component
-    // details (the selected components); a drag starts only over a front database document of
-    // the elements' project type.
-    [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
-    [[nodiscard]] int32_t CanStartDrag(int32_t controlId);
-    void FillDragData(int32_t controlId, IxStorageWriter &data);
-    // The union of the selected components' stored layout bounds as the module's drag bounds;
-    // the last failed read.
-    [[nodiscard]] int32_t SetComponentDragBounds();
-    // The selected components (komKeyObj) in the order of the loaded rows.
-    [[nodiscard]] int32_t GetSelectedComponentKeys(ZTObjArr &keys) const;
-    // The loaded row of the component; an empty row when none has it.
-    void GetComponentRow(komData &row, int32_t componentKey) const;
-    // The component buttons' actions; a missing module does nothing.
-    [[nodiscard]] int32_t EditComponentInTempDoc();
-    [[nodiscard]] int32_t CreateNewComponents();
     // The assets of the selected components: their image usages' images and the images of image
     // components, each once; stops at the first failed read.
     [[nodiscard]] int32_t CollectComponentAssetKeys(ZTKeyArr &keys);
-    [[nodiscard]] int32_t PlaceSelectedComponents(const ZTObjArr &keys);
+    // The first ten selected components each in a preview palette: the one already showing it
+    // brought forward, else the next in turn.
     [[nodiscard]] int32_t PreviewSelectedComponents();
 
 private:

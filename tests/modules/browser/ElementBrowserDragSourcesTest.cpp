@@ -4,9 +4,7 @@
 #include "modules/browser/PalElementBrowser.h"
 
 #include "app/core/DataSetArrMessage.h"
-#include "app/contracts/IModTempDocUI.h"
 #include "app/core/FrontDocumentSeam.h"
-#include "app/core/ModVeskLayoutBase.h"
 #include "app/ui/PalPreview.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -341,11 +339,9 @@ TEST_F(ElementBrowserDragSourcesTest, TheComponentButtonsTakeTheSelectedRowsAndT
     ASSERT_NO_FATAL_FAILURE(SelectComponents({}));
     ASSERT_EQ(palette->CollectComponentAssetKeys(assets), 0);
     EXPECT_EQ(assets.GetCount(), 0);
-    // Without the temporary documents' and the components' modules the buttons do nothing.
+    // Without the temporary documents' module the edit button does nothing.
     ASSERT_NO_FATAL_FAILURE(SelectComponents({kLayout}));
     EXPECT_EQ(palette->EditComponentInTempDoc(), 0);
-    ASSERT_EQ(palette->GetSelectedComponentKeys(keys), 0);
-    EXPECT_EQ(palette->PlaceSelectedComponents(keys), 0);
 }
 
 } // namespace element_browser_drag_sources_test
@@ -379,40 +375,6 @@ TEST_F(ElementBrowserDragSourcesTest, PreviewedComponentsTakeAPaletteEachAndKeep
     for (int32_t number = 0; number < PalPreview::kCount; ++number)
         ResetPreviewPalette(number);
     previews.clear();
-}
-
-} // namespace element_browser_drag_sources_test
-
-namespace element_browser_drag_sources_test {
-
-// The temporary documents' interactive side as far as the component button asks it.
-class OpenedComponents : public ModVeskLayoutBase, public IModTempDocUI {
-public:
-    OpenedComponents() : ModVeskLayoutBase(IModTempDocUI::kModuleId) {}
-    int32_t OpenElement(const proKeyObj &, const komKeyObj *, int32_t) override {
-        ADD_FAILURE() << "the component button opens components only";
-        return 1;
-    }
-    int32_t OpenComponent(const proKeyObj &element, const komKeyObj &component) override {
-        opened.push_back({element.prokeyi, element.prokavkeyi, component.komkeyi, component.komkavkeyi});
-        return answer;
-    }
-    std::vector<std::vector<int32_t>> opened;
-    int32_t answer = 0;
-};
-
-TEST_F(ElementBrowserDragSourcesTest, OneSelectedComponentIsOpenedInATemporaryDocument) {
-    OpenedComponents tempDocs;
-    modules.Add(&tempDocs);
-    ASSERT_NO_FATAL_FAILURE(Find({{kElement, kVariant}}, {{kElement, kVariant}}));
-    ASSERT_NO_FATAL_FAILURE(SelectComponents({kStory, kLayout}));
-    EXPECT_EQ(palette->EditComponentInTempDoc(), 0);
-    EXPECT_TRUE(tempDocs.opened.empty()) << "two components";
-    ASSERT_NO_FATAL_FAILURE(SelectComponents({kStory}));
-    tempDocs.answer = 0x700C9;
-    EXPECT_EQ(palette->EditComponentInTempDoc(), 0x700C9) << "the module's code comes back";
-    EXPECT_EQ(tempDocs.opened, (std::vector<std::vector<int32_t>>{{kElement, kVariant, kStory, kVariant}}));
-    modules.Remove(&tempDocs);
 }
 
 } // namespace element_browser_drag_sources_test
