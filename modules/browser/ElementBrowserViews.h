@@ -38,6 +38,8 @@ public:
     [[nodiscard]] virtual int32_t Create() = 0;
     virtual void ShowPanel() = 0;
     virtual void HidePanel() = 0;
+    // The buttons by the login, the listed templates and the context's current elements.
+    virtual void UpdateControls() = 0;
 };
 
 // The makers of the palettes; a maker that is not given makes no palette of its kind, one that

@@ -263,6 +263,13 @@ public:
     ArticleFieldInfo *GetArticleFieldInfo() const { return m_articleFields; }
     PriceFieldInfo *GetPriceFieldInfo() const { return m_priceFields; }
 
+    // The assets of the selected components: their image usages' images and the images of image
+    // components, each once; stops at the first failed read.
+    [[nodiscard]] int32_t CollectComponentAssetKeys(ZTKeyArr &keys);
+    // The first ten selected components each in a preview palette: the one already showing it
+    // brought forward, else the next in turn.
+    [[nodiscard]] int32_t PreviewSelectedComponents();
+
 private:
     [[nodiscard]] int32_t MakeControls();
     [[nodiscard]] int32_t AttachAll();

@@ -232,6 +232,7 @@ public:
     }
     void ShowPanel() override { g_calls.push_back("web show"); }
     void HidePanel() override { g_calls.push_back("web hide"); }
+    void UpdateControls() override { g_calls.push_back("web buttons"); }
 };
 
 RecordingBrowser g_browser;
@@ -312,7 +313,7 @@ TEST_F(ModElementPalettesTest, MessagesRefreshThePalettesTheirTableNames) {
         {1083, {"browser details 1", "thumbnails buttons"}},
         // A deleted link leaves the thumbnails alone.
         {1084, {"browser details 1"}},
-        {1051, {"browser buttons", "thumbnails reload"}},
+        {1051, {"browser buttons", "web buttons", "thumbnails reload"}},
         {1026, {}},
     };
     for (const auto &c : cases) {
@@ -358,7 +359,7 @@ TEST_F(ModElementPalettesTest, LogoutResetsTheBrowserAndTheWebListFollowsItsSwit
     g_calls.clear();
     module->Logout();
     EXPECT_EQ(g_calls,
-              (std::vector<std::string>{"browser reset 1", "browser clear", "browser buttons", "thumbnails reload"}));
+              (std::vector<std::string>{"browser reset 1", "browser clear", "browser buttons", "web buttons", "thumbnails reload"}));
     g_calls.clear();
     EXPECT_EQ(module->ShowWebPreviewList(1), 0);
     EXPECT_EQ(module->ShowWebPreviewList(0), 0);
@@ -381,7 +382,7 @@ TEST_F(ModElementTest, TheLoginRefreshesThePalettesFirstExceptInTheDunkaEdition)
         const char *customer;
         std::vector<std::string> calls;
     } cases[] = {
-        {"4711 Demo", {"browser buttons", "thumbnails reload", "browser width", "browser criteria"}},
+        {"4711 Demo", {"browser buttons", "web buttons", "thumbnails reload", "browser width", "browser criteria"}},
         {"Dunka", {"browser width", "browser criteria"}},
     };
     for (const auto &c : cases) {
