@@ -3,6 +3,7 @@
 // connector fetches the current files from the stand-in file server's store into the cache, the
 // module places them and writes the slugs back.
 #include "modules/pictures/CmdUpdateAllImages.h"
+#include "modules/pictures/CmdUpdateImageInDoc.h"
 #include "modules/pictures/ModPict.h"
 #include "modules/pictures/PictErrors.h"
 #include "modules/pictures/RestoreScaleData.h"
@@ -47,6 +48,14 @@
 #include "ix/core/IxExportUtils.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxModuleManager.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "app/core/KeyMessage.h"
+#include "ix/core/IxStorageReader.h"
+#include "managers/objects/Element.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/objects/Document.h"
 #include "ix/objects/IIxBox.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/objects/IxBox.h"
@@ -83,6 +92,7 @@
 #include <sys/time.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -1168,6 +1178,166 @@ TEST_F(ModPictLoadImagesTest, TheEditionThatAsksForItHasAFileTheServerLacksPrefe
     EXPECT_EQ(Text("SELECT vfjvftkeyi FROM vfj WHERE vfjfidi = " + std::to_string(kNoFiles)), "16170980");
     EXPECT_EQ(g_alerts, std::vector<std::string>{"A prefetch job for the VeskFS servlet was submitted successfully. "
                                                  "(Type: hires, key: 16100003)"});
+}
+
+IxMsgEventManager *g_messages = nullptr;
+
+TEST_F(ModPictLoadImagesTest, TheFitActionOfAnAssetPutIntoABoxComesFromItsComponentOrTheDefault) {
+    struct Case {
+        bool imageComponent;
+        int32_t componentMode, defaultMode;
+        bool centre;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {false, 4, 1, false, 1}, // not an asset component: the default
+        {false, 4, 1, true, 5},  // scaling larger while centring: the whole image centred
+        {false, 0, -1, true, -1}, // NONE fits nothing
+        {true, 3, 1, true, 3},   // an asset component keeps its own mode
+        {true, 1, 4, true, 5},
+        {true, 2, 1, true, 2},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CmdUpdateImageInDoc::ChooseFitMode(c.imageComponent, c.componentMode, c.defaultMode, c.centre),
+                  c.expected)
+            << c.imageComponent << " " << c.componentMode << " " << c.defaultMode << " " << c.centre;
+
+    // On the host: a free box that showed the teapot gets the kettle fitted by the configured
+    // default, or not fitted at all with NONE.
+    const auto put = [this](const char *scaling) {
+        SetCentral("Prelayout", "DefaultImageBoxScaling", scaling);
+        EXPECT_EQ(LoginAgain(), 0) << log.All();
+        app.factory = factory;
+        EXPECT_EQ(MakeConnector(), 0) << log.All();
+        connector->SetFileManager(&files);
+        app.connector = connector.get();
+        const UID frame = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(400, 0, 520, 80));
+        IxBldSlug teapot(kTeapot, 2, 1);
+        EXPECT_EQ(IxSlugUtils::SetSlugOnItems(H(frame), teapot), 0);
+        CmdUpdateImageInDoc command(&app);
+        command.SetTarget(Doc());
+        command.box = H(frame);
+        command.installFlag = 0;
+        command.previousKey.bldkeyi = kTeapot;
+        command.newKey.bldkeyi = kKettle;
+        EXPECT_EQ(command.Do(), 0) << log.All();
+        const auto children = hostsim::HostLayout::GetChildren(doc, frame);
+        EXPECT_EQ(children.size(), 1u);
+        return children.empty() ? PMRect() : hostsim::HostLayout::GetPasteboardBounds(doc, children.front());
+    };
+    const PMRect fitted = put("scale_larger");
+    // Proportionally into the 120 x 80 frame from its top-left corner: one side fills it.
+    EXPECT_NEAR(fitted.Left(), 400, 1e-6);
+    EXPECT_NEAR(fitted.Top(), 0, 1e-6);
+    EXPECT_LE(fitted.Width(), 120 + 1e-6);
+    EXPECT_LE(fitted.Height(), 80 + 1e-6);
+    EXPECT_TRUE(std::abs(fitted.Width() - 120) < 1e-6 || std::abs(fitted.Height() - 80) < 1e-6)
+        << fitted.Width() << " x " << fitted.Height();
+    const PMRect unfitted = put("NONE");
+    EXPECT_FALSE(std::abs(unfitted.Width() - fitted.Width()) < 1e-6 &&
+                 std::abs(unfitted.Height() - fitted.Height()) < 1e-6)
+        << "NONE places the file at its own size";
+}
+
+TEST_F(ModPictLoadImagesTest, AnAssetPutIntoAComponentsBoxBecomesItsMainImageAndUndoGivesTheOldSlugBack) {
+    IxMsgEventManager messages;
+    g_messages = &messages;
+    IxSessionData session = apptest::TestSessionData();
+    session.msgEventManager = [] { return g_messages; };
+    sessionSlot.reset();
+    sessionSlot.emplace(IxSessionDataSlot, session);
+    constexpr int32_t kElement = 16171300, kComponent = 16171310, kOther = 16171311, kFile = 601;
+    // The element, then the box's document: the demo cover's database document in the base
+    // variant of its file.
+    constexpr int32_t variant = 100;
+    Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys) "
+        "VALUES (" + std::to_string(kElement) + ", " + std::to_string(variant) + ", 10, 'Kitchen', 1, 1, 1, 0, 0)");
+    Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, kombezc, komtyps, komvnrs, komlf1i, komlf3i) VALUES (" +
+        std::to_string(kComponent) + ", 0, " + std::to_string(kElement) + ", 'Blue teapot', 3, 1, " +
+        std::to_string(kTeapot) + ", 1)");
+    // Another component of the element already carries the kettle's name.
+    Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, kombezc, komtyps, komvnrs) VALUES (" +
+        std::to_string(kOther) + ", " + std::to_string(variant) + ", " + std::to_string(kElement) +
+        ", 'Red kettle', 1, 1)");
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kFile)), 0) << log.All();
+    const Document *cover = DocumentMgr(factory).FindDocument(dvfKeyObj(kFile));
+    ASSERT_NE(cover, nullptr);
+    ASSERT_EQ(cover->GetKavKeyValue(), variant);
+    DokSlug dok(1000, 60, kFile, variant, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(Doc(), dok), 0);
+    const IxUIDRef box = Box("teapot");
+    KomSlug part(kComponent, kElement, 0, 0, 3, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlugOnItems(box, part), 0);
+    LComponent *component = ClientComponentMgr(factory).FindComponent(komKeyObj(kComponent, 0), 0);
+    ASSERT_NE(component, nullptr);
+    ZTKeyArr before;
+    ASSERT_EQ(before.Add(kTeapot), 0);
+    ASSERT_EQ(before.Add(4711), 0);
+    ASSERT_EQ(component->SetImageKeys(before), 0);
+
+    auto command = std::make_unique<CmdUpdateImageInDoc>(&app);
+    EXPECT_EQ(command->GetKind(), 69);
+    command->box = box;
+    command->previousKey.bldkeyi = kTeapot;
+    command->newKey.bldkeyi = kKettle;
+    command->SetTarget(Doc());
+    ASSERT_EQ(command->Do(), 0) << log.All();
+
+    IxBldSlug slug = SlugOf("teapot");
+    EXPECT_EQ(slug.GetImageKey(), kKettle);
+    EXPECT_EQ(slug.GetImageType(), 3); // the layout places FPO files
+    EXPECT_EQ(slug.GetVersion(), 1);
+    EXPECT_EQ(Utf8(slug.GetImageName()), "Red kettle");
+    EXPECT_EQ(FileName(LinkOf("teapot")), "fpo16100001v1.jpg");
+    // The component shows the kettle now, its other image stays, and its name is the image's
+    // made unique among the element's other components.
+    EXPECT_EQ(component->GetImageKey(), kKettle);
+    ZTKeyArr after;
+    ASSERT_EQ(component->GetImageKeys(after), 0);
+    EXPECT_GE(after.Find(kKettle), 0);
+    EXPECT_GE(after.Find(4711), 0);
+    EXPECT_LT(after.Find(kTeapot), 0);
+    EXPECT_EQ(Utf8(component->GetName()), "Red kettle_1");
+    Element *element = ClientElementMgr(factory).FindElement(proKeyObj(kElement, variant), 0);
+    ASSERT_NE(element, nullptr);
+    // The palettes hear of the changed components, then of the element's images.
+    ASSERT_EQ(messages.GetQueuedCount(), 2);
+    EXPECT_EQ(messages.GetQueuedId(0), CmdUpdateImageInDoc::kComponentsChanged);
+    EXPECT_EQ(messages.GetQueuedId(1), CmdUpdateImageInDoc::kElementImagesChanged);
+    for (int32_t i = 0; i < 2; ++i) {
+        const ZTBuffer *payload = messages.GetQueuedPayload(i);
+        ASSERT_NE(payload, nullptr);
+        IxStorageReader posted(payload);
+        KeyMessage read(messages.GetQueuedId(i));
+        ASSERT_EQ(posted.Read(read), 0);
+        EXPECT_EQ(read.m_key, kElement);
+    }
+
+    // Undo gives the box its old slug back, Redo the new one; the database stays.
+    ASSERT_EQ(command->Undo(), 0) << log.All();
+    EXPECT_EQ(SlugOf("teapot").GetImageKey(), kTeapot);
+    EXPECT_EQ(Utf8(SlugOf("teapot").GetImageName()), "Blue teapot");
+    ASSERT_EQ(command->Redo(), 0) << log.All();
+    EXPECT_EQ(SlugOf("teapot").GetImageKey(), kKettle);
+    EXPECT_EQ(messages.GetQueuedCount(), 2 + 2 * 2);
+    // An assignment to a box that had no image is undone to an image slug without key, which
+    // the host keeps as none; the component's slug stays.
+    command->previousKey.bldkeyi = 0;
+    ASSERT_EQ(command->Undo(), 0);
+    IxBldSlug cleared;
+    EXPECT_EQ(IxSlugUtils::GetSlug(box, cleared), 0);
+    KomSlug stays;
+    ASSERT_EQ(IxSlugUtils::GetSlug(box, stays), 1);
+    EXPECT_EQ(stays.komkey, kComponent);
+    // A deleted asset is refused with its code and the box keeps its slug.
+    CmdUpdateImageInDoc deleted(&app);
+    deleted.SetTarget(Doc());
+    deleted.box = Box("kettle, old version");
+    deleted.newKey.bldkeyi = kDeleted;
+    EXPECT_EQ(deleted.Do(), 0x80004);
+    EXPECT_EQ(SlugOf("kettle, old version").GetImageKey(), kKettle);
+    sessionSlot.reset();
+    g_messages = nullptr;
 }
 
 } // namespace mod_pict_load_images_test
