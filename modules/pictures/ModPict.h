@@ -125,6 +125,28 @@ public:
     // missing from the database; the missing ones are shown together (0x100055) at the end.
     [[nodiscard]] int32_t UpdateAllImages(const IxUIDRef &document, const int32_t *variantKey, int32_t reload,
                                           int32_t skipPreload, int32_t keepUnchanged);
+    // The conversion of a scaled copy: the request's "Process" of the source into the target,
+    // the file made into result. Left unset the image converter over DDE does it.
+    using ImageConverter = int32_t (*)(const ConversionRequest &request, const ZTWPath &source, const ZTWPath &target,
+                                       ZTWPath &result);
+    void SetImageConverter(ImageConverter converter);
+    // The scaled copy of the image for its box at the factors, named by MakeImageFileName with the
+    // "_s..v.." suffix in the folder, into target. With ScaleUsingVFS it is kept on the file server
+    // under its media job (file type 9): a ready job's file is taken and nothing converted; a
+    // conversion done here marks the job 2, then 3 with the version and the server's date, or 4
+    // with the error text. With AlwaysScaleWithMediaJobs only the job row is written. A failed
+    // conversion's detail names the file and asks for a server-side adjustment; other errors get
+    // the target path as detail and go into the error list. In an automation job a failed job
+    // without result gives 0x10004B.
+    [[nodiscard]] int32_t ScaleImages(const IxUIDRef &box, ZTPict2 *image, const ZTWPath &folder, ZTWPath &target,
+                                      LBArray2 &errors, double factorX, double factorY, LBArray2 *names);
+    // Before output of the originals with adjusted size (type 2 with adjusted set in an automation
+    // job, else the user settings "PrintOriginals" and "ScaleImages"): every database image box
+    // whose scale is far from 100 % gets its scaled copy, the box remembered for
+    // RestoreImageScales. Type -1 counts as 2. The first error ends an automation job's pass;
+    // interactively each box's error is listed and the pass goes on.
+    [[nodiscard]] int32_t CreateMediaJobs(const IxUIDRef &document, LBArray2 &errors, int32_t type, int32_t adjusted,
+                                          int32_t assetFileNames);
     // After output: every box that showed a scaled copy and is still an image box of the document
     // gets its asset's file to place again, its slug rewritten, and the scale and offset it had
     // before. The list of such boxes is emptied; the first error is returned.
@@ -293,6 +315,7 @@ private:
     int32_t m_proofMode = 0;
     ZTPictCon2 *m_standardConnector = nullptr;    // not owned
     DunkaPictCon2 *m_customerConnector = nullptr; // not owned
+    ImageConverter m_converter = nullptr;
     int16_t m_imageItemDefaultVersion = 2;
     int32_t m_lineGraphicWait = 0;
 };

@@ -55,6 +55,9 @@
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/ClientMediaJobMgr.h"
+#include "datamodel/mjbData.h"
+#include "base/geometry/bitmap/ConversionRequest.h"
 #include "managers/objects/Document.h"
 #include "ix/objects/IIxBox.h"
 #include "ix/core/IxSessionData.h"
@@ -92,6 +95,8 @@
 #include <sys/time.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -1338,6 +1343,182 @@ TEST_F(ModPictLoadImagesTest, AnAssetPutIntoAComponentsBoxBecomesItsMainImageAnd
     EXPECT_EQ(SlugOf("kettle, old version").GetImageKey(), kKettle);
     sessionSlot.reset();
     g_messages = nullptr;
+}
+
+// The image converter as the tests run it: the request's scale to exactly its width and height,
+// at its resolution, written as JPEG; a source it cannot read gives the converter's read error.
+constexpr int32_t kUnreadableSource = 0x7009F;
+int g_conversions = 0;
+int32_t ConvertInProcess(const ConversionRequest &request, const ZTWPath &source, const ZTWPath &target,
+                         ZTWPath &result) {
+    ++g_conversions;
+    ZTString text;
+    request.BuildText(text);
+    std::istringstream items(text.GetText() ? text.GetText() : "");
+    std::string word;
+    long width = 0, height = 0, res = 72, count = 0;
+    while (items >> word) {
+        if (word == "scale")
+            items >> count >> width >> height;
+        else if (word == "res")
+            items >> count >> res;
+    }
+    try {
+        Magick::Image image;
+        image.read(Local(Utf8(source.GetPathText(ZTWPath::PLATFORM_PATH_TYPE))));
+        Magick::Geometry size{static_cast<size_t>(width), static_cast<size_t>(height)};
+        size.aspect(true);
+        image.resize(size);
+        image.density(Magick::Geometry(size_t(res), size_t(res)));
+        image.magick("JPEG");
+        image.write(Local(Utf8(target.GetPathText(ZTWPath::PLATFORM_PATH_TYPE))));
+    } catch (const Magick::Exception &) {
+        return kUnreadableSource;
+    }
+    result = target;
+    return 0;
+}
+
+TEST_F(ModPictLoadImagesTest, AScaledCopyIsConvertedOnceKeptUnderItsMediaJobAndTakenFromThereWhenReady) {
+    SetCentral("ImageScalings", "Down", ",,1,95,150");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(module->ReadImageSettings(), 0);
+    module->SetImageConverter(&ConvertInProcess);
+    g_conversions = 0;
+    const std::string folder = m_dir + "/scaled";
+    fs::create_directories(folder);
+    ZTPict2 *opened = nullptr;
+    ASSERT_EQ(module->OpenImage(kKettle, opened), 0);
+    std::unique_ptr<ZTPict2> kettle(opened);
+    const auto jobOf = [this](ZTPict2 *image, double factor) {
+        ConversionRequest request;
+        EXPECT_EQ(module->BuildScaleInstructions(image, factor, factor, request, nullptr, nullptr), 0);
+        ZTString text;
+        request.BuildText(text);
+        mjbKeyObj key;
+        mjbData row;
+        EXPECT_EQ(ClientMediaJobMgr(factory).FindMediaJob(image->Hash(), ZTStringToWide(text, ZTCodePageWestern), key),
+                  0);
+        if (key.mjbkeyi != 0)
+            EXPECT_EQ(ClientMediaJobMgr(factory).LoadMediaJob(key, row), 0);
+        return row;
+    };
+
+    // The kettle (1200 x 800 at 300 dpi, version 2) at 50 %: 300 x 200 at the scaling's 150 dpi.
+    ZTWPath target;
+    LBArray2 errors, names;
+    ASSERT_EQ(module->ScaleImages(Box("kettle, old version"), kettle.get(), testsupport::PathOf(folder), target,
+                                  errors, 0.5, 0.5, &names),
+              0)
+        << log.All();
+    EXPECT_EQ(g_conversions, 1);
+    EXPECT_EQ(errors.GetCount(), 0);
+    ASSERT_EQ(names.GetCount(), 1);
+    EXPECT_EQ(names.GetKeyAt(0), kKettle);
+    EXPECT_EQ(Utf8(*names.GetTextAt(0)), "red-kettle.jpg");
+    const mjbData made = jobOf(kettle.get(), 0.5);
+    ASSERT_NE(made.mjbkeyi, 0);
+    EXPECT_EQ(made.mjbstas, 3);
+    EXPECT_EQ(made.mjbbvns, 2);
+    EXPECT_FALSE(made.mjbexed.IsNull());
+    EXPECT_TRUE(made.mjbetxc.IsEmpty());
+    // Kept on the file server as the job's file, and the result is its copy in the cache.
+    EXPECT_EQ(files.Exist(made.mjbkeyi, 9, nullptr, 0), 1);
+    EXPECT_TRUE(files.IsProtectedMediaJob(made.mjbkeyi));
+    const std::string result = Local(Utf8(target.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)));
+    // (named for its JPEG content)
+    EXPECT_EQ(result,
+              Local(Utf8(files.GetCachePath(made.mjbkeyi, 9, 0).GetPathText(ZTWPath::PLATFORM_PATH_TYPE))) + ".jpg");
+    ExpectPixels(result, 300, 200, true);
+    EXPECT_TRUE(fs::exists(folder + "/red-kettle_s500v2.jpg"));
+
+    // A second run finds the ready job and converts nothing.
+    ZTWPath again;
+    ASSERT_EQ(module->ScaleImages(Box("kettle, old version"), kettle.get(), testsupport::PathOf(folder), again, errors,
+                                  0.5, 0.5, nullptr),
+              0)
+        << log.All();
+    EXPECT_EQ(g_conversions, 1);
+    ExpectPixels(Local(Utf8(again.GetPathText(ZTWPath::PLATFORM_PATH_TYPE))), 300, 200, true);
+
+    // The job's file is gone from the file server: it is made again, from a high-resolution
+    // file the converter cannot read. The converter's code, a detail that names the file and
+    // asks for an adjustment on the server, and the job marked failed with the error text.
+    ASSERT_EQ(files.Del(made.mjbkeyi, 9, 0, 1), 0);
+    ZTWPath original;
+    ASSERT_EQ(kettle->GetAccessPath(ZTPict2::kKindHighRes, original), 0);
+    std::ofstream(Local(Utf8(original.GetPathText(ZTWPath::PLATFORM_PATH_TYPE))), std::ios::trunc) << "damaged";
+    ZTWPath failed;
+    LBArray2 failures;
+    EXPECT_EQ(module->ScaleImages(Box("kettle, old version"), kettle.get(), testsupport::PathOf(folder), failed,
+                                  failures, 0.5, 0.5, nullptr),
+              kUnreadableSource);
+    EXPECT_EQ(g_conversions, 2);
+    EXPECT_EQ(failures.GetCount(), 0) << "the caller lists a failed conversion";
+    ZTString detail;
+    ASSERT_EQ(this->errors->GetErrorText(kUnreadableSource, detail), 1);
+    EXPECT_EQ(std::string(detail.GetText()),
+              "red-kettle_s500v2.jpg Please send a request to the Asset Server to adjust asset size.");
+    const mjbData broken = jobOf(kettle.get(), 0.5);
+    EXPECT_EQ(broken.mjbkeyi, made.mjbkeyi);
+    EXPECT_EQ(broken.mjbstas, 4);
+    EXPECT_FALSE(broken.mjbetxc.IsEmpty());
+}
+
+TEST_F(ModPictLoadImagesTest, InAnAutomationJobFailedMediaJobsEndTheRunAndAlwaysScalingWithJobsWritesOnlyTheRow) {
+    SetCentral("ImageScalings", "Down", ",,1,95,150");
+    SetCentral("Images", "AlwaysScaleWithMediaJobs", "1");
+    ClientCentralConfigMgr(factory).Clear();
+    auto *automat = new RunningAutomat; // the session's module list owns it
+    app.automationMode = 1;
+    ASSERT_EQ(module->ReadImageSettings(), 0);
+    ASSERT_TRUE(module->GetAlwaysScaleWithMediaJobs());
+    module->SetImageConverter(&ConvertInProcess);
+    g_conversions = 0;
+    const std::string folder = m_dir + "/scaled";
+    fs::create_directories(folder);
+    ZTPict2 *opened = nullptr;
+    ASSERT_EQ(module->OpenImage(kKettle, opened), 0);
+    std::unique_ptr<ZTPict2> kettle(opened);
+    ConversionRequest request;
+    ASSERT_EQ(module->BuildScaleInstructions(kettle.get(), 0.5, 0.5, request, nullptr, nullptr), 0);
+    ZTString text;
+    request.BuildText(text);
+    const ZTWString instructions = ZTStringToWide(text, ZTCodePageWestern);
+
+    ZTWPath target;
+    LBArray2 errors;
+    ASSERT_EQ(module->ScaleImages(Box("kettle, old version"), kettle.get(), testsupport::PathOf(folder), target,
+                                  errors, 0.5, 0.5, nullptr),
+              0)
+        << log.All();
+    EXPECT_EQ(g_conversions, 0);
+    EXPECT_EQ(module->GetMediaJobCount(), 1);
+    mjbKeyObj key;
+    ASSERT_EQ(ClientMediaJobMgr(factory).FindMediaJob(kKettle, instructions, key), 0);
+    ASSERT_NE(key.mjbkeyi, 0);
+    mjbData row;
+    ASSERT_EQ(ClientMediaJobMgr(factory).LoadMediaJob(key, row), 0);
+    EXPECT_EQ(row.mjbstas, 1) << "left for the server's media processor";
+    EXPECT_EQ(row.mjbbvns, 2);
+    EXPECT_FALSE(fs::exists(Local(Utf8(target.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)))));
+
+    // The server failed the job and kept no file: the automation job fails with its detail.
+    row.mjbstas = 4;
+    row.mjbetxc = ZTWString(u"scale refused");
+    ZTDiscard(files.Del(key.mjbkeyi, 9, 0, 1), "a file of an earlier test's job of the same key goes");
+    ASSERT_EQ(ClientMediaJobMgr(factory).UpdateMediaJob(row), 0);
+    EXPECT_EQ(module->ScaleImages(Box("kettle, old version"), kettle.get(), testsupport::PathOf(folder), target,
+                                  errors, 0.5, 0.5, nullptr),
+              PictLoadErr::AUTO_MJB_FAILED);
+    ZTString detail;
+    ASSERT_EQ(this->errors->GetErrorText(PictLoadErr::AUTO_MJB_FAILED, detail), 1);
+    EXPECT_NE(std::string(detail.GetText()).find("scale refused, ('Red kettle', asset key = 16100001, media job key = " +
+                                                 std::to_string(key.mjbkeyi) + ")"),
+              std::string::npos)
+        << detail.GetText();
+    EXPECT_EQ(g_conversions, 0);
+    (void)automat;
 }
 
 } // namespace mod_pict_load_images_test
