@@ -50,7 +50,6 @@ constexpr int16_t kJobDone = 3;
 constexpr int16_t kJobFailed = 4;
 constexpr int32_t kAskServerText = 0x60170;
 constexpr int32_t kCreateJobsText = 0x60375;
-constexpr int32_t kFileMissingText = 0x606d2;
 
 long Percent(double factor) {
     return std::lround(factor * 100.0);
@@ -345,16 +344,18 @@ int32_t ModPict::CreateMediaJobs(const IxUIDRef &document, LBArray2 &errors, int
     ZTWPath cacheRoot;
     if (ZTWFileCache *cache = app->GetFileCache())
         cacheRoot = cache->GetRootPath();
-    ZTString progress = ZTWideToString(TextOf(app, kCreateJobsText), ZTCodePageWestern);
-    progress += " %d/%d";
+    const ZTString progress = ZTWideToString(TextOf(app, kCreateJobsText), ZTCodePageWestern);
     const int32_t count = withSlug.GetCount();
     for (int32_t i = 0; i < count && rc == 0; ++i) {
         const IxUIDRef &box = *withSlug.GetAt(i);
         IxBldSlug slug;
         if (IxSlugUtils::GetSlug(box, slug) == 1 && slug.GetImageKey() != 0) {
             if (notifier) {
-                ZTString shown;
-                shown.Format(progress.GetText(), static_cast<int>(i + 1), static_cast<int>(count));
+                // The text is shown as it is, never used as a format.
+                ZTString shown(progress);
+                ZTString numbers;
+                numbers.Format(" %ld/%ld", static_cast<long>(i + 1), static_cast<long>(count));
+                shown += numbers;
                 ZTDiscard(notifier->Update(shown.GetText(), static_cast<int16_t>(int64_t(i + 1) * 100 / count)),
                           "the notifier offers no cancel here");
             }
@@ -396,17 +397,10 @@ int32_t ModPict::CreateMediaJobs(const IxUIDRef &document, LBArray2 &errors, int
                     rc = 0;
             }
         }
-        if (rc == 0 && m_mediaJobCount == 0) {
-            ZTWString link;
-            if (IxLayObjUtils::HasGraphicContent(box) && IxLayObjUtils::GetImagePath(box, link) == 0 &&
-                !link.IsEmpty() && !ZTWPath(link, ZTWPath::PLATFORM_PATH_TYPE).Exists()) {
-                ZTWString entry = TextOf(app, kFileMissingText);
-                entry += ZTWString(u": ");
-                entry += link;
-                ZTDiscard(errors.Add(entry, kFileMissingText), "the code is returned anyway");
-                if (automation)
-                    rc = PictErr::LINK_NOT_LOADED;
-            }
+        if (rc == 0) {
+            rc = CheckLinkedFile(box, errors);
+            if (!automation)
+                rc = 0;
         }
     }
     if (notifier)

@@ -38,6 +38,7 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTUtf8.h"
+#include "base/io/file/ZTWFileCache.h"
 #include "base/io/file/ZTWPath.h"
 #include "host/core/InBoxScanerRoutines.h"
 #include "host/core/InSlugUtilsRoutines.h"
@@ -159,7 +160,9 @@ public:
     IxNotify *GetProgressNotifier() override { return notifier; }
     const ZTWString *GetFileStoreName() override { return &fileStore; }
     int32_t GetAutomationMode() override { return automationMode; }
+    ZTWFileCache *GetFileCache() override { return cache; }
 
+    ZTWFileCache *cache = nullptr;
     IxNotify *notifier = nullptr;
     int32_t automationMode = 0;
     ZTWString fileStore;
@@ -1519,6 +1522,60 @@ TEST_F(ModPictLoadImagesTest, InAnAutomationJobFailedMediaJobsEndTheRunAndAlways
         << detail.GetText();
     EXPECT_EQ(g_conversions, 0);
     (void)automat;
+}
+
+TEST_F(ModPictLoadImagesTest, BeforeOutputABoxAtHalfSizeGetsItsScaledCopyAtFullSizeAndAfterwardsItsOriginalBack) {
+    // Boxes are read as the host's.
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    SetCentral("ImageScalings", "Down", ",,1,95,150");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(module->ReadImageSettings(), 0);
+    module->SetImageConverter(&ConvertInProcess);
+    g_conversions = 0;
+    ZTWFileCache cache;
+    fs::create_directories(m_dir + "/local");
+    ASSERT_EQ(cache.Setup(testsupport::PathOf(m_dir + "/local"), 100, 300), 0);
+    app.cache = &cache;
+    for (const Frame &frame : frames)
+        if (std::string(frame.what) != "kettle, old version")
+            ASSERT_TRUE(host.driver.Delete(doc, {frame.uid}));
+    const IxUIDRef box = Box("kettle, old version");
+    // The original in the box at 50 %.
+    ASSERT_EQ(module->LoadImage(box, 2, 0, 0), 0) << log.All();
+    ASSERT_EQ(IxLayObjUtils::SetImageScale(box, 0.5, 0.5), 0);
+    const std::string original = LinkOf("kettle, old version");
+
+    auto *automat = new RunningAutomat; // the session's module list owns it
+    app.automationMode = 1;
+    LBArray2 errors;
+    ASSERT_EQ(module->CreateMediaJobs(Doc(), errors, 2, 1, 0), 0) << log.All();
+    EXPECT_EQ(errors.GetCount(), 0);
+    EXPECT_EQ(g_conversions, 1);
+    ASSERT_EQ(module->GetBoxesToRestore().GetCount(), 1);
+    EXPECT_EQ(module->GetMediaJobCount(), 1);
+    EXPECT_TRUE(automat->logged.empty());
+
+    // The automation's load places the copy, made once, at 100 %.
+    ASSERT_EQ(module->LoadImages(Doc(), errors, 2, 1, 0, 0), 0) << log.All();
+    EXPECT_EQ(g_conversions, 1);
+    const std::string scaled = LinkOf("kettle, old version");
+    EXPECT_NE(FileName(scaled), FileName(original));
+    ExpectPixels(Local(scaled), 300, 200, true);
+    const UID content = Content("kettle, old version");
+    ASSERT_NE(content, kInvalidUID);
+    EXPECT_NEAR(hostsim::PageItemPlacement::GetMatrixToParent(doc, content).GetXScale(), 1.0, 1e-9);
+    EXPECT_NEAR(hostsim::PageItemPlacement::GetMatrixToParent(doc, content).GetYScale(), 1.0, 1e-9);
+    EXPECT_EQ(SlugOf("kettle, old version").GetImageType(), 2);
+    EXPECT_EQ(module->GetBoxesToRestore().GetCount(), 1);
+
+    // After output the asset's file to place (the layout's FPO file) is back at the old scale.
+    ASSERT_EQ(module->RestoreImageScales(Doc()), 0) << log.All();
+    EXPECT_EQ(FileName(LinkOf("kettle, old version")), "fpo16100001v1.jpg");
+    EXPECT_NEAR(hostsim::PageItemPlacement::GetMatrixToParent(doc, Content("kettle, old version")).GetXScale(), 0.5,
+                1e-9);
+    EXPECT_NEAR(hostsim::PageItemPlacement::GetMatrixToParent(doc, Content("kettle, old version")).GetYScale(), 0.5,
+                1e-9);
+    app.cache = nullptr;
 }
 
 } // namespace mod_pict_load_images_test
