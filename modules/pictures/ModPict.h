@@ -16,6 +16,7 @@
 
 class ConfigW;
 struct ConversionRequest;
+struct PictCopyParams;
 class ScalingData;
 class DataModelFactory;
 class DunkaPictCon2;
@@ -159,6 +160,25 @@ public:
     // when nothing is copied. The name joins the names list when one is given.
     [[nodiscard]] int32_t CopyImageFile(ZTPict2 *image, int32_t option, bool correctExtensions, const ZTWPath &folder,
                                         ZTWPath &target, LBArray2 *names);
+    // How long the retry of a file the file server does not hold yet waits between attempts;
+    // left unset the thread sleeps.
+    using Pause = void (*)(int32_t milliseconds);
+    void SetPause(Pause pause);
+    // The copy option of the asset's type: the option list's entry whose name the asset matches
+    // in the connector's first criterion (0 when it is not listed or the asset cannot be opened);
+    // without asset key the first entry's, 0 for an empty list.
+    [[nodiscard]] int32_t GetAssetTypeOption(int32_t key, const LBArray2 &options);
+    // A frame's database image copied (or, when asked and placed far from 100 %, scaled) into
+    // the folder and the frame relinked to it; option 1 deletes the copy after relinking. A file
+    // the file server does not hold yet (0xF0060) is asked for again up to five times, a pause
+    // apart, with one notice (none in unattended work); the notifier's cancel ends the wait.
+    // Errors are listed with the target path and the copy goes on; only "Disk full" is returned.
+    [[nodiscard]] int32_t CopyDatabaseImage(const PictCopyParams &params, const ZTWPath &folder, const IxUIDRef &box,
+                                            LBArray2 &errors, LBArray2 *names);
+    // Every database image and other linked file of the document copied into the folder, the
+    // boxes relinked, the copy report written when asked; the errors go into the export's list.
+    [[nodiscard]] int32_t CopyDocumentImages(const IxUIDRef &document, const PictCopyParams &params,
+                                             const ZTWPath &folder, int32_t notifierFlag);
     // A frame's linked file that is not a database image copied into the folder under its own
     // name (option 0 copies, 2 unless TIFF, 3 unless TIFF or EPS, others not), the frame relinked
     // to the copy there, and the source path added to the linked names. A link to no existing
@@ -281,6 +301,8 @@ private:
     // A linked file that is no longer there: listed, and 0x80012 with the path as detail.
     [[nodiscard]] int32_t CheckLinkedFile(const IxUIDRef &box, LBArray2 &errors);
     void AddError(LBArray2 &errors, int32_t code);
+    // The error's message listed under its code, the detail set first.
+    void AddErrorWithDetail(LBArray2 &errors, int32_t code, const ZTString &detail);
     // The trace switch follows the automation while the INI leaves it off.
     static bool AutomationRuns();
     void WriteLogLine(const ZTWString &line) const;
@@ -316,6 +338,7 @@ private:
     ZTPictCon2 *m_standardConnector = nullptr;    // not owned
     DunkaPictCon2 *m_customerConnector = nullptr; // not owned
     ImageConverter m_converter = nullptr;
+    Pause m_pause = nullptr;
     int16_t m_imageItemDefaultVersion = 2;
     int32_t m_lineGraphicWait = 0;
 };

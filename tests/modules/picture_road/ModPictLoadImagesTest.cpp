@@ -4,6 +4,8 @@
 // module places them and writes the slugs back.
 #include "modules/pictures/CmdUpdateAllImages.h"
 #include "modules/pictures/CmdUpdateImageInDoc.h"
+#include "modules/pictures/PictCopyParams.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "modules/pictures/ModPict.h"
 #include "modules/pictures/PictErrors.h"
 #include "modules/pictures/RestoreScaleData.h"
@@ -1576,6 +1578,133 @@ TEST_F(ModPictLoadImagesTest, BeforeOutputABoxAtHalfSizeGetsItsScaledCopyAtFullS
     EXPECT_NEAR(hostsim::PageItemPlacement::GetMatrixToParent(doc, Content("kettle, old version")).GetYScale(), 0.5,
                 1e-9);
     app.cache = nullptr;
+}
+
+// The waits of the copy's retry, on the test's clock.
+std::vector<int32_t> g_pauses;
+void RecordPause(int32_t milliseconds) {
+    g_pauses.push_back(milliseconds);
+}
+
+class CancellingNotifier : public RecordingNotifier {
+public:
+    int32_t WasCancelled() override { return 1; }
+};
+
+TEST_F(ModPictLoadImagesTest, AFileTheServletLacksIsAskedForAgainAfterPausesWithOneNoticeAndTheBoxRelinked) {
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordAlert};
+    module->SetPause(&RecordPause);
+    const std::string folder = m_dir + "/export";
+    fs::create_directories(folder);
+    PictCopyParams params;
+    const IxUIDRef box = Box("kettle, old version");
+    // The layout shows the FPO file: the high-resolution file is fetched by the copy.
+    ASSERT_EQ(module->LoadImage(box, 3, 0, 0), 0) << log.All();
+    struct Case {
+        const char *what;
+        int failures;
+        bool unattended, cancel;
+        size_t pauses, alerts;
+        bool copied;
+    };
+    const Case cases[] = {
+        {"two misses, then the file", 2, false, false, 2, 1, true},
+        {"unattended: no notice", 1, true, false, 1, 0, true},
+        {"more misses than retries", 9, false, false, 5, 1, false},
+        {"the user cancels the wait", 9, false, true, 0, 1, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::remove_all(m_dir + "/cache/hires");
+        ASSERT_EQ(s_server->Control("clear"), "ok\n");
+        ASSERT_EQ(s_server->Control("vfs fault cmd=Get error=17 count=" + std::to_string(c.failures)), "ok\n");
+        g_pauses.clear();
+        g_alerts.clear();
+        CancellingNotifier cancelling;
+        app.notifier = c.cancel ? &cancelling : nullptr;
+        RunningAutomat *automat = c.unattended ? new RunningAutomat : nullptr; // the module list owns it
+        LBArray2 errors, names;
+        EXPECT_EQ(module->CopyDatabaseImage(params, testsupport::PathOf(folder), box, errors, &names), 0) << log.All();
+        EXPECT_EQ(g_pauses, std::vector<int32_t>(c.pauses, 5000));
+        EXPECT_EQ(g_alerts.size(), c.alerts) << testing::PrintToString(g_alerts);
+        EXPECT_EQ(names.GetCount(), 1) << "the name is listed once";
+        // One notice that names the file; a file still missing after the retries is listed
+        // once more as the copy's error.
+        const std::string where =
+            Utf8(testsupport::PathOf(folder + "/red-kettle.jpg").GetPathText(ZTWPath::PLATFORM_PATH_TYPE));
+        std::vector<std::string> listed;
+        for (int32_t i = 0; i < errors.GetCount(); ++i) {
+            EXPECT_EQ(errors.GetKeyAt(i), VESKNGERR_VFS_MISSING_ERR);
+            listed.push_back(Utf8(*errors.GetTextAt(i)));
+        }
+        EXPECT_EQ(std::count(listed.begin(), listed.end(),
+                             "Asset file does not (yet) exist in VFS. Retry in a few seconds.: " + where),
+                  1)
+            << testing::PrintToString(listed);
+        EXPECT_EQ(listed.size(), c.copied ? 2u : 3u) << testing::PrintToString(listed);
+        EXPECT_EQ(fs::exists(folder + "/red-kettle.jpg"), c.copied);
+        if (c.copied)
+            EXPECT_EQ(Local(LinkOf("kettle, old version")), folder + "/red-kettle.jpg");
+        app.notifier = nullptr;
+        if (automat) {
+            modules->Remove(automat);
+            delete automat;
+        }
+        ASSERT_EQ(s_server->Control("clear"), "ok\n");
+    }
+}
+
+TEST_F(ModPictLoadImagesTest, ADocumentsImagesAreCopiedIntoTheFolderRelinkedAndListedInTheReport) {
+    const std::string folder = m_dir + "/Job17";
+    fs::create_directories(folder);
+    for (const Frame &frame : frames)
+        if (std::string(frame.what) != "kettle, old version" && std::string(frame.what) != "teapot")
+            ASSERT_TRUE(host.driver.Delete(doc, {frame.uid}));
+    // A linked file of no database image, and a second box of the kettle.
+    const std::string lost = m_dir + "/Beach.png";
+    Magick::Image picture(Magick::Geometry(20, 10), Magick::Color("red"));
+    ASSERT_NO_THROW(picture.write(lost));
+    const UID foreign = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(200, 0, 300, 80));
+    ASSERT_EQ(
+        IxLayObjUtils::PlaceFileByPath(H(foreign), testsupport::PathOf(lost).GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
+        0);
+    const UID second = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(200, 100, 300, 180));
+    IxBldSlug kettle(kKettle, 2, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlugOnItems(H(second), kettle), 0);
+    LBArray2 loaded;
+    ASSERT_EQ(module->LoadImages(Doc(), loaded, 2, 0, 0, 0), 0) << log.All();
+
+    PictCopyParams params;
+    params.writeReport = true;
+    ASSERT_EQ(module->CopyDocumentImages(Doc(), params, testsupport::PathOf(folder), 1), 0) << log.All();
+    EXPECT_TRUE(fs::exists(folder + "/red-kettle.jpg"));
+    EXPECT_TRUE(fs::exists(folder + "/teapot.tif"));
+    EXPECT_TRUE(fs::exists(folder + "/Beach.png"));
+    EXPECT_EQ(Local(LinkOf("kettle, old version")), folder + "/red-kettle.jpg");
+    EXPECT_EQ(Local(LinkOf("teapot")), folder + "/teapot.tif");
+    ZTWString link;
+    ASSERT_EQ(IxLayObjUtils::GetImagePath(H(foreign), link), 0);
+    EXPECT_EQ(Local(Utf8(link)), folder + "/Beach.png");
+
+    std::ifstream in(folder + "/Job17.txt", std::ios::binary);
+    const std::string report((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // UTF-8 with its mark and CR LF lines: both kettle boxes, an empty line, the linked file by
+    // its source path.
+    ASSERT_EQ(report.rfind("\xEF\xBB\xBF", 0), 0u);
+    std::vector<std::string> lines;
+    for (size_t at = 3; at < report.size();) {
+        const size_t end = report.find("\r\n", at);
+        ASSERT_NE(end, std::string::npos) << "every line ends in CR LF";
+        lines.push_back(report.substr(at, end - at));
+        at = end + 2;
+    }
+    ASSERT_EQ(lines.size(), 5u) << report;
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4),
+              (std::vector<std::string>{"red-kettle.jpg", "red-kettle.jpg", "teapot.tif", ""}));
+    EXPECT_EQ(FileName(lines[4]), "Beach.png");
+    EXPECT_NE(lines[4].find("vesk-demo"), std::string::npos) << "the whole source path";
 }
 
 } // namespace mod_pict_load_images_test
