@@ -31,6 +31,9 @@
 #include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "base/io/config/ZTWConfig.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/pictures/DocImageKey.h"
 #include "modules/pictures/ImageKeyScaner.h"
 #include "modules/pictures/InfoBoxFit.h"
@@ -48,6 +51,7 @@ constexpr int32_t kFill = 2;
 constexpr int16_t kCustomerEdition = 4;
 constexpr int32_t kElementNameLength = 20;
 constexpr int32_t kNoneText = 0x60007;
+constexpr double kPointSize = 10;
 
 } // namespace show_image_keys
 
@@ -159,6 +163,17 @@ ZTWString CmdShowImageKeys::MakeInfoText(const IxUIDRef &document, const IxUIDRe
 }
 
 int32_t CmdShowImageKeys::DrawInfoBoxes(const IxUIDRef &document) {
+    // The font is read at drawing time, so that a changed setting shows at the next drawing.
+    ZTWString font;
+    if (DataModelFactory *factory = m_application ? m_application->GetDataModelFactory() : nullptr) {
+        ZTWConfig *central = nullptr;
+        if (const int32_t rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0))
+            return rc;
+        if (central) {
+            central->SetSectionA("Images", 0);
+            central->GetString("InfoBoxFont", font, u"");
+        }
+    }
     IxUIDRefList boxes;
     PictGetImageBoxes(document, boxes, nullptr);
     const double height = m_withCategory ? kInfoHeightWithCategory : kInfoHeight;
@@ -183,6 +198,11 @@ int32_t CmdShowImageKeys::DrawInfoBoxes(const IxUIDRef &document) {
             return rc;
         IxStory story;
         if (const int32_t rc = story.AppendText(text))
+            return rc;
+        if (!font.IsEmpty())
+            if (const int32_t rc = story.SetFont(0, text.GetLength(), font))
+                return rc;
+        if (const int32_t rc = story.SetFontSize(0, text.GetLength(), show_image_keys::kPointSize))
             return rc;
         IxLayObj layout;
         if (const int32_t rc = layout.AddFrame(frame, story))

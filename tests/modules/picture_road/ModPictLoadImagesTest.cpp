@@ -4,6 +4,12 @@
 // module places them and writes the slugs back.
 #include "modules/pictures/CmdUpdateAllImages.h"
 #include "modules/pictures/CmdUpdateImageInDoc.h"
+#include "modules/pictures/CmdShowImageKeys.h"
+#include "modules/pictures/DocImageKey.h"
+#include "modules/pictures/ImageKeyScaner.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "ix/objects/IxTextUtils.h"
+#include "tests/support/ObjectModelSlots.h"
 #include "modules/pictures/PictCopyParams.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/pictures/ModPict.h"
@@ -1705,6 +1711,44 @@ TEST_F(ModPictLoadImagesTest, ADocumentsImagesAreCopiedIntoTheFolderRelinkedAndL
               (std::vector<std::string>{"red-kettle.jpg", "red-kettle.jpg", "teapot.tif", ""}));
     EXPECT_EQ(FileName(lines[4]), "Beach.png");
     EXPECT_NE(lines[4].find("vesk-demo"), std::string::npos) << "the whole source path";
+}
+
+TEST_F(ModPictLoadImagesTest, TheInfoBoxesTakeTheConfiguredFontAtDrawingTimeAtTenPoints) {
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ObjectModelSlots model;
+    for (const Frame &frame : frames)
+        if (std::string(frame.what) != "teapot")
+            ASSERT_TRUE(host.driver.Delete(doc, {frame.uid}));
+    ASSERT_EQ(module->LoadImage(Box("teapot"), 3, 0, 0), 0) << log.All();
+    const auto shown = [this](const char *font) {
+        SetCentral("Images", "InfoBoxFont", font);
+        ClientCentralConfigMgr(factory).Clear();
+        CmdShowImageKeys show(&app, -1, 0, 0, 0);
+        show.SetTarget(Doc());
+        EXPECT_EQ(show.Do(), 0) << log.All();
+        ZTObjHashTable table;
+        EXPECT_EQ(ScanImageKeyBoxes(Doc(), table), 0);
+        std::pair<std::string, double> out;
+        ZTObject *key = nullptr;
+        for (ZTObject *entry = table.FirstEntry(&key); entry; entry = table.NextEntry(&key))
+            if (auto *image = dynamic_cast<DocImageKey *>(entry); image && image->GetBoxes().GetCount() == 1) {
+                IxUIDRef story;
+                int32_t start = 0, end = 0, length = 0;
+                ZTDiscard(IxTextUtils::GetStoryOfFrame(*image->GetBoxes().GetAt(0), story, start, end, length),
+                          "an unread story fails below");
+                ZTWString family;
+                ZTDiscard(IxTextUtils::GetFontName(story, 0, family), "an empty family fails below");
+                ZTDiscard(IxTextUtils::GetCharAttribute(story, length - 1, out.second), "a zero size fails below");
+                out.first = Utf8(family);
+            }
+        table.Clear(0);
+        return out;
+    };
+    const auto first = shown("DejaVu Serif");
+    EXPECT_EQ(first.first, "DejaVu Serif");
+    EXPECT_DOUBLE_EQ(first.second, 10);
+    // A changed setting shows at the next drawing.
+    EXPECT_EQ(shown("DejaVu Sans").first, "DejaVu Sans");
 }
 
 } // namespace mod_pict_load_images_test
