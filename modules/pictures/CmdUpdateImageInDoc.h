@@ -30,7 +30,7 @@ public:
 
     // The fit action of the fitting step: an image component's own mode, else the configured
     // default; SCALE_LARGER becomes CENTER_WHOLE_IMAGE while images are centred. -1 fits nothing.
-    static int32_t ChooseFitMode(bool imageComponent, int32_t componentMode, int32_t defaultMode, bool centre);
+    [[nodiscard]] static int32_t ChooseFitMode(bool imageComponent, int32_t componentMode, int32_t defaultMode, bool centre);
 
     VeskLayoutAppImpl *application = nullptr;
     IxUIDRef box;

@@ -10,6 +10,13 @@
 #include "base/core/container/ZTObjHashTable.h"
 #include "ix/objects/IxTextUtils.h"
 #include "tests/support/ObjectModelSlots.h"
+#include "host/core/InLayerUtils.h"
+#include "host/core/InLayoutFacadeRoutines.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/utils/IxDocUtils.h"
 #include "modules/pictures/PictCopyParams.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/pictures/ModPict.h"
@@ -1749,6 +1756,59 @@ TEST_F(ModPictLoadImagesTest, TheInfoBoxesTakeTheConfiguredFontAtDrawingTimeAtTe
     EXPECT_DOUBLE_EQ(first.second, 10);
     // A changed setting shows at the next drawing.
     EXPECT_EQ(shown("DejaVu Sans").first, "DejaVu Sans");
+}
+
+TEST_F(ModPictLoadImagesTest, TheInfoBoxesGoOntoTheConfiguredLayerMadeWhenMissingElseTheTopmostUsableOne) {
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ObjectModelSlots model;
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    for (const Frame &frame : frames)
+        if (std::string(frame.what) != "teapot")
+            ASSERT_TRUE(host.driver.Delete(doc, {frame.uid}));
+    ASSERT_EQ(module->LoadImage(Box("teapot"), 3, 0, 0), 0) << log.All();
+    // Above the document's first layer a shown one and, on top, a locked one.
+    ASSERT_EQ(IxDocUtils::CreateLayer(Doc(), ZTWString(u"Shown")), 0);
+    ASSERT_EQ(IxDocUtils::CreateLayer(Doc(), ZTWString(u"Locked")), 0);
+    ASSERT_EQ(InLayerUtils::SetLayerLocked(Doc(), ZTWString(u"Locked"), 1), 0);
+    LBArray2 names;
+    ASSERT_EQ(IxDocUtils::GetLayerNames(Doc(), names), 0);
+    ASSERT_EQ(names.GetCount(), 3);
+    ASSERT_EQ(Utf8(*names.GetTextAt(2)), "Locked") << "new layers are listed last";
+    EXPECT_EQ(IxLayoutUtils::IsLayerUsable(Doc(), ZTWString(u"Shown")), 1);
+    EXPECT_EQ(IxLayoutUtils::IsLayerUsable(Doc(), ZTWString(u"Locked")), 0);
+    EXPECT_EQ(IxLayoutUtils::IsLayerUsable(Doc(), ZTWString(u"Nowhere")), 0);
+
+    struct Case {
+        const char *configured;
+        const char *layer;
+    } cases[] = {{nullptr, "Shown"}, {"Keys", "Keys"}, {"Shown", "Shown"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.configured ? c.configured : "none configured");
+        SetCentral("Images", "InfoBoxLayer", c.configured);
+        ClientCentralConfigMgr(factory).Clear();
+        CmdShowImageKeys show(&app, -1, 0, 0, 0);
+        show.SetTarget(Doc());
+        ASSERT_EQ(show.Do(), 0) << log.All();
+        ZTObjHashTable table;
+        ASSERT_EQ(ScanImageKeyBoxes(Doc(), table), 0);
+        std::vector<std::string> layers;
+        ZTObject *key = nullptr;
+        for (ZTObject *entry = table.FirstEntry(&key); entry; entry = table.NextEntry(&key))
+            if (auto *image = dynamic_cast<DocImageKey *>(entry))
+                for (int32_t i = 0; i < image->GetBoxes().GetCount(); ++i) {
+                    IxUIDRef layer;
+                    ZTWString name;
+                    ZTDiscard(IxLayObjUtils::GetItemLayer(*image->GetBoxes().GetAt(i), layer, name),
+                              "an empty name fails below");
+                    layers.push_back(Utf8(name));
+                }
+        table.Clear(0);
+        EXPECT_EQ(layers, std::vector<std::string>{c.layer});
+    }
+    LBArray2 after;
+    ASSERT_EQ(IxDocUtils::GetLayerNames(Doc(), after), 0);
+    EXPECT_EQ(after.GetCount(), 4) << "the configured layer made once";
 }
 
 } // namespace mod_pict_load_images_test
