@@ -1811,4 +1811,28 @@ TEST_F(ModPictLoadImagesTest, TheInfoBoxesGoOntoTheConfiguredLayerMadeWhenMissin
     EXPECT_EQ(after.GetCount(), 4) << "the configured layer made once";
 }
 
+TEST_F(ModPictLoadImagesTest, AnAssetsCopyOptionIsTheOneItsTypeIsListedWith) {
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordAlert};
+    LBArray2 kitchen, mood;
+    const LBArray2 none;
+    ASSERT_EQ(kitchen.Add(ZTWString(u"Kitchen photo"), 3), 0);
+    ASSERT_EQ(kitchen.Add(ZTWString(u"Kitchen photo in high resolution"), 2), 0);
+    ASSERT_EQ(mood.Add(ZTWString(u"Mood picture"), 5), 0);
+    const struct {
+        const char *what;
+        int32_t key;
+        const LBArray2 *options;
+        int32_t expected;
+    } cases[] = {
+        {"no asset: the first entry's", 0, &kitchen, 3},
+        {"no asset, no list", 0, &none, 0},
+        {"the kettle's type", kKettle, &kitchen, 3},
+        {"the teapot's type", kTeapot, &kitchen, 2},
+        {"a type not listed", kKettle, &mood, 0},
+        {"an asset that cannot be opened", kMissing, &kitchen, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(module->GetAssetTypeOption(c.key, *c.options), c.expected) << c.what;
+}
+
 } // namespace mod_pict_load_images_test
