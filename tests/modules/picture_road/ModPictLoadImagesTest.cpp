@@ -1835,4 +1835,43 @@ TEST_F(ModPictLoadImagesTest, AnAssetsCopyOptionIsTheOneItsTypeIsListedWith) {
         EXPECT_EQ(module->GetAssetTypeOption(c.key, *c.options), c.expected) << c.what;
 }
 
+TEST_F(ModPictLoadImagesTest, TheFirstChangedPathOfUpdateAllRelinksTheOtherBoxesToTheLocalFoldersOnce) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &ContinueAlert};
+    for (const Frame &frame : frames)
+        if (std::string(frame.what) != "kettle, old version")
+            ASSERT_TRUE(host.driver.Delete(doc, {frame.uid}));
+    // A box without asset that links a file of the FPO folder's name from another folder.
+    fs::create_directories(m_dir + "/old");
+    const std::string elsewhere = m_dir + "/old/fpo16100001v1.jpg";
+    Magick::Image picture(Magick::Geometry(20, 10), Magick::Color("blue"));
+    ASSERT_NO_THROW(picture.write(elsewhere));
+    const UID foreign = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(200, 0, 300, 80));
+    ASSERT_EQ(IxLayObjUtils::PlaceFileByPath(H(foreign),
+                                             testsupport::PathOf(elsewhere).GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
+              0);
+    const auto foreignLink = [this, foreign] {
+        ZTWString link;
+        EXPECT_EQ(IxLayObjUtils::GetImagePath(H(foreign), link), 0);
+        return Local(Utf8(link));
+    };
+    const std::string fpoFolder = Local(Utf8(files.GetCacheFolder(11).GetPathText(ZTWPath::PLATFORM_PATH_TYPE)));
+
+    // Interactively with unchanged boxes kept, the changed kettle relinks nothing.
+    auto *keeping = new CmdUpdateAllImages;
+    keeping->keepUnchanged = 1;
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Doc(), keeping, 1), 0) << log.All();
+    EXPECT_EQ(FileName(LinkOf("kettle, old version")), "fpo16100001v1.jpg");
+    EXPECT_EQ(foreignLink(), elsewhere);
+
+    // The kettle's box names another file again: its changed path relinks the other box, once.
+    ASSERT_EQ(IxLayObjUtils::PlaceFileByPath(Box("kettle, old version"),
+                                             testsupport::PathOf(elsewhere).GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
+              0);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Doc(), new CmdUpdateAllImages, 1), 0) << log.All();
+    EXPECT_EQ(Local(LinkOf("kettle, old version")), fpoFolder + "/fpo16100001v1.jpg");
+    EXPECT_EQ(foreignLink(), fpoFolder + "/fpo16100001v1.jpg");
+    EXPECT_EQ(std::count(errors->lines.begin(), errors->lines.end(), "Path change: UpdateImageLinks()"), 1);
+}
+
 } // namespace mod_pict_load_images_test
