@@ -54,6 +54,7 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTUtf8.h"
 #include "base/io/file/ZTWFileCache.h"
+#include "base/io/file/ZTWPathArr.h"
 #include "base/io/file/ZTWPath.h"
 #include "host/core/InBoxScanerRoutines.h"
 #include "host/core/InSlugUtilsRoutines.h"
@@ -1872,6 +1873,15 @@ TEST_F(ModPictLoadImagesTest, TheFirstChangedPathOfUpdateAllRelinksTheOtherBoxes
     EXPECT_EQ(Local(LinkOf("kettle, old version")), fpoFolder + "/fpo16100001v1.jpg");
     EXPECT_EQ(foreignLink(), fpoFolder + "/fpo16100001v1.jpg");
     EXPECT_EQ(std::count(errors->lines.begin(), errors->lines.end(), "Path change: UpdateImageLinks()"), 1);
+
+    // Two folders holding the name: the first one listed takes the link.
+    fs::create_directories(m_dir + "/first");
+    fs::copy_file(elsewhere, m_dir + "/first/fpo16100001v1.jpg");
+    ZTWPathArr folders;
+    ASSERT_EQ(folders.Add(testsupport::PathOf(m_dir + "/first")), 0);
+    ASSERT_EQ(folders.Add(testsupport::PathOf(m_dir + "/old")), 0);
+    ASSERT_EQ(IxDocUtils::UpdateImageLinks(Doc(), folders), 0);
+    EXPECT_EQ(foreignLink(), m_dir + "/first/fpo16100001v1.jpg");
 }
 
 } // namespace mod_pict_load_images_test
