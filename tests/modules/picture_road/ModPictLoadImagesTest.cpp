@@ -1884,4 +1884,29 @@ TEST_F(ModPictLoadImagesTest, TheFirstChangedPathOfUpdateAllRelinksTheOtherBoxes
     EXPECT_EQ(foreignLink(), m_dir + "/first/fpo16100001v1.jpg");
 }
 
+TEST_F(ModPictLoadImagesTest, ADatabaseImageIsRelinkedToAFileAlreadyThereAndOptionOneDeletesItsCopyAfterRelinking) {
+    const std::string folder = m_dir + "/export";
+    fs::create_directories(folder);
+    const IxUIDRef kettle = Box("kettle, old version"), teapot = Box("teapot");
+    ASSERT_EQ(module->LoadImage(kettle, 3, 0, 0), 0) << log.All();
+    ASSERT_EQ(module->LoadImage(teapot, 3, 0, 0), 0) << log.All();
+    PictCopyParams params;
+    ASSERT_EQ(params.options.Add(ZTWString(u"Kitchen photo"), 1), 0);
+    ASSERT_EQ(params.options.Add(ZTWString(u"Kitchen photo in high resolution"), 0), 0);
+    // The teapot's file is there already: it is not fetched again, and the box takes it.
+    Magick::Image there(Magick::Geometry(7, 5), Magick::Color("red"));
+    there.magick("TIFF");
+    ASSERT_NO_THROW(there.write(folder + "/teapot.tif"));
+    LBArray2 errors, names;
+    ASSERT_EQ(module->CopyDatabaseImage(params, testsupport::PathOf(folder), teapot, errors, &names), 0) << log.All();
+    ExpectPixels(folder + "/teapot.tif", 7, 5, true);
+    EXPECT_EQ(Local(LinkOf("teapot")), folder + "/teapot.tif");
+    // Option 1: the kettle's box is relinked to the copy, which is then deleted.
+    ASSERT_EQ(module->CopyDatabaseImage(params, testsupport::PathOf(folder), kettle, errors, &names), 0) << log.All();
+    EXPECT_EQ(Local(LinkOf("kettle, old version")), folder + "/red-kettle.jpg");
+    EXPECT_FALSE(fs::exists(folder + "/red-kettle.jpg"));
+    EXPECT_EQ(errors.GetCount(), 0);
+    EXPECT_EQ(names.GetCount(), 2);
+}
+
 } // namespace mod_pict_load_images_test
