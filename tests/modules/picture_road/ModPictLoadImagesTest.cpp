@@ -1909,4 +1909,46 @@ TEST_F(ModPictLoadImagesTest, ADatabaseImageIsRelinkedToAFileAlreadyThereAndOpti
     EXPECT_EQ(names.GetCount(), 2);
 }
 
+TEST_F(ModPictLoadImagesTest, ScaledCopiesAreMadeOnlyForOriginalsWithAdjustedSize) {
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    SetCentral("ImageScalings", "Down", ",,1,95,150");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(module->ReadImageSettings(), 0);
+    module->SetImageConverter(&ConvertInProcess);
+    ZTWFileCache cache;
+    fs::create_directories(m_dir + "/local");
+    ASSERT_EQ(cache.Setup(testsupport::PathOf(m_dir + "/local"), 100, 300), 0);
+    app.cache = &cache;
+    for (const Frame &frame : frames)
+        if (std::string(frame.what) != "kettle, old version")
+            ASSERT_TRUE(host.driver.Delete(doc, {frame.uid}));
+    ASSERT_EQ(module->LoadImage(Box("kettle, old version"), 2, 0, 0), 0) << log.All();
+    ASSERT_EQ(IxLayObjUtils::SetImageScale(Box("kettle, old version"), 0.5, 0.5), 0);
+    const struct {
+        const char *what;
+        bool automation;
+        int32_t type, adjusted;
+        bool scaled;
+    } cases[] = {
+        {"interactively without the user's settings", false, 2, 1, false},
+        {"a job's previews", true, 3, 1, false},
+        {"a job's originals without adjusted size", true, 2, 0, false},
+        {"a job's files used in layout count as originals", true, -1, 1, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        g_conversions = 0;
+        RunningAutomat *automat = c.automation ? new RunningAutomat : nullptr; // the module list owns it
+        LBArray2 errors;
+        EXPECT_EQ(module->CreateMediaJobs(Doc(), errors, c.type, c.adjusted, 0), 0) << log.All();
+        EXPECT_EQ(module->GetBoxesToRestore().GetCount(), c.scaled ? 1 : 0);
+        EXPECT_EQ(g_conversions, c.scaled ? 1 : 0);
+        if (automat) {
+            modules->Remove(automat);
+            delete automat;
+        }
+    }
+    app.cache = nullptr;
+}
+
 } // namespace mod_pict_load_images_test
