@@ -57,6 +57,9 @@ public:
                              kSelectInDocument = 0xAD546, kSwitchGlobalLocal = 0xAD548, kAdaptVariants = 0xAD54B,
                              kRemoveFromDocument = 0xAD556, kGetPredecessorInfo = 0xAD551, kPreview = 0xAD54C,
                              kUpdateFromOriginal = 0xAD550, kSyncByCategory = 0xAD55C;
+    static constexpr int32_t kCoreText = 0xAD549, kSpellcheck = 0xAD54D;
+    // The core-text button's icons: plain, and with the selection marked as core text.
+    static constexpr int32_t kCoreTextIcon = 23390, kCoreTextMarkedIcon = 23395;
     // The cursor of a drop the palette takes.
     static constexpr int32_t kDropCursor = 370;
     // Drag payloads of the component views: one component, one copy text placed as text, several.
@@ -262,6 +265,8 @@ private:
     // The text tool is on and one object without path text is selected that is no component's
     // frame or a copy-text box's: copy texts can go into its text.
     int32_t IsTextInsertionTarget() const;
+    // 1 when the text tool's selection starts or ends strictly inside a placeholder.
+    static int32_t IsTextSelectionOnPlaceholder();
     void ComponentSelectionChanged(int32_t fromThumbnails);
     // The selected components of the shown views, the list's first.
     void ReadSelectedComponents(ZTObjArr &components);

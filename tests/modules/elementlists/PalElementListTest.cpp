@@ -4,7 +4,23 @@
 // into the tree and the element list.
 #include "modules/elementlists/PalElementList.h"
 
+#include "app/contracts/InternetTextContext.h"
 #include "app/core/DataSetArrMessage.h"
+#include "host/core/InCmdRunner.h"
+#include "host/core/InLayoutFacadeRoutines.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "host/values/records/PlhMark.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "platform/hostsim/ui/HostSelection.h"
+#include "platform/hostsim/ui/HostTools.h"
 #include "app/core/KeyMessage.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/container/ZTObjArr.h"
@@ -865,6 +881,78 @@ TEST_F(PalElementListLayoutTest, StoredSplitterPositionsAndViewsAreAppliedWhenTh
     EXPECT_FALSE(palette->GetControl(PalElementList::kThumbSplitter)->IsVisible());
     EXPECT_FALSE(palette->GetControl(0xAD544)->IsVisible()) << "the component bar goes with the views";
     EXPECT_EQ(PaletteSize().second, height) << "no least height without a view";
+}
+
+} // namespace pal_element_list_test
+
+namespace pal_element_list_test {
+
+// The host's text, tools and marks for the text buttons.
+class PalElementListTextButtonsTest : public PalElementListButtonsTest {
+protected:
+    // The host's text, tools and marks as the plug-in reaches them.
+    testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> tools{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    testsupport::ScopedSlot<IxTextUtilsHost> selection{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    testsupport::ScopedSlot<IxProcessCommandFn> process{IxProcessCommandSlot, IxCmdUtilsHostProcess()};
+};
+
+// The core-text button with the text tool outside and inside a placeholder: what the context module
+// was told of the selection, and no selection edge strictly inside a placeholder; its icon shows a
+// selection that is core text already.
+TEST_F(PalElementListTextButtonsTest, TheCoreTextButtonFollowsTheContextAndKeepsOutOfPlaceholders) {
+    constexpr ClassID kToolKind = 0x1D010, kTextTool = 0x1D303, kPointerTool = 0x1D301;
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    SelectElements({kTerrace});
+    ASSERT_EQ(palette->GetComponentElement().prokeyi, kTerrace);
+    IDataBase *db = ui.host.NewDocument("Deck");
+    ASSERT_NE(db, nullptr);
+    const UID frame = ui.host.TextFrame(db, ui.host.LayerOf(db), PMRect(100, 100, 300, 200));
+    ASSERT_NE(frame, kInvalidUID);
+    const UID story = ui.host.StoryOf(db, frame);
+    ASSERT_TRUE(ui.host.SetStoryText(db, story, u"Deck 12 boards"));
+    PlhMark placeholder('2', 'a');
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(UIDRefToIxUIDRef(UIDRef(db, story)), 5, 4, placeholder), 0) << "over \"12 b\"";
+    ASSERT_TRUE(ui.host.SelectItems(db, {frame}));
+
+    struct Case {
+        const char *what;
+        int32_t component;
+        bool textTool;
+        int32_t start, end;
+        uint16_t marked, markable;
+        bool coreText;
+        int32_t icon;
+    } cases[] = {
+        {"the pointer tool", kTextBox, false, 0, 0, 0, 1, true, 23390},
+        {"the caret before the placeholder", kTextBox, true, 0, 0, 0, 0, false, 23390},
+        {"a markable selection", kTextBox, true, 0, 4, 0, 1, true, 23390},
+        {"a selection already core text", kTextBox, true, 0, 4, 1, 0, true, 23395},
+        {"starting inside the placeholder", kTextBox, true, 6, 12, 0, 1, false, 23390},
+        {"ending inside the placeholder", kTextBox, true, 0, 7, 1, 0, false, 23395},
+        {"from the placeholder's start to its end", kTextBox, true, 5, 9, 0, 1, true, 23390},
+    };
+    for (const Case &c : cases) {
+        hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, c.textTool ? kTextTool : kPointerTool);
+        if (c.textTool)
+            hostsim::ui::SelectText(UIDRef(db, story), c.start, c.end);
+        context->SetInternetTextContext(InternetTextContext(c.marked, c.markable));
+        ZTObjArr components;
+        ASSERT_EQ(components.Add(komKeyObj(c.component, kVariant)), 0);
+        palette->SelectComponents(ZTObjArr(), 1);
+        palette->SelectComponents(components, 1);
+        EXPECT_EQ(palette->GetControl(PalElementList::kCoreText)->IsEnabled(), c.coreText) << c.what;
+        EXPECT_EQ(static_cast<IxImageButton *>(palette->GetControl(PalElementList::kCoreText))->GetValue(), c.icon)
+            << c.what;
+    }
+    // Without a front database document nothing is core text.
+    WithoutFrontDocument();
+    palette->SelectComponents(ZTObjArr(), 1);
+    ZTObjArr box;
+    ASSERT_EQ(box.Add(komKeyObj(kTextBox, kVariant)), 0);
+    palette->SelectComponents(box, 1);
+    EXPECT_FALSE(palette->GetControl(PalElementList::kCoreText)->IsEnabled());
 }
 
 } // namespace pal_element_list_test
