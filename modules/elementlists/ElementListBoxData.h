@@ -102,6 +102,16 @@ public:
     const IxPrimitive *GetLastSymbol() const { return m_lastSymbol; }
     const IxPrimitive *GetFilledCircle() const;
     const IxPrimitive *GetEmptyMark() const;
+    // Sorting by the sort column after a load or a header click (nothing with a configured column
+    // set), keeping the selection; numeric columns by their leading integer, texts ignoring case.
+    void Resort() override;
+    void SortByColumn(int32_t columnId);
+    // Rows stay in the order given, for a caller that orders them itself (a group's members).
+    void KeepGivenOrder() { m_keepGivenOrder = 1; }
+    // Rows move only in position order, with a selection and no whole-sequence element in it.
+    int32_t CanMoveRows() override;
+    // The leading integer of a cell text in 64 bits (no digits: 0).
+    static int64_t ReadCellInteger(const ZTWString &text);
     // The element placeholder of the cell under the mouse for a drag; whether the cell gives one.
     bool FillPlaceholderMessage(int32_t row, int32_t columnPosition, PlhMessage &message);
 
@@ -123,6 +133,7 @@ private:
     ZTKeyArr m_configured;
     ZTKeyArr m_suggested;
     int32_t m_suggestionsShown = 0;
+    int32_t m_keepGivenOrder = 0;
     IxPrimitiveRender *m_render = nullptr;
     IxPrimitiveOval *m_filled = nullptr;
     IxPrimitiveRect *m_empty = nullptr;
