@@ -508,6 +508,18 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
     case kCloneComponents:
         ZTDiscard(CloneComponents(), "the button shows its own errors");
         return;
+    case kToggleLayoutReady:
+    case kResetLayoutSaved:
+    case kSuggestSplits:
+    case kSimilarElements: {
+        const int32_t rc = widgetId == kToggleLayoutReady ? ToggleLayoutReady()
+                           : widgetId == kResetLayoutSaved ? ResetLayoutSaved()
+                           : widgetId == kSuggestSplits    ? SuggestElementSplits()
+                                                           : ShowSimilarElements();
+        if (rc != 0)
+            IxErrorAlert(rc);
+        return;
+    }
     case kSelectElementComponents:
         if (const int32_t rc = SelectElementComponents())
             IxErrorAlert(rc);

@@ -58,6 +58,8 @@ public:
                              kRemoveFromDocument = 0xAD556, kGetPredecessorInfo = 0xAD551, kPreview = 0xAD54C,
                              kUpdateFromOriginal = 0xAD550, kSyncByCategory = 0xAD55C;
     static constexpr int32_t kCoreText = 0xAD549, kSpellcheck = 0xAD54D;
+    static constexpr int32_t kSimilarElements = 0xAD537, kResetLayoutSaved = 0xAD55D, kToggleLayoutReady = 0xAD560,
+                             kSuggestSplits = 0xAD561;
     // The core-text button's icons: plain, and with the selection marked as core text.
     static constexpr int32_t kCoreTextIcon = 23390, kCoreTextMarkedIcon = 23395;
     // The cursor of a drop the palette takes.
@@ -208,6 +210,18 @@ public:
     // What an earlier population made of these elements taken back: the components saved, the
     // copies it made deleted, every component taken off the pages. The first error of the saves.
     [[nodiscard]] int32_t ResetPopulatedElements(const ZTKeyArr &from);
+    // The element actions (PalElementListActions.cpp) on the elements selected in the tree.
+    // "Toggle layout ready state": all take the inverse of the first one's state; the manager's
+    // error, the palette refreshed in any case.
+    [[nodiscard]] int32_t ToggleLayoutReady();
+    // "Reset 'layout saved' status": the flag cleared on each element that has it; the document's
+    // save writes the changed elements.
+    [[nodiscard]] int32_t ResetLayoutSaved();
+    // The server's split suggestions for the front database document marked in the element list.
+    [[nodiscard]] int32_t SuggestElementSplits();
+    // The first selected element's similar elements searched by the element module.
+    [[nodiscard]] int32_t ShowSimilarElements();
+    bool SelectedTreeElements(ZTObjArr &elements) const;
     // The crop dialog and the clone dialog of the components UI module; their errors are shown; 0.
     [[nodiscard]] int32_t CropComponentImages();
     [[nodiscard]] int32_t CloneComponents();

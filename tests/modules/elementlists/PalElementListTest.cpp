@@ -5,6 +5,11 @@
 #include "modules/elementlists/PalElementList.h"
 
 #include "app/contracts/InternetTextContext.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "managers/objects/Element.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "app/core/DataSetArrMessage.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InLayoutFacadeRoutines.h"
@@ -953,6 +958,49 @@ TEST_F(PalElementListTextButtonsTest, TheCoreTextButtonFollowsTheContextAndKeeps
     ASSERT_EQ(box.Add(komKeyObj(kTextBox, kVariant)), 0);
     palette->SelectComponents(box, 1);
     EXPECT_FALSE(palette->GetControl(PalElementList::kCoreText)->IsEnabled());
+}
+
+} // namespace pal_element_list_test
+
+namespace pal_element_list_test {
+
+// "Toggle layout ready state" gives every selected element the inverse of the first one's state;
+// a manager's error comes back after the palette is refreshed. "Reset 'layout saved' status"
+// clears the terrace's flag, and the save of its document writes it.
+TEST_F(PalElementListButtonsTest, TheLayoutStateButtonsFollowTheFirstElementAndWriteTheReset) {
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    ClientElementMgr manager(factory);
+    Element *terrace = manager.FindElement(ElementKey(kTerrace), 0);
+    Element *corner = manager.FindElement(ElementKey(kChairCorner), 0);
+    ASSERT_NE(terrace, nullptr);
+    ASSERT_NE(corner, nullptr);
+    corner->SetFlag20(1);
+    SelectElements({kTerrace, kChairCorner});
+    struct Step {
+        int32_t terraceReady, cornerReady;
+    } steps[] = {{1, 1}, {0, 0}, {1, 1}};
+    for (const Step &s : steps) {
+        EXPECT_EQ(palette->ToggleLayoutReady(), 0);
+        EXPECT_EQ(terrace->GetFlag20(), s.terraceReady);
+        EXPECT_EQ(corner->GetFlag20(), s.cornerReady);
+    }
+
+    ASSERT_EQ(terrace->GetFlag10(), 1) << "the terrace's layout was saved";
+    SelectElements({kTerrace});
+    EXPECT_EQ(palette->ResetLayoutSaved(), 0);
+    EXPECT_EQ(terrace->GetFlag10(), 0);
+    const std::string flags = "SELECT proflgi & 16 FROM pro WHERE prokeyi = 15200210 AND prokavkeyi = 15200003";
+    EXPECT_EQ(Text(flags), "16") << "held by the element until its document is saved";
+    ASSERT_EQ(DocumentMgr(factory).SaveElementWithSubElements(ElementKey(kTerrace), nullptr), 0) << log.All();
+    EXPECT_EQ(Text(flags), "0") << "the save writes the reset";
+    EXPECT_EQ(palette->ResetLayoutSaved(), 0) << "nothing left to reset";
+
+    // An element the manager no longer holds: its error, the first one toggled all the same.
+    SelectElements({kTerrace, kChairCorner});
+    ZTDiscard(DocumentMgr(factory).UnloadElementDocument(ElementKey(kChairCorner)), "checked below");
+    ASSERT_EQ(manager.FindElement(ElementKey(kChairCorner), 0), nullptr);
+    EXPECT_EQ(palette->ToggleLayoutReady(), VESKNGERR_PRO_NOTFOUND);
+    EXPECT_EQ(terrace->GetFlag20(), 0);
 }
 
 } // namespace pal_element_list_test
