@@ -110,6 +110,11 @@ public:
     void KeepGivenOrder() { m_keepGivenOrder = 1; }
     // Rows move only in position order, with a selection and no whole-sequence element in it.
     int32_t CanMoveRows() override;
+    // The moved rows (indexes) put before the target row: the elements moved and renumbered in the
+    // database in one transaction, the list reloaded, then the document's component order and
+    // placeholders updated. The error is shown and returned; 0 without a front document.
+    int32_t MoveRows(int32_t target, const ZTKeyArr &moved) override;
+    [[nodiscard]] int32_t MoveAndRenumber(int32_t target, const ZTKeyArr &moved);
     // The leading integer of a cell text in 64 bits (no digits: 0).
     static int64_t ReadCellInteger(const ZTWString &text);
     // The element placeholder of the cell under the mouse for a drag; whether the cell gives one.
