@@ -3,6 +3,7 @@
 // and switches the detail list to the model of the node kind; selections made elsewhere come back
 // into the tree and the element list.
 #include "modules/elementlists/PalElementList.h"
+#include "modules/elementlists/PalInfoPalettes.h"
 
 #include "app/contracts/InternetTextContext.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -30,6 +31,9 @@
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/stream/ZTBuffer.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTObjectBlob.h"
+#include "base/core/value/ZTWStringWR.h"
 #include "datamodel/aezData.h"
 #include "datamodel/aflData.h"
 #include "datamodel/artData.h"
@@ -44,6 +48,8 @@
 #include "ix/core/IxStorageWriter.h"
 #include "base/io/config/ZTWConfig.h"
 #include "ix/window/IxControl.h"
+#include "ix/window/IxEdit.h"
+#include "ix/window/IxPopup.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxPalleteUtils.h"
@@ -59,6 +65,7 @@
 #include "tests/modules/elementlists/ElementListsDemoSession.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/SectionSettings.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -1001,6 +1008,146 @@ TEST_F(PalElementListButtonsTest, TheLayoutStateButtonsFollowTheFirstElementAndW
     ASSERT_EQ(manager.FindElement(ElementKey(kChairCorner), 0), nullptr);
     EXPECT_EQ(palette->ToggleLayoutReady(), VESKNGERR_PRO_NOTFOUND);
     EXPECT_EQ(terrace->GetFlag20(), 0);
+}
+
+} // namespace pal_element_list_test
+
+namespace pal_element_list_test {
+
+// The information palettes beside the element list, made and shown as the palette set makes them.
+class PalInfoPalettesTest : public PalElementListTest {
+protected:
+    void SetUp() override {
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, InfoPaletteViewResources());
+        PalElementListTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        elementInfo = std::make_unique<PalElementInfo>(*app);
+        articleInfo = std::make_unique<PalArticleInfo>(*app);
+        for (IxPallete *info : {static_cast<IxPallete *>(elementInfo.get()), static_cast<IxPallete *>(articleInfo.get())}) {
+            ASSERT_NE(info->GetImpl(), nullptr);
+            info->GetImpl()->CreateControls();
+            info->GetImpl()->InitControls();
+        }
+        IxPaletteSetConfig set;
+        ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+        ui.host.ShowPanel(PalElementInfo::kWindowId);
+        ui.host.ShowPanel(PalArticleInfo::kWindowId);
+        ASSERT_TRUE(elementInfo->IsShown()) << ui.host.DumpPanels();
+    }
+    void TearDown() override {
+        articleInfo.reset();
+        elementInfo.reset();
+        PalElementListTest::TearDown();
+    }
+    std::string EditText(IxPallete &palette, int32_t id) {
+        ZTWString text;
+        static_cast<IxEdit *>(palette.GetControlManager().FindControl(id))->GetText(text);
+        return testsupport::Narrow(text);
+    }
+    // The user types into the edit: the palette hears of the change.
+    void Type(IxPallete &palette, int32_t id) {
+        static_cast<IxEdit *>(palette.GetControlManager().FindControl(id))->SetText(ZTWString(u"typed"));
+        palette.OnControlEvent(id, 1);
+    }
+    // The element's description as the data module stores it: a wide text written as a blob of
+    // kind 5.
+    void StoreDescription(int32_t element, const char16_t *text) {
+        ZTWString value(text);
+        ZTWStringWR writer(&value, 1000);
+        ZTBinary bytes;
+        ASSERT_EQ(WriteObjectToBlob(writer, bytes), 0);
+        std::string hex;
+        for (uint32_t i = 0; i < bytes.GetSize(); ++i) {
+            char digits[3];
+            std::snprintf(digits, sizeof digits, "%02X", bytes.GetData()[i]);
+            hex += digits;
+        }
+        Sql("DELETE FROM blo WHERE bloobjkeyi = " + std::to_string(element) + " AND blotyps = 5");
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" + std::to_string(element) + ", 5, " +
+            std::to_string(kVariant) + ", X'" + hex + "')");
+    }
+    // The edits keep a line end as the host's text does, one return.
+    static std::string Shown(const ZTWString &stored) {
+        std::string text = testsupport::Narrow(stored);
+        for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+            text.erase(at + 1, 1);
+        return text;
+    }
+    std::unique_ptr<PalElementInfo> elementInfo;
+    std::unique_ptr<PalArticleInfo> articleInfo;
+};
+
+TEST(InfoHeaderLineTest, TheHeaderIsCutToSixtyCharacters) {
+    EXPECT_EQ(testsupport::Narrow(InfoHeaderLine(ZTWString(u"Terrace"))),
+              "_____ Terrace " + std::string(60 - 14, '_'));
+    const std::string longName(70, 'x');
+    EXPECT_EQ(testsupport::Narrow(InfoHeaderLine(ZTWString(std::u16string(70, u'x').c_str()))),
+              "_____ " + longName.substr(0, 54));
+}
+
+// One element: its description above and its information below, no header; two: each under its
+// header. A keystroke puts the shown text back, also after the same elements were shown again,
+// which rebuilds nothing; Refresh reads the texts again; a hidden palette keeps what it showed.
+TEST_F(PalInfoPalettesTest, TheElementInformationShowsTheTextsAndKeepsThemAgainstTyping) {
+    ASSERT_NO_FATAL_FAILURE(StoreDescription(kTerrace, u"Teak deck"));
+    elementInfo->ShowElements(Elements({kTerrace}));
+    EXPECT_EQ(testsupport::Narrow(elementInfo->GetDescriptionText()), "Teak deck\r\n");
+    EXPECT_EQ(testsupport::Narrow(elementInfo->GetInformationText()), "sunny\r\n");
+    EXPECT_EQ(EditText(*elementInfo, PalElementInfo::kDescriptionEdit), "Teak deck\r");
+
+    elementInfo->ShowElements(Elements({kTerrace, kChairCorner}));
+    const std::string terraceHeader = testsupport::Narrow(InfoHeaderLine(ZTWString(u"Terrace"))) + "\r\n";
+    const std::string cornerHeader = testsupport::Narrow(InfoHeaderLine(ZTWString(u"Chair corner"))) + "\r\n";
+    const std::string description = terraceHeader + "Teak deck\r\n" + cornerHeader;
+    const std::string information = terraceHeader + "sunny\r\n" + cornerHeader;
+    EXPECT_EQ(testsupport::Narrow(elementInfo->GetDescriptionText()), description);
+    EXPECT_EQ(testsupport::Narrow(elementInfo->GetInformationText()), information);
+
+    // The same elements in another order: nothing is rebuilt, and typing still gets the texts back.
+    elementInfo->ShowElements(Elements({kChairCorner, kTerrace}));
+    EXPECT_EQ(testsupport::Narrow(elementInfo->GetDescriptionText()), description);
+    Type(*elementInfo, PalElementInfo::kDescriptionEdit);
+    EXPECT_EQ(EditText(*elementInfo, PalElementInfo::kDescriptionEdit), Shown(elementInfo->GetDescriptionText()));
+    Type(*elementInfo, PalElementInfo::kInformationEdit);
+    EXPECT_EQ(EditText(*elementInfo, PalElementInfo::kInformationEdit), Shown(elementInfo->GetInformationText()));
+
+    elementInfo->HidePanel();
+    elementInfo->ShowElements(Elements({kChairCorner}));
+    EXPECT_EQ(testsupport::Narrow(elementInfo->GetDescriptionText()), description) << "hidden, it keeps its texts";
+    ui.host.ShowPanel(PalElementInfo::kWindowId);
+    elementInfo->Refresh();
+    EXPECT_EQ(testsupport::Narrow(elementInfo->GetDescriptionText()), description) << "read again, the same";
+    elementInfo->ShowElements(Elements({kChairCorner}));
+    EXPECT_EQ(testsupport::Narrow(elementInfo->GetDescriptionText()), "") << "the corner has no description";
+}
+
+// The articles' information, or the user field chosen in the popup, which keeps its place while
+// the type still has it.
+TEST_F(PalInfoPalettesTest, TheArticleInformationShowsTheChosenFieldOfEachArticle) {
+    const artKeyObj bench(kBench, kVariant), table(kTable, kVariant);
+    ZTObjArr one, two;
+    ASSERT_EQ(one.Add(bench), 0);
+    ASSERT_EQ(two.Add(bench), 0);
+    ASSERT_EQ(two.Add(table), 0);
+    articleInfo->ShowArticles(one);
+    EXPECT_EQ(testsupport::Narrow(articleInfo->GetText()), "long\r\n");
+    const LBArray2 &items = articleInfo->GetItems();
+    ASSERT_EQ(items.GetCount(), 3) << "Info and the furniture's two fields";
+    ASSERT_NE(items.GetTextAt(1), nullptr);
+    EXPECT_EQ(testsupport::Narrow(*items.GetTextAt(1)), "Sort code");
+
+    auto *popup = static_cast<IxPopup *>(articleInfo->GetControlManager().FindControl(PalArticleInfo::kFieldPopup));
+    popup->SetSelectedIndex(1);
+    articleInfo->OnControlEvent(PalArticleInfo::kFieldPopup, 1);
+    EXPECT_EQ(testsupport::Narrow(articleInfo->GetText()), "A10\r\n") << "user field 0";
+    articleInfo->ShowArticles(two);
+    EXPECT_EQ(popup->GetSelectedIndex(), 1) << "the type still has the field";
+    const std::string text = testsupport::Narrow(articleInfo->GetText());
+    EXPECT_EQ(text, testsupport::Narrow(InfoHeaderLine(ZTWString(u"Bench"))) + "\r\nA10\r\n" +
+                        testsupport::Narrow(InfoHeaderLine(ZTWString(u"Table"))) + "\r\nB9\r\n");
+    Type(*articleInfo, PalArticleInfo::kTextEdit);
+    EXPECT_EQ(EditText(*articleInfo, PalArticleInfo::kTextEdit), Shown(articleInfo->GetText()));
 }
 
 } // namespace pal_element_list_test
