@@ -17,6 +17,8 @@ struct PalElementListMakers {
     IPalElementList *(*contractOf)(IxPallete *palette) = nullptr;
     // A list model of given elements for a list box of another window; null without memory.
     IElementListModel *(*makeElementListModel)(VeskLayoutAppImpl &app) = nullptr;
+    // The element and article information palettes beside it, each once; 0 or 0x70019.
+    int32_t (*makeInfoPalettes)(VeskLayoutAppImpl &app) = nullptr;
 };
 
 extern ZTHookSlot<PalElementListMakers> PalElementListMakersSlot;

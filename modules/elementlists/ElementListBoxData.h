@@ -113,7 +113,7 @@ public:
     // The moved rows (indexes) put before the target row: the elements moved and renumbered in the
     // database in one transaction, the list reloaded, then the document's component order and
     // placeholders updated. The error is shown and returned; 0 without a front document.
-    int32_t MoveRows(int32_t target, const ZTKeyArr &moved) override;
+    [[nodiscard]] int32_t MoveRows(int32_t target, const ZTKeyArr &moved) override;
     [[nodiscard]] int32_t MoveAndRenumber(int32_t target, const ZTKeyArr &moved);
     // The leading integer of a cell text in 64 bits (no digits: 0).
     static int64_t ReadCellInteger(const ZTWString &text);

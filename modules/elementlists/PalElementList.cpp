@@ -57,6 +57,8 @@
 #include "modules/elementlists/ElementListBoxData.h"
 #include "modules/elementlists/ElementTreeCtrlData.h"
 #include "modules/elementlists/PriceListBoxData.h"
+#include "modules/elementlists/PalInfoPalettes.h"
+#include "app/core/PaletteHandles.h"
 
 #include <new>
 #include <utility>
@@ -240,6 +242,15 @@ IxPallete *MakePalElementList(VeskLayoutAppImpl &app) {
     return new (std::nothrow) PalElementList(app);
 }
 
+int32_t MakeInfoPalettes(VeskLayoutAppImpl &app) {
+    // The window manager owns them once made.
+    if (!PalElementInfoPtr() && !new (std::nothrow) PalElementInfo(app))
+        return ZTErr::ALLOCERR;
+    if (!PalArticleInfoPtr() && !new (std::nothrow) PalArticleInfo(app))
+        return ZTErr::ALLOCERR;
+    return 0;
+}
+
 IPalElementList *AsPalElementList(IxPallete *palette) {
     return dynamic_cast<PalElementList *>(palette);
 }
@@ -249,6 +260,7 @@ PalElementListMakers ElementListPaletteMakers() {
     makers.makePalette = MakePalElementList;
     makers.contractOf = AsPalElementList;
     makers.makeElementListModel = MakeElementListModel;
+    makers.makeInfoPalettes = MakeInfoPalettes;
     return makers;
 }
 
@@ -511,10 +523,12 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
     case kToggleLayoutReady:
     case kResetLayoutSaved:
     case kSuggestSplits:
+    case kInfoPalette:
     case kSimilarElements: {
         const int32_t rc = widgetId == kToggleLayoutReady ? ToggleLayoutReady()
                            : widgetId == kResetLayoutSaved ? ResetLayoutSaved()
                            : widgetId == kSuggestSplits    ? SuggestElementSplits()
+                           : widgetId == kInfoPalette      ? ShowInfoPalette()
                                                            : ShowSimilarElements();
         if (rc != 0)
             IxErrorAlert(rc);

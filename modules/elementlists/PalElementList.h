@@ -58,6 +58,7 @@ public:
                              kRemoveFromDocument = 0xAD556, kGetPredecessorInfo = 0xAD551, kPreview = 0xAD54C,
                              kUpdateFromOriginal = 0xAD550, kSyncByCategory = 0xAD55C;
     static constexpr int32_t kCoreText = 0xAD549, kSpellcheck = 0xAD54D;
+    static constexpr int32_t kInfoPalette = 0xAD52E;
     static constexpr int32_t kSimilarElements = 0xAD537, kResetLayoutSaved = 0xAD55D, kToggleLayoutReady = 0xAD560,
                              kSuggestSplits = 0xAD561;
     // The core-text button's icons: plain, and with the selection marked as core text.
@@ -221,6 +222,8 @@ public:
     [[nodiscard]] int32_t SuggestElementSplits();
     // The first selected element's similar elements searched by the element module.
     [[nodiscard]] int32_t ShowSimilarElements();
+    // "Info palette": the selected elements, else articles, in their information palette, shown.
+    [[nodiscard]] int32_t ShowInfoPalette();
     bool SelectedTreeElements(ZTObjArr &elements) const;
     // The crop dialog and the clone dialog of the components UI module; their errors are shown; 0.
     [[nodiscard]] int32_t CropComponentImages();

@@ -5,9 +5,12 @@
 #include "app/contracts/IModElement.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModElementPtr.h"
+#include "app/core/PaletteHandles.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "datamodel/aezData.h"
+#include "datamodel/artData.h"
 #include "datamodel/proData.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
@@ -17,6 +20,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/elementlists/ElementListBoxData.h"
 #include "modules/elementlists/ElementTreeCtrlData.h"
+#include "modules/elementlists/PalInfoPalettes.h"
 
 bool PalElementList::SelectedTreeElements(ZTObjArr &elements) const {
     return m_treeData && m_treeData->GetSelectedNodeKeys(elements, ElementTreeCtrlData::kElementNode) &&
@@ -78,4 +82,37 @@ int32_t PalElementList::ShowSimilarElements() {
         return 0;
     ModElementPtr module;
     return module ? module->SearchSimilarElements(static_cast<const proKeyObj &>(*elements.GetAt(0))) : 0;
+}
+
+int32_t PalElementList::ShowInfoPalette() {
+    DataModelFactory *factory = App().GetDataModelFactory();
+    if (!factory || !GetFrontDocDbContext(factory) || !m_treeData)
+        return 0;
+    ZTObjArr elements, assignments;
+    if (SelectedTreeElements(elements)) {
+        PalElementInfoPtr info;
+        auto *palette = info ? dynamic_cast<PalElementInfo *>(info.Get()) : nullptr;
+        if (!palette)
+            return 0;
+        if (!palette->IsShown())
+            palette->ShowPanel();
+        palette->ShowElements(elements);
+        return 0;
+    }
+    if (!m_treeData->GetSelectedNodeKeys(assignments, ElementTreeCtrlData::kAssignmentNode))
+        return 0;
+    ZTObjArr articles;
+    for (int32_t i = 0; i < assignments.GetCount(); ++i) {
+        const auto &assignment = static_cast<const aezKeyObj &>(*assignments.GetAt(i));
+        if (const int32_t rc = articles.Add(artKeyObj(assignment.aezartkeyi, assignment.aezkavkeyi)))
+            return rc;
+    }
+    PalArticleInfoPtr info;
+    auto *palette = info ? dynamic_cast<PalArticleInfo *>(info.Get()) : nullptr;
+    if (!palette || articles.GetCount() == 0)
+        return 0;
+    if (!palette->IsShown())
+        palette->ShowPanel();
+    palette->ShowArticles(articles);
+    return 0;
 }

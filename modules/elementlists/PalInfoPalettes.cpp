@@ -1,5 +1,7 @@
 #include "modules/elementlists/PalInfoPalettes.h"
 
+#include "modules/elementlists/ElementListViews.h"
+
 #include "app/core/VeskLayoutApp.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/misc/ZTTextHandler.h"

@@ -77,6 +77,3 @@ private:
     IxEdit *m_edit = nullptr;
     ZTObjArr m_shown;
 };
-
-// The two palettes' view resources.
-const char *InfoPaletteViewResources();

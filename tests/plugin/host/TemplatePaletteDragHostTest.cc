@@ -890,7 +890,8 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListLaysItselfOutAfterAResizeAndIt
     EXPECT_GT(std::filesystem::file_size(png), 100u);
 }
 
-// The administrator's element buttons follow one or two selected elements. A copy text of the
+// The administrator's element buttons follow one or two selected elements; "Info palette" shows
+// the two sets' information, which typing cannot change. A copy text of the
 // dinner set without a link: "Put into doc." stays off for it without a text
 // selection, since it has no frame of its own; with the caret in a text frame it turns on and
 // puts the text into that frame, where its mark starts at the caret, and no frame is made for it.
@@ -901,6 +902,7 @@ TEST_F(TemplatePaletteDragHostTest, PutIntoDocPutsAnUnlinkedCopyTextIntoTheTextA
                                     "komtyps, komlf1i) VALUES (16500390, 16500011, 16500101, 0, 'Note', 1, 1, 0)");
     testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 16500390, 2, "
                                     "16500011, bloblob FROM blo WHERE bloobjkeyi = 23400010");
+    testsupport::RunSql(m_database, "UPDATE pro SET proinfc = 'Fine china' WHERE prokeyi = 16500101");
     OpenPriceList();
     ASSERT_FALSE(HasFatalFailure());
     host->ShowPanel(kElementList);
@@ -922,6 +924,26 @@ TEST_F(TemplatePaletteDragHostTest, PutIntoDocPutsAnUnlinkedCopyTextIntoTheTextA
     EXPECT_FALSE(enabled(kSimilar)) << "two elements";
     EXPECT_TRUE(enabled(kNewElement));
     EXPECT_TRUE(enabled(kInfo));
+    // "Info palette" shows both sets' information under their header lines, which typing
+    // cannot change.
+    constexpr WidgetID kElementInfo = 0xAD4FC, kInformation = 0xAD516;
+    const auto information = [&] {
+        InterfacePtr<ITextControlData> data(host->PanelWidget(kElementInfo, kInformation), ITextControlData::kDefaultIID);
+        return data ? psys::Utf16ToUtf8(data->GetString().GetUTF16()) : std::string("(no edit)");
+    };
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kInfo));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_TRUE(host->IsPanelShown(kElementInfo));
+    const std::string shown = information();
+    const size_t dinner = shown.find("_____ Dinner set ___"), china = shown.find("Fine china"),
+                 cutlery = shown.find("_____ Cutlery set ___");
+    EXPECT_EQ(dinner, 0u) << shown;
+    EXPECT_TRUE(china != std::string::npos && china > dinner && cutlery != std::string::npos && cutlery > china)
+        << shown;
+    EXPECT_TRUE(host->TypeInPanel(kElementInfo, kInformation, u"x"));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(information(), shown) << "read-only";
     // Control-clicked again, the cutlery set leaves the selection.
     ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kElementList), kElementTree, u"29, Cutlery set", 1,
                                              IEvent::kControl));
