@@ -242,6 +242,21 @@ IxPallete *MakePalElementList(VeskLayoutAppImpl &app) {
     return new (std::nothrow) PalElementList(app);
 }
 
+void TellInfoPalettes(int32_t message, const ZTObjArr *keys) {
+    PalElementInfoPtr elementHandle;
+    PalArticleInfoPtr articleHandle;
+    auto *elements = elementHandle ? dynamic_cast<PalElementInfo *>(elementHandle.Get()) : nullptr;
+    auto *articles = articleHandle ? dynamic_cast<PalArticleInfo *>(articleHandle.Get()) : nullptr;
+    if (message == kInfoCurrentElements && elements && keys)
+        elements->ShowElements(*keys);
+    else if (message == kInfoElementData && elements)
+        elements->Refresh();
+    else if (message == kInfoCurrentArticles && articles && keys)
+        articles->ShowArticles(*keys);
+    else if (message == kInfoArticleData && articles)
+        articles->Refresh();
+}
+
 int32_t MakeInfoPalettes(VeskLayoutAppImpl &app) {
     // The window manager owns them once made.
     if (!PalElementInfoPtr() && !new (std::nothrow) PalElementInfo(app))
@@ -261,6 +276,7 @@ PalElementListMakers ElementListPaletteMakers() {
     makers.contractOf = AsPalElementList;
     makers.makeElementListModel = MakeElementListModel;
     makers.makeInfoPalettes = MakeInfoPalettes;
+    makers.tellInfoPalettes = TellInfoPalettes;
     return makers;
 }
 

@@ -14,6 +14,10 @@ class IxEdit;
 class IxPopup;
 class VeskLayoutApp;
 
+// The module messages the information palettes follow.
+constexpr int32_t kInfoCurrentElements = 1025, kInfoElementData = 1026, kInfoCurrentArticles = 1032,
+                  kInfoArticleData = 1033;
+
 // "_____ <name> " and underscores, cut to 60 characters.
 ZTWString InfoHeaderLine(const ZTWString &name);
 

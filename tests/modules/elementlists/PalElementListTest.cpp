@@ -1122,6 +1122,29 @@ TEST_F(PalInfoPalettesTest, TheElementInformationShowsTheTextsAndKeepsThemAgains
     EXPECT_EQ(testsupport::Narrow(elementInfo->GetDescriptionText()), "") << "the corner has no description";
 }
 
+// The data module's messages reach the information palettes: the current elements (1025) and
+// articles (1032) are shown, changed element data (1026) is read again.
+TEST_F(PalInfoPalettesTest, TheDataModulesMessagesReachTheInformationPalettes) {
+    ModEleArtDataMsgEventReceiver receiver;
+    const auto deliver = [&](int32_t id, const ZTObjArr &keys) {
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        DataSetArrMessage message(id, keys);
+        ASSERT_EQ(writer.Write(message), 0);
+        IxStorageReader reader(&buffer);
+        EXPECT_EQ(receiver.OnMessage(id, reader), 0);
+    };
+    ASSERT_NO_FATAL_FAILURE(deliver(ModEleArtDataMsgEventReceiver::kElementsChanged, Elements({kTerrace})));
+    EXPECT_EQ(testsupport::Narrow(elementInfo->GetInformationText()), "sunny\r\n");
+    ASSERT_NO_FATAL_FAILURE(StoreDescription(kTerrace, u"Teak deck"));
+    ASSERT_NO_FATAL_FAILURE(deliver(ModEleArtDataMsgEventReceiver::kElementDataChanged, ZTObjArr()));
+    EXPECT_EQ(testsupport::Narrow(elementInfo->GetDescriptionText()), "Teak deck\r\n") << "read again";
+    ZTObjArr articles;
+    ASSERT_EQ(articles.Add(artKeyObj(kTable, kVariant)), 0);
+    ASSERT_NO_FATAL_FAILURE(deliver(ModEleArtDataMsgEventReceiver::kArticlesChanged, articles));
+    EXPECT_EQ(testsupport::Narrow(articleInfo->GetText()), "round\r\n");
+}
+
 // The articles' information, or the user field chosen in the popup, which keeps its place while
 // the type still has it.
 TEST_F(PalInfoPalettesTest, TheArticleInformationShowsTheChosenFieldOfEachArticle) {
