@@ -890,12 +890,21 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListLaysItselfOutAfterAResizeAndIt
     EXPECT_GT(std::filesystem::file_size(png), 100u);
 }
 
+// Spell checking switched on before the login reads the configuration.
+class SpellcheckingHostTest : public TemplatePaletteDragHostTest {
+protected:
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'Admin', 'UseSpellchecking', 'Y')");
+    }
+};
+
 // The administrator's element buttons follow one or two selected elements; "Info palette" shows
-// the two sets' information, which typing cannot change. A copy text of the
-// dinner set without a link: "Put into doc." stays off for it without a text
-// selection, since it has no frame of its own; with the caret in a text frame it turns on and
-// puts the text into that frame, where its mark starts at the caret, and no frame is made for it.
-TEST_F(TemplatePaletteDragHostTest, PutIntoDocPutsAnUnlinkedCopyTextIntoTheTextAtTheCaret) {
+// the two sets' information, which typing cannot change. A copy text of the dinner set without a
+// link: "Put into doc." and the spell check stay off for it without a text selection, since it has
+// no frame of its own; with the caret in a text frame both turn on, and the text goes into that
+// frame, where its mark starts at the caret, and no frame is made for it.
+TEST_F(SpellcheckingHostTest, PutIntoDocPutsAnUnlinkedCopyTextIntoTheTextAtTheCaret) {
     constexpr ClassID kToolKind = 0x1D010, kTextTool = 0x1D303;
     constexpr int32_t kNote = 16500390;
     testsupport::RunSql(m_database, "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, "
@@ -955,6 +964,8 @@ TEST_F(TemplatePaletteDragHostTest, PutIntoDocPutsAnUnlinkedCopyTextIntoTheTextA
     IControlView *put = host->PanelWidget(kElementList, kPutIntoDocument);
     ASSERT_NE(put, nullptr);
     EXPECT_FALSE(put->IsEnabled()) << "no text to go into and no frame of its own";
+    constexpr WidgetID kSpellcheck = 0xAD54D;
+    EXPECT_FALSE(enabled(kSpellcheck)) << "no text tool";
 
     const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(300, 300, 500, 400));
     ASSERT_NE(frame, kInvalidUID);
@@ -970,6 +981,7 @@ TEST_F(TemplatePaletteDragHostTest, PutIntoDocPutsAnUnlinkedCopyTextIntoTheTextA
         << ::testing::PrintToString(host->DrawnTextsInPanel(kElementList, kCompList));
     host->RunIdle(kIdleStep);
     EXPECT_TRUE(put->IsEnabled()) << "the caret is in a text frame";
+    EXPECT_TRUE(enabled(kSpellcheck)) << "one copy text with the text tool";
     ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);
