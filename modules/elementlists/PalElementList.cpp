@@ -540,11 +540,13 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
     case kResetLayoutSaved:
     case kSuggestSplits:
     case kInfoPalette:
+    case kSyncSameArticle:
     case kSimilarElements: {
         const int32_t rc = widgetId == kToggleLayoutReady ? ToggleLayoutReady()
                            : widgetId == kResetLayoutSaved ? ResetLayoutSaved()
                            : widgetId == kSuggestSplits    ? SuggestElementSplits()
                            : widgetId == kInfoPalette      ? ShowInfoPalette()
+                           : widgetId == kSyncSameArticle  ? ToggleSyncIfSameArticle()
                                                            : ShowSimilarElements();
         if (rc != 0)
             IxErrorAlert(rc);

@@ -58,7 +58,9 @@ public:
                              kRemoveFromDocument = 0xAD556, kGetPredecessorInfo = 0xAD551, kPreview = 0xAD54C,
                              kUpdateFromOriginal = 0xAD550, kSyncByCategory = 0xAD55C;
     static constexpr int32_t kCoreText = 0xAD549, kSpellcheck = 0xAD54D;
-    static constexpr int32_t kInfoPalette = 0xAD52E;
+    static constexpr int32_t kInfoPalette = 0xAD52E, kSyncSameArticle = 0xAD53B;
+    // "Elements are synchronized when saving documents."
+    static constexpr int32_t kSyncNoticeText = (6 << 16) | 1927;
     static constexpr int32_t kSimilarElements = 0xAD537, kResetLayoutSaved = 0xAD55D, kToggleLayoutReady = 0xAD560,
                              kSuggestSplits = 0xAD561;
     // The core-text button's icons: plain, and with the selection marked as core text.
@@ -222,6 +224,9 @@ public:
     [[nodiscard]] int32_t SuggestElementSplits();
     // The first selected element's similar elements searched by the element module.
     [[nodiscard]] int32_t ShowSimilarElements();
+    // "Sync elements with the same article": the front database document's switch turned over,
+    // with the notice on the first press.
+    [[nodiscard]] int32_t ToggleSyncIfSameArticle();
     // "Info palette": the selected elements, else articles, in their information palette, shown.
     [[nodiscard]] int32_t ShowInfoPalette();
     bool SelectedTreeElements(ZTObjArr &elements) const;
@@ -316,6 +321,7 @@ private:
     int32_t m_thumbnailSize = 100;
     int32_t m_buttonUpdates = 0;
     int32_t m_componentButtonUpdates = 0;
+    int32_t m_syncNoticeShown = 0;
     PalElementListLayout m_stored;
     int32_t m_lastCompListHeight = 0;
     int32_t m_lastCompThumbHeight = 0;

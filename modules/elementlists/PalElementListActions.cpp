@@ -12,6 +12,9 @@
 #include "datamodel/aezData.h"
 #include "datamodel/artData.h"
 #include "datamodel/proData.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "ix/core/IxAlert.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Document.h"
@@ -114,5 +117,20 @@ int32_t PalElementList::ShowInfoPalette() {
     if (!palette->IsShown())
         palette->ShowPanel();
     palette->ShowArticles(articles);
+    return 0;
+}
+
+int32_t PalElementList::ToggleSyncIfSameArticle() {
+    DataModelFactory *factory = App().GetDataModelFactory();
+    Document *document = factory ? GetFrontDocDbContext(factory) : nullptr;
+    if (!document)
+        return 0;
+    document->SetLinkedOfferSyncPending(document->IsLinkedOfferSyncPending() ? 0 : 1);
+    // Told once after the plug-in was loaded, whatever the state: the palette lives as long.
+    if (!m_syncNoticeShown) {
+        m_syncNoticeShown = 1;
+        ZTDiscard(IxModalAlert(GetTextById(kSyncNoticeText), IxAlertOk, 1, 1), "the notice only informs");
+    }
+    UpdateButtons();
     return 0;
 }

@@ -40,6 +40,7 @@
 #include "datamodel/komData.h"
 #include "datamodel/prsData.h"
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
+#include "ix/core/IxAlert.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxPaletteConfig.h"
 #include "ix/core/IxPaletteSetConfig.h"
@@ -1171,6 +1172,32 @@ TEST_F(PalInfoPalettesTest, TheArticleInformationShowsTheChosenFieldOfEachArticl
                         testsupport::Narrow(InfoHeaderLine(ZTWString(u"Table"))) + "\r\nB9\r\n");
     Type(*articleInfo, PalArticleInfo::kTextEdit);
     EXPECT_EQ(EditText(*articleInfo, PalArticleInfo::kTextEdit), Shown(articleInfo->GetText()));
+}
+
+} // namespace pal_element_list_test
+
+namespace pal_element_list_test {
+
+// The alerts shown, answered with their default button.
+inline std::vector<std::string> g_shownAlerts;
+int32_t RecordShownAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t defaultButton) {
+    g_shownAlerts.push_back(testsupport::Narrow(text));
+    return defaultButton;
+}
+
+// "Sync elements with the same article" turns the front document's switch over at each press and
+// tells about it on the first press only, whatever the state.
+TEST_F(PalElementListButtonsTest, TheSameArticleSwitchTurnsOverAndTellsOnce) {
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordShownAlert};
+    g_shownAlerts.clear();
+    Document *front = GetFrontDocDbContext(factory);
+    ASSERT_NE(front, nullptr);
+    const int32_t before = front->IsLinkedOfferSyncPending();
+    for (int32_t press = 1; press <= 3; ++press) {
+        EXPECT_EQ(palette->ToggleSyncIfSameArticle(), 0);
+        EXPECT_EQ(front->IsLinkedOfferSyncPending(), press % 2 ? 1 - before : before) << press;
+    }
+    EXPECT_EQ(g_shownAlerts, (std::vector<std::string>{"Elements are synchronized when saving documents."}));
 }
 
 } // namespace pal_element_list_test
