@@ -483,6 +483,10 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
         if (const int32_t rc = EditSelected())
             IxErrorAlert(rc);
         return;
+    case kDeleteElement:
+        if (const int32_t rc = DeleteSelected())
+            IxErrorAlert(rc);
+        return;
     case kNewComponent:
         ZTDiscard(NewComponent(), "the button shows its own errors");
         return;

@@ -61,6 +61,8 @@ public:
     static constexpr int32_t kInfoPalette = 0xAD52E, kSyncSameArticle = 0xAD53B;
     // "Elements are synchronized when saving documents."
     static constexpr int32_t kSyncNoticeText = (6 << 16) | 1927;
+    // "Are you sure you want to delete the article attribute? "
+    static constexpr int32_t kDeleteAttributeQuestion = (6 << 16) | 745;
     static constexpr int32_t kSimilarElements = 0xAD537, kResetLayoutSaved = 0xAD55D, kToggleLayoutReady = 0xAD560,
                              kSuggestSplits = 0xAD561;
     // The core-text button's icons: plain, and with the selection marked as core text.
@@ -190,6 +192,10 @@ public:
     [[nodiscard]] int32_t EditArticle(const ZTObjArr &articles);
     [[nodiscard]] int32_t EditPrice(const ZTObjArr &prices);
     [[nodiscard]] int32_t EditAttribute(const ZTObjArr &attributes);
+    // "Delete element" with attribute nodes selected: after the user's Yes, the attributes
+    // removed from the first one's article by the element data module; its code.
+    [[nodiscard]] int32_t DeleteSelected();
+    [[nodiscard]] int32_t DeleteAttributes(const ZTObjArr &attributes);
     // The first and second name column of the tree's element nodes, for the element dialog.
     ZTKeyArr ElementColumnPair() const;
     // "Put components into doc.": each selected element placed through the components module's
