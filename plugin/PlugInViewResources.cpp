@@ -56,7 +56,7 @@ const char *PlugInViewResources() {
                                  BatchChooserViewResources(), DebugBatchViewResources(), CompSelectDialogViewResources(),
                                  TemplateDialogViewResources(), DocDialogViewResources(),
                                  CompDialogViewResources(), BoxNameViewResources(), TempDocDialogViewResources(),
-                                 SectionViewResources(), AutomatJobViewResources(), ElementListViewResources(),
+                                 SectionViewResources(), AutomatJobViewResources(), ElementListViewResources(), InfoPaletteViewResources(),
                                  StrikeViewResources(), RasterPaletteViewResources(),
                                  RasterEditorViewResources(), GridViewResources(),
                                  RkpPageViewResources(), DocSynchStatsViewResources(),

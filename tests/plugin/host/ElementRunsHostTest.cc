@@ -7,6 +7,8 @@
 // the stand-in's calls hold is looked at.
 #include <gtest/gtest.h>
 
+#include "platform/hostsim/cmd/CommandProcessor.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -895,6 +897,79 @@ TEST_F(ElementRunsHostTest, PagesStopBeforeTheNextDocumentAndThePopulationEndsWi
     ASSERT_EQ(host->Spreads(db).size(), 1u);
     EXPECT_EQ(host->Pages(db, host->Spreads(db).front()).size(), 2u);
     EXPECT_TRUE(BoundsOfComponent(db, kDinnerSetTables).empty()) << host->Dump(db);
+}
+
+} // namespace element_runs_host_test
+
+namespace element_runs_host_test {
+
+// The detail list in position order with Alt held: the cutlery set's row dragged above the dinner
+// set's moves it there and renumbers both, the list following, and the document's components
+// take the new order; the database has them at the document's save. The split suggestions come
+// from the server for the price list.
+TEST_F(ElementRunsHostTest, ElementRowsMovedWithAltAreMovedAndRenumberedTogether) {
+    constexpr WidgetID kDetailList = 0xAD532, kSuggestSplits = 0xAD561;
+    // The dinner set is called otherwise in the west variant, which the server suggests splitting.
+    Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, probezc, prosnei, prosnli, provnrs, proptys, "
+        "pronums, protyps) SELECT prokeyi, " + std::to_string(kWest) + ", prokatkeyi, proetykeyi, 'Dinner set west', "
+        "prosnei, prosnli, provnrs, proptys, pronums, protyps FROM pro WHERE prokeyi = 16500101 AND prokavkeyi = " +
+        std::to_string(kBase));
+    ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> before = DrawnInPanel(kElementList, kDetailList);
+    const auto at = [](const std::vector<std::string> &rows, const char *text) {
+        return std::find(rows.begin(), rows.end(), text) - rows.begin();
+    };
+    ASSERT_LT(at(before, "Dinner..."), at(before, "Cutler...")) << ::testing::PrintToString(before);
+    const auto dragCutleryAboveDinner = [&] {
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kDetailList, u"Cutler..."))
+            << ::testing::PrintToString(DrawnInPanel(kElementList, kDetailList));
+        host->RunIdle(kIdleStep);
+        // Pressed in its position-order cell, which drags no placeholder, and let go over the
+        // upper part of the dinner set's row, which puts the cutlery set before it.
+        SysPoint from, to;
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kElementList, kDetailList, u"2", from));
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kElementList, kDetailList, u"Dinner...", to));
+        to.h = from.h;
+        to.v -= 4;
+        // The palette's window takes the mouse at screen points.
+        host->Drawing().AddWindow(host->Panel(kElementList));
+        host->Press(from, IEvent::kAlt);
+        host->Drag(SysPoint{from.h, from.v - 2}, IEvent::kAlt);
+        host->Drag(to, IEvent::kAlt);
+        host->Release(to, IEvent::kAlt);
+        host->Drawing().RemoveWindow(host->Panel(kElementList));
+        host->RunIdle(kIdleStep);
+    };
+
+    ASSERT_NO_FATAL_FAILURE(dragCutleryAboveDinner());
+    NoAlerts();
+    const std::vector<std::string> rows = DrawnInPanel(kElementList, kDetailList);
+    EXPECT_LT(at(rows, "Cutler..."), at(rows, "Dinner...")) << ::testing::PrintToString(rows);
+    EXPECT_NE(rows, before);
+    // Renumbered in the new order: the position number is the third cell before the name.
+    const auto number = [&](const std::vector<std::string> &shown, const char *name) {
+        return shown[size_t(at(shown, name) - 3)];
+    };
+    EXPECT_EQ(number(before, "Dinner..."), "AB");
+    EXPECT_EQ(number(rows, "Cutler..."), "1") << ::testing::PrintToString(rows);
+    EXPECT_EQ(number(rows, "Dinner..."), "A") << ::testing::PrintToString(rows);
+    // The component order is updated, then the placeholders, the last step on the undo list.
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()),
+              "Update all placeholders");
+
+    s_standin->TakeSoapCalls();
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kSuggestSplits));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    const std::vector<std::string> calls = s_standin->TakeSoapCalls();
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const std::string &call) { return call.find("suggestSplitVariants(") != std::string::npos; }),
+              1)
+        << ::testing::PrintToString(calls);
 }
 
 } // namespace element_runs_host_test
