@@ -4,12 +4,14 @@
 #include "app/core/ModFieldPtr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/dokData.h"
 #include "datamodel/kavData.h"
 #include "host/values/records/PlhMark.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxDocDragManager.h"
 #include "ix/core/IxMsgUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxTextUtils.h"
@@ -25,6 +27,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/fields/CmdPutFieldIntoDoc.h"
 #include "modules/fields/ModField.h"
+#include "modules/fieldsui/ModFieldDocDragReceiver.h"
 #include "platform/sys/Clock.h"
 
 #include <new>
@@ -38,6 +41,12 @@ constexpr int16_t kTextToolKind = 2;
 } // namespace mod_field_ui
 
 using namespace mod_field_ui;
+
+int32_t ModFieldUI::Init() {
+    if (IxDocDragManager::Get() && !new (std::nothrow) ModFieldDocDragReceiver(*this))
+        return ZTErr::ALLOCERR;
+    return 0;
+}
 
 ModField *ModFieldUI::Fields() const {
     if (m_fields)

@@ -20,6 +20,9 @@ public:
     explicit ModFieldUI(ModField *fields = nullptr) : ModVeskLayoutBase(kModuleId), m_fields(fields) {}
     ~ModFieldUI() override = default;
 
+    // The receiver of placeholders dragged into text (the session's drag manager owns it).
+    [[nodiscard]] int32_t Init() override;
+
     [[nodiscard]] int32_t PutField(const IxUIDRef &document, uint64_t identity, int32_t key, int32_t secondValue,
                                    int32_t page, const ZTWString *tableText) override;
     [[nodiscard]] int32_t InsertMark(const IxUIDRef &document, const PlhMark &mark) override;
