@@ -28,6 +28,10 @@
 #include "modules/fields/CmdPutFieldIntoDoc.h"
 #include "modules/fields/ModField.h"
 #include "modules/fieldsui/ModFieldDocDragReceiver.h"
+#include "modules/fieldsui/ModFieldLayoutEventReceiver.h"
+#include "modules/fieldsui/ModFieldMsgEventReceiverUI.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxLayoutEventManager.h"
 #include "platform/sys/Clock.h"
 
 #include <new>
@@ -43,9 +47,18 @@ constexpr int16_t kTextToolKind = 2;
 using namespace mod_field_ui;
 
 int32_t ModFieldUI::Init() {
-    if (IxDocDragManager::Get() && !new (std::nothrow) ModFieldDocDragReceiver(*this))
+    if (IxLayoutEventManager::Get() && !new (std::nothrow) ModFieldLayoutEventReceiver(m_fields))
         return ZTErr::ALLOCERR;
-    return 0;
+    if (IxDocDragManager::Get() && !new (std::nothrow) ModFieldDocDragReceiver(*this, m_fields))
+        return ZTErr::ALLOCERR;
+    if (!IxMsgEventManager::Get())
+        return 0;
+    auto *messages = new (std::nothrow) ModFieldMsgEventReceiverUI(*this);
+    if (!messages)
+        return ZTErr::ALLOCERR;
+    if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))
+        return rc;
+    return messages->SubscribeAll();
 }
 
 ModField *ModFieldUI::Fields() const {

@@ -41,6 +41,7 @@
 #include "modules/fields/ModField.h"
 #include "modules/fieldsui/CoreText.h"
 #include "modules/fieldsui/ModFieldUI.h"
+#include "modules/fieldsui/ModFieldLayoutEventReceiver.h"
 #include "modules/fieldsui/ModPlhBuffer.h"
 #include "platform/hostsim/ui/HostSelection.h"
 #include "platform/sys/Clock.h"
@@ -120,6 +121,13 @@ public:
             *out = 1;
         return 1;
     }
+    // Changing the document: as the test says.
+    int32_t MayChangeDocuments(const dokKeyObj &, int32_t *out) override {
+        if (out)
+            *out = mayChange;
+        return mayChange;
+    }
+    static inline int32_t mayChange = 1;
 };
 
 class PlhBufferTest : public hosttest::FieldHostSession {
@@ -649,6 +657,53 @@ TEST_F(PlhBufferTest, TheDeferredUpdateWaitsForItsDueTime) {
     EXPECT_EQ(Text(), "Goods Williams pears, 2,99 | end");
     EXPECT_EQ(fields->GetFramesAwaitingUpdate().GetCount(), 0);
     EXPECT_EQ(fields->GetDueTime(), 0);
+}
+
+// Typing next to a placeholder of a database document the user may change notes the frame and
+// makes the update due five seconds later: until the clock has passed that, the placeholders stay
+// as they are, then they are renewed. An edit before the story's first placeholder, or without the
+// right to change the document, schedules nothing.
+TEST_F(PlhBufferTest, AnEditNextToAPlaceholderSchedulesItsUpdateFiveSecondsLater) {
+    MakeStory(PearsRun());
+    ASSERT_FALSE(HasFatalFailure());
+    constexpr int64_t kNow = 1800000100;
+    struct PinnedClock {
+        ~PinnedClock() {
+            psys::ClearWallClockOverride();
+            UpdatingRights::mayChange = 1;
+        }
+    } pinned;
+    psys::SetWallClockOverride(kNow, 0);
+    ModFieldLayoutEventReceiver receiver(fields.get());
+    IxUIDRefList frames;
+    ASSERT_EQ(frames.Add(Frame()), 0);
+    struct Case {
+        const char *name;
+        int32_t start, length, mayChange;
+        bool scheduled;
+    };
+    const Case cases[] = {
+        {"before the first placeholder", 0, 2, 1, false},
+        {"without the right to change", 14, 1, 0, false},
+        {"right after the name", 14, 1, 1, true},
+    };
+    for (const Case &c : cases) {
+        UpdatingRights::mayChange = c.mayChange;
+        bool scheduled = !c.scheduled;
+        EXPECT_EQ(receiver.TextEdited(Doc(), frames, Story(), c.start, c.length, scheduled), 0) << c.name;
+        EXPECT_EQ(scheduled, c.scheduled) << c.name;
+        EXPECT_EQ(fields->GetFramesAwaitingUpdate().GetCount(), c.scheduled ? 1 : 0) << c.name;
+    }
+    EXPECT_EQ(fields->GetDueTime(), kNow + ModFieldLayoutEventReceiver::kDelaySeconds);
+
+    ModFieldUI ui(fields.get());
+    psys::SetWallClockOverride(kNow + 5, 0);
+    EXPECT_EQ(ui.RunDeferredUpdate(), 0);
+    EXPECT_EQ(Text(), "Goods old name, 0,00 | end") << "not due before five seconds have passed";
+    psys::SetWallClockOverride(kNow + 6, 0);
+    EXPECT_EQ(ui.RunDeferredUpdate(), 0) << log.All();
+    EXPECT_EQ(Text(), "Goods Williams pears, 2,99 | end");
+    EXPECT_EQ(fields->GetFramesAwaitingUpdate().GetCount(), 0);
 }
 
 } // namespace plh_buffer_test
