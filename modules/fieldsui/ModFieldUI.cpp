@@ -27,6 +27,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/fields/CmdPutFieldIntoDoc.h"
 #include "modules/fields/ModField.h"
+#include "modules/fieldsui/CoreText.h"
 #include "modules/fieldsui/ModFieldDocDragReceiver.h"
 #include "modules/fieldsui/ModFieldLayoutEventReceiver.h"
 #include "modules/fieldsui/ModFieldMsgEventReceiverUI.h"
@@ -59,6 +60,10 @@ int32_t ModFieldUI::Init() {
     if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))
         return rc;
     return messages->SubscribeAll();
+}
+
+void ModFieldUI::UpdateCoreTextState() {
+    NoteCoreTextState();
 }
 
 ModField *ModFieldUI::Fields() const {

@@ -26,6 +26,7 @@ public:
     [[nodiscard]] int32_t PutField(const IxUIDRef &document, uint64_t identity, int32_t key, int32_t secondValue,
                                    int32_t page, const ZTWString *tableText) override;
     [[nodiscard]] int32_t InsertMark(const IxUIDRef &document, const PlhMark &mark) override;
+    void UpdateCoreTextState() override;
 
     // Every placeholder that begins in [start, end) of the story becomes plain text (its text
     // stays); the document is redrawn and an error shown. 0 or the first error.

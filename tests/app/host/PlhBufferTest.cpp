@@ -533,6 +533,9 @@ TEST_F(CoreTextTest, TheStateFollowsTheSelection) {
         int32_t markable = -1;
         EXPECT_EQ(GetCoreTextState(markable), c.marked) << c.start << "-" << c.end;
         EXPECT_EQ(markable, c.markable) << c.start << "-" << c.end;
+        // The selection change keeps the context's record in step.
+        NoteCoreTextState(&context);
+        EXPECT_EQ(Context(), std::make_pair(c.marked, c.markable)) << c.start << "-" << c.end;
     }
     hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kSelectionTool);
     Select(6, 10);
@@ -565,6 +568,19 @@ TEST_F(CoreTextTest, MarkingAndUnmarkingAtTheSelection) {
     ASSERT_EQ(UnmarkCoreTextAtSelection(&context), 0);
     EXPECT_EQ(Cores(), (Ranges{{0, 3}, {18, 23}}));
     EXPECT_EQ(Context(), std::make_pair(1, 0));
+
+    // The button toggles: core text is unmarked, other text marked.
+    Select(1, 2);
+    ASSERT_EQ(ToggleCoreText(&context), 0);
+    EXPECT_EQ(Cores(), (Ranges{{18, 23}}));
+    EXPECT_EQ(Context(), std::make_pair(0, 1));
+    ASSERT_EQ(ToggleCoreText(&context), 0);
+    EXPECT_EQ(Cores(), (Ranges{{1, 2}, {18, 23}}));
+    EXPECT_EQ(Context(), std::make_pair(1, 0));
+    Select(1, 2);
+    ASSERT_EQ(ToggleCoreText(&context), 0);
+    Select(0, 3);
+    ASSERT_EQ(MarkCoreTextAtSelection(&context), 0);
 
     // An empty selection marks nothing; unmarking takes the core text around the caret.
     Select(20, 20);
