@@ -41,6 +41,7 @@
 #include "modules/fields/ModField.h"
 #include "modules/fieldsui/CoreText.h"
 #include "modules/fieldsui/ModFieldUI.h"
+#include "modules/fieldsui/PlaceholderRenewal.h"
 #include "modules/fieldsui/ModFieldLayoutEventReceiver.h"
 #include "modules/fieldsui/ModPlhBuffer.h"
 #include "platform/hostsim/ui/HostSelection.h"
@@ -720,6 +721,41 @@ TEST_F(PlhBufferTest, AnEditNextToAPlaceholderSchedulesItsUpdateFiveSecondsLater
     EXPECT_EQ(ui.RunDeferredUpdate(), 0) << log.All();
     EXPECT_EQ(Text(), "Goods Williams pears, 2,99 | end");
     EXPECT_EQ(fields->GetFramesAwaitingUpdate().GetCount(), 0);
+}
+
+// "Update selected placeholder" renews the placeholder at the caret and every other one that shows
+// the same value, here the pears' name twice; the apples' name stays as it was, and the caret goes
+// back where it was. Without a placeholder at the caret nothing happens.
+TEST_F(PlhBufferTest, UpdatingTheSelectedPlaceholderRenewsThoseShowingTheSameValue) {
+    MakeStory({{u"Goods ", PlhMark()},
+               {u"old name", Keyed('3', 'C', kPears)},
+               {u", ", PlhMark()},
+               {u"other", Keyed('3', 'C', kCoxApples)},
+               {u" and ", PlhMark()},
+               {u"older", Keyed('3', 'C', kPears)},
+               {u" end", PlhMark()}});
+    ASSERT_FALSE(HasFatalFailure());
+    int32_t renewed = -1;
+    EXPECT_EQ(RenewPlaceholdersShowingTheSameValue(*fields, Doc(), flyer, flyer->GetTemplate(), Frame(), Story(), 2,
+                                                   renewed),
+              0);
+    EXPECT_EQ(renewed, 0);
+    EXPECT_EQ(Text(), "Goods old name, other and older end");
+
+    Select(8, 8);
+    ASSERT_EQ(RenewPlaceholdersShowingTheSameValue(*fields, Doc(), flyer, flyer->GetTemplate(), Frame(), Story(), 8,
+                                                   renewed),
+              0)
+        << log.All();
+    EXPECT_EQ(renewed, 2);
+    EXPECT_EQ(Text(), "Goods Williams pears, other and Williams pears end");
+    EXPECT_EQ(Placeholders(), (std::vector<Placed>{{"Williams pears", '3', kPears},
+                                                   {"other", '3', kCoxApples},
+                                                   {"Williams pears", '3', kPears}}));
+    IxUIDRef frameOut, storyOut;
+    int32_t start = -1, end = -1, length = 0;
+    ASSERT_EQ(IxTextUtils::GetTextSelection(frameOut, storyOut, start, end, length), 1);
+    EXPECT_EQ(start, 8);
 }
 
 } // namespace plh_buffer_test
