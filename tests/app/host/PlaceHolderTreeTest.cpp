@@ -4,6 +4,9 @@
 // entry, order and cache, table formats, stable leaf keys across filter changes, and the
 // controller's selection queries on a tree in memory.
 #include "modules/fieldsui/PlaceHolderTree.h"
+#include "modules/fieldsui/PlaceholderPutting.h"
+
+#include "app/contracts/IModFieldUI.h"
 
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/list/ZTNodeDataSet.h"
@@ -280,6 +283,93 @@ TEST_F(PlaceHolderTreeTest, AFailedListingHidesTheGroupAndIsShown) {
     EXPECT_EQ(std::count(kinds.begin(), kinds.end(), L::kElementGroup), 1);
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors[0], int32_t(ZTErr::ALLOCERR));
+}
+
+// Notes every put.
+class PutRecorder : public IModFieldUI {
+public:
+    struct Put {
+        uint64_t identity;
+        int32_t key, second, page;
+        bool operator==(const Put &) const = default;
+    };
+    int32_t PutField(const IxUIDRef &, uint64_t identity, int32_t key, int32_t second, int32_t page,
+                     const ZTWString *) override {
+        puts.push_back({identity, key, second, page});
+        return identity == failing ? ZTErr::ALLOCERR : 0;
+    }
+    int32_t InsertMark(const IxUIDRef &, const PlhMark &) override { return 0; }
+    std::vector<Put> puts;
+    uint64_t failing = 0;
+};
+
+std::ostream &operator<<(std::ostream &out, const PutRecorder::Put &p) {
+    return out << std::hex << p.identity << std::dec << " " << p.key << " " << p.second << " " << p.page;
+}
+
+// "Put into doc." puts the selected entries in selection order with the keys of their kind; a
+// table format becomes a table placeholder in a template document only; a page entry asks for its
+// page and is skipped when that is cancelled; the first error stops the rest.
+TEST_F(PlaceHolderTreeTest, SelectedEntriesArePutInSelectionOrderWithTheirKeys) {
+    const uint64_t pageEntry = MakePlhFieldId('6', 'A', 0);
+    ASSERT_NE(pageEntry, 0u);
+    fields.fields[{0xC85F0860u, 0x00030800u}] = {{u"Working page", pageEntry}};
+    loader.SetTableFormatLister([](const IxUIDRef &, LBArray64 &formats) { return formats.Add(u"Prices", 7); });
+    Attach();
+    ASSERT_EQ(controller.SetFilter(PlaceHolderTreeFilter(), 1), 0);
+    for (int32_t kind : {L::kElementGroup, L::kArticleGroup, L::kDocumentGroup, L::kTableFormatGroup})
+        tree.ExpandNode(Group(kind));
+    tree.SetNodeSelected(tree.GetChild(Group(L::kArticleGroup), 0), 1);
+    tree.SetNodeSelected(tree.GetChild(Group(L::kTableFormatGroup), 0), 1);
+    tree.SetNodeSelected(tree.GetChild(Group(L::kDocumentGroup), 0), 1);
+    tree.SetNodeSelected(tree.GetChild(Group(L::kElementGroup), 0), 1);
+    ZTObjArr selected;
+    ASSERT_EQ(controller.GetSelectedNodes(selected), 0);
+    ASSERT_EQ(selected.GetCount(), 4);
+
+    placeholder_palette::PutContext context;
+    context.database = true;
+    context.groupMemberIndex = 1;
+    context.currentArticle = 601;
+    context.currentPriceNumber = 2;
+    struct Case {
+        const char *name;
+        bool database, pageChosen;
+        std::vector<PutRecorder::Put> puts;
+    };
+    const Case cases[] = {
+        {"database document",
+         true,
+         true,
+         {{kFixedArticleName, 601, 2, 0}, {pageEntry, 0, 0, 12}, {kElementName, 1, 0, 0}}},
+        {"page not chosen", true, false, {{kFixedArticleName, 601, 2, 0}, {kElementName, 1, 0, 0}}},
+        {"template document",
+         false,
+         true,
+         {{kFixedArticleName, 601, 2, 0}, {MakePlhFieldId('T', 'T', 0), 7, 0, 0}, {kElementName, 1, 0, 0}}},
+    };
+    for (const Case &c : cases) {
+        PutRecorder recorder;
+        context.database = c.database;
+        int32_t put = -1;
+        ASSERT_EQ(PutSelectedEntries(recorder, IxUIDRef(1, 42), selected, loader, context,
+                                     [&](int32_t &page) {
+                                         page = 12;
+                                         return c.pageChosen;
+                                     },
+                                     put),
+                  0)
+            << c.name;
+        EXPECT_EQ(recorder.puts, c.puts) << c.name;
+        EXPECT_EQ(put, int32_t(c.puts.size())) << c.name;
+    }
+    PutRecorder failing;
+    failing.failing = kFixedArticleName;
+    int32_t put = -1;
+    EXPECT_EQ(PutSelectedEntries(failing, IxUIDRef(1, 42), selected, loader, context, nullptr, put),
+              int32_t(ZTErr::ALLOCERR));
+    EXPECT_EQ(failing.puts.size(), 1u);
+    EXPECT_EQ(put, 0);
 }
 
 } // namespace placeholder_tree_test
