@@ -40,7 +40,7 @@ public:
 
 private:
     // 1 for a database document, 2 for a template document, 0 for neither or no front document.
-    int32_t FrontKind(IxUIDRef &document) const;
+    [[nodiscard]] int32_t FrontKind(IxUIDRef &document) const;
     // The text position under the mouse where the drop may go, the text tool made active; false
     // when none or refused.
     bool DropPosition(int32_t kind, IxUIDRef &story, int32_t &position) const;
