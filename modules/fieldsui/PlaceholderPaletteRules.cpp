@@ -162,6 +162,31 @@ bool ShowsSameValue(const PlhMark &selected, const PlhMark &candidate, bool same
     return false;
 }
 
+uint64_t IdentityOfMark(const PlhMark &mark) {
+    if (mark.tbfkeyi != 0)
+        return uint64_t(40000 + int64_t(mark.tbfkeyi));
+    const int32_t extra = mark.plhtype == 'I' || mark.plhtype == 'i' ? mark.iextkey : mark.GetFieldTypeKey();
+    return MakePlhFieldId(mark.plhtype, mark.plhfield, extra);
+}
+
+DragData DragDataForEntry(uint64_t treeIdentity, bool tableFormat, bool dunka, const PutContext &context) {
+    DragData data;
+    if (tableFormat) {
+        data.identity = MakePlhFieldId('T', 'T', 0);
+        data.key = static_cast<int32_t>(int64_t(treeIdentity) - 40000);
+        return data;
+    }
+    data.identity = treeIdentity;
+    const char kind = KindOf(treeIdentity);
+    if (kind == '8' && dunka) {
+        data.secondValue = context.priceAssignment;
+    } else if (kind == '3' || kind == '4' || kind == 'B') {
+        data.key = context.currentArticle;
+        data.secondValue = context.currentPriceNumber;
+    }
+    return data;
+}
+
 bool MayStartDrag(int32_t selectedCount, bool putEnabled, uint64_t identity) {
     return selectedCount == 1 && putEnabled && identity != 0x42FF && identity != 0x41FF;
 }

@@ -124,6 +124,19 @@ struct PutContext {
 // samePage: the mark's frame is on the selected frame's page.
 [[nodiscard]] bool ShowsSameValue(const PlhMark &selected, const PlhMark &candidate, bool sameElement, bool samePage);
 
+// The tree identity a placed mark shows: 40000 + its table-format key for a table placeholder,
+// else the field identity of its kind, field and extra key ("Show selected placeholder").
+[[nodiscard]] uint64_t IdentityOfMark(const PlhMark &mark);
+
+// What a drag of one tree entry carries: a table format as the table placeholder of its format;
+// in the Dunka edition a kind "8" entry the palette's price assignment as second value; kinds "3",
+// "4" and "B" the current article and price number; nothing else for the others.
+struct DragData {
+    uint64_t identity = 0;
+    int32_t key = 0, secondValue = 0;
+};
+[[nodiscard]] DragData DragDataForEntry(uint64_t treeIdentity, bool tableFormat, bool dunka, const PutContext &context);
+
 // A drag of the tree: only one selected identity, "Put into doc." enabled, no "<all>" entry.
 [[nodiscard]] bool MayStartDrag(int32_t selectedCount, bool putEnabled, uint64_t identity);
 

@@ -281,4 +281,50 @@ TEST(PlaceholderPaletteRulesTest, DragsStartOnlyForOnePuttableEntry) {
     EXPECT_FALSE(MayStartDrag(1, true, 0x41FF));
 }
 
+// "Show selected placeholder" finds the tree entry of a placed mark: a table placeholder its
+// format's entry, an attribute its type's entry, any other its kind and field.
+TEST(PlaceholderPaletteRulesTest, TheTreeEntryOfAPlacedMark) {
+    PlhMark table('T', 'T');
+    table.tbfkeyi = 7;
+    PlhMark attribute('B', 'A');
+    attribute.ftykeyi = 12;
+    attribute.artkeyi = 601;
+    PlhMark article('3', 'C');
+    article.artkeyi = 601;
+    EXPECT_EQ(IdentityOfMark(table), 40007u);
+    EXPECT_EQ(IdentityOfMark(attribute), MakePlhFieldId('B', 'A', 12));
+    EXPECT_EQ(IdentityOfMark(article), MakePlhFieldId('3', 'C', 0));
+}
+
+// A dragged entry carries the table placeholder of a format, the price assignment of a kind "8"
+// entry in the Dunka edition only, and the current article and price number for fixed articles,
+// prices and attributes.
+TEST(PlaceholderPaletteRulesTest, WhatADraggedEntryCarries) {
+    PutContext context;
+    context.currentArticle = 601;
+    context.currentPriceNumber = 3;
+    context.priceAssignment = 9;
+    struct Case {
+        uint64_t identity;
+        bool table, dunka;
+        uint64_t carried;
+        int32_t key, second;
+    };
+    const uint64_t price8 = MakePlhFieldId('8', 'A', 0);
+    const Case cases[] = {
+        {40007, true, false, MakePlhFieldId('T', 'T', 0), 7, 0},
+        {price8, false, true, price8, 0, 9},
+        {price8, false, false, price8, 0, 0},
+        {MakePlhFieldId('4', 'A', 0), false, false, MakePlhFieldId('4', 'A', 0), 601, 3},
+        {MakePlhFieldId('B', 'A', 12), false, false, MakePlhFieldId('B', 'A', 12), 601, 3},
+        {MakePlhFieldId('0', 'C', 0), false, true, MakePlhFieldId('0', 'C', 0), 0, 0},
+    };
+    for (const Case &c : cases) {
+        const DragData data = DragDataForEntry(c.identity, c.table, c.dunka, context);
+        EXPECT_EQ(data.identity, c.carried) << std::hex << c.identity;
+        EXPECT_EQ(data.key, c.key) << std::hex << c.identity;
+        EXPECT_EQ(data.secondValue, c.second) << std::hex << c.identity;
+    }
+}
+
 } // namespace placeholder_palette_rules_test
