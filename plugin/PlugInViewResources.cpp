@@ -44,6 +44,7 @@
 #include "modules/raster/rkp/RkpPageViews.h"
 // The settings dialog and its tabs.
 #include "modules/settings/SettingsViews.h"
+#include "modules/fieldsui/PalPlace.h"
 
 #include <string>
 
@@ -64,7 +65,7 @@ const char *PlugInViewResources() {
                                  SettingsViewResources(), EditIndexDialogViewResources(),
                                  GenerateIndexDialogViewResources(), IndexPaletteViewResources(),
                                  ReplaceAssetViewResources(), ElementBrowserViewResources(),
-                                 ElementDialogViewResources()}) {
+                                 ElementDialogViewResources(), PlaceholderPaletteViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

@@ -28,6 +28,9 @@
 #include "modules/fields/CmdPutFieldIntoDoc.h"
 #include "modules/fields/ModField.h"
 #include "modules/fieldsui/CoreText.h"
+#include "modules/fieldsui/PalPlace.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "ix/window/IxWindowManager.h"
 #include "modules/fieldsui/ModFieldDocDragReceiver.h"
 #include "modules/fieldsui/ModFieldLayoutEventReceiver.h"
 #include "modules/fieldsui/ModFieldMsgEventReceiverUI.h"
@@ -60,6 +63,44 @@ int32_t ModFieldUI::Init() {
     if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))
         return rc;
     return messages->SubscribeAll();
+}
+
+ModFieldUI::~ModFieldUI() {
+    delete m_ownPalette;
+}
+
+int32_t ModFieldUI::CreatePalettes() {
+    VeskLayoutAppImpl *app = GetApp();
+    if (!app || app->GetAutomationMode() || m_palette)
+        return 0;
+    m_palette = new (std::nothrow) PalPlace(*app, *this, m_fields);
+    if (!m_palette)
+        return ZTErr::ALLOCERR;
+    if (!m_palette->GetImpl())
+        m_ownPalette = m_palette;
+    return 0;
+}
+
+PalPlace *ModFieldUI::GetPalette() const {
+    if (!m_palette || m_ownPalette)
+        return m_palette;
+    // Compared by address only: a palette the window manager deleted is not touched.
+    if (IxWindowManager *windows = IxWindowManager::Get())
+        for (int32_t i = 0; i < windows->GetCount(); ++i)
+            if (static_cast<void *>(windows->GetAt(i)) == static_cast<void *>(m_palette))
+                return m_palette;
+    return nullptr;
+}
+
+int32_t ModFieldUI::ReadConfiguration() {
+    if (PalPlace *palette = GetPalette())
+        ZTDiscard(palette->Refresh(0), "the palette shows what it could list; the next refresh tries again");
+    return 0;
+}
+
+void ModFieldUI::Logout() {
+    if (PalPlace *palette = GetPalette())
+        palette->ResetTree();
 }
 
 void ModFieldUI::UpdateCoreTextState() {
