@@ -475,3 +475,7 @@ int32_t PalPlace::FillDragData(int32_t widgetId, IxStorageWriter &writer) {
     PlhMessage message(8, static_cast<int64_t>(data.identity), 0, data.key, 0, static_cast<int16_t>(data.secondValue));
     return writer.Write(message);
 }
+
+int32_t PalPlace::GetDragData(int32_t source, IxStorageWriter &data) {
+    return CanStartDrag(source) && FillDragData(source, data) == 0 ? 1 : 0;
+}

@@ -52,6 +52,8 @@ public:
     [[nodiscard]] int32_t ShowSelectedPlaceholder();
     [[nodiscard]] int32_t UpdateSelectedPlaceholder();
     [[nodiscard]] int32_t ConvertToPlainText();
+    // The framework's drag start: non-zero with the payload written when the tree's drag may start.
+    [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
     // A drag of the tree's one selected entry.
     [[nodiscard]] bool CanStartDrag(int32_t widgetId);
     [[nodiscard]] int32_t FillDragData(int32_t widgetId, IxStorageWriter &writer);

@@ -9,6 +9,8 @@
 #include "host/document/documents/InTextUtilsStyleRoutines.h"
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "ix/core/IxPaletteConfig.h"
+#include "ix/core/IxStorageWriter.h"
+#include "base/core/stream/ZTBuffer.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/objects/IxLayoutFacadeSlot.h"
 #include "ix/objects/IxTextUtils.h"
@@ -84,6 +86,9 @@ TEST_F(PalPlaceTest, WithoutADocumentEverythingIsDisabledAndTheTreeIsEmpty) {
     palette->OnControlEvent(kPutButton, 0);
     EXPECT_EQ(puts.puts, 0);
     EXPECT_FALSE(palette->CanStartDrag(kTree));
+    ZTBuffer payload;
+    IxStorageWriter writer(&payload);
+    EXPECT_EQ(palette->GetDragData(kTree, writer), 0);
 }
 
 TEST_F(PalPlaceTest, TheLayoutPutsThePairsBelowTheButtonsAndTheTreeToTheCorner) {
