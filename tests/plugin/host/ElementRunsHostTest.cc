@@ -251,6 +251,27 @@ protected:
     IDataBase *db = nullptr;
 };
 
+// The placeholder palette follows the front database document: its tree shows the groups of the
+// price list's fields, those of a fixed article and of the context article among them, and the
+// put and show buttons wait for a text selection.
+TEST_F(ElementRunsHostTest, ThePlaceholderPaletteShowsTheGroupsOfTheFrontDatabaseDocument) {
+    constexpr WidgetID kPlaceholders = 709842, kPlaceholderTree = 709928, kPut = 709909, kShow = 709910;
+    ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
+    ASSERT_NE(host->Panel(kPlaceholders), nullptr) << host->DumpPanels();
+    host->ShowPanel(kPlaceholders);
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> groups = DrawnInPanel(kPlaceholders, kPlaceholderTree);
+    for (const char *group : {"Element", "Article", "Article (Context)", "Page"})
+        EXPECT_NE(std::find(groups.begin(), groups.end(), group), groups.end())
+            << group << " in " << ::testing::PrintToString(groups);
+    for (WidgetID button : {kPut, kShow}) {
+        IControlView *view = host->PanelWidget(kPlaceholders, button);
+        ASSERT_NE(view, nullptr) << button;
+        EXPECT_FALSE(view->IsEnabled()) << button;
+    }
+    NoAlerts();
+}
+
 // The price list in front: the population button is there because the configuration asks for it;
 // the clone button opens the clone dialog over the document, whose To variants are the project's
 // two others; the dinner set moved over takes its components along, and OK copies the element
