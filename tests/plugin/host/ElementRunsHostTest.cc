@@ -258,9 +258,10 @@ protected:
 // The placeholder palette follows the front database document: its tree shows the groups of the
 // price list's fields, those of a fixed article and of the context article among them, and the
 // put and show buttons wait for a text selection. With the text tool at a caret in the dinner
-// set's text, a double click on the opened element group's name entry puts it there, filled.
+// set's text, a double click on the opened element group's name entry puts it there, filled;
+// updating it renews a stale name of the same element elsewhere in the story.
 TEST_F(ElementRunsHostTest, ThePlaceholderPaletteShowsTheGroupsOfTheFrontDatabaseDocument) {
-    constexpr WidgetID kPlaceholders = 709842, kPlaceholderTree = 709928, kPut = 709909, kShow = 709910;
+    constexpr WidgetID kPlaceholders = 709842, kPlaceholderTree = 709928, kPut = 709909, kShow = 709910, kUpdate = 709915;
     ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
     ASSERT_NE(host->Panel(kPlaceholders), nullptr) << host->DumpPanels();
     host->ShowPanel(kPlaceholders);
@@ -278,9 +279,10 @@ TEST_F(ElementRunsHostTest, ThePlaceholderPaletteShowsTheGroupsOfTheFrontDatabas
     // With the text tool at a caret, a double click on an element entry puts it there.
     const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(0, 0, 300, 100));
     const UID story = host->StoryOf(db, frame);
-    ASSERT_TRUE(host->SetStoryText(db, story, u"Name  end"));
+    ASSERT_TRUE(host->SetStoryText(db, story, u"Name  end | stale"));
     plugintest::MarkStory(db, story, Record(IxMarkType::KomMark).Int(kDinnerSetText).Int(kDinnerSet).Int(kBase).Short(1),
-                          IxMarkType::KomMark, 0, 9);
+                          IxMarkType::KomMark, 0, 17);
+    plugintest::MarkStory(db, story, Record(IxMarkType::PlhMark).Char('0').Char('C'), IxMarkType::PlhMark, 12, 5);
     hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
     hostsim::ui::SelectText(UIDRef(db, story), 5, 5);
     host->RunIdle(kIdleStep);
@@ -296,11 +298,25 @@ TEST_F(ElementRunsHostTest, ThePlaceholderPaletteShowsTheGroupsOfTheFrontDatabas
     // The dinner set's name, after the template's prefix "#" for the element name, outside its
     // mark; the caret's place keeps the text around it.
     const std::string text = psys::Utf16ToUtf8(plugintest::StoryText(db, story));
-    EXPECT_EQ(text, "Name #Dinner set end");
-    const std::vector<plugintest::Range> placed = plugintest::StoryMarks(db, story, IxMarkType::PlhMark);
-    ASSERT_EQ(placed.size(), 1u) << text;
+    EXPECT_EQ(text, "Name #Dinner set end | stale");
+    std::vector<plugintest::Range> placed = plugintest::StoryMarks(db, story, IxMarkType::PlhMark);
+    ASSERT_EQ(placed.size(), 2u) << text;
     EXPECT_EQ(placed[0].start, 6) << text;
     EXPECT_EQ(placed[0].end, 16) << text;
+
+    // With the caret inside it, "Update selected placeholder" renews every placeholder showing
+    // the same value: the stale name of the same element too.
+    hostsim::ui::SelectText(UIDRef(db, story), 9, 9);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->PanelWidget(kPlaceholders, kShow)->IsEnabled());
+    ASSERT_TRUE(host->PanelWidget(kPlaceholders, kUpdate)->IsEnabled());
+    ASSERT_TRUE(host->ClickInPanel(kPlaceholders, kUpdate));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)), "Name #Dinner set end | Dinner set");
+    placed = plugintest::StoryMarks(db, story, IxMarkType::PlhMark);
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_EQ(placed[1].start, 23);
+    EXPECT_EQ(placed[1].end, 33);
     NoAlerts();
 }
 
