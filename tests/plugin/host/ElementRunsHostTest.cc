@@ -20,6 +20,10 @@
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/ui/UserActions.h"
+#include "ix/storage/IxMarkType.h"
+#include "tests/plugin/host/StoryMarkReader.h"
+#include "platform/hostsim/ui/HostSelection.h"
+#include "platform/hostsim/ui/HostTools.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
@@ -252,6 +256,71 @@ protected:
     servicestest::SuiteStandin &s_standin = plugintest::DeskStandin(kUser, kPassword);
     IDataBase *db = nullptr;
 };
+
+// The placeholder palette follows the front database document: its tree shows the groups of the
+// price list's fields, those of a fixed article and of the context article among them, and the
+// put and show buttons wait for a text selection. With the text tool at a caret in the dinner
+// set's text, a double click on the opened element group's name entry puts it there, filled;
+// updating it renews a stale name of the same element elsewhere in the story.
+TEST_F(ElementRunsHostTest, ThePlaceholderPaletteShowsTheGroupsOfTheFrontDatabaseDocument) {
+    constexpr WidgetID kPlaceholders = 709842, kPlaceholderTree = 709928, kPut = 709909, kShow = 709910, kUpdate = 709915;
+    ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
+    ASSERT_NE(host->Panel(kPlaceholders), nullptr) << host->DumpPanels();
+    host->ShowPanel(kPlaceholders);
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> groups = DrawnInPanel(kPlaceholders, kPlaceholderTree);
+    for (const char *group : {"Element", "Article", "Article (Context)", "Page"})
+        EXPECT_NE(std::find(groups.begin(), groups.end(), group), groups.end())
+            << group << " in " << ::testing::PrintToString(groups);
+    for (WidgetID button : {kPut, kShow}) {
+        IControlView *view = host->PanelWidget(kPlaceholders, button);
+        ASSERT_NE(view, nullptr) << button;
+        EXPECT_FALSE(view->IsEnabled()) << button;
+    }
+
+    // With the text tool at a caret, a double click on an element entry puts it there.
+    const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(0, 0, 300, 100));
+    const UID story = host->StoryOf(db, frame);
+    ASSERT_TRUE(host->SetStoryText(db, story, u"Name  end | stale"));
+    plugintest::MarkStory(db, story, Record(IxMarkType::KomMark).Int(kDinnerSetText).Int(kDinnerSet).Int(kBase).Short(1),
+                          IxMarkType::KomMark, 0, 17);
+    plugintest::MarkStory(db, story, Record(IxMarkType::PlhMark).Char('0').Char('C'), IxMarkType::PlhMark, 12, 5);
+    hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
+    hostsim::ui::SelectText(UIDRef(db, story), 5, 5);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPlaceholders, kPlaceholderTree, u"Element", 2));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> entries = DrawnInPanel(kPlaceholders, kPlaceholderTree);
+    ASSERT_NE(std::find(entries.begin(), entries.end(), "Element name"), entries.end())
+        << ::testing::PrintToString(entries);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPlaceholders, kPlaceholderTree, u"Element name"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPlaceholders, kPlaceholderTree, u"Element name", 2));
+    host->RunIdle(kIdleStep);
+    // The dinner set's name, after the template's prefix "#" for the element name, outside its
+    // mark; the caret's place keeps the text around it.
+    const std::string text = psys::Utf16ToUtf8(plugintest::StoryText(db, story));
+    EXPECT_EQ(text, "Name #Dinner set end | stale");
+    std::vector<plugintest::Range> placed = plugintest::StoryMarks(db, story, IxMarkType::PlhMark);
+    ASSERT_EQ(placed.size(), 2u) << text;
+    EXPECT_EQ(placed[0].start, 6) << text;
+    EXPECT_EQ(placed[0].end, 16) << text;
+
+    // With the caret inside it, "Update selected placeholder" renews every placeholder showing
+    // the same value: the stale name of the same element too.
+    hostsim::ui::SelectText(UIDRef(db, story), 9, 9);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->PanelWidget(kPlaceholders, kShow)->IsEnabled());
+    ASSERT_TRUE(host->PanelWidget(kPlaceholders, kUpdate)->IsEnabled());
+    ASSERT_TRUE(host->ClickInPanel(kPlaceholders, kUpdate));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)), "Name #Dinner set end | Dinner set");
+    placed = plugintest::StoryMarks(db, story, IxMarkType::PlhMark);
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_EQ(placed[1].start, 23);
+    EXPECT_EQ(placed[1].end, 33);
+    NoAlerts();
+}
 
 // The price list in front: the population button is there because the configuration asks for it;
 // the clone button opens the clone dialog over the document, whose To variants are the project's
