@@ -346,7 +346,8 @@ void DlgSelectVariant::Suggest() {
     if (!IxDocUtils::GetFrontDocument(front))
         return;
     dokKeyObj document;
-    if (ReadDocKeyFromDokSlug(front, document) != 0 || document.dokkeyi == 0)
+    ZTDiscard(ReadDocKeyFromDokSlug(front, document), "without a document key nothing is suggested");
+    if (document.dokkeyi == 0)
         return;
     ModContextPtr context;
     if (!context.Get())

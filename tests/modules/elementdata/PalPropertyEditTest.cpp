@@ -1,0 +1,217 @@
+// The placeholder palette in the headless host over the element list's demo copy: the terrace's
+// name in three project variants of the shop, the user's right to update the document's
+// placeholders given by a double. What the palette shows, what Apply writes and what it refuses.
+#include "modules/elementdata/ElementLifecycleViews.h"
+#include "modules/elementdata/ModEleArtData.h"
+#include "modules/elementdata/PalPropertyEdit.h"
+
+#include "app/core/FrontDocumentSeam.h"
+#include "datamodel/proData.h"
+#include "managers/objects/Element.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "host/ui/dialogs/InPaletteUtilsRoutines.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxPaletteSetConfig.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/window/IxPalleteUtils.h"
+#include "managers/impl/IDocumentRightsMgr.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "tests/modules/elementdata/ElementDataDialogHost.h"
+#include "tests/modules/elementlists/ElementListsDemoSession.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pal_property_edit_test {
+
+using namespace elementliststest;
+using P = PalPropertyEdit;
+
+constexpr int32_t kNorthern = 15209101, kSouthern = 15209102;
+
+// The right to update a document's placeholders: its answer and out argument.
+class PlaceholderRight : public domaindoubles::Double<IDocumentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MayUpdatePlaceHolders(const dokKeyObj &, int32_t *out) override {
+        if (out)
+            *out = outValue;
+        return answer;
+    }
+    int32_t answer = 1, outValue = 1;
+};
+
+inline IxModuleManager *g_modules = nullptr;
+
+class PalPropertyEditTest : public ElementListsDemoSession {
+protected:
+    void BeforeLogin() override {
+        Sql(R"(
+INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES (15209201, 15200001, 0, 0, 'Base');
+INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES (15209202, 15200001, 0, 0, 'North');
+INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES (15209203, 15200001, 0, 0, 'South');
+UPDATE kav SET kavkvtkeyi = 15209201 WHERE kavkeyi = 15200003;
+INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (15209101, 15200002, 15209202, 15200003, 'Spring north');
+INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (15209102, 15200002, 15209203, 15200003, 'Spring south');
+INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, proartkeyi, proprsnums, probezc, prosnei, prosnli, provnrs, proptys, protyps, prodels, propnrs) VALUES (15200210, 15209101, 15200002, 15200060, 15200110, 1, 'Terrace', 1, 1, 1, 0, 0, 0, 3);
+INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, proartkeyi, proprsnums, probezc, prosnei, prosnli, provnrs, proptys, protyps, prodels, propnrs) VALUES (15200210, 15209102, 15200002, 15200060, 15200110, 1, 'Terrace', 1, 1, 1, 0, 0, 0, 3);
+)");
+    }
+    void SetUp() override {
+        ElementListsDemoSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        IxSessionData withModules = IxSessionDataSlot.Get();
+        withModules.moduleManager = [] { return g_modules; };
+        session = std::make_unique<testsupport::ScopedSlot<IxSessionData>>(IxSessionDataSlot, withModules);
+        g_modules = &modules;
+        module = new ModEleArtData; // registers itself; the manager deletes it
+        module->SetApp(app.get());
+        right = new PlaceholderRight(ObjectModel());
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId, right), 0);
+        FrontDocumentRoutines routines = FrontDocumentRoutinesSlot.Get();
+        routines.readDocKeyFromDokSlug = [](const IxUIDRef &, dokKeyObj &key) {
+            key = dokKeyObj(15209300, 15200003);
+            return 0;
+        };
+        front = std::make_unique<testsupport::ScopedSlot<FrontDocumentRoutines>>(FrontDocumentRoutinesSlot, routines);
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, ElementLifecycleViewResources());
+        palette = std::make_unique<P>(*app);
+        ASSERT_NE(palette->GetImpl(), nullptr);
+        palette->GetImpl()->CreateControls();
+        palette->GetImpl()->InitControls();
+        IxPaletteSetConfig set;
+        ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+        ASSERT_NE(ui.host.Panel(P::kWindowId), nullptr) << ui.host.DumpPanels();
+        ui.host.ShowPanel(P::kWindowId);
+        hostDocument = ui.host.OpenDocument();
+    }
+    void TearDown() override {
+        palette.reset();
+        if (hostDocument)
+            ui.host.CloseDocument(hostDocument);
+        front.reset();
+        g_modules = nullptr;
+        session.reset();
+        ElementListsDemoSession::TearDown();
+    }
+    // The terrace's name as the description reads it: in its three variants, the base current.
+    void TerraceName(PlhPropertyInfo &info) {
+        info.label = ZTWString(u"Element name");
+        info.valueType = 1;
+        info.column = proData().FindColumn("probezc");
+        info.maxLength = 12;
+        info.rowClassId = proData::kClassId;
+        info.variantKey = kavKeyObj(kVariant);
+        info.mayEdit = 1;
+        EXPECT_EQ(info.targetVariants.Add(ZTWString(u"Spring base"), kVariant), 0);
+        EXPECT_EQ(info.targetVariants.Add(ZTWString(u"Spring north"), kNorthern), 0);
+        EXPECT_EQ(info.targetVariants.Add(ZTWString(u"Spring south"), kSouthern), 0);
+        for (int32_t variant : {kVariant, kNorthern, kSouthern})
+            EXPECT_EQ(info.targetKeys.Add(proKeyObj(kTerrace, variant)), 0);
+    }
+    void ShowTerrace(bool mayEdit = true, const char16_t *printed = u"") {
+        PlhPropertyInfo info(app.get());
+        TerraceName(info);
+        info.mayEdit = mayEdit ? 1 : 0;
+        info.currentText = ZTWString(printed);
+        palette->ShowPlaceholder(info);
+    }
+    IControlView *Widget(WidgetID id) { return ui.host.PanelWidget(P::kWindowId, id); }
+    std::u16string Shown(WidgetID id) {
+        InterfacePtr<ITextControlData> data(Widget(id), ITextControlData::kDefaultIID);
+        if (!data)
+            return {};
+        PMString text = data->GetString();
+        text.Translate();
+        return text.GetUTF16();
+    }
+    bool Enabled(WidgetID id) {
+        IControlView *view = Widget(id);
+        return view && view->IsEnabled();
+    }
+    void Type(const std::u16string &text) {
+        ASSERT_TRUE(hostsim::user::Type(ui.host.Panel(P::kWindowId), P::kValue, text));
+    }
+    // The name as the element manager holds it for the variant; the database row as it stands.
+    std::u16string Held(int32_t variant) {
+        const Element *element = ClientElementMgr(factory).FindElement(proKeyObj(kTerrace, variant), 0);
+        return element ? std::u16string(element->GetData().probezc.GetText()) : u"(not held)";
+    }
+    std::string Name(int32_t variant) {
+        return Text("SELECT probezc FROM pro WHERE prokeyi = 15200210 AND prokavkeyi = " + std::to_string(variant));
+    }
+
+    elementdatatest::DialogHost ui;
+    testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
+    IxModuleManager modules;
+    std::unique_ptr<testsupport::ScopedSlot<IxSessionData>> session;
+    std::unique_ptr<testsupport::ScopedSlot<FrontDocumentRoutines>> front;
+    ModEleArtData *module = nullptr;
+    PlaceholderRight *right = nullptr; // the registry's
+    std::unique_ptr<P> palette;
+    IDataBase *hostDocument = nullptr;
+};
+
+TEST_F(PalPropertyEditTest, TheElementNameShowsWithItsVariantsRowsAndTheCurrentVariantAsTarget) {
+    ShowTerrace();
+    EXPECT_EQ(Shown(P::kName), u"Element name");
+    EXPECT_EQ(Shown(P::kValue), u"Terrace");
+    EXPECT_EQ(Shown(P::kVariantValue), u"Terrace");
+    EXPECT_EQ(Shown(P::kTargets), u"Spring base");
+    EXPECT_EQ(palette->GetRows().GetCount(), 3) << log.All();
+    EXPECT_EQ(palette->GetCurrentVariant().kavkeyi, kVariant);
+    EXPECT_FALSE(Enabled(P::kName));
+    EXPECT_TRUE(Enabled(P::kVariant)) << "three variants to look at";
+    EXPECT_TRUE(Enabled(P::kApply));
+    EXPECT_TRUE(Enabled(P::kAllVariants) && Enabled(P::kSelectVariants)) << "an element's name goes to others";
+    EXPECT_TRUE(Enabled(P::kCase));
+    EXPECT_FALSE(Enabled(P::kSimilar)) << "no similar elements";
+
+    // The same description again keeps what was typed; a text longer than the field is cut.
+    Type(u"Sun deck at the pool");
+    ShowTerrace();
+    EXPECT_EQ(Shown(P::kValue), u"Sun deck at ");
+    palette->ToggleCase();
+    EXPECT_EQ(Shown(P::kValue), u"sun deck at ") << "an upper-case first letter turns all to lower case";
+    palette->ToggleCase();
+    EXPECT_EQ(Shown(P::kValue), u"SUN DECK AT ");
+
+    // "All project variants": every variant of the element whose type the user may use.
+    EXPECT_EQ(palette->TargetAllVariants(), 0) << log.All();
+    EXPECT_EQ(Shown(P::kTargets), u"Spring base, Spring north, Spring south");
+
+    // Without the right to edit nothing may be changed.
+    ShowTerrace(false, u"Terrace (pr)");
+    EXPECT_EQ(Shown(P::kValue), u"Terrace (pr)") << "the text as it stands in the document";
+    EXPECT_FALSE(Enabled(P::kApply) || Enabled(P::kValue) || Enabled(P::kAllVariants) || Enabled(P::kCase));
+}
+
+TEST_F(PalPropertyEditTest, ApplyWritesTheCurrentVariantOnlyAndRefusesWithoutEitherRight) {
+    ShowTerrace();
+    Type(u"Deck");
+    // A direct call with the document's right withdrawn writes nothing, whatever the button says.
+    right->answer = 0;
+    EXPECT_EQ(palette->Apply(), VESKNGERR_NO_PERMISSION);
+    EXPECT_EQ(Held(kVariant), u"Terrace");
+    EXPECT_EQ(Shown(P::kValue), u"Deck") << "the typed value is kept for another try";
+
+    right->answer = 1;
+    EXPECT_EQ(palette->Apply(), 0) << log.All();
+    EXPECT_EQ(Held(kVariant), u"Deck");
+    EXPECT_EQ(Name(kNorthern), "Terrace") << "no other target was chosen";
+    EXPECT_EQ(Name(kSouthern), "Terrace");
+
+    // Without the description's right to edit: refused before anything is read from the controls.
+    ShowTerrace(false);
+    EXPECT_EQ(palette->Apply(), VESKNGERR_NO_PERMISSION);
+}
+
+} // namespace pal_property_edit_test
