@@ -1,4 +1,5 @@
 #include "modules/elementdata/ModEleArtData.h"
+#include "modules/elementdata/PalPropertyEdit.h"
 
 #include "app/contracts/ConfigData.h"
 #include "app/contracts/IPalElementList.h"
@@ -50,10 +51,14 @@ int32_t ModEleArtData::Init() {
 int32_t ModEleArtData::CreatePalettes() {
     VeskLayoutAppImpl *app = GetApp();
     const PalElementListMakers &makers = PalElementListMakersSlot.Get();
-    if (!app || IsAutomation() || !makers.makePalette || PalElementListPtr())
+    if (!app || IsAutomation())
         return 0;
-    // The window manager owns the palette from here.
-    return makers.makePalette(*app) ? 0 : ZTErr::ALLOCERR;
+    // The window manager owns the palettes from here.
+    if (makers.makePalette && !PalElementListPtr() && !makers.makePalette(*app))
+        return ZTErr::ALLOCERR;
+    if (!PalPropertyEditPtr() && !new (std::nothrow) PalPropertyEdit(*app))
+        return ZTErr::ALLOCERR;
+    return 0;
 }
 
 void ModEleArtData::ReadSeparator(ZTWConfig &central) {

@@ -250,7 +250,7 @@ void PalPropertyEdit::OnActivate() {
     OnFirstActivate();
 }
 
-void PalPropertyEdit::OnFirstActivate() {
+void PalPropertyEdit::ShowSelection() {
     PlhPropertyInfo info(&GetApp());
     lanKeyObj language(0);
     ModContextPtr context;

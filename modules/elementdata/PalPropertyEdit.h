@@ -46,7 +46,10 @@ public:
     void UpdateControls() override;
     // The first activation reads the placeholder at the text cursor.
     void OnActivate() override;
-    void OnFirstActivate();
+    void OnFirstActivate() { ShowSelection(); }
+    // The placeholder at the text cursor of the front document, in the context's content
+    // language, shown; a failure to read it is shown.
+    void ShowSelection();
     void OnResize(int32_t width, int32_t height) override;
     void LoadSettings(ZTWConfig &) override {}
     void SaveSettings(ZTWConfig &) override {}

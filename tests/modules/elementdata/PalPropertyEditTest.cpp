@@ -6,6 +6,10 @@
 #include "modules/elementdata/PalPropertyEdit.h"
 
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/PaletteHandles.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "ix/core/IxStorageReader.h"
+#include "modules/elementdata/ModEleArtDataMsgEventReceiver.h"
 #include "datamodel/proData.h"
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientElementMgr.h"
@@ -212,6 +216,24 @@ TEST_F(PalPropertyEditTest, ApplyWritesTheCurrentVariantOnlyAndRefusesWithoutEit
     // Without the description's right to edit: refused before anything is read from the controls.
     ShowTerrace(false);
     EXPECT_EQ(palette->Apply(), VESKNGERR_NO_PERMISSION);
+}
+
+TEST_F(PalPropertyEditTest, TheModuleFindsItsPaletteAndEmptiesItForANewTemplateOrASelectionWithoutPlaceholder) {
+    ASSERT_EQ(dynamic_cast<P *>(PalPropertyEditPtr().Get()), palette.get()) << "found by its window";
+    EXPECT_EQ(module->CreatePalettes(), 0);
+    EXPECT_EQ(dynamic_cast<P *>(PalPropertyEditPtr().Get()), palette.get()) << "made once";
+    ModEleArtDataMsgEventReceiver receiver;
+    for (const int32_t id : {ModEleArtDataMsgEventReceiver::kTemplateChanged, ModEleArtDataMsgEventReceiver::kTextSelected}) {
+        SCOPED_TRACE(id);
+        ShowTerrace();
+        ASSERT_EQ(Shown(P::kName), u"Element name");
+        ZTBuffer empty;
+        IxStorageReader reader(&empty);
+        EXPECT_EQ(receiver.OnMessage(id, reader), 0);
+        EXPECT_EQ(Shown(P::kName), u"");
+        EXPECT_EQ(Shown(P::kValue), u"");
+        EXPECT_EQ(palette->GetRows().GetCount(), 0);
+    }
 }
 
 } // namespace pal_property_edit_test
