@@ -2,6 +2,9 @@
 // demo document: what Do leaves, what the host's undo and redo bring back, and the messages the
 // palettes hear, in their order.
 #include "modules/elementdata/CmdActivateElement.h"
+#include "modules/elementdata/ModEleArtData.h"
+
+#include "app/core/FrontDocumentSeam.h"
 
 #include "app/core/VeskLayoutAppImpl.h"
 #include "datamodel/proData.h"
@@ -132,6 +135,34 @@ TEST_F(CmdActivateElementTest, UndoingAnActivationMarksAgainWhatWasMarkedAndSets
     ASSERT_TRUE(driver.Redo(db));
     EXPECT_EQ(State(kB), Held::Active);
     EXPECT_EQ(State(kC), Held::Active);
+}
+
+inline Document *g_database = nullptr;
+
+TEST_F(CmdActivateElementTest, TheModuleDeletesTheListsRowsAsTheCommandOnTheHostDocument) {
+    FrontDocumentRoutines routines = FrontDocumentRoutinesSlot.Get();
+    routines.getDocDbContext = [](DataModelFactory *, const IxUIDRef &) { return g_database; };
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, routines};
+    ModEleArtData module;
+    module.SetApp(app.get());
+    const Element *element = elements->FindElement(proKeyObj(kA, kBase), 0);
+    ASSERT_NE(element, nullptr);
+    ZTObjArr rows;
+    ASSERT_EQ(rows.Add(element->GetData()), 0);
+
+    // Without the database document nothing happens.
+    g_database = nullptr;
+    EXPECT_EQ(module.DeleteElements(target, 0, rows, 0, 1), 0);
+    EXPECT_EQ(State(kA), Held::Active);
+    EXPECT_FALSE(driver.CanUndo(db));
+
+    g_database = opened;
+    EXPECT_EQ(module.DeleteElements(target, 0, rows, 1, 1), 0) << log.All();
+    EXPECT_EQ(State(kA), Held::Marked);
+    EXPECT_EQ(Messages(), (std::vector<int32_t>{1026, 1028}));
+    ASSERT_TRUE(driver.Undo(db)) << "one step of the host's history";
+    EXPECT_EQ(State(kA), Held::Active);
+    g_database = nullptr;
 }
 
 } // namespace cmd_activate_element_test
