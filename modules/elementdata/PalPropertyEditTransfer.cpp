@@ -31,6 +31,8 @@
 #include "ix/window/IxPopup.h"
 #include "managers/objects/Catalog.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
+#include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientDvfMgr.h"
@@ -370,7 +372,16 @@ int32_t PalPropertyEdit::Apply() {
                 if (!key)
                     break;
                 std::unique_ptr<ZTDataSet2> row;
-                rc = PalPropertyEditLoadRow(Factory(), *key, row);
+                if (old->GetClassId() == proData::kClassId) {
+                    // Elements are saved through the objects of the element manager: a variant
+                    // it cannot give is skipped.
+                    const Element *element =
+                        ClientElementMgr(Factory()).FindElement(static_cast<const proKeyObj &>(*key), 0);
+                    if (element)
+                        row = std::make_unique<proData>(element->GetData());
+                } else {
+                    rc = PalPropertyEditLoadRow(Factory(), *key, row);
+                }
                 if (rc == 0 && row) {
                     rc = row->CopyColumns(*edited, columns);
                     if (rc == 0)

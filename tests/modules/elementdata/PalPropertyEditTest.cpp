@@ -1,6 +1,7 @@
 // The placeholder palette in the headless host over the element list's demo copy: the terrace's
 // name in three project variants of the shop, the user's right to update the document's
 // placeholders given by a double. What the palette shows, what Apply writes and what it refuses.
+#include "modules/elementdata/DlgSelectVariant.h"
 #include "modules/elementdata/ElementLifecycleViews.h"
 #include "modules/elementdata/ModEleArtData.h"
 #include "modules/elementdata/PalPropertyEdit.h"
@@ -22,6 +23,8 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/ui/UserActions.h"
+#include "tests/app/ui/SelectionUser.h"
+#include "tests/app/ui/UiTestHooks.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/modules/elementdata/ElementDataDialogHost.h"
 #include "tests/modules/elementlists/ElementListsDemoSession.h"
@@ -216,6 +219,33 @@ TEST_F(PalPropertyEditTest, ApplyWritesTheCurrentVariantOnlyAndRefusesWithoutEit
     // Without the description's right to edit: refused before anything is read from the controls.
     ShowTerrace(false);
     EXPECT_EQ(palette->Apply(), VESKNGERR_NO_PERMISSION);
+}
+
+TEST_F(PalPropertyEditTest, SelectedTargetVariantsAlwaysHoldTheCurrentOneAndApplyWritesThemAll) {
+    ShowTerrace();
+    selectionuser::Texts rows;
+    ui.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {DlgSelectVariant::kTree});
+        rows = selectionuser::TreeRows(window, DlgSelectVariant::kTree);
+        screen.ClickNode(DlgSelectVariant::kTree, 3); // North alone
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    EXPECT_EQ(palette->SelectTargets(), 0) << log.All();
+    EXPECT_EQ(rows, (selectionuser::Texts{u"Variant groups", u"All variants", u"  Base", u"  North", u"  South"}))
+        << "the current variant's type preselected under the opened \"All variants\"";
+    EXPECT_EQ(Shown(P::kTargets), u"Spring base, Spring north") << "the current variant is fixed";
+
+    // Cancel keeps the targets.
+    ui.Step([&](IWindow *window) { hostsim::user::Click(window, uitesthooks::kCancel); });
+    EXPECT_EQ(palette->SelectTargets(), 0);
+    EXPECT_EQ(Shown(P::kTargets), u"Spring base, Spring north");
+
+    // Apply writes the chosen variants' elements, the others keep their name.
+    Type(u"Deck");
+    EXPECT_EQ(palette->Apply(), 0) << log.All();
+    EXPECT_EQ(Held(kVariant), u"Deck");
+    EXPECT_EQ(Held(kNorthern), u"Deck");
+    EXPECT_EQ(Held(kSouthern), u"Terrace");
 }
 
 TEST_F(PalPropertyEditTest, TheModuleFindsItsPaletteAndEmptiesItForANewTemplateOrASelectionWithoutPlaceholder) {
