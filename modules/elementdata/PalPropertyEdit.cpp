@@ -71,7 +71,6 @@ constexpr int32_t kNameText = (254 << 16) | 2, kVariantText = (254 << 16) | 4, k
 constexpr int32_t kCaseText = (254 << 16) | 6, kSimilarText = (254 << 16) | 7, kApplyText = (254 << 16) | 8;
 constexpr int32_t kTargetText = (254 << 16) | 9, kSelectText = (254 << 16) | 10, kAllText = (254 << 16) | 11;
 constexpr int32_t kCustomValueText = (6 << 16) | 1834, kMultipleValuesText = (6 << 16) | 1835;
-constexpr int32_t kNoVariantTypeError = 0xE004A, kNoMenuError = 0xE004E;
 constexpr int32_t kTextTool = 2;
 constexpr int32_t kLongestText = 2000;
 constexpr int32_t kUpperTag = 5;
@@ -272,11 +271,11 @@ int32_t PalPropertyEdit::FillMenuLists() {
     if (!menu) {
         kvtKeyObj variantType;
         if (GetFrontKvtKey(Factory(), variantType) != 0 || variantType.kvtkeyi == 0)
-            return ppe::kNoVariantTypeError;
+            return VESKNGERR_KVT_NOTFOUND;
         ZTDiscard(menus.LoadMenus(variantType), "a menu that cannot be loaded is looked for in vain");
         menu = menus.GetMenuInfo(mnuKeyObj(m_shown.menuKey));
         if (!menu)
-            return ppe::kNoMenuError;
+            return VESKNGERR_MENU_NOTFOUND;
     }
     int32_t rc = menu->GetItemNames(m_menuDisplay);
     if (rc == 0)

@@ -68,7 +68,8 @@ public:
 
     [[nodiscard]] int32_t ReloadRows();
     static ZTDataSet2 *FindRowOfVariant(const ZTObjArr &rows, const kavKeyObj &variant, const LBArray2 &variants);
-    int32_t CanTransfer(Document &document) const;
+    // 1 when the value may go to other variants of the object.
+    [[nodiscard]] int32_t CanTransfer(Document &document) const;
     [[nodiscard]] int32_t CollectTargetCandidates(ZTObjArr &out);
     [[nodiscard]] int32_t SelectTargets();
     [[nodiscard]] int32_t TargetAllVariants();
