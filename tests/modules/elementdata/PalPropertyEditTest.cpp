@@ -29,6 +29,7 @@
 #include "tests/modules/elementdata/ElementDataDialogHost.h"
 #include "tests/modules/elementlists/ElementListsDemoSession.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -246,6 +247,55 @@ TEST_F(PalPropertyEditTest, SelectedTargetVariantsAlwaysHoldTheCurrentOneAndAppl
     EXPECT_EQ(Held(kVariant), u"Deck");
     EXPECT_EQ(Held(kNorthern), u"Deck");
     EXPECT_EQ(Held(kSouthern), u"Terrace");
+}
+
+TEST_F(PalPropertyEditTest, TypedValuesAreCheckedByTheirTypeAndPricesShowAlikeWithoutPointsAndCommas) {
+    struct Case {
+        int32_t valueType;
+        const char16_t *typed;
+        bool valid;
+    };
+    const Case cases[] = {
+        {2, u"12", true},   {2, u"1.5", false}, {2, u"x", false},      {3, u"1.5", true}, {3, u"1.5.2", false},
+        {6, u"12,50", true}, {6, u"12,505", false}, {6, u"12.5", true}, {1, u"anything", true}, {2, u"", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testsupport::Narrow(ZTWString(c.typed)) + " as " + std::to_string(c.valueType));
+        PlhPropertyInfo info(app.get());
+        TerraceName(info);
+        info.valueType = c.valueType;
+        info.maxLength = 0;
+        info.label = ZTWString(std::u16string(u"Value of type ").append(1, char16_t(u'0' + c.valueType)).c_str());
+        palette->ShowPlaceholder(info);
+        Type(c.typed);
+        EXPECT_EQ(palette->IsValueValid() != 0, c.valid);
+        palette->UpdateControls();
+        EXPECT_EQ(Enabled(P::kApply), c.valid);
+    }
+    // Stored prices are hundredths: points and commas in the stored text do not change the value.
+    PlhPropertyInfo price(app.get());
+    TerraceName(price);
+    price.valueType = 6;
+    price.label = ZTWString(u"Price");
+    palette->ShowPlaceholder(price);
+    EXPECT_EQ(palette->StoredToDisplay(ZTWString(u"1.250")).Compare(palette->StoredToDisplay(ZTWString(u"12,50"))), 0);
+    EXPECT_EQ(palette->StoredToDisplay(ZTWString(u"1250")).Compare(palette->StoredToDisplay(ZTWString(u"1.250"))), 0);
+}
+
+TEST_F(PalPropertyEditTest, TheLowerControlsFollowThePalettesHeight) {
+    palette->ArrangeControls(400, 300);
+    const auto frame = [&](WidgetID id) { return Widget(id)->GetFrame(); };
+    const PMRect apply = frame(P::kApply), similar = frame(P::kSimilar), value = frame(P::kValue);
+    EXPECT_EQ(apply.Bottom(), 295);
+    EXPECT_EQ(similar.Bottom(), 295);
+    EXPECT_EQ(frame(P::kCase).Top(), apply.Top());
+    const double y2 = apply.Top() - 38;
+    for (WidgetID id : {P::kTargetLabel, P::kAllVariants, P::kSelectVariants})
+        EXPECT_EQ(frame(id).Top(), y2) << id;
+    EXPECT_EQ(frame(P::kTargets).Top(), y2 + 19);
+    EXPECT_EQ(value.Top(), 72);
+    EXPECT_EQ(value.Bottom(), y2 - 5);
+    EXPECT_EQ(value.Left(), 100) << "the horizontal places kept";
 }
 
 TEST_F(PalPropertyEditTest, TheModuleFindsItsPaletteAndEmptiesItForANewTemplateOrASelectionWithoutPlaceholder) {
