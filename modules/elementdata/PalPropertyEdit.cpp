@@ -557,7 +557,8 @@ void PalPropertyEdit::ToggleCase() {
     if (text.IsEmpty())
         return;
     const ZTWString first(text.GetText(), 1);
-    if (first.Lower().Compare(first) != 0 && first.Lower().GetAt(0) != first.GetAt(0))
+    // An upper-case letter is one that lower-casing changes.
+    if (first.Lower().GetAt(0) != first.GetAt(0))
         text.MakeLower();
     else
         text.MakeUpper();
