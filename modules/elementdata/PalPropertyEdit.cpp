@@ -32,10 +32,15 @@
 #include "ix/window/IxEdit.h"
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxStaticText.h"
+#include "managers/objects/Article.h"
+#include "managers/objects/Attribute.h"
 #include "managers/objects/Catalog.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
+#include "managers/objects/Price.h"
 #include "managers/proxies/ClientAflMgr.h"
 #include "managers/proxies/ClientArtMgr.h"
+#include "managers/proxies/ClientArticleMgr.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/ClientDokMgr.h"
 #include "managers/proxies/ClientDvfMgr.h"
@@ -45,6 +50,7 @@
 #include "managers/proxies/ClientPflMgr.h"
 #include "managers/proxies/ClientProMgr.h"
 #include "managers/proxies/ClientPrsMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/proxies/MenuInfoMgr.h"
@@ -92,9 +98,37 @@ int32_t LoadInto(DataModelFactory *factory, const ZTDataSet2 &key, std::unique_p
     return rc;
 }
 
-// The row behind a key through its table manager; 0 with out null for a key of another class.
+// The row of the business object the managers hold, which a save changes before the database
+// does; null when none is held.
+std::unique_ptr<ZTDataSet2> HeldRow(DataModelFactory *factory, const ZTDataSet2 &key) {
+    switch (key.GetClassId()) {
+    case proKeyObj::kClassId:
+        if (const Element *element = ClientElementMgr(factory).FindElement(static_cast<const proKeyObj &>(key), 0))
+            return std::make_unique<proData>(element->GetData());
+        break;
+    case artKeyObj::kClassId:
+        if (const Article *article = ClientArticleMgr(factory).FindArticle(static_cast<const artKeyObj &>(key), 0))
+            return std::make_unique<artData>(article->GetData());
+        break;
+    case prsKeyObj::kClassId:
+        if (const Price *price = ClientArticleMgr(factory).FindPrice(static_cast<const prsKeyObj &>(key)))
+            return std::make_unique<prsData>(price->GetData());
+        break;
+    case aflKeyObj::kClassId:
+        if (const Attribute *attribute = ClientArticleMgr(factory).FindArticleField(static_cast<const aflKeyObj &>(key)))
+            return std::make_unique<aflData>(attribute->GetData());
+        break;
+    default: break;
+    }
+    return nullptr;
+}
+
+// The row behind a key: the held object's, else through its table manager; 0 with out null for
+// a key of another class.
 int32_t LoadRow(DataModelFactory *factory, const ZTDataSet2 &key, std::unique_ptr<ZTDataSet2> &out) {
-    out.reset();
+    out = HeldRow(factory, key);
+    if (out)
+        return 0;
     switch (key.GetClassId()) {
     case aflKeyObj::kClassId: return LoadInto<ClientAflMgr, aflData, aflKeyObj>(factory, key, out);
     case artKeyObj::kClassId: return LoadInto<ClientArtMgr, artData, artKeyObj>(factory, key, out);

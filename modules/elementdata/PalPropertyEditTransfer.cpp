@@ -372,16 +372,13 @@ int32_t PalPropertyEdit::Apply() {
                 if (!key)
                     break;
                 std::unique_ptr<ZTDataSet2> row;
-                if (old->GetClassId() == proData::kClassId) {
-                    // Elements are saved through the objects of the element manager: a variant
-                    // it cannot give is skipped.
-                    const Element *element =
-                        ClientElementMgr(Factory()).FindElement(static_cast<const proKeyObj &>(*key), 0);
-                    if (element)
-                        row = std::make_unique<proData>(element->GetData());
-                } else {
+                // Elements are saved through the objects of the element manager: a variant it
+                // cannot give is skipped.
+                if (old->GetClassId() != proData::kClassId)
                     rc = PalPropertyEditLoadRow(Factory(), *key, row);
-                }
+                else if (const Element *element =
+                             ClientElementMgr(Factory()).FindElement(static_cast<const proKeyObj &>(*key), 0))
+                    row = std::make_unique<proData>(element->GetData());
                 if (rc == 0 && row) {
                     rc = row->CopyColumns(*edited, columns);
                     if (rc == 0)

@@ -16,6 +16,7 @@
 #include "managers/proxies/ClientElementMgr.h"
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "ix/core/IxModuleManager.h"
+#include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/window/IxPalleteUtils.h"
@@ -28,6 +29,7 @@
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/modules/elementdata/ElementDataDialogHost.h"
 #include "tests/modules/elementlists/ElementListsDemoSession.h"
+#include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
 
@@ -132,6 +134,15 @@ INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, proartkeyi, proprs
         info.currentText = ZTWString(printed);
         palette->ShowPlaceholder(info);
     }
+    // The element changes queued since the last call; taken away.
+    int32_t Posted() {
+        IxMsgEventManager *messages = IxMsgEventManager::Get();
+        int32_t count = 0;
+        for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(*messages))
+            count += m.id == ModEleArtData::kElementsChanged ? 1 : 0;
+        messages->RemoveQueued(ModEleArtData::kElementsChanged);
+        return count;
+    }
     IControlView *Widget(WidgetID id) { return ui.host.PanelWidget(P::kWindowId, id); }
     std::u16string Shown(WidgetID id) {
         InterfacePtr<ITextControlData> data(Widget(id), ITextControlData::kDefaultIID);
@@ -211,11 +222,17 @@ TEST_F(PalPropertyEditTest, ApplyWritesTheCurrentVariantOnlyAndRefusesWithoutEit
     EXPECT_EQ(Held(kVariant), u"Terrace");
     EXPECT_EQ(Shown(P::kValue), u"Deck") << "the typed value is kept for another try";
 
+    EXPECT_EQ(Posted(), 0);
+
     right->answer = 1;
     EXPECT_EQ(palette->Apply(), 0) << log.All();
     EXPECT_EQ(Held(kVariant), u"Deck");
     EXPECT_EQ(Name(kNorthern), "Terrace") << "no other target was chosen";
     EXPECT_EQ(Name(kSouthern), "Terrace");
+    EXPECT_EQ(Posted(), 1) << "one element change for the palettes";
+    // The stored value again: nothing is written, nothing posted.
+    EXPECT_EQ(palette->Apply(), 0);
+    EXPECT_EQ(Posted(), 0);
 
     // Without the description's right to edit: refused before anything is read from the controls.
     ShowTerrace(false);
