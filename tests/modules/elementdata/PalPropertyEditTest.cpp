@@ -266,6 +266,31 @@ TEST_F(PalPropertyEditTest, SelectedTargetVariantsAlwaysHoldTheCurrentOneAndAppl
     EXPECT_EQ(Held(kSouthern), u"Terrace");
 }
 
+// The configuration lets the current variant go from the targets.
+class PalPropertyEditExcludingTest : public PalPropertyEditTest {
+protected:
+    void BeforeLogin() override {
+        PalPropertyEditTest::BeforeLogin();
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES "
+            "('VESK', 'Placeholder', 'MayExcludeCurrentVariantFromTargets', '1')");
+    }
+};
+
+TEST_F(PalPropertyEditExcludingTest, TheCurrentVariantLeftOutOfTheTargetsKeepsItsValue) {
+    ShowTerrace();
+    ui.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {DlgSelectVariant::kTree});
+        screen.ClickNode(DlgSelectVariant::kTree, 3); // North alone
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    EXPECT_EQ(palette->SelectTargets(), 0) << log.All();
+    EXPECT_EQ(Shown(P::kTargets), u"Spring north");
+    Type(u"Deck");
+    EXPECT_EQ(palette->Apply(), 0) << log.All();
+    EXPECT_EQ(Held(kVariant), u"Terrace") << "not a target";
+    EXPECT_EQ(Held(kNorthern), u"Deck");
+}
+
 TEST_F(PalPropertyEditTest, TypedValuesAreCheckedByTheirTypeAndPricesShowAlikeWithoutPointsAndCommas) {
     struct Case {
         int32_t valueType;
