@@ -206,6 +206,14 @@ TEST_F(PalPropertyEditTest, TheElementNameShowsWithItsVariantsRowsAndTheCurrentV
     // "All project variants": every variant of the element whose type the user may use.
     EXPECT_EQ(palette->TargetAllVariants(), 0) << log.All();
     EXPECT_EQ(Shown(P::kTargets), u"Spring base, Spring north, Spring south");
+    // A variant whose file another user holds is no target; one the user holds is.
+    ASSERT_NE(g_front, nullptr);
+    const std::string variantOfFiles = std::to_string(g_front->GetDvaKey().dvakeyi);
+    Sql("INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (15209401, " +
+        variantOfFiles + ", 15209102, 'AUTHOR', '', 1), (15209402, " + variantOfFiles +
+        ", 15209101, 'EDITOR', '', 1)");
+    EXPECT_EQ(palette->TargetAllVariants(), 0) << log.All();
+    EXPECT_EQ(Shown(P::kTargets), u"Spring base, Spring north");
 
     // Without the right to edit nothing may be changed.
     ShowTerrace(false, u"Terrace (pr)");
