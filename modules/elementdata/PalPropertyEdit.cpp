@@ -8,6 +8,7 @@
 #include "app/core/ModEleArtDataPtr.h"
 #include "app/core/VeskLayoutApp.h"
 #include "app/ui/AttachControls.h"
+#include "app/ui/DlgEditText.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -547,13 +548,25 @@ void PalPropertyEdit::OnControlEvent(int32_t widgetId, int32_t) {
     int32_t rc = 0;
     switch (widgetId) {
     case kVariant: OnVariantChosen(); break;
-    case kValuePopup:
-        // The custom and multiple entries' own dialogs are not offered here: the typed text stays.
-        if (m_valuePopup && m_value && !(m_shown.allowsCustomValue || m_shown.allowsMultipleValues))
+    case kValuePopup: {
+        if (!m_valuePopup || !m_value || !(m_shown.allowsCustomValue || m_shown.allowsMultipleValues))
             break;
-        if (m_valuePopup && m_value && m_valuePopup->GetSelectedIndex() != m_menuDisplay.GetCount() - 1)
+        if (m_valuePopup->GetSelectedIndex() != m_menuDisplay.GetCount() - 1) {
             m_value->SetText(ZTWString());
+            break;
+        }
+        // "<Custom value>...": the value typed in the one-line dialog. The choice of several
+        // menu values is not offered: the value edit keeps its text.
+        if (m_shown.allowsCustomValue) {
+            DlgEditText dialog(DlgEditText::kTextMode);
+            m_value->GetText(dialog.text);
+            dialog.minLength = 0;
+            rc = dialog.DoModal();
+            if (rc == 0 && dialog.GetResult() == dialog.GetOkButtonId())
+                m_value->SetText(dialog.text);
+        }
         break;
+    }
     case kCase: ToggleCase(); break;
     case kApply: rc = Apply(); break;
     case kSelectVariants: rc = SelectTargets(); break;

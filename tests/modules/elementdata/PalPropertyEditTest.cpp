@@ -1,6 +1,8 @@
 // The placeholder palette in the headless host over the element list's demo copy: the terrace's
 // name in three project variants of the shop, the user's right to update the document's
 // placeholders given by a double. What the palette shows, what Apply writes and what it refuses.
+#include "app/ui/DlgEditText.h"
+#include "app/ui/UiViewResources.h"
 #include "modules/elementdata/DlgSelectVariant.h"
 #include "modules/elementdata/ElementLifecycleViews.h"
 #include "modules/elementdata/ModEleArtData.h"
@@ -71,6 +73,9 @@ UPDATE kav SET kavkvtkeyi = 15209201 WHERE kavkeyi = 15200003;
 INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (15209101, 15200002, 15209202, 15200003, 'Spring north');
 INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (15209102, 15200002, 15209203, 15200003, 'Spring south');
 INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, proartkeyi, proprsnums, probezc, prosnei, prosnli, provnrs, proptys, protyps, prodels, propnrs) VALUES (15200210, 15209101, 15200002, 15200060, 15200110, 1, 'Terrace', 1, 1, 1, 0, 0, 0, 3);
+INSERT INTO mnu (mnukeys, mnuktykeyi, mnutyps, mnubezc) VALUES (9501, 15200001, 1, 'Finish');
+INSERT INTO mni (mnikeyi, mnikvtkeyi, mnimnukeys, mnimnikeyi, mninums, mnibezc, mniinhc, mnidfgs, mniinac) VALUES (15209511, 0, 9501, 0, 1, 'Gloss', 'gloss', 0, NULL);
+INSERT INTO mni (mnikeyi, mnikvtkeyi, mnimnukeys, mnimnikeyi, mninums, mnibezc, mniinhc, mnidfgs, mniinac) VALUES (15209512, 0, 9501, 0, 2, 'Matt', 'matt', 0, NULL);
 INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, proartkeyi, proprsnums, probezc, prosnei, prosnli, provnrs, proptys, protyps, prodels, propnrs) VALUES (15200210, 15209102, 15200002, 15200060, 15200110, 1, 'Terrace', 1, 1, 1, 0, 0, 0, 3);
 )");
     }
@@ -89,6 +94,10 @@ INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, proartkeyi, proprs
         FrontDocumentRoutines routines = FrontDocumentRoutinesSlot.Get();
         routines.readDocKeyFromDokSlug = [](const IxUIDRef &, dokKeyObj &key) {
             key = dokKeyObj(15209300, 15200003);
+            return 0;
+        };
+        routines.getDocKvtKey = [](DataModelFactory *, const IxUIDRef &, kvtKeyObj &key) {
+            key = kvtKeyObj(15209201);
             return 0;
         };
         front = std::make_unique<testsupport::ScopedSlot<FrontDocumentRoutines>>(FrontDocumentRoutinesSlot, routines);
@@ -297,6 +306,35 @@ TEST_F(PalPropertyEditExcludingTest, TheCurrentVariantLeftOutOfTheTargetsKeepsIt
     EXPECT_EQ(palette->Apply(), 0) << log.All();
     EXPECT_EQ(Held(kVariant), u"Terrace") << "not a target";
     EXPECT_EQ(Held(kNorthern), u"Deck");
+}
+
+TEST_F(PalPropertyEditTest, AMenuValueIsStoredByItsContentAndACustomOneIsTypedInItsDialog) {
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, UiViewResources());
+    PlhPropertyInfo info(app.get());
+    TerraceName(info);
+    info.label = ZTWString(u"Finish");
+    info.menuKey = 9501;
+    info.allowsCustomValue = 1;
+    palette->ShowPlaceholder(info);
+    // "Terrace" is no entry: the custom entry shows it in the disabled value edit.
+    EXPECT_EQ(Shown(P::kValue), u"Terrace") << log.All();
+    EXPECT_FALSE(Enabled(P::kValue));
+    EXPECT_TRUE(Enabled(P::kValuePopup));
+
+    IControlView *panel = ui.host.Panel(P::kWindowId);
+    ASSERT_TRUE(hostsim::user::Choose(panel, P::kValuePopup, 1)); // Matt
+    EXPECT_EQ(Shown(P::kValue), u"") << "an entry empties the custom text";
+    EXPECT_EQ(palette->Apply(), 0) << log.All();
+    EXPECT_EQ(Held(kVariant), u"matt") << "the entry's stored content";
+
+    ui.Step([&](IWindow *window) {
+        EXPECT_TRUE(hostsim::user::Type(window, DlgEditText::kEdit, u"Sun deck"));
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    ASSERT_TRUE(hostsim::user::Choose(panel, P::kValuePopup, 2)); // <Custom value>...
+    EXPECT_EQ(Shown(P::kValue), u"Sun deck");
+    EXPECT_EQ(palette->Apply(), 0) << log.All();
+    EXPECT_EQ(Held(kVariant), u"Sun deck") << "a custom text stays as typed";
 }
 
 TEST_F(PalPropertyEditTest, TypedValuesAreCheckedByTheirTypeAndPricesShowAlikeWithoutPointsAndCommas) {
