@@ -356,8 +356,30 @@ int32_t PalPropertyEdit::Apply() {
         if (comparable && !old->ColumnEquals(column, *edited, column)) {
             const bool currentIsTarget = m_targetVariants.GetCount() == 0 ||
                                          ppt::HasVariant(m_targetVariants, m_currentVariant.kavkeyi);
+            // Similar objects: the same value on the other objects of the document's elements.
+            const int32_t rowClass = old->GetClassId();
+            const bool similar = m_similar && m_similar->IsEnabled() && m_similar->IsChecked() &&
+                                 (rowClass == aflData::kClassId || rowClass == artData::kClassId ||
+                                  rowClass == prsData::kClassId);
+            ZTObjArr similarRows;
+            if (similar) {
+                IModEleArtData *module = ModEleArtDataPtr().Get();
+                if (rowClass == artData::kClassId) {
+                    const auto &r = static_cast<const artData &>(*old);
+                    rc = module->FindSimilarArticles(front, artKeyObj(r.artkeyi, r.artkavkeyi), column, &similarRows);
+                } else if (rowClass == prsData::kClassId) {
+                    const auto &r = static_cast<const prsData &>(*old);
+                    rc = module->FindSimilarPrices(front, prsKeyObj(r.prsartkeyi, r.prskavkeyi, r.prsnums), column,
+                                                   &similarRows);
+                } else {
+                    const auto &r = static_cast<const aflData &>(*old);
+                    rc = module->FindSimilarAttributes(front, aflKeyObj(r.aflartkeyi, r.aflkavkeyi, r.aflftykeyi),
+                                                       column, &similarRows);
+                }
+            }
             ZTKeyArr columns;
-            rc = columns.Add(column);
+            if (rc == 0)
+                rc = columns.Add(column);
             ZTObjArr save;
             if (rc == 0 && currentIsTarget) {
                 rc = old->CopyColumns(*edited, columns);
@@ -386,7 +408,12 @@ int32_t PalPropertyEdit::Apply() {
                 }
             }
             if (rc == 0 && save.GetCount() > 0)
-                rc = SaveRows(front, *document, old->GetClassId(), save);
+                rc = SaveRows(front, *document, rowClass, save);
+            for (int32_t i = 0; rc == 0 && i < similarRows.GetCount(); ++i)
+                if (auto *row = dynamic_cast<ZTDataSet2 *>(similarRows.GetAt(i)))
+                    rc = row->CopyColumns(*edited, columns);
+            if (rc == 0 && similarRows.GetCount() > 0)
+                rc = SaveRows(front, *document, rowClass, similarRows);
             if (rc == 0)
                 rc = ReloadRows();
         }

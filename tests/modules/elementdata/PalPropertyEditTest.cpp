@@ -13,8 +13,11 @@
 #include "base/core/stream/ZTBuffer.h"
 #include "ix/core/IxStorageReader.h"
 #include "modules/elementdata/ModEleArtDataMsgEventReceiver.h"
+#include "datamodel/artData.h"
 #include "datamodel/proData.h"
+#include "managers/objects/Article.h"
 #include "managers/objects/Element.h"
+#include "managers/proxies/ClientArticleMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "ix/core/IxModuleManager.h"
@@ -335,6 +338,47 @@ TEST_F(PalPropertyEditTest, AMenuValueIsStoredByItsContentAndACustomOneIsTypedIn
     EXPECT_EQ(Shown(P::kValue), u"Sun deck");
     EXPECT_EQ(palette->Apply(), 0) << log.All();
     EXPECT_EQ(Held(kVariant), u"Sun deck") << "a custom text stays as typed";
+}
+
+TEST_F(PalPropertyEditTest, SimilarArticlesOnTheSameElementsTakeTheValueWhenAsked) {
+    // The bench and the table share the chair corner with the sort code A10; the parasol has it
+    // too but is of another article type.
+    Sql(R"(
+INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums) VALUES (15200200, 15200003, 15200110, 0, 4);
+UPDATE art SET artvf1c = 'A10' WHERE artkeyi IN (15200111, 15200112);
+)");
+    const auto sortCode = [&](int32_t article) {
+        return Text("SELECT artvf1c FROM art WHERE artkeyi = " + std::to_string(article));
+    };
+    const auto show = [&](const char16_t *label) {
+        PlhPropertyInfo info(app.get());
+        info.label = ZTWString(label);
+        info.valueType = 1;
+        info.column = artData().FindColumn("artvf1c");
+        info.maxLength = 12;
+        info.rowClassId = artData::kClassId;
+        info.variantKey = kavKeyObj(kVariant);
+        info.mayEdit = 1;
+        EXPECT_EQ(info.targetVariants.Add(ZTWString(u"Spring base"), kVariant), 0);
+        EXPECT_EQ(info.targetKeys.Add(artKeyObj(15200110, kVariant)), 0);
+        palette->ShowPlaceholder(info);
+    };
+    show(u"Sort code");
+    EXPECT_TRUE(Enabled(P::kSimilar));
+    ASSERT_TRUE(hostsim::user::Click(ui.host.Panel(P::kWindowId), P::kSimilar));
+    Type(u"A11");
+    EXPECT_EQ(palette->Apply(), 0) << log.All();
+    EXPECT_EQ(sortCode(15200110), "A11");
+    EXPECT_EQ(sortCode(15200111), "A11") << "the table on the same element with the same code";
+    EXPECT_EQ(sortCode(15200112), "A10") << "the parasol is of another article type";
+
+    // The switch stays as the user left it; turned off, the bench alone takes the value.
+    show(u"Sort code again");
+    ASSERT_TRUE(hostsim::user::Click(ui.host.Panel(P::kWindowId), P::kSimilar));
+    Type(u"A12");
+    EXPECT_EQ(palette->Apply(), 0) << log.All();
+    EXPECT_EQ(sortCode(15200110), "A12");
+    EXPECT_EQ(sortCode(15200111), "A11");
 }
 
 TEST_F(PalPropertyEditTest, TypedValuesAreCheckedByTheirTypeAndPricesShowAlikeWithoutPointsAndCommas) {
