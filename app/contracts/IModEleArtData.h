@@ -33,6 +33,10 @@ public:
     [[nodiscard]] virtual int32_t SavePriceRows(const IxUIDRef &document, const ZTObjArr &rows) = 0;
     [[nodiscard]] virtual int32_t SaveAttributeRows(const IxUIDRef &document, const ZTObjArr &rows) = 0;
     [[nodiscard]] virtual int32_t SavePropertyRows(const IxUIDRef &document, const ZTObjArr &rows) = 0;
+    // The element rows (proData) deleted as one undoable command on the document, in all their
+    // variants and permanently as asked; 0 without the document's database document.
+    [[nodiscard]] virtual int32_t DeleteElements(const IxUIDRef &document, int32_t unused, const ZTObjArr &rows,
+                                                 int32_t allVariants, int32_t permanently) = 0;
     // The article edited in the article editor in the language; stored (1033) only when changed.
     [[nodiscard]] virtual int32_t EditArticle(const IxUIDRef &document, const lanKeyObj &language,
                                               const artKeyObj &article) = 0;

@@ -101,6 +101,9 @@ constexpr int32_t VESKNGERR_VGB_COPY_NO_KEY = 0xE00E9;
 constexpr int32_t VESKNGERR_KYP_NOT_IN_DB = 0xE001C; // "Component template could not be found in the database."
 constexpr int32_t VESKNGERR_KYP_NOTFOUND = 0xE004B; // "Component template could not be found."
 constexpr int32_t VESKNGERR_STL_NOTFOUND = 0xE0059; // "Style sheet could not be found."
+// The placeholder palette's value menus.
+constexpr int32_t VESKNGERR_KVT_NOTFOUND = 0xE004A;  // "Project variant type could not be found."
+constexpr int32_t VESKNGERR_MENU_NOTFOUND = 0xE004E; // "Popup menu could not be found."
 constexpr int32_t VESKNGERR_THI_NOTFOUND = 0xE005C; // "Component template folder could not be found."
 constexpr int32_t VESKNGERR_HIR_NOTFOUND = 0xE0044; // "Hierarchy could not be found."
 constexpr int32_t VESKNGERR_RAF_NOTFOUND = 0xE0054; // "Element layout could not be found."

@@ -1,4 +1,5 @@
 #include "modules/elementdata/ModEleArtData.h"
+#include "modules/elementdata/PalPropertyEdit.h"
 
 #include "app/contracts/ConfigData.h"
 #include "app/contracts/IPalElementList.h"
@@ -50,13 +51,19 @@ int32_t ModEleArtData::Init() {
 int32_t ModEleArtData::CreatePalettes() {
     VeskLayoutAppImpl *app = GetApp();
     const PalElementListMakers &makers = PalElementListMakersSlot.Get();
-    if (!app || IsAutomation() || !makers.makePalette || PalElementListPtr())
+    if (!app || IsAutomation())
         return 0;
     // The window manager owns the palettes from here.
-    if (makers.makeInfoPalettes)
-        if (const int32_t rc = makers.makeInfoPalettes(*app))
-            return rc;
-    return makers.makePalette(*app) ? 0 : ZTErr::ALLOCERR;
+    if (makers.makePalette && !PalElementListPtr()) {
+        if (makers.makeInfoPalettes)
+            if (const int32_t rc = makers.makeInfoPalettes(*app))
+                return rc;
+        if (!makers.makePalette(*app))
+            return ZTErr::ALLOCERR;
+    }
+    if (!PalPropertyEditPtr() && !new (std::nothrow) PalPropertyEdit(*app))
+        return ZTErr::ALLOCERR;
+    return 0;
 }
 
 void ModEleArtData::ReadSeparator(ZTWConfig &central) {

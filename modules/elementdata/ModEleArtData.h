@@ -61,6 +61,8 @@ public:
     [[nodiscard]] int32_t SavePriceRows(const IxUIDRef &document, const ZTObjArr &rows) override;
     [[nodiscard]] int32_t SaveAttributeRows(const IxUIDRef &document, const ZTObjArr &rows) override;
     [[nodiscard]] int32_t SavePropertyRows(const IxUIDRef &document, const ZTObjArr &rows) override;
+    [[nodiscard]] int32_t DeleteElements(const IxUIDRef &document, int32_t unused, const ZTObjArr &rows,
+                                         int32_t allVariants, int32_t permanently) override;
     [[nodiscard]] int32_t DeleteAttributes(const IxUIDRef &document, const artKeyObj &article,
                                            const ZTObjArr &keys) override;
     [[nodiscard]] int32_t FindSimilarArticles(const IxUIDRef &document, const artKeyObj &article, int32_t column,

@@ -4,6 +4,8 @@
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/ModEleArtDataPtr.h"
 #include "app/core/PalElementListSeam.h"
+#include "app/core/PaletteHandles.h"
+#include "modules/elementdata/PalPropertyEdit.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxStorageReader.h"
@@ -68,6 +70,20 @@ int32_t ModEleArtDataMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &re
             ZTDiscard(module->ApplyDisplaySettings(), "always 0");
         return 0;
     }
+    case kPageItemsSelected:
+    case kTextSelected:
+    case kDocumentChanged:
+    case kFrontDocumentChanged:
+        // The placeholder at the text cursor, while the placeholder palette shows.
+        if (PalPropertyEditPtr handle; handle && handle->IsShown())
+            if (auto *palette = dynamic_cast<PalPropertyEdit *>(handle.Get()))
+                palette->ShowSelection();
+        return 0;
+    case kTemplateChanged:
+        if (PalPropertyEditPtr handle; handle)
+            if (auto *palette = dynamic_cast<PalPropertyEdit *>(handle.Get()))
+                palette->ShowPlaceholder(PlhPropertyInfo(palette->GetShown().app));
+        return 0;
     default:
         // The other palettes' messages: a palette that is not there is skipped.
         return 0;

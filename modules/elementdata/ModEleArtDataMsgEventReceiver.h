@@ -17,6 +17,12 @@ public:
     static constexpr int32_t kAttributeDataChanged = 1036;
     static constexpr int32_t kPriceDataChanged = 1041;
     static constexpr int32_t kSettingsSaved = 1051;
+    // The placeholder palette follows the selection and the documents.
+    static constexpr int32_t kPageItemsSelected = 10;
+    static constexpr int32_t kTextSelected = 11;
+    static constexpr int32_t kDocumentChanged = 1000;
+    static constexpr int32_t kFrontDocumentChanged = 1001;
+    static constexpr int32_t kTemplateChanged = 1009;
     // The ids in the order they are subscribed.
     static constexpr int32_t kIds[] = {1025, 1026, 1113, 1032, 1033, 1034, 1040, 1041, 1038,
                                        1039, 1035, 1036, 1051, 1000, 1001, 1009, 10,   11};

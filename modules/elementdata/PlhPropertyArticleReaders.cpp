@@ -29,6 +29,7 @@
 #include "managers/proxies/ClientPrsMgr.h"
 #include "managers/proxies/LanguageMgr.h"
 #include "managers/proxies/PriceRightsMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 
 namespace plh_property_article_readers {

@@ -25,6 +25,7 @@
 #include "managers/objects/Catalog.h"
 #include "managers/objects/CatalogType.h"
 #include "managers/objects/Document.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 
 namespace plh_property_selection {

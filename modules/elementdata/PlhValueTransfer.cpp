@@ -1,6 +1,7 @@
 #include "modules/elementdata/PlhValueTransfer.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/value/ZTDataSet2.h"
 

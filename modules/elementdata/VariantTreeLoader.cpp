@@ -18,6 +18,7 @@
 #include "managers/proxies/ClientHirMgr.h"
 #include "managers/proxies/ClientKvtMgr.h"
 #include "managers/proxies/ClientOhzMgr.h"
+#include "managers/registry/DataModelFactory.h"
 
 namespace variant_tree_loader {
 
