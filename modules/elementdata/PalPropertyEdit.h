@@ -9,6 +9,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/kavData.h"
+#include "ix/objects/IxUIDRef.h"
 #include "modules/elementdata/PlhPropertyInfo.h"
 
 #include <cstdint>

@@ -15,6 +15,7 @@
 #include "datamodel/artData.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/kavData.h"
+#include "datamodel/lanData.h"
 #include "datamodel/pflData.h"
 #include "datamodel/proData.h"
 #include "datamodel/prsData.h"
