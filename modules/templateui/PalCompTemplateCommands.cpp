@@ -1,6 +1,7 @@
 // The component-template palette's button commands on the front document and the rules by
 // which its buttons are enabled.
 #include "modules/templateui/PalCompTemplate.h"
+#include "modules/templateui/DlgEditTemplateTree.h"
 
 #include "app/contracts/IModCompUI.h"
 #include "app/contracts/IModContext.h"
@@ -230,6 +231,8 @@ int32_t PalCompTemplate::RunButton(int32_t widgetId) {
         return one ? DuplicateTemplate(*static_cast<const kypKeyObj *>(templates.GetAt(0))) : 0;
     case kNewGroup:
         return NewTemplateGroup(templates, groups);
+    case kEditTree:
+        return EditTemplateTree();
     case kDelete: {
         if (templates.GetCount() == 0 && groups.GetCount() == 0)
             return 0;
@@ -315,6 +318,20 @@ int32_t PalCompTemplate::NewTemplateGroup(const ZTObjArr &templates, const ZTObj
     if (const int32_t rc = manager.CreateTemplateFolder(row))
         return rc;
     Changed(front, kGroupsChanged);
+    return 0;
+}
+
+int32_t PalCompTemplate::EditTemplateTree() {
+    IxUIDRef front;
+    DataModelFactory *factory = Factory();
+    if (!factory || !FrontTemplateDocument(front))
+        return 0;
+    DlgEditTemplateTree dialog(factory);
+    dialog.Context() = m_context;
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (dialog.IsChanged())
+        Changed(front, kGroupsChanged);
     return 0;
 }
 
@@ -662,7 +679,7 @@ void PalCompTemplate::UpdateControls() {
         {kNewFromDocument, T && m_module && !one && SelectionAllowsFilter(items, m_context.typeFilter)},
         {kDuplicate, T && one},
         {kNewGroup, T},
-        {kEditTree, false},
+        {kEditTree, T},
         {kDelete, T && selected && (t == 0 || m_module)},
         {kToggleTree, true},
         {kToggleThumbnails, true},
