@@ -80,9 +80,9 @@ private:
     [[nodiscard]] int32_t MakeSide(Side &side);
     [[nodiscard]] int32_t Reload();
     // The one group selected in the side's tree with no template, else 0.
-    int32_t SingleGroup(Side &side) const;
+    [[nodiscard]] int32_t SingleGroup(Side &side) const;
     // The parent group of the side's single selected item (group or template), else -1.
-    int32_t ParentOfSingle(Side &side) const;
+    [[nodiscard]] int32_t ParentOfSingle(Side &side) const;
     [[nodiscard]] int32_t MoveSelection(Side &from, int32_t target);
     [[nodiscard]] int32_t MoveTemplate(const kypKeyObj &key, int32_t target);
     [[nodiscard]] int32_t MoveGroup(const thiKeyObj &group, int32_t target);
@@ -92,7 +92,7 @@ private:
     void ClearBitmap(Side &side);
     [[nodiscard]] int32_t UpdatePreviewOf(Side &side);
     // The group row of the side's tree under a point of the dialog; -1 for none.
-    int32_t GroupAt(Side &side, const ZTRealPoint &point, int32_t *node) const;
+    [[nodiscard]] int32_t GroupAt(Side &side, const ZTRealPoint &point, int32_t *node) const;
     bool IsInside(const Side &side, const ZTRealPoint &point) const;
     [[nodiscard]] int32_t DropItems(int32_t target, IxStorageReader &data, int32_t &handled);
 
