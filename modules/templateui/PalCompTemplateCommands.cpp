@@ -669,14 +669,17 @@ void PalCompTemplate::UpdateControls() {
         if (const CompTemplate *found = ClientCompTemplateMgr(factory).GetCompTemplate(
                 *static_cast<const kypKeyObj *>(templates.GetAt(0)), m_context.editMode, 0))
             fits = SelectionFitsType(items, found->GetData().kyptyps);
+    // Nothing goes onto or comes from a master spread.
+    const bool master = any && IxDocUtils::IsMasterPageActive() != 0;
     const struct {
         int32_t id;
         bool on;
     } rules[] = {
         {kEdit, T && ((one && (m_module || !IsBoundToVariantType(templates))) || (t == 0 && g == 1))},
-        {kReadFromDocument, fits},
-        {kPutIntoDocument, selected && g == 0 && ((D && MayPlaceTemplates(templates)) || (T && m_module))},
-        {kNewFromDocument, T && m_module && !one && SelectionAllowsFilter(items, m_context.typeFilter)},
+        {kReadFromDocument, fits && !master},
+        {kPutIntoDocument,
+         selected && g == 0 && !master && ((D && MayPlaceTemplates(templates)) || (T && m_module))},
+        {kNewFromDocument, T && m_module && !one && !master && SelectionAllowsFilter(items, m_context.typeFilter)},
         {kDuplicate, T && one},
         {kNewGroup, T},
         {kEditTree, T},

@@ -1885,7 +1885,8 @@ protected:
     }
 };
 
-// The palette's Edit tree over the opened template document: the group editor moves a template by
+// The palette's Put into document is off while the front view shows a master spread. Its Edit
+// tree over the opened template document: the group editor moves a template by
 // ">>" into the group selected on the right, a group by a double-click, a template by a drag onto
 // a group row of the other tree; a group is refused beside a namesake and into itself, with their
 // messages; New group makes a group under the left one; the left preview shows the selected
@@ -1902,6 +1903,27 @@ TEST_F(TemplateGroupsHostTest, TheGroupEditorMovesByButtonsDoubleClickAndDragsAn
     IControlView *edit = host->PanelWidget(kPalette, kEditTree);
     ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(edit->IsEnabled()) << "a template document in front";
+    // Put into document is on for a template in the template document, and off while the front
+    // view shows a master spread.
+    std::vector<bool> put;
+    const auto putState = [&] {
+        // Another row first: the buttons follow a change of the selection.
+        EXPECT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Cup label"));
+        EXPECT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Plate label"));
+        host->RunIdle(kIdleStep);
+        IControlView *button = host->PanelWidget(kPalette, kPutTemplate);
+        put.push_back(button && button->IsEnabled());
+    };
+    putState();
+    const UID master = hostsim::HostViews::AddMasterSpread(db, u"B-Master", 1);
+    ASSERT_NE(master, kInvalidUID);
+    UID spread = kInvalidUID, page = kInvalidUID;
+    ASSERT_TRUE(hostsim::HostViews::GetShown(db, spread, page));
+    ASSERT_TRUE(hostsim::HostViews::Show(db, hostsim::HostLayout::GetPages(db, master).front()));
+    putState();
+    ASSERT_TRUE(hostsim::HostViews::Show(db, page));
+    putState();
+    EXPECT_EQ(put, (std::vector<bool>{true, false, true}));
     using Rows = std::vector<std::string>;
     const auto rows = [](IWindow *window, WidgetID tree) {
         Rows texts;
