@@ -1882,10 +1882,17 @@ protected:
                                                       "0, 0, 0, '', '')");
         testsupport::RunSql(m_database, "INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) SELECT 23400011, "
                                         "4, 0, thnthnb FROM thn WHERE thnobjkeyi = 7600001");
+        // Both have the box template's stored layout, a text frame of 100 x 50 pt.
+        for (const char *key : {"23400011", "23400012"})
+            testsupport::RunSql(m_database, std::string("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) "
+                                                        "SELECT ") +
+                                                key + ", blotyps, blokavkeyi, bloblob FROM blo WHERE bloobjkeyi = "
+                                                      "23400010 AND blotyps = 1");
     }
 };
 
-// The palette's Put into document is off while the front view shows a master spread. Its Edit
+// The palette's Put into document is off while the front view shows a master spread; two
+// templates dragged from its tree land on the template document's page, staggered. Its Edit
 // tree over the opened template document: the group editor moves a template by
 // ">>" into the group selected on the right, a group by a double-click, a template by a drag onto
 // a group row of the other tree; a group is refused beside a namesake and into itself, with their
@@ -1924,6 +1931,45 @@ TEST_F(TemplateGroupsHostTest, TheGroupEditorMovesByButtonsDoubleClickAndDragsAn
     ASSERT_TRUE(hostsim::HostViews::Show(db, page));
     putState();
     EXPECT_EQ(put, (std::vector<bool>{true, false, true}));
+
+    // Both top-level templates dragged from the tree onto the page: each lands as a frame of its
+    // layout's size, the second a staggered step right of and below the first.
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kPalette), kTree, u"Cup label", 1, IEvent::kControl));
+    host->RunIdle(kIdleStep);
+    const auto frames = [&] {
+        std::vector<PMRect> out;
+        // The frames on the page: neither the page nor the items without area.
+        plugintest::ForEachPageItem(db, [&](UID uid) {
+            const PMRect r = hostsim::HostLayout::GetPasteboardBounds(db, uid);
+            if (r.Width() > 0 && db->GetClass(uid) != hostsim::kPageClass)
+                out.push_back(r);
+        });
+        return out;
+    };
+    const std::vector<PMRect> before = frames();
+    SysPoint from{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kPalette, kTree, u"Plate label", from));
+    InterfacePtr<IPanelControlData> treeParts(host->PanelWidget(kPalette, kTree), IPanelControlData::kDefaultIID);
+    IControlView *treeArea = treeParts ? treeParts->FindWidget(kTreeArea, 9999) : nullptr;
+    ASSERT_NE(treeArea, nullptr);
+    IControlView *layout = hostsim::ui::LayoutViewOf(hostsim::HostDocuments::Get().GetWindow(db, 0));
+    ASSERT_NE(layout, nullptr);
+    InterfacePtr<IControlView> window(hostsim::ui::HostDrawing::Get().WindowFor(layout), IControlView::kDefaultIID);
+    ASSERT_TRUE(window);
+    const PMRect frame = window->GetFrame(), box = layout->GetBBox();
+    const SysPoint onto{int32_t(frame.Left() + (box.Left() + box.Right()) / 2),
+                        int32_t(frame.Top() + (box.Top() + box.Bottom()) / 2)};
+    const hostsim::ui::DragOutcome placed = host->DragAndDrop(treeArea, from, {onto});
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_TRUE(placed.dropped);
+    const std::vector<PMRect> after = frames();
+    ASSERT_EQ(after.size(), before.size() + 2) << "one frame per template";
+    const PMRect &one = after[after.size() - 2], &two = after.back();
+    EXPECT_DOUBLE_EQ(one.Width(), 100);
+    EXPECT_DOUBLE_EQ(one.Height(), 50);
+    EXPECT_DOUBLE_EQ(two.Left() - one.Left(), two.Top() - one.Top()) << "a diagonal step";
+    EXPECT_DOUBLE_EQ(two.Left() - one.Left(), 25) << "the central configuration's staggered offset";
     using Rows = std::vector<std::string>;
     const auto rows = [](IWindow *window, WidgetID tree) {
         Rows texts;
