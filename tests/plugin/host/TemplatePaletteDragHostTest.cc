@@ -1465,7 +1465,8 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
 }
 
 // A stored template's document from the open dialog, worked in, saved and closed by the host: the
-// save stores the template's row as its next version with the page size, the close puts the
+// save stores the template's row as its next version with the page size and the image of a page
+// item as the template's image usage, the close puts the
 // saved file on the file server as that version and gives the hold back, the next open fetches
 // that version, and its save under another name leaves a plain document.
 TEST_F(TemplatePaletteDragHostTest, ATemplateDocumentsSaveAndCloseStoreItsNextVersionAndReleaseIt) {
@@ -1506,10 +1507,20 @@ TEST_F(TemplatePaletteDragHostTest, ATemplateDocumentsSaveAndCloseStoreItsNextVe
     EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = 16500050"), kUser) << "held while it is edited";
     const int32_t before = pageItems(opened);
 
-    ASSERT_NE(host->Frame(opened, host->LayerOf(opened), PMRect(40, 40, 120, 80)), kInvalidUID);
+    // The new frame shows an image of the database: the save makes it the template's image usage.
+    const UID pictured = host->Frame(opened, host->LayerOf(opened), PMRect(40, 40, 120, 80));
+    ASSERT_NE(pictured, kInvalidUID);
+    constexpr int32_t kImageSlug = 1;
+    const std::string image = Query("SELECT MIN(bldkeyi) FROM bld");
+    ASSERT_FALSE(image.empty());
+    plugintest::AddRecord(opened, pictured, Record(kImageSlug).Int(std::stoi(image)).Short(0).Short(1));
+    const std::string usages = "SELECT IFNULL(GROUP_CONCAT(bvwbldkeyi), '') FROM bvw WHERE bvwtyps = 3 AND "
+                               "bvwobjkeyi = 16500050";
+    EXPECT_EQ(Query(usages), "") << "none before the save";
     ASSERT_TRUE(host->Save(opened));
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(Query(usages), image) << "the save stored the image of its page item";
     EXPECT_EQ(Query("SELECT vgbvnrs FROM vgb WHERE vgbkeyi = 16500050"), "2") << "the save wrote the next version";
     EXPECT_NE(Query("SELECT vgbpwii FROM vgb WHERE vgbkeyi = 16500050"), "0") << "with the page width";
     EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = 16500050"), kUser) << "still held until the close";
