@@ -1465,8 +1465,8 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
 }
 
 // A stored template's document from the open dialog, worked in, saved and closed by the host: the
-// save stores the template's row as its next version with the page size and the image of a page
-// item as the template's image usage, the close puts the
+// save stores the template's row as its next version with the page size, the document's style
+// and the image of a page item as the template's image usage, the close puts the
 // saved file on the file server as that version and gives the hold back, the next open fetches
 // that version, and its save under another name leaves a plain document.
 TEST_F(TemplatePaletteDragHostTest, ATemplateDocumentsSaveAndCloseStoreItsNextVersionAndReleaseIt) {
@@ -1516,11 +1516,15 @@ TEST_F(TemplatePaletteDragHostTest, ATemplateDocumentsSaveAndCloseStoreItsNextVe
     plugintest::AddRecord(opened, pictured, Record(kImageSlug).Int(std::stoi(image)).Short(0).Short(1));
     const std::string usages = "SELECT IFNULL(GROUP_CONCAT(bvwbldkeyi), '') FROM bvw WHERE bvwtyps = 3 AND "
                                "bvwobjkeyi = 16500050";
-    EXPECT_EQ(Query(usages), "") << "none before the save";
+    EXPECT_EQ(Query(usages), "") << "no usage before the save";
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM stl WHERE stlvgbkeyi = 16500050"), "0") << "no style stored yet";
     ASSERT_TRUE(host->Save(opened));
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);
     EXPECT_EQ(Query(usages), image) << "the save stored the image of its page item";
+    EXPECT_EQ(Query("SELECT GROUP_CONCAT(stlbezc || ' ' || stlkvtkeyi) FROM stl WHERE stlvgbkeyi = 16500050"),
+              "NormalParagraphStyle 0")
+        << "the document's one paragraph style stored with the template";
     EXPECT_EQ(Query("SELECT vgbvnrs FROM vgb WHERE vgbkeyi = 16500050"), "2") << "the save wrote the next version";
     EXPECT_NE(Query("SELECT vgbpwii FROM vgb WHERE vgbkeyi = 16500050"), "0") << "with the page width";
     EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = 16500050"), kUser) << "still held until the close";
