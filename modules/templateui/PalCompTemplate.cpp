@@ -450,6 +450,7 @@ void PalCompTemplate::OnControlEvent(int32_t widgetId, int32_t event) {
     case kPutIntoDocument:
     case kDuplicate:
     case kNewGroup:
+    case kEditTree:
     case kDelete:
         if (const int32_t rc = RunButton(widgetId))
             IxErrorAlert(rc);

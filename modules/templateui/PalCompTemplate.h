@@ -108,6 +108,8 @@ public:
     [[nodiscard]] int32_t EditTemplate(const kypKeyObj &key);
     [[nodiscard]] int32_t NewTemplateGroup(const ZTObjArr &templates, const ZTObjArr &groups);
     [[nodiscard]] int32_t EditTemplateGroup(const thiKeyObj &group);
+    // The group editor over the current template document; a change marks the document.
+    [[nodiscard]] int32_t EditTemplateTree();
     [[nodiscard]] int32_t DuplicateTemplate(const kypKeyObj &key);
     // Through the module, one after the other until one fails; those deleted are announced.
     [[nodiscard]] int32_t DeleteTemplate(const ZTObjArr &keys);

@@ -1,6 +1,7 @@
 // The component-template palette's button commands on the front document and the rules by
 // which its buttons are enabled.
 #include "modules/templateui/PalCompTemplate.h"
+#include "modules/templateui/DlgEditTemplateTree.h"
 
 #include "app/contracts/IModCompUI.h"
 #include "app/contracts/IModContext.h"
@@ -230,6 +231,8 @@ int32_t PalCompTemplate::RunButton(int32_t widgetId) {
         return one ? DuplicateTemplate(*static_cast<const kypKeyObj *>(templates.GetAt(0))) : 0;
     case kNewGroup:
         return NewTemplateGroup(templates, groups);
+    case kEditTree:
+        return EditTemplateTree();
     case kDelete: {
         if (templates.GetCount() == 0 && groups.GetCount() == 0)
             return 0;
@@ -315,6 +318,20 @@ int32_t PalCompTemplate::NewTemplateGroup(const ZTObjArr &templates, const ZTObj
     if (const int32_t rc = manager.CreateTemplateFolder(row))
         return rc;
     Changed(front, kGroupsChanged);
+    return 0;
+}
+
+int32_t PalCompTemplate::EditTemplateTree() {
+    IxUIDRef front;
+    DataModelFactory *factory = Factory();
+    if (!factory || !FrontTemplateDocument(front))
+        return 0;
+    DlgEditTemplateTree dialog(factory);
+    dialog.Context() = m_context;
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (dialog.IsChanged())
+        Changed(front, kGroupsChanged);
     return 0;
 }
 
@@ -652,17 +669,20 @@ void PalCompTemplate::UpdateControls() {
         if (const CompTemplate *found = ClientCompTemplateMgr(factory).GetCompTemplate(
                 *static_cast<const kypKeyObj *>(templates.GetAt(0)), m_context.editMode, 0))
             fits = SelectionFitsType(items, found->GetData().kyptyps);
+    // Nothing goes onto or comes from a master spread.
+    const bool master = any && IxDocUtils::IsMasterPageActive() != 0;
     const struct {
         int32_t id;
         bool on;
     } rules[] = {
         {kEdit, T && ((one && (m_module || !IsBoundToVariantType(templates))) || (t == 0 && g == 1))},
-        {kReadFromDocument, fits},
-        {kPutIntoDocument, selected && g == 0 && ((D && MayPlaceTemplates(templates)) || (T && m_module))},
-        {kNewFromDocument, T && m_module && !one && SelectionAllowsFilter(items, m_context.typeFilter)},
+        {kReadFromDocument, fits && !master},
+        {kPutIntoDocument,
+         selected && g == 0 && !master && ((D && MayPlaceTemplates(templates)) || (T && m_module))},
+        {kNewFromDocument, T && m_module && !one && !master && SelectionAllowsFilter(items, m_context.typeFilter)},
         {kDuplicate, T && one},
         {kNewGroup, T},
-        {kEditTree, false},
+        {kEditTree, T},
         {kDelete, T && selected && (t == 0 || m_module)},
         {kToggleTree, true},
         {kToggleThumbnails, true},

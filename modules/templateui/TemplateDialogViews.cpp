@@ -25,6 +25,22 @@ constexpr const char kViews[] =
     "  button 709917 frame 370 340 545 360 text \"Delete folder\"\n"
     "  button 709914 frame 15 395 180 415 text \"Move to top level\"\n"
     "  button 0x602 frame 465 395 545 415 text \"Close\"\n"
+    // The group editor: two template trees side by side with the arrows between them, a
+    // preview under each, the group buttons below.
+    "view 20063\n"
+    "dialog 0xAD33F class 0xAD0F0 frame 0 0 560 520 text \"Edit component template tree\"\n"
+    "  statictext 709911 frame 15 10 545 40 text \"Select a component template or a template group\"\n"
+    "  panel 709913 class 0xAD0FA frame 15 50 250 330\n"
+    "  button 709915 frame 260 150 300 170 text \">>\"\n"
+    "  button 709916 frame 260 180 300 200 text \"<<\"\n"
+    "  panel 709914 class 0xAD0FA frame 310 50 545 330\n"
+    "  checkbox 709917 frame 15 340 115 358 text \"Preview\"\n"
+    "  panel 709918 class 0xAD0FC frame 15 365 115 465\n"
+    "  checkbox 709919 frame 310 340 410 358 text \"Preview\"\n"
+    "  panel 709920 class 0xAD0FC frame 310 365 410 465\n"
+    "  button 709921 frame 15 485 180 505 text \"Move to top level\"\n"
+    "  button 709922 frame 190 485 340 505 text \"New group...\"\n"
+    "  button 0x602 frame 465 485 545 505 text \"Close\"\n"
     // One document template chosen from the folder tree.
     "view 20097\n"
     "dialog 0xAD35F class 0xAD0F0 frame 0 0 320 400 text \"Select document template\"\n"

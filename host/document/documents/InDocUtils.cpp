@@ -882,6 +882,22 @@ int32_t InDocUtils::GetCurrentSpread(IxUIDRef &spread) {
     return 1;
 }
 
+int32_t InDocUtils::IsMasterPageActive() {
+    IxUIDRef spread;
+    if (!GetCurrentSpread(spread))
+        return 0;
+    const UIDRef ref = IxUIDRefToUIDRef(spread);
+    IDataBase *db = ref.GetDataBase();
+    if (!db)
+        return 0;
+    HostInterfacePtr<IMasterSpreadRoster> masters(
+        InstantiateInterface(UIDRef(db, db->GetRootUID()), IMasterSpreadRoster::kDefaultIID));
+    for (int32_t i = 0; masters && i < masters->GetMasterSpreadCount(); ++i)
+        if (masters->GetNthMasterSpreadUID(i) == ref.GetUID())
+            return 1;
+    return 0;
+}
+
 int32_t InDocUtils::GetCurrentPage(IxUIDRef &page) {
     UIDRefToIxUIDRef(page, UIDRef());
     HostInterfacePtr<ILayoutViewState> view = in_doc_utils::FrontView();

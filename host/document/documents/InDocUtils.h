@@ -61,6 +61,8 @@ public:
     // 1 and the spread, or the page, the front layout view shows; 0 and an empty handle without.
     static int32_t GetCurrentSpread(IxUIDRef &spread);
     static int32_t GetCurrentPage(IxUIDRef &page);
+    // 1 when the front layout view shows a master spread.
+    static int32_t IsMasterPageActive();
     // Brings the page into the front view (command 0x53A); 1 when the command succeeded, else 0.
     static int32_t ShowPage(const IxUIDRef &page);
     static int32_t IsFrontDocDirty(const IxUIDRef &doc);

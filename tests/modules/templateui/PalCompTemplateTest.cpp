@@ -640,12 +640,13 @@ protected:
 
 // The buttons follow the front document and the tree's selection: nothing but the toggles
 // without a document; over the template document a group can be edited, deleted and get a
-// subgroup, one template duplicated; templates of a database document's palette are not edited.
+// subgroup, one template duplicated, the tree edited whatever is selected; templates of a
+// database document's palette are not edited.
 TEST_F(PalCompTemplateCommandsTest, TheButtonsFollowTheFrontDocumentAndTheSelection) {
     ShowTemplate(kNorth);
     using P = PalCompTemplate;
-    const int32_t buttons[] = {P::kEdit,     P::kPutIntoDocument, P::kDuplicate,  P::kNewGroup,
-                               P::kDelete,   P::kToggleTree,      P::kToggleThumbnails};
+    const int32_t buttons[] = {P::kEdit,   P::kPutIntoDocument, P::kDuplicate,       P::kNewGroup, P::kEditTree,
+                               P::kDelete, P::kToggleTree,      P::kToggleThumbnails};
     const auto states = [&] {
         std::vector<int32_t> on;
         palette->UpdateControls();
@@ -654,19 +655,30 @@ TEST_F(PalCompTemplateCommandsTest, TheButtonsFollowTheFrontDocumentAndTheSelect
         return on;
     };
     Select(Templates({kPriceTag}), ZTObjArr());
-    EXPECT_EQ(states(), (std::vector<int32_t>{0, 0, 0, 0, 0, 1, 1})) << "no front document";
+    EXPECT_EQ(states(), (std::vector<int32_t>{0, 0, 0, 0, 0, 0, 1, 1})) << "no front document";
 
     TemplateDocumentInFront();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(states(), (std::vector<int32_t>{1, 0, 1, 1, 0, 1, 1}))
-        << "one template: edited and duplicated; put and deleted only through the module, which is absent";
-    Select(Templates({kTwin}, kNorth), ZTObjArr());
-    EXPECT_EQ(states(), (std::vector<int32_t>{0, 0, 1, 1, 0, 1, 1}))
-        << "a template of a variant type is edited only through the module";
-    Select(ZTObjArr(), Groups({kShoes}));
-    EXPECT_EQ(states(), (std::vector<int32_t>{1, 0, 0, 1, 1, 1, 1})) << "one group";
-    Select(ZTObjArr(), Groups({kShoes, kOffers}));
-    EXPECT_EQ(states(), (std::vector<int32_t>{0, 0, 0, 1, 1, 1, 1})) << "two groups";
+    const struct {
+        const char *selection;
+        ZTObjArr templates, groups;
+        std::vector<int32_t> on;
+    } cases[] = {
+        // Put and delete of templates go only through the module, which is absent.
+        {"one template: edited and duplicated", Templates({kPriceTag}), ZTObjArr(), {1, 0, 1, 1, 1, 0, 1, 1}},
+        {"a template of a variant type is edited only through the module", Templates({kTwin}, kNorth), ZTObjArr(),
+         {0, 0, 1, 1, 1, 0, 1, 1}},
+        {"two templates: neither edited nor duplicated", Templates({kPriceTag, kBoxText}), ZTObjArr(),
+         {0, 0, 0, 1, 1, 0, 1, 1}},
+        {"one group", ZTObjArr(), Groups({kShoes}), {1, 0, 0, 1, 1, 1, 1, 1}},
+        {"two groups", ZTObjArr(), Groups({kShoes, kOffers}), {0, 0, 0, 1, 1, 1, 1, 1}},
+        {"a template and a group: only what needs no selection", Templates({kSandal}), Groups({kOffers}),
+         {0, 0, 0, 1, 1, 0, 1, 1}},
+    };
+    for (const auto &c : cases) {
+        Select(c.templates, c.groups);
+        EXPECT_EQ(states(), c.on) << c.selection;
+    }
 }
 
 // A new group goes under the one selected group, named as no sibling is; renaming keeps its own

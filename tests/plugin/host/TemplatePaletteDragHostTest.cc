@@ -1499,7 +1499,8 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
 }
 
 // A stored template's document from the open dialog, worked in, saved and closed by the host: the
-// save stores the template's row as its next version with the page size, the close puts the
+// save stores the template's row as its next version with the page size, the document's style
+// and the image of a page item as the template's image usage, the close puts the
 // saved file on the file server as that version and gives the hold back, the next open fetches
 // that version, and its save under another name leaves a plain document.
 TEST_F(TemplatePaletteDragHostTest, ATemplateDocumentsSaveAndCloseStoreItsNextVersionAndReleaseIt) {
@@ -1540,10 +1541,24 @@ TEST_F(TemplatePaletteDragHostTest, ATemplateDocumentsSaveAndCloseStoreItsNextVe
     EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = 16500050"), kUser) << "held while it is edited";
     const int32_t before = pageItems(opened);
 
-    ASSERT_NE(host->Frame(opened, host->LayerOf(opened), PMRect(40, 40, 120, 80)), kInvalidUID);
+    // The new frame shows an image of the database: the save makes it the template's image usage.
+    const UID pictured = host->Frame(opened, host->LayerOf(opened), PMRect(40, 40, 120, 80));
+    ASSERT_NE(pictured, kInvalidUID);
+    constexpr int32_t kImageSlug = 1;
+    const std::string image = Query("SELECT MIN(bldkeyi) FROM bld");
+    ASSERT_FALSE(image.empty());
+    plugintest::AddRecord(opened, pictured, Record(kImageSlug).Int(std::stoi(image)).Short(0).Short(1));
+    const std::string usages = "SELECT IFNULL(GROUP_CONCAT(bvwbldkeyi), '') FROM bvw WHERE bvwtyps = 3 AND "
+                               "bvwobjkeyi = 16500050";
+    EXPECT_EQ(Query(usages), "") << "no usage before the save";
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM stl WHERE stlvgbkeyi = 16500050"), "0") << "no style stored yet";
     ASSERT_TRUE(host->Save(opened));
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(Query(usages), image) << "the save stored the image of its page item";
+    EXPECT_EQ(Query("SELECT GROUP_CONCAT(stlbezc || ' ' || stlkvtkeyi) FROM stl WHERE stlvgbkeyi = 16500050"),
+              "NormalParagraphStyle 0")
+        << "the document's one paragraph style stored with the template";
     EXPECT_EQ(Query("SELECT vgbvnrs FROM vgb WHERE vgbkeyi = 16500050"), "2") << "the save wrote the next version";
     EXPECT_NE(Query("SELECT vgbpwii FROM vgb WHERE vgbkeyi = 16500050"), "0") << "with the page width";
     EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = 16500050"), kUser) << "still held until the close";
@@ -1896,6 +1911,244 @@ TEST_F(TemplateFoldersHostTest, TheFolderEditorFilesMovesMakesRenamesAndDeletesF
     EXPECT_EQ(holder("16500050"), "16590102") << "dragged into Shelves";
     EXPECT_EQ(afterDrags, (std::vector<std::string>{"0 16500001 3 17", "16590102 16500001 3 17"}))
         << "Cupboards under Shelves by the second drag only";
+}
+
+// The tableware template's groups for the group editor: Racks (holding a group of the name of the
+// top group Tableware boxes) and Shelves at the top, a second template at the top, and the red
+// 3 x 2 picture of the demo as the box template's thumbnail.
+class TemplateGroupsHostTest : public TemplatePaletteDragHostTest {
+protected:
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database, "INSERT INTO thi (thikeyi, thivgbkeyi, thithikeyi, thibezc) VALUES "
+                                        "(23400002, 16500050, 0, 'Racks'), (23400003, 16500050, 0, 'Shelves'), "
+                                        "(23400004, 16500050, 23400002, 'Tableware boxes')");
+        for (const char *row : {"23400011, 'Plate label'", "23400012, 'Cup label'"})
+            testsupport::RunSql(m_database, std::string("INSERT INTO kyp (kypkeyi, kypbezc, kypkvtkeyi, kypvgbkeyi, "
+                                                        "kyprakkeyi, kypthikeyi, kyptyps, kyplf1i, kyplf2i, kyplf3i, "
+                                                        "kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kyppfls, "
+                                                        "kypifls, kypbfls, kypnlbc, kypovrc) VALUES (") +
+                                                row + ", 0, 16500050, 0, 0, 1, 1, 0, 0, '', 1, 0, 6553600, 3276800, "
+                                                      "0, 0, 0, '', '')");
+        testsupport::RunSql(m_database, "INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) SELECT 23400011, "
+                                        "4, 0, thnthnb FROM thn WHERE thnobjkeyi = 7600001");
+        // Both have the box template's stored layout, a text frame of 100 x 50 pt.
+        for (const char *key : {"23400011", "23400012"})
+            testsupport::RunSql(m_database, std::string("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) "
+                                                        "SELECT ") +
+                                                key + ", blotyps, blokavkeyi, bloblob FROM blo WHERE bloobjkeyi = "
+                                                      "23400010 AND blotyps = 1");
+    }
+};
+
+// The palette's Put into document is off while the front view shows a master spread; two
+// templates dragged from its tree land on the template document's page, staggered. Its Edit
+// tree over the opened template document: the group editor moves a template by
+// ">>" into the group selected on the right, a group by a double-click, a template by a drag onto
+// a group row of the other tree; a group is refused beside a namesake and into itself, with their
+// messages; New group makes a group under the left one; the left preview shows the selected
+// template's thumbnail fitted into its square once its box is ticked. The next run shows what
+// the first stored, with the preview switch back from the editor's INI section.
+TEST_F(TemplateGroupsHostTest, TheGroupEditorMovesByButtonsDoubleClickAndDragsAndShowsThePreview) {
+    constexpr WidgetID kEditTree = 0xAD522, kSourceTree = 709913, kDestinationTree = 709914, kMoveRight = 709915,
+                       kMoveLeft = 709916, kSourceBox = 709917, kSourcePreview = 709918, kMoveToTop = 709921,
+                       kNewGroup = 709922, kNameEdit = 0xAD515;
+    ASSERT_NE(host->Panel(kPalette), nullptr) << host->DumpPanels();
+    host->ShowPanel(kPalette);
+    ASSERT_NO_FATAL_FAILURE(OpenTemplateDocument("groups.indd"));
+    host->RunIdle(kIdleStep);
+    IControlView *edit = host->PanelWidget(kPalette, kEditTree);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->IsEnabled()) << "a template document in front";
+    // Put into document is on for a template in the template document, and off while the front
+    // view shows a master spread.
+    std::vector<bool> put;
+    const auto putState = [&] {
+        // Another row first: the buttons follow a change of the selection.
+        EXPECT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Cup label"));
+        EXPECT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Plate label"));
+        host->RunIdle(kIdleStep);
+        IControlView *button = host->PanelWidget(kPalette, kPutTemplate);
+        put.push_back(button && button->IsEnabled());
+    };
+    putState();
+    const UID master = hostsim::HostViews::AddMasterSpread(db, u"B-Master", 1);
+    ASSERT_NE(master, kInvalidUID);
+    UID spread = kInvalidUID, page = kInvalidUID;
+    ASSERT_TRUE(hostsim::HostViews::GetShown(db, spread, page));
+    ASSERT_TRUE(hostsim::HostViews::Show(db, hostsim::HostLayout::GetPages(db, master).front()));
+    putState();
+    ASSERT_TRUE(hostsim::HostViews::Show(db, page));
+    putState();
+    EXPECT_EQ(put, (std::vector<bool>{true, false, true}));
+
+    // Both top-level templates dragged from the tree onto the page: each lands as a frame of its
+    // layout's size, the second a staggered step right of and below the first.
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kPalette), kTree, u"Cup label", 1, IEvent::kControl));
+    host->RunIdle(kIdleStep);
+    const auto frames = [&] {
+        std::vector<PMRect> out;
+        // The frames on the page: neither the page nor the items without area.
+        plugintest::ForEachPageItem(db, [&](UID uid) {
+            const PMRect r = hostsim::HostLayout::GetPasteboardBounds(db, uid);
+            if (r.Width() > 0 && db->GetClass(uid) != hostsim::kPageClass)
+                out.push_back(r);
+        });
+        return out;
+    };
+    const std::vector<PMRect> before = frames();
+    SysPoint from{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kPalette, kTree, u"Plate label", from));
+    InterfacePtr<IPanelControlData> treeParts(host->PanelWidget(kPalette, kTree), IPanelControlData::kDefaultIID);
+    IControlView *treeArea = treeParts ? treeParts->FindWidget(kTreeArea, 9999) : nullptr;
+    ASSERT_NE(treeArea, nullptr);
+    IControlView *layout = hostsim::ui::LayoutViewOf(hostsim::HostDocuments::Get().GetWindow(db, 0));
+    ASSERT_NE(layout, nullptr);
+    InterfacePtr<IControlView> window(hostsim::ui::HostDrawing::Get().WindowFor(layout), IControlView::kDefaultIID);
+    ASSERT_TRUE(window);
+    const PMRect frame = window->GetFrame(), box = layout->GetBBox();
+    const SysPoint onto{int32_t(frame.Left() + (box.Left() + box.Right()) / 2),
+                        int32_t(frame.Top() + (box.Top() + box.Bottom()) / 2)};
+    const hostsim::ui::DragOutcome placed = host->DragAndDrop(treeArea, from, {onto});
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_TRUE(placed.dropped);
+    const std::vector<PMRect> after = frames();
+    ASSERT_EQ(after.size(), before.size() + 2) << "one frame per template";
+    const PMRect &one = after[after.size() - 2], &two = after.back();
+    EXPECT_DOUBLE_EQ(one.Width(), 100);
+    EXPECT_DOUBLE_EQ(one.Height(), 50);
+    EXPECT_DOUBLE_EQ(two.Left() - one.Left(), two.Top() - one.Top()) << "a diagonal step";
+    EXPECT_DOUBLE_EQ(two.Left() - one.Left(), 25) << "the central configuration's staggered offset";
+    using Rows = std::vector<std::string>;
+    const auto rows = [](IWindow *window, WidgetID tree) {
+        Rows texts;
+        for (const std::u16string &text : hostsim::user::DrawnTexts(window, tree))
+            texts.push_back(psys::Utf16ToUtf8(text));
+        return texts;
+    };
+    const auto previewSize = [](IWindow *window) {
+        IControlView *preview = hostsim::user::Find(window, kSourcePreview);
+        const PMRect frame = preview ? preview->GetFrame() : PMRect();
+        return std::to_string(int32_t(frame.Width())) + " x " + std::to_string(int32_t(frame.Height()));
+    };
+    const auto buttons = [](IWindow *window, std::vector<int32_t> &into) {
+        for (WidgetID id : {kMoveRight, kMoveLeft, kMoveToTop, kNewGroup})
+            into.push_back(hostsim::user::Find(window, id)->IsEnabled() ? 1 : 0);
+    };
+    Rows first, right;
+    std::vector<Rows> steps;
+    std::vector<int32_t> enabled;
+    std::vector<std::string> previews, asked;
+    std::vector<bool> dragged;
+    host->ScriptDo([&](IWindow *editor) {
+        InterfacePtr<IControlView> panel(editor, IControlView::kDefaultIID);
+        ASSERT_TRUE(panel);
+        first = rows(editor, kSourceTree);
+        right = rows(editor, kDestinationTree);
+        buttons(editor, enabled);
+        // The preview: the empty square until its box is ticked, then the thumbnail; a group
+        // selected shows nothing.
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(editor, kSourceTree, u"Plate label"));
+        previews.push_back(previewSize(editor));
+        EXPECT_TRUE(hostsim::user::Click(editor, kSourceBox));
+        previews.push_back(previewSize(editor));
+        // Plate label on the left, Racks on the right: ">>" files it into Racks.
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(editor, kDestinationTree, u"Racks"));
+        buttons(editor, enabled);
+        EXPECT_TRUE(hostsim::user::Click(editor, kMoveRight));
+        steps.push_back(rows(editor, kDestinationTree));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(editor, kSourceTree, u"Shelves"));
+        previews.push_back(previewSize(editor));
+        // Drags from the left tree onto group rows of the right one.
+        InterfacePtr<IPanelControlData> parts(hostsim::user::Find(editor, kSourceTree), IPanelControlData::kDefaultIID);
+        IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+        ASSERT_NE(area, nullptr);
+        hostsim::ui::HostDrawing &drawing = hostsim::ui::HostDrawing::Get();
+        const bool known = drawing.GetWindowPort(editor) != nullptr;
+        if (!known)
+            drawing.AddWindow(editor);
+        const auto drag = [&](const std::u16string &row, const std::u16string &onto) {
+            SysPoint from{}, to{};
+            if (!hostsim::user::ClickDrawnText(panel.get(), kSourceTree, row) ||
+                !hostsim::user::DrawnTextPoint(panel.get(), kSourceTree, row, from) ||
+                !hostsim::user::DrawnTextPoint(panel.get(), kDestinationTree, onto, to))
+                return false;
+            return hostsim::ui::RunDrag(hostsim::ui::DragPlan{area, from, {to}}).dropped;
+        };
+        // Cup label into Tableware boxes; the top Tableware boxes beside Racks' namesake: refused.
+        dragged.push_back(drag(u"Cup label", u"Tableware boxes"));
+        steps.push_back(rows(editor, kDestinationTree));
+        dragged.push_back(drag(u"Tableware boxes", u"Racks"));
+        steps.push_back(rows(editor, kDestinationTree));
+        if (!known)
+            drawing.RemoveWindow(editor);
+        // Racks selected on the right: Shelves double-clicked goes into it, Racks itself does not.
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(editor, kDestinationTree, u"Racks"));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(panel.get(), kSourceTree, u"Shelves", 2));
+        steps.push_back(rows(editor, kDestinationTree));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(editor, kDestinationTree, u"Racks"));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(panel.get(), kSourceTree, u"Racks", 2));
+        steps.push_back(rows(editor, kDestinationTree));
+        // A new group under Racks, named in the next dialog.
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(editor, kSourceTree, u"Racks"));
+        buttons(editor, enabled);
+        EXPECT_TRUE(hostsim::user::Click(editor, kNewGroup));
+        hostsim::user::Click(editor, kOkButton);
+    });
+    const auto answer = [&](IWindow *alert) {
+        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kMessageText)));
+        hostsim::user::Click(alert, kOkButton);
+    };
+    host->ScriptDo(answer);
+    host->ScriptDo(answer);
+    host->ScriptDo([&](IWindow *name) {
+        EXPECT_TRUE(hostsim::user::Type(name, kNameEdit, u"Bowls"));
+        hostsim::user::Click(name, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kEditTree));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(first, (Rows{"Racks", "Shelves", "Tableware boxes", "Cup label", "Plate label"}))
+        << "the top groups, then the templates outside any group";
+    EXPECT_EQ(right, first);
+    EXPECT_EQ(enabled, (std::vector<int32_t>{0, 0, 0, 1, 1, 0, 1, 0, 0, 0, 1, 1}))
+        << "nothing selected; a template on the left and a group on the right; the same group on both sides";
+    EXPECT_EQ(previews, (std::vector<std::string>{"100 x 100", "100 x 66", "100 x 100"}))
+        << "empty while off; the 3 x 2 thumbnail fitted wide; a group shows nothing";
+    EXPECT_EQ(steps, (std::vector<Rows>{{"Racks", "Shelves", "Tableware boxes", "Cup label"},
+                                        {"Racks", "Shelves", "Tableware boxes"},
+                                        {"Racks", "Shelves", "Tableware boxes"},
+                                        {"Racks", "Tableware boxes"},
+                                        {"Racks", "Tableware boxes"}}))
+        << "Plate label, Cup label, Shelves moved out of the top level; Tableware boxes and Racks kept";
+    EXPECT_EQ(dragged, (std::vector<bool>{true, true}));
+    EXPECT_EQ(asked,
+              (std::vector<std::string>{"The template group cannot be moved because there is already a group with "
+                                        "this name.",
+                                        "A template group cannot be moved into itself."}));
+    EXPECT_EQ(Query("SELECT thithikeyi || ' ' || thivgbkeyi FROM thi WHERE thibezc = 'Bowls'"), "23400002 16500050");
+    const std::string ini = IniText();
+    const size_t section = ini.find("[DlgEditTemplateTree]");
+    ASSERT_NE(section, std::string::npos) << ini;
+    const std::string settings = ini.substr(section, ini.find("\n[", section + 1) - section);
+    EXPECT_NE(settings.find("ShowSrcPreview=y"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("ShowDestPreview=n"), std::string::npos) << settings;
+
+    // The next run starts with the left preview on and shows what the first stored.
+    bool ticked = false;
+    Rows stored;
+    host->ScriptDo([&](IWindow *editor) {
+        InterfacePtr<ITriStateControlData> box(hostsim::user::Find(editor, kSourceBox), ITriStateControlData::kDefaultIID);
+        ticked = box && box->IsSelected();
+        stored = rows(editor, kSourceTree);
+        hostsim::user::Click(editor, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kEditTree));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_TRUE(ticked);
+    EXPECT_EQ(stored, (Rows{"Racks", "Tableware boxes"}));
 }
 
 // The demo editor with "Strawberry week" in front, a document of four pages in two spreads
