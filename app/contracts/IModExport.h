@@ -14,6 +14,9 @@ class IModExport {
 public:
     virtual ~IModExport() = default;
 
+    // "Document export could not be started."
+    static constexpr int32_t kErrNotStarted = 0x100050;
+
     // An export runs.
     virtual int32_t IsRunning() const = 0;
     // Writes a line into the running export's log; with flag set the run is no longer clean.
@@ -29,13 +32,13 @@ public:
 
     // --- the automation's collect-for-output job ---
     // Starts a collect run of the documents on idle; 0 once it runs (its end comes as 1098),
-    // else the code. A module that cannot collect answers 0x100050.
+    // else the code. A module that cannot collect answers kErrNotStarted.
     [[nodiscard]] virtual int32_t StartCollectForOutput(const std::vector<DocParam> &documents,
                                                         const CollectOutputSettings &settings,
                                                         const BatchProp &properties) {
         (void)documents;
         (void)settings;
         (void)properties;
-        return 0x100050;
+        return kErrNotStarted;
     }
 };

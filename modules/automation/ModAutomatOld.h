@@ -501,7 +501,7 @@ public:
     [[nodiscard]] int32_t CollectIntoOnePdf();
     // Collect for output: the job's document variant (and with bit 2 of jself2i its equivalent
     // project variants) handed to the export module's collect run; 0 once it runs, the job then
-    // ends at 1098. 0x100009 without settings, 0x100050 without an export module that starts.
+    // ends at 1098. 0x100009 without settings, 0x100050 without an export module that starts it.
     [[nodiscard]] int32_t CollectForOutput();
 
 protected:

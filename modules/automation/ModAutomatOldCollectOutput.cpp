@@ -33,7 +33,6 @@ namespace automat_collect_output {
 
 // The record kind the export dialogs give a document taken from their database lists.
 constexpr int32_t kDatabaseListDocument = 13;
-constexpr int32_t kExportNotStarted = 0x100050;
 // jself2i
 constexpr int32_t kUseFolioBit = 0x1, kAssignedAssetsBit = 0x2, kContentVariantsBit = 0x4;
 
@@ -138,6 +137,6 @@ int32_t ModAutomatOld::CollectForOutput() {
 
     ModExportPtr exporter;
     if (!exporter)
-        return kExportNotStarted;
+        return IModExport::kErrNotStarted;
     return exporter->StartCollectForOutput(documents, settings, properties);
 }

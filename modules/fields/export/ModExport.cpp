@@ -123,10 +123,9 @@ int32_t ModExport::StartExport(const std::vector<DocParam> &queue, const ExportS
 
 int32_t ModExport::StartCollectForOutput(const std::vector<DocParam> &documents,
                                          const CollectOutputSettings &settings, const BatchProp &properties) {
-    constexpr int32_t kNotStarted = 0x100050;
     // A run in hand is not cut off; an empty list would leave the job waiting for an end never sent.
     if (m_running || documents.empty() || settings.mode != ExportSettings::kModePrint)
-        return kNotStarted;
+        return kErrNotStarted;
     ExportSettings run;
     run.Reset();
     run.mode = settings.mode;
@@ -142,7 +141,7 @@ int32_t ModExport::StartCollectForOutput(const std::vector<DocParam> &documents,
     const int32_t rc = StartExport(documents, run, properties);
     if (rc != 0)
         return rc;
-    return m_running ? 0 : kNotStarted;
+    return m_running ? 0 : kErrNotStarted;
 }
 
 void ModExport::OnIdle() {

@@ -64,7 +64,7 @@ public:
     // mode; the log's open error when the folder takes no log. The queue's records are copied.
     [[nodiscard]] int32_t StartExport(const std::vector<DocParam> &queue, const ExportSettings &settings,
                                       const BatchProp &boxSettings);
-    // The automation's collect job: its settings into a print run. 0x100050 when the run did not
+    // The automation's collect job: its settings into a print run. kErrNotStarted when the run did not
     // start (another one runs, no document, or not the print mode), else the log's open error.
     [[nodiscard]] int32_t StartCollectForOutput(const std::vector<DocParam> &documents,
                                                 const CollectOutputSettings &settings,

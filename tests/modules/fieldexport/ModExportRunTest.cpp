@@ -354,7 +354,7 @@ TEST_F(ModExportRunTest, WithoutFileServerFolderImagesStayAndNoTransferIsLogged)
 // The automation's collect job: only a print run of documents starts, the settings reach the run
 // as given, a run in hand is never cut off, and the run's end goes back to the automation.
 TEST_F(ModExportRunTest, TheAutomationsCollectStartsOnlyAPrintRunAndGetsItsEnd) {
-    constexpr int32_t kNotStarted = 0x100050;
+    constexpr int32_t kNotStarted = IModExport::kErrNotStarted;
     CollectOutputSettings collect;
     collect.folder = W(WinPath(folder.Path()));
     collect.useFolio = 1;
