@@ -45,6 +45,7 @@
 #include "modules/raster/rkp/RkpPageViews.h"
 // The settings dialog and its tabs.
 #include "modules/settings/SettingsViews.h"
+#include "modules/fieldsui/PalPlace.h"
 
 #include <string>
 
@@ -56,7 +57,7 @@ const char *PlugInViewResources() {
                                  BatchChooserViewResources(), DebugBatchViewResources(), CompSelectDialogViewResources(),
                                  TemplateDialogViewResources(), DocDialogViewResources(),
                                  CompDialogViewResources(), BoxNameViewResources(), TempDocDialogViewResources(),
-                                 SectionViewResources(), AutomatJobViewResources(), ElementListViewResources(),
+                                 SectionViewResources(), AutomatJobViewResources(), ElementListViewResources(), InfoPaletteViewResources(),
                                  StrikeViewResources(), RasterPaletteViewResources(),
                                  RasterEditorViewResources(), GridViewResources(),
                                  RkpPageViewResources(), DocSynchStatsViewResources(),
@@ -65,7 +66,8 @@ const char *PlugInViewResources() {
                                  SettingsViewResources(), EditIndexDialogViewResources(),
                                  GenerateIndexDialogViewResources(), IndexPaletteViewResources(),
                                  ReplaceAssetViewResources(), ElementBrowserViewResources(),
-                                 ElementDialogViewResources(), ExportSettingsViewResources()}) {
+                                 ElementDialogViewResources(), ExportSettingsViewResources(),
+                                 PlaceholderPaletteViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

@@ -5,6 +5,7 @@
 
 class Document;
 class IxUIDRef;
+class LanguageContext;
 class ZTObjArr;
 class ZTRealPoint;
 class ZTRealRect;
@@ -56,4 +57,7 @@ public:
     // The bounds of what the element browser drags; the getter answers 1 when they are all 0.
     virtual void SetDragBounds(const ZTRealRect &bounds) = 0;
     [[nodiscard]] virtual int32_t GetDragBounds(ZTRealRect &bounds) const = 0;
+    // The current language changed (the context's message 1109): the element browser shows its
+    // lists in it.
+    virtual void OnLanguageChanged(const LanguageContext &language) = 0;
 };

@@ -19,4 +19,9 @@ public:
     // The mark put at the text selection while the text tool is active, the caret after it;
     // nothing (0) without text tool or selection.
     [[nodiscard]] virtual int32_t InsertMark(const IxUIDRef &document, const PlhMark &mark) = 0;
+
+    // --- core text ---
+    // Whether the text selection is core text and may become core text, kept in the context
+    // module (which tells the palettes when it changed); the text-selection change asks for it.
+    virtual void UpdateCoreTextState() {}
 };

@@ -11,6 +11,7 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/KeyMessage.h"
 #include "app/core/ModContextPtr.h"
+#include "app/core/ModFieldUIPtr.h"
 #include "app/core/ModTableUIPtr.h"
 #include "app/core/SelectionContextSeam.h"
 #include "app/core/TextRangeMessage.h"
@@ -185,6 +186,8 @@ int32_t AppMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader) {
         }
         OnTextSelection(message.m_frame, message.m_story, message.m_start, message.m_end);
         UpdateTableContext();
+        if (ModFieldUIPtr fieldUI; fieldUI)
+            fieldUI->UpdateCoreTextState();
         break;
     }
     default:

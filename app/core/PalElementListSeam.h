@@ -10,6 +10,8 @@ class IPalElementList;
 class IxPallete;
 class VeskLayoutAppImpl;
 
+class ZTObjArr;
+
 struct PalElementListMakers {
     // A new palette with the application object as owner, or null when memory is short.
     IxPallete *(*makePalette)(VeskLayoutAppImpl &app) = nullptr;
@@ -17,6 +19,11 @@ struct PalElementListMakers {
     IPalElementList *(*contractOf)(IxPallete *palette) = nullptr;
     // A list model of given elements for a list box of another window; null without memory.
     IElementListModel *(*makeElementListModel)(VeskLayoutAppImpl &app) = nullptr;
+    // The element and article information palettes beside it, each once; 0 or 0x70019.
+    int32_t (*makeInfoPalettes)(VeskLayoutAppImpl &app) = nullptr;
+    // The information palettes told of a module message: the current elements (1025) or articles
+    // (1032) in keys, changed element (1026) or article data (1033) without.
+    void (*tellInfoPalettes)(int32_t message, const ZTObjArr *keys) = nullptr;
 };
 
 extern ZTHookSlot<PalElementListMakers> PalElementListMakersSlot;

@@ -53,6 +53,14 @@ int32_t IxTextUtils::PlaceCaretInTable(const IxUIDRef &table, int32_t offset) {
     return host.placeCaretInTable ? host.placeCaretInTable(table, offset) : ZTErr::ALLOCERR;
 }
 
+bool IxTextUtils::GetTextAtCursor(IxUIDRef &frame, IxUIDRef &story, int32_t &position) {
+    frame.Clear();
+    story.Clear();
+    position = -1;
+    const IxTextUtilsHost &host = IxTextUtilsHostSlot.Get();
+    return host.getTextAtCursor && host.getTextAtCursor(frame, story, position);
+}
+
 void IxTextUtils::GetPreviousFrame(IxUIDRef &previous, const IxUIDRef &frame) {
     previous.Clear();
     if (const IxTextUtilsHost &host = IxTextUtilsHostSlot.Get(); host.getPreviousFrame)

@@ -62,6 +62,8 @@ constexpr int32_t VESKNGERR_SMTP_PARAMS_MISSING = 0xF003D; // "The SMTP-connecti
 constexpr int32_t VESKNGERR_SMTP_NO_CONNECTION = 0xF003E;  // "Cannot connect to the SMTP-server."
 // "The General Template could not be set because the project type has already one."
 constexpr int32_t VESKNGERR_KTY_HASALREADYGENVGB = 0xF003F;
+// The file server: a file its servlet does not hold yet (VFS error 17).
+constexpr int32_t VESKNGERR_VFS_MISSING_ERR = 0xF0060; // "VFS file is missing on the servlets file system (17)."
 constexpr int32_t VESKNGERR_KOR_VERSDIFF = 0xF0064; // "Version conflict in connection with this correction mark."
 // "Web service configuration "PlaceholderService" is invalid."
 constexpr int32_t VESKNGERR_WS_PLACEHOLDER_CONFIG = 0xF002D;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class LanguageContext;
 class VeskLayoutAppImpl;
 
 class ElementBrowserView {
@@ -18,6 +19,7 @@ public:
     virtual void EnsureMinimumWidth() = 0;
     virtual void UpdateButtonStates() = 0;
     [[nodiscard]] virtual int32_t RefreshComponentDetails(int32_t rebuild) = 0;
+    virtual void OnLanguageChanged(const LanguageContext &language) = 0;
 };
 
 class AssignedThumbsView {
@@ -36,6 +38,8 @@ public:
     [[nodiscard]] virtual int32_t Create() = 0;
     virtual void ShowPanel() = 0;
     virtual void HidePanel() = 0;
+    // The buttons by the login, the listed templates and the context's current elements.
+    virtual void UpdateControls() = 0;
 };
 
 // The makers of the palettes; a maker that is not given makes no palette of its kind, one that

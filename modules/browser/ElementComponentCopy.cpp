@@ -21,6 +21,7 @@
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientKavMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/sql/SqlIdioms.h"
 #include "managers/sql/VeskNGErrors.h"
 

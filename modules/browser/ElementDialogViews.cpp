@@ -37,7 +37,14 @@ constexpr const char kElementDialogViews[] =
     "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0\n"
     "  panel 0xAD515 class 0xAD001 frame 15 15 285 325\n"
     "  button 0x603 frame 110 340 190 360 text \"Cancel\"\n"
-    "  button 0x602 frame 205 340 285 360 text \"OK\"\n";
+    "  button 0x602 frame 205 340 285 360 text \"OK\"\n"
+    // The web templates under their two buttons.
+    "view 30114\n"
+    "panel 0xAD53A class 0xAD003 frame 0 0 260 200 text \"Web Preview\"\n"
+    "  imagebutton 0xAD516 frame 2 0 24 22\n"
+    "  imagebutton 0xAD517 frame 26 0 48 22\n"
+    "  panel 0xAD515 class 0xAD001 frame 0 24 260 200\n"
+    "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0\n";
 
 } // namespace
 

@@ -144,6 +144,7 @@ int32_t GroupElementsTreeCtrlData::SelectElements(const ZTObjArr &keys) {
         ZTObjArr assignments;
         if (rc == 0)
             rc = ClientPpzMgr(factory).LoadBySub(key, assignments);
+        bool inGroup = false;
         for (int32_t a = 0; rc == 0 && a < assignments.GetCount(); ++a) {
             const auto &assignment = *static_cast<const ppzData *>(assignments.GetAt(a));
             bool listed = false;
@@ -151,9 +152,15 @@ int32_t GroupElementsTreeCtrlData::SelectElements(const ZTObjArr &keys) {
                 const auto *element = static_cast<const proData *>(m_elements.GetAt(e));
                 listed = element->prokeyi == assignment.ppzsubkeyi && element->prokavkeyi == assignment.ppzkavkeyi;
             }
-            if (listed)
+            if (listed) {
+                inGroup = true;
                 rc = expand.Add(proKeyObj(assignment.ppzprokeyi, assignment.ppzkavkeyi));
+            }
         }
+        // An element of no listed group has only its node below the root, which is keyed by the
+        // element's key, not by its row: without it the tree would not follow the list.
+        if (rc == 0 && !inGroup)
+            rc = select.Add(proKeyObj(row.prokeyi, row.prokavkeyi));
     }
     if (rc)
         return rc;

@@ -38,6 +38,7 @@
 #include "modules/browser/ModElementDocDragReceiver.h"
 #include "modules/browser/ModElementMsgEventReceiver.h"
 #include "modules/browser/PalElementBrowser.h"
+#include "modules/browser/PalWebPreviewList.h"
 #include "modules/browser/SimilarElements.h"
 #include "ix/window/IxWindow.h"
 #include "ix/window/IxWindowManager.h"
@@ -49,7 +50,7 @@ namespace mod_element_palettes {
 
 // A palette window belongs to the window manager, which may have deleted it: it is used only
 // while still listed there (by address). A view that is no window is the module's own.
-ElementBrowserView *Live(ElementBrowserView *view) {
+template <class View> View *Live(View *view) {
     auto *window = dynamic_cast<IxWindow *>(view);
     if (!window)
         return view;
@@ -125,6 +126,8 @@ void ModElement::RefreshPalettes() {
     }
     if (ElementBrowserView *browser = mod_element_palettes::Live(m_browser))
         browser->UpdateButtonStates();
+    if (WebPreviewListView *preview = mod_element_palettes::Live(m_webPreview))
+        preview->UpdateControls();
     if (m_thumbnails) {
         if (thumbSize != 0)
             m_thumbnails->SetThumbnailSize(thumbSize);
@@ -285,6 +288,11 @@ int32_t ModElement::FilterByCatalogTypeRights(const ktyKeyObj &catalogType, ZTOb
     return 0;
 }
 
+void ModElement::OnLanguageChanged(const LanguageContext &language) {
+    if (ElementBrowserView *browser = mod_element_palettes::Live(m_browser))
+        browser->OnLanguageChanged(language);
+}
+
 int32_t ModElement::ShowWebPreviewList(int32_t show) {
     if (m_webPreview) {
         if (show)
@@ -303,5 +311,6 @@ int32_t ModElement::GetDragBounds(ZTRealRect &bounds) const {
 ModVeskLayoutBase *MakeModElement() {
     ElementPaletteMakers makers;
     makers.makeBrowser = &MakeElementBrowser;
+    makers.makeWebPreview = &MakeWebPreviewList;
     return new (std::nothrow) ModElement(makers);
 }

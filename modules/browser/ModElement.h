@@ -56,6 +56,8 @@ public:
     [[nodiscard]] int32_t RequestWebPreview(const ZTWString &templateName, const ZTObjArr &elements) override;
     void SetDragBounds(const ZTRealRect &bounds) override { m_dragBounds = bounds; }
     [[nodiscard]] int32_t GetDragBounds(ZTRealRect &bounds) const override;
+    // Handed to the browser palette while it exists.
+    void OnLanguageChanged(const LanguageContext &language) override;
 
     // The palettes made, null when absent; the receiver looks them up for each message.
     ElementBrowserView *GetBrowser() const { return m_browser; }

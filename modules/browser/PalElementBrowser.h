@@ -8,6 +8,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/io/config/ZTWConfig.h"
+#include "datamodel/lanData.h"
 #include "datamodel/proData.h"
 #include "modules/browser/ElementCriteria.h"
 #include "modules/browser/ElementCriteriaLists.h"
@@ -32,8 +33,11 @@ class IxImageList;
 class IxListBox;
 class IxPopup;
 class IxSplitBar;
+class IxStorageWriter;
 class IxTreeCtrl;
+class LanguageContext;
 class PalElementBrowserCatalog;
+class komData;
 class PriceFieldInfo;
 class VeskLayoutAppImpl;
 class ZTObjHashTable;
@@ -69,6 +73,8 @@ public:
     // What a list reports after its columns were moved.
     static constexpr int32_t kColumnsMoved = 6;
     static constexpr int32_t kOperatorLists = 6;
+    // The operator list of the full-text scopes.
+    static constexpr int32_t kFullTextScopes = 5;
     static constexpr int32_t kElementButtons = 8, kComponentButtons = 5, kRows = element_criteria::kMaxRows,
                              kColumns = 11;
     // The criteria switch's pictures.
@@ -154,6 +160,11 @@ public:
     // The six operator lists, each filled once (the full-text scopes by the enabled indexes).
     [[nodiscard]] int32_t FillOperatorLists(const element_criteria_lists::FullTextIndexes &indexes);
     const LBArray2 &GetOperatorList(int32_t list) const { return m_operatorLists[list]; }
+    // The current language changed: the operator lists built again in it (each row keeping its
+    // chosen entry), its content language handed to the result list, the catalogue context and
+    // the field descriptors, the kind lists and rows shown again. Nothing before the controls.
+    void OnLanguageChanged(const LanguageContext &language) override;
+    const lanKeyObj &GetLanguage() const { return m_language; }
     int32_t IsFullTextAvailable() const { return m_fullTextAvailable; }
     // A row below row (a copy of it, or a campaign criterion below the project type); at most
     // eight rows. Removing a row moves the rows below it up; at least one row stays.
@@ -173,6 +184,28 @@ public:
     void ClearComponentDetails();
     [[nodiscard]] int32_t LoadComponentDetails();
     [[nodiscard]] int32_t CopySelectedComponentKeys(ZTKeyArr &keys) const;
+    // A komKeyObj of every loaded component whose key is selected, in the order loaded.
+    [[nodiscard]] int32_t GetSelectedComponentKeys(ZTObjArr &keys) const;
+    // The components placed into the front database document by the components' interface
+    // module (0x70019 without it; nothing without a document or components).
+    [[nodiscard]] int32_t PlaceSelectedComponents(const ZTObjArr &components);
+    // Exactly one selected component opened in a temporary document (nothing without the
+    // module); the selected components copied as new components of the context's single current
+    // element, sharing one answer to the variants' questions (the last copy's code).
+    [[nodiscard]] int32_t EditComponentInTempDoc();
+    [[nodiscard]] int32_t CreateNewComponents();
+    // A copy of the first loaded component row of the key; an empty row when none has it.
+    void GetComponentRow(komData &row, int32_t component) const;
+
+    // Drags: one element from the result list or the group tree, the selected components from
+    // the component list or the thumbnails, only over a database document of the elements'
+    // project type (the framework asks before the drag and again for its payload).
+    [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
+    [[nodiscard]] int32_t CanStartDrag(int32_t controlId);
+    void FillDragData(int32_t controlId, IxStorageWriter &writer);
+    // The union of the selected components' stored layouts left in the element module as the
+    // drag's size; the last failing read (a component without layout adds nothing).
+    [[nodiscard]] int32_t SetComponentDragBounds();
     void SetCurrentElement(const proKeyObj &element) {
         m_currentElement.prokeyi = element.prokeyi;
         m_currentElement.prokavkeyi = element.prokavkeyi;
@@ -229,6 +262,13 @@ public:
     ElementFieldInfo *GetElementFieldInfo() const { return m_elementFields; }
     ArticleFieldInfo *GetArticleFieldInfo() const { return m_articleFields; }
     PriceFieldInfo *GetPriceFieldInfo() const { return m_priceFields; }
+
+    // The assets of the selected components: their image usages' images and the images of image
+    // components, each once; stops at the first failed read.
+    [[nodiscard]] int32_t CollectComponentAssetKeys(ZTKeyArr &keys);
+    // The first ten selected components each in a preview palette: the one already showing it
+    // brought forward, else the next in turn.
+    [[nodiscard]] int32_t PreviewSelectedComponents();
 
 private:
     [[nodiscard]] int32_t MakeControls();
@@ -314,6 +354,7 @@ private:
     proKeyObj m_currentElement;
     LBArray2 m_kindLists[2];
     LBArray2 m_languages;
+    lanKeyObj m_language;
     LBArray2 m_queryNames;
     element_queries::SearchHistory m_history;
 };

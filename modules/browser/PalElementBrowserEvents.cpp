@@ -3,6 +3,7 @@
 // component selection kept the same in both detail lists.
 #include "modules/browser/PalElementBrowser.h"
 
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxAlert.h"
@@ -14,6 +15,7 @@
 #include "ix/window/IxTreeCtrl.h"
 #include "modules/browser/EleDetailsCompListBoxData.h"
 #include "modules/browser/EleDetailsCompThumbsData.h"
+#include "modules/browser/EleListBoxData.h"
 #include "ix/window/IxPopup.h"
 #include "modules/browser/ElementBrowserCatalog.h"
 
@@ -90,6 +92,16 @@ int32_t PalElementBrowser::RouteEvent(int32_t widgetId, int32_t event) {
     }
     case kEditElement:
         return EditSelectedElement();
+    case kEditComponent:
+        return EditComponentInTempDoc();
+    case kNewComponent:
+        return CreateNewComponents();
+    case kPlaceComponents: {
+        ZTObjArr components;
+        if (const int32_t rc = GetSelectedComponentKeys(components))
+            return rc;
+        return PlaceSelectedComponents(components);
+    }
     case kSelectAll:
         return SelectAllResults();
     case kPrevious:

@@ -124,8 +124,8 @@ ZTWString PalElementBrowser::GetConfiguredKindLabel(int32_t kind) {
     const int32_t catalogType = m_catalog ? m_catalog->GetCatalogTypeKey() : 0;
     if (!factory || !column || catalogType == 0)
         return ZTWString();
-    // Without a language of its own the browser shows the language manager's fallback.
-    return LanguageMgr(factory).GetTranslationOrEmpty(catalogType, ZTWString(column), 0, 0);
+    // Before a language is set (key 0) the language manager gives its fallback.
+    return LanguageMgr(factory).GetTranslationOrEmpty(catalogType, ZTWString(column), m_language.lankeyi, 0);
 }
 
 void PalElementBrowser::InitCriteria() {

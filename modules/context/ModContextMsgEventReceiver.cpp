@@ -2,6 +2,7 @@
 
 #include "app/contracts/LanguageContext.h"
 #include "app/core/AppTxtHand.h"
+#include "app/core/ModElementPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "datamodel/lanData.h"
@@ -50,7 +51,10 @@ int32_t ModContextMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reade
         ZTDiscard(texts->SetLanguage(code), "texts missing in the language fall back to the text handler's own");
     if (IxPlugin *plugin = IxPlugin::Get())
         ZTDiscard(plugin->SetUILanguage(code), "the windows refresh as far as they can");
-    // The placeholder fields, the table generator and the language-dependent palettes take the
-    // language here once they are installed.
+    // After the texts, so that the palettes build their lists in the new language.
+    if (ModElementPtr elements; elements)
+        elements->OnLanguageChanged(language);
+    // The placeholder fields, the table generator and the other language-dependent palettes take
+    // the language here once they are installed.
     return 0;
 }

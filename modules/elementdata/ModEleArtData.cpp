@@ -52,7 +52,10 @@ int32_t ModEleArtData::CreatePalettes() {
     const PalElementListMakers &makers = PalElementListMakersSlot.Get();
     if (!app || IsAutomation() || !makers.makePalette || PalElementListPtr())
         return 0;
-    // The window manager owns the palette from here.
+    // The window manager owns the palettes from here.
+    if (makers.makeInfoPalettes)
+        if (const int32_t rc = makers.makeInfoPalettes(*app))
+            return rc;
     return makers.makePalette(*app) ? 0 : ZTErr::ALLOCERR;
 }
 

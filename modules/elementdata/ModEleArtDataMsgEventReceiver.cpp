@@ -8,6 +8,18 @@
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxStorageReader.h"
 
+namespace mod_ele_art_data_receiver {
+
+void TellInfoPalettes(int32_t message, const ZTObjArr *keys) {
+    const PalElementListMakers &makers = PalElementListMakersSlot.Get();
+    if (makers.tellInfoPalettes)
+        makers.tellInfoPalettes(message, keys);
+}
+
+} // namespace mod_ele_art_data_receiver
+
+using mod_ele_art_data_receiver::TellInfoPalettes;
+
 int32_t ModEleArtDataMsgEventReceiver::SubscribeAll() {
     for (const int32_t id : kIds)
         if (const int32_t rc = Subscribe(id))
@@ -27,6 +39,16 @@ int32_t ModEleArtDataMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &re
             return 0;
         }
         palette->SelectElements(message.m_keys, 0);
+        TellInfoPalettes(id, &message.m_keys);
+        return 0;
+    }
+    case kArticlesChanged: {
+        DataSetArrMessage message(kArticlesChanged);
+        if (const int32_t rc = reader.Read(message); rc != 0) {
+            IxErrorAlert(rc);
+            return 0;
+        }
+        TellInfoPalettes(id, &message.m_keys);
         return 0;
     }
     case kElementDataChanged:
@@ -37,6 +59,8 @@ int32_t ModEleArtDataMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &re
         // The element list shows the changed data; the article-side lists come with their palettes.
         if (IPalElementList *palette = FindPalElementList())
             palette->RefreshPalette(1, 0);
+        if (id == kElementDataChanged || id == kArticleDataChanged)
+            TellInfoPalettes(id, nullptr);
         return 0;
     case kSettingsSaved: {
         ModEleArtDataPtr module;

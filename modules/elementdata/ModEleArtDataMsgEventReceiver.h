@@ -11,6 +11,7 @@ public:
     static constexpr int32_t kPriority = 0;
     static constexpr int32_t kElementsChanged = 1025;
     static constexpr int32_t kElementDataChanged = 1026;
+    static constexpr int32_t kArticlesChanged = 1032;
     static constexpr int32_t kArticleDataChanged = 1033;
     static constexpr int32_t kArticleOrderChanged = 1034;
     static constexpr int32_t kAttributeDataChanged = 1036;

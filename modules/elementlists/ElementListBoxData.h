@@ -102,6 +102,21 @@ public:
     const IxPrimitive *GetLastSymbol() const { return m_lastSymbol; }
     const IxPrimitive *GetFilledCircle() const;
     const IxPrimitive *GetEmptyMark() const;
+    // Sorting by the sort column after a load or a header click (nothing with a configured column
+    // set), keeping the selection; numeric columns by their leading integer, texts ignoring case.
+    void Resort() override;
+    void SortByColumn(int32_t columnId);
+    // Rows stay in the order given, for a caller that orders them itself (a group's members).
+    void KeepGivenOrder() { m_keepGivenOrder = 1; }
+    // Rows move only in position order, with a selection and no whole-sequence element in it.
+    int32_t CanMoveRows() override;
+    // The moved rows (indexes) put before the target row: the elements moved and renumbered in the
+    // database in one transaction, the list reloaded, then the document's component order and
+    // placeholders updated. The error is shown and returned; 0 without a front document.
+    [[nodiscard]] int32_t MoveRows(int32_t target, const ZTKeyArr &moved) override;
+    [[nodiscard]] int32_t MoveAndRenumber(int32_t target, const ZTKeyArr &moved);
+    // The leading integer of a cell text in 64 bits (no digits: 0).
+    static int64_t ReadCellInteger(const ZTWString &text);
     // The element placeholder of the cell under the mouse for a drag; whether the cell gives one.
     bool FillPlaceholderMessage(int32_t row, int32_t columnPosition, PlhMessage &message);
 
@@ -123,6 +138,7 @@ private:
     ZTKeyArr m_configured;
     ZTKeyArr m_suggested;
     int32_t m_suggestionsShown = 0;
+    int32_t m_keepGivenOrder = 0;
     IxPrimitiveRender *m_render = nullptr;
     IxPrimitiveOval *m_filled = nullptr;
     IxPrimitiveRect *m_empty = nullptr;

@@ -11,7 +11,8 @@ namespace {
 
 class ElementListModel : public IElementListModel {
 public:
-    explicit ElementListModel(VeskLayoutAppImpl &app) : m_data(app) {}
+    // The caller's rows are in an order of their own (a group's members), which sorting would lose.
+    explicit ElementListModel(VeskLayoutAppImpl &app) : m_data(app) { m_data.KeepGivenOrder(); }
 
     MCDataBas2 *GetListData() override { return &m_data; }
     int32_t SetupColumns() override { return m_data.SetupColumns(); }

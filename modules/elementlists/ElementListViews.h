@@ -2,3 +2,5 @@
 #pragma once
 
 const char *ElementListViewResources();
+// The element and article information palettes.
+const char *InfoPaletteViewResources();

@@ -31,6 +31,10 @@
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "host/values/records/PlhMark.h"
+#include "app/contracts/InternetTextContext.h"
+#include "managers/proxies/CentralConfig.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxImageList.h"
 #include "ix/window/IxListBox.h"
@@ -53,6 +57,8 @@
 #include "modules/elementlists/ElementListBoxData.h"
 #include "modules/elementlists/ElementTreeCtrlData.h"
 #include "modules/elementlists/PriceListBoxData.h"
+#include "modules/elementlists/PalInfoPalettes.h"
+#include "app/core/PaletteHandles.h"
 
 #include <new>
 #include <utility>
@@ -236,6 +242,30 @@ IxPallete *MakePalElementList(VeskLayoutAppImpl &app) {
     return new (std::nothrow) PalElementList(app);
 }
 
+void TellInfoPalettes(int32_t message, const ZTObjArr *keys) {
+    PalElementInfoPtr elementHandle;
+    PalArticleInfoPtr articleHandle;
+    auto *elements = elementHandle ? dynamic_cast<PalElementInfo *>(elementHandle.Get()) : nullptr;
+    auto *articles = articleHandle ? dynamic_cast<PalArticleInfo *>(articleHandle.Get()) : nullptr;
+    if (message == kInfoCurrentElements && elements && keys)
+        elements->ShowElements(*keys);
+    else if (message == kInfoElementData && elements)
+        elements->Refresh();
+    else if (message == kInfoCurrentArticles && articles && keys)
+        articles->ShowArticles(*keys);
+    else if (message == kInfoArticleData && articles)
+        articles->Refresh();
+}
+
+int32_t MakeInfoPalettes(VeskLayoutAppImpl &app) {
+    // The window manager owns them once made.
+    if (!PalElementInfoPtr() && !new (std::nothrow) PalElementInfo(app))
+        return ZTErr::ALLOCERR;
+    if (!PalArticleInfoPtr() && !new (std::nothrow) PalArticleInfo(app))
+        return ZTErr::ALLOCERR;
+    return 0;
+}
+
 IPalElementList *AsPalElementList(IxPallete *palette) {
     return dynamic_cast<PalElementList *>(palette);
 }
@@ -245,6 +275,8 @@ PalElementListMakers ElementListPaletteMakers() {
     makers.makePalette = MakePalElementList;
     makers.contractOf = AsPalElementList;
     makers.makeElementListModel = MakeElementListModel;
+    makers.makeInfoPalettes = MakeInfoPalettes;
+    makers.tellInfoPalettes = TellInfoPalettes;
     return makers;
 }
 
@@ -451,6 +483,10 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
         if (const int32_t rc = EditSelected())
             IxErrorAlert(rc);
         return;
+    case kDeleteElement:
+        if (const int32_t rc = DeleteSelected())
+            IxErrorAlert(rc);
+        return;
     case kNewComponent:
         ZTDiscard(NewComponent(), "the button shows its own errors");
         return;
@@ -504,6 +540,22 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
     case kCloneComponents:
         ZTDiscard(CloneComponents(), "the button shows its own errors");
         return;
+    case kToggleLayoutReady:
+    case kResetLayoutSaved:
+    case kSuggestSplits:
+    case kInfoPalette:
+    case kSyncSameArticle:
+    case kSimilarElements: {
+        const int32_t rc = widgetId == kToggleLayoutReady ? ToggleLayoutReady()
+                           : widgetId == kResetLayoutSaved ? ResetLayoutSaved()
+                           : widgetId == kSuggestSplits    ? SuggestElementSplits()
+                           : widgetId == kInfoPalette      ? ShowInfoPalette()
+                           : widgetId == kSyncSameArticle  ? ToggleSyncIfSameArticle()
+                                                           : ShowSimilarElements();
+        if (rc != 0)
+            IxErrorAlert(rc);
+        return;
+    }
     case kSelectElementComponents:
         if (const int32_t rc = SelectElementComponents())
             IxErrorAlert(rc);
@@ -1194,13 +1246,29 @@ int32_t PalElementList::IsTextInsertionTarget() const {
     return !IxSlugUtils::GetSlug(*selection.GetAt(0), slug) || slug.komtype == kCopyTextBoxKind ? 1 : 0;
 }
 
+int32_t PalElementList::IsTextSelectionOnPlaceholder() {
+    IxUIDRef frame, story;
+    int32_t start = 0, end = 0, length = 0;
+    if (!IxLayoutUtils::IsToolActive(kTextToolKind) || !IxTextUtils::GetTextSelection(frame, story, start, end, length) ||
+        story.IsNull())
+        return 0;
+    for (const int32_t position : {start, end}) {
+        PlhMark mark;
+        int32_t markStart = 0, markEnd = 0;
+        if (IxMarkTextUtils::GetMarkAt(story, position, markStart, markEnd, mark) && markStart < position &&
+            position < markEnd)
+            return 1;
+    }
+    return 0;
+}
+
 void PalElementList::UpdateComponentButtons() {
     ++m_componentButtonUpdates;
     UpdateElementButtons();
     if (!m_ready || (!m_showCompList && !m_showCompThumbs) || !IsShown())
         return;
     int32_t elementOk = 0, one = 0, putIntoDocument = 0, remove = 0, duplicate = 0, switchScope = 0, erase = 0,
-            select = 0, adapt = 0, severalTypes = 0, clone = 0;
+            select = 0, adapt = 0, severalTypes = 0, clone = 0, dbDocument = 0;
     ZTObjArr selected;
     ReadSelectedComponents(selected);
     const int32_t n = selected.GetCount();
@@ -1305,6 +1373,7 @@ void PalElementList::UpdateComponentButtons() {
             select = layout && (layoutGlobal || !globalSelected) && (placedText + placedOther) == 1 ? 1 : 0;
             adapt = documentVariants.GetCount() > 1 && layoutGlobal && (localSelected || globalSelected) ? 1 : 0;
             clone = documentVariants.GetCount() >= 2 && layout ? 1 : 0;
+            dbDocument = 1;
         }
     }
     const int32_t notTemporary = temporary ? 0 : 1;
@@ -1344,6 +1413,26 @@ void PalElementList::UpdateComponentButtons() {
     GetControl(kGetPredecessorInfo)->Enable(n == 1 && components && components->IsPredecessorInfoOn() ? 1 : 0);
     GetControl(kCloneComponents)->Enable(clone);
     GetControl(kCropImages)->Enable(MayCropSelection(selected));
+    // Spell checking works on the text of one copy text or text component with the text tool.
+    int32_t spellcheck = 0;
+    if (one && n == 1 && factory && CentralConfig(factory).GetUseSpellchecking() &&
+        IxLayoutUtils::IsToolActive(kTextToolKind)) {
+        const LComponent *component =
+            ClientComponentMgr(factory).FindComponent(static_cast<const komKeyObj &>(*selected.GetAt(0)), 0);
+        const int32_t kind = component ? component->GetData().komtyps : 0;
+        spellcheck = kind == 1 || kind == 4 ? 1 : 0;
+    }
+    GetControl(kSpellcheck)->Enable(spellcheck);
+    // Core text follows what the context module was told of the text selection; a selection edge
+    // inside a placeholder would cut it.
+    InternetTextContext coreText;
+    ModContextPtr context;
+    if (context)
+        context->GetInternetTextContext(coreText);
+    GetControl(kCoreText)->Enable(dbDocument && (coreText.m_marked || coreText.m_markable) &&
+                                  !IsTextSelectionOnPlaceholder());
+    static_cast<IxImageButton *>(GetControl(kCoreText))->SetValue(coreText.m_marked ? kCoreTextMarkedIcon
+                                                                                      : kCoreTextIcon);
     // A manager's error ends the evaluation with what was reached so far applied.
     if (rc != 0)
         IxErrorAlert(rc);

@@ -57,6 +57,16 @@ public:
                              kSelectInDocument = 0xAD546, kSwitchGlobalLocal = 0xAD548, kAdaptVariants = 0xAD54B,
                              kRemoveFromDocument = 0xAD556, kGetPredecessorInfo = 0xAD551, kPreview = 0xAD54C,
                              kUpdateFromOriginal = 0xAD550, kSyncByCategory = 0xAD55C;
+    static constexpr int32_t kCoreText = 0xAD549, kSpellcheck = 0xAD54D;
+    static constexpr int32_t kInfoPalette = 0xAD52E, kSyncSameArticle = 0xAD53B;
+    // "Elements are synchronized when saving documents."
+    static constexpr int32_t kSyncNoticeText = (6 << 16) | 1927;
+    // "Are you sure you want to delete the article attribute? "
+    static constexpr int32_t kDeleteAttributeQuestion = (6 << 16) | 745;
+    static constexpr int32_t kSimilarElements = 0xAD537, kResetLayoutSaved = 0xAD55D, kToggleLayoutReady = 0xAD560,
+                             kSuggestSplits = 0xAD561;
+    // The core-text button's icons: plain, and with the selection marked as core text.
+    static constexpr int32_t kCoreTextIcon = 23390, kCoreTextMarkedIcon = 23395;
     // The cursor of a drop the palette takes.
     static constexpr int32_t kDropCursor = 370;
     // Drag payloads of the component views: one component, one copy text placed as text, several.
@@ -182,6 +192,10 @@ public:
     [[nodiscard]] int32_t EditArticle(const ZTObjArr &articles);
     [[nodiscard]] int32_t EditPrice(const ZTObjArr &prices);
     [[nodiscard]] int32_t EditAttribute(const ZTObjArr &attributes);
+    // "Delete element" with attribute nodes selected: after the user's Yes, the attributes
+    // removed from the first one's article by the element data module; its code.
+    [[nodiscard]] int32_t DeleteSelected();
+    [[nodiscard]] int32_t DeleteAttributes(const ZTObjArr &attributes);
     // The first and second name column of the tree's element nodes, for the element dialog.
     ZTKeyArr ElementColumnPair() const;
     // "Put components into doc.": each selected element placed through the components module's
@@ -205,6 +219,23 @@ public:
     // What an earlier population made of these elements taken back: the components saved, the
     // copies it made deleted, every component taken off the pages. The first error of the saves.
     [[nodiscard]] int32_t ResetPopulatedElements(const ZTKeyArr &from);
+    // The element actions (PalElementListActions.cpp) on the elements selected in the tree.
+    // "Toggle layout ready state": all take the inverse of the first one's state; the manager's
+    // error, the palette refreshed in any case.
+    [[nodiscard]] int32_t ToggleLayoutReady();
+    // "Reset 'layout saved' status": the flag cleared on each element that has it; the document's
+    // save writes the changed elements.
+    [[nodiscard]] int32_t ResetLayoutSaved();
+    // The server's split suggestions for the front database document marked in the element list.
+    [[nodiscard]] int32_t SuggestElementSplits();
+    // The first selected element's similar elements searched by the element module.
+    [[nodiscard]] int32_t ShowSimilarElements();
+    // "Sync elements with the same article": the front database document's switch turned over,
+    // with the notice on the first press.
+    [[nodiscard]] int32_t ToggleSyncIfSameArticle();
+    // "Info palette": the selected elements, else articles, in their information palette, shown.
+    [[nodiscard]] int32_t ShowInfoPalette();
+    bool SelectedTreeElements(ZTObjArr &elements) const;
     // The crop dialog and the clone dialog of the components UI module; their errors are shown; 0.
     [[nodiscard]] int32_t CropComponentImages();
     [[nodiscard]] int32_t CloneComponents();
@@ -262,6 +293,8 @@ private:
     // The text tool is on and one object without path text is selected that is no component's
     // frame or a copy-text box's: copy texts can go into its text.
     int32_t IsTextInsertionTarget() const;
+    // 1 when the text tool's selection starts or ends strictly inside a placeholder.
+    static int32_t IsTextSelectionOnPlaceholder();
     void ComponentSelectionChanged(int32_t fromThumbnails);
     // The selected components of the shown views, the list's first.
     void ReadSelectedComponents(ZTObjArr &components);
@@ -294,6 +327,7 @@ private:
     int32_t m_thumbnailSize = 100;
     int32_t m_buttonUpdates = 0;
     int32_t m_componentButtonUpdates = 0;
+    int32_t m_syncNoticeShown = 0;
     PalElementListLayout m_stored;
     int32_t m_lastCompListHeight = 0;
     int32_t m_lastCompThumbHeight = 0;

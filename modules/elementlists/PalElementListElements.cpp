@@ -5,6 +5,8 @@
 #include "app/contracts/IModEleArtData.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModEleArtDataPtr.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "ix/core/IxAlert.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -115,4 +117,27 @@ int32_t PalElementList::EditAttribute(const ZTObjArr &attributes) {
     const auto &attribute = static_cast<const aflKeyObj &>(*attributes.GetAt(0));
     return module->EditAttribute(front, m_treeData->GetLanguageKey(),
                                  artKeyObj(attribute.aflartkeyi, attribute.aflkavkeyi), ftyKeyObj(attribute.aflftykeyi));
+}
+
+int32_t PalElementList::DeleteSelected() {
+    ZTObjArr keys;
+    // Elements go through the data module's deletion, which it does not offer yet.
+    if (!m_treeData || m_treeData->GetSelectedNodeKeys(keys, ElementTreeCtrlData::kElementNode))
+        return 0;
+    if (m_treeData->GetSelectedNodeKeys(keys, ElementTreeCtrlData::kAttributeNode))
+        return DeleteAttributes(keys);
+    return 0;
+}
+
+int32_t PalElementList::DeleteAttributes(const ZTObjArr &attributes) {
+    IxUIDRef front;
+    dvfKeyObj file;
+    ModEleArtDataPtr module;
+    if (attributes.GetCount() == 0 || !FrontVariantFile(front, file))
+        return 0;
+    if (IxModalAlert(GetTextById(kDeleteAttributeQuestion), IxAlertYes | IxAlertNo, 1, IxAlertNo) != IxAlertYes ||
+        !module)
+        return 0;
+    const auto &first = static_cast<const aflKeyObj &>(*attributes.GetAt(0));
+    return module->DeleteAttributes(front, artKeyObj(first.aflartkeyi, first.aflkavkeyi), attributes);
 }

@@ -178,10 +178,14 @@ int32_t PalElementList::ResetPopulatedElements(const ZTKeyArr &from) {
                                  });
             if (!ownCopy)
                 continue;
+            // Deleted only once its page items are gone, so no page item is left of a deleted
+            // component; a copy that is not placed has nothing to take out (0).
             const komKeyObj key(row.komkeyi, row.komkavkeyi);
-            ZTDiscard(components->RemoveComponentFromDoc(front, *document, key, key, 0, 0, 0),
-                      "a copy that is not placed has nothing to take out");
-            ZTDiscard(manager.DeleteComponent(key, 1), "a copy already gone needs no deleting");
+            rc = components->RemoveComponentFromDoc(front, *document, key, key, 0, 0, 0);
+            if (rc == 0)
+                rc = manager.DeleteComponent(key, 1);
+            if (rc != 0)
+                break;
         }
     }
     if (rc == 0)

@@ -149,3 +149,14 @@ int32_t UnmarkCoreTextAtSelection(IModContext *context) {
         return 0;
     return UnmarkCoreText(frame, story, start, end - start, context);
 }
+
+void NoteCoreTextState(IModContext *context) {
+    int32_t markable = 0;
+    const int32_t marked = GetCoreTextState(markable);
+    StoreContext(ContextOr(context), static_cast<uint16_t>(marked ? 1 : 0), static_cast<uint16_t>(markable ? 1 : 0));
+}
+
+int32_t ToggleCoreText(IModContext *context) {
+    int32_t markable = 0;
+    return GetCoreTextState(markable) ? UnmarkCoreTextAtSelection(context) : MarkCoreTextAtSelection(context);
+}

@@ -23,3 +23,8 @@ class IxUIDRef;
 // The same on the text tool's selection: marking needs a non-empty one; nothing (0) without.
 [[nodiscard]] int32_t MarkCoreTextAtSelection(IModContext *context = nullptr);
 [[nodiscard]] int32_t UnmarkCoreTextAtSelection(IModContext *context = nullptr);
+// The selection's state stored in the context module (null: the registered one), which posts
+// 1075 when it changed.
+void NoteCoreTextState(IModContext *context = nullptr);
+// The core-text button: a selection that is core text is unmarked, any other marked.
+[[nodiscard]] int32_t ToggleCoreText(IModContext *context = nullptr);

@@ -4,12 +4,14 @@
 #include "app/core/ModFieldPtr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/dokData.h"
 #include "datamodel/kavData.h"
 #include "host/values/records/PlhMark.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxDocDragManager.h"
 #include "ix/core/IxMsgUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxTextUtils.h"
@@ -25,6 +27,15 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/fields/CmdPutFieldIntoDoc.h"
 #include "modules/fields/ModField.h"
+#include "modules/fieldsui/CoreText.h"
+#include "modules/fieldsui/PalPlace.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "ix/window/IxWindowManager.h"
+#include "modules/fieldsui/ModFieldDocDragReceiver.h"
+#include "modules/fieldsui/ModFieldLayoutEventReceiver.h"
+#include "modules/fieldsui/ModFieldMsgEventReceiverUI.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxLayoutEventManager.h"
 #include "platform/sys/Clock.h"
 
 #include <new>
@@ -38,6 +49,63 @@ constexpr int16_t kTextToolKind = 2;
 } // namespace mod_field_ui
 
 using namespace mod_field_ui;
+
+int32_t ModFieldUI::Init() {
+    if (IxLayoutEventManager::Get() && !new (std::nothrow) ModFieldLayoutEventReceiver(m_fields))
+        return ZTErr::ALLOCERR;
+    if (IxDocDragManager::Get() && !new (std::nothrow) ModFieldDocDragReceiver(*this, m_fields))
+        return ZTErr::ALLOCERR;
+    if (!IxMsgEventManager::Get())
+        return 0;
+    auto *messages = new (std::nothrow) ModFieldMsgEventReceiverUI(*this);
+    if (!messages)
+        return ZTErr::ALLOCERR;
+    if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))
+        return rc;
+    return messages->SubscribeAll();
+}
+
+ModFieldUI::~ModFieldUI() {
+    delete m_ownPalette;
+}
+
+int32_t ModFieldUI::CreatePalettes() {
+    VeskLayoutAppImpl *app = GetApp();
+    if (!app || app->GetAutomationMode() || m_palette)
+        return 0;
+    m_palette = new (std::nothrow) PalPlace(*app, *this, m_fields);
+    if (!m_palette)
+        return ZTErr::ALLOCERR;
+    if (!m_palette->GetImpl())
+        m_ownPalette = m_palette;
+    return 0;
+}
+
+PalPlace *ModFieldUI::GetPalette() const {
+    if (!m_palette || m_ownPalette)
+        return m_palette;
+    // Compared by address only: a palette the window manager deleted is not touched.
+    if (IxWindowManager *windows = IxWindowManager::Get())
+        for (int32_t i = 0; i < windows->GetCount(); ++i)
+            if (static_cast<void *>(windows->GetAt(i)) == static_cast<void *>(m_palette))
+                return m_palette;
+    return nullptr;
+}
+
+int32_t ModFieldUI::ReadConfiguration() {
+    if (PalPlace *palette = GetPalette())
+        ZTDiscard(palette->Refresh(0), "the palette shows what it could list; the next refresh tries again");
+    return 0;
+}
+
+void ModFieldUI::Logout() {
+    if (PalPlace *palette = GetPalette())
+        palette->ResetTree();
+}
+
+void ModFieldUI::UpdateCoreTextState() {
+    NoteCoreTextState();
+}
 
 ModField *ModFieldUI::Fields() const {
     if (m_fields)

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class ModField;
+class PalPlace;
 class PlhMark;
 class ZTWString;
 class plhData;
@@ -18,11 +19,22 @@ public:
 
     // fields: the field module to use (null: the registered one).
     explicit ModFieldUI(ModField *fields = nullptr) : ModVeskLayoutBase(kModuleId), m_fields(fields) {}
-    ~ModFieldUI() override = default;
+    ~ModFieldUI() override;
+
+    // The receiver of placeholders dragged into text (the session's drag manager owns it).
+    [[nodiscard]] int32_t Init() override;
+    // The placeholder palette, outside automation mode.
+    [[nodiscard]] int32_t CreatePalettes() override;
+    // The palette follows the front document at login.
+    [[nodiscard]] int32_t ReadConfiguration() override;
+    void Logout() override;
+    // The palette while its window lives; null otherwise.
+    PalPlace *GetPalette() const;
 
     [[nodiscard]] int32_t PutField(const IxUIDRef &document, uint64_t identity, int32_t key, int32_t secondValue,
                                    int32_t page, const ZTWString *tableText) override;
     [[nodiscard]] int32_t InsertMark(const IxUIDRef &document, const PlhMark &mark) override;
+    void UpdateCoreTextState() override;
 
     // Every placeholder that begins in [start, end) of the story becomes plain text (its text
     // stays); the document is redrawn and an error shown. 0 or the first error.
@@ -46,6 +58,8 @@ private:
     [[nodiscard]] int32_t FindWorkingPageDocument(const IxUIDRef &document, int32_t page, PlhMark &mark) const;
 
     ModField *m_fields; // not owned
+    PalPlace *m_palette = nullptr; // the window manager's once created
+    PalPlace *m_ownPalette = nullptr; // owned while no window manager took the palette
 };
 
 // The module factory table's maker: a new module, or null when memory is short.

@@ -24,6 +24,9 @@
 #include "ix/objects/IxBox.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/utils/IxDocUtils.h"
+#include "base/core/container/LBArray2.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
@@ -31,6 +34,9 @@
 #include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "base/io/config/ZTWConfig.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/pictures/DocImageKey.h"
 #include "modules/pictures/ImageKeyScaner.h"
 #include "modules/pictures/InfoBoxFit.h"
@@ -48,6 +54,9 @@ constexpr int32_t kFill = 2;
 constexpr int16_t kCustomerEdition = 4;
 constexpr int32_t kElementNameLength = 20;
 constexpr int32_t kNoneText = 0x60007;
+constexpr double kPointSize = 10;
+// The box value that names the layer it is placed on.
+constexpr int32_t kLayerName = 14;
 
 } // namespace show_image_keys
 
@@ -159,6 +168,28 @@ ZTWString CmdShowImageKeys::MakeInfoText(const IxUIDRef &document, const IxUIDRe
 }
 
 int32_t CmdShowImageKeys::DrawInfoBoxes(const IxUIDRef &document) {
+    // The font is read at drawing time, so that a changed setting shows at the next drawing.
+    ZTWString font, layer;
+    if (DataModelFactory *factory = m_application ? m_application->GetDataModelFactory() : nullptr) {
+        ZTWConfig *central = nullptr;
+        if (const int32_t rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0))
+            return rc;
+        if (central) {
+            central->SetSectionA("Images", 0);
+            central->GetString("InfoBoxFont", font, u"");
+            central->GetString("InfoBoxLayer", layer, u"");
+        }
+    }
+    if (layer.IsEmpty()) {
+        // The topmost layer new items may go onto; none passing leaves the choice to the placing.
+        LBArray2 names;
+        ZTDiscard(IxDocUtils::GetLayerNames(document, names), "no names: no layer");
+        for (int32_t i = names.GetCount() - 1; i >= 0 && layer.IsEmpty(); --i)
+            if (const ZTWString *name = names.GetTextAt(i); name && IxLayoutUtils::IsLayerUsable(document, *name))
+                layer = *name;
+    } else if (const int32_t rc = IxLayoutUtils::EnsureLayer(document, layer)) {
+        return rc;
+    }
     IxUIDRefList boxes;
     PictGetImageBoxes(document, boxes, nullptr);
     const double height = m_withCategory ? kInfoHeightWithCategory : kInfoHeight;
@@ -178,11 +209,19 @@ int32_t CmdShowImageKeys::DrawInfoBoxes(const IxUIDRef &document) {
         if (const int32_t rc = frame.SetShape(ZTRealRect(0.0, 0.0, kInfoWidth, height), show_image_keys::kTextFrame,
                                               show_image_keys::kRectangle))
             return rc;
+        if (!layer.IsEmpty())
+            if (const int32_t rc = frame.SetString(show_image_keys::kLayerName, layer))
+                return rc;
         ImageKeySlug slug(shown.GetImageKey());
         if (const int32_t rc = frame.SetSlug(slug))
             return rc;
         IxStory story;
         if (const int32_t rc = story.AppendText(text))
+            return rc;
+        if (!font.IsEmpty())
+            if (const int32_t rc = story.SetFont(0, text.GetLength(), font))
+                return rc;
+        if (const int32_t rc = story.SetFontSize(0, text.GetLength(), show_image_keys::kPointSize))
             return rc;
         IxLayObj layout;
         if (const int32_t rc = layout.AddFrame(frame, story))

@@ -16,6 +16,7 @@
 
 class ConfigW;
 struct ConversionRequest;
+struct PictCopyParams;
 class ScalingData;
 class DataModelFactory;
 class DunkaPictCon2;
@@ -125,6 +126,28 @@ public:
     // missing from the database; the missing ones are shown together (0x100055) at the end.
     [[nodiscard]] int32_t UpdateAllImages(const IxUIDRef &document, const int32_t *variantKey, int32_t reload,
                                           int32_t skipPreload, int32_t keepUnchanged);
+    // The conversion of a scaled copy: the request's "Process" of the source into the target,
+    // the file made into result. Left unset the image converter over DDE does it.
+    using ImageConverter = int32_t (*)(const ConversionRequest &request, const ZTWPath &source, const ZTWPath &target,
+                                       ZTWPath &result);
+    void SetImageConverter(ImageConverter converter);
+    // The scaled copy of the image for its box at the factors, named by MakeImageFileName with the
+    // "_s..v.." suffix in the folder, into target. With ScaleUsingVFS it is kept on the file server
+    // under its media job (file type 9): a ready job's file is taken and nothing converted; a
+    // conversion done here marks the job 2, then 3 with the version and the server's date, or 4
+    // with the error text. With AlwaysScaleWithMediaJobs only the job row is written. A failed
+    // conversion's detail names the file and asks for a server-side adjustment; other errors get
+    // the target path as detail and go into the error list. In an automation job a failed job
+    // without result gives 0x10004B.
+    [[nodiscard]] int32_t ScaleImages(const IxUIDRef &box, ZTPict2 *image, const ZTWPath &folder, ZTWPath &target,
+                                      LBArray2 &errors, double factorX, double factorY, LBArray2 *names);
+    // Before output of the originals with adjusted size (type 2 with adjusted set in an automation
+    // job, else the user settings "PrintOriginals" and "ScaleImages"): every database image box
+    // whose scale is far from 100 % gets its scaled copy, the box remembered for
+    // RestoreImageScales. Type -1 counts as 2. The first error ends an automation job's pass;
+    // interactively each box's error is listed and the pass goes on.
+    [[nodiscard]] int32_t CreateMediaJobs(const IxUIDRef &document, LBArray2 &errors, int32_t type, int32_t adjusted,
+                                          int32_t assetFileNames);
     // After output: every box that showed a scaled copy and is still an image box of the document
     // gets its asset's file to place again, its slug rewritten, and the scale and offset it had
     // before. The list of such boxes is emptied; the first error is returned.
@@ -137,6 +160,25 @@ public:
     // when nothing is copied. The name joins the names list when one is given.
     [[nodiscard]] int32_t CopyImageFile(ZTPict2 *image, int32_t option, bool correctExtensions, const ZTWPath &folder,
                                         ZTWPath &target, LBArray2 *names);
+    // How long the retry of a file the file server does not hold yet waits between attempts;
+    // left unset the thread sleeps.
+    using Pause = void (*)(int32_t milliseconds);
+    void SetPause(Pause pause);
+    // The copy option of the asset's type: the option list's entry whose name the asset matches
+    // in the connector's first criterion (0 when it is not listed or the asset cannot be opened);
+    // without asset key the first entry's, 0 for an empty list.
+    [[nodiscard]] int32_t GetAssetTypeOption(int32_t key, const LBArray2 &options);
+    // A frame's database image copied (or, when asked and placed far from 100 %, scaled) into
+    // the folder and the frame relinked to it; option 1 deletes the copy after relinking. A file
+    // the file server does not hold yet (0xF0060) is asked for again up to five times, a pause
+    // apart, with one notice (none in unattended work); the notifier's cancel ends the wait.
+    // Errors are listed with the target path and the copy goes on; only "Disk full" is returned.
+    [[nodiscard]] int32_t CopyDatabaseImage(const PictCopyParams &params, const ZTWPath &folder, const IxUIDRef &box,
+                                            LBArray2 &errors, LBArray2 *names);
+    // Every database image and other linked file of the document copied into the folder, the
+    // boxes relinked, the copy report written when asked; the errors go into the export's list.
+    [[nodiscard]] int32_t CopyDocumentImages(const IxUIDRef &document, const PictCopyParams &params,
+                                             const ZTWPath &folder, int32_t notifierFlag);
     // A frame's linked file that is not a database image copied into the folder under its own
     // name (option 0 copies, 2 unless TIFF, 3 unless TIFF or EPS, others not), the frame relinked
     // to the copy there, and the source path added to the linked names. A link to no existing
@@ -259,6 +301,8 @@ private:
     // A linked file that is no longer there: listed, and 0x80012 with the path as detail.
     [[nodiscard]] int32_t CheckLinkedFile(const IxUIDRef &box, LBArray2 &errors);
     void AddError(LBArray2 &errors, int32_t code);
+    // The error's message listed under its code, the detail set first.
+    void AddErrorWithDetail(LBArray2 &errors, int32_t code, const ZTString &detail);
     // The trace switch follows the automation while the INI leaves it off.
     static bool AutomationRuns();
     void WriteLogLine(const ZTWString &line) const;
@@ -293,6 +337,8 @@ private:
     int32_t m_proofMode = 0;
     ZTPictCon2 *m_standardConnector = nullptr;    // not owned
     DunkaPictCon2 *m_customerConnector = nullptr; // not owned
+    ImageConverter m_converter = nullptr;
+    Pause m_pause = nullptr;
     int16_t m_imageItemDefaultVersion = 2;
     int32_t m_lineGraphicWait = 0;
 };

@@ -6,6 +6,8 @@
 #include "app/core/AppErrHand.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/ModAutomatOldPtr.h"
+#include "app/core/ModConfigPtr.h"
+#include "app/contracts/IModConfig.h"
 #include "app/core/UnattendedWork.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DocDbContext.h"
@@ -17,6 +19,7 @@
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTUtf8.h"
 #include "base/core/string/ZTWString.h"
+#include "base/io/file/ZTWFileCache.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/aquData.h"
 #include "datamodel/dvfData.h"
@@ -47,6 +50,7 @@
 #include "modules/pictures/AssetFileName.h"
 #include "modules/pictures/PictErrors.h"
 #include "modules/pictures/PictFunctions.h"
+#include "modules/pictures/RestoreScaleData.h"
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/ZTPictCon2.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
@@ -334,15 +338,44 @@ int32_t ModPict::LoadImageFile(const IxUIDRef &box, int32_t kindWish, int32_t sc
     if (kind == ZTPict2::kKindFpo && !UseFpoFile(image.get()))
         kind = ZTPict2::kKindHighRes;
     const int16_t version = kind == ZTPict2::kKindFpo ? image->GetFpoVersion() : image->GetVersion();
-    // The scaled copy itself is not made on this road yet: the axis is only decided.
-    if (kind == ZTPict2::kKindHighRes && scale && AutomationRuns())
-        ZTDiscard(DecideScaling(box, image.get(), offsetX, offsetY, scaleX, scaleY), "the original is placed");
+    bool scaledWanted = false;
+    if (kind == ZTPict2::kKindHighRes) {
+        if (AutomationRuns()) {
+            scaledWanted = scale != 0;
+        } else {
+            ModConfigPtr config;
+            const ConfigData *settings = config ? config->GetConfigData() : nullptr;
+            scaledWanted = settings && settings->PrintOriginals && settings->ScaleImages;
+        }
+    }
+    int32_t axis = 0;
+    double factorX = scaleX, factorY = scaleY, dX = offsetX, dY = offsetY;
+    if (scaledWanted)
+        axis = DecideScaling(box, image.get(), dX, dY, factorX, factorY);
 
     ZTWPath path;
-    rc = image->GetAccessPath(kind, path);
     ZTWString localName;
     bool fetch = true;
-    if (rc == 0 && assetFileNames) {
+    if (axis != 0) {
+        auto *kept = new RestoreScaleData;
+        kept->box = box;
+        kept->offsetX = offsetX;
+        kept->offsetY = offsetY;
+        kept->scaleX = scaleX;
+        kept->scaleY = scaleY;
+        rc = m_boxesToRestore.Add(kept);
+        ZTWPath cacheRoot;
+        if (ZTWFileCache *cache = GetApp() ? GetApp()->GetFileCache() : nullptr)
+            cacheRoot = cache->GetRootPath();
+        const double factor = axis == 1 ? factorX : factorY;
+        LBArray2 found;
+        if (rc == 0)
+            rc = ScaleImages(box, image.get(), cacheRoot, path, found, factor, factor, nullptr);
+        fetch = false;
+    } else {
+        rc = image->GetAccessPath(kind, path);
+    }
+    if (rc == 0 && fetch && assetFileNames) {
         ZTWString assetName;
         // The asset's name is database text: only one plain part of it names a local file.
         if (image->GetFileName(assetName) == 0 && AssetFileName::ToLocalName(assetName, localName)) {
@@ -379,6 +412,13 @@ int32_t ModPict::LoadImageFile(const IxUIDRef &box, int32_t kindWish, int32_t sc
             if (AppErrHand *handler = GetApp() ? GetApp()->GetErrorHandler() : nullptr)
                 ZTDiscard(handler->WriteLogA(line), "a log line that cannot be written changes nothing");
             rc = PictInstallImage(box, path, key, 1, m_clippingBehaviour);
+            // The copy is made at the box's size: the axis used shows it at 100 %, the other
+            // keeps the box's proportion.
+            if (rc == 0 && axis != 0) {
+                const double ratioX = axis == 2 && scaleX != scaleY && scaleY != 0 ? scaleX / scaleY : 1.0;
+                const double ratioY = axis == 1 && scaleX != scaleY && scaleX != 0 ? scaleY / scaleX : 1.0;
+                rc = IxLayObjUtils::SetImageScale(box, ratioX, ratioY);
+            }
             if (rc == 0) {
                 ZTWString name, fileName;
                 rc = PictGetImageNames(key, name, &fileName);

@@ -18,6 +18,9 @@
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxNotify.h"
 #include "ix/objects/IxLayoutUtils.h"
+#include "ix/utils/IxDocUtils.h"
+#include "base/io/file/ZTWPathArr.h"
+#include "services/vfs/FileManager.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxBldSlug.h"
@@ -36,6 +39,9 @@ constexpr int32_t kProgress = 0x60283;      // "Update assets: (%d of %d)"
 constexpr int32_t kLoadAssets = 0x6037C;    // "Load assets"
 constexpr int32_t kSomeDeleted = 0x100055;  // "Some assets have been deleted from the database."
 constexpr int32_t kDetailLimit = 1000;
+// The file manager's folders of FPO and high-resolution files.
+constexpr int32_t kFpoFolder = 11;
+constexpr int32_t kHiresFolder = 4;
 
 ZTWString Text(AppTxtHand *texts, int32_t id, const char16_t *fallback) {
     ZTWString text;
@@ -86,6 +92,8 @@ int32_t ModPict::UpdateAllImages(const IxUIDRef &document, const int32_t *varian
         variantKey = nullptr;
     IxNotify *notifier = app->GetProgressNotifier();
     AppErrHand *handler = app->GetErrorHandler();
+    // The caller's own wish decides the relink of the local image folders.
+    bool relinkPending = keepUnchanged == 0;
     m_mediaJobCount = 0;
     m_proofMode = 0;
     if (!NoBatchWorkRunning(0))
@@ -136,6 +144,21 @@ int32_t ModPict::UpdateAllImages(const IxUIDRef &document, const int32_t *varian
             } else {
                 int32_t pathChanged = 0;
                 rc = UpdateImage(box, 1, 1, variantKey, keepUnchanged, outsideNested ? 1 : 0, &pathChanged);
+                // The first changed path says the local folders moved: the other links follow
+                // once. A failed relink leaves the pass going.
+                if (relinkPending && pathChanged) {
+                    relinkPending = false;
+                    if (FileManager *files = app->GetFileManager()) {
+                        if (handler)
+                            ZTDiscard(handler->WriteLogA(ZTString("Path change: UpdateImageLinks()")),
+                                      "a log line changes nothing");
+                        ZTWPathArr folders;
+                        if (folders.Add(files->GetCacheFolder(kFpoFolder)) == 0 &&
+                            folders.Add(files->GetCacheFolder(kHiresFolder)) == 0)
+                            ZTDiscard(IxDocUtils::UpdateImageLinks(document, folders),
+                                      "the boxes keep their own links");
+                    }
+                }
             }
             if (rc != 0) {
                 const ZTWString detail = Detail(box);

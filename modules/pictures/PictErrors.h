@@ -19,4 +19,5 @@ constexpr int32_t ASSET_EXPIRED = 0x80032;   // "The asset can no longer be used
 // Codes of other blocks that the loading road gives as a box's result.
 namespace PictLoadErr {
 constexpr int32_t IMPORT_JOB_FAILED = 0x100056; // the asset server's import job failed or went away
+constexpr int32_t AUTO_MJB_FAILED = 0x10004B;   // "Job failed due to media jobs in error status. "
 } // namespace PictLoadErr

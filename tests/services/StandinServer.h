@@ -20,6 +20,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace servicestest {
@@ -63,9 +64,11 @@ public:
     }
     // As StartOnDemoDatabase, with the authorization service answering the user with the
     // database account.
-    bool StartOnDemoDatabaseFor(const std::string &dir, const char *user, const char *password) {
+    bool StartOnDemoDatabaseFor(const std::string &dir, const char *user, const char *password,
+                                std::vector<std::string> extra = {}) {
         const std::string answer = EncodedCredentials(user, password) + "=" + EncodedCredentials("system", "manager");
-        return StartOnDemoDatabase(dir, {"--auth-path", "/auth/AuthService", "--auth-answer", answer});
+        extra.insert(extra.begin(), {"--auth-path", "/auth/AuthService", "--auth-answer", answer});
+        return StartOnDemoDatabase(dir, extra);
     }
     // The server's address.
     std::string Here() const {
@@ -96,10 +99,10 @@ public:
 // authorization service answering the user with the database account.
 class SuiteStandin {
 public:
-    bool Start(const char *folderName, const char *user, const char *password) {
+    bool Start(const char *folderName, const char *user, const char *password, std::vector<std::string> extra = {}) {
         m_folder = std::make_unique<testsupport::TempFolder>(folderName);
         m_server = std::make_unique<StandinServer>();
-        return m_folder->Ok() && m_server->StartOnDemoDatabaseFor(m_folder->Path(), user, password);
+        return m_folder->Ok() && m_server->StartOnDemoDatabaseFor(m_folder->Path(), user, password, std::move(extra));
     }
     void Stop() {
         m_server.reset();

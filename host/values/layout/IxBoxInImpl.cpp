@@ -32,6 +32,8 @@ constexpr int32_t kVerticalJustification = 10;
 constexpr int32_t kTextWrap = 11;
 constexpr int32_t kImageBoundsRelative = 12;
 constexpr int32_t kImageVersion = 13;
+// The layer a placed box goes onto (by name); an empty name leaves the choice to the placing.
+constexpr int32_t kLayerName = 14;
 
 // The host's attribute ids behind them.
 constexpr int32_t kAttrLineStart = 0x6E71;
@@ -507,6 +509,9 @@ int32_t IxBoxInImpl::SetString(int32_t code, const ZTWString &value) {
         return SetColorByName(code == kStrokeColor, value);
     case kImagePath:
         m_item.imageItem.SetFilePath(ZTWStringToUTF8(value));
+        return 0;
+    case kLayerName:
+        m_item.layer = value;
         return 0;
     default:
         return 0;

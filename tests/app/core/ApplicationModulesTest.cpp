@@ -159,6 +159,7 @@ public:
     int32_t ShowWebPreviewList(int32_t) override { return 0; }
     void SetDragBounds(const ZTRealRect &) override {}
     int32_t GetDragBounds(ZTRealRect &) const override { return 1; }
+    void OnLanguageChanged(const LanguageContext &) override {}
 
 private:
     int32_t m_service;

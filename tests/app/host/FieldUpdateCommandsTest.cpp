@@ -41,6 +41,13 @@
 #include "modules/fields/FieldUpdateProgress.h"
 #include "modules/fields/ModField.h"
 #include "modules/fieldsui/ModFieldUI.h"
+#include "modules/fieldsui/ModFieldDocDragReceiver.h"
+#include "modules/context/ModContext.h"
+#include "app/core/PlhMessage.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
 #include "managers/objects/plhData.h"
 #include "managers/objects/Article.h"
 #include "managers/objects/Price.h"
@@ -682,6 +689,91 @@ TEST_F(PutFieldTest, TheElementNameGoesInAtTheCaret) {
     ASSERT_TRUE(marks.host.driver.Undo(db));
     EXPECT_EQ(Text(), "Name  end");
     EXPECT_TRUE(Placeholders().empty());
+}
+
+// The text under the mouse as a drop into text asks the host: the test's position in its story.
+IxUIDRef g_dropStory;
+int32_t g_dropAt = -1;
+bool DropText(IxUIDRef &frameOut, IxUIDRef &storyOut, int32_t &position) {
+    storyOut = g_dropStory;
+    position = g_dropAt;
+    frameOut.Clear();
+    return !g_dropStory.IsNull() && g_dropAt >= 0;
+}
+
+// A placeholder dragged from the palette goes in at the text position under the mouse of the
+// current element's text, with the text tool made active and the caret after it. A position
+// strictly inside a placed placeholder, text of another element than the current one, no
+// current element, or another kind of payload refuse the drag and change nothing.
+TEST_F(PutFieldTest, APaletteEntryDraggedIntoTheElementsTextGoesInAtTheDropPosition) {
+    MakeStory({{u"Name ", kPlain}, {u" end", kPlain}}, 2);
+    ASSERT_FALSE(HasFatalFailure());
+    g_documentObject = flyer;
+    ModFieldUI ui(fields.get());
+    ModContext context;
+    ModFieldDocDragReceiver receiver(ui, fields.get(), &context);
+    IxTextUtilsHost routines = InTextUtilsStyleRoutines();
+    routines.getTextAtCursor = DropText;
+    testsupport::ScopedSlot<IxTextUtilsHost> cursor{IxTextUtilsHostSlot, routines};
+    g_dropStory = Story();
+
+    ZTBuffer payload;
+    {
+        IxStorageWriter writer(&payload);
+        PlhMessage message = ModFieldDocDragReceiver::MakeMessage(MakePlhFieldId('0', 'C', 0), -1, 0);
+        ASSERT_EQ(writer.Write(message), 0);
+    }
+    auto accepts = [&](const ZTBuffer &buffer) {
+        IxStorageReader reader(&buffer);
+        int32_t shown = 0;
+        const int32_t accepted = receiver.CanAccept(ZTRealPoint(), reader);
+        IxStorageReader again(&buffer);
+        return accepted && receiver.CanDropAt(ZTRealPoint(), again, shown);
+    };
+    auto drop = [&](const ZTBuffer &buffer) {
+        IxStorageReader reader(&buffer);
+        EXPECT_EQ(receiver.OnDrop(ZTRealPoint(), reader), 0);
+    };
+    auto makeCurrent = [&](int32_t element) {
+        ZTObjArr keys;
+        if (element)
+            EXPECT_EQ(keys.Add(proKeyObj(element, kVariant)), 0);
+        context.SetProducts(keys);
+    };
+
+    g_dropAt = 5;
+    EXPECT_FALSE(accepts(payload)) << "no current element";
+    makeCurrent(kFruitStand + 1);
+    EXPECT_FALSE(accepts(payload)) << "the text is another element's";
+    makeCurrent(kFruitStand);
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kSelectionTool);
+    EXPECT_TRUE(accepts(payload));
+    EXPECT_EQ(hostsim::ui::HostTools::Get().GetActiveTool(kToolKind), kTextTool) << "the text tool is made active";
+    drop(payload);
+    ASSERT_EQ(Text(), "Name Stand: Fruit stand end") << log.All();
+    EXPECT_EQ(Placeholders(), (std::vector<Placed>{{"Stand: Fruit stand", '0', 'C'}}));
+    IxUIDRef frameOut, storyOut;
+    int32_t start = -1, end = -1, length = 0;
+    ASSERT_EQ(IxTextUtils::GetTextSelection(frameOut, storyOut, start, end, length), 1);
+    EXPECT_EQ(start, 23);
+
+    // Inside the placed placeholder: refused; at its start: taken.
+    g_dropAt = 9;
+    EXPECT_FALSE(accepts(payload));
+    drop(payload);
+    EXPECT_EQ(Text(), "Name Stand: Fruit stand end");
+    g_dropAt = 5;
+    EXPECT_TRUE(accepts(payload));
+
+    ZTBuffer other;
+    {
+        IxStorageWriter writer(&other);
+        PlhMessage message(3, int64_t(MakePlhFieldId('0', 'C', 0)));
+        ASSERT_EQ(writer.Write(message), 0);
+    }
+    EXPECT_FALSE(accepts(other)) << "another kind of payload";
+    g_dropStory.Clear();
+    g_dropAt = -1;
 }
 
 // The template's placeholder settings give the stand's name a prefix and a postfix, and the

@@ -41,6 +41,8 @@
 #include "modules/fields/ModField.h"
 #include "modules/fieldsui/CoreText.h"
 #include "modules/fieldsui/ModFieldUI.h"
+#include "modules/fieldsui/PlaceholderRenewal.h"
+#include "modules/fieldsui/ModFieldLayoutEventReceiver.h"
 #include "modules/fieldsui/ModPlhBuffer.h"
 #include "platform/hostsim/ui/HostSelection.h"
 #include "platform/sys/Clock.h"
@@ -120,6 +122,13 @@ public:
             *out = 1;
         return 1;
     }
+    // Changing the document: as the test says.
+    int32_t MayChangeDocuments(const dokKeyObj &, int32_t *out) override {
+        if (out)
+            *out = mayChange;
+        return mayChange;
+    }
+    static inline int32_t mayChange = 1;
 };
 
 class PlhBufferTest : public hosttest::FieldHostSession {
@@ -525,6 +534,9 @@ TEST_F(CoreTextTest, TheStateFollowsTheSelection) {
         int32_t markable = -1;
         EXPECT_EQ(GetCoreTextState(markable), c.marked) << c.start << "-" << c.end;
         EXPECT_EQ(markable, c.markable) << c.start << "-" << c.end;
+        // The selection change keeps the context's record in step.
+        NoteCoreTextState(&context);
+        EXPECT_EQ(Context(), std::make_pair(c.marked, c.markable)) << c.start << "-" << c.end;
     }
     hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kSelectionTool);
     Select(6, 10);
@@ -557,6 +569,19 @@ TEST_F(CoreTextTest, MarkingAndUnmarkingAtTheSelection) {
     ASSERT_EQ(UnmarkCoreTextAtSelection(&context), 0);
     EXPECT_EQ(Cores(), (Ranges{{0, 3}, {18, 23}}));
     EXPECT_EQ(Context(), std::make_pair(1, 0));
+
+    // The button toggles: core text is unmarked, other text marked.
+    Select(1, 2);
+    ASSERT_EQ(ToggleCoreText(&context), 0);
+    EXPECT_EQ(Cores(), (Ranges{{18, 23}}));
+    EXPECT_EQ(Context(), std::make_pair(0, 1));
+    ASSERT_EQ(ToggleCoreText(&context), 0);
+    EXPECT_EQ(Cores(), (Ranges{{1, 2}, {18, 23}}));
+    EXPECT_EQ(Context(), std::make_pair(1, 0));
+    Select(1, 2);
+    ASSERT_EQ(ToggleCoreText(&context), 0);
+    Select(0, 3);
+    ASSERT_EQ(MarkCoreTextAtSelection(&context), 0);
 
     // An empty selection marks nothing; unmarking takes the core text around the caret.
     Select(20, 20);
@@ -649,6 +674,88 @@ TEST_F(PlhBufferTest, TheDeferredUpdateWaitsForItsDueTime) {
     EXPECT_EQ(Text(), "Goods Williams pears, 2,99 | end");
     EXPECT_EQ(fields->GetFramesAwaitingUpdate().GetCount(), 0);
     EXPECT_EQ(fields->GetDueTime(), 0);
+}
+
+// Typing next to a placeholder of a database document the user may change notes the frame and
+// makes the update due five seconds later: until the clock has passed that, the placeholders stay
+// as they are, then they are renewed. An edit before the story's first placeholder, or without the
+// right to change the document, schedules nothing.
+TEST_F(PlhBufferTest, AnEditNextToAPlaceholderSchedulesItsUpdateFiveSecondsLater) {
+    MakeStory(PearsRun());
+    ASSERT_FALSE(HasFatalFailure());
+    constexpr int64_t kNow = 1800000100;
+    struct PinnedClock {
+        ~PinnedClock() {
+            psys::ClearWallClockOverride();
+            UpdatingRights::mayChange = 1;
+        }
+    } pinned;
+    psys::SetWallClockOverride(kNow, 0);
+    ModFieldLayoutEventReceiver receiver(fields.get());
+    IxUIDRefList frames;
+    ASSERT_EQ(frames.Add(Frame()), 0);
+    struct Case {
+        const char *name;
+        int32_t start, length, mayChange;
+        bool scheduled;
+    };
+    const Case cases[] = {
+        {"before the first placeholder", 0, 2, 1, false},
+        {"without the right to change", 14, 1, 0, false},
+        {"right after the name", 14, 1, 1, true},
+    };
+    for (const Case &c : cases) {
+        UpdatingRights::mayChange = c.mayChange;
+        bool scheduled = !c.scheduled;
+        EXPECT_EQ(receiver.TextEdited(Doc(), frames, Story(), c.start, c.length, scheduled), 0) << c.name;
+        EXPECT_EQ(scheduled, c.scheduled) << c.name;
+        EXPECT_EQ(fields->GetFramesAwaitingUpdate().GetCount(), c.scheduled ? 1 : 0) << c.name;
+    }
+    EXPECT_EQ(fields->GetDueTime(), kNow + ModFieldLayoutEventReceiver::kDelaySeconds);
+
+    ModFieldUI ui(fields.get());
+    psys::SetWallClockOverride(kNow + 5, 0);
+    EXPECT_EQ(ui.RunDeferredUpdate(), 0);
+    EXPECT_EQ(Text(), "Goods old name, 0,00 | end") << "not due before five seconds have passed";
+    psys::SetWallClockOverride(kNow + 6, 0);
+    EXPECT_EQ(ui.RunDeferredUpdate(), 0) << log.All();
+    EXPECT_EQ(Text(), "Goods Williams pears, 2,99 | end");
+    EXPECT_EQ(fields->GetFramesAwaitingUpdate().GetCount(), 0);
+}
+
+// "Update selected placeholder" renews the placeholder at the caret and every other one that shows
+// the same value, here the pears' name twice; the apples' name stays as it was, and the caret goes
+// back where it was. Without a placeholder at the caret nothing happens.
+TEST_F(PlhBufferTest, UpdatingTheSelectedPlaceholderRenewsThoseShowingTheSameValue) {
+    MakeStory({{u"Goods ", PlhMark()},
+               {u"old name", Keyed('3', 'C', kPears)},
+               {u", ", PlhMark()},
+               {u"other", Keyed('3', 'C', kCoxApples)},
+               {u" and ", PlhMark()},
+               {u"older", Keyed('3', 'C', kPears)},
+               {u" end", PlhMark()}});
+    ASSERT_FALSE(HasFatalFailure());
+    int32_t renewed = -1;
+    EXPECT_EQ(RenewPlaceholdersShowingTheSameValue(*fields, Doc(), flyer, flyer->GetTemplate(), Frame(), Story(), 2,
+                                                   renewed),
+              0);
+    EXPECT_EQ(renewed, 0);
+    EXPECT_EQ(Text(), "Goods old name, other and older end");
+
+    Select(8, 8);
+    ASSERT_EQ(RenewPlaceholdersShowingTheSameValue(*fields, Doc(), flyer, flyer->GetTemplate(), Frame(), Story(), 8,
+                                                   renewed),
+              0)
+        << log.All();
+    EXPECT_EQ(renewed, 2);
+    EXPECT_EQ(Text(), "Goods Williams pears, other and Williams pears end");
+    EXPECT_EQ(Placeholders(), (std::vector<Placed>{{"Williams pears", '3', kPears},
+                                                   {"other", '3', kCoxApples},
+                                                   {"Williams pears", '3', kPears}}));
+    IxUIDRef frameOut, storyOut;
+    int32_t start = -1, end = -1, length = 0;
+    ASSERT_EQ(IxTextUtils::GetTextSelection(frameOut, storyOut, start, end, length), 1);
+    EXPECT_EQ(start, 8);
 }
 
 } // namespace plh_buffer_test

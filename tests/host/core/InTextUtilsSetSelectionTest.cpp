@@ -209,6 +209,13 @@ TEST_F(InTextUtilsSetSelectionTest, TheTextUnderTheCursorIsItsNearestCaretPositi
         EXPECT_EQ(position, c.expected);
         EXPECT_EQ(found, c.expected >= 0 ? H(story) : IxUIDRef());
         EXPECT_EQ(shownIn, c.expected >= 0 ? H(frame) : IxUIDRef());
+        // The text facade answers the same for a drop into text.
+        testsupport::ScopedSlot<IxTextUtilsHost> slot{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+        IxUIDRef facadeFrame, facadeStory;
+        int32_t facadePosition = 0;
+        EXPECT_EQ(IxTextUtils::GetTextAtCursor(facadeFrame, facadeStory, facadePosition), hit);
+        EXPECT_EQ(facadePosition, c.expected);
+        EXPECT_EQ(facadeStory, found);
     }
     // The first try alone does not look below the cursor.
     hostsim::ui::SetCursorPosition(screen(2 * 6 + 1, box.Top() - 4, false));
@@ -238,6 +245,11 @@ TEST_F(InTextUtilsSetSelectionTest, TheFacadesReachTheHostOrAnswerWithoutIt) {
     }
     testsupport::ScopedSlot<IxTextUtilsHost> none(IxTextUtilsHostSlot);
     EXPECT_EQ(IxTextUtils::SetTextSelection(H(story), 0, 1), 0x70019);
+    IxUIDRef noFrame, noStory = H(story);
+    int32_t noPosition = 5;
+    EXPECT_FALSE(IxTextUtils::GetTextAtCursor(noFrame, noStory, noPosition)) << "no host";
+    EXPECT_EQ(noPosition, -1);
+    EXPECT_TRUE(noStory.IsNull());
     EXPECT_EQ(IxTextUtils::PlaceCaretInTable(H(table), 0), 0x70019);
     EXPECT_EQ(Now().start, anchor->GetTextRange().Start() + 2) << "nothing selected without the host";
 }

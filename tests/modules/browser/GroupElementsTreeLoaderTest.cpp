@@ -164,6 +164,20 @@ TEST_F(GroupElementsTreeLoaderTest, TheSelectionGivesElementsWithTheirMembersAnd
     ASSERT_GE(tree.GetSelectedNodeCount(), 1);
     EXPECT_EQ(testsupport::Narrow(tree.GetNodeText(tree.GetSelectedNode(0))), "Coffee beans");
     EXPECT_EQ(tree.GetParent(tree.GetSelectedNode(0)), breakfast);
+
+    // An element of no group is selected at its place below the root, and the selection reads
+    // it back.
+    ASSERT_EQ(control.SelectElements([] {
+        ZTObjArr out;
+        EXPECT_EQ(out.Add(proKeyObj(kHoney, kVariant)), 0);
+        return out;
+    }()),
+              0);
+    ASSERT_EQ(tree.GetSelectedNodeCount(), 1);
+    EXPECT_EQ(tree.GetSelectedNode(0), honey);
+    ZTObjArr rows;
+    ASSERT_EQ(control.GetSelectedElements(rows, 1), 0);
+    EXPECT_EQ(RowKeys(rows), std::vector<int32_t>{kHoney});
     tree.SetController(nullptr);
 }
 

@@ -1,19 +1,25 @@
 // The element module on a copy of the demo database: its cluster and project-right filters of
 // the browser's results as the editor sees them, and how its messages and logins reach the
 // palettes it made.
+#include "app/contracts/LanguageContext.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/stream/ZTBuffer.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/proData.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientRightsMgr.h"
 #include "modules/browser/ElementResults.h"
 #include "modules/browser/ModElement.h"
+
+#include "app/contracts/LanguageContext.h"
 #include "modules/browser/ModElementMsgEventReceiver.h"
+#include "modules/context/ModContextMsgEventReceiver.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
@@ -199,6 +205,9 @@ public:
         g_calls.push_back("browser details " + std::to_string(rebuild));
         return 0;
     }
+    void OnLanguageChanged(const LanguageContext &language) override {
+        g_calls.push_back("browser language " + std::to_string(language.m_contentLanguage.lankeyi));
+    }
 };
 
 class RecordingThumbnails : public AssignedThumbsView {
@@ -223,6 +232,7 @@ public:
     }
     void ShowPanel() override { g_calls.push_back("web show"); }
     void HidePanel() override { g_calls.push_back("web hide"); }
+    void UpdateControls() override { g_calls.push_back("web buttons"); }
 };
 
 RecordingBrowser g_browser;
@@ -303,7 +313,7 @@ TEST_F(ModElementPalettesTest, MessagesRefreshThePalettesTheirTableNames) {
         {1083, {"browser details 1", "thumbnails buttons"}},
         // A deleted link leaves the thumbnails alone.
         {1084, {"browser details 1"}},
-        {1051, {"browser buttons", "thumbnails reload"}},
+        {1051, {"browser buttons", "web buttons", "thumbnails reload"}},
         {1026, {}},
     };
     for (const auto &c : cases) {
@@ -319,12 +329,37 @@ TEST_F(ModElementPalettesTest, MessagesRefreshThePalettesTheirTableNames) {
     EXPECT_TRUE(g_calls.empty());
 }
 
+// The context module's receiver of a new language hands it to the browser through the module;
+// without the module nothing is told.
+TEST_F(ModElementPalettesTest, TheContextsLanguageMessageReachesTheBrowser) {
+    ASSERT_EQ(module->CreatePalettes(), 0);
+    LanguageContext language;
+    language.m_contentLanguage.lankeyi = 14500002;
+    language.m_languageCode = 3;
+    ZTBuffer payload;
+    IxStorageWriter writer(&payload);
+    ASSERT_EQ(writer.Write(language), 0);
+    ModContextMsgEventReceiver receiver(&app);
+    g_calls.clear();
+    IxStorageReader reader(&payload);
+    EXPECT_EQ(receiver.OnMessage(LanguageContext::kStorageType, reader), 0);
+    EXPECT_EQ(g_calls, std::vector<std::string>{"browser language 14500002"});
+    EXPECT_EQ(app.GetTextHandler()->GetLanguage(), 3);
+
+    delete module;
+    module = nullptr;
+    g_calls.clear();
+    IxStorageReader again(&payload);
+    EXPECT_EQ(receiver.OnMessage(LanguageContext::kStorageType, again), 0);
+    EXPECT_TRUE(g_calls.empty());
+}
+
 TEST_F(ModElementPalettesTest, LogoutResetsTheBrowserAndTheWebListFollowsItsSwitch) {
     ASSERT_EQ(module->CreatePalettes(), 0);
     g_calls.clear();
     module->Logout();
     EXPECT_EQ(g_calls,
-              (std::vector<std::string>{"browser reset 1", "browser clear", "browser buttons", "thumbnails reload"}));
+              (std::vector<std::string>{"browser reset 1", "browser clear", "browser buttons", "web buttons", "thumbnails reload"}));
     g_calls.clear();
     EXPECT_EQ(module->ShowWebPreviewList(1), 0);
     EXPECT_EQ(module->ShowWebPreviewList(0), 0);
@@ -347,7 +382,7 @@ TEST_F(ModElementTest, TheLoginRefreshesThePalettesFirstExceptInTheDunkaEdition)
         const char *customer;
         std::vector<std::string> calls;
     } cases[] = {
-        {"4711 Demo", {"browser buttons", "thumbnails reload", "browser width", "browser criteria"}},
+        {"4711 Demo", {"browser buttons", "web buttons", "thumbnails reload", "browser width", "browser criteria"}},
         {"Dunka", {"browser width", "browser criteria"}},
     };
     for (const auto &c : cases) {

@@ -8,16 +8,31 @@
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
+#include "app/contracts/IModTempDocUI.h"
+#include "app/contracts/LanguageContext.h"
 #include "app/core/AppTxtHand.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "ix/core/IxStorageWriter.h"
+#include "ix/core/IxStorageReader.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "app/core/DataSetArrMessage.h"
 #include "base/core/container/ZTObjPtrArr.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "datamodel/bnuData.h"
 #include "host/ui/listbox/IInListBoxDataProvider.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxModule.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
 #include "managers/impl/ElementSearchServices.h"
+#include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientRightsMgr.h"
+#include "managers/proxies/LanguageMgr.h"
 #include "managers/search/SearchIndexSqlBuilder.h"
 #include "modules/browser/ModElement.h"
 #include "tests/app/ui/UiTestHooks.h"
@@ -30,13 +45,16 @@
 #include "ix/window/IxPalleteUtils.h"
 #include "modules/browser/EleListBoxData.h"
 #include "modules/browser/ElementBrowserViewResources.h"
+#include "modules/browser/ElementCriteriaLists.h"
 #include "modules/browser/ElementCriteriaRows.h"
 #include "platform/hostsim/ui/ViewResource.h"
 #include "platform/hostsim/ui/WidgetTree.h"
 #include "plugin/PlugInViewResources.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/support/DemoSession.h"
+#include "tests/host/values/layout/PageItemFixtures.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/SectionSettings.h"
 #include "tests/support/TempFolder.h"
 #include "base/core/misc/ConfigW.h"
@@ -1065,6 +1083,229 @@ TEST_F(PalElementBrowserFindTest, TheRowButtonsFollowTheRowsInUseAndTheProjectTy
     }
 }
 
+// What the palette writes for a drag of a control: the payload's kind and keys; kind 0 when it
+// writes nothing.
+struct Dragged {
+    int32_t kind = 0;
+    std::vector<std::pair<int32_t, int32_t>> keys;
+};
+Dragged DragOf(PalElementBrowser &palette, int32_t control) {
+    ZTBuffer buffer;
+    IxStorageWriter writer(&buffer);
+    palette.FillDragData(control, writer);
+    Dragged out;
+    if (buffer.GetSize() == 0)
+        return out;
+    IxStorageReader reader(&buffer);
+    out.kind = reader.GetType();
+    DataSetArrMessage payload(out.kind);
+    EXPECT_EQ(reader.Read(payload), 0);
+    for (int32_t i = 0; i < payload.m_keys.GetCount(); ++i) {
+        if (const auto *element = dynamic_cast<const proKeyObj *>(payload.m_keys.GetAt(i)))
+            out.keys.emplace_back(element->prokeyi, element->prokavkeyi);
+        else if (const auto *component = dynamic_cast<const komKeyObj *>(payload.m_keys.GetAt(i)))
+            out.keys.emplace_back(component->komkeyi, component->komkavkeyi);
+    }
+    return out;
+}
+
+// Without a database document in front nothing is dragged. The payload of one selected element
+// is that element with a 50-point size left in the element module; several elements give none.
+// The components go in the order loaded, as a copy text (15) when the first selected one is a
+// text of kind 1 without link, else as components (14), the size the union of their layouts.
+TEST_F(PalElementBrowserFindTest, DragsCarryOneElementOrTheSelectedComponentsAsTheirKindAsks) {
+    element_criteria::ElementCriteria &criteria = palette->GetCriteria();
+    criteria.SetRowsInUse(2);
+    ECriteriaData &name = criteria.Row(1);
+    name.Reset(element_criteria::kElementName);
+    name.operatorChoice = element_criteria::kContains;
+    name.text = ZTWString(u"ros");
+    name.ignoreCase = 1;
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kFind)) << log.All();
+    ASSERT_EQ(Listed().size(), 2u) << ::testing::PrintToString(uitesthooks::Alerts());
+    ASSERT_EQ(palette->ToggleComponentList(), 0);
+    InterfacePtr<IInListBoxDataProvider> provider(hostsim::ui::FindInTree(panel, P::kResultList),
+                                                  IInListBoxDataProvider::kDefaultIID);
+    ASSERT_TRUE(provider);
+    // The roses of the base variant, whose text the north has not.
+    EleListBoxData *list = palette->GetResultListData();
+    int32_t roses = -1;
+    for (int32_t r = 0; r < list->GetRowCount(); ++r)
+        if (list->GetCellText(EleListBoxData::kName, list->GetRowKey(r)) == ZTWString(u"Roses"))
+            roses = r;
+    ASSERT_GE(roses, 0);
+    provider->SelectRow(roses, 0, 1, 1);
+    const proKeyObj rose = palette->GetCurrentElement();
+    ASSERT_EQ(rose.prokeyi, 2001);
+    ASSERT_EQ(rose.prokavkeyi, 100);
+    for (int32_t control : {P::kResultList, P::kGroupTree, P::kComponentList, P::kThumbnails})
+        EXPECT_EQ(palette->CanStartDrag(control), 0) << control;
+
+    Dragged element = DragOf(*palette, P::kResultList);
+    EXPECT_EQ(element.kind, 23);
+    EXPECT_EQ(element.keys, (std::vector<std::pair<int32_t, int32_t>>{{2001, rose.prokavkeyi}}));
+    ZTRealRect bounds;
+    ASSERT_EQ(module.GetDragBounds(bounds), 0);
+    EXPECT_EQ(bounds.Width(), 50.0);
+    EXPECT_EQ(bounds.Height(), 50.0);
+    EXPECT_EQ(DragOf(*palette, P::kGroupTree).kind, 23);
+    EXPECT_EQ(DragOf(*palette, P::kCriteriaSwitch).kind, 0);
+    provider->SelectRow(1 - roses, 0, 1, 1);
+    EXPECT_EQ(DragOf(*palette, P::kResultList).kind, 0) << "two elements";
+    provider->ClearSelection(1);
+    provider->SelectRow(roses, 0, 1, 1);
+    ASSERT_EQ(palette->GetCurrentElement().prokavkeyi, 100);
+
+    const struct {
+        std::vector<int32_t> selected;
+        int32_t kind;
+        std::vector<int32_t> keys;
+    } cases[] = {
+        {{3001}, 14, {3001}},
+        {{3002}, 15, {3002}},
+        {{3001, 3003}, 14, {3001, 3003}},
+        {{}, 0, {}},
+    };
+    for (const auto &c : cases) {
+        ZTKeyArr keys;
+        for (int32_t key : c.selected)
+            ASSERT_EQ(keys.Add(key), 0);
+        palette->GetComponentListData()->SelectKeys(keys);
+        palette->OnControlEvent(P::kComponentList, 0);
+        const Dragged components = DragOf(*palette, P::kComponentList);
+        EXPECT_EQ(components.kind, c.kind) << c.selected.size();
+        std::vector<int32_t> got;
+        for (const auto &key : components.keys)
+            got.push_back(key.first);
+        EXPECT_EQ(got, c.keys);
+    }
+    // Stored layouts of one frame each for the text and the headline, read as the host's layout
+    // objects read them: one alone gives its frame, both their union; the price tag, which has
+    // none and comes first in the list, is the error and leaves the union starting at the origin.
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    for (const auto &[component, frame] : {std::pair{3001, ZTRealRect(10, 20, 70, 60)},
+                                           std::pair{3003, ZTRealRect(50, 40, 130, 90)}}) {
+        IxLayObj stored;
+        ASSERT_NE(stored.GetImpl(), nullptr);
+        ASSERT_EQ(static_cast<IxLayObjInImpl *>(stored.GetImpl())
+                      ->pageItems.AddCopy(pageitemfixtures::Frame(1, frame.left, frame.top, frame.right, frame.bottom)),
+                  0);
+        ZTBinary bytes;
+        ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*stored.GetData(), bytes), 0);
+        std::string hex;
+        for (uint32_t b = 0; b < bytes.GetSize(); ++b) {
+            static const char digits[] = "0123456789ABCDEF";
+            hex += digits[bytes.GetData()[b] >> 4];
+            hex += digits[bytes.GetData()[b] & 15];
+        }
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" + std::to_string(component) +
+            ", 2, 100, X'" + hex + "')");
+    }
+    const struct {
+        std::vector<int32_t> selected;
+        int32_t rc;
+        ZTRealRect bounds;
+    } sizes[] = {
+        {{3001}, 0, ZTRealRect(10, 20, 70, 60)},
+        {{3001, 3003}, 0, ZTRealRect(10, 20, 130, 90)},
+        {{3001, 3002}, VESKNGERR_BLO_NOTFOUND, ZTRealRect(0, 0, 70, 60)},
+    };
+    for (const auto &c : sizes) {
+        ZTKeyArr keys;
+        for (int32_t key : c.selected)
+            ASSERT_EQ(keys.Add(key), 0);
+        palette->GetComponentListData()->SelectKeys(keys);
+        palette->OnControlEvent(P::kComponentList, 0);
+        EXPECT_EQ(palette->SetComponentDragBounds(), c.rc) << c.selected.size();
+        EXPECT_EQ(module.GetDragBounds(bounds), 0);
+        EXPECT_NEAR(bounds.left, c.bounds.left, 1e-6) << c.selected.size();
+        EXPECT_NEAR(bounds.top, c.bounds.top, 1e-6) << c.selected.size();
+        EXPECT_NEAR(bounds.right, c.bounds.right, 1e-6) << c.selected.size();
+        EXPECT_NEAR(bounds.bottom, c.bounds.bottom, 1e-6) << c.selected.size();
+    }
+}
+
+// 1001 elements answer the criteria in this copy: the first 1000 are listed and the user is told
+// of the limit.
+TEST_F(PalElementBrowserFindTest, MoreThanAThousandFoundListsAThousandAndTellsTheLimit) {
+    Sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1001) INSERT INTO pro (prokeyi, "
+        "prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, protyps) SELECT 13410000 + i, "
+        "100, 10, 'Lily ' || i, 3, 3, 1, 0, 0, 0 FROM n");
+    element_criteria::ElementCriteria &criteria = palette->GetCriteria();
+    criteria.SetRowsInUse(2);
+    ECriteriaData &name = criteria.Row(1);
+    name.Reset(element_criteria::kElementName);
+    name.operatorChoice = element_criteria::kContains;
+    name.text = ZTWString(u"Lily");
+    name.ignoreCase = 1;
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kFind)) << log.All();
+    EXPECT_EQ(Listed().size(), 1000u);
+    EXPECT_EQ(uitesthooks::Alerts(),
+              std::vector<std::string>{"The maximum number of elements (1000) has been exceeded by search."});
+}
+
+// The temporary documents' module as the palette asks it: the components it was asked to open.
+class OpeningTempDocs : public IxModule, public IModTempDocUI {
+public:
+    OpeningTempDocs() : IxModule(IModTempDocUI::kModuleId) {}
+    int32_t OpenElement(const proKeyObj &, const komKeyObj *, int32_t) override { return 0; }
+    int32_t OpenComponent(const proKeyObj &element, const komKeyObj &component) override {
+        opened.push_back({element.prokeyi, element.prokavkeyi, component.komkeyi, component.komkavkeyi});
+        return answer;
+    }
+    std::vector<std::vector<int32_t>> opened;
+    int32_t answer = 0;
+};
+
+// "Edit component in temporary document" opens exactly one selected component of the current
+// element and hands its code back; two selected or none open nothing, nor does a palette
+// without the module.
+TEST_F(PalElementBrowserFindTest, OneSelectedComponentOpensInATemporaryDocument) {
+    element_criteria::ElementCriteria &criteria = palette->GetCriteria();
+    criteria.SetRowsInUse(2);
+    ECriteriaData &name = criteria.Row(1);
+    name.Reset(element_criteria::kElementName);
+    name.operatorChoice = element_criteria::kContains;
+    name.text = ZTWString(u"Roses");
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kFind)) << log.All();
+    ASSERT_EQ(palette->ToggleComponentList(), 0);
+    InterfacePtr<IInListBoxDataProvider> provider(hostsim::ui::FindInTree(panel, P::kResultList),
+                                                  IInListBoxDataProvider::kDefaultIID);
+    ASSERT_TRUE(provider);
+    EleListBoxData *list = palette->GetResultListData();
+    int32_t roses = -1;
+    for (int32_t r = 0; r < list->GetRowCount(); ++r)
+        if (list->GetCellText(EleListBoxData::kName, list->GetRowKey(r)) == ZTWString(u"Roses"))
+            roses = r;
+    ASSERT_GE(roses, 0);
+    provider->SelectRow(roses, 0, 1, 1);
+    ASSERT_EQ(palette->GetCurrentElement().prokavkeyi, 100);
+
+    const auto select = [&](std::initializer_list<int32_t> components) {
+        ZTKeyArr keys;
+        for (int32_t key : components)
+            EXPECT_EQ(keys.Add(key), 0);
+        palette->GetComponentListData()->SelectKeys(keys);
+        palette->OnControlEvent(P::kComponentList, 0);
+    };
+    select({3001});
+    EXPECT_EQ(palette->EditComponentInTempDoc(), 0) << "no module";
+    OpeningTempDocs tempDocs;
+    modules.Add(&tempDocs);
+    EXPECT_EQ(palette->EditComponentInTempDoc(), 0);
+    tempDocs.answer = 0x70019;
+    select({3002});
+    EXPECT_EQ(palette->EditComponentInTempDoc(), 0x70019);
+    tempDocs.answer = 0;
+    select({3001, 3003});
+    EXPECT_EQ(palette->EditComponentInTempDoc(), 0);
+    select({});
+    EXPECT_EQ(palette->EditComponentInTempDoc(), 0);
+    modules.Remove(&tempDocs);
+    EXPECT_EQ(tempDocs.opened, (std::vector<std::vector<int32_t>>{{2001, 100, 3001, 100}, {2001, 100, 3002, 0}}));
+}
+
 // The administrator's INI file in a temporary folder, as the plug-in's start opens it.
 class PalElementBrowserQueryTest : public PalElementBrowserFindTest {
 protected:
@@ -1199,6 +1440,67 @@ TEST_F(PalElementBrowserQueryTest, TheHistoryWalksBackAndForthAndTheLastSearchRe
     ui.app.SetLoggedIn(1);
     palette->InitCriteria();
     EXPECT_EQ(RowTexts(), second);
+}
+
+// The texts switched to German as the context's receiver does before it tells the palette: the
+// operator lists are German, the name row keeps "contains" chosen, and the kinds carry the names
+// the flyers give the element name in the new content language; English brings the English
+// name back. Before its controls exist the palette ignores the change.
+TEST_F(PalElementBrowserQueryTest, ANewLanguageRebuildsTheOperatorsKeepingEachChoiceAndRenamesTheKinds) {
+    constexpr int32_t kGerman = 2, kEnglish = 3;
+    // The flyers' names of the element name, and a German interface text of "contains" (text 775
+    // of block 6) kept in the database, loaded as the login loads them.
+    Sql("INSERT INTO lso (lsolankeyi, lsoobjkeyi, lsotyps, lsofldc, lsotxtc, lsosymc, lsoatxc) VALUES "
+        "(2, 1, 900, 'probezc', 'Blumenname', '', ''), (3, 1, 900, 'probezc', 'Flower name', '', ''), "
+        "(2, 393991, 1001, '', 'enthält', 'OP_CONTAINS', '')");
+    ASSERT_EQ(LanguageMgr(factory).LoadTranslations(&texts.GetProvider()), 0) << log.All();
+    SearchName(u"Ros");
+    palette->RefreshCriteriaRows(0, 1);
+    auto *operators = static_cast<IxPopup *>(palette->GetCriterionControl(1, 5));
+    const int32_t contains = palette->GetOperatorList(1).FindKey(element_criteria::kContains);
+    ASSERT_GE(contains, 0);
+    ASSERT_EQ(operators->GetSelectedIndex(), contains);
+    const auto texts = [](const LBArray2 &list) {
+        std::vector<std::u16string> out;
+        for (int32_t i = 0; i < list.GetCount(); ++i)
+            out.push_back(list.GetTextAt(i)->GetText());
+        return out;
+    };
+    const std::vector<std::u16string> english = texts(palette->GetOperatorList(1));
+    const auto kindName = [this] {
+        const LBArray2 &kinds = palette->GetKindList(1);
+        const int32_t at = kinds.FindKey(element_criteria::kElementName);
+        return at >= 0 ? std::u16string(kinds.GetTextAt(at)->GetText()) : std::u16string();
+    };
+
+    ASSERT_EQ(this->texts.SetLanguage(kGerman), 0);
+    LanguageContext language;
+    language.m_contentLanguage.lankeyi = kGerman;
+    language.m_languageCode = kGerman;
+    palette->OnLanguageChanged(language);
+    LBArray2 german;
+    ASSERT_EQ(element_criteria_lists::FillOperatorList(1, element_criteria_lists::FullTextIndexes(), german), 0);
+    EXPECT_EQ(texts(palette->GetOperatorList(1)), texts(german));
+    ASSERT_EQ(german.GetCount(), palette->GetOperatorList(1).GetCount());
+    EXPECT_EQ(std::u16string(german.GetTextAt(contains)->GetText()), u"enthält");
+    EXPECT_EQ(operators->GetSelectedIndex(), contains);
+    EXPECT_EQ(operators->GetCount(), german.GetCount());
+    EXPECT_EQ(palette->GetCriteria().Row(1).operatorChoice, element_criteria::kContains);
+    EXPECT_EQ(palette->GetLanguage().lankeyi, kGerman);
+    EXPECT_EQ(kindName(), u"Blumenname");
+
+    ASSERT_EQ(this->texts.SetLanguage(kEnglish), 0);
+    language.m_contentLanguage.lankeyi = kEnglish;
+    language.m_languageCode = kEnglish;
+    palette->OnLanguageChanged(language);
+    EXPECT_EQ(texts(palette->GetOperatorList(1)), english);
+    EXPECT_EQ(operators->GetSelectedIndex(), contains);
+    EXPECT_EQ(kindName(), u"Flower name");
+
+    PalElementBrowser unbuilt(ui.app);
+    unbuilt.OnLanguageChanged(language);
+    EXPECT_EQ(unbuilt.GetLanguage().lankeyi, 0);
+    EXPECT_EQ(unbuilt.GetOperatorList(1).GetCount(), 0);
 }
 
 TEST_F(PalElementBrowserFindTest, AKindPickedInARowsPopupSetsTheRowUpForIt) {

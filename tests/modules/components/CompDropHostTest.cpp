@@ -1673,6 +1673,7 @@ public:
     int32_t ShowWebPreviewList(int32_t) override { return 0; }
     void SetDragBounds(const ZTRealRect &) override {}
     int32_t GetDragBounds(ZTRealRect &) const override { return 1; }
+    void OnLanguageChanged(const LanguageContext &) override {}
     struct Copy {
         int32_t element, source, hasVariant, placeAfterwards, placement, copyToAll, placeInAll;
         ZTRealPoint at;

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -169,6 +170,120 @@ TEST_F(ElementListBoxDataTest, LoadsCaptionsAndPlaceholdersFollowTheElementType)
     EXPECT_EQ(configured.GetColumnCount(), 3) << "77 is no column";
     EXPECT_NE(configured.GetColumnFlags(ElementListBoxData::kName) & 0x200, 0);
     EXPECT_EQ(configured.GetColumnFlags(ElementListBoxData::kArea) & 0x200, 0);
+}
+
+} // namespace element_list_box_data_test
+
+namespace element_list_box_data_test {
+
+// An element whose ID with its check digit passes 2^31, and one of the whole-sequence kind.
+constexpr int32_t kAwning = 300000000, kZone = 15200290;
+
+class ElementListSortingTest : public ElementListBoxDataTest {
+protected:
+    void BeforeLogin() override {
+        Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, proartkeyi, proprsnums, probezc, prosnei, "
+            "prosnli, provnrs, proptys, protyps, prodels, propnrs) VALUES (300000000, 15200003, 15200002, 15200060, 0, "
+            "0, 'awning', 1, 1, 1, 0, 0, 0, 1)");
+        Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, proartkeyi, proprsnums, probezc, prosnei, "
+            "prosnli, provnrs, proptys, protyps, prodels, propnrs) VALUES (15200290, 15200003, 15200002, 15200060, 0, "
+            "0, 'Zone', 1, 1, 1, 0, 2, 0, 9)");
+    }
+    // Loaded as the session loads the terrace: each with a document of its own.
+    void SetUp() override {
+        ElementListBoxDataTest::SetUp();
+        for (const int32_t key : {kAwning, kZone}) {
+            if (HasFatalFailure())
+                return;
+            Document *loaded = nullptr;
+            ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), ElementKey(key), nullptr, &loaded,
+                                                               1, 63),
+                      0)
+                << log.All();
+            m_loaded.push_back(key);
+        }
+    }
+    void TearDown() override {
+        for (const int32_t key : m_loaded)
+            ZTDiscard(DocumentMgr(factory).UnloadElementDocument(ElementKey(key)), "the session goes with the factory");
+        ElementListBoxDataTest::TearDown();
+    }
+    std::vector<int32_t> m_loaded;
+    std::vector<std::string> Names() {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < model->GetRowCountOfElements(); ++i)
+            out.push_back(Cell(ElementListBoxData::kName, i));
+        return out;
+    }
+};
+
+// A header click sorts by the column both ways: IDs past 2^31 as 64-bit numbers, names ignoring
+// case, columns without an order kept; the whole-sequence element ("Seitenelement") stays on top.
+TEST_F(ElementListSortingTest, HeaderSortsOrderTheRowsAndKeepTheWholeSequenceElementOnTop) {
+    struct Case {
+        int32_t column;
+        int32_t descending;
+        std::vector<std::string> names;
+    } cases[] = {
+        {ElementListBoxData::kId, 0, {"Seitenelement", "Terrace", "awning"}},
+        {ElementListBoxData::kId, 1, {"Seitenelement", "awning", "Terrace"}},
+        {ElementListBoxData::kName, 0, {"Seitenelement", "awning", "Terrace"}},
+        {ElementListBoxData::kName, 1, {"Seitenelement", "Terrace", "awning"}},
+        // No position order on either: the IDs decide.
+        {ElementListBoxData::kPositionOrder, 0, {"Seitenelement", "Terrace", "awning"}},
+        {ElementListBoxData::kPositionNumber, 1, {"Seitenelement", "awning", "Terrace"}},
+        {ElementListBoxData::kArea, 0, {"Seitenelement", "awning", "Terrace"}},
+    };
+    for (const Case &c : cases) {
+        model->SetSortColumn(-1);
+        model->m_sortDescending = 0;
+        ASSERT_EQ(model->SetElements(ElementKey(kTerrace), Elements({kAwning, kTerrace, kZone}), 1), 0) << log.All();
+        model->SelectElement(ElementKey(kTerrace));
+        // As a header click: the sort column set, then the model sorts itself.
+        const int32_t position = model->GetColumnPosition(c.column);
+        ASSERT_GE(position, 0) << c.column;
+        model->SetSortColumn(position);
+        model->m_sortDescending = c.descending;
+        model->Resort();
+        EXPECT_EQ(Names(), c.names) << c.column << (c.descending ? " descending" : "");
+        EXPECT_EQ(model->GetSelectedElementKey().prokeyi, kTerrace) << "the selection follows its element";
+    }
+}
+
+TEST_F(ElementListSortingTest, CellTextsAreReadByTheirLeadingInteger) {
+    struct Case {
+        const char16_t *text;
+        int64_t value;
+    } cases[] = {
+        {u"12a", 12}, {u"-", 0}, {u"", 0}, {u"  7", 7}, {u"-42", -42}, {u"3000000003", 3000000003LL},
+        {u"99999999999999999999999", INT64_MAX},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ElementListBoxData::ReadCellInteger(ZTWString(c.text)), c.value) << Narrow(ZTWString(c.text));
+}
+
+// Rows move only in position order, with a selection free of the whole-sequence element.
+TEST_F(ElementListSortingTest, RowsMoveOnlyInPositionOrderWithoutTheWholeSequenceElement) {
+    ASSERT_EQ(model->SetElements(ElementKey(kTerrace), Elements({kAwning, kTerrace, kZone}), 1), 0) << log.All();
+    struct Case {
+        const char *what;
+        int32_t column;
+        std::vector<int32_t> selected;
+        int32_t movable;
+    } cases[] = {
+        {"one element in position order", ElementListBoxData::kPositionOrder, {kTerrace}, 1},
+        {"two by position number", ElementListBoxData::kPositionNumber, {kTerrace, kAwning}, 1},
+        {"with the whole-sequence element", ElementListBoxData::kPositionOrder, {kTerrace, kZone}, 0},
+        {"nothing selected", ElementListBoxData::kPositionOrder, {}, 0},
+        {"sorted by name", ElementListBoxData::kName, {kTerrace}, 0},
+    };
+    for (const Case &c : cases) {
+        const int32_t position = model->GetColumnPosition(c.column);
+        ASSERT_GE(position, 0) << c.what;
+        model->SetSortColumn(position);
+        model->SelectElements(Elements(c.selected));
+        EXPECT_EQ(model->CanMoveRows(), c.movable) << c.what;
+    }
 }
 
 } // namespace element_list_box_data_test

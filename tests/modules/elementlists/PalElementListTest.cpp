@@ -3,18 +3,44 @@
 // and switches the detail list to the model of the node kind; selections made elsewhere come back
 // into the tree and the element list.
 #include "modules/elementlists/PalElementList.h"
+#include "modules/elementlists/PalInfoPalettes.h"
 
+#include "app/contracts/InternetTextContext.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "managers/objects/Element.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "app/core/DataSetArrMessage.h"
+#include "host/core/InCmdRunner.h"
+#include "host/core/InLayoutFacadeRoutines.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "host/values/records/PlhMark.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "platform/hostsim/ui/HostSelection.h"
+#include "platform/hostsim/ui/HostTools.h"
 #include "app/core/KeyMessage.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/stream/ZTBuffer.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTObjectBlob.h"
+#include "base/core/value/ZTWStringWR.h"
 #include "datamodel/aezData.h"
 #include "datamodel/aflData.h"
 #include "datamodel/artData.h"
 #include "datamodel/komData.h"
 #include "datamodel/prsData.h"
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
+#include "ix/core/IxAlert.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxPaletteConfig.h"
 #include "ix/core/IxPaletteSetConfig.h"
@@ -23,6 +49,8 @@
 #include "ix/core/IxStorageWriter.h"
 #include "base/io/config/ZTWConfig.h"
 #include "ix/window/IxControl.h"
+#include "ix/window/IxEdit.h"
+#include "ix/window/IxPopup.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxPalleteUtils.h"
@@ -38,6 +66,7 @@
 #include "tests/modules/elementlists/ElementListsDemoSession.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/SectionSettings.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -865,6 +894,310 @@ TEST_F(PalElementListLayoutTest, StoredSplitterPositionsAndViewsAreAppliedWhenTh
     EXPECT_FALSE(palette->GetControl(PalElementList::kThumbSplitter)->IsVisible());
     EXPECT_FALSE(palette->GetControl(0xAD544)->IsVisible()) << "the component bar goes with the views";
     EXPECT_EQ(PaletteSize().second, height) << "no least height without a view";
+}
+
+} // namespace pal_element_list_test
+
+namespace pal_element_list_test {
+
+// The host's text, tools and marks for the text buttons.
+class PalElementListTextButtonsTest : public PalElementListButtonsTest {
+protected:
+    // The host's text, tools and marks as the plug-in reaches them.
+    testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> tools{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    testsupport::ScopedSlot<IxTextUtilsHost> selection{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    testsupport::ScopedSlot<IxProcessCommandFn> process{IxProcessCommandSlot, IxCmdUtilsHostProcess()};
+};
+
+// The core-text button with the text tool outside and inside a placeholder: what the context module
+// was told of the selection, and no selection edge strictly inside a placeholder; its icon shows a
+// selection that is core text already.
+TEST_F(PalElementListTextButtonsTest, TheCoreTextButtonFollowsTheContextAndKeepsOutOfPlaceholders) {
+    constexpr ClassID kToolKind = 0x1D010, kTextTool = 0x1D303, kPointerTool = 0x1D301;
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    SelectElements({kTerrace});
+    ASSERT_EQ(palette->GetComponentElement().prokeyi, kTerrace);
+    IDataBase *db = ui.host.NewDocument("Deck");
+    ASSERT_NE(db, nullptr);
+    const UID frame = ui.host.TextFrame(db, ui.host.LayerOf(db), PMRect(100, 100, 300, 200));
+    ASSERT_NE(frame, kInvalidUID);
+    const UID story = ui.host.StoryOf(db, frame);
+    ASSERT_TRUE(ui.host.SetStoryText(db, story, u"Deck 12 boards"));
+    PlhMark placeholder('2', 'a');
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(UIDRefToIxUIDRef(UIDRef(db, story)), 5, 4, placeholder), 0) << "over \"12 b\"";
+    ASSERT_TRUE(ui.host.SelectItems(db, {frame}));
+
+    struct Case {
+        const char *what;
+        int32_t component;
+        bool textTool;
+        int32_t start, end;
+        uint16_t marked, markable;
+        bool coreText;
+        int32_t icon;
+    } cases[] = {
+        {"the pointer tool", kTextBox, false, 0, 0, 0, 1, true, 23390},
+        {"the caret before the placeholder", kTextBox, true, 0, 0, 0, 0, false, 23390},
+        {"a markable selection", kTextBox, true, 0, 4, 0, 1, true, 23390},
+        {"a selection already core text", kTextBox, true, 0, 4, 1, 0, true, 23395},
+        {"starting inside the placeholder", kTextBox, true, 6, 12, 0, 1, false, 23390},
+        {"ending inside the placeholder", kTextBox, true, 0, 7, 1, 0, false, 23395},
+        {"from the placeholder's start to its end", kTextBox, true, 5, 9, 0, 1, true, 23390},
+    };
+    for (const Case &c : cases) {
+        hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, c.textTool ? kTextTool : kPointerTool);
+        if (c.textTool)
+            hostsim::ui::SelectText(UIDRef(db, story), c.start, c.end);
+        context->SetInternetTextContext(InternetTextContext(c.marked, c.markable));
+        ZTObjArr components;
+        ASSERT_EQ(components.Add(komKeyObj(c.component, kVariant)), 0);
+        palette->SelectComponents(ZTObjArr(), 1);
+        palette->SelectComponents(components, 1);
+        EXPECT_EQ(palette->GetControl(PalElementList::kCoreText)->IsEnabled(), c.coreText) << c.what;
+        EXPECT_EQ(static_cast<IxImageButton *>(palette->GetControl(PalElementList::kCoreText))->GetValue(), c.icon)
+            << c.what;
+    }
+    // Without a front database document nothing is core text.
+    WithoutFrontDocument();
+    palette->SelectComponents(ZTObjArr(), 1);
+    ZTObjArr box;
+    ASSERT_EQ(box.Add(komKeyObj(kTextBox, kVariant)), 0);
+    palette->SelectComponents(box, 1);
+    EXPECT_FALSE(palette->GetControl(PalElementList::kCoreText)->IsEnabled());
+}
+
+} // namespace pal_element_list_test
+
+namespace pal_element_list_test {
+
+// "Toggle layout ready state" gives every selected element the inverse of the first one's state;
+// a manager's error comes back after the palette is refreshed. "Reset 'layout saved' status"
+// clears the terrace's flag, and the save of its document writes it.
+TEST_F(PalElementListButtonsTest, TheLayoutStateButtonsFollowTheFirstElementAndWriteTheReset) {
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    ClientElementMgr manager(factory);
+    Element *terrace = manager.FindElement(ElementKey(kTerrace), 0);
+    Element *corner = manager.FindElement(ElementKey(kChairCorner), 0);
+    ASSERT_NE(terrace, nullptr);
+    ASSERT_NE(corner, nullptr);
+    corner->SetFlag20(1);
+    SelectElements({kTerrace, kChairCorner});
+    struct Step {
+        int32_t terraceReady, cornerReady;
+    } steps[] = {{1, 1}, {0, 0}, {1, 1}};
+    for (const Step &s : steps) {
+        EXPECT_EQ(palette->ToggleLayoutReady(), 0);
+        EXPECT_EQ(terrace->GetFlag20(), s.terraceReady);
+        EXPECT_EQ(corner->GetFlag20(), s.cornerReady);
+    }
+
+    ASSERT_EQ(terrace->GetFlag10(), 1) << "the terrace's layout was saved";
+    SelectElements({kTerrace});
+    EXPECT_EQ(palette->ResetLayoutSaved(), 0);
+    EXPECT_EQ(terrace->GetFlag10(), 0);
+    const std::string flags = "SELECT proflgi & 16 FROM pro WHERE prokeyi = 15200210 AND prokavkeyi = 15200003";
+    EXPECT_EQ(Text(flags), "16") << "held by the element until its document is saved";
+    ASSERT_EQ(DocumentMgr(factory).SaveElementWithSubElements(ElementKey(kTerrace), nullptr), 0) << log.All();
+    EXPECT_EQ(Text(flags), "0") << "the save writes the reset";
+    EXPECT_EQ(palette->ResetLayoutSaved(), 0) << "nothing left to reset";
+
+    // An element the manager no longer holds: its error, the first one toggled all the same.
+    SelectElements({kTerrace, kChairCorner});
+    ZTDiscard(DocumentMgr(factory).UnloadElementDocument(ElementKey(kChairCorner)), "checked below");
+    ASSERT_EQ(manager.FindElement(ElementKey(kChairCorner), 0), nullptr);
+    EXPECT_EQ(palette->ToggleLayoutReady(), VESKNGERR_PRO_NOTFOUND);
+    EXPECT_EQ(terrace->GetFlag20(), 0);
+}
+
+} // namespace pal_element_list_test
+
+namespace pal_element_list_test {
+
+// The information palettes beside the element list, made and shown as the palette set makes them.
+class PalInfoPalettesTest : public PalElementListTest {
+protected:
+    void SetUp() override {
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, InfoPaletteViewResources());
+        PalElementListTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        elementInfo = std::make_unique<PalElementInfo>(*app);
+        articleInfo = std::make_unique<PalArticleInfo>(*app);
+        for (IxPallete *info : {static_cast<IxPallete *>(elementInfo.get()), static_cast<IxPallete *>(articleInfo.get())}) {
+            ASSERT_NE(info->GetImpl(), nullptr);
+            info->GetImpl()->CreateControls();
+            info->GetImpl()->InitControls();
+        }
+        IxPaletteSetConfig set;
+        ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+        ui.host.ShowPanel(PalElementInfo::kWindowId);
+        ui.host.ShowPanel(PalArticleInfo::kWindowId);
+        ASSERT_TRUE(elementInfo->IsShown()) << ui.host.DumpPanels();
+    }
+    void TearDown() override {
+        articleInfo.reset();
+        elementInfo.reset();
+        PalElementListTest::TearDown();
+    }
+    std::string EditText(IxPallete &palette, int32_t id) {
+        ZTWString text;
+        static_cast<IxEdit *>(palette.GetControlManager().FindControl(id))->GetText(text);
+        return testsupport::Narrow(text);
+    }
+    // The user types into the edit: the palette hears of the change.
+    void Type(IxPallete &palette, int32_t id) {
+        static_cast<IxEdit *>(palette.GetControlManager().FindControl(id))->SetText(ZTWString(u"typed"));
+        palette.OnControlEvent(id, 1);
+    }
+    // The element's description as the data module stores it: a wide text written as a blob of
+    // kind 5.
+    void StoreDescription(int32_t element, const char16_t *text) {
+        ZTWString value(text);
+        ZTWStringWR writer(&value, 1000);
+        ZTBinary bytes;
+        ASSERT_EQ(WriteObjectToBlob(writer, bytes), 0);
+        std::string hex;
+        for (uint32_t i = 0; i < bytes.GetSize(); ++i) {
+            char digits[3];
+            std::snprintf(digits, sizeof digits, "%02X", bytes.GetData()[i]);
+            hex += digits;
+        }
+        Sql("DELETE FROM blo WHERE bloobjkeyi = " + std::to_string(element) + " AND blotyps = 5");
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" + std::to_string(element) + ", 5, " +
+            std::to_string(kVariant) + ", X'" + hex + "')");
+    }
+    // The edits keep a line end as the host's text does, one return.
+    static std::string Shown(const ZTWString &stored) {
+        std::string text = testsupport::Narrow(stored);
+        for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+            text.erase(at + 1, 1);
+        return text;
+    }
+    std::unique_ptr<PalElementInfo> elementInfo;
+    std::unique_ptr<PalArticleInfo> articleInfo;
+};
+
+TEST(InfoHeaderLineTest, TheHeaderIsCutToSixtyCharacters) {
+    EXPECT_EQ(testsupport::Narrow(InfoHeaderLine(ZTWString(u"Terrace"))),
+              "_____ Terrace " + std::string(60 - 14, '_'));
+    const std::string longName(70, 'x');
+    EXPECT_EQ(testsupport::Narrow(InfoHeaderLine(ZTWString(std::u16string(70, u'x').c_str()))),
+              "_____ " + longName.substr(0, 54));
+}
+
+// One element: its description above and its information below, no header; two: each under its
+// header. A keystroke puts the shown text back, also after the same elements were shown again,
+// which rebuilds nothing; Refresh reads the texts again; a hidden palette keeps what it showed.
+TEST_F(PalInfoPalettesTest, TheElementInformationShowsTheTextsAndKeepsThemAgainstTyping) {
+    ASSERT_NO_FATAL_FAILURE(StoreDescription(kTerrace, u"Teak deck"));
+    elementInfo->ShowElements(Elements({kTerrace}));
+    EXPECT_EQ(testsupport::Narrow(elementInfo->GetDescriptionText()), "Teak deck\r\n");
+    EXPECT_EQ(testsupport::Narrow(elementInfo->GetInformationText()), "sunny\r\n");
+    EXPECT_EQ(EditText(*elementInfo, PalElementInfo::kDescriptionEdit), "Teak deck\r");
+
+    elementInfo->ShowElements(Elements({kTerrace, kChairCorner}));
+    const std::string terraceHeader = testsupport::Narrow(InfoHeaderLine(ZTWString(u"Terrace"))) + "\r\n";
+    const std::string cornerHeader = testsupport::Narrow(InfoHeaderLine(ZTWString(u"Chair corner"))) + "\r\n";
+    const std::string description = terraceHeader + "Teak deck\r\n" + cornerHeader;
+    const std::string information = terraceHeader + "sunny\r\n" + cornerHeader;
+    EXPECT_EQ(testsupport::Narrow(elementInfo->GetDescriptionText()), description);
+    EXPECT_EQ(testsupport::Narrow(elementInfo->GetInformationText()), information);
+
+    // The same elements in another order: nothing is rebuilt, and typing still gets the texts back.
+    elementInfo->ShowElements(Elements({kChairCorner, kTerrace}));
+    EXPECT_EQ(testsupport::Narrow(elementInfo->GetDescriptionText()), description);
+    Type(*elementInfo, PalElementInfo::kDescriptionEdit);
+    EXPECT_EQ(EditText(*elementInfo, PalElementInfo::kDescriptionEdit), Shown(elementInfo->GetDescriptionText()));
+    Type(*elementInfo, PalElementInfo::kInformationEdit);
+    EXPECT_EQ(EditText(*elementInfo, PalElementInfo::kInformationEdit), Shown(elementInfo->GetInformationText()));
+
+    elementInfo->HidePanel();
+    elementInfo->ShowElements(Elements({kChairCorner}));
+    EXPECT_EQ(testsupport::Narrow(elementInfo->GetDescriptionText()), description) << "hidden, it keeps its texts";
+    ui.host.ShowPanel(PalElementInfo::kWindowId);
+    elementInfo->Refresh();
+    EXPECT_EQ(testsupport::Narrow(elementInfo->GetDescriptionText()), description) << "read again, the same";
+    elementInfo->ShowElements(Elements({kChairCorner}));
+    EXPECT_EQ(testsupport::Narrow(elementInfo->GetDescriptionText()), "") << "the corner has no description";
+}
+
+// The data module's messages reach the information palettes: the current elements (1025) and
+// articles (1032) are shown, changed element data (1026) is read again.
+TEST_F(PalInfoPalettesTest, TheDataModulesMessagesReachTheInformationPalettes) {
+    ModEleArtDataMsgEventReceiver receiver;
+    const auto deliver = [&](int32_t id, const ZTObjArr &keys) {
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        DataSetArrMessage message(id, keys);
+        ASSERT_EQ(writer.Write(message), 0);
+        IxStorageReader reader(&buffer);
+        EXPECT_EQ(receiver.OnMessage(id, reader), 0);
+    };
+    ASSERT_NO_FATAL_FAILURE(deliver(ModEleArtDataMsgEventReceiver::kElementsChanged, Elements({kTerrace})));
+    EXPECT_EQ(testsupport::Narrow(elementInfo->GetInformationText()), "sunny\r\n");
+    ASSERT_NO_FATAL_FAILURE(StoreDescription(kTerrace, u"Teak deck"));
+    ASSERT_NO_FATAL_FAILURE(deliver(ModEleArtDataMsgEventReceiver::kElementDataChanged, ZTObjArr()));
+    EXPECT_EQ(testsupport::Narrow(elementInfo->GetDescriptionText()), "Teak deck\r\n") << "read again";
+    ZTObjArr articles;
+    ASSERT_EQ(articles.Add(artKeyObj(kTable, kVariant)), 0);
+    ASSERT_NO_FATAL_FAILURE(deliver(ModEleArtDataMsgEventReceiver::kArticlesChanged, articles));
+    EXPECT_EQ(testsupport::Narrow(articleInfo->GetText()), "round\r\n");
+}
+
+// The articles' information, or the user field chosen in the popup, which keeps its place while
+// the type still has it.
+TEST_F(PalInfoPalettesTest, TheArticleInformationShowsTheChosenFieldOfEachArticle) {
+    const artKeyObj bench(kBench, kVariant), table(kTable, kVariant);
+    ZTObjArr one, two;
+    ASSERT_EQ(one.Add(bench), 0);
+    ASSERT_EQ(two.Add(bench), 0);
+    ASSERT_EQ(two.Add(table), 0);
+    articleInfo->ShowArticles(one);
+    EXPECT_EQ(testsupport::Narrow(articleInfo->GetText()), "long\r\n");
+    const LBArray2 &items = articleInfo->GetItems();
+    ASSERT_EQ(items.GetCount(), 3) << "Info and the furniture's two fields";
+    ASSERT_NE(items.GetTextAt(1), nullptr);
+    EXPECT_EQ(testsupport::Narrow(*items.GetTextAt(1)), "Sort code");
+
+    auto *popup = static_cast<IxPopup *>(articleInfo->GetControlManager().FindControl(PalArticleInfo::kFieldPopup));
+    popup->SetSelectedIndex(1);
+    articleInfo->OnControlEvent(PalArticleInfo::kFieldPopup, 1);
+    EXPECT_EQ(testsupport::Narrow(articleInfo->GetText()), "A10\r\n") << "user field 0";
+    articleInfo->ShowArticles(two);
+    EXPECT_EQ(popup->GetSelectedIndex(), 1) << "the type still has the field";
+    const std::string text = testsupport::Narrow(articleInfo->GetText());
+    EXPECT_EQ(text, testsupport::Narrow(InfoHeaderLine(ZTWString(u"Bench"))) + "\r\nA10\r\n" +
+                        testsupport::Narrow(InfoHeaderLine(ZTWString(u"Table"))) + "\r\nB9\r\n");
+    Type(*articleInfo, PalArticleInfo::kTextEdit);
+    EXPECT_EQ(EditText(*articleInfo, PalArticleInfo::kTextEdit), Shown(articleInfo->GetText()));
+}
+
+} // namespace pal_element_list_test
+
+namespace pal_element_list_test {
+
+// The alerts shown, answered with their default button.
+inline std::vector<std::string> g_shownAlerts;
+int32_t RecordShownAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t defaultButton) {
+    g_shownAlerts.push_back(testsupport::Narrow(text));
+    return defaultButton;
+}
+
+// "Sync elements with the same article" turns the front document's switch over at each press and
+// tells about it on the first press only, whatever the state.
+TEST_F(PalElementListButtonsTest, TheSameArticleSwitchTurnsOverAndTellsOnce) {
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordShownAlert};
+    g_shownAlerts.clear();
+    Document *front = GetFrontDocDbContext(factory);
+    ASSERT_NE(front, nullptr);
+    const int32_t before = front->IsLinkedOfferSyncPending();
+    for (int32_t press = 1; press <= 3; ++press) {
+        EXPECT_EQ(palette->ToggleSyncIfSameArticle(), 0);
+        EXPECT_EQ(front->IsLinkedOfferSyncPending(), press % 2 ? 1 - before : before) << press;
+    }
+    EXPECT_EQ(g_shownAlerts, (std::vector<std::string>{"Elements are synchronized when saving documents."}));
 }
 
 } // namespace pal_element_list_test

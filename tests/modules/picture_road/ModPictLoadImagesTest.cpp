@@ -3,6 +3,22 @@
 // connector fetches the current files from the stand-in file server's store into the cache, the
 // module places them and writes the slugs back.
 #include "modules/pictures/CmdUpdateAllImages.h"
+#include "modules/pictures/CmdUpdateImageInDoc.h"
+#include "modules/pictures/CmdShowImageKeys.h"
+#include "modules/pictures/DocImageKey.h"
+#include "modules/pictures/ImageKeyScaner.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "ix/objects/IxTextUtils.h"
+#include "tests/support/ObjectModelSlots.h"
+#include "host/core/InLayerUtils.h"
+#include "host/core/InLayoutFacadeRoutines.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/utils/IxDocUtils.h"
+#include "modules/pictures/PictCopyParams.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "modules/pictures/ModPict.h"
 #include "modules/pictures/PictErrors.h"
 #include "modules/pictures/RestoreScaleData.h"
@@ -37,6 +53,8 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTUtf8.h"
+#include "base/io/file/ZTWFileCache.h"
+#include "base/io/file/ZTWPathArr.h"
 #include "base/io/file/ZTWPath.h"
 #include "host/core/InBoxScanerRoutines.h"
 #include "host/core/InSlugUtilsRoutines.h"
@@ -47,6 +65,17 @@
 #include "ix/core/IxExportUtils.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxModuleManager.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "app/core/KeyMessage.h"
+#include "ix/core/IxStorageReader.h"
+#include "managers/objects/Element.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/ClientMediaJobMgr.h"
+#include "datamodel/mjbData.h"
+#include "base/geometry/bitmap/ConversionRequest.h"
+#include "managers/objects/Document.h"
 #include "ix/objects/IIxBox.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/objects/IxBox.h"
@@ -83,6 +112,9 @@
 #include <sys/time.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -144,7 +176,9 @@ public:
     IxNotify *GetProgressNotifier() override { return notifier; }
     const ZTWString *GetFileStoreName() override { return &fileStore; }
     int32_t GetAutomationMode() override { return automationMode; }
+    ZTWFileCache *GetFileCache() override { return cache; }
 
+    ZTWFileCache *cache = nullptr;
     IxNotify *notifier = nullptr;
     int32_t automationMode = 0;
     ZTWString fileStore;
@@ -1168,6 +1202,753 @@ TEST_F(ModPictLoadImagesTest, TheEditionThatAsksForItHasAFileTheServerLacksPrefe
     EXPECT_EQ(Text("SELECT vfjvftkeyi FROM vfj WHERE vfjfidi = " + std::to_string(kNoFiles)), "16170980");
     EXPECT_EQ(g_alerts, std::vector<std::string>{"A prefetch job for the VeskFS servlet was submitted successfully. "
                                                  "(Type: hires, key: 16100003)"});
+}
+
+IxMsgEventManager *g_messages = nullptr;
+
+TEST_F(ModPictLoadImagesTest, TheFitActionOfAnAssetPutIntoABoxComesFromItsComponentOrTheDefault) {
+    struct Case {
+        bool imageComponent;
+        int32_t componentMode, defaultMode;
+        bool centre;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {false, 4, 1, false, 1}, // not an asset component: the default
+        {false, 4, 1, true, 5},  // scaling larger while centring: the whole image centred
+        {false, 0, -1, true, -1}, // NONE fits nothing
+        {true, 3, 1, true, 3},   // an asset component keeps its own mode
+        {true, 1, 4, true, 5},
+        {true, 2, 1, true, 2},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CmdUpdateImageInDoc::ChooseFitMode(c.imageComponent, c.componentMode, c.defaultMode, c.centre),
+                  c.expected)
+            << c.imageComponent << " " << c.componentMode << " " << c.defaultMode << " " << c.centre;
+
+    // On the host: a free box that showed the teapot gets the kettle fitted by the configured
+    // default, or not fitted at all with NONE.
+    const auto put = [this](const char *scaling) {
+        SetCentral("Prelayout", "DefaultImageBoxScaling", scaling);
+        EXPECT_EQ(LoginAgain(), 0) << log.All();
+        app.factory = factory;
+        EXPECT_EQ(MakeConnector(), 0) << log.All();
+        connector->SetFileManager(&files);
+        app.connector = connector.get();
+        const UID frame = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(400, 0, 520, 80));
+        IxBldSlug teapot(kTeapot, 2, 1);
+        EXPECT_EQ(IxSlugUtils::SetSlugOnItems(H(frame), teapot), 0);
+        CmdUpdateImageInDoc command(&app);
+        command.SetTarget(Doc());
+        command.box = H(frame);
+        command.installFlag = 0;
+        command.previousKey.bldkeyi = kTeapot;
+        command.newKey.bldkeyi = kKettle;
+        EXPECT_EQ(command.Do(), 0) << log.All();
+        const auto children = hostsim::HostLayout::GetChildren(doc, frame);
+        EXPECT_EQ(children.size(), 1u);
+        return children.empty() ? PMRect() : hostsim::HostLayout::GetPasteboardBounds(doc, children.front());
+    };
+    const PMRect fitted = put("scale_larger");
+    // Proportionally into the 120 x 80 frame from its top-left corner: one side fills it.
+    EXPECT_NEAR(fitted.Left(), 400, 1e-6);
+    EXPECT_NEAR(fitted.Top(), 0, 1e-6);
+    EXPECT_LE(fitted.Width(), 120 + 1e-6);
+    EXPECT_LE(fitted.Height(), 80 + 1e-6);
+    EXPECT_TRUE(std::abs(fitted.Width() - 120) < 1e-6 || std::abs(fitted.Height() - 80) < 1e-6)
+        << fitted.Width() << " x " << fitted.Height();
+    const PMRect unfitted = put("NONE");
+    EXPECT_FALSE(std::abs(unfitted.Width() - fitted.Width()) < 1e-6 &&
+                 std::abs(unfitted.Height() - fitted.Height()) < 1e-6)
+        << "NONE places the file at its own size";
+}
+
+TEST_F(ModPictLoadImagesTest, AnAssetPutIntoAComponentsBoxBecomesItsMainImageAndUndoGivesTheOldSlugBack) {
+    IxMsgEventManager messages;
+    g_messages = &messages;
+    IxSessionData session = apptest::TestSessionData();
+    session.msgEventManager = [] { return g_messages; };
+    sessionSlot.reset();
+    sessionSlot.emplace(IxSessionDataSlot, session);
+    constexpr int32_t kElement = 16171300, kComponent = 16171310, kOther = 16171311, kFile = 601;
+    // The element, then the box's document: the demo cover's database document in the base
+    // variant of its file.
+    constexpr int32_t variant = 100;
+    Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys) "
+        "VALUES (" + std::to_string(kElement) + ", " + std::to_string(variant) + ", 10, 'Kitchen', 1, 1, 1, 0, 0)");
+    Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, kombezc, komtyps, komvnrs, komlf1i, komlf3i) VALUES (" +
+        std::to_string(kComponent) + ", 0, " + std::to_string(kElement) + ", 'Blue teapot', 3, 1, " +
+        std::to_string(kTeapot) + ", 1)");
+    // Another component of the element already carries the kettle's name.
+    Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, kombezc, komtyps, komvnrs) VALUES (" +
+        std::to_string(kOther) + ", " + std::to_string(variant) + ", " + std::to_string(kElement) +
+        ", 'Red kettle', 1, 1)");
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kFile)), 0) << log.All();
+    const Document *cover = DocumentMgr(factory).FindDocument(dvfKeyObj(kFile));
+    ASSERT_NE(cover, nullptr);
+    ASSERT_EQ(cover->GetKavKeyValue(), variant);
+    DokSlug dok(1000, 60, kFile, variant, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(Doc(), dok), 0);
+    const IxUIDRef box = Box("teapot");
+    KomSlug part(kComponent, kElement, 0, 0, 3, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlugOnItems(box, part), 0);
+    LComponent *component = ClientComponentMgr(factory).FindComponent(komKeyObj(kComponent, 0), 0);
+    ASSERT_NE(component, nullptr);
+    ZTKeyArr before;
+    ASSERT_EQ(before.Add(kTeapot), 0);
+    ASSERT_EQ(before.Add(4711), 0);
+    ASSERT_EQ(component->SetImageKeys(before), 0);
+
+    auto command = std::make_unique<CmdUpdateImageInDoc>(&app);
+    EXPECT_EQ(command->GetKind(), 69);
+    command->box = box;
+    command->previousKey.bldkeyi = kTeapot;
+    command->newKey.bldkeyi = kKettle;
+    command->SetTarget(Doc());
+    ASSERT_EQ(command->Do(), 0) << log.All();
+
+    IxBldSlug slug = SlugOf("teapot");
+    EXPECT_EQ(slug.GetImageKey(), kKettle);
+    EXPECT_EQ(slug.GetImageType(), 3); // the layout places FPO files
+    EXPECT_EQ(slug.GetVersion(), 1);
+    EXPECT_EQ(Utf8(slug.GetImageName()), "Red kettle");
+    EXPECT_EQ(FileName(LinkOf("teapot")), "fpo16100001v1.jpg");
+    // The component shows the kettle now, its other image stays, and its name is the image's
+    // made unique among the element's other components.
+    EXPECT_EQ(component->GetImageKey(), kKettle);
+    ZTKeyArr after;
+    ASSERT_EQ(component->GetImageKeys(after), 0);
+    EXPECT_GE(after.Find(kKettle), 0);
+    EXPECT_GE(after.Find(4711), 0);
+    EXPECT_LT(after.Find(kTeapot), 0);
+    EXPECT_EQ(Utf8(component->GetName()), "Red kettle_1");
+    Element *element = ClientElementMgr(factory).FindElement(proKeyObj(kElement, variant), 0);
+    ASSERT_NE(element, nullptr);
+    // The palettes hear of the changed components, then of the element's images.
+    ASSERT_EQ(messages.GetQueuedCount(), 2);
+    EXPECT_EQ(messages.GetQueuedId(0), CmdUpdateImageInDoc::kComponentsChanged);
+    EXPECT_EQ(messages.GetQueuedId(1), CmdUpdateImageInDoc::kElementImagesChanged);
+    for (int32_t i = 0; i < 2; ++i) {
+        const ZTBuffer *payload = messages.GetQueuedPayload(i);
+        ASSERT_NE(payload, nullptr);
+        IxStorageReader posted(payload);
+        KeyMessage read(messages.GetQueuedId(i));
+        ASSERT_EQ(posted.Read(read), 0);
+        EXPECT_EQ(read.m_key, kElement);
+    }
+
+    // Undo gives the box its old slug back, Redo the new one; the database stays.
+    ASSERT_EQ(command->Undo(), 0) << log.All();
+    EXPECT_EQ(SlugOf("teapot").GetImageKey(), kTeapot);
+    EXPECT_EQ(Utf8(SlugOf("teapot").GetImageName()), "Blue teapot");
+    ASSERT_EQ(command->Redo(), 0) << log.All();
+    EXPECT_EQ(SlugOf("teapot").GetImageKey(), kKettle);
+    EXPECT_EQ(messages.GetQueuedCount(), 2 + 2 * 2);
+    // An assignment to a box that had no image is undone to an image slug without key, which
+    // the host keeps as none; the component's slug stays.
+    command->previousKey.bldkeyi = 0;
+    ASSERT_EQ(command->Undo(), 0);
+    IxBldSlug cleared;
+    EXPECT_EQ(IxSlugUtils::GetSlug(box, cleared), 0);
+    KomSlug stays;
+    ASSERT_EQ(IxSlugUtils::GetSlug(box, stays), 1);
+    EXPECT_EQ(stays.komkey, kComponent);
+    // A deleted asset is refused with its code and the box keeps its slug.
+    CmdUpdateImageInDoc deleted(&app);
+    deleted.SetTarget(Doc());
+    deleted.box = Box("kettle, old version");
+    deleted.newKey.bldkeyi = kDeleted;
+    EXPECT_EQ(deleted.Do(), 0x80004);
+    EXPECT_EQ(SlugOf("kettle, old version").GetImageKey(), kKettle);
+    sessionSlot.reset();
+    g_messages = nullptr;
+}
+
+// The image converter as the tests run it: the request's scale to exactly its width and height,
+// at its resolution, written as JPEG; a source it cannot read gives the converter's read error.
+constexpr int32_t kUnreadableSource = 0x7009F;
+int g_conversions = 0;
+int32_t ConvertInProcess(const ConversionRequest &request, const ZTWPath &source, const ZTWPath &target,
+                         ZTWPath &result) {
+    ++g_conversions;
+    ZTString text;
+    request.BuildText(text);
+    std::istringstream items(text.GetText() ? text.GetText() : "");
+    std::string word;
+    long width = 0, height = 0, res = 72, count = 0;
+    while (items >> word) {
+        if (word == "scale")
+            items >> count >> width >> height;
+        else if (word == "res")
+            items >> count >> res;
+    }
+    try {
+        Magick::Image image;
+        image.read(Local(Utf8(source.GetPathText(ZTWPath::PLATFORM_PATH_TYPE))));
+        Magick::Geometry size{static_cast<size_t>(width), static_cast<size_t>(height)};
+        size.aspect(true);
+        image.resize(size);
+        image.density(Magick::Geometry(size_t(res), size_t(res)));
+        image.magick("JPEG");
+        image.write(Local(Utf8(target.GetPathText(ZTWPath::PLATFORM_PATH_TYPE))));
+    } catch (const Magick::Exception &) {
+        return kUnreadableSource;
+    }
+    result = target;
+    return 0;
+}
+
+TEST_F(ModPictLoadImagesTest, AScaledCopyIsConvertedOnceKeptUnderItsMediaJobAndTakenFromThereWhenReady) {
+    SetCentral("ImageScalings", "Down", ",,1,95,150");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(module->ReadImageSettings(), 0);
+    module->SetImageConverter(&ConvertInProcess);
+    g_conversions = 0;
+    const std::string folder = m_dir + "/scaled";
+    fs::create_directories(folder);
+    ZTPict2 *opened = nullptr;
+    ASSERT_EQ(module->OpenImage(kKettle, opened), 0);
+    std::unique_ptr<ZTPict2> kettle(opened);
+    const auto jobOf = [this](ZTPict2 *image, double factor) {
+        ConversionRequest request;
+        EXPECT_EQ(module->BuildScaleInstructions(image, factor, factor, request, nullptr, nullptr), 0);
+        ZTString text;
+        request.BuildText(text);
+        mjbKeyObj key;
+        mjbData row;
+        EXPECT_EQ(ClientMediaJobMgr(factory).FindMediaJob(image->Hash(), ZTStringToWide(text, ZTCodePageWestern), key),
+                  0);
+        if (key.mjbkeyi != 0)
+            EXPECT_EQ(ClientMediaJobMgr(factory).LoadMediaJob(key, row), 0);
+        return row;
+    };
+
+    // The kettle (1200 x 800 at 300 dpi, version 2) at 50 %: 300 x 200 at the scaling's 150 dpi.
+    ZTWPath target;
+    LBArray2 errors, names;
+    ASSERT_EQ(module->ScaleImages(Box("kettle, old version"), kettle.get(), testsupport::PathOf(folder), target,
+                                  errors, 0.5, 0.5, &names),
+              0)
+        << log.All();
+    EXPECT_EQ(g_conversions, 1);
+    EXPECT_EQ(errors.GetCount(), 0);
+    ASSERT_EQ(names.GetCount(), 1);
+    EXPECT_EQ(names.GetKeyAt(0), kKettle);
+    EXPECT_EQ(Utf8(*names.GetTextAt(0)), "red-kettle.jpg");
+    const mjbData made = jobOf(kettle.get(), 0.5);
+    ASSERT_NE(made.mjbkeyi, 0);
+    EXPECT_EQ(made.mjbstas, 3);
+    EXPECT_EQ(made.mjbbvns, 2);
+    EXPECT_FALSE(made.mjbexed.IsNull());
+    EXPECT_TRUE(made.mjbetxc.IsEmpty());
+    // Kept on the file server as the job's file, and the result is its copy in the cache.
+    EXPECT_EQ(files.Exist(made.mjbkeyi, 9, nullptr, 0), 1);
+    EXPECT_TRUE(files.IsProtectedMediaJob(made.mjbkeyi));
+    const std::string result = Local(Utf8(target.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)));
+    // (named for its JPEG content)
+    EXPECT_EQ(result,
+              Local(Utf8(files.GetCachePath(made.mjbkeyi, 9, 0).GetPathText(ZTWPath::PLATFORM_PATH_TYPE))) + ".jpg");
+    ExpectPixels(result, 300, 200, true);
+    EXPECT_TRUE(fs::exists(folder + "/red-kettle_s500v2.jpg"));
+
+    // A second run finds the ready job and converts nothing.
+    ZTWPath again;
+    ASSERT_EQ(module->ScaleImages(Box("kettle, old version"), kettle.get(), testsupport::PathOf(folder), again, errors,
+                                  0.5, 0.5, nullptr),
+              0)
+        << log.All();
+    EXPECT_EQ(g_conversions, 1);
+    ExpectPixels(Local(Utf8(again.GetPathText(ZTWPath::PLATFORM_PATH_TYPE))), 300, 200, true);
+
+    // The job's file is gone from the file server: it is made again, from a high-resolution
+    // file the converter cannot read. The converter's code, a detail that names the file and
+    // asks for an adjustment on the server, and the job marked failed with the error text.
+    ASSERT_EQ(files.Del(made.mjbkeyi, 9, 0, 1), 0);
+    ZTWPath original;
+    ASSERT_EQ(kettle->GetAccessPath(ZTPict2::kKindHighRes, original), 0);
+    std::ofstream(Local(Utf8(original.GetPathText(ZTWPath::PLATFORM_PATH_TYPE))), std::ios::trunc) << "damaged";
+    ZTWPath failed;
+    LBArray2 failures;
+    EXPECT_EQ(module->ScaleImages(Box("kettle, old version"), kettle.get(), testsupport::PathOf(folder), failed,
+                                  failures, 0.5, 0.5, nullptr),
+              kUnreadableSource);
+    EXPECT_EQ(g_conversions, 2);
+    EXPECT_EQ(failures.GetCount(), 0) << "the caller lists a failed conversion";
+    ZTString detail;
+    ASSERT_EQ(this->errors->GetErrorText(kUnreadableSource, detail), 1);
+    EXPECT_EQ(std::string(detail.GetText()),
+              "red-kettle_s500v2.jpg Please send a request to the Asset Server to adjust asset size.");
+    const mjbData broken = jobOf(kettle.get(), 0.5);
+    EXPECT_EQ(broken.mjbkeyi, made.mjbkeyi);
+    EXPECT_EQ(broken.mjbstas, 4);
+    EXPECT_FALSE(broken.mjbetxc.IsEmpty());
+}
+
+TEST_F(ModPictLoadImagesTest, InAnAutomationJobFailedMediaJobsEndTheRunAndAlwaysScalingWithJobsWritesOnlyTheRow) {
+    SetCentral("ImageScalings", "Down", ",,1,95,150");
+    SetCentral("Images", "AlwaysScaleWithMediaJobs", "1");
+    ClientCentralConfigMgr(factory).Clear();
+    auto *automat = new RunningAutomat; // the session's module list owns it
+    app.automationMode = 1;
+    ASSERT_EQ(module->ReadImageSettings(), 0);
+    ASSERT_TRUE(module->GetAlwaysScaleWithMediaJobs());
+    module->SetImageConverter(&ConvertInProcess);
+    g_conversions = 0;
+    const std::string folder = m_dir + "/scaled";
+    fs::create_directories(folder);
+    ZTPict2 *opened = nullptr;
+    ASSERT_EQ(module->OpenImage(kKettle, opened), 0);
+    std::unique_ptr<ZTPict2> kettle(opened);
+    ConversionRequest request;
+    ASSERT_EQ(module->BuildScaleInstructions(kettle.get(), 0.5, 0.5, request, nullptr, nullptr), 0);
+    ZTString text;
+    request.BuildText(text);
+    const ZTWString instructions = ZTStringToWide(text, ZTCodePageWestern);
+
+    ZTWPath target;
+    LBArray2 errors;
+    ASSERT_EQ(module->ScaleImages(Box("kettle, old version"), kettle.get(), testsupport::PathOf(folder), target,
+                                  errors, 0.5, 0.5, nullptr),
+              0)
+        << log.All();
+    EXPECT_EQ(g_conversions, 0);
+    EXPECT_EQ(module->GetMediaJobCount(), 1);
+    mjbKeyObj key;
+    ASSERT_EQ(ClientMediaJobMgr(factory).FindMediaJob(kKettle, instructions, key), 0);
+    ASSERT_NE(key.mjbkeyi, 0);
+    mjbData row;
+    ASSERT_EQ(ClientMediaJobMgr(factory).LoadMediaJob(key, row), 0);
+    EXPECT_EQ(row.mjbstas, 1) << "left for the server's media processor";
+    EXPECT_EQ(row.mjbbvns, 2);
+    EXPECT_FALSE(fs::exists(Local(Utf8(target.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)))));
+
+    // The server failed the job and kept no file: the automation job fails with its detail.
+    row.mjbstas = 4;
+    row.mjbetxc = ZTWString(u"scale refused");
+    ZTDiscard(files.Del(key.mjbkeyi, 9, 0, 1), "a file of an earlier test's job of the same key goes");
+    ASSERT_EQ(ClientMediaJobMgr(factory).UpdateMediaJob(row), 0);
+    EXPECT_EQ(module->ScaleImages(Box("kettle, old version"), kettle.get(), testsupport::PathOf(folder), target,
+                                  errors, 0.5, 0.5, nullptr),
+              PictLoadErr::AUTO_MJB_FAILED);
+    ZTString detail;
+    ASSERT_EQ(this->errors->GetErrorText(PictLoadErr::AUTO_MJB_FAILED, detail), 1);
+    EXPECT_NE(std::string(detail.GetText()).find("scale refused, ('Red kettle', asset key = 16100001, media job key = " +
+                                                 std::to_string(key.mjbkeyi) + ")"),
+              std::string::npos)
+        << detail.GetText();
+    EXPECT_EQ(g_conversions, 0);
+    (void)automat;
+}
+
+TEST_F(ModPictLoadImagesTest, BeforeOutputABoxAtHalfSizeGetsItsScaledCopyAtFullSizeAndAfterwardsItsOriginalBack) {
+    // Boxes are read as the host's.
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    SetCentral("ImageScalings", "Down", ",,1,95,150");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(module->ReadImageSettings(), 0);
+    module->SetImageConverter(&ConvertInProcess);
+    g_conversions = 0;
+    ZTWFileCache cache;
+    fs::create_directories(m_dir + "/local");
+    ASSERT_EQ(cache.Setup(testsupport::PathOf(m_dir + "/local"), 100, 300), 0);
+    app.cache = &cache;
+    for (const Frame &frame : frames)
+        if (std::string(frame.what) != "kettle, old version")
+            ASSERT_TRUE(host.driver.Delete(doc, {frame.uid}));
+    const IxUIDRef box = Box("kettle, old version");
+    // The original in the box at 50 %.
+    ASSERT_EQ(module->LoadImage(box, 2, 0, 0), 0) << log.All();
+    ASSERT_EQ(IxLayObjUtils::SetImageScale(box, 0.5, 0.5), 0);
+    const std::string original = LinkOf("kettle, old version");
+
+    auto *automat = new RunningAutomat; // the session's module list owns it
+    app.automationMode = 1;
+    LBArray2 errors;
+    ASSERT_EQ(module->CreateMediaJobs(Doc(), errors, 2, 1, 0), 0) << log.All();
+    EXPECT_EQ(errors.GetCount(), 0);
+    EXPECT_EQ(g_conversions, 1);
+    ASSERT_EQ(module->GetBoxesToRestore().GetCount(), 1);
+    EXPECT_EQ(module->GetMediaJobCount(), 1);
+    EXPECT_TRUE(automat->logged.empty());
+
+    // The automation's load places the copy, made once, at 100 %.
+    ASSERT_EQ(module->LoadImages(Doc(), errors, 2, 1, 0, 0), 0) << log.All();
+    EXPECT_EQ(g_conversions, 1);
+    const std::string scaled = LinkOf("kettle, old version");
+    EXPECT_NE(FileName(scaled), FileName(original));
+    ExpectPixels(Local(scaled), 300, 200, true);
+    const UID content = Content("kettle, old version");
+    ASSERT_NE(content, kInvalidUID);
+    EXPECT_NEAR(hostsim::PageItemPlacement::GetMatrixToParent(doc, content).GetXScale(), 1.0, 1e-9);
+    EXPECT_NEAR(hostsim::PageItemPlacement::GetMatrixToParent(doc, content).GetYScale(), 1.0, 1e-9);
+    EXPECT_EQ(SlugOf("kettle, old version").GetImageType(), 2);
+    EXPECT_EQ(module->GetBoxesToRestore().GetCount(), 1);
+
+    // After output the asset's file to place (the layout's FPO file) is back at the old scale.
+    ASSERT_EQ(module->RestoreImageScales(Doc()), 0) << log.All();
+    EXPECT_EQ(FileName(LinkOf("kettle, old version")), "fpo16100001v1.jpg");
+    EXPECT_NEAR(hostsim::PageItemPlacement::GetMatrixToParent(doc, Content("kettle, old version")).GetXScale(), 0.5,
+                1e-9);
+    EXPECT_NEAR(hostsim::PageItemPlacement::GetMatrixToParent(doc, Content("kettle, old version")).GetYScale(), 0.5,
+                1e-9);
+    app.cache = nullptr;
+}
+
+// The waits of the copy's retry, on the test's clock.
+std::vector<int32_t> g_pauses;
+void RecordPause(int32_t milliseconds) {
+    g_pauses.push_back(milliseconds);
+}
+
+class CancellingNotifier : public RecordingNotifier {
+public:
+    int32_t WasCancelled() override { return 1; }
+};
+
+TEST_F(ModPictLoadImagesTest, AFileTheServletLacksIsAskedForAgainAfterPausesWithOneNoticeAndTheBoxRelinked) {
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordAlert};
+    module->SetPause(&RecordPause);
+    const std::string folder = m_dir + "/export";
+    fs::create_directories(folder);
+    PictCopyParams params;
+    const IxUIDRef box = Box("kettle, old version");
+    // The layout shows the FPO file: the high-resolution file is fetched by the copy.
+    ASSERT_EQ(module->LoadImage(box, 3, 0, 0), 0) << log.All();
+    struct Case {
+        const char *what;
+        int failures;
+        bool unattended, cancel;
+        size_t pauses, alerts;
+        bool copied;
+    };
+    const Case cases[] = {
+        {"two misses, then the file", 2, false, false, 2, 1, true},
+        {"unattended: no notice", 1, true, false, 1, 0, true},
+        {"more misses than retries", 9, false, false, 5, 1, false},
+        {"the user cancels the wait", 9, false, true, 0, 1, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::remove_all(m_dir + "/cache/hires");
+        ASSERT_EQ(s_server->Control("clear"), "ok\n");
+        ASSERT_EQ(s_server->Control("vfs fault cmd=Get error=17 count=" + std::to_string(c.failures)), "ok\n");
+        g_pauses.clear();
+        g_alerts.clear();
+        CancellingNotifier cancelling;
+        app.notifier = c.cancel ? &cancelling : nullptr;
+        RunningAutomat *automat = c.unattended ? new RunningAutomat : nullptr; // the module list owns it
+        LBArray2 errors, names;
+        EXPECT_EQ(module->CopyDatabaseImage(params, testsupport::PathOf(folder), box, errors, &names), 0) << log.All();
+        EXPECT_EQ(g_pauses, std::vector<int32_t>(c.pauses, 5000));
+        EXPECT_EQ(g_alerts.size(), c.alerts) << testing::PrintToString(g_alerts);
+        EXPECT_EQ(names.GetCount(), 1) << "the name is listed once";
+        // One notice that names the file; a file still missing after the retries is listed
+        // once more as the copy's error.
+        const std::string where =
+            Utf8(testsupport::PathOf(folder + "/red-kettle.jpg").GetPathText(ZTWPath::PLATFORM_PATH_TYPE));
+        std::vector<std::string> listed;
+        for (int32_t i = 0; i < errors.GetCount(); ++i) {
+            EXPECT_EQ(errors.GetKeyAt(i), VESKNGERR_VFS_MISSING_ERR);
+            listed.push_back(Utf8(*errors.GetTextAt(i)));
+        }
+        EXPECT_EQ(std::count(listed.begin(), listed.end(),
+                             "Asset file does not (yet) exist in VFS. Retry in a few seconds.: " + where),
+                  1)
+            << testing::PrintToString(listed);
+        EXPECT_EQ(listed.size(), c.copied ? 2u : 3u) << testing::PrintToString(listed);
+        EXPECT_EQ(fs::exists(folder + "/red-kettle.jpg"), c.copied);
+        if (c.copied)
+            EXPECT_EQ(Local(LinkOf("kettle, old version")), folder + "/red-kettle.jpg");
+        app.notifier = nullptr;
+        if (automat) {
+            modules->Remove(automat);
+            delete automat;
+        }
+        ASSERT_EQ(s_server->Control("clear"), "ok\n");
+    }
+}
+
+TEST_F(ModPictLoadImagesTest, ADocumentsImagesAreCopiedIntoTheFolderRelinkedAndListedInTheReport) {
+    const std::string folder = m_dir + "/Job17";
+    fs::create_directories(folder);
+    for (const Frame &frame : frames)
+        if (std::string(frame.what) != "kettle, old version" && std::string(frame.what) != "teapot")
+            ASSERT_TRUE(host.driver.Delete(doc, {frame.uid}));
+    // A linked file of no database image, and a second box of the kettle.
+    const std::string lost = m_dir + "/Beach.png";
+    Magick::Image picture(Magick::Geometry(20, 10), Magick::Color("red"));
+    ASSERT_NO_THROW(picture.write(lost));
+    const UID foreign = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(200, 0, 300, 80));
+    ASSERT_EQ(
+        IxLayObjUtils::PlaceFileByPath(H(foreign), testsupport::PathOf(lost).GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
+        0);
+    const UID second = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(200, 100, 300, 180));
+    IxBldSlug kettle(kKettle, 2, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlugOnItems(H(second), kettle), 0);
+    LBArray2 loaded;
+    ASSERT_EQ(module->LoadImages(Doc(), loaded, 2, 0, 0, 0), 0) << log.All();
+
+    PictCopyParams params;
+    params.writeReport = true;
+    ASSERT_EQ(module->CopyDocumentImages(Doc(), params, testsupport::PathOf(folder), 1), 0) << log.All();
+    EXPECT_TRUE(fs::exists(folder + "/red-kettle.jpg"));
+    EXPECT_TRUE(fs::exists(folder + "/teapot.tif"));
+    EXPECT_TRUE(fs::exists(folder + "/Beach.png"));
+    EXPECT_EQ(Local(LinkOf("kettle, old version")), folder + "/red-kettle.jpg");
+    EXPECT_EQ(Local(LinkOf("teapot")), folder + "/teapot.tif");
+    ZTWString link;
+    ASSERT_EQ(IxLayObjUtils::GetImagePath(H(foreign), link), 0);
+    EXPECT_EQ(Local(Utf8(link)), folder + "/Beach.png");
+
+    std::ifstream in(folder + "/Job17.txt", std::ios::binary);
+    const std::string report((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // UTF-8 with its mark and CR LF lines: both kettle boxes, an empty line, the linked file by
+    // its source path.
+    ASSERT_EQ(report.rfind("\xEF\xBB\xBF", 0), 0u);
+    std::vector<std::string> lines;
+    for (size_t at = 3; at < report.size();) {
+        const size_t end = report.find("\r\n", at);
+        ASSERT_NE(end, std::string::npos) << "every line ends in CR LF";
+        lines.push_back(report.substr(at, end - at));
+        at = end + 2;
+    }
+    ASSERT_EQ(lines.size(), 5u) << report;
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4),
+              (std::vector<std::string>{"red-kettle.jpg", "red-kettle.jpg", "teapot.tif", ""}));
+    EXPECT_EQ(FileName(lines[4]), "Beach.png");
+    EXPECT_NE(lines[4].find("vesk-demo"), std::string::npos) << "the whole source path";
+}
+
+TEST_F(ModPictLoadImagesTest, TheInfoBoxesTakeTheConfiguredFontAtDrawingTimeAtTenPoints) {
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ObjectModelSlots model;
+    for (const Frame &frame : frames)
+        if (std::string(frame.what) != "teapot")
+            ASSERT_TRUE(host.driver.Delete(doc, {frame.uid}));
+    ASSERT_EQ(module->LoadImage(Box("teapot"), 3, 0, 0), 0) << log.All();
+    const auto shown = [this](const char *font) {
+        SetCentral("Images", "InfoBoxFont", font);
+        ClientCentralConfigMgr(factory).Clear();
+        CmdShowImageKeys show(&app, -1, 0, 0, 0);
+        show.SetTarget(Doc());
+        EXPECT_EQ(show.Do(), 0) << log.All();
+        ZTObjHashTable table;
+        EXPECT_EQ(ScanImageKeyBoxes(Doc(), table), 0);
+        std::pair<std::string, double> out;
+        ZTObject *key = nullptr;
+        for (ZTObject *entry = table.FirstEntry(&key); entry; entry = table.NextEntry(&key))
+            if (auto *image = dynamic_cast<DocImageKey *>(entry); image && image->GetBoxes().GetCount() == 1) {
+                IxUIDRef story;
+                int32_t start = 0, end = 0, length = 0;
+                ZTDiscard(IxTextUtils::GetStoryOfFrame(*image->GetBoxes().GetAt(0), story, start, end, length),
+                          "an unread story fails below");
+                ZTWString family;
+                ZTDiscard(IxTextUtils::GetFontName(story, 0, family), "an empty family fails below");
+                ZTDiscard(IxTextUtils::GetCharAttribute(story, length - 1, out.second), "a zero size fails below");
+                out.first = Utf8(family);
+            }
+        table.Clear(0);
+        return out;
+    };
+    const auto first = shown("DejaVu Serif");
+    EXPECT_EQ(first.first, "DejaVu Serif");
+    EXPECT_DOUBLE_EQ(first.second, 10);
+    // A changed setting shows at the next drawing.
+    EXPECT_EQ(shown("DejaVu Sans").first, "DejaVu Sans");
+}
+
+TEST_F(ModPictLoadImagesTest, TheInfoBoxesGoOntoTheConfiguredLayerMadeWhenMissingElseTheTopmostUsableOne) {
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ObjectModelSlots model;
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    for (const Frame &frame : frames)
+        if (std::string(frame.what) != "teapot")
+            ASSERT_TRUE(host.driver.Delete(doc, {frame.uid}));
+    ASSERT_EQ(module->LoadImage(Box("teapot"), 3, 0, 0), 0) << log.All();
+    // Above the document's first layer a shown one and, on top, a locked one.
+    ASSERT_EQ(IxDocUtils::CreateLayer(Doc(), ZTWString(u"Shown")), 0);
+    ASSERT_EQ(IxDocUtils::CreateLayer(Doc(), ZTWString(u"Locked")), 0);
+    ASSERT_EQ(InLayerUtils::SetLayerLocked(Doc(), ZTWString(u"Locked"), 1), 0);
+    LBArray2 names;
+    ASSERT_EQ(IxDocUtils::GetLayerNames(Doc(), names), 0);
+    ASSERT_EQ(names.GetCount(), 3);
+    ASSERT_EQ(Utf8(*names.GetTextAt(2)), "Locked") << "new layers are listed last";
+    EXPECT_EQ(IxLayoutUtils::IsLayerUsable(Doc(), ZTWString(u"Shown")), 1);
+    EXPECT_EQ(IxLayoutUtils::IsLayerUsable(Doc(), ZTWString(u"Locked")), 0);
+    EXPECT_EQ(IxLayoutUtils::IsLayerUsable(Doc(), ZTWString(u"Nowhere")), 0);
+
+    struct Case {
+        const char *configured;
+        const char *layer;
+    } cases[] = {{nullptr, "Shown"}, {"Keys", "Keys"}, {"Shown", "Shown"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.configured ? c.configured : "none configured");
+        SetCentral("Images", "InfoBoxLayer", c.configured);
+        ClientCentralConfigMgr(factory).Clear();
+        CmdShowImageKeys show(&app, -1, 0, 0, 0);
+        show.SetTarget(Doc());
+        ASSERT_EQ(show.Do(), 0) << log.All();
+        ZTObjHashTable table;
+        ASSERT_EQ(ScanImageKeyBoxes(Doc(), table), 0);
+        std::vector<std::string> layers;
+        ZTObject *key = nullptr;
+        for (ZTObject *entry = table.FirstEntry(&key); entry; entry = table.NextEntry(&key))
+            if (auto *image = dynamic_cast<DocImageKey *>(entry))
+                for (int32_t i = 0; i < image->GetBoxes().GetCount(); ++i) {
+                    IxUIDRef layer;
+                    ZTWString name;
+                    ZTDiscard(IxLayObjUtils::GetItemLayer(*image->GetBoxes().GetAt(i), layer, name),
+                              "an empty name fails below");
+                    layers.push_back(Utf8(name));
+                }
+        table.Clear(0);
+        EXPECT_EQ(layers, std::vector<std::string>{c.layer});
+    }
+    LBArray2 after;
+    ASSERT_EQ(IxDocUtils::GetLayerNames(Doc(), after), 0);
+    EXPECT_EQ(after.GetCount(), 4) << "the configured layer made once";
+}
+
+TEST_F(ModPictLoadImagesTest, AnAssetsCopyOptionIsTheOneItsTypeIsListedWith) {
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordAlert};
+    LBArray2 kitchen, mood;
+    const LBArray2 none;
+    ASSERT_EQ(kitchen.Add(ZTWString(u"Kitchen photo"), 3), 0);
+    ASSERT_EQ(kitchen.Add(ZTWString(u"Kitchen photo in high resolution"), 2), 0);
+    ASSERT_EQ(mood.Add(ZTWString(u"Mood picture"), 5), 0);
+    const struct {
+        const char *what;
+        int32_t key;
+        const LBArray2 *options;
+        int32_t expected;
+    } cases[] = {
+        {"no asset: the first entry's", 0, &kitchen, 3},
+        {"no asset, no list", 0, &none, 0},
+        {"the kettle's type", kKettle, &kitchen, 3},
+        {"the teapot's type", kTeapot, &kitchen, 2},
+        {"a type not listed", kKettle, &mood, 0},
+        {"an asset that cannot be opened", kMissing, &kitchen, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(module->GetAssetTypeOption(c.key, *c.options), c.expected) << c.what;
+}
+
+TEST_F(ModPictLoadImagesTest, TheFirstChangedPathOfUpdateAllRelinksTheOtherBoxesToTheLocalFoldersOnce) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &ContinueAlert};
+    for (const Frame &frame : frames)
+        if (std::string(frame.what) != "kettle, old version")
+            ASSERT_TRUE(host.driver.Delete(doc, {frame.uid}));
+    // A box without asset that links a file of the FPO folder's name from another folder.
+    fs::create_directories(m_dir + "/old");
+    const std::string elsewhere = m_dir + "/old/fpo16100001v1.jpg";
+    Magick::Image picture(Magick::Geometry(20, 10), Magick::Color("blue"));
+    ASSERT_NO_THROW(picture.write(elsewhere));
+    const UID foreign = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(200, 0, 300, 80));
+    ASSERT_EQ(IxLayObjUtils::PlaceFileByPath(H(foreign),
+                                             testsupport::PathOf(elsewhere).GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
+              0);
+    const auto foreignLink = [this, foreign] {
+        ZTWString link;
+        EXPECT_EQ(IxLayObjUtils::GetImagePath(H(foreign), link), 0);
+        return Local(Utf8(link));
+    };
+    const std::string fpoFolder = Local(Utf8(files.GetCacheFolder(11).GetPathText(ZTWPath::PLATFORM_PATH_TYPE)));
+
+    // Interactively with unchanged boxes kept, the changed kettle relinks nothing.
+    auto *keeping = new CmdUpdateAllImages;
+    keeping->keepUnchanged = 1;
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Doc(), keeping, 1), 0) << log.All();
+    EXPECT_EQ(FileName(LinkOf("kettle, old version")), "fpo16100001v1.jpg");
+    EXPECT_EQ(foreignLink(), elsewhere);
+
+    // The kettle's box names another file again: its changed path relinks the other box, once.
+    ASSERT_EQ(IxLayObjUtils::PlaceFileByPath(Box("kettle, old version"),
+                                             testsupport::PathOf(elsewhere).GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
+              0);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Doc(), new CmdUpdateAllImages, 1), 0) << log.All();
+    EXPECT_EQ(Local(LinkOf("kettle, old version")), fpoFolder + "/fpo16100001v1.jpg");
+    EXPECT_EQ(foreignLink(), fpoFolder + "/fpo16100001v1.jpg");
+    EXPECT_EQ(std::count(errors->lines.begin(), errors->lines.end(), "Path change: UpdateImageLinks()"), 1);
+
+    // Two folders holding the name: the first one listed takes the link.
+    fs::create_directories(m_dir + "/first");
+    fs::copy_file(elsewhere, m_dir + "/first/fpo16100001v1.jpg");
+    ZTWPathArr folders;
+    ASSERT_EQ(folders.Add(testsupport::PathOf(m_dir + "/first")), 0);
+    ASSERT_EQ(folders.Add(testsupport::PathOf(m_dir + "/old")), 0);
+    ASSERT_EQ(IxDocUtils::UpdateImageLinks(Doc(), folders), 0);
+    EXPECT_EQ(foreignLink(), m_dir + "/first/fpo16100001v1.jpg");
+}
+
+TEST_F(ModPictLoadImagesTest, ADatabaseImageIsRelinkedToAFileAlreadyThereAndOptionOneDeletesItsCopyAfterRelinking) {
+    const std::string folder = m_dir + "/export";
+    fs::create_directories(folder);
+    const IxUIDRef kettle = Box("kettle, old version"), teapot = Box("teapot");
+    ASSERT_EQ(module->LoadImage(kettle, 3, 0, 0), 0) << log.All();
+    ASSERT_EQ(module->LoadImage(teapot, 3, 0, 0), 0) << log.All();
+    PictCopyParams params;
+    ASSERT_EQ(params.options.Add(ZTWString(u"Kitchen photo"), 1), 0);
+    ASSERT_EQ(params.options.Add(ZTWString(u"Kitchen photo in high resolution"), 0), 0);
+    // The teapot's file is there already: it is not fetched again, and the box takes it.
+    Magick::Image there(Magick::Geometry(7, 5), Magick::Color("red"));
+    there.magick("TIFF");
+    ASSERT_NO_THROW(there.write(folder + "/teapot.tif"));
+    LBArray2 errors, names;
+    ASSERT_EQ(module->CopyDatabaseImage(params, testsupport::PathOf(folder), teapot, errors, &names), 0) << log.All();
+    ExpectPixels(folder + "/teapot.tif", 7, 5, true);
+    EXPECT_EQ(Local(LinkOf("teapot")), folder + "/teapot.tif");
+    // Option 1: the kettle's box is relinked to the copy, which is then deleted.
+    ASSERT_EQ(module->CopyDatabaseImage(params, testsupport::PathOf(folder), kettle, errors, &names), 0) << log.All();
+    EXPECT_EQ(Local(LinkOf("kettle, old version")), folder + "/red-kettle.jpg");
+    EXPECT_FALSE(fs::exists(folder + "/red-kettle.jpg"));
+    EXPECT_EQ(errors.GetCount(), 0);
+    EXPECT_EQ(names.GetCount(), 2);
+}
+
+TEST_F(ModPictLoadImagesTest, ScaledCopiesAreMadeOnlyForOriginalsWithAdjustedSize) {
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    SetCentral("ImageScalings", "Down", ",,1,95,150");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(module->ReadImageSettings(), 0);
+    module->SetImageConverter(&ConvertInProcess);
+    ZTWFileCache cache;
+    fs::create_directories(m_dir + "/local");
+    ASSERT_EQ(cache.Setup(testsupport::PathOf(m_dir + "/local"), 100, 300), 0);
+    app.cache = &cache;
+    for (const Frame &frame : frames)
+        if (std::string(frame.what) != "kettle, old version")
+            ASSERT_TRUE(host.driver.Delete(doc, {frame.uid}));
+    ASSERT_EQ(module->LoadImage(Box("kettle, old version"), 2, 0, 0), 0) << log.All();
+    ASSERT_EQ(IxLayObjUtils::SetImageScale(Box("kettle, old version"), 0.5, 0.5), 0);
+    const struct {
+        const char *what;
+        bool automation;
+        int32_t type, adjusted;
+        bool scaled;
+    } cases[] = {
+        {"interactively without the user's settings", false, 2, 1, false},
+        {"a job's previews", true, 3, 1, false},
+        {"a job's originals without adjusted size", true, 2, 0, false},
+        {"a job's files used in layout count as originals", true, -1, 1, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        g_conversions = 0;
+        RunningAutomat *automat = c.automation ? new RunningAutomat : nullptr; // the module list owns it
+        LBArray2 errors;
+        EXPECT_EQ(module->CreateMediaJobs(Doc(), errors, c.type, c.adjusted, 0), 0) << log.All();
+        EXPECT_EQ(module->GetBoxesToRestore().GetCount(), c.scaled ? 1 : 0);
+        EXPECT_EQ(g_conversions, c.scaled ? 1 : 0);
+        if (automat) {
+            modules->Remove(automat);
+            delete automat;
+        }
+    }
+    app.cache = nullptr;
 }
 
 } // namespace mod_pict_load_images_test

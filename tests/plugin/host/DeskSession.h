@@ -35,7 +35,9 @@ inline servicestest::SuiteStandin &DeskStandin(const std::string &user, const st
     std::unique_ptr<servicestest::SuiteStandin> &server = servers[user];
     if (!server) {
         server = std::make_unique<servicestest::SuiteStandin>();
-        EXPECT_TRUE(server->Start(("vesk-desk-standin-" + user).c_str(), user.c_str(), password.c_str()));
+        // The web-preview service offers two templates.
+        EXPECT_TRUE(server->Start(("vesk-desk-standin-" + user).c_str(), user.c_str(), password.c_str(),
+                                  {"--preview-template", "Shop", "--preview-template", "Print"}));
     }
     return *server;
 }

@@ -15,9 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/ui/CairoPort.h"
+#include "platform/hostsim/ui/HostDragDrop.h"
+#include "platform/hostsim/ui/HostDrawing.h"
+#include "platform/hostsim/ui/LayoutWindowViews.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/DialogTexts.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
@@ -35,12 +40,18 @@ constexpr WidgetID kBrowser = 0xAD4E5, kResultList = 0xAD515, kEditElement = 0xA
                    kLightTable = 0xAD518, kSelectAll = 0xAD51A, kCopyElements = 0xAD51B, kPrevious = 0xAD5AE,
                    kNext = 0xAD5AF, kSave = 0xAD5B0, kReset = 0xAD5B2, kSearchName = 0xAD5B3,
                    kSavedSearches = 0xAD5B4, kCriteriaSwitch = 0xAD553, kListSwitch = 0xAD5B8,
-                   kComponentList = 0xAD5BA, kThumbSwitch = 0xAD5B9, kThumbnails = 0xAD5BB;
+                   kComponentList = 0xAD5BA, kThumbSwitch = 0xAD5B9, kThumbnails = 0xAD5BB,
+                   kPlaceComponents = 0xAD5BF, kNewComponent = 0xAD5BD;
 constexpr WidgetID kProjectElements = 0xAD5C1, kGroupTree = 0xAD51D;
+// The element list palette, its element tree, and a list's drawing area.
+constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kElementComponents = 0xAD557, kListArea = 0xAD003;
 // The demo's tableware price list: document, layout variant, variant file, project variant.
 constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300, kBase = 16500011;
 // The text of the plug-in's message box.
 constexpr WidgetID kAlertText = 0xAD516;
+// The login dialog's account fields and its OK.
+constexpr WidgetID kLoginUser = 0xAD515, kLoginPassword = 0xAD516, kLoginConfigurations = 0xAD517, kLoginOk = 0x602;
+const char16_t *const kCatalogMenu = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:";
 // Column widgets of criteria row r.
 constexpr WidgetID Kind(int r) { return 0xAD554 + 10 * r; }
 constexpr WidgetID Operator(int r) { return 0xAD558 + 10 * r; }
@@ -62,6 +73,14 @@ protected:
                                         "'Rose bouquet', 3, 3, 1, 0, 0, 1)");
         testsupport::RunSql(m_database, "INSERT INTO ppz (ppzprokeyi, ppzsubkeyi, ppzkavkeyi, ppzeidi) VALUES "
                                         "(13400901, 2001, 100, 1)");
+        // Roses of a variant whose type names a cluster that no cluster row gives to anybody.
+        testsupport::RunSql(m_database, "INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES "
+                                        "(13400911, 1, 13400931, 0, 'Harbour shops');"
+                                        "INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES "
+                                        "(13400921, 10, 13400911, 100, 'Harbour');"
+                                        "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, "
+                                        "provnrs, proetykeyi, proptys, protyps) VALUES (13400902, 13400921, 10, "
+                                        "'Quay roses', 3, 3, 1, 0, 0, 0)");
         // The flyers call the element name their own way in English.
         testsupport::RunSql(m_database, "INSERT INTO lso (lsolankeyi, lsoobjkeyi, lsotyps, lsofldc, lsotxtc, lsosymc, "
                                         "lsoatxc) VALUES (3, 1, 900, 'probezc', 'Flower name', '', '')");
@@ -116,6 +135,59 @@ protected:
         Choose(Operator(1), "contains");
         ASSERT_TRUE(host->TypeInPanel(kBrowser, Text(1), text));
         host->RunIdle(kIdleStep);
+    }
+
+    // The flyers chosen, a second row "element name contains" the text, "Find"; what the list
+    // draws afterwards.
+    std::vector<std::string> SearchFlyers(const std::u16string &text) {
+        Choose(Values(0), "Flyer");
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, AddRow(0)));
+        host->RunIdle(kIdleStep);
+        NameRow(text);
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kFind));
+        host->RunIdle(kIdleStep);
+        return Drawn(kResultList);
+    }
+    // The state of the catalogue menu's item as the menu bar lists it: "" when absent.
+    std::string MenuItem(const std::string &name) {
+        host->RebuildMenus();
+        const std::string menu = host->ListMenuBar();
+        for (const char *state : {"\n", " (disabled)\n"})
+            if (menu.find("  " + name + state) != std::string::npos)
+                return name + (state[0] == ' ' ? " (disabled)" : "");
+        return std::string();
+    }
+    // The drawing area of one of the palette's lists, where a drag starts.
+    IControlView *ListArea(WidgetID list) {
+        InterfacePtr<IPanelControlData> parts(host->PanelWidget(kBrowser, list), IPanelControlData::kDefaultIID);
+        return parts ? parts->FindWidget(kListArea, 9999) : nullptr;
+    }
+    // A point on the front document's first layout window, inside its page near the right edge.
+    bool OnThePage(SysPoint &onto) {
+        IControlView *page = hostsim::ui::LayoutViewOf(hostsim::HostDocuments::Get().GetWindow(db, 0));
+        InterfacePtr<IControlView> window(page ? hostsim::ui::HostDrawing::Get().WindowFor(page) : nullptr,
+                                          IControlView::kDefaultIID);
+        if (!window)
+            return false;
+        const PMRect frame = window->GetFrame(), box = page->GetBBox();
+        onto = SysPoint{int32_t(frame.Left() + box.Right() - 60), int32_t(frame.Top() + (box.Top() + box.Bottom()) / 2)};
+        return true;
+    }
+    // The administrator logged in again through the menu's login dialog.
+    void LoginThroughTheMenu() {
+        host->ScriptDo([this](IWindow *window) {
+            hostsim::user::Choose(window, kLoginConfigurations, 0);
+            hostsim::user::Type(window, kLoginUser, u"ADMIN");
+            hostsim::user::Type(window, kLoginPassword, u"Admin-Pass1");
+            hostsim::user::Click(window, kLoginOk);
+            // A perspective the server changed is confirmed with a second OK.
+            if (host->FrontDialog() == window)
+                hostsim::user::Click(window, kLoginOk);
+        });
+        ASSERT_TRUE(host->ChooseMenuItem(std::u16string(kCatalogMenu) + u"Login...")) << host->ListMenuBar();
+        for (int i = 0; i < 4; ++i)
+            host->RunIdle(kIdleStep);
+        ASSERT_EQ(host->CountScriptSteps(), 0u) << "no login dialog";
     }
 
     testsupport::TempFolder folder{"vesk-element-browser-host"};
@@ -282,6 +354,15 @@ TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheS
     EXPECT_TRUE(Enabled(kCopyElements));
     EXPECT_TRUE(Enabled(kProjectElements));
     EXPECT_TRUE(Enabled(kEditElement));
+    // A flyers' element is not dragged onto the tableware price list.
+    SysPoint from{}, onto{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kResultList, u"Tulips", from));
+    IControlView *area = ListArea(kResultList);
+    ASSERT_NE(area, nullptr) << "the result list's drawing area";
+    ASSERT_TRUE(OnThePage(onto));
+    const hostsim::ui::DragOutcome refused = host->DragAndDrop(area, from, {onto});
+    EXPECT_FALSE(refused.started);
+    EXPECT_FALSE(refused.dropped);
 
     // A group element is not copied.
     ASSERT_TRUE(host->ClickInPanel(kBrowser, AddRow(0)));
@@ -294,6 +375,187 @@ TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheS
     EXPECT_FALSE(Enabled(kCopyElements));
     EXPECT_TRUE(Enabled(kEditElement));
     plugintest::FailOnAlerts(*host, "the document in front");
+}
+
+// The desk document closed by the user gives the logout back; the logout empties the list and
+// the component details; with clusters in use, the administrator, who is in no cluster, finds
+// the roses of the cluster-free variants only, while without them he finds the quay's too.
+TEST_F(ElementBrowserHostTest, TheLogoutEmptiesTheListsAndAUserInNoClusterFindsClusterFreeElementsOnly) {
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> noRows = Drawn(kResultList);
+    std::vector<std::string> listed = SearchFlyers(u"ros");
+    EXPECT_EQ(Count(listed, "Quay roses"), 1) << "clusters not in use: " << ::testing::PrintToString(listed);
+    EXPECT_GE(Count(listed, "Roses"), 1) << ::testing::PrintToString(listed);
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kListSwitch));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kThumbSwitch));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> noComponents = Drawn(kComponentList), noThumbs = Drawn(kThumbnails);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kResultList, u"Roses"));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(Count(Drawn(kComponentList), "Rose text"), 1);
+    ASSERT_EQ(Count(Drawn(kThumbnails), "Rose text"), 1);
+    plugintest::FailOnAlerts(*host, "the search");
+
+    // While the price list is loaded the logout waits; the user's close of it gives it back.
+    EXPECT_EQ(MenuItem("Logout"), "Logout");
+    IDataBase *built = host->NewDocument("Tableware prices");
+    ASSERT_NE(built, nullptr);
+    plugintest::AddDocumentRecord(
+        built, plugintest::Record(20).Int(kPriceList).Int(kPriceListLayout).Int(kPriceListFile).Int(kBase).Short(1));
+    ASSERT_NO_FATAL_FAILURE(
+        plugintest::OpenFromDesktop(*host, folder, s_standin, built, kPriceListFile, kPriceListLayout, kBase, db));
+    ASSERT_NE(db, nullptr) << "the price list did not open";
+    EXPECT_EQ(MenuItem("Logout"), "Logout (disabled)");
+    // Its changes are not kept.
+    host->AnswerNextAlert(2);
+    ASSERT_TRUE(host->Close(db));
+    db = nullptr;
+    const std::vector<hostsim::AlertRecord> asked = host->TakeAlerts();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text.rfind("Save changes to the document", 0), 0u) << asked[0].text;
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(MenuItem("Logout"), "Logout");
+
+    // Logged out: the list, the tree and both detail lists are empty, nothing can be searched.
+    ASSERT_TRUE(host->ChooseMenuItem(std::u16string(kCatalogMenu) + u"Logout"));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(MenuItem("Login..."), "Login...");
+    EXPECT_EQ(Drawn(kResultList), noRows) << "after the logout";
+    EXPECT_EQ(Count(Drawn(kGroupTree), "Rose bouquet"), 0) << ::testing::PrintToString(Drawn(kGroupTree));
+    EXPECT_EQ(Drawn(kComponentList), noComponents);
+    EXPECT_EQ(Drawn(kThumbnails), noThumbs);
+    EXPECT_FALSE(Enabled(kFind));
+    EXPECT_FALSE(Enabled(kSelectAll));
+    EXPECT_FALSE(Enabled(kCriteriaSwitch));
+
+    // Clusters in use from the next login on.
+    testsupport::RunSql(m_database, "UPDATE cnf SET cnfvalc = '1' WHERE cnfsecc = 'Admin' AND cnftagc = 'UseCluster'");
+    ASSERT_NO_FATAL_FAILURE(LoginThroughTheMenu());
+    EXPECT_EQ(MenuItem("Logout"), "Logout");
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(Enabled(kFind));
+    // The criteria are shown when the logout left them closed.
+    if (IControlView *types = host->PanelWidget(kBrowser, Values(0)); !types || !types->IsVisible(true)) {
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kCriteriaSwitch));
+        host->RunIdle(kIdleStep);
+    }
+    listed = SearchFlyers(u"ros");
+    EXPECT_EQ(Count(listed, "Quay roses"), 0) << "clusters in use: " << ::testing::PrintToString(listed);
+    EXPECT_GE(Count(listed, "Roses"), 1) << ::testing::PrintToString(listed);
+    EXPECT_EQ(Count(listed, "Rose bouquet"), 1) << ::testing::PrintToString(listed);
+    plugintest::FailOnAlerts(*host, "the search with clusters");
+}
+
+// With the price list in front and the cutlery set current in the element list palette, the
+// dinner set found in the browser shows its components with the first selected; the user drags
+// it from the component list onto the page: the cutlery set gets a copy of it, placed there.
+TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentElementsOnThePage) {
+    // In this copy the dinner set's text has a stored layout, the tables' one.
+    testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 16500300, "
+                                    "blotyps, blokavkeyi, bloblob FROM blo WHERE bloobjkeyi = 16570301");
+    IDataBase *built = host->NewDocument("Tableware prices");
+    ASSERT_NE(built, nullptr);
+    plugintest::AddDocumentRecord(
+        built, plugintest::Record(20).Int(kPriceList).Int(kPriceListLayout).Int(kPriceListFile).Int(kBase).Short(1));
+    ASSERT_NO_FATAL_FAILURE(
+        plugintest::OpenFromDesktop(*host, folder, s_standin, built, kPriceListFile, kPriceListLayout, kBase, db));
+    ASSERT_NE(db, nullptr) << "the price list did not open";
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"29, Cutlery set"));
+    host->RunIdle(kIdleStep);
+
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    Choose(Values(0), "Tableware");
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, AddRow(0)));
+    host->RunIdle(kIdleStep);
+    Choose(Kind(1), "Element Name");
+    Choose(Operator(1), "contains");
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, Text(1), u"Dinner"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kListSwitch));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kResultList, u"Dinner set"))
+        << ::testing::PrintToString(Drawn(kResultList));
+    host->RunIdle(kIdleStep);
+    // Both components listed, their names cut short by the narrow column.
+    EXPECT_EQ(Count(Drawn(kComponentList), "Dinner se..."), 2) << ::testing::PrintToString(Drawn(kComponentList));
+    plugintest::FailOnAlerts(*host, "the search");
+
+    const auto query = [&](const std::string &sql) { return testsupport::QueryText(m_database, sql); };
+    const std::string copies = "SELECT count(*) FROM kom WHERE komprokeyi = 16500103 AND kombezc = 'Dinner set text'";
+    ASSERT_EQ(query(copies), "0");
+    int items = 0;
+    plugintest::ForEachPageItem(db, [&](UID) { ++items; });
+
+    SysPoint from{}, onto{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kComponentList, u"Dinner se...", from));
+    IControlView *area = ListArea(kComponentList);
+    ASSERT_NE(area, nullptr) << "the component list's drawing area";
+    ASSERT_TRUE(OnThePage(onto));
+    // The dinner set itself, of the price list's project type, may be dragged (here the drag is
+    // cancelled over the page).
+    SysPoint row{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kResultList, u"Dinner set", row));
+    ASSERT_NE(ListArea(kResultList), nullptr);
+    EXPECT_TRUE(host->DragAndDrop(ListArea(kResultList), row, {onto}, false).started);
+
+    std::vector<std::string> asked;
+    host->ScriptDo([&asked](IWindow *dialog) {
+        asked.push_back(plugintest::DialogTexts(dialog));
+        hostsim::user::PressDefault(dialog);
+    });
+    const hostsim::ui::DragOutcome done = host->DragAndDrop(area, from, {onto});
+    EXPECT_TRUE(done.started);
+    EXPECT_TRUE(done.accepted);
+    EXPECT_TRUE(done.dropped);
+    host->RunIdle(kIdleStep);
+    // Asked once how the copies are made, and answered with the remembered choice.
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].rfind("Definition of defaults for the creation of components", 0), 0u) << asked[0];
+    EXPECT_EQ(query(copies), "1");
+    int after = 0;
+    plugintest::ForEachPageItem(db, [&](UID) { ++after; });
+    EXPECT_GT(after, items);
+
+    // "Place components" puts the selected component itself onto the page, no copy made.
+    const std::string rows = query("SELECT count(*) FROM kom");
+    ASSERT_TRUE(Enabled(kPlaceComponents));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kPlaceComponents));
+    host->RunIdle(kIdleStep);
+    int placed = 0;
+    plugintest::ForEachPageItem(db, [&](UID) { ++placed; });
+    EXPECT_GT(placed, after);
+    EXPECT_EQ(query("SELECT count(*) FROM kom"), rows);
+    plugintest::FailOnAlerts(*host, "the place button");
+
+    // "Create new component" copies it once more for the cutlery set, without placing it: the
+    // element list palette, which shows the cutlery set, lists a second copy.
+    const auto copiesListed = [&] {
+        host->ShowPanel(kElementList);
+        host->RunIdle(kIdleStep);
+        std::vector<std::string> texts;
+        for (const std::u16string &text : host->DrawnTextsInPanel(kElementList, kElementComponents))
+            texts.push_back(psys::Utf16ToUtf8(text));
+        return Count(texts, "Dinner se...");
+    };
+    EXPECT_EQ(copiesListed(), 1);
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kNewComponent));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kNewComponent));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(copiesListed(), 2);
+    int unchanged = 0;
+    plugintest::ForEachPageItem(db, [&](UID) { ++unchanged; });
+    EXPECT_EQ(unchanged, placed);
+    plugintest::FailOnAlerts(*host, "the new component");
 }
 
 } // namespace element_browser_host_test

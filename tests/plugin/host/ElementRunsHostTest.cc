@@ -7,6 +7,8 @@
 // the stand-in's calls hold is looked at.
 #include <gtest/gtest.h>
 
+#include "platform/hostsim/cmd/CommandProcessor.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -18,6 +20,10 @@
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/ui/UserActions.h"
+#include "ix/storage/IxMarkType.h"
+#include "tests/plugin/host/StoryMarkReader.h"
+#include "platform/hostsim/ui/HostSelection.h"
+#include "platform/hostsim/ui/HostTools.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
@@ -250,6 +256,71 @@ protected:
     servicestest::SuiteStandin &s_standin = plugintest::DeskStandin(kUser, kPassword);
     IDataBase *db = nullptr;
 };
+
+// The placeholder palette follows the front database document: its tree shows the groups of the
+// price list's fields, those of a fixed article and of the context article among them, and the
+// put and show buttons wait for a text selection. With the text tool at a caret in the dinner
+// set's text, a double click on the opened element group's name entry puts it there, filled;
+// updating it renews a stale name of the same element elsewhere in the story.
+TEST_F(ElementRunsHostTest, ThePlaceholderPaletteShowsTheGroupsOfTheFrontDatabaseDocument) {
+    constexpr WidgetID kPlaceholders = 709842, kPlaceholderTree = 709928, kPut = 709909, kShow = 709910, kUpdate = 709915;
+    ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
+    ASSERT_NE(host->Panel(kPlaceholders), nullptr) << host->DumpPanels();
+    host->ShowPanel(kPlaceholders);
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> groups = DrawnInPanel(kPlaceholders, kPlaceholderTree);
+    for (const char *group : {"Element", "Article", "Article (Context)", "Page"})
+        EXPECT_NE(std::find(groups.begin(), groups.end(), group), groups.end())
+            << group << " in " << ::testing::PrintToString(groups);
+    for (WidgetID button : {kPut, kShow}) {
+        IControlView *view = host->PanelWidget(kPlaceholders, button);
+        ASSERT_NE(view, nullptr) << button;
+        EXPECT_FALSE(view->IsEnabled()) << button;
+    }
+
+    // With the text tool at a caret, a double click on an element entry puts it there.
+    const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(0, 0, 300, 100));
+    const UID story = host->StoryOf(db, frame);
+    ASSERT_TRUE(host->SetStoryText(db, story, u"Name  end | stale"));
+    plugintest::MarkStory(db, story, Record(IxMarkType::KomMark).Int(kDinnerSetText).Int(kDinnerSet).Int(kBase).Short(1),
+                          IxMarkType::KomMark, 0, 17);
+    plugintest::MarkStory(db, story, Record(IxMarkType::PlhMark).Char('0').Char('C'), IxMarkType::PlhMark, 12, 5);
+    hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
+    hostsim::ui::SelectText(UIDRef(db, story), 5, 5);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPlaceholders, kPlaceholderTree, u"Element", 2));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> entries = DrawnInPanel(kPlaceholders, kPlaceholderTree);
+    ASSERT_NE(std::find(entries.begin(), entries.end(), "Element name"), entries.end())
+        << ::testing::PrintToString(entries);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPlaceholders, kPlaceholderTree, u"Element name"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPlaceholders, kPlaceholderTree, u"Element name", 2));
+    host->RunIdle(kIdleStep);
+    // The dinner set's name, after the template's prefix "#" for the element name, outside its
+    // mark; the caret's place keeps the text around it.
+    const std::string text = psys::Utf16ToUtf8(plugintest::StoryText(db, story));
+    EXPECT_EQ(text, "Name #Dinner set end | stale");
+    std::vector<plugintest::Range> placed = plugintest::StoryMarks(db, story, IxMarkType::PlhMark);
+    ASSERT_EQ(placed.size(), 2u) << text;
+    EXPECT_EQ(placed[0].start, 6) << text;
+    EXPECT_EQ(placed[0].end, 16) << text;
+
+    // With the caret inside it, "Update selected placeholder" renews every placeholder showing
+    // the same value: the stale name of the same element too.
+    hostsim::ui::SelectText(UIDRef(db, story), 9, 9);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->PanelWidget(kPlaceholders, kShow)->IsEnabled());
+    ASSERT_TRUE(host->PanelWidget(kPlaceholders, kUpdate)->IsEnabled());
+    ASSERT_TRUE(host->ClickInPanel(kPlaceholders, kUpdate));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)), "Name #Dinner set end | Dinner set");
+    placed = plugintest::StoryMarks(db, story, IxMarkType::PlhMark);
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_EQ(placed[1].start, 23);
+    EXPECT_EQ(placed[1].end, 33);
+    NoAlerts();
+}
 
 // The price list in front: the population button is there because the configuration asks for it;
 // the clone button opens the clone dialog over the document, whose To variants are the project's
@@ -895,6 +966,79 @@ TEST_F(ElementRunsHostTest, PagesStopBeforeTheNextDocumentAndThePopulationEndsWi
     ASSERT_EQ(host->Spreads(db).size(), 1u);
     EXPECT_EQ(host->Pages(db, host->Spreads(db).front()).size(), 2u);
     EXPECT_TRUE(BoundsOfComponent(db, kDinnerSetTables).empty()) << host->Dump(db);
+}
+
+} // namespace element_runs_host_test
+
+namespace element_runs_host_test {
+
+// The detail list in position order with Alt held: the cutlery set's row dragged above the dinner
+// set's moves it there and renumbers both, the list following, and the document's components
+// take the new order; the database has them at the document's save. The split suggestions come
+// from the server for the price list.
+TEST_F(ElementRunsHostTest, ElementRowsMovedWithAltAreMovedAndRenumberedTogether) {
+    constexpr WidgetID kDetailList = 0xAD532, kSuggestSplits = 0xAD561;
+    // The dinner set is called otherwise in the west variant, which the server suggests splitting.
+    Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, probezc, prosnei, prosnli, provnrs, proptys, "
+        "pronums, protyps) SELECT prokeyi, " + std::to_string(kWest) + ", prokatkeyi, proetykeyi, 'Dinner set west', "
+        "prosnei, prosnli, provnrs, proptys, pronums, protyps FROM pro WHERE prokeyi = 16500101 AND prokavkeyi = " +
+        std::to_string(kBase));
+    ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> before = DrawnInPanel(kElementList, kDetailList);
+    const auto at = [](const std::vector<std::string> &rows, const char *text) {
+        return std::find(rows.begin(), rows.end(), text) - rows.begin();
+    };
+    ASSERT_LT(at(before, "Dinner..."), at(before, "Cutler...")) << ::testing::PrintToString(before);
+    const auto dragCutleryAboveDinner = [&] {
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kDetailList, u"Cutler..."))
+            << ::testing::PrintToString(DrawnInPanel(kElementList, kDetailList));
+        host->RunIdle(kIdleStep);
+        // Pressed in its position-order cell, which drags no placeholder, and let go over the
+        // upper part of the dinner set's row, which puts the cutlery set before it.
+        SysPoint from, to;
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kElementList, kDetailList, u"2", from));
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kElementList, kDetailList, u"Dinner...", to));
+        to.h = from.h;
+        to.v -= 4;
+        // The palette's window takes the mouse at screen points.
+        host->Drawing().AddWindow(host->Panel(kElementList));
+        host->Press(from, IEvent::kAlt);
+        host->Drag(SysPoint{from.h, from.v - 2}, IEvent::kAlt);
+        host->Drag(to, IEvent::kAlt);
+        host->Release(to, IEvent::kAlt);
+        host->Drawing().RemoveWindow(host->Panel(kElementList));
+        host->RunIdle(kIdleStep);
+    };
+
+    ASSERT_NO_FATAL_FAILURE(dragCutleryAboveDinner());
+    NoAlerts();
+    const std::vector<std::string> rows = DrawnInPanel(kElementList, kDetailList);
+    EXPECT_LT(at(rows, "Cutler..."), at(rows, "Dinner...")) << ::testing::PrintToString(rows);
+    EXPECT_NE(rows, before);
+    // Renumbered in the new order: the position number is the third cell before the name.
+    const auto number = [&](const std::vector<std::string> &shown, const char *name) {
+        return shown[size_t(at(shown, name) - 3)];
+    };
+    EXPECT_EQ(number(before, "Dinner..."), "AB");
+    EXPECT_EQ(number(rows, "Cutler..."), "1") << ::testing::PrintToString(rows);
+    EXPECT_EQ(number(rows, "Dinner..."), "A") << ::testing::PrintToString(rows);
+    // The component order is updated, then the placeholders, the last step on the undo list.
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()),
+              "Update all placeholders");
+
+    s_standin->TakeSoapCalls();
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kSuggestSplits));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    const std::vector<std::string> calls = s_standin->TakeSoapCalls();
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const std::string &call) { return call.find("suggestSplitVariants(") != std::string::npos; }),
+              1)
+        << ::testing::PrintToString(calls);
 }
 
 } // namespace element_runs_host_test

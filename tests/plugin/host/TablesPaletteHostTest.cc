@@ -125,7 +125,9 @@ TEST_F(TablesPaletteHostTest, TheComponentArticlePaletteIsMadeWithItsListWhichSt
     constexpr WidgetID kArticlePalette = 0xAD53D, kArticleList = 0xAD515;
     IControlView *panel = host->Panel(kArticlePalette);
     ASSERT_NE(panel, nullptr) << host->DumpPanels();
-    EXPECT_NE(host->DumpPanels().find("Component article assignments"), std::string::npos) << host->DumpPanels();
+    // It shares the tab group of the placeholder palette, which names the group.
+    EXPECT_NE(host->DumpPanels().find("0xAD53D shown group 10 \"Placeholders\""), std::string::npos)
+        << host->DumpPanels();
     host->ShowPanel(kArticlePalette);
     ASSERT_TRUE(host->IsPanelShown(kArticlePalette));
     IControlView *list = host->PanelWidget(kArticlePalette, kArticleList);

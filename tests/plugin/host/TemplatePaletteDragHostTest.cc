@@ -890,17 +890,28 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListLaysItselfOutAfterAResizeAndIt
     EXPECT_GT(std::filesystem::file_size(png), 100u);
 }
 
-// The administrator's element buttons follow one or two selected elements. A copy text of the
-// dinner set without a link: "Put into doc." stays off for it without a text
-// selection, since it has no frame of its own; with the caret in a text frame it turns on and
-// puts the text into that frame, where its mark starts at the caret, and no frame is made for it.
-TEST_F(TemplatePaletteDragHostTest, PutIntoDocPutsAnUnlinkedCopyTextIntoTheTextAtTheCaret) {
+// Spell checking switched on before the login reads the configuration.
+class SpellcheckingHostTest : public TemplatePaletteDragHostTest {
+protected:
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'Admin', 'UseSpellchecking', 'Y')");
+    }
+};
+
+// The administrator's element buttons follow one or two selected elements; "Info palette" shows
+// the two sets' information, which typing cannot change. A copy text of the dinner set without a
+// link: "Put into doc." and the spell check stay off for it without a text selection, since it has
+// no frame of its own; with the caret in a text frame both turn on, and the text goes into that
+// frame, where its mark starts at the caret, and no frame is made for it.
+TEST_F(SpellcheckingHostTest, PutIntoDocPutsAnUnlinkedCopyTextIntoTheTextAtTheCaret) {
     constexpr ClassID kToolKind = 0x1D010, kTextTool = 0x1D303;
     constexpr int32_t kNote = 16500390;
     testsupport::RunSql(m_database, "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, "
                                     "komtyps, komlf1i) VALUES (16500390, 16500011, 16500101, 0, 'Note', 1, 1, 0)");
     testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 16500390, 2, "
                                     "16500011, bloblob FROM blo WHERE bloobjkeyi = 23400010");
+    testsupport::RunSql(m_database, "UPDATE pro SET proinfc = 'Fine china' WHERE prokeyi = 16500101");
     OpenPriceList();
     ASSERT_FALSE(HasFatalFailure());
     host->ShowPanel(kElementList);
@@ -922,6 +933,26 @@ TEST_F(TemplatePaletteDragHostTest, PutIntoDocPutsAnUnlinkedCopyTextIntoTheTextA
     EXPECT_FALSE(enabled(kSimilar)) << "two elements";
     EXPECT_TRUE(enabled(kNewElement));
     EXPECT_TRUE(enabled(kInfo));
+    // "Info palette" shows both sets' information under their header lines, which typing
+    // cannot change.
+    constexpr WidgetID kElementInfo = 0xAD4FC, kInformation = 0xAD516;
+    const auto information = [&] {
+        InterfacePtr<ITextControlData> data(host->PanelWidget(kElementInfo, kInformation), ITextControlData::kDefaultIID);
+        return data ? psys::Utf16ToUtf8(data->GetString().GetUTF16()) : std::string("(no edit)");
+    };
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kInfo));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_TRUE(host->IsPanelShown(kElementInfo));
+    const std::string shown = information();
+    const size_t dinner = shown.find("_____ Dinner set ___"), china = shown.find("Fine china"),
+                 cutlery = shown.find("_____ Cutlery set ___");
+    EXPECT_EQ(dinner, 0u) << shown;
+    EXPECT_TRUE(china != std::string::npos && china > dinner && cutlery != std::string::npos && cutlery > china)
+        << shown;
+    EXPECT_TRUE(host->TypeInPanel(kElementInfo, kInformation, u"x"));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(information(), shown) << "read-only";
     // Control-clicked again, the cutlery set leaves the selection.
     ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kElementList), kElementTree, u"29, Cutlery set", 1,
                                              IEvent::kControl));
@@ -933,6 +964,8 @@ TEST_F(TemplatePaletteDragHostTest, PutIntoDocPutsAnUnlinkedCopyTextIntoTheTextA
     IControlView *put = host->PanelWidget(kElementList, kPutIntoDocument);
     ASSERT_NE(put, nullptr);
     EXPECT_FALSE(put->IsEnabled()) << "no text to go into and no frame of its own";
+    constexpr WidgetID kSpellcheck = 0xAD54D;
+    EXPECT_FALSE(enabled(kSpellcheck)) << "no text tool";
 
     const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(300, 300, 500, 400));
     ASSERT_NE(frame, kInvalidUID);
@@ -948,6 +981,7 @@ TEST_F(TemplatePaletteDragHostTest, PutIntoDocPutsAnUnlinkedCopyTextIntoTheTextA
         << ::testing::PrintToString(host->DrawnTextsInPanel(kElementList, kCompList));
     host->RunIdle(kIdleStep);
     EXPECT_TRUE(put->IsEnabled()) << "the caret is in a text frame";
+    EXPECT_TRUE(enabled(kSpellcheck)) << "one copy text with the text tool";
     ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);

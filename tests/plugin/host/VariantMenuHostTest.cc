@@ -1455,7 +1455,8 @@ protected:
 // The lamp and its shade opened by double clicks, which edit them too (cancelled: nothing
 // stored); then "Edit" on the shade, its price and its height: the article number, the retail
 // price ("12,34" taken, "12,345" refused with the cell keeping 12,34) and the height stored on
-// OK, and each editor's message reloads the tree with the new value.
+// OK, and each editor's message reloads the tree with the new value. "Delete element" on the
+// height asks first and deletes it only on Yes.
 TEST_F(ArticleEditingHostTest, EditOnTheLampsArticlePriceAndAttributeStoresEachAndTheTreeFollows) {
     AddLampAndVase();
     ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
@@ -1514,6 +1515,26 @@ TEST_F(ArticleEditingHostTest, EditOnTheLampsArticlePriceAndAttributeStoresEachA
     EXPECT_TRUE(typed);
     EXPECT_EQ(Query("SELECT aflfldc FROM afl WHERE aflartkeyi = " + shade), "32");
     EXPECT_TRUE(TreeShows(u"Height, 32"));
+
+    // "Delete element" on the height asks first: No keeps it, Yes deletes it from the shade.
+    constexpr WidgetID kDeleteElement = 0xAD530, kMessageText = 0xAD516, kYes = 0x602, kNo = 0xAD518;
+    const auto remove = [&](WidgetID answer) {
+        std::string asked;
+        host->ScriptDo([&asked, answer](IWindow *dialog) {
+            asked = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText));
+            hostsim::user::Click(dialog, answer);
+        });
+        EXPECT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"Height, 32"));
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(host->ClickInPanel(kElementList, kDeleteElement));
+        host->RunIdle(kIdleStep);
+        return asked;
+    };
+    EXPECT_EQ(remove(kNo), "Are you sure you want to delete the article attribute? ");
+    EXPECT_EQ(Query("SELECT count(*) FROM afl WHERE aflartkeyi = " + shade), "1") << "No keeps it";
+    EXPECT_EQ(remove(kYes), "Are you sure you want to delete the article attribute? ");
+    EXPECT_EQ(Query("SELECT count(*) FROM afl WHERE aflartkeyi = " + shade), "0");
+    EXPECT_FALSE(TreeShows(u"Height, 32"));
 }
 
 // The lamp's component list sorted by a click on a header: by name, then by "Pos. No.", the rows

@@ -269,7 +269,7 @@ TEST_F(VeskPlugInHostTest, TheMenuBarHoldsTheSystemsMenuForTheModeTheApplication
     EXPECT_EQ(menu.rfind(root + "  Login...\n  -\n  Hide documents [Ctrl+Alt+O] (disabled)\n", 0), 0u) << menu;
     for (const char *line :
          {"  Document status... (disabled)\n", "  > Asset functions\n", "  Configuration... (disabled)\n",
-          "  > VESK &Palettes\n    Show placeholders\n", "    > &Element palettes\n",
+          "  > VESK &Palettes\n    Hide placeholders\n", "    > &Element palettes\n",
           "    > &Document palettes\n      Hide documents\n", "  -\n  About VESK CS...\n"})
         EXPECT_NE(menu.find(line), std::string::npos) << line << "\n" << menu;
     EXPECT_EQ(menu.find("automat"), std::string::npos) << menu;

@@ -1017,6 +1017,29 @@ public:
     int32_t UpdateLinksByURI(IDataBase *db, int32_t, const URI &uri, int32_t, int32_t, int32_t,
                              int32_t &updated) override {
         updated = 0;
+        struct stat folder {};
+        // A folder: every link to a file elsewhere whose name the folder holds is moved to it.
+        if (db && stat(uri.GetPath().c_str(), &folder) == 0 && S_ISDIR(folder.st_mode)) {
+            std::string base = uri.GetPath();
+            while (base.size() > 1 && base.back() == '/')
+                base.pop_back();
+            for (UID uid = db->NextUID(kInvalidUID); uid != kInvalidUID; uid = db->NextUID(uid)) {
+                GraphicLink *link = Part<GraphicLink>(db, uid, IGraphicFileLink::kDefaultIID);
+                if (!link)
+                    continue;
+                const std::string path = link->GetLinkPath().GetUTF8String();
+                const size_t cut = path.find_last_of('/');
+                const std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
+                const std::string there = base + "/" + name;
+                const int64_t stamp = FileStamp(there);
+                if (name.empty() || path == there || stamp < 0)
+                    continue;
+                link->SetLink(PMString(there.c_str()), stamp);
+                ++Images().linkUpdates;
+                ++updated;
+            }
+            return 0;
+        }
         if (!db || FileStamp(uri.GetPath()) < 0)
             return 1;
         for (UID uid = db->NextUID(kInvalidUID); uid != kInvalidUID; uid = db->NextUID(uid)) {

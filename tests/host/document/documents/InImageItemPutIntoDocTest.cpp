@@ -5,6 +5,7 @@
 #include <sys/time.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -286,6 +287,32 @@ TEST_F(InImageItemPutIntoDocTest, ImageLinksAreUpdatedFileByFileUntilOneCannotBe
     EXPECT_EQ(hostsim::HostImages::GetLinkStatus(t.doc, contents[1]), hostsim::HostImages::kLinkOutOfDate);
     EXPECT_EQ(update({second}), 0);
     EXPECT_EQ(hostsim::HostImages::GetLinkStatus(t.doc, contents[1]), hostsim::HostImages::kLinkCurrent);
+}
+
+TEST_F(InImageItemPutIntoDocTest, AFolderTakesTheLinksWhoseFileNameItHoldsFromElsewhere) {
+    const std::string kept = Tiff("kept.tif"), moved = Tiff("moved.tif");
+    std::vector<UID> contents;
+    for (const std::string &file : {kept, moved}) {
+        const UID frame = Frame(0);
+        ASSERT_EQ(
+            InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), Image(file), ZTWString(), nullptr),
+            0);
+        contents.push_back(Content(frame));
+    }
+    // The folder holds a file of the second link's name only.
+    const std::string other = folder.Local("other");
+    ASSERT_TRUE(std::filesystem::create_directories(other));
+    std::filesystem::copy_file(moved, other + "/moved.tif");
+    ZTWPathArr list;
+    ASSERT_EQ(list.Add(testsupport::PathOf(other)), 0);
+    const UIDRef document(t.doc, t.doc->GetRootUID());
+    EXPECT_EQ(InDocUtils::UpdateImageLinks(document, list), 0);
+    EXPECT_EQ(hostsim::HostImages::GetLinkPath(t.doc, contents[0]), kept);
+    EXPECT_EQ(hostsim::HostImages::GetLinkPath(t.doc, contents[1]), other + "/moved.tif");
+    EXPECT_EQ(hostsim::HostImages::GetLinkStatus(t.doc, contents[1]), hostsim::HostImages::kLinkCurrent);
+    // Again: the link is there already and stays.
+    EXPECT_EQ(InDocUtils::UpdateImageLinks(document, list), 0);
+    EXPECT_EQ(hostsim::HostImages::GetLinkPath(t.doc, contents[1]), other + "/moved.tif");
 }
 
 TEST_F(InImageItemPutIntoDocTest, AStyleThatCannotBeReadBackIsAFailureOfTheApplication) {

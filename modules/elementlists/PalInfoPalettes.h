@@ -1,0 +1,83 @@
+// Two small read-only palettes of long texts: the description and information text of the
+// current elements, and the information text or one chosen user field of the current articles,
+// several objects one after the other under a header line with their names.
+#pragma once
+
+#include "app/ui/PalBasePalette.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/string/ZTWString.h"
+
+#include <cstdint>
+
+class IxEdit;
+class IxPopup;
+class VeskLayoutApp;
+
+// The module messages the information palettes follow.
+constexpr int32_t kInfoCurrentElements = 1025, kInfoElementData = 1026, kInfoCurrentArticles = 1032,
+                  kInfoArticleData = 1033;
+
+// "_____ <name> " and underscores, cut to 60 characters.
+ZTWString InfoHeaderLine(const ZTWString &name);
+
+class PalElementInfo : public PalBasePalette {
+public:
+    static constexpr int32_t kWindowId = 0xAD4FC, kResourceId = 30052, kParentWindowId = 4001,
+                             kTitleTextId = (227 << 16) | 1, kConfigId = 32;
+    static constexpr int32_t kDescriptionEdit = 0xAD515, kInformationEdit = 0xAD516;
+
+    explicit PalElementInfo(VeskLayoutApp &app);
+    ~PalElementInfo() override;
+
+    void CreateControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    void OnResize(int32_t width, int32_t height) override;
+    ZTWString GetClassName() override { return ZTWString(u"PalElementInfo"); }
+
+    // The elements' texts into the edits; nothing while hidden or for the elements shown already.
+    void ShowElements(const ZTObjArr &elements);
+    // The stored elements' texts read again.
+    void Refresh();
+    const ZTWString &GetDescriptionText() const { return m_description; }
+    const ZTWString &GetInformationText() const { return m_information; }
+
+private:
+    ZTWString m_information;
+    ZTWString m_description;
+    IxEdit *m_upper = nullptr;
+    IxEdit *m_lower = nullptr;
+    ZTObjArr m_shown;
+};
+
+class PalArticleInfo : public PalBasePalette {
+public:
+    static constexpr int32_t kWindowId = 0xAD528, kResourceId = 30096, kParentWindowId = 4001,
+                             kTitleTextId = (249 << 16) | 1, kConfigId = 66;
+    static constexpr int32_t kFieldPopup = 0xAD515, kTextEdit = 0xAD516;
+
+    explicit PalArticleInfo(VeskLayoutApp &app);
+    ~PalArticleInfo() override;
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    void OnResize(int32_t width, int32_t height) override;
+    ZTWString GetClassName() override { return ZTWString(u"PalArticleInfo"); }
+
+    // The articles' information texts, or their user field chosen in the popup, into the edit;
+    // nothing while hidden or for the articles shown already.
+    void ShowArticles(const ZTObjArr &articles);
+    void Refresh();
+    const ZTWString &GetText() const { return m_text; }
+    const LBArray2 &GetItems() const { return m_items; }
+
+private:
+    [[nodiscard]] int32_t FillItems(const ZTObjArr &articles);
+
+    LBArray2 m_items;
+    IxPopup *m_popup = nullptr;
+    ZTWString m_text;
+    IxEdit *m_edit = nullptr;
+    ZTObjArr m_shown;
+};

@@ -1,0 +1,51 @@
+// Placeholders dragged from the placeholder palette (storage type 8) into the text of the front
+// database or template document: the caret goes to the text position under the mouse and the
+// placeholder is put there as the palette puts it. A position strictly inside a placed
+// placeholder refuses; in a database document the text there must belong to the context's
+// current element.
+#pragma once
+
+#include "ix/core/IxDocDragReceiver.h"
+
+#include <cstdint>
+
+class IModContext;
+class IModFieldUI;
+class IxUIDRef;
+class ModField;
+class PlhMessage;
+class ZTRealPoint;
+
+class ModFieldDocDragReceiver : public IxDocDragReceiver {
+public:
+    static constexpr int32_t kPlaceholderDrag = 8;
+    static constexpr int16_t kTextTool = 2;
+    // The host's feedback box kind of a text drop.
+    static constexpr int32_t kTextFeedback = 1;
+
+    // fields, context: the modules asked (null: the registered ones).
+    explicit ModFieldDocDragReceiver(IModFieldUI &module, ModField *fields = nullptr, IModContext *context = nullptr)
+        : m_module(module), m_fields(fields), m_context(context) {}
+    ~ModFieldDocDragReceiver() override = default;
+
+    [[nodiscard]] int32_t CanAccept(const ZTRealPoint &point, IxStorageReader &reader) override;
+    [[nodiscard]] int32_t CanDropAt(const ZTRealPoint &point, IxStorageReader &reader, int32_t &cursor) override;
+    // Failures are shown; the result is always 0.
+    [[nodiscard]] int32_t OnDrop(const ZTRealPoint &point, IxStorageReader &reader) override;
+    [[nodiscard]] int32_t GetDropSize(IxStorageReader &, ZTRealPoint &) override { return 0; }
+
+    // The message a palette entry drags: identity, key, second value (the price number's 16 bits)
+    // and an empty text; element key and page stay 0.
+    static PlhMessage MakeMessage(uint64_t identity, int32_t key, int32_t secondValue);
+
+private:
+    // 1 for a database document, 2 for a template document, 0 for neither or no front document.
+    [[nodiscard]] int32_t FrontKind(IxUIDRef &document) const;
+    // The text position under the mouse where the drop may go, the text tool made active; false
+    // when none or refused.
+    bool DropPosition(int32_t kind, IxUIDRef &story, int32_t &position) const;
+
+    IModFieldUI &m_module;
+    ModField *m_fields;
+    IModContext *m_context;
+};

@@ -1,0 +1,36 @@
+// Text edits near placeholders in a database document the user may change: the frames are noted
+// for the field module's deferred update, due five seconds later, and message 1110 is posted so
+// that the update runs once the user has stopped typing.
+#pragma once
+
+#include "ix/core/IxLayoutEventReceiver.h"
+
+#include <cstdint>
+
+class IxUIDRef;
+class IxUIDRefList;
+class ModField;
+
+class ModFieldLayoutEventReceiver : public IxLayoutEventReceiver {
+public:
+    static constexpr int32_t kDelaySeconds = 5;
+
+    // fields: the field module to use (null: the registered one).
+    explicit ModFieldLayoutEventReceiver(ModField *fields = nullptr) : m_fields(fields) {}
+    ~ModFieldLayoutEventReceiver() override = default;
+
+    void OnPutText(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story, int32_t start,
+                   int32_t length) override;
+    void OnDeleteText(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story, int32_t start,
+                      int32_t length) override;
+
+    // The edit of [start, start + length): scheduled tells whether the frames were noted and the
+    // update posted. 0 or the error (the frame list emptied then).
+    [[nodiscard]] int32_t TextEdited(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story,
+                                     int32_t start, int32_t length, bool &scheduled);
+
+private:
+    ModField *Fields() const;
+
+    ModField *m_fields;
+};

@@ -1,0 +1,481 @@
+#include "modules/fieldsui/PalPlace.h"
+
+#include "app/contracts/IModContext.h"
+#include "app/contracts/IModFieldUI.h"
+#include "app/contracts/IModPlhBuffer.h"
+#include "app/contracts/InternetTextContext.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "app/core/ModContextPtr.h"
+#include "app/core/ModFieldPtr.h"
+#include "app/core/ModPlhBufferPtr.h"
+#include "app/core/PlhMessage.h"
+#include "app/core/VeskLayoutApp.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/list/ZTNodeDataSet.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
+#include "datamodel/artData.h"
+#include "datamodel/dokData.h"
+#include "datamodel/prsData.h"
+#include "datamodel/proData.h"
+#include "host/values/records/KomMark.h"
+#include "host/values/records/PlhMark.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxPaletteConfig.h"
+#include "ix/core/IxStorageWriter.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "ix/window/IxImageButton.h"
+#include "ix/window/IxPalleteUtils.h"
+#include "ix/window/IxPopup.h"
+#include "ix/window/IxStaticText.h"
+#include "ix/window/IxTreeCtrl.h"
+#include "managers/objects/DocTemplate.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/DocumentRightsMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/fields/ModField.h"
+#include "modules/fieldsui/CoreText.h"
+#include "modules/fieldsui/ModFieldUI.h"
+#include "modules/fieldsui/PlaceholderPutting.h"
+#include "modules/fieldsui/PlaceholderRenewal.h"
+
+#include <new>
+
+namespace pal_place {
+
+using namespace placeholder_palette;
+
+constexpr int16_t kTextTool = 2;
+// Tooltips and host resources of the buttons, in button order.
+constexpr int32_t kTipTexts[kButtonCount] = {(6 << 16) | 2625, (6 << 16) | 2626, (6 << 16) | 2627, (6 << 16) | 2628,
+                                             (6 << 16) | 2629, (6 << 16) | 2630, (6 << 16) | 2631, (6 << 16) | 2632,
+                                             (6 << 16) | 2633, (6 << 16) | 2634, (6 << 16) | 2635};
+constexpr int32_t kButtonViews[kButtonCount] = {10185, 10186, 10187, 10188, 10189, 10190,
+                                                10191, 10205, 10204, 10014, 10206};
+constexpr int32_t kButtonIcons[kButtonCount] = {20010, 20055, 20060, 23490, 23495, 20365,
+                                                20945, 23605, 23610, 23390, 20315};
+// Label and popup of each pair: variant, element type, article type, asset type, price assignment.
+constexpr int32_t kLabelIds[5] = {kVariantLabel, kElementTypeLabel, kArticleTypeLabel, kAssetTypeLabel,
+                                  kPriceAssignmentLabel};
+constexpr int32_t kPopupIds[5] = {kVariantPopup, kElementTypePopup, kArticleTypePopup, kAssetTypePopup,
+                                  kPriceAssignmentPopup};
+
+bool TextSelection(IxUIDRef &frame, IxUIDRef &story, int32_t &start, int32_t &end) {
+    if ((IxLayoutUtils::GetActiveToolKinds() & kTextTool) == 0)
+        return false;
+    int32_t length = 0;
+    return IxTextUtils::GetTextSelection(frame, story, start, end, length) != 0 && !story.IsNull();
+}
+
+int32_t ComponentElementAt(const IxUIDRef &story, int32_t position) {
+    KomMark component;
+    int32_t start = 0, end = 0;
+    return IxMarkTextUtils::GetMarkAt(story, position, start, end, component) ? component.prokey : 0;
+}
+
+} // namespace pal_place
+
+using namespace pal_place;
+
+PalPlace::PalPlace(VeskLayoutApp &app, IModFieldUI &fieldUI, ModField *fields, IModContext *context)
+    : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, -1), m_fieldUI(fieldUI),
+      m_fields(fields), m_context(context) {}
+
+PalPlace::~PalPlace() {
+    if (m_tree)
+        m_tree->SetController(nullptr);
+    m_controller.reset();
+    m_loader.reset();
+    m_nodes.reset();
+}
+
+ModField *PalPlace::Fields() const {
+    if (m_fields)
+        return m_fields;
+    ModFieldPtr fields;
+    return dynamic_cast<ModField *>(fields.Get());
+}
+
+IModContext *PalPlace::Context() const {
+    if (m_context)
+        return m_context;
+    ModContextPtr context;
+    return context.Get();
+}
+
+void PalPlace::CreateControls() {
+    for (int32_t i = 0; i < kButtonCount; ++i) {
+        m_buttons[i] = new (std::nothrow) IxImageButton(this, kButtonIds[i], kTipTexts[i], kButtonViews[i]);
+        if (!m_buttons[i]) {
+            IxErrorAlert(ZTErr::ALLOCERR);
+            return;
+        }
+    }
+    for (int32_t i = 0; i < 5; ++i) {
+        m_labels[i] = new (std::nothrow) IxStaticText(this, kLabelIds[i], 0);
+        m_popups[i] = m_labels[i] ? new (std::nothrow) IxPopup(this, kPopupIds[i]) : nullptr;
+        if (!m_popups[i]) {
+            IxErrorAlert(ZTErr::ALLOCERR);
+            return;
+        }
+    }
+    m_tree = new (std::nothrow) IxTreeCtrl(this, kTree);
+    if (!m_tree) {
+        IxErrorAlert(ZTErr::ALLOCERR);
+        return;
+    }
+    for (IxImageButton *button : m_buttons)
+        if (const int32_t rc = button->Attach())
+            IxErrorAlert(rc);
+    for (int32_t i = 0; i < 5; ++i) {
+        if (const int32_t rc = m_labels[i]->Attach())
+            IxErrorAlert(rc);
+        if (const int32_t rc = m_popups[i]->Attach())
+            IxErrorAlert(rc);
+    }
+    if (const int32_t rc = m_tree->Attach())
+        IxErrorAlert(rc);
+    // Outside the Dunka edition the price-assignment pair takes no room.
+    m_labels[4]->Show(0);
+    m_popups[4]->Show(0);
+}
+
+void PalPlace::InitControls() {
+    for (int32_t i = 0; i < kButtonCount; ++i)
+        if (m_buttons[i])
+            m_buttons[i]->SetValue(kButtonIcons[i]);
+    if (const int32_t rc = BuildTree())
+        IxErrorAlert(rc);
+}
+
+int32_t PalPlace::BuildTree() {
+    if (m_tree)
+        m_tree->SetController(nullptr);
+    m_controller.reset();
+    m_loader.reset();
+    m_nodes.reset();
+    m_nodes.reset(new (std::nothrow) ZTObjHashTable(101));
+    if (!m_nodes)
+        return ZTErr::ALLOCERR;
+    ModField *fields = Fields();
+    m_loader.reset(new (std::nothrow) PlaceHolderTreeLoader(fields, m_nodes.get()));
+    if (!m_loader)
+        return ZTErr::ALLOCERR;
+    m_controller.reset(new (std::nothrow) PlaceHolderTreeCtrlData(m_nodes.get(), m_loader.get()));
+    if (!m_controller)
+        return ZTErr::ALLOCERR;
+    if (const int32_t rc = m_controller->RegisterIcons())
+        return rc;
+    if (m_tree)
+        m_tree->SetController(m_controller.get());
+    return 0;
+}
+
+int32_t PalPlace::Refresh(int32_t force) {
+    ModField *fields = Fields();
+    if (!m_loader || !m_controller || !fields)
+        return 0;
+    IxUIDRef document;
+    DataModelFactory *factory = fields->GetSessionFactory();
+    ktyKeyObj catalogType;
+    int32_t database = 0;
+    if (IxDocUtils::GetFrontDocument(document)) {
+        database = GetFrontDocDbContext(factory) ? 1 : 0;
+        ZTDiscard(GetFrontKtyKey(factory, catalogType), "without a catalogue type nothing is listed");
+    } else {
+        document.Clear();
+    }
+    m_loader->SetDocument(document, catalogType.ktykeyi);
+    PlaceHolderTreeFilter filter = m_controller->GetFilter();
+    filter.databaseDocument = database;
+    filter.groupMemberIndex = m_groupMemberIndex;
+    const int32_t rc = m_controller->SetFilter(filter, force);
+    UpdateControls();
+    return rc;
+}
+
+placeholder_palette::PutContext PalPlace::MakePutContext(bool database) const {
+    PutContext context;
+    context.database = database;
+    context.groupMemberIndex = m_groupMemberIndex;
+    if (IModContext *modContext = Context()) {
+        artKeyObj article;
+        modContext->GetSingleArticle(article);
+        context.currentArticle = article.artkeyi;
+        prsKeyObj price;
+        modContext->GetSinglePrice(price);
+        context.currentPriceNumber = price.prsnums;
+        proKeyObj element;
+        modContext->GetSingleProduct(element);
+        ModField *fields = Fields();
+        if (element.prokeyi != 0 && fields)
+            ZTDiscard(fields->GetFlashPriceKeys(element, context.contextArticle, context.contextPriceNumber),
+                      "an element without a main article puts no context entry");
+    }
+    return context;
+}
+
+placeholder_palette::EnablingInputs PalPlace::GatherInputs() {
+    EnablingInputs in;
+    ModField *fields = Fields();
+    IxUIDRef document;
+    if (!fields || !IxDocUtils::GetFrontDocument(document))
+        return in;
+    DataModelFactory *factory = fields->GetSessionFactory();
+    Document *documentObject = GetFrontDocDbContext(factory);
+    in.database = documentObject != nullptr;
+    in.templateDoc = !in.database && LoadFrontVgb(factory) != nullptr;
+    if (in.database) {
+        DocumentRightsMgr rights(factory);
+        in.mayModify = rights.MayModifyTextContent(documentObject->GetDokKey(), nullptr) != 0;
+    } else {
+        in.mayModify = in.templateDoc;
+    }
+    IxUIDRef frame, story;
+    int32_t start = 0, end = 0;
+    in.textSelection = TextSelection(frame, story, start, end);
+    if (in.textSelection) {
+        PlhMark mark;
+        int32_t markStart = 0, markEnd = 0;
+        if (IxMarkTextUtils::GetNextMark(story, start, markStart, markEnd, mark))
+            in.contact = ContactWithMark(start, end, markStart, markEnd);
+        in.selectionCutsPlaceholder = in.contact.cut;
+    }
+    ZTKey64Arr codes;
+    if (m_controller && m_controller->GetSelectedCodes(codes) == 0) {
+        in.selectedCount = codes.GetCount();
+        std::unique_ptr<uint64_t[]> ids(new (std::nothrow) uint64_t[codes.GetCount() + 1]);
+        if (ids) {
+            for (int32_t i = 0; i < codes.GetCount(); ++i)
+                ids[i] = static_cast<uint64_t>(codes.GetAt(i));
+            InsertContext context;
+            context.database = in.database;
+            if (IModContext *modContext = Context()) {
+                proKeyObj element;
+                modContext->GetSingleProduct(element);
+                context.selectionElementIsCurrent =
+                    element.prokeyi != 0 && in.textSelection && ComponentElementAt(story, start) == element.prokeyi;
+                artKeyObj article;
+                modContext->GetSingleArticle(article);
+                context.oneCurrentArticle = article.artkeyi != 0;
+                prsKeyObj price;
+                modContext->GetSinglePrice(price);
+                context.oneCurrentPrice = price.prsartkeyi != 0 && price.prsnums != 0;
+                InternetTextContext coreText;
+                modContext->GetInternetTextContext(coreText);
+                in.coreTextState = coreText.m_marked != 0 || coreText.m_markable != 0;
+            }
+            in.insertable = IsInsertable(ids.get(), codes.GetCount(), context);
+        }
+    }
+    if (ModPlhBufferPtr buffer; buffer && in.database) {
+        in.canReadTablePart = buffer->CanReadTablePart();
+        in.canInsertTablePart = buffer->CanInsertTablePart();
+    }
+    for (int32_t i = 0; i < 5; ++i) {
+        const bool filled = m_popups[i] && m_popups[i]->GetCount() > 0;
+        switch (i) {
+        case 0:
+            in.variantList = filled;
+            break;
+        case 1:
+            in.elementTypeList = filled;
+            break;
+        case 2:
+            in.articleTypeList = filled;
+            break;
+        case 3:
+            in.assetTypeList = filled;
+            break;
+        default:
+            in.priceAssignmentList = filled;
+            break;
+        }
+    }
+    in.priceAssignmentShown = m_priceAssignmentShown;
+    return in;
+}
+
+void PalPlace::UpdateControls() {
+    const EnablingInputs in = GatherInputs();
+    for (int32_t i = 0; i < kButtonCount; ++i)
+        if (m_buttons[i])
+            m_buttons[i]->Enable(IsEnabled(kButtonIds[i], in) ? 1 : 0);
+    for (int32_t i = 0; i < 5; ++i)
+        if (m_popups[i])
+            m_popups[i]->Enable(IsEnabled(kPopupIds[i], in) ? 1 : 0);
+}
+
+void PalPlace::GetSizeLimits() {
+    m_minWidth = kMinWidth;
+    m_minHeight = kMinHeight;
+    m_maxWidth = kMaxWidth;
+    m_maxHeight = kMaxHeight;
+}
+
+void PalPlace::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) {
+    ZTKeyArr buttons;
+    for (int32_t id : kButtonIds)
+        if (buttons.Add(id) != 0)
+            return;
+    int32_t barBottom = 0;
+    if (const int32_t rc = IxPalleteUtils::CreatePaletteMenu(this, buttons, config, width, barBottom); rc != 0) {
+        IxErrorAlert(rc);
+        return;
+    }
+    if (!m_tree || !m_popups[4])
+        return;
+    PaletteLayout layout;
+    auto read = [](IxControl &control, Frame &frame) {
+        int32_t left = 0, top = 0, right = 0, bottom = 0;
+        control.GetFrame(left, top, right, bottom);
+        frame = Frame{left, top, right - left, bottom - top};
+    };
+    for (int32_t i = 0; i < 5; ++i) {
+        read(*m_labels[i], layout.labels[i]);
+        read(*m_popups[i], layout.popups[i]);
+    }
+    read(*m_tree, layout.tree);
+    LayoutPalette(width, height, barBottom, m_priceAssignmentShown, layout);
+    const int32_t pairs = m_priceAssignmentShown ? 5 : 4;
+    for (int32_t i = 0; i < pairs; ++i) {
+        m_labels[i]->MoveTo(layout.labels[i].x, layout.labels[i].y);
+        m_popups[i]->MoveTo(layout.popups[i].x, layout.popups[i].y);
+        m_popups[i]->SetSize(layout.popups[i].width, layout.popups[i].height);
+    }
+    m_tree->MoveTo(layout.tree.x, layout.tree.y);
+    m_tree->SetSize(layout.tree.width, layout.tree.height);
+}
+
+int32_t PalPlace::InsertSelected() {
+    ModField *fields = Fields();
+    IxUIDRef document, frame, story;
+    int32_t start = 0, end = 0;
+    if (!fields || !m_controller || !m_loader || !IxDocUtils::GetFrontDocument(document) ||
+        !TextSelection(frame, story, start, end))
+        return 0;
+    ZTObjArr nodes;
+    if (const int32_t rc = m_controller->GetSelectedNodes(nodes))
+        return rc;
+    // The page entry needs its page from the working-page dialog, which is not offered here.
+    const bool database = GetFrontDocDbContext(fields->GetSessionFactory()) != nullptr;
+    int32_t put = 0;
+    return PutSelectedEntries(m_fieldUI, document, nodes, *m_loader, MakePutContext(database), nullptr, put);
+}
+
+int32_t PalPlace::ShowSelectedPlaceholder() {
+    IxUIDRef document, frame, story;
+    int32_t start = 0, end = 0;
+    if (!m_controller || !IxDocUtils::GetFrontDocument(document) || !TextSelection(frame, story, start, end))
+        return 0;
+    PlhMark mark;
+    int32_t markStart = 0, markEnd = 0;
+    if (!IxMarkTextUtils::GetMarkAt(story, start, markStart, markEnd, mark))
+        return 0;
+    ZTKey64Arr codes;
+    if (const int32_t rc = codes.Add(static_cast<int64_t>(IdentityOfMark(mark))))
+        return rc;
+    return m_controller->SelectCodes(codes);
+}
+
+int32_t PalPlace::UpdateSelectedPlaceholder() {
+    ModField *fields = Fields();
+    IxUIDRef document, frame, story;
+    int32_t start = 0, end = 0;
+    if (!fields || !IxDocUtils::GetFrontDocument(document) || !TextSelection(frame, story, start, end))
+        return 0;
+    Document *documentObject = GetFrontDocDbContext(fields->GetSessionFactory());
+    if (!documentObject)
+        return 0;
+    int32_t renewed = 0;
+    return RenewPlaceholdersShowingTheSameValue(*fields, document, documentObject, documentObject->GetTemplate(), frame,
+                                                story, start, renewed);
+}
+
+int32_t PalPlace::ConvertToPlainText() {
+    IxUIDRef document, frame, story;
+    int32_t start = 0, end = 0;
+    auto *module = dynamic_cast<ModFieldUI *>(&m_fieldUI);
+    if (!module || !IxDocUtils::GetFrontDocument(document) || !TextSelection(frame, story, start, end))
+        return 0;
+    return module->ConvertToPlainText(document, story, start, end);
+}
+
+void PalPlace::OnControlEvent(int32_t widgetId, int32_t event) {
+    int32_t rc = 0;
+    switch (widgetId) {
+    case kPutButton:
+        rc = InsertSelected();
+        break;
+    case kTree:
+        if (event == kDoubleClick) {
+            if (m_buttons[0] && m_buttons[0]->IsEnabled())
+                rc = InsertSelected();
+        }
+        break;
+    case kShowButton:
+        rc = ShowSelectedPlaceholder();
+        break;
+    case kUpdateButton:
+        rc = UpdateSelectedPlaceholder();
+        break;
+    case kPlainTextButton:
+        rc = ConvertToPlainText();
+        break;
+    case kReadTablePartButton:
+        if (ModPlhBufferPtr buffer; buffer)
+            rc = buffer->ReadTablePart();
+        break;
+    case kInsertTablePartButton: {
+        IxUIDRef document;
+        if (ModPlhBufferPtr buffer; buffer && IxDocUtils::GetFrontDocument(document))
+            rc = buffer->InsertTablePart(document);
+        break;
+    }
+    case kCoreTextButton:
+        rc = ToggleCoreText(Context());
+        break;
+    default:
+        break;
+    }
+    if (rc)
+        IxErrorAlert(rc);
+    UpdateControls();
+}
+
+bool PalPlace::CanStartDrag(int32_t widgetId) {
+    if (widgetId != kTree || !m_controller)
+        return false;
+    ZTKey64Arr codes;
+    if (m_controller->GetSelectedCodes(codes) != 0 || codes.GetCount() != 1)
+        return false;
+    const EnablingInputs in = GatherInputs();
+    return MayStartDrag(codes.GetCount(), IsEnabled(kPutButton, in), static_cast<uint64_t>(codes.GetAt(0)));
+}
+
+int32_t PalPlace::FillDragData(int32_t widgetId, IxStorageWriter &writer) {
+    if (widgetId != kTree || !m_controller || !m_loader)
+        return 0;
+    ZTObjArr nodes;
+    if (const int32_t rc = m_controller->GetSelectedNodes(nodes))
+        return rc;
+    if (nodes.GetCount() != 1)
+        return 0;
+    const auto *node = dynamic_cast<const ZTNodeDataSet *>(nodes.GetAt(0));
+    if (!node)
+        return 0;
+    const DragData data =
+        DragDataForEntry(m_loader->GetCode(node->nNodekey), node->GetClassId() == PlaceHolderTreeLoader::kTableFormatLeaf,
+                         false, MakePutContext(true));
+    PlhMessage message(8, static_cast<int64_t>(data.identity), 0, data.key, 0, static_cast<int16_t>(data.secondValue));
+    return writer.Write(message);
+}
+
+int32_t PalPlace::GetDragData(int32_t source, IxStorageWriter &data) {
+    return CanStartDrag(source) && FillDragData(source, data) == 0 ? 1 : 0;
+}

@@ -1,0 +1,42 @@
+#include "modules/fieldsui/PlaceholderPutting.h"
+
+#include "app/contracts/IModFieldUI.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/list/ZTNodeDataSet.h"
+#include "ix/objects/IxUIDRef.h"
+#include "managers/objects/plhData.h"
+#include "modules/fieldsui/PlaceHolderTree.h"
+
+int32_t PutSelectedEntries(IModFieldUI &fieldUI, const IxUIDRef &document, const ZTObjArr &nodes,
+                           const PlaceHolderTreeLoader &loader, const placeholder_palette::PutContext &context,
+                           const AskWorkingPage &askPage, int32_t &put) {
+    put = 0;
+    for (int32_t i = 0; i < nodes.GetCount(); ++i) {
+        const auto *node = dynamic_cast<const ZTNodeDataSet *>(nodes.GetAt(i));
+        if (!node)
+            continue;
+        const uint64_t identity = loader.GetCode(node->nNodekey);
+        if (identity == 0)
+            continue;
+        int32_t rc = 0;
+        if (node->GetClassId() == PlaceHolderTreeLoader::kTableFormatLeaf) {
+            if (context.database)
+                continue;
+            const int32_t format = static_cast<int32_t>(identity - PlaceHolderTreeLoader::kTableFormatBase);
+            rc = fieldUI.PutField(document, MakePlhFieldId('T', 'T', 0), format, 0, 0, nullptr);
+        } else {
+            const uint16_t code = SplitPlhFieldId(identity, nullptr);
+            placeholder_palette::PutKeys keys = placeholder_palette::KeysForEntry(
+                static_cast<char>(code >> 8), static_cast<char>(code & 0xFF), context);
+            if (keys.skip)
+                continue;
+            if (keys.asksPage && (!askPage || !askPage(keys.page)))
+                continue;
+            rc = fieldUI.PutField(document, identity, keys.key, keys.secondValue, keys.page, nullptr);
+        }
+        if (rc != 0)
+            return rc;
+        ++put;
+    }
+    return 0;
+}

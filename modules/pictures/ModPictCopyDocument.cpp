@@ -1,0 +1,235 @@
+// A document's images gathered into one folder for its export: the database images and the
+// other linked files copied (or scaled) there, the boxes relinked to the copies, and the copy
+// report written beside them.
+#include "modules/pictures/ModPict.h"
+
+#include "app/core/AppErrHand.h"
+#include "app/core/AppTxtHand.h"
+#include "app/core/UnattendedWork.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTWStrArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/core/string/ZTUtf8.h"
+#include "base/core/string/ZTWString.h"
+#include "base/io/file/ZTWPath.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxNotify.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxBldSlug.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/pictures/ImageCopyReport.h"
+#include "modules/pictures/PictCopyParams.h"
+#include "modules/pictures/PictFunctions.h"
+#include "modules/pictures/ZTPict2.h"
+#include "modules/pictures/ZTPictCon2.h"
+
+#include <chrono>
+#include <climits>
+#include <memory>
+#include <thread>
+
+namespace mod_pict_copy_document {
+
+constexpr int32_t kCopyThenDelete = 1;
+constexpr int32_t kMissingInVfsText = 0x607D1;
+constexpr int32_t kAssignedTitleText = 0x60252;
+// A file the servlet does not hold yet is asked for again a few times, a pause apart.
+constexpr int32_t kMissingRetries = 5;
+constexpr int32_t kMissingPauseMs = 5000;
+
+void SleepOnThread(int32_t milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+ZTWString TextOf(VeskLayoutAppImpl *app, int32_t id) {
+    ZTWString text;
+    AppTxtHand *texts = app ? app->GetTextHandler() : nullptr;
+    if (!texts || texts->GetText(id, text) != 0)
+        text.Empty();
+    return text;
+}
+
+ZTString PathUtf8(const ZTWPath &path) {
+    return ZTWStringToUTF8(path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE));
+}
+
+} // namespace mod_pict_copy_document
+
+using namespace mod_pict_copy_document;
+
+void ModPict::SetPause(Pause pause) {
+    m_pause = pause;
+}
+
+void ModPict::AddErrorWithDetail(LBArray2 &errors, int32_t code, const ZTString &detail) {
+    VeskLayoutAppImpl *app = GetApp();
+    AppErrHand *handler = app ? app->GetErrorHandler() : nullptr;
+    if (!handler)
+        return;
+    handler->SetErrorText(detail, code);
+    ZTString message;
+    if (handler->GetMessage(code, message, nullptr) == 0 && message.GetLength() > 0)
+        ZTDiscard(errors.Add(ZTStringToWide(message, ZTCodePageWestern), code), "the code is handled anyway");
+}
+
+int32_t ModPict::GetAssetTypeOption(int32_t key, const LBArray2 &options) {
+    const int32_t first = options.GetCount() > 0 ? options.GetKeyAt(0) : 0;
+    if (key == 0)
+        return first;
+    ZTPictCon2 *connector = GetPictCon();
+    if (!connector)
+        return first;
+    ZTPict2 *opened = nullptr;
+    const int32_t rc = OpenImage(key, opened);
+    std::unique_ptr<ZTPict2> image(opened);
+    if (rc != 0 || !image) {
+        if (rc != 0)
+            IxErrorAlert(rc);
+        return 0;
+    }
+    ZTWStrArr criteria;
+    connector->GetCriteria(criteria);
+    if (criteria.GetCount() == 0)
+        return 0;
+    ZTWStrArr values;
+    connector->GetCriterionValues(values, criteria.GetAt(0));
+    for (int32_t i = 0; i < values.GetCount(); ++i) {
+        const ZTWString value = values.GetAt(i);
+        const int32_t comma = value.FindChar(u',');
+        const ZTWString name = comma >= 0 ? value.Mid(0, comma) : value;
+        if (!image->MatchesCriterion(criteria.GetAt(0), name))
+            continue;
+        for (int32_t o = 0; o < options.GetCount(); ++o)
+            if (const ZTWString *text = options.GetTextAt(o); text && *text == name)
+                return options.GetKeyAt(o);
+        return 0;
+    }
+    return 0;
+}
+
+int32_t ModPict::CopyDatabaseImage(const PictCopyParams &params, const ZTWPath &folder, const IxUIDRef &box,
+                                   LBArray2 &errors, LBArray2 *names) {
+    IxBldSlug slug;
+    if (!IxLayObjUtils::HasGraphicContent(box) || IxSlugUtils::GetSlug(box, slug) != 1 || slug.GetImageKey() == 0)
+        return 0;
+    const int32_t key = slug.GetImageKey();
+    if (ZTPictCon2 *connector = GetPictCon(); connector && !connector->IsPictureInUserClusters(key))
+        return 0;
+    VeskLayoutAppImpl *app = GetApp();
+    ZTPict2 *opened = nullptr;
+    int32_t rc = OpenImage(key, opened);
+    std::unique_ptr<ZTPict2> image(opened);
+    ZTWPath target;
+    int32_t decision = 0;
+    double scaleX = 1, scaleY = 1;
+    if (rc == 0 && image) {
+        const int32_t option = GetAssetTypeOption(key, params.options);
+        double offsetX = 0, offsetY = 0;
+        if (params.scaleImages && option == 0)
+            decision = DecideScaling(box, image.get(), offsetX, offsetY, scaleX, scaleY);
+        const auto attempt = [&](LBArray2 *listed) {
+            return decision != 0 ? ScaleImages(box, image.get(), folder, target, errors, scaleX, scaleY, listed)
+                                 : CopyImageFile(image.get(), option, params.correctExtensions, folder, target, listed);
+        };
+        rc = attempt(names);
+        if (rc == VESKNGERR_VFS_MISSING_ERR) {
+            // The copy names no target when it failed: the one it was to make.
+            if (target.GetPartCount() == 0) {
+                ZTWString name;
+                if (MakeImageFileName(image.get(), name) == 0) {
+                    target = folder;
+                    target.InsertPart(name, INT_MAX);
+                }
+            }
+            AddErrorWithDetail(errors, rc, PathUtf8(target));
+            ZTWString text = TextOf(app, kMissingInVfsText);
+            if (target.GetPartCount() > 0) {
+                text += ZTWString(u": ");
+                text += target.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
+            }
+            ZTDiscard(errors.Add(text, rc), "the code is handled anyway");
+            // One alert for the whole wait, and none when no one is there to see it.
+            if (NoBatchWorkRunning(0))
+                ZTDiscard(IxModalAlert(text, 1, 3, 1), "the wait goes on whatever is answered");
+            IxNotify *notifier = app ? app->GetProgressNotifier() : nullptr;
+            for (int32_t retry = 0; retry < kMissingRetries && rc == VESKNGERR_VFS_MISSING_ERR; ++retry) {
+                if (notifier && notifier->WasCancelled())
+                    break;
+                (m_pause ? m_pause : SleepOnThread)(kMissingPauseMs);
+                if (notifier && notifier->WasCancelled())
+                    break;
+                rc = attempt(nullptr);
+            }
+        }
+        if (rc == 0 && target.GetPartCount() > 0 && target.Exists()) {
+            double beforeX = 1, beforeY = 1;
+            if (decision != 0) {
+                if (IxBox current; IxLayObjUtils::GetBox(box, current, 1) == 0 && !current.IsEmpty())
+                    current.GetImageScale(beforeX, beforeY);
+            }
+            rc = PictInstallImage(box, target, key, 1, m_clippingBehaviour);
+            if (rc == 0 && decision != 0 && beforeX != 0) {
+                const double ratio = beforeY / beforeX;
+                if (ratio < 0.999 || ratio > 1.001)
+                    rc = IxLayObjUtils::SetImageScale(box, 1.0, ratio);
+            }
+            if (rc == 0 && option == kCopyThenDelete)
+                ZTDiscard(target.Remove(), "the box keeps its link to the copy's name");
+        }
+    }
+    if (rc != 0 && rc != ZTErr::FILE_DISKFULL) {
+        AddErrorWithDetail(errors, rc, PathUtf8(target));
+        rc = 0;
+    }
+    return rc;
+}
+
+int32_t ModPict::CopyDocumentImages(const IxUIDRef &document, const PictCopyParams &params, const ZTWPath &folder,
+                                    int32_t notifierFlag) {
+    m_copiedImages.Clear();
+    VeskLayoutAppImpl *app = GetApp();
+    LBArray2 errors, databaseNames, linkedNames, assignedNames;
+    LBArray2 *databaseOut = params.writeReport ? &databaseNames : nullptr;
+    LBArray2 *linkedOut = params.writeReport ? &linkedNames : nullptr;
+    IxNotify *notifier = app ? app->GetProgressNotifier() : nullptr;
+    if (notifier) {
+        notifier->SetHostBarFlag(notifierFlag);
+        notifier->Begin(0);
+    }
+    IxUIDRefList withSlug, withoutSlug;
+    ZTDiscard(PictScanImageBoxes(document, withSlug, withoutSlug), "no boxes: nothing to copy");
+    const int32_t total = withSlug.GetCount() + withoutSlug.GetCount();
+    const int32_t linkedOption = params.options.GetCount() > 0 ? params.options.GetKeyAt(0) : 0;
+    int32_t rc = 0;
+    for (int32_t i = 0; i < total && rc == 0; ++i) {
+        if (notifier) {
+            ZTString shown;
+            shown.Format("Export document assets: (%ld of %ld)", static_cast<long>(i + 1), static_cast<long>(total));
+            ZTDiscard(notifier->Update(shown.GetText(), static_cast<int16_t>(int64_t(i + 1) * 100 / total)),
+                      "the notifier offers no cancel here");
+        }
+        if (i < withSlug.GetCount())
+            rc = CopyDatabaseImage(params, folder, *withSlug.GetAt(i), errors, databaseOut);
+        else
+            rc = CopyLinkedImage(linkedOption, params.correctExtensions, folder, *withoutSlug.GetAt(i - withSlug.GetCount()),
+                                 errors, linkedOut);
+    }
+    if (notifier)
+        notifier->End();
+    if (rc == 0 && params.writeReport) {
+        const std::vector<ZTWString> lines =
+            ImageCopyReport::Lines(databaseNames, linkedNames, assignedNames, TextOf(app, kAssignedTitleText));
+        // A report that cannot be written costs the export nothing else.
+        ZTDiscard(ImageCopyReport::Write(folder, lines), "the copies are made");
+    }
+    for (int32_t i = 0; i < errors.GetCount(); ++i)
+        ReportExportError(*errors.GetTextAt(i), errors.GetKeyAt(i) != 0 ? errors.GetKeyAt(i) : 1);
+    return rc;
+}
