@@ -2,14 +2,20 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 class BatchProp;
+class DocParam;
+struct CollectOutputSettings;
 class ZTString;
 class ZTWString;
 
 class IModExport {
 public:
     virtual ~IModExport() = default;
+
+    // "Document export could not be started."
+    static constexpr int32_t kErrNotStarted = 0x100050;
 
     // An export runs.
     virtual int32_t IsRunning() const = 0;
@@ -23,4 +29,16 @@ public:
     // --- the document update ---
     // Adds a text to the report list, which is then no longer empty.
     virtual void AddReportText(const ZTString &text) { (void)text; }
+
+    // --- the automation's collect-for-output job ---
+    // Starts a collect run of the documents on idle; 0 once it runs (its end comes as 1098),
+    // else the code. A module that cannot collect answers kErrNotStarted.
+    [[nodiscard]] virtual int32_t StartCollectForOutput(const std::vector<DocParam> &documents,
+                                                        const CollectOutputSettings &settings,
+                                                        const BatchProp &properties) {
+        (void)documents;
+        (void)settings;
+        (void)properties;
+        return kErrNotStarted;
+    }
 };

@@ -499,6 +499,10 @@ public:
     // lines than files expected or a line that reports an error fail it with 0x100008 and keep
     // the command file. Ends the job itself and answers 0.
     [[nodiscard]] int32_t CollectIntoOnePdf();
+    // Collect for output: the job's document variant (and with bit 2 of jself2i its equivalent
+    // project variants) handed to the export module's collect run; 0 once it runs, the job then
+    // ends at 1098. 0x100009 without settings, 0x100050 without an export module that starts it.
+    [[nodiscard]] int32_t CollectForOutput();
 
 protected:
     // --- merging PDF files, pdfmarks, transfer jobs and the job's document check ---

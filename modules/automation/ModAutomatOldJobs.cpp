@@ -444,6 +444,9 @@ void ModAutomatOld::ExecuteJob() {
         case 18:
             rc = CollectIntoOnePdf();
             break;
+        case 36:
+            rc = CollectForOutput();
+            break;
         case 13:
             rc = CreateVariantsReport();
             break;

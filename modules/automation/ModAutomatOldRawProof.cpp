@@ -7,6 +7,7 @@
 #include "app/contracts/IModDoku.h"
 #include "app/core/CompCommandSeam.h"
 #include "app/core/ModDokuPtr.h"
+#include "app/core/AppErrHand.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjArr.h"

@@ -161,7 +161,7 @@ int32_t ModAutomatOld::WriteReportStyleSheet(const ZTWPath &path) {
     int32_t rc = 0;
     for (const char *line : kStyleSheet)
         if (rc == 0)
-            rc = WriteReportText(Wide(line) + ZTWString(u"\n"), *file);
+            rc = WriteReportText(automat_report::Wide(line) + ZTWString(u"\n"), *file);
     const int closed = file->Close();
     return rc ? rc : closed;
 }

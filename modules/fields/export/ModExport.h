@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/contracts/BatchProp.h"
+#include "app/contracts/CollectOutputSettings.h"
 #include "app/contracts/DocParam.h"
 #include "app/contracts/IModExport.h"
 #include "app/core/ModVeskLayoutBase.h"
@@ -63,6 +64,11 @@ public:
     // mode; the log's open error when the folder takes no log. The queue's records are copied.
     [[nodiscard]] int32_t StartExport(const std::vector<DocParam> &queue, const ExportSettings &settings,
                                       const BatchProp &boxSettings);
+    // The automation's collect job: its settings into a print run. kErrNotStarted when the run did not
+    // start (another one runs, no document, or not the print mode), else the log's open error.
+    [[nodiscard]] int32_t StartCollectForOutput(const std::vector<DocParam> &documents,
+                                                const CollectOutputSettings &settings,
+                                                const BatchProp &properties) override;
 
     // Mode 1: resets the run's data; 0 without doing anything for an empty queue or another
     // mode, else the submission's code.

@@ -2,6 +2,7 @@
 // host of the tests. Real folders and files in a temporary folder: the target folders, the saved
 // documents, the images and "logfile.txt".
 #include "app/contracts/BatchProp.h"
+#include "app/contracts/CollectOutputSettings.h"
 #include "base/core/object/ZTErrors.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/fields/export/ExportLogFile.h"
@@ -348,6 +349,57 @@ TEST_F(ModExportRunTest, WithoutFileServerFolderImagesStayAndNoTransferIsLogged)
     EXPECT_TRUE(host->sent.empty());
     EXPECT_EQ(ReadAll(Local("Cat1/Complete/WP_3/a.tif")), "image 501");
     EXPECT_FALSE(Contains(LogLines(Local("logfile.txt")), "VFS export"));
+}
+
+// The automation's collect job: only a print run of documents starts, the settings reach the run
+// as given, a run in hand is never cut off, and the run's end goes back to the automation.
+TEST_F(ModExportRunTest, TheAutomationsCollectStartsOnlyAPrintRunAndGetsItsEnd) {
+    constexpr int32_t kNotStarted = IModExport::kErrNotStarted;
+    CollectOutputSettings collect;
+    collect.folder = W(WinPath(folder.Path()));
+    collect.useFolio = 1;
+    collect.exportAssignedAssets = 1;
+    collect.imageTypeModes = {{W("<none>"), 4}};
+    struct Case {
+        const char *what;
+        std::vector<DocParam> documents;
+        int32_t mode;
+        std::string folder;
+        int32_t result;
+    };
+    const Case refused[] = {
+        {"no document", {}, 0, "", kNotStarted},
+        {"translation mode", Queue({11}), ExportSettings::kModeTranslation, "", kNotStarted},
+        {"asset list mode", Queue({11}), ExportSettings::kModeAssetList, "", kNotStarted},
+        {"folder that takes no log", Queue({11}), 0, "missing", ZTErr::FILE_DIRNOTF},
+    };
+    for (const Case &c : refused) {
+        SCOPED_TRACE(c.what);
+        CollectOutputSettings tried = collect;
+        tried.mode = c.mode;
+        if (!c.folder.empty())
+            tried.folder = W(WinPath(Local(c.folder)));
+        EXPECT_EQ(module.StartCollectForOutput(c.documents, tried, boxes), c.result);
+        EXPECT_FALSE(module.IsRunning());
+    }
+    EXPECT_TRUE(host->calls.empty());
+
+    // In automation mode the pictures' lines are logged.
+    host->automation = host->collectJob = host->pictureLogging = true;
+    ASSERT_EQ(module.StartCollectForOutput(Queue({11, 12}), collect, boxes), 0);
+    ASSERT_TRUE(module.IsRunning());
+    EXPECT_EQ(module.GetSettings().useFolio, 1);
+    EXPECT_EQ(module.GetSettings().exportAssignedAssets, 1);
+    EXPECT_EQ(module.GetSettings().removeStrikes, 1);
+    EXPECT_EQ(module.GetSettings().imageTypeModes, collect.imageTypeModes);
+    // A second job's start while the first runs leaves the first one's queue alone.
+    EXPECT_EQ(module.StartCollectForOutput(Queue({13}), collect, boxes), kNotStarted);
+    EXPECT_EQ(module.GetQueuedCount(), 2);
+    ASSERT_TRUE(Drive());
+    EXPECT_EQ(host->runEnds, std::vector<int32_t>{0});
+    EXPECT_EQ(ReadAll(Local("Cat1/Complete/WP_3/WP_3.indd")), "document 11");
+    EXPECT_EQ(ReadAll(Local("Cat1/Complete/WP_4-5/WP_4-5.indd")), "document 12");
+    EXPECT_TRUE(Contains(LogLines(Local("logfile.txt")), "<none> / With FPO assets"));
 }
 
 } // namespace mod_export_run_test

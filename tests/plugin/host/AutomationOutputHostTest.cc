@@ -367,4 +367,68 @@ TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRun
     EXPECT_EQ(Row(11567, "aqukeyi"), "");
 }
 
+// A collect-for-output job hands the flyer to the export module, which saves it into the
+// setting's folder with its log on idle and ends the job with its own end; a second collect job
+// without settings fails on its own while the first one's run goes on.
+TEST_F(AutomationOutputHostTest, ACollectJobExportsTheFlyerThroughTheExportRunAndEndsWithIt) {
+    const std::string out = Output() + "/collect";
+    // The flyer's layout in two more variants: the content of "Autumn north" is its own, that of
+    // "Autumn south" the job's variant, which is collected once only.
+    AddFlyerVariants(true);
+    Sql("INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (1100, 11500111, 11500111, 1), "
+        "(1100, 110, 11500112, 1)");
+    // The flyer's row in "Autumn north", whose content it is.
+    Sql("CREATE TABLE north_dok AS SELECT * FROM dok WHERE dokkeyi = 1100 AND dokkavkeyi = 110");
+    Sql("UPDATE north_dok SET dokkavkeyi = 11500111");
+    Sql("INSERT INTO dok SELECT * FROM north_dok");
+    Sql("DROP TABLE north_dok");
+    // The page placeholders of the open are evaluated by the server, which must know that row.
+    struct PlaceholdersOfTheCopy {
+        ~PlaceholdersOfTheCopy() { Control("soap placeholders-database="); }
+    } const placeholdersOfTheCopy;
+    ASSERT_EQ(Control("soap placeholders-database=" + m_database), "ok\n");
+    // Asset mode 1 for every file type, use folio, assigned assets and the content variants.
+    AddJobSetting({.key = 11580,
+                   .name = "Collect flyer",
+                   .type = 36,
+                   .numbers = {1, 7, 0, 0},
+                   .texts = {"", Shown(out).c_str(), "", ""}});
+    Queue({.key = 11581, .type = 36, .setting = 11580});
+    Queue({.key = 11582, .type = 36, .setting = 0, .tries = 1});
+    RunJobs("36");
+    ASSERT_TRUE(IdleUntilLogged("Error: The automat job setting is not valid. The job cannot be done!", 400))
+        << Log();
+    ASSERT_TRUE(IdleUntilLogged("The jobs are done", 40)) << Log();
+
+    EXPECT_EQ(Row(11581, "aqukeyi"), "") << "the run's end completes the job\n" << Log();
+    EXPECT_NE(Row(11582, "aqukeyi"), "") << "a job without settings is not done";
+    EXPECT_TRUE(std::filesystem::is_directory(out)) << "the output folder is made";
+    const std::string log = Read(out + "/logfile.txt");
+    ASSERT_FALSE(log.empty()) << Files(out).size() << Log();
+    const std::vector<std::string> lines = {"Mode: Collect for print\r\n",
+                                            "Visible: Complete document\r\n",
+                                            "Path: " + Shown(out),
+                                            "Use folio: Yes\r\n",
+                                            "Assigned assets: Yes\r\n",
+                                            "Remove strikes: Yes\r\n",
+                                            "<none> / Without assets\r\n",
+                                            "Open document: dvfkeyi=610\r\n"};
+    for (const std::string &line : lines)
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    EXPECT_EQ(log.find("Error: "), std::string::npos) << log;
+    // The flyer saved under its project, variant and name folders, as the log says: once in the
+    // job's variant and once in "Autumn north"; "Autumn south" shows the job's own content.
+    for (const char *variant : {"Autumn_base", "Autumn_north"}) {
+        SCOPED_TRACE(variant);
+        const std::string saved = out + "/Autumn_flyer/Complete/" + variant + "/WP_1-4/WP_1-4.indd";
+        EXPECT_GT(std::filesystem::exists(saved) ? std::filesystem::file_size(saved) : 0u, 0u) << log;
+        EXPECT_NE(log.find(Shown(saved) + "\r\n"), std::string::npos) << log;
+    }
+    EXPECT_FALSE(std::filesystem::exists(out + "/Autumn_flyer/Complete/Autumn_south"));
+    EXPECT_EQ(log.find("Open document: ", log.find("Open document: ", log.find("Open document: ") + 1) + 1),
+              std::string::npos)
+        << "two documents only\n"
+        << log;
+}
+
 } // namespace automation_output_host_test
