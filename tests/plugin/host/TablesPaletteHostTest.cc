@@ -126,8 +126,12 @@ TEST_F(TablesPaletteHostTest, TheComponentArticlePaletteIsMadeWithItsListWhichSt
     IControlView *panel = host->Panel(kArticlePalette);
     ASSERT_NE(panel, nullptr) << host->DumpPanels();
     // It shares the tab group of the placeholder palette, which names the group.
-    EXPECT_NE(host->DumpPanels().find("0xAD53D shown group 10 \"Placeholders\""), std::string::npos)
-        << host->DumpPanels();
+    // The group's number depends on how many palettes came before it; its name does not.
+    const std::string panels = host->DumpPanels();
+    const size_t line = panels.find("0xAD53D shown group ");
+    ASSERT_NE(line, std::string::npos) << panels;
+    EXPECT_NE(panels.substr(line, panels.find('\n', line) - line).find(" \"Placeholders\" "), std::string::npos)
+        << panels;
     host->ShowPanel(kArticlePalette);
     ASSERT_TRUE(host->IsPanelShown(kArticlePalette));
     IControlView *list = host->PanelWidget(kArticlePalette, kArticleList);
