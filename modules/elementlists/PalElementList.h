@@ -260,6 +260,11 @@ public:
 
 private:
     VeskLayoutAppImpl &App() const { return m_appImpl; }
+    // A component view's own part of its toggle.
+    void HideComponentView(int32_t W, int32_t H, IxControl *view, int32_t &shown, int32_t &lastHeight,
+                           IxControl *other, int32_t otherShown);
+    [[nodiscard]] int32_t OpenComponentArea(int32_t H, int32_t &h, int32_t &newHeight);
+    void ShowComponentView(int32_t W, IxControl *view, int32_t &shown, int32_t y0, int32_t h, int32_t newHeight);
     void ShowDetailModel(MCDataBas2 *model);
     // The property list shows the single element or price; the article and attribute lists
     // take its room.

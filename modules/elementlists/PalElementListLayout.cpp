@@ -312,25 +312,9 @@ void PalElementList::ToggleComponentList() {
         return;
     int32_t W = 0, H = 0;
     GetSize(W, H);
-    IxControl *list = GetControl(kCompList), *thumbs = GetControl(kThumbnails), *thumbSplit = GetControl(kThumbSplitter),
-              *areaSplit = GetControl(kAreaSplitter);
+    IxControl *list = GetControl(kCompList), *thumbs = GetControl(kThumbnails), *thumbSplit = GetControl(kThumbSplitter);
     if (m_showCompList) {
-        int32_t newHeight = 0;
-        if (thumbSplit->IsVisible()) {
-            ShowAndEnable(thumbSplit, 0);
-            newHeight = H - Height(list) - 6;
-        } else {
-            newHeight = Y(areaSplit);
-            ShowAndEnable(areaSplit, 0);
-            ShowComponentButtons(0, 0);
-        }
-        m_lastCompListHeight = Height(list);
-        ShowAndEnable(list, 0);
-        m_showCompList = 0;
-        if (m_showCompThumbs)
-            Place(thumbs, X(thumbs), newHeight - Height(thumbs));
-        SetSize(W, newHeight);
-        UpdateControls();
+        HideComponentView(W, H, list, m_showCompList, m_lastCompListHeight, thumbs, m_showCompThumbs);
         return;
     }
     int32_t h = std::max(m_lastCompListHeight, kMinViewHeight), y0 = 0, newHeight = 0;
@@ -346,21 +330,9 @@ void PalElementList::ToggleComponentList() {
         thumbSplit->SetSize(W, splitHeight);
         ShowAndEnable(thumbSplit, 1);
     } else {
-        Place(areaSplit, 0, H + 1);
-        ShowAndEnable(areaSplit, 1);
-        ShowComponentButtons(1, Bottom(areaSplit) + 1);
-        y0 = Bottom(GetControl(kLastBarButton)) + 1;
-        newHeight = y0 + h;
-        if (newHeight > kMaxPaletteHeight) {
-            newHeight = kMaxPaletteHeight;
-            h = std::max(0, kMaxPaletteHeight - y0);
-        }
+        y0 = OpenComponentArea(H, h, newHeight);
     }
-    ShowAndEnable(list, 1);
-    m_showCompList = 1;
-    Place(list, X(list), y0);
-    list->SetSize(W - X(list), h);
-    SetSize(W, newHeight);
+    ShowComponentView(W, list, m_showCompList, y0, h, newHeight);
     if (m_showCompThumbs) {
         Place(thumbs, X(thumbs), y0 + h + splitHeight + 2);
         thumbs->SetSize(W - X(thumbs), newHeight - y0 - h - splitHeight - 2);
@@ -375,25 +347,9 @@ void PalElementList::ToggleComponentThumbnails() {
         return;
     int32_t W = 0, H = 0;
     GetSize(W, H);
-    IxControl *list = GetControl(kCompList), *thumbs = GetControl(kThumbnails), *thumbSplit = GetControl(kThumbSplitter),
-              *areaSplit = GetControl(kAreaSplitter);
+    IxControl *list = GetControl(kCompList), *thumbs = GetControl(kThumbnails), *thumbSplit = GetControl(kThumbSplitter);
     if (m_showCompThumbs) {
-        int32_t newHeight = 0;
-        if (thumbSplit->IsVisible()) {
-            ShowAndEnable(thumbSplit, 0);
-            newHeight = H - Height(thumbs) - 6;
-        } else {
-            newHeight = Y(areaSplit);
-            ShowAndEnable(areaSplit, 0);
-            ShowComponentButtons(0, 0);
-        }
-        m_lastCompThumbHeight = Height(thumbs);
-        ShowAndEnable(thumbs, 0);
-        m_showCompThumbs = 0;
-        if (m_showCompList)
-            Place(list, X(list), newHeight - Height(list));
-        SetSize(W, newHeight);
-        UpdateControls();
+        HideComponentView(W, H, thumbs, m_showCompThumbs, m_lastCompThumbHeight, list, m_showCompList);
         return;
     }
     int32_t h = std::max(m_lastCompThumbHeight, kMinViewHeight), y0 = 0, newHeight = 0;
@@ -409,24 +365,59 @@ void PalElementList::ToggleComponentThumbnails() {
         ShowAndEnable(thumbSplit, 1);
         y0 = Bottom(thumbSplit) + 1;
     } else {
-        Place(areaSplit, 0, H + 1);
-        ShowAndEnable(areaSplit, 1);
-        ShowComponentButtons(1, Bottom(areaSplit) + 1);
-        y0 = Bottom(GetControl(kLastBarButton)) + 1;
-        newHeight = y0 + h;
-        if (newHeight > kMaxPaletteHeight) {
-            newHeight = kMaxPaletteHeight;
-            h = std::max(0, kMaxPaletteHeight - y0);
-        }
+        y0 = OpenComponentArea(H, h, newHeight);
     }
-    ShowAndEnable(thumbs, 1);
-    m_showCompThumbs = 1;
-    Place(thumbs, X(thumbs), y0);
-    thumbs->SetSize(W - X(thumbs), h);
-    SetSize(W, newHeight);
+    ShowComponentView(W, thumbs, m_showCompThumbs, y0, h, newHeight);
     if (m_compThumbData)
         m_compThumbData->SelectComponents(m_currentComponents);
     UpdateControls();
+}
+
+// Without the other view the palette shrinks back to the area splitter, which goes with the bar.
+void PalElementList::HideComponentView(int32_t W, int32_t H, IxControl *view, int32_t &shown, int32_t &lastHeight,
+                                       IxControl *other, int32_t otherShown) {
+    IxControl *thumbSplit = GetControl(kThumbSplitter), *areaSplit = GetControl(kAreaSplitter);
+    int32_t newHeight = 0;
+    if (thumbSplit->IsVisible()) {
+        ShowAndEnable(thumbSplit, 0);
+        newHeight = H - Height(view) - 6;
+    } else {
+        newHeight = Y(areaSplit);
+        ShowAndEnable(areaSplit, 0);
+        ShowComponentButtons(0, 0);
+    }
+    lastHeight = Height(view);
+    ShowAndEnable(view, 0);
+    shown = 0;
+    if (otherShown)
+        Place(other, X(other), newHeight - Height(other));
+    SetSize(W, newHeight);
+    UpdateControls();
+}
+
+// The area splitter and the component bar below the palette's height; the first view starts
+// under the bar, kept within the palette's largest height. Returns the view's top.
+int32_t PalElementList::OpenComponentArea(int32_t H, int32_t &h, int32_t &newHeight) {
+    IxControl *areaSplit = GetControl(kAreaSplitter);
+    Place(areaSplit, 0, H + 1);
+    ShowAndEnable(areaSplit, 1);
+    ShowComponentButtons(1, Bottom(areaSplit) + 1);
+    const int32_t y0 = Bottom(GetControl(kLastBarButton)) + 1;
+    newHeight = y0 + h;
+    if (newHeight > kMaxPaletteHeight) {
+        newHeight = kMaxPaletteHeight;
+        h = std::max(0, kMaxPaletteHeight - y0);
+    }
+    return y0;
+}
+
+void PalElementList::ShowComponentView(int32_t W, IxControl *view, int32_t &shown, int32_t y0, int32_t h,
+                                       int32_t newHeight) {
+    ShowAndEnable(view, 1);
+    shown = 1;
+    Place(view, X(view), y0);
+    view->SetSize(W - X(view), h);
+    SetSize(W, newHeight);
 }
 
 void PalElementList::ShowComponentButtons(int32_t show, int32_t top) {
