@@ -63,8 +63,6 @@ public:
     int32_t answer = 1, outValue = 1;
 };
 
-inline IxModuleManager *g_modules = nullptr;
-
 class PalPropertyEditTest : public ElementListsDemoSession {
 protected:
     void BeforeLogin() override {
@@ -86,10 +84,7 @@ INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, proartkeyi, proprs
         ElementListsDemoSession::SetUp();
         if (HasFatalFailure())
             return;
-        IxSessionData withModules = IxSessionDataSlot.Get();
-        withModules.moduleManager = [] { return g_modules; };
-        session = std::make_unique<testsupport::ScopedSlot<IxSessionData>>(IxSessionDataSlot, withModules);
-        g_modules = &modules;
+        session = std::make_unique<SessionModules>(modules);
         module = new ModEleArtData; // registers itself; the manager deletes it
         module->SetApp(app.get());
         right = new PlaceholderRight(ObjectModel());
@@ -120,7 +115,6 @@ INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, proartkeyi, proprs
         if (hostDocument)
             ui.host.CloseDocument(hostDocument);
         front.reset();
-        g_modules = nullptr;
         session.reset();
         ElementListsDemoSession::TearDown();
     }
@@ -183,7 +177,7 @@ INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, proartkeyi, proprs
     elementdatatest::DialogHost ui;
     testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
     IxModuleManager modules;
-    std::unique_ptr<testsupport::ScopedSlot<IxSessionData>> session;
+    std::unique_ptr<SessionModules> session;
     std::unique_ptr<testsupport::ScopedSlot<FrontDocumentRoutines>> front;
     ModEleArtData *module = nullptr;
     PlaceholderRight *right = nullptr; // the registry's

@@ -23,6 +23,8 @@
 #include "managers/objects/FieldEvaluation.h"
 #include "modules/fields/FieldEvaluator.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/support/DemoSession.h"
@@ -33,6 +35,28 @@
 #include <vector>
 
 namespace elementliststest {
+
+// The module manager the session hands out; a test may take it away for a while.
+inline IxModuleManager *g_sessionModules = nullptr;
+
+// While this lives the session hands out the test's module manager.
+class SessionModules {
+public:
+    explicit SessionModules(IxModuleManager &modules) : m_slot(IxSessionDataSlot, WithModules()) {
+        g_sessionModules = &modules;
+    }
+    ~SessionModules() { g_sessionModules = nullptr; }
+    SessionModules(const SessionModules &) = delete;
+    SessionModules &operator=(const SessionModules &) = delete;
+
+private:
+    static IxSessionData WithModules() {
+        IxSessionData data = IxSessionDataSlot.Get();
+        data.moduleManager = [] { return g_sessionModules; };
+        return data;
+    }
+    testsupport::ScopedSlot<IxSessionData> m_slot;
+};
 
 // The context shop's variant, its element and article, and the template the element is loaded with.
 constexpr int32_t kVariant = 15200003;

@@ -79,8 +79,6 @@ namespace pal_element_list_test {
 
 using namespace elementliststest;
 
-inline IxModuleManager *g_modules = nullptr;
-
 // The host of the common dialogs' tests without an application object of its own: the palette
 // takes the session's.
 struct PaletteHost {
@@ -119,10 +117,7 @@ protected:
         ElementListsDemoSession::SetUp();
         if (HasFatalFailure())
             return;
-        IxSessionData withModules = IxSessionDataSlot.Get();
-        withModules.moduleManager = [] { return g_modules; };
-        session = std::make_unique<testsupport::ScopedSlot<IxSessionData>>(IxSessionDataSlot, withModules);
-        g_modules = &modules;
+        session = std::make_unique<SessionModules>(modules);
         // The module registers itself with the manager, which deletes it.
         context = new ModContext;
         // Made as the creating module makes it, through the start-up table's makers.
@@ -142,7 +137,6 @@ protected:
     }
     void TearDown() override {
         palette.reset();
-        g_modules = nullptr;
         session.reset();
         ElementListsDemoSession::TearDown();
     }
@@ -176,7 +170,7 @@ protected:
     testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
     IxModuleManager modules;
     testsupport::ScopedSlot<PalElementListMakers> makers{PalElementListMakersSlot, ElementListPaletteMakers()};
-    std::unique_ptr<testsupport::ScopedSlot<IxSessionData>> session;
+    std::unique_ptr<SessionModules> session;
     ModContext *context = nullptr;
     std::unique_ptr<PalElementList> palette;
     ElementTreeCtrlData *tree = nullptr;
@@ -339,11 +333,11 @@ TEST_F(PalElementListTest, WithoutTheContextModuleASelectionChangesNothingElse) 
     palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
     const proKeyObj terrace = ElementKey(kTerrace), corner = ElementKey(kChairCorner);
     Click({&terrace});
-    g_modules = nullptr;
+    g_sessionModules = nullptr;
     Click({&corner});
     EXPECT_EQ(palette->GetElementListData()->GetSelectedElementKey().prokeyi, kTerrace);
     EXPECT_EQ(palette->GetComponentElement().prokeyi, kTerrace);
-    g_modules = &modules;
+    g_sessionModules = &modules;
     EXPECT_EQ(Products(), (std::vector<int32_t>{kTerrace}));
 }
 
