@@ -50,7 +50,7 @@
 #include "modules/pictures/AssetFileName.h"
 #include "modules/pictures/PictErrors.h"
 #include "modules/pictures/PictFunctions.h"
-#include "modules/pictures/RestoreScaleData.h"
+#include "modules/pictures/RestoreScaleDataArr.h"
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/ZTPictCon2.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
@@ -357,13 +357,7 @@ int32_t ModPict::LoadImageFile(const IxUIDRef &box, int32_t kindWish, int32_t sc
     ZTWString localName;
     bool fetch = true;
     if (axis != 0) {
-        auto *kept = new RestoreScaleData;
-        kept->box = box;
-        kept->offsetX = offsetX;
-        kept->offsetY = offsetY;
-        kept->scaleX = scaleX;
-        kept->scaleY = scaleY;
-        rc = m_boxesToRestore.Add(kept);
+        rc = m_boxesToRestore.Keep(box, offsetX, offsetY, scaleX, scaleY);
         ZTWPath cacheRoot;
         if (ZTWFileCache *cache = GetApp() ? GetApp()->GetFileCache() : nullptr)
             cacheRoot = cache->GetRootPath();

@@ -34,7 +34,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/pictures/PictErrors.h"
 #include "modules/pictures/PictFunctions.h"
-#include "modules/pictures/RestoreScaleData.h"
+#include "modules/pictures/RestoreScaleDataArr.h"
 #include "modules/pictures/ZTPict2.h"
 #include "services/vfs/FileManager.h"
 
@@ -371,13 +371,7 @@ int32_t ModPict::CreateMediaJobs(const IxUIDRef &document, LBArray2 &errors, int
                 double dX = 0, dY = 0, sX = 1, sY = 1;
                 const int32_t axis = DecideScaling(box, image.get(), dX, dY, sX, sY);
                 if (axis == 1 || axis == 2) {
-                    auto *kept = new RestoreScaleData;
-                    kept->box = box;
-                    kept->offsetX = offsetX;
-                    kept->offsetY = offsetY;
-                    kept->scaleX = scaleX;
-                    kept->scaleY = scaleY;
-                    rc = m_boxesToRestore.Add(kept);
+                    rc = m_boxesToRestore.Keep(box, offsetX, offsetY, scaleX, scaleY);
                     const double factor = axis == 1 ? sX : sY;
                     ZTWPath scaled;
                     LBArray2 found;

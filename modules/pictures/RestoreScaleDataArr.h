@@ -5,4 +5,16 @@
 #include "modules/pictures/OwnedEntryArr.h"
 #include "modules/pictures/RestoreScaleData.h"
 
-class RestoreScaleDataArr : public OwnedEntryArr<RestoreScaleData> {};
+class RestoreScaleDataArr : public OwnedEntryArr<RestoreScaleData> {
+public:
+    // Notes the box's offset and scale before its scaled copy goes in.
+    [[nodiscard]] int32_t Keep(const IxUIDRef &box, double offsetX, double offsetY, double scaleX, double scaleY) {
+        auto *kept = new RestoreScaleData;
+        kept->box = box;
+        kept->offsetX = offsetX;
+        kept->offsetY = offsetY;
+        kept->scaleX = scaleX;
+        kept->scaleY = scaleY;
+        return Add(kept);
+    }
+};

@@ -374,6 +374,10 @@ protected:
         EXPECT_EQ(IxLayObjUtils::GetImagePath(Box(what), link), 0);
         return Utf8(link);
     }
+    // Scales down by the central table, converting in this process, the conversions counted.
+    void ScaleDownInProcess();
+    // Only the old kettle's box is left, its original placed at 50 %, the cache in the local folder.
+    void KettleAloneAtHalfSize(ZTWFileCache &cache);
     UID Content(const char *what) const {
         const auto children = hostsim::HostLayout::GetChildren(doc, IxUIDRefToUIDRef(Box(what)).GetUID());
         return children.empty() ? kInvalidUID : children.front();
@@ -1398,12 +1402,27 @@ int32_t ConvertInProcess(const ConversionRequest &request, const ZTWPath &source
     return 0;
 }
 
-TEST_F(ModPictLoadImagesTest, AScaledCopyIsConvertedOnceKeptUnderItsMediaJobAndTakenFromThereWhenReady) {
+void ModPictLoadImagesTest::ScaleDownInProcess() {
     SetCentral("ImageScalings", "Down", ",,1,95,150");
     ClientCentralConfigMgr(factory).Clear();
     ASSERT_EQ(module->ReadImageSettings(), 0);
     module->SetImageConverter(&ConvertInProcess);
     g_conversions = 0;
+}
+
+void ModPictLoadImagesTest::KettleAloneAtHalfSize(ZTWFileCache &cache) {
+    fs::create_directories(m_dir + "/local");
+    ASSERT_EQ(cache.Setup(testsupport::PathOf(m_dir + "/local"), 100, 300), 0);
+    app.cache = &cache;
+    for (const Frame &frame : frames)
+        if (std::string(frame.what) != "kettle, old version")
+            ASSERT_TRUE(host.driver.Delete(doc, {frame.uid}));
+    ASSERT_EQ(module->LoadImage(Box("kettle, old version"), 2, 0, 0), 0) << log.All();
+    ASSERT_EQ(IxLayObjUtils::SetImageScale(Box("kettle, old version"), 0.5, 0.5), 0);
+}
+
+TEST_F(ModPictLoadImagesTest, AScaledCopyIsConvertedOnceKeptUnderItsMediaJobAndTakenFromThereWhenReady) {
+    ASSERT_NO_FATAL_FAILURE(ScaleDownInProcess());
     const std::string folder = m_dir + "/scaled";
     fs::create_directories(folder);
     ZTPict2 *opened = nullptr;
@@ -1543,22 +1562,10 @@ TEST_F(ModPictLoadImagesTest, InAnAutomationJobFailedMediaJobsEndTheRunAndAlways
 TEST_F(ModPictLoadImagesTest, BeforeOutputABoxAtHalfSizeGetsItsScaledCopyAtFullSizeAndAfterwardsItsOriginalBack) {
     // Boxes are read as the host's.
     testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
-    SetCentral("ImageScalings", "Down", ",,1,95,150");
-    ClientCentralConfigMgr(factory).Clear();
-    ASSERT_EQ(module->ReadImageSettings(), 0);
-    module->SetImageConverter(&ConvertInProcess);
-    g_conversions = 0;
+    ASSERT_NO_FATAL_FAILURE(ScaleDownInProcess());
     ZTWFileCache cache;
-    fs::create_directories(m_dir + "/local");
-    ASSERT_EQ(cache.Setup(testsupport::PathOf(m_dir + "/local"), 100, 300), 0);
-    app.cache = &cache;
-    for (const Frame &frame : frames)
-        if (std::string(frame.what) != "kettle, old version")
-            ASSERT_TRUE(host.driver.Delete(doc, {frame.uid}));
-    const IxUIDRef box = Box("kettle, old version");
     // The original in the box at 50 %.
-    ASSERT_EQ(module->LoadImage(box, 2, 0, 0), 0) << log.All();
-    ASSERT_EQ(IxLayObjUtils::SetImageScale(box, 0.5, 0.5), 0);
+    ASSERT_NO_FATAL_FAILURE(KettleAloneAtHalfSize(cache));
     const std::string original = LinkOf("kettle, old version");
 
     auto *automat = new RunningAutomat; // the session's module list owns it
@@ -1911,19 +1918,9 @@ TEST_F(ModPictLoadImagesTest, ADatabaseImageIsRelinkedToAFileAlreadyThereAndOpti
 
 TEST_F(ModPictLoadImagesTest, ScaledCopiesAreMadeOnlyForOriginalsWithAdjustedSize) {
     testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
-    SetCentral("ImageScalings", "Down", ",,1,95,150");
-    ClientCentralConfigMgr(factory).Clear();
-    ASSERT_EQ(module->ReadImageSettings(), 0);
-    module->SetImageConverter(&ConvertInProcess);
+    ASSERT_NO_FATAL_FAILURE(ScaleDownInProcess());
     ZTWFileCache cache;
-    fs::create_directories(m_dir + "/local");
-    ASSERT_EQ(cache.Setup(testsupport::PathOf(m_dir + "/local"), 100, 300), 0);
-    app.cache = &cache;
-    for (const Frame &frame : frames)
-        if (std::string(frame.what) != "kettle, old version")
-            ASSERT_TRUE(host.driver.Delete(doc, {frame.uid}));
-    ASSERT_EQ(module->LoadImage(Box("kettle, old version"), 2, 0, 0), 0) << log.All();
-    ASSERT_EQ(IxLayObjUtils::SetImageScale(Box("kettle, old version"), 0.5, 0.5), 0);
+    ASSERT_NO_FATAL_FAILURE(KettleAloneAtHalfSize(cache));
     const struct {
         const char *what;
         bool automation;

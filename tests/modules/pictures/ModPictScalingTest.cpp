@@ -13,6 +13,7 @@
 #include "modules/pictures/ImageCheck.h"
 #include "modules/pictures/ScalingData.h"
 #include "modules/pictures/ZTPict2.h"
+#include "tests/modules/pictures/RecordingErrHand.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -58,19 +59,7 @@ private:
     std::vector<std::pair<std::string, std::string>> m_entries;
 };
 
-class RecordingErrHand : public AppErrHand {
-public:
-    explicit RecordingErrHand(AppTxtHand *texts) : AppErrHand(texts) {}
-    int32_t WriteLog(const ZTWString &text) override {
-        lines.push_back(Narrow(text, 65001));
-        return 0;
-    }
-    int32_t WriteLogA(const ZTString &text) override {
-        lines.push_back(text.GetText());
-        return 0;
-    }
-    std::vector<std::string> lines;
-};
+using picturestest::RecordingErrHand;
 
 class LogApp : public VeskLayoutAppImpl {
 public:

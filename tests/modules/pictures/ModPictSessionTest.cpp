@@ -37,6 +37,7 @@
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
+#include "tests/modules/pictures/RecordingErrHand.h"
 #include "tests/support/TestText.h"
 
 #include <Magick++.h>
@@ -186,20 +187,7 @@ int32_t StoreImage::GetBitmap(int32_t kind, ZTBitMapRef &bitmap) {
     return 0;
 }
 
-// The application's error handler, its log lines kept.
-class RecordingErrHand : public AppErrHand {
-public:
-    explicit RecordingErrHand(AppTxtHand *texts) : AppErrHand(texts) {}
-    int32_t WriteLog(const ZTWString &text) override {
-        lines.push_back(Narrow(text, 65001));
-        return 0;
-    }
-    int32_t WriteLogA(const ZTString &text) override {
-        lines.push_back(text.GetText());
-        return 0;
-    }
-    std::vector<std::string> lines;
-};
+using picturestest::RecordingErrHand;
 
 // The application as the module sees it in a session: the login's registry, the test's
 // connector, file manager, texts and error handler.
