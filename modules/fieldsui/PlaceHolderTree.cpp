@@ -69,6 +69,29 @@ uint16_t FieldCode(char kind, char field) {
     return uint16_t(uint16_t(uint8_t(kind)) << 8 | uint8_t(field));
 }
 
+bool IsLeafKind(int32_t kind) {
+    return kind == L::kPlaceholderLeaf || kind == L::kTableFormatLeaf;
+}
+
+void ClearCodes(ZTKey64Arr &codes) {
+    while (codes.GetCount() > 0)
+        codes.RemoveAt(codes.GetCount() - 1);
+}
+
+// Calls visit with the key of every selected placeholder or table-format leaf, stopping at its first error.
+template <typename KeyOf, typename Visit>
+int32_t VisitSelectedLeaves(ZTTreeLB2 &tree, KeyOf keyOf, Visit visit) {
+    const int32_t count = tree.GetSelectedNodeCount();
+    for (int32_t i = 0; i < count; ++i) {
+        const ZTDataSet2 *key = keyOf(tree.GetSelectedNode(i));
+        if (!key || !IsLeafKind(key->GetClassId()))
+            continue;
+        if (const int32_t rc = visit(*key))
+            return rc;
+    }
+    return 0;
+}
+
 void EmptyList(LBObjArr &list) {
     const LBObjArr none;
     ZTDiscard(list.Assign(none), "emptying a list cannot fail, and the load error is the one returned");
@@ -276,19 +299,22 @@ int32_t PlaceHolderTreeLoader::LoadGroupEntries(int32_t kind, LBObjArr &children
     Report(listed);
     if (listed != 0)
         return 0;
-    if (kind == kTableFormatGroup) {
-        if (const int32_t rc = entries.SortByText(1))
-            return rc;
+    const auto addLeaves = [&](int64_t identityBase, int32_t leafKind) -> int32_t {
         for (int32_t i = 0; i < entries.GetCount(); ++i) {
             int32_t nodeKey = -1;
-            if (const int32_t rc = LeafKey(uint64_t(kTableFormatBase + entries.GetKeyAt(i)), nodeKey))
+            if (const int32_t rc = LeafKey(uint64_t(identityBase + entries.GetKeyAt(i)), nodeKey))
                 return rc;
             const ZTWString &name = *entries.GetTextAt(i);
             if (const int32_t rc =
-                    ZTObjGroup::AddChildNode(m_nodes, children, name, ZTNodeDataSet(nodeKey, name, kTableFormatLeaf)))
+                    ZTObjGroup::AddChildNode(m_nodes, children, name, ZTNodeDataSet(nodeKey, name, leafKind)))
                 return rc;
         }
         return 0;
+    };
+    if (kind == kTableFormatGroup) {
+        if (const int32_t rc = entries.SortByText(1))
+            return rc;
+        return addLeaves(kTableFormatBase, kTableFormatLeaf);
     }
     if (kind == kAttributeGroup || kind == kContextAttributeGroup) {
         const uint16_t listCode = kind == kAttributeGroup ? FieldCode('l', 'A') : FieldCode('L', 'A');
@@ -307,16 +333,7 @@ int32_t PlaceHolderTreeLoader::LoadGroupEntries(int32_t kind, LBObjArr &children
         if (const int32_t rc = entries.InsertAt(0, GetTextById(kAllText), int64_t(all)))
             return rc;
     }
-    for (int32_t i = 0; i < entries.GetCount(); ++i) {
-        int32_t nodeKey = -1;
-        if (const int32_t rc = LeafKey(uint64_t(entries.GetKeyAt(i)), nodeKey))
-            return rc;
-        const ZTWString &name = *entries.GetTextAt(i);
-        if (const int32_t rc =
-                ZTObjGroup::AddChildNode(m_nodes, children, name, ZTNodeDataSet(nodeKey, name, kPlaceholderLeaf)))
-            return rc;
-    }
-    return 0;
+    return addLeaves(0, kPlaceholderLeaf);
 }
 
 int32_t PlaceHolderTreeLoader::LoadChildren(ZTObjGroup &group) {
@@ -324,7 +341,7 @@ int32_t PlaceHolderTreeLoader::LoadChildren(ZTObjGroup &group) {
     if (!key)
         return 0;
     const int32_t kind = key->GetClassId();
-    if (kind == kPlaceholderLeaf || kind == kTableFormatLeaf)
+    if (IsLeafKind(kind))
         return 0;
     LBObjArr children;
     const int32_t rc = kind == kRootKind ? LoadRootGroups(children) : LoadGroupEntries(kind, children);
@@ -343,8 +360,7 @@ int32_t PlaceHolderTreeLoader::HasChildren(ZTObjGroup &group) {
     const ZTDataSet2 *key = group.GetKey();
     if (!key)
         return 0;
-    const int32_t kind = key->GetClassId();
-    return kind == kPlaceholderLeaf || kind == kTableFormatLeaf ? 0 : 1;
+    return IsLeafKind(key->GetClassId()) ? 0 : 1;
 }
 
 PlaceHolderTreeCtrlData::PlaceHolderTreeCtrlData(ZTObjHashTable *nodes, PlaceHolderTreeLoader *loader)
@@ -375,44 +391,25 @@ int32_t PlaceHolderTreeCtrlData::SetFilter(const PlaceHolderTreeFilter &filter, 
 }
 
 int32_t PlaceHolderTreeCtrlData::GetSelectedCodes(ZTKey64Arr &codes) {
-    while (codes.GetCount() > 0)
-        codes.RemoveAt(codes.GetCount() - 1);
+    ClearCodes(codes);
     ZTTreeLB2 *tree = GetTree();
     if (!tree || !m_loader)
         return 0;
-    const int32_t count = tree->GetSelectedNodeCount();
-    for (int32_t i = 0; i < count; ++i) {
-        const ZTDataSet2 *key = GetItemKey(tree->GetSelectedNode(i));
-        if (!key)
-            continue;
-        const int32_t kind = key->GetClassId();
-        if (kind != PlaceHolderTreeLoader::kPlaceholderLeaf && kind != PlaceHolderTreeLoader::kTableFormatLeaf)
-            continue;
-        const uint64_t code = m_loader->GetCode(static_cast<const ZTNodeDataSet &>(*key).nNodekey);
-        if (code == 0)
-            continue;
-        if (const int32_t rc = codes.Add(static_cast<int64_t>(code)))
-            return rc;
-    }
-    return 0;
+    return VisitSelectedLeaves(
+        *tree, [this](int32_t item) { return GetItemKey(item); },
+        [&](const ZTDataSet2 &key) -> int32_t {
+            const uint64_t code = m_loader->GetCode(static_cast<const ZTNodeDataSet &>(key).nNodekey);
+            return code == 0 ? 0 : codes.Add(static_cast<int64_t>(code));
+        });
 }
 
 int32_t PlaceHolderTreeCtrlData::GetSelectedNodes(ZTObjArr &nodes) {
     ZTTreeLB2 *tree = GetTree();
     if (!tree)
         return 0;
-    const int32_t count = tree->GetSelectedNodeCount();
-    for (int32_t i = 0; i < count; ++i) {
-        const ZTDataSet2 *key = GetItemKey(tree->GetSelectedNode(i));
-        if (!key)
-            continue;
-        const int32_t kind = key->GetClassId();
-        if (kind != PlaceHolderTreeLoader::kPlaceholderLeaf && kind != PlaceHolderTreeLoader::kTableFormatLeaf)
-            continue;
-        if (const int32_t rc = nodes.Add(*key))
-            return rc;
-    }
-    return 0;
+    return VisitSelectedLeaves(
+        *tree, [this](int32_t item) { return GetItemKey(item); },
+        [&](const ZTDataSet2 &key) -> int32_t { return nodes.Add(key); });
 }
 
 int32_t PlaceHolderTreeCtrlData::FindItem(int32_t parent, int32_t kind, int32_t nodeKey) {
@@ -451,8 +448,7 @@ int32_t PlaceHolderTreeCtrlData::SelectCodes(const ZTKey64Arr &codes) {
 }
 
 int32_t PlaceHolderTreeCtrlData::GetGroupCodes(int32_t kind, ZTKey64Arr &codes) {
-    while (codes.GetCount() > 0)
-        codes.RemoveAt(codes.GetCount() - 1);
+    ClearCodes(codes);
     ZTTreeLB2 *tree = GetTree();
     if (!tree || !m_loader || !m_nodes)
         return 0;
@@ -472,8 +468,7 @@ int32_t PlaceHolderTreeCtrlData::GetGroupCodes(int32_t kind, ZTKey64Arr &codes) 
                     m_loader->GetCode(static_cast<const ZTNodeDataSet &>(*child).nNodekey)));
         }
         if (rc != 0)
-            while (codes.GetCount() > 0)
-                codes.RemoveAt(codes.GetCount() - 1);
+            ClearCodes(codes);
         return rc;
     }
     return 0;

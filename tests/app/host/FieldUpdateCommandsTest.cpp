@@ -63,7 +63,7 @@
 #include "platform/hostsim/model/graphics/Swatches.h"
 #include "app/core/StoryMarkEdits.h"
 #include "modules/fields/CmdSaveColorFields.h"
-#include "tests/app/host/FieldHostSession.h"
+#include "tests/app/host/MarkedStorySession.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/marks/MarkHost.h"
 #include "tests/support/DemoSession.h"
@@ -122,7 +122,7 @@ public:
     std::vector<std::string> steps;
 };
 
-class FieldUpdateCommandsTest : public hosttest::FieldHostSession {
+class FieldUpdateCommandsTest : public hosttest::MarkedStorySession {
 protected:
     void SetUp() override {
         EditorSession::SetUp();
@@ -148,51 +148,17 @@ protected:
     // A frame whose story is the segments' text: each segment with a mark gets a placeholder over
     // it, and the component mark covers the segments before the first one marked outside.
     void MakeStory(const std::vector<std::pair<std::u16string, PlhMark>> &segments, size_t componentEnd) {
-        db = marks.host.driver.NewDocument("flyer");
-        ASSERT_NE(db, nullptr);
-        frame = marks.host.driver.TextFrame(db, marks.host.driver.LayerOf(db), PMRect(0, 0, 600, 600));
-        story = marks.host.driver.StoryOf(db, frame);
-        std::u16string text;
-        std::vector<std::pair<int32_t, int32_t>> ranges;
-        int32_t componentLength = 0;
-        for (size_t i = 0; i < segments.size(); ++i) {
-            ranges.push_back({static_cast<int32_t>(text.size()), static_cast<int32_t>(segments[i].first.size())});
-            text += segments[i].first;
-            if (i + 1 == componentEnd)
-                componentLength = static_cast<int32_t>(text.size());
-        }
-        ASSERT_TRUE(marks.host.driver.SetStoryText(db, story, text));
-        KomMark component(kComponent, kFruitStand, kVariant);
-        ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), 0, componentLength, component), 0);
-        for (size_t i = 0; i < segments.size(); ++i) {
-            if (segments[i].second.plhtype == 0)
-                continue;
-            PlhMark mark = segments[i].second;
-            ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), ranges[i].first, ranges[i].second, mark), 0);
-        }
-    }
-    IxUIDRef Story() const { return UIDRefToIxUIDRef(UIDRef(db, story)); }
-    IxUIDRef Frame() const { return UIDRefToIxUIDRef(UIDRef(db, frame)); }
-    IxUIDRef Doc() const { return UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID())); }
-    std::string Text() {
-        std::u16string text = MarkHost::Text(db, story);
-        if (!text.empty() && text.back() == u'\r')
-            text.pop_back();
-        return demosession::S(ZTWString(text.c_str()));
+        size_t componentLength = 0;
+        if (componentEnd <= segments.size())
+            for (size_t i = 0; i < componentEnd; ++i)
+                componentLength += segments[i].first.size();
+        MakeMarkedStory(segments, KomMark(kComponent, kFruitStand, kVariant), static_cast<int32_t>(componentLength));
     }
     // Every placeholder of the story: the text it covers and what it names.
     std::vector<Placed> Placeholders() {
         std::vector<Placed> out;
-        const std::string text = Text();
-        int32_t position = 0;
-        for (;;) {
-            PlhMark mark;
-            int32_t start = 0, end = 0, error = 0;
-            if (!IxMarkTextUtils::FindNextMark(Story(), position, start, end, mark, error) || start < position)
-                break;
-            out.push_back({text.substr(start, end - start), mark.plhtype, mark.plhfield});
-            position = end > start ? end : start + 1;
-        }
+        for (const auto &[text, mark] : MarkedRuns())
+            out.push_back({text, mark.plhtype, mark.plhfield});
         return out;
     }
     FieldUpdateCounts Update(int32_t report = 1) {
@@ -225,9 +191,6 @@ protected:
     testsupport::ErrorRecorder lines;
     std::unique_ptr<ModField> fields;
     Document *flyer = nullptr;
-    IDataBase *db = nullptr;
-    UID frame = kInvalidUID;
-    UID story = kInvalidUID;
 };
 
 const PlhMark kPlain;

@@ -47,7 +47,7 @@
 #include "platform/hostsim/ui/HostSelection.h"
 #include "platform/sys/Clock.h"
 #include "platform/hostsim/ui/HostTools.h"
-#include "tests/app/host/FieldHostSession.h"
+#include "tests/app/host/MarkedStorySession.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
@@ -131,7 +131,7 @@ public:
     static inline int32_t mayChange = 1;
 };
 
-class PlhBufferTest : public hosttest::FieldHostSession {
+class PlhBufferTest : public hosttest::MarkedStorySession {
 protected:
     void SetUp() override {
         EditorSession::SetUp();
@@ -162,50 +162,13 @@ protected:
     // A frame whose story is the segments' text, each segment with a mark under a placeholder,
     // the whole (or its first componentLength characters) inside the stand's component mark.
     void MakeStory(const std::vector<std::pair<std::u16string, PlhMark>> &segments, int32_t componentLength = -1) {
-        db = marks.host.driver.NewDocument("flyer");
-        ASSERT_NE(db, nullptr);
-        frame = marks.host.driver.TextFrame(db, marks.host.driver.LayerOf(db), PMRect(0, 0, 600, 600));
-        story = marks.host.driver.StoryOf(db, frame);
-        std::u16string text;
-        std::vector<std::pair<int32_t, int32_t>> ranges;
-        for (const auto &segment : segments) {
-            ranges.push_back({static_cast<int32_t>(text.size()), static_cast<int32_t>(segment.first.size())});
-            text += segment.first;
-        }
-        ASSERT_TRUE(marks.host.driver.SetStoryText(db, story, text));
-        KomMark component(kComponent, componentElement, kVariant);
-        ASSERT_EQ(IxMarkTextUtils::CreateMark(
-                      Story(), 0, componentLength < 0 ? static_cast<int32_t>(text.size()) : componentLength, component),
-                  0);
-        for (size_t i = 0; i < segments.size(); ++i) {
-            if (segments[i].second.plhtype == 0)
-                continue;
-            PlhMark mark = segments[i].second;
-            ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), ranges[i].first, ranges[i].second, mark), 0);
-        }
-    }
-    IxUIDRef Story() const { return UIDRefToIxUIDRef(UIDRef(db, story)); }
-    IxUIDRef Frame() const { return UIDRefToIxUIDRef(UIDRef(db, frame)); }
-    IxUIDRef Doc() const { return UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID())); }
-    std::string Text() {
-        std::u16string text = MarkHost::Text(db, story);
-        if (!text.empty() && text.back() == u'\r')
-            text.pop_back();
-        return demosession::S(ZTWString(text.c_str()));
+        MakeMarkedStory(segments, KomMark(kComponent, componentElement, kVariant), componentLength);
     }
     void Select(int32_t start, int32_t end) { hostsim::ui::SelectText(UIDRef(db, story), start, end); }
     std::vector<Placed> Placeholders() {
         std::vector<Placed> out;
-        const std::string text = Text();
-        int32_t position = 0;
-        for (;;) {
-            PlhMark mark;
-            int32_t start = 0, end = 0, error = 0;
-            if (!IxMarkTextUtils::FindNextMark(Story(), position, start, end, mark, error) || start < position)
-                break;
-            out.push_back({text.substr(start, end - start), mark.plhtype, mark.artkeyi});
-            position = end > start ? end : start + 1;
-        }
+        for (const auto &[text, mark] : MarkedRuns())
+            out.push_back({text, mark.plhtype, mark.artkeyi});
         return out;
     }
     void SetArticle(int32_t article) {
@@ -226,9 +189,6 @@ protected:
     std::unique_ptr<ModField> fields;
     std::unique_ptr<ModPlhBuffer> buffer;
     Document *flyer = nullptr;
-    IDataBase *db = nullptr;
-    UID frame = kInvalidUID;
-    UID story = kInvalidUID;
 };
 
 // "Goods " [0,6) name [6,14) ", " [14,16) price [16,20) " | end" [20,26)
