@@ -119,15 +119,7 @@ protected:
         OpenDocumentSession::TearDown();
     }
     // 0 a range per page, 2 one range for the whole document.
-    void Arrange(int16_t mode) {
-        CatalogDocument *catalogue = flyer->GetCatalogDocument();
-        ASSERT_NE(catalogue, nullptr);
-        dokData row = catalogue->GetData();
-        row.dokpods = mode;
-        row.doksnei = 1;
-        row.doksnli = 2;
-        catalogue->SetDataRaw(row);
-    }
+    void Arrange(int16_t mode) { ArrangeRanges(flyer, mode); }
     int32_t Number(int32_t key) {
         const Element *element = elements->FindElement(proKeyObj(key, kVariant), 1);
         return element ? element->GetData().pronums : -1;
