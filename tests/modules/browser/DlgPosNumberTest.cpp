@@ -71,16 +71,7 @@ std::vector<std::u16string> Names(IWindow *window) {
 
 
 // The two rights the dialog asks, granted or refused by the test.
-class EditRights : public domaindoubles::Double<IElementRightsMgr> {
-public:
-    using Double::Double;
-    int32_t MayEditElement(const dvfKeyObj &, int32_t, int32_t *out) override {
-        if (out)
-            *out = granted;
-        return granted;
-    }
-    int32_t granted = 1;
-};
+using EditRights = domaindoubles::ElementEditRights;
 class LayoutRights : public domaindoubles::Double<IDocumentRightsMgr> {
 public:
     using Double::Double;
