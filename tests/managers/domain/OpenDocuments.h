@@ -146,6 +146,18 @@ protected:
         ASSERT_NE(elements, nullptr);
     }
 
+    // The numbering of the open document's positions: 0 a range per page, 2 one range for the whole
+    // document; pages 1 to 2 either way.
+    void ArrangeRanges(Document *document, int16_t mode) {
+        CatalogDocument *catalogue = document->GetCatalogDocument();
+        ASSERT_NE(catalogue, nullptr);
+        dokData row = catalogue->GetData();
+        row.dokpods = mode;
+        row.doksnei = 1;
+        row.doksnli = 2;
+        catalogue->SetDataRaw(row);
+    }
+
     ZTUnknown *Registered(int32_t id) {
         ZTUnknown *found = factory->GetManager(id);
         if (found)

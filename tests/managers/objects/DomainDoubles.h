@@ -24,6 +24,7 @@
 #include "managers/impl/IBlobMgr.h"
 #include "managers/impl/IComponentMgr.h"
 #include "managers/impl/IElementMgr.h"
+#include "managers/impl/IElementRightsMgr.h"
 #include "managers/proxies/ClientKomMgr.h"
 #include "managers/proxies/ClientProMgr.h"
 #include "managers/objects/Article.h"
@@ -65,6 +66,18 @@ public:
     ZTUnknown *QueryInterface(int32_t id) override { return context->QueryInterface(id); }
 
     ZTUnknown *context;
+};
+
+// The right to edit elements of a variant file, granted or refused by the test.
+class ElementEditRights : public Double<IElementRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MayEditElement(const dvfKeyObj &, int32_t, int32_t *out) override {
+        if (out)
+            *out = granted;
+        return granted;
+    }
+    int32_t granted = 1;
 };
 
 // Components from the kom rows of the demo database; stacking orders as registered.

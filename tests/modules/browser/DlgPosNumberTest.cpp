@@ -71,16 +71,7 @@ std::vector<std::u16string> Names(IWindow *window) {
 
 
 // The two rights the dialog asks, granted or refused by the test.
-class EditRights : public domaindoubles::Double<IElementRightsMgr> {
-public:
-    using Double::Double;
-    int32_t MayEditElement(const dvfKeyObj &, int32_t, int32_t *out) override {
-        if (out)
-            *out = granted;
-        return granted;
-    }
-    int32_t granted = 1;
-};
+using EditRights = domaindoubles::ElementEditRights;
 class LayoutRights : public domaindoubles::Double<IDocumentRightsMgr> {
 public:
     using Double::Double;
@@ -119,15 +110,7 @@ protected:
         OpenDocumentSession::TearDown();
     }
     // 0 a range per page, 2 one range for the whole document.
-    void Arrange(int16_t mode) {
-        CatalogDocument *catalogue = flyer->GetCatalogDocument();
-        ASSERT_NE(catalogue, nullptr);
-        dokData row = catalogue->GetData();
-        row.dokpods = mode;
-        row.doksnei = 1;
-        row.doksnli = 2;
-        catalogue->SetDataRaw(row);
-    }
+    void Arrange(int16_t mode) { ArrangeRanges(flyer, mode); }
     int32_t Number(int32_t key) {
         const Element *element = elements->FindElement(proKeyObj(key, kVariant), 1);
         return element ? element->GetData().pronums : -1;

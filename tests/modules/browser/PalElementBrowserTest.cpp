@@ -825,6 +825,15 @@ TEST_F(PalElementBrowserDetailsTest, TheUsableComponentsAreLoadedWithTheirTempla
     EXPECT_TRUE(Selected().empty());
 }
 
+// The last result row named so, -1 when none is.
+int32_t RowNamed(EleListBoxData &list, const char16_t *name) {
+    int32_t found = -1;
+    for (int32_t r = 0; r < list.GetRowCount(); ++r)
+        if (list.GetCellText(EleListBoxData::kName, list.GetRowKey(r)) == ZTWString(name))
+            found = r;
+    return found;
+}
+
 TEST_F(PalElementBrowserDetailsTest, FoundElementsAreListedAndTheSelectedOneShowsItsComponentsUntilLogout) {
     ASSERT_NO_FATAL_FAILURE(Build());
     testsupport::SectionSettings settings;
@@ -844,10 +853,7 @@ TEST_F(PalElementBrowserDetailsTest, FoundElementsAreListedAndTheSelectedOneShow
     EXPECT_EQ(palette->GetCurrentElement().prokeyi, 0);
 
     // The user picks the roses in the list.
-    int32_t roses = -1;
-    for (int32_t r = 0; r < list->GetRowCount(); ++r)
-        if (list->GetCellText(EleListBoxData::kName, list->GetRowKey(r)) == ZTWString(u"Roses"))
-            roses = r;
+    const int32_t roses = RowNamed(*list, u"Roses");
     ASSERT_GE(roses, 0);
     InterfacePtr<IInListBoxDataProvider> provider(hostsim::ui::FindInTree(panel, P::kResultList),
                                                   IInListBoxDataProvider::kDefaultIID);
@@ -938,6 +944,17 @@ protected:
         ZTSetApplicationTextHandler(nullptr);
         PalElementBrowserDetailsTest::TearDown();
     }
+    // Row 1 of the criteria asks for element names containing text, as the user sets it up.
+    ECriteriaData &NameContains(const char16_t *text) {
+        element_criteria::ElementCriteria &criteria = palette->GetCriteria();
+        criteria.SetRowsInUse(2);
+        ECriteriaData &name = criteria.Row(1);
+        name.Reset(element_criteria::kElementName);
+        name.operatorChoice = element_criteria::kContains;
+        name.text = ZTWString(text);
+        name.ignoreCase = 1;
+        return name;
+    }
     std::vector<std::pair<int32_t, int32_t>> Listed() {
         std::vector<std::pair<int32_t, int32_t>> out;
         ZTObjPtrArr rows;
@@ -962,12 +979,7 @@ protected:
 
 TEST_F(PalElementBrowserFindTest, FindListsTheElementsOfTheCriteriaAndKeepsThemWhenNothingIsSearched) {
     element_criteria::ElementCriteria &criteria = palette->GetCriteria();
-    criteria.SetRowsInUse(2);
-    ECriteriaData &name = criteria.Row(1);
-    name.Reset(element_criteria::kElementName);
-    name.operatorChoice = element_criteria::kContains;
-    name.text = ZTWString(u"ros");
-    name.ignoreCase = 1;
+    ECriteriaData &name = NameContains(u"ros");
     // As the user presses "Find".
     ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kFind)) << log.All();
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
@@ -1020,12 +1032,7 @@ TEST_F(PalElementBrowserFindTest, TheButtonsFollowTheLoginTheResultsAndTheSelect
     // Logged in, nothing found yet, no front document, no history, no name typed.
     EXPECT_EQ(EnabledOf(*palette, ids), expect({0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 1, 1}));
 
-    element_criteria::ElementCriteria &criteria = palette->GetCriteria();
-    criteria.SetRowsInUse(2);
-    ECriteriaData &name = criteria.Row(1);
-    name.Reset(element_criteria::kElementName);
-    name.operatorChoice = element_criteria::kContains;
-    name.text = ZTWString(u"ros");
+    NameContains(u"ros");
     ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kFind)) << log.All();
     ASSERT_EQ(Listed().size(), 2u);
     // Found, nothing selected: only "Select all" is added.
@@ -1114,13 +1121,7 @@ Dragged DragOf(PalElementBrowser &palette, int32_t control) {
 // The components go in the order loaded, as a copy text (15) when the first selected one is a
 // text of kind 1 without link, else as components (14), the size the union of their layouts.
 TEST_F(PalElementBrowserFindTest, DragsCarryOneElementOrTheSelectedComponentsAsTheirKindAsks) {
-    element_criteria::ElementCriteria &criteria = palette->GetCriteria();
-    criteria.SetRowsInUse(2);
-    ECriteriaData &name = criteria.Row(1);
-    name.Reset(element_criteria::kElementName);
-    name.operatorChoice = element_criteria::kContains;
-    name.text = ZTWString(u"ros");
-    name.ignoreCase = 1;
+    NameContains(u"ros");
     ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kFind)) << log.All();
     ASSERT_EQ(Listed().size(), 2u) << ::testing::PrintToString(uitesthooks::Alerts());
     ASSERT_EQ(palette->ToggleComponentList(), 0);
@@ -1129,10 +1130,7 @@ TEST_F(PalElementBrowserFindTest, DragsCarryOneElementOrTheSelectedComponentsAsT
     ASSERT_TRUE(provider);
     // The roses of the base variant, whose text the north has not.
     EleListBoxData *list = palette->GetResultListData();
-    int32_t roses = -1;
-    for (int32_t r = 0; r < list->GetRowCount(); ++r)
-        if (list->GetCellText(EleListBoxData::kName, list->GetRowKey(r)) == ZTWString(u"Roses"))
-            roses = r;
+    const int32_t roses = RowNamed(*list, u"Roses");
     ASSERT_GE(roses, 0);
     provider->SelectRow(roses, 0, 1, 1);
     const proKeyObj rose = palette->GetCurrentElement();
@@ -1232,13 +1230,7 @@ TEST_F(PalElementBrowserFindTest, MoreThanAThousandFoundListsAThousandAndTellsTh
     Sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1001) INSERT INTO pro (prokeyi, "
         "prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, protyps) SELECT 13410000 + i, "
         "100, 10, 'Lily ' || i, 3, 3, 1, 0, 0, 0 FROM n");
-    element_criteria::ElementCriteria &criteria = palette->GetCriteria();
-    criteria.SetRowsInUse(2);
-    ECriteriaData &name = criteria.Row(1);
-    name.Reset(element_criteria::kElementName);
-    name.operatorChoice = element_criteria::kContains;
-    name.text = ZTWString(u"Lily");
-    name.ignoreCase = 1;
+    NameContains(u"Lily");
     ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kFind)) << log.All();
     EXPECT_EQ(Listed().size(), 1000u);
     EXPECT_EQ(uitesthooks::Alerts(),
@@ -1262,22 +1254,14 @@ public:
 // element and hands its code back; two selected or none open nothing, nor does a palette
 // without the module.
 TEST_F(PalElementBrowserFindTest, OneSelectedComponentOpensInATemporaryDocument) {
-    element_criteria::ElementCriteria &criteria = palette->GetCriteria();
-    criteria.SetRowsInUse(2);
-    ECriteriaData &name = criteria.Row(1);
-    name.Reset(element_criteria::kElementName);
-    name.operatorChoice = element_criteria::kContains;
-    name.text = ZTWString(u"Roses");
+    NameContains(u"Roses");
     ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kFind)) << log.All();
     ASSERT_EQ(palette->ToggleComponentList(), 0);
     InterfacePtr<IInListBoxDataProvider> provider(hostsim::ui::FindInTree(panel, P::kResultList),
                                                   IInListBoxDataProvider::kDefaultIID);
     ASSERT_TRUE(provider);
     EleListBoxData *list = palette->GetResultListData();
-    int32_t roses = -1;
-    for (int32_t r = 0; r < list->GetRowCount(); ++r)
-        if (list->GetCellText(EleListBoxData::kName, list->GetRowKey(r)) == ZTWString(u"Roses"))
-            roses = r;
+    const int32_t roses = RowNamed(*list, u"Roses");
     ASSERT_GE(roses, 0);
     provider->SelectRow(roses, 0, 1, 1);
     ASSERT_EQ(palette->GetCurrentElement().prokavkeyi, 100);

@@ -71,15 +71,7 @@ protected:
         ASSERT_NE(element, nullptr);
         element->SetPosition(x, y, page);
     }
-    void Arrange(int16_t mode) {
-        CatalogDocument *catalogue = opened->GetCatalogDocument();
-        ASSERT_NE(catalogue, nullptr);
-        dokData row = catalogue->GetData();
-        row.dokpods = mode;
-        row.doksnei = 1;
-        row.doksnli = 2;
-        catalogue->SetDataRaw(row);
-    }
+    void Arrange(int16_t mode) { ArrangeRanges(opened, mode); }
     Values Numbers() {
         Values out;
         for (int32_t key : {kA, kB, kC, kM, kD})

@@ -1551,18 +1551,6 @@ public:
     int32_t PutAllGridsIntoDoc(const IxUIDRef &, const dvfKeyObj &) override { return 0; }
 };
 
-// The element right on a variant file the test grants or refuses.
-class ElementEditRights : public domaindoubles::Double<IElementRightsMgr> {
-public:
-    using Double::Double;
-    int32_t MayEditElement(const dvfKeyObj &, int32_t, int32_t *out) override {
-        if (out)
-            *out = granted;
-        return granted;
-    }
-    int32_t granted = 1;
-};
-
 // The element unplaced before a layout is applied: the element each run was made for.
 std::vector<int32_t> g_unplaced;
 class UnplaceRecorder : public IxCommand {
@@ -1600,7 +1588,7 @@ TEST_F(CompDropHostTest, AnElementLayoutDroppedReLaysTheCurrentElementCentredOnT
     g_questions.clear();
     KeyMessage message(ModCompDocDragReceiver::kElementLayout, kLayout);
     const ZTBuffer payload = Payload(message);
-    auto *elementRights = new ElementEditRights(ObjectModel());
+    auto *elementRights = new domaindoubles::ElementEditRights(ObjectModel());
     ASSERT_EQ(domaindoubles::ReplaceManager(factory, IElementRightsMgr::kInterfaceId, elementRights), 0);
     elementRights->granted = 0;
     EXPECT_FALSE(Accepts(payload)) << "the element right on the variant file";
