@@ -7,7 +7,7 @@
 #include <cstdint>
 
 // Whether the point lies inside the tree's frame; no tree holds nothing.
-inline bool TreeHoldsPoint(const IxTreeCtrl *tree, const ZTRealPoint &point) {
+[[nodiscard]] inline bool TreeHoldsPoint(const IxTreeCtrl *tree, const ZTRealPoint &point) {
     if (!tree)
         return false;
     int32_t left = 0, top = 0, right = 0, bottom = 0;
@@ -16,7 +16,7 @@ inline bool TreeHoldsPoint(const IxTreeCtrl *tree, const ZTRealPoint &point) {
 }
 
 // The tree's row under a point of the dialog, as the tree answers for its own coordinates.
-inline int32_t TreeNodeAtPoint(const IxTreeCtrl &tree, const ZTRealPoint &point) {
+[[nodiscard]] inline int32_t TreeNodeAtPoint(const IxTreeCtrl &tree, const ZTRealPoint &point) {
     int32_t left = 0, top = 0, right = 0, bottom = 0;
     tree.GetFrame(left, top, right, bottom);
     return tree.GetNodeAtPoint(point.x - left, point.y - top);
