@@ -21,6 +21,7 @@
 
 class DocTemplate;
 class IxVorgaben;
+class ZTKeyArr;
 class ZTNotify;
 class ZTUnknown;
 
@@ -119,6 +120,13 @@ private:
     [[nodiscard]] int32_t CollectTemplateGroups(const ZTObjArr &groups);
     [[nodiscard]] int32_t CollectElementLayouts();
     [[nodiscard]] int32_t CollectPageLayouts();
+    // The hierarchy path of a layout in a template, for the layouts that bring their entries along.
+    using LayoutPath = int32_t (*)(ZTUnknown *factory, int32_t master, int32_t layout, ZTObjArr &path);
+    // One chosen layout: left out on the answer, else paired with its namesake or, with a path,
+    // brought with the hierarchy entries not taken yet; then on the copy list.
+    [[nodiscard]] int32_t CollectLayout(const ZTObject &key, int32_t layout, const ZTWString &name, int32_t kind,
+                                        int32_t classId, const LBArray2 &names, int32_t &yesToAll, LayoutPath path,
+                                        ZTKeyArr &taken);
     [[nodiscard]] int32_t CollectTableFormats();
     [[nodiscard]] int32_t CollectStyles();
     [[nodiscard]] int32_t CollectBaseStyles(const LBArray2 &paragraphs, const LBArray2 &characters);

@@ -162,34 +162,42 @@ int32_t AddPathEntries(const ZTObjArr &path, ZTKeyArr &taken, ZTObjArr &copyList
 
 } // namespace template_copier_collect
 
+int32_t TemplateCopier::CollectLayout(const ZTObject &key, int32_t layout, const ZTWString &name, int32_t kind,
+                                     int32_t classId, const LBArray2 &names, int32_t &yesToAll, LayoutPath path,
+                                     ZTKeyArr &taken) {
+    int32_t at = -1;
+    if (!Decide(name, kind, names, yesToAll, at))
+        return 0;
+    int32_t rc = 0;
+    if (at >= 0) {
+        rc = PairsOf(classId).AddPair(layout, names.GetKeyAt(at));
+    } else if (path) {
+        ZTObjArr entries;
+        rc = path(m_factory, m_source.vgbkeyi, layout, entries);
+        if (rc == VESKNGERR_OHZ_NOTFOUND)
+            rc = 0;
+        else if (rc == 0)
+            rc = AddPathEntries(entries, taken, m_copyList);
+    }
+    return rc != 0 ? rc : AddToCopyList(key);
+}
+
 int32_t TemplateCopier::CollectElementLayouts() {
     RasterMgr rasters(m_factory);
     LBArray2 names;
     if (int32_t rc = rasters.FillRasterElementList(m_destination->GetKey(), names, 1))
         return rc;
+    const LayoutPath path = [](ZTUnknown *factory, int32_t master, int32_t layout, ZTObjArr &entries) {
+        return HierarchyMgr(factory).GetObjectPathOfType4(0, master, layout, entries);
+    };
     int32_t yesToAll = 0, rc = 0;
     ZTKeyArr taken;
     ForEachKey<rafKeyObj>(m_elementLayouts, [&](const rafKeyObj &key) {
         if (rc != 0)
             return;
-        const RasterElement *found = rasters.GetRasterElement(key, 0);
-        if (!found)
-            return;
-        int32_t at = -1;
-        if (!Decide(found->GetData().rafbezc, kElementLayoutKind, names, yesToAll, at))
-            return;
-        if (at >= 0) {
-            rc = PairsOf(kElementLayoutClass).AddPair(key.rafkeyi, names.GetKeyAt(at));
-        } else if (WithElementLayoutHierarchy) {
-            ZTObjArr path;
-            rc = HierarchyMgr(m_factory).GetObjectPathOfType4(0, m_source.vgbkeyi, key.rafkeyi, path);
-            if (rc == VESKNGERR_OHZ_NOTFOUND)
-                rc = 0;
-            else if (rc == 0)
-                rc = AddPathEntries(path, taken, m_copyList);
-        }
-        if (rc == 0)
-            rc = AddToCopyList(key);
+        if (const RasterElement *found = rasters.GetRasterElement(key, 0))
+            rc = CollectLayout(key, key.rafkeyi, found->GetData().rafbezc, kElementLayoutKind, kElementLayoutClass,
+                               names, yesToAll, WithElementLayoutHierarchy ? path : nullptr, taken);
     });
     return rc;
 }
@@ -199,29 +207,17 @@ int32_t TemplateCopier::CollectPageLayouts() {
     LBArray2 names;
     if (int32_t rc = rasters.FillRasterPageList(m_destination->GetKey(), names, 1, 0))
         return rc;
+    const LayoutPath path = [](ZTUnknown *factory, int32_t master, int32_t layout, ZTObjArr &entries) {
+        return HierarchyMgr(factory).GetObjectPathOfType10(0, master, layout, entries);
+    };
     int32_t yesToAll = 0, rc = 0;
     ZTKeyArr taken;
     ForEachKey<rasKeyObj>(m_pageLayouts, [&](const rasKeyObj &key) {
         if (rc != 0)
             return;
-        const LRasterPage *found = rasters.GetRasterPage(key, 0);
-        if (!found)
-            return;
-        int32_t at = -1;
-        if (!Decide(found->GetData().rasbezc, kPageLayoutKind, names, yesToAll, at))
-            return;
-        if (at >= 0) {
-            rc = PairsOf(kPageLayoutClass).AddPair(key.raskeyi, names.GetKeyAt(at));
-        } else if (WithPageLayoutHierarchy) {
-            ZTObjArr path;
-            rc = HierarchyMgr(m_factory).GetObjectPathOfType10(0, m_source.vgbkeyi, key.raskeyi, path);
-            if (rc == VESKNGERR_OHZ_NOTFOUND)
-                rc = 0;
-            else if (rc == 0)
-                rc = AddPathEntries(path, taken, m_copyList);
-        }
-        if (rc == 0)
-            rc = AddToCopyList(key);
+        if (const LRasterPage *found = rasters.GetRasterPage(key, 0))
+            rc = CollectLayout(key, key.raskeyi, found->GetData().rasbezc, kPageLayoutKind, kPageLayoutClass, names,
+                               yesToAll, WithPageLayoutHierarchy ? path : nullptr, taken);
     });
     return rc;
 }

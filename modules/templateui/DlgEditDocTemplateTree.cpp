@@ -22,6 +22,7 @@
 #include "managers/proxies/ClientCluMgr.h"
 #include "managers/proxies/ClientKtyMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/templateui/TreeHitTest.h"
 #include "modules/templates/DocTemplateFolderTreeCtrlData.h"
 #include "modules/templates/DocTemplateFolderTreeLoader.h"
 #include "modules/templates/ModVgb.h"
@@ -254,20 +255,10 @@ void DlgEditDocTemplateTree::OnControlEvent(int32_t widgetId, int32_t event) {
     UpdateControls();
 }
 
-bool DlgEditDocTemplateTree::IsInside(const Side &side, const ZTRealPoint &point) const {
-    if (!side.tree)
-        return false;
-    int32_t left = 0, top = 0, right = 0, bottom = 0;
-    side.tree->GetFrame(left, top, right, bottom);
-    return point.x >= left && point.x < right && point.y >= top && point.y < bottom;
-}
-
 int32_t DlgEditDocTemplateTree::FolderAt(Side &side, const ZTRealPoint &point, int32_t *node) const {
-    if (!side.tree || !side.data || !IsInside(side, point))
+    if (!side.tree || !side.data || !TreeHoldsPoint(side.tree, point))
         return 0;
-    int32_t left = 0, top = 0, right = 0, bottom = 0;
-    side.tree->GetFrame(left, top, right, bottom);
-    const int32_t at = side.tree->GetNodeAtPoint(point.x - left, point.y - top);
+    const int32_t at = TreeNodeAtPoint(*side.tree, point);
     hirKeyObj folder;
     if (at <= 0 || side.data->GetFolderKeyAt(at, folder) != 1)
         return 0;
@@ -301,7 +292,7 @@ int32_t DlgEditDocTemplateTree::CanAcceptDrag(const ZTRealPoint &target, IxStora
 int32_t DlgEditDocTemplateTree::DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) {
     if (data.GetType() != kDragTemplate && data.GetType() != kDragFolder)
         return 0;
-    Side &side = IsInside(m_left, point) ? m_left : m_right;
+    Side &side = TreeHoldsPoint(m_left.tree, point) ? m_left : m_right;
     int32_t node = 0;
     if (FolderAt(side, point, &node) == 0)
         return 0;

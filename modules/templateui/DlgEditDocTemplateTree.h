@@ -77,7 +77,6 @@ private:
     [[nodiscard]] int32_t SelectedFolderKey(Side &side);
     // The folder row of the side's tree under a point of the dialog; 0 for none.
     [[nodiscard]] int32_t FolderAt(Side &side, const ZTRealPoint &point, int32_t *node) const;
-    bool IsInside(const Side &side, const ZTRealPoint &point) const;
 
     DataModelFactory *m_factory;
     ModVgb *m_templates;

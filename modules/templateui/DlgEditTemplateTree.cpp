@@ -29,6 +29,7 @@
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/templateui/TreeHitTest.h"
 #include "modules/templates/CompTemplateDataProvider.h"
 #include "modules/templates/CompTemplateKinds.h"
 #include "modules/templates/CompTemplateTreeLoader.h"
@@ -373,20 +374,10 @@ void DlgEditTemplateTree::OnControlEvent(int32_t widgetId, int32_t event) {
     UpdateControls();
 }
 
-bool DlgEditTemplateTree::IsInside(const Side &side, const ZTRealPoint &point) const {
-    if (!side.tree)
-        return false;
-    int32_t left = 0, top = 0, right = 0, bottom = 0;
-    side.tree->GetFrame(left, top, right, bottom);
-    return point.x >= left && point.x < right && point.y >= top && point.y < bottom;
-}
-
 int32_t DlgEditTemplateTree::GroupAt(Side &side, const ZTRealPoint &point, int32_t *node) const {
-    if (!side.tree || !side.data || !IsInside(side, point))
+    if (!side.tree || !side.data || !TreeHoldsPoint(side.tree, point))
         return -1;
-    int32_t left = 0, top = 0, right = 0, bottom = 0;
-    side.tree->GetFrame(left, top, right, bottom);
-    const int32_t at = side.tree->GetNodeAtPoint(point.x - left, point.y - top);
+    const int32_t at = TreeNodeAtPoint(*side.tree, point);
     thiKeyObj group;
     if (at <= 0 || side.data->GetGroupKeyAt(at, group) != 1)
         return -1;
@@ -426,7 +417,7 @@ int32_t DlgEditTemplateTree::CanAcceptDrag(const ZTRealPoint &, IxStorageReader 
 int32_t DlgEditTemplateTree::DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) {
     if (!dett::Taken(data.GetType()))
         return 0;
-    Side &side = IsInside(m_source, point) ? m_source : m_destination;
+    Side &side = TreeHoldsPoint(m_source.tree, point) ? m_source : m_destination;
     int32_t node = 0;
     if (GroupAt(side, point, &node) < 0)
         return 0;

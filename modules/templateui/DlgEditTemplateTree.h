@@ -93,7 +93,6 @@ private:
     [[nodiscard]] int32_t UpdatePreviewOf(Side &side);
     // The group row of the side's tree under a point of the dialog; -1 for none.
     [[nodiscard]] int32_t GroupAt(Side &side, const ZTRealPoint &point, int32_t *node) const;
-    bool IsInside(const Side &side, const ZTRealPoint &point) const;
     [[nodiscard]] int32_t DropItems(int32_t target, IxStorageReader &data, int32_t &handled);
 
     DataModelFactory *m_factory;
