@@ -31,6 +31,19 @@ void PostDroppingQueued(int32_t message) {
     ZTDiscard(IxMsgUtils::PostMessage(message, 1, ZTWString()), "the palettes refresh on the next message");
 }
 
+// Visits each component of the element that the component manager finds; stops at the first error.
+template <class Visit> int32_t ForEachComponent(DataModelFactory *factory, const Element *element, Visit visit) {
+    ZTObjArr components;
+    int32_t rc = element ? element->LoadComponents(components) : 0;
+    ClientComponentMgr manager(factory);
+    for (int32_t i = 0; rc == 0 && i < components.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const komKeyObj *>(components.GetAt(i));
+        if (const LComponent *component = key ? manager.FindComponent(*key, 0) : nullptr)
+            rc = visit(*key, *component);
+    }
+    return rc;
+}
+
 } // namespace cmd_activate_element
 
 namespace cae = cmd_activate_element;
@@ -111,18 +124,13 @@ int32_t CmdActivateElement::ActivateEntry(const proKeyObj &entry, bool component
     if (rc != 0 || !componentStep || !m_document || m_document->GetDvfKey().dvfkeyi == 0 ||
         !m_document->VariantMatchesTemplate())
         return rc;
-    const Element *element = elements.FindElement(entry, 0);
-    ZTObjArr components;
-    if (element)
-        rc = element->LoadComponents(components);
-    ClientComponentMgr manager(GetFactory());
-    for (int32_t i = 0; rc == 0 && i < components.GetCount(); ++i) {
-        const auto *key = dynamic_cast<const komKeyObj *>(components.GetAt(i));
-        const LComponent *component = key ? manager.FindComponent(*key, 0) : nullptr;
-        if (component && !component->IsKindOneUnlinked() &&
-            component->GetData().komdokkeyi == m_document->GetDokKeyValue())
-            rc = m_affectedComponents.Add(*key);
-    }
+    rc = cae::ForEachComponent(GetFactory(), elements.FindElement(entry, 0),
+                               [this](const komKeyObj &key, const LComponent &component) -> int32_t {
+                                   if (component.IsKindOneUnlinked() ||
+                                       component.GetData().komdokkeyi != m_document->GetDokKeyValue())
+                                       return 0;
+                                   return m_affectedComponents.Add(key);
+                               });
     if (rc != 0 || m_affectedComponents.GetCount() == 0)
         return rc;
     auto *update = new (std::nothrow) CmdUpdateComps(GetApp());
@@ -148,37 +156,28 @@ int32_t CmdActivateElement::DeleteEntry(const proKeyObj &entry, bool componentSt
     const int32_t permanent = m_markedKeys.Find(entry.prokeyi) >= 0 ? 1 : 0;
     int32_t rc = 0;
     if (componentStep && m_document) {
-        const Element *element = elements.FindElement(entry, 0);
-        ZTObjArr components;
-        if (element)
-            rc = element->LoadComponents(components);
-        ClientComponentMgr manager(GetFactory());
-        for (int32_t i = 0; rc == 0 && i < components.GetCount(); ++i) {
-            const auto *key = dynamic_cast<const komKeyObj *>(components.GetAt(i));
-            const LComponent *component = key ? manager.FindComponent(*key, 0) : nullptr;
-            if (!component)
-                continue;
-            if (component->IsKindOneUnlinked()) {
-                auto *remove = new (std::nothrow) CmdDeleteTextCompFromDoc(m_document);
-                if (remove) {
-                    remove->SetKey(*key);
-                    remove->SetPlacementFlags(1);
+        rc = cae::ForEachComponent(
+            GetFactory(), elements.FindElement(entry, 0),
+            [this](const komKeyObj &key, const LComponent &component) -> int32_t {
+                if (component.IsKindOneUnlinked()) {
+                    auto *remove = new (std::nothrow) CmdDeleteTextCompFromDoc(m_document);
+                    if (remove) {
+                        remove->SetKey(key);
+                        remove->SetPlacementFlags(1);
+                    }
+                    return RunNested(GetTarget(), remove);
                 }
-                rc = RunNested(GetTarget(), remove);
-                continue;
-            }
-            if (component->GetData().komdokkeyi == m_document->GetDokKeyValue())
-                rc = m_affectedComponents.Add(*key);
-            if (rc != 0)
-                break;
-            auto *remove = new (std::nothrow) CmdDeleteCompFromDoc(GetApp());
-            if (remove) {
-                remove->SetDocument(m_document);
-                remove->SetKeys(*key, *key);
-                remove->SetFlags(1, 1);
-            }
-            rc = RunNested(GetTarget(), remove);
-        }
+                if (component.GetData().komdokkeyi == m_document->GetDokKeyValue())
+                    if (const int32_t added = m_affectedComponents.Add(key))
+                        return added;
+                auto *remove = new (std::nothrow) CmdDeleteCompFromDoc(GetApp());
+                if (remove) {
+                    remove->SetDocument(m_document);
+                    remove->SetKeys(key, key);
+                    remove->SetFlags(1, 1);
+                }
+                return RunNested(GetTarget(), remove);
+            });
     }
     if (rc == 0)
         rc = elements.DeleteElement(entry, permanent);

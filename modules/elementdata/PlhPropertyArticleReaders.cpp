@@ -214,18 +214,13 @@ int32_t PlhPropertyInfo::ReadPriceProperty(const PlhMark &mark, Document *docume
     const int32_t number = price.prsartkeyi;
     const int16_t priceNumber = price.prsnums;
     Completion how;
-    how.rowClassId = property ? kPropertyValueRows : kPriceRows;
-    how.columnCount = property ? pflData().ColumnCount() : prsData().ColumnCount();
+    how.rowClassId = kPriceRows;
+    how.columnCount = prsData().ColumnCount();
     how.ownKey = &price;
     const pflKeyObj ownValue(propertyRow.pflobjkeyi, propertyRow.pfltyps, propertyRow.pflvarkeyi,
                              propertyRow.pflosckeyi, propertyRow.pflptykeyi);
-    if (property) {
-        how.ownKey = &ownValue;
-        how.appendIn = [propertyRow](int32_t variant) -> ZTDataSet2 * {
-            return new pflKeyObj(propertyRow.pflobjkeyi, propertyRow.pfltyps, variant, propertyRow.pflosckeyi,
-                                 propertyRow.pflptykeyi);
-        };
-    }
+    if (property)
+        CompleteAsPropertyValue(propertyRow, ownValue, how);
     how.ownVariant = price.prskavkeyi;
     how.keyIn = [number, priceNumber](int32_t variant) -> ZTDataSet2 * {
         return new prsKeyObj(number, variant, priceNumber);

@@ -7,6 +7,7 @@
 #include "base/core/value/ZTDataSet2.h"
 #include "base/core/value/ZTDataSetKeyComparator.h"
 #include "datamodel/fdfData.h"
+#include "datamodel/pflData.h"
 #include "datamodel/ptyData.h"
 #include "managers/objects/GenericPropertyType.h"
 #include "managers/objects/Document.h"
@@ -134,6 +135,15 @@ void PlhPropertyInfo::TakePropertySettings(const GenericPropertyType &type, int3
     rule.scope = d.ptyscos;
     rule.editable = (d.ptyflgi & 0x4) ? 1 : 0;
     rule.rightFlag = (d.ptyflgi & 0x2) ? 1 : 0;
+}
+
+void PlhPropertyInfo::CompleteAsPropertyValue(const pflData &row, const pflKeyObj &ownKey, Completion &how) {
+    how.rowClassId = kPropertyValueRows;
+    how.columnCount = pflData().ColumnCount();
+    how.ownKey = &ownKey;
+    how.appendIn = [row](int32_t variant) -> ZTDataSet2 * {
+        return new pflKeyObj(row.pflobjkeyi, row.pfltyps, variant, row.pflosckeyi, row.pflptykeyi);
+    };
 }
 
 int32_t PlhPropertyInfo::Complete(Document *document, const FieldRule &rule, const Completion &how,

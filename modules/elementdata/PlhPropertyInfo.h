@@ -23,6 +23,8 @@ class ZTDataSet2;
 class aflKeyObj;
 class artKeyObj;
 class lanKeyObj;
+class pflData;
+class pflKeyObj;
 class proKeyObj;
 class prsKeyObj;
 
@@ -125,6 +127,8 @@ private:
     void TakeSettings(const FieldDef &field, int16_t defaultLength, FieldRule &rule);
     // The same from a property type; "Property: " and its caption in the language as the label.
     void TakePropertySettings(const GenericPropertyType &type, int32_t language, FieldRule &rule);
+    // Completes as the property value the row holds; its key in a variant differs only by the variant.
+    static void CompleteAsPropertyValue(const pflData &row, const pflKeyObj &ownKey, Completion &how);
     [[nodiscard]] int32_t Complete(Document *document, const FieldRule &rule, const Completion &how,
                                    const LBArray2 &variants);
     DataModelFactory *Factory() const;

@@ -151,18 +151,13 @@ int32_t PlhPropertyInfo::ReadElementProperty(const PlhMark &mark, Document *docu
     }
     const int32_t number = element.prokeyi;
     Completion how;
-    how.rowClassId = property ? kPropertyValueRows : kElementRows;
-    how.columnCount = property ? pflData().ColumnCount() : proData().ColumnCount();
+    how.rowClassId = kElementRows;
+    how.columnCount = proData().ColumnCount();
     how.ownKey = &element;
     const pflKeyObj ownValue(propertyRow.pflobjkeyi, propertyRow.pfltyps, propertyRow.pflvarkeyi,
                              propertyRow.pflosckeyi, propertyRow.pflptykeyi);
-    if (property) {
-        how.ownKey = &ownValue;
-        how.appendIn = [propertyRow](int32_t variant) -> ZTDataSet2 * {
-            return new pflKeyObj(propertyRow.pflobjkeyi, propertyRow.pfltyps, variant, propertyRow.pflosckeyi,
-                                 propertyRow.pflptykeyi);
-        };
-    }
+    if (property)
+        CompleteAsPropertyValue(propertyRow, ownValue, how);
     how.ownVariant = element.prokavkeyi;
     how.keyIn = [number](int32_t variant) -> ZTDataSet2 * { return new proKeyObj(number, variant); };
     // The element manager's variant list answers only the variants already cached; the table

@@ -62,6 +62,7 @@
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/CachedWeeklyFlyer.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/MemorySettings.h"
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/ScopedSetting.h"
@@ -164,24 +165,7 @@ private:
     ZTTextProvider m_provider;
 };
 
-// A dialog's settings section in memory, as the window framework hands it over.
-class MemorySettings : public ZTWConfig {
-public:
-    int32_t GetSections(ZTWStrArr &) override { return 0; }
-    int32_t GetEntries(const ZTWString &, ZTWStrArr &, ZTWStrArr &) override { return 0; }
-    int32_t GetKeys(const ZTWString &, ZTWStrArr &) override { return 0; }
-    int32_t GetString(const ZTWString &key, ZTWString &out, const char16_t *fallback) override {
-        const auto found = values.find(key.GetText());
-        out = ZTWString(found != values.end() ? found->second.c_str() : fallback ? fallback : u"");
-        return found != values.end() ? 1 : 0;
-    }
-    int32_t SetString(const ZTWString &key, const ZTWString &value) override {
-        values[key.GetText()] = value.GetText();
-        return 0;
-    }
-    using ZTWConfig::GetString;
-    std::map<std::u16string, std::u16string> values;
-};
+using testsupport::MemorySettings;
 
 Document *g_flyer = nullptr;
 Document *TheFlyer(DataModelFactory *, const IxUIDRef &) {

@@ -5,6 +5,7 @@
 
 #include "base/io/config/ZTWConfig.h"
 #include "tests/modules/elementdata/ElementDataDialogHost.h"
+#include "tests/support/MemorySettings.h"
 #include "tests/support/TextApp.h"
 
 #include <gtest/gtest.h>
@@ -16,24 +17,7 @@ namespace dlg_delete_elements_test {
 
 using D = DlgDeleteElements;
 
-// The dialog's settings section in memory.
-class MemorySettings : public ZTWConfig {
-public:
-    int32_t GetSections(ZTWStrArr &) override { return 0; }
-    int32_t GetEntries(const ZTWString &, ZTWStrArr &, ZTWStrArr &) override { return 0; }
-    int32_t GetKeys(const ZTWString &, ZTWStrArr &) override { return 0; }
-    int32_t GetString(const ZTWString &key, ZTWString &out, const char16_t *fallback) override {
-        const auto found = values.find(key.GetText());
-        out = ZTWString(found != values.end() ? found->second.c_str() : fallback ? fallback : u"");
-        return found != values.end() ? 1 : 0;
-    }
-    int32_t SetString(const ZTWString &key, const ZTWString &value) override {
-        values[key.GetText()] = value.GetText();
-        return 0;
-    }
-    using ZTWConfig::GetString;
-    std::map<std::u16string, std::u16string> values;
-};
+using testsupport::MemorySettings;
 
 class DlgDeleteElementsTest : public ::testing::Test {
 protected:
