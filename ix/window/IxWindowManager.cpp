@@ -15,6 +15,14 @@ IxWindowManager *IxWindowManager::Get() {
     return IxSessionGet(&IxSessionData::windowManager);
 }
 
+bool IxWindowManager::Lists(const void *window) {
+    if (IxWindowManager *windows = Get())
+        for (int32_t i = 0; i < windows->GetCount(); ++i)
+            if (static_cast<const void *>(windows->GetAt(i)) == window)
+                return true;
+    return false;
+}
+
 int32_t IxWindowManager::AddWindow(IxWindow *window) {
     return m_windows.Add(window);
 }

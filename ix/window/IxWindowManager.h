@@ -17,6 +17,9 @@ public:
 
     // The session's window manager, null before the session's UI data exists.
     static IxWindowManager *Get();
+    // Whether the session's manager still lists the window, compared by address only, so a window
+    // it already deleted is never touched.
+    static bool Lists(const void *window);
 
     [[nodiscard]] int32_t AddWindow(IxWindow *window);
     // Takes off the first listed window with that window's id; nothing when none matches.

@@ -50,11 +50,7 @@ namespace modcompui_palettes {
 template <class Palette> Palette *StillOpen(Palette *palette, bool ownedHere) {
     if (!palette || ownedHere)
         return palette;
-    if (IxWindowManager *windows = IxWindowManager::Get())
-        for (int32_t i = 0; i < windows->GetCount(); ++i)
-            if (static_cast<void *>(windows->GetAt(i)) == static_cast<void *>(palette))
-                return palette;
-    return nullptr;
+    return IxWindowManager::Lists(palette) ? palette : nullptr;
 }
 
 } // namespace modcompui_palettes

@@ -172,11 +172,7 @@ IxPallete *ModDokuUI::GetDocumentPalette() const {
     if (!m_documentPalette)
         return nullptr;
     // Compared by address only: a palette the window manager deleted is not touched.
-    if (IxWindowManager *windows = IxWindowManager::Get())
-        for (int32_t i = 0; i < windows->GetCount(); ++i)
-            if (static_cast<void *>(windows->GetAt(i)) == static_cast<void *>(m_documentPalette))
-                return m_documentPalette;
-    return nullptr;
+    return IxWindowManager::Lists(m_documentPalette) ? m_documentPalette : nullptr;
 }
 
 int32_t ModDokuUI::ReadConfiguration() {

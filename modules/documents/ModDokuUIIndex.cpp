@@ -53,11 +53,7 @@ namespace mod_doku_ui_index {
 PalIndex *Shown(IxPallete *palette) {
     if (!palette)
         return nullptr;
-    if (IxWindowManager *windows = IxWindowManager::Get())
-        for (int32_t i = 0; i < windows->GetCount(); ++i)
-            if (static_cast<void *>(windows->GetAt(i)) == static_cast<void *>(palette))
-                return dynamic_cast<PalIndex *>(palette);
-    return nullptr;
+    return IxWindowManager::Lists(palette) ? dynamic_cast<PalIndex *>(palette) : nullptr;
 }
 
 } // namespace mod_doku_ui_index

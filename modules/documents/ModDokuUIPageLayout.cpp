@@ -46,11 +46,7 @@ using namespace mod_doku_ui_page_layout;
 IxPallete *ModDokuUI::GetPagePalette() const {
     if (!m_pagePalette)
         return nullptr;
-    if (IxWindowManager *windows = IxWindowManager::Get())
-        for (int32_t i = 0; i < windows->GetCount(); ++i)
-            if (static_cast<void *>(windows->GetAt(i)) == static_cast<void *>(m_pagePalette))
-                return m_pagePalette;
-    return nullptr;
+    return IxWindowManager::Lists(m_pagePalette) ? m_pagePalette : nullptr;
 }
 
 void ModDokuUI::RefreshPagePalette() {

@@ -85,11 +85,7 @@ PalPlace *ModFieldUI::GetPalette() const {
     if (!m_palette || m_ownPalette)
         return m_palette;
     // Compared by address only: a palette the window manager deleted is not touched.
-    if (IxWindowManager *windows = IxWindowManager::Get())
-        for (int32_t i = 0; i < windows->GetCount(); ++i)
-            if (static_cast<void *>(windows->GetAt(i)) == static_cast<void *>(m_palette))
-                return m_palette;
-    return nullptr;
+    return IxWindowManager::Lists(m_palette) ? m_palette : nullptr;
 }
 
 int32_t ModFieldUI::ReadConfiguration() {
