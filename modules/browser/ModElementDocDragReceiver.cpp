@@ -19,8 +19,13 @@
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxMsgUtils.h"
 #include "ix/core/IxStorageReader.h"
+#include "host/values/records/KomSlug.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Element.h"
 #include "managers/proxies/CentralConfig.h"
@@ -33,7 +38,10 @@
 
 namespace mod_element_doc_drag_receiver {
 
-constexpr int32_t kGraphicFrame = 2;
+constexpr int32_t kTextFrame = 1, kGraphicFrame = 2;
+constexpr int16_t kTextTool = 2;
+// The component kind of a frame made for copy texts.
+constexpr int16_t kCopyTextBox = 4;
 constexpr double kEmptyBoundsSize = 100.0;
 
 bool IsTakenKind(int32_t kind) {
@@ -46,6 +54,15 @@ int32_t ReadKeys(IxStorageReader &reader, ZTObjArr &keys) {
     if (const int32_t rc = reader.Read(message))
         return rc;
     return keys.AddCopies(message.m_keys);
+}
+
+// The one selected page item; false when nothing or several are selected.
+bool SelectedItem(IxUIDRef &item) {
+    IxUIDRefList selection;
+    if (!IxLayoutUtils::GetSelection(&selection, 0) || selection.GetCount() != 1 || !selection.GetAt(0))
+        return false;
+    item = *selection.GetAt(0);
+    return !item.IsNull();
 }
 
 } // namespace mod_element_doc_drag_receiver
@@ -132,6 +149,29 @@ int32_t ModElementDocDragReceiver::CanDropAt(const ZTRealPoint &, IxStorageReade
         return 0;
     if (reader.GetType() == kComponents)
         cursor = IxLayObjUtils::GetBoxClassId(medr::kGraphicFrame);
+    else
+        return AcceptsCopyTextFrame(cursor);
+    return 1;
+}
+
+int32_t ModElementDocDragReceiver::AcceptsCopyTextFrame(int32_t &cursor) const {
+    IxUIDRef frame, story;
+    int32_t start = 0, end = 0, length = 0;
+    // Without a selected text frame the host makes its own frame at the point.
+    if (!medr::SelectedItem(frame) || IxTextUtils::GetStoryOfFrame(frame, story, start, end, length) != 0 ||
+        story.IsNull())
+        return 1;
+    if ((IxLayoutUtils::GetActiveToolKinds() & medr::kTextTool) == 0)
+        ZTDiscard(IxLayoutUtils::SwitchTool(medr::kTextTool), "the tool the user had is not needed back");
+    if ((IxLayoutUtils::GetActiveToolKinds() & medr::kTextTool) == 0)
+        return 1;
+    // The copy text goes in at the end of the frame's text.
+    ZTDiscard(IxTextUtils::SetTextSelection(story, length, length),
+              "without the caret the text goes in where the host puts it");
+    KomSlug slug;
+    if (IxSlugUtils::GetSlug(frame, slug) && slug.komtype != medr::kCopyTextBox)
+        return 0;
+    cursor = IxLayObjUtils::GetBoxClassId(medr::kTextFrame);
     return 1;
 }
 
@@ -153,6 +193,9 @@ int32_t ModElementDocDragReceiver::Drop(const ZTRealPoint &point, IxStorageReade
         return IxMsgUtils::PostDataMessage(kMessagePlaceElement, message, ZTWString());
     }
     if (reader.GetType() != kComponents && reader.GetType() != kCopyText)
+        return 0;
+    IxUIDRef selected;
+    if (reader.GetType() == kCopyText && !medr::SelectedItem(selected))
         return 0;
     ModCompUIPtr components;
     ModContextPtr context;

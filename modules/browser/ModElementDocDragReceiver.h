@@ -24,7 +24,8 @@ public:
     // 1 for the three kinds over a database document or a temporary document.
     [[nodiscard]] int32_t CanAccept(const ZTRealPoint &point, IxStorageReader &reader) override;
     // 1 when the drop is taken; cursor is the host class of the frame made at the point (a
-    // graphic frame for components and elements; for a copy text left as it is).
+    // graphic frame for components and elements; a text frame for a copy text over the selected text
+    // frame, else left as it is).
     [[nodiscard]] int32_t CanDropAt(const ZTRealPoint &point, IxStorageReader &reader, int32_t &cursor) override;
     // 0; an error is shown.
     [[nodiscard]] int32_t OnDrop(const ZTRealPoint &point, IxStorageReader &reader) override;
@@ -38,6 +39,9 @@ private:
     Document *FrontDocument(int32_t &database) const;
     [[nodiscard]] int32_t AcceptsComponents(IxStorageReader &reader, int32_t database) const;
     [[nodiscard]] int32_t AcceptsElement(IxStorageReader &reader) const;
+    // A copy text over the one selected text frame: the text tool on, the caret at the text's end,
+    // and refused over a frame of a component other than a copy text box; cursor a text frame.
+    [[nodiscard]] int32_t AcceptsCopyTextFrame(int32_t &cursor) const;
     [[nodiscard]] int32_t Drop(const ZTRealPoint &point, IxStorageReader &reader);
 
     VeskLayoutAppImpl *m_app;

@@ -14,7 +14,6 @@
 #include "app/core/ModTempDocUIPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/object/ZTErrors.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "ix/objects/IxUIDRef.h"
@@ -23,9 +22,10 @@
 #include "managers/registry/DataModelFactory.h"
 
 int32_t PalElementBrowser::PlaceSelectedComponents(const ZTObjArr &components) {
+    // Like every other action, nothing to do without the module that carries it out.
     ModCompUIPtr module;
     if (!module)
-        return ZTErr::ALLOCERR;
+        return 0;
     DataModelFactory *factory = m_impl.GetDataModelFactory();
     Document *document = factory ? GetFrontDocDbContext(factory) : nullptr;
     IxUIDRef front;

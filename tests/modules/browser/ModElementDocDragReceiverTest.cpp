@@ -16,12 +16,29 @@
 #include "ix/core/IxSessionData.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageWriter.h"
+#include "host/core/InLayoutFacadeRoutines.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/values/records/KomSlug.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "managers/objects/Document.h"
 #include "modules/browser/ModElement.h"
+#include "modules/context/ModContext.h"
+#include "platform/hostsim/ui/HostSelection.h"
+#include "platform/hostsim/ui/HostTools.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/managers/domain/OpenDocuments.h"
 #include "tests/support/ScopedSlot.h"
@@ -29,6 +46,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
+#include <utility>
 
 namespace element_drop_test {
 
@@ -227,6 +246,100 @@ TEST_F(ElementDropOnDocumentTest, DraggedComponentsMustAllExistAndSuitADatabaseD
         int32_t cursor = -7;
         EXPECT_EQ(receiver.CanDropAt(ZTRealPoint(), reader, cursor), c.taken) << c.components.size();
         EXPECT_EQ(cursor, c.taken ? IxLayObjUtils::GetBoxClassId(2) : -7);
+    }
+}
+
+
+// A copy text dragged over the one selected text frame: the text tool is switched on and the caret
+// put at the end of the frame's text; a text frame is made unless the selected frame belongs to a
+// component other than a copy text box. Without a selected frame the drop is taken as it is.
+class CopyTextDropTest : public ElementDropOnDocumentTest {
+protected:
+    void SetUp() override {
+        ElementDropOnDocumentTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        // After the base's session: the context module is found through this one's modules.
+        session.emplace(IxSessionDataSlot, DropSession());
+        g_dropModules = &modules;
+        context.SetApp(&ui.app);
+        modules.Add(&context);
+        ZTObjArr current;
+        ASSERT_EQ(current.Add(proKeyObj(21300010, 110)), 0);
+        context.SetProducts(current);
+    }
+    void TearDown() override {
+        modules.Remove(&context);
+        context.SetApp(nullptr);
+        g_dropModules = nullptr;
+        session.reset();
+        ElementDropOnDocumentTest::TearDown();
+    }
+    int32_t DropAt(int32_t &cursor) {
+        const ZTBuffer dragged = Dragged(ModElementDocDragReceiver::kCopyText, proKeyObj(), {21300101});
+        IxStorageReader reader(&dragged);
+        ModElementDocDragReceiver receiver(&ui.app);
+        return receiver.CanDropAt(ZTRealPoint(), reader, cursor);
+    }
+
+    std::optional<testsupport::ScopedSlot<IxSessionData>> session;
+    testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> tools{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    testsupport::ScopedSlot<IxTextUtilsHost> selection{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines()};
+    IxModuleManager modules;
+    ModContext context;
+};
+
+TEST_F(CopyTextDropTest, OverTheSelectedTextFrameTheCaretGoesToTheEndOfItsText) {
+    constexpr ClassID kToolKind = 0x1D010, kPointerTool = 0x1D301;
+    IDataBase *db = ui.host.NewDocument("Harvest");
+    ASSERT_NE(db, nullptr);
+    ui.host.FrontDocument(db);
+    const UID frame = ui.host.TextFrame(db, ui.host.LayerOf(db), PMRect(100, 100, 300, 200));
+    ASSERT_NE(frame, kInvalidUID);
+    const UID story = ui.host.StoryOf(db, frame);
+    ASSERT_TRUE(ui.host.SetStoryText(db, story, u"Pumpkins"));
+    const auto pointerTool = [&] {
+        // False when it was active already.
+        static_cast<void>(hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kPointerTool));
+        ASSERT_EQ(IxLayoutUtils::GetActiveToolKinds() & 2, 0);
+    };
+    pointerTool();
+
+    // Nothing selected: taken, no frame kind chosen, the tool left alone.
+    int32_t cursor = -7;
+    EXPECT_EQ(DropAt(cursor), 1);
+    EXPECT_EQ(cursor, -7);
+    EXPECT_EQ(IxLayoutUtils::GetActiveToolKinds() & 2, 0);
+
+    ASSERT_TRUE(ui.host.SelectItems(db, {frame}));
+    const IxUIDRef frameRef = UIDRefToIxUIDRef(UIDRef(db, frame));
+    const struct {
+        const char *what;
+        int16_t slugKind;
+        int32_t taken, cursor;
+    } cases[] = {
+        {"a plain text frame", 0, 1, IxLayObjUtils::GetBoxClassId(1)},
+        {"a copy text box", 4, 1, IxLayObjUtils::GetBoxClassId(1)},
+        {"the frame of a text component", 1, 0, -7},
+    };
+    for (const auto &c : cases) {
+        pointerTool();
+        if (c.slugKind) {
+            KomSlug slug;
+            slug.komtype = c.slugKind;
+            ASSERT_EQ(IxSlugUtils::SetSlugOnItems(frameRef, slug), 0) << c.what;
+        }
+        cursor = -7;
+        EXPECT_EQ(DropAt(cursor), c.taken) << c.what;
+        EXPECT_EQ(cursor, c.cursor) << c.what;
+        EXPECT_NE(IxLayoutUtils::GetActiveToolKinds() & 2, 0) << c.what;
+        IxUIDRef selectedFrame, selectedStory;
+        int32_t start = -1, end = -1, length = -1;
+        ASSERT_EQ(IxTextUtils::GetTextSelection(selectedFrame, selectedStory, start, end, length), 1) << c.what;
+        EXPECT_EQ(std::make_pair(start, end), std::make_pair(8, 8)) << c.what;
     }
 }
 

@@ -1290,6 +1290,31 @@ TEST_F(PalElementBrowserFindTest, OneSelectedComponentOpensInATemporaryDocument)
     EXPECT_EQ(tempDocs.opened, (std::vector<std::vector<int32_t>>{{2001, 100, 3001, 100}, {2001, 100, 3002, 0}}));
 }
 
+// "Place components" without the components module does nothing and shows nothing, as every
+// other action without its module; it once reported "Insufficient RAM.".
+TEST_F(PalElementBrowserFindTest, PlacingComponentsWithoutTheComponentsModuleDoesNothing) {
+    NameContains(u"Roses");
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kFind)) << log.All();
+    ASSERT_EQ(palette->ToggleComponentList(), 0);
+    InterfacePtr<IInListBoxDataProvider> provider(hostsim::ui::FindInTree(panel, P::kResultList),
+                                                  IInListBoxDataProvider::kDefaultIID);
+    ASSERT_TRUE(provider);
+    const int32_t roses = RowNamed(*palette->GetResultListData(), u"Roses");
+    ASSERT_GE(roses, 0);
+    provider->SelectRow(roses, 0, 1, 1);
+    ZTKeyArr keys;
+    ASSERT_EQ(keys.Add(3001), 0);
+    palette->GetComponentListData()->SelectKeys(keys);
+    palette->OnControlEvent(P::kComponentList, 0);
+    ZTObjArr selected;
+    ASSERT_EQ(palette->GetSelectedComponentKeys(selected), 0);
+    ASSERT_EQ(selected.GetCount(), 1);
+    uitesthooks::Alerts().clear();
+    EXPECT_EQ(palette->PlaceSelectedComponents(selected), 0);
+    palette->OnControlEvent(P::kPlaceComponents, 0);
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+}
+
 // The administrator's INI file in a temporary folder, as the plug-in's start opens it.
 class PalElementBrowserQueryTest : public PalElementBrowserFindTest {
 protected:
