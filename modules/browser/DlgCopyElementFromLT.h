@@ -37,6 +37,10 @@ public:
     [[nodiscard]] int32_t SetUp(const katKeyObj &target, int32_t sameProject, const ZTKeyArr &sourceVariants,
                                 int32_t targetDocument);
 
+    // The variants a copy may go to in place of the front document's (the caller's narrower
+    // offer); the destinations follow at the next computation.
+    [[nodiscard]] int32_t SetDocumentVariants(const ZTKeyArr &variants) { return m_documentVariants.CopyFrom(variants); }
+
     // After OK: move or copy, the mode, the options, the destinations and the fields to clear.
     const ElementCopyChoices &GetChoices() const { return m_choices; }
     int32_t GetTargetDocument() const { return m_targetDocument; }

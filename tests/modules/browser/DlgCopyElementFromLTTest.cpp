@@ -2,6 +2,7 @@
 // the stored configurations, the general tab's options and fields, what the settings bring back
 // and what they keep, and the question when the head variant would not get the copy.
 #include "modules/browser/DlgCopyElementFromLT.h"
+#include "modules/browser/CopyElementDialogRun.h"
 
 #include "app/core/AppTxtHand.h"
 #include "app/core/FrontDocumentSeam.h"
@@ -298,6 +299,53 @@ TEST_F(DlgCopyElementFromLTTest, WithoutTheHeadVariantAmongTheDestinationsTheUse
     EXPECT_EQ(question.buttons, IxAlertOk | IxAlertCancel);
     EXPECT_EQ(question.icon, 1);
     EXPECT_EQ(Keys(dialog.GetChoices().destinations), (std::vector<int32_t>{13530303}));
+}
+
+
+// The element data module's road to the dialog: its offer of variants in place of the document's,
+// the choices handed back after OK only.
+TEST_F(DlgCopyElementFromLTTest, TheCopySettingsGoBackToTheCallerAfterOkOnly) {
+    const auto choice = [] {
+        CopyElementChoice c;
+        c.catalogueKey = kAutumn;
+        c.sameCatalogue = 1;
+        EXPECT_EQ(c.elementVariants.Add(kAutumnBase), 0);
+        EXPECT_EQ(c.offeredVariants.Add(kAutumnNorth), 0);
+        c.documentKey = 1100;
+        EXPECT_EQ(c.targetVariants.Add(7), 0);
+        return c;
+    };
+    struct Case {
+        const char *what;
+        WidgetID button;
+        int32_t ok;
+        std::vector<int32_t> targets;
+        int32_t copyPrices, copyMode;
+    };
+    for (const Case &c : {Case{"cancelled", kCancel, 0, {7}, 0, 0},
+                          Case{"confirmed", kOk, 1, {kAutumnNorth}, 1, element_copy_choices::kDuplicate}}) {
+        SCOPED_TRACE(c.what);
+        // Closing stores the options; each case starts without them.
+        ini->m_section = ZTString("DlgCopyElementFromLT");
+        static_cast<void>(ini->SetString(nullptr, nullptr));
+        // The base variant, the head one, is not offered: OK asks first.
+        hosttest::AlertHookRecorder::Answer() = IxAlertOk;
+        ui.Step([&](IWindow *window) {
+            ASSERT_TRUE(hostsim::user::Choose(window, C::kMode, 0));
+            ASSERT_TRUE(hostsim::user::SelectTab(window, DlgCopyElementFromLT::kRider, 1));
+            ASSERT_TRUE(uidialoghost::Click(window, G::kCopyPrices));
+            ASSERT_TRUE(uidialoghost::Click(window, c.button));
+        });
+        CopyElementChoice asked = choice();
+        int32_t ok = -1;
+        ASSERT_EQ(RunCopyElementDialog(&ui.app, asked, ok), 0) << Errors();
+        EXPECT_EQ(ok, c.ok);
+        EXPECT_EQ(Keys(asked.targetVariants), c.targets);
+        EXPECT_EQ(asked.copyPrices, c.copyPrices);
+        EXPECT_EQ(asked.copyMode, c.copyMode);
+        EXPECT_EQ(asked.documentKey, 1100);
+    }
+    EXPECT_EQ(hosttest::AlertHookRecorder::Questions().size(), 1u);
 }
 
 } // namespace copy_element_dialog_test
