@@ -242,6 +242,18 @@ TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheS
     EXPECT_EQ(Count(tree, "Tulips"), 0) << ::testing::PrintToString(tree);
     EXPECT_TRUE(Enabled(kSelectAll));
     EXPECT_FALSE(Enabled(kLightTable)) << "nothing selected yet";
+    // "Select all" selects every row: the buttons for several elements; with Alt held it clears
+    // the selection.
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kSelectAll));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(Enabled(kLightTable)) << "every row selected";
+    EXPECT_FALSE(Enabled(kEditElement)) << "more than one element selected";
+    host->HoldModifierKeys(false, true);
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kSelectAll));
+    host->HoldModifierKeys(false, false);
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(Enabled(kLightTable)) << "the selection cleared";
+    EXPECT_FALSE(Enabled(kEditElement));
 
     // One of the roses selected: its components listed, the buttons for one element.
     ASSERT_TRUE(host->ClickInPanel(kBrowser, kListSwitch));
