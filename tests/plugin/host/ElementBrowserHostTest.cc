@@ -570,4 +570,49 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
     plugintest::FailOnAlerts(*host, "the new component");
 }
 
+
+// The menu's position numbering over the open price list: the page range's elements listed, the
+// cutlery set moved to position 1 in the dialog, OK, and the document changed.
+TEST_F(ElementBrowserHostTest, ThePositionNumberingListsThePageRangeAndMovesAnElement) {
+    constexpr WidgetID kNumberList = 0xAD515, kNumberPosition = 0xAD519, kNumberSet = 0xAD51C, kNumberOk = 0x602;
+    IDataBase *built = host->NewDocument("Tableware prices");
+    ASSERT_NE(built, nullptr);
+    plugintest::AddDocumentRecord(
+        built, plugintest::Record(20).Int(kPriceList).Int(kPriceListLayout).Int(kPriceListFile).Int(kBase).Short(1));
+    ASSERT_NO_FATAL_FAILURE(
+        plugintest::OpenFromDesktop(*host, folder, s_standin, built, kPriceListFile, kPriceListLayout, kBase, db));
+    ASSERT_NE(db, nullptr) << "the price list did not open";
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> listed, moved;
+    const auto drawn = [](IWindow *window) {
+        std::vector<std::string> names;
+        for (const std::u16string &text : hostsim::user::DrawnTexts(window, kNumberList))
+            if (text == u"Dinner set" || text == u"Cutlery set")
+                names.push_back(psys::Utf16ToUtf8(text));
+        return names;
+    };
+    host->ScriptDo([&](IWindow *window) {
+        listed = drawn(window);
+        hostsim::user::ClickDrawnText(window, kNumberList, u"Cutlery set");
+        hostsim::user::Type(window, kNumberPosition, u"1");
+        hostsim::user::Click(window, kNumberSet);
+        moved = drawn(window);
+        hostsim::user::Click(window, kNumberOk);
+    });
+    // Saved first, so that only the numbering marks it changed.
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    ASSERT_FALSE(host->IsModified(db));
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(std::u16string(kCatalogMenu) + u"Position numbering...")) << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "no numbering dialog";
+    plugintest::FailOnAlerts(*host, "the numbering");
+    EXPECT_EQ(listed, (std::vector<std::string>{"Dinner set", "Cutlery set"}));
+    EXPECT_EQ(moved, (std::vector<std::string>{"Cutlery set", "Dinner set"}));
+    // The numbering ran: the document is marked modified. (The element manager's position sort,
+    // which runs after it, numbers the placed elements by where they stand again.)
+    EXPECT_TRUE(host->IsModified(db));
+}
+
 } // namespace element_browser_host_test
