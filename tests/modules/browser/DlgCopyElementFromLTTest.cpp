@@ -24,6 +24,7 @@
 #include "managers/objects/Document.h"
 #include "modules/browser/ElementDialogViews.h"
 #include "modules/browser/PalCopyElementTabs.h"
+#include "modules/elementdata/ElementLifecycleViews.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/host/HostTestPlugin.h"
@@ -142,7 +143,8 @@ protected:
     }
     std::string Errors() { return ::testing::PrintToString(hostsim::HostUI::Get().GetErrors()); }
 
-    uidialoghost::AppDialogHost ui{std::initializer_list<const char *>{ElementDialogViewResources()}};
+    uidialoghost::AppDialogHost ui{
+        std::initializer_list<const char *>{ElementDialogViewResources(), ElementLifecycleViewResources()}};
     testsupport::ScopedSlot<IxDocumentsFacadeHost> docs{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
     testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
     testsupport::ScopedSlot<FrontDocumentRoutines> frontSlot{FrontDocumentRoutinesSlot, CommonUiDocumentRoutines()};
@@ -346,6 +348,42 @@ TEST_F(DlgCopyElementFromLTTest, TheCopySettingsGoBackToTheCallerAfterOkOnly) {
         EXPECT_EQ(asked.documentKey, 1100);
     }
     EXPECT_EQ(hosttest::AlertHookRecorder::Questions().size(), 1u);
+}
+
+
+// "Choose..." offers the target project's variants by type, the destinations preselected: after
+// OK every variant of the chosen types is a destination ("<All>" for all of the project's), after
+// Cancel the destinations stay.
+TEST_F(DlgCopyElementFromLTTest, ChosenVariantsBecomeTheDestinations) {
+    // Both autumn variants of the demo's region type.
+    Sql("UPDATE kav SET kavkvtkeyi = 5 WHERE kavkeyi IN (110, 13530001)");
+    struct Case {
+        const char *what;
+        WidgetID button;
+        std::u16string shown;
+        std::vector<int32_t> destinations;
+    };
+    for (const Case &c : {Case{"cancelled", kCancel, u"Autumn base", {kAutumnBase}},
+                          Case{"confirmed", kOk, u"<All>", {kAutumnBase, kAutumnNorth}}}) {
+        SCOPED_TRACE(c.what);
+        std::u16string before, after;
+        bool chooseEnabled = false;
+        ui.Step([&](IWindow *window) {
+            before = TextOf(window, C::kDestinations);
+            chooseEnabled = uidialoghost::Enabled(window, C::kChooseVariants);
+            ASSERT_TRUE(uidialoghost::Click(window, C::kChooseVariants));
+            after = TextOf(window, C::kDestinations);
+            ASSERT_TRUE(uidialoghost::Click(window, kCancel));
+        });
+        ui.Step([&](IWindow *chooser) { ASSERT_TRUE(uidialoghost::Click(chooser, c.button)); });
+        DlgCopyElementFromLT dialog(ui.app);
+        SetUp(dialog, 1);
+        ASSERT_EQ(dialog.DoModal(), 0) << Errors();
+        EXPECT_TRUE(chooseEnabled) << "Copy is chosen";
+        EXPECT_EQ(before, u"Autumn base");
+        EXPECT_EQ(after, c.shown);
+        EXPECT_EQ(Keys(dialog.GetChoices().destinations), c.destinations);
+    }
 }
 
 } // namespace copy_element_dialog_test
