@@ -615,4 +615,67 @@ TEST_F(ElementBrowserHostTest, ThePositionNumberingListsThePageRangeAndMovesAnEl
     EXPECT_TRUE(host->IsModified(db));
 }
 
+
+// Two components of the dinner set selected in the details and dragged onto the price list's page
+// together: both are copied for the cutlery set, the current element, and placed.
+TEST_F(ElementBrowserHostTest, TwoComponentsDraggedTogetherAreBothPlacedForTheCurrentElement) {
+    // In this copy the tables component has a name of its own, to be told apart in the list, and
+    // the dinner set's text has a stored layout, the tables' one.
+    testsupport::RunSql(m_database, "UPDATE kom SET kombezc = 'Tables of the set' WHERE komkeyi = 16570301");
+    testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 16500300, "
+                                    "blotyps, blokavkeyi, bloblob FROM blo WHERE bloobjkeyi = 16570301");
+    IDataBase *built = host->NewDocument("Tableware prices");
+    ASSERT_NE(built, nullptr);
+    plugintest::AddDocumentRecord(
+        built, plugintest::Record(20).Int(kPriceList).Int(kPriceListLayout).Int(kPriceListFile).Int(kBase).Short(1));
+    ASSERT_NO_FATAL_FAILURE(
+        plugintest::OpenFromDesktop(*host, folder, s_standin, built, kPriceListFile, kPriceListLayout, kBase, db));
+    ASSERT_NE(db, nullptr) << "the price list did not open";
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"29, Cutlery set"));
+    host->RunIdle(kIdleStep);
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    Choose(Values(0), "Tableware");
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, AddRow(0)));
+    host->RunIdle(kIdleStep);
+    Choose(Kind(1), "Element Name");
+    Choose(Operator(1), "contains");
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, Text(1), u"Dinner"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kListSwitch));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kResultList, u"Dinner set"));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> shown = Drawn(kComponentList);
+    ASSERT_EQ(Count(shown, "Dinner se..."), 1) << ::testing::PrintToString(shown);
+    ASSERT_EQ(Count(shown, "Tables of..."), 1) << ::testing::PrintToString(shown);
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kBrowser), kComponentList, u"Dinner se..."));
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kBrowser), kComponentList, u"Tables of...", 1, 0x20));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the search");
+
+    const auto query = [&](const std::string &sql) { return testsupport::QueryText(m_database, sql); };
+    const std::string copies = "SELECT group_concat(kombezc, ', ') FROM (SELECT kombezc FROM kom WHERE komprokeyi = "
+                               "16500103 AND kombezc IN ('Dinner set text', 'Tables of the set') ORDER BY kombezc)";
+    ASSERT_EQ(query(copies), "");
+    int items = 0;
+    plugintest::ForEachPageItem(db, [&](UID) { ++items; });
+    SysPoint from{}, onto{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kComponentList, u"Tables of...", from));
+    ASSERT_TRUE(OnThePage(onto));
+    host->ScriptDo([](IWindow *dialog) { hostsim::user::PressDefault(dialog); });
+    const hostsim::ui::DragOutcome done = host->DragAndDrop(ListArea(kComponentList), from, {onto});
+    EXPECT_TRUE(done.dropped);
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(query(copies), "Dinner set text, Tables of the set");
+    int after = 0;
+    plugintest::ForEachPageItem(db, [&](UID) { ++after; });
+    EXPECT_GE(after, items + 2);
+    plugintest::FailOnAlerts(*host, "the drop");
+}
+
 } // namespace element_browser_host_test
