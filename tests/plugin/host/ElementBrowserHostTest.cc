@@ -4,7 +4,8 @@
 // test's bouquet of roses in the group tree, one rose selected with its components; the search
 // saved, the criteria reset and the saved search chosen again; the history's buttons after a
 // second search; an unreadable working page and empty criteria told; with a database document
-// in front, copying and the project's elements offered, but no copy of the bouquet.
+// in front, copying and the project's elements offered, but no copy of the bouquet; components
+// dragged onto the price list, and its position numbering.
 // Only what the host holds is looked at: the palette's widgets and what its lists draw.
 #include <gtest/gtest.h>
 
@@ -571,54 +572,10 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
 }
 
 
-// The menu's position numbering over the open price list: the page range's elements listed, the
-// cutlery set moved to position 1 in the dialog, OK, and the document changed.
-TEST_F(ElementBrowserHostTest, ThePositionNumberingListsThePageRangeAndMovesAnElement) {
-    constexpr WidgetID kNumberList = 0xAD515, kNumberPosition = 0xAD519, kNumberSet = 0xAD51C, kNumberOk = 0x602;
-    IDataBase *built = host->NewDocument("Tableware prices");
-    ASSERT_NE(built, nullptr);
-    plugintest::AddDocumentRecord(
-        built, plugintest::Record(20).Int(kPriceList).Int(kPriceListLayout).Int(kPriceListFile).Int(kBase).Short(1));
-    ASSERT_NO_FATAL_FAILURE(
-        plugintest::OpenFromDesktop(*host, folder, s_standin, built, kPriceListFile, kPriceListLayout, kBase, db));
-    ASSERT_NE(db, nullptr) << "the price list did not open";
-    host->RunIdle(kIdleStep);
-    std::vector<std::string> listed, moved;
-    const auto drawn = [](IWindow *window) {
-        std::vector<std::string> names;
-        for (const std::u16string &text : hostsim::user::DrawnTexts(window, kNumberList))
-            if (text == u"Dinner set" || text == u"Cutlery set")
-                names.push_back(psys::Utf16ToUtf8(text));
-        return names;
-    };
-    host->ScriptDo([&](IWindow *window) {
-        listed = drawn(window);
-        hostsim::user::ClickDrawnText(window, kNumberList, u"Cutlery set");
-        hostsim::user::Type(window, kNumberPosition, u"1");
-        hostsim::user::Click(window, kNumberSet);
-        moved = drawn(window);
-        hostsim::user::Click(window, kNumberOk);
-    });
-    // Saved first, so that only the numbering marks it changed.
-    ASSERT_TRUE(host->Save(db));
-    host->RunIdle(kIdleStep);
-    ASSERT_FALSE(host->IsModified(db));
-    host->RebuildMenus();
-    ASSERT_TRUE(host->ChooseMenuItem(std::u16string(kCatalogMenu) + u"Position numbering...")) << host->ListMenuBar();
-    host->RunIdle(kIdleStep);
-    ASSERT_EQ(host->CountScriptSteps(), 0u) << "no numbering dialog";
-    plugintest::FailOnAlerts(*host, "the numbering");
-    EXPECT_EQ(listed, (std::vector<std::string>{"Dinner set", "Cutlery set"}));
-    EXPECT_EQ(moved, (std::vector<std::string>{"Cutlery set", "Dinner set"}));
-    // The numbering ran: the document is marked modified. (The element manager's position sort,
-    // which runs after it, numbers the placed elements by where they stand again.)
-    EXPECT_TRUE(host->IsModified(db));
-}
-
-
 // Two components of the dinner set selected in the details and dragged onto the price list's page
-// together: both are copied for the cutlery set, the current element, and placed.
-TEST_F(ElementBrowserHostTest, TwoComponentsDraggedTogetherAreBothPlacedForTheCurrentElement) {
+// together: both are copied for the cutlery set, the current element, and placed. Then the
+// position numbering of the price list.
+TEST_F(ElementBrowserHostTest, TwoComponentsDraggedTogetherArePlacedAndThePositionsNumbered) {
     // In this copy the tables component has a name of its own, to be told apart in the list, and
     // the dinner set's text has a stored layout, the tables' one.
     testsupport::RunSql(m_database, "UPDATE kom SET kombezc = 'Tables of the set' WHERE komkeyi = 16570301");
@@ -676,6 +633,40 @@ TEST_F(ElementBrowserHostTest, TwoComponentsDraggedTogetherAreBothPlacedForTheCu
     plugintest::ForEachPageItem(db, [&](UID) { ++after; });
     EXPECT_GE(after, items + 2);
     plugintest::FailOnAlerts(*host, "the drop");
+
+    // The menu's position numbering over the price list: the page range's elements listed, the
+    // cutlery set moved to position 1 in the dialog, OK, and the document changed.
+    constexpr WidgetID kNumberList = 0xAD515, kNumberPosition = 0xAD519, kNumberSet = 0xAD51C, kNumberOk = 0x602;
+    std::vector<std::string> listed, moved;
+    const auto drawn = [](IWindow *window) {
+        std::vector<std::string> names;
+        for (const std::u16string &text : hostsim::user::DrawnTexts(window, kNumberList))
+            if (text == u"Dinner set" || text == u"Cutlery set")
+                names.push_back(psys::Utf16ToUtf8(text));
+        return names;
+    };
+    host->ScriptDo([&](IWindow *window) {
+        listed = drawn(window);
+        hostsim::user::ClickDrawnText(window, kNumberList, u"Cutlery set");
+        hostsim::user::Type(window, kNumberPosition, u"1");
+        hostsim::user::Click(window, kNumberSet);
+        moved = drawn(window);
+        hostsim::user::Click(window, kNumberOk);
+    });
+    // Saved first, so that only the numbering marks it changed.
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    ASSERT_FALSE(host->IsModified(db));
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(std::u16string(kCatalogMenu) + u"Position numbering...")) << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "no numbering dialog";
+    plugintest::FailOnAlerts(*host, "the numbering");
+    EXPECT_EQ(listed, (std::vector<std::string>{"Dinner set", "Cutlery set"}));
+    EXPECT_EQ(moved, (std::vector<std::string>{"Cutlery set", "Dinner set"}));
+    // The numbering ran: the document is marked modified. (The element manager's position sort,
+    // which runs after it, numbers the placed elements by where they stand again.)
+    EXPECT_TRUE(host->IsModified(db));
 }
 
 } // namespace element_browser_host_test
