@@ -194,8 +194,9 @@ int32_t ModElementDocDragReceiver::Drop(const ZTRealPoint &point, IxStorageReade
     }
     if (reader.GetType() != kComponents && reader.GetType() != kCopyText)
         return 0;
-    IxUIDRef selected;
-    if (reader.GetType() == kCopyText && !medr::SelectedItem(selected))
+    IxUIDRefList selection;
+    if (reader.GetType() == kCopyText &&
+        (!IxLayoutUtils::GetSelection(&selection, 0) || selection.GetCount() == 0))
         return 0;
     ModCompUIPtr components;
     ModContextPtr context;
