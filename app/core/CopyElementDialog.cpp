@@ -1,0 +1,3 @@
+#include "app/core/CopyElementDialog.h"
+
+constinit ZTHookSlot<CopyElementDialog> CopyElementDialogSlot("CopyElementDialogSlot");
