@@ -13,6 +13,7 @@
 #include "base/core/string/ZTString.h"
 #include "datamodel/proData.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxTexts.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxCheckBox.h"
 #include "ix/window/IxListBox.h"
@@ -29,8 +30,6 @@ namespace dlg_activate_element {
 constexpr int32_t kColumnFlags = 1;
 constexpr int32_t kAllVariantsText = (149 << 16) | 3;
 constexpr int32_t kActivateText = (149 << 16) | 4;
-constexpr int32_t kOkText = (2 << 16) | 4;
-constexpr int32_t kCancelText = (2 << 16) | 5;
 // "Active", "Inactive", "Deleted" (block 6).
 constexpr int32_t kActiveText = (6 << 16) | 1342;
 constexpr int32_t kInactiveText = (6 << 16) | 1343;
@@ -87,8 +86,8 @@ void DlgActivateElement::CreateControls() {
     m_list = new (std::nothrow) IxListBox(this, kList);
     m_allVariantsBox = m_list ? new (std::nothrow) IxCheckBox(this, kAllVariants, dae::kAllVariantsText) : nullptr;
     m_activate = m_allVariantsBox ? new (std::nothrow) IxButton(this, kActivate, dae::kActivateText) : nullptr;
-    m_ok = m_activate ? new (std::nothrow) IxButton(this, GetOkButtonId(), dae::kOkText) : nullptr;
-    m_cancel = m_ok ? new (std::nothrow) IxButton(this, GetCancelButtonId(), dae::kCancelText) : nullptr;
+    m_ok = m_activate ? new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK) : nullptr;
+    m_cancel = m_ok ? new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL) : nullptr;
     int32_t rc = m_cancel ? AttachControls({m_list, m_allVariantsBox, m_activate, m_ok, m_cancel}) : ZTErr::ALLOCERR;
     if (rc != 0) {
         m_list = nullptr;
