@@ -13,13 +13,18 @@
 #include "base/core/container/LBArray2.h"
 #include "db/cnfData.h"
 #include "datamodel/proData.h"
+#include "host/core/InBoxScanerRoutines.h"
 #include "host/core/InCmdRunner.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/values/records/KomSlug.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/startup/InPagesFacadeRoutines.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxSessionData.h"
+#include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "managers/impl/ICentralConfigMgr.h"
 #include "managers/objects/Document.h"
@@ -166,6 +171,8 @@ protected:
     testsupport::HostDriver &driver = host.host;
     testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
     testsupport::ScopedSlot<IxProcessCommandFn> process{IxProcessCommandSlot, IxCmdUtilsHostProcess()};
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines()};
     testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
     testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, [] {
                                                              FrontDocumentRoutines routines =
@@ -379,6 +386,71 @@ TEST_F(ElementLifecycleTest, TheRootStatusOffersWhatThePresentStatusAllows) {
         EXPECT_EQ(element->GetData().prorefs, c.status) << "Cancel changes nothing";
         EXPECT_TRUE(Messages().empty());
     }
+}
+
+} // namespace element_lifecycle_test
+
+namespace element_lifecycle_test {
+
+// The component slug of the frame: (component, element).
+inline std::pair<int32_t, int32_t> SlugOf(IDataBase *db, UID frame) {
+    KomSlug slug;
+    if (!IxSlugUtils::GetSlug(UIDRefToIxUIDRef(UIDRef(db, frame)), slug))
+        return {0, 0};
+    return {slug.komkey, slug.prokey};
+}
+
+TEST_F(ElementLifecycleTest, AfterASplitThePageItemsFollowTheSplitElementAndItsMatchingComponents) {
+    constexpr int32_t kSplit = 13500190;
+    // The old element's variant-free components: a photo and a caption with counterparts in the
+    // split element (by name, by source), and a price without one.
+    Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+        "komrakkeyi, komkopi) VALUES (13509001, 0, 13500111, 0, 'Photo', 1, 3, 0, 0, 0), "
+        "(13509002, 0, 13500111, 0, 'Caption', 1, 2, 0, 0, 0), (13509003, 0, 13500111, 0, 'Price', 1, 4, 0, 0, 0), "
+        "(13509011, 0, 13500190, 0, 'Photo', 1, 3, 0, 0, 0), (13509012, 0, 13500190, 0, 'Layout', 1, 2, 0, 0, "
+        "13509002), (13509013, 0, 13500190, 0, 'Price', 1, 2, 0, 0, 0)");
+    const Element *old = elements->FindElement(proKeyObj(kA, kBase), 0);
+    ASSERT_NE(old, nullptr);
+    proData split = old->GetData();
+    split.prokeyi = kSplit;
+    split.prospli = kA;
+    split.probezc = ZTWString(u"A split");
+    ASSERT_EQ(elements->RegisterElement(split), 0);
+
+    const UID layer = driver.LayerOf(db);
+    ASSERT_NE(layer, kInvalidUID);
+    const struct Frame {
+        int32_t component, element;
+        std::pair<int32_t, int32_t> after;
+    } frames[] = {
+        {13509001, kA, {13509011, kSplit}},
+        {13509002, kA, {13509012, kSplit}},
+        {13509003, kA, {13509003, kSplit}}, // no counterpart of its kind: only the element changes
+        {13509099, kB, {13509099, kB}},     // another element's item stays as it is
+    };
+    std::vector<UID> made;
+    for (const Frame &f : frames) {
+        const double top = 20.0 * static_cast<double>(made.size());
+        const UID frame = driver.Frame(db, layer, PMRect(10, top, 50, top + 15));
+        ASSERT_NE(frame, kInvalidUID);
+        KomSlug slug(f.component, f.element, 0, 0, 3, 1);
+        ASSERT_EQ(IxSlugUtils::SetSlug(UIDRefToIxUIDRef(UIDRef(db, frame)), slug), 0);
+        made.push_back(frame);
+    }
+
+    // An element that was not split changes nothing.
+    ZTObjArr unsplit;
+    ASSERT_EQ(unsplit.Add(proKeyObj(kB, kBase)), 0);
+    EXPECT_EQ(module.RelinkSplitComponents(target, opened, unsplit), 0) << log.All();
+    for (size_t i = 0; i < made.size(); ++i)
+        EXPECT_EQ(SlugOf(db, made[i]), std::make_pair(frames[i].component, frames[i].element)) << i;
+
+    ZTObjArr splitOff;
+    ASSERT_EQ(splitOff.Add(proKeyObj(kA, kBase)), 0);
+    EXPECT_EQ(module.RelinkSplitComponents(target, opened, splitOff), 0) << log.All();
+    for (size_t i = 0; i < made.size(); ++i)
+        EXPECT_EQ(SlugOf(db, made[i]), frames[i].after) << i;
+    EXPECT_EQ(module.RelinkSplitComponents(target, nullptr, splitOff), 0) << "nothing without the document";
 }
 
 } // namespace element_lifecycle_test
