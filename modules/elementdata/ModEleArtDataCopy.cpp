@@ -25,6 +25,7 @@
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxMsgUtils.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/window/IxPallete.h"
@@ -48,7 +49,6 @@ namespace mead_copy {
 
 // "The current project already contains an element whose unique key ..." (block 278, text 50).
 constexpr int32_t kDuplicateKeyText = (278 << 16) | 50;
-constexpr int32_t kUnknownError = 0x90002;
 constexpr int32_t kCompressionChange = 7;
 constexpr int32_t kFieldCount = 10;
 
@@ -225,7 +225,7 @@ int32_t ModEleArtData::CopyElementIntoDocument(const IxUIDRef &document, const p
     if ((rc = InLayoutUtils::GetPageAtPoint(document, ZTRealPoint(x, y), page)) != 0)
         return rc;
     if (page.GetPage().IsNull())
-        return mcp::kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     ZTRealPoint origin;
     if ((rc = InLayoutUtils::GetPageOrigin(page.GetPage(), origin)) != 0)
         return rc;

@@ -23,6 +23,7 @@
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
@@ -341,6 +342,12 @@ TEST_F(ElementLifecycleTest, TheCopyAsksForItsSettingsAndRefusesADuplicateUnique
               std::vector<std::string>{"The current project already contains an element whose unique key matches "
                                        "the key of the element to copy. The copy process will be terminated."});
     EXPECT_TRUE(Messages().empty()) << "nothing copied";
+
+    // A drop beside every page ends before anything is copied.
+    uitesthooks::Alerts().clear();
+    EXPECT_EQ(module.CopyElementIntoDocument(target, source, -5000, -5000), InErr::UNKNOWN_ERROR) << log.All();
+    EXPECT_TRUE(uitesthooks::Alerts().empty());
+    EXPECT_TRUE(Messages().empty());
     g_copy = nullptr;
 }
 
