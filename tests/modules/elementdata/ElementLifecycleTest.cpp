@@ -318,10 +318,18 @@ TEST_F(ElementLifecycleTest, TheCopyAsksForItsSettingsAndRefusesADuplicateUnique
     EXPECT_GE(copy.seen.elementVariants.Find(kBase), 0) << "the element's own variant";
     EXPECT_GE(copy.seen.offeredVariants.Find(opened->GetVariantKavKeyValue()), 0)
         << "the variant of the document's own file is always offered";
+    EXPECT_GE(copy.seen.offeredVariants.Find(13500012), 0);
+    // Another user's hold on the other variant's file takes that variant out; a hold on the
+    // document's own file does not.
+    Sql("UPDATE dvf SET dvfbenc = 'ANNA' WHERE dvfkeyi IN (13500321, 13500322)");
+    EXPECT_EQ(module.CopyElementIntoDocument(target, source, 10, 10), 0) << log.All();
+    EXPECT_LT(copy.seen.offeredVariants.Find(13500012), 0) << "held by another user";
+    EXPECT_GE(copy.seen.offeredVariants.Find(opened->GetVariantKavKeyValue()), 0) << "the document's own";
+    Sql("UPDATE dvf SET dvfbenc = '' WHERE dvfkeyi IN (13500321, 13500322)");
     // OK without a target copies nothing either.
     copy.ok = 1;
     EXPECT_EQ(module.CopyElementIntoDocument(target, source, 10, 10), 0);
-    EXPECT_EQ(copy.calls, 2);
+    EXPECT_EQ(copy.calls, 3);
     EXPECT_TRUE(uitesthooks::Alerts().empty());
     EXPECT_TRUE(Messages().empty());
 
