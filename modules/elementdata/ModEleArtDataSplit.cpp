@@ -176,7 +176,6 @@ int32_t ModEleArtData::RunSplitMerge(const IxUIDRef &document, const ZTObjArr &e
     const kavKeyObj variant = dbDocument->GetVariantKavKey();
     const kavKeyObj second = dbDocument->GetKavKey();
     const pavKeyObj pagination = dbDocument->GetPaginationKey();
-    const int16_t version = dbDocument->GetSavedVersion();
     DocumentMgr documents(factory);
     documents.ReleaseDocument(file, 0);
     dbDocument = nullptr;
@@ -195,10 +194,10 @@ int32_t ModEleArtData::RunSplitMerge(const IxUIDRef &document, const ZTObjArr &e
                      : manager.MergeElements(*element, chosen, created, changed, removed);
     }
 
+    // The document loaded again holds what the service changed, its file record's version with
+    // it: that version is kept, so that the next save neither trips over nor overwrites it.
     Document *reloaded = nullptr;
     int32_t after = documents.LoadDocument(file, variant, second, pagination, nullptr, &reloaded, 1, 1);
-    if (after == 0 && reloaded && reloaded->GetSavedVersion() > version)
-        reloaded->SetSavedVersion(version);
     const auto updateComponents = [&]() {
         ZTObjArr placed;
         msp::SlugKeyScanner scanner(placed);
