@@ -77,7 +77,7 @@ int32_t ModEleArtDataMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &re
         }
         IxUIDRef front;
         ModEleArtDataPtr module;
-        if (message.m_key == 0 || !module || IxDocUtils::GetFrontDocument(front) != 0 || front.IsNull())
+        if (message.m_key == 0 || !module || !IxDocUtils::GetFrontDocument(front) || front.IsNull())
             return 0;
         if (const int32_t rc = module->CopyElementIntoDocument(front, proKeyObj(message.m_key, message.m_secondKey),
                                                                 message.m_x, message.m_y))

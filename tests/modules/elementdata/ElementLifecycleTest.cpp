@@ -15,6 +15,7 @@
 #include "datamodel/proData.h"
 #include "host/core/InBoxScanerRoutines.h"
 #include "host/core/InCmdRunner.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "host/core/InSlugUtilsRoutines.h"
 #include "host/values/records/KomSlug.h"
 #include "host/core/InUIDRefConvert.h"
@@ -26,7 +27,14 @@
 #include "ix/objects/InErrors.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
+#include "app/core/KeyPointMessage.h"
+#include "modules/elementdata/ModEleArtDataMsgEventReceiver.h"
 #include "managers/impl/ICentralConfigMgr.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
@@ -60,6 +68,7 @@ enum class Held { Active, Deleted, Marked, Missing };
 
 inline Document *g_database = nullptr;
 inline IxMsgEventManager *g_messages = nullptr;
+inline IxModuleManager *g_modules = nullptr;
 
 inline int32_t Enabled(IWindow *window, WidgetID widget) {
     const IControlView *view = hostsim::user::Find(window, widget);
@@ -162,6 +171,7 @@ protected:
         static IxSessionData Data() {
             IxSessionData data = IxSessionDataSlot.Get();
             data.msgEventManager = [] { return g_messages; };
+            data.moduleManager = [] { return g_modules; };
             return data;
         }
         IxMsgEventManager manager;
@@ -174,6 +184,7 @@ protected:
     testsupport::ScopedSlot<IxProcessCommandFn> process{IxProcessCommandSlot, IxCmdUtilsHostProcess()};
     testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
     testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines()};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
     testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
     testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, [] {
                                                              FrontDocumentRoutines routines =
@@ -466,6 +477,46 @@ TEST_F(ElementLifecycleTest, AfterASplitThePageItemsFollowTheSplitElementAndItsM
     for (size_t i = 0; i < made.size(); ++i)
         EXPECT_EQ(SlugOf(db, made[i]), frames[i].after) << i;
     EXPECT_EQ(module.RelinkSplitComponents(target, nullptr, splitOff), 0) << "nothing without the document";
+}
+
+} // namespace element_lifecycle_test
+
+namespace element_lifecycle_test {
+
+TEST_F(ElementLifecycleTest, AnElementDroppedOntoTheFrontDocumentIsCopiedThere) {
+    IxModuleManager modules; // owns the module it holds
+    auto *held = new ModEleArtData;
+    held->SetApp(app.get());
+    modules.Add(held);
+    g_modules = &modules;
+    CopyDialogDouble copy;
+    copy.ok = 0;
+    g_copy = &copy;
+    testsupport::ScopedSlot<CopyElementDialog> dialog{CopyElementDialogSlot, &RunCopyDialog};
+    IxUIDRef front;
+    ASSERT_EQ(IxDocUtils::GetFrontDocument(front), 1);
+    ASSERT_FALSE(front.IsNull()) << "the test's document is the front one";
+
+    ModEleArtDataMsgEventReceiver receiver;
+    const auto drop = [&](int32_t key, int32_t variant, bool readable) {
+        ZTBuffer buffer;
+        if (readable) {
+            IxStorageWriter writer(&buffer);
+            KeyPointMessage message(ModEleArtDataMsgEventReceiver::kElementDropped, key, variant, 30.5, 40.25);
+            EXPECT_EQ(writer.Write(message), 0);
+        }
+        IxStorageReader reader(&buffer);
+        EXPECT_EQ(receiver.OnMessage(ModEleArtDataMsgEventReceiver::kElementDropped, reader), 0);
+    };
+    drop(kA, kBase, true);
+    EXPECT_EQ(copy.calls, 1) << "the copy asks for its settings";
+    EXPECT_GE(copy.seen.elementVariants.Find(kBase), 0) << "for the dropped element";
+    drop(0, 0, true);
+    drop(kA, kBase, false);
+    EXPECT_EQ(copy.calls, 1) << "no element named, nothing copied";
+
+    g_copy = nullptr;
+    g_modules = nullptr;
 }
 
 } // namespace element_lifecycle_test
