@@ -16,6 +16,7 @@ class ftyKeyObj;
 class lanKeyObj;
 class prsKeyObj;
 class aflKeyObj;
+class proData;
 
 class IModEleArtData {
 public:
@@ -69,4 +70,26 @@ public:
                                                     ZTObjArr *out) = 0;
     [[nodiscard]] virtual int32_t FindSimilarAttributes(const IxUIDRef &document, const aflKeyObj &attribute,
                                                         int32_t column, ZTObjArr *out) = 0;
+
+    // The deleted elements of the document's page range offered in the activation dialog; the
+    // chosen ones brought back (in all their variants when asked) as one undoable command.
+    // "There are no deleted elements in the page range of the document." when there are none.
+    [[nodiscard]] virtual int32_t ActivateDeletedElements(const IxUIDRef &document) = 0;
+    // The element's root-element status (prorefs) chosen from what its present status allows;
+    // only for the customer type that has root elements.
+    [[nodiscard]] virtual int32_t SetRootElementStatus(const IxUIDRef &document, const proKeyObj &element) = 0;
+    // The elements (proKeyObj) split into the project variants chosen in the variant dialog; the
+    // document's page items follow the new elements when its own variant was split off.
+    [[nodiscard]] virtual int32_t SplitElementVariants(const IxUIDRef &document, const ZTObjArr &elements) = 0;
+    // The element and its split partners merged in the chosen project variants.
+    [[nodiscard]] virtual int32_t MergeElementVariants(const IxUIDRef &document, const proKeyObj &element) = 0;
+    // The element (from another project or variant) copied into the document's project variants
+    // chosen in the copy dialog (CopyElementDialogSlot), the copy and its components put at the
+    // point (spread coordinates) on the page under it. 0 on Cancel, without a target variant and
+    // when the element's unique key is already in the document's catalogue (a message says so).
+    [[nodiscard]] virtual int32_t CopyElementIntoDocument(const IxUIDRef &document, const proKeyObj &element,
+                                                          double x, double y) = 0;
+    // 1 when the catalogue holds an element whose value in one of the configured unique-key user
+    // fields ("Elements/ElementUniqueKey", provf1c to provf10c) equals the row's non-empty value.
+    virtual int32_t HasDuplicateUniqueKey(int32_t catalogueKey, const proData &element) = 0;
 };

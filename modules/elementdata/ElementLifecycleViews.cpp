@@ -11,6 +11,14 @@ constexpr const char kViews[] =
     "  checkbox 0xAD516 frame 15 40 345 58 text \"Delete from database permanently.\"\n"
     "  button 0x603 frame 170 85 250 105 text \"Cancel\"\n"
     "  button 0x602 frame 260 85 340 105 text \"OK\"\n"
+    // Activate elements: the list of deleted elements over the switch and the Activate button.
+    "view 20051\n"
+    "dialog 0xAD333 class 0xAD0F0 frame 0 0 560 360 text \"Activate elements\"\n"
+    "  panel 0xAD515 class 0xAD001 frame 15 15 545 270\n"
+    "  checkbox 0xAD516 frame 15 280 400 298 text \"Activate in all project variants\"\n"
+    "  button 0xAD517 frame 440 278 545 298 text \"Activate\"\n"
+    "  button 0x603 frame 370 325 450 345 text \"Cancel\"\n"
+    "  button 0x602 frame 460 325 540 345 text \"OK\"\n"
     // Select variants: the variant-type tree (the plug-in's tree panel with its cell editor panel)
     // over the head-variant switch and the suggestion, the line of the chosen names below.
     "view 20107\n"

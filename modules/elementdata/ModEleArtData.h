@@ -13,7 +13,9 @@
 
 class DataModelFactory;
 class Document;
+class IxLayObjInfo;
 class IxUIDRef;
+class ZTRealPoint;
 class ZTObjArr;
 class ZTWConfig;
 class aflData;
@@ -65,6 +67,18 @@ public:
                                          int32_t allVariants, int32_t permanently) override;
     [[nodiscard]] int32_t DeleteAttributes(const IxUIDRef &document, const artKeyObj &article,
                                            const ZTObjArr &keys) override;
+    [[nodiscard]] int32_t ActivateDeletedElements(const IxUIDRef &document) override;
+    [[nodiscard]] int32_t SetRootElementStatus(const IxUIDRef &document, const proKeyObj &element) override;
+    [[nodiscard]] int32_t SplitElementVariants(const IxUIDRef &document, const ZTObjArr &elements) override;
+    [[nodiscard]] int32_t MergeElementVariants(const IxUIDRef &document, const proKeyObj &element) override;
+    [[nodiscard]] int32_t CopyElementIntoDocument(const IxUIDRef &document, const proKeyObj &element, double x,
+                                                  double y) override;
+    int32_t HasDuplicateUniqueKey(int32_t catalogueKey, const proData &element) override;
+    // After a split that touched the document's own variant: the page items' component slugs
+    // re-keyed to the elements split off (prospli) and their components of the same name or
+    // source; the split elements made current.
+    [[nodiscard]] int32_t RelinkSplitComponents(const IxUIDRef &document, Document *dbDocument,
+                                                const ZTObjArr &elements);
     [[nodiscard]] int32_t FindSimilarArticles(const IxUIDRef &document, const artKeyObj &article, int32_t column,
                                               ZTObjArr *out) override;
     [[nodiscard]] int32_t FindSimilarPrices(const IxUIDRef &document, const prsKeyObj &price, int32_t column,
@@ -147,6 +161,15 @@ private:
     // After a store: the placeholders of dbDocument (when given) brought up to date, then Finish.
     [[nodiscard]] int32_t AfterStore(const IxUIDRef &document, Document *dbDocument, int32_t message,
                                      bool markModified) const;
+
+    // The project variants (kavKeyObj) whose variant file, other than the document's own, a user
+    // is editing, taken out of variants.
+    [[nodiscard]] int32_t RemoveHeldVariants(const Document &document, ZTObjArr &variants) const;
+    // The copy's position set to the point on the page, its components shifted with it.
+    [[nodiscard]] int32_t MoveCopyToPoint(Document &dbDocument, const proKeyObj &copy, double x, double y,
+                                          const IxLayObjInfo &page, const ZTRealPoint &origin);
+    // The common run of a split (split 1) or merge over the chosen variants.
+    [[nodiscard]] int32_t RunSplitMerge(const IxUIDRef &document, const ZTObjArr &elements, int32_t split);
 
     ZTWString m_dbItemSeparator;
 };

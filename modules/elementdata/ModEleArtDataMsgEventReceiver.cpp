@@ -2,6 +2,7 @@
 
 #include "app/contracts/IPalElementList.h"
 #include "app/core/DataSetArrMessage.h"
+#include "app/core/KeyPointMessage.h"
 #include "app/core/ModEleArtDataPtr.h"
 #include "app/core/PalElementListSeam.h"
 #include "app/core/PaletteHandles.h"
@@ -9,6 +10,9 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxStorageReader.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocUtils.h"
+#include "datamodel/proData.h"
 
 namespace mod_ele_art_data_receiver {
 
@@ -64,6 +68,22 @@ int32_t ModEleArtDataMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &re
         if (id == kElementDataChanged || id == kArticleDataChanged)
             TellInfoPalettes(id, nullptr);
         return 0;
+    case kElementDropped: {
+        // A payload that cannot be read names no element: nothing is copied then.
+        KeyPointMessage message(kElementDropped);
+        if (const int32_t rc = reader.Read(message); rc != 0) {
+            IxErrorAlert(rc);
+            return 0;
+        }
+        IxUIDRef front;
+        ModEleArtDataPtr module;
+        if (message.m_key == 0 || !module || !IxDocUtils::GetFrontDocument(front) || front.IsNull())
+            return 0;
+        if (const int32_t rc = module->CopyElementIntoDocument(front, proKeyObj(message.m_key, message.m_secondKey),
+                                                                message.m_x, message.m_y))
+            IxErrorAlert(rc);
+        return 0;
+    }
     case kSettingsSaved: {
         ModEleArtDataPtr module;
         if (module)

@@ -17,6 +17,8 @@ public:
     static constexpr int32_t kAttributeDataChanged = 1036;
     static constexpr int32_t kPriceDataChanged = 1041;
     static constexpr int32_t kSettingsSaved = 1051;
+    // An element dropped onto a page of the front document: copied there.
+    static constexpr int32_t kElementDropped = 1113;
     // The placeholder palette follows the selection and the documents.
     static constexpr int32_t kPageItemsSelected = 10;
     static constexpr int32_t kTextSelected = 11;
