@@ -21,6 +21,7 @@
 #include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/Utf8.h"
+#include "tests/modules/documents/SynchConfigXml.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/services/StandinServer.h"
@@ -574,12 +575,15 @@ TEST_F(DocumentsPaletteOutOfDateHostTest, OutOfDateReportsTheCoverWhoseElementCh
 }
 
 // Update document variants on the chosen cover: the synchronisation dialog takes the north
-// variant, "Update documents" and "Overwrite document files", the synchroniser gets one request for the cover with one
-// options row and the file-server login without its password over plain HTTP, and the
-// statistics come up.
+// variant, "Update documents" and "Overwrite document files", saved as the configuration "Cover
+// north" (its row holds the stored text byte for byte), then a start date typed; the synchroniser
+// gets one request for the cover with one options row and the file-server login without its
+// password over plain HTTP, the statistics come up, and the INI section keeps the user's setting
+// with its date.
 TEST_F(DocumentsPaletteHostTest, UpdateDocumentVariantsSendsTheChosenDocumentToTheSynchroniser) {
     constexpr WidgetID kUpdateVariants = 709996, kRider = 0xAD50A, kChooseTargets = 0xAD55D, kTargetList = 0xAD517,
-                       kUpdateDocuments = 0xAD523, kOverwriteFiles = 0xAD524, kOk = 0x602, kFirstCount = 0xAD50F;
+                       kUpdateDocuments = 0xAD523, kOverwriteFiles = 0xAD524, kOk = 0x602, kFirstCount = 0xAD50F,
+                       kSaveConfiguration = 0xAD562, kNameEdit = 0xAD515, kStartDate = 0xAD54D;
     host->ShowPanel(kPalette);
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Cover pages"));
@@ -594,10 +598,18 @@ TEST_F(DocumentsPaletteHostTest, UpdateDocumentVariantsSendsTheChosenDocumentToT
         hostsim::user::SelectTab(window, kRider, 1);
         hostsim::user::Click(window, kUpdateDocuments);
         hostsim::user::Click(window, kOverwriteFiles);
+        hostsim::user::SelectTab(window, kRider, 0);
+        hostsim::user::Click(window, kSaveConfiguration);
+        hostsim::user::SelectTab(window, kRider, 2);
+        hostsim::user::Type(window, kStartDate, u"05.03.2027");
         hostsim::user::Click(window, kOk);
     });
     host->ScriptDo([&offered](IWindow *window) {
         offered = hostsim::user::ClickDrawnText(window, kTargetList, u"Palette north");
+        hostsim::user::Click(window, kOk);
+    });
+    host->ScriptDo([](IWindow *window) {
+        hostsim::user::Type(window, kNameEdit, u"Cover north");
         hostsim::user::Click(window, kOk);
     });
     host->ScriptDo([&counts](IWindow *window) {
@@ -625,6 +637,30 @@ TEST_F(DocumentsPaletteHostTest, UpdateDocumentVariantsSendsTheChosenDocumentToT
     // The cover is in the north variant already: one document updated, and its layout file
     // copied with it.
     EXPECT_EQ(shown, "0 0 0 0 0 0 0 0 0 0 0 1 1 ");
+
+    // The saved configuration: the administrator's row, its text byte for byte with one zero
+    // byte after it, with the work plan the cover's palette row shares (a key past 16 bits);
+    // the date came after the save.
+    std::vector<std::string> values = synchconfigxml::AllOff();
+    values[9] = values[11] = "true";
+    values[19] = "7100104";
+    std::string expected;
+    for (const unsigned char c : synchconfigxml::Expected(values, "") + std::string(1, '\0')) {
+        static const char digits[] = "0123456789ABCDEF";
+        expected += digits[c >> 4];
+        expected += digits[c & 15];
+    }
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT hex(xcgxmlb) FROM xcg WHERE xcgbezc = 'Cover north' AND "
+                                                 "xcgtypc = 'dialogConfig' AND xcgobjc = 'SynchronizeSettingsDialog' "
+                                                 "AND xcgusrc = 'ADMIN'"),
+              expected);
+    std::ifstream in(testsupport::TestProfile(folder.Local("profile")).IniFile());
+    const std::string ini((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t section = ini.find("[DlgDocSynch]");
+    ASSERT_NE(section, std::string::npos) << ini;
+    EXPECT_NE(ini.find("SelectedConfiguKey=0", section), std::string::npos) << ini;
+    EXPECT_NE(ini.find(";9=1;10=0;11=1;", section), std::string::npos) << ini;
+    EXPECT_NE(ini.find(";19=7100104;20=0;21=0;22=05.03.2027;23=;", section), std::string::npos) << ini;
 }
 
 // "Configuration..." of the menu runs the settings dialog over the settings of the session: the tab
