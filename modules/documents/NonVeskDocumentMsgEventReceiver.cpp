@@ -27,7 +27,6 @@
 
 namespace non_vesk_document_receiver {
 
-constexpr int32_t kErrFileNotFound = 0x7000D;
 constexpr int16_t kQuestionIcon = 3, kDefaultButton = 0;
 constexpr int32_t kMessages[] = {NonVeskDocumentMsgEventReceiver::kSaved, NonVeskDocumentMsgEventReceiver::kSavedAs,
                                  NonVeskDocumentMsgEventReceiver::kClosing};
@@ -105,7 +104,7 @@ int32_t NonVeskDocumentMsgEventReceiver::OnDocumentSaved(const IxUIDRef &documen
         return 0;
     ZTWPath file;
     if (IxDocUtils::GetDocFilePath(document, file) != 0 || file.GetPartCount() == 0 || !file.Exists())
-        return kErrFileNotFound;
+        return ZTErr::FILE_NOTFOUND;
     // Catalog.indd gets Catalog_links beside it.
     ZTWPath folder;
     file.CopyParentTo(folder, INT_MAX);
@@ -129,7 +128,7 @@ int32_t NonVeskDocumentMsgEventReceiver::AskDownload(const IxUIDRef &document) c
 int32_t NonVeskDocumentMsgEventReceiver::DownloadAssets(const IxUIDRef &document, const ZTWPath &folder,
                                                         const IxUIDRefList &images) {
     if (!folder.Exists()) {
-        IxErrorAlert(kErrFileNotFound);
+        IxErrorAlert(ZTErr::FILE_NOTFOUND);
         return 0;
     }
     if (!IxDocUtils::IsDocOpen(document))

@@ -8,6 +8,7 @@
 #include "app/core/ModVeskLayoutBase.h"
 #include "app/core/UIDMessage.h"
 #include "base/core/stream/ZTBuffer.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "host/core/InBoxScanerRoutines.h"
 #include "host/core/InSlugUtilsRoutines.h"
@@ -196,7 +197,7 @@ TEST_F(NonVeskDocumentReceiverTest, YesCopiesIntoTheLinksFolderCutsTheSlugsAndTh
 }
 
 // Never asked: a database document, a template document, a document without database images;
-// No leaves the document as it was; a file gone since the save ends the handling with 0x7000D.
+// No leaves the document as it was; a file gone since the save ends the handling with "File not found.".
 TEST_F(NonVeskDocumentReceiverTest, OnlyAnOrdinaryDocumentWithDatabaseImagesIsAskedAndNoChangesNothing) {
     const UID linked = LinkedImage(100);
     const std::string file = folder.Local("Catalog.indd");
@@ -235,7 +236,7 @@ TEST_F(NonVeskDocumentReceiverTest, OnlyAnOrdinaryDocumentWithDatabaseImagesIsAs
 
     std::filesystem::remove(file);
     g_answer = IxAlertYes;
-    EXPECT_EQ(Send(4), 0x7000D);
+    EXPECT_EQ(Send(4), ZTErr::FILE_NOTFOUND);
     EXPECT_TRUE(HasImageSlug(asset));
     EXPECT_EQ(receiver->GetRememberedCount(), 0);
     (void)linked;
