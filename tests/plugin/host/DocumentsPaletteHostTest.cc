@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IEvent.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
@@ -959,6 +960,75 @@ TEST_F(DocumentsPaletteHostTest, NewLayoutVariantRefusesAUsedNameAndOpensTheNewV
     EXPECT_EQ(Slugs(opened), "24000102 " + made.substr(0, made.find(' ')) + " " + file + " 24000011 ");
     EXPECT_TRUE(Line().find("Back narrow") != std::string::npos || Holds(Shown(kLayoutVariants), u"Back narrow"))
         << Line() << " / " << Joined(Shown(kLayoutVariants));
+}
+
+// With "DownloadHiResForNonVesk" on: an ordinary document whose frame holds a database image is
+// saved; the question names it, Yes copies its linked file into "<name>_links" beside it, the
+// frame's image slug goes and a later idle saves the document with its new links. A document
+// without database images is not asked about.
+class ForeignDocumentAssetsHostTest : public DocumentsPaletteHostTest {
+protected:
+    void PrepareDatabase() override {
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'Document', 'DownloadHiResForNonVesk', '1');");
+    }
+};
+
+TEST_F(ForeignDocumentAssetsHostTest, SavingAnOrdinaryDocumentWithADatabaseImageOffersTheLinksFolder) {
+    constexpr WidgetID kMessageText = 0xAD516, kYes = 0x602;
+    const auto imageSlugs = [](IDataBase *db, UID frame) {
+        int32_t count = 0;
+        plugintest::ForEachItemRecord(db, frame, [&count](const uint8_t *b, int32_t size) {
+            if (size >= 8 && b[0] == 0 && b[1] == 0 && b[2] == 0 && b[3] == 1)
+                ++count;
+            return true;
+        });
+        return count;
+    };
+    std::vector<std::string> asked;
+    const auto answer = [&] {
+        host->ScriptDo([&asked](IWindow *dialog) {
+            asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+            hostsim::user::Click(dialog, kYes);
+        });
+    };
+
+    IDataBase *plain = host->NewDocument("Plain");
+    ASSERT_NE(plain, nullptr);
+    ASSERT_TRUE(host->SaveAs(plain, folder.Local("Plain.indd")));
+    for (int i = 0; i < 3; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_TRUE(asked.empty()) << "no database image, no question";
+    host->CloseDocument(plain);
+
+    IDataBase *db = host->NewDocument("Catalog");
+    ASSERT_NE(db, nullptr);
+    const UID layer = host->LayerOf(db);
+    const UID asset = host->Frame(db, layer, PMRect(0, 0, 50, 50));
+    // The image slug of asset 4000: key, type, version, two empty names, no job.
+    plugintest::AddRecord(db, asset, plugintest::Record(1).Int(4000).Short(0).Short(1).Int(0).Int(0).Int(0));
+    const UID linked = host->Frame(db, layer, PMRect(100, 0, 150, 50));
+    const std::string eps = folder.Local("box.eps");
+    std::ofstream(eps) << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 40 40\n";
+    std::string why;
+    ASSERT_NE(hostsim::HostImages::MakeContent(db, eps, linked, why), kInvalidUID) << why;
+    ASSERT_EQ(imageSlugs(db, asset), 1);
+    answer();
+    ASSERT_TRUE(host->SaveAs(db, folder.Local("Catalog.indd")));
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    ASSERT_EQ(asked.size(), 1u);
+    // The name between the two texts with its own blank, as the question is put together.
+    EXPECT_EQ(asked[0], "The document Catalog  has been saved. Do you want to download the assets and like to remove "
+                        "the links to the VESK asset database?");
+    EXPECT_TRUE(std::filesystem::exists(folder.Local("Catalog_links/box.eps")));
+    EXPECT_EQ(imageSlugs(db, asset), 0) << "the frame no longer names a database image";
+    EXPECT_FALSE(host->IsModified(db)) << "saved again on idle with its new links";
+    std::string alerts;
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        alerts += alert.text + " | ";
+    EXPECT_EQ(alerts, "");
 }
 
 } // namespace documents_palette_host_test
