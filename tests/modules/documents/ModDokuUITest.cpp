@@ -73,6 +73,7 @@
 #include "ix/objects/IxLayoutUtils.h"
 #include "modules/docpalette/dialogs/DlgDocEdit.h"
 #include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/CentralConfig.h"
 #include "modules/docpalette/dialogs/DlgDocSchedule.h"
 #include "modules/batch/BatchChooserViews.h"
 #include "modules/docpalette/DlgSelectDoc.h"
@@ -1054,6 +1055,63 @@ TEST_F(ModDokuUIHostTest, ClosingARecoveredDatabaseDocumentReleasesItsRecord) {
     ASSERT_EQ(message.Write(), 0);
     ASSERT_EQ(messages.Deliver(1008, message.GetBuffer(), nullptr, ZTWString()), 0);
     EXPECT_EQ(ui->GetOpenedRecoveredCount(), 1) << "the other file's record stays";
+}
+
+// The variant file's status allows or refuses component edits, the right a document is marked for
+// compression under.
+class CompressRights : public domaindoubles::Double<IDocumentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t StatusAllowsComponentEdit(const dvfKeyObj &) override { return allows; }
+    int32_t allows = 1;
+};
+
+// A document that new local boxes marked for compression is handed to the compression when it
+// closes, with the central switch on and the component right; the mark goes with it. With the
+// switch off, without the right, or unmarked, nothing is posted.
+TEST_F(ModDokuUIHostTest, ClosingADocumentMarkedForCompressionPostsItsKeysOnce) {
+    auto *rights = new CompressRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId, rights), 0);
+    IDataBase *opened = OpenAs(1100, 63, kFlyer, kFlyerVariant);
+    ASSERT_FALSE(HasFatalFailure());
+    Document *document = DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer));
+    ASSERT_NE(document, nullptr);
+    ZTKeyArr keys;
+    ASSERT_EQ(keys.Add(document->GetDokKeyValue()), 0);
+    ASSERT_EQ(keys.Add(document->GetVariantKavKeyValue()), 0);
+    KeyArrMessage expected(1112, keys, 0);
+    ASSERT_EQ(expected.Write(), 0);
+    struct Case {
+        const char *enabled;
+        int32_t marked, allows;
+        bool posted;
+    } const cases[] = {{"N", 1, 1, false}, {"Y", 0, 1, false}, {"Y", 1, 0, false}, {"Y", 1, 1, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.enabled) + std::to_string(c.marked) + std::to_string(c.allows));
+        rights->allows = c.allows;
+        Sql(std::string("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = 'Compressor';"
+                        "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Compressor', "
+                        "'CompressionEnabled', '") + c.enabled + "');");
+        ClientCentralConfigMgr(factory).Clear();
+        ASSERT_EQ(CentralConfig(factory).Load(), 0);
+        document->SetMarked(7, c.marked);
+        UIDMessage message(1008, Doc(opened));
+        ASSERT_EQ(message.Write(), 0);
+        ASSERT_EQ(messages.Deliver(1008, message.GetBuffer(), nullptr, ZTWString()), 0);
+        std::vector<std::vector<uint8_t>> posted;
+        for (const testsupport::ModuleMessage &queued : testsupport::QueuedMessages(messages))
+            if (queued.id == 1112)
+                posted.push_back(queued.payload);
+        messages.RemoveQueued(1112);
+        if (c.posted) {
+            ASSERT_EQ(posted.size(), 1u);
+            EXPECT_EQ(posted[0], testsupport::BytesOf(&expected.GetBuffer())) << "the document, then its variant";
+            EXPECT_EQ(document->IsMarked(7), 0) << "asked once";
+        } else {
+            EXPECT_TRUE(posted.empty());
+            EXPECT_EQ(document->IsMarked(7), c.marked);
+        }
+    }
 }
 
 // An activated element marks the front document changed, only with a user. (This host has no
