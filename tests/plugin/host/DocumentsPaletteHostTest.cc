@@ -664,6 +664,72 @@ TEST_F(DocumentsPaletteHostTest, UpdateDocumentVariantsSendsTheChosenDocumentToT
     EXPECT_NE(ini.find(";19=7100104;20=0;21=0;22=05.03.2027;23=;", section), std::string::npos) << ini;
 }
 
+// Two chosen documents into the north variant with a stored configuration's switches and
+// assignments, then a due date typed on the workflow tab: one request per document, each with
+// the options row, two users and the workgroup, and no file-server login while no file moves.
+TEST_F(DocumentsPaletteHostTest, TwoChosenDocumentsAreSentOneByOneWithTheStoredAssignments) {
+    constexpr WidgetID kUpdateVariants = 709996, kRider = 0xAD50A, kChooseTargets = 0xAD55D, kTargetList = 0xAD517,
+                       kConfigurations = 0xAD55F, kAssignments = 0xAD551, kDue = 0xAD54F, kOk = 0x602;
+    testsupport::RunSql(m_database,
+                        "INSERT INTO agr (agrkeyi, agradrkeyi, agrcltkeyi, agrbezc, agrflgi) VALUES (17, 0, 0, 'Satz', 0);"
+                        "INSERT INTO xcg (xcgkeyi, xcgtypc, xcgbezc, xcgusrc, xcgobjc, xcgxmlb) VALUES (24009101, "
+                        "'dialogConfig', 'assigned', 'ADMIN', 'SynchronizeSettingsDialog', CAST('<?xml version=\"1.0\" "
+                        "encoding=\"UTF-8\"?><propertyConfig><property><name><![CDATA[9=updateExistingDocuments]]>"
+                        "</name><value><![CDATA[true]]></value></property><property><name><![CDATA["
+                        "OBJ_USER_ASSIGNMENTS]]></name><value><![CDATA[0Ruzad;0Dive;17]]></value></property>"
+                        "</propertyConfig>' AS BLOB) || x'00');");
+    host->ShowPanel(kPalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Cover pages"));
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kPalette), kList, u"Inside pages", 1, IEvent::kControl));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kUpdateVariants));
+    ASSERT_EQ(s_standin->Control("soap clear"), "ok\n");
+    std::u16string assignments;
+    bool offered = false, statistics = false;
+    host->ScriptDo([&assignments](IWindow *window) {
+        hostsim::user::SelectTab(window, kRider, 0);
+        hostsim::user::Click(window, kChooseTargets);
+        // "User defined setting", "-", "assigned".
+        hostsim::user::Choose(window, kConfigurations, 2);
+        hostsim::user::SelectTab(window, kRider, 2);
+        assignments = hostsim::user::ShownText(window, kAssignments);
+        hostsim::user::Type(window, kDue, u"19.03.2027");
+        hostsim::user::Click(window, kOk);
+    });
+    host->ScriptDo([&offered](IWindow *window) {
+        offered = hostsim::user::ClickDrawnText(window, kTargetList, u"Palette north");
+        hostsim::user::Click(window, kOk);
+    });
+    host->ScriptDo([&statistics](IWindow *window) {
+        statistics = true;
+        hostsim::user::Click(window, kOk);
+    });
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kUpdateVariants));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_TRUE(offered);
+    EXPECT_TRUE(statistics);
+    EXPECT_EQ(assignments, u"Dive, Ruzad, Satz");
+    std::string alerts;
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        alerts += alert.text + " | ";
+    EXPECT_EQ(alerts, "");
+    const std::string calls = s_standin->Control("soap calls");
+    size_t requests = 0;
+    for (size_t at = calls.find("DocSynchronizerService.synchronize("); at != std::string::npos;
+         at = calls.find("DocSynchronizerService.synchronize(", at + 1))
+        ++requests;
+    EXPECT_EQ(requests, 2u) << calls;
+    // No document files move: the file server's login stays at home.
+    size_t summaries = 0;
+    for (size_t at = calls.find("{documents 1 variants 1 options 1 users 2 groups 1}"); at != std::string::npos;
+         at = calls.find("{documents 1 variants 1 options 1 users 2 groups 1}", at + 1))
+        ++summaries;
+    EXPECT_EQ(summaries, 2u) << calls;
+    EXPECT_EQ(calls.find("login"), std::string::npos) << calls;
+}
+
 // "Configuration..." of the menu runs the settings dialog over the settings of the session: the tab
 // titles beside the tabs, a cycle under 60 seconds refused with the dialog left open, then the
 // thumbnail size and the cache folder chosen through the host's chooser written into the INI file.
