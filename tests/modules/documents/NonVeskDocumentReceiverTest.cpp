@@ -176,11 +176,9 @@ TEST_F(NonVeskDocumentReceiverTest, YesCopiesIntoTheLinksFolderCutsTheSlugsAndTh
         exporter->steps.clear();
         EXPECT_EQ(Send(message), 0);
         ASSERT_EQ(g_asked.size(), 1u);
-        EXPECT_NE(g_asked[0].find("The document "), std::string::npos) << g_asked[0];
-        EXPECT_NE(g_asked[0].find(" has been saved. Do you want to download the assets and like to remove the links "
-                                  "to the VESK asset database? [Yes No]"),
-                  std::string::npos)
-            << g_asked[0];
+        // The host's name between the two texts, with the blank the question puts after it.
+        EXPECT_EQ(g_asked[0], "The document Catalog  has been saved. Do you want to download the assets and like to "
+                              "remove the links to the VESK asset database? [Yes No]");
         const std::string links = folder.Local("Catalog-" + std::to_string(message) + "_links");
         EXPECT_TRUE(std::filesystem::is_directory(links));
         EXPECT_TRUE(std::filesystem::exists(links + "/box.eps")) << "the linked file copied";
