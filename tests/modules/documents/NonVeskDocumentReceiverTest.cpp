@@ -26,6 +26,7 @@
 #include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/storage/IxSlugUtilsHost.h"
+#include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "modules/pictures/ModPict.h"
@@ -121,8 +122,9 @@ protected:
         EXPECT_NE(hostsim::HostImages::MakeContent(doc, file, frame, why), kInvalidUID) << why;
         return frame;
     }
-    int32_t Send(int32_t id) {
-        UIDMessage message(id, Doc());
+    int32_t Send(int32_t id) { return Send(id, Doc()); }
+    int32_t Send(int32_t id, const IxUIDRef &document) {
+        UIDMessage message(id, document);
         EXPECT_EQ(message.Write(), 0);
         IxStorageReader reader(&message.GetBuffer());
         return receiver->OnMessage(id, reader);
@@ -238,6 +240,45 @@ TEST_F(NonVeskDocumentReceiverTest, OnlyAnOrdinaryDocumentWithDatabaseImagesIsAs
     EXPECT_TRUE(HasImageSlug(asset));
     EXPECT_EQ(receiver->GetRememberedCount(), 0);
     (void)linked;
+}
+
+// Logout forgets the remembered documents unsaved; a close of any document saves every remembered
+// one still open, not only its own.
+TEST_F(NonVeskDocumentReceiverTest, LogoutForgetsTheRememberedDocumentsAndAnyCloseSavesThemAll) {
+    IDataBase *second = host.driver.NewDocument("Second");
+    ASSERT_NE(second, nullptr);
+    const UID secondFrame = host.driver.Frame(second, host.driver.LayerOf(second), PMRect(0, 0, 50, 50));
+    IxBldSlug slug(4001);
+    ASSERT_EQ(IxSlugUtils::SetSlug(UIDRefToIxUIDRef(UIDRef(second, secondFrame)), slug), 0);
+    DatabaseImage(0, 4000);
+    ASSERT_TRUE(host.driver.SaveAs(doc, folder.Local("Catalog.indd")));
+    ASSERT_TRUE(host.driver.SaveAs(second, folder.Local("Second.indd")));
+    const IxUIDRef secondDoc = UIDRefToIxUIDRef(UIDRef(second, second->GetRootUID()));
+    g_answer = IxAlertYes;
+    const auto rememberBoth = [&] {
+        for (const IxUIDRef &each : {Doc(), secondDoc})
+            EXPECT_EQ(Send(4, each), 0);
+        // Saved again by the user, so that each counts as changed once more.
+        IxDocUtils::SetModified(Doc(), 1);
+        IxDocUtils::SetModified(secondDoc, 1);
+    };
+    rememberBoth();
+    ASSERT_EQ(receiver->GetRememberedCount(), 2);
+    receiver->Disable();
+    EXPECT_EQ(receiver->GetRememberedCount(), 0);
+    EXPECT_TRUE(host.driver.IsModified(doc) && host.driver.IsModified(second)) << "nothing saved";
+
+    // The download took the slugs off: both documents get a database image again.
+    IxBldSlug again(4001);
+    ASSERT_EQ(IxSlugUtils::SetSlug(UIDRefToIxUIDRef(UIDRef(second, secondFrame)), again), 0);
+    DatabaseImage(100, 4000);
+    rememberBoth();
+    ASSERT_EQ(receiver->GetRememberedCount(), 2);
+    EXPECT_EQ(Send(7, secondDoc), 0);
+    EXPECT_EQ(receiver->GetRememberedCount(), 0);
+    EXPECT_FALSE(host.driver.IsModified(doc)) << "saved though another document closed";
+    EXPECT_FALSE(host.driver.IsModified(second));
+    host.driver.CloseDocument(second);
 }
 
 } // namespace non_vesk_document_receiver_test
