@@ -39,6 +39,7 @@
 #include "db/LongKeyObj.h"
 #include "managers/proxies/LogMgr.h"
 #include "datamodel/komData.h"
+#include "datamodel/proData.h"
 #include "datamodel/tczData.h"
 #include "host/values/records/DokSlug.h"
 #include "host/values/records/KomSlug.h"
@@ -120,6 +121,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <string>
 #include <vector>
@@ -450,6 +452,8 @@ protected:
     testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
     testsupport::ScopedSlot<IxLayObjUtilsHost> images{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
     testsupport::ScopedSlot<IxLayObjFacadeHost> facades{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    // The document refresh after an asset was put into a box.
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
     testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily()};
     IDataBase *doc = nullptr;
     std::vector<Frame> frames;
@@ -1946,6 +1950,97 @@ TEST_F(ModPictLoadImagesTest, ScaledCopiesAreMadeOnlyForOriginalsWithAdjustedSiz
         }
     }
     app.cache = nullptr;
+}
+
+// Every component that uses the asset gets its image-refresh mark, in the database and in the
+// loaded component; a usage whose component is gone and an asset nobody uses mark nothing.
+TEST_F(ModPictLoadImagesTest, TheComponentsOfAChangedAssetAreMarkedForAnImageRefresh) {
+    constexpr int32_t kElement = 16171400, kLoaded = 16171410, kStored = 16171411, kOther = 16171412,
+                      kGone = 16171499, kUnused = 16109998, kFile = 601, variant = 100;
+    const std::string mine = " komkeyi BETWEEN 16171400 AND 16171499";
+    Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys) "
+        "VALUES (" + std::to_string(kElement) + ", " + std::to_string(variant) + ", 10, 'Kitchen', 1, 1, 1, 0, 0)");
+    for (const auto &[component, componentVariant, image] :
+         std::vector<std::tuple<int32_t, int32_t, int32_t>>{
+             {kLoaded, 0, kKettle}, {kStored, variant, kKettle}, {kOther, 0, kTeapot}}) {
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, kombezc, komtyps, komvnrs, komirfs) VALUES (" +
+            std::to_string(component) + ", " + std::to_string(componentVariant) + ", " + std::to_string(kElement) +
+            ", 'Part', 3, 1, 0)");
+        Sql("INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (" + std::to_string(component) +
+            ", 0, " + std::to_string(componentVariant) + ", " + std::to_string(image) + ")");
+    }
+    Sql("INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (" + std::to_string(kGone) + ", 0, 0, " +
+        std::to_string(kKettle) + ")");
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kFile)), 0) << log.All();
+    LComponent *loaded = ClientComponentMgr(factory).FindComponent(komKeyObj(kLoaded, 0), 0);
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_FALSE(loaded->IsIrfsSet());
+
+    EXPECT_EQ(module->MarkComponentsOfImage(kUnused), 0);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM kom WHERE komirfs = 1 AND" + mine), "0");
+    ASSERT_EQ(module->MarkComponentsOfImage(kKettle), 0) << log.All();
+    EXPECT_EQ(Text("SELECT group_concat(komkeyi) FROM (SELECT komkeyi FROM kom WHERE komirfs = 1 AND" + mine +
+                   " ORDER BY komkeyi)"),
+              std::to_string(kLoaded) + "," + std::to_string(kStored));
+    EXPECT_TRUE(loaded->IsIrfsSet());
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM kom WHERE komkeyi = " + std::to_string(kGone)), "0");
+}
+
+// Asked for assigned assets, the images assigned to the document's elements go into the folder
+// as well, each once, and the report lists them after their title; a deleted asset is a log
+// line. Asked only to go through them (2), nothing of theirs is copied or listed.
+TEST_F(ModPictLoadImagesTest, TheImagesAssignedToTheDocumentsElementsAreCopiedOnceAndListedAfterTheirTitle) {
+    constexpr int32_t kFirst = 16171500, kSecond = 16171501, kFile = 601, variant = 100;
+    for (const int32_t element : {kFirst, kSecond})
+        Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, "
+            "proptys) VALUES (" + std::to_string(element) + ", " + std::to_string(variant) +
+            ", 10, 'Kitchen', 1, 1, 1, 0, 0)");
+    for (const auto &[image, element, number] : std::vector<std::tuple<int32_t, int32_t, int>>{
+             {kTeapot, kFirst, 1}, {kDeleted, kFirst, 2}, {kTeapot, kSecond, 1}})
+        Sql("INSERT INTO boz (bozbldkeyi, bozobjkeyi, boztyps, boznums, bozctys) VALUES (" + std::to_string(image) +
+            ", " + std::to_string(element) + ", 1, " + std::to_string(number) + ", 0)");
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kFile)), 0) << log.All();
+    DokSlug dok(1000, 60, kFile, variant, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(Doc(), dok), 0);
+    for (const Frame &frame : frames)
+        ASSERT_TRUE(host.driver.Delete(doc, {frame.uid}));
+
+    ZTKeyArr keys;
+    ASSERT_EQ(module->CollectAssignedImageKeys(proKeyObj(kFirst, variant), nullptr, 1, keys), 0) << log.All();
+    ASSERT_EQ(keys.GetCount(), 2);
+    EXPECT_EQ(keys.GetAt(0), kTeapot);
+    EXPECT_EQ(keys.GetAt(1), kDeleted);
+
+    struct Case {
+        int32_t copyAssigned;
+        bool copied;
+        std::vector<std::string> report;
+    };
+    for (const Case &c : {Case{1, true, {"", "", "Assigned assets: ", "teapot.tif"}}, Case{2, false, {""}}}) {
+        SCOPED_TRACE(c.copyAssigned);
+        errors->lines.clear();
+        const std::string folder = m_dir + "/Assigned" + std::to_string(c.copyAssigned);
+        fs::create_directories(folder);
+        PictCopyParams params;
+        params.writeReport = true;
+        params.copyAssigned = c.copyAssigned;
+        ASSERT_EQ(module->CopyDocumentImages(Doc(), params, testsupport::PathOf(folder), 1), 0) << log.All();
+        EXPECT_EQ(fs::exists(folder + "/teapot.tif"), c.copied);
+        std::ifstream in(folder + "/Assigned" + std::to_string(c.copyAssigned) + ".txt", std::ios::binary);
+        const std::string report((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_EQ(report.rfind("\xEF\xBB\xBF", 0), 0u) << report;
+        std::vector<std::string> lines;
+        for (size_t at = 3; at < report.size();) {
+            const size_t end = report.find("\r\n", at);
+            ASSERT_NE(end, std::string::npos) << report;
+            lines.push_back(report.substr(at, end - at));
+            at = end + 2;
+        }
+        EXPECT_EQ(lines, c.report) << report;
+        const std::string deleted = "Asset has been deleted. ( " + std::to_string(kDeleted) + " )";
+        EXPECT_EQ(std::count(errors->lines.begin(), errors->lines.end(), deleted), 1)
+            << testing::PrintToString(errors->lines);
+    }
 }
 
 } // namespace mod_pict_load_images_test
