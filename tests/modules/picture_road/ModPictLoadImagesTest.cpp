@@ -42,6 +42,7 @@
 #include "datamodel/proData.h"
 #include "datamodel/tczData.h"
 #include "host/values/records/DokSlug.h"
+#include "host/values/records/VgbSlug.h"
 #include "host/values/records/KomSlug.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxNotify.h"
@@ -918,6 +919,28 @@ TEST_F(ModPictLoadImagesTest, TheDocumentCheckFilesOneEntryPerImageFindingOfTheA
     // A plain document has no place for entries.
     ASSERT_EQ(module->CheckDocument(Doc(), every, results), 0) << log.All();
     EXPECT_EQ(results.GetCount(), 0);
+
+    // A template document files its entries under the template without a variant file; the
+    // rule for images outside components asks for a database document.
+    {
+        VgbSlug templ(20, 1, 2);
+        ASSERT_EQ(IxSlugUtils::SetSlug(Doc(), templ), 0);
+        ZTObjArr filed;
+        ASSERT_EQ(module->CheckDocument(Doc(), every, filed), 0) << log.All();
+        std::vector<std::string> messages;
+        for (int32_t i = 0; i < filed.GetCount(); ++i) {
+            const auto *key = dynamic_cast<const LongKeyObj *>(filed.GetAt(i));
+            ASSERT_NE(key, nullptr);
+            const auto *entry = dynamic_cast<const ::Log *>(LogMgr(factory).FindLogEntry(*key));
+            ASSERT_NE(entry, nullptr) << i;
+            EXPECT_EQ(entry->GetDocumentFileKey().dvfkeyi, 0) << i;
+            EXPECT_EQ(entry->GetTemplateKey().vgbkeyi, 20) << i;
+            messages.push_back(Utf8(entry->GetMessage()));
+        }
+        EXPECT_EQ(messages, (std::vector<std::string>{"A temporary asset was found.", "Asset is not color corrected.",
+                                                      "Different horizontal and vertical scaling.",
+                                                      "The component has expired.", "Asset is not from the database."}));
+    }
 
     // The demo's weekly flyer open in the session.
     using Flyer = demosession::WeeklyFlyerKeys;
