@@ -101,6 +101,10 @@
 #include "tests/modules/pictures/connectors/PictureConnectorSession.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/CachedWeeklyFlyer.h"
+#include "platform/sys/Dde.h"
+#include "platform/sys/DdeClient.h"
+#include "platform/sys/Registry.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestPdf.h"
@@ -119,6 +123,8 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <chrono>
+#include <thread>
 #include <memory>
 #include <optional>
 #include <set>
@@ -2065,5 +2071,88 @@ TEST_F(ModPictLoadImagesTest, TheImagesAssignedToTheDocumentsElementsAreCopiedOn
             << testing::PrintToString(errors->lines);
     }
 }
+
+#ifdef VESK_IMAGECONVERTER
+// The scaling's default road: no converter set, the request goes over DDE to the image-converter
+// stand-in, which the registry names as the editor's program and the request starts. It makes
+// the kettle's copy at 50 % (300 x 200) kept under its media job; a damaged high-resolution file
+// is refused with the converter's code, the job marked failed.
+TEST_F(ModPictLoadImagesTest, TheConverterProgramOverDdeMakesTheScaledCopy) {
+    const std::string program = m_dir + "/editor/13.0";
+    fs::create_directories(program);
+    fs::create_symlink(VESK_IMAGECONVERTER, program + "/Photoshp.exe");
+    fs::create_directories(m_dir + "/convert");
+    std::u16string shown;
+    ASSERT_TRUE(psys::MapToWindowsPath(program, shown));
+    std::string windows;
+    for (const char16_t c : shown)
+        windows += c == u'\\' ? std::string("\\\\") : std::string(1, static_cast<char>(c));
+    std::ofstream(m_dir + "/registry.txt") << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Adobe\\Photoshop\\13.0]\n"
+                                           << "\"ApplicationPath\"=\"" << windows << "\\\\\"\n";
+    // The registry is read again once the test's settings are gone.
+    struct ReloadAfter {
+        ~ReloadAfter() { psys::RegistryReload(); }
+    } reloadAfter;
+    testsupport::ScopedEnv dde("VESK_DDE_DIR", m_dir + "/dde");
+    testsupport::ScopedEnv registry("VESK_REGISTRY_FILE", m_dir + "/registry.txt");
+    testsupport::ScopedEnv work("VESK_IMAGECONVERTER_TEMP", m_dir + "/convert");
+    testsupport::ScopedEnv idle("VESK_IMAGECONVERTER_IDLE_SECONDS", "120");
+    psys::RegistryReload();
+    // The program ends when asked, also when the test stops early; each started instance is
+    // asked until none answers.
+    struct StopConverter {
+        ~StopConverter() {
+            for (int i = 0; i < 100 && psys::CollectDdePartners() > 0; ++i) {
+                psys::DdeClient client;
+                client.Connect("VeskImageConverterPlugin", "Quit", 500);
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        }
+    } stopConverter;
+
+    SetCentral("ImageScalings", "Down", ",,1,95,150");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(module->ReadImageSettings(), 0);
+    const std::string folder = m_dir + "/scaled";
+    fs::create_directories(folder);
+    ZTPict2 *opened = nullptr;
+    ASSERT_EQ(module->OpenImage(kKettle, opened), 0);
+    std::unique_ptr<ZTPict2> kettle(opened);
+    ZTWPath target;
+    LBArray2 errors;
+    const int32_t made = module->ScaleImages(Box("kettle, old version"), kettle.get(), testsupport::PathOf(folder),
+                                             target, errors, 0.5, 0.5, nullptr);
+    EXPECT_EQ(made, 0) << log.All();
+    if (made == 0)
+        ExpectPixels(Local(Utf8(target.GetPathText(ZTWPath::PLATFORM_PATH_TYPE))), 300, 200, true);
+    ConversionRequest request;
+    EXPECT_EQ(module->BuildScaleInstructions(kettle.get(), 0.5, 0.5, request, nullptr, nullptr), 0);
+    ZTString text;
+    request.BuildText(text);
+    mjbKeyObj key;
+    EXPECT_EQ(ClientMediaJobMgr(factory).FindMediaJob(kKettle, ZTStringToWide(text, ZTCodePageWestern), key), 0);
+    mjbData job;
+    ASSERT_NE(key.mjbkeyi, 0);
+    ASSERT_EQ(ClientMediaJobMgr(factory).LoadMediaJob(key, job), 0);
+    EXPECT_EQ(job.mjbstas, 3);
+
+    // Made again from a high-resolution file the converter cannot read.
+    ASSERT_EQ(files.Del(key.mjbkeyi, 9, 0, 1), 0);
+    ZTWPath original;
+    ASSERT_EQ(kettle->GetAccessPath(ZTPict2::kKindHighRes, original), 0);
+    std::ofstream(Local(Utf8(original.GetPathText(ZTWPath::PLATFORM_PATH_TYPE))), std::ios::trunc) << "damaged";
+    ZTWPath failed;
+    const int32_t refused = module->ScaleImages(Box("kettle, old version"), kettle.get(), testsupport::PathOf(folder),
+                                                failed, errors, 0.5, 0.5, nullptr);
+    EXPECT_NE(refused, 0);
+    ZTString detail;
+    EXPECT_EQ(this->errors->GetErrorText(refused, detail), 1);
+    EXPECT_EQ(std::string(detail.GetText() ? detail.GetText() : ""),
+              "red-kettle_s500v2.jpg Please send a request to the Asset Server to adjust asset size.");
+    ASSERT_EQ(ClientMediaJobMgr(factory).LoadMediaJob(key, job), 0);
+    EXPECT_EQ(job.mjbstas, 4);
+    EXPECT_FALSE(job.mjbetxc.IsEmpty());
+}
+#endif
 
 } // namespace mod_pict_load_images_test
