@@ -149,7 +149,7 @@ public:
     // RestoreImageScales. Type -1 counts as 2. The first error ends an automation job's pass;
     // interactively each box's error is listed and the pass goes on.
     [[nodiscard]] int32_t CreateMediaJobs(const IxUIDRef &document, LBArray2 &errors, int32_t type, int32_t adjusted,
-                                          int32_t assetFileNames);
+                                          int32_t assetFileNames) override;
     // After output: every box that showed a scaled copy and is still an image box of the document
     // gets its asset's file to place again, its slug rewritten, and the scale and offset it had
     // before. The list of such boxes is emptied; the first error is returned.
