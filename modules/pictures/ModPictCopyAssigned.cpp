@@ -119,11 +119,11 @@ int32_t ModPict::CollectAssignedImageKeys(const proKeyObj &element, const artKey
         ZTObjArr part;
         int32_t code = articles.GetArticleImageAssignments(key, part, 1);
         if (code == 0)
-            code = found.TakeAll(part);
+            code = found.AddCopies(part);
         if (code == 0)
             code = tags.KeysSharingTag(key, part);
         if (code == 0)
-            code = found.TakeAll(part);
+            code = found.AddCopies(part);
         return code;
     };
     ClientElementMgr elements(factory);
@@ -144,16 +144,15 @@ int32_t ModPict::CollectAssignedImageKeys(const proKeyObj &element, const artKey
         if (rc == 0)
             rc = elements.GetImageAssignments(element, own, 1);
         if (rc == 0)
-            rc = found.TakeAll(own);
+            rc = found.AddCopies(own);
         for (int32_t i = 0; rc == 0 && i < subs.GetCount(); ++i) {
             rc = elements.GetImageAssignments(static_cast<const proKeyObj &>(*subs.GetAt(i)), own, 1);
             if (rc == 0)
-                rc = found.TakeAll(own);
+                rc = found.AddCopies(own);
         }
     }
 
-    // TakeAll moves from the last to the first: walking backwards keeps the order they came in.
-    for (int32_t i = found.GetCount() - 1; rc == 0 && i >= 0; --i) {
+    for (int32_t i = 0; rc == 0 && i < found.GetCount(); ++i) {
         const int32_t key = assigned::ImageKeyOf(found.GetAt(i));
         if (key == 0 || keys.Find(key) >= 0)
             continue;

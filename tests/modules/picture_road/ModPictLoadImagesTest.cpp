@@ -2015,9 +2015,9 @@ TEST_F(ModPictLoadImagesTest, TheComponentsOfAChangedAssetAreMarkedForAnImageRef
     EXPECT_EQ(Text("SELECT COUNT(*) FROM kom WHERE komkeyi = " + std::to_string(kGone)), "0");
 }
 
-// Asked for assigned assets, the images assigned to the document's elements go into the folder
-// as well, each once, and the report lists them after their title; a deleted asset is a log
-// line. Asked only to go through them (2), nothing of theirs is copied or listed.
+// Asked for assigned assets, the images assigned to the document's elements, their articles and
+// the articles' shared tags go into the folder as well, each once, and the report lists them
+// after their title; a deleted asset is a log line. Asked only to go through them (2), nothing of theirs is copied or listed.
 TEST_F(ModPictLoadImagesTest, TheImagesAssignedToTheDocumentsElementsAreCopiedOnceAndListedAfterTheirTitle) {
     constexpr int32_t kFirst = 16171500, kSecond = 16171501, kFile = 601, variant = 100;
     for (const int32_t element : {kFirst, kSecond})
@@ -2028,6 +2028,18 @@ TEST_F(ModPictLoadImagesTest, TheImagesAssignedToTheDocumentsElementsAreCopiedOn
              {kTeapot, kFirst, 1}, {kDeleted, kFirst, 2}, {kTeapot, kSecond, 1}})
         Sql("INSERT INTO boz (bozbldkeyi, bozobjkeyi, boztyps, boznums, bozctys) VALUES (" + std::to_string(image) +
             ", " + std::to_string(element) + ", 1, " + std::to_string(number) + ", 0)");
+    // The first element's article shows the kettle and shares a tag with the teapot.
+    constexpr int32_t kArticle = 16171550, kTag = 16171560;
+    Sql("INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artvnrs, artbezc) VALUES (" +
+        std::to_string(kArticle) + ", " + std::to_string(variant) + ", 1, 0, 1, 'Kettle')");
+    Sql("INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums) VALUES (" + std::to_string(kFirst) +
+        ", " + std::to_string(variant) + ", " + std::to_string(kArticle) + ", 0, 1)");
+    Sql("INSERT INTO boz (bozbldkeyi, bozobjkeyi, boztyps, boznums, bozctys) VALUES (" + std::to_string(kKettle) +
+        ", " + std::to_string(kArticle) + ", 2, 1, 0)");
+    Sql("INSERT INTO goz (gozgtakeyi, gozobjkeyi, goztyps, gozvarkeyi) VALUES (" + std::to_string(kTag) + ", " +
+        std::to_string(kArticle) + ", 210, " + std::to_string(variant) + ")");
+    Sql("INSERT INTO goz (gozgtakeyi, gozobjkeyi, goztyps, gozvarkeyi) VALUES (" + std::to_string(kTag) + ", " +
+        std::to_string(kTeapot) + ", 140, 0)");
     ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kFile)), 0) << log.All();
     DokSlug dok(1000, 60, kFile, variant, 1);
     ASSERT_EQ(IxSlugUtils::SetSlug(Doc(), dok), 0);
@@ -2036,16 +2048,21 @@ TEST_F(ModPictLoadImagesTest, TheImagesAssignedToTheDocumentsElementsAreCopiedOn
 
     ZTKeyArr keys;
     ASSERT_EQ(module->CollectAssignedImageKeys(proKeyObj(kFirst, variant), nullptr, 1, keys), 0) << log.All();
-    ASSERT_EQ(keys.GetCount(), 2);
-    EXPECT_EQ(keys.GetAt(0), kTeapot);
-    EXPECT_EQ(keys.GetAt(1), kDeleted);
+    // The article's images and tags first, then the element's own, each key once.
+    std::vector<int32_t> collected;
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        collected.push_back(keys.GetAt(i));
+    EXPECT_EQ(collected, (std::vector<int32_t>{kKettle, kTeapot, kDeleted}));
+    ASSERT_EQ(module->CollectAssignedImageKeys(proKeyObj(kFirst, variant), nullptr, 1, keys), 0);
+    EXPECT_EQ(keys.GetCount(), 3) << "a second call starts from an empty list";
 
     struct Case {
         int32_t copyAssigned;
         bool copied;
         std::vector<std::string> report;
     };
-    for (const Case &c : {Case{1, true, {"", "", "Assigned assets: ", "teapot.tif"}}, Case{2, false, {""}}}) {
+    for (const Case &c :
+         {Case{1, true, {"", "", "Assigned assets: ", "red-kettle.jpg", "teapot.tif"}}, Case{2, false, {""}}}) {
         SCOPED_TRACE(c.copyAssigned);
         errors->lines.clear();
         const std::string folder = m_dir + "/Assigned" + std::to_string(c.copyAssigned);
@@ -2055,6 +2072,7 @@ TEST_F(ModPictLoadImagesTest, TheImagesAssignedToTheDocumentsElementsAreCopiedOn
         params.copyAssigned = c.copyAssigned;
         ASSERT_EQ(module->CopyDocumentImages(Doc(), params, testsupport::PathOf(folder), 1), 0) << log.All();
         EXPECT_EQ(fs::exists(folder + "/teapot.tif"), c.copied);
+        EXPECT_EQ(fs::exists(folder + "/red-kettle.jpg"), c.copied);
         std::ifstream in(folder + "/Assigned" + std::to_string(c.copyAssigned) + ".txt", std::ios::binary);
         const std::string report((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         ASSERT_EQ(report.rfind("\xEF\xBB\xBF", 0), 0u) << report;
