@@ -2090,6 +2090,36 @@ TEST_F(ModPictLoadImagesTest, TheImagesAssignedToTheDocumentsElementsAreCopiedOn
     }
 }
 
+// The edition that filters asset types keeps the assigned images of the types it lets through,
+// unless all are asked for; without a list of types nothing is filtered.
+TEST_F(ModPictLoadImagesTest, TheFilteringEditionKeepsOnlyTheVisibleTypesOfTheAssignedImages) {
+    constexpr int32_t kElement = 16171600, kFile = 601, variant = 100;
+    SetCentral("Admin", "Customer", "Pemo"); // edition 13
+    ASSERT_EQ(LoginAgain(), 0) << log.All();
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    connector->SetFileManager(&files);
+    app.factory = factory;
+    app.connector = connector.get();
+    Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys) "
+        "VALUES (" + std::to_string(kElement) + ", " + std::to_string(variant) + ", 10, 'Kitchen', 1, 1, 1, 0, 0)");
+    for (const auto &[image, number] : std::vector<std::pair<int32_t, int>>{{kKettle, 1}, {kTeapot, 2}})
+        Sql("INSERT INTO boz (bozbldkeyi, bozobjkeyi, boztyps, boznums, bozctys) VALUES (" + std::to_string(image) +
+            ", " + std::to_string(kElement) + ", 1, " + std::to_string(number) + ", 0)");
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kFile)), 0) << log.All();
+    const proKeyObj element(kElement, variant);
+    ZTKeyArr keys;
+    ASSERT_EQ(module->CollectAssignedImageKeys(element, nullptr, 0, keys), 0) << log.All();
+    EXPECT_EQ(keys.GetCount(), 2) << "no list of visible types";
+
+    SetCentral("Image", "VisibleMediaTypes", "Other photo, Kitchen photo in high resolution");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(module->CollectAssignedImageKeys(element, nullptr, 0, keys), 0) << log.All();
+    ASSERT_EQ(keys.GetCount(), 1);
+    EXPECT_EQ(keys.GetAt(0), kTeapot);
+    ASSERT_EQ(module->CollectAssignedImageKeys(element, nullptr, 1, keys), 0);
+    EXPECT_EQ(keys.GetCount(), 2);
+}
+
 #ifdef VESK_IMAGECONVERTER
 // The scaling's default road: no converter set, the request goes over DDE to the image-converter
 // stand-in, which the registry names as the editor's program and the request starts. It makes
