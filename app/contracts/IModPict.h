@@ -87,7 +87,11 @@ public:
     // 100 % get their scaled copies (type 2 with adjusted set). A module without scaling makes none.
     [[nodiscard]] virtual int32_t CreateMediaJobs(const IxUIDRef &document, LBArray2 &errors, int32_t type,
                                                   int32_t adjusted, int32_t assetFileNames) {
-        (void)document, (void)errors, (void)type, (void)adjusted, (void)assetFileNames;
+        (void)document;
+        (void)errors;
+        (void)type;
+        (void)adjusted;
+        (void)assetFileNames;
         return 0;
     }
     // The media jobs the last load left unfinished: the document's assets are not all there yet.
