@@ -38,6 +38,7 @@
 #include "datamodel/crmData.h"
 #include "db/LongKeyObj.h"
 #include "managers/proxies/LogMgr.h"
+#include "datamodel/artData.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "datamodel/tczData.h"
@@ -2055,6 +2056,12 @@ TEST_F(ModPictLoadImagesTest, TheImagesAssignedToTheDocumentsElementsAreCopiedOn
     EXPECT_EQ(collected, (std::vector<int32_t>{kKettle, kTeapot, kDeleted}));
     ASSERT_EQ(module->CollectAssignedImageKeys(proKeyObj(kFirst, variant), nullptr, 1, keys), 0);
     EXPECT_EQ(keys.GetCount(), 3) << "a second call starts from an empty list";
+    // With the article given only its images and shared tags count.
+    const artKeyObj article(kArticle, variant);
+    ASSERT_EQ(module->CollectAssignedImageKeys(proKeyObj(kFirst, variant), &article, 1, keys), 0);
+    ASSERT_EQ(keys.GetCount(), 2);
+    EXPECT_EQ(keys.GetAt(0), kKettle);
+    EXPECT_EQ(keys.GetAt(1), kTeapot);
 
     struct Case {
         int32_t copyAssigned;
