@@ -9,11 +9,13 @@
 #include "base/core/container/ZTHashTable.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTKeyValueMap.h"
+#include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "modules/pictures/ZTPictCon2.h"
 #include "modules/pictures/connectors/ZentPictTemplates.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class DataModelFactory;
@@ -21,10 +23,13 @@ class IImageTypeMgr;
 class ZentPict2;
 class ZentPictJni;
 class ZentPictRef2;
+class ZTBitMapRef;
+class ZTNotify;
 class ZTObjArr;
 class ZTWStrArr;
 class bldData;
 class bldKeyObj;
+class tsjData;
 class wobData;
 namespace zentavia {
 class IZTjniConfigurator;
@@ -211,6 +216,58 @@ public:
     const ZTWString &GetLoginUser() const { return m_userName; }
     ZentPictJni *GetPreviewBridge() const { return m_jni; }
 
+    // The preview (file type 3) and the FPO (type 11) an asset's row asks for, made from a source
+    // file, written to the row and the cached record and stored on the file server.
+    static constexpr int32_t kPreviewFileType = 3;
+    static constexpr int32_t kHiresFileType = 4;
+    static constexpr int32_t kFpoFileType = 11;
+    static constexpr int32_t kUploadFileType = 19;
+    [[nodiscard]] int32_t CreatePreview(bldData &row, const ZTWPath &source);
+    [[nodiscard]] int32_t CreateFpo(bldData &row, const ZTWPath &source);
+    [[nodiscard]] int32_t LoadBitmap(const ZTWPath &path, ZTBitMapRef &bitmap);
+    // The preview's longer side: the image's, kept within the two bounds.
+    static int32_t PreviewSide(int32_t width, int32_t height, int32_t minPixel, int32_t maxPixel);
+    // The flat FPO: the resolution never above the source's own (0 counts as 72 dpi), the size
+    // scaled with it.
+    static void FlatFpoSize(int32_t width, int32_t height, int32_t resolutionX, int32_t resolutionY,
+                            int32_t fpoResolution, int32_t &newWidth, int32_t &newHeight, int32_t &newResolution);
+    // 3 Photoshop CS2, 2 Photoshop CS, 1 Photoshop, 4 FreeHand, 5 Illustrator, else 0.
+    static int16_t CreatorCodeOf(const ZTWString &creator);
+
+    // Asset jobs of the asset server (type 15): inserted in state 2; 5 finished, 4 failed with
+    // an error text, 7 and 10 failed, cancelled or deleted; any other state is still open.
+    static constexpr int16_t kAssetJobType = 15;
+    static constexpr int16_t kJobWaiting = 2;
+    static constexpr int16_t kJobFailed = 4;
+    static constexpr int16_t kJobFinished = 5;
+    static constexpr int16_t kJobCancelled = 7;
+    static constexpr int16_t kJobDeleted = 10;
+    static constexpr int32_t kAssetJobTries = 300;
+    static constexpr uint32_t kAssetJobPauseMs = 1000;
+    // The job records the asset server reads: UTF-8 XML, one child per value, no indentation.
+    // Only a flag of 1 is "true" (a stored "any" of an old template counts as unset).
+    [[nodiscard]] static int32_t WriteMediaImportData(const bldData &row, const wobData &workflow,
+                                                      const ZTWString &user, const ZTKeyArr &keywords,
+                                                      const ZTKeyArr &clusters, const ZTKeyArr &readGroups,
+                                                      const ZTKeyArr &editGroups, ZTString &out);
+    [[nodiscard]] static int32_t WriteMediaUpdateData(int32_t key, const ZTWString &file, const ZTWString &user,
+                                                      ZTString &out);
+    // The name of a new asset: the file name without extension for an empty name, the key
+    // prefix with the key and its check digit for "#" (at most 250 characters), else the name.
+    static ZTWString AssetNameFor(const ZTWString &name, const ZTWString &fileName, const ZTWString &keyPrefix,
+                                  int32_t key);
+    // The CRC-32 of the whole file as the signed column value.
+    [[nodiscard]] static int32_t FileChecksum(const ZTWPath &file, int32_t &checksum);
+    // Reads a job row; sleeps between reads (the platform clock by default).
+    using AssetJobReader = std::function<int32_t(int32_t job, tsjData &row)>;
+    using AssetJobSleep = std::function<void(uint32_t milliseconds)>;
+    // Up to 300 reads a second apart: 0 with the created asset's key when the job finished,
+    // the job failure (with the server's text as detail), the open job after the last try, or
+    // the user's cancel through the notifier.
+    [[nodiscard]] static int32_t WaitForAssetJob(int32_t job, bool update, const AssetJobReader &read,
+                                                 const AssetJobSleep &sleep, ZTNotify *notifier, int32_t &assetKey,
+                                                 int32_t *tries);
+
 private:
     // The asset row written with the server time and the login as its last change.
     [[nodiscard]] int32_t WriteStampedRow(bldData &row);
@@ -219,6 +276,8 @@ private:
     [[nodiscard]] int32_t GetPictureGroupNames(const bldKeyObj &asset, int16_t kind, LBArray2 &names);
     [[nodiscard]] int32_t SetPictureGroups(const bldKeyObj &asset, int16_t kind, const ZTKeyArr &groups);
     void Log(const char *line) const;
+    // The converter's file of the target's name under another extension becomes the target.
+    [[nodiscard]] int32_t AdoptConverterTarget(ZTWPath &target);
     void EmptyLightTable();
 
     DataModelFactory *m_factory;              // not owned
