@@ -224,11 +224,12 @@ public:
     static constexpr int32_t kUploadFileType = 19;
     [[nodiscard]] int32_t CreatePreview(bldData &row, const ZTWPath &source);
     [[nodiscard]] int32_t CreateFpo(bldData &row, const ZTWPath &source);
+    // A file the bitmap library cannot read is an error, not an empty bitmap.
     [[nodiscard]] int32_t LoadBitmap(const ZTWPath &path, ZTBitMapRef &bitmap);
     // The preview's longer side: the image's, kept within the two bounds.
     static int32_t PreviewSide(int32_t width, int32_t height, int32_t minPixel, int32_t maxPixel);
     // The flat FPO: the resolution never above the source's own (0 counts as 72 dpi), the size
-    // scaled with it.
+    // scaled with it; a type without an FPO resolution keeps the source's.
     static void FlatFpoSize(int32_t width, int32_t height, int32_t resolutionX, int32_t resolutionY,
                             int32_t fpoResolution, int32_t &newWidth, int32_t &newHeight, int32_t &newResolution);
     // 3 Photoshop CS2, 2 Photoshop CS, 1 Photoshop, 4 FreeHand, 5 Illustrator, else 0.

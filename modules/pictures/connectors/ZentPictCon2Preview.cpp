@@ -115,7 +115,8 @@ void ZentPictCon2::FlatFpoSize(int32_t width, int32_t height, int32_t resolution
                                int32_t fpoResolution, int32_t &newWidth, int32_t &newHeight, int32_t &newResolution) {
     const int32_t x = resolutionX == 0 ? 72 : resolutionX;
     const int32_t y = resolutionY == 0 ? 72 : resolutionY;
-    int32_t r = fpoResolution;
+    // A type without an FPO resolution keeps the source's: never an image of no pixels.
+    int32_t r = fpoResolution > 0 ? fpoResolution : (x > y ? x : y);
     if (x < r)
         r = x;
     if (y < r)
@@ -141,7 +142,12 @@ int16_t ZentPictCon2::CreatorCodeOf(const ZTWString &creator) {
 }
 
 int32_t ZentPictCon2::LoadBitmap(const ZTWPath &path, ZTBitMapRef &bitmap) {
-    return BitmapLoadFile(path, &bitmap);
+    // The loader leaves an empty bitmap for a file it cannot read: that is no image to make
+    // files from.
+    if (!path.Exists())
+        return ZTErr::FILE_NOTFOUND;
+    const int32_t rc = BitmapLoadFile(path, &bitmap);
+    return rc ? rc : (bitmap.IsEmpty() ? ZTErr::DATA_FORMUNSUPP : 0);
 }
 
 int32_t ZentPictCon2::CreatePreview(bldData &row, const ZTWPath &source) {

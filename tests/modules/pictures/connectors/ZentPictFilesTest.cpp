@@ -1,6 +1,9 @@
 // The standard connector's files: fetched from the stand-in file server, whose store holds the
 // demo images, into the file manager's cache.
 #include "base/io/file/ZTWPath.h"
+#include "datamodel/bldData.h"
+#include "managers/proxies/ClientBldMgr.h"
+#include "managers/proxies/ImageTypeMgr.h"
 #include "modules/pictures/PictErrors.h"
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/connectors/ZentPict2.h"
@@ -200,6 +203,111 @@ TEST_F(ConnectorFilesTest, ABatchWithAKeyTheDatabaseNoLongerHoldsDeletesItsCache
     EXPECT_EQ(connector->FindRecord(kTeapot), nullptr);
     EXPECT_NE(connector->FindRecord(kKettle), nullptr);
     EXPECT_NE(connector->FindRecord(kDeleted), nullptr);
+}
+
+// A test image of a size and resolution, written where the test says.
+void WriteImage(const std::string &path, size_t width, size_t height, double dpi) {
+    Magick::Image image(Magick::Geometry(width, height), Magick::Color("red"));
+    image.resolutionUnits(Magick::PixelsPerInchResolution);
+    image.density(Magick::Geometry(size_t(dpi), size_t(dpi)));
+    image.write(path);
+}
+
+// An asset type whose flat FPO has at most 72 dpi at quality 80.
+constexpr int32_t kFlatFpoType = 16100902;
+
+TEST_F(ConnectorFilesTest, PreviewAndFlatFpoAreMadeStoredOnTheServerAndShownInTheRowAndTheRecord) {
+    Sql("INSERT INTO bty (btykeyi, btybezc, btyarcs, btyprts, btyfprs, btyldhs, btyffhs, btyquas) "
+        "VALUES (16100902, 'Kitchen photo for screens', 0, 0, 72, 0, 0, 80)");
+    ASSERT_EQ(ImageTypeMgr(factory).LoadImageTypes(), 0);
+    ZentPict2 *record = nullptr;
+    ASSERT_EQ(connector->GetRecord(kKettle, record), 0) << log.All();
+    bldData row;
+    ASSERT_TRUE(connector->GetRecordRow(kKettle, row));
+    const int32_t previewVersion = row.bldpvni;
+
+    const struct {
+        size_t w, h;
+        size_t pw, ph;
+    } previews[] = {{100, 50, 200, 100}, {1200, 900, 600, 450}};
+    for (const auto &c : previews) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        const std::string source = m_dir + "/source-" + std::to_string(c.w) + ".png";
+        WriteImage(source, c.w, c.h, 72);
+        row.bldpvwd.SetNull();
+        ASSERT_EQ(connector->CreatePreview(row, testsupport::PathOf(source)), 0) << log.All();
+        const ZTWPath made = files.GetCachePath(kKettle, 3, previewVersion);
+        std::string local = Local(made);
+        local = local.substr(0, local.rfind('.')) + ".jpg";
+        ExpectImage(local, c.pw, c.ph, true);
+        EXPECT_FALSE(row.bldpvwd.IsNull());
+        EXPECT_EQ(row.bldpths, -1);
+        // The cached record and the database have the new values.
+        bldData cached;
+        ASSERT_TRUE(connector->GetRecordRow(kKettle, cached));
+        EXPECT_EQ(cached.bldpths, -1);
+        EXPECT_FALSE(cached.bldpvwd.IsNull());
+        bldData stored;
+        ASSERT_EQ(ClientBldMgr(factory).LoadByKey(bldKeyObj(kKettle), stored), 0);
+        EXPECT_EQ(stored.bldpths, -1);
+        // The file server has it: a fresh fetch after the cache lost it gives the new preview.
+        fs::remove(local);
+        ZTWPath fetched;
+        ASSERT_EQ(files.Get(kKettle, 3, fetched, previewVersion, 0, 0, nullptr), 0) << log.All();
+        ExpectImage(Local(fetched), c.pw, c.ph, true);
+    }
+
+    // The flat FPO: 1500 x 1000 at 300 dpi with 72 dpi at most gives 360 x 240 at 72 dpi.
+    const std::string hires = m_dir + "/hires.tif";
+    WriteImage(hires, 1500, 1000, 300);
+    row.bldfpod.SetNull();
+    row.bldldhs = 1;
+    row.bldbtykeyi = kFlatFpoType;
+    ASSERT_EQ(connector->CreateFpo(row, testsupport::PathOf(hires)), 0) << log.All();
+    std::string fpo = Local(files.GetCachePath(kKettle, 11, row.bldfvni));
+    fpo = fpo.substr(0, fpo.rfind('.')) + ".jpg";
+    ExpectImage(fpo, 360, 240, true);
+    Magick::Image written;
+    written.read(fpo);
+    EXPECT_NEAR(written.xResolution(), 72.0, 0.5);
+    EXPECT_FALSE(row.bldfpod.IsNull());
+    EXPECT_EQ(row.bldldhs, 0); // 24 bits, no PDF, a type that does not ask for it
+    bldData cached;
+    ASSERT_TRUE(connector->GetRecordRow(kKettle, cached));
+    EXPECT_FALSE(cached.bldfpod.IsNull());
+
+    // A one-bit image is placed in high resolution.
+    row.blddeps = 1;
+    ASSERT_EQ(connector->CreateFpo(row, testsupport::PathOf(hires)), 0) << log.All();
+    EXPECT_EQ(row.bldldhs, 1);
+    bldData stored;
+    ASSERT_EQ(ClientBldMgr(factory).LoadByKey(bldKeyObj(kKettle), stored), 0);
+    EXPECT_EQ(stored.bldldhs, 1);
+}
+
+TEST_F(ConnectorFilesTest, ASourceThatIsNoImageChangesNothing) {
+    bldData row;
+    ASSERT_TRUE(connector->GetRecordRow(kKettle, row));
+    const bldData before(row);
+    // A source that is missing or no image: its code, the row and the database untouched.
+    const std::string text = m_dir + "/text.png";
+    std::ofstream(text) << "no image";
+    const struct {
+        std::string source;
+        int32_t code;
+    } cases[] = {{m_dir + "/none.png", ZTErr::FILE_NOTFOUND}, {text, ZTErr::DATA_FORMUNSUPP}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.source);
+        EXPECT_EQ(connector->CreatePreview(row, testsupport::PathOf(c.source)), c.code);
+        EXPECT_EQ(connector->CreateFpo(row, testsupport::PathOf(c.source)), c.code);
+        EXPECT_EQ(row.bldpvwd.IsNull(), before.bldpvwd.IsNull());
+        EXPECT_EQ(row.bldfpod.IsNull(), before.bldfpod.IsNull());
+        EXPECT_EQ(row.bldpths, before.bldpths);
+        EXPECT_EQ(row.bldldhs, before.bldldhs);
+    }
+    bldData stored;
+    ASSERT_EQ(ClientBldMgr(factory).LoadByKey(bldKeyObj(kKettle), stored), 0);
+    EXPECT_EQ(stored.bldpvwd.IsNull(), before.bldpvwd.IsNull());
 }
 
 } // namespace zent_pict_files_test

@@ -278,6 +278,7 @@ TEST(AssetPreviewMeasures, TheLongerSideStaysWithinTheBoundsTheFlatFpoNeverGains
         {1000, 500, 0, 0, 150, 1000, 500, 72},   // no resolution counts as 72 dpi
         {1000, 1000, 300, 150, 100, 333, 667, 100}, // each side by its own resolution
         {999, 333, 200, 200, 100, 500, 167, 100},   // rounded to whole pixels
+        {1000, 500, 300, 300, 0, 1000, 500, 300},   // a type without FPO resolution keeps the source's
     };
     for (const auto &f : fpos) {
         SCOPED_TRACE(std::to_string(f.w) + "x" + std::to_string(f.h) + "@" + std::to_string(f.r));
