@@ -15,6 +15,10 @@ constexpr int32_t NO_THUMBNAIL = 0x8000F;    // "Thumbnail could not be found."
 constexpr int32_t LINK_NOT_LOADED = 0x80012; // a document's asset link that could not be loaded
 constexpr int32_t NO_FILE_NAME = 0x80031;    // "There is no file name for the asset."
 constexpr int32_t ASSET_EXPIRED = 0x80032;   // "The asset can no longer be used."
+// "The filename already exists in the database (possibly deleted). ..."
+constexpr int32_t FILE_NAME_TAKEN = 0x8000B;
+// "The archive contains assets with identical checksums."
+constexpr int32_t DOUBLE_CHECKSUM = 0x80033;
 // The asset server's jobs: "... job failed, cancelled or deleted." and "... job did not finish."
 constexpr int32_t ASSET_JOB_FAILED = 0x8009B;
 constexpr int32_t ASSET_JOB_OPEN = 0x8009C;

@@ -235,6 +235,18 @@ public:
     // 3 Photoshop CS2, 2 Photoshop CS, 1 Photoshop, 4 FreeHand, 5 Illustrator, else 0.
     static int16_t CreatorCodeOf(const ZTWString &creator);
 
+    // The import template's asset row from a file (its name unless several files share the
+    // values, its measures, the login as creator); the template's workflow row cleared.
+    [[nodiscard]] int32_t SetNewPictureFile(int32_t *mode, const ZTWPath *file) override;
+    [[nodiscard]] int32_t ResetNewPictureInfo() override;
+    // Submits an import job: the file uploaded as type 19 under the job key (copied under the
+    // asset's name into the upload folder), the record and the job row in one transaction.
+    [[nodiscard]] int32_t InsertPicture(const ZTWPath &file, const ZTWString &name, int32_t &jobKey,
+                                        int32_t checkDoubles, int32_t existingKey) override;
+    // A new variant of the asset and a new file for it, each through a job that is waited for.
+    [[nodiscard]] int32_t ImportAsset(const ZTWPath &file, int32_t key, int32_t &newKey, int32_t checkDoubles) override;
+    [[nodiscard]] int32_t UpdateAsset(int32_t key, const ZTWPath &file, int32_t unused1, int32_t unused2) override;
+
     // Asset jobs of the asset server (type 15): inserted in state 2; 5 finished, 4 failed with
     // an error text, 7 and 10 failed, cancelled or deleted; any other state is still open.
     static constexpr int16_t kAssetJobType = 15;
@@ -268,8 +280,13 @@ public:
     [[nodiscard]] static int32_t WaitForAssetJob(int32_t job, bool update, const AssetJobReader &read,
                                                  const AssetJobSleep &sleep, ZTNotify *notifier, int32_t &assetKey,
                                                  int32_t *tries);
+    // The waits' pause (the platform clock when empty) and the progress whose cancel ends them.
+    void SetJobClock(AssetJobSleep sleep, ZTNotify *notifier);
 
 private:
+    [[nodiscard]] int32_t UploadJobFile(int32_t jobKey, const ZTWPath &file, const ZTWString &name);
+    [[nodiscard]] int32_t InsertJobRow(tsjData &job, const ZTString &record);
+    [[nodiscard]] int32_t WaitForJob(int32_t jobKey, bool update, int32_t &assetKey);
     // The asset row written with the server time and the login as its last change.
     [[nodiscard]] int32_t WriteStampedRow(bldData &row);
     [[nodiscard]] int32_t FilterUserImageTypes(LBArray2 &list, const ZTWString &user, bool *all, bool rightsClearAll);
@@ -310,4 +327,6 @@ private:
     int32_t m_lightTableCapacity = kDefaultLightTableSize;
     ZTWString m_assetKeyFields;
     ZTWString m_userName;
+    AssetJobSleep m_jobSleep;          // empty: the platform clock
+    ZTNotify *m_jobNotifier = nullptr; // not owned
 };

@@ -7,19 +7,32 @@
 #include "base/core/object/ZTNotify.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
+#include "base/geometry/bitmap/FileType.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/io/file/ZTWPath.h"
 #include "base/io/xml/ZTUTF8XMLStringWriter.h"
 #include "base/io/xml/ZTXMLWriter.h"
 #include "base/io/xml/ZTXmlEscape.h"
+#include "base/core/container/ZTObjArr.h"
 #include "datamodel/bldData.h"
 #include "datamodel/tsjData.h"
 #include "datamodel/wobData.h"
+#include "managers/proxies/ClientBldMgr.h"
+#include "managers/proxies/ClientTsjMgr.h"
+#include "managers/proxies/ClientWobMgr.h"
+#include "managers/proxies/DataBaseMgr.h"
+#include "managers/session/DBTransaction.h"
 #include "modules/pictures/PictErrors.h"
+#include "modules/pictures/ZTPicIfc.h"
+#include "modules/pictures/connectors/ZentPict2.h"
+#include "platform/sys/Clock.h"
+#include "services/vfs/FileManager.h"
 #include "modules/pictures/ZTPict2.h"
 #include "platform/sys/FileSystem.h"
 
 #include <zlib.h>
 
+#include <climits>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -223,4 +236,265 @@ int32_t ZentPictCon2::WaitForAssetJob(int32_t job, bool update, const AssetJobRe
         }
     }
     return PictErr::ASSET_JOB_OPEN;
+}
+
+namespace zent_jobs {
+
+constexpr int32_t kMediaFormats = 199; // format codes from here on are media and office files
+constexpr int16_t kImageWorkflow = 140;
+
+// The file's measures into the row: 0 for media and office files.
+int32_t ReadMeasures(const ZTWPath &file, bool photoshop, bool photoshopForPdf, bldData &row) {
+    const int32_t format = FileTypeDetect(file);
+    ZTWString formatText;
+    FileTypeName(formatText, format);
+    int32_t width = 0, height = 0, x = 0, y = 0;
+    int16_t depth = 0;
+    double widthMM = 0, heightMM = 0;
+    int32_t rc = 0;
+    if (format < kMediaFormats) {
+        rc = BitmapGetFileInfo(file, width, height, x, y, depth, widthMM, heightMM, photoshop ? 1 : 0,
+                               photoshopForPdf ? 0 : 1);
+        if (rc == ZTErr::PHOTOSHOP_COMM_ERROR)
+            rc = 0;
+    }
+    if (rc)
+        return rc;
+    row.bldbrei = width;
+    row.bldhoei = height;
+    row.bldaufi = static_cast<int16_t>(x);
+    row.blddeps = depth;
+    row.bldphwf = widthMM;
+    row.bldphhf = heightMM;
+    row.bldftyc = formatText;
+    return 0;
+}
+
+} // namespace zent_jobs
+
+void ZentPictCon2::SetJobClock(AssetJobSleep sleep, ZTNotify *notifier) {
+    m_jobSleep = std::move(sleep);
+    m_jobNotifier = notifier;
+}
+
+int32_t ZentPictCon2::SetNewPictureFile(int32_t *mode, const ZTWPath *file) {
+    bldData *row = m_templates.GetImportRow();
+    if (!row || !m_factory)
+        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    int32_t rc = 0;
+    if (file) {
+        row->bldbezc = (mode && *mode == 1) ? ZTWString() : file->GetPartText(INT_MAX, 0).Mid(0, 250);
+        row->bldfnmc = file->GetName();
+        bldData measured(*row);
+        rc = zent_jobs::ReadMeasures(*file, IsPhotoshopPresent(), UsePhotoshopForPdf(), measured);
+        int32_t size = 0;
+        if (!rc)
+            rc = ZTWPath(*file).GetSize(size);
+        if (!rc) {
+            *row = measured;
+            row->bldfszi = size;
+        }
+    }
+    if (!rc) {
+        rc = DataBaseMgr(m_factory).GetServerDateTime(row->blderfd);
+        ZTWString user;
+        if (GetPicIfc())
+            GetPicIfc()->GetUserName(user);
+        row->blderbc = user;
+        row->blddlad.SetNull();
+        row->bldnlbc.Empty();
+        row->bldbenc.Empty();
+    }
+    if (wobData *workflow = m_templates.GetWorkflowRow())
+        *workflow = wobData();
+    return rc;
+}
+
+int32_t ZentPictCon2::ResetNewPictureInfo() {
+    if (bldData *row = m_templates.GetImportRow()) {
+        row->bldbrei = 0;
+        row->bldhoei = 0;
+        row->blddeps = 0;
+        row->bldaufi = 0;
+    }
+    return 0;
+}
+
+int32_t ZentPictCon2::InsertPicture(const ZTWPath &file, const ZTWString &name, int32_t &jobKey, int32_t checkDoubles,
+                                    int32_t existingKey) {
+    jobKey = 0;
+    if (m_rejectEpsWithoutTiffPreview && BitmapIsPostScriptFile(file))
+        return ZTErr::DATA_FORMUNSUPP;
+    bldData *import = m_templates.GetImportRow();
+    if (!import || !m_factory)
+        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    bldData r(*import);
+    if (existingKey != 0) {
+        bldData existing;
+        if (ClientBldMgr(m_factory).LoadByKey(bldKeyObj(existingKey), existing) == 0)
+            r = existing;
+        r.bldbldkeyi = existingKey;
+        ZTObjArr flows;
+        if (ClientWobMgr(m_factory).LoadByObjectType(existingKey, zent_jobs::kImageWorkflow, flows) == 0 &&
+            flows.GetCount() > 0)
+            if (wobData *workflow = m_templates.GetWorkflowRow())
+                *workflow = *static_cast<const wobData *>(flows.GetAt(0));
+    }
+    const ZTWString n = name.IsEmpty() ? file.GetName() : name;
+    int32_t rc = 0;
+    if (m_uniqueFileNames) {
+        int32_t unique = 1;
+        rc = ClientBldMgr(m_factory).IsFileNameFree(n, unique, 0);
+        if (!rc && !unique)
+            rc = PictErr::FILE_NAME_TAKEN;
+    }
+    int32_t size = 0;
+    int32_t checksum = 0;
+    if (!rc)
+        rc = ZTWPath(file).GetSize(size);
+    if (!rc)
+        rc = FileChecksum(file, checksum);
+    if (!rc && m_checkForDoubles && checkDoubles) {
+        ZTKeyArr doubles;
+        rc = ClientBldMgr(m_factory).LoadKeysByChecksum(checksum, doubles);
+        if (!rc && doubles.GetCount() > 0)
+            rc = PictErr::DOUBLE_CHECKSUM;
+    }
+    if (rc)
+        return rc;
+    SQLAccess *access = DataBaseMgr(m_factory).GetSessionSQLAccess();
+    if (!access)
+        return ZTErr::ALLOCERR;
+    DBTransaction transaction(access);
+    rc = transaction.Begin();
+    if (!rc) {
+        r.bldfnmc = n;
+        r.bldbezc = AssetNameFor(r.bldbezc, n, m_keyPrefix, r.bldkeyi);
+        rc = DataBaseMgr(m_factory).GetServerDateTime(r.blderfd);
+        r.bldmfud = r.blderfd;
+        r.bldfszi = size;
+        r.bldchki = checksum;
+    }
+    if (!rc)
+        rc = zent_jobs::ReadMeasures(file, IsPhotoshopPresent(), UsePhotoshopForPdf(), r);
+    tsjData job;
+    if (!rc)
+        rc = ClientTsjMgr(m_factory).NewKey(job);
+    if (!rc && job.tsjkeyi != 0)
+        rc = UploadJobFile(job.tsjkeyi, file, n);
+    ZTString record;
+    if (!rc) {
+        ZTKeyArr keywords, clusters, readGroups, editGroups;
+        m_templates.GetNewPictureKeywords(keywords);
+        m_templates.GetNewPictureClusters(clusters);
+        m_templates.GetNewPictureReadGroups(readGroups);
+        m_templates.GetNewPictureEditGroups(editGroups);
+        const wobData *workflow = m_templates.GetWorkflowRow();
+        rc = WriteMediaImportData(r, workflow ? *workflow : wobData(), m_userName, keywords, clusters, readGroups,
+                                  editGroups, record);
+    }
+    if (!rc)
+        rc = InsertJobRow(job, record);
+    if (!rc)
+        jobKey = job.tsjkeyi;
+    const int32_t ended = transaction.End(rc != 0 ? 1 : 0);
+    return rc ? rc : ended;
+}
+
+int32_t ZentPictCon2::UploadJobFile(int32_t jobKey, const ZTWPath &file, const ZTWString &name) {
+    FileManager *files = GetFileManager();
+    if (!files)
+        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    // The copy goes under the asset's file name into the upload folder; the user's own folder
+    // is never changed.
+    ZTWPath copy(files->GetCacheFolder(kUploadFileType));
+    copy.InsertPart(name, INT_MAX);
+    int32_t rc = file.CopyFile(copy, 1);
+    if (!rc)
+        rc = files->Put(jobKey, kUploadFileType, copy, 0, 1, 1, 0);
+    return rc;
+}
+
+int32_t ZentPictCon2::InsertJobRow(tsjData &job, const ZTString &record) {
+    job.tsjtyps = kAssetJobType;
+    job.tsjstas = kJobWaiting;
+    job.tsjpris = 1;
+    int32_t rc = DataBaseMgr(m_factory).GetServerDateTime(job.tsjcred);
+    job.tsjstpd = job.tsjcred;
+    job.tsjnlbc = m_userName;
+    if (!rc)
+        rc = job.tsjmemb.SetData(record.GetText(), static_cast<uint32_t>(record.GetLength()));
+    tsjKeyObj key(job.tsjkeyi);
+    if (!rc)
+        rc = ClientTsjMgr(m_factory).InsertReturningKey(job, key, 0);
+    return rc;
+}
+
+int32_t ZentPictCon2::WaitForJob(int32_t jobKey, bool update, int32_t &assetKey) {
+    DataModelFactory *factory = m_factory;
+    auto read = [factory](int32_t job, tsjData &row) { return ClientTsjMgr(factory).LoadByKey(tsjKeyObj(job), row); };
+    const AssetJobSleep sleep = m_jobSleep ? m_jobSleep : AssetJobSleep([](uint32_t ms) { psys::SleepMilliseconds(ms); });
+    return WaitForAssetJob(jobKey, update, read, sleep, m_jobNotifier, assetKey, nullptr);
+}
+
+int32_t ZentPictCon2::ImportAsset(const ZTWPath &file, int32_t key, int32_t &newKey, int32_t checkDoubles) {
+    newKey = 0;
+    if (ZTWPath(file).GetKind() != 2)
+        return ZTErr::FILE_NOTFOUND;
+    ZentPict2 *record = nullptr;
+    int32_t rc = GetRecord(key, record);
+    if (rc)
+        return rc;
+    ZTWString n = record->GetRow().bldfnmc;
+    if (m_uniqueFileNames) {
+        ZTWString unique;
+        rc = ClientBldMgr(m_factory).MakeUniqueFileName(n, unique);
+        if (rc)
+            return rc;
+        ZTWPath named;
+        named.InsertPart(unique, INT_MAX);
+        named.SetExtension(file.GetExtension());
+        n = named.GetName();
+    }
+    int32_t jobKey = 0;
+    rc = InsertPicture(file, n, jobKey, checkDoubles, key);
+    if (!rc && jobKey != 0)
+        rc = WaitForJob(jobKey, false, newKey);
+    if (!rc && newKey != 0)
+        if (bldData *import = m_templates.GetImportRow(); import &&
+                                                          ClientBldMgr(m_factory).LoadByKey(bldKeyObj(newKey), *import) == 0)
+            SetRecordRow(*import);
+    return rc;
+}
+
+int32_t ZentPictCon2::UpdateAsset(int32_t key, const ZTWPath &file, int32_t, int32_t) {
+    const ZTWString n = file.GetName();
+    SQLAccess *access = m_factory ? DataBaseMgr(m_factory).GetSessionSQLAccess() : nullptr;
+    if (!access)
+        return ZTErr::ALLOCERR;
+    DBTransaction transaction(access);
+    int32_t rc = transaction.Begin();
+    tsjData job;
+    if (!rc)
+        rc = ClientTsjMgr(m_factory).NewKey(job);
+    if (!rc && job.tsjkeyi != 0)
+        rc = UploadJobFile(job.tsjkeyi, file, n);
+    ZTString record;
+    if (!rc)
+        rc = WriteMediaUpdateData(key, n, m_userName, record);
+    if (!rc)
+        rc = InsertJobRow(job, record);
+    const int32_t ended = transaction.End(rc != 0 ? 1 : 0);
+    if (!rc)
+        rc = ended;
+    int32_t ignored = 0;
+    if (!rc && job.tsjkeyi != 0)
+        rc = WaitForJob(job.tsjkeyi, true, ignored);
+    if (!rc) {
+        ZTKeyArr keys;
+        rc = keys.Add(key);
+        if (!rc)
+            ReloadRecords(&keys);
+    }
+    return rc;
 }
