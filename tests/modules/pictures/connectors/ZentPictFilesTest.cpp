@@ -3,6 +3,11 @@
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/bldData.h"
 #include "managers/proxies/ClientBldMgr.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientTsjMgr.h"
+#include "datamodel/tsjData.h"
+#include "datamodel/wobData.h"
+#include "base/core/string/SubErrHand.h"
 #include "managers/proxies/ImageTypeMgr.h"
 #include "modules/pictures/PictErrors.h"
 #include "modules/pictures/ZTPict2.h"
@@ -308,6 +313,216 @@ TEST_F(ConnectorFilesTest, ASourceThatIsNoImageChangesNothing) {
     bldData stored;
     ASSERT_EQ(ClientBldMgr(factory).LoadByKey(bldKeyObj(kKettle), stored), 0);
     EXPECT_EQ(stored.bldpvwd.IsNull(), before.bldpvwd.IsNull());
+}
+
+// The asset server's side of a job, played by the test between the waits' reads: what happens
+// at which read.
+class ImportJobsTest : public ConnectorFilesTest {
+protected:
+    void SetUp() override {
+        ConnectorFilesTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(Reconfigure({{u"KeyPrefix", u"IMG-"}}), 0) << log.All();
+        ASSERT_EQ(testsupport::Narrow(connector->KeyPrefix(), 65001), "IMG-");
+        // Only the jobs of the test in this copy.
+        Sql("DELETE FROM tsj WHERE tsjtyps = 15");
+    }
+
+    // A connector configured with the standard connector's settings changed as given.
+    int32_t Reconfigure(std::initializer_list<std::pair<const char16_t *, const char16_t *>> settings) {
+        connector.reset();
+        connector = std::make_unique<ZentPictCon2>(pictures.get(), factory, ZTWString(u"6.0"), nullptr);
+        ZTWConfig *central = nullptr;
+        int32_t rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0);
+        if (rc)
+            return rc;
+        const ZTWString section = central->GetSection();
+        central->SetSectionA("ZentPicCon", 0);
+        // The store answers 1 for a key it adds.
+        for (const auto &setting : settings)
+            (void)central->SetString(ZTWString(setting.first), ZTWString(setting.second));
+        (void)central->SetSection(section);
+        rc = connector->Configure(central);
+        connector->SetFileManager(&files);
+        connector->SetJobClock([this](uint32_t ms) { OnSleep(ms); }, nullptr);
+        return rc;
+    }
+
+    void OnSleep(uint32_t ms) {
+        EXPECT_EQ(ms, 1000u);
+        ++sleeps;
+        if (sleeps == finishAt)
+            Sql("UPDATE tsj SET tsjstas = " + std::to_string(endState) + ", tsjlf1i = " + std::to_string(created) +
+                ", tsjerrc = 'boom' WHERE tsjtyps = 15");
+    }
+
+    std::string Photo(const std::string &name) {
+        const std::string path = m_dir + "/user/" + name;
+        fs::create_directories(m_dir + "/user");
+        WriteImage(path, 3000, 2000, 300);
+        return path;
+    }
+
+    // The one job row the connector inserted: its key, state, user and record.
+    struct Job {
+        int32_t key = 0;
+        int16_t type = 0, state = 0;
+        std::string user, record;
+    };
+    Job OnlyJob() {
+        Job job;
+        tsjData row;
+        const std::string key = testsupport::QueryText(m_file, "SELECT tsjkeyi FROM tsj WHERE tsjtyps = 15");
+        if (key.empty())
+            return job;
+        EXPECT_EQ(ClientTsjMgr(factory).LoadByKey(tsjKeyObj(std::stoi(key)), row), 0);
+        job.key = row.tsjkeyi;
+        job.type = row.tsjtyps;
+        job.state = row.tsjstas;
+        job.user = testsupport::Narrow(row.tsjnlbc, 65001);
+        job.record.assign(reinterpret_cast<const char *>(row.tsjmemb.GetData()), row.tsjmemb.GetSize());
+        return job;
+    }
+
+    int32_t sleeps = 0;
+    int32_t finishAt = 2;
+    int32_t endState = 5;
+    int32_t created = 16100070;
+};
+
+TEST_F(ImportJobsTest, ANewFileFillsTheTemplateAndGoesToTheServerAsAJobWithItsRecord) {
+    const std::string photo = Photo("photo.jpg");
+    const ZTWPath source = testsupport::PathOf(photo);
+    ASSERT_EQ(connector->SetNewPictureFile(nullptr, &source), 0) << log.All();
+    bldData *row = connector->GetImportRow();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->bldbrei, 3000);
+    EXPECT_EQ(row->bldhoei, 2000);
+    EXPECT_EQ(row->bldaufi, 300);
+    EXPECT_EQ(testsupport::Narrow(row->bldfnmc, 65001), "photo.jpg");
+    EXPECT_EQ(testsupport::Narrow(row->bldbezc, 65001), "photo");
+    EXPECT_EQ(testsupport::Narrow(row->blderbc, 65001), "EDITOR");
+    EXPECT_EQ(row->bldfszi, int32_t(fs::file_size(photo)));
+
+    row->bldbezc = ZTWString(u"#");
+    row->bldbtykeyi = 16100900;
+    int32_t jobKey = 0;
+    ASSERT_EQ(connector->InsertPicture(testsupport::PathOf(photo), ZTWString(), jobKey, 1, 0), 0) << log.All();
+    const Job job = OnlyJob();
+    ASSERT_NE(job.key, 0);
+    EXPECT_EQ(jobKey, job.key);
+    EXPECT_EQ(job.type, 15);
+    EXPECT_EQ(job.state, 2);
+    EXPECT_EQ(job.user, "EDITOR");
+    // The record as written for the row the job was made from.
+    bldData expected(*row);
+    expected.bldfnmc = ZTWString(u"photo.jpg");
+    expected.bldbezc = ZTWString(u"IMG-00");
+    ZTString record;
+    ASSERT_EQ(ZentPictCon2::WriteMediaImportData(expected, wobData(), ZTWString(u"EDITOR"), ZTKeyArr(), ZTKeyArr(),
+                                                 ZTKeyArr(), ZTKeyArr(), record),
+              0);
+    EXPECT_EQ(job.record, std::string(record.GetText()));
+    EXPECT_NE(job.record.find("<EnforcedName>IMG-00</EnforcedName>"), std::string::npos) << job.record;
+    // The uploaded file is on the server under the job key.
+    fs::remove_all(Local(files.GetCacheFolder(19)));
+    ZTWPath uploaded;
+    ASSERT_EQ(files.Get(job.key, 19, uploaded, 0, 0, 0, nullptr), 0) << log.All();
+    EXPECT_EQ(fs::file_size(Local(uploaded)), fs::file_size(photo));
+}
+
+TEST_F(ImportJobsTest, TheImportWaitsForTheServerAndTakesTheNewAssetsRow) {
+    // The server's new asset: a copy of the kettle under a new key.
+    Sql("INSERT INTO bld (bldkeyi, bldbtykeyi, bldbezc, bldvnrs, bldfnmc, bldbrei, bldhoei, blddels, bldpvni, bldfvni) "
+        "VALUES (16100070, 16100900, 'IMG-161000700', 1, 'red-kettle.jpg', 3000, 2000, 0, 1, 1)");
+    const std::string photo = Photo("scan.jpg");
+    int32_t newKey = 0;
+    ASSERT_EQ(connector->ImportAsset(testsupport::PathOf(photo), kKettle, newKey, 0), 0) << log.All();
+    EXPECT_EQ(newKey, 16100070);
+    EXPECT_EQ(sleeps, 2);
+    EXPECT_EQ(connector->GetImportRow()->bldkeyi, 16100070);
+    EXPECT_NE(connector->FindRecord(16100070), nullptr);
+    // A variant of the kettle.
+    EXPECT_NE(OnlyJob().record.find("<VariantOf>16100001</VariantOf>"), std::string::npos);
+}
+
+TEST_F(ImportJobsTest, AFailedOrEndlessJobEndsTheWaitWithItsCode) {
+    const struct {
+        const char *name;
+        int32_t finishAt, endState, result, sleeps;
+    } cases[] = {
+        {"failed", 3, 4, PictErr::ASSET_JOB_FAILED, 3},
+        {"cancelled", 1, 7, PictErr::ASSET_JOB_FAILED, 1},
+        {"never ends", 0, 3, PictErr::ASSET_JOB_OPEN, 300},
+    };
+    const std::string photo = Photo("scan.jpg");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql("DELETE FROM tsj WHERE tsjtyps = 15");
+        sleeps = 0;
+        finishAt = c.finishAt;
+        endState = c.endState;
+        int32_t newKey = -1;
+        EXPECT_EQ(connector->ImportAsset(testsupport::PathOf(photo), kKettle, newKey, 0), c.result);
+        EXPECT_EQ(newKey, 0);
+        EXPECT_EQ(sleeps, c.sleeps);
+        if (c.endState == 4) {
+            ZTString detail;
+            ASSERT_NE(SubErrHand::GetInstance(), nullptr);
+            EXPECT_EQ(SubErrHand::GetInstance()->GetErrorText(PictErr::ASSET_JOB_FAILED, detail), 1);
+            EXPECT_EQ(std::string(detail.GetText()), "boom");
+        }
+    }
+}
+
+TEST_F(ImportJobsTest, DoublesAndTakenNamesAreRefusedAndTheUsersFolderStaysAsItWas) {
+    ASSERT_EQ(Reconfigure({{u"UniqueFileNames", u"1"}, {u"CheckForDoubles", u"1"}}), 0) << log.All();
+    ASSERT_TRUE(connector->UniqueFileNames());
+    ASSERT_TRUE(connector->CheckForDoubles());
+    const std::string photo = Photo("red-kettle.jpg");
+    int32_t crc = 0;
+    ASSERT_EQ(ZentPictCon2::FileChecksum(testsupport::PathOf(photo), crc), 0);
+    int32_t jobKey = -1;
+    // The name the kettle has.
+    EXPECT_EQ(connector->InsertPicture(testsupport::PathOf(photo), ZTWString(), jobKey, 1, 0), PictErr::FILE_NAME_TAKEN);
+    EXPECT_EQ(jobKey, 0);
+    // The same file as an asset already holds.
+    Sql("UPDATE bld SET bldchki = " + std::to_string(crc) + " WHERE bldkeyi = 16100002");
+    EXPECT_EQ(connector->InsertPicture(testsupport::PathOf(photo), ZTWString(u"other.jpg"), jobKey, 1, 0),
+              PictErr::DOUBLE_CHECKSUM);
+    EXPECT_EQ(OnlyJob().key, 0);
+
+    // A variant under the unique name: the copy in the upload folder has it, the user's file
+    // keeps its own.
+    Sql("UPDATE bld SET bldchki = 0 WHERE bldkeyi = 16100002");
+    finishAt = 1;
+    endState = 4;
+    int32_t newKey = 0;
+    EXPECT_EQ(connector->ImportAsset(testsupport::PathOf(photo), kKettle, newKey, 1), PictErr::ASSET_JOB_FAILED);
+    std::vector<std::string> names;
+    for (const auto &entry : fs::directory_iterator(m_dir + "/user"))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"red-kettle.jpg"});
+    EXPECT_TRUE(fs::exists(Local(files.GetCacheFolder(19)) + "/red-kettle#1.jpg"));
+    EXPECT_NE(OnlyJob().record.find("<File>red-kettle#1.jpg</File>"), std::string::npos) << OnlyJob().record;
+}
+
+TEST_F(ImportJobsTest, AnUpdateSendsTheNewFileAndRefreshesTheRecord) {
+    ZentPict2 *record = nullptr;
+    ASSERT_EQ(connector->GetRecord(kKettle, record), 0);
+    const std::string photo = Photo("new.jpg");
+    // The server writes the new version and measures.
+    Sql("UPDATE bld SET bldvnrs = 3, bldbrei = 3000, bldhoei = 2000 WHERE bldkeyi = 16100001");
+    finishAt = 1;
+    ASSERT_EQ(connector->UpdateAsset(kKettle, testsupport::PathOf(photo), 0, 0), 0) << log.All();
+    const Job job = OnlyJob();
+    EXPECT_EQ(job.record, std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<MediaUpdateData><File>new.jpg</File>"
+                                      "<Target>16100001</Target><User>EDITOR</User></MediaUpdateData>"));
+    bldData row;
+    ASSERT_TRUE(connector->GetRecordRow(kKettle, row));
+    EXPECT_EQ(row.bldvnrs, 3);
+    EXPECT_EQ(row.bldbrei, 3000);
 }
 
 } // namespace zent_pict_files_test
