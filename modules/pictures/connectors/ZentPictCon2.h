@@ -104,6 +104,9 @@ public:
     // (object-cluster rows of kind 140); empty otherwise.
     [[nodiscard]] int32_t GetPictureClusterNames(int32_t key, LBArray2 &out);
     [[nodiscard]] int32_t GetPictureClusters(int32_t key, ZTKeyArr &out);
+    // Writes a row for each cluster (the asset's others stay), all in one transaction: the
+    // first failure is returned and nothing is changed.
+    [[nodiscard]] int32_t SetPictureClusters(int32_t key, const ZTKeyArr &clusters);
     void SetRecordRow(const bldData &row);
     [[nodiscard]] int32_t SetRecordWorkflow(int32_t key, const wobData &row);
     bldData *GetImportRow() const { return m_templates.GetImportRow(); }

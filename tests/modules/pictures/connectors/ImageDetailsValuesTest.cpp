@@ -118,4 +118,43 @@ TEST_F(ImageDetailsValuesTest, TheModuleGivesTheValuesOfTheKeyedObjectsAsset) {
               (std::vector<std::string>{"red-kettle.jpg", "North, South"}));
 }
 
+TEST_F(ImageDetailsValuesTest, SettingClustersWritesAllOrNothing) {
+    auto clustersOf = [&](int32_t key) {
+        ZTKeyArr keys;
+        EXPECT_EQ(connector->GetPictureClusters(key, keys), 0);
+        std::vector<int32_t> got;
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            got.push_back(keys.GetAt(i));
+        std::sort(got.begin(), got.end());
+        return got;
+    };
+    ZTKeyArr both;
+    ASSERT_EQ(both.Add(2470), 0);
+    ASSERT_EQ(both.Add(2471), 0);
+    ASSERT_EQ(connector->SetPictureClusters(kTeapot, both), 0) << log.All();
+    EXPECT_EQ(clustersOf(kTeapot), (std::vector<int32_t>{2470, 2471}));
+
+    // A cluster whose row the database refuses: the first failure, and no assignment lost.
+    Sql("CREATE TRIGGER refuse_cluster BEFORE INSERT ON ocz WHEN NEW.oczcltkeyi = 2999 "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    ZTKeyArr withRefused;
+    ASSERT_EQ(withRefused.Add(2470), 0);
+    ASSERT_EQ(withRefused.Add(2999), 0);
+    ASSERT_EQ(withRefused.Add(2471), 0);
+    EXPECT_NE(connector->SetPictureClusters(kKettle, withRefused), 0);
+    EXPECT_EQ(clustersOf(kKettle), (std::vector<int32_t>{2470, 2471}));
+    EXPECT_EQ(testsupport::QueryText(m_file, "SELECT COUNT(*) FROM ocz WHERE oczobjkeyi = " + std::to_string(kKettle) +
+                                                 " AND ocztyps = 140"),
+              "2");
+
+    // Without clusters in use nothing is written.
+    SetCentral("Admin", "UseCluster", "0");
+    ASSERT_EQ(LoginAgain(), 0) << log.All();
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    ZTKeyArr other;
+    ASSERT_EQ(other.Add(2472), 0);
+    EXPECT_EQ(connector->SetPictureClusters(kKettle, other), 0);
+    EXPECT_EQ(testsupport::QueryText(m_file, "SELECT COUNT(*) FROM ocz WHERE oczcltkeyi = 2472"), "0");
+}
+
 } // namespace image_details_values_test
