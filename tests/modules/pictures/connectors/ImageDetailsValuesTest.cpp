@@ -134,13 +134,13 @@ TEST_F(ImageDetailsValuesTest, SettingClustersWritesAllOrNothing) {
     ASSERT_EQ(connector->SetPictureClusters(kTeapot, both), 0) << log.All();
     EXPECT_EQ(clustersOf(kTeapot), (std::vector<int32_t>{2470, 2471}));
 
-    // A cluster whose row the database refuses: the first failure, and no assignment lost.
-    Sql("CREATE TRIGGER refuse_cluster BEFORE INSERT ON ocz WHEN NEW.oczcltkeyi = 2999 "
+    // A cluster whose row the database refuses after its old row went: the first failure, and
+    // no assignment lost.
+    Sql("CREATE TRIGGER refuse_cluster BEFORE INSERT ON ocz WHEN NEW.oczcltkeyi = 2471 "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     ZTKeyArr withRefused;
-    ASSERT_EQ(withRefused.Add(2470), 0);
-    ASSERT_EQ(withRefused.Add(2999), 0);
     ASSERT_EQ(withRefused.Add(2471), 0);
+    ASSERT_EQ(withRefused.Add(2470), 0);
     EXPECT_NE(connector->SetPictureClusters(kKettle, withRefused), 0);
     EXPECT_EQ(clustersOf(kKettle), (std::vector<int32_t>{2470, 2471}));
     EXPECT_EQ(testsupport::QueryText(m_file, "SELECT COUNT(*) FROM ocz WHERE oczobjkeyi = " + std::to_string(kKettle) +
