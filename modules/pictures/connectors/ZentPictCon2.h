@@ -250,6 +250,18 @@ public:
     [[nodiscard]] int32_t ImportAsset(const ZTWPath &file, int32_t key, int32_t &newKey, int32_t checkDoubles) override;
     [[nodiscard]] int32_t UpdateAsset(int32_t key, const ZTWPath &file, int32_t unused1, int32_t unused2) override;
 
+    // A new asset with the copy template's values from an asset: its thumbnail, metadata, the
+    // import template's assignments and workflow, its files copied or made anew as the target
+    // type asks. The database work is one transaction; only a kept copy reaches the cache.
+    [[nodiscard]] int32_t CopyPicture(int32_t key, int32_t nameByKey, int32_t &newKey, int32_t keyOnly,
+                                      int32_t asVariant);
+    void SetCopyTemplate(const bldData &row);
+    const bldData *GetCopyTemplate() const { return m_copyTemplate; }
+    // Marks the asset deleted (also its cached record) and drops its cached files.
+    [[nodiscard]] int32_t DeletePicture(int32_t key) override;
+    // 1 for an asset of an archive type; 0 also for one that cannot be loaded.
+    [[nodiscard]] int32_t CheckPictureType(int32_t key) override;
+
     // Asset jobs of the asset server (type 15): inserted in state 2; 5 finished, 4 failed with
     // an error text, 7 and 10 failed, cancelled or deleted; any other state is still open.
     static constexpr int16_t kAssetJobType = 15;
@@ -287,6 +299,8 @@ public:
     void SetJobClock(AssetJobSleep sleep, ZTNotify *notifier);
 
 private:
+    [[nodiscard]] int32_t CopyKind(ZTPict2 &source, int32_t kind, int32_t key, int32_t type, int32_t version,
+                                   int32_t putVersion, int32_t asNew, ZTWPath &target);
     [[nodiscard]] int32_t UploadJobFile(int32_t jobKey, const ZTWPath &file, const ZTWString &name);
     [[nodiscard]] int32_t InsertJobRow(tsjData &job, const ZTString &record);
     [[nodiscard]] int32_t WaitForJob(int32_t jobKey, bool update, int32_t &assetKey);

@@ -525,4 +525,68 @@ TEST_F(ImportJobsTest, AnUpdateSendsTheNewFileAndRefreshesTheRecord) {
     EXPECT_EQ(row.bldbrei, 3000);
 }
 
+TEST_F(ConnectorFilesTest, ACopyIsANewAssetWithTheTemplatesValuesItsThumbnailAndFiles) {
+    bldData copyTemplate;
+    ASSERT_TRUE(connector->GetRecordRow(kKettle, copyTemplate));
+    copyTemplate.bldbezc = ZTWString(u"Copied kettle");
+    connector->SetCopyTemplate(copyTemplate);
+    const std::string before = testsupport::QueryText(m_file, "SELECT COUNT(*) FROM bld");
+    const int32_t cached = connector->GetRecordCount();
+
+    // A failure in the middle: no row, no cached record, no key handed out.
+    Sql("CREATE TRIGGER refuse_thumbnail BEFORE INSERT ON thn WHEN NEW.thnobjkeyi <> 16100001 "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    int32_t newKey = -1;
+    EXPECT_NE(connector->CopyPicture(kKettle, 0, newKey, 0, 1), 0);
+    EXPECT_EQ(newKey, 0);
+    EXPECT_EQ(testsupport::QueryText(m_file, "SELECT COUNT(*) FROM bld"), before);
+    EXPECT_EQ(connector->GetRecordCount(), cached);
+    Sql("DROP TRIGGER refuse_thumbnail");
+
+    const struct {
+        const char *name;
+        int32_t nameByKey, keyOnly, asVariant;
+    } cases[] = {{"made unique, as variant", 0, 0, 1}, {"named by key", 1, 0, 0}, {"key only", 0, 1, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(connector->CopyPicture(kKettle, c.nameByKey, newKey, c.keyOnly, c.asVariant), 0) << log.All();
+        ASSERT_NE(newKey, 0);
+        bldData copy;
+        ASSERT_EQ(ClientBldMgr(factory).LoadByKey(bldKeyObj(newKey), copy), 0);
+        EXPECT_EQ(testsupport::Narrow(copy.bldbezc, 65001), "Copied kettle");
+        EXPECT_EQ(testsupport::Narrow(copy.blderbc, 65001), "EDITOR");
+        EXPECT_EQ(copy.bldbldkeyi, c.asVariant ? kKettle : 0);
+        const std::string key = std::to_string(newKey);
+        const std::string expectedName = c.keyOnly ? key : c.nameByKey ? key + "#1.jpg" : "red-kettle#1.jpg";
+        EXPECT_EQ(testsupport::Narrow(copy.bldfnmc, 65001), expectedName);
+        // The cached record of the copy, its thumbnail row and its high-resolution file.
+        bldData cached;
+        EXPECT_TRUE(connector->GetRecordRow(newKey, cached));
+        EXPECT_EQ(testsupport::QueryText(m_file, "SELECT COUNT(*) FROM thn WHERE thntyps = 6 AND thnobjkeyi = " + key),
+                  "1");
+        const std::string hires = Local(files.GetCachePath(newKey, 4, copy.bldvnrs));
+        ExpectImage(hires.substr(0, hires.rfind('.')) + ".jpg", 1200, 800, true);
+    }
+
+    // Deleting marks the row and the cached record and removes the cached files.
+    const std::string hires = Local(files.GetCachePath(newKey, 4, 2));
+    ASSERT_EQ(connector->DeletePicture(newKey), 0) << log.All();
+    bldData deleted;
+    ASSERT_EQ(ClientBldMgr(factory).LoadByKey(bldKeyObj(newKey), deleted), 0);
+    EXPECT_EQ(deleted.blddels, 1);
+    EXPECT_EQ(testsupport::Narrow(deleted.bldnlbc, 65001), "EDITOR");
+    ZentPict2 *record = nullptr;
+    ASSERT_EQ(connector->GetRecord(newKey, record), 0);
+    EXPECT_EQ(record->GetRow().blddels, 1);
+    EXPECT_FALSE(fs::exists(hires.substr(0, hires.rfind('.')) + ".jpg"));
+    EXPECT_NE(connector->DeletePicture(kMissing), 0);
+
+    // The archive types: the kettle's type is none; a missing asset counts as none.
+    Sql("UPDATE bty SET btyarcs = 1 WHERE btykeyi = 16100901");
+    ASSERT_EQ(ImageTypeMgr(factory).LoadImageTypes(), 0);
+    EXPECT_EQ(connector->CheckPictureType(kKettle), 0);
+    EXPECT_EQ(connector->CheckPictureType(kTeapot), 1);
+    EXPECT_EQ(connector->CheckPictureType(kMissing), 0);
+}
+
 } // namespace zent_pict_files_test
