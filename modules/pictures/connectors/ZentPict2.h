@@ -76,6 +76,11 @@ public:
     bool IsHighResForLayout() const;
     int32_t GetFileSize();
     bool MatchesCriterion(const ZTWString &criterion, const ZTWString &value);
+    // "label: value" for each field the connector's AssetKeyFields text names (a substring
+    // test), user fields under their type's labels in the label language.
+    [[nodiscard]] int32_t GetInfoLines(int32_t keywordLanguage, int32_t labelLanguage, ZTWStrArr &lines);
+    // The keyword words in the language (the neutral word where it has none), comma-separated.
+    ZTWString KeywordWords(int32_t language) const;
 
     // The files of the image by kind: 0 thumbnail (in the database), 1 preview, 2 high
     // resolution, 3 FPO (fetched through the connector).

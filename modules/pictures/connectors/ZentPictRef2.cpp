@@ -129,3 +129,11 @@ bool ZentPictRef2::IsBlackAndWhite() {
 int32_t ZentPictRef2::GetAssetType() {
     return m_record ? m_record->GetAssetType() : 0;
 }
+
+int32_t ZentPictRef2::GetInfoLines(int32_t keywordLanguage, int32_t labelLanguage, ZTWStrArr &lines) {
+    if (!m_record) {
+        lines.SetSize(0);
+        return 0;
+    }
+    return m_record->GetInfoLines(keywordLanguage, labelLanguage, lines);
+}

@@ -45,6 +45,7 @@ public:
     [[nodiscard]] int32_t Reload() override;
     bool IsBlackAndWhite() override;
     int32_t GetAssetType() override;
+    [[nodiscard]] int32_t GetInfoLines(int32_t keywordLanguage, int32_t labelLanguage, ZTWStrArr &lines) override;
 
     ZentPict2 *GetRecord() const { return m_record; }
 

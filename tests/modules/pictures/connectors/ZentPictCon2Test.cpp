@@ -1,6 +1,8 @@
 #include "modules/pictures/connectors/ZentPictCon2.h"
 
 #include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTWStrArr.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "base/io/file/ZTWPath.h"
@@ -16,6 +18,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zent_pict_con2_test {
 
@@ -411,6 +414,56 @@ TEST_F(ConnectorTest, AtMostFiveHundredRecordsKeepTheirThumbnailsTheLeastRecentl
     EXPECT_TRUE(connector->FindRecord(16200002)->HasThumbnail());
     EXPECT_FALSE(connector->FindRecord(16200003)->HasThumbnail());
     EXPECT_EQ(connector->GetThumbnailList().size(), 500u);
+}
+
+TEST_F(ConnectorTest, InfoLinesGiveTheConfiguredFieldsWithTheirLabels) {
+    // Words in two languages: the red one also in language 2, the kitchen one neutral only, the
+    // third without any row.
+    Sql("INSERT INTO slw (slwkeyi, slwlankeyi, slwktykeyi, slwbtykeyi, slwworc) VALUES (16100951, 0, 0, 0, 'red')");
+    Sql("INSERT INTO slw (slwkeyi, slwlankeyi, slwktykeyi, slwbtykeyi, slwworc) VALUES (16100951, 2, 0, 0, 'rot')");
+    Sql("INSERT INTO slw (slwkeyi, slwlankeyi, slwktykeyi, slwbtykeyi, slwworc) VALUES (16100952, 0, 0, 0, 'kitchen')");
+    // The kitchen type names its second user field "Colour".
+    Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
+        "fdfpatc, fdfppdc, fdfinac) VALUES (16100900, 3, 'bldvf2c', 0, 'Colour', 1, 0, 40, 0, '', '', '')");
+    Sql("UPDATE bld SET bldvf2c = 'blue', bldvf1c = 'one' WHERE bldkeyi = 16100001");
+    const struct {
+        const char *fields;
+        int32_t language;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"Name Size Keywords UserField2", 2,
+         {"Key: 161000014", "Name: Red kettle", "Size: 1200 x 800 pixels", "Keywords: rot,kitchen,",
+          "Colour: blue"}},
+        {"Keywords", 0, {"Key: 161000014", "Keywords: red,kitchen,"}},
+        {"Type,Format,Version,Valid_from", 0,
+         {"Type: Kitchen photo", "Format: JPG, 300 dpi, 24 bits", "Version: 2", "Valid_from: "}},
+        // The first user field has no definition: its key stays the label; "UserField10" also
+        // selects "UserField1".
+        {"UserField10", 0, {"UserField1: one", "UserField10: "}},
+        {"", 0, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.fields);
+        SetCentral("Images", "AssetKeyFields", c.fields);
+        ASSERT_EQ(LoginAgain(), 0) << log.All();
+        ASSERT_EQ(MakeConnector(), 0) << log.All();
+        ZentPict2 *record = nullptr;
+        ASSERT_EQ(connector->GetRecord(kKettle, record), 0) << log.All();
+        ZTKeyArr words;
+        for (int32_t key : {16100951, 16100952, 16100953})
+            ASSERT_EQ(words.Add(key), 0);
+        ASSERT_EQ(record->SetKeywordKeys(words), 0);
+        ZTPict2 *opened = nullptr;
+        ASSERT_EQ(connector->OpenPicture(kKettle, opened), 0);
+        std::unique_ptr<ZTPict2> kettle(opened);
+        ZTWStrArr lines;
+        ASSERT_EQ(lines.Add(ZTWString(u"left over")), 0);
+        ASSERT_EQ(kettle->GetInfoLines(c.language, 0, lines), 0) << log.All();
+        std::vector<std::string> got;
+        for (int32_t i = 0; i < lines.GetCount(); ++i)
+            got.push_back(S(lines.GetAt(i)));
+        EXPECT_EQ(got, c.lines);
+    }
 }
 
 } // namespace zent_pict_con2_test
