@@ -43,8 +43,8 @@ public:
     void SetVL(int32_t vl);
     // The one condition with the value in all three texts; null leaves no condition. Not a
     // modification. 0, or the array's code when it cannot hold the entry.
-    int32_t SetAttribute(_AttrType *type, const ZTString &value);
-    int32_t SetAttribute(_AttrType *type, const ZTWString &value);
+    [[nodiscard]] int32_t SetAttribute(_AttrType *type, const ZTString &value);
+    [[nodiscard]] int32_t SetAttribute(_AttrType *type, const ZTWString &value);
 
     ZTString GetName() const { return m_name; }
     ZTString GetArticleNo() const { return m_articleNo; }

@@ -4,6 +4,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTWStrArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTCodePage.h"
 #include "datamodel/slwData.h"
 #include "managers/objects/ImageType.h"
@@ -22,7 +23,7 @@ ZTWString DateText(const ZTDatum &date, const char *format) {
     if (date.IsNull())
         return ZTWString();
     ZTString text;
-    (void)date.Format(text, format);
+    ZTDiscard(date.Format(text, format), "formatting always succeeds");
     return ZTStringToWide(text, 0);
 }
 

@@ -230,7 +230,7 @@ public:
     // A file the bitmap library cannot read is an error, not an empty bitmap.
     [[nodiscard]] int32_t LoadBitmap(const ZTWPath &path, ZTBitMapRef &bitmap);
     // The preview's longer side: the image's, kept within the two bounds.
-    static int32_t PreviewSide(int32_t width, int32_t height, int32_t minPixel, int32_t maxPixel);
+    [[nodiscard]] static int32_t PreviewSide(int32_t width, int32_t height, int32_t minPixel, int32_t maxPixel);
     // The flat FPO: the resolution never above the source's own (0 counts as 72 dpi), the size
     // scaled with it; a type without an FPO resolution keeps the source's.
     static void FlatFpoSize(int32_t width, int32_t height, int32_t resolutionX, int32_t resolutionY,

@@ -3,6 +3,7 @@
 #include "modules/pictures/connectors/ZentPictCon2.h"
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTNotify.h"
 #include "base/core/string/SubErrHand.h"
@@ -62,7 +63,7 @@ ZTWString KeyList(const ZTKeyArr &keys) {
 
 ZTWString DateText(const ZTDatum &date) {
     ZTString text;
-    (void)date.Format(text, "%Y-%m-%d");
+    ZTDiscard(date.Format(text, "%Y-%m-%d"), "formatting always succeeds");
     return ZTStringToWide(text, 0);
 }
 
@@ -209,7 +210,7 @@ int32_t ZentPictCon2::WaitForAssetJob(int32_t job, bool update, const AssetJobRe
             ZTString number;
             number.Format("%ld", static_cast<long>(n));
             line += number;
-            (void)log->WriteLogA(line);
+            ZTDiscard(log->WriteLogA(line), "a lost log line does not end the wait");
         }
         sleep(kAssetJobPauseMs);
         if (tries)

@@ -1,6 +1,7 @@
 // The standard connector's PNG previews, made by its Java preview bridge.
 #include "modules/pictures/connectors/ZentPictCon2.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
@@ -60,7 +61,7 @@ void Trace(ZTPicIfc *pictures, const ZTString &line) {
     if (!pictures || !pictures->IsTraceOn())
         return;
     if (SubErrHand *log = pictures->GetErrorHandler())
-        (void)log->WriteLogA(line);
+        ZTDiscard(log->WriteLogA(line), "a lost trace line does not end the work");
 }
 
 ZTString PathText(const ZTWPath &path) {
