@@ -79,6 +79,10 @@ public:
     // "label: value" for each field the connector's AssetKeyFields text names (a substring
     // test), user fields under their type's labels in the label language.
     [[nodiscard]] int32_t GetInfoLines(int32_t keywordLanguage, int32_t labelLanguage, ZTWStrArr &lines);
+    // The property table: labels by text code in the application's language, values from the
+    // rows, then the type's user fields; built once per language and kept.
+    [[nodiscard]] int32_t GetInfoList(ZTWStrArr &labels, ZTWStrArr &values, int32_t language);
+    [[nodiscard]] int32_t BuildInfoList(ZTWStrArr &labels, ZTWStrArr &values, int32_t language);
     // The keyword words in the language (the neutral word where it has none), comma-separated.
     ZTWString KeywordWords(int32_t language) const;
 

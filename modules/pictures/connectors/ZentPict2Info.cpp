@@ -7,9 +7,12 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTCodePage.h"
 #include "datamodel/slwData.h"
+#include "datamodel/wobData.h"
+#include "managers/objects/FieldDef.h"
 #include "managers/objects/ImageType.h"
 #include "managers/proxies/ClientSlwMgr.h"
 #include "managers/proxies/ImageTypeMgr.h"
+#include "modules/pictures/ZTPicIfc.h"
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
 
@@ -126,6 +129,168 @@ int32_t ZentPict2::GetInfoLines(int32_t keywordLanguage, int32_t labelLanguage, 
         text += u": ";
         text += *free[n - 1];
         rc = lines.Add(text);
+    }
+    return rc;
+}
+
+namespace zent_pict_info {
+
+ZTWString Flag(int32_t set) {
+    return ZTWString(set ? u"x" : u"");
+}
+
+ZTWString Real(double value) {
+    ZTWString text;
+    text.Format(u"%f", value);
+    return text;
+}
+
+// Tenths of a millimetre as "w.t".
+ZTWString Tenths(int32_t tenths) {
+    ZTWString text = Decimal(tenths / 10);
+    text += u".";
+    text += Decimal(tenths % 10);
+    return text;
+}
+
+} // namespace zent_pict_info
+
+int32_t ZentPict2::GetInfoList(ZTWStrArr &labels, ZTWStrArr &values, int32_t language) {
+    int32_t rc = 0;
+    // Built once per language, also when the build stopped part-way.
+    if (language != m_listLanguage) {
+        rc = BuildInfoList(m_listLabels, m_listValues, language);
+        m_listLanguage = language;
+    }
+    labels.SetSize(0);
+    values.SetSize(0);
+    for (int32_t i = 0; i < m_listLabels.GetCount() && i < m_listValues.GetCount(); ++i) {
+        int32_t added = labels.Add(m_listLabels.GetAt(i));
+        if (!added)
+            added = values.Add(m_listValues.GetAt(i));
+        if (added)
+            return added;
+    }
+    return rc;
+}
+
+int32_t ZentPict2::BuildInfoList(ZTWStrArr &labels, ZTWStrArr &values, int32_t language) {
+    using namespace zent_pict_info;
+    labels.SetSize(0);
+    values.SetSize(0);
+    if (!m_connector)
+        return 0;
+    ZTPicIfc *pictures = m_connector->GetPicIfc();
+    const bldData &r = m_row;
+    const wobData &w = m_workflow;
+    int32_t rc = 0;
+    auto row = [&](int32_t code, const ZTWString &value) {
+        if (rc != 0)
+            return;
+        ZTWString label;
+        if (pictures)
+            pictures->GetText(label, code);
+        rc = labels.Add(label);
+        if (!rc)
+            rc = values.Add(value);
+    };
+    const char *date = "%d.%m.%Y";
+    row(0x10067, ImageKeyWithCheckDigit(r.bldkeyi));
+    row(0x10068, r.bldbezc);
+    row(0x10069, Decimal(r.bldvnrs));
+    row(0x1006A, r.bldinfc);
+    row(0x1006B, r.blderbc);
+    row(0x1006C, DateText(r.blderfd, date));
+    row(0x1006D, r.bldnlbc);
+    row(0x1006E, DateText(r.blddlad, date));
+    row(0x1006F, DateText(r.bldvfrd, date));
+    row(0x10070, DateText(r.bldused, date));
+    row(0x10071, Flag(r.bldnvls != 0));
+    row(0x10098, Decimal(r.bldtyps));
+    if (rc == 0)
+        row(0x10074, KeywordWords(language));
+    row(0x10075, Flag(r.bldflas != 0));
+    row(0x10076, Flag(r.bldtmps != 0));
+    row(0x10077, Flag(r.bldcors != 0));
+    // Any other stored value shows as unknown rather than as the row before.
+    row(0x1007F, ZTWString(r.bldpths == -1 ? u"" : r.bldpths == 1 ? u"x" : u"?"));
+    row(0x10078, r.bldfnmc);
+    {
+        ZTWString size = Decimal(r.bldfszi / 1024);
+        size += u" kB";
+        row(0x10079, size);
+    }
+    row(0x1007A, r.bldftyc);
+    row(0x10099, Decimal(r.bldcres));
+    {
+        ZTWString pixels = Decimal(r.bldbrei);
+        pixels += u" x ";
+        pixels += Decimal(r.bldhoei);
+        row(0x1007B, pixels);
+    }
+    {
+        ZTWString mm(u"?");
+        if (r.bldaufi >= 1) {
+            const int32_t wt = static_cast<int32_t>(static_cast<double>(r.bldbrei) * 254 / r.bldaufi + 0.5);
+            const int32_t ht = static_cast<int32_t>(static_cast<double>(r.bldhoei) * 254 / r.bldaufi + 0.5);
+            mm = Tenths(wt);
+            mm += u" x ";
+            mm += Tenths(ht);
+            mm += u" mm";
+        }
+        row(0x1007C, mm);
+    }
+    row(0x1007D, Decimal(r.bldaufi));
+    row(0x1007E, Decimal(r.blddeps));
+    row(0x1009A, ImageKeyWithCheckDigit(r.bldbldkeyi));
+    row(0x1009B, Decimal(r.bldimjkeyi));
+    {
+        LBArray2 types;
+        if (rc == 0)
+            rc = m_connector->GetImageTypeList(types);
+        const int32_t at = types.FindKey(r.bldbtykeyi);
+        row(0x100AD, at >= 0 ? *types.GetTextAt(at) : ZTWString(u"?"));
+    }
+    row(0x1009C, r.bldbenc);
+    row(0x1009D, Decimal(r.bldpoxi));
+    row(0x1009E, Decimal(r.bldpoyi));
+    row(0x1009F, Decimal(r.bldsbri));
+    row(0x100A0, Decimal(r.bldshoi));
+    row(0x100A1, Flag(r.blddels != 0));
+    row(0x100A2, Real(r.bldminf));
+    row(0x100A3, Real(r.bldmaxf));
+    row(0x100A4, Decimal(r.blduvni));
+    row(0x100A5, Flag(r.bldspes != 0));
+    row(0x100A6, Flag(r.bldhids == 0));
+    row(0x100A7, Flag(r.bldldhs != 0));
+    row(0x100A8, DateText(r.bldfpod, date));
+    row(0x100A9, Decimal(r.bldfvni));
+    row(0x100AA, Real(r.bldphwf));
+    row(0x100AB, Real(r.bldphhf));
+    row(0x100AC, Flag(r.bldbwfs != 0));
+    row(0x10073, Decimal(r.bldatys));
+    row(0x100AF, w.wobabpkeyi != 0 ? m_connector->GetWorkPlanName(w.wobabpkeyi) : ZTWString());
+    row(0x10072, m_statusText.IsEmpty() ? ZTWString(u"?") : m_statusText);
+    row(0x100B0, w.wobzplkeyi != 0 ? m_connector->GetTimePlanName(w.wobzplkeyi) : ZTWString());
+    row(0x100B1, DateText(w.wobdstd, date));
+    row(0x100B2, DateText(w.wobdfsd, date));
+    if (rc != 0 || !m_connector->GetFactory())
+        return rc;
+    ImageType *type = nullptr;
+    rc = ImageTypeMgr(m_connector->GetFactory()).GetImageType(r.bldbtykeyi, type);
+    if (rc != 0 || !type)
+        return rc;
+    const ZTWString *free[] = {&r.bldvf1c, &r.bldvf2c, &r.bldvf3c, &r.bldvf4c, &r.bldvf5c,
+                               &r.bldvf6c, &r.bldvf7c, &r.bldvf8c, &r.bldvf9c, &r.bldvf10c};
+    for (int32_t i = 0; rc == 0 && i < type->GetUsedFreeFieldCount() && i < 10; ++i) {
+        const UserFld2 *field = type->GetFreeField(i);
+        if (!field || field->type == 0)
+            continue;
+        ZTWString shown;
+        ZTDiscard(FormatFieldValue(shown, *free[i], field->type, 1, 0), "an unformatted value shows as stored");
+        rc = labels.Add(type->GetFreeFieldLabel(i, language));
+        if (!rc)
+            rc = values.Add(shown);
     }
     return rc;
 }

@@ -137,3 +137,12 @@ int32_t ZentPictRef2::GetInfoLines(int32_t keywordLanguage, int32_t labelLanguag
     }
     return m_record->GetInfoLines(keywordLanguage, labelLanguage, lines);
 }
+
+int32_t ZentPictRef2::GetInfoList(ZTWStrArr &labels, ZTWStrArr &values, int32_t language) {
+    if (!m_record) {
+        labels.SetSize(0);
+        values.SetSize(0);
+        return 0;
+    }
+    return m_record->GetInfoList(labels, values, language);
+}

@@ -46,6 +46,7 @@ public:
     bool IsBlackAndWhite() override;
     int32_t GetAssetType() override;
     [[nodiscard]] int32_t GetInfoLines(int32_t keywordLanguage, int32_t labelLanguage, ZTWStrArr &lines) override;
+    [[nodiscard]] int32_t GetInfoList(ZTWStrArr &labels, ZTWStrArr &values, int32_t language) override;
 
     ZentPict2 *GetRecord() const { return m_record; }
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -29,7 +30,10 @@ public:
     FakePicIfc(SubErrHand *log, const std::string &ini) : m_log(log), m_ini(ini.c_str()) {}
 
     ZTWString &GetText(ZTWString &out, int32_t code) override {
-        out = code == ZentPictCon2::kAssetTypeText ? ZTWString(u"Asset type") : ZTWString();
+        const auto own = texts.find(code);
+        out = own != texts.end()                      ? ZTWString(own->second.c_str())
+              : code == ZentPictCon2::kAssetTypeText ? ZTWString(u"Asset type")
+                                                     : ZTWString();
         return out;
     }
     SubErrHand *GetErrorHandler() override { return m_log; }
@@ -46,6 +50,8 @@ public:
     ConfigW *GetIniConfig() override { return &m_ini; }
 
     bool trace = false;
+    // Texts a test gives by code.
+    std::map<int32_t, std::u16string> texts;
 
 private:
     SubErrHand *m_log;

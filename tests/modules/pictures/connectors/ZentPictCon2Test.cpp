@@ -466,4 +466,58 @@ TEST_F(ConnectorTest, InfoLinesGiveTheConfiguredFieldsWithTheirLabels) {
     }
 }
 
+TEST_F(ConnectorTest, ThePropertyTableHasItsRowsThenTheUserFieldsBuiltOncePerLanguage) {
+    Sql("INSERT INTO slw (slwkeyi, slwlankeyi, slwktykeyi, slwbtykeyi, slwworc) VALUES (16100951, 0, 0, 0, 'red')");
+    Sql("INSERT INTO slw (slwkeyi, slwlankeyi, slwktykeyi, slwbtykeyi, slwworc) VALUES (16100951, 2, 0, 0, 'rot')");
+    Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
+        "fdfpatc, fdfppdc, fdfinac) VALUES (16100900, 3, 'bldvf2c', 0, 'Colour', 1, 0, 40, 0, '', '', '')");
+    Sql("UPDATE bld SET bldvf2c = 'blue', bldpths = 5 WHERE bldkeyi = 16100001");
+    Sql("UPDATE bld SET bldaufi = 0 WHERE bldkeyi = 16100003");
+    ASSERT_EQ(LoginAgain(), 0) << log.All();
+    pictures->texts = {{0x10067, u"Key"}, {0x10074, u"Keywords"}, {0x1007C, u"Size (mm)"},
+                       {0x1007F, u"Clipping path"}, {0x100AD, u"Asset type"}, {0x100B2, u"End date"}};
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+
+    auto table = [&](int32_t key, int32_t language) {
+        ZTPict2 *opened = nullptr;
+        EXPECT_EQ(connector->OpenPicture(key, opened), 0);
+        std::unique_ptr<ZTPict2> image(opened);
+        ZTWStrArr labels, values;
+        EXPECT_EQ(image->GetInfoList(labels, values, language), 0) << log.All();
+        std::vector<std::pair<std::string, std::string>> rows;
+        for (int32_t i = 0; i < labels.GetCount(); ++i)
+            rows.emplace_back(S(labels.GetAt(i)), S(values.GetAt(i)));
+        return rows;
+    };
+    ZentPict2 *record = nullptr;
+    ASSERT_EQ(connector->GetRecord(kKettle, record), 0);
+    ZTKeyArr words;
+    ASSERT_EQ(words.Add(16100951), 0);
+    ASSERT_EQ(record->SetKeywordKeys(words), 0);
+
+    const auto kettle = table(kKettle, 2);
+    ASSERT_EQ(kettle.size(), 52u);
+    const struct {
+        size_t row;
+        const char *label, *value;
+    } cases[] = {
+        {0, "Key", "161000014"},       {12, "Keywords", "rot"},
+        {16, "Clipping path", "?"},    {22, "Size (mm)", "101.6 x 67.7 mm"},
+        {27, "Asset type", "Kitchen photo"}, {50, "End date", ""},
+        {51, "Colour", "blue"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(kettle[c.row].first, c.label);
+        EXPECT_EQ(kettle[c.row].second, c.value);
+    }
+    // Built once per language: a changed word shows only in another language.
+    Sql("UPDATE slw SET slwworc = 'crimson' WHERE slwkeyi = 16100951 AND slwlankeyi = 2");
+    EXPECT_EQ(table(kKettle, 2)[12].second, "rot");
+    Sql("UPDATE slw SET slwworc = 'scarlet' WHERE slwkeyi = 16100951 AND slwlankeyi = 0");
+    EXPECT_EQ(table(kKettle, 0)[12].second, "scarlet");
+    // No resolution: no size in millimetres.
+    EXPECT_EQ(table(kNoFiles, 0)[22].second, "?");
+}
+
 } // namespace zent_pict_con2_test
