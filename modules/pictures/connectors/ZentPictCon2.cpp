@@ -34,6 +34,8 @@
 #include "modules/pictures/connectors/ZentPictJni.h"
 #include "modules/pictures/connectors/ZentPictRef2.h"
 #include "services/vfs/FileManager.h"
+#include "managers/proxies/ClientRightsMgr.h"
+#include "datamodel/ktyData.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -218,6 +220,16 @@ int32_t ZentPictCon2::Configure(ZTWConfig *central) {
             }
             if (rc == 0)
                 rc = m_allClusters.SortByKey(1);
+            // The user's clusters; a user who has every cluster has no restriction.
+            m_userClusterKeys.FreeBlock();
+            ZTObjArr mine;
+            if (rc == 0 && !m_userName.IsEmpty())
+                rc = ClientRightsMgr(m_factory).GetUserClusters(ktyKeyObj(0), mine);
+            if (rc == 0 && mine.GetCount() < m_allClusters.GetCount())
+                for (int32_t i = 0; rc == 0 && i < mine.GetCount(); ++i)
+                    rc = m_userClusterKeys.AddUnique(mine.GetAt(i)->HashValue());
+            if (rc == 0)
+                m_userClusterKeys.SetSorted(1);
         }
     }
     if (rc == 0) {

@@ -107,6 +107,18 @@ public:
     // Writes a row for each cluster (the asset's others stay), all in one transaction: the
     // first failure is returned and nothing is changed.
     [[nodiscard]] int32_t SetPictureClusters(int32_t key, const ZTKeyArr &clusters);
+    // Keeps the keys of assets the user may see by cluster (no cluster row, or one of the
+    // user's); the rows read go to `rows` when given.
+    [[nodiscard]] int32_t CheckClusterKeys(ZTKeyArr &keys, ZTObjArr *rows);
+    // The keys of assets the user may see (type, hidden flag, visibility workgroups), asked
+    // 200 at a time, at most `maximum`, then by cluster; in and out may be one array.
+    static constexpr int32_t kVisibilityBatch = 200;
+    [[nodiscard]] int32_t FilterVisiblePictures(const ZTKeyArr &keys, ZTKeyArr &out, int32_t maximum, ZTObjArr *rows);
+    [[nodiscard]] int32_t MaySeePicture(const bldKeyObj &asset);
+    // 0: no cluster restriction.
+    int32_t GetUserClusterCount() const { return m_userClusterKeys.GetCount(); }
+    // The statements the visibility filter sent since construction.
+    int32_t GetVisibilityStatementCount() const { return m_visibilityStatements; }
     void SetRecordRow(const bldData &row);
     [[nodiscard]] int32_t SetRecordWorkflow(int32_t key, const wobData &row);
     bldData *GetImportRow() const { return m_templates.GetImportRow(); }
@@ -344,6 +356,8 @@ private:
     int32_t m_lightTableCapacity = kDefaultLightTableSize;
     ZTWString m_assetKeyFields;
     ZTWString m_userName;
+    ZTKeyArr m_userClusterKeys;        // sorted; empty without a restriction
+    int32_t m_visibilityStatements = 0;
     AssetJobSleep m_jobSleep;          // empty: the platform clock
     ZTNotify *m_jobNotifier = nullptr; // not owned
 };

@@ -1,9 +1,15 @@
 // The standard connector's writes of an asset's clusters.
 #include "modules/pictures/connectors/ZentPictCon2.h"
 
+#include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
+#include "datamodel/bldData.h"
+#include "datamodel/btyData.h"
 #include "datamodel/oczData.h"
+#include "managers/proxies/ImageRightsMgr.h"
 #include "managers/proxies/ClientOczMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/session/DBTransaction.h"
@@ -30,4 +36,72 @@ int32_t ZentPictCon2::SetPictureClusters(int32_t key, const ZTKeyArr &clusters) 
     }
     const int32_t ended = transaction.End(rc != 0 ? 1 : 0);
     return rc ? rc : ended;
+}
+
+int32_t ZentPictCon2::CheckClusterKeys(ZTKeyArr &keys, ZTObjArr *rows) {
+    if (!m_useClusters || !m_factory || (m_userClusterKeys.GetCount() == 0 && !rows))
+        return 0;
+    // The cluster rows of the whole list in one statement.
+    ZTObjArr found;
+    if (const int32_t rc = ClientOczMgr(m_factory).LoadByTypeObjList(kImageWorkflowType, keys, found))
+        return rc;
+    if (m_userClusterKeys.GetCount() > 0) {
+        ZTKeyArr kept;
+        for (int32_t i = 0; i < keys.GetCount(); ++i) {
+            bool any = false, mine = false;
+            for (int32_t j = 0; j < found.GetCount(); ++j) {
+                const auto *row = static_cast<const oczData *>(found.GetAt(j));
+                if (row->oczobjkeyi != keys.GetAt(i))
+                    continue;
+                any = true;
+                mine = mine || m_userClusterKeys.Find(row->oczcltkeyi) >= 0;
+            }
+            if (!any || mine)
+                if (const int32_t rc = kept.Add(keys.GetAt(i)))
+                    return rc;
+        }
+        if (const int32_t rc = keys.AssignKeys(kept))
+            return rc;
+    }
+    if (rows)
+        rows->TakeAll(found);
+    return 0;
+}
+
+int32_t ZentPictCon2::FilterVisiblePictures(const ZTKeyArr &keysIn, ZTKeyArr &out, int32_t maximum, ZTObjArr *rows) {
+    ZTKeyArr keys;
+    int32_t rc = keys.AssignKeys(keysIn);
+    out.FreeBlock();
+    if (rc || !m_factory)
+        return rc;
+    LBArray2 typeList;
+    rc = GetUserImageTypes(typeList, m_userName, nullptr);
+    ZTObjArr types;
+    for (int32_t i = 0; rc == 0 && i < typeList.GetCount(); ++i)
+        rc = types.Add(btyKeyObj(typeList.GetKeyAt(i)));
+    ImageRightsMgr rights(m_factory);
+    // At most 200 keys a statement.
+    for (int32_t from = 0; rc == 0 && from < keys.GetCount(); from += kVisibilityBatch) {
+        ZTKeyArr batch;
+        for (int32_t i = from; rc == 0 && i < keys.GetCount() && i < from + kVisibilityBatch; ++i)
+            rc = batch.Add(keys.GetAt(i));
+        ZTObjArr visible;
+        if (rc == 0)
+            ZTDiscard(rights.GetVisibleImages(batch, types, visible), "the rows found are the answer");
+        for (int32_t i = 0; rc == 0 && i < visible.GetCount() && out.GetCount() < maximum; ++i)
+            rc = out.Add(visible.GetAt(i)->HashValue());
+        ++m_visibilityStatements;
+    }
+    if (rc == 0 && keys.GetCount() > 0)
+        rc = CheckClusterKeys(out, rows);
+    if (rc)
+        out.FreeBlock();
+    return rc;
+}
+
+int32_t ZentPictCon2::MaySeePicture(const bldKeyObj &asset) {
+    ZTKeyArr one, kept;
+    if (one.Add(asset.bldkeyi) != 0)
+        return 0;
+    return FilterVisiblePictures(one, kept, 1, nullptr) == 0 && kept.GetCount() == 1 ? 1 : 0;
 }

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -518,6 +519,44 @@ TEST_F(ConnectorTest, ThePropertyTableHasItsRowsThenTheUserFieldsBuiltOncePerLan
     EXPECT_EQ(table(kKettle, 0)[12].second, "scarlet");
     // No resolution: no size in millimetres.
     EXPECT_EQ(table(kNoFiles, 0)[22].second, "?");
+}
+
+TEST_F(ConnectorTest, TheVisibilityFilterAsksInBatchesAndKeepsExactlyTheVisibleAssets) {
+    // 450 assets: every seventh hidden, every eleventh seen only by a workgroup the editor is
+    // not in.
+    Sql("WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < 449) "
+        "INSERT INTO bld (bldkeyi, bldbtykeyi, bldbezc, bldinfc, bldvnrs, bldflas, bldftyc, bldbrei, bldhoei, "
+        "blddeps, bldaufi, bldfnmc, blddels, bldtmps, bldcors, bldfszi, bldpvni, bldnvls, bldspes, bldpths, bldhids, "
+        "bldldhs, bldfvni, bldbwfs, bldatys) SELECT 16200000 + k, 16100900, 'many', '', 1, 1, 'JPG', 10, 10, 24, 72, "
+        "'many.jpg', 0, 0, 0, 0, 1, 0, 0, 0, CASE WHEN k % 7 = 0 THEN 1 ELSE 0 END, 0, 1, 0, 1 FROM n");
+    Sql("WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 11 FROM n WHERE k < 439) "
+        "INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc) "
+        "SELECT 16200000 + k, 4, 0, 16299999, '' FROM n");
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    ZTKeyArr keys;
+    std::vector<int32_t> expected;
+    for (int32_t k = 0; k < 450; ++k) {
+        ASSERT_EQ(keys.Add(16200000 + k), 0);
+        if (k % 7 != 0 && k % 11 != 0)
+            expected.push_back(16200000 + k);
+    }
+    const int32_t before = connector->GetVisibilityStatementCount();
+    ZTKeyArr out;
+    ASSERT_EQ(connector->FilterVisiblePictures(keys, out, 1000, nullptr), 0) << log.All();
+    EXPECT_EQ(connector->GetVisibilityStatementCount() - before, 3);
+    std::vector<int32_t> got;
+    for (int32_t i = 0; i < out.GetCount(); ++i)
+        got.push_back(out.GetAt(i));
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, expected);
+
+    // At most the maximum; in and out one array.
+    ASSERT_EQ(connector->FilterVisiblePictures(keys, keys, 100, nullptr), 0);
+    EXPECT_EQ(keys.GetCount(), 100);
+    EXPECT_EQ(connector->MaySeePicture(bldKeyObj(16200001)), 1);
+    EXPECT_EQ(connector->MaySeePicture(bldKeyObj(16200007)), 0);  // hidden
+    EXPECT_EQ(connector->MaySeePicture(bldKeyObj(16200011)), 0);  // another workgroup's
+    EXPECT_EQ(connector->GetUserClusterCount(), 0);
 }
 
 } // namespace zent_pict_con2_test
