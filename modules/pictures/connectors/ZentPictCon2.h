@@ -115,6 +115,14 @@ public:
     static constexpr int32_t kVisibilityBatch = 200;
     [[nodiscard]] int32_t FilterVisiblePictures(const ZTKeyArr &keys, ZTKeyArr &out, int32_t maximum, ZTObjArr *rows);
     [[nodiscard]] int32_t MaySeePicture(const bldKeyObj &asset);
+    // The keys of assets the user may edit (type and edit workgroups; a locked asset only for
+    // its creator or with the right to edit locked ones; the clusters), one by one, at most
+    // `maximum`; a key the database lost is logged and skipped.
+    [[nodiscard]] int32_t FilterEditablePictures(const ZTKeyArr &keys, ZTKeyArr &out, int32_t maximum);
+    [[nodiscard]] int32_t MayEditPicture(const bldKeyObj &asset);
+    // Cluster visibility and editability; both allow everything while clusters are not in use.
+    bool IsPictureInUserClusters(int32_t key) override;
+    bool CheckPictureClusters(int32_t key) override;
     // 0: no cluster restriction.
     int32_t GetUserClusterCount() const { return m_userClusterKeys.GetCount(); }
     // The statements the visibility filter sent since construction.

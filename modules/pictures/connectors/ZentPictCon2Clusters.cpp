@@ -10,9 +10,13 @@
 #include "datamodel/btyData.h"
 #include "datamodel/oczData.h"
 #include "managers/proxies/ImageRightsMgr.h"
+#include "base/core/string/ZTCodePage.h"
+#include "managers/proxies/ClientBldMgr.h"
 #include "managers/proxies/ClientOczMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/session/DBTransaction.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/pictures/ZTPicIfc.h"
 
 int32_t ZentPictCon2::SetPictureClusters(int32_t key, const ZTKeyArr &clusters) {
     if (!m_useClusters || !m_factory || clusters.GetCount() == 0)
@@ -104,4 +108,93 @@ int32_t ZentPictCon2::MaySeePicture(const bldKeyObj &asset) {
     if (one.Add(asset.bldkeyi) != 0)
         return 0;
     return FilterVisiblePictures(one, kept, 1, nullptr) == 0 && kept.GetCount() == 1 ? 1 : 0;
+}
+
+namespace zent_clusters {
+
+bool AnyOf(const ZTKeyArr &keys, const ZTKeyArr &among) {
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        if (among.Find(keys.GetAt(i)) >= 0)
+            return true;
+    return false;
+}
+
+} // namespace zent_clusters
+
+bool ZentPictCon2::IsPictureInUserClusters(int32_t key) {
+    if (!m_useClusters)
+        return true;
+    ZTKeyArr clusters;
+    if (GetPictureClusters(key, clusters) != 0)
+        return false;
+    return clusters.GetCount() == 0 || m_userClusterKeys.GetCount() == 0 ||
+           zent_clusters::AnyOf(clusters, m_userClusterKeys);
+}
+
+bool ZentPictCon2::CheckPictureClusters(int32_t key) {
+    if (!m_useClusters)
+        return true;
+    ZTKeyArr clusters;
+    if (GetPictureClusters(key, clusters) != 0)
+        return false;
+    if (m_userClusterKeys.GetCount() == 0)
+        return true;
+    // An asset without clusters counts as in all of them.
+    if (clusters.GetCount() == 0)
+        for (int32_t i = 0; i < m_allClusters.GetCount(); ++i)
+            if (clusters.Add(m_allClusters.GetKeyAt(i)) != 0)
+                return false;
+    for (int32_t i = 0; i < clusters.GetCount(); ++i)
+        if (m_userClusterKeys.Find(clusters.GetAt(i)) < 0)
+            return false;
+    return true;
+}
+
+int32_t ZentPictCon2::FilterEditablePictures(const ZTKeyArr &keysIn, ZTKeyArr &out, int32_t maximum) {
+    ZTKeyArr keys;
+    int32_t rc = keys.AssignKeys(keysIn);
+    out.FreeBlock();
+    if (rc || !m_factory)
+        return rc;
+    LBArray2 typeList;
+    rc = GetUserImageTypes(typeList, m_userName, nullptr);
+    ZTObjArr types;
+    for (int32_t i = 0; rc == 0 && i < typeList.GetCount(); ++i)
+        rc = types.Add(btyKeyObj(typeList.GetKeyAt(i)));
+    ImageRightsMgr rights(m_factory);
+    for (int32_t i = 0; rc == 0 && i < keys.GetCount() && out.GetCount() < maximum; ++i) {
+        const int32_t key = keys.GetAt(i);
+        bldData row;
+        rc = ClientBldMgr(m_factory).LoadByKey(bldKeyObj(key), row);
+        if (rc == VESKNGERR_BLD_NOT_IN_DB) {
+            // A key the database lost does not stop the filter.
+            ZTWString text;
+            if (GetPicIfc())
+                GetPicIfc()->GetText(text, rc);
+            ZTString line = ZTWideToString(text, 0);
+            line += " ( ";
+            line += ZTWideToString(ZTWStringFromLong(key), 0);
+            line += " )";
+            Log(line.GetText());
+            rc = 0;
+            continue;
+        }
+        if (rc || rights.MayEditImageInCluster(key, types) == 0)
+            continue;
+        // A locked asset stays its creator's unless the user may edit locked ones.
+        if (row.bldspes != 0 && !(row.blderbc == m_userName) && rights.MayEditImagePriv() == 0)
+            continue;
+        if (CheckPictureClusters(key))
+            rc = out.Add(key);
+    }
+    if (rc)
+        out.FreeBlock();
+    return rc;
+}
+
+int32_t ZentPictCon2::MayEditPicture(const bldKeyObj &asset) {
+    ZTKeyArr one, kept;
+    if (one.Add(asset.bldkeyi) != 0)
+        return 0;
+    return FilterEditablePictures(one, kept, 1) == 0 && kept.GetCount() == 1 ? 1 : 0;
 }

@@ -559,4 +559,28 @@ TEST_F(ConnectorTest, TheVisibilityFilterAsksInBatchesAndKeepsExactlyTheVisibleA
     EXPECT_EQ(connector->GetUserClusterCount(), 0);
 }
 
+TEST_F(ConnectorTest, ALockedAssetIsEditableOnlyForItsCreatorAndALostKeyIsSkipped) {
+    Sql("UPDATE bld SET bldspes = 1, blderbc = 'OTHER' WHERE bldkeyi = 16100001");
+    Sql("UPDATE bld SET bldspes = 1, blderbc = 'EDITOR' WHERE bldkeyi = 16100002");
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    ZTKeyArr keys;
+    for (int32_t key : {kKettle, kMissing, kTeapot, kNoFiles})
+        ASSERT_EQ(keys.Add(key), 0);
+    ZTKeyArr out;
+    ASSERT_EQ(connector->FilterEditablePictures(keys, out, 10), 0) << log.All();
+    std::vector<int32_t> got;
+    for (int32_t i = 0; i < out.GetCount(); ++i)
+        got.push_back(out.GetAt(i));
+    EXPECT_EQ(got, (std::vector<int32_t>{kTeapot, kNoFiles}));
+    EXPECT_NE(log.All().find("( " + std::to_string(kMissing) + " )"), std::string::npos) << log.All();
+    EXPECT_EQ(connector->MayEditPicture(bldKeyObj(kKettle)), 0);
+    EXPECT_EQ(connector->MayEditPicture(bldKeyObj(kTeapot)), 1);
+    // The maximum ends the walk.
+    ASSERT_EQ(connector->FilterEditablePictures(keys, out, 1), 0);
+    EXPECT_EQ(out.GetCount(), 1);
+    // Without clusters in use every asset passes the cluster rules.
+    EXPECT_TRUE(connector->IsPictureInUserClusters(kKettle));
+    EXPECT_TRUE(connector->CheckPictureClusters(kKettle));
+}
+
 } // namespace zent_pict_con2_test
