@@ -115,6 +115,11 @@ public:
     static constexpr int32_t kVisibilityBatch = 200;
     [[nodiscard]] int32_t FilterVisiblePictures(const ZTKeyArr &keys, ZTKeyArr &out, int32_t maximum, ZTObjArr *rows);
     [[nodiscard]] int32_t MaySeePicture(const bldKeyObj &asset);
+    // The visible variants of the asset (at most 100), and the asset it is a variant of when
+    // the user may see that one.
+    static constexpr int32_t kMaxVariants = 100;
+    [[nodiscard]] int32_t GetVariants(int32_t key, ZTKeyArr &variants) override;
+    int32_t GetVariantSource(int32_t key) override;
     // The keys of assets the user may edit (type and edit workgroups; a locked asset only for
     // its creator or with the right to edit locked ones; the clusters), one by one, at most
     // `maximum`; a key the database lost is logged and skipped.

@@ -198,3 +198,20 @@ int32_t ZentPictCon2::MayEditPicture(const bldKeyObj &asset) {
         return 0;
     return FilterEditablePictures(one, kept, 1) == 0 && kept.GetCount() == 1 ? 1 : 0;
 }
+
+int32_t ZentPictCon2::GetVariants(int32_t key, ZTKeyArr &variants) {
+    if (!m_factory)
+        return 0;
+    ZTKeyArr all;
+    int32_t rc = ClientBldMgr(m_factory).LoadKeysByParent(bldKeyObj(key), all);
+    if (rc == 0)
+        rc = FilterVisiblePictures(all, variants, kMaxVariants, nullptr);
+    return rc;
+}
+
+int32_t ZentPictCon2::GetVariantSource(int32_t key) {
+    bldData row;
+    if (!m_factory || ClientBldMgr(m_factory).LoadByKey(bldKeyObj(key), row) != 0 || row.bldbldkeyi == 0)
+        return 0;
+    return MaySeePicture(bldKeyObj(row.bldbldkeyi)) ? row.bldbldkeyi : 0;
+}

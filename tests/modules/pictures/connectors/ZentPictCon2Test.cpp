@@ -557,6 +557,19 @@ TEST_F(ConnectorTest, TheVisibilityFilterAsksInBatchesAndKeepsExactlyTheVisibleA
     EXPECT_EQ(connector->MaySeePicture(bldKeyObj(16200007)), 0);  // hidden
     EXPECT_EQ(connector->MaySeePicture(bldKeyObj(16200011)), 0);  // another workgroup's
     EXPECT_EQ(connector->GetUserClusterCount(), 0);
+
+    // 150 of the assets as variants of the kettle: at most 100 visible ones; each names the
+    // kettle as its source, the hidden kettle names none.
+    Sql("UPDATE bld SET bldbldkeyi = 16100001 WHERE bldkeyi >= 16200000 AND bldkeyi < 16200150");
+    Sql("UPDATE bld SET bldbldkeyi = 16200007 WHERE bldkeyi = 16200450 - 1");
+    ZTKeyArr variants;
+    ASSERT_EQ(connector->GetVariants(kKettle, variants), 0) << log.All();
+    EXPECT_EQ(variants.GetCount(), 100);
+    for (int32_t i = 0; i < variants.GetCount(); ++i)
+        EXPECT_NE(variants.GetAt(i) % 7, 16200000 % 7) << variants.GetAt(i);
+    EXPECT_EQ(connector->GetVariantSource(16200001), kKettle);
+    EXPECT_EQ(connector->GetVariantSource(16200449), 0); // its source is hidden
+    EXPECT_EQ(connector->GetVariantSource(kKettle), 0);
 }
 
 TEST_F(ConnectorTest, ALockedAssetIsEditableOnlyForItsCreatorAndALostKeyIsSkipped) {
