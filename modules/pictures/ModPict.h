@@ -111,6 +111,14 @@ public:
     int32_t GetImageDetailCount() const override { return m_imageDetails.GetCount(); }
     // Slot 13.
     ZTWStrArr &GetImageDetails(ZTWStrArr &values, const ZTObject &keyed, const ZTObjArr *assignments) override;
+    // The values of the connector's search criterion (all callers ask for the asset types) as
+    // (key, text), added to the list and sorted with it by text; nothing without a connector
+    // or for an index it does not offer.
+    [[nodiscard]] int32_t GetCriterionValueList(LBArray2 &list, int32_t criterion);
+    // A value "name,key" adds (key, name); any other value (its 1-based position, the value).
+    [[nodiscard]] static int32_t AddCriterionValues(const ZTWStrArr &values, LBArray2 &list);
+    // False only for an asset of the standard connector whose row is hidden.
+    bool IsImageVisible(ZTPict2 *image);
 
     // Loading images into documents (ModPictLoad.cpp). Kind wish: 2 high resolution, 3 FPO where
     // allowed, -1 every box updated instead of loaded. Interactively every box is tried and its
