@@ -125,6 +125,9 @@ public:
     // `maximum`; a key the database lost is logged and skipped.
     [[nodiscard]] int32_t FilterEditablePictures(const ZTKeyArr &keys, ZTKeyArr &out, int32_t maximum);
     [[nodiscard]] int32_t MayEditPicture(const bldKeyObj &asset);
+    // The clusters the user may assign to the asset, and the names of its clusters the user sees.
+    [[nodiscard]] int32_t GetAssignableClusters(int32_t key, ZTKeyArr &out);
+    [[nodiscard]] int32_t GetVisibleClusterNames(int32_t key, LBArray2 &out);
     // Cluster visibility and editability; both allow everything while clusters are not in use.
     bool IsPictureInUserClusters(int32_t key) override;
     bool CheckPictureClusters(int32_t key) override;

@@ -215,3 +215,38 @@ int32_t ZentPictCon2::GetVariantSource(int32_t key) {
         return 0;
     return MaySeePicture(bldKeyObj(row.bldbldkeyi)) ? row.bldbldkeyi : 0;
 }
+
+int32_t ZentPictCon2::GetAssignableClusters(int32_t key, ZTKeyArr &out) {
+    out.FreeBlock();
+    if (!m_useClusters)
+        return 0;
+    ZTKeyArr own;
+    int32_t rc = GetPictureClusters(key, own);
+    if (rc == 0 && m_userClusterKeys.GetCount() == 0)
+        rc = out.AssignKeys(own);
+    // A restricted user assigns the clusters the two share, or all of theirs to an asset in none.
+    for (int32_t i = 0; rc == 0 && m_userClusterKeys.GetCount() > 0 && i < m_userClusterKeys.GetCount(); ++i)
+        if (own.GetCount() == 0 || own.Find(m_userClusterKeys.GetAt(i)) >= 0)
+            rc = out.Add(m_userClusterKeys.GetAt(i));
+    if (rc)
+        out.FreeBlock();
+    return rc;
+}
+
+int32_t ZentPictCon2::GetVisibleClusterNames(int32_t key, LBArray2 &out) {
+    out.Clear();
+    if (!m_useClusters)
+        return 0;
+    LBArray2 own;
+    int32_t rc = GetPictureClusterNames(key, own);
+    for (int32_t i = 0; rc == 0 && i < own.GetCount(); ++i)
+        if (m_userClusterKeys.GetCount() == 0 || m_userClusterKeys.Find(own.GetKeyAt(i)) >= 0)
+            rc = out.Add(*own.GetTextAt(i), own.GetKeyAt(i));
+    // An asset in no cluster shows the user's clusters.
+    for (int32_t i = 0; rc == 0 && own.GetCount() == 0 && i < m_userClusterKeys.GetCount(); ++i) {
+        const int32_t at = m_allClusters.FindKey(m_userClusterKeys.GetAt(i));
+        if (at >= 0)
+            rc = out.Add(*m_allClusters.GetTextAt(at), m_userClusterKeys.GetAt(i));
+    }
+    return rc;
+}

@@ -134,6 +134,14 @@ TEST_F(ImageDetailsValuesTest, SettingClustersWritesAllOrNothing) {
     ASSERT_EQ(connector->SetPictureClusters(kTeapot, both), 0) << log.All();
     EXPECT_EQ(clustersOf(kTeapot), (std::vector<int32_t>{2470, 2471}));
 
+    // Without a user restriction the asset's own clusters are assignable and visible.
+    ZTKeyArr assignable;
+    ASSERT_EQ(connector->GetAssignableClusters(kKettle, assignable), 0);
+    EXPECT_EQ(assignable.GetCount(), 2);
+    LBArray2 names;
+    ASSERT_EQ(connector->GetVisibleClusterNames(kKettle, names), 0);
+    EXPECT_EQ(names.GetCount(), 2);
+
     // A cluster whose row the database refuses after its old row went: the first failure, and
     // no assignment lost.
     Sql("CREATE TRIGGER refuse_cluster BEFORE INSERT ON ocz WHEN NEW.oczcltkeyi = 2471 "
