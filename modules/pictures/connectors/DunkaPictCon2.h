@@ -3,9 +3,16 @@
 // need no customer table.
 #pragma once
 
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/string/ZTString.h"
 #include "modules/pictures/ZTPictCon2.h"
 
+#include <cstdint>
+#include <vector>
+
+class AttrAndValuesArr;
 class DataModelFactory;
+class DunkaSearchData;
 
 class DunkaPictCon2 : public ZTPictCon2 {
 public:
@@ -23,6 +30,20 @@ public:
     ZTWStrArr &GetCriterionValues(ZTWStrArr &out, const ZTWString &criterion) override;
 
     DataModelFactory *GetFactory() const { return m_factory; }
+
+    // The search statements: the values go to `binds` in placeholder order (:1, :2 ...); the
+    // database kind decides how letter case is ignored.
+    static void BuildArticleSelect(int32_t referenceSystem, DunkaSearchData &data, const ZTString &databaseKind,
+                                   ZTString &out, std::vector<ZTString> &binds);
+    static void BuildReferenceSelect(DunkaSearchData &data, ZTString &out, std::vector<ZTString> &binds);
+    static void BuildAttributeCondition(int32_t referenceSystem, AttrAndValuesArr *values, ZTString &text,
+                                        std::vector<ZTString> &binds);
+    static void AppendCondition(ZTString &text, const char *column, const ZTString &value, bool ignoreCase,
+                                const ZTString &databaseKind, std::vector<ZTString> &binds);
+    // The name with its "%" wildcards: in front unless it must start with it, at the end.
+    static ZTString SearchPattern(const ZTString &name, bool startsWith);
+    // " IN ( 1, 2 ) ".
+    static ZTString FormatInList(const ZTKeyArr &keys);
 
 private:
     DataModelFactory *m_factory; // not owned

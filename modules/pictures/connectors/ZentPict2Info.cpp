@@ -10,6 +10,7 @@
 #include "datamodel/wobData.h"
 #include "managers/objects/FieldDef.h"
 #include "managers/objects/ImageType.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/proxies/ClientSlwMgr.h"
 #include "managers/proxies/ImageTypeMgr.h"
 #include "modules/pictures/ZTPicIfc.h"

@@ -9,6 +9,7 @@
 #include "datamodel/bldData.h"
 #include "datamodel/btyData.h"
 #include "datamodel/oczData.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/proxies/ImageRightsMgr.h"
 #include "base/core/string/ZTCodePage.h"
 #include "managers/proxies/ClientBldMgr.h"

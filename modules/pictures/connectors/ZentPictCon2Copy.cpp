@@ -10,6 +10,7 @@
 #include "datamodel/thnData.h"
 #include "datamodel/wobData.h"
 #include "managers/objects/ImageType.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/proxies/ClientBldMgr.h"
 #include "managers/proxies/ClientMmdMgr.h"
 #include "managers/proxies/ClientThnMgr.h"

@@ -18,6 +18,7 @@
 #include "datamodel/bldData.h"
 #include "datamodel/tsjData.h"
 #include "datamodel/wobData.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/proxies/ClientBldMgr.h"
 #include "managers/proxies/ClientTsjMgr.h"
 #include "managers/proxies/ClientWobMgr.h"

@@ -13,6 +13,7 @@
 #include "datamodel/bldData.h"
 #include "datamodel/btyData.h"
 #include "managers/objects/ImageType.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/proxies/ClientBldMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/proxies/ImageTypeMgr.h"

@@ -1,0 +1,158 @@
+// The customer edition's search statements. Values from the search data never enter the
+// statement text: each becomes the next placeholder and is bound by the search.
+#include "modules/pictures/connectors/DunkaPictCon2.h"
+
+#include "modules/pictures/connectors/DunkaAttrType.h"
+#include "modules/pictures/connectors/DunkaSearchData.h"
+
+#include <string>
+
+namespace dunka_search_sql {
+
+ZTString Placeholder(std::vector<ZTString> &binds, const ZTString &value) {
+    binds.push_back(value);
+    ZTString text(":");
+    text += std::to_string(binds.size()).c_str();
+    return text;
+}
+
+bool HasWildcard(const ZTString &value, const char *wildcards) {
+    const std::string text(value.GetText() ? value.GetText() : "");
+    return text.find_first_of(wildcards) != std::string::npos;
+}
+
+ZTString Number(int32_t value) {
+    return ZTString(std::to_string(value).c_str());
+}
+
+} // namespace dunka_search_sql
+
+ZTString DunkaPictCon2::SearchPattern(const ZTString &name, bool startsWith) {
+    std::string pattern(name.GetText() ? name.GetText() : "");
+    if (!startsWith && (pattern.empty() || pattern.front() != '%'))
+        pattern.insert(pattern.begin(), '%');
+    if (pattern.empty() || pattern.back() != '%')
+        pattern.push_back('%');
+    return ZTString(pattern.c_str());
+}
+
+void DunkaPictCon2::AppendCondition(ZTString &text, const char *column, const ZTString &value, bool ignoreCase,
+                                    const ZTString &databaseKind, std::vector<ZTString> &binds) {
+    if (!text.IsEmpty())
+        text += " AND ";
+    ZTString bound(value);
+    if (ignoreCase) {
+        bound.MakeUpper();
+        const bool sybase = databaseKind.Compare("Sybase") == 0;
+        text += sybase ? "upper(" : "NLS_UPPER(";
+        text += column;
+        text += ")";
+    } else {
+        text += column;
+    }
+    text += dunka_search_sql::HasWildcard(bound, "%_") ? " LIKE " : " = ";
+    text += dunka_search_sql::Placeholder(binds, bound);
+}
+
+void DunkaPictCon2::BuildAttributeCondition(int32_t referenceSystem, AttrAndValuesArr *values, ZTString &text,
+                                            std::vector<ZTString> &binds) {
+    using namespace dunka_search_sql;
+    if (!values || values->GetCount() == 0)
+        return;
+    ZTString sql("obj.glbartid IN ( SELECT AtvRefObj.glbartid FROM wfs_artatvref AtvRefObj, wfs_artatvmgt AtvMgtObj "
+                 "WHERE AtvRefObj.artrefsys = ");
+    sql += Number(referenceSystem);
+    sql += " AND AtvRefObj.atvid = AtvMgtObj.atvid AND AtvRefObj.artattid = AtvMgtObj.artattid AND (";
+    static const char *const kTextEquals[] = {" AND AtvMgtObj.attvalt01s =  ", " AND AtvMgtObj.attvalt02s = ",
+                                              " AND AtvMgtObj.attvalt03s = "};
+    static const char *const kTextLike[] = {" AND AtvMgtObj.attvalt01s like ", " AND AtvMgtObj.attvalt02s like ",
+                                            " AND AtvMgtObj.attvalt03s like "};
+    static const char *const kNumber[] = {" AND AtvMgtObj.attvaln01 = ", " AND AtvMgtObj.attvaln02 = "};
+    for (int32_t i = 0; i < values->GetCount(); ++i) {
+        const AttrAndValues *entry = values->GetEntry(i);
+        if (!entry || !entry->type)
+            continue;
+        if (i > 0)
+            sql += " OR ";
+        sql += " ( AtvMgtObj.artattid = ";
+        sql += Number(entry->type->attributeId);
+        for (int32_t v = 0; v < 3; ++v) {
+            const ZTString &value = entry->values[v];
+            if (entry->type->valueCount < v + 1 || value.IsEmpty())
+                continue;
+            if (entry->type->valueType == 1) {
+                sql += HasWildcard(value, "%.") ? kTextLike[v] : kTextEquals[v];
+                sql += Placeholder(binds, value);
+                sql += " ";
+            } else if (v < 2) {
+                // Numbers have two columns only.
+                sql += kNumber[v];
+                sql += Placeholder(binds, value);
+            }
+        }
+        sql += ") ";
+    }
+    sql += ")) ";
+    text += sql;
+}
+
+void DunkaPictCon2::BuildArticleSelect(int32_t referenceSystem, DunkaSearchData &data, const ZTString &databaseKind,
+                                       ZTString &out, std::vector<ZTString> &binds) {
+    using namespace dunka_search_sql;
+    binds.clear();
+    ZTString sql("SELECT obj2.glbbldid, obj.glbartid, obj.artrefsys, obj.artrefkey01, obj.artrefkey02, obj.artbezdisp, "
+                 "obj.artbezsrch FROM wfs_artbas obj, wfs_artimg obj2 WHERE  obj.artrefsys = ");
+    sql += Number(referenceSystem);
+    const ZTString article = data.GetArticleNo();
+    const std::string digits(article.GetText() ? article.GetText() : "");
+    // Only a number reaches the text itself.
+    if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos) {
+        sql += " AND obj.artrefkey01 = ";
+        sql += article;
+    }
+    if (!data.GetName().IsEmpty())
+        AppendCondition(sql, "obj.artbezsrch", SearchPattern(data.GetName(), data.GetStartsWith() != 0),
+                        data.GetIgnoreCase() != 0, databaseKind, binds);
+    if (AttrAndValuesArr *values = data.GetAttrAndValues()) {
+        ZTString condition;
+        BuildAttributeCondition(referenceSystem, values, condition, binds);
+        if (!condition.IsEmpty()) {
+            sql += " AND ";
+            sql += condition;
+        }
+    }
+    sql += " AND obj.glbartid = obj2.glbobjid AND obj2.glbobjtyp = 1 ";
+    out = sql;
+}
+
+void DunkaPictCon2::BuildReferenceSelect(DunkaSearchData &data, ZTString &out, std::vector<ZTString> &binds) {
+    binds.clear();
+    std::string sql("SELECT DISTINCT r.refid, m.reftype FROM katref r, katinf i, wfs_imgmgt m WHERE r.katid = i.katid "
+                    "AND r.refid = m.glbimgid AND i.kattyp = 2 AND r.refsysid = 1 AND i.katvalid = 1 AND NOT EXISTS ( "
+                    "SELECT 1 FROM wfs_imgst s WHERE s.vlnum IN (<VLLIST>) AND s.glbimgid = r.refid AND "
+                    "s.glbimgst = 8 ) AND EXISTS ( SELECT 1 FROM wfs_imgmgt m2 WHERE m2.glbimgid = r.refid AND "
+                    "m2.reftype IN (<TYPELIST>) ) ");
+    if (!data.GetName().IsEmpty()) {
+        ZTString pattern = SearchPattern(data.GetName(), data.GetStartsWith() != 0);
+        pattern.MakeUpper();
+        sql += "AND i.katsrch LIKE ";
+        sql += dunka_search_sql::Placeholder(binds, pattern).GetText();
+        sql += " ";
+    }
+    const std::string types = data.GetSearchType() == 2 ? "2, 3" : std::to_string(data.GetSearchType());
+    sql.replace(sql.find("<TYPELIST>"), 10, types);
+    const std::string vl = data.GetVL() != 0 ? "0, " + std::to_string(data.GetVL()) : "0";
+    sql.replace(sql.find("<VLLIST>"), 8, vl);
+    out = ZTString(sql.c_str());
+}
+
+ZTString DunkaPictCon2::FormatInList(const ZTKeyArr &keys) {
+    ZTString text(" IN ( ");
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        if (i > 0)
+            text += ", ";
+        text += dunka_search_sql::Number(keys.GetAt(i));
+    }
+    text += " ) ";
+    return text;
+}
