@@ -263,6 +263,9 @@ public:
     // scaled with it; a type without an FPO resolution keeps the source's.
     static void FlatFpoSize(int32_t width, int32_t height, int32_t resolutionX, int32_t resolutionY,
                             int32_t fpoResolution, int32_t &newWidth, int32_t &newHeight, int32_t &newResolution);
+    // The converter may write the FPO under another extension: the first file of the target's
+    // folder (in name order) with the target's name and any extension becomes the target.
+    [[nodiscard]] static int32_t AdoptConverterTarget(ZTWPath &target, ZTPicIfc *trace);
     // 3 Photoshop CS2, 2 Photoshop CS, 1 Photoshop, 4 FreeHand, 5 Illustrator, else 0.
     static int16_t CreatorCodeOf(const ZTWString &creator);
 
@@ -339,8 +342,6 @@ private:
     [[nodiscard]] int32_t GetPictureGroupNames(const bldKeyObj &asset, int16_t kind, LBArray2 &names);
     [[nodiscard]] int32_t SetPictureGroups(const bldKeyObj &asset, int16_t kind, const ZTKeyArr &groups);
     void Log(const char *line) const;
-    // The converter's file of the target's name under another extension becomes the target.
-    [[nodiscard]] int32_t AdoptConverterTarget(ZTWPath &target);
     void EmptyLightTable();
 
     DataModelFactory *m_factory;              // not owned

@@ -233,7 +233,7 @@ int32_t ZentPictCon2::CreateFpo(bldData &row, const ZTWPath &source) {
         if (!rc && made.GetPartCount() > 0)
             target = made;
         if (!rc && !target.Exists())
-            rc = AdoptConverterTarget(target);
+            rc = AdoptConverterTarget(target, GetPicIfc());
     } else if (!rc) {
         const int32_t q = assetType.btyquas;
         target.SetExtension(ZTWString(q == 100 ? u"png" : u"jpg"));
@@ -275,7 +275,7 @@ int32_t ZentPictCon2::CreateFpo(bldData &row, const ZTWPath &source) {
     return rc;
 }
 
-int32_t ZentPictCon2::AdoptConverterTarget(ZTWPath &target) {
+int32_t ZentPictCon2::AdoptConverterTarget(ZTWPath &target, ZTPicIfc *trace) {
     // The converter may write its file under another extension: the first file of the folder
     // with the target's name and any extension is the FPO.
     const ZTWString stem = target.GetPartText(INT_MAX, 0);
@@ -300,7 +300,7 @@ int32_t ZentPictCon2::AdoptConverterTarget(ZTWPath &target) {
         target.SetPartText(ZTWStringFromUTF8(ZTString(name.c_str())), INT_MAX, 1);
         ZTString line("Rename to ");
         line += zent_pict_preview::PathText(target);
-        zent_pict_preview::Trace(GetPicIfc(), line);
+        zent_pict_preview::Trace(trace, line);
         return 0;
     }
     return ZTErr::FILE_NOTFOUND;

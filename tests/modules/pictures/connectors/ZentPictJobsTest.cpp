@@ -300,4 +300,28 @@ TEST(AssetPreviewMeasures, TheLongerSideStaysWithinTheBoundsTheFlatFpoNeverGains
             << testsupport::Narrow(ZTWString(c.creator), 65001);
 }
 
+TEST(AssetPreviewMeasures, TheConvertersFileUnderAnotherExtensionBecomesTheTarget) {
+    const struct {
+        const char *name;
+        std::vector<std::string> files;
+        int32_t result;
+        const char *target;
+    } cases[] = {
+        {"another extension", {"16100001_11_1.psd", "other.tif"}, 0, "16100001_11_1.psd"},
+        {"the first in name order", {"16100001_11_1.tif.bak", "16100001_11_1.png", "16100001_11_1.psd"}, 0,
+         "16100001_11_1.png"},
+        {"a longer name is another file", {"16100001_11_1x.psd"}, ZTErr::FILE_NOTFOUND, "16100001_11_1.jpg"},
+        {"nothing there", {}, ZTErr::FILE_NOTFOUND, "16100001_11_1.jpg"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempFolder dir("vesk-fpo-rename");
+        for (const std::string &file : c.files)
+            std::ofstream(dir.Path() + "/" + file) << "x";
+        ZTWPath target = testsupport::PathOf(dir.Path() + "/16100001_11_1.jpg");
+        EXPECT_EQ(ZentPictCon2::AdoptConverterTarget(target, nullptr), c.result);
+        EXPECT_EQ(testsupport::Narrow(target.GetName(), 65001), c.target);
+    }
+}
+
 } // namespace zent_pict_jobs_test
