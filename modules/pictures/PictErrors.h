@@ -18,6 +18,7 @@ constexpr int32_t NO_FILE_NAME = 0x80031;    // "There is no file name for the a
 constexpr int32_t ASSET_EXPIRED = 0x80032;   // "The asset can no longer be used."
 // "The filename already exists in the database (possibly deleted). ..."
 constexpr int32_t FILE_NAME_TAKEN = 0x8000B;
+constexpr int32_t TOO_MANY_ASSETS = 0x80009; // "Too many assets have been found."
 // "The archive contains assets with identical checksums."
 constexpr int32_t DOUBLE_CHECKSUM = 0x80033;
 // The asset server's jobs: "... job failed, cancelled or deleted." and "... job did not finish."

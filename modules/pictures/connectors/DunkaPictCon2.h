@@ -6,13 +6,14 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTString.h"
 #include "modules/pictures/ZTPictCon2.h"
+#include "modules/pictures/connectors/DunkaSearchData.h"
 
 #include <cstdint>
 #include <vector>
 
 class AttrAndValuesArr;
 class DataModelFactory;
-class DunkaSearchData;
+class SQLAccess;
 
 class DunkaPictCon2 : public ZTPictCon2 {
 public:
@@ -31,6 +32,19 @@ public:
 
     DataModelFactory *GetFactory() const { return m_factory; }
 
+    static constexpr int32_t kMaxSearchRows = 500;
+    static constexpr int32_t kMaxKeys = 0x7FFF;
+    // The search the search data describes: by article (type 0), else by catalogue reference.
+    // Keys are the image id times ten (article search) plus the reference type; the article
+    // search adds to the keys, the reference search replaces them.
+    [[nodiscard]] int32_t GetSelectedPics(ZTKeyArr &keys);
+    [[nodiscard]] int32_t SelectArticleBef(ZTKeyArr &keys);
+    [[nodiscard]] int32_t SelectBef(ZTKeyArr &keys);
+    DunkaSearchData &GetSearchData() { return m_searchData; }
+    SQLAccess *GetSQLAccess() const;
+    // "Sybase" or another kind, as the case-blind comparison needs it.
+    static ZTString GetDatabaseKind(SQLAccess *access);
+
     // The search statements: the values go to `binds` in placeholder order (:1, :2 ...); the
     // database kind decides how letter case is ignored.
     static void BuildArticleSelect(int32_t referenceSystem, DunkaSearchData &data, const ZTString &databaseKind,
@@ -47,4 +61,5 @@ public:
 
 private:
     DataModelFactory *m_factory; // not owned
+    DunkaSearchData m_searchData;
 };

@@ -2,6 +2,11 @@
 // statement text: each becomes the next placeholder and is bound by the search.
 #include "modules/pictures/connectors/DunkaPictCon2.h"
 
+#include "base/core/object/ZTErrors.h"
+#include "db/SQLAccess.h"
+#include "managers/sql/SqlIdioms.h"
+#include "modules/pictures/PictErrors.h"
+#include "modules/pictures/ZTPicIfc.h"
 #include "modules/pictures/connectors/DunkaAttrType.h"
 #include "modules/pictures/connectors/DunkaSearchData.h"
 
@@ -155,4 +160,70 @@ ZTString DunkaPictCon2::FormatInList(const ZTKeyArr &keys) {
     }
     text += " ) ";
     return text;
+}
+
+namespace dunka_search_sql {
+
+// Runs a search statement with its values and adds each row's key: at most 500 rows, and never
+// beyond what the key array holds.
+int32_t RunSearch(SQLAccess *access, const ZTString &sql, const std::vector<ZTString> &binds, bool withType,
+                  ZTKeyArr &keys) {
+    int32_t rc = access->Compile(sql.GetText());
+    for (size_t i = 0; rc == 0 && i < binds.size(); ++i)
+        rc = access->BindString(static_cast<int16_t>(i), binds[i]);
+    if (rc == 0)
+        rc = access->Execute(0);
+    int32_t taken = 0;
+    return SqlFetchEach(access, rc, [&](SQLAccess *cursor) -> int32_t {
+        int32_t id = 0;
+        int16_t type = 0;
+        int32_t read = cursor->GetValue(0, id);
+        if (read == 0 && withType)
+            read = cursor->GetValue(1, type);
+        if (read != 0)
+            return read;
+        if (keys.GetCount() >= DunkaPictCon2::kMaxKeys)
+            return PictErr::TOO_MANY_ASSETS;
+        if (const int32_t added = keys.Add(id * 10 + (withType ? type : 0)))
+            return added;
+        return ++taken >= DunkaPictCon2::kMaxSearchRows ? kSqlEndOfRows : 0;
+    });
+}
+
+} // namespace dunka_search_sql
+
+ZTString DunkaPictCon2::GetDatabaseKind(SQLAccess *access) {
+    // The dialect's upper-case function tells the two back ends apart.
+    ZTString upper;
+    access->GetUpperFunction(upper);
+    return ZTString(upper.CompareNoCase("upper") == 0 ? "Sybase" : "Oracle");
+}
+
+int32_t DunkaPictCon2::SelectArticleBef(ZTKeyArr &keys) {
+    SQLAccess *access = GetSQLAccess();
+    if (!access)
+        return ZTErr::ALLOCERR;
+    ZTString sql;
+    std::vector<ZTString> binds;
+    BuildArticleSelect(1, m_searchData, GetDatabaseKind(access), sql, binds);
+    return dunka_search_sql::RunSearch(access, sql, binds, false, keys);
+}
+
+int32_t DunkaPictCon2::SelectBef(ZTKeyArr &keys) {
+    keys.FreeBlock();
+    SQLAccess *access = GetSQLAccess();
+    if (!access)
+        return ZTErr::ALLOCERR;
+    ZTString sql;
+    std::vector<ZTString> binds;
+    BuildReferenceSelect(m_searchData, sql, binds);
+    return dunka_search_sql::RunSearch(access, sql, binds, true, keys);
+}
+
+int32_t DunkaPictCon2::GetSelectedPics(ZTKeyArr &keys) {
+    return m_searchData.GetSearchType() != DunkaSearchData::kArticleSearch ? SelectBef(keys) : SelectArticleBef(keys);
+}
+
+SQLAccess *DunkaPictCon2::GetSQLAccess() const {
+    return GetPicIfc() ? GetPicIfc()->GetSQLAccess() : nullptr;
 }

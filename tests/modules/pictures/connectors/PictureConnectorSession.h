@@ -38,7 +38,7 @@ public:
     }
     SubErrHand *GetErrorHandler() override { return m_log; }
     bool IsTraceOn() override { return trace; }
-    SQLAccess *GetSQLAccess() override { return nullptr; }
+    SQLAccess *GetSQLAccess() override { return access; }
     ZTWString &GetUserName(ZTWString &out) override {
         out = ZTWString(u"EDITOR");
         return out;
@@ -50,6 +50,8 @@ public:
     ConfigW *GetIniConfig() override { return &m_ini; }
 
     bool trace = false;
+    // The login's SQL access when a test hands it over.
+    SQLAccess *access = nullptr;
     // Texts a test gives by code.
     std::map<int32_t, std::u16string> texts;
 
