@@ -98,4 +98,42 @@ TEST_F(DunkaSearchRunTest, WithoutSqlAccessTheSearchFails) {
     EXPECT_EQ(keys.GetCount(), 0);
 }
 
+TEST_F(DunkaSearchRunTest, TheReferenceSearchMakesKeysOfIdAndTypeAndHonoursTheVlList) {
+    Sql("ALTER TABLE katref ADD COLUMN refsysid NUMBER(5)");
+    Sql("CREATE TABLE wfs_imgst (vlnum NUMBER(10), glbimgid NUMBER(10), glbimgst NUMBER(5))");
+    Sql("INSERT INTO katinf (katid, katdisp, katvalid, kattyp, katsrch) VALUES (16109001, 'Red logo', 1, 2, 'RED LOGO')");
+    Sql("INSERT INTO katinf (katid, katdisp, katvalid, kattyp, katsrch) VALUES (16109002, 'Blue logo', 1, 2, 'BLUE LOGO')");
+    Sql("INSERT INTO katinf (katid, katdisp, katvalid, kattyp, katsrch) VALUES (16109003, 'Old logo', 0, 2, 'OLD LOGO')");
+    Sql("INSERT INTO katref (katid, parentid, refid, reftype, refsysid) VALUES (16109001, 0, 700, 2, 1)");
+    Sql("INSERT INTO katref (katid, parentid, refid, reftype, refsysid) VALUES (16109002, 0, 701, 3, 1)");
+    Sql("INSERT INTO katref (katid, parentid, refid, reftype, refsysid) VALUES (16109003, 0, 702, 2, 1)");
+    Sql("INSERT INTO wfs_imgmgt (glbimgid, reftype) VALUES (700, 2)");
+    Sql("INSERT INTO wfs_imgmgt (glbimgid, reftype) VALUES (701, 3)");
+    Sql("INSERT INTO wfs_imgmgt (glbimgid, reftype) VALUES (702, 2)");
+    // The blue logo is withdrawn in VL 12.
+    Sql("INSERT INTO wfs_imgst (vlnum, glbimgid, glbimgst) VALUES (12, 701, 8)");
+    const struct {
+        const char *name;
+        int32_t type, vl;
+        const char *pattern;
+        std::vector<int32_t> keys;
+    } cases[] = {
+        {"logos of both types", 2, 0, "logo", {7002, 7013}},
+        {"withdrawn in the VL", 2, 12, "logo", {7002}},
+        {"one type only", 1, 0, "logo", {}},
+        {"by name", 2, 0, "blue", {7013}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        DunkaSearchData &data = dunka->GetSearchData();
+        data.SetSearchType(c.type);
+        data.SetVL(c.vl);
+        data.SetName(ZTString(c.pattern));
+        ZTKeyArr keys;
+        ASSERT_EQ(keys.Add(99), 0); // emptied first
+        ASSERT_EQ(dunka->GetSelectedPics(keys), 0) << log.All();
+        EXPECT_EQ(Found(keys), c.keys);
+    }
+}
+
 } // namespace dunka_search_run_test
