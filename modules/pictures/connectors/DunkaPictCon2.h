@@ -20,6 +20,9 @@ public:
     // The text is not used.
     DunkaPictCon2(ZTPicIfc *pictures, DataModelFactory *factory, const ZTWString &);
 
+    // The base configuration, then the login user's first workgroup (0 when none).
+    [[nodiscard]] int32_t Configure(ZTWConfig *central) override;
+    int32_t GetUserWorkgroup() const { return m_userWorkgroup; }
     // Only images collected for print.
     bool HasFeature(int32_t feature) override;
     bool IsCustomerConnector() override { return true; }
@@ -62,4 +65,5 @@ public:
 private:
     DataModelFactory *m_factory; // not owned
     DunkaSearchData m_searchData;
+    int32_t m_userWorkgroup = 0;
 };

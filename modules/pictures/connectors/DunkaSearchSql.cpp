@@ -227,3 +227,25 @@ int32_t DunkaPictCon2::GetSelectedPics(ZTKeyArr &keys) {
 SQLAccess *DunkaPictCon2::GetSQLAccess() const {
     return GetPicIfc() ? GetPicIfc()->GetSQLAccess() : nullptr;
 }
+
+int32_t DunkaPictCon2::Configure(ZTWConfig *central) {
+    int32_t rc = ZTPictCon2::Configure(central);
+    m_userWorkgroup = 0;
+    SQLAccess *access = GetSQLAccess();
+    ZTWString user;
+    if (GetPicIfc())
+        GetPicIfc()->GetUserName(user);
+    if (!access || user.IsEmpty())
+        return rc;
+    // The user's first workgroup; none is no error.
+    int32_t read = access->Compile("SELECT bazagrkeyi FROM baz WHERE bazbnunamc = :1 ");
+    if (read == 0)
+        read = access->BindWString(0, user);
+    if (read == 0)
+        read = access->Execute(0);
+    read = SqlFetchEach(access, read, [&](SQLAccess *cursor) -> int32_t {
+        const int32_t got = cursor->GetValue(0, m_userWorkgroup);
+        return got != 0 ? got : kSqlEndOfRows;
+    });
+    return rc != 0 ? rc : read;
+}

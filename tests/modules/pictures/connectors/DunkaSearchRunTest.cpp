@@ -91,6 +91,16 @@ TEST_F(DunkaSearchRunTest, AtMostFiveHundredRowsAreTaken) {
     EXPECT_EQ(keys.GetAt(0), 7);
 }
 
+TEST_F(DunkaSearchRunTest, TheConfigurationFindsTheUsersWorkgroup) {
+    ASSERT_EQ(dunka->Configure(nullptr), 0) << log.All();
+    EXPECT_EQ(dunka->GetUserWorkgroup(), 14900901);
+    // Without SQL access nothing is read.
+    pictures->access = nullptr;
+    DunkaPictCon2 other(pictures.get(), factory, ZTWString());
+    ASSERT_EQ(other.Configure(nullptr), 0);
+    EXPECT_EQ(other.GetUserWorkgroup(), 0);
+}
+
 TEST_F(DunkaSearchRunTest, WithoutSqlAccessTheSearchFails) {
     pictures->access = nullptr;
     ZTKeyArr keys;
