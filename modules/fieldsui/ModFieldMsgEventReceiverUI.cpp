@@ -1,7 +1,19 @@
 #include "modules/fieldsui/ModFieldMsgEventReceiverUI.h"
 
+#include "app/contracts/CompTemplateContext.h"
+#include "app/contracts/IModContext.h"
+#include "app/core/ModContextPtr.h"
+#include "datamodel/artData.h"
+#include "datamodel/proData.h"
 #include "ix/core/IxAlert.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxDocUtils.h"
 #include "ix/core/IxStorageReader.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "managers/sql/SqlIdioms.h"
 #include "modules/fieldsui/ModFieldUI.h"
 #include "modules/fieldsui/PalPlace.h"
 
@@ -10,7 +22,19 @@ namespace field_ui_messages {
 // Document, selection, context and core-text changes refresh the palette; selection changes
 // that need no refilter only its enabling.
 constexpr int32_t kRefreshing[] = {2, 8, 9, 1000, 1009, 1075};
-constexpr int32_t kReenabling[] = {10, 11, 1025, 1032};
+// Selection and context changes the palette follows.
+constexpr int32_t kPageItems = 10, kTextRange = 11, kElements = 1025, kArticles = 1032, kImages = 1037,
+                  kTemplateVariant = 1042, kCompTemplate = 1047;
+constexpr int32_t kReenabling[] = {kPageItems, kTextRange, kElements, kArticles, kImages, kTemplateVariant,
+                                   kCompTemplate};
+
+// The variant type of the front template, through the context's component-template record.
+int32_t TemplateVariantType(IModContext *context) {
+    CompTemplateContext templ;
+    if (context)
+        context->GetCompTemplateContext(templ);
+    return templ.kvtKey.kvtkeyi;
+}
 
 } // namespace field_ui_messages
 
@@ -32,10 +56,45 @@ int32_t ModFieldMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &) {
         bool refresh = false;
         for (int32_t refreshing : field_ui_messages::kRefreshing)
             refresh = refresh || refreshing == id;
-        if (refresh)
+        ModContextPtr context;
+        using namespace field_ui_messages;
+        if (refresh) {
             rc = palette->Refresh(0);
-        else
+        } else if (id == kPageItems) {
+            IxUIDRefList items;
+            ZTDiscard(IxDocUtils::GetSelectedItems(items), "no selection counts as none");
+            IxUIDRef one;
+            if (items.GetCount() == 1 && items.GetAt(0))
+                one = *items.GetAt(0);
+            rc = palette->OnPageItemSelection(one);
+        } else if (id == kTextRange) {
+            IxUIDRef frame, story;
+            int32_t start = 0, end = 0, length = 0;
+            if (IxTextUtils::GetTextSelection(frame, story, start, end, length) == 0)
+                story.Clear();
+            rc = palette->OnTextSelection(story, start);
+        } else if (id == kElements) {
+            proKeyObj element;
+            if (context)
+                context->GetSingleProduct(element);
+            rc = palette->SetElement(element.prokeyi);
+        } else if (id == kArticles) {
+            artKeyObj article;
+            if (context)
+                context->GetSingleArticle(article);
+            rc = palette->SetArticle(article.artkeyi);
+        } else if (id == kImages) {
+            ZTObjArr images;
+            if (context)
+                context->GetImages(images);
+            rc = palette->SetImage(images.GetCount() == 1 ? SqlFirstKey(images.GetAt(0)) : 0);
+            palette->SelectVariant(TemplateVariantType(context.Get()));
+        } else if (id == kTemplateVariant || id == kCompTemplate) {
+            palette->SelectVariant(TemplateVariantType(context.Get()));
             palette->UpdateControls();
+        } else {
+            palette->UpdateControls();
+        }
     }
     if (rc)
         IxErrorAlert(rc);
