@@ -54,6 +54,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/fields/ModField.h"
 #include "modules/fieldsui/CoreText.h"
+#include "modules/fieldsui/DlgAsn.h"
 #include "modules/fieldsui/ModFieldUI.h"
 #include "modules/fieldsui/PlaceholderPutting.h"
 #include "modules/fieldsui/PlaceholderRenewal.h"
@@ -716,13 +717,80 @@ int32_t PalPlace::InsertSelected() {
     if (!fields || !m_controller || !m_loader || !IxDocUtils::GetFrontDocument(document) ||
         !TextSelection(frame, story, start, end))
         return 0;
+    ZTKey64Arr codes;
+    if (const int32_t rc = m_controller->GetSelectedCodes(codes))
+        return rc;
+    if (codes.GetCount() == 1) {
+        const uint64_t code = static_cast<uint64_t>(codes.GetAt(0));
+        if (code == PlaceHolderTreeLoader::kAllAttributesCode || code == PlaceHolderTreeLoader::kAllContextAttributesCode)
+            return InsertAllAttributes(code == PlaceHolderTreeLoader::kAllContextAttributesCode);
+    }
     ZTObjArr nodes;
     if (const int32_t rc = m_controller->GetSelectedNodes(nodes))
         return rc;
-    // The page entry needs its page from the working-page dialog, which is not offered here.
-    const bool database = GetFrontDocDbContext(fields->GetSessionFactory()) != nullptr;
+    DataModelFactory *factory = fields->GetSessionFactory();
+    Document *front = GetFrontDocDbContext(factory);
+    // The page entry's page comes from the working-page dialog of the front document's catalogue.
+    const AskWorkingPage askPage = [&](int32_t &page) {
+        if (!front)
+            return false;
+        DlgAsn dialog(factory, front->GetKatKey().katkeyi, front->GetDokKeyValue());
+        if (dialog.DoModal() != 0 || dialog.GetResult() != dialog.GetOkButtonId() || dialog.GetNumber() == 0)
+            return false;
+        page = dialog.GetNumber();
+        return true;
+    };
     int32_t put = 0;
-    return PutSelectedEntries(m_fieldUI, document, nodes, *m_loader, MakePutContext(database), nullptr, put);
+    return PutSelectedEntries(m_fieldUI, document, nodes, *m_loader, MakePutContext(front != nullptr), askPage, put);
+}
+
+int32_t PalPlace::InsertAllAttributes(bool context) {
+    ModField *fields = Fields();
+    IxUIDRef document, frame, story;
+    int32_t start = 0, end = 0;
+    DataModelFactory *factory = fields ? fields->GetSessionFactory() : nullptr;
+    if (!factory || !m_controller || !IxDocUtils::GetFrontDocument(document) || !GetFrontDocDbContext(factory) ||
+        !TextSelection(frame, story, start, end))
+        return 0;
+    ZTKey64Arr codes;
+    if (const int32_t rc = m_controller->GetGroupCodes(
+            context ? PlaceHolderTreeLoader::kContextAttributeGroup : PlaceHolderTreeLoader::kAttributeGroup, codes))
+        return rc;
+    artKeyObj article;
+    int32_t priceNumber = 0;
+    if (IModContext *modContext = Context()) {
+        if (context) {
+            proKeyObj element;
+            modContext->GetSingleProduct(element);
+            if (const Element *row = element.prokeyi ? ClientElementMgr(factory).FindElement(element, 0) : nullptr) {
+                int16_t price = 0;
+                if (row->GetMainArticle(article, price, 0))
+                    priceNumber = price;
+            }
+        } else {
+            modContext->GetSingleArticle(article);
+            prsKeyObj price;
+            modContext->GetSinglePrice(price);
+            priceNumber = price.prsnums;
+        }
+    }
+    const Article *row = article.artkeyi ? ClientArticleMgr(factory).FindArticle(article, 0) : nullptr;
+    if (!row)
+        return 0;
+    const InsertSeparator separator = [&]() {
+        IxUIDRef atFrame, atStory;
+        int32_t caret = 0, caretEnd = 0;
+        // Without a caret the next put goes nowhere either; it reports that.
+        if (!TextSelection(atFrame, atStory, caret, caretEnd))
+            return 0;
+        if (const int32_t rc = IxTextUtils::InsertText(atStory, caretEnd, ZTWString(u", ")))
+            return rc;
+        return IxTextUtils::SetTextSelection(atStory, caretEnd + 2, caretEnd + 2);
+    };
+    int32_t put = 0;
+    return PutAllAttributes(
+        m_fieldUI, document, codes, [&](int32_t featureType) { return row->HasAttribute(featureType); },
+        article.artkeyi, priceNumber, separator, put);
 }
 
 int32_t PalPlace::ShowSelectedPlaceholder() {

@@ -76,6 +76,8 @@ public:
     [[nodiscard]] placeholder_palette::EnablingInputs GatherInputs();
     // The buttons' actions; 0 or the first error (shown by the caller).
     [[nodiscard]] int32_t InsertSelected();
+    // The attributes the current article has (context: those of the current element's main article).
+    [[nodiscard]] int32_t InsertAllAttributes(bool context);
     [[nodiscard]] int32_t ShowSelectedPlaceholder();
     [[nodiscard]] int32_t UpdateSelectedPlaceholder();
     [[nodiscard]] int32_t ConvertToPlainText();

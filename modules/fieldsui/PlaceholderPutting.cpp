@@ -1,6 +1,7 @@
 #include "modules/fieldsui/PlaceholderPutting.h"
 
 #include "app/contracts/IModFieldUI.h"
+#include "base/core/container/ZTKey64Arr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/list/ZTNodeDataSet.h"
 #include "ix/objects/IxUIDRef.h"
@@ -35,6 +36,26 @@ int32_t PutSelectedEntries(IModFieldUI &fieldUI, const IxUIDRef &document, const
             rc = fieldUI.PutField(document, identity, keys.key, keys.secondValue, keys.page, nullptr);
         }
         if (rc != 0)
+            return rc;
+        ++put;
+    }
+    return 0;
+}
+
+int32_t PutAllAttributes(IModFieldUI &fieldUI, const IxUIDRef &document, const ZTKey64Arr &groupCodes,
+                         const HasFeatureType &articleHas, int32_t article, int32_t priceNumber,
+                         const InsertSeparator &separator, int32_t &put) {
+    put = 0;
+    for (int32_t i = 0; i < groupCodes.GetCount(); ++i) {
+        const uint64_t identity = static_cast<uint64_t>(groupCodes.GetAt(i));
+        int32_t featureType = 0;
+        const uint16_t code = SplitPlhFieldId(identity, &featureType);
+        if ((code & 0xFF) != 'A' || featureType == 0 || !articleHas || !articleHas(featureType))
+            continue;
+        if (put > 0 && separator)
+            if (const int32_t rc = separator())
+                return rc;
+        if (const int32_t rc = fieldUI.PutField(document, identity, article, priceNumber, 0, nullptr))
             return rc;
         ++put;
     }

@@ -14,6 +14,7 @@
 class IModFieldUI;
 class IxUIDRef;
 class PlaceHolderTreeLoader;
+class ZTKey64Arr;
 class ZTObjArr;
 
 // The working page for a page entry (the page dialog); false when the user cancelled.
@@ -25,3 +26,13 @@ using AskWorkingPage = std::function<bool(int32_t &page)>;
                                          const PlaceHolderTreeLoader &loader,
                                          const placeholder_palette::PutContext &context, const AskWorkingPage &askPage,
                                          int32_t &put);
+
+// "<all>" of an attribute group: each of the group's attribute entries (field "A" with a feature
+// type) whose feature type the article has, in group order, put with the article and price
+// number; separator() goes in at the caret between two puts, none before the first or after the
+// last. 0 or the first error; what was put stays.
+using HasFeatureType = std::function<bool(int32_t featureType)>;
+using InsertSeparator = std::function<int32_t()>;
+[[nodiscard]] int32_t PutAllAttributes(IModFieldUI &fieldUI, const IxUIDRef &document, const ZTKey64Arr &groupCodes,
+                                       const HasFeatureType &articleHas, int32_t article, int32_t priceNumber,
+                                       const InsertSeparator &separator, int32_t &put);

@@ -8,6 +8,7 @@
 
 #include "app/contracts/IModFieldUI.h"
 
+#include "base/core/container/ZTKey64Arr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/list/ZTNodeDataSet.h"
 #include "base/core/object/ZTErrors.h"
@@ -370,6 +371,72 @@ TEST_F(PlaceHolderTreeTest, SelectedEntriesArePutInSelectionOrderWithTheirKeys) 
               int32_t(ZTErr::ALLOCERR));
     EXPECT_EQ(failing.puts.size(), 1u);
     EXPECT_EQ(put, 0);
+}
+
+// "<all>" of the attribute groups: from the group's own listing ("<all>" first, the attribute list
+// entry, then the attributes by name), only the attributes whose feature type the article has go
+// in, in group order, ", " between two puts and none around them; a failing put stops the rest.
+TEST_F(PlaceHolderTreeTest, AllAttributesPutsThoseTheArticleHasSeparatedByCommas) {
+    const uint64_t kSize = MakePlhFieldId('A', 'A', 79);
+    fields.fields[{0x02004000u, 0u}] = {
+        {u"weight", kWeight}, {u"Attribute list", kAttributeList}, {u"Colour", kColour}, {u"Size", kSize}};
+    Attach();
+    PlaceHolderTreeFilter filter;
+    filter.elementType = 3;
+    ASSERT_EQ(controller.SetFilter(filter, 1), 0);
+    ZTKey64Arr codes;
+    ASSERT_EQ(controller.GetGroupCodes(L::kContextAttributeGroup, codes), 0);
+    ASSERT_GE(codes.GetCount(), 5) << "<all>, the list and three attributes";
+
+    struct Case {
+        const char *name;
+        std::vector<int32_t> has;
+        std::vector<uint64_t> puts; // in order
+    };
+    // The group lists the attributes by name: Colour, Size, weight.
+    const Case cases[] = {
+        {"all three", {77, 78, 79}, {kColour, kSize, kWeight}},
+        {"two", {78, 77}, {kColour, kWeight}},
+        {"one", {79}, {kSize}},
+        {"none", {}, {}},
+    };
+    for (const Case &c : cases) {
+        PutRecorder recorder;
+        std::vector<size_t> separatorsAfter;
+        int32_t put = -1;
+        ASSERT_EQ(PutAllAttributes(
+                      recorder, IxUIDRef(1, 42), codes,
+                      [&](int32_t type) { return std::find(c.has.begin(), c.has.end(), type) != c.has.end(); }, 601,
+                      3,
+                      [&]() {
+                          separatorsAfter.push_back(recorder.puts.size());
+                          return 0;
+                      },
+                      put),
+                  0)
+            << c.name;
+        std::vector<PutRecorder::Put> want;
+        std::vector<size_t> wantSeparators;
+        for (uint64_t identity : c.puts) {
+            if (!want.empty())
+                wantSeparators.push_back(want.size());
+            want.push_back({identity, 601, 3, 0});
+        }
+        EXPECT_EQ(recorder.puts, want) << c.name;
+        EXPECT_EQ(separatorsAfter, wantSeparators) << c.name;
+        EXPECT_EQ(put, int32_t(want.size())) << c.name;
+    }
+
+    PutRecorder failing;
+    failing.failing = kSize;
+    int32_t separators = 0, put = -1;
+    EXPECT_EQ(PutAllAttributes(
+                  failing, IxUIDRef(1, 42), codes, [](int32_t) { return true; }, 601, 3,
+                  [&]() { return ++separators, 0; }, put),
+              int32_t(ZTErr::ALLOCERR));
+    EXPECT_EQ(failing.puts.size(), 2u) << "Colour, then the failing Size";
+    EXPECT_EQ(separators, 1);
+    EXPECT_EQ(put, 1);
 }
 
 } // namespace placeholder_tree_test
