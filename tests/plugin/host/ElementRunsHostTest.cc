@@ -232,6 +232,20 @@ protected:
             texts.push_back(psys::Utf16ToUtf8(text));
         return texts;
     }
+    // A popup's entries with the selected one in brackets.
+    std::vector<std::string> PopupEntries(WidgetID panel, WidgetID id) {
+        std::vector<std::string> entries;
+        IControlView *view = host->PanelWidget(panel, id);
+        InterfacePtr<IStringListControlData> list(view, IStringListControlData::kDefaultIID);
+        InterfacePtr<IListSelection> selection(view, IListSelection::kDefaultIID);
+        if (!list || !selection)
+            return entries;
+        for (int32_t i = 0; i < list->Length(); ++i) {
+            const std::string text = psys::Utf16ToUtf8(list->GetString(i).GetUTF16());
+            entries.push_back(i == selection->GetSelected() ? "[" + text + "]" : text);
+        }
+        return entries;
+    }
     void NoAlerts() {
         for (const hostsim::AlertRecord &alert : host->TakeAlerts())
             ADD_FAILURE() << "alert: " << alert.text;
@@ -257,7 +271,9 @@ protected:
     IDataBase *db = nullptr;
 };
 
-// The placeholder palette follows the front database document: its tree shows the groups of the
+// The placeholder palette follows the front database document: its popups show the document's
+// variant type (fixed), the catalogue type's element type and article types, a chosen article
+// type stays selected; its tree shows the groups of the
 // price list's fields, those of a fixed article and of the context article among them, and the
 // put and show buttons wait for a text selection. With the text tool at a caret in the dinner
 // set's text, a double click on the opened element group's name entry puts it there, filled;
@@ -272,6 +288,23 @@ TEST_F(ElementRunsHostTest, ThePlaceholderPaletteShowsTheGroupsOfTheFrontDatabas
     for (const char *group : {"Element", "Article", "Article (Context)", "Page"})
         EXPECT_NE(std::find(groups.begin(), groups.end(), group), groups.end())
             << group << " in " << ::testing::PrintToString(groups);
+    // The popups show the price list's variant type, the catalogue type's one element type (no
+    // "<none>" for a single one) and its article types in hierarchy order after "<none>".
+    constexpr WidgetID kVariantPopup = 709921, kElementTypePopup = 709923, kArticleTypePopup = 709925;
+    using Entries = std::vector<std::string>;
+    EXPECT_EQ(PopupEntries(kPlaceholders, kVariantPopup), Entries{"[Tableware region]"});
+    EXPECT_EQ(PopupEntries(kPlaceholders, kElementTypePopup), Entries{"[Place setting]"});
+    EXPECT_EQ(PopupEntries(kPlaceholders, kArticleTypePopup),
+              (Entries{"[<none>]", "Tableware articles", "  Cutlery"}));
+    EXPECT_FALSE(host->PanelWidget(kPlaceholders, kVariantPopup)->IsEnabled()) << "fixed in a database document";
+    EXPECT_TRUE(host->PanelWidget(kPlaceholders, kElementTypePopup)->IsEnabled());
+    EXPECT_TRUE(host->PanelWidget(kPlaceholders, kArticleTypePopup)->IsEnabled());
+    ASSERT_TRUE(host->ChooseInPanel(kPlaceholders, kArticleTypePopup, 2));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(PopupEntries(kPlaceholders, kArticleTypePopup),
+              (Entries{"<none>", "Tableware articles", "[  Cutlery]"}));
+    ASSERT_TRUE(host->ChooseInPanel(kPlaceholders, kArticleTypePopup, 0));
+    host->RunIdle(kIdleStep);
     for (WidgetID button : {kPut, kShow}) {
         IControlView *view = host->PanelWidget(kPlaceholders, button);
         ASSERT_NE(view, nullptr) << button;
