@@ -10,6 +10,7 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModFieldPtr.h"
 #include "app/core/ModPlhBufferPtr.h"
+#include "app/core/ModSectionPtr.h"
 #include "app/core/PlhMessage.h"
 #include "app/core/VeskLayoutApp.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -24,6 +25,7 @@
 #include "datamodel/proData.h"
 #include "host/values/records/KomMark.h"
 #include "host/values/records/KomSlug.h"
+#include "host/values/records/SectionInstSlug.h"
 #include "host/values/records/PlhMark.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxPaletteConfig.h"
@@ -31,6 +33,7 @@
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
@@ -58,6 +61,7 @@
 #include "modules/fieldsui/ModFieldUI.h"
 #include "modules/fieldsui/PlaceholderPutting.h"
 #include "modules/fieldsui/PlaceholderRenewal.h"
+#include "modules/fieldsui/PlaceholderSheets.h"
 
 #include <new>
 
@@ -594,6 +598,15 @@ placeholder_palette::EnablingInputs PalPlace::GatherInputs() {
     } else {
         in.mayModify = in.templateDoc;
     }
+    if (in.templateDoc) {
+        // The insert-all sheet: with the section module, into a template document that is no
+        // section document, holds no sheet yet and has nothing selected.
+        IxUIDRefList selected;
+        ZTDiscard(IxDocUtils::GetSelectedItems(selected), "no selection counts as none");
+        SectionInstSlug section;
+        in.insertAllAllowed = ModSectionPtr() && IxSlugUtils::GetSlug(document, section) != 1 &&
+                              !ModField::HasFormatSlug(document) && selected.GetCount() == 0;
+    }
     IxUIDRef frame, story;
     int32_t start = 0, end = 0;
     in.textSelection = TextSelection(frame, story, start, end);
@@ -831,6 +844,15 @@ int32_t PalPlace::ConvertToPlainText() {
     return module->ConvertToPlainText(document, story, start, end);
 }
 
+int32_t PalPlace::InsertAllPlaceholders() {
+    IxUIDRef document;
+    auto *module = dynamic_cast<ModFieldUI *>(&m_fieldUI);
+    if (!module || !IxDocUtils::GetFrontDocument(document))
+        return 0;
+    return module->PutAllPlaceholders(document, placeholder_sheets::kTemplateSheet, m_filter.elementType,
+                                      m_filter.articleType);
+}
+
 void PalPlace::OnControlEvent(int32_t widgetId, int32_t event) {
     int32_t rc = 0;
     switch (widgetId) {
@@ -864,6 +886,9 @@ void PalPlace::OnControlEvent(int32_t widgetId, int32_t event) {
     }
     case kCoreTextButton:
         rc = ToggleCoreText(Context());
+        break;
+    case kInsertAllButton:
+        rc = InsertAllPlaceholders();
         break;
     default:
         for (int32_t i = 0; i < 5; ++i)

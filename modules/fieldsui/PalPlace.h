@@ -81,6 +81,8 @@ public:
     [[nodiscard]] int32_t ShowSelectedPlaceholder();
     [[nodiscard]] int32_t UpdateSelectedPlaceholder();
     [[nodiscard]] int32_t ConvertToPlainText();
+    // The insert-all sheet of the front document for the palette's element and article type.
+    [[nodiscard]] int32_t InsertAllPlaceholders();
     // The framework's drag start: non-zero with the payload written when the tree's drag may start.
     [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
     // A drag of the tree's one selected entry.
