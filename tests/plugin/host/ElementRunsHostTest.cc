@@ -277,7 +277,8 @@ protected:
 // price list's fields, those of a fixed article and of the context article among them, and the
 // put and show buttons wait for a text selection. With the text tool at a caret in the dinner
 // set's text, a double click on the opened element group's name entry puts it there, filled;
-// updating it renews a stale name of the same element elsewhere in the story.
+// updating it renews a stale name of the same element elsewhere in the story; with another entry
+// chosen, "Show selected placeholder" at the caret in it selects its entry again.
 TEST_F(ElementRunsHostTest, ThePlaceholderPaletteShowsTheGroupsOfTheFrontDatabaseDocument) {
     constexpr WidgetID kPlaceholders = 709842, kPlaceholderTree = 709928, kPut = 709909, kShow = 709910, kUpdate = 709915;
     ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
@@ -352,6 +353,22 @@ TEST_F(ElementRunsHostTest, ThePlaceholderPaletteShowsTheGroupsOfTheFrontDatabas
     ASSERT_EQ(placed.size(), 2u);
     EXPECT_EQ(placed[1].start, 23);
     EXPECT_EQ(placed[1].end, 33);
+
+    // "Show selected placeholder" with the caret in the put one selects its entry again after
+    // another entry was chosen: "Put into doc." at the caret after "end" puts the element name.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPlaceholders, kPlaceholderTree, u"Position no."));
+    host->RunIdle(kIdleStep);
+    hostsim::ui::SelectText(UIDRef(db, story), 9, 9);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kPlaceholders, kShow));
+    host->RunIdle(kIdleStep);
+    hostsim::ui::SelectText(UIDRef(db, story), 20, 20);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->PanelWidget(kPlaceholders, kPut)->IsEnabled());
+    ASSERT_TRUE(host->ClickInPanel(kPlaceholders, kPut));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)), "Name #Dinner set end#Dinner set | Dinner set");
+    EXPECT_EQ(plugintest::StoryMarks(db, story, IxMarkType::PlhMark).size(), 3u);
     NoAlerts();
 }
 
