@@ -18,6 +18,10 @@
 #include "tables/document/TDTxtRow3.h"
 #include "tables/document/_TDTxtRowArr3.h"
 #include "tests/modules/support/CentralConfigFixture.h"
+#include "tests/support/DemoSession.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -219,6 +223,52 @@ TEST(FeaturePointRowTextTest, ParagraphTextsFramePendingRows) {
     TDTxtRow3 plain;
     plain.Prefix = ZTWString(u"text");
     EXPECT_FALSE(RowHasFeaturePointMark(plain));
+}
+
+// The category names a raster category of the catalogue type: its key is looked up once per
+// catalogue type and again for another; a name the catalogue type lacks gives key 0; an empty
+// category looks nothing up. The edition, its category and the raster categories are in the
+// database before the login.
+class FeaturePointCategoryTest : public demosession::DemoSession {
+protected:
+    void SetUp() override {
+        DemoSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        Sql("UPDATE cnf SET cnfvalc = 'Mirdolan' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = "
+            "'Customer'");
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'FeaturePoints', "
+            "'FeaturePointCategory', 'Features')");
+        Sql("INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES "
+            "(16500090, 7700001, 'Feature list', 1, 1, 0, 0, 0), (16500091, 7700001, 'Features', 1, 1, 0, 0, 0)");
+        AddConfiguration("demo", demosession::BackEnd::Oracle);
+        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
+        // The configuration as the plug-in's login reads it.
+        ClientCentralConfigMgr(factory).Clear();
+        ASSERT_EQ(CentralConfig(factory).Load(), 0) << log.All();
+    }
+};
+
+TEST_F(FeaturePointCategoryTest, TheCategoryKeyFollowsTheCatalogueType) {
+    constexpr int32_t kMarketHall = 7700001, kOther = 7800000;
+    ModFeaturePoint points(factory);
+    ASSERT_EQ(points.ReadConfiguration(), 0) << log.All();
+    ASSERT_TRUE(points.IsEnabled()) << "the edition";
+    ASSERT_EQ(U(points.GetCategory()), u"Features");
+    // The catalogue types as an open document of each has them loaded.
+    for (int32_t type : {kMarketHall, kOther})
+        ASSERT_EQ(ClientCatalogTypeMgr(factory).LoadCatalogType(ktyKeyObj(type), 0), 0) << log.All();
+    ASSERT_EQ(points.ResolveCategoryOfCatalogType(kMarketHall), 0) << log.All();
+    EXPECT_EQ(points.GetCategoryKey(), 16500091) << "the exact name";
+    // Another catalogue type without such a category, then the first again.
+    ASSERT_EQ(points.ResolveCategoryOfCatalogType(kOther), 0);
+    EXPECT_EQ(points.GetCategoryKey(), 0);
+    ASSERT_EQ(points.ResolveCategoryOfCatalogType(kMarketHall), 0);
+    EXPECT_EQ(points.GetCategoryKey(), 16500091);
+
+    points.Logout();
+    ASSERT_EQ(points.ResolveCategoryOfCatalogType(kMarketHall), 0);
+    EXPECT_EQ(points.GetCategoryKey(), 0) << "no category, no key";
 }
 
 } // namespace mod_feature_point_test
