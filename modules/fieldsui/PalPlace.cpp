@@ -844,6 +844,20 @@ int32_t PalPlace::ConvertToPlainText() {
     return module->ConvertToPlainText(document, story, start, end);
 }
 
+int32_t PalPlace::InsertTableWithSelection() {
+    IxUIDRef document;
+    IxUIDRefList selected;
+    if (!m_controller || !m_loader || !IxDocUtils::GetFrontDocument(document) ||
+        IxDocUtils::GetSelectedItems(selected) == 0 || selected.GetCount() != 1)
+        return 0;
+    ZTObjArr nodes;
+    if (const int32_t rc = m_controller->GetSelectedNodes(nodes))
+        return rc;
+    // The table module lists no selection entries yet, so a table format offers nothing to choose.
+    int32_t put = 0;
+    return PutEntriesWithSelection(m_fieldUI, document, nodes, *m_loader, nullptr, nullptr, put);
+}
+
 int32_t PalPlace::InsertAllPlaceholders() {
     IxUIDRef document;
     auto *module = dynamic_cast<ModFieldUI *>(&m_fieldUI);
@@ -889,6 +903,9 @@ void PalPlace::OnControlEvent(int32_t widgetId, int32_t event) {
         break;
     case kInsertAllButton:
         rc = InsertAllPlaceholders();
+        break;
+    case kTableWithSelectionButton:
+        rc = InsertTableWithSelection();
         break;
     default:
         for (int32_t i = 0; i < 5; ++i)

@@ -81,6 +81,8 @@ public:
     [[nodiscard]] int32_t ShowSelectedPlaceholder();
     [[nodiscard]] int32_t UpdateSelectedPlaceholder();
     [[nodiscard]] int32_t ConvertToPlainText();
+    // The selected entries with one page item selected; table formats with a selection entry.
+    [[nodiscard]] int32_t InsertTableWithSelection();
     // The insert-all sheet of the front document for the palette's element and article type.
     [[nodiscard]] int32_t InsertAllPlaceholders();
     // The framework's drag start: non-zero with the payload written when the tree's drag may start.
