@@ -2,6 +2,7 @@
 
 #include "app/contracts/CompTemplateContext.h"
 #include "app/contracts/IModContext.h"
+#include "app/contracts/LanguageContext.h"
 #include "app/core/ModContextPtr.h"
 #include "datamodel/artData.h"
 #include "datamodel/proData.h"
@@ -24,9 +25,9 @@ namespace field_ui_messages {
 constexpr int32_t kRefreshing[] = {2, 8, 9, 1000, 1009, 1075};
 // Selection and context changes the palette follows.
 constexpr int32_t kPageItems = 10, kTextRange = 11, kElements = 1025, kArticles = 1032, kImages = 1037,
-                  kTemplateVariant = 1042, kCompTemplate = 1047;
+                  kTemplateVariant = 1042, kCompTemplate = 1047, kLanguage = 1109;
 constexpr int32_t kReenabling[] = {kPageItems, kTextRange, kElements, kArticles, kImages, kTemplateVariant,
-                                   kCompTemplate};
+                                   kCompTemplate, kLanguage};
 
 // The variant type of the front template, through the context's component-template record.
 int32_t TemplateVariantType(IModContext *context) {
@@ -48,7 +49,7 @@ int32_t ModFieldMsgEventReceiverUI::SubscribeAll() {
     return Subscribe(ModFieldUI::kDeferredUpdateMessage);
 }
 
-int32_t ModFieldMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &) {
+int32_t ModFieldMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader) {
     int32_t rc = 0;
     if (id == ModFieldUI::kDeferredUpdateMessage) {
         rc = m_module.RunDeferredUpdate();
@@ -89,6 +90,11 @@ int32_t ModFieldMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &) {
                 context->GetImages(images);
             rc = palette->SetImage(images.GetCount() == 1 ? SqlFirstKey(images.GetAt(0)) : 0);
             palette->SelectVariant(TemplateVariantType(context.Get()));
+        } else if (id == kLanguage) {
+            // The names of the popups in the new content language.
+            LanguageContext language;
+            if (reader.Read(language) == 0)
+                rc = palette->SetLanguageContext(language);
         } else if (id == kTemplateVariant || id == kCompTemplate) {
             palette->SelectVariant(TemplateVariantType(context.Get()));
             palette->UpdateControls();

@@ -168,6 +168,11 @@ void PalPlace::CreateControls() {
 }
 
 void PalPlace::InitControls() {
+    if (IModContext *context = Context()) {
+        LanguageContext language;
+        context->GetLanguage(language);
+        m_language = language.m_contentLanguage.lankeyi;
+    }
     for (int32_t i = 0; i < kButtonCount; ++i)
         if (m_buttons[i])
             m_buttons[i]->SetValue(kButtonIcons[i]);
