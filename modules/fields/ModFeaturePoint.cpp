@@ -23,6 +23,7 @@
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/proxies/RasterMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/registry/DataModelFactory.h"
 
 #include <new>
 #include <string>
