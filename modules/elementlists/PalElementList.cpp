@@ -545,12 +545,16 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
     case kSuggestSplits:
     case kInfoPalette:
     case kSyncSameArticle:
+    case kResetChangeLog:
+    case kShowWebPreview:
     case kSimilarElements: {
         const int32_t rc = widgetId == kToggleLayoutReady ? ToggleLayoutReady()
                            : widgetId == kResetLayoutSaved ? ResetLayoutSaved()
                            : widgetId == kSuggestSplits    ? SuggestElementSplits()
                            : widgetId == kInfoPalette      ? ShowInfoPalette()
                            : widgetId == kSyncSameArticle  ? ToggleSyncIfSameArticle()
+                           : widgetId == kResetChangeLog   ? ResetChangeLog()
+                           : widgetId == kShowWebPreview   ? ShowWebPreview()
                                                            : ShowSimilarElements();
         if (rc != 0)
             IxErrorAlert(rc);

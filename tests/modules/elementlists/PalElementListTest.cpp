@@ -56,7 +56,16 @@
 #include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxTreeCtrl.h"
 #include "modules/context/ModContext.h"
+#include "app/contracts/IModEleArtData.h"
+#include "app/core/ModChangeNotification.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "app/core/ModuleIds.h"
+#include "datamodel/proData.h"
+#include "modules/elementdata/DlgDeleteElements.h"
+#include "modules/elementdata/ElementLifecycleViews.h"
 #include "modules/elementdata/ModEleArtDataMsgEventReceiver.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "tests/app/ui/UiTestHooks.h"
 #include "modules/elementlists/ArticleListBoxData.h"
 #include "modules/elementlists/ElementListBoxData.h"
 #include "modules/elementlists/ElementListViews.h"
@@ -1192,6 +1201,168 @@ TEST_F(PalElementListButtonsTest, TheSameArticleSwitchTurnsOverAndTellsOnce) {
         EXPECT_EQ(front->IsLinkedOfferSyncPending(), press % 2 ? 1 - before : before) << press;
     }
     EXPECT_EQ(g_shownAlerts, (std::vector<std::string>{"Elements are synchronized when saving documents."}));
+}
+
+} // namespace pal_element_list_test
+
+namespace pal_element_list_test {
+
+// The element data module's side of a deletion: the rows it is handed and what is stored after.
+class DeletingEleArtData : public ModVeskLayoutBase, public IModEleArtData {
+public:
+    DeletingEleArtData() : ModVeskLayoutBase(ModuleIds::kModEleArtData) {}
+    ZTWString GetDbItemSeparator() const override { return ZTWString(); }
+    int32_t ApplyDisplaySettings() override { return 0; }
+    int32_t SaveElementRows(const IxUIDRef &, const ZTObjArr &rows) override {
+        stored = RowKeys(rows);
+        ++saves;
+        return 0;
+    }
+    int32_t SaveArticleRows(const IxUIDRef &, const ZTObjArr &) override { return kUnexpected; }
+    int32_t SavePriceRows(const IxUIDRef &, const ZTObjArr &) override { return kUnexpected; }
+    int32_t SaveAttributeRows(const IxUIDRef &, const ZTObjArr &) override { return kUnexpected; }
+    int32_t SavePropertyRows(const IxUIDRef &, const ZTObjArr &) override { return kUnexpected; }
+    int32_t DeleteElements(const IxUIDRef &document, int32_t, const ZTObjArr &rows, int32_t allVariants,
+                           int32_t permanently) override {
+        deleted = RowKeys(rows);
+        choices = {allVariants, permanently};
+        withDocument = document.IsValid();
+        return deleteResult;
+    }
+    int32_t EditArticle(const IxUIDRef &, const lanKeyObj &, const artKeyObj &) override { return kUnexpected; }
+    int32_t EditPrice(const IxUIDRef &, const prsKeyObj &) override { return kUnexpected; }
+    int32_t EditAttribute(const IxUIDRef &, const lanKeyObj &, const artKeyObj &, const ftyKeyObj &) override {
+        return kUnexpected;
+    }
+    int32_t NewElement(const IxUIDRef &, const dvfKeyObj &, int32_t, const ZTKeyArr &, ZTObjArr *) override {
+        return kUnexpected;
+    }
+    int32_t EditElement(const IxUIDRef &, const dvfKeyObj &, const proKeyObj &, const ZTKeyArr &) override {
+        return kUnexpected;
+    }
+    int32_t AddAttributes(const IxUIDRef &, const artKeyObj &) override { return kUnexpected; }
+    int32_t DeleteAttributes(const IxUIDRef &, const artKeyObj &, const ZTObjArr &) override { return kUnexpected; }
+    int32_t FindSimilarArticles(const IxUIDRef &, const artKeyObj &, int32_t, ZTObjArr *) override {
+        return kUnexpected;
+    }
+    int32_t FindSimilarPrices(const IxUIDRef &, const prsKeyObj &, int32_t, ZTObjArr *) override {
+        return kUnexpected;
+    }
+    int32_t FindSimilarAttributes(const IxUIDRef &, const aflKeyObj &, int32_t, ZTObjArr *) override {
+        return kUnexpected;
+    }
+
+    static std::vector<int32_t> RowKeys(const ZTObjArr &rows) {
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < rows.GetCount(); ++i)
+            if (const auto *row = dynamic_cast<const proData *>(rows.GetAt(i)))
+                out.push_back(row->prokeyi);
+        return out;
+    }
+    static constexpr int32_t kUnexpected = 0x7FFF0001;
+    std::vector<int32_t> deleted, stored;
+    std::pair<int32_t, int32_t> choices{-1, -1};
+    bool withDocument = false;
+    int32_t saves = 0;
+    int32_t deleteResult = 0;
+};
+
+class PalElementListDeleteTest : public PalElementListButtonsTest {
+protected:
+    void SetUp() override {
+        PalElementListButtonsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, ElementLifecycleViewResources());
+        palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+        ASSERT_TRUE(tree->GetAllElements(inTree));
+        ASSERT_EQ(Numbers(inTree).size(), 2u);
+    }
+    // The delete dialog answered with the button; whether its switches could be chosen is kept.
+    void Answer(int32_t button) {
+        hostsim::HostUI::Get().QueueDialogStep([this, button](IWindow *window) {
+            for (const int32_t box : {DlgDeleteElements::kAllVariants, DlgDeleteElements::kPermanently}) {
+                const IControlView *view = hostsim::user::Find(window, box);
+                offered.push_back(view && view->IsEnabled());
+            }
+            EXPECT_TRUE(hostsim::user::Click(window, button));
+        });
+    }
+    ZTObjArr inTree;
+    std::vector<bool> offered;
+};
+
+// The dialog's answer decides; after a deletion the element above the first deleted one becomes
+// current (the first one deleted keeps the current element), and the elements left are stored.
+TEST_F(PalElementListDeleteTest, DeletedElementsGoToTheDataModuleAndTheOneAboveBecomesCurrent) {
+    const std::vector<int32_t> order = Numbers(inTree);
+    const struct Case {
+        const char *what;
+        std::vector<int32_t> selected;
+        int32_t button;
+        std::vector<int32_t> deleted, current, stored; // current empty: the selection's stays
+    } cases[] = {
+        {"cancelled", {order[1]}, uitesthooks::kCancel, {}, {}, {}},
+        {"the second", {order[1]}, uitesthooks::kOk, {order[1]}, {order[0]}, {order[0]}},
+        {"the first", {order[0]}, uitesthooks::kOk, {order[0]}, {}, {order[0], order[1]}},
+        {"both", {order[0], order[1]}, uitesthooks::kOk, {order[0], order[1]}, {}, {order[0], order[1]}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        DeletingEleArtData module;
+        offered.clear();
+        SelectElements(c.selected);
+        const std::vector<int32_t> selection = Products();
+        Answer(c.button);
+        palette->OnControlEvent(PalElementList::kDeleteElement, 0);
+        EXPECT_EQ(module.deleted, c.deleted);
+        EXPECT_EQ(Products(), c.current.empty() ? selection : c.current);
+        EXPECT_EQ(module.stored, c.stored);
+        EXPECT_EQ(module.saves, c.button == uitesthooks::kOk ? 1 : 0);
+        if (c.button == uitesthooks::kOk) {
+            EXPECT_TRUE(module.withDocument);
+            EXPECT_EQ(module.choices, std::make_pair(0, 0));
+        }
+        // The terrace lives in one project variant and the editor may not delete from the database.
+        EXPECT_EQ(offered, (std::vector<bool>{false, false}));
+    }
+
+    // The module's error is the button's, and nothing is stored after it.
+    DeletingEleArtData failing;
+    failing.deleteResult = VESKNGERR_PRO_NOTFOUND;
+    SelectElements({order[1]});
+    Answer(uitesthooks::kOk);
+    EXPECT_EQ(palette->DeleteSelected(), VESKNGERR_PRO_NOTFOUND);
+    EXPECT_EQ(failing.deleted, (std::vector<int32_t>{order[1]}));
+    EXPECT_EQ(failing.saves, 0);
+    EXPECT_EQ(Products(), (std::vector<int32_t>{order[1]})) << "the current element stays";
+
+    // Without a front database document no dialog opens.
+    WithoutFrontDocument();
+    SelectElements({order[1]});
+    offered.clear();
+    failing.deleted.clear();
+    EXPECT_EQ(palette->DeleteSelected(), 0);
+    EXPECT_TRUE(offered.empty());
+    EXPECT_TRUE(failing.deleted.empty());
+}
+
+// "Reset change log": the selected elements are taken note of by the change-notification module,
+// which switches their change information off; without the module or a selection nothing happens.
+TEST_F(PalElementListDeleteTest, TheChangeLogResetHandsTheSelectedElementsToTheChangeNotification) {
+    SelectElements({kTerrace, kChairCorner});
+    EXPECT_EQ(palette->ResetChangeLog(), 0) << "without the module";
+    auto *changes = new ModChangeNotification(factory);
+    ASSERT_EQ(IxModuleManager::Get()->FindModule(ModChangeNotification::kModuleId), changes);
+    palette->OnControlEvent(PalElementList::kResetChangeLog, 0);
+    EXPECT_EQ(Numbers(changes->GetPendingElements()), (std::vector<int32_t>{kTerrace, kChairCorner}));
+    SelectElements({kTerrace});
+    EXPECT_EQ(palette->ResetChangeLog(), 0);
+    EXPECT_EQ(changes->GetPendingElements().GetCount(), 2) << "each element once";
+    WithoutFrontDocument();
+    SelectElements({kChairCorner});
+    EXPECT_EQ(palette->ResetChangeLog(), 0);
+    EXPECT_EQ(changes->GetPendingElements().GetCount(), 2);
 }
 
 } // namespace pal_element_list_test
