@@ -1,5 +1,7 @@
 #include "modules/elementlists/PalElementList.h"
 
+#include "modules/fieldsui/CoreText.h"
+
 #include "app/contracts/IModComp.h"
 #include "app/contracts/IModCompUI.h"
 #include "app/contracts/IModContext.h"
@@ -519,6 +521,11 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
         return;
     case kPreview:
         ZTDiscard(PreviewComponents(), "the button shows its own errors");
+        return;
+    case kCoreText:
+        // The context module hears of the new state and the button follows it.
+        if (const int32_t rc = ToggleCoreText())
+            IxErrorAlert(rc);
         return;
     case kGetPredecessorInfo:
         ZTDiscard(GetPredecessorInfo(), "the module shows its own errors");

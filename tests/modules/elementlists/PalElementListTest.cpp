@@ -62,6 +62,7 @@
 #include "app/core/ModuleIds.h"
 #include "datamodel/proData.h"
 #include "modules/elementdata/DlgDeleteElements.h"
+#include "modules/fieldsui/CoreText.h"
 #include "modules/elementdata/ElementLifecycleViews.h"
 #include "modules/elementdata/ModEleArtDataMsgEventReceiver.h"
 #include "platform/hostsim/ui/UserActions.h"
@@ -1363,6 +1364,34 @@ TEST_F(PalElementListDeleteTest, TheChangeLogResetHandsTheSelectedElementsToTheC
     SelectElements({kChairCorner});
     EXPECT_EQ(palette->ResetChangeLog(), 0);
     EXPECT_EQ(changes->GetPendingElements().GetCount(), 2);
+}
+
+} // namespace pal_element_list_test
+
+namespace pal_element_list_test {
+
+// The core-text button on the text tool's selection: plain text becomes core text, and the same
+// selection pressed again is plain text once more; the context module hears of each state.
+TEST_F(PalElementListTextButtonsTest, TheCoreTextButtonMarksAndUnmarksTheSelectedText) {
+    constexpr ClassID kToolKind = 0x1D010, kTextTool = 0x1D303;
+    IDataBase *db = ui.host.NewDocument("Deck");
+    ASSERT_NE(db, nullptr);
+    const UID frame = ui.host.TextFrame(db, ui.host.LayerOf(db), PMRect(100, 100, 300, 200));
+    ASSERT_NE(frame, kInvalidUID);
+    const UID story = ui.host.StoryOf(db, frame);
+    ASSERT_TRUE(ui.host.SetStoryText(db, story, u"Deck 12 boards"));
+    ASSERT_TRUE(ui.host.SelectItems(db, {frame}));
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
+    hostsim::ui::SelectText(UIDRef(db, story), 8, 14);
+    const IxUIDRef storyRef = UIDRefToIxUIDRef(UIDRef(db, story));
+    for (const bool marked : {true, false}) {
+        palette->OnControlEvent(PalElementList::kCoreText, 0);
+        EXPECT_EQ(IsCoreTextAt(storyRef, 8, 6), marked) << "\"boards\"";
+        EXPECT_FALSE(IsCoreTextAt(storyRef, 0, 7)) << "the rest stays plain";
+        InternetTextContext told;
+        context->GetInternetTextContext(told);
+        EXPECT_EQ(told.m_marked != 0, marked);
+    }
 }
 
 } // namespace pal_element_list_test
