@@ -522,6 +522,9 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
     case kPreview:
         ZTDiscard(PreviewComponents(), "the button shows its own errors");
         return;
+    case kSpellcheck:
+        ZTDiscard(SpellcheckComponent(), "the button shows its own errors");
+        return;
     case kCoreText:
         // The context module hears of the new state and the button follows it.
         if (const int32_t rc = ToggleCoreText())

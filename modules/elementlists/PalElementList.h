@@ -174,6 +174,9 @@ public:
     // "Preview": each of the first ten selected components in the preview palette that shows it
     // already, else in the next one in turn.
     [[nodiscard]] int32_t PreviewComponents();
+    // "Spellchecking": the spell-check palette shown, and the first selected component's text
+    // checked in it.
+    [[nodiscard]] int32_t SpellcheckComponent();
     // "Update from original": the selected children brought up to date from their mothers
     // through the mother/child dialog; the list refreshes. Its result is not shown.
     [[nodiscard]] int32_t UpdateFromOriginal();

@@ -992,6 +992,123 @@ TEST_F(SpellcheckingHostTest, PutIntoDocPutsAnUnlinkedCopyTextIntoTheTextAtTheCa
     EXPECT_GT(marks[0].end, 0) << "over the copy text's text";
 }
 
+// The component text buttons with the caret's selection in a text frame: "Core text" turns on for
+// a selection that may become core text, marks it (its icon showing core text), and pressed again
+// makes it plain; "Spellchecking" shows the spell-check palette for the one copy text selected.
+TEST_F(SpellcheckingHostTest, TheCoreTextButtonMarksTheSelectionAndSpellcheckingShowsItsPalette) {
+    constexpr ClassID kToolKind = 0x1D010, kTextTool = 0x1D303;
+    constexpr WidgetID kCoreText = 0xAD549, kSpellcheck = 0xAD54D, kSpellPalette = 0xAD557;
+    testsupport::RunSql(m_database, "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, "
+                                    "komtyps, komlf1i) VALUES (16500390, 16500011, 16500101, 0, 'Note', 1, 1, 0)");
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(300, 300, 500, 400));
+    ASSERT_NE(frame, kInvalidUID);
+    const UID story = host->StoryOf(db, frame);
+    ASSERT_TRUE(host->SetStoryText(db, story, u"Fresh bread daily"));
+    ASSERT_TRUE(host->SelectItems(db, {frame}));
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
+    hostsim::ui::SelectText(UIDRef(db, story), 6, 11);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Note"))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kElementList, kCompList));
+    host->RunIdle(kIdleStep);
+    const auto button = [&](WidgetID id) { return host->PanelWidget(kElementList, id); };
+    ASSERT_NE(button(kCoreText), nullptr);
+    const auto icon = [&] {
+        IControlView *view = button(kCoreText);
+        return view ? int32_t(view->GetRsrcID()) : 0;
+    };
+    EXPECT_TRUE(button(kCoreText)->IsEnabled()) << "the selection may become core text";
+    EXPECT_EQ(icon(), 23390);
+    const struct {
+        size_t marks;
+        int32_t icon;
+    } presses[] = {{1u, 23395}, {0u, 23390}};
+    for (const auto &press : presses) {
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kCoreText));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host);
+        const std::vector<plugintest::Range> marks = plugintest::StoryMarks(db, story, IxMarkType::InternetMark);
+        ASSERT_EQ(marks.size(), press.marks);
+        if (!marks.empty())
+            EXPECT_TRUE(marks[0].start == 6 && marks[0].end == 11) << marks[0].start << "-" << marks[0].end;
+        EXPECT_EQ(icon(), press.icon);
+        EXPECT_TRUE(button(kCoreText)->IsEnabled());
+    }
+
+    ASSERT_TRUE(button(kSpellcheck) && button(kSpellcheck)->IsEnabled());
+    host->HidePanel(kSpellPalette);
+    ASSERT_FALSE(host->IsPanelShown(kSpellPalette));
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kSpellcheck));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(host->IsPanelShown(kSpellPalette)) << "the spell check of the note's text";
+}
+
+// "Delete element" on the cutlery set: Cancel in the delete dialog keeps it; OK deletes it as an
+// undoable command, the tree no longer lists it and the dinner set above it becomes the current
+// element; undo brings the set back.
+TEST_F(TemplatePaletteDragHostTest, DeleteElementAsksDeletesAndMakesTheElementAboveCurrent) {
+    constexpr WidgetID kDeleteElement = 0xAD530, kDeleteDialog = 0xAD368;
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    const auto tree = [&] {
+        std::vector<std::string> texts;
+        for (const std::u16string &text : host->DrawnTextsInPanel(kElementList, kElementTree))
+            texts.push_back(psys::Utf16ToUtf8(text));
+        return texts;
+    };
+    ASSERT_EQ(tree(), (std::vector<std::string>{", Page element", "AB, Dinner set", "29, Cutlery set"}));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"29, Cutlery set"));
+    host->RunIdle(kIdleStep);
+    std::vector<WidgetID> dialogs;
+    const auto answer = [&](WidgetID buttonId) {
+        host->ScriptDo([&dialogs, buttonId](IWindow *dialog) {
+            dialogs.push_back(dialog->GetDialogPanel()->GetWidgetID());
+            hostsim::user::Click(dialog, buttonId);
+        });
+    };
+    answer(kCancelButton);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kDeleteElement));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(dialogs, std::vector<WidgetID>{kDeleteDialog});
+    EXPECT_EQ(tree().size(), 3u) << "cancelled";
+
+    answer(kOkButton);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kDeleteElement));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(dialogs.size(), 2u);
+    // The elements left are stored again, which numbers their positions anew and renews the
+    // document's placeholders after the deletion.
+    const std::vector<std::string> left = tree();
+    ASSERT_EQ(left.size(), 2u) << ::testing::PrintToString(left);
+    EXPECT_EQ(left[1].substr(left[1].find(", ")), ", Dinner set");
+    const auto undoName = [&] {
+        return psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16());
+    };
+    EXPECT_EQ(undoName(), "Update all placeholders");
+    const std::vector<std::u16string> components = host->DrawnTextsInPanel(kElementList, kCompList);
+    EXPECT_NE(std::find(components.begin(), components.end(), u"Dinner se..."), components.end())
+        << "the dinner set is the current element: " << ::testing::PrintToString(components);
+    // The commands of the store after the deletion undone first, then the deletion.
+    for (int32_t step = 0; step < 3 && undoName() != "Delete element"; ++step)
+        ASSERT_TRUE(host->Undo(db));
+    ASSERT_EQ(undoName(), "Delete element");
+    ASSERT_TRUE(host->Undo(db));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> back = tree();
+    ASSERT_EQ(back.size(), 3u) << ::testing::PrintToString(back);
+    EXPECT_EQ(back[2], "29, Cutlery set");
+}
+
 // The element list palette's component buttons and drops with the price list in front. With the
 // dinner set's text selected: "Duplicate component" makes "<name>_1", then "_2", for the same
 // element; "Put into doc." places it, "Select in doc." and "Remove from document" turn on for
