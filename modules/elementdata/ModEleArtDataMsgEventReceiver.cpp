@@ -61,7 +61,7 @@ int32_t ModEleArtDataMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &re
         // The element list shows the changed data; the article-side lists come with their palettes.
         if (IPalElementList *palette = FindPalElementList())
             palette->RefreshPalette(1, 0);
-        if (id == kElementDataChanged || id == kArticleDataChanged)
+        if (id == kElementDataChanged || id == kArticleDataChanged || id == kArticleOrderChanged)
             TellInfoPalettes(id, nullptr);
         return 0;
     case kSettingsSaved: {

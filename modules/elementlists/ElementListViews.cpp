@@ -72,3 +72,17 @@ constexpr const char kViews[] =
 const char *ElementListViewResources() {
     return element_list_views::kViews;
 }
+
+namespace element_list_views {
+
+constexpr const char kListPaletteViews[] =
+    "view 30021\n"
+    "panel 0xAD4DD class 0xAD003 frame 0 0 300 240 text \"Articles\"\n"
+    "  imagebutton 0xAD516 frame 0 0 22 22\n"
+    "  panel 0xAD515 class 0xAD001 frame 0 23 300 240\n";
+
+} // namespace element_list_views
+
+const char *ListPaletteViewResources() {
+    return element_list_views::kListPaletteViews;
+}

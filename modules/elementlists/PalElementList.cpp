@@ -1,5 +1,6 @@
 #include "modules/elementlists/PalElementList.h"
 
+#include "modules/elementlists/PalArticleList.h"
 #include "modules/fieldsui/CoreText.h"
 
 #include "app/contracts/IModComp.h"
@@ -257,6 +258,17 @@ void TellInfoPalettes(int32_t message, const ZTObjArr *keys) {
         articles->ShowArticles(*keys);
     else if (message == kInfoArticleData && articles)
         articles->Refresh();
+    // The article list follows the current elements and articles and the changed article data.
+    PalArticleListPtr listHandle;
+    auto *list = listHandle ? dynamic_cast<PalArticleList *>(listHandle.Get()) : nullptr;
+    if (!list)
+        return;
+    if (message == kInfoCurrentElements && keys)
+        list->SetElements(*keys);
+    else if (message == kInfoCurrentArticles && keys)
+        list->SelectArticles(*keys);
+    else if (message == kInfoArticleData || message == kInfoArticleOrder)
+        list->Refresh();
 }
 
 int32_t MakeInfoPalettes(VeskLayoutAppImpl &app) {
@@ -264,6 +276,8 @@ int32_t MakeInfoPalettes(VeskLayoutAppImpl &app) {
     if (!PalElementInfoPtr() && !new (std::nothrow) PalElementInfo(app))
         return ZTErr::ALLOCERR;
     if (!PalArticleInfoPtr() && !new (std::nothrow) PalArticleInfo(app))
+        return ZTErr::ALLOCERR;
+    if (!PalArticleListPtr() && !new (std::nothrow) PalArticleList(app))
         return ZTErr::ALLOCERR;
     return 0;
 }

@@ -16,7 +16,7 @@ class VeskLayoutApp;
 
 // The module messages the information palettes follow.
 constexpr int32_t kInfoCurrentElements = 1025, kInfoElementData = 1026, kInfoCurrentArticles = 1032,
-                  kInfoArticleData = 1033;
+                  kInfoArticleData = 1033, kInfoArticleOrder = 1034;
 
 // "_____ <name> " and underscores, cut to 60 characters.
 ZTWString InfoHeaderLine(const ZTWString &name);

@@ -4,6 +4,8 @@
 // into the tree and the element list.
 #include "modules/elementlists/PalElementList.h"
 #include "modules/elementlists/PalInfoPalettes.h"
+#include "modules/elementlists/PalArticleList.h"
+#include "app/core/PlhMessage.h"
 
 #include "app/contracts/InternetTextContext.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -1392,6 +1394,157 @@ TEST_F(PalElementListTextButtonsTest, TheCoreTextButtonMarksAndUnmarksTheSelecte
         context->GetInternetTextContext(told);
         EXPECT_EQ(told.m_marked != 0, marked);
     }
+}
+
+} // namespace pal_element_list_test
+
+namespace pal_element_list_test {
+
+// The article editor of the data module, noting what it is asked to edit.
+class ArticleEditingEleArtData : public DeletingEleArtData {
+public:
+    int32_t EditArticle(const IxUIDRef &document, const lanKeyObj &, const artKeyObj &article) override {
+        edited.push_back(document.IsValid() ? article.artkeyi : -1);
+        return 0;
+    }
+    std::vector<int32_t> edited;
+};
+
+// "Articles" made and shown as the palette set makes it, with a layout document in front.
+class PalArticleListTest : public PalElementListButtonsTest {
+protected:
+    // The reserved type is protected from the editor as well as hidden.
+    void BeforeLogin() override {
+        PalElementListButtonsTest::BeforeLogin();
+        Sql("UPDATE obz SET obzflgi = 3 WHERE obzobjkeyi = 15200041 AND obztyps = 220");
+    }
+    // The front document found by its document slug as by any slug.
+    static FrontDocumentRoutines BySlug() {
+        FrontDocumentRoutines routines = Routines();
+        routines.getDocDbContextByDokSlug = [](DataModelFactory *, const IxUIDRef &) { return g_front; };
+        return routines;
+    }
+    void SetUp() override {
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, ListPaletteViewResources());
+        PalElementListButtonsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        list = std::make_unique<PalArticleList>(*app);
+        ASSERT_NE(list->GetImpl(), nullptr);
+        list->GetImpl()->CreateControls();
+        list->GetImpl()->InitControls();
+        IxPaletteSetConfig set;
+        ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+        ui.host.ShowPanel(PalArticleList::kWindowId);
+        ASSERT_TRUE(list->IsShown()) << ui.host.DumpPanels();
+        ASSERT_NE(list->GetModel(), nullptr);
+    }
+    void TearDown() override {
+        list.reset();
+        PalElementListButtonsTest::TearDown();
+    }
+    void Deliver(int32_t id, const ZTObjArr &keys) {
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        DataSetArrMessage message(id, keys);
+        ASSERT_EQ(writer.Write(message), 0);
+        IxStorageReader reader(&buffer);
+        ModEleArtDataMsgEventReceiver receiver;
+        EXPECT_EQ(receiver.OnMessage(id, reader), 0);
+    }
+    std::vector<int32_t> Selected() {
+        ZTObjArr keys;
+        ZTDiscard(list->GetSelectedArticles(keys), "an empty selection is compared");
+        return Numbers(keys);
+    }
+    bool EditEnabled() { return list->GetEditButton()->IsEnabled() != 0; }
+    testsupport::ScopedSlot<FrontDocumentRoutines> bySlug{FrontDocumentRoutinesSlot, BySlug()};
+    std::unique_ptr<PalArticleList> list;
+};
+
+// The data module's messages: the current elements (1025) list their articles, the current
+// articles (1032) are selected, changed article data (1033) reads the list again. Selecting rows
+// makes them the context's articles; the edit button and a double click edit the one selected
+// article, never an article of a type the user may not edit or two articles.
+TEST_F(PalArticleListTest, TheListFollowsTheDataModuleAndEditsTheOneArticleTheUserMayEdit) {
+    ASSERT_NO_FATAL_FAILURE(Deliver(ModEleArtDataMsgEventReceiver::kElementsChanged, Elements({kChairCorner})));
+    ASSERT_EQ(list->GetModel()->GetEntryCount(), 3) << "the corner's chair, table and parasol";
+    ZTObjArr parasol, table, both;
+    ASSERT_EQ(parasol.Add(artKeyObj(kSecret, kVariant)), 0);
+    ASSERT_EQ(table.Add(artKeyObj(kTable, kVariant)), 0);
+    ASSERT_EQ(both.Add(artKeyObj(kTable, kVariant)), 0);
+    ASSERT_EQ(both.Add(artKeyObj(kSecret, kVariant)), 0);
+    ArticleEditingEleArtData module;
+    const struct Case {
+        const char *what;
+        const ZTObjArr *selection;
+        bool enabled;
+        std::vector<int32_t> edited;
+    } cases[] = {
+        {"the table", &table, true, {kTable}},
+        {"the parasol of the type the editor may not edit", &parasol, false, {}},
+        {"two articles", &both, false, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        module.edited.clear();
+        ASSERT_NO_FATAL_FAILURE(Deliver(ModEleArtDataMsgEventReceiver::kArticlesChanged, *c.selection));
+        EXPECT_EQ(Selected(), Numbers(*c.selection));
+        EXPECT_EQ(EditEnabled(), c.enabled);
+        list->OnControlEvent(PalArticleList::kList, PalElementList::kSelectionChanged);
+        EXPECT_EQ(Articles(), Numbers(*c.selection)) << "the context's current articles";
+        if (c.enabled) {
+            list->OnControlEvent(PalArticleList::kEditButton, 0);
+            list->OnControlEvent(PalArticleList::kList, PalArticleList::kListDoubleClick);
+            EXPECT_EQ(module.edited, (std::vector<int32_t>{kTable, kTable}));
+        } else if (c.selection->GetCount() == 2) {
+            EXPECT_EQ(list->EditArticle(), 0);
+            EXPECT_TRUE(module.edited.empty());
+        }
+    }
+
+    // The terrace listed alone; shown again, it keeps the selection; read again and after changed
+    // data it keeps it too (the list's reload used to drop it).
+    list->ShowElement(ElementKey(kTerrace));
+    ASSERT_EQ(list->GetModel()->GetEntryCount(), 2) << "the bench and the chair";
+    list->SelectArticle(artKeyObj(kBench, kVariant));
+    list->ShowElement(ElementKey(kTerrace));
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{kBench}));
+    list->Refresh();
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{kBench})) << "read again, the list keeps its selection";
+    Sql("UPDATE art SET artbezc = 'Long bench' WHERE artkeyi = 15200110");
+    ASSERT_NO_FATAL_FAILURE(Deliver(ModEleArtDataMsgEventReceiver::kArticleOrderChanged, ZTObjArr()));
+    EXPECT_EQ(list->GetModel()->GetEntryCount(), 2);
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{kBench})) << "the selection kept over the reload";
+
+    // Without a database document in front nothing is edited.
+    WithoutFrontDocument();
+    module.edited.clear();
+    EXPECT_EQ(list->EditArticle(), 0);
+    EXPECT_TRUE(module.edited.empty());
+}
+
+// A dragged cell gives the model's placeholder of that cell, the header row being the widget's
+// first; the header and a cell without a placeholder start no drag.
+TEST_F(PalArticleListTest, ADraggedCellCarriesTheModelsPlaceholderBelowTheHeaderRow) {
+    list->ShowElement(ElementKey(kTerrace));
+    ArticleListBoxData &model = *list->GetModel();
+    const int32_t orderNumber = model.GetColumnPosition(ArticleListBoxData::kOrderNumber);
+    const int32_t prefix = model.GetColumnPosition(ArticleListBoxData::kOrderPrefix);
+    ASSERT_GE(orderNumber, 0);
+    ASSERT_GE(prefix, 0);
+    PlhMessage expected(PalArticleList::kPlaceholderDrag);
+    ASSERT_TRUE(model.FillPlaceholderMessage(0, orderNumber, expected));
+    PlhMessage dragged(PalArticleList::kPlaceholderDrag);
+    ASSERT_TRUE(list->FillDragMessage(1, orderNumber, dragged));
+    EXPECT_EQ(dragged.m_code, expected.m_code);
+    EXPECT_EQ(dragged.m_value2, expected.m_value2);
+    EXPECT_EQ(dragged.m_value3, kVariant);
+    PlhMessage none(PalArticleList::kPlaceholderDrag);
+    EXPECT_FALSE(list->FillDragMessage(0, orderNumber, none)) << "the header row";
+    EXPECT_FALSE(list->FillDragMessage(1, prefix, none)) << "the order number's prefix";
+    WithoutFrontDocument();
+    EXPECT_FALSE(list->FillDragMessage(1, orderNumber, none)) << "no database document in front";
 }
 
 } // namespace pal_element_list_test
