@@ -1109,6 +1109,39 @@ TEST_F(TemplatePaletteDragHostTest, DeleteElementAsksDeletesAndMakesTheElementAb
     EXPECT_EQ(back[2], "29, Cutlery set");
 }
 
+// "Reset change log" on the dinner set: the change notification takes note of it, and the
+// document's save marks it as seen (a mark row for the set in its project variant). "Show web
+// preview floater" shows the web-template list.
+TEST_F(TemplatePaletteDragHostTest, TheChangeLogResetIsMarkedAtTheSaveAndTheWebPreviewListShows) {
+    constexpr WidgetID kResetChangeLog = 0xAD536, kShowWebPreview = 0xAD538, kWebPreviewList = 0xAD53A;
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    IControlView *reset = host->PanelWidget(kElementList, kResetChangeLog);
+    ASSERT_TRUE(reset && reset->IsEnabled()) << "the administrator may edit articles";
+    const std::string marks = "SELECT count(*) FROM crp WHERE crpobjkeyi = 16500101 AND crpvarkeyi = 16500011 AND "
+                              "crptyps = 1";
+    ASSERT_EQ(Query(marks), "0");
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kResetChangeLog));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(Query(marks), "0") << "marked only when the document is saved";
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(Query(marks), "1") << "the dinner set's changes seen";
+
+    host->HidePanel(kWebPreviewList);
+    ASSERT_FALSE(host->IsPanelShown(kWebPreviewList));
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kShowWebPreview));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_TRUE(host->IsPanelShown(kWebPreviewList));
+}
+
 // The element list palette's component buttons and drops with the price list in front. With the
 // dinner set's text selected: "Duplicate component" makes "<name>_1", then "_2", for the same
 // element; "Put into doc." places it, "Select in doc." and "Remove from document" turn on for
