@@ -137,8 +137,8 @@ void PalArticleList::SaveSettings(ZTWConfig &config) {
 void PalArticleList::SetElements(const ZTObjArr &elements) {
     if (!m_model)
         return;
-    if (const int32_t rc = m_model->SetElements(elements))
-        IxErrorAlert(rc);
+    // An element missing from the cache (one being made) lists what could be read, untold.
+    ZTDiscard(m_model->SetElements(elements), "the list shows what it could read");
     if (IsShown())
         UpdateButtons();
 }

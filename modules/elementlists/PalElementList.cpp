@@ -1,6 +1,8 @@
 #include "modules/elementlists/PalElementList.h"
 
 #include "modules/elementlists/PalArticleList.h"
+#include "modules/elementlists/PalAttributeList.h"
+#include "modules/elementlists/PalPriceList.h"
 #include "modules/fieldsui/CoreText.h"
 
 #include "app/contracts/IModComp.h"
@@ -261,14 +263,39 @@ void TellInfoPalettes(int32_t message, const ZTObjArr *keys) {
     // The article list follows the current elements and articles and the changed article data.
     PalArticleListPtr listHandle;
     auto *list = listHandle ? dynamic_cast<PalArticleList *>(listHandle.Get()) : nullptr;
-    if (!list)
+    if (list) {
+        if (message == kInfoCurrentElements && keys)
+            list->SetElements(*keys);
+        else if (message == kInfoCurrentArticles && keys)
+            list->SelectArticles(*keys);
+        else if (message == kInfoArticleData || message == kInfoArticleOrder)
+            list->Refresh();
+    }
+    // The attribute and price lists show what belongs to the articles the article list selects
+    // while it shows, else to the current articles.
+    ZTObjArr listSelection;
+    const bool fromList = message == kInfoCurrentArticles && list && list->IsShown() &&
+                          list->GetSelectedArticles(listSelection);
+    PalPriceListPtr priceHandle;
+    if (auto *prices = priceHandle ? dynamic_cast<PalPriceList *>(priceHandle.Get()) : nullptr) {
+        if (message == kInfoCurrentArticles && keys)
+            prices->SetArticles(fromList ? listSelection : *keys);
+        else if (message == kInfoCurrentPrices && keys)
+            prices->SelectPrices(*keys);
+        else if (message == kInfoPriceData)
+            prices->Refresh();
+    }
+    PalAttributeListPtr attributeHandle;
+    auto *attributeList = attributeHandle ? dynamic_cast<PalAttributeList *>(attributeHandle.Get()) : nullptr;
+    if (!attributeList)
         return;
-    if (message == kInfoCurrentElements && keys)
-        list->SetElements(*keys);
-    else if (message == kInfoCurrentArticles && keys)
-        list->SelectArticles(*keys);
-    else if (message == kInfoArticleData || message == kInfoArticleOrder)
-        list->Refresh();
+    if (message == kInfoCurrentArticles && keys) {
+        attributeList->SetArticles(fromList ? listSelection : *keys);
+    } else if (message == kInfoCurrentAttributes && keys) {
+        attributeList->SelectAttributes(*keys);
+    } else if (message == kInfoAttributeData) {
+        attributeList->Reload();
+    }
 }
 
 int32_t MakeInfoPalettes(VeskLayoutAppImpl &app) {
@@ -278,6 +305,10 @@ int32_t MakeInfoPalettes(VeskLayoutAppImpl &app) {
     if (!PalArticleInfoPtr() && !new (std::nothrow) PalArticleInfo(app))
         return ZTErr::ALLOCERR;
     if (!PalArticleListPtr() && !new (std::nothrow) PalArticleList(app))
+        return ZTErr::ALLOCERR;
+    if (!PalAttributeListPtr() && !new (std::nothrow) PalAttributeList(app))
+        return ZTErr::ALLOCERR;
+    if (!PalPriceListPtr() && !new (std::nothrow) PalPriceList(app))
         return ZTErr::ALLOCERR;
     return 0;
 }

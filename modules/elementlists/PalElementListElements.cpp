@@ -8,6 +8,7 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModEleArtDataPtr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "ix/core/IxAlert.h"
 #include "app/core/VeskLayoutAppImpl.h"

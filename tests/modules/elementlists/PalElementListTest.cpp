@@ -5,6 +5,8 @@
 #include "modules/elementlists/PalElementList.h"
 #include "modules/elementlists/PalInfoPalettes.h"
 #include "modules/elementlists/PalArticleList.h"
+
+
 #include "app/core/PlhMessage.h"
 
 #include "app/contracts/InternetTextContext.h"

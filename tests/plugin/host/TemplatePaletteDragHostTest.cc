@@ -1142,6 +1142,54 @@ TEST_F(TemplatePaletteDragHostTest, TheChangeLogResetIsMarkedAtTheSaveAndTheWebP
     EXPECT_TRUE(host->IsPanelShown(kWebPreviewList));
 }
 
+// The palettes beside the element list follow the context: the dinner set chosen in the tree
+// lists its articles in "Articles"; its fork chosen lists the fork's prices and attributes (its
+// size), and a
+// price clicked turns the administrator's "Edit price" on.
+TEST_F(TemplatePaletteDragHostTest, TheArticleAttributeAndPricePalettesFollowTheElementListsChoice) {
+    constexpr WidgetID kArticles = 0xAD4DD, kAttributes = 0xAD4DC, kPrices = 0xAD4DB, kList = 0xAD515,
+                       kEditPrice = 0xAD516;
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    for (WidgetID panel : {kElementList, kArticles, kAttributes, kPrices})
+        host->ShowPanel(panel);
+    host->RunIdle(kIdleStep);
+    const auto drawn = [&](WidgetID panel) {
+        std::vector<std::string> texts;
+        for (const std::u16string &text : host->DrawnTextsInPanel(panel, kList))
+            texts.push_back(psys::Utf16ToUtf8(text));
+        return texts;
+    };
+    const auto has = [](const std::vector<std::string> &texts, const std::string &part) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::string &text) { return text.find(part) != std::string::npos; });
+    };
+    // The double click opens the node and the element editor, cancelled here.
+    host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kCancelButton); });
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set", 2));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    const std::vector<std::string> articles = drawn(kArticles);
+    EXPECT_TRUE(has(articles, "Fork") && has(articles, "Knife") && has(articles, "Spoon"))
+        << ::testing::PrintToString(articles);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"F-1, Fork"));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    const std::vector<std::string> prices = drawn(kPrices);
+    EXPECT_FALSE(prices.empty()) << "the fork's prices";
+    IControlView *edit = host->PanelWidget(kPrices, kEditPrice);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_FALSE(edit->IsEnabled()) << "no price chosen yet";
+    std::vector<std::u16string> rows = host->DrawnTextsInPanel(kPrices, kList);
+    ASSERT_FALSE(rows.empty());
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPrices, kList, rows.back())) << ::testing::PrintToString(prices);
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_TRUE(edit->IsEnabled()) << "one price, the administrator's right";
+    const std::vector<std::string> attributes = drawn(kAttributes);
+    EXPECT_TRUE(has(attributes, "Size") && has(attributes, "Fork")) << ::testing::PrintToString(attributes);
+}
+
 // The element list palette's component buttons and drops with the price list in front. With the
 // dinner set's text selected: "Duplicate component" makes "<name>_1", then "_2", for the same
 // element; "Put into doc." places it, "Select in doc." and "Remove from document" turn on for
