@@ -570,6 +570,9 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
     case kSpellcheck:
         ZTDiscard(SpellcheckComponent(), "the button shows its own errors");
         return;
+    case kResetResizeFlags:
+        ZTDiscard(ResetImageResizeFlags(), "always 0");
+        return;
     case kCoreText:
         // The context module hears of the new state and the button follows it.
         if (const int32_t rc = ToggleCoreText())
@@ -1443,6 +1446,13 @@ void PalElementList::UpdateComponentButtons() {
             ClientComponentMgr(factory).FindComponent(static_cast<const komKeyObj &>(*selected.GetAt(i)), 0);
         newerOriginal = component && component->IsOriginalChanged() ? 1 : 0;
     }
+    // "Reset asset resize flag" while every selected component has the flag.
+    int32_t resetResize = dbDocument && n > 0 ? 1 : 0;
+    for (int32_t i = 0; resetResize && i < n; ++i) {
+        const LComponent *component =
+            ClientComponentMgr(factory).FindComponent(static_cast<const komKeyObj &>(*selected.GetAt(i)), 0);
+        resetResize = component && component->IsIrfsSet() ? 1 : 0;
+    }
     ModCompPtr components;
     // Synchronising by category: one placed global component of a category, no copy text.
     int32_t syncByCategory = 0;
@@ -1468,6 +1478,7 @@ void PalElementList::UpdateComponentButtons() {
     GetControl(kDeleteComponents)->Enable(erase && notTemporary);
     GetControl(kPreview)->Enable(n >= 1 && n <= 10 ? 1 : 0);
     GetControl(kUpdateFromOriginal)->Enable(newerOriginal);
+    GetControl(kResetResizeFlags)->Enable(resetResize);
     GetControl(kSyncByCategory)->Enable(syncByCategory && notTemporary);
     GetControl(kGetPredecessorInfo)->Enable(n == 1 && components && components->IsPredecessorInfoOn() ? 1 : 0);
     GetControl(kCloneComponents)->Enable(clone);

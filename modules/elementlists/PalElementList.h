@@ -57,7 +57,7 @@ public:
                              kSelectInDocument = 0xAD546, kSwitchGlobalLocal = 0xAD548, kAdaptVariants = 0xAD54B,
                              kRemoveFromDocument = 0xAD556, kGetPredecessorInfo = 0xAD551, kPreview = 0xAD54C,
                              kUpdateFromOriginal = 0xAD550, kSyncByCategory = 0xAD55C;
-    static constexpr int32_t kCoreText = 0xAD549, kSpellcheck = 0xAD54D;
+    static constexpr int32_t kCoreText = 0xAD549, kSpellcheck = 0xAD54D, kResetResizeFlags = 0xAD554;
     static constexpr int32_t kInfoPalette = 0xAD52E, kSyncSameArticle = 0xAD53B;
     static constexpr int32_t kResetChangeLog = 0xAD536, kShowWebPreview = 0xAD538;
     // "Elements are synchronized when saving documents."
@@ -177,6 +177,9 @@ public:
     // "Spellchecking": the spell-check palette shown, and the first selected component's text
     // checked in it.
     [[nodiscard]] int32_t SpellcheckComponent();
+    // "Reset asset resize flag": the flag cleared on each selected component that has it (the
+    // document's save writes them); the palette refreshed; 0.
+    [[nodiscard]] int32_t ResetImageResizeFlags();
     // "Update from original": the selected children brought up to date from their mothers
     // through the mother/child dialog; the list refreshes. Its result is not shown.
     [[nodiscard]] int32_t UpdateFromOriginal();

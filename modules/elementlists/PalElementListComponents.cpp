@@ -254,6 +254,20 @@ int32_t PalElementList::SpellcheckComponent() {
     return Shown(palette->CheckComponentText(key.komkeyi, key.komkavkeyi));
 }
 
+int32_t PalElementList::ResetImageResizeFlags() {
+    Preamble p;
+    ZTObjArr selected;
+    ReadSelectedComponents(selected);
+    if (!Take(App(), p))
+        return 0;
+    ClientComponentMgr manager(p.factory);
+    for (int32_t i = 0; i < selected.GetCount(); ++i)
+        if (LComponent *component = manager.FindComponent(static_cast<const komKeyObj &>(*selected.GetAt(i)), 0))
+            component->SetImageResizeFlag(0);
+    RefreshPalette(1, 0);
+    return 0;
+}
+
 int32_t PalElementList::SyncComponentsByCategory() {
     Preamble p;
     ZTObjArr selected;

@@ -1190,6 +1190,36 @@ TEST_F(TemplatePaletteDragHostTest, TheArticleAttributeAndPricePalettesFollowThe
     EXPECT_TRUE(has(attributes, "Size") && has(attributes, "Fork")) << ::testing::PrintToString(attributes);
 }
 
+// "Reset asset resize flag" is on for the dinner set's text, whose flag is set in this copy;
+// pressed, it clears the flag, turns itself off, and the document's save writes the component.
+TEST_F(TemplatePaletteDragHostTest, TheResizeFlagResetClearsTheSelectedComponentsFlagForTheSave) {
+    constexpr WidgetID kResetResize = 0xAD554;
+    testsupport::RunSql(m_database, "UPDATE kom SET komirfs = 1 WHERE komkeyi = " + std::to_string(kDinnerSetText));
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Dinner se..."));
+    host->RunIdle(kIdleStep);
+    IControlView *reset = host->PanelWidget(kElementList, kResetResize);
+    ASSERT_NE(reset, nullptr);
+    EXPECT_TRUE(reset->IsEnabled()) << "the text's flag is set";
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kResetResize));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Dinner se..."));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(reset->IsEnabled()) << "the flag is cleared";
+    const std::string flag = "SELECT komirfs FROM kom WHERE komkeyi = " + std::to_string(kDinnerSetText);
+    EXPECT_EQ(Query(flag), "1") << "held by the component until the save";
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(Query(flag), "0");
+}
+
 // The element list palette's component buttons and drops with the price list in front. With the
 // dinner set's text selected: "Duplicate component" makes "<name>_1", then "_2", for the same
 // element; "Put into doc." places it, "Select in doc." and "Remove from document" turn on for
