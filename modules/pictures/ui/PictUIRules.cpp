@@ -143,13 +143,15 @@ bool ExportFileName(int32_t mode, const ZTWString &fileName, const ZTWString &im
     case 0:
         return AssetFileName::ToLocalName(fileName, name);
     case 1: {
-        // The key follows the name, so a leading dot (".hidden") may stay; separators may not.
+        // The key follows the name, so a leading dot (".hidden") may stay; separators and ".." may not.
         ZTWString base;
         for (int32_t i = 0; i < fileName.GetLength(); ++i) {
             const char16_t unit = fileName.GetAt(i);
             if (unit != u'/' && unit != u'\\' && unit != u':')
                 base.AppendChar(unit < 0x20 || unit == 0x7F ? u'_' : unit);
         }
+        for (int32_t at = base.Find(u".."); at >= 0; at = base.Find(u".."))
+            base.Delete(at, 2);
         const int32_t dot = base.FindLastChar(u'.');
         if (dot > 0)
             base = base.Mid(0, dot);

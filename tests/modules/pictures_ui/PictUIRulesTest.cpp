@@ -125,7 +125,7 @@ TEST(PictUIRulesTest, ExportNamesFollowTheModeAndStayOneComponent) {
         {1, "photo.jpg", "Photo", 7, true, "photo_i-77"},
         {1, ".hidden", "Photo", 7, true, ".hidden_i-77"},
         {1, "a.b.tif", "Photo", 7, true, "a.b_i-77"},
-        {1, "../../etc/x.jpg", "Photo", 7, true, "....etcx_i-77"},
+        {1, "../../etc/x.jpg", "Photo", 7, true, "etcx_i-77"},
         {2, "photo.jpg", "Photo", 12345, true, "i-123455"},
         {3, "photo.jpg", "Summer photo", 7, true, "Summer photo"},
         {0, "../../escape.jpg", "", 7, true, "escape.jpg"},
