@@ -7,19 +7,13 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWPath.h"
+#include "modules/pictures/PictDialogHooks.h"
 
 #include <cstdint>
 #include <ctime>
 
 class ZTKeyArr;
 class ZTPict2;
-
-// What the export dialog gives on OK.
-struct ImageExportOptions {
-    ZTWPath folder;
-    int32_t kind = 2;   // 2 original, 1 preview, 3 FPO
-    int32_t naming = 0; // 0 file name, 1 file name with key, 2 key only, 3 asset name
-};
 
 class ImageExport {
 public:

@@ -1,0 +1,3 @@
+#include "modules/pictures/PictDialogHooks.h"
+
+constinit ZTHookSlot<DlgExportImagesHook> DlgExportImagesSlot("DlgExportImagesSlot");

@@ -1,0 +1,265 @@
+#include "modules/pictures/ui/ModPictUI.h"
+
+#include "app/contracts/ConfigData.h"
+#include "app/contracts/IModConfig.h"
+#include "app/contracts/IModPict.h"
+#include "app/core/AppErrHand.h"
+#include "app/core/ModConfigPtr.h"
+#include "app/core/ModPictPtr.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ConfigW.h"
+#include "base/core/value/ZTDatum.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/core/string/ZTUtf8.h"
+#include "base/io/config/ZTWConfig.h"
+#include "datamodel/bldData.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxNotify.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/pictures/ModPict.h"
+#include "modules/pictures/PictDialogHooks.h"
+#include "modules/pictures/PictErrors.h"
+#include "modules/pictures/ZTPict2.h"
+#include "modules/pictures/connectors/ZentPictCon2.h"
+#include "modules/pictures/ui/ImageExport.h"
+#include "modules/pictures/ui/PictUIRules.h"
+#include "platform/sys/FileSystem.h"
+#include "services/vfs/FileManager.h"
+
+#include <filesystem>
+#include <new>
+#include <string>
+#include <system_error>
+
+namespace mod_pict_ui {
+
+constexpr int32_t kFileTypeHighRes = 4;
+
+std::string LocalOf(const ZTWPath &path) {
+    const ZTWString text = path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
+    std::string local;
+    if (psys::MapToLocalPath(std::u16string(text.GetText(), static_cast<size_t>(text.GetLength())), local) != 0)
+        return {};
+    return local;
+}
+
+bool IsFolder(const ZTWPath &path) {
+    const std::string local = LocalOf(path);
+    std::error_code error;
+    return !local.empty() && std::filesystem::is_directory(local, error);
+}
+
+// The export as the running application offers it: the pictures module, its rights, the
+// application's texts, error handler and progress, and the host's alerts.
+class AppExportSource : public ImageExport::Source {
+public:
+    AppExportSource(VeskLayoutAppImpl *app, ModPict *pictures) : m_app(app), m_pictures(pictures) {}
+
+    int32_t OpenImage(int32_t key, ZTPict2 *&image) override { return m_pictures->OpenImage(key, image); }
+    int32_t MayExportImage(int32_t key) override {
+        int32_t reason = 0;
+        if (m_pictures->MayExportImage(key, &reason))
+            return 0;
+        return reason != 0 ? reason : ZTErr::FILE_PERM;
+    }
+    void DropCachedOriginal(int32_t key) override {
+        auto *standard = dynamic_cast<ZentPictCon2 *>(m_pictures->GetConnector());
+        FileManager *files = m_app ? m_app->GetFileManager() : nullptr;
+        bldData row;
+        if (standard && files && standard->GetRecordRow(key, row))
+            ZTDiscard(files->Del(key, kFileTypeHighRes, row.bldvnrs, 0), "a fresh copy is fetched either way");
+    }
+    ZTWString Text(int32_t id) override { return GetTextById(id); }
+    ZTWString ErrorText(int32_t code) override {
+        AppErrHand *handler = m_app ? m_app->GetErrorHandler() : nullptr;
+        ZTString text;
+        if (handler)
+            ZTDiscard(handler->GetErrorText(code, text), "a code without text leaves the message empty");
+        return ZTWStringFromUTF8(ZTCodePageToUTF8(text, 0));
+    }
+    void BeginProgress() override {
+        m_notifier = m_app ? m_app->GetProgressNotifier() : nullptr;
+        if (m_notifier) {
+            m_notifier->SetHostBarFlag(1);
+            m_notifier->Begin(0);
+        }
+    }
+    void Progress(const ZTWString &text, int16_t percent) override {
+        if (m_notifier)
+            ZTDiscard(m_notifier->Update(ZTWideToString(text, 0).GetText(), percent), "the cancel is asked after the image");
+    }
+    bool Cancelled() override { return m_notifier && m_notifier->WasCancelled() != 0; }
+    void EndProgress() override {
+        if (m_notifier)
+            m_notifier->End();
+        m_notifier = nullptr;
+    }
+    void Alert(const ZTWString &text) override {
+        ZTDiscard(IxModalAlert(text, 1, 1, 1), "an information has one button");
+    }
+    int32_t HomeFolder(ZTWPath &folder) override { return folder.SetHomeFolder(); }
+    std::tm Now() override {
+        ZTDatum now;
+        now.SetNow();
+        std::tm t{};
+        now.ToTm(t);
+        return t;
+    }
+
+private:
+    VeskLayoutAppImpl *m_app;
+    ModPict *m_pictures;
+    IxNotify *m_notifier = nullptr;
+};
+
+struct MetadataLabel {
+    int32_t number;
+    const char16_t *label;
+};
+
+constexpr MetadataLabel kMetadataLabels[] = {
+    {1, u"Creator (XMP)"},
+    {2, u"Headline (XMP)"},
+    {3, u"Description (XMP)"},
+    {4, u"Keywords (XMP)"},
+    {5, u"Genre (XMP)"},
+    {6, u"Scene Code (XMP)"},
+    {7, u"Subject Code (XMP)"},
+    {8, u"Provider (XMP)"},
+    {9, u"Importance (XMP)"},
+    {10, u"MIME Type (XMP)"},
+    {11, u"Camera (EXIF)"},
+    {12, u"Date/Time (EXIF)"},
+    {13, u"ISO Speed (EXIF)"},
+    {14, u"Color Space (XMP)"},
+    {15, u"ICC Profile (XMP)"},
+    {16, u"Document Title (XMP)"},
+    {17, u"Copyright Status (XMP)"},
+    {18, u"Copyright Notice (XMP)"},
+    {19, u"Copyright URL (XMP)"},
+    {20, u"zentavia article number (XMP)"},
+    {21, u"zentavia element id (XMP)"},
+    {22, u"zentavia article properties (XMP)"},
+};
+
+} // namespace mod_pict_ui
+
+ModPictUI::ModPictUI() : ModVeskLayoutBase(kModuleId) {}
+
+ModPictUI::~ModPictUI() = default;
+
+int32_t ModPictUI::ReadConfiguration() {
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    if (!factory)
+        return 0;
+    ZTWConfig *central = nullptr;
+    if (const int32_t rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0)) {
+        IxErrorAlert(rc);
+        return 0;
+    }
+    if (central)
+        ApplyConfiguration(*central);
+    return 0;
+}
+
+void ModPictUI::ApplyConfiguration(ZTWConfig &central) {
+    central.SetSectionA("Image", 0);
+    central.GetBool("EnableHierarchy", m_enableHierarchy, 0);
+    central.GetBool("EnableHierarchyManagement", m_enableHierarchyManagement, 0);
+    central.GetBool("AssetCopyUsesKeyAsFileName", m_assetCopyUsesKeyAsFileName, 0);
+    central.SetSectionA("Images", 0);
+    central.GetBool("ReplaceNonVeskImages", m_replaceNonVeskImages, 0);
+    ZTWString text;
+    central.GetString("ReplaceNonVeskImages_Token", text, u"");
+    m_nameRule.Token = NonVeskNameRule::ReadToken(text);
+    const struct {
+        const char *key;
+        ZTWStrArr &list;
+    } lists[] = {
+        {"ReplaceNonVeskImages_IgnorePattern", m_nameRule.IgnorePattern},
+        {"ReplaceNonVeskImages_IgnoreLead", m_nameRule.IgnoreLead},
+        {"ReplaceNonVeskImages_IgnoreTrail", m_nameRule.IgnoreTrail},
+    };
+    for (const auto &entry : lists) {
+        central.GetString(entry.key, text, u"");
+        if (!text.IsEmpty())
+            NonVeskNameRule::ParseQuotedList(text, entry.list);
+    }
+}
+
+void ModPictUI::LoadState(ConfigW &ini) {
+    ini.m_section = "ModPictUI";
+    ZTString text;
+    ZTDiscard(ini.GetString("OpenPath", text, ""), "a missing key leaves the text empty");
+    m_openPath.Clear();
+    if (text.GetLength() > 0)
+        ZTDiscard(m_openPath.SetPath(ZTWStringFromUTF8(text), ZTWPath::PLATFORM_PATH_TYPE),
+                  "a path that cannot be read starts empty");
+}
+
+void ModPictUI::SaveState(ConfigW &ini) {
+    ini.m_section = "ModPictUI";
+    const ZTString text = ZTWStringToUTF8(m_openPath.GetPathText(ZTWPath::PLATFORM_PATH_TYPE));
+    ZTDiscard(ini.SetString("OpenPath", text.GetText() ? text.GetText() : ""), "the state file reports its own write");
+}
+
+int32_t ModPictUI::GetCheckoutFolder(ZTWPath &folder) {
+    ModConfigPtr settings;
+    ConfigData *data = settings ? settings->GetConfigData() : nullptr;
+    if (!data)
+        return 0;
+    folder = data->CheckoutPath;
+    return mod_pict_ui::IsFolder(folder) ? 0 : PictErr::NO_CHECKOUT_FOLDER;
+}
+
+int32_t ModPictUI::GetCheckedOutImageKeys(ZTKeyArr &keys) {
+    ZTWPath folder;
+    if (const int32_t rc = GetCheckoutFolder(folder))
+        return rc;
+    const std::string local = mod_pict_ui::LocalOf(folder);
+    if (local.empty())
+        return 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(local, error), end; !error && it != end; it.increment(error)) {
+        if (!it->is_regular_file(error))
+            continue;
+        const std::string utf8 = it->path().filename().string();
+        const ZTWString text = ZTWStringFromUTF8(ZTString(utf8.c_str()));
+        if (const int32_t key = pict_ui::CheckedOutKey(text); key > 0 && keys.Find(key) < 0)
+            if (const int32_t rc = keys.Add(key))
+                return rc;
+    }
+    return 0;
+}
+
+void ModPictUI::FillMetadataLabels(LBArray2 &labels) {
+    ZTDiscard(labels.Reset(0), "an empty list needs no memory");
+    for (const mod_pict_ui::MetadataLabel &entry : mod_pict_ui::kMetadataLabels)
+        ZTDiscard(labels.Add(ZTWString(entry.label), entry.number), "a label that cannot be kept is left out");
+}
+
+int32_t ModPictUI::ExportImages(const ZTKeyArr &keys, int32_t listMode) {
+    const DlgExportImagesHook &dialog = DlgExportImagesSlot.Get();
+    if (!dialog.run)
+        return ZTErr::ALLOCERR;
+    ModPictPtr handle;
+    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    if (!pictures)
+        return 0;
+    ImageExportOptions options;
+    int32_t confirmed = 0;
+    if (const int32_t rc = dialog.run(options, confirmed))
+        return rc == ZTErr::CMDCANC ? 0 : rc;
+    mod_pict_ui::AppExportSource source(GetApp(), pictures);
+    ImageExport exporter(source);
+    if (!confirmed)
+        return exporter.Report(listMode);
+    return exporter.Run(keys, options, listMode);
+}

@@ -1,0 +1,62 @@
+// The interactive side of the pictures modules (module 1010): the configuration of the image
+// user interface read at login, the folder last used to open files, the checkout folder and the
+// files checked out into it, the metadata labels and the image export with its dialog.
+#pragma once
+
+#include "app/core/ModVeskLayoutBase.h"
+#include "base/core/string/ZTWString.h"
+#include "base/io/file/ZTWPath.h"
+#include "modules/pictures/ui/NonVeskNameRule.h"
+
+#include <cstdint>
+
+class ConfigW;
+class LBArray2;
+class ZTKeyArr;
+class ZTWConfig;
+
+class ModPictUI : public ModVeskLayoutBase {
+public:
+    static constexpr int32_t kModuleId = 1010;
+
+    ModPictUI();
+    ~ModPictUI() override;
+
+    // The central configuration's "VESK" section; a failure is shown and the switches keep
+    // their values. Always 0.
+    [[nodiscard]] int32_t ReadConfiguration() override;
+    // Groups "Image" and "Images" of the section: the folder switches, the key-as-file-name
+    // switch and the rule that replaces local images (a missing list leaves the list as it was).
+    void ApplyConfiguration(ZTWConfig &central);
+    // "ModPictUI" / "OpenPath" of the per-user states.
+    void LoadState(ConfigW &ini) override;
+    void SaveState(ConfigW &ini) override;
+
+    int32_t GetReplaceNonVeskImages() const { return m_replaceNonVeskImages; }
+    int32_t IsHierarchyEnabled() const { return m_enableHierarchy; }
+    int32_t IsHierarchyManagementEnabled() const { return m_enableHierarchyManagement; }
+    int32_t GetAssetCopyUsesKeyAsFileName() const { return m_assetCopyUsesKeyAsFileName; }
+    const NonVeskNameRule &GetNameRule() const { return m_nameRule; }
+    const ZTWPath &GetOpenPath() const { return m_openPath; }
+    void SetOpenPath(const ZTWPath &path) { m_openPath = path; }
+
+    // The settings module's "CheckoutPath": 0 when it is an existing folder, else 0x8001A;
+    // without the settings module 0 and the path untouched.
+    [[nodiscard]] int32_t GetCheckoutFolder(ZTWPath &folder);
+    // The keys of the files "C<key>.<any extension>" in the checkout folder, each once.
+    [[nodiscard]] int32_t GetCheckedOutImageKeys(ZTKeyArr &keys);
+    // The 22 metadata labels the image browser shows, with their field numbers.
+    static void FillMetadataLabels(LBArray2 &labels);
+
+    // The images' files into the folder the export dialog asks for; list mode 1 writes the two
+    // list files anew, 0 appends. 0x70019 while the dialog is not available.
+    [[nodiscard]] int32_t ExportImages(const ZTKeyArr &keys, int32_t listMode);
+
+private:
+    ZTWPath m_openPath;
+    int32_t m_enableHierarchy = 0;
+    int32_t m_enableHierarchyManagement = 0;
+    int32_t m_assetCopyUsesKeyAsFileName = 0;
+    int32_t m_replaceNonVeskImages = 0;
+    NonVeskNameRule m_nameRule;
+};
