@@ -6,6 +6,7 @@
 #include "app/core/ModVeskLayoutBase.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWPath.h"
+#include "modules/pictures/ui/CheckoutData.h"
 #include "modules/pictures/ui/NonVeskNameRule.h"
 
 #include <cstdint>
@@ -45,6 +46,11 @@ public:
     [[nodiscard]] int32_t GetCheckoutFolder(ZTWPath &folder);
     // The keys of the files "C<key>.<any extension>" in the checkout folder, each once.
     [[nodiscard]] int32_t GetCheckedOutImageKeys(ZTKeyArr &keys);
+    // Starts the editors of checked-out files: the image editor, the two drawing programs each
+    // once with all their files, then the opener for each other image file; a file of no image
+    // type is opened by nothing. A missing file (0x7000D) starts nothing; else the first
+    // failure of a start.
+    [[nodiscard]] int32_t OpenInEditors(const CheckoutDataArr &list);
     // The 22 metadata labels the image browser shows, with their field numbers.
     static void FillMetadataLabels(LBArray2 &labels);
 

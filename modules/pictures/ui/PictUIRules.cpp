@@ -5,7 +5,6 @@
 #include "base/core/misc/ZTTextCodes.h"
 #include "base/core/string/ZTUtf8.h"
 #include "base/geometry/bitmap/FileType.h"
-#include "base/io/file/ZTMediaFileType.h"
 #include "base/io/file/ZTWPath.h"
 #include "platform/sys/FileSystem.h"
 
@@ -280,9 +279,9 @@ bool MayOpenWithOpener(const ZTWPath &path) {
     if (path.GetExtension().CompareNoCase(u"desktop") == 0)
         return false;
     const int32_t type = FileTypeDetect(path);
-    // Images, PDF and drawings, then office documents and plain text; never video, sound,
-    // archives or anything unrecognised, which may be a program or a launcher.
-    return (type > 0 && type < 200) || (type >= ZTFirstDocumentFileType && type <= 226);
+    // Images, PDF and drawings only: video, sound, office documents, text, archives and anything
+    // unrecognised (a program or a launcher among them) are not handed to the opener.
+    return type > 0 && type < 200;
 }
 
 } // namespace pict_ui

@@ -91,8 +91,8 @@ ImageEditor EditorOfHead(const std::string &head);
 // The editor a file of that class goes to: by class, else by its content when it is longer than
 // 2048 bytes.
 ImageEditor EditorOfFile(int32_t editorClass, const ZTWPath &path);
-// Whether the opener may be given the file: image and document types only, never a program,
-// a launcher or an archive.
+// Whether the opener may be given the file: image types only (the opener takes no documents),
+// never a program, a launcher or an archive.
 bool MayOpenWithOpener(const ZTWPath &path);
 
 } // namespace pict_ui

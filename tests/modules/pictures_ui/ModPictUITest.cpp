@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,7 @@ TEST_F(ModPictUISessionTest, CheckedOutKeysAreThoseOfTheCheckoutFolder) {
     testsupport::TempFolder checkout{"vesk-pict-ui-checkout"};
     for (const char *name : {"C123.psd", "C123.tif", "C12a.jpg", "notes.txt", "C77"})
         checkout.Write(name, "x");
+    std::filesystem::create_directories(checkout.Local("C55.d"));
     checkout.Write("C55.d/inner", "x");
     settings->data.CheckoutPath = PathOf(checkout.Path());
     ASSERT_EQ(module.GetCheckedOutImageKeys(keys), 0);

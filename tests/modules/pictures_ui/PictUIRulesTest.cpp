@@ -2,7 +2,7 @@
 // the limit shrinks it by 2 % or more; contact-sheet pages and cells follow the grid, the page
 // size and the orientation; exported names follow the naming mode and never leave the folder;
 // checked-out files are named after their key and go to the editor of their class or content,
-// and the opener gets images and documents only.
+// and the opener gets image files only.
 #include "modules/pictures/ui/PictUIRules.h"
 
 #include "base/io/file/ZTWPath.h"
@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace pict_ui_rules_test {
@@ -146,6 +147,7 @@ TEST(PictUIRulesTest, ExportNamesFollowTheModeAndStayOneComponent) {
 
 TEST(PictUIRulesTest, ATargetLiesInTheFolderOnlyDirectly) {
     testsupport::TempFolder folder{"vesk-pict-ui-inside"};
+    std::filesystem::create_directories(folder.Local("sub"));
     folder.Write("sub/inner.jpg", "x");
     const ZTWPath root = PathOf(folder.Path());
     const struct {
@@ -213,7 +215,7 @@ TEST(PictUIRulesTest, ACheckedOutFileGoesToTheEditorOfItsClassOrItsContent) {
     EXPECT_EQ(pict_ui::EditorOfFile(0, PathOf(folder.Local("missing.psd"))), ImageEditor::None);
 }
 
-TEST(PictUIRulesTest, TheOpenerGetsImagesAndDocumentsOnly) {
+TEST(PictUIRulesTest, TheOpenerGetsImageFilesOnly) {
     testsupport::TempFolder folder{"vesk-pict-ui-opener"};
     const struct {
         const char *rel;
@@ -222,13 +224,14 @@ TEST(PictUIRulesTest, TheOpenerGetsImagesAndDocumentsOnly) {
     } cases[] = {
         {"a.png", "\x89PNG\r\n\x1A\n rest", true},
         {"b.pdf", "%PDF-1.4 rest", true},
-        {"c.doc", "anything", true},
-        {"d.txt", "plain", true},
+        {"c.doc", "anything", false},
+        {"d.txt", "plain", false},
         {"e.sh", "#!/bin/sh\nrm -rf ~\n", false},
         {"f.desktop", "[Desktop Entry]\nExec=x\n", false},
         {"g.png.desktop", "\x89PNG\r\n\x1A\n", false},
         {"h.zip", "PK\x03\x04", false},
         {"i", "\x7F" "ELF", false},
+        {"j.mov", "movie", false},
     };
     for (const auto &c : cases) {
         folder.Write(c.rel, c.bytes);
