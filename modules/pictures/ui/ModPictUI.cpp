@@ -6,6 +6,7 @@
 #include "app/core/AppErrHand.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModPictPtr.h"
+#include "app/core/UnattendedWork.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -26,13 +27,16 @@
 #include "modules/pictures/PictDialogHooks.h"
 #include "modules/pictures/PictErrors.h"
 #include "modules/pictures/ZTPict2.h"
+#include "modules/pictures/ZTPictCon2.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
+#include "modules/pictures/ui/ImageDelete.h"
 #include "modules/pictures/ui/ImageExport.h"
 #include "modules/pictures/ui/PictUIRules.h"
 #include "platform/sys/FileSystem.h"
 #include "services/vfs/FileManager.h"
 
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <string>
 #include <system_error>
@@ -116,6 +120,42 @@ private:
     VeskLayoutAppImpl *m_app;
     ModPict *m_pictures;
     IxNotify *m_notifier = nullptr;
+};
+
+// Deleting as the running application offers it: the pictures module's right and protection
+// checks, its connector, and the error report of the application.
+class AppDeleteSource : public ImageDelete::Source {
+public:
+    AppDeleteSource(VeskLayoutAppImpl *app, ModPict *pictures, ZTPictCon2 *connector)
+        : m_app(app), m_pictures(pictures), m_connector(connector) {}
+
+    int32_t MayDeleteImage(int32_t key) override {
+        int32_t reason = 0;
+        if (m_pictures->MayDeleteImage(key, &reason))
+            return 0;
+        return reason != 0 ? reason : ZTErr::FILE_PERM;
+    }
+    bool IsUsedInProtectedDocument(int32_t key) override { return m_pictures->IsUsedInProtectedDocument(key) != 0; }
+    int32_t DeleteImage(int32_t key) override { return m_connector->DeletePicture(key); }
+    bool ImageName(int32_t key, ZTWString &name) override {
+        ZTPict2 *opened = nullptr;
+        const int32_t rc = m_pictures->OpenImage(key, opened);
+        std::unique_ptr<ZTPict2> image(opened);
+        if (rc != 0 || !image)
+            return false;
+        image->GetName(name);
+        return true;
+    }
+    void Report(int32_t code, const ZTWString &name) override {
+        if (AppErrHand *handler = m_app ? m_app->GetErrorHandler() : nullptr)
+            handler->SetErrorText(ZTWideToString(name, 0), code);
+        ReportErrorOrLog(code, 0);
+    }
+
+private:
+    VeskLayoutAppImpl *m_app;
+    ModPict *m_pictures;
+    ZTPictCon2 *m_connector;
 };
 
 struct MetadataLabel {
@@ -243,6 +283,17 @@ void ModPictUI::FillMetadataLabels(LBArray2 &labels) {
     ZTDiscard(labels.Reset(0), "an empty list needs no memory");
     for (const mod_pict_ui::MetadataLabel &entry : mod_pict_ui::kMetadataLabels)
         ZTDiscard(labels.Add(ZTWString(entry.label), entry.number), "a label that cannot be kept is left out");
+}
+
+int32_t ModPictUI::DeleteImages(ZTKeyArr &keys) {
+    ModPictPtr handle;
+    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    ZTPictCon2 *connector = pictures ? pictures->GetPictCon() : nullptr;
+    if (!connector)
+        return 0;
+    mod_pict_ui::AppDeleteSource source(GetApp(), pictures, connector);
+    ImageDelete::Run(source, keys);
+    return 0;
 }
 
 int32_t ModPictUI::ExportImages(const ZTKeyArr &keys, int32_t listMode) {

@@ -54,6 +54,11 @@ public:
     // The 22 metadata labels the image browser shows, with their field numbers.
     static void FillMetadataLabels(LBArray2 &labels);
 
+    // Deletes the images the user may delete and no protected document shows; each other one
+    // is reported with its name and removed from the list, which then holds the deleted keys.
+    // Always 0.
+    [[nodiscard]] int32_t DeleteImages(ZTKeyArr &keys);
+
     // The images' files into the folder the export dialog asks for; list mode 1 writes the two
     // list files anew, 0 appends. 0x70019 while the dialog is not available.
     [[nodiscard]] int32_t ExportImages(const ZTKeyArr &keys, int32_t listMode);
