@@ -29,6 +29,7 @@
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/ZTPictCon2.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
+#include "modules/pictures/ui/ImageCheckout.h"
 #include "modules/pictures/ui/ImageDelete.h"
 #include "modules/pictures/ui/ImageExport.h"
 #include "modules/pictures/ui/PictUIRules.h"
@@ -158,6 +159,52 @@ private:
     ZTPictCon2 *m_connector;
 };
 
+// The checkout as the running application offers it.
+class AppCheckoutSource : public ImageCheckout::Source {
+public:
+    AppCheckoutSource(ModPictUI &module, VeskLayoutAppImpl *app, ModPict *pictures)
+        : m_module(module), m_app(app), m_pictures(pictures) {}
+
+    int32_t MayCheckoutImage(int32_t key) override {
+        int32_t reason = 0;
+        if (m_pictures->MayCheckoutImage(key, 1, 0, &reason))
+            return 0;
+        return reason != 0 ? reason : ZTErr::FILE_PERM;
+    }
+    int32_t GetCheckoutFolder(ZTWPath &folder) override { return m_module.GetCheckoutFolder(folder); }
+    int32_t OpenImage(int32_t key, ZTPict2 *&image) override { return m_pictures->OpenImage(key, image); }
+    bool ReadRow(int32_t key, ImageCheckout::AssetRow &row) override {
+        auto *standard = dynamic_cast<ZentPictCon2 *>(m_pictures->GetConnector());
+        bldData data;
+        if (!standard || !standard->GetRecordRow(key, data))
+            return false;
+        row.editorClass = data.bldcres;
+        row.fileType = data.bldftyc;
+        row.fileName = data.bldfnmc;
+        row.version = data.bldvnrs;
+        return true;
+    }
+    void DropCachedOriginal(int32_t key, const ImageCheckout::AssetRow &row) override {
+        if (FileManager *files = m_app ? m_app->GetFileManager() : nullptr)
+            ZTDiscard(files->Del(key, kFileTypeHighRes, row.version, 0), "a fresh copy is fetched either way");
+    }
+    ZTWString Text(int32_t id) override { return GetTextById(id); }
+    void Alert(const ZTWString &text) override { ZTDiscard(IxModalAlert(text, IxAlertOk, 1, IxAlertOk), "one button"); }
+    bool Ask(const ZTWString &question) override {
+        return IxModalAlert(question, IxAlertYes | IxAlertNo, 1, IxAlertNo) == IxAlertYes;
+    }
+    void SetErrorText(const ZTWString &text, int32_t code) override {
+        if (AppErrHand *handler = m_app ? m_app->GetErrorHandler() : nullptr)
+            handler->SetErrorText(ZTWideToString(text, 0), code);
+    }
+    int32_t OpenInEditors(const CheckoutDataArr &list) override { return m_module.OpenInEditors(list); }
+
+private:
+    ModPictUI &m_module;
+    VeskLayoutAppImpl *m_app;
+    ModPict *m_pictures;
+};
+
 struct MetadataLabel {
     int32_t number;
     const char16_t *label;
@@ -283,6 +330,15 @@ void ModPictUI::FillMetadataLabels(LBArray2 &labels) {
     ZTDiscard(labels.Reset(0), "an empty list needs no memory");
     for (const mod_pict_ui::MetadataLabel &entry : mod_pict_ui::kMetadataLabels)
         ZTDiscard(labels.Add(ZTWString(entry.label), entry.number), "a label that cannot be kept is left out");
+}
+
+int32_t ModPictUI::CheckoutImages(const ZTKeyArr &keys) {
+    ModPictPtr handle;
+    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    if (!pictures)
+        return 0;
+    mod_pict_ui::AppCheckoutSource source(*this, GetApp(), pictures);
+    return ImageCheckout(source).CheckoutImages(keys);
 }
 
 int32_t ModPictUI::DeleteImages(ZTKeyArr &keys) {

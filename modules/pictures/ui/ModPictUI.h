@@ -46,6 +46,10 @@ public:
     [[nodiscard]] int32_t GetCheckoutFolder(ZTWPath &folder);
     // The keys of the files "C<key>.<any extension>" in the checkout folder, each once.
     [[nodiscard]] int32_t GetCheckedOutImageKeys(ZTKeyArr &keys);
+    // Copies each asset's original into the checkout folder as "C<key>.<extension>" (asking
+    // before an earlier copy is replaced) and starts the editors; when an asset fails, none
+    // starts and the code names the assets that failed.
+    [[nodiscard]] int32_t CheckoutImages(const ZTKeyArr &keys);
     // Starts the editors of checked-out files: the image editor, the two drawing programs each
     // once with all their files, then the opener for each other image file; a file of no image
     // type is opened by nothing. A missing file (0x7000D) starts nothing; else the first
