@@ -21,6 +21,11 @@
 #include "datamodel/bldData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxNotify.h"
+#include "ix/core/IxUtils.h"
+#include "ix/utils/IxFileUtils.h"
+#include "base/io/file/ZTEditingPrograms.h"
+#include "datamodel/staData.h"
+#include "managers/proxies/ClientStaMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/pictures/ModPict.h"
@@ -32,6 +37,7 @@
 #include "modules/pictures/ui/ImageCheckout.h"
 #include "modules/pictures/ui/ImageDelete.h"
 #include "modules/pictures/ui/ImageExport.h"
+#include "modules/pictures/ui/ImageOpen.h"
 #include "modules/pictures/ui/PictUIRules.h"
 #include "platform/sys/FileSystem.h"
 #include "services/vfs/FileManager.h"
@@ -205,6 +211,40 @@ private:
     ModPict *m_pictures;
 };
 
+// Opening as the running application offers it.
+class AppOpenSource : public ImageOpen::Source {
+public:
+    AppOpenSource(VeskLayoutAppImpl *app, ModPict *pictures) : m_app(app), m_pictures(pictures) {}
+
+    int32_t ChooseFolder(ZTWPath &folder) override { return IxFileUtils::SelectFolder(folder); }
+    bool ControlKeyHeld() override { return (IxUtils::GetModifierKeys() & 0x20) != 0; }
+    int32_t OpenImage(int32_t key, ZTPict2 *&image) override { return m_pictures->OpenImage(key, image); }
+    bool IsLockedByWorkflow(int32_t key) override {
+        DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+        if (!factory || !dynamic_cast<ZentPictCon2 *>(m_pictures->GetConnector()))
+            return false;
+        staData status;
+        if (ClientStaMgr(factory).LoadByObject(key, kWorkflowImage, 0, status) != 0)
+            return false;
+        return (status.starc3i & kLockedBit) != 0;
+    }
+    int32_t MayExportImage(int32_t key) override {
+        int32_t reason = 0;
+        if (m_pictures->MayExportImage(key, &reason))
+            return 0;
+        return reason != 0 ? reason : ZTErr::FILE_PERM;
+    }
+    int32_t Open(const ZTWPath &file) override { return ZTShellOpen(file); }
+    ZTWString Text(int32_t id) override { return GetTextById(id); }
+    void Alert(const ZTWString &text) override { ZTDiscard(IxModalAlert(text, IxAlertOk, 1, IxAlertOk), "one button"); }
+
+private:
+    static constexpr int16_t kWorkflowImage = 140;
+    static constexpr int32_t kLockedBit = 8;
+    VeskLayoutAppImpl *m_app;
+    ModPict *m_pictures;
+};
+
 struct MetadataLabel {
     int32_t number;
     const char16_t *label;
@@ -339,6 +379,15 @@ int32_t ModPictUI::CheckoutImages(const ZTKeyArr &keys) {
         return 0;
     mod_pict_ui::AppCheckoutSource source(*this, GetApp(), pictures);
     return ImageCheckout(source).CheckoutImages(keys);
+}
+
+int32_t ModPictUI::OpenImages(const ZTKeyArr &keys) {
+    ModPictPtr handle;
+    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    if (!pictures)
+        return 0;
+    mod_pict_ui::AppOpenSource source(GetApp(), pictures);
+    return ImageOpen::Run(source, keys, m_openPath);
 }
 
 int32_t ModPictUI::DeleteImages(ZTKeyArr &keys) {

@@ -58,6 +58,10 @@ public:
     // The 22 metadata labels the image browser shows, with their field numbers.
     static void FillMetadataLabels(LBArray2 &labels);
 
+    // Copies each image's original into the open folder (chosen first when it is missing or
+    // the control key is held) and opens the copies of image files; images that their workflow
+    // status locks are skipped and told once.
+    [[nodiscard]] int32_t OpenImages(const ZTKeyArr &keys);
     // Deletes the images the user may delete and no protected document shows; each other one
     // is reported with its name and removed from the list, which then holds the deleted keys.
     // Always 0.
