@@ -26,6 +26,9 @@
 #include "base/io/file/ZTEditingPrograms.h"
 #include "datamodel/staData.h"
 #include "managers/proxies/ClientStaMgr.h"
+#include "managers/proxies/ClientEprMgr.h"
+#include "datamodel/eprData.h"
+#include "base/core/container/ZTObjArr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/pictures/ModPict.h"
@@ -335,6 +338,25 @@ void ModPictUI::SaveState(ConfigW &ini) {
     ini.m_section = "ModPictUI";
     const ZTString text = ZTWStringToUTF8(m_openPath.GetPathText(ZTWPath::PLATFORM_PATH_TYPE));
     ZTDiscard(ini.SetString("OpenPath", text.GetText() ? text.GetText() : ""), "the state file reports its own write");
+}
+
+bool ModPictUI::IsAssetServerRunning() {
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    if (!factory)
+        return false;
+    ZTObjArr rows;
+    if (ClientEprMgr(factory).LoadByNamePattern(ZTWString(u"AssetServerMediaImportJobs"), rows) != 0)
+        return false;
+    ZTDatum now;
+    now.SetNow();
+    for (int32_t i = 0; i < rows.GetCount(); ++i) {
+        const auto *row = static_cast<const eprData *>(rows.GetAt(i));
+        if (row && !row->eprupdd.IsNull() &&
+            pict_ui::IsAssetServerRowAlive(row->eprrfgs, row->eprvf1c, row->eprupdd.ToTimeT(), now.ToTimeT()))
+            return true;
+    }
+    return false;
 }
 
 int32_t ModPictUI::GetCheckoutFolder(ZTWPath &folder) {

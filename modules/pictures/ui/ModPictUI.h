@@ -41,6 +41,9 @@ public:
     const ZTWPath &GetOpenPath() const { return m_openPath; }
     void SetOpenPath(const ZTWPath &path) { m_openPath = path; }
 
+    // The asset server's process row "AssetServerMediaImportJobs" is fresh; false when it
+    // cannot be read.
+    bool IsAssetServerRunning();
     // The settings module's "CheckoutPath": 0 when it is an existing folder, else 0x8001A;
     // without the settings module 0 and the path untouched.
     [[nodiscard]] int32_t GetCheckoutFolder(ZTWPath &folder);

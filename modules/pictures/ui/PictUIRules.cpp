@@ -284,4 +284,9 @@ bool MayOpenWithOpener(const ZTWPath &path) {
     return type > 0 && type < 200;
 }
 
+bool IsAssetServerRowAlive(int16_t refreshFlags, const ZTWString &state, int64_t updated, int64_t now) {
+    constexpr int64_t kMaxAge = 900;
+    return refreshFlags == 0 && (state.EqualsText(u"Login") || state.EqualsText(u"Update")) && now - updated <= kMaxAge;
+}
+
 } // namespace pict_ui

@@ -95,4 +95,8 @@ ImageEditor EditorOfFile(int32_t editorClass, const ZTWPath &path);
 // never a program, a launcher or an archive.
 bool MayOpenWithOpener(const ZTWPath &path);
 
+// Whether one process row of the asset server says it is alive: not flagged, logged in or
+// updating, and refreshed no more than 900 seconds before now (both as seconds since 1970).
+bool IsAssetServerRowAlive(int16_t refreshFlags, const ZTWString &state, int64_t updated, int64_t now);
+
 } // namespace pict_ui

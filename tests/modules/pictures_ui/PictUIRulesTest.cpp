@@ -239,4 +239,20 @@ TEST(PictUIRulesTest, TheOpenerGetsImageFilesOnly) {
     }
 }
 
+TEST(PictUIRulesTest, TheAssetServerIsAliveWhileItsRowIsFresh) {
+    const int64_t now = 1'800'000'000;
+    const struct {
+        int16_t flags;
+        const char *state;
+        int64_t age;
+        bool alive;
+    } cases[] = {
+        {0, "Login", 0, true},   {0, "Update", 900, true}, {0, "Update", 901, false}, {1, "Login", 10, false},
+        {0, "Stopped", 10, false}, {0, "login", 10, false}, {0, "Login", -5, true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(pict_ui::IsAssetServerRowAlive(c.flags, W(c.state), now - c.age, now), c.alive)
+            << c.state << " " << c.age;
+}
+
 } // namespace pict_ui_rules_test
