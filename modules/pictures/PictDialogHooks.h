@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/misc/ZTHookSlot.h"
+#include "base/core/container/ZTWStrArr.h"
 #include "base/io/file/ZTWPath.h"
 
 #include <cstdint>
@@ -22,3 +23,21 @@ struct DlgExportImagesHook {
 };
 
 extern ZTHookSlot<DlgExportImagesHook> DlgExportImagesSlot;
+
+// The check-in dialog's options; the dialog may change the first three and the choice.
+struct CheckinOptions {
+    int32_t newVariant = 0;
+    int32_t fillComponents = 0;
+    int32_t deletePlaceholderFlag = 0;
+    int32_t forceVariant = 0; // the user may not change the asset: only a new variant is offered
+    ZTWPath firstCandidate;
+    ZTWStrArr extensions; // of the candidates, numbered from 0 in this order
+    int32_t chosen = 0;
+};
+
+struct DlgCheckinImageHook {
+    // Runs the dialog modally; confirmed is 1 after OK. The dialog's own failure, else 0.
+    int32_t (*run)(CheckinOptions &options, int32_t &confirmed) = nullptr;
+};
+
+extern ZTHookSlot<DlgCheckinImageHook> DlgCheckinImageSlot;
