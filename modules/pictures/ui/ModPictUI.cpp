@@ -41,6 +41,17 @@
 #include "modules/pictures/ui/ImageDelete.h"
 #include "modules/pictures/ui/ImageExport.h"
 #include "modules/pictures/ui/ImageOpen.h"
+#include "modules/pictures/ui/ScalingJobs.h"
+#include "modules/pictures/PictFunctions.h"
+#include "base/geometry/bitmap/ConversionRequest.h"
+#include "datamodel/mjbData.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxBldSlug.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocUtils.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientMediaJobMgr.h"
+#include "app/ui/DlgSelect.h"
 #include "modules/pictures/ui/PictUIRules.h"
 #include "platform/sys/FileSystem.h"
 #include "services/vfs/FileManager.h"
@@ -248,6 +259,97 @@ private:
     ModPict *m_pictures;
 };
 
+// The scaling jobs as the running application offers them: the front document's boxes, the
+// pictures module's scaling decision and instructions, the media-job manager and the dialogs.
+class AppScalingSource : public ScalingJobs::Source {
+public:
+    AppScalingSource(VeskLayoutAppImpl *app, ModPict *pictures) : m_pictures(pictures) {
+        m_factory = app ? app->GetDataModelFactory() : nullptr;
+        IxUIDRef front;
+        if (IxDocUtils::GetFrontDocument(front) && !front.IsNull())
+            ZTDiscard(PictGetNestedImageBoxes(front, m_boxes), "without boxes there is nothing to scale");
+        if (m_factory)
+            m_timeout = CentralConfig(m_factory).GetPhotoshopTimeout();
+    }
+
+    bool ScaleUsingVfs() override { return m_pictures->GetScaleUsingVFS() != 0; }
+    int32_t BoxCount() override { return m_boxes.GetCount(); }
+    bool BoxImageKey(int32_t box, int32_t &key) override {
+        IxBldSlug slug;
+        key = IxSlugUtils::GetSlug(*m_boxes.GetAt(box), slug) == 1 ? slug.GetImageKey() : 0;
+        return key != 0;
+    }
+    int32_t OpenImage(int32_t key, ZTPict2 *&image) override { return m_pictures->OpenImage(key, image); }
+    bool NeedsScaledImage(int32_t box, ZTPict2 &image, double &factor) override {
+        double dX = 0, dY = 0, sX = 1, sY = 1;
+        const int32_t axis = m_pictures->DecideScaling(*m_boxes.GetAt(box), &image, dX, dY, sX, sY);
+        factor = axis == 1 ? sX : sY;
+        return axis == 1 || axis == 2;
+    }
+    int32_t Instructions(ZTPict2 &image, double factor, ZTWString &text) override {
+        ConversionRequest request;
+        request.timeoutMinutes = m_timeout;
+        if (const int32_t rc = m_pictures->BuildScaleInstructions(&image, factor, factor, request, nullptr, nullptr))
+            return rc;
+        ZTString narrow;
+        request.BuildText(narrow);
+        text = ZTStringToWide(narrow, ZTCodePageWestern);
+        return 0;
+    }
+    int32_t FindJob(int32_t key, const ZTWString &instructions, int32_t &job) override {
+        mjbKeyObj found;
+        const int32_t rc = ClientMediaJobMgr(m_factory).FindMediaJob(key, instructions, found);
+        job = rc == 0 ? found.mjbkeyi : 0;
+        return rc;
+    }
+    int32_t ReadJobVersion(int32_t job, int16_t &version) override {
+        mjbData row;
+        const int32_t rc = ClientMediaJobMgr(m_factory).LoadMediaJob(mjbKeyObj(job), row);
+        version = row.mjbbvns;
+        return rc;
+    }
+    int32_t RenewJob(int32_t job) override {
+        ClientMediaJobMgr jobs(m_factory);
+        mjbData row;
+        if (const int32_t rc = jobs.LoadMediaJob(mjbKeyObj(job), row))
+            return rc;
+        row.mjbstas = 1;
+        return jobs.UpdateMediaJob(row);
+    }
+    int32_t CreateJob(int32_t key, const ZTWString &instructions, int32_t &job) override {
+        mjbKeyObj made;
+        const int32_t rc = ClientMediaJobMgr(m_factory).CreateMediaJob(key, instructions, made);
+        job = rc == 0 ? made.mjbkeyi : 0;
+        return rc;
+    }
+    int32_t SetJobVersion(int32_t job, int16_t version) override {
+        ClientMediaJobMgr jobs(m_factory);
+        mjbData row;
+        if (const int32_t rc = jobs.LoadMediaJob(mjbKeyObj(job), row))
+            return rc;
+        row.mjbbvns = version;
+        return jobs.UpdateMediaJob(row);
+    }
+    void Alert(int32_t textId) override {
+        ZTDiscard(IxModalAlert(GetTextById(textId), IxAlertOk, 1, IxAlertOk), "one button");
+    }
+    void ShowJobs(int32_t titleId, const LBArray2 &entries) override {
+        DlgSelect dialog(titleId);
+        if (const int32_t rc = dialog.Init(entries, nullptr, ScalingJobs::kTextAssetName, DlgSelect::kViewOnly, ZTWString())) {
+            IxErrorAlert(rc);
+            return;
+        }
+        if (const int32_t rc = dialog.DoModal(); rc != 0 && rc != ZTErr::CMDCANC)
+            IxErrorAlert(rc);
+    }
+
+private:
+    ModPict *m_pictures;
+    DataModelFactory *m_factory = nullptr;
+    IxUIDRefList m_boxes;
+    int32_t m_timeout = 0;
+};
+
 struct MetadataLabel {
     int32_t number;
     const char16_t *label;
@@ -410,6 +512,16 @@ int32_t ModPictUI::OpenImages(const ZTKeyArr &keys) {
         return 0;
     mod_pict_ui::AppOpenSource source(GetApp(), pictures);
     return ImageOpen::Run(source, keys, m_openPath);
+}
+
+int32_t ModPictUI::CreateScalingJobs() {
+    ModPictPtr handle;
+    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    if (!pictures || !GetApp() || !GetApp()->GetDataModelFactory())
+        return 0;
+    mod_pict_ui::AppScalingSource source(GetApp(), pictures);
+    LBArray2 fresh, existing;
+    return ScalingJobs::Run(source, fresh, existing);
 }
 
 int32_t ModPictUI::DeleteImages(ZTKeyArr &keys) {

@@ -58,6 +58,9 @@ public:
     // type is opened by nothing. A missing file (0x7000D) starts nothing; else the first
     // failure of a start.
     [[nodiscard]] int32_t OpenInEditors(const CheckoutDataArr &list);
+    // The media jobs for the scaled copies the front document's image boxes need, found,
+    // renewed or created, then listed; nothing while "ScaleUsingVFS" is off.
+    [[nodiscard]] int32_t CreateScalingJobs();
     // The 22 metadata labels the image browser shows, with their field numbers.
     static void FillMetadataLabels(LBArray2 &labels);
 

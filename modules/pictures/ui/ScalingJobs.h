@@ -22,7 +22,7 @@ public:
     public:
         virtual ~Source() = default;
         virtual bool ScaleUsingVfs() = 0;
-        virtual int32_t BoxCount() = 0;
+        [[nodiscard]] virtual int32_t BoxCount() = 0;
         // The image key of the box's slug; false for a box without one.
         virtual bool BoxImageKey(int32_t box, int32_t &key) = 0;
         [[nodiscard]] virtual int32_t OpenImage(int32_t key, ZTPict2 *&image) = 0;
