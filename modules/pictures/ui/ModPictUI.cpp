@@ -42,6 +42,8 @@
 #include "modules/pictures/ui/ImageExport.h"
 #include "modules/pictures/ui/ImageOpen.h"
 #include "modules/pictures/ui/ScalingJobs.h"
+#include "modules/pictures/ui/SelectedImagesUpdate.h"
+#include "ix/objects/IxLayoutUtils.h"
 #include "modules/pictures/PictFunctions.h"
 #include "base/geometry/bitmap/ConversionRequest.h"
 #include "datamodel/mjbData.h"
@@ -350,6 +352,59 @@ private:
     int32_t m_timeout = 0;
 };
 
+// The update of the selection as the running application offers it. The image browser's
+// rebuild waits for the browser palette, which this module does not make yet.
+class AppSelectionUpdateSource : public SelectedImagesUpdate::Source {
+public:
+    AppSelectionUpdateSource(VeskLayoutAppImpl *app, ModPict *pictures) : m_app(app), m_pictures(pictures) {
+        ZTDiscard(IxLayoutUtils::GetSelection(&m_items, 0), "no selection updates nothing");
+    }
+
+    void HoldCachedFiles(bool on) override {
+        if (FileManager *files = m_app ? m_app->GetFileManager() : nullptr) {
+            files->SwitchKeepFiles(on ? 1 : 0);
+            files->SwitchTouchFiles(on ? 0 : 1);
+        }
+    }
+    void ReloadRecords() override {
+        if (auto *standard = dynamic_cast<ZentPictCon2 *>(m_pictures->GetConnector()))
+            standard->ReloadRecords(nullptr);
+    }
+    int32_t SelectionCount() override { return m_items.GetCount(); }
+    int32_t UpdateItem(int32_t item) override {
+        return m_pictures->UpdateImage(*m_items.GetAt(item), 1, 1, nullptr, 0, 0, nullptr);
+    }
+    bool HasImageSlug(int32_t item) override {
+        IxBldSlug slug;
+        return IxSlugUtils::GetSlug(*m_items.GetAt(item), slug) == 1 && slug.GetImageKey() != 0;
+    }
+    ZTWString Text(int32_t id) override { return GetTextById(id); }
+    void BeginProgress() override {
+        m_notifier = m_app ? m_app->GetProgressNotifier() : nullptr;
+        if (m_notifier) {
+            m_notifier->SetHostBarFlag(1);
+            m_notifier->Begin(0);
+        }
+    }
+    void Progress(const ZTWString &text, int16_t percent) override {
+        if (m_notifier)
+            ZTDiscard(m_notifier->Update(ZTWideToString(text, 0).GetText(), percent), "the cancel is asked after the item");
+    }
+    bool Cancelled() override { return m_notifier && m_notifier->WasCancelled() != 0; }
+    void EndProgress() override {
+        if (m_notifier)
+            m_notifier->End();
+        m_notifier = nullptr;
+    }
+    void RebuildBrowser() override {}
+
+private:
+    VeskLayoutAppImpl *m_app;
+    ModPict *m_pictures;
+    IxUIDRefList m_items;
+    IxNotify *m_notifier = nullptr;
+};
+
 struct MetadataLabel {
     int32_t number;
     const char16_t *label;
@@ -512,6 +567,15 @@ int32_t ModPictUI::OpenImages(const ZTKeyArr &keys) {
         return 0;
     mod_pict_ui::AppOpenSource source(GetApp(), pictures);
     return ImageOpen::Run(source, keys, m_openPath);
+}
+
+int32_t ModPictUI::UpdateSelectedImages() {
+    ModPictPtr handle;
+    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    if (!pictures)
+        return 0;
+    mod_pict_ui::AppSelectionUpdateSource source(GetApp(), pictures);
+    return SelectedImagesUpdate::Run(source);
 }
 
 int32_t ModPictUI::CreateScalingJobs() {

@@ -58,6 +58,9 @@ public:
     // type is opened by nothing. A missing file (0x7000D) starts nothing; else the first
     // failure of a start.
     [[nodiscard]] int32_t OpenInEditors(const CheckoutDataArr &list);
+    // The database images of the selected page items brought up to date, with progress and
+    // cancel; 0x80030 when the selection holds none.
+    [[nodiscard]] int32_t UpdateSelectedImages();
     // The media jobs for the scaled copies the front document's image boxes need, found,
     // renewed or created, then listed; nothing while "ScaleUsingVFS" is off.
     [[nodiscard]] int32_t CreateScalingJobs();
