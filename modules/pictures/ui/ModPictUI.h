@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class ConfigW;
+class hirKeyObj;
 class LBArray2;
 class ZTKeyArr;
 class ZTWConfig;
@@ -64,6 +65,14 @@ public:
     // The media jobs for the scaled copies the front document's image boxes need, found,
     // renewed or created, then listed; nothing while "ScaleUsingVFS" is off.
     [[nodiscard]] int32_t CreateScalingJobs();
+    // The image folders (hierarchy nodes of master type 4 and detail type 15); each operation
+    // saves the tree. The variant flag chooses the manager's set of nodes.
+    [[nodiscard]] int32_t CreateImageFolder(const hirKeyObj &parent, int32_t variantFlag, hirKeyObj &created);
+    [[nodiscard]] int32_t RenameImageFolder(const hirKeyObj &folder, int32_t variantFlag, int32_t &changed);
+    [[nodiscard]] int32_t MoveImageFolder(const hirKeyObj &folder, const hirKeyObj &parent, int32_t variantFlag);
+    [[nodiscard]] int32_t DeleteImageFolder(const hirKeyObj &folder, int32_t variantFlag);
+    [[nodiscard]] int32_t AssignImageToFolder(int32_t image, const hirKeyObj &folder, int32_t variantFlag);
+    [[nodiscard]] int32_t RemoveImageFromFolder(int32_t image, const hirKeyObj &folder, int32_t variantFlag);
     // The 22 metadata labels the image browser shows, with their field numbers.
     static void FillMetadataLabels(LBArray2 &labels);
 
