@@ -91,7 +91,7 @@ public:
         return m_hierarchies.DeleteHierarchy(hirKeyObj(key.key, key.variant));
     }
     bool HasAssignment(const ImageFolders::Key &folder, int32_t image) override {
-        return m_hierarchies.FindAssignment(ohzKeyObj(folder.key, 0, image, kAssignmentType), 0) != nullptr;
+        return m_hierarchies.FindAssignment(ohzKeyObj(folder.key, 0, image, kAssignmentType), m_edit) != nullptr;
     }
     int32_t AddAssignment(const ImageFolders::Key &folder, int32_t image) override {
         ohzData row;
