@@ -1256,6 +1256,14 @@ public:
     int32_t FindSimilarAttributes(const IxUIDRef &, const aflKeyObj &, int32_t, ZTObjArr *) override {
         return kUnexpected;
     }
+    int32_t ActivateDeletedElements(const IxUIDRef &) override { return kUnexpected; }
+    int32_t SetRootElementStatus(const IxUIDRef &, const proKeyObj &) override { return kUnexpected; }
+    int32_t SplitElementVariants(const IxUIDRef &, const ZTObjArr &) override { return kUnexpected; }
+    int32_t MergeElementVariants(const IxUIDRef &, const proKeyObj &) override { return kUnexpected; }
+    int32_t CopyElementIntoDocument(const IxUIDRef &, const proKeyObj &, double, double) override {
+        return kUnexpected;
+    }
+    int32_t HasDuplicateUniqueKey(int32_t, const proData &) override { return kUnexpected; }
 
     static std::vector<int32_t> RowKeys(const ZTObjArr &rows) {
         std::vector<int32_t> out;
