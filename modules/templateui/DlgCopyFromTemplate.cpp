@@ -9,6 +9,8 @@
 #include "base/core/value/ZTStruct.h"
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/bloData.h"
+#include "datamodel/rafData.h"
+#include "datamodel/rasData.h"
 #include "datamodel/stlData.h"
 #include "datamodel/tbfData.h"
 #include "ix/core/IxAlert.h"
@@ -26,6 +28,7 @@
 #include "managers/proxies/ClientVgbMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/templates/TemplateCopier.h"
+#include "modules/templateui/PalTemplCopyHierarchy.h"
 #include "modules/templateui/PalTemplCopySimple.h"
 #include "modules/templateui/PalTemplCopyStyle.h"
 #include "platform/sys/Memory.h"
@@ -99,6 +102,8 @@ DlgCopyFromTemplate::~DlgCopyFromTemplate() {
     dcft::DropTab(m_tableStylesTab, kTableStylesTab);
     dcft::DropTab(m_cellStylesTab, kCellStylesTab);
     dcft::DropTab(m_styles, kStylesTab);
+    dcft::DropTab(m_elementLayouts, kElementLayoutsTab);
+    dcft::DropTab(m_pageLayouts, kPageLayoutsTab);
 }
 
 int32_t &DlgCopyFromTemplate::PageLayoutWarningDue() {
@@ -108,6 +113,14 @@ int32_t &DlgCopyFromTemplate::PageLayoutWarningDue() {
 
 ZTWString DlgCopyFromTemplate::GetClassName() {
     return ZTWString(u"DlgCopyFromTemplate");
+}
+
+bool DlgCopyFromTemplate::HasTab(int32_t tabId) const {
+    return tabId == kStylesTab || GetSimpleTab(tabId) || GetLayoutTab(tabId);
+}
+
+PalTemplCopyHierarchy *DlgCopyFromTemplate::GetLayoutTab(int32_t tabId) const {
+    return tabId == kElementLayoutsTab ? m_elementLayouts : tabId == kPageLayoutsTab ? m_pageLayouts : nullptr;
 }
 
 PalTemplCopySimple *DlgCopyFromTemplate::GetSimpleTab(int32_t tabId) const {
@@ -146,15 +159,20 @@ void DlgCopyFromTemplate::CreateControls() {
             PalTemplCopySimple(kTableFormatsTab, 30076, kTableFormatsBase, 0x940017, 0x940018);
         m_colorsTab = new (std::nothrow) PalTemplCopySimple(kColorsTab, 30078, kColorsBase, 0x940019, 0x94001A);
         m_styles = new (std::nothrow) PalTemplCopyStyle(m_factory);
+        m_elementLayouts = new (std::nothrow) PalTemplCopyHierarchy(m_factory, kElementLayoutsTab);
+        m_pageLayouts = new (std::nothrow) PalTemplCopyHierarchy(m_factory, kPageLayoutsTab);
         m_tableStylesTab = new (std::nothrow)
             PalTemplCopySimple(kTableStylesTab, 30133, kTableStylesBase, 0x94001B, 0x94001C);
         m_cellStylesTab = new (std::nothrow)
             PalTemplCopySimple(kCellStylesTab, 30134, kCellStylesBase, 0x94001D, 0x94001E);
-        rc = m_tableFormats && m_colorsTab && m_styles && m_tableStylesTab && m_cellStylesTab ? 0 : ZTErr::ALLOCERR;
+        rc = m_tableFormats && m_colorsTab && m_styles && m_elementLayouts && m_pageLayouts && m_tableStylesTab &&
+                     m_cellStylesTab
+                 ? 0
+                 : ZTErr::ALLOCERR;
     }
     if (rc == 0) {
         for (const dcft::Kind &kind : dcft::kKinds)
-            if (kind.tab == kStylesTab || GetSimpleTab(kind.tab))
+            if (HasTab(kind.tab))
                 m_rider->AddTab(kind.tab);
         m_rider->SelectTab(kTableFormatsTab);
     }
@@ -175,7 +193,7 @@ void DlgCopyFromTemplate::InitControls() {
     LBArray2 rows;
     int32_t rc = 0;
     for (const dcft::Kind &kind : dcft::kKinds)
-        if (rc == 0 && (kind.tab == kStylesTab || GetSimpleTab(kind.tab)))
+        if (rc == 0 && (HasTab(kind.tab)))
             rc = rows.Add(GetTextById(kind.text), kind.tab);
     ZTDiscard(m_kinds.RemoveAllColumns(), "a model without columns has none to remove");
     if (rc == 0)
@@ -199,7 +217,16 @@ void DlgCopyFromTemplate::InitControls() {
 void DlgCopyFromTemplate::LoadSettings(ZTWConfig &config) {
     int32_t stored = 0;
     ZTDiscard(config.GetLong("SourceVgbKey", stored, 0), "a missing key keeps the first template");
-    // The layout and component-template flags belong to their tabs.
+    const struct {
+        const char *key;
+        PalTemplCopyHierarchy *tab;
+    } sorting[] = {{"ElelaysWithPathes", m_elementLayouts}, {"PageLaysWithPathes", m_pageLayouts}};
+    for (const auto &entry : sorting) {
+        int32_t on = 0;
+        ZTDiscard(config.GetBool(entry.key, on, 0), "a missing key leaves the sorting off");
+        if (entry.tab)
+            entry.tab->SetSortFlag(on);
+    }
     if (const int32_t at = stored != 0 ? m_sources.FindKey(stored) : -1; at >= 0) {
         m_source = vgbKeyObj(stored);
         if (m_sourcePopup)
@@ -212,6 +239,10 @@ void DlgCopyFromTemplate::LoadSettings(ZTWConfig &config) {
 
 void DlgCopyFromTemplate::SaveSettings(ZTWConfig &config) {
     ZTDiscard(config.SetLong(ZTWString(u"SourceVgbKey"), m_source.vgbkeyi), "settings are kept as far as they go");
+    if (m_elementLayouts)
+        ZTDiscard(config.SetBool(ZTWString(u"ElelaysWithPathes"), m_elementLayouts->GetSortFlag()), "as above");
+    if (m_pageLayouts)
+        ZTDiscard(config.SetBool(ZTWString(u"PageLaysWithPathes"), m_pageLayouts->GetSortFlag()), "as above");
 }
 
 int32_t DlgCopyFromTemplate::ReadDefaults() {
@@ -277,6 +308,9 @@ int32_t DlgCopyFromTemplate::LoadSource() {
         return rc;
     if (const int32_t rc = m_styles->SetSourceTemplate(m_source, m_variantType); rc != 0)
         return rc;
+    for (PalTemplCopyHierarchy *tab : {m_elementLayouts, m_pageLayouts})
+        if (const int32_t rc = tab->SetSourceTemplate(m_source); rc != 0)
+            return rc;
     if (const int32_t rc = m_tableStylesTab->SetItems(m_tableStyles); rc != 0)
         return rc;
     return m_cellStylesTab->SetItems(m_cellStyles);
@@ -288,6 +322,8 @@ void DlgCopyFromTemplate::SelectSource(int32_t vgbkeyi) {
     m_source = vgbKeyObj(vgbkeyi);
     if (const int32_t rc = LoadSource(); rc != 0)
         IxErrorAlert(rc);
+    if (PalTemplCopyHierarchy *tab = GetLayoutTab(m_rider->GetCurrentTab()))
+        tab->Refresh();
 }
 
 void DlgCopyFromTemplate::ShowTab(int32_t tabId) {
@@ -295,6 +331,8 @@ void DlgCopyFromTemplate::ShowTab(int32_t tabId) {
         PageLayoutWarningDue() = 0;
         ZTDiscard(IxModalAlert(GetTextById(kPageLayoutWarning), IxAlertOk, 1, IxAlertOk), "a notice with OK alone");
     }
+    if (PalTemplCopyHierarchy *tab = GetLayoutTab(tabId))
+        tab->Refresh();
     const int32_t row = m_kinds.FindTab(tabId);
     if (row >= 0) {
         m_kindsList->SelectAll(0);
@@ -315,7 +353,8 @@ void DlgCopyFromTemplate::OnControlEvent(int32_t widgetId, int32_t) {
         const int32_t row = m_kindsList->GetSelectedRow();
         if (const int32_t tab = row >= 0 ? m_kinds.GetKeyAt(row) : 0; tab != 0 && tab != m_rider->GetCurrentTab()) {
             m_rider->SelectTab(tab);
-            ShowTab(tab);
+            if (PalTemplCopyHierarchy *layouts = GetLayoutTab(tab))
+                layouts->Refresh();
         }
     }
 }
@@ -323,6 +362,8 @@ void DlgCopyFromTemplate::OnControlEvent(int32_t widgetId, int32_t) {
 int32_t DlgCopyFromTemplate::CollectInto() {
     TemplateCopier &copier = *m_copier;
     copier.SetSource(m_source);
+    copier.WithElementLayoutHierarchy = m_elementLayouts->GetSortFlag();
+    copier.WithPageLayoutHierarchy = m_pageLayouts->GetSortFlag();
     ZTKeyArr keys;
     int32_t rc = m_tableFormats->GetSelectedKeys(keys);
     for (int32_t i = 0; i < keys.GetCount() && rc == 0; ++i)
@@ -331,6 +372,16 @@ int32_t DlgCopyFromTemplate::CollectInto() {
         rc = m_styles->GetSelectedData().GetAllRowKeys(keys);
     for (int32_t i = 0; i < keys.GetCount() && rc == 0; ++i)
         rc = dcft::Hand(copier, psys::New<stlKeyObj>(keys.GetAt(i), -1), 1);
+    for (PalTemplCopyHierarchy *tab : {m_elementLayouts, m_pageLayouts}) {
+        const ZTObjArr &chosen = tab->GetSelection();
+        for (int32_t i = 0; i < chosen.GetCount() && rc == 0; ++i) {
+            const ZTObject *key = chosen.GetAt(i);
+            if (const auto *element = dynamic_cast<const rafKeyObj *>(key))
+                rc = dcft::Hand(copier, psys::New<rafKeyObj>(*element), 1);
+            else if (const auto *page = dynamic_cast<const rasKeyObj *>(key))
+                rc = dcft::Hand(copier, psys::New<rasKeyObj>(*page), 1);
+        }
+    }
     const struct {
         PalTemplCopySimple *tab;
         const LBArray2 &names;

@@ -16,6 +16,7 @@
 class IxListBox;
 class IxPopup;
 class IxRider;
+class PalTemplCopyHierarchy;
 class PalTemplCopySimple;
 class PalTemplCopyStyle;
 class TemplateCopier;
@@ -82,10 +83,12 @@ public:
     const vgbKeyObj &GetSourceKey() const { return m_source; }
     PalTemplCopySimple *GetSimpleTab(int32_t tabId) const;
     PalTemplCopyStyle *GetStyleTab() const { return m_styles; }
+    PalTemplCopyHierarchy *GetLayoutTab(int32_t tabId) const;
     // Shown once per program run; tests put it back.
     static int32_t &PageLayoutWarningDue();
 
 private:
+    [[nodiscard]] bool HasTab(int32_t tabId) const;
     [[nodiscard]] int32_t ReadDefaults();
     [[nodiscard]] int32_t ListTableFormats(int32_t otherCluster, LBArray2 &formats);
     [[nodiscard]] int32_t CollectInto();
@@ -104,6 +107,8 @@ private:
     PalTemplCopySimple *m_tableStylesTab = nullptr;
     PalTemplCopySimple *m_cellStylesTab = nullptr;
     PalTemplCopyStyle *m_styles = nullptr;
+    PalTemplCopyHierarchy *m_elementLayouts = nullptr;
+    PalTemplCopyHierarchy *m_pageLayouts = nullptr;
     vgbKeyObj m_source;
     kvtKeyObj m_variantType;
     cltKeyObj m_cluster;

@@ -21,6 +21,7 @@
 #include "modules/templates/ModVgbHooks.h"
 #include "modules/templates/TemplateCopier.h"
 #include "modules/templateui/DlgCopyFromTemplate.h"
+#include "modules/templateui/PalTemplCopyHierarchy.h"
 #include "modules/templateui/PalTemplCopySimple.h"
 #include "modules/templateui/PalTemplCopyStyle.h"
 #include "modules/templateui/TemplateDialogViews.h"
@@ -91,6 +92,28 @@ public:
 
 private:
     ZTTextProvider framework, labels, dialogs;
+};
+
+// Clicks on a tab's trees as the host's tree widgets report them; the tab made their widgets.
+struct TreeClicks {
+    IWindow *window;
+    void ClickNode(WidgetID tree, int32_t row, bool add = false) {
+        InterfacePtr<IInTreeCtrlDataProvider> p(dialoghost::Widget(window, tree), IInTreeCtrlDataProvider::kDefaultIID);
+        _InTreeLB *t = selectionuser::TreeOf(window, tree);
+        ASSERT_TRUE(p && t) << tree;
+        ASSERT_LT(row, t->GetRowCount()) << tree;
+        for (int32_t i = p->GetSelectedNodeCount() - 1; i >= 0 && !add; --i)
+            p->SelectNode(p->GetSelectedNode(i), 0, 0);
+        p->SelectNode(t->GetRowKey(row), 1, 1);
+    }
+    void CtrlClickNode(WidgetID tree, int32_t row) { ClickNode(tree, row, true); }
+    void ClickExpander(WidgetID tree, int32_t row) {
+        _InTreeLB *t = selectionuser::TreeOf(window, tree);
+        ASSERT_TRUE(t) << tree;
+        ASSERT_LT(row, t->GetRowCount()) << tree;
+        t->ExpandNode(t->GetRowKey(row));
+        ClickNode(tree, row);
+    }
 };
 
 class DlgCopyFromTemplateTest : public demosession::EditorSession {
@@ -194,7 +217,8 @@ TEST_F(DlgCopyFromTemplateTest, TheChosenStylesAndTableFormatsReachTheCopierInTh
     });
     auto dialog = MakeDialog();
     ASSERT_EQ(dialog->DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
-    EXPECT_EQ(kinds, (Names{u"Table formats", u"Style sheets", u"Colors", u"Table styles", u"Cell styles"}));
+    EXPECT_EQ(kinds, (Names{u"Table formats", u"Style sheets", u"Colors", u"Element layouts", u"Page layouts",
+                           u"Table styles", u"Cell styles"}));
     EXPECT_EQ(styles, (Names{u"[no paragraph style]", u"alpha lead", u"Copy body", u"Bold", u"Copy emphasis north"}))
         << "paragraph styles first, by name ignoring case; the four names, spelt exactly, never";
     EXPECT_EQ(buttonsAtStart, (std::vector<int32_t>{0, 0, 1, 0}));
@@ -279,6 +303,70 @@ TEST_F(DlgCopyFromTemplateTest, AFailingCollectionEmptiesTheCopierAndIsTheResult
     EXPECT_NE(dialog->GetResult(), dialog->GetOkButtonId());
     EXPECT_EQ(copier->GetSelectedCount(), 0);
     EXPECT_EQ(Shown(), std::vector<std::string>{"<error>"});
+}
+
+// The element layouts under their hierarchy: hierarchies and loose layouts together by name,
+// below a node its sub-hierarchies, then its layouts by number as text; only layouts are taken;
+// the chosen ones leave the tree and reach the copier. The page-layout notice comes once.
+TEST_F(DlgCopyFromTemplateTest, LayoutsAreChosenFromTheirHierarchyAndTheNoticeComesOnce) {
+    Sql("INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, "
+        "rafbfls) VALUES (12200961, 12200010, 0, 'Loose box', 1, 40, 30, 0, 0, 0), "
+        "(12200962, 12200010, 0, 'Two', 1, 40, 30, 0, 0, 0), (12200963, 12200010, 0, 'Nine', 1, 40, 30, 0, 0, 0), "
+        "(12200964, 12200010, 0, 'Ten', 1, 40, 30, 0, 0, 0), (12200965, 12200010, 0, 'Deep box', 1, 40, 30, 0, 0, 0)");
+    Sql("INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi) VALUES "
+        "(12200971, 0, 0, 'boxes', 12200010, 2, 4, 0), (12200972, 0, 12200971, 'Inner', 12200010, 2, 4, 0), "
+        "(12200973, 0, 0, 'Empty', 12200010, 2, 4, 0), (12200974, 0, 0, 'Pages', 12200010, 2, 10, 0)");
+    Sql("INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) VALUES "
+        "(12200971, 0, 12200962, 4, 2, 0), (12200971, 0, 12200963, 4, 9, 0), (12200971, 0, 12200964, 4, 10, 0), "
+        "(12200972, 0, 12200965, 4, 1, 0), (12200973, 0, 12200999, 4, 1, 0)");
+    const int32_t base = 710018;
+    const int32_t tree = base + PalTemplCopyHierarchy::kSourceTree, flat = base + PalTemplCopyHierarchy::kFlatTree;
+    Names top, allChosen, afterRemoveAll, expanded, afterAdd, chosen;
+    int32_t addOnHierarchy = -1;
+    std::vector<std::string> notices;
+    host.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 3));
+        TreeClicks screen{window};
+        top = selectionuser::TreeRows(window, tree);
+        ASSERT_TRUE(Click(window, base + PalTemplCopyHierarchy::kSelectAll));
+        allChosen = selectionuser::TreeRows(window, flat);
+        ASSERT_TRUE(Click(window, base + PalTemplCopyHierarchy::kRemoveAll));
+        afterRemoveAll = selectionuser::TreeRows(window, tree);
+        screen.ClickExpander(tree, 0);
+        expanded = selectionuser::TreeRows(window, tree);
+        addOnHierarchy = Enabled(window, base + PalTemplCopyHierarchy::kAdd) ? 1 : 0;
+        screen.ClickNode(tree, 2);
+        screen.CtrlClickNode(tree, 6);
+        ASSERT_TRUE(Click(window, base + PalTemplCopyHierarchy::kAdd));
+        afterAdd = selectionuser::TreeRows(window, tree);
+        chosen = selectionuser::TreeRows(window, flat);
+        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 4));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 3));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 4));
+        notices = Shown();
+        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 3));
+        ASSERT_TRUE(Click(window, base + PalTemplCopyHierarchy::kSortBox));
+        ASSERT_TRUE(Click(window, uitesthooks::kOk));
+    });
+    auto dialog = MakeDialog();
+    ASSERT_EQ(dialog->DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(top, (Names{u"boxes", u"Empty", u"Loose box"})) << "assigned layouts only under their node";
+    EXPECT_EQ(allChosen, (Names{u"Deep box", u"Loose box", u"Nine", u"Ten", u"Two"}));
+    EXPECT_EQ(afterRemoveAll, top) << "every layout offered again";
+    EXPECT_EQ(expanded, (Names{u"boxes", u"  Inner", u"  Ten", u"  Two", u"  Nine", u"Empty", u"Loose box"}));
+    EXPECT_EQ(addOnHierarchy, 0);
+    EXPECT_EQ(afterAdd, (Names{u"boxes", u"Empty"}));
+    EXPECT_EQ(chosen, (Names{u"Loose box", u"Ten"}));
+    EXPECT_EQ(notices, std::vector<std::string>{"If you want to copy page layouts, please make sure that the used "
+                                                "element layouts exist in the destination template or copy them as "
+                                                "well."});
+    ASSERT_EQ(dialog->GetResult(), dialog->GetOkButtonId());
+    EXPECT_EQ(copier->WithElementLayoutHierarchy, 1);
+    EXPECT_EQ(copier->GetSelectedCount(), 2);
+    ASSERT_EQ(copier->Run(nullptr), 0) << log.All();
+    EXPECT_EQ(Text("SELECT group_concat(rafbezc, ', ') FROM (SELECT rafbezc FROM raf WHERE rafvgbkeyi = 12200011 "
+                   "AND rafbezc IN ('Loose box', 'Ten', 'Two') ORDER BY rafbezc)"),
+              "Loose box, Ten");
 }
 
 } // namespace dlg_copy_from_template_test
