@@ -8,7 +8,10 @@
 #include "base/core/value/ZTObjectBlob.h"
 #include "base/core/value/ZTStruct.h"
 #include "base/io/config/ZTWConfig.h"
+#include "base/core/value/LBObjArr.h"
 #include "datamodel/bloData.h"
+#include "datamodel/kypData.h"
+#include "datamodel/thiData.h"
 #include "datamodel/rafData.h"
 #include "datamodel/rasData.h"
 #include "datamodel/stlData.h"
@@ -28,6 +31,7 @@
 #include "managers/proxies/ClientVgbMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/templates/TemplateCopier.h"
+#include "modules/templateui/PalTemplCopyCompTempls.h"
 #include "modules/templateui/PalTemplCopyHierarchy.h"
 #include "modules/templateui/PalTemplCopySimple.h"
 #include "modules/templateui/PalTemplCopyStyle.h"
@@ -102,6 +106,7 @@ DlgCopyFromTemplate::~DlgCopyFromTemplate() {
     dcft::DropTab(m_tableStylesTab, kTableStylesTab);
     dcft::DropTab(m_cellStylesTab, kCellStylesTab);
     dcft::DropTab(m_styles, kStylesTab);
+    dcft::DropTab(m_compTemplates, kCompTemplatesTab);
     dcft::DropTab(m_elementLayouts, kElementLayoutsTab);
     dcft::DropTab(m_pageLayouts, kPageLayoutsTab);
 }
@@ -116,7 +121,7 @@ ZTWString DlgCopyFromTemplate::GetClassName() {
 }
 
 bool DlgCopyFromTemplate::HasTab(int32_t tabId) const {
-    return tabId == kStylesTab || GetSimpleTab(tabId) || GetLayoutTab(tabId);
+    return tabId == kCompTemplatesTab || tabId == kStylesTab || GetSimpleTab(tabId) || GetLayoutTab(tabId);
 }
 
 PalTemplCopyHierarchy *DlgCopyFromTemplate::GetLayoutTab(int32_t tabId) const {
@@ -155,6 +160,7 @@ void DlgCopyFromTemplate::CreateControls() {
     if (rc == 0) {
         // Created in the order component templates, table formats, colours, styles, layouts,
         // table styles, cell styles; added to the tab control in the order of the kinds.
+        m_compTemplates = new (std::nothrow) PalTemplCopyCompTempls(m_factory);
         m_tableFormats = new (std::nothrow)
             PalTemplCopySimple(kTableFormatsTab, 30076, kTableFormatsBase, 0x940017, 0x940018);
         m_colorsTab = new (std::nothrow) PalTemplCopySimple(kColorsTab, 30078, kColorsBase, 0x940019, 0x94001A);
@@ -165,7 +171,7 @@ void DlgCopyFromTemplate::CreateControls() {
             PalTemplCopySimple(kTableStylesTab, 30133, kTableStylesBase, 0x94001B, 0x94001C);
         m_cellStylesTab = new (std::nothrow)
             PalTemplCopySimple(kCellStylesTab, 30134, kCellStylesBase, 0x94001D, 0x94001E);
-        rc = m_tableFormats && m_colorsTab && m_styles && m_elementLayouts && m_pageLayouts && m_tableStylesTab &&
+        rc = m_compTemplates && m_tableFormats && m_colorsTab && m_styles && m_elementLayouts && m_pageLayouts && m_tableStylesTab &&
                      m_cellStylesTab
                  ? 0
                  : ZTErr::ALLOCERR;
@@ -174,7 +180,7 @@ void DlgCopyFromTemplate::CreateControls() {
         for (const dcft::Kind &kind : dcft::kKinds)
             if (HasTab(kind.tab))
                 m_rider->AddTab(kind.tab);
-        m_rider->SelectTab(kTableFormatsTab);
+        m_rider->SelectTab(kCompTemplatesTab);
     }
     if (rc != 0) {
         m_sourcePopup = nullptr;
@@ -217,6 +223,14 @@ void DlgCopyFromTemplate::InitControls() {
 void DlgCopyFromTemplate::LoadSettings(ZTWConfig &config) {
     int32_t stored = 0;
     ZTDiscard(config.GetLong("SourceVgbKey", stored, 0), "a missing key keeps the first template");
+    int32_t flag = 0;
+    ZTDiscard(config.GetBool("KypsWithPathes", flag, 0), "a missing key leaves the sorting off");
+    if (m_compTemplates)
+        m_compTemplates->SetSortFlag(flag);
+    flag = 0;
+    ZTDiscard(config.GetBool("ShowPreview", flag, 0), "a missing key leaves the preview off");
+    if (m_compTemplates)
+        m_compTemplates->SetPreviewFlag(flag);
     const struct {
         const char *key;
         PalTemplCopyHierarchy *tab;
@@ -239,6 +253,10 @@ void DlgCopyFromTemplate::LoadSettings(ZTWConfig &config) {
 
 void DlgCopyFromTemplate::SaveSettings(ZTWConfig &config) {
     ZTDiscard(config.SetLong(ZTWString(u"SourceVgbKey"), m_source.vgbkeyi), "settings are kept as far as they go");
+    if (m_compTemplates) {
+        ZTDiscard(config.SetBool(ZTWString(u"KypsWithPathes"), m_compTemplates->GetSortFlag()), "as above");
+        ZTDiscard(config.SetBool(ZTWString(u"ShowPreview"), m_compTemplates->GetPreviewFlag()), "as above");
+    }
     if (m_elementLayouts)
         ZTDiscard(config.SetBool(ZTWString(u"ElelaysWithPathes"), m_elementLayouts->GetSortFlag()), "as above");
     if (m_pageLayouts)
@@ -311,6 +329,8 @@ int32_t DlgCopyFromTemplate::LoadSource() {
     for (PalTemplCopyHierarchy *tab : {m_elementLayouts, m_pageLayouts})
         if (const int32_t rc = tab->SetSourceTemplate(m_source); rc != 0)
             return rc;
+    if (const int32_t rc = m_compTemplates->SetSourceTemplate(m_source, m_variantType); rc != 0)
+        return rc;
     if (const int32_t rc = m_tableStylesTab->SetItems(m_tableStyles); rc != 0)
         return rc;
     return m_cellStylesTab->SetItems(m_cellStyles);
@@ -322,8 +342,14 @@ void DlgCopyFromTemplate::SelectSource(int32_t vgbkeyi) {
     m_source = vgbKeyObj(vgbkeyi);
     if (const int32_t rc = LoadSource(); rc != 0)
         IxErrorAlert(rc);
-    if (PalTemplCopyHierarchy *tab = GetLayoutTab(m_rider->GetCurrentTab()))
+    RefreshTab(m_rider->GetCurrentTab());
+}
+
+void DlgCopyFromTemplate::RefreshTab(int32_t tabId) {
+    if (PalTemplCopyHierarchy *tab = GetLayoutTab(tabId))
         tab->Refresh();
+    else if (tabId == kCompTemplatesTab && m_compTemplates)
+        m_compTemplates->Refresh();
 }
 
 void DlgCopyFromTemplate::ShowTab(int32_t tabId) {
@@ -331,8 +357,7 @@ void DlgCopyFromTemplate::ShowTab(int32_t tabId) {
         PageLayoutWarningDue() = 0;
         ZTDiscard(IxModalAlert(GetTextById(kPageLayoutWarning), IxAlertOk, 1, IxAlertOk), "a notice with OK alone");
     }
-    if (PalTemplCopyHierarchy *tab = GetLayoutTab(tabId))
-        tab->Refresh();
+    RefreshTab(tabId);
     const int32_t row = m_kinds.FindTab(tabId);
     if (row >= 0) {
         m_kindsList->SelectAll(0);
@@ -353,8 +378,7 @@ void DlgCopyFromTemplate::OnControlEvent(int32_t widgetId, int32_t) {
         const int32_t row = m_kindsList->GetSelectedRow();
         if (const int32_t tab = row >= 0 ? m_kinds.GetKeyAt(row) : 0; tab != 0 && tab != m_rider->GetCurrentTab()) {
             m_rider->SelectTab(tab);
-            if (PalTemplCopyHierarchy *layouts = GetLayoutTab(tab))
-                layouts->Refresh();
+            RefreshTab(tab);
         }
     }
 }
@@ -362,10 +386,27 @@ void DlgCopyFromTemplate::OnControlEvent(int32_t widgetId, int32_t) {
 int32_t DlgCopyFromTemplate::CollectInto() {
     TemplateCopier &copier = *m_copier;
     copier.SetSource(m_source);
+    copier.WithTemplateGroups = m_compTemplates->GetSortFlag();
     copier.WithElementLayoutHierarchy = m_elementLayouts->GetSortFlag();
     copier.WithPageLayoutHierarchy = m_pageLayouts->GetSortFlag();
+    int32_t rc = 0;
+    const ZTObjArr &templates = m_compTemplates->GetSelection();
+    for (int32_t i = 0; i < templates.GetCount() && rc == 0; ++i) {
+        const auto *key = dynamic_cast<const kypKeyObj *>(templates.GetAt(i));
+        if (!key)
+            continue;
+        rc = dcft::Hand(copier, psys::New<kypKeyObj>(*key), 1);
+        LBObjArr path;
+        if (rc == 0 && m_compTemplates->GetSortFlag())
+            rc = m_compTemplates->GetFolderPath(*key, path);
+        // Two templates of one folder bring it once.
+        for (int32_t j = 0; j < path.GetCount() && rc == 0; ++j)
+            if (const auto *folder = dynamic_cast<const thiKeyObj *>(path.GetDataSet(j)))
+                rc = dcft::Hand(copier, psys::New<thiKeyObj>(*folder), 0);
+    }
     ZTKeyArr keys;
-    int32_t rc = m_tableFormats->GetSelectedKeys(keys);
+    if (rc == 0)
+        rc = m_tableFormats->GetSelectedKeys(keys);
     for (int32_t i = 0; i < keys.GetCount() && rc == 0; ++i)
         rc = dcft::Hand(copier, psys::New<tbfKeyObj>(keys.GetAt(i), -1), 1);
     if (rc == 0)

@@ -16,6 +16,7 @@
 class IxListBox;
 class IxPopup;
 class IxRider;
+class PalTemplCopyCompTempls;
 class PalTemplCopyHierarchy;
 class PalTemplCopySimple;
 class PalTemplCopyStyle;
@@ -84,6 +85,7 @@ public:
     PalTemplCopySimple *GetSimpleTab(int32_t tabId) const;
     PalTemplCopyStyle *GetStyleTab() const { return m_styles; }
     PalTemplCopyHierarchy *GetLayoutTab(int32_t tabId) const;
+    PalTemplCopyCompTempls *GetCompTemplatesTab() const { return m_compTemplates; }
     // Shown once per program run; tests put it back.
     static int32_t &PageLayoutWarningDue();
 
@@ -94,6 +96,7 @@ private:
     [[nodiscard]] int32_t CollectInto();
     void SelectSource(int32_t vgbkeyi);
     void ShowTab(int32_t tabId);
+    void RefreshTab(int32_t tabId);
 
     ZTUnknown *m_factory;
     TemplateCopier *m_copier;
@@ -107,6 +110,7 @@ private:
     PalTemplCopySimple *m_tableStylesTab = nullptr;
     PalTemplCopySimple *m_cellStylesTab = nullptr;
     PalTemplCopyStyle *m_styles = nullptr;
+    PalTemplCopyCompTempls *m_compTemplates = nullptr;
     PalTemplCopyHierarchy *m_elementLayouts = nullptr;
     PalTemplCopyHierarchy *m_pageLayouts = nullptr;
     vgbKeyObj m_source;

@@ -320,6 +320,22 @@ constexpr const char kViews[] =
     "  button 0xAD5AF frame 230 150 280 170 text \" << \"\n"
     "  button 0xAD5B0 frame 10 340 120 360 text \"Select All\"\n"
     "  button 0xAD5B1 frame 290 340 400 360 text \"Remove All\"\n"
+    // The component-template tab of the copy dialog: the source tree, the flat choice, the
+    // sorting option and the preview.
+    "view 30075\n"
+    "panel 709651 class 0xAD003 frame 0 0 510 380 text \"Component templates\"\n"
+    "  statictext 710028 frame 10 10 220 28 text \"available\"\n"
+    "  statictext 710029 frame 290 10 500 28 text \"selected\"\n"
+    "  panel 710030 class 0xAD0FA frame 10 35 220 250\n"
+    "  panel 710031 class 0xAD0FA frame 290 35 500 250\n"
+    "  button 710032 frame 230 100 280 120 text \" >> \"\n"
+    "  button 710033 frame 230 130 280 150 text \" << \"\n"
+    "  button 710034 frame 10 255 120 275 text \"Select All\"\n"
+    "  button 710035 frame 290 255 400 275 text \"Remove All\"\n"
+    "  checkbox 710036 frame 10 280 28 298\n"
+    "  statictext 710037 frame 32 280 500 298 text \"Sort copied component templates into tree and create hierarchy if needed\"\n"
+    "  checkbox 710038 frame 10 305 120 323 text \"Preview\"\n"
+    "  panel 710039 class 0xAD0FC frame 400 278 500 378\n"
     // The layout tabs of the copy dialog: the source hierarchy, the flat choice, the sorting option.
     "view 30079\n"
     "panel 709655 class 0xAD003 frame 0 0 510 380 text \"Element layouts\"\n"

@@ -21,6 +21,7 @@
 #include "modules/templates/ModVgbHooks.h"
 #include "modules/templates/TemplateCopier.h"
 #include "modules/templateui/DlgCopyFromTemplate.h"
+#include "modules/templateui/PalTemplCopyCompTempls.h"
 #include "modules/templateui/PalTemplCopyHierarchy.h"
 #include "modules/templateui/PalTemplCopySimple.h"
 #include "modules/templateui/PalTemplCopyStyle.h"
@@ -125,6 +126,8 @@ protected:
         host.AddViews(TemplateDialogViewResources());
         Shown().clear();
         D::PageLayoutWarningDue() = 1;
+        // The component-template notice is a test of its own.
+        PalTemplCopyCompTempls::NoticeDue() = 0;
         ASSERT_TRUE(folder.Ok());
         ini = std::make_unique<ConfigW>((folder.Path() + "/ZI6.ini").c_str());
         settings = std::make_unique<UiIniConfig>(*ini);
@@ -187,7 +190,7 @@ TEST_F(DlgCopyFromTemplateTest, TheChosenStylesAndTableFormatsReachTheCopierInTh
     host.Step([&](IWindow *window) {
         templatetabdoubles::ListClicks screen{window};
         kinds = selectionuser::Rows(window, D::kKinds);
-        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 1));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 2));
         styles = selectionuser::Rows(window, PalTemplCopyStyle::kAvailable);
         for (const int32_t id : {PalTemplCopyStyle::kAdd, PalTemplCopyStyle::kRemove, PalTemplCopyStyle::kSelectAll,
                                  PalTemplCopyStyle::kRemoveAll})
@@ -202,7 +205,7 @@ TEST_F(DlgCopyFromTemplateTest, TheChosenStylesAndTableFormatsReachTheCopierInTh
         for (const int32_t id : {PalTemplCopyStyle::kAdd, PalTemplCopyStyle::kRemove, PalTemplCopyStyle::kSelectAll,
                                  PalTemplCopyStyle::kRemoveAll})
             buttonsAfterMove.push_back(Enabled(window, id) ? 1 : 0);
-        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 0));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 1));
         const int32_t base = D::kTableFormatsBase;
         formats = selectionuser::Rows(window, base + PalTemplCopySimple::kAvailable);
         screen.ClickRow(base + PalTemplCopySimple::kAvailable, 0);
@@ -217,7 +220,7 @@ TEST_F(DlgCopyFromTemplateTest, TheChosenStylesAndTableFormatsReachTheCopierInTh
     });
     auto dialog = MakeDialog();
     ASSERT_EQ(dialog->DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
-    EXPECT_EQ(kinds, (Names{u"Table formats", u"Style sheets", u"Colors", u"Element layouts", u"Page layouts",
+    EXPECT_EQ(kinds, (Names{u"Component templates", u"Table formats", u"Style sheets", u"Colors", u"Element layouts", u"Page layouts",
                            u"Table styles", u"Cell styles"}));
     EXPECT_EQ(styles, (Names{u"[no paragraph style]", u"alpha lead", u"Copy body", u"Bold", u"Copy emphasis north"}))
         << "paragraph styles first, by name ignoring case; the four names, spelt exactly, never";
@@ -247,7 +250,7 @@ TEST_F(DlgCopyFromTemplateTest, TheSourceComesFromThePopupAndBackFromTheSettings
     bool popupEnabled = false;
     host.Step([&](IWindow *window) {
         popupEnabled = Enabled(window, D::kSource);
-        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 1));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 2));
         before = selectionuser::Rows(window, PalTemplCopyStyle::kAvailable);
         templatetabdoubles::ListClicks{window}.ClickRow(PalTemplCopyStyle::kAvailable, 0);
         ASSERT_TRUE(Click(window, PalTemplCopyStyle::kAdd));
@@ -268,7 +271,7 @@ TEST_F(DlgCopyFromTemplateTest, TheSourceComesFromThePopupAndBackFromTheSettings
     EXPECT_NE(ini->GetString("SourceVgbKey", stored, ""), 0);
     EXPECT_EQ(std::string(stored.GetText()), "12200020");
     host.Step([&](IWindow *window) {
-        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 1));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 2));
         again = selectionuser::Rows(window, PalTemplCopyStyle::kAvailable);
         formatsAgain = selectionuser::Rows(window, D::kTableFormatsBase + PalTemplCopySimple::kAvailable);
         ASSERT_TRUE(Click(window, uitesthooks::kOk));
@@ -290,9 +293,9 @@ TEST_F(DlgCopyFromTemplateTest, TheSourceComesFromThePopupAndBackFromTheSettings
 // dialog's result instead of OK, so that the caller copies nothing as if it were chosen.
 TEST_F(DlgCopyFromTemplateTest, AFailingCollectionEmptiesTheCopierAndIsTheResult) {
     host.Step([&](IWindow *window) {
-        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 1));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 2));
         ASSERT_TRUE(Click(window, PalTemplCopyStyle::kSelectAll));
-        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 0));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 1));
         ASSERT_TRUE(Click(window, D::kTableFormatsBase + PalTemplCopySimple::kSelectAll));
         psys::ScopedAllocFailure failing(0);
         ASSERT_TRUE(Click(window, uitesthooks::kOk));
@@ -325,7 +328,7 @@ TEST_F(DlgCopyFromTemplateTest, LayoutsAreChosenFromTheirHierarchyAndTheNoticeCo
     int32_t addOnHierarchy = -1;
     std::vector<std::string> notices;
     host.Step([&](IWindow *window) {
-        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 3));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 4));
         TreeClicks screen{window};
         top = selectionuser::TreeRows(window, tree);
         ASSERT_TRUE(Click(window, base + PalTemplCopyHierarchy::kSelectAll));
@@ -340,11 +343,11 @@ TEST_F(DlgCopyFromTemplateTest, LayoutsAreChosenFromTheirHierarchyAndTheNoticeCo
         ASSERT_TRUE(Click(window, base + PalTemplCopyHierarchy::kAdd));
         afterAdd = selectionuser::TreeRows(window, tree);
         chosen = selectionuser::TreeRows(window, flat);
+        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 5));
         ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 4));
-        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 3));
-        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 4));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 5));
         notices = Shown();
-        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 3));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 4));
         ASSERT_TRUE(Click(window, base + PalTemplCopyHierarchy::kSortBox));
         ASSERT_TRUE(Click(window, uitesthooks::kOk));
     });
@@ -367,6 +370,58 @@ TEST_F(DlgCopyFromTemplateTest, LayoutsAreChosenFromTheirHierarchyAndTheNoticeCo
     EXPECT_EQ(Text("SELECT group_concat(rafbezc, ', ') FROM (SELECT rafbezc FROM raf WHERE rafvgbkeyi = 12200011 "
                    "AND rafbezc IN ('Loose box', 'Ten', 'Two') ORDER BY rafbezc)"),
               "Loose box, Ten");
+}
+
+// The component templates of the destination's variant type in their folders: folders first,
+// then templates by name; a folder chosen brings all its templates, also of hidden types; the
+// flat list keeps names in order; a single template without a thumbnail says so; OK
+// gives the templates and, sorted into the tree, each folder once to the copier.
+TEST_F(DlgCopyFromTemplateTest, ComponentTemplatesAreChosenFromTheirFoldersWithTheirFoldersOnce) {
+    PalTemplCopyCompTempls::NoticeDue() = 1;
+    Sql("INSERT INTO thi (thikeyi, thivgbkeyi, thithikeyi, thibezc) VALUES (12200981, 12200010, 0, 'prices'), "
+        "(12200982, 12200010, 12200981, 'Offers'), (12200983, 12200010, 0, 'Hidden only')");
+    const std::string columns =
+        "INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, kyplf1i, "
+        "kypvnrs) VALUES ";
+    Sql(columns + "(12200984, 0, 12200010, 0, 12200982, 'Sale tag', 1, 0, 1), "
+                  "(12200985, 0, 12200010, 0, 12200982, 'anchor', 2, 0, 1), "
+                  "(12200986, 0, 12200010, 0, 12200982, 'Secret', 6, 0, 1), "
+                  "(12200987, 12200003, 12200010, 0, 12200981, 'South only', 1, 0, 1), "
+                  "(12200988, 12200002, 12200010, 0, 0, 'North logo', 5, 0, 1), "
+                  "(12200989, 0, 12200010, 0, 12200983, 'Type six', 6, 0, 1)");
+    const int32_t tree = PalTemplCopyCompTempls::kSourceTree, flat = PalTemplCopyCompTempls::kFlatTree;
+    Names top, expanded, chosen, afterAdd;
+    std::vector<std::string> noticesAtStart, thumbnailAlerts;
+    host.Step([&](IWindow *window) {
+        noticesAtStart = Shown();
+        Shown().clear();
+        TreeClicks screen{window};
+        top = selectionuser::TreeRows(window, tree);
+        screen.ClickExpander(tree, 1);
+        screen.ClickExpander(tree, 2);
+        expanded = selectionuser::TreeRows(window, tree);
+        // The one template of the other variant type is not there; "Offers" brings three.
+        screen.ClickNode(tree, 2);
+        ASSERT_TRUE(Click(window, PalTemplCopyCompTempls::kAdd));
+        afterAdd = selectionuser::TreeRows(window, tree);
+        screen.ClickNode(tree, 2);
+        thumbnailAlerts = Shown();
+        ASSERT_TRUE(Click(window, PalTemplCopyCompTempls::kSortBox));
+        chosen = selectionuser::TreeRows(window, flat);
+        ASSERT_TRUE(Click(window, uitesthooks::kOk));
+    });
+    auto dialog = MakeDialog();
+    ASSERT_EQ(dialog->DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    ASSERT_EQ(noticesAtStart.size(), 1u);
+    EXPECT_EQ(noticesAtStart[0].rfind("If you want to copy component templates or table formats", 0), 0u);
+    EXPECT_EQ(top, (Names{u"Hidden only", u"prices", u"North logo"}));
+    EXPECT_EQ(expanded, (Names{u"Hidden only", u"prices", u"  Offers", u"    anchor", u"    Sale tag", u"North logo"}));
+    EXPECT_EQ(afterAdd, (Names{u"Hidden only", u"prices", u"North logo"}));
+    EXPECT_EQ(chosen, (Names{u"anchor", u"Sale tag", u"Secret"})) << "the hidden type comes with its folder";
+    EXPECT_EQ(thumbnailAlerts, std::vector<std::string>{"<error>"}) << "the logo has no thumbnail: said once";
+    EXPECT_EQ(dialog->GetResult(), dialog->GetOkButtonId());
+    EXPECT_EQ(copier->WithTemplateGroups, 1);
+    EXPECT_EQ(copier->GetSelectedCount(), 5) << "three templates and their two folders, each once";
 }
 
 } // namespace dlg_copy_from_template_test
