@@ -4,6 +4,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/stlData.h"
