@@ -7,7 +7,9 @@
 #include "ix/core/IxAlert.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/proxies/DocTemplateMgr.h"
+#include "modules/templateui/DlgCloneStyles.h"
 #include "modules/templateui/DlgTemplateSettings.h"
+#include "tests/modules/templateui/TemplateTabDoubles.h"
 #include "modules/templateui/TemplateDialogViews.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiDialogHost.h"
@@ -192,6 +194,49 @@ TEST_F(DlgTemplateSettingsTest, AFailingSaveKeepsTheDialogOpenWithTheError) {
     EXPECT_TRUE(open);
     EXPECT_EQ(shown.size(), 1u) << "the error shown";
     EXPECT_NE(dialog.GetResult(), dialog.GetOkButtonId());
+}
+
+// "Copy style sheets..." runs the cloning dialog for the current variant type; a second choice of
+// the same style sheet replaces the destinations of the first; the caller reads both switches
+// and the recorded copies after OK.
+TEST_F(DlgTemplateSettingsTest, StyleCopiesAreRecordedOncePerStyleAndVariantType) {
+    Sql("UPDATE vgb SET vgbflgi = 1 WHERE vgbkeyi = 12200010");
+    ZTDiscard(DocTemplateMgr(factory).ReleaseTemplate(vgbKeyObj(kTemplate), 1), "opened again with its flags");
+    ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, &docTemplate), 0);
+    D dialog(factory);
+    std::vector<int32_t> enabled;
+    host.Step([&](IWindow *window) {
+        enabled.push_back(Enabled(window, G::kCopyStyles) ? 1 : 0);
+        ASSERT_TRUE(hostsim::user::Choose(window, D::kVariant, IndexOf(dialog, u"Copy north")));
+        ASSERT_TRUE(Click(window, G::kCopyStyles));
+    });
+    // Both choices take "Copy body" of north: first to one variant type, then to both others.
+    for (const bool both : {false, true}) {
+        host.Step([&, both](IWindow *window) {
+            templatetabdoubles::ListClicks screen{window};
+            screen.ClickRow(DlgCloneStyles::kStyles, 0);
+            screen.ClickRow(DlgCloneStyles::kDestinations, 0);
+            if (both)
+                screen.CtrlClickRow(DlgCloneStyles::kDestinations, 1);
+            ASSERT_TRUE(Click(window, uitesthooks::kOk));
+        });
+        if (!both)
+            host.Step([&](IWindow *window) { ASSERT_TRUE(Click(window, G::kCopyStyles)); });
+    }
+    host.Step([&](IWindow *window) { ASSERT_TRUE(Click(window, uitesthooks::kOk)); });
+    dialog.Template() = vgbKeyObj(kTemplate);
+    ASSERT_EQ(dialog.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    int32_t paragraphs = -1, characters = -1;
+    ZTHashTable clones(17);
+    ASSERT_EQ(dialog.GetStyleSettings(paragraphs, characters, clones), 0);
+    EXPECT_EQ(enabled, std::vector<int32_t>{1});
+    EXPECT_EQ(paragraphs, 1);
+    EXPECT_EQ(characters, 0);
+    ASSERT_EQ(clones.GetCount(), 1);
+    const auto *info = static_cast<const StyleCloneInfo *>(clones.First());
+    EXPECT_EQ(info->GetStyle().stlkeyi, 12200040);
+    EXPECT_EQ(info->GetStyle().stlkvtkeyi, 12200002);
+    EXPECT_EQ(info->GetDestinations().GetCount(), 2) << "the second choice replaced the first";
 }
 
 } // namespace dlg_template_settings_test
