@@ -25,6 +25,7 @@
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/templateui/DlgCloneStyles.h"
+#include "modules/templateui/PalPlaceholderTemplateSet.h"
 
 #include <initializer_list>
 #include <new>
@@ -371,6 +372,9 @@ DlgTemplateSettings::~DlgTemplateSettings() {
     IxWindowManager *windows = IxWindowManager::Get();
     if (m_generalTab && !(windows && windows->FindWindow(PalGeneralTemplateSet::kWindowId) == m_generalTab))
         delete m_generalTab;
+    if (m_placeholderTab &&
+        !(windows && windows->FindWindow(PalPlaceholderTemplateSet::kWindowId) == m_placeholderTab))
+        delete m_placeholderTab;
 }
 
 ZTWString DlgTemplateSettings::GetClassName() {
@@ -391,12 +395,15 @@ void DlgTemplateSettings::CreateControls() {
                      : ZTErr::ALLOCERR;
     if (rc == 0) {
         m_generalTab = new (std::nothrow) PalGeneralTemplateSet(m_factory);
-        rc = m_generalTab ? 0 : ZTErr::ALLOCERR;
+        m_placeholderTab = new (std::nothrow) PalPlaceholderTemplateSet(m_factory);
+        rc = m_generalTab && m_placeholderTab ? 0 : ZTErr::ALLOCERR;
     }
     if (rc == 0) {
         m_rider->AddTab(PalGeneralTemplateSet::kWindowId);
+        m_rider->AddTab(PalPlaceholderTemplateSet::kWindowId);
         m_rider->SelectTab(PalGeneralTemplateSet::kWindowId);
         m_generalTab->SetTemplate(m_template);
+        m_placeholderTab->SetTemplate(m_template);
     }
     if (rc != 0) {
         m_name = nullptr;
@@ -428,6 +435,7 @@ int32_t DlgTemplateSettings::Fill() {
         m_variantType = kvtKeyObj(m_variants.GetKeyAt(0));
     }
     m_generalTab->SetVariant(m_variantType);
+    m_placeholderTab->SetVariant(m_variantType);
     if (m_variants.GetCount() <= 1) {
         m_reset->Enable(0);
         m_reset->Show(0);
@@ -478,8 +486,12 @@ void DlgTemplateSettings::OnControlEvent(int32_t widgetId, int32_t) {
         if (at >= 0 && at < m_variants.GetCount() && m_variants.GetKeyAt(at) != m_variantType.kvtkeyi) {
             m_variantType = kvtKeyObj(m_variants.GetKeyAt(at));
             m_generalTab->SetVariant(m_variantType);
+            m_placeholderTab->SetVariant(m_variantType);
         }
-    } else if (widgetId == kBackToAll) {
+    } else if (widgetId == kRider) {
+        if (m_rider->GetCurrentTab() == PalPlaceholderTemplateSet::kWindowId)
+            m_placeholderTab->OnShow();
+    } else if (widgetId == kBackToAll && m_rider->GetCurrentTab() == PalGeneralTemplateSet::kWindowId) {
         if (const int32_t rc = m_generalTab->ResetToAll(); rc != 0)
             IxErrorAlert(rc);
     }
@@ -494,7 +506,12 @@ void DlgTemplateSettings::OnOk() {
         ZTWString name;
         m_name->GetText(name);
         docTemplate->SetName(name);
-        if (const int32_t rc = m_generalTab->Save(); rc != 0) {
+        // Both tabs stored, or the dialog stays open with the error: the caller converts and
+        // copies styles only after OK.
+        int32_t rc = m_generalTab->Save();
+        if (rc == 0)
+            rc = m_placeholderTab->Save();
+        if (rc != 0) {
             IxErrorAlert(rc);
             return;
         }

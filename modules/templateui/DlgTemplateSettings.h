@@ -23,6 +23,7 @@ class IxCheckBox;
 class IxEdit;
 class IxPopup;
 class IxRider;
+class PalPlaceholderTemplateSet;
 class ZTUnknown;
 
 // One style copy: a style sheet of its source variant type and the variant types to get it.
@@ -126,6 +127,7 @@ public:
     vgbKeyObj &Template() { return m_template; }
     [[nodiscard]] int32_t GetStyleSettings(int32_t &paragraphs, int32_t &characters, ZTHashTable &clones) const;
     PalGeneralTemplateSet *GetGeneralTab() const { return m_generalTab; }
+    PalPlaceholderTemplateSet *GetPlaceholderTab() const { return m_placeholderTab; }
     const LBArray2 &GetVariantList() const { return m_variants; }
 
 private:
@@ -141,6 +143,7 @@ private:
     IxButton *m_reset = nullptr;
     IxRider *m_rider = nullptr;
     PalGeneralTemplateSet *m_generalTab = nullptr;
+    PalPlaceholderTemplateSet *m_placeholderTab = nullptr;
     LBArray2 m_variants;
     LBArray2 m_otherNames;
 };

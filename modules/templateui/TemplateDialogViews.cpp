@@ -319,6 +319,11 @@ constexpr const char kViews[] =
     "  checkbox 0xAD586 frame 205 315 385 333 text \"Character style sheets are localized\"\n"
     "  button 0xAD587 frame 390 315 520 333 text \"Copy style sheets...\"\n"
     "  checkbox 0xAD56B frame 280 260 520 278 text \"Multilanguage template\"\n"
+    // The placeholder settings: the field groups on the left, the fields' grid on the right.
+    "view 30050\n"
+    "panel 0xAD4FA class 0xAD003 frame 0 0 540 350 text \"Placeholder settings\"\n"
+    "  panel 0xAD596 class 0xAD0FA frame 10 10 180 340\n"
+    "  panel 0xAD597 class 0xAD001 frame 190 10 530 340\n"
     // Copying from another template: the source popup, the kinds at the side, a tab per kind.
     "view 20048\n"
     "dialog 0xAD330 class 0xAD0F0 frame 0 0 710 480 text \"Copy items from another template\"\n"
