@@ -44,7 +44,7 @@ public:
     [[nodiscard]] int32_t ShowFields(const LBArray64 &fields);
     void SortRows(ZTKeyArr &rows) override;
     ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
-    int32_t SetCellText(int32_t columnId, int32_t rowKey, const ZTWString &text) override;
+    [[nodiscard]] int32_t SetCellText(int32_t columnId, int32_t rowKey, const ZTWString &text) override;
     // Every row into the template's placeholder templates; a row emptied of its four values
     // deletes its template. The first error.
     [[nodiscard]] int32_t Save();

@@ -27,7 +27,7 @@ class ZTTreeLB2;
 class ZTUnknown;
 
 // The node kind of a template row in this tab; 0 for a type it does not show.
-int32_t CopyTabTemplateKind(const kypData &row);
+[[nodiscard]] int32_t CopyTabTemplateKind(const kypData &row);
 
 // Folders first, then the templates not chosen yet, each part by name ignoring case.
 class TemplCopyCompTemplsLoader : public ZTObjGroupLoader {
