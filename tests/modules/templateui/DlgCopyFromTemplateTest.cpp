@@ -365,6 +365,11 @@ TEST_F(DlgCopyFromTemplateTest, LayoutsAreChosenFromTheirHierarchyAndTheNoticeCo
                                                 "well."});
     ASSERT_EQ(dialog->GetResult(), dialog->GetOkButtonId());
     EXPECT_EQ(copier->WithElementLayoutHierarchy, 1);
+    EXPECT_EQ(copier->WithPageLayoutHierarchy, 0);
+    ini->m_section = ZTString("DlgCopyFromTemplate");
+    ZTString stored;
+    EXPECT_NE(ini->GetString("ElelaysWithPathes", stored, ""), 0);
+    EXPECT_EQ(std::string(stored.GetText()), "y");
     EXPECT_EQ(copier->GetSelectedCount(), 2);
     ASSERT_EQ(copier->Run(nullptr), 0) << log.All();
     EXPECT_EQ(Text("SELECT group_concat(rafbezc, ', ') FROM (SELECT rafbezc FROM raf WHERE rafvgbkeyi = 12200011 "
@@ -422,6 +427,10 @@ TEST_F(DlgCopyFromTemplateTest, ComponentTemplatesAreChosenFromTheirFoldersWithT
     EXPECT_EQ(dialog->GetResult(), dialog->GetOkButtonId());
     EXPECT_EQ(copier->WithTemplateGroups, 1);
     EXPECT_EQ(copier->GetSelectedCount(), 5) << "three templates and their two folders, each once";
+    ini->m_section = ZTString("DlgCopyFromTemplate");
+    ZTString stored;
+    EXPECT_NE(ini->GetString("KypsWithPathes", stored, ""), 0);
+    EXPECT_EQ(std::string(stored.GetText()), "y") << "the sorting option kept for the next dialog";
 }
 
 } // namespace dlg_copy_from_template_test
