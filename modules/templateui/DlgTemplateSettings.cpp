@@ -491,8 +491,9 @@ void DlgTemplateSettings::OnControlEvent(int32_t widgetId, int32_t) {
     } else if (widgetId == kRider) {
         if (m_rider->GetCurrentTab() == PalPlaceholderTemplateSet::kWindowId)
             m_placeholderTab->OnShow();
-    } else if (widgetId == kBackToAll && m_rider->GetCurrentTab() == PalGeneralTemplateSet::kWindowId) {
-        if (const int32_t rc = m_generalTab->ResetToAll(); rc != 0)
+    } else if (widgetId == kBackToAll) {
+        const bool placeholders = m_rider->GetCurrentTab() == PalPlaceholderTemplateSet::kWindowId;
+        if (const int32_t rc = placeholders ? m_placeholderTab->ResetToAll() : m_generalTab->ResetToAll(); rc != 0)
             IxErrorAlert(rc);
     }
     UpdateControls();

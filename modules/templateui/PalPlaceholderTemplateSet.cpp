@@ -5,6 +5,7 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModFieldPtr.h"
 #include "app/ui/AttachControls.h"
+#include "app/ui/DlgTwoRadioButtons.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -32,6 +33,7 @@ namespace pal_placeholder_template_set {
 
 constexpr int16_t kDunkaEdition = 4, kAmbriskEdition = 17;
 constexpr int32_t kOneText = 0x60640, kManyText = 0x60641;
+constexpr int32_t kResetTitle = 0x60684, kResetAll = 0x60685, kResetShown = 0x60686;
 struct Column {
     int32_t id, title;
     int16_t width;
@@ -279,6 +281,21 @@ int32_t PlaceholderPvgData::SetCellText(int32_t columnId, int32_t rowKey, const 
     return m_pvgRows.Add(made);
 }
 
+void PlaceholderPvgData::ClearVariantValues(int32_t shownOnly) {
+    for (int32_t i = 0; i < m_pvgRows.GetCount(); ++i) {
+        auto *row = dynamic_cast<pvgData *>(m_pvgRows.GetAt(i));
+        if (!row || row->pvgkvtkeyi != m_variantType.kvtkeyi || row->pvgvgbkeyi != m_template.vgbkeyi)
+            continue;
+        bool shown = !shownOnly;
+        for (int32_t f = 0; f < m_fields.GetCount() && !shown; ++f)
+            shown = PlaceholderFieldKeyText(static_cast<uint64_t>(m_fields.GetKeyAt(f))) == row->pvgfldc;
+        if (!shown)
+            continue;
+        for (const int32_t column : {kDummyColumn, kPrefixColumn, kPostfixColumn, kSeparatorColumn})
+            ppts::ValueOf(*row, column)->Empty();
+    }
+}
+
 int32_t PlaceholderPvgData::Save() {
     if (!TemplateOpen())
         return 0;
@@ -392,6 +409,22 @@ void PalPlaceholderTemplateSet::OnControlEvent(int32_t widgetId, int32_t) {
                                           kind == placeholdersetkinds::kArticleType ? node->nNodekey : 0, 0);
     if (rc != 0)
         IxErrorAlert(rc);
+}
+
+int32_t PalPlaceholderTemplateSet::ResetToAll() {
+    // Shown for all variant types already: nothing to empty without the user's consent.
+    if (!m_grid || m_variantType.kvtkeyi == 0)
+        return 0;
+    DlgTwoRadioButtons question(ppts::kResetTitle);
+    question.firstTextId = ppts::kResetAll;
+    question.secondTextId = ppts::kResetShown;
+    question.selection = 2;
+    if (const int32_t rc = question.DoModal(); rc != 0)
+        return rc;
+    if (question.GetResult() == question.GetOkButtonId())
+        m_grid->ClearVariantValues(question.selection == 2 ? 1 : 0);
+    SetVariant(kvtKeyObj(0));
+    return 0;
 }
 
 int32_t PalPlaceholderTemplateSet::Save() {

@@ -49,6 +49,9 @@ public:
     // deletes its template. The first error.
     [[nodiscard]] int32_t Save();
     const ZTObjArr &GetPvgRows() const { return m_pvgRows; }
+    // Empties the four values of the variant type's rows, of all fields or of the shown ones.
+    void ClearVariantValues(int32_t shownOnly);
+    const kvtKeyObj &GetVariantType() const { return m_variantType; }
 
 private:
     [[nodiscard]] pvgData *FindRow(const ZTWString &keyText);
@@ -84,6 +87,9 @@ public:
     void SetVariant(const kvtKeyObj &variantType);
     // When the tab becomes current: the tree is built again.
     void OnShow();
+    // For a variant type: its values emptied for all fields or the shown ones, as the user
+    // chooses, then the values for all variant types shown. The values for all are never emptied.
+    [[nodiscard]] int32_t ResetToAll();
     [[nodiscard]] int32_t Save();
     PlaceholderPvgData *GetGrid() const { return m_grid; }
 

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,8 @@ protected:
         if (HasFatalFailure())
             return;
         Sql("INSERT INTO pvg (pvgvgbkeyi, pvgkvtkeyi, pvgfldc, pvgpvgc, pvgprec, pvgposc, pvgsepc) VALUES "
-            "(12200010, 12200002, 'AB', 'old', '', '', ''), (12200010, 0, 'AC', 'for all', '', '', '')");
+            "(12200010, 12200002, 'AB', 'old', '', '', ''), (12200010, 0, 'AC', 'for all', '', '', ''), "
+            "(12200010, 12200002, 'ZZ', 'hidden', ';', '', '')");
         ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, &docTemplate), 0)
             << log.All();
     }
@@ -103,6 +105,34 @@ TEST_F(PlaceholderPvgDataTest, EditedCellsBecomeThePlaceholderTemplatesOfTheVari
     EXPECT_EQ(testsupport::Narrow(made->GetData().pvgpvgc), "") << "only the edited value";
     EXPECT_EQ(Stored(kNorth, u"AB"), nullptr) << "emptied: deleted";
     ASSERT_NE(Stored(0, u"AC"), nullptr) << "the row for all untouched";
+}
+
+// Back to the values for all: the variant type's values of the shown fields, or of all fields,
+// are emptied; the values for all variant types stay.
+TEST_F(PlaceholderPvgDataTest, ResettingEmptiesTheVariantTypesShownOrAllValues) {
+    const auto values = [](const PlaceholderPvgData &grid) {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < grid.GetPvgRows().GetCount(); ++i)
+            if (const auto *row = dynamic_cast<const pvgData *>(grid.GetPvgRows().GetAt(i));
+                row && row->pvgvgbkeyi == 12200010 && row->pvgfldc.GetLength() == 2)
+                out.push_back(std::to_string(row->pvgkvtkeyi) + "/" + testsupport::Narrow(row->pvgfldc) + ":" +
+                              testsupport::Narrow(row->pvgpvgc) + testsupport::Narrow(row->pvgprec));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    for (const int32_t shownOnly : {1, 0}) {
+        SCOPED_TRACE(shownOnly);
+        PlaceholderPvgData grid(factory);
+        ASSERT_EQ(grid.Setup(vgbKeyObj(kTemplate), kvtKeyObj(kNorth)), 0) << log.All();
+        LBArray64 fields;
+        ASSERT_EQ(fields.Add(ZTWString(u"Name"), static_cast<int64_t>(Id(0x4142, 0))), 0);
+        ASSERT_EQ(fields.Add(ZTWString(u"Code"), static_cast<int64_t>(Id(0x4143, 0))), 0);
+        ASSERT_EQ(grid.ShowFields(fields), 0);
+        grid.ClearVariantValues(shownOnly);
+        EXPECT_EQ(values(grid), shownOnly ? (std::vector<std::string>{"0/AC:for all", "12200002/AB:",
+                                                                      "12200002/ZZ:hidden;"})
+                                          : (std::vector<std::string>{"0/AC:for all", "12200002/AB:", "12200002/ZZ:"}));
+    }
 }
 
 } // namespace placeholder_pvg_data_test
