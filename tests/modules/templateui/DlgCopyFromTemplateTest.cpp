@@ -40,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -393,10 +394,15 @@ TEST_F(DlgCopyFromTemplateTest, ComponentTemplatesAreChosenFromTheirFoldersWithT
                   "(12200986, 0, 12200010, 0, 12200982, 'Secret', 6, 0, 1), "
                   "(12200987, 12200003, 12200010, 0, 12200981, 'South only', 1, 0, 1), "
                   "(12200988, 12200002, 12200010, 0, 0, 'North logo', 5, 0, 1), "
-                  "(12200989, 0, 12200010, 0, 12200983, 'Type six', 6, 0, 1)");
+                  "(12200989, 0, 12200010, 0, 12200983, 'Type six', 6, 0, 1), "
+                  "(12200990, 0, 12200010, 0, 0, 'Banner logo', 5, 0, 1)");
+    // The banner has a real thumbnail, the demo's picture.
+    Sql("INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) SELECT 12200990, 4, 0, thnthnb FROM thn "
+        "WHERE thnobjkeyi = 7600001 AND thntyps = 5");
     const int32_t tree = PalTemplCopyCompTempls::kSourceTree, flat = PalTemplCopyCompTempls::kFlatTree;
     Names top, expanded, chosen, afterAdd;
-    std::vector<std::string> noticesAtStart, thumbnailAlerts;
+    std::vector<std::string> noticesAtStart, thumbnailAlerts, previewAlerts;
+    PMRect preview;
     host.Step([&](IWindow *window) {
         noticesAtStart = Shown();
         Shown().clear();
@@ -409,8 +415,12 @@ TEST_F(DlgCopyFromTemplateTest, ComponentTemplatesAreChosenFromTheirFoldersWithT
         screen.ClickNode(tree, 2);
         ASSERT_TRUE(Click(window, PalTemplCopyCompTempls::kAdd));
         afterAdd = selectionuser::TreeRows(window, tree);
-        screen.ClickNode(tree, 2);
+        screen.ClickNode(tree, 3);
         thumbnailAlerts = Shown();
+        ASSERT_TRUE(Click(window, PalTemplCopyCompTempls::kPreviewBox));
+        screen.ClickNode(tree, 2);
+        preview = uidialoghost::Frame(window, PalTemplCopyCompTempls::kPreview);
+        previewAlerts = Shown();
         ASSERT_TRUE(Click(window, PalTemplCopyCompTempls::kSortBox));
         chosen = selectionuser::TreeRows(window, flat);
         ASSERT_TRUE(Click(window, uitesthooks::kOk));
@@ -419,9 +429,13 @@ TEST_F(DlgCopyFromTemplateTest, ComponentTemplatesAreChosenFromTheirFoldersWithT
     ASSERT_EQ(dialog->DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
     ASSERT_EQ(noticesAtStart.size(), 1u);
     EXPECT_EQ(noticesAtStart[0].rfind("If you want to copy component templates or table formats", 0), 0u);
-    EXPECT_EQ(top, (Names{u"Hidden only", u"prices", u"North logo"}));
-    EXPECT_EQ(expanded, (Names{u"Hidden only", u"prices", u"  Offers", u"    anchor", u"    Sale tag", u"North logo"}));
-    EXPECT_EQ(afterAdd, (Names{u"Hidden only", u"prices", u"North logo"}));
+    EXPECT_EQ(top, (Names{u"Hidden only", u"prices", u"Banner logo", u"North logo"}));
+    EXPECT_EQ(expanded, (Names{u"Hidden only", u"prices", u"  Offers", u"    anchor", u"    Sale tag", u"Banner logo",
+                               u"North logo"}));
+    EXPECT_EQ(afterAdd, (Names{u"Hidden only", u"prices", u"Banner logo", u"North logo"}));
+    EXPECT_EQ(previewAlerts, thumbnailAlerts) << "the banner's thumbnail is shown without a message";
+    EXPECT_EQ(std::max(preview.Width(), preview.Height()), 100) << "the longer side fills the preview";
+    EXPECT_GT(std::min(preview.Width(), preview.Height()), 0);
     EXPECT_EQ(chosen, (Names{u"anchor", u"Sale tag", u"Secret"})) << "the hidden type comes with its folder";
     EXPECT_EQ(thumbnailAlerts, std::vector<std::string>{"<error>"}) << "the logo has no thumbnail: said once";
     EXPECT_EQ(dialog->GetResult(), dialog->GetOkButtonId());
