@@ -239,4 +239,27 @@ TEST_F(DlgTemplateSettingsTest, StyleCopiesAreRecordedOncePerStyleAndVariantType
     EXPECT_EQ(info->GetDestinations().GetCount(), 2) << "the second choice replaced the first";
 }
 
+// A template without a cluster of a catalogue type with clusters keeps its settings for all
+// variant types only: "<all>" alone, the popup, the reset and the localisation disabled.
+TEST_F(DlgTemplateSettingsTest, WithoutAClusterOfItsOwnOnlyTheValuesForAllAreOffered) {
+    Sql("INSERT INTO clt (cltkeyi, cltktykeyi, cltkvtkeyi, cltvgbkeyi, cltbezc) VALUES "
+        "(12200996, 12200001, 0, 0, 'Harbour')");
+    std::vector<int32_t> states;
+    std::u16string shown;
+    host.Step([&](IWindow *window) {
+        for (const WidgetID id : {D::kVariant, D::kBackToAll, G::kParagraphsLocalized, G::kCopyStyles})
+            states.push_back(Enabled(window, id) ? 1 : 0);
+        states.push_back(uidialoghost::Shown(window, D::kBackToAll) ? 1 : 0);
+        shown = TextOf(window, kPriceDecimal);
+        ASSERT_TRUE(Click(window, uitesthooks::kCancel));
+    });
+    D dialog(factory);
+    dialog.Template() = vgbKeyObj(kTemplate);
+    ASSERT_EQ(dialog.DoModal(), 0);
+    ASSERT_EQ(dialog.GetVariantList().GetCount(), 1);
+    EXPECT_EQ(*dialog.GetVariantList().GetTextAt(0), ZTWString(u"<all>"));
+    EXPECT_EQ(states, (std::vector<int32_t>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(shown, u"#") << "the values for all";
+}
+
 } // namespace dlg_template_settings_test
