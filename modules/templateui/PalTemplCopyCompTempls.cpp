@@ -454,8 +454,8 @@ int32_t PalTemplCopyCompTempls::GetFolderPath(const kypKeyObj &key, LBObjArr &pa
         return 0;
     int32_t folder = row->kypthikeyi;
     const ZTObjArr &folders = m_loader->GetFolders();
-    // A folder chain that loops back ends at the first folder seen twice.
-    for (int32_t steps = 0; folder != 0 && steps <= folders.GetCount(); ++steps) {
+    // A folder chain that loops back (damaged rows) ends at the first folder seen again.
+    while (folder != 0 && path.FindKey(thiKeyObj(folder)) < 0) {
         const thiData *found = nullptr;
         for (int32_t i = 0; i < folders.GetCount() && !found; ++i)
             if (const thiData *candidate = ptcct::FolderAt(folders, i); candidate && candidate->thikeyi == folder)

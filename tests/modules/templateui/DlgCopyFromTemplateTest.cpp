@@ -4,6 +4,7 @@
 // page-layout notice, and a failing collection that leaves the copier empty and is the result.
 #include "app/ui/UiIniConfig.h"
 #include "base/core/container/LBArray2.h"
+#include "base/core/value/LBObjArr.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -445,6 +446,33 @@ TEST_F(DlgCopyFromTemplateTest, ComponentTemplatesAreChosenFromTheirFoldersWithT
     ZTString stored;
     EXPECT_NE(ini->GetString("KypsWithPathes", stored, ""), 0);
     EXPECT_EQ(std::string(stored.GetText()), "y") << "the sorting option kept for the next dialog";
+}
+
+// Folders whose parents point at each other (damaged rows) end the folder chain of a template
+// at the first folder seen again instead of walking round for ever.
+TEST_F(DlgCopyFromTemplateTest, AFolderLoopEndsTheFolderChain) {
+    Sql("INSERT INTO thi (thikeyi, thivgbkeyi, thithikeyi, thibezc) VALUES (12200997, 12200010, 12200998, 'Loop a'), "
+        "(12200998, 12200010, 12200997, 'Loop b')");
+    Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, kyplf1i, kypvnrs) "
+        "VALUES (12200999, 0, 12200010, 0, 12200997, 'Lost tag', 1, 0, 1)");
+    Names chosen;
+    std::vector<std::string> path;
+    host.Step([&](IWindow *window) {
+        ASSERT_TRUE(Click(window, PalTemplCopyCompTempls::kSelectAll));
+        ASSERT_TRUE(Click(window, PalTemplCopyCompTempls::kSortBox));
+        chosen = selectionuser::TreeRows(window, PalTemplCopyCompTempls::kFlatTree);
+        LBObjArr folders;
+        ASSERT_EQ(Open()->GetCompTemplatesTab()->GetFolderPath(kypKeyObj(12200999, 0), folders), 0);
+        for (int32_t i = 0; i < folders.GetCount(); ++i)
+            path.push_back(testsupport::Narrow(folders.GetName(i)));
+        ASSERT_TRUE(Click(window, uitesthooks::kOk));
+    });
+    auto dialog = MakeDialog();
+    ASSERT_EQ(dialog->DoModal(), 0);
+    EXPECT_EQ(chosen, (Names{u"Lost tag"})) << "Select All takes the template the tree cannot show";
+    ASSERT_EQ(dialog->GetResult(), dialog->GetOkButtonId());
+    EXPECT_EQ(copier->GetSelectedCount(), 3) << "the template and each folder of the loop once";
+    EXPECT_EQ(path, (std::vector<std::string>{"Loop b", "Loop a"})) << "each folder once, the template's last";
 }
 
 } // namespace dlg_copy_from_template_test
