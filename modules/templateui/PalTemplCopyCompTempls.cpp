@@ -206,24 +206,6 @@ int32_t TemplCopyCompTemplsLoader::CollectFolderTemplates(int32_t folder, ZTObjA
 
 // --- the source tree
 
-void TemplCopyCompTemplsTreeCtrlr::Attach(ZTTreeLB2 *tree) {
-    if (tree) {
-        tree->SetMultiSelect(1);
-        tree->SetSpareOption(0);
-    }
-    ZTObjTreeCtrl::Attach(tree);
-}
-
-int32_t TemplCopyCompTemplsTreeCtrlr::SetSource(const vgbKeyObj &source, int32_t force) {
-    if (source.vgbkeyi == m_shown.vgbkeyi && !force)
-        return 0;
-    m_shown = source;
-    const int32_t rc = Rebuild(0, 1);
-    if (rc != 0)
-        m_shown = vgbKeyObj();
-    return rc;
-}
-
 int32_t TemplCopyCompTemplsTreeCtrlr::GetSelectedTemplates(ZTObjArr &keys) {
     keys.Reset(0);
     ZTTreeLB2 *tree = GetTree();
@@ -249,70 +231,26 @@ int32_t TemplCopyCompTemplsTreeCtrlr::GetSelectedTemplates(ZTObjArr &keys) {
 
 // --- the flat list
 
-void FlatCompTemplsTreeCtrlr::Attach(ZTTreeLB2 *tree) {
-    m_tree = tree;
-    if (tree) {
-        tree->SetMultiSelect(1);
-        tree->SetSpareOption(0);
-    }
-}
-
-void FlatCompTemplsTreeCtrlr::Detach(ZTTreeLB2 *tree) {
-    if (tree == m_tree)
-        m_tree = nullptr;
-}
-
 void FlatCompTemplsTreeCtrlr::SetKindIcon(int32_t kind, const ZTBitMapRef *icon) {
     for (int32_t i = 0; i < 6; ++i)
         if (ptcct::kKinds[i] == kind)
             m_icons[i] = icon;
 }
 
-int32_t FlatCompTemplsTreeCtrlr::GetCount() const {
-    return m_tree ? m_tree->GetChildCount(0) : 0;
-}
-
 int32_t FlatCompTemplsTreeCtrlr::InsertSorted(const kypKeyObj &key, const ZTWString &name, int32_t kind) {
-    if (!m_tree)
-        return 0;
-    const int32_t count = m_tree->GetChildCount(0);
-    int32_t at = -1;
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t node = m_tree->GetChild(0, i);
-        if (m_tree->GetNodeKind(node) == key.kypkeyi)
-            return 0;
-        if (at < 0 && m_tree->GetNodeText(node).CompareNoCase(name) > 0)
-            at = i;
-    }
-    const int32_t node = m_tree->AddNode(name, 0, at, key.kypkeyi, key.kypkvtkeyi, 0, 0);
-    if (node < 0)
-        return ZTErr::ALLOCERR;
+    const ZTBitMapRef *icon = nullptr;
     for (int32_t i = 0; i < 6; ++i)
-        if (ptcct::kKinds[i] == kind && m_icons[i])
-            m_tree->SetNodeIcon(node, *m_icons[i]);
-    return 0;
-}
-
-void FlatCompTemplsTreeCtrlr::RemoveByTag(const kypKeyObj &key) {
-    for (int32_t i = 0; m_tree && i < m_tree->GetChildCount(0); ++i)
-        if (const int32_t node = m_tree->GetChild(0, i); m_tree->GetNodeKind(node) == key.kypkeyi) {
-            m_tree->RemoveNode(node);
-            return;
-        }
-}
-
-void FlatCompTemplsTreeCtrlr::RemoveAll() {
-    if (m_tree) {
-        m_tree->DeselectAll();
-        m_tree->RemoveChildren(0, 0);
-    }
+        if (ptcct::kKinds[i] == kind)
+            icon = m_icons[i];
+    return InsertNode(key.kypkeyi, key.kypkvtkeyi, name, icon);
 }
 
 int32_t FlatCompTemplsTreeCtrlr::GetSelectedKeys(ZTObjArr &keys) {
     keys.Reset(0);
-    for (int32_t i = 0; m_tree && i < m_tree->GetSelectedNodeCount(); ++i) {
-        const int32_t node = m_tree->GetSelectedNode(i);
-        if (keys.Add(kypKeyObj(m_tree->GetNodeKind(node), static_cast<int32_t>(m_tree->GetNodeValue(node)))) != 0)
+    ZTTreeLB2 *tree = GetTree();
+    for (int32_t i = 0; tree && i < tree->GetSelectedNodeCount(); ++i) {
+        const int32_t node = tree->GetSelectedNode(i);
+        if (keys.Add(kypKeyObj(tree->GetNodeKind(node), static_cast<int32_t>(tree->GetNodeValue(node)))) != 0)
             break;
     }
     return keys.GetCount() > 0 ? 1 : 0;

@@ -6,14 +6,13 @@
 
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/list/ZTObjGroupLoader.h"
-#include "base/core/list/ZTObjTreeCtrl.h"
-#include "base/core/list/ZTTreeLB2Controller.h"
 #include "base/core/string/ZTWString.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/kypData.h"
 #include "datamodel/vgbData.h"
 #include "ix/window/IxPallete.h"
+#include "modules/templateui/TemplCopyTrees.h"
 
 #include <cstdint>
 
@@ -54,35 +53,26 @@ private:
     ZTObjArr m_folders;
 };
 
-class TemplCopyCompTemplsTreeCtrlr : public ZTObjTreeCtrl {
+class TemplCopyCompTemplsTreeCtrlr : public TemplCopySourceTree {
 public:
     TemplCopyCompTemplsTreeCtrlr(ZTObjHashTable *nodes, TemplCopyCompTemplsLoader *loader)
-        : ZTObjTreeCtrl(nodes, loader), m_loader(loader) {}
-    void Attach(ZTTreeLB2 *tree) override;
-    [[nodiscard]] int32_t SetSource(const vgbKeyObj &source, int32_t force);
+        : TemplCopySourceTree(nodes, loader), m_loader(loader) {}
     // The templates the source tree's selection stands for, folders expanded; 1 for any.
     [[nodiscard]] int32_t GetSelectedTemplates(ZTObjArr &keys);
 
 private:
     TemplCopyCompTemplsLoader *m_loader;
-    vgbKeyObj m_shown;
 };
 
 // The flat list of chosen templates: the kypkeyi as tag, the kypkvtkeyi as the node's data.
-class FlatCompTemplsTreeCtrlr : public ZTTreeLB2Controller {
+class FlatCompTemplsTreeCtrlr : public TemplCopyFlatList {
 public:
-    void Attach(ZTTreeLB2 *tree) override;
-    void Detach(ZTTreeLB2 *tree) override;
     void SetKindIcon(int32_t kind, const ZTBitMapRef *icon);
     [[nodiscard]] int32_t InsertSorted(const kypKeyObj &key, const ZTWString &name, int32_t kind);
-    void RemoveByTag(const kypKeyObj &key);
-    void RemoveAll();
+    void RemoveByTag(const kypKeyObj &key) { TemplCopyFlatList::RemoveByTag(key.kypkeyi); }
     [[nodiscard]] int32_t GetSelectedKeys(ZTObjArr &keys);
-    int32_t GetCount() const;
-    ZTTreeLB2 *GetTree() const { return m_tree; }
 
 private:
-    ZTTreeLB2 *m_tree = nullptr;
     const ZTBitMapRef *m_icons[6] = {};
 };
 

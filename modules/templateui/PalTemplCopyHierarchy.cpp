@@ -236,24 +236,6 @@ int32_t TemplCopyHierarchyTreeLoader::HasChildren(ZTObjGroup &group) {
 
 // --- the source tree
 
-void TemplCopyHierarchyTreeCtrlr::Attach(ZTTreeLB2 *tree) {
-    if (tree) {
-        tree->SetMultiSelect(1);
-        tree->SetSpareOption(0);
-    }
-    ZTObjTreeCtrl::Attach(tree);
-}
-
-int32_t TemplCopyHierarchyTreeCtrlr::SetSource(const vgbKeyObj &source, int32_t force) {
-    if (source.vgbkeyi == m_shown.vgbkeyi && !force)
-        return 0;
-    m_shown = source;
-    const int32_t rc = Rebuild(0, 1);
-    if (rc != 0)
-        m_shown = vgbKeyObj();
-    return rc;
-}
-
 int32_t TemplCopyHierarchyTreeCtrlr::GetSelectedObjects(int32_t objectClass, ZTObjArr &keys) {
     keys.Reset(0);
     ZTTreeLB2 *tree = GetTree();
@@ -268,62 +250,11 @@ int32_t TemplCopyHierarchyTreeCtrlr::GetSelectedObjects(int32_t objectClass, ZTO
 
 // --- the flat list
 
-void FlatHierarchyTreeCtrlr::Attach(ZTTreeLB2 *tree) {
-    m_tree = tree;
-    if (tree) {
-        tree->SetMultiSelect(1);
-        tree->SetSpareOption(0);
-    }
-}
-
-void FlatHierarchyTreeCtrlr::Detach(ZTTreeLB2 *tree) {
-    if (tree == m_tree)
-        m_tree = nullptr;
-}
-
-int32_t FlatHierarchyTreeCtrlr::GetCount() const {
-    return m_tree ? m_tree->GetChildCount(0) : 0;
-}
-
-int32_t FlatHierarchyTreeCtrlr::InsertSorted(int32_t layout, const ZTWString &name) {
-    if (!m_tree)
-        return 0;
-    const int32_t count = m_tree->GetChildCount(0);
-    int32_t at = -1;
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t node = m_tree->GetChild(0, i);
-        if (m_tree->GetNodeKind(node) == layout)
-            return 0;
-        if (at < 0 && m_tree->GetNodeText(node).CompareNoCase(name) > 0)
-            at = i;
-    }
-    const int32_t node = m_tree->AddNode(name, 0, at, layout, 0, 0, 0);
-    if (node < 0)
-        return ZTErr::ALLOCERR;
-    if (m_icon)
-        m_tree->SetNodeIcon(node, *m_icon);
-    return 0;
-}
-
-void FlatHierarchyTreeCtrlr::RemoveByTag(int32_t layout) {
-    for (int32_t i = 0; m_tree && i < m_tree->GetChildCount(0); ++i)
-        if (const int32_t node = m_tree->GetChild(0, i); m_tree->GetNodeKind(node) == layout) {
-            m_tree->RemoveNode(node);
-            return;
-        }
-}
-
-void FlatHierarchyTreeCtrlr::RemoveAll() {
-    if (m_tree) {
-        m_tree->DeselectAll();
-        m_tree->RemoveChildren(0, 0);
-    }
-}
-
 int32_t FlatHierarchyTreeCtrlr::GetSelectedKeys(const TemplCopyHierarchyTreeLoader &loader, ZTObjArr &keys) {
     keys.Reset(0);
-    for (int32_t i = 0; m_tree && i < m_tree->GetSelectedNodeCount(); ++i) {
-        if (loader.AddKey(m_tree->GetNodeKind(m_tree->GetSelectedNode(i)), keys, nullptr) != 0)
+    ZTTreeLB2 *tree = GetTree();
+    for (int32_t i = 0; tree && i < tree->GetSelectedNodeCount(); ++i) {
+        if (loader.AddKey(tree->GetNodeKind(tree->GetSelectedNode(i)), keys, nullptr) != 0)
             break;
     }
     return keys.GetCount() > 0 ? 1 : 0;

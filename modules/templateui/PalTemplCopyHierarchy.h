@@ -5,11 +5,10 @@
 
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/list/ZTObjGroupLoader.h"
-#include "base/core/list/ZTObjTreeCtrl.h"
-#include "base/core/list/ZTTreeLB2Controller.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/vgbData.h"
 #include "ix/window/IxPallete.h"
+#include "modules/templateui/TemplCopyTrees.h"
 
 #include <cstdint>
 
@@ -56,35 +55,23 @@ private:
     ZTObjArr m_assignments;
 };
 
-class TemplCopyHierarchyTreeCtrlr : public ZTObjTreeCtrl {
+class TemplCopyHierarchyTreeCtrlr : public TemplCopySourceTree {
 public:
-    TemplCopyHierarchyTreeCtrlr(ZTObjHashTable *nodes, ZTObjGroupLoader *loader) : ZTObjTreeCtrl(nodes, loader) {}
-    void Attach(ZTTreeLB2 *tree) override;
-    // Rebuilds unless the template is the one shown and force is 0; a failed rebuild forgets it.
-    [[nodiscard]] int32_t SetSource(const vgbKeyObj &source, int32_t force);
+    TemplCopyHierarchyTreeCtrlr(ZTObjHashTable *nodes, ZTObjGroupLoader *loader) : TemplCopySourceTree(nodes, loader) {}
     // The keys of the selected layout nodes of the class (hierarchies are left out); 1 for any.
     [[nodiscard]] int32_t GetSelectedObjects(int32_t objectClass, ZTObjArr &keys);
-
-private:
-    vgbKeyObj m_shown;
 };
 
 // The flat list of chosen layouts: one top-level node per layout, its key value as tag.
-class FlatHierarchyTreeCtrlr : public ZTTreeLB2Controller {
+class FlatHierarchyTreeCtrlr : public TemplCopyFlatList {
 public:
-    void Attach(ZTTreeLB2 *tree) override;
-    void Detach(ZTTreeLB2 *tree) override;
     void SetIcon(const ZTBitMapRef *icon) { m_icon = icon; }
-    // Before the first greater name ignoring case; nothing when the tag is there.
-    [[nodiscard]] int32_t InsertSorted(int32_t layout, const ZTWString &name);
-    void RemoveByTag(int32_t layout);
-    void RemoveAll();
+    [[nodiscard]] int32_t InsertSorted(int32_t layout, const ZTWString &name) {
+        return InsertNode(layout, 0, name, m_icon);
+    }
     [[nodiscard]] int32_t GetSelectedKeys(const TemplCopyHierarchyTreeLoader &loader, ZTObjArr &keys);
-    int32_t GetCount() const;
-    ZTTreeLB2 *GetTree() const { return m_tree; }
 
 private:
-    ZTTreeLB2 *m_tree = nullptr;
     const ZTBitMapRef *m_icon = nullptr;
 };
 
