@@ -262,4 +262,39 @@ TEST_F(DlgTemplateSettingsTest, WithoutAClusterOfItsOwnOnlyTheValuesForAllAreOff
     EXPECT_EQ(shown, u"#") << "the values for all";
 }
 
+std::vector<std::string> &Asked() {
+    static std::vector<std::string> asked;
+    return asked;
+}
+int32_t AnswerNo(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    Asked().push_back(testsupport::Narrow(text));
+    return IxAlertNo;
+}
+
+// Making localized style sheets global asks first; No stores nothing (not even the name) and
+// keeps the dialog open.
+TEST_F(DlgTemplateSettingsTest, NoToMakingLocalizedStylesGlobalStoresNothing) {
+    Sql("UPDATE vgb SET vgbflgi = 1 WHERE vgbkeyi = 12200010");
+    ZTDiscard(DocTemplateMgr(factory).ReleaseTemplate(vgbKeyObj(kTemplate), 1), "opened again with its flags");
+    ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, &docTemplate), 0);
+    Asked().clear();
+    testsupport::ScopedSlot<IxAlertHook> no{IxAlertHookSlot, &AnswerNo};
+    bool open = false;
+    host.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::Type(window, D::kName, u"Renamed"));
+        ASSERT_TRUE(Click(window, G::kParagraphsLocalized));
+        ASSERT_TRUE(Click(window, uitesthooks::kOk));
+        open = window->IsOpen();
+        ASSERT_TRUE(Click(window, uitesthooks::kCancel));
+    });
+    D dialog(factory);
+    dialog.Template() = vgbKeyObj(kTemplate);
+    ASSERT_EQ(dialog.DoModal(), 0);
+    EXPECT_TRUE(open);
+    EXPECT_EQ(Asked(), std::vector<std::string>{"If you change localized style sheets to global, settings that "
+                                                "differ in other variants will be lost. Are you sure?"});
+    EXPECT_EQ(testsupport::Narrow(docTemplate->GetData().vgbbezc), "Copy source");
+    EXPECT_NE(dialog.GetResult(), dialog.GetOkButtonId());
+}
+
 } // namespace dlg_template_settings_test
