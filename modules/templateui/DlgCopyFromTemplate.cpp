@@ -218,6 +218,10 @@ void DlgCopyFromTemplate::InitControls() {
         m_source = vgbKeyObj(m_sources.GetKeyAt(0));
     }
     m_sourcePopup->Enable(m_sources.GetCount() > 1 ? 1 : 0);
+    // Without settings to read the first offered template is loaded here.
+    if (m_source.vgbkeyi != 0)
+        if (const int32_t load = LoadSource(); load != 0)
+            IxErrorAlert(load);
 }
 
 void DlgCopyFromTemplate::LoadSettings(ZTWConfig &config) {
@@ -246,7 +250,7 @@ void DlgCopyFromTemplate::LoadSettings(ZTWConfig &config) {
         if (m_sourcePopup)
             m_sourcePopup->SetSelectedIndex(at);
     }
-    if (m_source.vgbkeyi != 0)
+    if (m_source.vgbkeyi != 0 && m_source.vgbkeyi != m_loadedSource)
         if (const int32_t rc = LoadSource(); rc != 0)
             IxErrorAlert(rc);
 }
@@ -264,11 +268,10 @@ void DlgCopyFromTemplate::SaveSettings(ZTWConfig &config) {
 }
 
 int32_t DlgCopyFromTemplate::ReadDefaults() {
+    // A new object of the running host kind: empty defaults.
     IxVorgaben defaults;
-    int32_t rc = defaults.Clear();
     bloData row;
-    if (rc == 0)
-        rc = ClientBloMgr(m_factory).LoadByKey(bloKeyObj(m_source.vgbkeyi, 0, 0), row);
+    int32_t rc = ClientBloMgr(m_factory).LoadByKey(bloKeyObj(m_source.vgbkeyi, 0, 0), row);
     // A template that never stored its defaults offers no colours and no table or cell styles.
     const bool stored = rc == 0;
     if (rc == VESKNGERR_BLO_NOTFOUND || rc == VESKNGERR_BLO_NOT_IN_DB)
@@ -310,6 +313,7 @@ int32_t DlgCopyFromTemplate::ListTableFormats(int32_t otherCluster, LBArray2 &fo
 int32_t DlgCopyFromTemplate::LoadSource() {
     if (!m_rider)
         return 0;
+    m_loadedSource = m_source.vgbkeyi;
     int32_t otherCluster = 0;
     if (m_cluster.cltkeyi != 0) {
         vgbData row;

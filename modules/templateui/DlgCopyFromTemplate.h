@@ -121,4 +121,6 @@ private:
     LBArray2 m_cellStyles;
     CopyFromTemplatePanelsData m_kinds;
     int32_t m_collectError = 0;
+    // The template the tabs were last filled from.
+    int32_t m_loadedSource = 0;
 };
