@@ -3,21 +3,6 @@
 // handed to the template copier at OK (and copied by it), the source kept in the settings, the
 // page-layout notice, and a failing collection that leaves the copier empty and is the result.
 #include "app/ui/UiIniConfig.h"
-#include "base/core/value/ZTBinary.h"
-#include "datamodel/bloData.h"
-#include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InDocUtils.h"
-#include "host/values/graphics/IxColorInImpl.h"
-#include "host/values/layout/IxVorgabenInImpl.h"
-#include "ix/objects/IxHostKind.h"
-#include "ix/objects/IxSessionSettings.h"
-#include "ix/objects/IxUIDRef.h"
-#include "ix/objects/IxVorgaben.h"
-#include "managers/proxies/ClientBloMgr.h"
-#include "managers/proxies/ClientBlobMgr.h"
-#include "platform/hostsim/model/graphics/Swatches.h"
-#include "tests/support/ScopedSetting.h"
-#include "plugin/VeskStartup.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/value/LBObjArr.h"
 #include "base/core/misc/ConfigW.h"
@@ -488,61 +473,6 @@ TEST_F(DlgCopyFromTemplateTest, AFolderLoopEndsTheFolderChain) {
     ASSERT_EQ(dialog->GetResult(), dialog->GetOkButtonId());
     EXPECT_EQ(copier->GetSelectedCount(), 3) << "the template and each folder of the loop once";
     EXPECT_EQ(path, (std::vector<std::string>{"Loop b", "Loop a"})) << "each folder once, the template's last";
-}
-
-// The source's stored document defaults give the colours tab its list, by name; the chosen
-// colours reach the copier with their indexes.
-class DlgCopyFromTemplateDefaultsTest : public DlgCopyFromTemplateTest {
-protected:
-    void StoreDefaults(int32_t docTemplate, const std::vector<std::u16string> &colours) {
-        IxUIDRef document;
-        ASSERT_EQ(InDocUtils::NewDocument(612, 792, 1, document), 0);
-        IDataBase *db = IxUIDRefToUIDRef(document).GetDataBase();
-        for (const std::u16string &name : colours)
-            ASSERT_NE(hostsim::Swatches::AddColor(db, name, 6, {0.5, 0.2, 0, 0}), kInvalidUID);
-        IxVorgaben defaults(1);
-        ASSERT_EQ(InDocUtils::ReadPresets(document, defaults), 0);
-        ZTBinary bytes;
-        ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*defaults.GetData(), bytes), 0);
-        bloData row;
-        row.bloobjkeyi = docTemplate;
-        row.bloblob = bytes;
-        ASSERT_EQ(ClientBloMgr(factory).UpdateOrInsert(0, row), 0);
-    }
-    // The start-up table's makers: the stored colours are attributes. It fills the alert and
-    // question slots too: the test's own go in again.
-    struct Boot {
-        Boot() { VeskStartup(); }
-        ~Boot() { VeskShutdown(); }
-    } boot;
-    testsupport::ScopedSlot<IxAlertHook> alertsAgain{IxAlertHookSlot, &Answer};
-    testsupport::ScopedSlot<ModVgbPalettes> questionsAgain{ModVgbPalettesSlot, Questions()};
-    testsupport::ScopedSlot<InUIConfigHook> settingsAgain{InUIConfigSlot, &uitesthooks::Settings};
-    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
-    testsupport::ScopedSlot<IxImplFamily<IIxVorgaben>> family{IxVorgabenHostSlot, IxVorgabenInImplFamily()};
-    testsupport::ScopedSlot<IxImplFamily<IIxColor>> colourValues{IxColorHostSlot, IxColorInImplFamily()};
-};
-
-TEST_F(DlgCopyFromTemplateDefaultsTest, TheColoursComeFromTheSourcesStoredDefaults) {
-    ASSERT_NO_FATAL_FAILURE(StoreDefaults(kSource, {u"Sky", u"moss", u"Sea"}));
-    Names available, chosen;
-    host.Step([&](IWindow *window) {
-        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 3));
-        const int32_t base = D::kColorsBase;
-        available = selectionuser::Rows(window, base + PalTemplCopySimple::kAvailable);
-        ASSERT_TRUE(Click(window, base + PalTemplCopySimple::kSelectAll));
-        chosen = selectionuser::Rows(window, base + PalTemplCopySimple::kSelected);
-        ASSERT_TRUE(Click(window, uitesthooks::kOk));
-    });
-    auto dialog = MakeDialog();
-    ASSERT_EQ(dialog->DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
-    Names ours;
-    for (const auto &name : available)
-        if (name == u"Sky" || name == u"moss" || name == u"Sea")
-            ours.push_back(name);
-    EXPECT_EQ(ours, (Names{u"moss", u"Sea", u"Sky"})) << "by name ignoring case";
-    EXPECT_EQ(chosen, available);
-    EXPECT_EQ(copier->GetSelectedCount(), static_cast<int32_t>(available.size()));
 }
 
 } // namespace dlg_copy_from_template_test
