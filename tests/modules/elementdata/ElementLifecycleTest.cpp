@@ -653,6 +653,32 @@ TEST_F(ElementServicesTest, MergingBringsThePartnersRowsBackUnderTheElement) {
     EXPECT_EQ(RowsOf("13500111, 13500195"), "13500111/13500011 0; 13500111/13500012 0; 13500111/13500013 0");
 }
 
+// The server works on the database a test names, and on its own again once the name is cleared.
+TEST_F(ElementServicesTest, TheElementServicesWorkOnTheDatabaseTheServerIsToldOf) {
+    const std::string other = m_dir + "/other.db";
+    Sql("VACUUM INTO '" + other + "'"); // with what the journal holds yet
+    Sql("UPDATE pro SET prokeyi = 13500195, prospli = 13500111 WHERE prokeyi = 13500111 AND prokavkeyi = 13500013");
+    testsupport::RunSql(other, "UPDATE pro SET prokeyi = 13500195, prospli = 13500111 WHERE prokeyi = 13500111 AND "
+                               "prokavkeyi = 13500013");
+    const auto merge = [&] {
+        ZTObjArr variants, created, changed, removed;
+        EXPECT_EQ(variants.Add(kavKeyObj(kEast)), 0);
+        return elements->MergeElements(proKeyObj(kA, kBase), variants, created, changed, removed);
+    };
+    const std::string merged = "13500111/13500011 0; 13500111/13500012 0; 13500111/13500013 0";
+    const std::string apart = "13500111/13500011 0; 13500111/13500012 0; 13500195/13500013 13500111";
+    ASSERT_EQ(server.Control("soap elements-database=" + other), "ok\n");
+    EXPECT_EQ(merge(), 0) << log.All();
+    EXPECT_EQ(testsupport::QueryText(other, "SELECT group_concat(prokeyi || '/' || prokavkeyi || ' ' || "
+                                            "COALESCE(prospli, 0), '; ') FROM (SELECT * FROM pro WHERE prokeyi IN "
+                                            "(13500111, 13500195) ORDER BY prokeyi, prokavkeyi)"),
+              merged);
+    EXPECT_EQ(RowsOf("13500111, 13500195"), apart) << "the server's own database untouched";
+    ASSERT_EQ(server.Control("soap elements-database="), "ok\n");
+    EXPECT_EQ(merge(), 0) << log.All();
+    EXPECT_EQ(RowsOf("13500111, 13500195"), merged);
+}
+
 TEST_F(ElementServicesTest, ACopyGoesToTheChosenVariantWithItsComponentsMovedToTheDropPoint) {
     // C's two placed components on its first page, 8 and 10 points apart.
     Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
