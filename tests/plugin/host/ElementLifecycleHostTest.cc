@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/HostDrawing.h"
@@ -168,7 +170,11 @@ TEST_F(ElementLifecycleHostTest, AnElementDroppedOnTheSecondPageIsCopiedThereAft
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kResultList, u"Dinner set"))
         << ::testing::PrintToString(Drawn(kResultList));
     host->RunIdle(kIdleStep);
+    // The second spread shown in the front window.
     ASSERT_TRUE(host->ShowPage(db, second[0]));
+    IControlView *view = hostsim::ui::LayoutViewOf(hostsim::HostDocuments::Get().GetWindow(db, 0));
+    ASSERT_NE(view, nullptr);
+    hostsim::ui::ShowSpread(view, UIDRef(db, spreads[1]));
     host->RunIdle(kIdleStep);
 
     const std::string before = Query("SELECT MAX(prokeyi) FROM pro");
@@ -206,6 +212,17 @@ TEST_F(ElementLifecycleHostTest, AnElementDroppedOnTheSecondPageIsCopiedThereAft
               Query("SELECT COUNT(*) FROM kom WHERE komprokeyi = " + std::to_string(kDinnerSet)))
         << "its components came along";
     plugintest::FailOnAlerts(*host, "the copy");
+    // Saved: the copy's row holds the second page and a point on it (16.16 on the pasteboard).
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    const PMRect page = hostsim::HostLayout::GetPasteboardBounds(db, second[0]);
+    const std::string position = Query("SELECT prosnrs || ' ' || propoxi || ' ' || propoyi FROM pro WHERE prokeyi = " + made);
+    int32_t pageNumber = 0;
+    double x = 0, y = 0;
+    std::istringstream(position) >> pageNumber >> x >> y;
+    EXPECT_EQ(pageNumber, 2) << position;
+    EXPECT_TRUE(page.PointIn(PMPoint(x / 65536, y / 65536))) << position;
+    plugintest::FailOnAlerts(*host, "the save");
 }
 
 } // namespace element_lifecycle_host_test
