@@ -14,6 +14,7 @@ constexpr int32_t NO_FPO_VOLUME = 0x80016;     // "The FPO volume could not be f
 constexpr int32_t NO_THUMBNAIL = 0x8000F;    // "Thumbnail could not be found."
 constexpr int32_t LINK_NOT_LOADED = 0x80012; // a document's asset link that could not be loaded
 constexpr int32_t ASSET_KEY_INVALID = 0x80028; // "The asset key is invalid."
+constexpr int32_t NO_CHECKOUT_FOLDER = 0x8001A; // "It exists no folder for checked out assets.\nPlease select a folder."
 constexpr int32_t NO_FILE_NAME = 0x80031;    // "There is no file name for the asset."
 constexpr int32_t ASSET_EXPIRED = 0x80032;   // "The asset can no longer be used."
 // "The filename already exists in the database (possibly deleted). ..."
