@@ -330,7 +330,8 @@ protected:
     }
 
     // A connector configured with the standard connector's settings changed as given.
-    int32_t Reconfigure(std::initializer_list<std::pair<const char16_t *, const char16_t *>> settings) {
+    int32_t Reconfigure(std::initializer_list<std::pair<const char16_t *, const char16_t *>> settings,
+                        const char *sectionName = "ZentPicCon") {
         connector.reset();
         connector = std::make_unique<ZentPictCon2>(pictures.get(), factory, ZTWString(u"6.0"), nullptr);
         ZTWConfig *central = nullptr;
@@ -338,7 +339,7 @@ protected:
         if (rc)
             return rc;
         const ZTWString section = central->GetSection();
-        central->SetSectionA("ZentPicCon", 0);
+        central->SetSectionA(sectionName, 0);
         // The store answers 1 for a key it adds.
         for (const auto &setting : settings)
             (void)central->SetString(ZTWString(setting.first), ZTWString(setting.second));
@@ -587,6 +588,22 @@ TEST_F(ConnectorFilesTest, ACopyIsANewAssetWithTheTemplatesValuesItsThumbnailAnd
     EXPECT_EQ(connector->CheckPictureType(kKettle), 0);
     EXPECT_EQ(connector->CheckPictureType(kTeapot), 1);
     EXPECT_EQ(connector->CheckPictureType(kMissing), 0);
+}
+
+TEST_F(ImportJobsTest, AtQualityHundredThePreviewIsAPng) {
+    ASSERT_EQ(Reconfigure({{u"PreviewQuality", u"100"}}, "Image"), 0) << log.All();
+    ASSERT_EQ(connector->GetPreviewQuality(), 100);
+    bldData row;
+    ASSERT_TRUE(connector->GetRecordRow(kKettle, row));
+    const std::string source = m_dir + "/small.png";
+    WriteImage(source, 100, 50, 72);
+    ASSERT_EQ(connector->CreatePreview(row, testsupport::PathOf(source)), 0) << log.All();
+    std::string made = Local(files.GetCachePath(kKettle, 3, row.bldpvni));
+    made = made.substr(0, made.rfind('.')) + ".png";
+    ExpectImage(made, 200, 100, true);
+    Magick::Image written;
+    written.read(made);
+    EXPECT_EQ(written.magick(), "PNG");
 }
 
 } // namespace zent_pict_files_test
