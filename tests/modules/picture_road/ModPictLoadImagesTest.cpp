@@ -25,6 +25,9 @@
 #include "modules/pictures/PictFunctions.h"
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/connectors/DunkaPictCon2.h"
+#include "modules/pictures/ui/ModPictUI.h"
+#include "host/core/InCmdRunner.h"
+#include "tests/app/ui/UiTestHooks.h"
 
 #include "app/contracts/IModAutomatOld.h"
 #include "app/core/AppErrHand.h"
@@ -1299,6 +1302,95 @@ TEST_F(ModPictLoadImagesTest, TheFitActionOfAnAssetPutIntoABoxComesFromItsCompon
     EXPECT_FALSE(std::abs(unfitted.Width() - fitted.Width()) < 1e-6 &&
                  std::abs(unfitted.Height() - fitted.Height()) < 1e-6)
         << "NONE places the file at its own size";
+}
+
+// The interactive module's replacing of local images on a database document: a file whose name
+// the image table holds exactly gets that image in each of its boxes after one lookup; a name
+// that matches only up to its extension, or whose parts find nothing, is left and reported; a
+// text frame is refused and keeps its text.
+TEST_F(ModPictLoadImagesTest, LocalImagesAreReplacedByTheDatabaseImageOfTheirExactFileNameAndReported) {
+    SetCentral("ZentPicCon", "UniqueFileNames", "1");
+    ASSERT_EQ(LoginAgain(), 0) << log.All();
+    app.factory = factory;
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    connector->SetFileManager(&files);
+    app.connector = connector.get();
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, IxCmdUtilsHostProcess()};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
+    uitesthooks::Alerts().clear();
+    auto *pictures = new ModPictUI; // the session's module list owns it
+    pictures->SetApp(&app);
+    picturestest::MemoryConfig central;
+    central.Put("Images", "ReplaceNonVeskImages", "1");
+    central.Put("Images", "ReplaceNonVeskImages_Token", "\"_\"");
+    pictures->ApplyConfiguration(central);
+    ASSERT_EQ(module->ReadImageSettings(), 0) << log.All();
+
+    // Local files: two folders hold the kettle's file name, one a name of another extension.
+    const auto local = [this](const std::string &folder, const std::string &name, double left) {
+        fs::create_directories(m_dir + "/" + folder);
+        const std::string path = m_dir + "/" + folder + "/" + name;
+        Magick::Image image(Magick::Geometry(60, 40), Magick::Color("blue"));
+        image.write(path);
+        const UID frame = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(left, 700, left + 100, 780));
+        EXPECT_EQ(IxLayObjUtils::PlaceFileByPath(
+                      H(frame), testsupport::PathOf(path).GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
+                  0);
+        return frame;
+    };
+    const UID first = local("a", "red-kettle.jpg", 0);
+    const UID second = local("b", "red-kettle.jpg", 120);
+    const UID other = local("c", "red-kettle.png", 240);
+
+    // Not a database document: nothing is looked at.
+    EXPECT_EQ(pictures->ReplaceNonVeskImages(), 0);
+    EXPECT_TRUE(uitesthooks::Alerts().empty());
+    // The chain's demo document, loaded as an opened one is.
+    DokSlug dok(11700100, 11700200, 11700301, 9700001, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(Doc(), dok), 0);
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(11700301)), 0) << log.All();
+
+    EXPECT_EQ(pictures->ReplaceNonVeskImages(), 0) << log.All();
+    for (const UID frame : {first, second}) {
+        IxBldSlug slug;
+        ASSERT_EQ(IxSlugUtils::GetSlug(H(frame), slug), 1);
+        EXPECT_EQ(slug.GetImageKey(), kKettle);
+        ZTWString link;
+        ASSERT_EQ(IxLayObjUtils::GetImagePath(H(frame), link), 0);
+        EXPECT_EQ(Utf8(link).find(m_dir + "/a"), std::string::npos) << Utf8(link);
+    }
+    IxBldSlug none;
+    EXPECT_NE(IxSlugUtils::GetSlug(H(other), none), 1) << "the same stem of another type is no exact name";
+    ASSERT_EQ(uitesthooks::Alerts().size(), 1u);
+    const std::string report = uitesthooks::Alerts().front();
+    EXPECT_NE(report.find("\"red-kettle.jpg\": replaced by \"Red kettle\" (16100001)"), std::string::npos) << report;
+    EXPECT_NE(report.find("\"red-kettle.png\": not replaced"), std::string::npos) << report;
+    EXPECT_LT(report.find("red-kettle.jpg"), report.find("red-kettle.png")) << "sorted by file name";
+    EXPECT_EQ(report.find("red-kettle.jpg", report.find("red-kettle.jpg") + 1), std::string::npos)
+        << "one line per file";
+
+    // Only database images left: the document says so.
+    ASSERT_TRUE(host.driver.Delete(doc, {other}));
+    uitesthooks::Alerts().clear();
+    EXPECT_EQ(pictures->ReplaceNonVeskImages(), 0);
+    ASSERT_EQ(uitesthooks::Alerts().size(), 1u);
+    EXPECT_EQ(uitesthooks::Alerts().front(), "The document only contains images from the VESK database.");
+
+    // Into a text frame the image is refused: the frame keeps its text and gets no slug.
+    const UID text = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(0, 800, 100, 880));
+    ASSERT_TRUE(host.driver.SetStoryText(doc, host.driver.StoryOf(doc, text), u"Kettles"));
+    int32_t placed = -1;
+    EXPECT_EQ(pictures->PutImageIntoBox(Doc(), H(text), kKettle, placed, 1, 1), ZTErr::DAT_INVAL);
+    EXPECT_EQ(placed, 0);
+    EXPECT_NE(IxSlugUtils::GetSlug(H(text), none), 1);
+    EXPECT_EQ(host.driver.StoryText(doc, host.driver.StoryOf(doc, text)).substr(0, 7), u"Kettles");
+    // A box put through the module gives the key placed.
+    const UID free = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(400, 800, 500, 880));
+    EXPECT_EQ(pictures->PutImageIntoBox(Doc(), H(free), kTeapot, placed, 1, 1), 0) << log.All();
+    EXPECT_EQ(placed, kTeapot);
+    IxBldSlug put;
+    ASSERT_EQ(IxSlugUtils::GetSlug(H(free), put), 1);
+    EXPECT_EQ(put.GetImageKey(), kTeapot);
 }
 
 TEST_F(ModPictLoadImagesTest, AnAssetPutIntoAComponentsBoxBecomesItsMainImageAndUndoGivesTheOldSlugBack) {
