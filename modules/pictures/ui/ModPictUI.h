@@ -15,6 +15,8 @@
 class ConfigW;
 class hirKeyObj;
 class IxUIDRef;
+class IxUIDRefList;
+class ZTRealPoint;
 class LBArray2;
 class ZTKeyArr;
 class ZTWConfig;
@@ -85,6 +87,11 @@ public:
     // keeps the box's fitting); placed is the key that was put. A cancel answers 0.
     [[nodiscard]] int32_t PutImageIntoBox(const IxUIDRef &document, const IxUIDRef &target, int32_t key,
                                           int32_t &placed, int32_t installFlag, int32_t renameFlag);
+    // The image into the front document as a new box of its size, limited by the settings'
+    // "BoxMaxSize" while "BoxMaxSizeSet" is on, on the active layer; at the position's page when
+    // one is given. created holds the new page items.
+    [[nodiscard]] int32_t PutImageAsNewBox(int32_t key, int32_t &placed, IxUIDRefList &created,
+                                           const ZTRealPoint *position);
     // The 22 metadata labels the image browser shows, with their field numbers.
     static void FillMetadataLabels(LBArray2 &labels);
 

@@ -1,6 +1,9 @@
 // Putting database images into existing page items, and replacing the front document's local
 // images by their database images.
 #include "modules/pictures/ui/ModPictUI.h"
+#include "app/contracts/ConfigData.h"
+#include "app/contracts/IModConfig.h"
+#include "app/core/ModConfigPtr.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/modules/DlgSelectReplaceVeskAsset.h"
@@ -11,10 +14,16 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/misc/ZTRealRect.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/bldData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxUtils.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxBldSlug.h"
@@ -33,6 +42,7 @@
 #include "modules/pictures/ZTPictCon2.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
 #include "modules/pictures/ui/NonVeskReplace.h"
+#include "modules/pictures/ui/PictUIRules.h"
 
 #include <memory>
 #include <new>
@@ -41,6 +51,13 @@ namespace mod_pict_ui_place {
 
 constexpr int16_t kControlKey = 0x20;
 constexpr int16_t kCustomerPemo = 13;
+constexpr int16_t kGraphicContent = 2;
+constexpr int16_t kRectangle = 1;
+// The box value that names the layer a placed box goes onto.
+constexpr int32_t kLayerName = 14;
+// Scale the image down proportionally into the box.
+constexpr uint32_t kFitScaleDown = 2;
+constexpr int32_t kHighResolution = 2;
 
 ModPict *Pictures() {
     ModPictPtr handle;
@@ -182,7 +199,7 @@ int32_t ModPictUI::PutImageIntoBox(const IxUIDRef &document, const IxUIDRef &tar
     int32_t rc = IxCmdUtils::ProcessCommand(document, command, 1);
     DataModelFactory *factory = GetApp() ? GetApp()->GetDataModelFactory() : nullptr;
     if (rc == 0 && factory && CentralConfig(factory).IsCustomer(kCustomerPemo))
-        rc = pictures->EnsureServerFile(useKey, 2);
+        rc = pictures->EnsureServerFile(useKey, kHighResolution);
     if (rc == 0)
         placed = useKey;
     return rc == ZTErr::CMDCANC ? 0 : rc;
@@ -199,4 +216,71 @@ int32_t ModPictUI::ReplaceNonVeskImages() {
         return 0;
     AppReplaceSource source(*this, factory, front, GetApp()->GetLoginUserName());
     return NonVeskReplace::Run(source, m_nameRule);
+}
+
+int32_t ModPictUI::PutImageAsNewBox(int32_t key, int32_t &placed, IxUIDRefList &created, const ZTRealPoint *position) {
+    placed = 0;
+    IxUIDRef front;
+    if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
+        return 0;
+    ModPict *pictures = Pictures();
+    if (!pictures)
+        return 0;
+    ZTWString layer;
+    IxDocUtils::GetActiveLayerName(layer, front);
+    int32_t useKey = key;
+    if (const int32_t rc = ResolveArchiveImage(key, useKey))
+        return rc == ZTErr::CMDCANC ? 0 : rc;
+
+    ZTWString path;
+    int16_t version = 0, kind = 0;
+    if (const int32_t rc = PictGetPlacementFile(useKey, version, path, kind))
+        return rc;
+    ZTWPath file;
+    if (const int32_t rc = pictures->GetImageFile(useKey, kind, file))
+        return rc;
+    double width = 0, height = 0;
+    if (const int32_t rc = pictures->GetImageSize(useKey, width, height))
+        return rc;
+    ModConfigPtr settings;
+    const ConfigData *data = settings ? settings->GetConfigData() : nullptr;
+    const NewBoxFit fit =
+        pict_ui::FitNewBox(width, height, data && data->BoxMaxSizeSet != 0,
+                           data ? pict_ui::ParseBoxMaxSize(ZTStringToWide(data->BoxMaxSize, 0)) : pict_ui::kMaxBoxDefault);
+
+    IxLayObj layout;
+    IxBox box(layout.GetLibType());
+    if (const int32_t rc = box.SetShape(ZTRealRect(0, 0, fit.width, fit.height), kGraphicContent, kRectangle))
+        return rc;
+    if (!layer.IsEmpty())
+        if (const int32_t rc = box.SetString(kLayerName, layer))
+            return rc;
+    if (fit.scaleDown)
+        if (const int32_t rc = box.FitContent(kFitScaleDown, width, height))
+            return rc;
+    ZTWString name, fileName;
+    ZTDiscard(PictGetImageNames(useKey, name, &fileName), "the slug keeps the key without its names");
+    IxBldSlug slug(useKey, kind, version, &name, &fileName);
+    if (const int32_t rc = box.SetSlug(slug))
+        return rc;
+    if (const int32_t rc = layout.AddBox(box))
+        return rc;
+
+    int32_t page = 0;
+    ZTRealPoint at;
+    if (position) {
+        IxLayObjInfo info;
+        if (const int32_t rc = IxLayObjUtils::PlaceAtPoint(front, *position, info))
+            return rc;
+        page = info.GetPageNum();
+        at = *position;
+    }
+    // The layout receivers resolve the slug of the put box into the file fetched above.
+    int32_t rc = IxLayObjUtils::PutLayObj(front, layout, 0, page, at, nullptr, created);
+    DataModelFactory *factory = GetApp() ? GetApp()->GetDataModelFactory() : nullptr;
+    if (rc == 0 && factory && CentralConfig(factory).IsCustomer(kCustomerPemo))
+        rc = pictures->EnsureServerFile(useKey, kHighResolution);
+    if (rc == 0)
+        placed = useKey;
+    return rc == ZTErr::CMDCANC ? 0 : rc;
 }

@@ -28,6 +28,9 @@
 #include "modules/pictures/ui/ModPictUI.h"
 #include "host/core/InCmdRunner.h"
 #include "tests/app/ui/UiTestHooks.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "app/contracts/ConfigData.h"
+#include "app/contracts/IModConfig.h"
 
 #include "app/contracts/IModAutomatOld.h"
 #include "app/core/AppErrHand.h"
@@ -1391,6 +1394,76 @@ TEST_F(ModPictLoadImagesTest, LocalImagesAreReplacedByTheDatabaseImageOfTheirExa
     IxBldSlug put;
     ASSERT_EQ(IxSlugUtils::GetSlug(H(free), put), 1);
     EXPECT_EQ(put.GetImageKey(), kTeapot);
+}
+
+// The settings module as far as new image boxes ask it.
+class BoxSettings : public ModVeskLayoutBase, public IModConfig {
+public:
+    BoxSettings() : ModVeskLayoutBase(1013) {}
+    ConfigData *GetConfigData() override { return &data; }
+    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
+    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    ConfigData data;
+};
+
+// A database image as a new box of the front document: the kettle (1200 x 800 pixels at 300 dpi,
+// 288 x 192 pt) keeps its size without the limit, is limited on its longer side with it and
+// scaled down into the box, and keeps its size when the limit would shrink it by under 2 %; the
+// box carries the image's slug and goes onto the page under the given point.
+TEST_F(ModPictLoadImagesTest, ANewImageBoxTakesTheImagesSizeWithinTheConfiguredLimitOnThePageAtThePoint) {
+    auto *pictures = new ModPictUI; // the session's module list owns it
+    pictures->SetApp(&app);
+    auto *settings = new BoxSettings; // as above
+    settings->SetApp(&app);
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    host.driver.AddSpread(doc, 1);
+    struct Case {
+        int32_t limited;
+        const char *largest;
+        double width, height;
+    };
+    const Case cases[] = {
+        {0, "100", 288, 192},
+        {1, "144", 144, 96},
+        {1, "284", 288, 192}, // 284 / 288 is above 0.98
+        {1, "no number", 288, 192}, // the default 300
+    };
+    for (const Case &c : cases) {
+        settings->data.BoxMaxSizeSet = c.limited;
+        settings->data.BoxMaxSize = ZTString(c.largest);
+        int32_t placed = 0;
+        IxUIDRefList created;
+        EXPECT_EQ(pictures->PutImageAsNewBox(kKettle, placed, created, nullptr), 0) << log.All();
+        EXPECT_EQ(placed, kKettle);
+        ASSERT_EQ(created.GetCount(), 1) << c.largest;
+        const PMRect bounds = hostsim::HostLayout::GetPasteboardBounds(doc, IxUIDRefToUIDRef(*created.GetAt(0)).GetUID());
+        EXPECT_NEAR(bounds.Width(), c.width, 1e-6) << c.largest;
+        EXPECT_NEAR(bounds.Height(), c.height, 1e-6) << c.largest;
+        IxBldSlug slug;
+        ASSERT_EQ(IxSlugUtils::GetSlug(*created.GetAt(0), slug), 1);
+        EXPECT_EQ(slug.GetImageKey(), kKettle);
+        EXPECT_EQ(Utf8(slug.GetFileName()), "red-kettle.jpg");
+    }
+
+    // At a point of the second spread's page the box goes there.
+    const UID secondPage = host.driver.Pages(doc, host.driver.Spreads(doc).back()).front();
+    const PMRect page = hostsim::HostLayout::GetPasteboardBounds(doc, secondPage);
+    const ZTRealPoint at(page.Left() + 50, page.Top() + 60);
+    int32_t placed = 0;
+    IxUIDRefList created;
+    ASSERT_EQ(pictures->PutImageAsNewBox(kTeapot, placed, created, &at), 0) << log.All();
+    ASSERT_EQ(created.GetCount(), 1);
+    const PMRect bounds = hostsim::HostLayout::GetPasteboardBounds(doc, IxUIDRefToUIDRef(*created.GetAt(0)).GetUID());
+    EXPECT_NEAR(bounds.Left(), at.x, 1e-6);
+    EXPECT_NEAR(bounds.Top(), at.y, 1e-6);
+    EXPECT_GE(bounds.Top(), page.Top());
+    EXPECT_LE(bounds.Top(), page.Bottom());
+
+    // Without a database image nothing is made and the failure comes back.
+    EXPECT_NE(pictures->PutImageAsNewBox(kDeleted, placed, created, nullptr), 0);
+    EXPECT_EQ(placed, 0);
 }
 
 TEST_F(ModPictLoadImagesTest, AnAssetPutIntoAComponentsBoxBecomesItsMainImageAndUndoGivesTheOldSlugBack) {
