@@ -280,7 +280,8 @@ int32_t ModPictUI::PutImageAsNewBox(int32_t key, int32_t &placed, IxUIDRefList &
     DataModelFactory *factory = GetApp() ? GetApp()->GetDataModelFactory() : nullptr;
     if (rc == 0 && factory && CentralConfig(factory).IsCustomer(kCustomerPemo))
         rc = pictures->EnsureServerFile(useKey, kHighResolution);
-    if (rc == 0)
+    // Nothing put is nothing placed, whatever the host answered.
+    if (rc == 0 && created.GetCount() > 0)
         placed = useKey;
     return rc == ZTErr::CMDCANC ? 0 : rc;
 }
