@@ -28,6 +28,8 @@ public:
     ModPictUI();
     ~ModPictUI() override;
 
+    // Makes the drag receiver of dropped database images.
+    [[nodiscard]] int32_t Init() override;
     // The central configuration's "VESK" section; a failure is shown and the switches keep
     // their values. Always 0.
     [[nodiscard]] int32_t ReadConfiguration() override;

@@ -41,7 +41,9 @@
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/ZTPictCon2.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
+#include "modules/pictures/ui/ModPictDocDragReceiver.h"
 #include "modules/pictures/ui/NonVeskReplace.h"
+#include "ix/core/IxDocDragManager.h"
 #include "modules/pictures/ui/PictUIRules.h"
 
 #include <memory>
@@ -157,6 +159,13 @@ private:
 } // namespace mod_pict_ui_place
 
 using namespace mod_pict_ui_place;
+
+int32_t ModPictUI::Init() {
+    // The drag manager owns its receivers once they are made.
+    if (IxDocDragManager::Get() && !new (std::nothrow) ModPictDocDragReceiver(*this))
+        return ZTErr::ALLOCERR;
+    return 0;
+}
 
 int32_t ModPictUI::ResolveArchiveImage(int32_t key, int32_t &useKey) {
     useKey = key;

@@ -28,6 +28,10 @@
 #include "modules/pictures/ui/ModPictUI.h"
 #include "host/core/InCmdRunner.h"
 #include "tests/app/ui/UiTestHooks.h"
+#include "modules/pictures/ui/ModPictDocDragReceiver.h"
+#include "app/core/KeyArrMessage.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "ix/core/IxStorageWriter.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "app/contracts/ConfigData.h"
 #include "app/contracts/IModConfig.h"
@@ -1464,6 +1468,92 @@ TEST_F(ModPictLoadImagesTest, ANewImageBoxTakesTheImagesSizeWithinTheConfiguredL
     // Without a database image nothing is made and the failure comes back.
     EXPECT_NE(pictures->PutImageAsNewBox(kDeleted, placed, created, nullptr), 0);
     EXPECT_EQ(placed, 0);
+}
+
+// Database images dropped onto an ordinary document: one image becomes a box centred on the
+// drop point, two keys make a box each, another kind of payload is not taken, and a payload
+// that cannot be read is shown and returned.
+TEST_F(ModPictLoadImagesTest, DroppedDatabaseImagesBecomeBoxesCentredOnTheDropPoint) {
+    auto *pictures = new ModPictUI; // the session's module list owns it
+    pictures->SetApp(&app);
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
+    uitesthooks::Alerts().clear();
+    ModPictDocDragReceiver receiver(*pictures);
+    const auto boxesNow = [this] {
+        IxUIDRefList withSlug, without;
+        EXPECT_TRUE(PictScanImageBoxes(Doc(), withSlug, without));
+        std::vector<std::pair<int32_t, PMRect>> out;
+        for (int32_t i = 0; i < withSlug.GetCount(); ++i) {
+            IxBldSlug slug;
+            EXPECT_EQ(IxSlugUtils::GetSlug(*withSlug.GetAt(i), slug), 1);
+            out.emplace_back(slug.GetImageKey(),
+                             hostsim::HostLayout::GetPasteboardBounds(doc, IxUIDRefToUIDRef(*withSlug.GetAt(i)).GetUID()));
+        }
+        return out;
+    };
+    const size_t before = boxesNow().size();
+
+    KeyMessage one(ModPictDocDragReceiver::kImage, kTeapot);
+    ZTBuffer oneBuffer;
+    {
+        IxStorageWriter writer(&oneBuffer);
+        ASSERT_EQ(writer.Write(one), 0);
+    }
+    IxStorageReader probe(&oneBuffer);
+    EXPECT_EQ(receiver.CanAccept(ZTRealPoint(), probe), 1);
+    ZTRealPoint size;
+    EXPECT_EQ(receiver.GetDropSize(probe, size), 1);
+    EXPECT_EQ(size.x, 100.0);
+    IxStorageReader reader(&oneBuffer);
+    ASSERT_EQ(receiver.OnDrop(ZTRealPoint(300, 400), reader), 0) << log.All();
+    auto now = boxesNow();
+    ASSERT_EQ(now.size(), before + 1);
+    // Its corner is 50 pt up and left of the point: a box of the default size is centred there.
+    EXPECT_EQ(now.back().first, kTeapot);
+    EXPECT_NEAR(now.back().second.Left(), 250, 1e-6);
+    EXPECT_NEAR(now.back().second.Top(), 350, 1e-6);
+
+    ZTKeyArr two;
+    ASSERT_EQ(two.Add(kKettle), 0);
+    ASSERT_EQ(two.Add(kTeapot), 0);
+    KeyArrMessage many(ModPictDocDragReceiver::kImages, two, 0);
+    ZTBuffer manyBuffer;
+    {
+        IxStorageWriter writer(&manyBuffer);
+        ASSERT_EQ(writer.Write(many), 0);
+    }
+    IxStorageReader manyReader(&manyBuffer);
+    ASSERT_EQ(receiver.OnDrop(ZTRealPoint(100, 100), manyReader), 0) << log.All();
+    now = boxesNow();
+    ASSERT_EQ(now.size(), before + 3);
+    EXPECT_EQ(now[now.size() - 2].first, kKettle);
+    EXPECT_EQ(now.back().first, kTeapot);
+    EXPECT_TRUE(uitesthooks::Alerts().empty());
+
+    // A component payload is the components module's.
+    KeyMessage component(3, kTeapot);
+    ZTBuffer componentBuffer;
+    {
+        IxStorageWriter writer(&componentBuffer);
+        ASSERT_EQ(writer.Write(component), 0);
+    }
+    IxStorageReader componentReader(&componentBuffer);
+    EXPECT_EQ(receiver.CanAccept(ZTRealPoint(), componentReader), 0);
+    EXPECT_EQ(receiver.GetDropSize(componentReader, size), 0);
+
+    // A deleted image is refused by the module: shown once and returned, nothing placed.
+    KeyMessage gone(ModPictDocDragReceiver::kImage, kDeleted);
+    ZTBuffer goneBuffer;
+    {
+        IxStorageWriter writer(&goneBuffer);
+        ASSERT_EQ(writer.Write(gone), 0);
+    }
+    IxStorageReader goneReader(&goneBuffer);
+    EXPECT_NE(receiver.OnDrop(ZTRealPoint(100, 100), goneReader), 0);
+    EXPECT_EQ(uitesthooks::Alerts().size(), 1u);
+    EXPECT_EQ(boxesNow().size(), before + 3);
 }
 
 TEST_F(ModPictLoadImagesTest, AnAssetPutIntoAComponentsBoxBecomesItsMainImageAndUndoGivesTheOldSlugBack) {
