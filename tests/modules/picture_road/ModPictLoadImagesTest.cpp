@@ -28,6 +28,7 @@
 #include "modules/pictures/ui/ModPictUI.h"
 #include "host/core/InCmdRunner.h"
 #include "tests/app/ui/UiTestHooks.h"
+#include "modules/pictures/ModPictDocEventReceiver.h"
 #include "modules/pictures/ui/ModPictDocDragReceiver.h"
 #include "app/core/KeyArrMessage.h"
 #include "base/core/stream/ZTBuffer.h"
@@ -1554,6 +1555,64 @@ TEST_F(ModPictLoadImagesTest, DroppedDatabaseImagesBecomeBoxesCentredOnTheDropPo
     EXPECT_NE(receiver.OnDrop(ZTRealPoint(100, 100), goneReader), 0);
     EXPECT_EQ(uitesthooks::Alerts().size(), 1u);
     EXPECT_EQ(boxesNow().size(), before + 3);
+}
+
+// The alerts a test answers, each noted.
+std::vector<std::string> &OutputQuestions() {
+    static std::vector<std::string> questions;
+    return questions;
+}
+int32_t &OutputAnswer() {
+    static int32_t answer = IxAlertYes;
+    return answer;
+}
+int32_t AnswerOutputQuestion(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    OutputQuestions().push_back(Utf8(text));
+    return OutputAnswer();
+}
+
+// Output with "PrintOriginals": before the print dialog the images are loaded only with
+// "UpdateImagesBeforeUI", each failure asked about, and No cancels the print; just before output
+// they are loaded when the switch is off; in automation mode nothing is loaded.
+TEST_F(ModPictLoadImagesTest, BeforeOutputTheHighResolutionFilesAreLoadedAndAFailureAskedAbout) {
+    auto *settings = new BoxSettings; // the session's module list owns it
+    settings->SetApp(&app);
+    settings->data.PrintOriginals = 1;
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &AnswerOutputQuestion};
+    OutputQuestions().clear();
+    ModPictDocEventReceiver receiver(&app);
+    ZTWString text;
+
+    app.automationMode = 1;
+    EXPECT_EQ(receiver.MayOutputDoc(Doc()), 1);
+    receiver.OnBeforeOutputDoc(Doc(), text);
+    EXPECT_EQ(SlugOf("kettle, old version").GetVersion(), 1) << "nothing loaded in automation mode";
+    app.automationMode = 0;
+
+    // Without "UpdateImagesBeforeUI" the dialog opens at once; the load comes just before output.
+    EXPECT_EQ(receiver.MayOutputDoc(Doc()), 1);
+    EXPECT_EQ(SlugOf("kettle, old version").GetVersion(), 1);
+    EXPECT_TRUE(OutputQuestions().empty());
+    receiver.OnBeforeOutputDoc(Doc(), text);
+    EXPECT_EQ(SlugOf("kettle, old version").GetVersion(), 2) << log.All();
+    ASSERT_FALSE(OutputQuestions().empty()) << "the frames without files are asked about";
+    const size_t asked = OutputQuestions().size();
+    EXPECT_NE(OutputQuestions().front().find("Load assets"), std::string::npos) << OutputQuestions().front();
+
+    // With it the load comes before the dialog, and No to the first failure cancels the print.
+    settings->data.UpdateImagesBeforeUI = 1;
+    OutputQuestions().clear();
+    OutputAnswer() = IxAlertNo;
+    EXPECT_EQ(receiver.MayOutputDoc(Doc()), 0);
+    EXPECT_EQ(OutputQuestions().size(), 1u);
+    OutputAnswer() = IxAlertYes;
+    OutputQuestions().clear();
+    EXPECT_EQ(receiver.MayOutputDoc(Doc()), 1);
+    EXPECT_EQ(OutputQuestions().size(), asked);
+    // Just before output nothing is loaded again.
+    OutputQuestions().clear();
+    receiver.OnBeforeOutputDoc(Doc(), text);
+    EXPECT_TRUE(OutputQuestions().empty());
 }
 
 TEST_F(ModPictLoadImagesTest, AnAssetPutIntoAComponentsBoxBecomesItsMainImageAndUndoGivesTheOldSlugBack) {
