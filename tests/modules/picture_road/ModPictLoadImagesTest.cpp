@@ -28,6 +28,7 @@
 #include "modules/pictures/ui/ModPictUI.h"
 #include "host/core/InCmdRunner.h"
 #include "tests/app/ui/UiTestHooks.h"
+#include "app/contracts/IModBatch.h"
 #include "modules/pictures/ModPictDocEventReceiver.h"
 #include "modules/pictures/ui/ModPictDocDragReceiver.h"
 #include "app/core/KeyArrMessage.h"
@@ -1907,6 +1908,14 @@ TEST_F(ModPictLoadImagesTest, InAnAutomationJobFailedMediaJobsEndTheRunAndAlways
     (void)automat;
 }
 
+// The batch printing module with documents left in its list.
+class PrintingBatch : public ModVeskLayoutBase, public IModBatch {
+public:
+    PrintingBatch() : ModVeskLayoutBase(1028) {}
+    int32_t GetJobCount() const override { return jobs; }
+    int32_t jobs = 2;
+};
+
 TEST_F(ModPictLoadImagesTest, BeforeOutputABoxAtHalfSizeGetsItsScaledCopyAtFullSizeAndAfterwardsItsOriginalBack) {
     // Boxes are read as the host's.
     testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
@@ -1946,6 +1955,13 @@ TEST_F(ModPictLoadImagesTest, BeforeOutputABoxAtHalfSizeGetsItsScaledCopyAtFullS
                 1e-9);
     EXPECT_NEAR(hostsim::PageItemPlacement::GetMatrixToParent(doc, Content("kettle, old version")).GetYScale(), 0.5,
                 1e-9);
+
+    // While a batch print has documents left, the scaled copy is placed but no scale is kept to
+    // put back.
+    new PrintingBatch; // the session's module list owns it
+    ASSERT_EQ(module->LoadImages(Doc(), errors, 2, 1, 0, 0), 0) << log.All();
+    EXPECT_NE(FileName(LinkOf("kettle, old version")), "fpo16100001v1.jpg");
+    EXPECT_EQ(module->GetBoxesToRestore().GetCount(), 0);
     app.cache = nullptr;
 }
 
