@@ -1,7 +1,10 @@
-// The pictures user-interface module (id 1010) as the application core calls it.
+// The pictures user-interface module (id 1010) as the application core, the browser and the
+// other modules call it.
 #pragma once
 
 #include <cstdint>
+
+class ZTKeyArr;
 
 class IModPictUI {
 public:
@@ -13,7 +16,21 @@ public:
     // "EnableHierarchyManagement", as read at login.
     virtual int32_t IsHierarchyEnabled() const = 0;
     virtual int32_t IsHierarchyManagementEnabled() const = 0;
-    [[nodiscard]] virtual int32_t UpdateAssets() = 0;
+    // The selected page items' database images brought up to date.
+    [[nodiscard]] virtual int32_t UpdateSelectedImages() = 0;
+    // The media jobs for the scaled copies the front document's image boxes need.
     [[nodiscard]] virtual int32_t CreateScalingJobs() = 0;
-    [[nodiscard]] virtual int32_t ReplaceLocalAssets() = 0;
+    // The front document's local images replaced by their database images.
+    [[nodiscard]] virtual int32_t ReplaceNonVeskImages() = 0;
+    // The images' files into the folder the export dialog asks for; list mode 1 writes the list
+    // files anew, 0 appends.
+    [[nodiscard]] virtual int32_t ExportImages(const ZTKeyArr &keys, int32_t listMode) = 0;
+    // Copies of the originals into the open folder, opened.
+    [[nodiscard]] virtual int32_t OpenImages(const ZTKeyArr &keys) = 0;
+    // The images the user may delete, deleted; the list keeps the deleted keys.
+    [[nodiscard]] virtual int32_t DeleteImages(ZTKeyArr &keys) = 0;
+    // The originals copied into the checkout folder and opened in their editors.
+    [[nodiscard]] virtual int32_t CheckoutImages(const ZTKeyArr &keys) = 0;
+    // The keys of the images with a file in the checkout folder.
+    [[nodiscard]] virtual int32_t GetCheckedOutImageKeys(ZTKeyArr &keys) = 0;
 };

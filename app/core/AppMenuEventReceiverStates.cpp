@@ -226,9 +226,9 @@ int32_t AppMenuEventReceiver::DispatchDocumentAction(int32_t actionId) {
     if (m_updateAssets.GetActionId() == actionId || m_adjustAssetSize.GetActionId() == actionId ||
         m_replaceLocalAssets.GetActionId() == actionId) {
         if (ModPictUIPtr pictures; pictures)
-            rc = m_updateAssets.GetActionId() == actionId      ? pictures->UpdateAssets()
+            rc = m_updateAssets.GetActionId() == actionId      ? pictures->UpdateSelectedImages()
                  : m_adjustAssetSize.GetActionId() == actionId ? pictures->CreateScalingJobs()
-                                                               : pictures->ReplaceLocalAssets();
+                                                               : pictures->ReplaceNonVeskImages();
     } else if (m_assetKeys.GetActionId() == actionId) {
         // The item's text follows the module's flag at the next rebuild; without a front
         // document only the flag changes.

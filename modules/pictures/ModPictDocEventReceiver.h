@@ -18,6 +18,19 @@ public:
 
     VeskLayoutAppImpl *GetApp() const { return m_app; }
 
+    // Before the print dialog and the export action: the images loaded first when unattended work
+    // runs or "UpdateImagesBeforeUI" is set; 0 (the print cancelled) when the user stopped.
+    [[nodiscard]] int32_t MayOutputDoc(const IxUIDRef &doc) override;
+    // Just before output: the images loaded when unattended work runs or "UpdateImagesBeforeUI"
+    // is off.
+    void OnBeforeOutputDoc(const IxUIDRef &doc, ZTWString &text) override;
+    // After output the image scales changed for it are put back.
+    void OnAfterOutputDoc(const IxUIDRef &doc) override;
+    // Every database image of the document loaded (type 2: the high-resolution files; -1: each
+    // frame brought up to date), the cache emptied first for scaled originals; each failure
+    // asked about. 0, or the code the user stopped at.
+    [[nodiscard]] int32_t LoadOutputImages(const IxUIDRef &doc, int32_t loadType, int32_t scale);
+
 private:
     VeskLayoutAppImpl *m_app;
 };

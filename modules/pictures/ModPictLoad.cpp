@@ -1,5 +1,7 @@
 // The loading road of the pictures module: each image frame of a document gets the file its slug
 // asks for, fetched into the local cache when it is missing, and its slug written back.
+#include "app/contracts/IModBatch.h"
+#include "app/core/ModBatchPtr.h"
 #include "modules/pictures/ModPict.h"
 
 #include "app/contracts/IModAutomatOld.h"
@@ -357,7 +359,9 @@ int32_t ModPict::LoadImageFile(const IxUIDRef &box, int32_t kindWish, int32_t sc
     ZTWString localName;
     bool fetch = true;
     if (axis != 0) {
-        rc = m_boxesToRestore.Keep(box, offsetX, offsetY, scaleX, scaleY);
+        // A batch print goes on to its next document: nothing is put back after it.
+        if (ModBatchPtr batch; !batch || batch->GetJobCount() == 0)
+            rc = m_boxesToRestore.Keep(box, offsetX, offsetY, scaleX, scaleY);
         ZTWPath cacheRoot;
         if (ZTWFileCache *cache = GetApp() ? GetApp()->GetFileCache() : nullptr)
             cacheRoot = cache->GetRootPath();

@@ -617,3 +617,7 @@ int32_t ModPictUI::ExportImages(const ZTKeyArr &keys, int32_t listMode) {
         return exporter.Report(listMode);
     return exporter.Run(keys, options, listMode);
 }
+
+ModVeskLayoutBase *MakeModPictUI() {
+    return new (std::nothrow) ModPictUI;
+}

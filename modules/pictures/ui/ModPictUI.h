@@ -3,6 +3,7 @@
 // files checked out into it, the metadata labels and the image export with its dialog.
 #pragma once
 
+#include "app/contracts/IModPictUI.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWPath.h"
@@ -13,17 +14,22 @@
 
 class ConfigW;
 class hirKeyObj;
+class IxUIDRef;
+class IxUIDRefList;
+class ZTRealPoint;
 class LBArray2;
 class ZTKeyArr;
 class ZTWConfig;
 
-class ModPictUI : public ModVeskLayoutBase {
+class ModPictUI : public ModVeskLayoutBase, public IModPictUI {
 public:
     static constexpr int32_t kModuleId = 1010;
 
     ModPictUI();
     ~ModPictUI() override;
 
+    // Makes the drag receiver of dropped database images.
+    [[nodiscard]] int32_t Init() override;
     // The central configuration's "VESK" section; a failure is shown and the switches keep
     // their values. Always 0.
     [[nodiscard]] int32_t ReadConfiguration() override;
@@ -34,9 +40,9 @@ public:
     void LoadState(ConfigW &ini) override;
     void SaveState(ConfigW &ini) override;
 
-    int32_t GetReplaceNonVeskImages() const { return m_replaceNonVeskImages; }
-    int32_t IsHierarchyEnabled() const { return m_enableHierarchy; }
-    int32_t IsHierarchyManagementEnabled() const { return m_enableHierarchyManagement; }
+    int32_t GetReplaceNonVeskImages() const override { return m_replaceNonVeskImages; }
+    int32_t IsHierarchyEnabled() const override { return m_enableHierarchy; }
+    int32_t IsHierarchyManagementEnabled() const override { return m_enableHierarchyManagement; }
     int32_t GetAssetCopyUsesKeyAsFileName() const { return m_assetCopyUsesKeyAsFileName; }
     const NonVeskNameRule &GetNameRule() const { return m_nameRule; }
     const ZTWPath &GetOpenPath() const { return m_openPath; }
@@ -49,11 +55,11 @@ public:
     // without the settings module 0 and the path untouched.
     [[nodiscard]] int32_t GetCheckoutFolder(ZTWPath &folder);
     // The keys of the files "C<key>.<any extension>" in the checkout folder, each once.
-    [[nodiscard]] int32_t GetCheckedOutImageKeys(ZTKeyArr &keys);
+    [[nodiscard]] int32_t GetCheckedOutImageKeys(ZTKeyArr &keys) override;
     // Copies each asset's original into the checkout folder as "C<key>.<extension>" (asking
     // before an earlier copy is replaced) and starts the editors; when an asset fails, none
     // starts and the code names the assets that failed.
-    [[nodiscard]] int32_t CheckoutImages(const ZTKeyArr &keys);
+    [[nodiscard]] int32_t CheckoutImages(const ZTKeyArr &keys) override;
     // Starts the editors of checked-out files: the image editor, the two drawing programs each
     // once with all their files, then the opener for each other image file; a file of no image
     // type is opened by nothing. A missing file (0x7000D) starts nothing; else the first
@@ -61,10 +67,10 @@ public:
     [[nodiscard]] int32_t OpenInEditors(const CheckoutDataArr &list);
     // The database images of the selected page items brought up to date, with progress and
     // cancel; 0x80030 when the selection holds none.
-    [[nodiscard]] int32_t UpdateSelectedImages();
+    [[nodiscard]] int32_t UpdateSelectedImages() override;
     // The media jobs for the scaled copies the front document's image boxes need, found,
     // renewed or created, then listed; nothing while "ScaleUsingVFS" is off.
-    [[nodiscard]] int32_t CreateScalingJobs();
+    [[nodiscard]] int32_t CreateScalingJobs() override;
     // The image folders (hierarchy nodes of master type 4 and detail type 15); each operation
     // saves the tree. The variant flag chooses the manager's set of nodes.
     [[nodiscard]] int32_t CreateImageFolder(const hirKeyObj &parent, int32_t variantFlag, hirKeyObj &created);
@@ -73,21 +79,36 @@ public:
     [[nodiscard]] int32_t DeleteImageFolder(const hirKeyObj &folder, int32_t variantFlag);
     [[nodiscard]] int32_t AssignImageToFolder(int32_t image, const hirKeyObj &folder, int32_t variantFlag);
     [[nodiscard]] int32_t RemoveImageFromFolder(int32_t image, const hirKeyObj &folder, int32_t variantFlag);
+    // The front document's image boxes that link a local file, each file looked up once in the
+    // database by its name (else by the parts of its name the user confirms) and its boxes given
+    // the database image; a report lists one line per file. 0 without the pictures module.
+    [[nodiscard]] int32_t ReplaceNonVeskImages() override;
+    // An archive asset is offered for copying first; the key to place, the given one otherwise.
+    [[nodiscard]] int32_t ResolveArchiveImage(int32_t key, int32_t &useKey);
+    // The image into an existing page item through the undoable update command (the control key
+    // keeps the box's fitting); placed is the key that was put. A cancel answers 0.
+    [[nodiscard]] int32_t PutImageIntoBox(const IxUIDRef &document, const IxUIDRef &target, int32_t key,
+                                          int32_t &placed, int32_t installFlag, int32_t renameFlag);
+    // The image into the front document as a new box of its size, limited by the settings'
+    // "BoxMaxSize" while "BoxMaxSizeSet" is on, on the active layer; at the position's page when
+    // one is given. created holds the new page items.
+    [[nodiscard]] int32_t PutImageAsNewBox(int32_t key, int32_t &placed, IxUIDRefList &created,
+                                           const ZTRealPoint *position);
     // The 22 metadata labels the image browser shows, with their field numbers.
     static void FillMetadataLabels(LBArray2 &labels);
 
     // Copies each image's original into the open folder (chosen first when it is missing or
     // the control key is held) and opens the copies of image files; images that their workflow
     // status locks are skipped and told once.
-    [[nodiscard]] int32_t OpenImages(const ZTKeyArr &keys);
+    [[nodiscard]] int32_t OpenImages(const ZTKeyArr &keys) override;
     // Deletes the images the user may delete and no protected document shows; each other one
     // is reported with its name and removed from the list, which then holds the deleted keys.
     // Always 0.
-    [[nodiscard]] int32_t DeleteImages(ZTKeyArr &keys);
+    [[nodiscard]] int32_t DeleteImages(ZTKeyArr &keys) override;
 
     // The images' files into the folder the export dialog asks for; list mode 1 writes the two
     // list files anew, 0 appends. 0x70019 while the dialog is not available.
-    [[nodiscard]] int32_t ExportImages(const ZTKeyArr &keys, int32_t listMode);
+    [[nodiscard]] int32_t ExportImages(const ZTKeyArr &keys, int32_t listMode) override;
 
 private:
     ZTWPath m_openPath;
@@ -97,3 +118,5 @@ private:
     int32_t m_replaceNonVeskImages = 0;
     NonVeskNameRule m_nameRule;
 };
+
+ModVeskLayoutBase *MakeModPictUI();

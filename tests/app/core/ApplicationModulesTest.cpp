@@ -169,9 +169,14 @@ class SwitchedPictures : public ModVeskLayoutBase, public IModPictUI {
 public:
     SwitchedPictures(int32_t tree, int32_t editable) : ModVeskLayoutBase(1010), m_tree(tree), m_editable(editable) {}
     int32_t GetReplaceNonVeskImages() const override { return 0; }
-    int32_t UpdateAssets() override { return 0; }
+    int32_t UpdateSelectedImages() override { return 0; }
     int32_t CreateScalingJobs() override { return 0; }
-    int32_t ReplaceLocalAssets() override { return 0; }
+    int32_t ReplaceNonVeskImages() override { return 0; }
+    int32_t ExportImages(const ZTKeyArr &, int32_t) override { return 0; }
+    int32_t OpenImages(const ZTKeyArr &) override { return 0; }
+    int32_t DeleteImages(ZTKeyArr &) override { return 0; }
+    int32_t CheckoutImages(const ZTKeyArr &) override { return 0; }
+    int32_t GetCheckedOutImageKeys(ZTKeyArr &) override { return 0; }
     int32_t IsHierarchyEnabled() const override { return m_tree; }
     int32_t IsHierarchyManagementEnabled() const override { return m_editable; }
 

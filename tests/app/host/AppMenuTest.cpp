@@ -640,9 +640,14 @@ public:
     int32_t GetReplaceNonVeskImages() const override { return 1; }
     int32_t IsHierarchyEnabled() const override { return 0; }
     int32_t IsHierarchyManagementEnabled() const override { return 0; }
-    int32_t UpdateAssets() override { return Called("update"); }
+    int32_t UpdateSelectedImages() override { return Called("update"); }
     int32_t CreateScalingJobs() override { return Called("scale"); }
-    int32_t ReplaceLocalAssets() override { return Called("replace"); }
+    int32_t ReplaceNonVeskImages() override { return Called("replace"); }
+    int32_t ExportImages(const ZTKeyArr &, int32_t) override { return Called("export"); }
+    int32_t OpenImages(const ZTKeyArr &) override { return Called("open"); }
+    int32_t DeleteImages(ZTKeyArr &) override { return Called("delete"); }
+    int32_t CheckoutImages(const ZTKeyArr &) override { return Called("checkout"); }
+    int32_t GetCheckedOutImageKeys(ZTKeyArr &) override { return Called("checked out"); }
     int32_t Called(const char *what) {
         calls.push_back(what);
         return 0;

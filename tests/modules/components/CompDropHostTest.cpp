@@ -778,9 +778,14 @@ public:
     int32_t GetReplaceNonVeskImages() const override { return 0; }
     int32_t IsHierarchyEnabled() const override { return 0; }
     int32_t IsHierarchyManagementEnabled() const override { return 0; }
-    int32_t UpdateAssets() override { return 0; }
+    int32_t UpdateSelectedImages() override { return 0; }
     int32_t CreateScalingJobs() override { return 0; }
-    int32_t ReplaceLocalAssets() override { return 0; }
+    int32_t ReplaceNonVeskImages() override { return 0; }
+    int32_t ExportImages(const ZTKeyArr &, int32_t) override { return 0; }
+    int32_t OpenImages(const ZTKeyArr &) override { return 0; }
+    int32_t DeleteImages(ZTKeyArr &) override { return 0; }
+    int32_t CheckoutImages(const ZTKeyArr &) override { return 0; }
+    int32_t GetCheckedOutImageKeys(ZTKeyArr &) override { return 0; }
 };
 
 // With both picture modules a dropped image becomes an asset component named after the image and

@@ -25,6 +25,18 @@
 #include "modules/pictures/PictFunctions.h"
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/connectors/DunkaPictCon2.h"
+#include "modules/pictures/ui/ModPictUI.h"
+#include "host/core/InCmdRunner.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "app/contracts/IModBatch.h"
+#include "modules/pictures/ModPictDocEventReceiver.h"
+#include "modules/pictures/ui/ModPictDocDragReceiver.h"
+#include "app/core/KeyArrMessage.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "ix/core/IxStorageWriter.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "app/contracts/ConfigData.h"
+#include "app/contracts/IModConfig.h"
 
 #include "app/contracts/IModAutomatOld.h"
 #include "app/core/AppErrHand.h"
@@ -1301,6 +1313,309 @@ TEST_F(ModPictLoadImagesTest, TheFitActionOfAnAssetPutIntoABoxComesFromItsCompon
         << "NONE places the file at its own size";
 }
 
+// The interactive module's replacing of local images on a database document: a file whose name
+// the image table holds exactly gets that image in each of its boxes after one lookup; a name
+// that matches only up to its extension, or whose parts find nothing, is left and reported; a
+// text frame is refused and keeps its text.
+TEST_F(ModPictLoadImagesTest, LocalImagesAreReplacedByTheDatabaseImageOfTheirExactFileNameAndReported) {
+    SetCentral("ZentPicCon", "UniqueFileNames", "1");
+    ASSERT_EQ(LoginAgain(), 0) << log.All();
+    app.factory = factory;
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    connector->SetFileManager(&files);
+    app.connector = connector.get();
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, IxCmdUtilsHostProcess()};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
+    uitesthooks::Alerts().clear();
+    auto *pictures = new ModPictUI; // the session's module list owns it
+    pictures->SetApp(&app);
+    picturestest::MemoryConfig central;
+    central.Put("Images", "ReplaceNonVeskImages", "1");
+    central.Put("Images", "ReplaceNonVeskImages_Token", "\"_\"");
+    pictures->ApplyConfiguration(central);
+    ASSERT_EQ(module->ReadImageSettings(), 0) << log.All();
+
+    // Local files: two folders hold the kettle's file name, one a name of another extension.
+    const auto local = [this](const std::string &folder, const std::string &name, double left) {
+        fs::create_directories(m_dir + "/" + folder);
+        const std::string path = m_dir + "/" + folder + "/" + name;
+        Magick::Image image(Magick::Geometry(60, 40), Magick::Color("blue"));
+        image.write(path);
+        const UID frame = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(left, 700, left + 100, 780));
+        EXPECT_EQ(IxLayObjUtils::PlaceFileByPath(
+                      H(frame), testsupport::PathOf(path).GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
+                  0);
+        return frame;
+    };
+    const UID first = local("a", "red-kettle.jpg", 0);
+    const UID second = local("b", "red-kettle.jpg", 120);
+    const UID other = local("c", "red-kettle.png", 240);
+
+    // Not a database document: nothing is looked at.
+    EXPECT_EQ(pictures->ReplaceNonVeskImages(), 0);
+    EXPECT_TRUE(uitesthooks::Alerts().empty());
+    // The chain's demo document, loaded as an opened one is.
+    DokSlug dok(11700100, 11700200, 11700301, 9700001, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(Doc(), dok), 0);
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(11700301)), 0) << log.All();
+
+    EXPECT_EQ(pictures->ReplaceNonVeskImages(), 0) << log.All();
+    for (const UID frame : {first, second}) {
+        IxBldSlug slug;
+        ASSERT_EQ(IxSlugUtils::GetSlug(H(frame), slug), 1);
+        EXPECT_EQ(slug.GetImageKey(), kKettle);
+        ZTWString link;
+        ASSERT_EQ(IxLayObjUtils::GetImagePath(H(frame), link), 0);
+        EXPECT_EQ(Utf8(link).find(m_dir + "/a"), std::string::npos) << Utf8(link);
+    }
+    IxBldSlug none;
+    EXPECT_NE(IxSlugUtils::GetSlug(H(other), none), 1) << "the same stem of another type is no exact name";
+    ASSERT_EQ(uitesthooks::Alerts().size(), 1u);
+    const std::string report = uitesthooks::Alerts().front();
+    EXPECT_NE(report.find("\"red-kettle.jpg\": replaced by \"Red kettle\" (16100001)"), std::string::npos) << report;
+    EXPECT_NE(report.find("\"red-kettle.png\": not replaced"), std::string::npos) << report;
+    EXPECT_LT(report.find("red-kettle.jpg"), report.find("red-kettle.png")) << "sorted by file name";
+    EXPECT_EQ(report.find("red-kettle.jpg", report.find("red-kettle.jpg") + 1), std::string::npos)
+        << "one line per file";
+
+    // Only database images left: the document says so.
+    ASSERT_TRUE(host.driver.Delete(doc, {other}));
+    uitesthooks::Alerts().clear();
+    EXPECT_EQ(pictures->ReplaceNonVeskImages(), 0);
+    ASSERT_EQ(uitesthooks::Alerts().size(), 1u);
+    EXPECT_EQ(uitesthooks::Alerts().front(), "The document only contains images from the VESK database.");
+
+    // Into a text frame the image is refused: the frame keeps its text and gets no slug.
+    const UID text = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(0, 800, 100, 880));
+    ASSERT_TRUE(host.driver.SetStoryText(doc, host.driver.StoryOf(doc, text), u"Kettles"));
+    int32_t placed = -1;
+    EXPECT_EQ(pictures->PutImageIntoBox(Doc(), H(text), kKettle, placed, 1, 1), ZTErr::DAT_INVAL);
+    EXPECT_EQ(placed, 0);
+    EXPECT_NE(IxSlugUtils::GetSlug(H(text), none), 1);
+    EXPECT_EQ(host.driver.StoryText(doc, host.driver.StoryOf(doc, text)).substr(0, 7), u"Kettles");
+    // A box put through the module gives the key placed.
+    const UID free = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(400, 800, 500, 880));
+    EXPECT_EQ(pictures->PutImageIntoBox(Doc(), H(free), kTeapot, placed, 1, 1), 0) << log.All();
+    EXPECT_EQ(placed, kTeapot);
+    IxBldSlug put;
+    ASSERT_EQ(IxSlugUtils::GetSlug(H(free), put), 1);
+    EXPECT_EQ(put.GetImageKey(), kTeapot);
+}
+
+// The settings module as far as new image boxes ask it.
+class BoxSettings : public ModVeskLayoutBase, public IModConfig {
+public:
+    BoxSettings() : ModVeskLayoutBase(1013) {}
+    ConfigData *GetConfigData() override { return &data; }
+    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
+    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    ConfigData data;
+};
+
+// A database image as a new box of the front document: the kettle (1200 x 800 pixels at 300 dpi,
+// 288 x 192 pt) keeps its size without the limit, is limited on its longer side with it and
+// scaled down into the box, and keeps its size when the limit would shrink it by under 2 %; the
+// box carries the image's slug and goes onto the page under the given point.
+TEST_F(ModPictLoadImagesTest, ANewImageBoxTakesTheImagesSizeWithinTheConfiguredLimitOnThePageAtThePoint) {
+    auto *pictures = new ModPictUI; // the session's module list owns it
+    pictures->SetApp(&app);
+    auto *settings = new BoxSettings; // as above
+    settings->SetApp(&app);
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    host.driver.AddSpread(doc, 1);
+    struct Case {
+        int32_t limited;
+        const char *largest;
+        double width, height;
+    };
+    const Case cases[] = {
+        {0, "100", 288, 192},
+        {1, "144", 144, 96},
+        {1, "284", 288, 192}, // 284 / 288 is above 0.98
+        {1, "no number", 288, 192}, // the default 300
+    };
+    for (const Case &c : cases) {
+        settings->data.BoxMaxSizeSet = c.limited;
+        settings->data.BoxMaxSize = ZTString(c.largest);
+        int32_t placed = 0;
+        IxUIDRefList created;
+        EXPECT_EQ(pictures->PutImageAsNewBox(kKettle, placed, created, nullptr), 0) << log.All();
+        EXPECT_EQ(placed, kKettle);
+        ASSERT_EQ(created.GetCount(), 1) << c.largest;
+        const PMRect bounds = hostsim::HostLayout::GetPasteboardBounds(doc, IxUIDRefToUIDRef(*created.GetAt(0)).GetUID());
+        EXPECT_NEAR(bounds.Width(), c.width, 1e-6) << c.largest;
+        EXPECT_NEAR(bounds.Height(), c.height, 1e-6) << c.largest;
+        IxBldSlug slug;
+        ASSERT_EQ(IxSlugUtils::GetSlug(*created.GetAt(0), slug), 1);
+        EXPECT_EQ(slug.GetImageKey(), kKettle);
+        EXPECT_EQ(Utf8(slug.GetFileName()), "red-kettle.jpg");
+    }
+
+    // At a point of the second spread's page the box goes there.
+    const UID secondPage = host.driver.Pages(doc, host.driver.Spreads(doc).back()).front();
+    const PMRect page = hostsim::HostLayout::GetPasteboardBounds(doc, secondPage);
+    const ZTRealPoint at(page.Left() + 50, page.Top() + 60);
+    int32_t placed = 0;
+    IxUIDRefList created;
+    ASSERT_EQ(pictures->PutImageAsNewBox(kTeapot, placed, created, &at), 0) << log.All();
+    ASSERT_EQ(created.GetCount(), 1);
+    const PMRect bounds = hostsim::HostLayout::GetPasteboardBounds(doc, IxUIDRefToUIDRef(*created.GetAt(0)).GetUID());
+    EXPECT_NEAR(bounds.Left(), at.x, 1e-6);
+    EXPECT_NEAR(bounds.Top(), at.y, 1e-6);
+    EXPECT_GE(bounds.Top(), page.Top());
+    EXPECT_LE(bounds.Top(), page.Bottom());
+
+    // Without a database image nothing is made and the failure comes back.
+    EXPECT_NE(pictures->PutImageAsNewBox(kDeleted, placed, created, nullptr), 0);
+    EXPECT_EQ(placed, 0);
+}
+
+// Database images dropped onto an ordinary document: one image becomes a box centred on the
+// drop point, two keys make a box each, another kind of payload is not taken, and a payload
+// that cannot be read is shown and returned.
+TEST_F(ModPictLoadImagesTest, DroppedDatabaseImagesBecomeBoxesCentredOnTheDropPoint) {
+    auto *pictures = new ModPictUI; // the session's module list owns it
+    pictures->SetApp(&app);
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
+    uitesthooks::Alerts().clear();
+    ModPictDocDragReceiver receiver(*pictures);
+    const auto boxesNow = [this] {
+        IxUIDRefList withSlug, without;
+        EXPECT_TRUE(PictScanImageBoxes(Doc(), withSlug, without));
+        std::vector<std::pair<int32_t, PMRect>> out;
+        for (int32_t i = 0; i < withSlug.GetCount(); ++i) {
+            IxBldSlug slug;
+            EXPECT_EQ(IxSlugUtils::GetSlug(*withSlug.GetAt(i), slug), 1);
+            out.emplace_back(slug.GetImageKey(),
+                             hostsim::HostLayout::GetPasteboardBounds(doc, IxUIDRefToUIDRef(*withSlug.GetAt(i)).GetUID()));
+        }
+        return out;
+    };
+    const size_t before = boxesNow().size();
+
+    KeyMessage one(ModPictDocDragReceiver::kImage, kTeapot);
+    ZTBuffer oneBuffer;
+    {
+        IxStorageWriter writer(&oneBuffer);
+        ASSERT_EQ(writer.Write(one), 0);
+    }
+    IxStorageReader probe(&oneBuffer);
+    EXPECT_EQ(receiver.CanAccept(ZTRealPoint(), probe), 1);
+    ZTRealPoint size;
+    EXPECT_EQ(receiver.GetDropSize(probe, size), 1);
+    EXPECT_EQ(size.x, 100.0);
+    IxStorageReader reader(&oneBuffer);
+    ASSERT_EQ(receiver.OnDrop(ZTRealPoint(300, 400), reader), 0) << log.All();
+    auto now = boxesNow();
+    ASSERT_EQ(now.size(), before + 1);
+    // Its corner is 50 pt up and left of the point: a box of the default size is centred there.
+    EXPECT_EQ(now.back().first, kTeapot);
+    EXPECT_NEAR(now.back().second.Left(), 250, 1e-6);
+    EXPECT_NEAR(now.back().second.Top(), 350, 1e-6);
+
+    ZTKeyArr two;
+    ASSERT_EQ(two.Add(kKettle), 0);
+    ASSERT_EQ(two.Add(kTeapot), 0);
+    KeyArrMessage many(ModPictDocDragReceiver::kImages, two, 0);
+    ZTBuffer manyBuffer;
+    {
+        IxStorageWriter writer(&manyBuffer);
+        ASSERT_EQ(writer.Write(many), 0);
+    }
+    IxStorageReader manyReader(&manyBuffer);
+    ASSERT_EQ(receiver.OnDrop(ZTRealPoint(100, 100), manyReader), 0) << log.All();
+    now = boxesNow();
+    ASSERT_EQ(now.size(), before + 3);
+    EXPECT_EQ(now[now.size() - 2].first, kKettle);
+    EXPECT_EQ(now.back().first, kTeapot);
+    EXPECT_TRUE(uitesthooks::Alerts().empty());
+
+    // A component payload is the components module's.
+    KeyMessage component(3, kTeapot);
+    ZTBuffer componentBuffer;
+    {
+        IxStorageWriter writer(&componentBuffer);
+        ASSERT_EQ(writer.Write(component), 0);
+    }
+    IxStorageReader componentReader(&componentBuffer);
+    EXPECT_EQ(receiver.CanAccept(ZTRealPoint(), componentReader), 0);
+    EXPECT_EQ(receiver.GetDropSize(componentReader, size), 0);
+
+    // A deleted image is refused by the module: shown once and returned, nothing placed.
+    KeyMessage gone(ModPictDocDragReceiver::kImage, kDeleted);
+    ZTBuffer goneBuffer;
+    {
+        IxStorageWriter writer(&goneBuffer);
+        ASSERT_EQ(writer.Write(gone), 0);
+    }
+    IxStorageReader goneReader(&goneBuffer);
+    EXPECT_NE(receiver.OnDrop(ZTRealPoint(100, 100), goneReader), 0);
+    EXPECT_EQ(uitesthooks::Alerts().size(), 1u);
+    EXPECT_EQ(boxesNow().size(), before + 3);
+}
+
+// The alerts a test answers, each noted.
+std::vector<std::string> &OutputQuestions() {
+    static std::vector<std::string> questions;
+    return questions;
+}
+int32_t &OutputAnswer() {
+    static int32_t answer = IxAlertYes;
+    return answer;
+}
+int32_t AnswerOutputQuestion(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    OutputQuestions().push_back(Utf8(text));
+    return OutputAnswer();
+}
+
+// Output with "PrintOriginals": before the print dialog the images are loaded only with
+// "UpdateImagesBeforeUI", each failure asked about, and No cancels the print; just before output
+// they are loaded when the switch is off; in automation mode nothing is loaded.
+TEST_F(ModPictLoadImagesTest, BeforeOutputTheHighResolutionFilesAreLoadedAndAFailureAskedAbout) {
+    auto *settings = new BoxSettings; // the session's module list owns it
+    settings->SetApp(&app);
+    settings->data.PrintOriginals = 1;
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &AnswerOutputQuestion};
+    OutputQuestions().clear();
+    ModPictDocEventReceiver receiver(&app);
+    ZTWString text;
+
+    app.automationMode = 1;
+    EXPECT_EQ(receiver.MayOutputDoc(Doc()), 1);
+    receiver.OnBeforeOutputDoc(Doc(), text);
+    EXPECT_EQ(SlugOf("kettle, old version").GetVersion(), 1) << "nothing loaded in automation mode";
+    app.automationMode = 0;
+
+    // Without "UpdateImagesBeforeUI" the dialog opens at once; the load comes just before output.
+    EXPECT_EQ(receiver.MayOutputDoc(Doc()), 1);
+    EXPECT_EQ(SlugOf("kettle, old version").GetVersion(), 1);
+    EXPECT_TRUE(OutputQuestions().empty());
+    receiver.OnBeforeOutputDoc(Doc(), text);
+    EXPECT_EQ(SlugOf("kettle, old version").GetVersion(), 2) << log.All();
+    ASSERT_FALSE(OutputQuestions().empty()) << "the frames without files are asked about";
+    const size_t asked = OutputQuestions().size();
+    EXPECT_NE(OutputQuestions().front().find("Load assets"), std::string::npos) << OutputQuestions().front();
+
+    // With it the load comes before the dialog, and No to the first failure cancels the print.
+    settings->data.UpdateImagesBeforeUI = 1;
+    OutputQuestions().clear();
+    OutputAnswer() = IxAlertNo;
+    EXPECT_EQ(receiver.MayOutputDoc(Doc()), 0);
+    EXPECT_EQ(OutputQuestions().size(), 1u);
+    OutputAnswer() = IxAlertYes;
+    OutputQuestions().clear();
+    EXPECT_EQ(receiver.MayOutputDoc(Doc()), 1);
+    EXPECT_EQ(OutputQuestions().size(), asked);
+    // Just before output nothing is loaded again.
+    OutputQuestions().clear();
+    receiver.OnBeforeOutputDoc(Doc(), text);
+    EXPECT_TRUE(OutputQuestions().empty());
+}
+
 TEST_F(ModPictLoadImagesTest, AnAssetPutIntoAComponentsBoxBecomesItsMainImageAndUndoGivesTheOldSlugBack) {
     IxMsgEventManager messages;
     g_messages = &messages;
@@ -1593,6 +1908,14 @@ TEST_F(ModPictLoadImagesTest, InAnAutomationJobFailedMediaJobsEndTheRunAndAlways
     (void)automat;
 }
 
+// The batch printing module with documents left in its list.
+class PrintingBatch : public ModVeskLayoutBase, public IModBatch {
+public:
+    PrintingBatch() : ModVeskLayoutBase(1028) {}
+    int32_t GetJobCount() const override { return jobs; }
+    int32_t jobs = 2;
+};
+
 TEST_F(ModPictLoadImagesTest, BeforeOutputABoxAtHalfSizeGetsItsScaledCopyAtFullSizeAndAfterwardsItsOriginalBack) {
     // Boxes are read as the host's.
     testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
@@ -1632,6 +1955,13 @@ TEST_F(ModPictLoadImagesTest, BeforeOutputABoxAtHalfSizeGetsItsScaledCopyAtFullS
                 1e-9);
     EXPECT_NEAR(hostsim::PageItemPlacement::GetMatrixToParent(doc, Content("kettle, old version")).GetYScale(), 0.5,
                 1e-9);
+
+    // While a batch print has documents left, the scaled copy is placed but no scale is kept to
+    // put back.
+    new PrintingBatch; // the session's module list owns it
+    ASSERT_EQ(module->LoadImages(Doc(), errors, 2, 1, 0, 0), 0) << log.All();
+    EXPECT_NE(FileName(LinkOf("kettle, old version")), "fpo16100001v1.jpg");
+    EXPECT_EQ(module->GetBoxesToRestore().GetCount(), 0);
     app.cache = nullptr;
 }
 
