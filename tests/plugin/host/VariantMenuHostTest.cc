@@ -323,8 +323,9 @@ TEST_F(VariantMenuHostTest, TheProjectVariantListOfTheFrontDocumentSwitchesToThe
     ASSERT_TRUE(host->ChooseMenuItem(kRoot + u":Asset functions:Show asset keys")) << host->ListMenuBar();
     std::vector<UID> infos = ItemsWithRecord(north, kImageKeySlug, 4101);
     ASSERT_EQ(infos.size(), 1u);
-    // The key line, then the image's own info lines (key, name, version, an empty info text).
-    EXPECT_EQ(FrameText(north, infos[0]), "I-ID: 41010\r4101\rKettle\rVersion: 1\r");
+    // The key line only: the database record lists the fields its connector's configuration
+    // names, and the demo names none.
+    EXPECT_EQ(FrameText(north, infos[0]), "I-ID: 41010");
     const PMRect info = hostsim::HostLayout::GetPasteboardBounds(north, infos[0]);
     const PMRect shown = hostsim::HostLayout::GetPasteboardBounds(north, picture);
     EXPECT_DOUBLE_EQ(info.Left(), shown.Left() + 5);
