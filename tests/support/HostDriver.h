@@ -55,6 +55,7 @@
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/model/documents/HostFrontView.h"
 #include "platform/hostsim/model/text/TextHitTest.h"
+#include "platform/hostsim/ui/LayoutWindowViews.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/WidgetTree.h"
@@ -548,6 +549,7 @@ public:
     // The screen point of a text index of the frame in the front view, halfway up its line.
     bool ScreenPointOfText(IDataBase *db, UID frame, int32_t index, SysPoint &at) {
         PMPoint point;
+        hostsim::ui::SyncLayoutWindowViews();
         if (!hostsim::TextHitTest::PointAt(db, frame, index, point))
             return false;
         const PMPoint origin = hostsim::HostFrontView::GetOrigin();
