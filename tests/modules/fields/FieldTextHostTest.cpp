@@ -946,17 +946,19 @@ TEST_F(ExportSaveQuestionHostTest, ANewerVersionOfTheOpenDocumentIsStoredBeforeT
     }
 }
 
-// The user's right to change the text of documents, as both managers answer it.
+// The user's right to change the text of the flyer, as both managers answer it: the rights are
+// the catalogue variant's, so a key without it is refused as the real managers refuse it.
 int32_t g_textRight = 1;
-int32_t AnswerTextRight(int32_t *out) {
+int32_t AnswerTextRight(const dokKeyObj &key, int32_t *out) {
+    const int32_t granted = key.dokkeyi == kDok && key.dokkavkeyi == kVariant ? g_textRight : 0;
     if (out)
-        *out = g_textRight;
-    return g_textRight;
+        *out = granted;
+    return granted;
 }
 class TextDocumentRights : public domaindoubles::Double<IDocumentRightsMgr> {
 public:
     using Double::Double;
-    int32_t MayModifyTextContent(const dokKeyObj &, int32_t *out) override { return AnswerTextRight(out); }
+    int32_t MayModifyTextContent(const dokKeyObj &key, int32_t *out) override { return AnswerTextRight(key, out); }
     // The placed text's placeholders are filled in full.
     int32_t MayUpdatePlaceHolders(const dokKeyObj &, int32_t *out) override {
         if (out)
@@ -967,7 +969,7 @@ public:
 class TextComponentRights : public domaindoubles::Double<IComponentRightsMgr> {
 public:
     using Double::Double;
-    int32_t MayModifyTextContent(const dokKeyObj &, int32_t *out) override { return AnswerTextRight(out); }
+    int32_t MayModifyTextContent(const dokKeyObj &key, int32_t *out) override { return AnswerTextRight(key, out); }
 };
 
 // The feature-point frame of the fruit stand in the flyer, in the edition that has them: a
