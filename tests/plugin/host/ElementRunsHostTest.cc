@@ -375,17 +375,24 @@ TEST_F(ElementRunsHostTest, ThePlaceholderPaletteShowsTheGroupsOfTheFrontDatabas
     EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)), "Name #Dinner set end#Dinner set | Dinner set");
     EXPECT_EQ(plugintest::StoryMarks(db, story, IxMarkType::PlhMark).size(), 3u);
 
-    // The element group's name entry dragged from the tree into the text: it goes in where the
-    // mouse lets go, after "Name", filled; let go inside a placed placeholder nothing goes in.
+    // The article group's name entry dragged from the tree into the text: it goes in where the
+    // mouse lets go, after "Name", filled with the set's main article between the template's
+    // texts; let go inside a placed placeholder nothing goes in.
     constexpr WidgetID kTreeArea = 0xAD003;
     InterfacePtr<IPanelControlData> treeParts(host->PanelWidget(kPlaceholders, kPlaceholderTree),
                                               IPanelControlData::kDefaultIID);
     IControlView *treeArea = treeParts ? treeParts->FindWidget(kTreeArea, 9999) : nullptr;
     ASSERT_NE(treeArea, nullptr) << "the tree's drawing area";
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPlaceholders, kPlaceholderTree, u"Element name"));
+    // The element group closed, the article group opened.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPlaceholders, kPlaceholderTree, u"Element", 2));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPlaceholders, kPlaceholderTree, u"Article", 2));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPlaceholders, kPlaceholderTree, u"Article name"))
+        << ::testing::PrintToString(DrawnInPanel(kPlaceholders, kPlaceholderTree));
     host->RunIdle(kIdleStep);
     SysPoint from{}, onto{}, inside{};
-    ASSERT_TRUE(host->DrawnTextPointInPanel(kPlaceholders, kPlaceholderTree, u"Element name", from));
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kPlaceholders, kPlaceholderTree, u"Article name", from));
     ASSERT_TRUE(host->ScreenPointOfText(db, frame, 4, onto));
     const hostsim::ui::DragOutcome dropped = host->DragAndDrop(treeArea, from, {onto});
     host->RunIdle(kIdleStep);
@@ -393,7 +400,7 @@ TEST_F(ElementRunsHostTest, ThePlaceholderPaletteShowsTheGroupsOfTheFrontDatabas
     EXPECT_TRUE(dropped.accepted);
     EXPECT_TRUE(dropped.dropped);
     const std::string afterDrop = psys::Utf16ToUtf8(plugintest::StoryText(db, story));
-    EXPECT_EQ(afterDrop, "Name#Dinner set #Dinner set end#Dinner set | Dinner set");
+    EXPECT_EQ(afterDrop, "Name<Fork> #Dinner set end#Dinner set | Dinner set");
     placed = plugintest::StoryMarks(db, story, IxMarkType::PlhMark);
     ASSERT_EQ(placed.size(), 4u) << afterDrop;
     EXPECT_EQ(placed[0].start, 5) << "after the prefix; " << afterDrop;
