@@ -1152,7 +1152,8 @@ protected:
 
 // With the text tool in the dinner set's feature-point frame "Put feature points into doc." is
 // enabled and builds the frame: the shares of the knife and the fork, filled, joined by " & "
-// as text; in another frame the button is off and that frame's text stays.
+// as text; in another frame the button is off and that frame's text stays. In a frame built
+// before, an entry the user wrote around keeps its words and one that no longer applies goes.
 TEST_F(FeaturePointsHostTest, TheButtonBuildsTheElementsFeaturePointFrame) {
     constexpr WidgetID kPlaceholders = 709842, kFeaturePoints = 709914;
     ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
@@ -1184,6 +1185,30 @@ TEST_F(FeaturePointsHostTest, TheButtonBuildsTheElementsFeaturePointFrame) {
     EXPECT_EQ(text.rfind("Features|3/4 & 1/2", 0), 0u) << text;
     EXPECT_EQ(plugintest::StoryMarks(db, story, IxMarkType::PlhMark).size(), 2u) << text;
     EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, plainStory)), "plain");
+
+    // A frame built before: the user's words before the fork's share, and a size of the knife
+    // that is no feature point any more. The fork's entry keeps its words, the knife's share is
+    // added and the size goes.
+    const UID before = host->TextFrame(db, host->LayerOf(db), PMRect(320, 0, 600, 100));
+    const UID beforeStory = host->StoryOf(db, before);
+    ASSERT_TRUE(host->SetStoryText(db, beforeStory, u"Fork share: x & y\r"));
+    plugintest::AddRecord(db, before, Record(21).Int(kFeatureText).Int(kDinnerSet).Int(kBase).Int(0).Short(1).Short(1));
+    plugintest::MarkStory(db, beforeStory, Record(IxMarkType::KomMark).Int(kFeatureText).Int(kDinnerSet).Int(kBase).Short(1),
+                          IxMarkType::KomMark, 0, 18);
+    plugintest::MarkStory(db, beforeStory, Record(IxMarkType::PlhMark).Char('B').Char('A').Int(16500062).Int(16500202),
+                          IxMarkType::PlhMark, 12, 1);
+    plugintest::MarkStory(db, beforeStory, Record(IxMarkType::PlhMark).Char('B').Char('A').Int(16500061).Int(16500201),
+                          IxMarkType::PlhMark, 16, 1);
+    hostsim::ui::SelectText(UIDRef(db, beforeStory), 2, 2);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(button->IsEnabled());
+    ASSERT_TRUE(host->ClickInPanel(kPlaceholders, kFeaturePoints));
+    host->RunIdle(kIdleStep);
+    std::string merged = psys::Utf16ToUtf8(plugintest::StoryText(db, beforeStory));
+    std::replace(merged.begin(), merged.end(), '\r', '|');
+    EXPECT_EQ(merged.rfind("Fork share: 3/4 & 1/2", 0), 0u) << merged;
+    EXPECT_EQ(merged.find("Size"), std::string::npos) << merged;
+    EXPECT_EQ(plugintest::StoryMarks(db, beforeStory, IxMarkType::PlhMark).size(), 2u) << merged;
     NoAlerts();
 }
 
