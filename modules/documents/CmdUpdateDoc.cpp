@@ -42,6 +42,7 @@
 #include "modules/compcmds/CmdUpdateCopytexts.h"
 #include "modules/compcmds/CmdUpdateAllCompsOrder.h"
 #include "modules/components/CopyTextBoxConverter.h"
+#include "modules/fields/CmdFeaturePoints.h"
 #include "modules/components/HWPriceReduction.h"
 #include "modules/components/PriceLabelExchanger.h"
 #include "modules/documents/CmdSetAutoHyphenation.h"
@@ -485,6 +486,8 @@ int32_t CmdUpdateDoc::RunStep(Step step) {
             command->SetFlags(m_conditions.outputOptions);
         return RunNested(command);
     }
+    case Step::UpdateFeaturePoints:
+        return RunNested(new (std::nothrow) CmdUpdateFeaturePoints(m_application));
     case Step::SetContextDocument: {
         ModContextPtr context;
         if (context)

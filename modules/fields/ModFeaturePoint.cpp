@@ -203,8 +203,8 @@ bool ModFeaturePoint::IsFeaturePointFrame(const IxUIDRef &document, const IxUIDR
         ClientComponentMgr(factory).FindComponent(komKeyObj(componentSlug.komkey, componentSlug.kavkey), 0);
     if (!component || component->GetData().komtyps != 1 || component->GetData().komrakkeyi != m_categoryKey)
         return false;
-    dokKeyObj key;
-    key.dokkeyi = documentSlug.dokkey;
+    // The rights are the catalogue variant's too: the key needs both parts.
+    const dokKeyObj key(documentSlug.dokkey, documentSlug.kavkey);
     return DocumentRightsMgr(factory).MayModifyTextContent(key, nullptr) != 0;
 }
 

@@ -11,7 +11,10 @@
 
 class DataModelFactory;
 class IxUIDRef;
+class ModField;
 class ZTWConfig;
+class _TDTxtRowArr3;
+class proKeyObj;
 
 class ModFeaturePoint : public ModVeskLayoutBase, public IModFeaturePoint {
 public:
@@ -50,7 +53,21 @@ public:
     int32_t GetCategoryKey() const { return m_categoryKey; }
     // Whether the frame shows a copy-text component of the category in a database document whose
     // text the user may change.
-    [[nodiscard]] bool IsFeaturePointFrame(const IxUIDRef &document, const IxUIDRef &frame);
+    [[nodiscard]] bool IsFeaturePointFrame(const IxUIDRef &document, const IxUIDRef &frame) override;
+
+    // The element's feature points as new rows: per article (the main one first) its features of
+    // usage 1 with a value, then its prices, each between its template texts. Nothing without a
+    // database document, its template or the element. 0, the first error (rows emptied).
+    [[nodiscard]] int32_t BuildFeaturePointRows(const IxUIDRef &document, const proKeyObj &element,
+                                                _TDTxtRowArr3 &rows);
+    // The frame's text merged with the element's feature points and put back through the story
+    // command, or left alone when nothing changed.
+    [[nodiscard]] int32_t UpdateFeaturePoints(const IxUIDRef &document, const IxUIDRef &frame) override;
+    // Every feature-point frame of a component placed once; a frame's error is logged and the
+    // others go on. 0 unless the category cannot be resolved.
+    [[nodiscard]] int32_t UpdateAllFeaturePoints(const IxUIDRef &document) override;
+    // The field module for the template texts and the story command (tests); else the registered one.
+    void SetFieldModule(ModField *fields) { m_fields = fields; }
 
     // The delimiter as it goes into the interchange text of a frame: markup only when it was
     // read as a story document, every other delimiter as escaped characters.
@@ -63,8 +80,10 @@ public:
 
 private:
     DataModelFactory *Factory() const;
+    ModField *Fields() const;
 
     DataModelFactory *m_factory; // not owned
+    ModField *m_fields = nullptr; // not owned
     int32_t m_enabled = 0;
     ZTWString m_category;
     ZTWString m_text;

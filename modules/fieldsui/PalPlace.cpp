@@ -8,7 +8,9 @@
 #include "app/contracts/InternetTextContext.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModContextPtr.h"
+#include "app/core/ModFeaturePointPtr.h"
 #include "app/core/ModFieldPtr.h"
+#include "modules/fields/CmdFeaturePoints.h"
 #include "app/core/ModPlhBufferPtr.h"
 #include "app/core/ModSectionPtr.h"
 #include "app/core/PlhMessage.h"
@@ -31,6 +33,7 @@
 #include "ix/core/IxPaletteConfig.h"
 #include "ix/core/IxStorageWriter.h"
 #include "ix/objects/IxLayoutUtils.h"
+#include "ix/core/IxCmdUtils.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
@@ -615,6 +618,8 @@ placeholder_palette::EnablingInputs PalPlace::GatherInputs() {
     IxUIDRef frame, story;
     int32_t start = 0, end = 0;
     in.textSelection = TextSelection(frame, story, start, end);
+    if (ModFeaturePointPtr points; points && in.database && in.textSelection)
+        in.featurePointFrame = points->IsFeaturePointFrame(document, frame);
     if (in.textSelection) {
         PlhMark mark;
         int32_t markStart = 0, markEnd = 0;
@@ -872,6 +877,22 @@ int32_t PalPlace::InsertAllPlaceholders() {
                                       m_filter.articleType);
 }
 
+int32_t PalPlace::InsertFeaturePoints() {
+    IxUIDRef document, frame, story;
+    int32_t start = 0, end = 0;
+    if (!IxDocUtils::GetFrontDocument(document) || !TextSelection(frame, story, start, end))
+        return 0;
+    auto *command = new (std::nothrow) CmdInsertFeaturePoints();
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetFrame(frame);
+    // The command path owns the command from here.
+    if (const int32_t rc = IxCmdUtils::ProcessCommand(document, command))
+        return rc;
+    ZTDiscard(IxTextUtils::SetTextSelection(story, 0, 0), "the caret stays where it was");
+    return IxDocUtils::RefreshDocumentOfItems(IxUIDRefList(frame));
+}
+
 void PalPlace::OnControlEvent(int32_t widgetId, int32_t event) {
     int32_t rc = 0;
     switch (widgetId) {
@@ -889,6 +910,9 @@ void PalPlace::OnControlEvent(int32_t widgetId, int32_t event) {
         break;
     case kUpdateButton:
         rc = UpdateSelectedPlaceholder();
+        break;
+    case kFeaturePointsButton:
+        rc = InsertFeaturePoints();
         break;
     case kPlainTextButton:
         rc = ConvertToPlainText();

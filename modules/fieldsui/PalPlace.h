@@ -85,6 +85,9 @@ public:
     [[nodiscard]] int32_t InsertTableWithSelection();
     // The insert-all sheet of the front document for the palette's element and article type.
     [[nodiscard]] int32_t InsertAllPlaceholders();
+    // The feature points of the selection's frame rebuilt through its command; then the caret at
+    // the story's start and the frame's document refreshed.
+    [[nodiscard]] int32_t InsertFeaturePoints();
     // The framework's drag start: non-zero with the payload written when the tree's drag may start.
     [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
     // A drag of the tree's one selected entry.

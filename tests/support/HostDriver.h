@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -52,6 +53,9 @@
 #include "platform/hostsim/ui/HostUI.h"
 #include "platform/hostsim/ui/HostCursor.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
+#include "platform/hostsim/model/documents/HostFrontView.h"
+#include "platform/hostsim/model/text/TextHitTest.h"
+#include "platform/hostsim/ui/LayoutWindowViews.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/WidgetTree.h"
@@ -542,6 +546,16 @@ public:
     int32_t CursorId() { return hostsim::ui::HostCursor::Get().GetCurrent().cursorId; }
     bool IsCursorModal() { return hostsim::ui::HostCursor::Get().IsModal(); }
     std::vector<int32_t> TakeCursors() { return hostsim::ui::HostCursor::Get().TakeHistory(); }
+    // The screen point of a text index of the frame in the front view, halfway up its line.
+    bool ScreenPointOfText(IDataBase *db, UID frame, int32_t index, SysPoint &at) {
+        PMPoint point;
+        hostsim::ui::SyncLayoutWindowViews();
+        if (!hostsim::TextHitTest::PointAt(db, frame, index, point))
+            return false;
+        const PMPoint origin = hostsim::HostFrontView::GetOrigin();
+        at = SysPoint{int32_t(std::lround(point.X() + origin.X())), int32_t(std::lround(point.Y() + origin.Y()))};
+        return true;
+    }
     // A drag from the widget's drag source, pressed at `from`, over the moves (global points) to
     // the last one, where it drops or is cancelled (platform/hostsim/ui/HostDragDrop.h).
     hostsim::ui::DragOutcome DragAndDrop(IControlView *source, SysPoint from, std::vector<SysPoint> moves,

@@ -1,5 +1,8 @@
 #include "platform/hostsim/ui/HostDragDrop.h"
 
+#include "platform/hostsim/sdk/VirtualKeyState.h"
+#include "platform/hostsim/ui/HostQueries.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -347,6 +350,11 @@ ClassID ExchangeClassFor(uint16_t flavor) {
 
 DragOutcome RunDrag(const DragPlan &plan) {
     DragOutcome out;
+    // The mouse follows the drag; afterwards it is where the test had it.
+    struct CursorBack {
+        PMPoint before = GetCursorPosition();
+        ~CursorBack() { SetCursorPosition(before); }
+    } cursorBack;
     // The documents' layout windows are drop targets as well.
     SyncLayoutWindowViews();
     InterfacePtr<IDragDropSource> source(plan.source, IDragDropSource::kDefaultIID);
@@ -381,6 +389,7 @@ DragOutcome RunDrag(const DragPlan &plan) {
         response = DragDrop::TargetResponse();
     };
     for (const SysPoint &at : plan.moves) {
+        SetCursorPosition(PMPoint(at.h, at.v));
         SysPoint inWindow{};
         IControlView *windowTarget = DragTargetAt(at, IDragDropTarget::kDefaultIID, inWindow);
         IControlView *pageTarget = DragTargetAt(at, IDragDropTargetFlavorHelper::kDefaultIID, inWindow);

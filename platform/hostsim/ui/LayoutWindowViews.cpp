@@ -6,6 +6,7 @@
 
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/model/documents/HostFrontView.h"
 #include "platform/hostsim/runtime/HostFault.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -36,8 +37,11 @@ std::vector<DrawnLayoutWindow> &Drawn() {
         hooked = true;
         // At a stop the other parts may be gone already: the windows only go.
         HostRuntime::Get().OnStop([] {
-            for (DrawnLayoutWindow &d : Drawn())
+            for (DrawnLayoutWindow &d : Drawn()) {
+                if (HostFrontView::GetView() == d.view)
+                    HostFrontView::Set(nullptr, PMPoint());
                 d.window->Release();
+            }
             Drawn().clear();
             hooked = false;
         });
@@ -82,6 +86,8 @@ void SyncLayoutWindowViews() {
             ++it;
             continue;
         }
+        if (HostFrontView::GetView() == it->view)
+            HostFrontView::Set(nullptr, PMPoint());
         HostDrawing::Get().RemoveWindow(it->window);
         it->window->Release();
         it = drawn.erase(it);
@@ -94,6 +100,17 @@ void SyncLayoutWindowViews() {
                              [&](const DrawnLayoutWindow &d) { return d.layoutWindow == layoutWindow; }))
                 Add(layoutWindow, document);
         }
+    // The front document's first window is the front layout view; its pasteboard's origin lies at
+    // the view's top left on the screen.
+    if (IDataBase *front = documents.GetFront(); front && documents.CountWindows(front) > 0) {
+        IPMUnknown *layoutWindow = documents.GetWindow(front, 0);
+        for (const DrawnLayoutWindow &d : drawn)
+            if (d.layoutWindow == layoutWindow) {
+                const PMRect box = d.view->GetBBox();
+                HostFrontView::Set(d.view, PMPoint(kLayoutWindowFrame.Left() + box.Left(),
+                                                   kLayoutWindowFrame.Top() + box.Top()));
+            }
+    }
 }
 
 IControlView *LayoutViewOf(IPMUnknown *layoutWindow) {

@@ -16,6 +16,7 @@
 #include "ix/core/IxSessionData.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "modules/fields/CmdFeaturePoints.h"
 #include "modules/compcmds/CmdAutoGroupComponent.h"
 #include "modules/compcmds/CmdAutoPlace.h"
 #include "modules/compcmds/CmdSaveAllComps.h"
@@ -373,6 +374,7 @@ int32_t NameCommand(const IxUIDRef &, IxCommand *command, int16_t plain) {
                        : dynamic_cast<CmdShowHideCompBoxes *>(command)  ? "CmdShowHideCompBoxes"
                        : dynamic_cast<CmdSaveAllComps *>(command)       ? "CmdSaveAllComps"
                        : dynamic_cast<CmdAutoGroupComponent *>(command) ? "CmdAutoGroupComponent"
+                       : dynamic_cast<CmdUpdateFeaturePoints *>(command) ? "CmdUpdateFeaturePoints"
                                                                         : "other";
     std::string entry = name;
     if (const auto *group = dynamic_cast<CmdAutoGroupComponent *>(command))
@@ -395,7 +397,8 @@ public:
     int32_t answer = 0;
 };
 
-// The steps whose work is a component command hand the command path one such command, nested;
+// The steps whose work is a component command (or the feature points') hand the command path one
+// such command, nested;
 // the automatic grouping takes the kinds of "Components"/"AutoGroupOnOpen". The recovered
 // document goes to the components module, whose answer is the step's; without the module the
 // step does nothing.
@@ -409,7 +412,7 @@ TEST_F(CmdUpdateDocTest, TheComponentStepsRunTheirCommandsAndTheRecoveredDocumen
     const std::pair<Step, const char *> steps[] = {
         {Step::UpdateAllCopytexts, "CmdUpdateAllCopytexts"}, {Step::AutoPlace, "CmdAutoPlace"},
         {Step::ShowHideCompBoxes, "CmdShowHideCompBoxes"},   {Step::SaveAllComps, "CmdSaveAllComps"},
-        {Step::AutoGroup, "CmdAutoGroupComponent 1 3"},
+        {Step::AutoGroup, "CmdAutoGroupComponent 1 3"},     {Step::UpdateFeaturePoints, "CmdUpdateFeaturePoints"},
     };
     {
         testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &NameCommand};

@@ -71,6 +71,18 @@
 #include "modules/fields/FieldEvaluator.h"
 #include "modules/fields/FieldUpdateCounts.h"
 #include "modules/fields/ModField.h"
+#include "modules/fields/CmdFeaturePoints.h"
+#include "managers/impl/IComponentRightsMgr.h"
+#include "host/core/InUtilsRoutines.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/values/text/IxStyleInImpl.h"
+#include "ix/core/IxUtils.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxStyle.h"
+#include "modules/fields/ModFeaturePoint.h"
+#include "host/values/records/KomSlug.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InHostInterface.h"
 #include "host/document/documents/InStoryReaderRoutines.h"
@@ -932,6 +944,185 @@ TEST_F(ExportSaveQuestionHostTest, ANewerVersionOfTheOpenDocumentIsStoredBeforeT
         // The document keeps its opened version until a run starts.
         EXPECT_EQ(flyer->GetSavedVersion(), c.opened);
     }
+}
+
+// The user's right to change the text of the flyer, as both managers answer it: the rights are
+// the catalogue variant's, so a key without it is refused as the real managers refuse it.
+int32_t g_textRight = 1;
+int32_t AnswerTextRight(const dokKeyObj &key, int32_t *out) {
+    const int32_t granted = key.dokkeyi == kDok && key.dokkavkeyi == kVariant ? g_textRight : 0;
+    if (out)
+        *out = granted;
+    return granted;
+}
+class TextDocumentRights : public domaindoubles::Double<IDocumentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MayModifyTextContent(const dokKeyObj &key, int32_t *out) override { return AnswerTextRight(key, out); }
+    // The placed text's placeholders are filled in full.
+    int32_t MayUpdatePlaceHolders(const dokKeyObj &, int32_t *out) override {
+        if (out)
+            *out = 1;
+        return 1;
+    }
+};
+class TextComponentRights : public domaindoubles::Double<IComponentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MayModifyTextContent(const dokKeyObj &key, int32_t *out) override { return AnswerTextRight(key, out); }
+};
+
+// The feature-point frame of the fruit stand in the flyer, in the edition that has them: a
+// copy-text component of the "Features" raster category on the frame, the pears (the main
+// article) with a colour and a text in the field that lists prices, the delimiter " & ".
+class FeaturePointFrameTest : public FieldTextHostTest {
+protected:
+    void StartPoints() {
+        Sql("UPDATE cnf SET cnfvalc = 'Mirdolan' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = "
+            "'Customer';"
+            "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'FeaturePoints', "
+            "'FeaturePointCategory', 'Features');"
+            "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'FeaturePoints', "
+            "'FeaturePointDelimiter', ' & ');"
+            "INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES "
+            "(16500091, 7700001, 'Features', 1, 1, 0, 0, 0);"
+            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komrakkeyi) "
+            "VALUES (18905001, 18900200, 18901000, 18900400, 'Features', 1, 1, 16500091);"
+            "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
+            "fdfpatc, fdfppdc, fdfinac) VALUES (18900020, 1, 'artvf2c', 0, 'Note', 1, 0, 40, 0, '', '', '');"
+            "UPDATE art SET artvf2c = 'per kg' WHERE artkeyi = 18902002;");
+        Start();
+        if (HasFatalFailure())
+            return;
+        g_textRight = 1;
+        ZTUnknown *model = factory->GetManager(4763);
+        ASSERT_NE(model, nullptr);
+        model->Release();
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId, new TextDocumentRights(model)),
+                  0);
+        ASSERT_EQ(
+            domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new TextComponentRights(model)),
+            0);
+        ClientCentralConfigMgr(factory).Clear();
+        ASSERT_EQ(CentralConfig(factory).Load(), 0) << log.All();
+        points = std::make_unique<ModFeaturePoint>(factory);
+        points->SetFieldModule(fields.get());
+        ASSERT_EQ(points->ReadConfiguration(), 0) << log.All();
+        ASSERT_TRUE(points->IsEnabled());
+        ASSERT_TRUE(driver.SetStoryText(db, storyUid, u"Intro\r"));
+        KomMark component(kStandComponent, kFruitStand, kVariant, 1);
+        ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), 0, 6, component), 0);
+        KomSlug slug(kStandComponent, kFruitStand, kVariant, 0, 1, 1);
+        ASSERT_EQ(InSlugUtils::WriteSlug(Ref(frame), slug), 0);
+    }
+
+    // The stand's articles as the database has them now.
+    void ReloadStand() {
+        ASSERT_EQ(DocumentMgr(factory).UnloadElementDocument(proKeyObj(kFruitStand, kVariant)), 0);
+        Document *stand = nullptr;
+        ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), proKeyObj(kFruitStand, kVariant),
+                                                           nullptr, &stand, 2, 63),
+                  0)
+            << log.All();
+    }
+
+    // The story's placeholders: kind, field, article and price number.
+    std::vector<std::string> Marks() {
+        std::vector<std::string> list;
+        PlhMark mark;
+        int32_t start = 0, end = 0;
+        for (int32_t at = 0; IxMarkTextUtils::GetNextMark(Story(), at, start, end, mark) && start >= at;
+             at = end > start ? end : start + 1)
+            list.push_back(Code(mark) + (mark.prsnums ? "/" + std::to_string(mark.prsnums) : ""));
+        return list;
+    }
+    std::string Shown() { return demosession::S(ZTWString(driver.StoryText(db, storyUid).c_str())); }
+
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ScopedSlot<IxInterchangeRoutines> interchange{IxHostInterchangeSlot, InXMLInterchangeRoutines};
+    // The frame's text read back into rows as the table reader reads it.
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxStyle>> styleValues{IxStyleHostSlot, IxStyleInImplFamily};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> placing{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<InStoryReader> reader{InStoryReaderSlot, InStoryReaderRoutines};
+    testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, InUtilsRoutines};
+    std::unique_ptr<ModFeaturePoint> points;
+};
+
+// The first run writes the pears' colour, their price with its article text and nothing of the
+// apples, filled from the database, the " & " as text; after the user's word before the colour,
+// the pears' text emptied (no price any more) and a colour for the apples, the second run keeps
+// the word, drops the price and adds the apples' colour; a third run changes nothing.
+TEST_F(FeaturePointFrameTest, TheFrameFollowsTheElementAndKeepsTheUsersText) {
+    StartPoints();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(points->IsFeaturePointFrame(document, Ref(frame)));
+    ASSERT_EQ(points->UpdateFeaturePoints(document, Ref(frame)), 0) << log.All();
+    const std::vector<std::string> first = {"BA 18902002", "3L 18902002", "4A 18902002/1"};
+    EXPECT_EQ(Marks(), first);
+    // The paragraph is closed before the story's own end.
+    EXPECT_EQ(Shown(), "Intro\rgreen & per kg 2,99\r\r") << log.All();
+
+    // The user's word before the colour.
+    ASSERT_TRUE(hostsim::HostText::InsertText(db, storyUid, 6, u"Shade: "));
+    Sql("UPDATE art SET artvf2c = '' WHERE artkeyi = 18902002;"
+        "INSERT INTO afl (aflartkeyi, aflkavkeyi, aflftykeyi, aflfldc, aflnums, aflinfc, aflimpc, aflvf1c, aflvf2c, "
+        "aflvf3c) VALUES (18902001, 18900200, 7700030, 'yellow', 1, '', '', '', '', '');");
+    ReloadStand();
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(points->UpdateFeaturePoints(document, Ref(frame)), 0) << log.All();
+    const std::vector<std::string> second = {"BA 18902002", "BA 18902001"};
+    EXPECT_EQ(Marks(), second);
+    EXPECT_EQ(Shown(), "Intro\rShade: green & yellow\r\r") << log.All();
+
+    const std::string before = Shown();
+    ASSERT_EQ(points->UpdateFeaturePoints(document, Ref(frame)), 0) << log.All();
+    EXPECT_EQ(Shown(), before);
+    EXPECT_EQ(Marks(), second);
+}
+
+// Update-all finds the frame by its component; the commands do nothing without their module,
+// without the right to change the document's text or, for the whole document, in a document
+// without document slug.
+TEST_F(FeaturePointFrameTest, TheCommandsRunTheModuleOnlyWhereTheyMay) {
+    StartPoints();
+    if (HasFatalFailure())
+        return;
+    SessionApp app(factory);
+    CmdUpdateFeaturePoints all(&app, points.get());
+    all.SetTarget(document);
+    g_textRight = 0;
+    EXPECT_FALSE(points->IsFeaturePointFrame(document, Ref(frame)));
+    EXPECT_EQ(all.Do(), 0);
+    EXPECT_EQ(Marks(), std::vector<std::string>()) << "without the right to change the text";
+    g_textRight = 1;
+    CmdInsertFeaturePoints none(nullptr);
+    none.SetTarget(document);
+    none.SetFrame(Ref(frame));
+    EXPECT_EQ(none.Do(), 0);
+    EXPECT_EQ(Marks(), std::vector<std::string>()) << "no module registered";
+    IDataBase *plainDb = driver.NewDocument("plain");
+    ASSERT_NE(plainDb, nullptr);
+    CmdUpdateFeaturePoints elsewhere(&app, points.get());
+    elsewhere.SetTarget(UIDRefToIxUIDRef(UIDRef(plainDb, plainDb->GetRootUID())));
+    EXPECT_EQ(elsewhere.Do(), 0);
+
+    CmdInsertFeaturePoints one(points.get());
+    one.SetTarget(document);
+    one.SetFrame(Ref(frame));
+    ASSERT_EQ(one.Do(), 0) << log.All();
+    const std::vector<std::string> built = {"BA 18902002", "3L 18902002", "4A 18902002/1"};
+    EXPECT_EQ(Marks(), built);
+
+    // The same frame emptied of its feature points, found again by the whole document's run.
+    const int32_t length = static_cast<int32_t>(driver.StoryText(db, storyUid).size());
+    ASSERT_TRUE(hostsim::HostText::DeleteText(db, storyUid, 6, length));
+    ASSERT_EQ(Marks(), std::vector<std::string>());
+    ASSERT_EQ(all.Do(), 0) << log.All();
+    EXPECT_EQ(Marks(), built) << "through the document update";
 }
 
 } // namespace field_text_host_test

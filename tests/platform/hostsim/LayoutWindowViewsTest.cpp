@@ -7,7 +7,12 @@
 #include <vector>
 
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/model/documents/HostFrontView.h"
+#include "platform/hostsim/model/text/TextHitTest.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/LayoutWindowViews.h"
@@ -84,6 +89,46 @@ TEST(LayoutWindowViews, EveryOpenLayoutWindowIsDrawnWithItsDocumentsFirstSpreadU
     hostsim::ui::SyncLayoutWindowViews();
     EXPECT_FALSE(Listed(drawnB));
     EXPECT_FALSE(documents.IsOpen(b)) << "its last window closed the document";
+}
+
+// The front document's first layout view is the front view: a text index's screen point goes
+// back through the view's screen-to-pasteboard conversion to the same index; another document
+// in front brings its view, and a closed one leaves no front view behind.
+TEST(LayoutWindowViews, TheFrontDocumentsViewTakesATextIndexsScreenPointBackToIt) {
+    HostDriver host;
+    IDataBase *a = host.NewDocument("A");
+    IDataBase *b = host.NewDocument("B");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    hostsim::HostDocuments &documents = hostsim::HostDocuments::Get();
+    ASSERT_TRUE(documents.SetFront(a));
+    hostsim::ui::SyncLayoutWindowViews();
+    IControlView *viewOfA = hostsim::ui::LayoutViewOf(documents.GetWindow(a, 0));
+    ASSERT_NE(viewOfA, nullptr);
+    EXPECT_EQ(hostsim::HostFrontView::GetView(), viewOfA);
+
+    const UID frame = host.TextFrame(a, host.LayerOf(a), PMRect(100, 50, 160, 86));
+    const UID story = host.StoryOf(a, frame);
+    ASSERT_TRUE(host.SetStoryText(a, story, u"aaaa bbbb cccc"));
+    InterfacePtr<ILayoutViewRoutines> layout(
+        static_cast<ILayoutViewRoutines *>(UtilsBoss::QueryUtils(ILayoutViewRoutines::kDefaultIID)));
+    ASSERT_TRUE(layout);
+    const UID content = hostsim::HostText::ContentOfFrame(a, frame);
+    for (const int32_t index : {0, 6, 11}) {
+        SysPoint at{};
+        ASSERT_TRUE(host.ScreenPointOfText(a, frame, index, at)) << index;
+        const PMPoint pasteboard = layout->ConvertScreenToPasteboard(viewOfA, PMPoint(at.h, at.v));
+        const double hit = hostsim::TextHitTest::IndexAt(a, content, pasteboard, false);
+        EXPECT_EQ(static_cast<int32_t>(hit + 0.5), index) << index;
+    }
+
+    ASSERT_TRUE(documents.SetFront(b));
+    hostsim::ui::SyncLayoutWindowViews();
+    IControlView *viewOfB = hostsim::ui::LayoutViewOf(documents.GetWindow(b, 0));
+    EXPECT_EQ(hostsim::HostFrontView::GetView(), viewOfB);
+    ASSERT_TRUE(documents.CloseWindow(documents.GetWindow(b, 0)));
+    hostsim::ui::SyncLayoutWindowViews();
+    EXPECT_NE(hostsim::HostFrontView::GetView(), viewOfB);
 }
 
 } // namespace layout_window_views_test

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/hostsim/model/common/HostText.h"
+#include "platform/hostsim/model/text/TextHitTest.h"
 #include "platform/hostsim/model/documents/HostTransforms.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -160,6 +161,28 @@ TEST(TextModelTest, StoriesAndTheirFramesComeBackFromTheSavedFile) {
     const auto stories = HostText::GetStories(doc);
     ASSERT_EQ(stories.size(), 1u);
     EXPECT_EQ(HostText::GetColumnSpans(doc, stories[0]).size(), 3u);
+}
+
+// A text index goes to the point of its character on its line, which the hit test reads back as
+// that index: at a line's start, inside it, at its last character and on the next line; an
+// index that no line shows has no point.
+TEST(TextModelTest, ATextIndexMapsToThePointThatHitsItAgain) {
+    OneFrame t;
+    ASSERT_TRUE(HostText::SetPrimaryText(t.doc, t.story, u"aaaa bbbb cccc"));
+    const UID content = HostText::ContentOfFrame(t.doc, t.frame);
+    for (const int32_t index : {0, 3, 9, 10, 12, 13}) {
+        PMPoint point;
+        ASSERT_TRUE(hostsim::TextHitTest::PointAt(t.doc, t.frame, index, point)) << index;
+        const double hit = hostsim::TextHitTest::IndexAt(t.doc, content, point, false);
+        EXPECT_EQ(static_cast<int32_t>(hit + 0.5), index) << index << " at " << point.X() << "," << point.Y();
+    }
+    PMPoint first, next;
+    ASSERT_TRUE(hostsim::TextHitTest::PointAt(t.doc, t.frame, 2, first));
+    ASSERT_TRUE(hostsim::TextHitTest::PointAt(t.doc, t.frame, 12, next));
+    EXPECT_DOUBLE_EQ(next.Y() - first.Y(), hostsim::kLeading) << "the second line";
+    PMPoint none;
+    EXPECT_FALSE(hostsim::TextHitTest::PointAt(t.doc, t.frame, 40, none));
+    EXPECT_FALSE(hostsim::TextHitTest::PointAt(t.doc, t.frame, -1, none));
 }
 
 } // namespace text_model_test

@@ -28,6 +28,7 @@
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/services/StandinServer.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/SqliteFile.h"
@@ -142,6 +143,7 @@ protected:
             "16100001, "
             "'Rarea=0.2500,0.1000,0.7500,0.6000;')");
         Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Cropping', 'CroppingEnabled', 'Y')");
+        BeforeLogin();
         host = plugintest::StartDeskHost(folder, m_env);
         plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword);
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
@@ -154,6 +156,8 @@ protected:
         plugintest::EndDeskSession(host, db, m_env);
     }
     void Sql(const std::string &sql) { testsupport::RunSql(m_database, sql); }
+    // What a test's own copy needs before the plug-in logs in.
+    virtual void BeforeLogin() {}
     // A variant of the tableware project with the price list in it.
     void AddVariant(int32_t key, const char *name) {
         Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc, kavpavkeyi) VALUES (" +
@@ -278,7 +282,8 @@ protected:
 // put and show buttons wait for a text selection. With the text tool at a caret in the dinner
 // set's text, a double click on the opened element group's name entry puts it there, filled;
 // updating it renews a stale name of the same element elsewhere in the story; with another entry
-// chosen, "Show selected placeholder" at the caret in it selects its entry again.
+// chosen, "Show selected placeholder" at the caret in it selects its entry again. Dragged into the
+// text the entry goes in under the mouse, but not inside a placed placeholder.
 TEST_F(ElementRunsHostTest, ThePlaceholderPaletteShowsTheGroupsOfTheFrontDatabaseDocument) {
     constexpr WidgetID kPlaceholders = 709842, kPlaceholderTree = 709928, kPut = 709909, kShow = 709910, kUpdate = 709915;
     ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
@@ -369,6 +374,41 @@ TEST_F(ElementRunsHostTest, ThePlaceholderPaletteShowsTheGroupsOfTheFrontDatabas
     host->RunIdle(kIdleStep);
     EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)), "Name #Dinner set end#Dinner set | Dinner set");
     EXPECT_EQ(plugintest::StoryMarks(db, story, IxMarkType::PlhMark).size(), 3u);
+
+    // The article group's name entry dragged from the tree into the text: it goes in where the
+    // mouse lets go, after "Name", filled with the set's main article between the template's
+    // texts; let go inside a placed placeholder nothing goes in.
+    constexpr WidgetID kTreeArea = 0xAD003;
+    InterfacePtr<IPanelControlData> treeParts(host->PanelWidget(kPlaceholders, kPlaceholderTree),
+                                              IPanelControlData::kDefaultIID);
+    IControlView *treeArea = treeParts ? treeParts->FindWidget(kTreeArea, 9999) : nullptr;
+    ASSERT_NE(treeArea, nullptr) << "the tree's drawing area";
+    // The element group closed, the article group opened.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPlaceholders, kPlaceholderTree, u"Element", 2));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPlaceholders, kPlaceholderTree, u"Article", 2));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPlaceholders, kPlaceholderTree, u"Article name"))
+        << ::testing::PrintToString(DrawnInPanel(kPlaceholders, kPlaceholderTree));
+    host->RunIdle(kIdleStep);
+    SysPoint from{}, onto{}, inside{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kPlaceholders, kPlaceholderTree, u"Article name", from));
+    ASSERT_TRUE(host->ScreenPointOfText(db, frame, 4, onto));
+    const hostsim::ui::DragOutcome dropped = host->DragAndDrop(treeArea, from, {onto});
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(dropped.started);
+    EXPECT_TRUE(dropped.accepted);
+    EXPECT_TRUE(dropped.dropped);
+    const std::string afterDrop = psys::Utf16ToUtf8(plugintest::StoryText(db, story));
+    EXPECT_EQ(afterDrop, "Name<Fork> #Dinner set end#Dinner set | Dinner set");
+    placed = plugintest::StoryMarks(db, story, IxMarkType::PlhMark);
+    ASSERT_EQ(placed.size(), 4u) << afterDrop;
+    EXPECT_EQ(placed[0].start, 5) << "after the prefix; " << afterDrop;
+    ASSERT_TRUE(host->ScreenPointOfText(db, frame, placed[1].start + 3, inside));
+    EXPECT_TRUE(host->DragAndDrop(treeArea, from, {inside}).started);
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)), afterDrop) << "nothing inside a placeholder";
+    EXPECT_EQ(plugintest::StoryMarks(db, story, IxMarkType::PlhMark).size(), 4u);
     NoAlerts();
 }
 
@@ -1089,6 +1129,87 @@ TEST_F(ElementRunsHostTest, ElementRowsMovedWithAltAreMovedAndRenumberedTogether
                             [](const std::string &call) { return call.find("suggestSplitVariants(") != std::string::npos; }),
               1)
         << ::testing::PrintToString(calls);
+}
+
+// The edition with feature points: the dinner set's copy-text component of the "Features" raster
+// category, the knife's and fork's share a feature of usage 1, the delimiter " & ".
+class FeaturePointsHostTest : public ElementRunsHostTest {
+protected:
+    static constexpr int32_t kFeatureText = 16500398, kFeatureCategory = 16500399;
+    void BeforeLogin() override {
+        Sql("UPDATE cnf SET cnfvalc = 'Mirdolan' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = "
+            "'Customer'");
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'FeaturePoints', "
+            "'FeaturePointCategory', 'Features'), ('VESK', 'FeaturePoints', 'FeaturePointDelimiter', ' & ')");
+        Sql("INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES (" +
+            std::to_string(kFeatureCategory) + ", 16500001, 'Features', 1, 1, 0, 0, 0)");
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komrakkeyi) "
+            "VALUES (" + std::to_string(kFeatureText) + ", 16500011, 16500101, " + std::to_string(kPriceList) +
+            ", 'Features', 1, 1, " + std::to_string(kFeatureCategory) + ")");
+        Sql("UPDATE fty SET ftyfg1s = 1 WHERE ftykeyi = 16500062");
+    }
+};
+
+// With the text tool in the dinner set's feature-point frame "Put feature points into doc." is
+// enabled and builds the frame: the shares of the knife and the fork, filled, joined by " & "
+// as text; in another frame the button is off and that frame's text stays. In a frame built
+// before, an entry the user wrote around keeps its words and one that no longer applies goes.
+TEST_F(FeaturePointsHostTest, TheButtonBuildsTheElementsFeaturePointFrame) {
+    constexpr WidgetID kPlaceholders = 709842, kFeaturePoints = 709914;
+    ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
+    host->ShowPanel(kPlaceholders);
+    host->RunIdle(kIdleStep);
+    const UID plain = host->TextFrame(db, host->LayerOf(db), PMRect(0, 150, 300, 200));
+    const UID plainStory = host->StoryOf(db, plain);
+    ASSERT_TRUE(host->SetStoryText(db, plainStory, u"plain"));
+    const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(0, 0, 300, 100));
+    const UID story = host->StoryOf(db, frame);
+    ASSERT_TRUE(host->SetStoryText(db, story, u"Features\r"));
+    plugintest::AddRecord(db, frame, Record(21).Int(kFeatureText).Int(kDinnerSet).Int(kBase).Int(0).Short(1).Short(1));
+    plugintest::MarkStory(db, story, Record(IxMarkType::KomMark).Int(kFeatureText).Int(kDinnerSet).Int(kBase).Short(1),
+                          IxMarkType::KomMark, 0, 9);
+    hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
+    hostsim::ui::SelectText(UIDRef(db, plainStory), 2, 2);
+    host->RunIdle(kIdleStep);
+    IControlView *button = host->PanelWidget(kPlaceholders, kFeaturePoints);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->IsEnabled()) << "not a feature-point frame";
+    hostsim::ui::SelectText(UIDRef(db, story), 3, 3);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(button->IsEnabled());
+    ASSERT_TRUE(host->ClickInPanel(kPlaceholders, kFeaturePoints));
+    host->RunIdle(kIdleStep);
+    std::string text = psys::Utf16ToUtf8(plugintest::StoryText(db, story));
+    std::replace(text.begin(), text.end(), '\r', '|');
+    // The fork is the set's main article: its share comes first.
+    EXPECT_EQ(text.rfind("Features|3/4 & 1/2", 0), 0u) << text;
+    EXPECT_EQ(plugintest::StoryMarks(db, story, IxMarkType::PlhMark).size(), 2u) << text;
+    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, plainStory)), "plain");
+
+    // A frame built before: the user's words before the fork's share, and a size of the knife
+    // that is no feature point any more. The fork's entry keeps its words, the knife's share is
+    // added and the size goes.
+    const UID before = host->TextFrame(db, host->LayerOf(db), PMRect(320, 0, 600, 100));
+    const UID beforeStory = host->StoryOf(db, before);
+    ASSERT_TRUE(host->SetStoryText(db, beforeStory, u"Fork share: x & y\r"));
+    plugintest::AddRecord(db, before, Record(21).Int(kFeatureText).Int(kDinnerSet).Int(kBase).Int(0).Short(1).Short(1));
+    plugintest::MarkStory(db, beforeStory, Record(IxMarkType::KomMark).Int(kFeatureText).Int(kDinnerSet).Int(kBase).Short(1),
+                          IxMarkType::KomMark, 0, 18);
+    plugintest::MarkStory(db, beforeStory, Record(IxMarkType::PlhMark).Char('B').Char('A').Int(16500062).Int(16500202),
+                          IxMarkType::PlhMark, 12, 1);
+    plugintest::MarkStory(db, beforeStory, Record(IxMarkType::PlhMark).Char('B').Char('A').Int(16500061).Int(16500201),
+                          IxMarkType::PlhMark, 16, 1);
+    hostsim::ui::SelectText(UIDRef(db, beforeStory), 2, 2);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(button->IsEnabled());
+    ASSERT_TRUE(host->ClickInPanel(kPlaceholders, kFeaturePoints));
+    host->RunIdle(kIdleStep);
+    std::string merged = psys::Utf16ToUtf8(plugintest::StoryText(db, beforeStory));
+    std::replace(merged.begin(), merged.end(), '\r', '|');
+    EXPECT_EQ(merged.rfind("Fork share: 3/4 & 1/2", 0), 0u) << merged;
+    EXPECT_EQ(merged.find("Size"), std::string::npos) << merged;
+    EXPECT_EQ(plugintest::StoryMarks(db, beforeStory, IxMarkType::PlhMark).size(), 2u) << merged;
+    NoAlerts();
 }
 
 } // namespace element_runs_host_test

@@ -93,6 +93,32 @@ double TextHitTest::IndexAt(IDataBase *db, UID content, const PMPoint &pasteboar
     return -1;
 }
 
+bool TextHitTest::PointAt(IDataBase *db, UID frame, int32_t index, PMPoint &pasteboardPoint) {
+    const UID story = HostText::StoryOfFrame(db, frame);
+    Geometry *g = story != kInvalidUID ? ImplAt<Geometry>(db, frame, IItemBoundsSpace::kDefaultIID) : nullptr;
+    if (!g || index < 0)
+        return false;
+    for (const ComposedLineData &line : HostText::GetLines(db, story)) {
+        if (line.frame != frame || line.parcel != 0 || line.runs.empty() || index < line.start ||
+            index > line.start + line.count)
+            continue;
+        double x = line.runs.front().left;
+        for (const ComposedRunData &run : line.runs) {
+            if (index < run.start)
+                break;
+            x = run.left;
+            for (int32_t i = 0; i < static_cast<int32_t>(run.widths.size()) && run.start + i < index; ++i)
+                x += run.widths[static_cast<size_t>(i)];
+        }
+        double y = line.baseline - line.height / 2;
+        line.toFrame.Transform(x, y);
+        g->GetInnerToPasteboardMatrix().Transform(x, y);
+        pasteboardPoint = PMPoint(x, y);
+        return true;
+    }
+    return false;
+}
+
 void RegisterTextHitImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<TextHitTarget, IHitContentStory>(hostid::kImpl_7F2702, "TextHitTarget"), 0);
     table.Add(MakeFactoryRecord<TextHitUtility, ITextHitRoutines>(hostid::kImpl_7F2703, "TextHitUtility"), 0);

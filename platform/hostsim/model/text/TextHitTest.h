@@ -20,6 +20,10 @@ public:
     // true). The whole part names the character, the fraction how far across it the point lies;
     // -1 when no such line holds the point.
     static double IndexAt(IDataBase *db, UID content, const PMPoint &pasteboardPoint, bool cells);
+    // The other way: the pasteboard point halfway up the line of the frame that shows the text
+    // index, at the left edge of its character (after the line's last one for the index that
+    // ends the line); false when no composed column line of the frame shows it.
+    static bool PointAt(IDataBase *db, UID frame, int32_t index, PMPoint &pasteboardPoint);
 };
 
 void RegisterTextHitImplementations(ImplementationTable &table);

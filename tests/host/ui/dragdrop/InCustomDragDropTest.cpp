@@ -18,6 +18,8 @@
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "ix/storage/IxStorageData.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
+#include "platform/hostsim/sdk/VirtualKeyState.h"
+#include "platform/hostsim/ui/HostQueries.h"
 #include "platform/hostsim/ui/WidgetTree.h"
 #include "tests/host/ui/dialogs/DialogHost.h"
 
@@ -147,6 +149,35 @@ TEST_F(InCustomDragDropTest, ARowOnAPageGoesToTheFirstReceiverThatTakesIt) {
     // Asked once for the size on entering, the drop at the last point in the view's coordinates.
     EXPECT_EQ(log, (Log{"first size", "first drop 150 160"}));
     EXPECT_TRUE(IxPluginImpl::GetSharedBuffer()->IsEmpty()) << "the drop ends the payload";
+}
+
+// A receiver that notes where the mouse is when the drop reaches it.
+class CursorReceiver : public IxDocDragReceiver {
+public:
+    explicit CursorReceiver(PMPoint &seen) : m_seen(seen) {}
+    int32_t CanAccept(const ZTRealPoint &, IxStorageReader &) override { return 1; }
+    int32_t CanDropAt(const ZTRealPoint &, IxStorageReader &, int32_t &) override { return 1; }
+    int32_t OnDrop(const ZTRealPoint &, IxStorageReader &) override {
+        m_seen = GetCursorPosition();
+        return 0;
+    }
+    int32_t GetDropSize(IxStorageReader &, ZTRealPoint &) override { return 0; }
+
+private:
+    PMPoint &m_seen;
+};
+
+// The mouse follows the drag, so the receiver finds it at the drop point; afterwards it is back
+// where it was.
+TEST_F(InCustomDragDropTest, TheMouseIsAtTheDropPointWhenTheDropArrives) {
+    PMPoint seen(-1, -1);
+    new CursorReceiver(seen);
+    hostsim::ui::SetCursorPosition(PMPoint(5, 7));
+    InDialog([&](IWindow *) { EXPECT_TRUE(DragTo({SysPoint{700, 200}, SysPoint{760, 270}}).dropped); });
+    EXPECT_EQ(seen.X(), 760);
+    EXPECT_EQ(seen.Y(), 270);
+    EXPECT_EQ(GetCursorPosition().X(), 5);
+    EXPECT_EQ(GetCursorPosition().Y(), 7);
 }
 
 TEST_F(InCustomDragDropTest, TheOutlineFollowsTheMouseAndIsErasedBeforeTheDrop) {

@@ -1,0 +1,44 @@
+#include "modules/fields/CmdFeaturePoints.h"
+
+#include "app/contracts/IModFeaturePoint.h"
+#include "app/core/ModFeaturePointPtr.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "app/ui/DocDbContext.h"
+#include "base/core/string/ZTWString.h"
+#include "datamodel/dokData.h"
+#include "managers/proxies/ComponentRightsMgr.h"
+#include "managers/registry/DataModelFactory.h"
+
+namespace cmd_feature_points {
+
+IModFeaturePoint *Module(IModFeaturePoint *given) {
+    if (given)
+        return given;
+    ModFeaturePointPtr points;
+    return points.Get();
+}
+
+} // namespace cmd_feature_points
+
+CmdInsertFeaturePoints::CmdInsertFeaturePoints(IModFeaturePoint *points)
+    : IxCommand(ZTWString(u"Update feature point component"), kCommandId), m_points(points) {}
+
+int32_t CmdInsertFeaturePoints::Do() {
+    IModFeaturePoint *points = cmd_feature_points::Module(m_points);
+    if (!points || m_frame.IsNull())
+        return 0;
+    return points->UpdateFeaturePoints(GetTarget(), m_frame);
+}
+
+CmdUpdateFeaturePoints::CmdUpdateFeaturePoints(VeskLayoutAppImpl *app, IModFeaturePoint *points)
+    : IxCommand(ZTWString(u"Update all feature points"), kCommandId), m_app(app), m_points(points) {}
+
+int32_t CmdUpdateFeaturePoints::Do() {
+    IModFeaturePoint *points = cmd_feature_points::Module(m_points);
+    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    dokKeyObj key;
+    if (!points || !factory || ReadDocKeyFromDokSlug(GetTarget(), key) != 1 || key.dokkeyi == 0 ||
+        ComponentRightsMgr(factory).MayModifyTextContent(key, nullptr) == 0)
+        return 0;
+    return points->UpdateAllFeaturePoints(GetTarget());
+}
