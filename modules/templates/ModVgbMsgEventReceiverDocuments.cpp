@@ -184,6 +184,9 @@ int32_t ModVgbMsgEventReceiver::StoreNewTemplateDocument(const IxUIDRef &documen
         templates->GetDefaultVariantType(ktyKeyObj(templ->GetData().vgbktykeyi), variantType);
         if (variantType.kvtkeyi != 0)
             templ->SetVariantType(variantType);
+        // A new template is offered the General Template's objects in any case.
+        if (const int32_t rc = templates->SyncWithGeneralTemplate(*templ, document, 1))
+            return rc;
     }
     DocumentFileMgr files(factory);
     const ZTWPath path = files.GetPath(key.vgbkeyi, ModVgb::kTemplateFileType, templ->GetLoadedVersion(), 0, 0);
@@ -236,8 +239,11 @@ int32_t ModVgbMsgEventReceiver::PrepareOpenedDocument(const IxUIDRef &document, 
     styles->SetVariantType(templ->GetKvtKey());
     styles->SetEdit(1);
     int32_t rc = IxCmdUtils::ProcessCommand(document, styles, 1);
-    // The instance numbers go on from the highest the page items carry.
     ModVgb *templates = FindModVgb();
+    // A changed General Template is offered once the styles are in line.
+    if (rc == 0 && templates)
+        rc = templates->SyncWithGeneralTemplate(*templ, document, 0);
+    // The instance numbers go on from the highest the page items carry.
     int32_t next = 1;
     if (rc == 0 && templates && (rc = NextInstance(document, kTemplateInstances, next)) == 0)
         rc = templates->SetNextInstance(key, next);
