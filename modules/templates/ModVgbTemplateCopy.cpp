@@ -45,8 +45,8 @@
 
 namespace mod_vgb_template_copy {
 
-constexpr int32_t kCopyFromGeneralTitle = 0x50519;  // "Copy objects from General Template"
-constexpr int32_t kCopyFromOtherTitle = 0x5051A;    // "Copy objects from another template"
+constexpr int32_t kCopyFromGeneralTitle = 0x60519;  // "Copy objects from General Template"
+constexpr int32_t kCopyFromOtherTitle = 0x6051A;    // "Copy objects from another template"
 constexpr int32_t kTemplateSettingsChanged = 1042;
 constexpr int16_t kCopierFlags = 20;
 constexpr int32_t kGeneralTemplateLabel = 0x500D1; // " <General Template>"

@@ -1716,7 +1716,7 @@ TEST_F(ModVgbOpenHostTest, TheGeneralTemplatesChangesAreOfferedOnceAndOnlyASucce
         EXPECT_EQ(module.SyncWithGeneralTemplate(*templ, doc, c.isNew), c.result) << log.All();
         ASSERT_EQ(g_copyDialog.titles.size(), c.dialogs);
         if (c.dialogs) {
-            EXPECT_EQ(g_copyDialog.titles[0], 0x50519);
+            EXPECT_EQ(g_copyDialog.titles[0], 0x60519);
             EXPECT_EQ(g_copyDialog.sources, std::vector<std::string>{" <General Template>=10000019"});
             EXPECT_EQ(g_copyDialog.mode, c.isNew ? TemplateCopier::kFirstGeneralCopy : TemplateCopier::kChangedGeneralCopy);
             ASSERT_FALSE(g_asked.empty());
@@ -1750,7 +1750,7 @@ TEST_F(ModVgbOpenHostTest, CopyingFromAnotherTemplateOffersTheCatalogueTypesOthe
     g_copyDialog = CopyDialogScript();
     g_copyDialog.confirm = 0;
     EXPECT_EQ(module.CopyFromOtherTemplate(doc), 0) << log.All();
-    ASSERT_EQ(g_copyDialog.titles, std::vector<int32_t>{0x5051A});
+    ASSERT_EQ(g_copyDialog.titles, std::vector<int32_t>{0x6051A});
     EXPECT_EQ(g_copyDialog.mode, TemplateCopier::kCopyFromTemplate);
     EXPECT_EQ(g_copyDialog.sources,
               (std::vector<std::string>{" <General Template>=10000019", "Flyer held by the layouter=10000012",

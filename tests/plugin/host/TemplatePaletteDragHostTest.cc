@@ -1586,12 +1586,51 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
         copyName.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kNameEdit)));
         hostsim::user::Click(dialog, kOkButton);
     });
+    // Opening a template whose document has not taken over the General Template's version offers
+    // its objects: the note, then the copy dialog (once per run after the copy dialog's notice on
+    // colours and style sheets), cancelled here.
+    std::vector<std::string> offers, copyTitles;
+    std::vector<int32_t> sourceOff;
+    constexpr WidgetID kCopySource = 0xAD552;
+    std::function<void(IWindow *)> copyDialog = [&](IWindow *dialog) {
+        if (!hostsim::user::Find(dialog, kCopySource)) {
+            offers.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+            hostsim::user::Click(dialog, kOkButton);
+            host->ScriptDo(copyDialog);
+            return;
+        }
+        if (InterfacePtr<IWindowTitle> titled{dialog, IWindowTitle::kDefaultIID}) {
+            PMString title = titled->GetTitle();
+            title.Translate();
+            copyTitles.push_back(title.GetUTF8String());
+        }
+        // One source to offer: the popup shows it and is off.
+        const IControlView *source = hostsim::user::Find(dialog, kCopySource);
+        sourceOff.push_back(source && !source->IsEnabled() ? 1 : 0);
+        hostsim::user::Click(dialog, kCancelButton);
+    };
+    const auto answerOffer = [&] {
+        host->ScriptDo([&](IWindow *alert) {
+            offers.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kMessageText)));
+            hostsim::user::Click(alert, kOkButton);
+        });
+        host->ScriptDo(copyDialog);
+    };
+    answerOffer();
     ASSERT_TRUE(host->ChooseMenuItem(item));
+    host->RunIdle(kIdleStep);
+    // The copy's document opens on the next idle pass.
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);
     EXPECT_EQ(enabled, (std::vector<int32_t>{0, 0, 1}))
         << "the front template preselected; open for editing here, it is neither opened again nor deleted";
     EXPECT_EQ(copyName, std::vector<std::string>{"Copy of  <General Template>"});
+    ASSERT_FALSE(offers.empty());
+    EXPECT_EQ(offers[0], "The General Template has been modified since this template was last opened. You may now "
+                         "select objects to copy from it.");
+    EXPECT_EQ(copyTitles, std::vector<std::string>{"Copy objects from General Template"});
+    EXPECT_EQ(sourceOff, std::vector<int32_t>{1});
+
     const std::string copy =
         Query("SELECT MAX(vgbkeyi) FROM vgb WHERE vgbktykeyi = 16500001 AND vgbbezc = 'Copy of  <General Template>'");
     ASSERT_FALSE(copy.empty()) << "the copy's row";
@@ -1708,6 +1747,10 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
         EXPECT_TRUE(hostsim::user::Type(dialog, kNameEdit, u"Imported tableware"));
         hostsim::user::Click(dialog, kOkButton);
     });
+    // A new template is offered the General Template's objects in any case.
+    offers.clear();
+    copyTitles.clear();
+    answerOffer();
     ASSERT_TRUE(host->ChooseMenuItem(item));
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);
@@ -1724,6 +1767,8 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     EXPECT_TRUE(std::filesystem::exists(s_standin.Folder() + "/store/templ/" + imported + "/v" +
                                         Query("SELECT vgbvnrs FROM vgb WHERE vgbkeyi = " + imported)))
         << "stored on the file server";
+    EXPECT_EQ(offers, std::vector<std::string>{"You may now select objects to copy from the General Template."});
+    EXPECT_EQ(copyTitles, std::vector<std::string>{"Copy objects from General Template"});
 }
 
 // A stored template's document from the open dialog, worked in, saved and closed by the host: the
