@@ -260,8 +260,8 @@ int32_t ModVgb::UpdateTemplateSettings(const vgbKeyObj &key, int32_t defaultsCha
     ModDokuPtr documents;
     if (!documents)
         return 0;
-    return documents->UpdateVgbSettings(document, key, templ->GetKvtKey(), templ->IsFlag0Set() ? 1 : 0,
-                                        defaultsChanged, stylesCopied);
+    // The editing template's settings: the document is being edited.
+    return documents->UpdateVgbSettings(document, key, templ->GetKvtKey(), 1, defaultsChanged, stylesCopied);
 }
 
 int32_t ModVgb::EditTemplateSettings(const IxUIDRef &document) {

@@ -1769,6 +1769,65 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
         << "stored on the file server";
     EXPECT_EQ(offers, std::vector<std::string>{"You may now select objects to copy from the General Template."});
     EXPECT_EQ(copyTitles, std::vector<std::string>{"Copy objects from General Template"});
+
+    // "Copy from another template..." over the imported template's document: the General Template
+    // first among the catalogue type's others, the imported one itself not offered; a style sheet
+    // of another template (first after it by name) chosen and copied.
+    testsupport::RunSql(m_database, "INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, "
+                                    "vgbspes) VALUES (16590002, 16500001, 0, 'Aardvark spare', 1, NULL, 0)");
+    testsupport::RunSql(m_database, "INSERT INTO stl (stlkeyi, stlkvtkeyi, stlvgbkeyi, stlbezc, stlcsts, stlstlb) "
+                                    "VALUES (16590101, 0, 16590002, 'Heading', 0, NULL)");
+    constexpr WidgetID kCopyRider = 0xAD553, kStylesAvailable = 709990, kStylesAdd = 709992;
+    std::vector<std::string> otherTitles, styleRows;
+    std::function<void(IWindow *)> copyStyle = [&](IWindow *dialog) {
+        if (!hostsim::user::Find(dialog, kCopySource)) {
+            hostsim::user::Click(dialog, kOkButton); // the once-a-run notice
+            host->ScriptDo(copyStyle);
+            return;
+        }
+        if (InterfacePtr<IWindowTitle> titled{dialog, IWindowTitle::kDefaultIID}) {
+            PMString title = titled->GetTitle();
+            title.Translate();
+            otherTitles.push_back(title.GetUTF8String());
+        }
+        EXPECT_TRUE(hostsim::user::Choose(dialog, kCopySource, 1));
+        EXPECT_TRUE(hostsim::user::SelectTab(dialog, kCopyRider, 2));
+        for (const std::u16string &row : hostsim::user::DrawnTexts(dialog, kStylesAvailable))
+            styleRows.push_back(psys::Utf16ToUtf8(row));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kStylesAvailable, u"Heading"))
+            << ::testing::PrintToString(styleRows);
+        EXPECT_TRUE(hostsim::user::Click(dialog, kStylesAdd));
+        hostsim::user::Click(dialog, kOkButton);
+    };
+    host->ScriptDo(copyStyle);
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Copy from another template..."))
+        << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "copy from another template");
+    EXPECT_EQ(otherTitles, std::vector<std::string>{"Copy objects from another template"});
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM stl WHERE stlvgbkeyi = " + imported + " AND stlbezc = 'Heading'"),
+              "1")
+        << "the chosen style sheet copied into the imported template";
+
+    // "Template settings..." over it: the dialog names the template; Cancel leaves all as it was.
+    std::vector<std::string> settingsNames;
+    host->ScriptDo([&](IWindow *dialog) {
+        settingsNames.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, 0xAD566)));
+        hostsim::user::Click(dialog, kCancelButton);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Template settings..."));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "template settings");
+    EXPECT_EQ(settingsNames, std::vector<std::string>{"Imported tableware"});
+    // Saved as it is now, then OK: the settings are stored and the document is marked changed for
+    // its placeholders to show them.
+    ASSERT_TRUE(host->Save(importedDocument));
+    ASSERT_FALSE(host->IsModified(importedDocument));
+    host->ScriptDo([&](IWindow *dialog) { hostsim::user::Click(dialog, kOkButton); });
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Template settings..."));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "template settings OK");
+    EXPECT_TRUE(host->IsModified(importedDocument));
 }
 
 // A stored template's document from the open dialog, worked in, saved and closed by the host: the
