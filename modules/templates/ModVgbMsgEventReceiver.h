@@ -12,6 +12,7 @@
 
 class IxUIDRef;
 class VeskLayoutAppImpl;
+class VgbSlug;
 class ZTWPath;
 class vgbKeyObj;
 
@@ -44,6 +45,9 @@ public:
     // document is closed.
     void OnTemplateDocumentCreated(const IxUIDRef &document);
     void OnTemplateDocumentOpened(const IxUIDRef &document);
+    // A document the host recovered: logged, saved in place and listed with the documents
+    // module's recovered ones.
+    void NoteRecoveredDocument(const IxUIDRef &document, const VgbSlug &slug);
     void OnTemplateDocumentSave(const IxUIDRef &document);
     void OnTemplateDocumentSaved(const IxUIDRef &document);
     void OnTemplateDocumentSaveAs(const IxUIDRef &document);

@@ -10,6 +10,9 @@
 #include "app/core/ModVgbPtr.h"
 #include "app/core/UIDMessage.h"
 #include "app/core/UnattendedWork.h"
+#include "app/contracts/DocParam.h"
+#include "app/contracts/IModDokuUI.h"
+#include "app/core/ModDokuUIPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -209,11 +212,28 @@ int32_t ModVgbMsgEventReceiver::StoreNewTemplateDocument(const IxUIDRef &documen
     return rc;
 }
 
+void ModVgbMsgEventReceiver::NoteRecoveredDocument(const IxUIDRef &document, const VgbSlug &slug) {
+    LogLine("Found a recovered template document. ", slug.vgbkey);
+    // Saved in place, so that the recovered state is the file's and the list below can offer it.
+    if (const int32_t rc = IxDocUtils::SaveDocument(document))
+        IxErrorAlert(rc);
+    ModDokuUIPtr documents;
+    if (!documents)
+        return;
+    DocParam recovered;
+    recovered._nVgbKey = slug.vgbkey;
+    recovered._nVersion = static_cast<uint16_t>(slug.version);
+    if (const int32_t rc = documents->AddRecoveredDocument(recovered))
+        IxErrorAlert(rc);
+}
+
 void ModVgbMsgEventReceiver::OnTemplateDocumentOpened(const IxUIDRef &document) {
     VgbSlug slug;
     if (IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
         return;
     HandlerBusyScope busy(m_app);
+    if (IxDocUtils::IsRecovered(document))
+        NoteRecoveredDocument(document, slug);
     const int32_t rc = PrepareOpenedDocument(document, vgbKeyObj(slug.vgbkey));
     // A template file opened by hand, whose template this user does not hold, stays open as it
     // is: nothing of it is stored when it closes.
@@ -373,9 +393,12 @@ int32_t ModVgbMsgEventReceiver::CloseTemplateOfDocument(const IxUIDRef &document
     const int16_t fileVersion = templ->GetLoadedVersion();
 
     int32_t rc = 0;
+    // The file was saved under the cache path of the version it was opened as.
+    const ZTWPath path = DocumentFileMgr(factory).GetPath(key.vgbkeyi, ModVgb::kTemplateFileType, fileVersion, 0, 0);
+    // A changed file stays in the cache while no unattended work runs; a recovered entry of an
+    // unchanged one goes with its copy.
+    const int32_t keep = fileVersion != version && NoBatchWorkRunning(0) ? 1 : 0;
     if (fileVersion != version) {
-        // The file was saved under the cache path of the version it was opened as.
-        const ZTWPath path = DocumentFileMgr(factory).GetPath(key.vgbkeyi, ModVgb::kTemplateFileType, fileVersion, 0, 0);
         if (!path.Exists()) {
             rc = ZTErr::FILE_NOTFOUND;
             ExplainMissingFile(path);
@@ -386,6 +409,9 @@ int32_t ModVgbMsgEventReceiver::CloseTemplateOfDocument(const IxUIDRef &document
     }
     if (const int32_t released = manager.ReleaseTemplate(key, 1); rc == 0)
         rc = released;
+    if (ModDokuUIPtr documents; documents)
+        if (const int32_t released = documents->ReleaseRecoveredTemplate(key, path, keep); rc == 0)
+            rc = released;
     return rc;
 }
 

@@ -86,6 +86,10 @@
 #include "managers/proxies/ClientVgbMgr.h"
 #include "base/core/container/LBArray2.h"
 #include "tests/support/ModuleMessageRecorder.h"
+#include "app/contracts/IModDokuUI.h"
+#include "datamodel/dokData.h"
+#include "datamodel/dvfData.h"
+#include "datamodel/kavData.h"
 #include "datamodel/stlData.h"
 #include "ix/storage/IxBldSlug.h"
 #include "app/core/ModVeskLayoutBase.h"
@@ -1853,6 +1857,72 @@ TEST_F(ModVgbOpenHostTest, TheCopySourcesFollowTheClustersTheUserMayUse) {
             seen.push_back(Narrow(*list.GetTextAt(i)) + "=" + std::to_string(list.GetKeyAt(i)));
         EXPECT_EQ(seen, c.expected);
     }
+}
+
+
+// The documents module's recovered list as the template documents reach it.
+class RecoveredDokuUI : public ModVeskLayoutBase, public IModDokuUI {
+public:
+    RecoveredDokuUI() : ModVeskLayoutBase(IModDokuUI::kModuleId) {}
+    int32_t QueueDocumentToOpen(const DocParam &) override { return 1; }
+    void AddRecentDocument(const DocParam &) override {}
+    int32_t OpenDocument(const DocParam &) override { return 1; }
+    int32_t OpenDocumentInVariant(const IxUIDRef &, const kavKeyObj &) override { return 1; }
+    int32_t CreateVariantFromOpenDoc(const IxUIDRef &, const DocParam &, int32_t) override { return 1; }
+    int32_t ChangeDocumentStatus(const dvfKeyObj &, int32_t *) override { return 1; }
+    int32_t ApplyDocumentSettings(const IxUIDRef &, const dokData &, const vgbKeyObj &, int32_t, int32_t, int32_t,
+                                  const ZTWString &, const int32_t (&)[9]) override {
+        return 1;
+    }
+    int32_t ShowDocumentSchedule(const IxUIDRef &) override { return 1; }
+    int32_t GenerateIndex(const IxUIDRef &) override { return 1; }
+    int32_t AutoPlaceComponents(const IxUIDRef &) override { return 1; }
+    int32_t GetCheckBeforeClose() const override { return 0; }
+    int32_t AddRecoveredDocument(const DocParam &param) override {
+        calls.push_back("add " + std::to_string(param._nVgbKey) + " v" + std::to_string(param._nVersion));
+        return 0;
+    }
+    int32_t ReleaseRecoveredTemplate(const vgbKeyObj &templ, const ZTWPath &path, int32_t keep) override {
+        calls.push_back("release " + std::to_string(templ.vgbkeyi) + " keep " + std::to_string(keep) +
+                        (path.Exists() ? " at its file" : " without file"));
+        return 0;
+    }
+    std::vector<std::string> calls;
+};
+
+TEST_F(ModVgbOpenHostTest, ARecoveredTemplateDocumentIsLoggedSavedListedAndReleasedAtTheClose) {
+    IxUIDRef doc;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
+    ASSERT_EQ(module.Init(), 0);
+    ModVgbMsgEventReceiver *receiver = nullptr;
+    IxMsgEventManager *messages = IxMsgEventManager::Get();
+    for (int32_t i = 0; messages && i < messages->GetCount() && !receiver; ++i)
+        receiver = dynamic_cast<ModVgbMsgEventReceiver *>(messages->GetAt(i));
+    ASSERT_NE(receiver, nullptr);
+    RecoveredDokuUI documents;
+    IxModuleManager modules;
+    IxSessionData withModules = IxSessionDataSlot.Get();
+    withModules.moduleManager = [] { return g_saveModules; };
+    testsupport::ScopedSlot<IxSessionData> sessionModules{IxSessionDataSlot, withModules};
+    g_saveModules = &modules;
+    modules.Add(&module);
+    modules.Add(&documents);
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    host.driver.MarkRecovered(db);
+    const int16_t version = SlugOf(doc).version;
+    receiver->OnTemplateDocumentOpened(doc);
+    EXPECT_EQ(host.log.Count("Found a recovered template document. 10000010"), 1) << host.log.All();
+    EXPECT_EQ(documents.calls, std::vector<std::string>{"add 10000010 v" + std::to_string(version)});
+    EXPECT_TRUE(g_asked.empty()) << "saved in place without an error";
+    // Closed unchanged: the entry goes with its copy.
+    documents.calls.clear();
+    receiver->OnTemplateDocumentClose(doc);
+    modules.Remove(&documents);
+    modules.Remove(&module);
+    g_saveModules = nullptr;
+    ASSERT_EQ(documents.calls.size(), 1u);
+    EXPECT_EQ(documents.calls[0].rfind("release 10000010 keep 0", 0), 0u) << documents.calls[0];
+    EXPECT_TRUE(g_asked.empty()) << ::testing::PrintToString(g_asked);
 }
 
 } // namespace mod_vgb_open_host_test
