@@ -20,7 +20,8 @@ class ModVgbMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
     static constexpr int32_t kDocumentChanged = 1000, kTemplateDocumentChanged = 1009, kTemplatesSelected = 1043, kTemplatesPlaced = 1045,
-                             kTemplatesChanged = 1046, kContextChanged = 1047;
+                             kTemplatesChanged = 1046, kContextChanged = 1047,
+                             kTemplateSettingsChanged = 1042;
     static constexpr int32_t kTemplateDocumentCreated = 1010, kTemplateDocumentOpened = 1011, kTemplateDocumentSave = 1012,
                              kTemplateDocumentSaved = 1013, kTemplateDocumentSaveAs = 1014,
                              kTemplateDocumentClose = 1016, kStoreTemplateFile = 1107, kTemplateFileStored = 1108;
