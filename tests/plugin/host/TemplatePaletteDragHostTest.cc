@@ -1776,7 +1776,8 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     testsupport::RunSql(m_database, "INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, "
                                     "vgbspes) VALUES (16590002, 16500001, 0, 'Aardvark spare', 1, NULL, 0)");
     testsupport::RunSql(m_database, "INSERT INTO stl (stlkeyi, stlkvtkeyi, stlvgbkeyi, stlbezc, stlcsts, stlstlb) "
-                                    "VALUES (16590101, 0, 16590002, 'Heading', 0, NULL)");
+                                    "VALUES (16590101, 0, 16590002, 'Heading', 0, NULL), "
+                                    "(16590102, 0, 16590002, 'Accent', 1, NULL)");
     constexpr WidgetID kCopyRider = 0xAD553, kStylesAvailable = 709990, kStylesAdd = 709992;
     std::vector<std::string> otherTitles, styleRows;
     std::function<void(IWindow *)> copyStyle = [&](IWindow *dialog) {
@@ -1805,20 +1806,28 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host, "copy from another template");
     EXPECT_EQ(otherTitles, std::vector<std::string>{"Copy objects from another template"});
+    EXPECT_EQ(styleRows, (std::vector<std::string>{"Heading", "Paragraph style", "Accent", "Character style", "Name",
+                                                   "Type"}))
+        << "paragraph styles before character styles";
     EXPECT_EQ(Query("SELECT COUNT(*) FROM stl WHERE stlvgbkeyi = " + imported + " AND stlbezc = 'Heading'"),
               "1")
         << "the chosen style sheet copied into the imported template";
 
     // "Template settings..." over it: the dialog names the template; Cancel leaves all as it was.
     std::vector<std::string> settingsNames;
+    std::vector<int32_t> okWithoutName;
     host->ScriptDo([&](IWindow *dialog) {
         settingsNames.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, 0xAD566)));
+        EXPECT_TRUE(hostsim::user::Type(dialog, 0xAD566, u""));
+        const IControlView *ok = hostsim::user::Find(dialog, kOkButton);
+        okWithoutName.push_back(ok && ok->IsEnabled() ? 1 : 0);
         hostsim::user::Click(dialog, kCancelButton);
     });
     ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Template settings..."));
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host, "template settings");
     EXPECT_EQ(settingsNames, std::vector<std::string>{"Imported tableware"});
+    EXPECT_EQ(okWithoutName, std::vector<int32_t>{0}) << "no OK for an empty name";
     // Saved as it is now, then OK: the settings are stored and the document is marked changed for
     // its placeholders to show them.
     ASSERT_TRUE(host->Save(importedDocument));
@@ -1828,6 +1837,11 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host, "template settings OK");
     EXPECT_TRUE(host->IsModified(importedDocument));
+    // Saved, the template keeps its row of settings for all variant types, even empty.
+    ASSERT_TRUE(host->Save(importedDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "save after the settings");
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM tvd WHERE tvdvgbkeyi = " + imported + " AND tvdkvtkeyi = 0"), "1");
 }
 
 // A stored template's document from the open dialog, worked in, saved and closed by the host: the
