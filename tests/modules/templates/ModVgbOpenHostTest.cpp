@@ -1660,6 +1660,7 @@ struct SettingsScript {
     int32_t paragraphs = 0;
     int32_t characters = 0;
     int32_t runs = 0;
+    std::vector<std::pair<stlKeyObj, std::vector<int32_t>>> styleCopies;
 };
 SettingsScript g_settings;
 int32_t ScriptedSettings(ZTUnknown *, TemplateSettingsJob &job) {
@@ -1667,6 +1668,7 @@ int32_t ScriptedSettings(ZTUnknown *, TemplateSettingsJob &job) {
     job.confirmed = g_settings.confirm;
     job.paragraphs = g_settings.paragraphs;
     job.characters = g_settings.characters;
+    job.styleCopies = g_settings.styleCopies;
     return g_settings.result;
 }
 
@@ -1793,20 +1795,25 @@ TEST_F(ModVgbOpenHostTest, TheTemplateSettingsConvertOnlyTheSwitchedKindAndNothi
         int32_t result, confirm, paragraphs, characters;
         int32_t expected;
         bool paragraphFlag, characterFlag;
+        bool copyStyle;
     } cases[] = {
-        {"cancelled", 0, 0, 1, 1, 0, false, false},
-        {"the dialog failed", ZTErr::ALLOCERR, 0, 1, 1, ZTErr::ALLOCERR, false, false},
-        {"only the character styles localised", 0, 1, 0, 1, 0, false, true},
+        {"cancelled", 0, 0, 1, 1, 0, false, false, true},
+        {"the dialog failed", ZTErr::ALLOCERR, 0, 1, 1, ZTErr::ALLOCERR, false, false, true},
+        {"only the character styles localised", 0, 1, 0, 1, 0, false, true, false},
+        {"the paragraph style copied to the first variant type", 0, 1, 0, 1, 0, false, true, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        g_settings = SettingsScript{c.result, c.confirm, c.paragraphs, c.characters, 0};
+        g_settings = SettingsScript{c.result, c.confirm, c.paragraphs, c.characters, 0, {}};
+        if (c.copyStyle)
+            g_settings.styleCopies.emplace_back(stlKeyObj(10000051, 0), std::vector<int32_t>{10000002});
         EXPECT_EQ(module.EditTemplateSettings(doc), c.expected) << log.All();
         EXPECT_EQ(g_settings.runs, 1);
         EXPECT_EQ(templ->IsFlag0Set(), c.paragraphFlag);
         EXPECT_EQ(templ->IsFlag1Set(), c.characterFlag);
     }
-    // The character style went per variant type in the editing store; the paragraph style stayed global.
+    // The character style went per variant type in the editing store; the paragraph style stayed
+    // global and got a copy of the first variant type (and none after Cancel or a failure).
     ZTObjArr keys;
     ASSERT_EQ(ClientStyleMgr(factory).GetTemplateStyleKeys(vgbKeyObj(10000010), keys, 1), 0);
     std::vector<std::string> seen;
@@ -1814,7 +1821,8 @@ TEST_F(ModVgbOpenHostTest, TheTemplateSettingsConvertOnlyTheSwitchedKindAndNothi
         if (const auto *key = dynamic_cast<const stlKeyObj *>(keys.GetAt(i)))
             seen.push_back(std::to_string(key->stlkeyi) + ":" + std::to_string(key->stlkvtkeyi));
     std::sort(seen.begin(), seen.end());
-    EXPECT_EQ(seen, (std::vector<std::string>{"10000051:0", "10000052:10000002", "10000052:10000003"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"10000051:0", "10000051:10000002", "10000052:10000002",
+                                              "10000052:10000003"}));
 }
 
 
