@@ -240,7 +240,7 @@ int32_t ModVgb::SyncWithGeneralTemplate(DocTemplate &destination, const IxUIDRef
             return rc;
     // Only a copy that ran through marks the General Template's version as taken over, so a
     // failed one is offered again on the next open.
-    VgbSlug done(row.vgbkeyi, slug.version, generalRow.vgbvnrs);
+    VgbSlug done(row.vgbkeyi, row.vgbvnrs, generalRow.vgbvnrs);
     return IxSlugUtils::SetSlug(document, done);
 }
 
