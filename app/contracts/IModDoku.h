@@ -13,6 +13,8 @@ class IxUIDRef;
 class IxUIDRefList;
 class ZTWPath;
 class dvfKeyObj;
+class kvtKeyObj;
+class vgbKeyObj;
 // documents module core: the look-ups and save operations of other modules
 class Document;
 class dokKeyObj;
@@ -113,5 +115,19 @@ public:
         (void)document;
         (void)mainVariant;
         return 0;
+    }
+    // The template's stored settings brought into its open document again (the update-template-
+    // settings command): editTemplate 1 takes the editing template; applySettings the defaults,
+    // updateStyles the styles. 0x70019 when the command cannot be made, else its code.
+    [[nodiscard]] virtual int32_t UpdateVgbSettings(const IxUIDRef &document, const vgbKeyObj &docTemplate,
+                                                    const kvtKeyObj &variantType, int32_t editTemplate,
+                                                    int32_t applySettings, int32_t updateStyles) {
+        (void)document;
+        (void)docTemplate;
+        (void)variantType;
+        (void)editTemplate;
+        (void)applySettings;
+        (void)updateStyles;
+        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
     }
 };

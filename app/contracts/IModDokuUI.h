@@ -16,6 +16,8 @@ class rasKeyObj;
 class dvfKeyObj;
 class kavKeyObj;
 class vgbKeyObj;
+class ZTWPath;
+class vgbKeyObj;
 
 class IModDokuUI {
 public:
@@ -65,6 +67,19 @@ public:
         return ZTErr::FUNCTION_NOT_IMPLEMENTED;
     }
     // 1: the document check runs before the user closes a database document.
+    // --- the template documents' recovered files ---
+    // A copy of the parameters kept in the list of recovered documents; 0.
+    [[nodiscard]] virtual int32_t AddRecoveredDocument(const DocParam &param) {
+        (void)param;
+        return 0;
+    }
+    // The template's recovered entries dropped; without keep its local file at the path first. 0.
+    [[nodiscard]] virtual int32_t ReleaseRecoveredTemplate(const vgbKeyObj &templ, const ZTWPath &path, int32_t keep) {
+        (void)templ;
+        (void)path;
+        (void)keep;
+        return 0;
+    }
     virtual int32_t GetCheckBeforeClose() const = 0;
     // The configured number of pages (Autopopulation / AutopopulationAddPages) added after the
     // front database document's last page for the automatic population; ok 0 when not all of

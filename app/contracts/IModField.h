@@ -5,6 +5,7 @@
 
 #include "base/core/container/LBArray64.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 
 #include <cstdint>
@@ -95,6 +96,12 @@ public:
     // be null); 0 or the error the user is shown.
     [[nodiscard]] virtual int32_t UpdateAllFields(const IxUIDRef &document, Document &dbDocument,
                                                   DocTemplate *docTemplate, int32_t firstPage, int32_t lastPage) = 0;
+    // The same for a template document, which shows no database document: every page.
+    [[nodiscard]] virtual int32_t UpdateAllTemplateFields(const IxUIDRef &document, DocTemplate *docTemplate) {
+        (void)document;
+        (void)docTemplate;
+        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    }
 
     // --- the module's services: export file names, the database time, frames to update ---
     // The module's export file-name pattern expanded for the host document, each database value

@@ -112,6 +112,9 @@ public:
     // The host's clean-up of legacy objects on the document; mainVariant: whether the document's
     // variant is its main variant. The command path's code.
     [[nodiscard]] int32_t RemoveLegacyObjects(const IxUIDRef &document, int32_t mainVariant) override;
+    [[nodiscard]] int32_t UpdateVgbSettings(const IxUIDRef &document, const vgbKeyObj &docTemplate,
+                                            const kvtKeyObj &variantType, int32_t editTemplate, int32_t applySettings,
+                                            int32_t updateStyles) override;
     // A document made from its template: its page items gone (unless marked 6), its pages
     // brought to the database's range and its master applied to every page. 0 or the error.
     [[nodiscard]] int32_t RebuildFromTemplate(const IxUIDRef &document, Document &loaded);

@@ -5,8 +5,12 @@
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxRemoveLegacyObjectsCmd.h"
+#include "modules/documents/CmdUpdateVgbSettings.h"
 #include "ix/objects/IxUIDRef.h"
 #include "modules/documents/ModDokuMsgEventReceiver.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "datamodel/kvtData.h"
+#include "datamodel/vgbData.h"
 
 #include <new>
 
@@ -46,4 +50,20 @@ int32_t ModDoku::RemoveLegacyObjects(const IxUIDRef &document, int32_t mainVaria
     command->SetOption4(mainVariant ? 1 : 0);
     command->SetOption5(1);
     return RunCommand(document, command, 1);
+}
+
+int32_t ModDoku::UpdateVgbSettings(const IxUIDRef &document, const vgbKeyObj &docTemplate,
+                                   const kvtKeyObj &variantType, int32_t editTemplate, int32_t applySettings,
+                                   int32_t updateStyles) {
+    VeskLayoutAppImpl *app = GetApp();
+    auto *command = new (std::nothrow) CmdUpdateVgbSettings(app ? app->GetDataModelFactory() : nullptr);
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetTemplate(docTemplate);
+    command->SetVariantType(variantType);
+    command->SetEditTemplate(editTemplate);
+    command->SetApplySettings(applySettings);
+    command->SetUpdateStyles(updateStyles);
+    // The command path owns the command from here.
+    return IxCmdUtils::ProcessCommand(document, command);
 }

@@ -76,7 +76,7 @@ public:
     [[nodiscard]] int32_t ReadConfiguration() override;
     void Logout() override;
 
-    [[nodiscard]] int32_t AddRecoveredDocument(const DocParam &param);
+    [[nodiscard]] int32_t AddRecoveredDocument(const DocParam &param) override;
     int32_t GetRecoveredDocumentCount() const { return m_recovered.GetCount(); }
     const DocParam *GetRecoveredDocument(int32_t index) const { return m_recovered.At(index); }
     int32_t GetOpenedRecoveredCount() const { return m_openedRecovered.GetCount(); }
@@ -92,7 +92,7 @@ public:
     // A closed document's opened recovered records dropped, and its local copy at the path deleted
     // unless it is kept (a single file only: a folder or a relative path is left alone). 0.
     [[nodiscard]] int32_t ReleaseRecoveredVariantFile(const dvfKeyObj &file, const ZTWPath &path, int32_t keep);
-    [[nodiscard]] int32_t ReleaseRecoveredTemplate(const vgbKeyObj &templ, const ZTWPath &path, int32_t keep);
+    [[nodiscard]] int32_t ReleaseRecoveredTemplate(const vgbKeyObj &templ, const ZTWPath &path, int32_t keep) override;
     // Deletes the one file at the path; 0x70016 for an empty or relative path or a folder, 0 when
     // nothing is there.
     [[nodiscard]] static int32_t DeleteLocalCopy(const ZTWPath &file);

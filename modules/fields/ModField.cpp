@@ -505,6 +505,14 @@ int32_t ModField::UpdateAllFields(const IxUIDRef &document, Document &dbDocument
     return IxCmdUtils::ProcessCommand(document, command);
 }
 
+int32_t ModField::UpdateAllTemplateFields(const IxUIDRef &document, DocTemplate *docTemplate) {
+    auto *command = new (std::nothrow) CmdUpdateAllFields(this);
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetDocument(document, nullptr, docTemplate);
+    return IxCmdUtils::ProcessCommand(document, command);
+}
+
 ModVeskLayoutBase *MakeModField() {
     return new (std::nothrow) ModField;
 }

@@ -358,6 +358,7 @@ public:
 
     [[nodiscard]] int32_t UpdateAllFields(const IxUIDRef &document, Document &dbDocument, DocTemplate *docTemplate,
                                           int32_t firstPage, int32_t lastPage) override;
+    [[nodiscard]] int32_t UpdateAllTemplateFields(const IxUIDRef &document, DocTemplate *docTemplate) override;
 
     // --- position numbers, the kinds of documents, pages, projects, variants, price groups and
     // images, and the module's services ---

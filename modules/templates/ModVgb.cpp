@@ -142,16 +142,6 @@ int32_t ModVgb::SetNextInstance(const vgbKeyObj &key, int32_t number) {
     return 0;
 }
 
-int32_t ModVgb::EditTemplateSettings(const IxUIDRef &document) {
-    (void)document;
-    return ZTErr::FUNCTION_NOT_IMPLEMENTED;
-}
-
-int32_t ModVgb::CopyFromOtherTemplate(const IxUIDRef &document) {
-    (void)document;
-    return ZTErr::FUNCTION_NOT_IMPLEMENTED;
-}
-
 ModVeskLayoutBase *MakeModVgb() {
     return new (std::nothrow) ModVgb;
 }

@@ -12,6 +12,9 @@
 #include <unordered_map>
 
 class CompTemplate;
+class DocTemplate;
+class LBArray2;
+class vgbData;
 class ConfigW;
 class LimitTextDefinition;
 class DataModelFactory;
@@ -95,8 +98,26 @@ public:
     // The variant type a template of the catalogue type is shown with: the configured one, for
     // the Dunka edition the one named "#default", else the first; empty for an empty key.
     void GetDefaultVariantType(const ktyKeyObj &catalogType, kvtKeyObj &variantType);
+    // The template settings dialog for the document's template; after OK (settings stored) the
+    // localisation switches convert the style sheets, the chosen styles go to their variant types,
+    // the front document is marked, named after the template and its fields updated, and it is
+    // refreshed. Cancel gives 0 with nothing done.
     [[nodiscard]] int32_t EditTemplateSettings(const IxUIDRef &document) override;
+    // The copy dialog over the candidates of ListCopySources, then the copier; Cancel gives 0.
     [[nodiscard]] int32_t CopyFromOtherTemplate(const IxUIDRef &document) override;
+    // The templates a template document may copy from: without clusters all of its catalogue
+    // type's, else its own cluster's, the user's other clusters' and (for a template with a
+    // cluster) those without one; sorted, the destination left out, the General Template on top
+    // under its label, inactive ones in square brackets.
+    [[nodiscard]] static int32_t ListCopySources(DataModelFactory *factory, const vgbData &destination,
+                                                 LBArray2 &list);
+    // The General Template's objects offered for copying into a new document, or when the General
+    // Template changed since the slug's generation version; the copier runs also after Cancel.
+    // The slug takes the General Template's version only when everything ran without error.
+    [[nodiscard]] int32_t SyncWithGeneralTemplate(DocTemplate &destination, const IxUIDRef &document, int32_t isNew);
+    // Posts 1042; with a switch set the open document of the template takes the template's
+    // settings again through the documents module.
+    [[nodiscard]] int32_t UpdateTemplateSettings(const vgbKeyObj &key, int32_t defaultsChanged, int32_t stylesCopied);
 
     // Deletes the template of the job with all its rows, then its stored file. Refused with
     // 0xE00F6 while another user holds the template; the lock is taken in one conditional

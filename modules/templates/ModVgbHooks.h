@@ -10,12 +10,18 @@
 #include "base/core/value/LBObjArr.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
+#include "datamodel/cltData.h"
 #include "datamodel/kypData.h"
+#include "datamodel/stlData.h"
+#include "datamodel/vgbData.h"
 #include "host/values/records/LimitTextDefinition.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class CompTemplateContext;
+class TemplateCopier;
 class IxPallete;
 class ModVgb;
 class VeskLayoutAppImpl;
@@ -48,6 +54,26 @@ struct CompTemplateEditorJob {
     int32_t confirmed = 0;
 };
 
+// What the template settings dialog gives back after OK: the two localisation switches and the
+// style copies chosen (a style sheet and the keys of the variant types to get it).
+struct TemplateSettingsJob {
+    vgbKeyObj docTemplate;
+    int32_t confirmed = 0;
+    int32_t paragraphs = 0;
+    int32_t characters = 0;
+    std::vector<std::pair<stlKeyObj, std::vector<int32_t>>> styleCopies;
+};
+
+// The copy dialog's input: its title text, the destination's variant type and cluster, the
+// offered templates (key, text); confirmed is 1 after OK with the choice handed to the copier.
+struct TemplateCopyJob {
+    int32_t titleTextId = 0;
+    kvtKeyObj variantType;
+    cltKeyObj cluster;
+    LBArray2 sources;
+    int32_t confirmed = 0;
+};
+
 struct ModVgbPalettes {
     // A new palette with the application object as owner over the module's article-selection
     // flag, or null when memory is short.
@@ -63,6 +89,12 @@ struct ModVgbPalettes {
     // The overwrite question of the template copier run modally: answer 0 No (also when closed),
     // 1 Yes, 2 Yes for all; the dialog's own failure, else 0.
     int32_t (*askOverwrite)(const ZTWString &question, int16_t &answer) = nullptr;
+    // The copy dialog run modally over the caller's copier; the dialog's own failure (a choice
+    // that could not reach the copier too), else 0 (also on Cancel).
+    int32_t (*runCopyDialog)(ZTUnknown *factory, TemplateCopier &copier, TemplateCopyJob &job) = nullptr;
+    // The settings dialog run modally for job.docTemplate; the dialog's own failure, else 0 (also
+    // on Cancel). OK stands only for settings that were stored.
+    int32_t (*runTemplateSettings)(ZTUnknown *factory, TemplateSettingsJob &job) = nullptr;
 };
 
 extern ZTHookSlot<ModVgbPalettes> ModVgbPalettesSlot;

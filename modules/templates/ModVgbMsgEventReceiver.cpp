@@ -39,6 +39,13 @@ int32_t FrontTemplateKey() {
     return slug.vgbkey;
 }
 
+// Whether the front document names a template: a template document or a database document.
+bool FrontHasTemplate() {
+    IxUIDRef front;
+    VgbSlug slug;
+    return IxDocUtils::GetFrontDocument(front) && IxSlugUtils::GetSlugUnchecked(front, slug) == 1 && slug.vgbkey != 0;
+}
+
 } // namespace mod_vgb_msg_event_receiver
 
 using namespace mod_vgb_msg_event_receiver;
@@ -46,7 +53,8 @@ using namespace mod_vgb_msg_event_receiver;
 int32_t ModVgbMsgEventReceiver::SubscribeAll() {
     for (int32_t id : {kDocumentChanged, kTemplateDocumentChanged, kTemplateDocumentCreated, kTemplateDocumentOpened, kTemplateDocumentSave,
                        kTemplateDocumentSaved, kTemplateDocumentSaveAs, kTemplateDocumentClose, kTemplatesSelected,
-                       kTemplatesPlaced, kTemplatesChanged, kContextChanged, kStoreTemplateFile})
+                       kTemplatesPlaced, kTemplatesChanged, kContextChanged, kStoreTemplateFile,
+                       kTemplateSettingsChanged})
         if (const int32_t rc = Subscribe(id); rc != 0)
             return rc;
     return 0;
@@ -71,6 +79,13 @@ int32_t ModVgbMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
         break;
     case kContextChanged:
         ContextChanged();
+        break;
+    case kTemplateSettingsChanged:
+        // Changed settings show in the palette of the front document's template.
+        if (FrontHasTemplate())
+            if (PalCompTemplatePtr palette; palette && ModVgbPalettesSlot.Get().reload)
+                if (const int32_t rc = ModVgbPalettesSlot.Get().reload(*palette.Get(), 1))
+                    IxErrorAlert(rc);
         break;
     case kTemplateDocumentCreated:
     case kTemplateDocumentOpened:

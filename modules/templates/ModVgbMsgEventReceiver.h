@@ -12,6 +12,7 @@
 
 class IxUIDRef;
 class VeskLayoutAppImpl;
+class VgbSlug;
 class ZTWPath;
 class vgbKeyObj;
 
@@ -19,7 +20,8 @@ class ModVgbMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
     static constexpr int32_t kDocumentChanged = 1000, kTemplateDocumentChanged = 1009, kTemplatesSelected = 1043, kTemplatesPlaced = 1045,
-                             kTemplatesChanged = 1046, kContextChanged = 1047;
+                             kTemplatesChanged = 1046, kContextChanged = 1047,
+                             kTemplateSettingsChanged = 1042;
     static constexpr int32_t kTemplateDocumentCreated = 1010, kTemplateDocumentOpened = 1011, kTemplateDocumentSave = 1012,
                              kTemplateDocumentSaved = 1013, kTemplateDocumentSaveAs = 1014,
                              kTemplateDocumentClose = 1016, kStoreTemplateFile = 1107, kTemplateFileStored = 1108;
@@ -44,6 +46,9 @@ public:
     // document is closed.
     void OnTemplateDocumentCreated(const IxUIDRef &document);
     void OnTemplateDocumentOpened(const IxUIDRef &document);
+    // A document the host recovered: logged, saved in place and listed with the documents
+    // module's recovered ones.
+    void NoteRecoveredDocument(const IxUIDRef &document, const VgbSlug &slug);
     void OnTemplateDocumentSave(const IxUIDRef &document);
     void OnTemplateDocumentSaved(const IxUIDRef &document);
     void OnTemplateDocumentSaveAs(const IxUIDRef &document);

@@ -10,6 +10,9 @@
 #include "app/core/ModVgbPtr.h"
 #include "app/core/UIDMessage.h"
 #include "app/core/UnattendedWork.h"
+#include "app/contracts/DocParam.h"
+#include "app/contracts/IModDokuUI.h"
+#include "app/core/ModDokuUIPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -184,6 +187,9 @@ int32_t ModVgbMsgEventReceiver::StoreNewTemplateDocument(const IxUIDRef &documen
         templates->GetDefaultVariantType(ktyKeyObj(templ->GetData().vgbktykeyi), variantType);
         if (variantType.kvtkeyi != 0)
             templ->SetVariantType(variantType);
+        // A new template is offered the General Template's objects in any case.
+        if (const int32_t rc = templates->SyncWithGeneralTemplate(*templ, document, 1))
+            return rc;
     }
     DocumentFileMgr files(factory);
     const ZTWPath path = files.GetPath(key.vgbkeyi, ModVgb::kTemplateFileType, templ->GetLoadedVersion(), 0, 0);
@@ -206,11 +212,28 @@ int32_t ModVgbMsgEventReceiver::StoreNewTemplateDocument(const IxUIDRef &documen
     return rc;
 }
 
+void ModVgbMsgEventReceiver::NoteRecoveredDocument(const IxUIDRef &document, const VgbSlug &slug) {
+    LogLine("Found a recovered template document. ", slug.vgbkey);
+    // Saved in place, so that the recovered state is the file's and the list below can offer it.
+    if (const int32_t rc = IxDocUtils::SaveDocument(document))
+        IxErrorAlert(rc);
+    ModDokuUIPtr documents;
+    if (!documents)
+        return;
+    DocParam recovered;
+    recovered._nVgbKey = slug.vgbkey;
+    recovered._nVersion = static_cast<uint16_t>(slug.version);
+    if (const int32_t rc = documents->AddRecoveredDocument(recovered))
+        IxErrorAlert(rc);
+}
+
 void ModVgbMsgEventReceiver::OnTemplateDocumentOpened(const IxUIDRef &document) {
     VgbSlug slug;
     if (IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
         return;
     HandlerBusyScope busy(m_app);
+    if (IxDocUtils::IsRecovered(document))
+        NoteRecoveredDocument(document, slug);
     const int32_t rc = PrepareOpenedDocument(document, vgbKeyObj(slug.vgbkey));
     // A template file opened by hand, whose template this user does not hold, stays open as it
     // is: nothing of it is stored when it closes.
@@ -236,8 +259,11 @@ int32_t ModVgbMsgEventReceiver::PrepareOpenedDocument(const IxUIDRef &document, 
     styles->SetVariantType(templ->GetKvtKey());
     styles->SetEdit(1);
     int32_t rc = IxCmdUtils::ProcessCommand(document, styles, 1);
-    // The instance numbers go on from the highest the page items carry.
     ModVgb *templates = FindModVgb();
+    // A changed General Template is offered once the styles are in line.
+    if (rc == 0 && templates)
+        rc = templates->SyncWithGeneralTemplate(*templ, document, 0);
+    // The instance numbers go on from the highest the page items carry.
     int32_t next = 1;
     if (rc == 0 && templates && (rc = NextInstance(document, kTemplateInstances, next)) == 0)
         rc = templates->SetNextInstance(key, next);
@@ -367,9 +393,12 @@ int32_t ModVgbMsgEventReceiver::CloseTemplateOfDocument(const IxUIDRef &document
     const int16_t fileVersion = templ->GetLoadedVersion();
 
     int32_t rc = 0;
+    // The file was saved under the cache path of the version it was opened as.
+    const ZTWPath path = DocumentFileMgr(factory).GetPath(key.vgbkeyi, ModVgb::kTemplateFileType, fileVersion, 0, 0);
+    // A changed file stays in the cache while no unattended work runs; a recovered entry of an
+    // unchanged one goes with its copy.
+    const int32_t keep = fileVersion != version && NoBatchWorkRunning(0) ? 1 : 0;
     if (fileVersion != version) {
-        // The file was saved under the cache path of the version it was opened as.
-        const ZTWPath path = DocumentFileMgr(factory).GetPath(key.vgbkeyi, ModVgb::kTemplateFileType, fileVersion, 0, 0);
         if (!path.Exists()) {
             rc = ZTErr::FILE_NOTFOUND;
             ExplainMissingFile(path);
@@ -380,6 +409,9 @@ int32_t ModVgbMsgEventReceiver::CloseTemplateOfDocument(const IxUIDRef &document
     }
     if (const int32_t released = manager.ReleaseTemplate(key, 1); rc == 0)
         rc = released;
+    if (ModDokuUIPtr documents; documents)
+        if (const int32_t released = documents->ReleaseRecoveredTemplate(key, path, keep); rc == 0)
+            rc = released;
     return rc;
 }
 

@@ -69,6 +69,8 @@ public:
     // The OK button only when the choice reached the copier; a collection error is the result
     // itself, so that a caller never runs an emptied copier as if the user had chosen.
     int32_t GetResult() override;
+    // The error of handing the choice to the copier; 0 when it reached it (or was not tried).
+    int32_t GetCollectError() const { return m_collectError; }
 
     // Set by the caller before the run.
     kvtKeyObj &DestinationVariantType() { return m_variantType; }

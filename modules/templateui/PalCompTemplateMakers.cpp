@@ -4,6 +4,17 @@
 #include "modules/templates/ModVgb.h"
 #include "modules/templateui/DlgCheckOverride.h"
 #include "modules/templateui/DlgCompTemplate.h"
+#include "modules/templateui/DlgCopyFromTemplate.h"
+#include "modules/templateui/DlgTemplateSettings.h"
+#include "modules/templates/TemplateCopier.h"
+#include "base/core/container/ZTHashTable.h"
+
+#include "base/core/object/ZTErrors.h"
+#include "datamodel/kvtData.h"
+
+#include <new>
+#include <utility>
+#include <vector>
 #include "modules/templateui/PalCompTemplate.h"
 
 namespace pal_comp_template_makers {
@@ -58,6 +69,51 @@ int32_t RunCompTemplateEditor(ZTUnknown *factory, CompTemplateEditorJob &job) {
     return 0;
 }
 
+int32_t RunCopyDialog(ZTUnknown *factory, TemplateCopier &copier, TemplateCopyJob &job) {
+    job.confirmed = 0;
+    DlgCopyFromTemplate dialog(factory, &copier, job.titleTextId);
+    dialog.DestinationVariantType() = job.variantType;
+    dialog.DestinationCluster() = job.cluster;
+    for (int32_t i = 0; i < job.sources.GetCount(); ++i)
+        if (const ZTWString *text = job.sources.GetTextAt(i))
+            if (const int32_t rc = dialog.SourceTemplates().Add(*text, job.sources.GetKeyAt(i)))
+                return rc;
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (const int32_t rc = dialog.GetCollectError())
+        return rc;
+    job.confirmed = dialog.GetResult() == dialog.GetOkButtonId() ? 1 : 0;
+    return 0;
+}
+
+int32_t RunTemplateSettings(ZTUnknown *factory, TemplateSettingsJob &job) {
+    job.confirmed = 0;
+    job.styleCopies.clear();
+    DlgTemplateSettings dialog(factory);
+    dialog.Template() = job.docTemplate;
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (dialog.GetResult() != dialog.GetOkButtonId())
+        return 0;
+    ZTHashTable clones(17);
+    if (const int32_t rc = dialog.GetStyleSettings(job.paragraphs, job.characters, clones))
+        return rc;
+    try {
+        for (ZTHashObj *entry = clones.First(); entry; entry = clones.Next()) {
+            const auto *info = static_cast<const StyleCloneInfo *>(entry);
+            std::vector<int32_t> to;
+            for (int32_t i = 0; i < info->GetDestinations().GetCount(); ++i)
+                if (const auto *type = dynamic_cast<const kvtKeyObj *>(info->GetDestinations().GetAt(i)))
+                    to.push_back(type->kvtkeyi);
+            job.styleCopies.emplace_back(info->GetStyle(), std::move(to));
+        }
+    } catch (const std::bad_alloc &) {
+        return ZTErr::ALLOCERR;
+    }
+    job.confirmed = 1;
+    return 0;
+}
+
 } // namespace pal_comp_template_makers
 
 ModVgbPalettes CompTemplatePaletteRoutines() {
@@ -69,5 +125,7 @@ ModVgbPalettes CompTemplatePaletteRoutines() {
     routines.selectTemplates = SelectTemplates;
     routines.runCompTemplateEditor = RunCompTemplateEditor;
     routines.askOverwrite = AskCheckOverride;
+    routines.runCopyDialog = RunCopyDialog;
+    routines.runTemplateSettings = RunTemplateSettings;
     return routines;
 }

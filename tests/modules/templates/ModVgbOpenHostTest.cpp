@@ -82,6 +82,15 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/templates/ModVgb.h"
 #include "modules/templates/ModVgbHooks.h"
+#include "modules/templates/TemplateCopier.h"
+#include "managers/proxies/ClientVgbMgr.h"
+#include "base/core/container/LBArray2.h"
+#include "tests/support/ModuleMessageRecorder.h"
+#include "app/contracts/IModDokuUI.h"
+#include "datamodel/dokData.h"
+#include "datamodel/dvfData.h"
+#include "datamodel/kavData.h"
+#include "datamodel/stlData.h"
 #include "ix/storage/IxBldSlug.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "base/core/container/LBArray64.h"
@@ -1616,6 +1625,312 @@ TEST_F(ModVgbOpenHostTest, DroppedTemplatesLandStaggeredAroundTheDropPointAndOth
     EXPECT_EQ(receiver.CanDropAt(ZTRealPoint(), reader, cursor), 0);
     EXPECT_EQ(receiver.OnDrop(ZTRealPoint(300, 400), reader), 0);
     EXPECT_EQ(placedOrigins().size(), 3u);
+}
+
+
+// The copy dialog as the user would answer it: what it was shown, then OK or Cancel, optionally
+// after choosing a style sheet that does not exist (the copier then fails), or its own failure.
+struct CopyDialogScript {
+    int32_t result = 0;
+    int32_t confirm = 1;
+    int32_t chooseMissingStyle = 0;
+    std::vector<int32_t> titles;
+    std::vector<std::string> sources;
+    int16_t mode = -1;
+};
+CopyDialogScript g_copyDialog;
+int32_t ScriptedCopyDialog(ZTUnknown *, TemplateCopier &copier, TemplateCopyJob &job) {
+    g_copyDialog.titles.push_back(job.titleTextId);
+    g_copyDialog.mode = copier.GetMode();
+    g_copyDialog.sources.clear();
+    for (int32_t i = 0; i < job.sources.GetCount(); ++i)
+        g_copyDialog.sources.push_back(Narrow(*job.sources.GetTextAt(i)) + "=" + std::to_string(job.sources.GetKeyAt(i)));
+    if (g_copyDialog.chooseMissingStyle) {
+        copier.SetSource(vgbKeyObj(job.sources.GetKeyAt(0)));
+        EXPECT_EQ(copier.AddObject(psys::New<stlKeyObj>(stlKeyObj(99999901, 0))), 0);
+    }
+    job.confirmed = g_copyDialog.confirm;
+    return g_copyDialog.result;
+}
+
+// The settings dialog's answers.
+struct SettingsScript {
+    int32_t result = 0;
+    int32_t confirm = 1;
+    int32_t paragraphs = 0;
+    int32_t characters = 0;
+    int32_t runs = 0;
+    std::vector<std::pair<stlKeyObj, std::vector<int32_t>>> styleCopies;
+};
+SettingsScript g_settings;
+int32_t ScriptedSettings(ZTUnknown *, TemplateSettingsJob &job) {
+    ++g_settings.runs;
+    job.confirmed = g_settings.confirm;
+    job.paragraphs = g_settings.paragraphs;
+    job.characters = g_settings.characters;
+    job.styleCopies = g_settings.styleCopies;
+    return g_settings.result;
+}
+
+ModVgbPalettes CopyRoutines() {
+    ModVgbPalettes routines;
+    routines.runCopyDialog = ScriptedCopyDialog;
+    routines.runTemplateSettings = ScriptedSettings;
+    return routines;
+}
+
+TEST_F(ModVgbOpenHostTest, TheGeneralTemplatesChangesAreOfferedOnceAndOnlyASuccessfulCopyTakesItsVersion) {
+    // A General Template of version 5 for the loading flyer's catalogue type.
+    Sql("INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES "
+        "(10000019, 10000001, 0, 'Loading general', 5, NULL, 0)");
+    Sql("UPDATE kty SET ktyvgbkeyi = 10000019 WHERE ktykeyi = 10000001");
+    testsupport::ScopedSlot<ModVgbPalettes> dialogs{ModVgbPalettesSlot, CopyRoutines()};
+    shippedtexts::ShippedMessages texts{3};
+    IxUIDRef doc;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
+    DocTemplate *templ = DocTemplateMgr(factory).FindTemplate(vgbKeyObj(10000010), 1);
+    ASSERT_NE(templ, nullptr);
+    const struct {
+        const char *name;
+        int16_t generation;
+        int32_t isNew;
+        int32_t dialogResult;
+        int32_t confirm;
+        int32_t missingStyle;
+        int32_t result;
+        size_t dialogs;
+        const char *note;
+        int16_t generationAfter;
+    } cases[] = {
+        {"changed since the slug's generation", 3, 0, 0, 1, 0, 0, 1, "The General Template has been modified", 5},
+        {"cancelled: the copier still runs", 3, 0, 0, 0, 0, 0, 1, "The General Template has been modified", 5},
+        {"already taken over", 5, 0, 0, 1, 0, 0, 0, "", 5},
+        {"a new document is offered in any case", 5, 1, 0, 1, 0, 0, 1, "You may now select objects", 5},
+        {"a failing dialog keeps the offer", 3, 0, ZTErr::ALLOCERR, 1, 0, ZTErr::ALLOCERR, 1, "", 3},
+        {"a failing copy keeps the offer", 3, 0, 0, 1, 1, VESKNGERR_STL_NOTFOUND, 1, "", 3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        VgbSlug slug = SlugOf(doc);
+        slug.genversion = c.generation;
+        ASSERT_EQ(IxSlugUtils::SetSlug(doc, slug), 0);
+        g_copyDialog = CopyDialogScript();
+        g_copyDialog.result = c.dialogResult;
+        g_copyDialog.confirm = c.confirm;
+        g_copyDialog.chooseMissingStyle = c.missingStyle;
+        g_asked.clear();
+        EXPECT_EQ(module.SyncWithGeneralTemplate(*templ, doc, c.isNew), c.result) << log.All();
+        ASSERT_EQ(g_copyDialog.titles.size(), c.dialogs);
+        if (c.dialogs) {
+            EXPECT_EQ(g_copyDialog.titles[0], 0x60519);
+            EXPECT_EQ(g_copyDialog.sources, std::vector<std::string>{" <General Template>=10000019"});
+            EXPECT_EQ(g_copyDialog.mode, c.isNew ? TemplateCopier::kFirstGeneralCopy : TemplateCopier::kChangedGeneralCopy);
+            ASSERT_FALSE(g_asked.empty());
+            EXPECT_EQ(g_asked[0].rfind(c.note, 0), 0u) << g_asked[0];
+        }
+        EXPECT_EQ(SlugOf(doc).genversion, c.generationAfter);
+        EXPECT_EQ(SlugOf(doc).vgbkey, 10000010) << "the slug still names the template";
+    }
+    // The General Template's own document is never offered anything.
+    DocTemplate *general = nullptr;
+    ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(10000019), 1, nullptr, &general), 0) << log.All();
+    ASSERT_NE(general, nullptr);
+    g_copyDialog = CopyDialogScript();
+    EXPECT_EQ(module.SyncWithGeneralTemplate(*general, doc, 1), 0);
+    EXPECT_TRUE(g_copyDialog.titles.empty());
+    ZTDiscard(DocTemplateMgr(factory).ReleaseTemplate(vgbKeyObj(10000019), 1), "the test's hold goes");
+}
+
+TEST_F(ModVgbOpenHostTest, CopyingFromAnotherTemplateOffersTheCatalogueTypesOthersAndCancelCopiesNothing) {
+    Sql("INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES "
+        "(10000019, 10000001, 0, 'Loading general', 5, NULL, 0), (10000018, 10000001, 0, 'Old flyer', 1, NULL, 1)");
+    Sql("UPDATE kty SET ktyvgbkeyi = 10000019 WHERE ktykeyi = 10000001");
+    testsupport::ScopedSlot<ModVgbPalettes> dialogs{ModVgbPalettesSlot, CopyRoutines()};
+    shippedtexts::ShippedMessages texts{3};
+    IxUIDRef doc;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
+    IxMsgEventManager *messages = IxMsgEventManager::Get();
+    ASSERT_NE(messages, nullptr);
+    testsupport::TakeQueuedCounts(*messages);
+
+    g_copyDialog = CopyDialogScript();
+    g_copyDialog.confirm = 0;
+    EXPECT_EQ(module.CopyFromOtherTemplate(doc), 0) << log.All();
+    ASSERT_EQ(g_copyDialog.titles, std::vector<int32_t>{0x6051A});
+    EXPECT_EQ(g_copyDialog.mode, TemplateCopier::kCopyFromTemplate);
+    EXPECT_EQ(g_copyDialog.sources,
+              (std::vector<std::string>{" <General Template>=10000019", "Flyer held by the layouter=10000012",
+                                        "[Old flyer]=10000018", "Second loading flyer=10000011"}))
+        << "sorted, the General Template on top, the inactive one in brackets, the destination left out";
+    EXPECT_EQ(testsupport::TakeQueuedCounts(*messages).count(1042), 0u) << "Cancel changes nothing";
+
+    // OK with a style sheet that is gone: the copier's error comes back.
+    g_copyDialog = CopyDialogScript();
+    g_copyDialog.chooseMissingStyle = 1;
+    EXPECT_EQ(module.CopyFromOtherTemplate(doc), VESKNGERR_STL_NOTFOUND);
+    // A document without template slug is no template document.
+    IDataBase *plain = host.driver.NewDocument("plain");
+    g_copyDialog = CopyDialogScript();
+    EXPECT_EQ(module.CopyFromOtherTemplate(UIDRefToIxUIDRef(UIDRef(plain, plain->GetRootUID()))), 0);
+    EXPECT_TRUE(g_copyDialog.titles.empty());
+
+    // Without a switch set the settings update only tells the palettes.
+    EXPECT_EQ(module.UpdateTemplateSettings(vgbKeyObj(10000010), 0, 0), 0);
+    EXPECT_EQ(testsupport::TakeQueuedCounts(*messages)[1042], 1);
+}
+
+TEST_F(ModVgbOpenHostTest, TheTemplateSettingsConvertOnlyTheSwitchedKindAndNothingFollowsACancelOrAFailure) {
+    // One style of each kind, global, for the loading flyer and both its variant types.
+    Sql("INSERT INTO stl (stlkeyi, stlkvtkeyi, stlvgbkeyi, stlbezc, stlcsts, stlstlb) VALUES "
+        "(10000051, 0, 10000010, 'Body', 0, NULL), (10000052, 0, 10000010, 'Strong', 1, NULL)");
+    testsupport::ScopedSlot<ModVgbPalettes> dialogs{ModVgbPalettesSlot, CopyRoutines()};
+    IxUIDRef doc;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
+    DocTemplate *templ = DocTemplateMgr(factory).FindTemplate(vgbKeyObj(10000010), 1);
+    ASSERT_NE(templ, nullptr);
+    ASSERT_FALSE(templ->IsFlag0Set());
+    ASSERT_FALSE(templ->IsFlag1Set());
+    const struct {
+        const char *name;
+        int32_t result, confirm, paragraphs, characters;
+        int32_t expected;
+        bool paragraphFlag, characterFlag;
+        bool copyStyle;
+    } cases[] = {
+        {"cancelled", 0, 0, 1, 1, 0, false, false, true},
+        {"the dialog failed", ZTErr::ALLOCERR, 0, 1, 1, ZTErr::ALLOCERR, false, false, true},
+        {"only the character styles localised", 0, 1, 0, 1, 0, false, true, false},
+        {"the paragraph style copied to the first variant type", 0, 1, 0, 1, 0, false, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        g_settings = SettingsScript{c.result, c.confirm, c.paragraphs, c.characters, 0, {}};
+        if (c.copyStyle)
+            g_settings.styleCopies.emplace_back(stlKeyObj(10000051, 0), std::vector<int32_t>{10000002});
+        EXPECT_EQ(module.EditTemplateSettings(doc), c.expected) << log.All();
+        EXPECT_EQ(g_settings.runs, 1);
+        EXPECT_EQ(templ->IsFlag0Set(), c.paragraphFlag);
+        EXPECT_EQ(templ->IsFlag1Set(), c.characterFlag);
+    }
+    // The character style went per variant type in the editing store; the paragraph style stayed
+    // global and got a copy of the first variant type (and none after Cancel or a failure).
+    ZTObjArr keys;
+    ASSERT_EQ(ClientStyleMgr(factory).GetTemplateStyleKeys(vgbKeyObj(10000010), keys, 1), 0);
+    std::vector<std::string> seen;
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        if (const auto *key = dynamic_cast<const stlKeyObj *>(keys.GetAt(i)))
+            seen.push_back(std::to_string(key->stlkeyi) + ":" + std::to_string(key->stlkvtkeyi));
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (std::vector<std::string>{"10000051:0", "10000051:10000002", "10000052:10000002",
+                                              "10000052:10000003"}));
+}
+
+
+TEST_F(ModVgbOpenHostTest, TheCopySourcesFollowTheClustersTheUserMayUse) {
+    // The regional flyer's clusters: the user works in the south only; a third cluster is nobody's.
+    Sql("INSERT INTO clt (cltkeyi, cltktykeyi, cltkvtkeyi, cltvgbkeyi, cltbezc) VALUES "
+        "(7100014, 7100001, 0, 0, 'East')");
+    Sql("INSERT INTO bcz (bczbnunamc, bczcltkeyi) VALUES ('EDITOR', 7100012)");
+    Sql("INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES "
+        "(12600001, 7100001, 7100011, 'Dest north', 1, NULL, 0), (12600002, 7100001, 7100011, 'Zeta north', 1, NULL, 0), "
+        "(12600003, 7100001, 7100012, 'Alpha south', 1, NULL, 0), (12600004, 7100001, 7100014, 'East only', 1, NULL, 0), "
+        "(12600005, 7100001, 0, 'Beta none', 1, NULL, 1), (12600007, 7100001, 0, 'Gamma none', 1, NULL, 0), "
+        "(12600009, 7100001, 0, 'Regional general', 1, NULL, 0)");
+    Sql("UPDATE kty SET ktyvgbkeyi = 12600009 WHERE ktykeyi = 7100001");
+    shippedtexts::ShippedMessages texts{3};
+    const struct {
+        const char *name;
+        int32_t destination;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"a template of a cluster: its own, the user's other clusters, none",
+         12600001,
+         {" <General Template>=12600009", "Alpha south=12600003", "[Beta none]=12600005", "Gamma none=12600007",
+          "Zeta north=12600002"}},
+        {"a template without cluster: none, then the user's clusters",
+         12600007,
+         {" <General Template>=12600009", "Alpha south=12600003", "[Beta none]=12600005"}},
+        {"a catalogue type without clusters: all its templates",
+         10000011,
+         {"Flyer held by the layouter=10000012", "Loading flyer=10000010"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        vgbData row;
+        ASSERT_EQ(ClientVgbMgr(factory).LoadByKey(vgbKeyObj(c.destination), row), 0);
+        LBArray2 list;
+        ASSERT_EQ(ModVgb::ListCopySources(factory, row, list), 0) << log.All();
+        std::vector<std::string> seen;
+        for (int32_t i = 0; i < list.GetCount(); ++i)
+            seen.push_back(Narrow(*list.GetTextAt(i)) + "=" + std::to_string(list.GetKeyAt(i)));
+        EXPECT_EQ(seen, c.expected);
+    }
+}
+
+
+// The documents module's recovered list as the template documents reach it.
+class RecoveredDokuUI : public ModVeskLayoutBase, public IModDokuUI {
+public:
+    RecoveredDokuUI() : ModVeskLayoutBase(IModDokuUI::kModuleId) {}
+    int32_t QueueDocumentToOpen(const DocParam &) override { return 1; }
+    void AddRecentDocument(const DocParam &) override {}
+    int32_t OpenDocument(const DocParam &) override { return 1; }
+    int32_t OpenDocumentInVariant(const IxUIDRef &, const kavKeyObj &) override { return 1; }
+    int32_t CreateVariantFromOpenDoc(const IxUIDRef &, const DocParam &, int32_t) override { return 1; }
+    int32_t ChangeDocumentStatus(const dvfKeyObj &, int32_t *) override { return 1; }
+    int32_t ApplyDocumentSettings(const IxUIDRef &, const dokData &, const vgbKeyObj &, int32_t, int32_t, int32_t,
+                                  const ZTWString &, const int32_t (&)[9]) override {
+        return 1;
+    }
+    int32_t ShowDocumentSchedule(const IxUIDRef &) override { return 1; }
+    int32_t GenerateIndex(const IxUIDRef &) override { return 1; }
+    int32_t AutoPlaceComponents(const IxUIDRef &) override { return 1; }
+    int32_t GetCheckBeforeClose() const override { return 0; }
+    int32_t AddRecoveredDocument(const DocParam &param) override {
+        calls.push_back("add " + std::to_string(param._nVgbKey) + " v" + std::to_string(param._nVersion));
+        return 0;
+    }
+    int32_t ReleaseRecoveredTemplate(const vgbKeyObj &templ, const ZTWPath &path, int32_t keep) override {
+        calls.push_back("release " + std::to_string(templ.vgbkeyi) + " keep " + std::to_string(keep) +
+                        (path.Exists() ? " at its file" : " without file"));
+        return 0;
+    }
+    std::vector<std::string> calls;
+};
+
+TEST_F(ModVgbOpenHostTest, ARecoveredTemplateDocumentIsLoggedSavedListedAndReleasedAtTheClose) {
+    IxUIDRef doc;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
+    ASSERT_EQ(module.Init(), 0);
+    ModVgbMsgEventReceiver *receiver = nullptr;
+    IxMsgEventManager *messages = IxMsgEventManager::Get();
+    for (int32_t i = 0; messages && i < messages->GetCount() && !receiver; ++i)
+        receiver = dynamic_cast<ModVgbMsgEventReceiver *>(messages->GetAt(i));
+    ASSERT_NE(receiver, nullptr);
+    RecoveredDokuUI documents;
+    IxModuleManager modules;
+    IxSessionData withModules = IxSessionDataSlot.Get();
+    withModules.moduleManager = [] { return g_saveModules; };
+    testsupport::ScopedSlot<IxSessionData> sessionModules{IxSessionDataSlot, withModules};
+    g_saveModules = &modules;
+    modules.Add(&module);
+    modules.Add(&documents);
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    host.driver.MarkRecovered(db);
+    const int16_t version = SlugOf(doc).version;
+    receiver->OnTemplateDocumentOpened(doc);
+    EXPECT_EQ(host.log.Count("Found a recovered template document. 10000010"), 1) << host.log.All();
+    EXPECT_EQ(documents.calls, std::vector<std::string>{"add 10000010 v" + std::to_string(version)});
+    EXPECT_TRUE(g_asked.empty()) << "saved in place without an error";
+    // Closed unchanged: the entry goes with its copy.
+    documents.calls.clear();
+    receiver->OnTemplateDocumentClose(doc);
+    modules.Remove(&documents);
+    modules.Remove(&module);
+    g_saveModules = nullptr;
+    ASSERT_EQ(documents.calls.size(), 1u);
+    EXPECT_EQ(documents.calls[0].rfind("release 10000010 keep 0", 0), 0u) << documents.calls[0];
+    EXPECT_TRUE(g_asked.empty()) << ::testing::PrintToString(g_asked);
 }
 
 } // namespace mod_vgb_open_host_test

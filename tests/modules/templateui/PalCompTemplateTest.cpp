@@ -495,6 +495,16 @@ TEST_F(PalCompTemplateTest, TheModulesReceiverKeepsThePaletteWithTheContext) {
     EXPECT_EQ(palette->GetProvider()->GetContext().kvtKey.kvtkeyi, kNorth) << "not yet told";
     EXPECT_EQ(receiver.OnMessage(ModVgbMsgEventReceiver::kTemplatesChanged, empty), 0);
     EXPECT_EQ(palette->GetProvider()->GetContext().kvtKey.kvtkeyi, kSouth);
+    // Changed template settings rebuild it only while a document of a template is in front.
+    shown.kvtKey = kvtKeyObj(kNorth);
+    context->SetCompTemplateContext(shown);
+    EXPECT_EQ(receiver.OnMessage(ModVgbMsgEventReceiver::kTemplateSettingsChanged, empty), 0);
+    EXPECT_EQ(palette->GetProvider()->GetContext().kvtKey.kvtkeyi, kSouth) << "no document in front";
+    ASSERT_NO_FATAL_FAILURE(TemplateDocumentInFront());
+    EXPECT_EQ(receiver.OnMessage(ModVgbMsgEventReceiver::kTemplateSettingsChanged, empty), 0);
+    EXPECT_EQ(palette->GetProvider()->GetContext().kvtKey.kvtkeyi, kNorth);
+    ui.host.CloseDocument(document);
+    document = nullptr;
 
     // A context that comes while the palette is hidden is caught up with when it is shown.
     ui.host.HidePanel(PalCompTemplate::kWindowId);

@@ -1586,12 +1586,51 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
         copyName.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kNameEdit)));
         hostsim::user::Click(dialog, kOkButton);
     });
+    // Opening a template whose document has not taken over the General Template's version offers
+    // its objects: the note, then the copy dialog (once per run after the copy dialog's notice on
+    // colours and style sheets), cancelled here.
+    std::vector<std::string> offers, copyTitles;
+    std::vector<int32_t> sourceOff;
+    constexpr WidgetID kCopySource = 0xAD552;
+    std::function<void(IWindow *)> copyDialog = [&](IWindow *dialog) {
+        if (!hostsim::user::Find(dialog, kCopySource)) {
+            offers.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+            hostsim::user::Click(dialog, kOkButton);
+            host->ScriptDo(copyDialog);
+            return;
+        }
+        if (InterfacePtr<IWindowTitle> titled{dialog, IWindowTitle::kDefaultIID}) {
+            PMString title = titled->GetTitle();
+            title.Translate();
+            copyTitles.push_back(title.GetUTF8String());
+        }
+        // One source to offer: the popup shows it and is off.
+        const IControlView *source = hostsim::user::Find(dialog, kCopySource);
+        sourceOff.push_back(source && !source->IsEnabled() ? 1 : 0);
+        hostsim::user::Click(dialog, kCancelButton);
+    };
+    const auto answerOffer = [&] {
+        host->ScriptDo([&](IWindow *alert) {
+            offers.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kMessageText)));
+            hostsim::user::Click(alert, kOkButton);
+        });
+        host->ScriptDo(copyDialog);
+    };
+    answerOffer();
     ASSERT_TRUE(host->ChooseMenuItem(item));
+    host->RunIdle(kIdleStep);
+    // The copy's document opens on the next idle pass.
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);
     EXPECT_EQ(enabled, (std::vector<int32_t>{0, 0, 1}))
         << "the front template preselected; open for editing here, it is neither opened again nor deleted";
     EXPECT_EQ(copyName, std::vector<std::string>{"Copy of  <General Template>"});
+    ASSERT_FALSE(offers.empty());
+    EXPECT_EQ(offers[0], "The General Template has been modified since this template was last opened. You may now "
+                         "select objects to copy from it.");
+    EXPECT_EQ(copyTitles, std::vector<std::string>{"Copy objects from General Template"});
+    EXPECT_EQ(sourceOff, std::vector<int32_t>{1});
+
     const std::string copy =
         Query("SELECT MAX(vgbkeyi) FROM vgb WHERE vgbktykeyi = 16500001 AND vgbbezc = 'Copy of  <General Template>'");
     ASSERT_FALSE(copy.empty()) << "the copy's row";
@@ -1708,6 +1747,10 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
         EXPECT_TRUE(hostsim::user::Type(dialog, kNameEdit, u"Imported tableware"));
         hostsim::user::Click(dialog, kOkButton);
     });
+    // A new template is offered the General Template's objects in any case.
+    offers.clear();
+    copyTitles.clear();
+    answerOffer();
     ASSERT_TRUE(host->ChooseMenuItem(item));
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);
@@ -1724,6 +1767,81 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     EXPECT_TRUE(std::filesystem::exists(s_standin.Folder() + "/store/templ/" + imported + "/v" +
                                         Query("SELECT vgbvnrs FROM vgb WHERE vgbkeyi = " + imported)))
         << "stored on the file server";
+    EXPECT_EQ(offers, std::vector<std::string>{"You may now select objects to copy from the General Template."});
+    EXPECT_EQ(copyTitles, std::vector<std::string>{"Copy objects from General Template"});
+
+    // "Copy from another template..." over the imported template's document: the General Template
+    // first among the catalogue type's others, the imported one itself not offered; a style sheet
+    // of another template (first after it by name) chosen and copied.
+    testsupport::RunSql(m_database, "INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, "
+                                    "vgbspes) VALUES (16590002, 16500001, 0, 'Aardvark spare', 1, NULL, 0)");
+    testsupport::RunSql(m_database, "INSERT INTO stl (stlkeyi, stlkvtkeyi, stlvgbkeyi, stlbezc, stlcsts, stlstlb) "
+                                    "VALUES (16590101, 0, 16590002, 'Heading', 0, NULL), "
+                                    "(16590102, 0, 16590002, 'Accent', 1, NULL)");
+    constexpr WidgetID kCopyRider = 0xAD553, kStylesAvailable = 709990, kStylesAdd = 709992;
+    std::vector<std::string> otherTitles, styleRows;
+    std::function<void(IWindow *)> copyStyle = [&](IWindow *dialog) {
+        if (!hostsim::user::Find(dialog, kCopySource)) {
+            hostsim::user::Click(dialog, kOkButton); // the once-a-run notice
+            host->ScriptDo(copyStyle);
+            return;
+        }
+        if (InterfacePtr<IWindowTitle> titled{dialog, IWindowTitle::kDefaultIID}) {
+            PMString title = titled->GetTitle();
+            title.Translate();
+            otherTitles.push_back(title.GetUTF8String());
+        }
+        EXPECT_TRUE(hostsim::user::Choose(dialog, kCopySource, 1));
+        EXPECT_TRUE(hostsim::user::SelectTab(dialog, kCopyRider, 2));
+        for (const std::u16string &row : hostsim::user::DrawnTexts(dialog, kStylesAvailable))
+            styleRows.push_back(psys::Utf16ToUtf8(row));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kStylesAvailable, u"Heading"))
+            << ::testing::PrintToString(styleRows);
+        EXPECT_TRUE(hostsim::user::Click(dialog, kStylesAdd));
+        hostsim::user::Click(dialog, kOkButton);
+    };
+    host->ScriptDo(copyStyle);
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Copy from another template..."))
+        << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "copy from another template");
+    EXPECT_EQ(otherTitles, std::vector<std::string>{"Copy objects from another template"});
+    EXPECT_EQ(styleRows, (std::vector<std::string>{"Heading", "Paragraph style", "Accent", "Character style", "Name",
+                                                   "Type"}))
+        << "paragraph styles before character styles";
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM stl WHERE stlvgbkeyi = " + imported + " AND stlbezc = 'Heading'"),
+              "1")
+        << "the chosen style sheet copied into the imported template";
+
+    // "Template settings..." over it: the dialog names the template; Cancel leaves all as it was.
+    std::vector<std::string> settingsNames;
+    std::vector<int32_t> okWithoutName;
+    host->ScriptDo([&](IWindow *dialog) {
+        settingsNames.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, 0xAD566)));
+        EXPECT_TRUE(hostsim::user::Type(dialog, 0xAD566, u""));
+        const IControlView *ok = hostsim::user::Find(dialog, kOkButton);
+        okWithoutName.push_back(ok && ok->IsEnabled() ? 1 : 0);
+        hostsim::user::Click(dialog, kCancelButton);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Template settings..."));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "template settings");
+    EXPECT_EQ(settingsNames, std::vector<std::string>{"Imported tableware"});
+    EXPECT_EQ(okWithoutName, std::vector<int32_t>{0}) << "no OK for an empty name";
+    // Saved as it is now, then OK: the settings are stored and the document is marked changed for
+    // its placeholders to show them.
+    ASSERT_TRUE(host->Save(importedDocument));
+    ASSERT_FALSE(host->IsModified(importedDocument));
+    host->ScriptDo([&](IWindow *dialog) { hostsim::user::Click(dialog, kOkButton); });
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Template settings..."));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "template settings OK");
+    EXPECT_TRUE(host->IsModified(importedDocument));
+    // Saved, the template keeps its row of settings for all variant types, even empty.
+    ASSERT_TRUE(host->Save(importedDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "save after the settings");
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM tvd WHERE tvdvgbkeyi = " + imported + " AND tvdkvtkeyi = 0"), "1");
 }
 
 // A stored template's document from the open dialog, worked in, saved and closed by the host: the
