@@ -15,6 +15,7 @@
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/object/ZTHashObj.h"
 #include "base/core/string/ZTWString.h"
+#include "base/core/value/ZTBinary.h"
 #include "datamodel/vgbData.h"
 
 #include <cstdint>
