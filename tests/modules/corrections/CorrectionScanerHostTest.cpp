@@ -9,7 +9,9 @@
 #include "host/document/startup/InPagesFacadeRoutines.h"
 #include "host/document/startup/InStoriesFacadeRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "host/values/records/CorrectionMark.h"
+#include "host/values/records/DokSlug.h"
 #include "host/values/records/KorSlug.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
@@ -17,8 +19,10 @@
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "ix/utils/IxStoriesFacadeSlot.h"
+#include "modules/corrections/CorrectionCommands.h"
 #include "modules/corrections/CorrectionScaner.h"
 #include "modules/corrections/DocCorrection.h"
 #include "tests/host/document/marks/MarkHost.h"
@@ -96,6 +100,22 @@ protected:
             f.items.push_back(Uid(*c.items.GetAt(i)));
         return f;
     }
+    template <class Scan> std::vector<int32_t> Keys() {
+        std::vector<int32_t> out;
+        for (const auto &[key, found] : Run<Scan>(0, 0, 0))
+            out.push_back(key);
+        return out;
+    }
+    void MakeDatabaseDocument() {
+        DokSlug slug(4100, kVariant, 4300, 4400, 1);
+        ASSERT_EQ(InSlugUtils::WriteSlug(Doc(), slug), 0);
+    }
+    int32_t Run(IxCommand *command) {
+        command->SetTarget(Doc());
+        const int32_t rc = command->Do();
+        delete command;
+        return rc;
+    }
     template <class Scan> std::map<int32_t, Found> Run(int32_t key, int32_t object, int32_t type) {
         ZTObjHashTable map;
         Scan scan(&map, key, object, type);
@@ -118,6 +138,7 @@ protected:
     testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
     testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
     testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
     IDataBase *doc = nullptr;
     UID first = kInvalidUID, second = kInvalidUID, layer = kInvalidUID, frameA = kInvalidUID,
         frameB = kInvalidUID, circle = kInvalidUID, number = kInvalidUID, other = kInvalidUID,
@@ -195,6 +216,37 @@ TEST_F(CorrectionScanerHostTest, FindingOneCorrectionLooksForTheFormAsked) {
     EXPECT_EQ(Of(found).story, second);
     EXPECT_TRUE(found.IsTextMark());
     EXPECT_FALSE(FindDocCorrection(Doc(), 22, found, false)) << "no box of 22";
+}
+
+TEST_F(CorrectionScanerHostTest, DeletingAllMarksTakesTheDocumentVariantsOwnAndNothingElse) {
+    const std::u16string text = MarkHost::Text(doc, first);
+    EXPECT_EQ(Run(new CmdDeleteAllCorrFromDoc), 0) << "not a database document";
+    EXPECT_EQ(Keys<CorrectionScaner>(), (std::vector<int32_t>{11, 12, 13, 14}));
+    EXPECT_EQ(Keys<TextCorrectionScaner>(), (std::vector<int32_t>{21, 22, 23}));
+
+    ASSERT_NO_FATAL_FAILURE(MakeDatabaseDocument());
+    EXPECT_EQ(Run(new CmdDeleteAllCorrFromDoc), 0);
+    EXPECT_EQ(Keys<CorrectionScaner>(), (std::vector<int32_t>{12, 13})) << "another variant's and a component's stay";
+    const auto left = Run<TextCorrectionScaner>(0, 0, 0);
+    EXPECT_EQ(left.count(22), 0u);
+    ASSERT_EQ(left.count(23), 1u) << "the component's text mark stays";
+    EXPECT_EQ(std::make_tuple(left.at(23).start, left.at(23).length), std::make_tuple(10, 6));
+    if (left.count(21))
+        EXPECT_NE(left.at(21).start, 23) << "the mark found is removed";
+    EXPECT_EQ(MarkHost::Text(doc, first), text) << "the text itself is untouched";
+}
+
+TEST_F(CorrectionScanerHostTest, DeletingChosenCorrectionsGoneFromTheDatabaseRemovesBoxesAndTextMarks) {
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(korKeyObj(11, 0)), 0);
+    ASSERT_EQ(keys.Add(korKeyObj(22, 0)), 0);
+    ASSERT_EQ(keys.Add(korKeyObj(13, 0)), 0);
+    // Without a session no correction is found: each key loses both forms of marks.
+    auto *command = new CmdDeleteCorrFromDoc(nullptr);
+    ASSERT_EQ(command->SetKeys(keys), 0);
+    EXPECT_EQ(Run(command), 0);
+    EXPECT_EQ(Keys<CorrectionScaner>(), (std::vector<int32_t>{12, 14}));
+    EXPECT_EQ(Keys<TextCorrectionScaner>(), (std::vector<int32_t>{21, 23}));
 }
 
 TEST(DocCorrectionTest, CopiesResetsAndOrdersByStoryThenStartThenLength) {
