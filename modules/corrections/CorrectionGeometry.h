@@ -27,7 +27,7 @@ constexpr int32_t kMaxMarkedText = 250;
 constexpr int32_t kTextTooBig = 0x100010;
 
 // The whole point nearest v, halves up.
-int32_t Round(double v);
+[[nodiscard]] int32_t Round(double v);
 
 struct Placement {
     double x = 0.0, y = 0.0; // top-left of the mark in the page's coordinates
@@ -84,7 +84,7 @@ bool WidenToWords(int32_t storyLength, int32_t start, int32_t length, const Char
 
 // korinfc and kortxtc of a text correction from its selected text; kTextTooBig when the marked
 // text would not fit. A description longer than the column is cut to the column's width.
-int32_t TextCorrectionTexts(const ZTWString &selected, korData &row);
+[[nodiscard]] int32_t TextCorrectionTexts(const ZTWString &selected, korData &row);
 
 // The occurrence of needle (significant characters only) in text[0, shown) whose bounds' centre
 // lies nearest the point; bounds gives the rectangle of [start, end] inclusive.

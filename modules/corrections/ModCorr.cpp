@@ -1,0 +1,133 @@
+#include "modules/corrections/ModCorr.h"
+
+#include "app/core/FrontDocumentSeam.h"
+#include "app/core/Log.h"
+#include "app/core/LogKind.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "app/ui/DocDbContext.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ConfigW.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
+#include "datamodel/crmData.h"
+#include "datamodel/dvfData.h"
+#include "datamodel/korData.h"
+#include "db/LongKeyObj.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxMsgUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "managers/objects/Correction.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/CorrectionMgr.h"
+#include "managers/proxies/LogMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/corrections/CorrectionCommands.h"
+
+#include <new>
+
+namespace {
+
+constexpr int32_t kDeletedState = 4;
+
+bool AsksRule(const ZTObjArr &ruleIds, int32_t rule) {
+    for (int32_t i = 0; i < ruleIds.GetCount(); ++i)
+        if (const auto *id = dynamic_cast<const crmKeyObj *>(ruleIds.GetAt(i)); id && id->crmkeyi == rule)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void ModCorr::LoadWindowSettings(ConfigW &ini) {
+    ini.m_section = "PalCorrect";
+    ZTDiscard(ini.GetBool("ShowCompletedCorrections", showCompletedCorrections, 0), "a missing key keeps the default");
+    ZTDiscard(ini.GetBool("ShowNumbersOfCorrections", showNumbersOfCorrections, 1), "a missing key keeps the default");
+    ZTDiscard(ini.GetBool("ShowCorrections", showCorrections, 1), "a missing key keeps the default");
+}
+
+void ModCorr::SaveWindowSettings(ConfigW &ini) {
+    ini.m_section = "PalCorrect";
+    ZTDiscard(ini.SetBool("ShowCompletedCorrections", showCompletedCorrections), "an unwritable INI keeps the old");
+    ZTDiscard(ini.SetBool("ShowNumbersOfCorrections", showNumbersOfCorrections), "an unwritable INI keeps the old");
+    ZTDiscard(ini.SetBool("ShowCorrections", showCorrections), "an unwritable INI keeps the old");
+}
+
+DataModelFactory *ModCorr::Factory() const {
+    if (m_factory)
+        return m_factory;
+    return GetApp() ? GetApp()->GetDataModelFactory() : nullptr;
+}
+
+int32_t ModCorr::Run(const IxUIDRef &document, IxCommand *command) {
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetUndoable(0);
+    command->SetTarget(document);
+    return IxCmdUtils::ProcessCommand(document, command, 1);
+}
+
+int32_t ModCorr::RemoveMarks(const IxUIDRef &document) {
+    dvfKeyObj file;
+    if (!ReadDvfKeyFromDokSlug(document, file) || file.dvfkeyi == 0)
+        return 0;
+    return Run(document, new (std::nothrow) CmdDeleteAllCorrFromDoc);
+}
+
+int32_t ModCorr::RemoveMark(const IxUIDRef &document, const korKeyObj &key) {
+    auto *command = new (std::nothrow) CmdDeleteCorrFromDoc(Factory());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    ZTObjArr keys;
+    if (const int32_t rc = keys.Add(key); rc != 0 || (rc == 0 && command->SetKeys(keys) != 0)) {
+        delete command;
+        return ZTErr::ALLOCERR;
+    }
+    if (const int32_t rc = Run(document, command))
+        return rc;
+    return IxMsgUtils::PostMessage(kCorrectionsChanged, 1, ZTWString());
+}
+
+int32_t ModCorr::CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTObjArr &results) {
+    if (!AsksRule(ruleIds, kCheckRule))
+        return 0;
+    DataModelFactory *factory = Factory();
+    const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
+    Document *checked = routines.getDocDbContext && factory ? routines.getDocDbContext(factory, document) : nullptr;
+    if (!checked || checked->GetDvfKey().dvfkeyi == 0)
+        return 0;
+    const dvfKeyObj file = checked->GetDvfKey();
+    const int32_t variant = checked->GetDvaKeyValue();
+    CorrectionMgr corrections(factory);
+    ZTObjArr keys;
+    if (corrections.GetDocumentCorrections(file, keys) != 0)
+        keys.Reset(0);
+    int32_t result = 0;
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const korKeyObj *>(keys.GetAt(i));
+        const Correction *correction = key ? corrections.GetCorrection(*key) : nullptr;
+        if (!correction || correction->GetData().korobjkeyi != variant || correction->GetState() == kDeletedState ||
+            correction->IsDone())
+            continue;
+        auto *entry = new (std::nothrow) Log(factory, file, checked->GetVgbKey());
+        if (!entry) {
+            result = ZTErr::ALLOCERR;
+            continue;
+        }
+        entry->kind = LogKindCorrection;
+        entry->category = kCheckCategory;
+        entry->objectText = correction->GetData().korbezc;
+        entry->message = kCheckMessage;
+        entry->correctionKey = *key;
+        LongKeyObj logKey;
+        if ((result = LogMgr(factory).AddLogEntry(entry, logKey)) != 0) {
+            delete entry;
+            continue;
+        }
+        ZTDiscard(results.Add(logKey), "the entry is in the log also when its key cannot be handed on");
+    }
+    return result;
+}
+
+ModVeskLayoutBase *MakeModCorr() {
+    return new (std::nothrow) ModCorr;
+}

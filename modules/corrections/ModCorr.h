@@ -1,0 +1,58 @@
+// The proof corrections module: the three switches of how marks look (kept in the INI file's
+// "PalCorrect" section), the removal of a document's marks through the correction commands, and
+// document check rule 100, which reports each open correction of the checked document.
+#pragma once
+
+#include "app/contracts/IModCorr.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "base/core/string/ZTWString.h"
+
+#include <cstdint>
+
+class ConfigW;
+class DataModelFactory;
+class IxCommand;
+class IxUIDRef;
+class ZTObjArr;
+class korKeyObj;
+
+class ModCorr : public ModVeskLayoutBase, public IModCorr {
+public:
+    static constexpr int32_t kModuleId = 1024;
+    static constexpr int32_t kCheckRule = 100;
+    // Posted after a change the palette must show.
+    static constexpr int32_t kCorrectionsChanged = 1064;
+    static constexpr const char16_t kCheckCategory[] = u"Correction mark";
+    static constexpr const char16_t kCheckMessage[] = u"This correction is not finished yet.";
+
+    // A factory given here is used instead of the application's (null: the application's).
+    explicit ModCorr(DataModelFactory *factory = nullptr) : ModVeskLayoutBase(kModuleId), m_factory(factory) {}
+    ~ModCorr() override = default;
+
+    void LoadState(ConfigW &ini) override { LoadWindowSettings(ini); }
+    void SaveState(ConfigW &ini) override { SaveWindowSettings(ini); }
+    void LoadWindowSettings(ConfigW &ini);
+    void SaveWindowSettings(ConfigW &ini);
+
+    int32_t AreCorrectionsShown() const override { return showCorrections; }
+
+    // All marks of the document's own corrections go; nothing for a document without a file key.
+    [[nodiscard]] int32_t RemoveMarks(const IxUIDRef &document);
+    // The marks of one correction; 1064 posted after success.
+    [[nodiscard]] int32_t RemoveMark(const IxUIDRef &document, const korKeyObj &key);
+
+    // Rule 100: one log entry per open, not deleted correction of the document's variant.
+    [[nodiscard]] int32_t CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTObjArr &results) override;
+
+    int32_t showCompletedCorrections = 0;
+    int32_t showNumbersOfCorrections = 1;
+    int32_t showCorrections = 1;
+
+private:
+    DataModelFactory *Factory() const;
+    [[nodiscard]] static int32_t Run(const IxUIDRef &document, IxCommand *command);
+
+    DataModelFactory *m_factory;
+};
+
+ModVeskLayoutBase *MakeModCorr();
