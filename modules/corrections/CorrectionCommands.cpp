@@ -9,7 +9,15 @@
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxDocUtils.h"
+#include "ix/core/IxMsgUtils.h"
+#include "ix/objects/IxLayObjInfo.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxTextUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
+#include "ix/utils/IxPageUtils.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/CorrectionRightsMgr.h"
+#include "modules/corrections/CorrectionGeometry.h"
 #include "managers/objects/Correction.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/proxies/CorrectionMgr.h"
@@ -35,6 +43,20 @@ int32_t RemoveTextMark(const DocCorrection &found) {
     if (const int32_t rc = IxMarkTextUtils::CreateMark(found.story, found.textStart, found.textLength, empty))
         return rc;
     return IxDocUtils::RefreshDocumentOfItems(found.items);
+}
+
+// The item's (or range's) bounds relative to the top-left of its page, and the page's index in
+// the document.
+int32_t RelativeToPage(const IxUIDRef &item, ZTRealRect &bounds, int16_t &pageIndex) {
+    IxLayObjInfo info;
+    if (const int32_t rc = IxPageUtils::GetItemPageInfo(item, 0, info, 1))
+        return rc;
+    ZTRealRect page;
+    if (const int32_t rc = IxLayObjUtils::GetPasteboardBounds(info.GetPage(), page))
+        return rc;
+    bounds.Offset(-page.left, -page.top);
+    pageIndex = static_cast<int16_t>(info.GetPageNum() - 1);
+    return 0;
 }
 
 } // namespace
@@ -107,4 +129,97 @@ int32_t CmdDeleteCorrFromDoc::Do() {
             rc = DeleteMarks(key->korkeyi, true);
     }
     return rc;
+}
+
+CmdSaveAllCorr::CmdSaveAllCorr(DataModelFactory *factory, Document *document)
+    : IxCommand(GetTextById(kTextId), kNumber), m_factory(factory), m_document(document) {}
+
+int32_t CmdSaveAllCorr::Do() {
+    if (const int32_t rc = SaveAll())
+        return rc;
+    return IxMsgUtils::PostMessage(kSavedMessage, 0, ZTWString());
+}
+
+int32_t CmdSaveAllCorr::SaveAll() {
+    if (!m_document)
+        return 0;
+    const int32_t variant = m_document->GetDvaKeyValue();
+    ZTObjArr keys;
+    if (const int32_t rc = CorrectionMgr(m_factory).GetDocumentCorrections(m_document->GetDvfKey(), keys))
+        return rc;
+    ZTObjHashTable boxes, texts;
+    CorrectionScaner boxScan(&boxes, 0, variant, kDocumentVariantObject);
+    if (const int32_t rc = boxScan.ScanDocument(GetTarget()))
+        return rc;
+    TextCorrectionScaner textScan(&texts, 0, variant, kDocumentVariantObject);
+    if (const int32_t rc = textScan.ScanDocument(GetTarget()))
+        return rc;
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const korKeyObj *>(keys.GetAt(i));
+        if (!key)
+            continue;
+        const korKeyObj own(key->korkeyi, 0);
+        if (const auto *text = dynamic_cast<const DocCorrection *>(texts.Find(own)); text && text->items.GetCount())
+            rc = SaveTextMark(*key, *text->items.GetAt(0), text->story, text->textStart, text->textLength);
+        else if (const auto *box = dynamic_cast<const DocCorrection *>(boxes.Find(own)); box && box->items.GetCount())
+            rc = SaveMarkBox(*key, *box->items.GetAt(0));
+    }
+    return rc;
+}
+
+Correction *CmdSaveAllCorr::Modifiable(const korKeyObj &key) const {
+    Correction *correction = CorrectionMgr(m_factory).GetCorrection(key);
+    if (!correction || !m_document)
+        return nullptr;
+    int32_t global = 0;
+    return CorrectionRightsMgr(m_factory).MayModifyCorrection(m_document->GetDvfKey(), key, &global) ? correction
+                                                                                                       : nullptr;
+}
+
+int32_t CmdSaveAllCorr::SaveMarkBox(const korKeyObj &key, const IxUIDRef &item) {
+    Correction *correction = Modifiable(key);
+    if (!correction)
+        return 0;
+    corrgeo::ItemOnPage placed;
+    if (const int32_t rc = IxLayObjUtils::GetPasteboardBounds(item, placed.bounds))
+        return rc;
+    korData row = correction->GetData();
+    if (const int32_t rc = RelativeToPage(item, placed.bounds, row.korsnrs))
+        return rc;
+    corrgeo::SaveBoxGeometry(row, correction->IsTextMark(), placed);
+    correction->SetData(row);
+    return 0;
+}
+
+int32_t CmdSaveAllCorr::SaveTextMark(const korKeyObj &key, const IxUIDRef &frame, const IxUIDRef &story,
+                                     int32_t start, int32_t length) {
+    if (length <= 0 || IxTextUtils::GetStoryLength(frame, story) < start + length)
+        return 0;
+    Correction *correction = Modifiable(key);
+    if (!correction)
+        return 0;
+    ZTRealRect range;
+    if (const int32_t rc = IxTextUtils::GetTextBounds(story, start, length, range))
+        return rc;
+    ZTWString text;
+    if (const int32_t rc = IxTextUtils::GetStoryText(story, start, length, text))
+        return rc;
+    korData row = correction->GetData();
+    // The range's bounds are taken relative to the page of its frame.
+    IxLayObjInfo info;
+    if (const int32_t rc = IxPageUtils::GetItemPageInfo(frame, 0, info, 1))
+        return rc;
+    ZTRealRect page;
+    if (const int32_t rc = IxLayObjUtils::GetPasteboardBounds(info.GetPage(), page))
+        return rc;
+    range.Offset(-page.left, -page.top);
+    row.korsnrs = static_cast<int16_t>(info.GetPageNum() - 1);
+    row.korpoxi = corrgeo::Round(range.left);
+    row.korpoyi = corrgeo::Round(range.top);
+    row.korwidi = corrgeo::Round(range.right - range.left);
+    row.korheii = corrgeo::Round(range.bottom - range.top);
+    row.kortxtc = RemoveInsignificantChars(text);
+    correction->SetData(row);
+    return 0;
 }

@@ -9,8 +9,11 @@
 #include <cstdint>
 
 class DataModelFactory;
+class Document;
+class Correction;
 class DocCorrection;
 class IxUIDRef;
+class korKeyObj;
 
 class CmdDeleteAllCorrFromDoc : public IxCommand {
 public:
@@ -46,6 +49,35 @@ public:
 private:
     DataModelFactory *m_factory;
     ZTObjArr m_keys;
+};
+
+// Writes the marks' places back into their corrections: a moved mark box gives its page and
+// position, a text mark its page, the bounds and the text of its range. Corrections the user may
+// not modify and corrections without marks stay as they are. Posts 1030 after success.
+class CmdSaveAllCorr : public IxCommand {
+public:
+    static constexpr int32_t kNumber = 48;
+    static constexpr int32_t kTextId = 0x16002B;
+    static constexpr int32_t kSavedMessage = 1030;
+
+    // The document's database object; not owned.
+    CmdSaveAllCorr(DataModelFactory *factory, Document *document);
+
+    [[nodiscard]] int32_t Do() override;
+    [[nodiscard]] int32_t Undo() override { return 0; }
+    [[nodiscard]] int32_t Redo() override { return 0; }
+
+    [[nodiscard]] int32_t SaveAll();
+    [[nodiscard]] int32_t SaveMarkBox(const korKeyObj &key, const IxUIDRef &item);
+    [[nodiscard]] int32_t SaveTextMark(const korKeyObj &key, const IxUIDRef &frame, const IxUIDRef &story, int32_t start,
+                                       int32_t length);
+
+private:
+    // The correction when it exists and the user may modify it.
+    Correction *Modifiable(const korKeyObj &key) const;
+
+    DataModelFactory *m_factory;
+    Document *m_document;
 };
 
 // Removes the text mark over the found range and refreshes its frame's document, or deletes the

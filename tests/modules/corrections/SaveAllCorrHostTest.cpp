@@ -1,0 +1,165 @@
+// Saving the places of moved marks into their corrections: mark boxes on the pages of a host
+// document, the corrections of the weekly flyer's variant in the test's own rows.
+#include "base/core/container/ZTObjArr.h"
+#include "datamodel/dvaData.h"
+#include "datamodel/kavData.h"
+#include "datamodel/korData.h"
+#include "host/core/InBoxScanerRoutines.h"
+#include "host/core/InSlugUtils.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "host/document/startup/InPagesFacadeRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/values/records/KorSlug.h"
+#include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "managers/impl/ICorrectionRightsMgr.h"
+#include "managers/objects/Correction.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/ClientKorMgr.h"
+#include "managers/proxies/CorrectionMgr.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "modules/corrections/CorrectionCommands.h"
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "tests/host/document/marks/MarkHost.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "tests/support/CachedWeeklyFlyer.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace save_all_corr_host_test {
+
+using markhost::MarkHost;
+using storagetest::StorageHost;
+using K = demosession::WeeklyFlyerKeys;
+
+constexpr int32_t kCircle = 18950201, kRectangle = 18950202, kRefused = 18950203, kUnplaced = 18950204,
+                  kOtherVariant = 18950205;
+
+// Modify rights refused for the keys the test names.
+class Rights : public domaindoubles::Double<ICorrectionRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MayModifyCorrection(const dvfKeyObj &, const korKeyObj &key, int32_t *out) override {
+        if (out)
+            *out = 1;
+        return refused.count(key.korkeyi) ? 0 : 1;
+    }
+    std::set<int32_t> refused;
+};
+
+class SaveAllCorrHostTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        Row(kCircle, K::kDva, 0, 1, 1, 14, 14);
+        Row(kRectangle, K::kDva, 6, 5, 5, 10, 10);
+        Row(kRefused, K::kDva, 1, 3, 3, 14, 14);
+        Row(kUnplaced, K::kDva, 0, 8, 9, 14, 14);
+        ASSERT_NO_FATAL_FAILURE(demosession::OpenCachedWeeklyFlyer(ObjectModel(), factory, nullptr, flyer));
+        // The flyer's corrections cached as the document's open caches them.
+        ZTObjArr rows;
+        ASSERT_EQ(ClientKorMgr(factory).LoadByDva(dvaKeyObj(K::kDva), kavKeyObj(K::kVariant), rows), 0) << log.All();
+        ObjectMgr store(ObjectModel(), Correction::kStoreId);
+        for (int32_t i = 0; i < rows.GetCount(); ++i) {
+            const auto &row = *static_cast<const korData *>(rows.GetAt(i));
+            const korKeyObj key(row.korkeyi, row.korsdskeyi);
+            if (!store.Find(key))
+                ASSERT_EQ(store.Add(key, new Correction(ObjectModel(), row)), 0);
+        }
+        ZTUnknown *model = factory->GetManager(4763);
+        ASSERT_NE(model, nullptr);
+        model->Release();
+        rights = new Rights(model);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICorrectionRightsMgr::kInterfaceId, rights), 0);
+
+        // A document of two pages on one spread.
+        doc = marks.host.driver.NewDocument("marks");
+        ASSERT_NE(doc, nullptr);
+        const UID spread = marks.host.driver.Spreads(doc).at(0);
+        ASSERT_TRUE(marks.host.driver.AddPages(doc, spread, 1, 1));
+        pages = marks.host.driver.Pages(doc, spread);
+        ASSERT_EQ(pages.size(), 2u);
+        layer = marks.host.driver.LayerOf(doc);
+    }
+    void Row(int32_t key, int32_t object, int symbol, int x, int y, int w, int h) {
+        Sql("INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, korsnrs, korpoxi, "
+            "korpoyi, korwidi, korheii, korshas, korsyms, korflfs, korbnac) VALUES (" +
+            std::to_string(key) + ", 0, " + std::to_string(object) + ", 160, 0, 'Mark " + std::to_string(key) +
+            "', 0, " + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(w) + ", " +
+            std::to_string(h) + ", 1, " + std::to_string(symbol) + ", 0, 'EDITOR');");
+    }
+    IxUIDRef H(UID uid) const { return StorageHost::Handle(doc, uid); }
+    IxUIDRef Doc() const { return H(doc->GetRootUID()); }
+    // A mark box at (x, y) relative to the page's corner, w x h.
+    UID MarkOn(size_t page, double x, double y, double w, double h, int32_t key, int32_t object, int16_t symbol) {
+        const PMRect on = hostsim::HostLayout::GetPasteboardBounds(doc, pages.at(page));
+        const UID item = marks.host.driver.Frame(
+            doc, layer, PMRect(on.Left() + x, on.Top() + y, on.Left() + x + w, on.Top() + y + h));
+        KorSlug slug(symbol, key, object, 160);
+        EXPECT_EQ(InSlugUtils::WriteSlug(H(item), slug), 0);
+        return item;
+    }
+    std::vector<int32_t> Place(int32_t key) {
+        const Correction *c = CorrectionMgr(factory).GetCorrection(korKeyObj(key, 0));
+        if (!c)
+            return {};
+        const korData &r = c->GetData();
+        return {r.korsnrs, r.korpoxi, r.korpoyi, r.korwidi, r.korheii};
+    }
+
+    MarkHost marks;
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pageFacades{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    Document *flyer = nullptr;
+    Rights *rights = nullptr; // the registry's
+    IDataBase *doc = nullptr;
+    std::vector<UID> pages;
+    UID layer = kInvalidUID;
+};
+
+TEST_F(SaveAllCorrHostTest, MovedMarksStoreTheirPageAndRoundedPlaceWhereTheUserMayModifyThem) {
+    MarkOn(0, 93.4, 43.6, 14, 14, kCircle, K::kDva, 0);
+    MarkOn(1, 20.5, 30.49, 60.2, 40.6, kRectangle, K::kDva, 6);
+    MarkOn(0, 200, 200, 14, 14, kRefused, K::kDva, 1);
+    // A mark of another document variant's correction is not this document's to save.
+    MarkOn(0, 300, 300, 14, 14, kOtherVariant, 61, 0);
+    rights->refused = {kRefused};
+    const std::vector<int32_t> refusedBefore = Place(kRefused), unplacedBefore = Place(kUnplaced);
+
+    CmdSaveAllCorr command(factory, flyer);
+    command.SetTarget(Doc());
+    ASSERT_EQ(command.SaveAll(), 0) << log.All();
+    EXPECT_EQ(Place(kCircle), (std::vector<int32_t>{0, 100, 51, 14, 14})) << "the circle's centre, halves up";
+    EXPECT_EQ(Place(kRectangle), (std::vector<int32_t>{1, 21, 30, 60, 41})) << "on the second page";
+    EXPECT_EQ(Place(kRefused), refusedBefore) << "not the user's to change";
+    EXPECT_EQ(Place(kUnplaced), unplacedBefore) << "without marks in the document";
+    const Correction *circle = CorrectionMgr(factory).GetCorrection(korKeyObj(kCircle, 0));
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(circle->GetState(), 2) << "changed, to be written with the others";
+    const Correction *unplaced = CorrectionMgr(factory).GetCorrection(korKeyObj(kUnplaced, 0));
+    ASSERT_NE(unplaced, nullptr);
+    EXPECT_NE(unplaced->GetState(), 2);
+}
+
+} // namespace save_all_corr_host_test
