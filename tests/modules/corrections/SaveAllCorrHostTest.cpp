@@ -12,12 +12,22 @@
 #include "host/document/startup/InPagesFacadeRoutines.h"
 #include "host/document/startup/InStoriesFacadeRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/document/documents/InAttributeWriters.h"
+#include "host/values/graphics/InAttributeColor.h"
+#include "host/values/graphics/InGraphicAttribute.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/records/KorSlug.h"
+#include "ix/objects/IxAttributeMakers.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "ix/utils/IxStoriesFacadeSlot.h"
 #include "managers/impl/ICorrectionRightsMgr.h"
@@ -26,7 +36,10 @@
 #include "managers/proxies/ClientKorMgr.h"
 #include "managers/proxies/CorrectionMgr.h"
 #include "managers/proxies/ObjectMgr.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "modules/corrections/CmdPutCorrIntoDoc.h"
 #include "modules/corrections/CorrectionCommands.h"
+#include "modules/corrections/CorrectionScaner.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "tests/host/document/marks/MarkHost.h"
 #include "tests/managers/objects/DomainDoubles.h"
@@ -48,6 +61,10 @@ using K = demosession::WeeklyFlyerKeys;
 
 constexpr int32_t kCircle = 18950201, kRectangle = 18950202, kRefused = 18950203, kUnplaced = 18950204,
                   kOtherVariant = 18950205;
+// Rows drawn: the editor's open circle, another user's done rectangle, a square far off its page,
+// an oval on a page past the last, a document correction.
+constexpr int32_t kOwnCircle = 18950211, kOthersRectangle = 18950212, kFarSquare = 18950213, kLateOval = 18950214,
+                  kWholeDocument = 18950215;
 
 // Modify rights refused for the keys the test names.
 class Rights : public domaindoubles::Double<ICorrectionRightsMgr> {
@@ -71,6 +88,11 @@ protected:
         Row(kRectangle, K::kDva, 6, 5, 5, 10, 10);
         Row(kRefused, K::kDva, 1, 3, 3, 14, 14);
         Row(kUnplaced, K::kDva, 0, 8, 9, 14, 14);
+        Row(kOwnCircle, K::kDva, 0, 100, 50, 14, 14);
+        Row(kOthersRectangle, K::kDva, 6, 30, 40, 80, 30, 0, "OTHER", 1);
+        Row(kFarSquare, K::kDva, 1, 10000, 60, 14, 14);
+        Row(kLateOval, K::kDva, 7, 20, 20, 40, 20, 9);
+        Row(kWholeDocument, K::kDva, 10, 20, 20, 40, 20);
         ASSERT_NO_FATAL_FAILURE(demosession::OpenCachedWeeklyFlyer(ObjectModel(), factory, nullptr, flyer));
         // The flyer's corrections cached as the document's open caches them.
         ZTObjArr rows;
@@ -97,12 +119,51 @@ protected:
         ASSERT_EQ(pages.size(), 2u);
         layer = marks.host.driver.LayerOf(doc);
     }
-    void Row(int32_t key, int32_t object, int symbol, int x, int y, int w, int h) {
+    void Row(int32_t key, int32_t object, int symbol, int x, int y, int w, int h, int page = 0,
+             const char *creator = "EDITOR", int done = 0) {
         Sql("INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, korsnrs, korpoxi, "
             "korpoyi, korwidi, korheii, korshas, korsyms, korflfs, korbnac) VALUES (" +
             std::to_string(key) + ", 0, " + std::to_string(object) + ", 160, 0, 'Mark " + std::to_string(key) +
-            "', 0, " + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(w) + ", " +
-            std::to_string(h) + ", 1, " + std::to_string(symbol) + ", 0, 'EDITOR');");
+            "', " + std::to_string(page) + ", " + std::to_string(x) + ", " + std::to_string(y) + ", " +
+            std::to_string(w) + ", " + std::to_string(h) + ", 1, " + std::to_string(symbol) + ", " +
+            std::to_string(done) + ", '" + creator + "');");
+    }
+    // What was drawn of one correction: page, place relative to the page, size, fill and stroke.
+    struct Drawn {
+        size_t page;
+        double x, y, w, h;
+        std::u16string fill, stroke;
+        double fillTint, strokeTint;
+    };
+    std::vector<Drawn> DrawnOf(int32_t key) {
+        ZTObjHashTable map;
+        CorrectionScaner scan(&map, key, 0, 0);
+        EXPECT_EQ(scan.ScanDocument(Doc()), 0);
+        std::vector<Drawn> out;
+        const auto *found = dynamic_cast<const DocCorrection *>(map.Find(korKeyObj(key, 0)));
+        for (int32_t i = 0; found && i < found->items.GetCount(); ++i) {
+            const UID uid = IxUIDRefToUIDRef(*found->items.GetAt(i)).GetUID();
+            const PMRect at = hostsim::HostLayout::GetPasteboardBounds(doc, uid);
+            Drawn d{};
+            for (size_t p = 0; p < pages.size(); ++p) {
+                const PMRect on = hostsim::HostLayout::GetPasteboardBounds(doc, pages[p]);
+                if (at.Left() >= on.Left() - 0.01 && at.Right() <= on.Right() + 0.01) {
+                    d.page = p;
+                    d.x = at.Left() - on.Left();
+                    d.y = at.Top() - on.Top();
+                }
+            }
+            d.w = at.Width();
+            d.h = at.Bottom() - at.Top();
+            ZTWString name;
+            int16_t none = 0;
+            EXPECT_EQ(IxLayObjUtils::GetColor(*found->items.GetAt(i), name, none, d.fillTint, 2), 0);
+            d.fill = std::u16string(name.GetText() ? name.GetText() : u"", size_t(name.GetLength()));
+            EXPECT_EQ(IxLayObjUtils::GetColor(*found->items.GetAt(i), name, none, d.strokeTint, 1), 0);
+            d.stroke = std::u16string(name.GetText() ? name.GetText() : u"", size_t(name.GetLength()));
+            out.push_back(d);
+        }
+        return out;
     }
     IxUIDRef H(UID uid) const { return StorageHost::Handle(doc, uid); }
     IxUIDRef Doc() const { return H(doc->GetRootUID()); }
@@ -131,6 +192,11 @@ protected:
     testsupport::ScopedSlot<IxPagesFacadeHost> pageFacades{IxPagesFacadeSlot, InPagesFacadeRoutines};
     testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
     testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    testsupport::ScopedSlot<IxAttributeMaker> colors{InAttributeColorMakerSlot, MakeInAttributeColor};
+    testsupport::ScopedSlot<InGraphicAttributePutFn> writer{InGraphicAttributePutSlot, InWriteGraphicAttribute};
     Document *flyer = nullptr;
     Rights *rights = nullptr; // the registry's
     IDataBase *doc = nullptr;
@@ -160,6 +226,52 @@ TEST_F(SaveAllCorrHostTest, MovedMarksStoreTheirPageAndRoundedPlaceWhereTheUserM
     const Correction *unplaced = CorrectionMgr(factory).GetCorrection(korKeyObj(kUnplaced, 0));
     ASSERT_NE(unplaced, nullptr);
     EXPECT_NE(unplaced->GetState(), 2);
+}
+
+TEST_F(SaveAllCorrHostTest, ShownMarksTakeTheirSymbolsShapePlaceAndColourAndReplaceTheirOldOnes) {
+    // An old mark of the circle somewhere else goes when it is drawn again.
+    const UID stale = MarkOn(1, 300, 300, 14, 14, kOwnCircle, K::kDva, 0);
+    ZTObjArr keys;
+    for (int32_t key : {kOwnCircle, kOthersRectangle, kFarSquare, kLateOval, kWholeDocument, kUnplaced + 1000})
+        ASSERT_EQ(keys.Add(korKeyObj(key, 0)), 0);
+    CmdPutCorrIntoDoc command(factory);
+    command.SetTarget(Doc());
+    command.SetShowNumbers(0);
+    ASSERT_EQ(command.SetKeys(keys), 0);
+    ASSERT_EQ(command.Do(), 0) << log.All();
+
+    const std::u16string magenta = u"C=0 M=100 Y=0 K=0", cyan = u"C=100 M=0 Y=0 K=0", yellow = u"C=0 M=0 Y=100 K=0";
+    const auto own = DrawnOf(kOwnCircle);
+    ASSERT_EQ(own.size(), 1u) << "drawn once, the old mark gone";
+    (void)stale;
+    EXPECT_EQ(std::vector<double>({double(own[0].page), own[0].x, own[0].y, own[0].w, own[0].h}),
+              std::vector<double>({0, 93, 43, 14, 14}));
+    EXPECT_EQ(own[0].fill, magenta);
+    EXPECT_EQ(own[0].stroke, u"Black");
+    EXPECT_DOUBLE_EQ(own[0].fillTint, 1);
+
+    const auto other = DrawnOf(kOthersRectangle);
+    ASSERT_EQ(other.size(), 1u);
+    EXPECT_EQ(std::vector<double>({other[0].x, other[0].y, other[0].w, other[0].h}),
+              std::vector<double>({30, 40, 80, 30}));
+    EXPECT_EQ(other[0].stroke, cyan) << "another user's, as an outline";
+    EXPECT_DOUBLE_EQ(other[0].strokeTint, 0.3) << "done";
+    EXPECT_EQ(other[0].fill, u"None") << "no fill";
+
+    const auto far = DrawnOf(kFarSquare);
+    ASSERT_EQ(far.size(), 1u);
+    const PMRect page = hostsim::HostLayout::GetPasteboardBounds(doc, pages[0]);
+    EXPECT_DOUBLE_EQ(far[0].x, page.Width() - 14) << "pulled onto the page";
+    EXPECT_EQ(far[0].fill, yellow);
+
+    const auto late = DrawnOf(kLateOval);
+    ASSERT_EQ(late.size(), 1u);
+    EXPECT_EQ(late[0].page, 1u) << "a page past the last draws on the last";
+    EXPECT_TRUE(DrawnOf(kWholeDocument).empty());
+
+    CorrectionMgr corrections(factory);
+    for (const auto &[key, placed] : {std::pair{kOwnCircle, 1}, {kFarSquare, 1}, {kWholeDocument, 0}})
+        EXPECT_EQ(corrections.GetCorrection(korKeyObj(key, 0))->IsPlaced(), placed) << key;
 }
 
 } // namespace save_all_corr_host_test

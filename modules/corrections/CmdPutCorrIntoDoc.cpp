@@ -1,0 +1,180 @@
+#include "modules/corrections/CmdPutCorrIntoDoc.h"
+
+#include "base/core/container/LBArray2.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "datamodel/korData.h"
+#include "host/values/records/KorSlug.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxUIDRefUtils.h"
+#include "managers/objects/Correction.h"
+#include "managers/proxies/CorrectionMgr.h"
+#include "managers/proxies/DataBaseMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/corrections/CorrectionCommands.h"
+#include "modules/corrections/CorrectionGeometry.h"
+#include "modules/corrections/CorrectionScaner.h"
+#include "modules/corrections/DocCorrection.h"
+
+namespace {
+
+constexpr int16_t kGraphicFrame = 2;
+constexpr int16_t kRectangleShape = 1, kOvalShape = 2, kTriangleShape = 3;
+constexpr int32_t kLayerName = 14;
+constexpr int16_t kDocumentCorrection = 10;
+
+// The document's pages in order, spread by spread.
+int32_t DocumentPages(const IxUIDRef &document, IxUIDRefList &pages) {
+    IxUIDRefList spreads;
+    if (const int32_t rc = IxUIDRefUtils::GetSpreads(document, spreads))
+        return rc;
+    for (int32_t s = 0; s < spreads.GetCount(); ++s) {
+        const int32_t count = IxUIDRefUtils::GetGeometryValue(*spreads.GetAt(s));
+        for (int32_t p = 0; p < count; ++p) {
+            IxUIDRef page;
+            if (const int32_t rc = pages.Add(IxUIDRefUtils::GetGeometryChild(page, *spreads.GetAt(s), p)))
+                return rc;
+        }
+    }
+    return 0;
+}
+
+int16_t ShapeOf(corrgeo::ShapeKind kind) {
+    switch (kind) {
+    case corrgeo::ShapeKind::Oval:
+        return kOvalShape;
+    case corrgeo::ShapeKind::Triangle:
+        return kTriangleShape;
+    default:
+        return kRectangleShape;
+    }
+}
+
+// Attributes 1, 3 and 5 are measures, the others flags and colour indexes.
+int32_t SetAttribute(IxBox &box, const corrgeo::Attribute &attribute) {
+    const int32_t id = attribute.id;
+    if (id == corrgeo::kStrokeWeight || id == corrgeo::kStrokeTint || id == corrgeo::kFillTint)
+        return box.SetDouble(id, &attribute.value);
+    const auto flag = static_cast<int16_t>(attribute.value);
+    return box.SetFlag(id, &flag);
+}
+
+} // namespace
+
+CmdPutCorrIntoDoc::CmdPutCorrIntoDoc(DataModelFactory *factory)
+    : IxCommand(GetTextById(kTextId), kNumber), m_factory(factory) {}
+
+int32_t CmdPutCorrIntoDoc::Do() {
+    CorrectionMgr corrections(m_factory);
+    for (int32_t i = 0; i < m_keys.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const korKeyObj *>(m_keys.GetAt(i));
+        Correction *correction = key ? corrections.GetCorrection(*key) : nullptr;
+        if (!correction || correction->GetData().korsyms == kDocumentCorrection)
+            continue;
+        const korData row = correction->GetData();
+        int32_t located = 0;
+        if (correction->IsTextMark()) {
+            // Text marks are not drawn again here yet: the one laid over the text when the
+            // correction was made stays, and tells whether the correction is located.
+            DocCorrection found{korKeyObj(row.korkeyi, 0)};
+            located = FindDocCorrection(GetTarget(), row.korkeyi, found, true) ? 1 : 0;
+        } else if (RemoveMarkBoxes(row.korkeyi) == 0) {
+            if (PutMarkBox(row, located) != 0)
+                located = 0;
+        }
+        correction->SetPlaced(located);
+    }
+    return 0;
+}
+
+int32_t CmdPutCorrIntoDoc::GetMarkPlacement(const IxUIDRef &document, const korData &row, int32_t &pageIndex,
+                                            ZTRealPoint &position, bool &outOfPage) {
+    IxUIDRefList pages;
+    if (const int32_t rc = DocumentPages(document, pages))
+        return rc;
+    if (pages.GetCount() == 0)
+        return 0x90002;
+    pageIndex = row.korsnrs < 0 || row.korsnrs >= pages.GetCount() ? pages.GetCount() - 1 : row.korsnrs;
+    ZTRealRect page;
+    if (const int32_t rc = IxUIDRefUtils::GetBounds(*pages.GetAt(pageIndex), page))
+        return rc;
+    const corrgeo::Placement placed = corrgeo::PlaceOnPage(page, row);
+    position = ZTRealPoint(placed.x, placed.y);
+    outOfPage = placed.outOfPage;
+    return 0;
+}
+
+bool CmdPutCorrIntoDoc::ChooseLayer(const IxUIDRef &document, ZTWString &name) {
+    LBArray2 names;
+    if (IxDocUtils::GetLayerNames(document, names) != 0)
+        return false;
+    const ZTWString *lockedOne = nullptr;
+    for (int32_t i = names.GetCount() - 1; i >= 0; --i) {
+        const ZTWString *layer = names.GetTextAt(i);
+        if (!layer || !IxDocUtils::IsLayerVisible(document, *layer))
+            continue;
+        if (!IxDocUtils::IsLayerLocked(document, *layer)) {
+            name = *layer;
+            return true;
+        }
+        if (!lockedOne)
+            lockedOne = layer;
+    }
+    if (!lockedOne)
+        return false;
+    name = *lockedOne;
+    return true;
+}
+
+int32_t CmdPutCorrIntoDoc::PutMarkBox(const korData &row, int32_t &located) {
+    located = 0;
+    int32_t pageIndex = 0;
+    ZTRealPoint position;
+    bool outOfPage = false;
+    if (const int32_t rc = GetMarkPlacement(GetTarget(), row, pageIndex, position, outOfPage))
+        return rc;
+    ZTWString user;
+    DataBaseMgr(m_factory).GetUserName(user);
+    const corrgeo::Shape shape = corrgeo::MarkShape(row, corrgeo::MarkColours(row, user, outOfPage));
+    // Arrows wait for lines in the box model; a symbol without shape gets no box.
+    if (shape.kind == corrgeo::ShapeKind::None || shape.kind == corrgeo::ShapeKind::Line)
+        return 0;
+    // The marks go into the host's document, whatever kind the current layout model is.
+    IxBox box(IxHostKind::Host);
+    if (const int32_t rc = box.SetShape(shape.bounds, kGraphicFrame, ShapeOf(shape.kind)))
+        return rc;
+    for (const corrgeo::Attribute &attribute : shape.attributes)
+        if (const int32_t rc = SetAttribute(box, attribute))
+            return rc;
+    KorSlug slug(row.korsyms, row.korkeyi, row.korobjkeyi, row.kortyps);
+    if (const int32_t rc = box.SetSlug(slug))
+        return rc;
+    ZTWString layer;
+    if (!ChooseLayer(GetTarget(), layer))
+        return 0;
+    if (const int32_t rc = box.SetString(kLayerName, layer))
+        return rc;
+    IxUIDRef created;
+    if (const int32_t rc = IxLayObjUtils::PutBox(GetTarget(), box, 0, pageIndex, position, &created))
+        return rc;
+    if (created == IxUIDRef())
+        return 0;
+    if (const int32_t rc = IxDocUtils::RefreshDocumentOfItems(IxUIDRefList(created)))
+        return rc;
+    located = 1;
+    return 0;
+}
+
+int32_t CmdPutCorrIntoDoc::RemoveMarkBoxes(int32_t korkey) {
+    DocCorrection found{korKeyObj(korkey, 0)};
+    return FindDocCorrection(GetTarget(), korkey, found, false) ? RemoveFoundMarks(found) : 0;
+}
+
+int32_t CmdPutCorrIntoDoc::RemoveTextMark(int32_t korkey) {
+    DocCorrection found{korKeyObj(korkey, 0)};
+    return FindDocCorrection(GetTarget(), korkey, found, true) && found.IsTextMark() ? RemoveFoundMarks(found) : 0;
+}
