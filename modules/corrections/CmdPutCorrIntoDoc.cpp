@@ -4,6 +4,7 @@
 #include "base/core/misc/ZTTextHandler.h"
 #include "datamodel/korData.h"
 #include "host/values/records/KorSlug.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxBox.h"
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxLayObjUtils.h"
@@ -97,7 +98,7 @@ int32_t CmdPutCorrIntoDoc::GetMarkPlacement(const IxUIDRef &document, const korD
     if (const int32_t rc = DocumentPages(document, pages))
         return rc;
     if (pages.GetCount() == 0)
-        return 0x90002;
+        return InErr::UNKNOWN_ERROR;
     pageIndex = row.korsnrs < 0 || row.korsnrs >= pages.GetCount() ? pages.GetCount() - 1 : row.korsnrs;
     ZTRealRect page;
     if (const int32_t rc = IxUIDRefUtils::GetBounds(*pages.GetAt(pageIndex), page))

@@ -21,6 +21,7 @@
 #include "managers/proxies/CorrectionMgr.h"
 #include "managers/proxies/LogMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/corrections/CmdPutCorrIntoDoc.h"
 #include "modules/corrections/CorrectionCommands.h"
 
 #include <new>
@@ -58,12 +59,112 @@ DataModelFactory *ModCorr::Factory() const {
     return GetApp() ? GetApp()->GetDataModelFactory() : nullptr;
 }
 
-int32_t ModCorr::Run(const IxUIDRef &document, IxCommand *command) {
+int32_t ModCorr::Run(const IxUIDRef &document, IxCommand *command, int16_t undo) {
     if (!command)
         return ZTErr::ALLOCERR;
     command->SetUndoable(0);
     command->SetTarget(document);
-    return IxCmdUtils::ProcessCommand(document, command, 1);
+    return IxCmdUtils::ProcessCommand(document, command, undo);
+}
+
+Document *ModCorr::DocumentOf(const IxUIDRef &document) const {
+    DataModelFactory *factory = Factory();
+    const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
+    return routines.getDocDbContext && factory ? routines.getDocDbContext(factory, document) : nullptr;
+}
+
+bool ModCorr::IsDrawn(const Correction &correction, int32_t showCompleted, int32_t variant) {
+    if (!showCompleted && correction.IsDone())
+        return false;
+    const int32_t limitedTo = correction.GetData().korvarkeyi;
+    return limitedTo == 0 || limitedTo == variant;
+}
+
+int32_t ModCorr::ShowCorrections(const IxUIDRef &document) {
+    if (showCorrections)
+        return 0;
+    showCorrections = 1;
+    return PutMarks(document, 0);
+}
+
+int32_t ModCorr::HideCorrections(const IxUIDRef &document) {
+    if (!showCorrections)
+        return 0;
+    showCorrections = 0;
+    if (Document *known = DocumentOf(document))
+        if (const int32_t rc = Run(document, new (std::nothrow) CmdSaveAllCorr(Factory(), known)))
+            return rc;
+    return RemoveMarks(document);
+}
+
+int32_t ModCorr::PutMarks(const IxUIDRef &document, int32_t afterSave) {
+    Document *known = DocumentOf(document);
+    if (!known || known->GetDvfKey().dvfkeyi == 0)
+        return 0;
+    const int32_t variant = known->GetKavKeyValue() != 0 ? known->GetKavKeyValue() : known->GetVariantKavKeyValue();
+    if (known->GetVariantKavKeyValue() == 0)
+        return 0;
+    CorrectionMgr corrections(Factory());
+    ZTObjArr keys;
+    if (const int32_t rc = corrections.GetDocumentCorrections(known->GetDvfKey(), keys))
+        return rc;
+    for (int32_t i = keys.GetCount() - 1; i >= 0; --i) {
+        const auto *key = dynamic_cast<const korKeyObj *>(keys.GetAt(i));
+        const Correction *correction = key ? corrections.GetCorrection(*key) : nullptr;
+        if (correction && !IsDrawn(*correction, showCompletedCorrections, variant))
+            keys.DeleteAt(i);
+    }
+    auto *command = new (std::nothrow) CmdPutCorrIntoDoc(Factory());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetFile(known->GetDvfKey());
+    command->SetShowNumbers(showNumbersOfCorrections);
+    if (command->SetKeys(keys) != 0) {
+        delete command;
+        return ZTErr::ALLOCERR;
+    }
+    return Run(document, command, afterSave ? 0 : 1);
+}
+
+int32_t ModCorr::PutMark(const IxUIDRef &document, const korKeyObj &key) {
+    dvfKeyObj file;
+    if (!ReadDvfKeyFromDokSlug(document, file) || file.dvfkeyi == 0)
+        return 0;
+    auto *command = new (std::nothrow) CmdPutCorrIntoDoc(Factory());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    ZTObjArr keys;
+    command->SetFile(file);
+    command->SetShowNumbers(showNumbersOfCorrections);
+    if (keys.Add(key) != 0 || command->SetKeys(keys) != 0) {
+        delete command;
+        return ZTErr::ALLOCERR;
+    }
+    return Run(document, command);
+}
+
+int32_t ModCorr::ToggleDone(const IxUIDRef &document, const ZTObjArr &keys) {
+    CorrectionMgr corrections(Factory());
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const korKeyObj *>(keys.GetAt(i));
+        if (!key)
+            continue;
+        Correction *correction = corrections.GetCorrection(*key);
+        if (!correction) {
+            rc = RemoveMark(document, *key);
+            continue;
+        }
+        // The state changes first, so that a mark drawn again shows it: in the colour of an open
+        // correction, or faint for a done one when done ones stay shown.
+        const bool nowDone = correction->IsDone() == 0;
+        if ((rc = correction->SetDone(nowDone ? 1 : 0)) != 0)
+            continue;
+        rc = nowDone && !showCompletedCorrections ? RemoveMark(document, *key) : PutMark(document, *key);
+    }
+    if (rc != 0)
+        return rc;
+    return IxMsgUtils::PostMessage(kCorrectionsChanged, 1, ZTWString());
 }
 
 int32_t ModCorr::RemoveMarks(const IxUIDRef &document) {

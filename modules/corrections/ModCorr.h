@@ -10,6 +10,8 @@
 #include <cstdint>
 
 class ConfigW;
+class Correction;
+class Document;
 class DataModelFactory;
 class IxCommand;
 class IxUIDRef;
@@ -36,6 +38,20 @@ public:
 
     int32_t AreCorrectionsShown() const override { return showCorrections; }
 
+    // Marks shown: the document's corrections are drawn. Hidden: their moved marks are saved into
+    // them first, then every mark goes. Nothing when the switch is already so.
+    [[nodiscard]] int32_t ShowCorrections(const IxUIDRef &document);
+    [[nodiscard]] int32_t HideCorrections(const IxUIDRef &document);
+    // Draws the marks of the document's corrections, done ones only when they are shown, and none
+    // of a correction limited to another project variant. After a save the drawing is not undoable.
+    [[nodiscard]] int32_t PutMarks(const IxUIDRef &document, int32_t afterSave);
+    [[nodiscard]] int32_t PutMark(const IxUIDRef &document, const korKeyObj &key);
+    // Whether PutMarks draws the correction in a document of the variant.
+    static bool IsDrawn(const Correction &correction, int32_t showCompleted, int32_t variant);
+    // Each correction switches between done and open; its mark is drawn again in the new state's
+    // colour, or removed when it became done while done ones are hidden.
+    [[nodiscard]] int32_t ToggleDone(const IxUIDRef &document, const ZTObjArr &keys);
+
     // All marks of the document's own corrections go; nothing for a document without a file key.
     [[nodiscard]] int32_t RemoveMarks(const IxUIDRef &document);
     // The marks of one correction; 1064 posted after success.
@@ -50,7 +66,8 @@ public:
 
 private:
     DataModelFactory *Factory() const;
-    [[nodiscard]] static int32_t Run(const IxUIDRef &document, IxCommand *command);
+    Document *DocumentOf(const IxUIDRef &document) const;
+    [[nodiscard]] static int32_t Run(const IxUIDRef &document, IxCommand *command, int16_t undo = 1);
 
     DataModelFactory *m_factory;
 };

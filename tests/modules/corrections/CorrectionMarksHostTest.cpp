@@ -1,5 +1,6 @@
-// Saving the places of moved marks into their corrections: mark boxes on the pages of a host
-// document, the corrections of the weekly flyer's variant in the test's own rows.
+// Correction marks on the pages of a host document, the corrections of the weekly flyer's variant
+// in the test's own rows: moved marks saved into their corrections, mark boxes drawn in their
+// shapes, places and colours, and the module's show, hide and done switches over them.
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/dvaData.h"
 #include "datamodel/kavData.h"
@@ -37,7 +38,10 @@
 #include "managers/proxies/CorrectionMgr.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "base/core/container/ZTObjHashTable.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "host/values/records/DokSlug.h"
 #include "modules/corrections/CmdPutCorrIntoDoc.h"
+#include "modules/corrections/ModCorr.h"
 #include "modules/corrections/CorrectionCommands.h"
 #include "modules/corrections/CorrectionScaner.h"
 #include "platform/hostsim/model/common/HostLayout.h"
@@ -49,11 +53,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-namespace save_all_corr_host_test {
+namespace correction_marks_host_test {
 
 using markhost::MarkHost;
 using storagetest::StorageHost;
@@ -78,7 +83,17 @@ public:
     std::set<int32_t> refused;
 };
 
-class SaveAllCorrHostTest : public demosession::EditorSession {
+Document *g_flyer = nullptr;
+Document *TheFlyer(DataModelFactory *, const IxUIDRef &) {
+    return g_flyer;
+}
+FrontDocumentRoutines Routines() {
+    FrontDocumentRoutines routines = FrontDocumentRoutinesSlot.Get();
+    routines.getDocDbContext = TheFlyer;
+    return routines;
+}
+
+class CorrectionMarksHostTest : public demosession::EditorSession {
 protected:
     void SetUp() override {
         EditorSession::SetUp();
@@ -118,6 +133,18 @@ protected:
         pages = marks.host.driver.Pages(doc, spread);
         ASSERT_EQ(pages.size(), 2u);
         layer = marks.host.driver.LayerOf(doc);
+    }
+    void TearDown() override {
+        front.reset();
+        g_flyer = nullptr;
+        EditorSession::TearDown();
+    }
+    // The host document as the flyer's: its document slug, and the flyer as its database object.
+    void MakeFlyer() {
+        DokSlug slug(K::kDok, K::kDva, K::kDvf, K::kVariant, 1);
+        ASSERT_EQ(InSlugUtils::WriteSlug(Doc(), slug), 0);
+        g_flyer = flyer;
+        front.emplace(FrontDocumentRoutinesSlot, Routines());
     }
     void Row(int32_t key, int32_t object, int symbol, int x, int y, int w, int h, int page = 0,
              const char *creator = "EDITOR", int done = 0) {
@@ -197,6 +224,7 @@ protected:
     testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
     testsupport::ScopedSlot<IxAttributeMaker> colors{InAttributeColorMakerSlot, MakeInAttributeColor};
     testsupport::ScopedSlot<InGraphicAttributePutFn> writer{InGraphicAttributePutSlot, InWriteGraphicAttribute};
+    std::optional<testsupport::ScopedSlot<FrontDocumentRoutines>> front;
     Document *flyer = nullptr;
     Rights *rights = nullptr; // the registry's
     IDataBase *doc = nullptr;
@@ -204,7 +232,7 @@ protected:
     UID layer = kInvalidUID;
 };
 
-TEST_F(SaveAllCorrHostTest, MovedMarksStoreTheirPageAndRoundedPlaceWhereTheUserMayModifyThem) {
+TEST_F(CorrectionMarksHostTest, MovedMarksStoreTheirPageAndRoundedPlaceWhereTheUserMayModifyThem) {
     MarkOn(0, 93.4, 43.6, 14, 14, kCircle, K::kDva, 0);
     MarkOn(1, 20.5, 30.49, 60.2, 40.6, kRectangle, K::kDva, 6);
     MarkOn(0, 200, 200, 14, 14, kRefused, K::kDva, 1);
@@ -228,7 +256,7 @@ TEST_F(SaveAllCorrHostTest, MovedMarksStoreTheirPageAndRoundedPlaceWhereTheUserM
     EXPECT_NE(unplaced->GetState(), 2);
 }
 
-TEST_F(SaveAllCorrHostTest, ShownMarksTakeTheirSymbolsShapePlaceAndColourAndReplaceTheirOldOnes) {
+TEST_F(CorrectionMarksHostTest, ShownMarksTakeTheirSymbolsShapePlaceAndColourAndReplaceTheirOldOnes) {
     // An old mark of the circle somewhere else goes when it is drawn again.
     const UID stale = MarkOn(1, 300, 300, 14, 14, kOwnCircle, K::kDva, 0);
     ZTObjArr keys;
@@ -274,4 +302,58 @@ TEST_F(SaveAllCorrHostTest, ShownMarksTakeTheirSymbolsShapePlaceAndColourAndRepl
         EXPECT_EQ(corrections.GetCorrection(korKeyObj(key, 0))->IsPlaced(), placed) << key;
 }
 
-} // namespace save_all_corr_host_test
+TEST_F(CorrectionMarksHostTest, HidingSavesMovedMarksAndRemovesThemAllShowingDrawsThemOnceAtTheSavedPlace) {
+    ASSERT_NO_FATAL_FAILURE(MakeFlyer());
+    ModCorr module(factory);
+    module.showCorrections = 0;
+    ASSERT_EQ(module.ShowCorrections(Doc()), 0) << log.All();
+    ASSERT_EQ(DrawnOf(kOwnCircle).size(), 1u);
+    EXPECT_TRUE(DrawnOf(kOthersRectangle).empty()) << "done ones stay hidden";
+    EXPECT_EQ(module.ShowCorrections(Doc()), 0);
+    EXPECT_EQ(DrawnOf(kOwnCircle).size(), 1u) << "shown again: drawn once";
+
+    // The circle is moved by hand, 20 pt to the right and 10 down.
+    {
+        ZTObjHashTable map;
+        CorrectionScaner scan(&map, kOwnCircle, 0, 0);
+        ASSERT_EQ(scan.ScanDocument(Doc()), 0);
+        const auto *found = dynamic_cast<const DocCorrection *>(map.Find(korKeyObj(kOwnCircle, 0)));
+        ASSERT_NE(found, nullptr);
+        ASSERT_EQ(IxLayObjUtils::MoveTo(*found->items.GetAt(0), 113, 53), 0);
+    }
+    ASSERT_EQ(module.HideCorrections(Doc()), 0) << log.All();
+    for (int32_t key : {kOwnCircle, kFarSquare, kLateOval})
+        EXPECT_TRUE(DrawnOf(key).empty()) << key;
+    EXPECT_EQ(Place(kOwnCircle), (std::vector<int32_t>{0, 120, 60, 14, 14})) << "saved before it went";
+    EXPECT_EQ(module.AreCorrectionsShown(), 0);
+
+    ASSERT_EQ(module.ShowCorrections(Doc()), 0);
+    const auto again = DrawnOf(kOwnCircle);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(std::vector<double>({again[0].x, again[0].y}), std::vector<double>({113, 53}));
+}
+
+TEST_F(CorrectionMarksHostTest, MarkingDoneRecoloursOrRemovesTheMarkAsDoneOnesAreShown) {
+    ASSERT_NO_FATAL_FAILURE(MakeFlyer());
+    ModCorr module(factory);
+    module.showCompletedCorrections = 1;
+    ASSERT_EQ(module.PutMarks(Doc(), 0), 0) << log.All();
+    ASSERT_EQ(DrawnOf(kOthersRectangle).size(), 1u) << "done ones shown";
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(korKeyObj(kOwnCircle, 0)), 0);
+    ASSERT_EQ(module.ToggleDone(Doc(), keys), 0) << log.All();
+    auto drawn = DrawnOf(kOwnCircle);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_DOUBLE_EQ(drawn[0].fillTint, 0.3) << "done: faint";
+    EXPECT_EQ(CorrectionMgr(factory).GetCorrection(korKeyObj(kOwnCircle, 0))->IsDone(), 1);
+
+    module.showCompletedCorrections = 0;
+    ASSERT_EQ(module.ToggleDone(Doc(), keys), 0);
+    drawn = DrawnOf(kOwnCircle);
+    ASSERT_EQ(drawn.size(), 1u) << "open again: drawn";
+    EXPECT_DOUBLE_EQ(drawn[0].fillTint, 1);
+    ASSERT_EQ(module.ToggleDone(Doc(), keys), 0);
+    EXPECT_TRUE(DrawnOf(kOwnCircle).empty()) << "done while done ones are hidden: removed";
+}
+
+} // namespace correction_marks_host_test
