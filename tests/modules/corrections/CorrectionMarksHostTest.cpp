@@ -38,7 +38,12 @@
 #include "managers/proxies/CorrectionMgr.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "base/core/container/ZTObjHashTable.h"
+#include "app/contracts/IModBatch.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "modules/corrections/ModCorrDocEventReceiver.h"
 #include "host/values/records/DokSlug.h"
 #include "modules/corrections/CmdPutCorrIntoDoc.h"
 #include "modules/corrections/ModCorr.h"
@@ -92,6 +97,21 @@ FrontDocumentRoutines Routines() {
     routines.getDocDbContext = TheFlyer;
     return routines;
 }
+
+IxModuleManager *g_modules = nullptr;
+IxSessionData Session() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_modules; };
+    return data;
+}
+
+// The batch printing module with jobs to print: unattended work runs.
+class PrintingBatch : public IxModule, public IModBatch {
+public:
+    PrintingBatch() : IxModule(1028) {}
+    int32_t GetJobCount() const override { return jobs; }
+    int32_t jobs = 0;
+};
 
 class CorrectionMarksHostTest : public demosession::EditorSession {
 protected:
@@ -150,10 +170,10 @@ protected:
              const char *creator = "EDITOR", int done = 0) {
         Sql("INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, korsnrs, korpoxi, "
             "korpoyi, korwidi, korheii, korshas, korsyms, korflfs, korbnac) VALUES (" +
-            std::to_string(key) + ", 0, " + std::to_string(object) + ", 160, 0, 'Mark " + std::to_string(key) +
-            "', " + std::to_string(page) + ", " + std::to_string(x) + ", " + std::to_string(y) + ", " +
-            std::to_string(w) + ", " + std::to_string(h) + ", 1, " + std::to_string(symbol) + ", " +
-            std::to_string(done) + ", '" + creator + "');");
+            std::to_string(key) + ", 0, " + std::to_string(object) + ", 160, 0, 'Mark " + std::to_string(key) + "', " +
+            std::to_string(page) + ", " + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(w) +
+            ", " + std::to_string(h) + ", 1, " + std::to_string(symbol) + ", " + std::to_string(done) + ", '" +
+            creator + "');");
     }
     // What was drawn of one correction: page, place relative to the page, size, fill and stroke.
     struct Drawn {
@@ -354,6 +374,48 @@ TEST_F(CorrectionMarksHostTest, MarkingDoneRecoloursOrRemovesTheMarkAsDoneOnesAr
     EXPECT_DOUBLE_EQ(drawn[0].fillTint, 1);
     ASSERT_EQ(module.ToggleDone(Doc(), keys), 0);
     EXPECT_TRUE(DrawnOf(kOwnCircle).empty()) << "done while done ones are hidden: removed";
+}
+
+TEST_F(CorrectionMarksHostTest, UnattendedPdfExportsGetNoMarksAndTheMarksComeBackAfterEach) {
+    ASSERT_NO_FATAL_FAILURE(MakeFlyer());
+    IxModuleManager modules;
+    g_modules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
+    // The modules leave the manager before it goes.
+    {
+        PrintingBatch batch;
+        ModCorr module(factory);
+        ASSERT_EQ(module.PutMarks(Doc(), 0), 0) << log.All();
+        ASSERT_EQ(DrawnOf(kOwnCircle).size(), 1u);
+        ModCorrDocEventReceiver receiver(&module);
+        ZTWString text;
+
+        receiver.OnBeforeOutputDoc(Doc(), text);
+        EXPECT_EQ(DrawnOf(kOwnCircle).size(), 1u) << "with a user the marks stay";
+        receiver.OnAfterOutputDoc(Doc());
+        EXPECT_EQ(DrawnOf(kOwnCircle).size(), 1u);
+
+        batch.jobs = 2;
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run);
+            receiver.OnBeforeOutputDoc(Doc(), text);
+            EXPECT_TRUE(DrawnOf(kOwnCircle).empty()) << "none in the export";
+            EXPECT_TRUE(DrawnOf(kFarSquare).empty());
+            EXPECT_EQ(module.AreCorrectionsShown(), 0);
+            receiver.OnAfterOutputDoc(Doc());
+            EXPECT_EQ(DrawnOf(kOwnCircle).size(), 1u) << "drawn again afterwards";
+            EXPECT_EQ(DrawnOf(kFarSquare).size(), 1u);
+            EXPECT_EQ(module.AreCorrectionsShown(), 1);
+        }
+
+        // Marks switched off before the export: nothing is put back.
+        ASSERT_EQ(module.HideCorrections(Doc()), 0);
+        receiver.OnBeforeOutputDoc(Doc(), text);
+        receiver.OnAfterOutputDoc(Doc());
+        EXPECT_TRUE(DrawnOf(kOwnCircle).empty());
+        EXPECT_EQ(module.AreCorrectionsShown(), 0);
+    }
+    g_modules = nullptr;
 }
 
 } // namespace correction_marks_host_test
