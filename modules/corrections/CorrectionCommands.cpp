@@ -45,8 +45,6 @@ int32_t RemoveTextMark(const DocCorrection &found) {
     return IxDocUtils::RefreshDocumentOfItems(found.items);
 }
 
-// The item's (or range's) bounds relative to the top-left of its page, and the page's index in
-// the document.
 int32_t RelativeToPage(const IxUIDRef &item, ZTRealRect &bounds, int16_t &pageIndex) {
     IxLayObjInfo info;
     if (const int32_t rc = IxPageUtils::GetItemPageInfo(item, 0, info, 1))
@@ -60,6 +58,12 @@ int32_t RelativeToPage(const IxUIDRef &item, ZTRealRect &bounds, int16_t &pageIn
 }
 
 } // namespace
+
+int32_t ItemBoundsOnPage(const IxUIDRef &item, ZTRealRect &bounds, int16_t &pageIndex) {
+    if (const int32_t rc = IxLayObjUtils::GetPasteboardBounds(item, bounds))
+        return rc;
+    return RelativeToPage(item, bounds, pageIndex);
+}
 
 int32_t RemoveFoundMarks(const DocCorrection &found) {
     return found.IsTextMark() ? RemoveTextMark(found) : DeleteItems(found.items);

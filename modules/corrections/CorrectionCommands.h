@@ -14,6 +14,7 @@ class Correction;
 class DocCorrection;
 class IxUIDRef;
 class korKeyObj;
+class ZTRealRect;
 
 class CmdDeleteAllCorrFromDoc : public IxCommand {
 public:
@@ -79,6 +80,10 @@ private:
     DataModelFactory *m_factory;
     Document *m_document;
 };
+
+// The item's pasteboard bounds made relative to the top-left of its page, and the page's index in
+// the document.
+[[nodiscard]] int32_t ItemBoundsOnPage(const IxUIDRef &item, ZTRealRect &bounds, int16_t &pageIndex);
 
 // Removes the text mark over the found range and refreshes its frame's document, or deletes the
 // page items of a mark box.

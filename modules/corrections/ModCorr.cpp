@@ -23,6 +23,15 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/corrections/CmdPutCorrIntoDoc.h"
 #include "modules/corrections/CorrectionCommands.h"
+#include "modules/corrections/CorrectionGeometry.h"
+#include "modules/corrections/DlgCorrect.h"
+#include "modules/templates/UniqueName.h"
+#include "base/core/container/LBArray2.h"
+#include "host/values/records/KorSlug.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocUtils.h"
+#include "managers/proxies/DataBaseMgr.h"
 
 #include <new>
 
@@ -227,6 +236,55 @@ int32_t ModCorr::CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTOb
         ZTDiscard(results.Add(logKey), "the entry is in the log also when its key cannot be handed on");
     }
     return result;
+}
+
+int32_t ModCorr::CreateBoxCorrection(const IxUIDRef &document, const IxUIDRef &item, int16_t symbol) {
+    int32_t rc = 0;
+    Document *known = DocumentOf(document);
+    if (known && known->GetDvfKey().dvfkeyi != 0) {
+        const dvfKeyObj file = known->GetDvfKey();
+        const int32_t variant =
+            known->GetKavKeyValue() != 0 ? known->GetKavKeyValue() : known->GetVariantKavKeyValue();
+        CorrectionMgr corrections(Factory());
+        LBArray2 titles;
+        korData row;
+        ZTRealRect bounds;
+        if ((rc = corrections.ListDocumentCorrectionKeys(file, titles)) == 0 &&
+            (rc = ItemBoundsOnPage(item, bounds, row.korsnrs)) == 0) {
+            ZTWString title;
+            row.korbezc = MakeUniqueName(title, titles, ZTWString(kNewTitle), 80);
+            row.korobjkeyi = known->GetDvaKeyValue();
+            row.kortyps = Correction::kPageMark;
+            row.korstakeys = known->GetStatus();
+            row.korsyms = symbol;
+            DataBaseMgr(Factory()).GetUserName(row.korbnac);
+            rc = DataBaseMgr(Factory()).GetServerDateTime(row.kordatd);
+            DlgCorrect dialog(Factory());
+            dialog.SetData(row);
+            dialog.SetVariantKey(kavKeyObj(variant));
+            if (rc == 0 && (rc = dialog.SetUsedTitles(titles)) == 0 && (rc = dialog.DoModal()) == 0 &&
+                dialog.GetResult() == dialog.GetOkButtonId()) {
+                dialog.GetData(row);
+                corrgeo::ItemOnPage drawn;
+                drawn.bounds = bounds;
+                corrgeo::DrawnGeometry(row, drawn);
+                korKeyObj made;
+                if ((rc = corrections.CreateCorrection(row, &made)) == 0) {
+                    KorSlug slug(symbol, made.korkeyi, row.korobjkeyi, row.kortyps);
+                    if ((rc = IxSlugUtils::SetSlugOnItems(item, slug)) == 0 &&
+                        (rc = IxMsgUtils::PostMessage(kCorrectionsChanged, 1, ZTWString())) == 0) {
+                        showCorrections = 1;
+                        // Drawn again, the document's marks replace the drawn item by the mark box.
+                        if ((rc = PutMarks(document, 0)) == 0)
+                            return 0;
+                    }
+                }
+            }
+        }
+    }
+    if (const int32_t deleted = IxDocUtils::DeleteItem(item); deleted != 0 && rc == 0)
+        rc = deleted;
+    return rc;
 }
 
 ModVeskLayoutBase *MakeModCorr() {

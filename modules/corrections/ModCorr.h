@@ -52,6 +52,14 @@ public:
     // colour, or removed when it became done while done ones are hidden.
     [[nodiscard]] int32_t ToggleDone(const IxUIDRef &document, const ZTObjArr &keys);
 
+    // A correction made from an item drawn with a correction tool of the symbol: its data asked in
+    // the correction dialog, stored with the item's page and place, and the document's marks
+    // drawn again, which puts the symbol's mark box in the item's place. Cancelled, failed or
+    // without a database document, the drawn item is deleted.
+    [[nodiscard]] int32_t CreateBoxCorrection(const IxUIDRef &document, const IxUIDRef &item, int16_t symbol);
+    // "Correction mark", made unique among the document's correction titles.
+    static constexpr const char16_t kNewTitle[] = u"Correction mark";
+
     // All marks of the document's own corrections go; nothing for a document without a file key.
     [[nodiscard]] int32_t RemoveMarks(const IxUIDRef &document);
     // The marks of one correction; 1064 posted after success.

@@ -3,6 +3,40 @@
 // the right on the front document may still change.
 #include "modules/corrections/CorrectionViews.h"
 #include "modules/corrections/DlgCorrect.h"
+#include "modules/corrections/ModCorr.h"
+
+#include "base/core/container/ZTObjHashTable.h"
+#include "host/core/InBoxScanerRoutines.h"
+#include "host/core/InCmdRunner.h"
+#include "ix/core/IxCmdUtils.h"
+#include "host/core/InSlugUtils.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/InAttributeWriters.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "host/document/startup/InPagesFacadeRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/values/graphics/InAttributeColor.h"
+#include "host/values/graphics/InGraphicAttribute.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/records/DokSlug.h"
+#include "ix/objects/IxAttributeMakers.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "managers/objects/Correction.h"
+#include "managers/proxies/CorrectionMgr.h"
+#include "modules/corrections/CorrectionScaner.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 
 #include "app/core/FrontDocumentSeam.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
@@ -19,6 +53,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,7 +110,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(demosession::OpenCachedWeeklyFlyer(ObjectModel(), factory, nullptr, flyer));
         g_front = flyer;
         front.emplace(FrontDocumentRoutinesSlot, Routines());
-        ASSERT_NE(ui.host.NewDocument("flyer"), nullptr);
+        doc = ui.host.NewDocument("flyer");
+        ASSERT_NE(doc, nullptr);
         ZTUnknown *model = factory->GetManager(4763);
         ASSERT_NE(model, nullptr);
         model->Release();
@@ -98,7 +134,104 @@ protected:
     Document *flyer = nullptr;
     korData row;
     Rights *rights = nullptr; // the registry's
+    IDataBase *doc = nullptr;
 };
+
+// Drawing with a correction tool in the flyer's host document: the drawn item becomes a stored
+// correction and its symbol's mark box, or goes when the dialog is cancelled.
+class CreateBoxCorrectionTest : public DlgCorrectTest {
+protected:
+    void SetUp() override {
+        DlgCorrectTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        DokSlug slug(K::kDok, K::kDva, K::kDvf, K::kVariant, 1);
+        ASSERT_EQ(InSlugUtils::WriteSlug(Doc(), slug), 0);
+    }
+    IxUIDRef Doc() const { return UIDRefToIxUIDRef(UIDRef(doc, doc->GetRootUID())); }
+    IxUIDRef Drawn(const PMRect &bounds) {
+        const UID item = ui.host.Frame(doc, ui.host.LayerOf(doc), bounds);
+        EXPECT_NE(item, kInvalidUID);
+        return UIDRefToIxUIDRef(UIDRef(doc, item));
+    }
+    bool Exists(const IxUIDRef &item) {
+        const UID uid = IxUIDRefToUIDRef(item).GetUID();
+        for (UID child : hostsim::HostLayout::GetChildren(doc, ui.host.LayerOf(doc)))
+            if (child == uid)
+                return true;
+        return false;
+    }
+    // The page items carrying a correction slug, by correction key.
+    std::map<int32_t, std::vector<PMRect>> Marks() {
+        ZTObjHashTable map;
+        CorrectionScaner scan(&map, 0, 0, 0);
+        EXPECT_EQ(scan.ScanDocument(Doc()), 0);
+        std::map<int32_t, std::vector<PMRect>> out;
+        for (ZTObject *o = map.FirstEntry(); o; o = map.NextEntry())
+            if (auto *c = dynamic_cast<DocCorrection *>(o))
+                for (int32_t i = 0; i < c->items.GetCount(); ++i)
+                    out[c->key.korkeyi].push_back(hostsim::HostLayout::GetPasteboardBounds(
+                        doc, IxUIDRefToUIDRef(*c->items.GetAt(i)).GetUID()));
+        return out;
+    }
+    using K = demosession::WeeklyFlyerKeys;
+    testsupport::ScopedSlot<IxProcessCommandFn> process{IxProcessCommandSlot, IxCmdUtilsHostProcess};
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pageFacades{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    testsupport::ScopedSlot<IxAttributeMaker> colors{InAttributeColorMakerSlot, MakeInAttributeColor};
+    testsupport::ScopedSlot<InGraphicAttributePutFn> writer{InGraphicAttributePutSlot, InWriteGraphicAttribute};
+};
+
+TEST_F(CreateBoxCorrectionTest, ARectangleDrawnWithTheToolBecomesAStoredCorrectionAndItsMarkBox) {
+    const IxUIDRef drawn = Drawn(PMRect(100, 200, 160, 230));
+    ASSERT_TRUE(Exists(drawn));
+    std::u16string proposed;
+    ui.Step([&](IWindow *window) {
+        proposed = uidialoghost::TextOf(window, DlgCorrect::kTitle);
+        hostsim::user::Type(window, DlgCorrect::kDescription, u"shelf sign too low");
+        uidialoghost::Click(window, kOk);
+    });
+    ModCorr module(factory);
+    ASSERT_EQ(module.CreateBoxCorrection(Doc(), drawn, 6), 0)
+        << log.All() << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(proposed, u"Correction mark");
+    EXPECT_FALSE(Exists(drawn)) << "the drawn item gives way to the mark box";
+    const auto marks = Marks();
+    ASSERT_EQ(marks.size(), 1u);
+    const int32_t key = marks.begin()->first;
+    ASSERT_EQ(marks.begin()->second.size(), 1u);
+    const PMRect mark = marks.begin()->second[0];
+    EXPECT_EQ(std::vector<double>({mark.Left(), mark.Top(), mark.Right(), mark.Bottom()}),
+              std::vector<double>({100, 200, 160, 230}));
+    const Correction *made = CorrectionMgr(factory).GetCorrection(korKeyObj(key, 0));
+    ASSERT_NE(made, nullptr);
+    const korData &row = made->GetData();
+    EXPECT_EQ(U(row.korbezc), u"Correction mark");
+    EXPECT_EQ(U(row.korinfc), u"shelf sign too low");
+    EXPECT_EQ(std::vector<int32_t>({row.korsyms, row.korpoxi, row.korpoyi, row.korwidi, row.korheii, row.korsnrs,
+                                    row.korobjkeyi, row.kortyps}),
+              std::vector<int32_t>({6, 100, 200, 60, 30, 0, K::kDva, 160}));
+    EXPECT_EQ(U(row.korbnac), u"EDITOR");
+
+    // The next one drawn with the normal tool, cancelled: nothing stored, nothing left.
+    const IxUIDRef second = Drawn(PMRect(300, 300, 320, 320));
+    ui.Step([&](IWindow *window) {
+        proposed = uidialoghost::TextOf(window, DlgCorrect::kTitle);
+        uidialoghost::Click(window, kCancel);
+    });
+    ASSERT_EQ(module.CreateBoxCorrection(Doc(), second, 0), 0);
+    EXPECT_EQ(proposed, u"Correction mark_1") << "the title taken, a free one offered";
+    EXPECT_FALSE(Exists(second));
+    EXPECT_EQ(Marks().size(), 1u);
+}
+
 
 TEST_F(DlgCorrectTest, OkNeedsAFreshTitleOfOneTo79CharactersAndADescriptionBelow2000) {
     DlgCorrect dialog(factory);
