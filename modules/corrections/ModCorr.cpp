@@ -13,6 +13,7 @@
 #include "datamodel/dvfData.h"
 #include "datamodel/korData.h"
 #include "db/LongKeyObj.h"
+#include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxMsgUtils.h"
 #include "ix/objects/IxUIDRef.h"
@@ -285,6 +286,48 @@ int32_t ModCorr::CreateBoxCorrection(const IxUIDRef &document, const IxUIDRef &i
     if (const int32_t deleted = IxDocUtils::DeleteItem(item); deleted != 0 && rc == 0)
         rc = deleted;
     return rc;
+}
+
+int32_t ModCorr::EditCorrection(const IxUIDRef &document, Document *known, const korKeyObj &key) {
+    if (!known || known->GetDvfKey().dvfkeyi == 0)
+        return 0;
+    const int32_t variant = known->GetKavKeyValue() != 0 ? known->GetKavKeyValue() : known->GetVariantKavKeyValue();
+    CorrectionMgr corrections(Factory());
+    Correction *correction = corrections.GetCorrection(key);
+    if (!correction)
+        return 0;
+    const int32_t wasDone = correction->IsDone();
+    korData row = correction->GetData();
+    DlgCorrect dialog(Factory());
+    dialog.SetVariantKey(kavKeyObj(variant));
+    dialog.SetData(row);
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (dialog.GetResult() != dialog.GetOkButtonId())
+        return 0;
+    dialog.GetData(row);
+    if (const int32_t rc = corrections.UpdateCorrection(key, row))
+        return rc;
+    if (!showCompletedCorrections && (row.korflfs != 0) != (wasDone != 0))
+        if (const int32_t rc = row.korflfs ? RemoveMark(document, key) : PutMark(document, key))
+            return rc;
+    return IxMsgUtils::PostMessage(kCorrectionsChanged, 1, ZTWString());
+}
+
+int32_t ModCorr::DeleteCorrections(const IxUIDRef &document, const ZTObjArr &keys) {
+    if (IxModalAlert(ZTWString(kDeleteQuestion), IxAlertYes | IxAlertNo, 1, IxAlertYes) != IxAlertYes)
+        return 0;
+    CorrectionMgr corrections(Factory());
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const korKeyObj *>(keys.GetAt(i));
+        if (!key)
+            continue;
+        if ((rc = RemoveMark(document, *key)) == 0)
+            rc = corrections.DeleteCorrection(*key);
+    }
+    const int32_t posted = IxMsgUtils::PostMessage(kCorrectionsChanged, 1, ZTWString());
+    return rc != 0 ? rc : posted;
 }
 
 ModVeskLayoutBase *MakeModCorr() {

@@ -57,6 +57,15 @@ public:
     // drawn again, which puts the symbol's mark box in the item's place. Cancelled, failed or
     // without a database document, the drawn item is deleted.
     [[nodiscard]] int32_t CreateBoxCorrection(const IxUIDRef &document, const IxUIDRef &item, int16_t symbol);
+    // Edits one correction in the correction dialog; after OK the row is stored and, with done
+    // ones hidden, a change of the done flag draws or removes its mark. Nothing for a document
+    // without a variant file.
+    [[nodiscard]] int32_t EditCorrection(const IxUIDRef &document, Document *known, const korKeyObj &key);
+    // After the user confirmed, each correction loses its marks and is deleted; 1064 follows also
+    // after an error. "No" leaves marks and rows untouched.
+    [[nodiscard]] int32_t DeleteCorrections(const IxUIDRef &document, const ZTObjArr &keys);
+    static constexpr const char16_t kDeleteQuestion[] = u"Are you sure you want to delete the correction mark?";
+
     // "Correction mark", made unique among the document's correction titles.
     static constexpr const char16_t kNewTitle[] = u"Correction mark";
 

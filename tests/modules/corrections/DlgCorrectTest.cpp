@@ -8,6 +8,7 @@
 #include "base/core/container/ZTObjHashTable.h"
 #include "host/core/InBoxScanerRoutines.h"
 #include "host/core/InCmdRunner.h"
+#include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
 #include "host/core/InSlugUtils.h"
 #include "host/core/InSlugUtilsRoutines.h"
@@ -137,6 +138,13 @@ protected:
     IDataBase *doc = nullptr;
 };
 
+int16_t g_answer = IxAlertNo;
+std::vector<std::u16string> g_questions;
+int32_t Answer(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_questions.push_back(U(text));
+    return g_answer;
+}
+
 // Drawing with a correction tool in the flyer's host document: the drawn item becomes a stored
 // correction and its symbol's mark box, or goes when the dialog is cancelled.
 class CreateBoxCorrectionTest : public DlgCorrectTest {
@@ -174,7 +182,18 @@ protected:
                         doc, IxUIDRefToUIDRef(*c->items.GetAt(i)).GetUID()));
         return out;
     }
+    // A correction drawn and stored through the dialog; its key.
+    int32_t Create(const PMRect &bounds, int16_t symbol) {
+        ui.Step([&](IWindow *window) { uidialoghost::Click(window, kOk); });
+        const auto before = Marks();
+        EXPECT_EQ(ModCorr(factory).CreateBoxCorrection(Doc(), Drawn(bounds), symbol), 0) << log.All();
+        for (const auto &[key, items] : Marks())
+            if (!before.count(key))
+                return key;
+        return 0;
+    }
     using K = demosession::WeeklyFlyerKeys;
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &Answer};
     testsupport::ScopedSlot<IxProcessCommandFn> process{IxProcessCommandSlot, IxCmdUtilsHostProcess};
     testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
     testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
@@ -317,6 +336,47 @@ TEST_F(DlgCorrectTest, WithoutTheRightOnlyTheDescriptionMayBeTypedAndNothingIsTa
     korData back;
     dialog.GetData(back);
     EXPECT_EQ(U(back.korinfc), u"old") << "cancelled: the row stays";
+}
+
+} // namespace dlg_correct_test
+
+namespace dlg_correct_test {
+
+TEST_F(CreateBoxCorrectionTest, EditingStoresTheRowAndMarkingDoneRemovesTheMarkDeletingAsksFirst) {
+    const int32_t key = Create(PMRect(100, 200, 114, 214), 1);
+    ASSERT_NE(key, 0);
+    ModCorr module(factory);
+    ui.Step([&](IWindow *window) {
+        hostsim::user::Type(window, DlgCorrect::kTitle, u"Shelf sign");
+        hostsim::user::Click(window, DlgCorrect::kDone);
+        uidialoghost::Click(window, kOk);
+    });
+    ASSERT_EQ(module.EditCorrection(Doc(), flyer, korKeyObj(key, 0)), 0) << log.All();
+    const Correction *edited = CorrectionMgr(factory).GetCorrection(korKeyObj(key, 0));
+    ASSERT_NE(edited, nullptr);
+    EXPECT_EQ(U(edited->GetData().korbezc), u"Shelf sign");
+    EXPECT_EQ(edited->IsDone(), 1);
+    EXPECT_EQ(Marks().count(key), 0u) << "done, with done ones hidden: its mark goes";
+
+    ui.Step([&](IWindow *window) { uidialoghost::Click(window, kCancel); });
+    ASSERT_EQ(module.EditCorrection(Doc(), flyer, korKeyObj(key, 0)), 0);
+    EXPECT_EQ(U(CorrectionMgr(factory).GetCorrection(korKeyObj(key, 0))->GetData().korbezc), u"Shelf sign");
+
+    const int32_t other = Create(PMRect(200, 200, 214, 214), 0);
+    ASSERT_NE(other, 0);
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(korKeyObj(other, 0)), 0);
+    g_questions.clear();
+    g_answer = IxAlertNo;
+    ASSERT_EQ(module.DeleteCorrections(Doc(), keys), 0);
+    EXPECT_EQ(g_questions, std::vector<std::u16string>{u"Are you sure you want to delete the correction mark?"});
+    EXPECT_NE(CorrectionMgr(factory).GetCorrection(korKeyObj(other, 0)), nullptr) << "No: the row stays";
+    EXPECT_EQ(Marks().count(other), 1u) << "and its mark";
+    g_answer = IxAlertYes;
+    ASSERT_EQ(module.DeleteCorrections(Doc(), keys), 0) << log.All();
+    EXPECT_EQ(CorrectionMgr(factory).GetCorrection(korKeyObj(other, 0)), nullptr);
+    EXPECT_EQ(Marks().count(other), 0u);
+    g_answer = IxAlertNo;
 }
 
 } // namespace dlg_correct_test
