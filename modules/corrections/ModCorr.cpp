@@ -107,6 +107,58 @@ int32_t ModCorr::HideCorrections(const IxUIDRef &document) {
     return RemoveMarks(document);
 }
 
+int32_t ModCorr::ShowCompleted(const IxUIDRef &document) {
+    if (showCompletedCorrections)
+        return 0;
+    showCompletedCorrections = 1;
+    Document *known = DocumentOf(document);
+    if (!showCorrections || !known || known->GetDvfKey().dvfkeyi == 0)
+        return 0;
+    ZTObjArr done;
+    if (CorrectionMgr(Factory()).GetDocumentDoneCorrections(known->GetDvfKey(), done) != 0 || done.GetCount() == 0)
+        return 0;
+    auto *command = new (std::nothrow) CmdPutCorrIntoDoc(Factory());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetFile(known->GetDvfKey());
+    command->SetShowNumbers(showNumbersOfCorrections);
+    if (command->SetKeys(done) != 0) {
+        delete command;
+        return ZTErr::ALLOCERR;
+    }
+    if (const int32_t rc = Run(document, command))
+        return rc;
+    return IxMsgUtils::PostMessage(kCorrectionsChanged, 1, ZTWString());
+}
+
+int32_t ModCorr::HideCompleted(const IxUIDRef &document) {
+    if (!showCompletedCorrections)
+        return 0;
+    showCompletedCorrections = 0;
+    Document *known = DocumentOf(document);
+    if (!showCorrections || !known || known->GetDvfKey().dvfkeyi == 0)
+        return 0;
+    ZTObjArr done;
+    if (CorrectionMgr(Factory()).GetDocumentDoneCorrections(known->GetDvfKey(), done) != 0 || done.GetCount() == 0)
+        return 0;
+    auto *command = new (std::nothrow) CmdDeleteCorrFromDoc(Factory());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    if (command->SetKeys(done) != 0) {
+        delete command;
+        return ZTErr::ALLOCERR;
+    }
+    if (const int32_t rc = Run(document, command))
+        return rc;
+    return IxMsgUtils::PostMessage(kCorrectionsChanged, 1, ZTWString());
+}
+
+int32_t ModCorr::SetShowNumbers(const IxUIDRef &document, int32_t show) {
+    showNumbersOfCorrections = show ? 1 : 0;
+    Document *known = DocumentOf(document);
+    return known ? Run(document, new (std::nothrow) CmdSaveAllCorr(Factory(), known)) : 0;
+}
+
 int32_t ModCorr::PutMarks(const IxUIDRef &document, int32_t afterSave) {
     Document *known = DocumentOf(document);
     if (!known || known->GetDvfKey().dvfkeyi == 0)

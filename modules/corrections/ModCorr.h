@@ -42,6 +42,12 @@ public:
     // them first, then every mark goes. Nothing when the switch is already so.
     [[nodiscard]] int32_t ShowCorrections(const IxUIDRef &document);
     [[nodiscard]] int32_t HideCorrections(const IxUIDRef &document);
+    // Done corrections shown too, or hidden again: their marks are drawn or removed while marks
+    // are shown. Nothing when the switch is already so.
+    [[nodiscard]] int32_t ShowCompleted(const IxUIDRef &document);
+    [[nodiscard]] int32_t HideCompleted(const IxUIDRef &document);
+    // Stores the switch; the marks' places are saved so that the caller's redraw keeps them.
+    [[nodiscard]] int32_t SetShowNumbers(const IxUIDRef &document, int32_t show);
     // Draws the marks of the document's corrections, done ones only when they are shown, and none
     // of a correction limited to another project variant. After a save the drawing is not undoable.
     [[nodiscard]] int32_t PutMarks(const IxUIDRef &document, int32_t afterSave);

@@ -376,6 +376,25 @@ TEST_F(CorrectionMarksHostTest, MarkingDoneRecoloursOrRemovesTheMarkAsDoneOnesAr
     EXPECT_TRUE(DrawnOf(kOwnCircle).empty()) << "done while done ones are hidden: removed";
 }
 
+TEST_F(CorrectionMarksHostTest, DoneCorrectionsAppearAndGoWithTheirSwitchWhileMarksAreShown) {
+    ASSERT_NO_FATAL_FAILURE(MakeFlyer());
+    ModCorr module(factory);
+    ASSERT_EQ(module.PutMarks(Doc(), 0), 0) << log.All();
+    ASSERT_TRUE(DrawnOf(kOthersRectangle).empty());
+    ASSERT_EQ(module.ShowCompleted(Doc()), 0) << log.All();
+    EXPECT_EQ(DrawnOf(kOthersRectangle).size(), 1u) << "the done one drawn";
+    EXPECT_EQ(DrawnOf(kOwnCircle).size(), 1u) << "the open one kept";
+    ASSERT_EQ(module.HideCompleted(Doc()), 0) << log.All();
+    EXPECT_TRUE(DrawnOf(kOthersRectangle).empty());
+    EXPECT_EQ(DrawnOf(kOwnCircle).size(), 1u);
+
+    // With marks hidden the switch changes and nothing is drawn.
+    ASSERT_EQ(module.HideCorrections(Doc()), 0);
+    ASSERT_EQ(module.ShowCompleted(Doc()), 0);
+    EXPECT_EQ(module.showCompletedCorrections, 1);
+    EXPECT_TRUE(DrawnOf(kOthersRectangle).empty());
+}
+
 TEST_F(CorrectionMarksHostTest, UnattendedPdfExportsGetNoMarksAndTheMarksComeBackAfterEach) {
     ASSERT_NO_FATAL_FAILURE(MakeFlyer());
     IxModuleManager modules;
