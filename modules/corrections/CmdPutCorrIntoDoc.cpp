@@ -7,7 +7,9 @@
 #include "ix/objects/InErrors.h"
 #include "ix/objects/IxBox.h"
 #include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxStory.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxDocUtils.h"
@@ -24,6 +26,7 @@
 namespace {
 
 constexpr int16_t kGraphicFrame = 2;
+constexpr int16_t kTextFrame = 1;
 constexpr int16_t kRectangleShape = 1, kOvalShape = 2, kTriangleShape = 3;
 constexpr int32_t kLayerName = 14;
 constexpr int16_t kDocumentCorrection = 10;
@@ -159,14 +162,61 @@ int32_t CmdPutCorrIntoDoc::PutMarkBox(const korData &row, int32_t &located) {
         return 0;
     if (const int32_t rc = box.SetString(kLayerName, layer))
         return rc;
-    IxUIDRef created;
-    if (const int32_t rc = IxLayObjUtils::PutBox(GetTarget(), box, 0, pageIndex, position, &created))
+    IxUIDRefList created;
+    IxUIDRef made;
+    if (const int32_t rc = IxLayObjUtils::PutBox(GetTarget(), box, 0, pageIndex, position, &made))
         return rc;
-    if (created == IxUIDRef())
+    if (made == IxUIDRef())
         return 0;
-    if (const int32_t rc = IxDocUtils::RefreshDocumentOfItems(IxUIDRefList(created)))
+    if (const int32_t rc = created.Add(made))
+        return rc;
+    if (m_showNumbers) {
+        // The number box at the mark's corner, grouped with the mark box.
+        IxBox number(IxHostKind::Host);
+        IxStory story(IxHostKind::Host);
+        IxLayObj layout(IxHostKind::Host);
+        IxUIDRefList numbers;
+        if (const int32_t rc = BuildNumberBox(row.korshas, number, story))
+            return rc;
+        if (const int32_t rc = number.SetSlug(slug))
+            return rc;
+        if (const int32_t rc = number.SetString(kLayerName, layer))
+            return rc;
+        if (const int32_t rc = layout.AddFrame(number, story))
+            return rc;
+        if (const int32_t rc = IxLayObjUtils::PutLayObj(GetTarget(), layout, 0, pageIndex + 1, position, nullptr, numbers))
+            return rc;
+        if (const int32_t rc = created.Append(numbers))
+            return rc;
+        if (created.GetCount() > 1)
+            if (const int32_t rc = IxLayObjUtils::GroupItems(created, nullptr))
+                return rc;
+    }
+    if (created.GetCount() == 0)
+        return 0;
+    if (const int32_t rc = IxDocUtils::RefreshDocumentOfItems(created))
         return rc;
     located = 1;
+    return 0;
+}
+
+int32_t CmdPutCorrIntoDoc::BuildNumberBox(int32_t number, IxBox &box, IxStory &story) {
+    // A black-framed 12 x 10 pt text frame without fill, the number in 9 pt Arial.
+    if (const int32_t rc = box.SetShape(ZTRealRect(0, 0, 12, 10), kTextFrame, kRectangleShape))
+        return rc;
+    const int16_t on = 1, off = 0, black = corrgeo::kBlack;
+    const double hairline = 0.25, noTint = 0;
+    int32_t rc = 0;
+    if ((rc = box.SetFlag(corrgeo::kFrameFlag, &on)) != 0 || (rc = box.SetFlag(corrgeo::kFrameFlag, &off)) != 0 ||
+        (rc = box.SetDouble(corrgeo::kStrokeWeight, &hairline)) != 0 ||
+        (rc = box.SetFlag(corrgeo::kStrokeColour, &black)) != 0 ||
+        (rc = box.SetFlag(corrgeo::kFillColour, &black)) != 0 || (rc = box.SetDouble(corrgeo::kFillTint, &noTint)) != 0 ||
+        (rc = box.SetFlag(corrgeo::kMarkFlag, &off)) != 0)
+        return rc;
+    const ZTWString text = corrgeo::NumberText(number);
+    if ((rc = story.AppendText(text)) != 0 || (rc = story.SetFontSize(0, text.GetLength(), 9)) != 0 ||
+        (rc = story.SetFont(0, text.GetLength(), ZTWString(u"Arial"))) != 0)
+        return rc;
     return 0;
 }
 

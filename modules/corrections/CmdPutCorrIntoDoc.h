@@ -1,7 +1,8 @@
 // The document command that draws the marks of corrections into an open database document: the
 // mark box of a box correction, on the page its row names (kept on the page, yellow when it had to
 // be pulled onto it), in the colour of its creator and done state, on the topmost usable layer.
-// Afterwards each drawn correction knows whether its mark is in the document.
+// With numbers the mark box is grouped with a number box at its corner. Afterwards each drawn
+// correction knows whether its mark is in the document.
 #pragma once
 
 #include "base/core/container/ZTObjArr.h"
@@ -12,6 +13,8 @@
 #include <cstdint>
 
 class DataModelFactory;
+class IxBox;
+class IxStory;
 class IxUIDRef;
 class korData;
 class ZTWString;
@@ -38,6 +41,8 @@ public:
     // the pasteboard and whether it had to be pulled onto the page by more than a point.
     [[nodiscard]] int32_t GetMarkPlacement(const IxUIDRef &document, const korData &row, int32_t &pageIndex,
                                            ZTRealPoint &position, bool &outOfPage);
+    // The number box of a mark: a small framed text frame holding the number as "%02d".
+    [[nodiscard]] static int32_t BuildNumberBox(int32_t number, IxBox &box, IxStory &story);
     [[nodiscard]] int32_t RemoveMarkBoxes(int32_t korkey);
     [[nodiscard]] int32_t RemoveTextMark(int32_t korkey);
 

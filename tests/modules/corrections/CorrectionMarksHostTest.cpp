@@ -19,6 +19,8 @@
 #include "host/values/graphics/InGraphicAttribute.h"
 #include "host/values/layout/IxBoxInImpl.h"
 #include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "ix/objects/IxStory.h"
 #include "host/values/records/KorSlug.h"
 #include "ix/objects/IxAttributeMakers.h"
 #include "ix/objects/IxBox.h"
@@ -74,7 +76,7 @@ constexpr int32_t kCircle = 18950201, kRectangle = 18950202, kRefused = 18950203
 // Rows drawn: the editor's open circle, another user's done rectangle, a square far off its page,
 // an oval on a page past the last, a document correction.
 constexpr int32_t kOwnCircle = 18950211, kOthersRectangle = 18950212, kFarSquare = 18950213, kLateOval = 18950214,
-                  kWholeDocument = 18950215;
+                  kWholeDocument = 18950215, kNumbered = 18950216;
 
 // Modify rights refused for the keys the test names.
 class Rights : public domaindoubles::Double<ICorrectionRightsMgr> {
@@ -128,6 +130,7 @@ protected:
         Row(kFarSquare, K::kDva, 1, 10000, 60, 14, 14);
         Row(kLateOval, K::kDva, 7, 20, 20, 40, 20, 9);
         Row(kWholeDocument, K::kDva, 10, 20, 20, 40, 20);
+        Row(kNumbered, K::kDva, 2, 200, 100, 14, 17, 0, "EDITOR", 0, 7);
         ASSERT_NO_FATAL_FAILURE(demosession::OpenCachedWeeklyFlyer(ObjectModel(), factory, nullptr, flyer));
         // The flyer's corrections cached as the document's open caches them.
         ZTObjArr rows;
@@ -167,12 +170,12 @@ protected:
         front.emplace(FrontDocumentRoutinesSlot, Routines());
     }
     void Row(int32_t key, int32_t object, int symbol, int x, int y, int w, int h, int page = 0,
-             const char *creator = "EDITOR", int done = 0) {
+             const char *creator = "EDITOR", int done = 0, int number = 1) {
         Sql("INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, korsnrs, korpoxi, "
             "korpoyi, korwidi, korheii, korshas, korsyms, korflfs, korbnac) VALUES (" +
             std::to_string(key) + ", 0, " + std::to_string(object) + ", 160, 0, 'Mark " + std::to_string(key) + "', " +
             std::to_string(page) + ", " + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(w) +
-            ", " + std::to_string(h) + ", 1, " + std::to_string(symbol) + ", " + std::to_string(done) + ", '" +
+            ", " + std::to_string(h) + ", " + std::to_string(number) + ", " + std::to_string(symbol) + ", " + std::to_string(done) + ", '" +
             creator + "');");
     }
     // What was drawn of one correction: page, place relative to the page, size, fill and stroke.
@@ -182,7 +185,9 @@ protected:
         std::u16string fill, stroke;
         double fillTint, strokeTint;
     };
+    // The mark boxes of the correction; its number boxes are counted in numberBoxes.
     std::vector<Drawn> DrawnOf(int32_t key) {
+        numberBoxes = 0;
         ZTObjHashTable map;
         CorrectionScaner scan(&map, key, 0, 0);
         EXPECT_EQ(scan.ScanDocument(Doc()), 0);
@@ -190,6 +195,11 @@ protected:
         const auto *found = dynamic_cast<const DocCorrection *>(map.Find(korKeyObj(key, 0)));
         for (int32_t i = 0; found && i < found->items.GetCount(); ++i) {
             const UID uid = IxUIDRefToUIDRef(*found->items.GetAt(i)).GetUID();
+            // The number box beside a mark box is a text frame; only mark boxes count here.
+            if (marks.host.driver.StoryOf(doc, uid) != kInvalidUID) {
+                ++numberBoxes;
+                continue;
+            }
             const PMRect at = hostsim::HostLayout::GetPasteboardBounds(doc, uid);
             Drawn d{};
             for (size_t p = 0; p < pages.size(); ++p) {
@@ -242,6 +252,7 @@ protected:
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
     testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
     testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
     testsupport::ScopedSlot<IxAttributeMaker> colors{InAttributeColorMakerSlot, MakeInAttributeColor};
     testsupport::ScopedSlot<InGraphicAttributePutFn> writer{InGraphicAttributePutSlot, InWriteGraphicAttribute};
     std::optional<testsupport::ScopedSlot<FrontDocumentRoutines>> front;
@@ -250,6 +261,7 @@ protected:
     IDataBase *doc = nullptr;
     std::vector<UID> pages;
     UID layer = kInvalidUID;
+    int32_t numberBoxes = 0;
 };
 
 TEST_F(CorrectionMarksHostTest, MovedMarksStoreTheirPageAndRoundedPlaceWhereTheUserMayModifyThem) {
@@ -328,9 +340,11 @@ TEST_F(CorrectionMarksHostTest, HidingSavesMovedMarksAndRemovesThemAllShowingDra
     module.showCorrections = 0;
     ASSERT_EQ(module.ShowCorrections(Doc()), 0) << log.All();
     ASSERT_EQ(DrawnOf(kOwnCircle).size(), 1u);
+    EXPECT_EQ(numberBoxes, 1) << "numbers shown by default";
     EXPECT_TRUE(DrawnOf(kOthersRectangle).empty()) << "done ones stay hidden";
     EXPECT_EQ(module.ShowCorrections(Doc()), 0);
     EXPECT_EQ(DrawnOf(kOwnCircle).size(), 1u) << "shown again: drawn once";
+    EXPECT_EQ(numberBoxes, 1);
 
     // The circle is moved by hand, 20 pt to the right and 10 down.
     {
@@ -342,8 +356,10 @@ TEST_F(CorrectionMarksHostTest, HidingSavesMovedMarksAndRemovesThemAllShowingDra
         ASSERT_EQ(IxLayObjUtils::MoveTo(*found->items.GetAt(0), 113, 53), 0);
     }
     ASSERT_EQ(module.HideCorrections(Doc()), 0) << log.All();
-    for (int32_t key : {kOwnCircle, kFarSquare, kLateOval})
+    for (int32_t key : {kOwnCircle, kFarSquare, kLateOval}) {
         EXPECT_TRUE(DrawnOf(key).empty()) << key;
+        EXPECT_EQ(numberBoxes, 0) << "the number boxes go too";
+    }
     EXPECT_EQ(Place(kOwnCircle), (std::vector<int32_t>{0, 120, 60, 14, 14})) << "saved before it went";
     EXPECT_EQ(module.AreCorrectionsShown(), 0);
 
@@ -374,6 +390,45 @@ TEST_F(CorrectionMarksHostTest, MarkingDoneRecoloursOrRemovesTheMarkAsDoneOnesAr
     EXPECT_DOUBLE_EQ(drawn[0].fillTint, 1);
     ASSERT_EQ(module.ToggleDone(Doc(), keys), 0);
     EXPECT_TRUE(DrawnOf(kOwnCircle).empty()) << "done while done ones are hidden: removed";
+}
+
+TEST_F(CorrectionMarksHostTest, WithNumbersAMarkIsGroupedWithItsNumberBoxAtItsCorner) {
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(korKeyObj(kNumbered, 0)), 0);
+    CmdPutCorrIntoDoc command(factory);
+    command.SetTarget(Doc());
+    command.SetShowNumbers(1);
+    ASSERT_EQ(command.SetKeys(keys), 0);
+    ASSERT_EQ(command.Do(), 0) << log.All();
+    ZTObjHashTable map;
+    CorrectionScaner scan(&map, kNumbered, 0, 0);
+    ASSERT_EQ(scan.ScanDocument(Doc()), 0);
+    const auto *found = dynamic_cast<const DocCorrection *>(map.Find(korKeyObj(kNumbered, 0)));
+    ASSERT_NE(found, nullptr);
+    ASSERT_EQ(found->items.GetCount(), 2) << "the mark box and its number box";
+    std::vector<std::u16string> texts;
+    std::vector<PMRect> frames;
+    UID parent = kInvalidUID;
+    for (int32_t i = 0; i < found->items.GetCount(); ++i) {
+        const UID uid = IxUIDRefToUIDRef(*found->items.GetAt(i)).GetUID();
+        frames.push_back(hostsim::HostLayout::GetPasteboardBounds(doc, uid));
+        const UID story = marks.host.driver.StoryOf(doc, uid);
+        texts.push_back(story == kInvalidUID ? u"" : marks.host.driver.StoryText(doc, story));
+        const UID up = hostsim::HostLayout::GetParent(doc, uid);
+        EXPECT_TRUE(parent == kInvalidUID || parent == up);
+        parent = up;
+    }
+    EXPECT_NE(parent, layer) << "grouped";
+    ASSERT_EQ(texts.size(), 2u);
+    const bool numberFirst = texts[0].rfind(u"07", 0) == 0;
+    EXPECT_EQ(texts[numberFirst ? 0 : 1].substr(0, 2), u"07");
+    const PMRect number = frames[numberFirst ? 0 : 1], mark = frames[numberFirst ? 1 : 0];
+    EXPECT_EQ(std::vector<double>({number.Left(), number.Top(), number.Width()}),
+              std::vector<double>({mark.Left(), mark.Top(), 12}));
+    // The triangle's box: its top-left 7 pt left of and above the place, 17.32 pt high.
+    EXPECT_EQ(std::vector<double>({mark.Left(), mark.Top()}), std::vector<double>({193, 93}));
+    EXPECT_NEAR(mark.Bottom() - mark.Top(), 17.32, 1e-9);
+    EXPECT_EQ(CorrectionMgr(factory).GetCorrection(korKeyObj(kNumbered, 0))->IsPlaced(), 1);
 }
 
 TEST_F(CorrectionMarksHostTest, DoneCorrectionsAppearAndGoWithTheirSwitchWhileMarksAreShown) {
