@@ -3,7 +3,10 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "datamodel/korData.h"
+#include "host/values/records/CorrectionMark.h"
 #include "host/values/records/KorSlug.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/utils/IxMarkTextUtils.h"
 #include "ix/objects/InErrors.h"
 #include "ix/objects/IxBox.h"
 #include "ix/objects/IxHostKind.h"
@@ -82,10 +85,9 @@ int32_t CmdPutCorrIntoDoc::Do() {
         const korData row = correction->GetData();
         int32_t located = 0;
         if (correction->IsTextMark()) {
-            // Text marks are not drawn again here yet: the one laid over the text when the
-            // correction was made stays, and tells whether the correction is located.
-            DocCorrection found{korKeyObj(row.korkeyi, 0)};
-            located = FindDocCorrection(GetTarget(), row.korkeyi, found, true) ? 1 : 0;
+            if (RemoveTextMark(row.korkeyi) == 0 && RemoveMarkBoxes(row.korkeyi) == 0 &&
+                PutTextMark(row, located) != 0)
+                located = 0;
         } else if (RemoveMarkBoxes(row.korkeyi) == 0) {
             if (PutMarkBox(row, located) != 0)
                 located = 0;
@@ -218,6 +220,53 @@ int32_t CmdPutCorrIntoDoc::BuildNumberBox(int32_t number, IxBox &box, IxStory &s
         (rc = story.SetFont(0, text.GetLength(), ZTWString(u"Arial"))) != 0)
         return rc;
     return 0;
+}
+
+int32_t CmdPutCorrIntoDoc::PutTextMark(const korData &row, int32_t &located) {
+    located = 0;
+    int32_t pageIndex = 0;
+    ZTRealPoint centre;
+    bool outOfPage = false;
+    if (const int32_t rc = GetMarkPlacement(GetTarget(), row, pageIndex, centre, outOfPage))
+        return rc;
+    // The placement gives the top-left of the area's second half: its centre.
+    IxUIDRefList items;
+    IxLayObjUtils::GetDocumentItems(GetTarget(), items, 0);
+    for (int32_t i = 0; !located && i < items.GetCount(); ++i) {
+        const IxUIDRef &frame = *items.GetAt(i);
+        ZTRealRect bounds;
+        if (!IxLayObjUtils::IsTextFrame(frame) || IxLayObjUtils::GetPasteboardBounds(frame, bounds) != 0 ||
+            centre.x < bounds.left || centre.x > bounds.right || centre.y < bounds.top || centre.y > bounds.bottom)
+            continue;
+        int32_t found = 0;
+        if (const int32_t rc = MarkNearestText(row, centre, frame, found))
+            return rc;
+        located = found;
+    }
+    return 0;
+}
+
+int32_t CmdPutCorrIntoDoc::MarkNearestText(const korData &row, const ZTRealPoint &point, const IxUIDRef &frame,
+                                           int32_t &found) {
+    found = 0;
+    IxUIDRef story;
+    int32_t shownStart = 0, shownEnd = 0, storyLength = 0;
+    if (const int32_t rc = IxTextUtils::GetStoryOfFrame(frame, story, shownStart, shownEnd, storyLength))
+        return rc;
+    ZTWString text;
+    if (const int32_t rc = IxTextUtils::GetStoryText(story, 0, storyLength, text))
+        return rc;
+    const corrgeo::RangeBounds bounds = [&](int32_t start, int32_t end, ZTRealRect &r) {
+        return IxTextUtils::GetTextBounds(story, start, end - start + 1, r);
+    };
+    int32_t start = 0, length = 0, error = 0;
+    if (!corrgeo::NearestText(text, shownEnd, row.kortxtc, point.x, point.y, bounds, start, length, error))
+        return error;
+    CorrectionMark mark(row.korsyms, row.korkeyi, row.korobjkeyi, row.kortyps);
+    if (const int32_t rc = IxMarkTextUtils::CreateMark(story, start, length, mark))
+        return rc;
+    found = 1;
+    return IxDocUtils::RefreshDocumentOfItems(IxUIDRefList(frame));
 }
 
 int32_t CmdPutCorrIntoDoc::RemoveMarkBoxes(int32_t korkey) {

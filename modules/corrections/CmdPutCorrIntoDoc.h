@@ -1,5 +1,5 @@
-// The document command that draws the marks of corrections into an open database document: the
-// mark box of a box correction, on the page its row names (kept on the page, yellow when it had to
+// The document command that draws the marks of corrections into an open database document: a text
+// mark over the nearest occurrence of a text correction's text, the mark box of a box correction, on the page its row names (kept on the page, yellow when it had to
 // be pulled onto it), in the colour of its creator and done state, on the topmost usable layer.
 // With numbers the mark box is grouped with a number box at its corner. Afterwards each drawn
 // correction knows whether its mark is in the document.
@@ -37,6 +37,11 @@ public:
     [[nodiscard]] int32_t Redo() override { return 0; }
 
     [[nodiscard]] int32_t PutMarkBox(const korData &row, int32_t &located);
+    // A text correction's mark over the occurrence of its text nearest the centre of its area, in
+    // the text frames at that point.
+    [[nodiscard]] int32_t PutTextMark(const korData &row, int32_t &located);
+    [[nodiscard]] int32_t MarkNearestText(const korData &row, const ZTRealPoint &point, const IxUIDRef &frame,
+                                          int32_t &found);
     // The page the row names (the last one for an index outside the pages), the mark's top-left on
     // the pasteboard and whether it had to be pulled onto the page by more than a point.
     [[nodiscard]] int32_t GetMarkPlacement(const IxUIDRef &document, const korData &row, int32_t &pageIndex,

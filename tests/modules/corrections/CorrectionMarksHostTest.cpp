@@ -46,6 +46,9 @@
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
 #include "modules/corrections/ModCorrDocEventReceiver.h"
+#include "host/values/records/CorrectionMark.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/utils/IxMarkTextUtils.h"
 #include "host/values/records/DokSlug.h"
 #include "modules/corrections/CmdPutCorrIntoDoc.h"
 #include "modules/corrections/ModCorr.h"
@@ -76,7 +79,7 @@ constexpr int32_t kCircle = 18950201, kRectangle = 18950202, kRefused = 18950203
 // Rows drawn: the editor's open circle, another user's done rectangle, a square far off its page,
 // an oval on a page past the last, a document correction.
 constexpr int32_t kOwnCircle = 18950211, kOthersRectangle = 18950212, kFarSquare = 18950213, kLateOval = 18950214,
-                  kWholeDocument = 18950215, kNumbered = 18950216;
+                  kWholeDocument = 18950215, kNumbered = 18950216, kTextPears = 18950217;
 
 // Modify rights refused for the keys the test names.
 class Rights : public domaindoubles::Double<ICorrectionRightsMgr> {
@@ -131,6 +134,7 @@ protected:
         Row(kLateOval, K::kDva, 7, 20, 20, 40, 20, 9);
         Row(kWholeDocument, K::kDva, 10, 20, 20, 40, 20);
         Row(kNumbered, K::kDva, 2, 200, 100, 14, 17, 0, "EDITOR", 0, 7);
+        Row(kTextPears, K::kDva, 4, 0, 0, 10, 10);
         ASSERT_NO_FATAL_FAILURE(demosession::OpenCachedWeeklyFlyer(ObjectModel(), factory, nullptr, flyer));
         // The flyer's corrections cached as the document's open caches them.
         ZTObjArr rows;
@@ -429,6 +433,47 @@ TEST_F(CorrectionMarksHostTest, WithNumbersAMarkIsGroupedWithItsNumberBoxAtItsCo
     EXPECT_EQ(std::vector<double>({mark.Left(), mark.Top()}), std::vector<double>({193, 93}));
     EXPECT_NEAR(mark.Bottom() - mark.Top(), 17.32, 1e-9);
     EXPECT_EQ(CorrectionMgr(factory).GetCorrection(korKeyObj(kNumbered, 0))->IsPlaced(), 1);
+}
+
+TEST_F(CorrectionMarksHostTest, ATextCorrectionMarksTheOccurrenceOfItsTextNearestItsPlace) {
+    const UID frame = marks.host.driver.TextFrame(doc, layer, PMRect(20, 400, 580, 460));
+    const UID story = marks.host.driver.StoryOf(doc, frame);
+    ASSERT_TRUE(marks.host.driver.SetStoryText(doc, story, u"pears and apples, ripe pe\tars\r"));
+    const IxUIDRef storyRef = H(story);
+    CorrectionMgr corrections(factory);
+    // The stored text has no blanks; the area lies over the first, then over the second pears.
+    for (const auto &[start, length] : {std::pair{0, 5}, std::pair{23, 6}}) {
+        SCOPED_TRACE(start);
+        ZTRealRect area;
+        ASSERT_EQ(IxTextUtils::GetTextBounds(storyRef, start, length, area), 0);
+        korData row = corrections.GetCorrection(korKeyObj(kTextPears, 0))->GetData();
+        row.kortxtc = ZTWString(u"pears");
+        row.korpoxi = static_cast<int32_t>(area.left);
+        row.korpoyi = static_cast<int32_t>(area.top);
+        row.korwidi = static_cast<int32_t>(area.right - area.left);
+        row.korheii = static_cast<int32_t>(area.bottom - area.top);
+        ASSERT_EQ(corrections.UpdateCorrection(korKeyObj(kTextPears, 0), row), 0);
+        ZTObjArr keys;
+        ASSERT_EQ(keys.Add(korKeyObj(kTextPears, 0)), 0);
+        CmdPutCorrIntoDoc command(factory);
+        command.SetTarget(Doc());
+        command.SetShowNumbers(0);
+        ASSERT_EQ(command.SetKeys(keys), 0);
+        ASSERT_EQ(command.Do(), 0) << log.All();
+        // One mark, over the occurrence nearest the area; the earlier one is gone.
+        std::vector<std::pair<int32_t, int32_t>> found;
+        for (int32_t position = 0;;) {
+            CorrectionMark mark;
+            int32_t from = 0, to = 0;
+            if (IxMarkTextUtils::GetNextMark(storyRef, position, from, to, mark) != 1 || to <= from)
+                break;
+            if (mark.korkey == kTextPears)
+                found.emplace_back(from, to - from);
+            position = to;
+        }
+        EXPECT_EQ(found, (std::vector<std::pair<int32_t, int32_t>>{{start, length}}));
+        EXPECT_EQ(corrections.GetCorrection(korKeyObj(kTextPears, 0))->IsPlaced(), 1);
+    }
 }
 
 TEST_F(CorrectionMarksHostTest, DoneCorrectionsAppearAndGoWithTheirSwitchWhileMarksAreShown) {
