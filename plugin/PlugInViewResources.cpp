@@ -11,6 +11,7 @@
 #include "modules/compcmds/CompCommandViews.h"
 // The components module's selection dialogs.
 #include "modules/compui/CompSelectDialogViews.h"
+#include "modules/corrections/CorrectionViews.h"
 // The components module's clone and crop dialogs.
 #include "modules/components/dialogs/CompDialogViews.h"
 // The component-template editor and its tabs.
@@ -55,7 +56,7 @@ const char *PlugInViewResources() {
         std::string text;
         for (const char *part : {UiViewResources(), TableDialogViewResources(), CompCommandViewResources(),
                                  BatchChooserViewResources(), DebugBatchViewResources(), CompSelectDialogViewResources(),
-                                 TemplateDialogViewResources(), DocDialogViewResources(),
+                                 TemplateDialogViewResources(), DocDialogViewResources(), CorrectionViewResources(),
                                  CompDialogViewResources(), BoxNameViewResources(), TempDocDialogViewResources(),
                                  SectionViewResources(), AutomatJobViewResources(), ElementListViewResources(), InfoPaletteViewResources(), ListPaletteViewResources(),
                                  StrikeViewResources(), RasterPaletteViewResources(),

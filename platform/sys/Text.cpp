@@ -89,4 +89,9 @@ void LowerCaseUnits(char16_t *units, int32_t count) {
         units[i] = LowerCaseUnit(units[i]);
 }
 
+bool IsSpaceOrControlUnit(char16_t unit) {
+    const auto c = static_cast<UChar32>(unit);
+    return u_isspace(c) || u_iscntrl(c);
+}
+
 } // namespace psys

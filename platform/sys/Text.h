@@ -30,4 +30,8 @@ void LowerCaseUnits(char16_t *units, int32_t count);
 char16_t UpperCaseUnit(char16_t unit);
 char16_t LowerCaseUnit(char16_t unit);
 
+// A unit that is white space or a control character in Unicode's sense (not only ASCII, as the C
+// library's wide classification is in the C locale): U+00A0, U+0085 and U+2028 count.
+bool IsSpaceOrControlUnit(char16_t unit);
+
 } // namespace psys

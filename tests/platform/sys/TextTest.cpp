@@ -100,4 +100,18 @@ TEST(TextCase, OnlyTheGivenCountChanges) {
     EXPECT_EQ(psys::LowerCaseUnit(u'\u0178'), u'\u00ff');
 }
 
+TEST(TextClassTest, SpaceAndControlUnitsAreUnicodesNotOnlyAscii) {
+    const struct {
+        char16_t unit;
+        bool spaceOrControl;
+    } cases[] = {
+        {u' ', true},       {u'\t', true},      {u'\r', true},      {u'\n', true},     {u'\u0000', true},
+        {u'\u001F', true},  {u'\u007F', true},  {u'\u0085', true},  {u'\u00A0', true}, {u'\u2028', true},
+        {u'\u2029', true},  {u'\u2003', true},  {u'\u3000', true},  {u'a', false},     {u'7', false},
+        {u'.', false},      {u'\u00E4', false}, {u'\u20AC', false}, {u'\u4E2D', false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(psys::IsSpaceOrControlUnit(c.unit), c.spaceOrControl) << "U+" << std::hex << int(c.unit);
+}
+
 } // namespace text_test

@@ -1,0 +1,387 @@
+#include "modules/corrections/ModCorr.h"
+
+#include "app/core/FrontDocumentSeam.h"
+#include "app/core/Log.h"
+#include "app/core/LogKind.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "app/ui/DocDbContext.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ConfigW.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
+#include "datamodel/crmData.h"
+#include "datamodel/dvfData.h"
+#include "datamodel/korData.h"
+#include "db/LongKeyObj.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxMsgUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "managers/objects/Correction.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/CorrectionMgr.h"
+#include "managers/proxies/LogMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/corrections/CmdPutCorrIntoDoc.h"
+#include "modules/corrections/CorrectionCommands.h"
+#include "modules/corrections/CorrectionGeometry.h"
+#include "modules/corrections/DlgCorrect.h"
+#include "modules/templates/UniqueName.h"
+#include "base/core/container/LBArray2.h"
+#include "host/values/records/KorSlug.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocUtils.h"
+#include "managers/proxies/DataBaseMgr.h"
+
+#include <new>
+
+namespace {
+
+constexpr int32_t kDeletedState = 4;
+
+bool AsksRule(const ZTObjArr &ruleIds, int32_t rule) {
+    for (int32_t i = 0; i < ruleIds.GetCount(); ++i)
+        if (const auto *id = dynamic_cast<const crmKeyObj *>(ruleIds.GetAt(i)); id && id->crmkeyi == rule)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void ModCorr::LoadWindowSettings(ConfigW &ini) {
+    ini.m_section = "PalCorrect";
+    ZTDiscard(ini.GetBool("ShowCompletedCorrections", showCompletedCorrections, 0), "a missing key keeps the default");
+    ZTDiscard(ini.GetBool("ShowNumbersOfCorrections", showNumbersOfCorrections, 1), "a missing key keeps the default");
+    ZTDiscard(ini.GetBool("ShowCorrections", showCorrections, 1), "a missing key keeps the default");
+}
+
+void ModCorr::SaveWindowSettings(ConfigW &ini) {
+    ini.m_section = "PalCorrect";
+    ZTDiscard(ini.SetBool("ShowCompletedCorrections", showCompletedCorrections), "an unwritable INI keeps the old");
+    ZTDiscard(ini.SetBool("ShowNumbersOfCorrections", showNumbersOfCorrections), "an unwritable INI keeps the old");
+    ZTDiscard(ini.SetBool("ShowCorrections", showCorrections), "an unwritable INI keeps the old");
+}
+
+DataModelFactory *ModCorr::Factory() const {
+    if (m_factory)
+        return m_factory;
+    return GetApp() ? GetApp()->GetDataModelFactory() : nullptr;
+}
+
+int32_t ModCorr::Run(const IxUIDRef &document, IxCommand *command, int16_t undo) {
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetUndoable(0);
+    command->SetTarget(document);
+    return IxCmdUtils::ProcessCommand(document, command, undo);
+}
+
+Document *ModCorr::DocumentOf(const IxUIDRef &document) const {
+    DataModelFactory *factory = Factory();
+    const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
+    return routines.getDocDbContext && factory ? routines.getDocDbContext(factory, document) : nullptr;
+}
+
+bool ModCorr::IsDrawn(const Correction &correction, int32_t showCompleted, int32_t variant) {
+    if (!showCompleted && correction.IsDone())
+        return false;
+    const int32_t limitedTo = correction.GetData().korvarkeyi;
+    return limitedTo == 0 || limitedTo == variant;
+}
+
+int32_t ModCorr::ShowCorrections(const IxUIDRef &document) {
+    if (showCorrections)
+        return 0;
+    showCorrections = 1;
+    return PutMarks(document, 0);
+}
+
+int32_t ModCorr::HideCorrections(const IxUIDRef &document) {
+    if (!showCorrections)
+        return 0;
+    showCorrections = 0;
+    if (Document *known = DocumentOf(document))
+        if (const int32_t rc = Run(document, new (std::nothrow) CmdSaveAllCorr(Factory(), known)))
+            return rc;
+    return RemoveMarks(document);
+}
+
+int32_t ModCorr::ShowCompleted(const IxUIDRef &document) {
+    if (showCompletedCorrections)
+        return 0;
+    showCompletedCorrections = 1;
+    Document *known = DocumentOf(document);
+    if (!showCorrections || !known || known->GetDvfKey().dvfkeyi == 0)
+        return 0;
+    ZTObjArr done;
+    if (CorrectionMgr(Factory()).GetDocumentDoneCorrections(known->GetDvfKey(), done) != 0 || done.GetCount() == 0)
+        return 0;
+    auto *command = new (std::nothrow) CmdPutCorrIntoDoc(Factory());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetFile(known->GetDvfKey());
+    command->SetShowNumbers(showNumbersOfCorrections);
+    if (command->SetKeys(done) != 0) {
+        delete command;
+        return ZTErr::ALLOCERR;
+    }
+    if (const int32_t rc = Run(document, command))
+        return rc;
+    return IxMsgUtils::PostMessage(kCorrectionsChanged, 1, ZTWString());
+}
+
+int32_t ModCorr::HideCompleted(const IxUIDRef &document) {
+    if (!showCompletedCorrections)
+        return 0;
+    showCompletedCorrections = 0;
+    Document *known = DocumentOf(document);
+    if (!showCorrections || !known || known->GetDvfKey().dvfkeyi == 0)
+        return 0;
+    ZTObjArr done;
+    if (CorrectionMgr(Factory()).GetDocumentDoneCorrections(known->GetDvfKey(), done) != 0 || done.GetCount() == 0)
+        return 0;
+    auto *command = new (std::nothrow) CmdDeleteCorrFromDoc(Factory());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    if (command->SetKeys(done) != 0) {
+        delete command;
+        return ZTErr::ALLOCERR;
+    }
+    if (const int32_t rc = Run(document, command))
+        return rc;
+    return IxMsgUtils::PostMessage(kCorrectionsChanged, 1, ZTWString());
+}
+
+int32_t ModCorr::SetShowNumbers(const IxUIDRef &document, int32_t show) {
+    showNumbersOfCorrections = show ? 1 : 0;
+    Document *known = DocumentOf(document);
+    return known ? Run(document, new (std::nothrow) CmdSaveAllCorr(Factory(), known)) : 0;
+}
+
+int32_t ModCorr::PutMarks(const IxUIDRef &document, int32_t afterSave) {
+    Document *known = DocumentOf(document);
+    if (!known || known->GetDvfKey().dvfkeyi == 0)
+        return 0;
+    const int32_t variant = known->GetKavKeyValue() != 0 ? known->GetKavKeyValue() : known->GetVariantKavKeyValue();
+    if (known->GetVariantKavKeyValue() == 0)
+        return 0;
+    CorrectionMgr corrections(Factory());
+    ZTObjArr keys;
+    if (const int32_t rc = corrections.GetDocumentCorrections(known->GetDvfKey(), keys))
+        return rc;
+    for (int32_t i = keys.GetCount() - 1; i >= 0; --i) {
+        const auto *key = dynamic_cast<const korKeyObj *>(keys.GetAt(i));
+        const Correction *correction = key ? corrections.GetCorrection(*key) : nullptr;
+        if (correction && !IsDrawn(*correction, showCompletedCorrections, variant))
+            keys.DeleteAt(i);
+    }
+    auto *command = new (std::nothrow) CmdPutCorrIntoDoc(Factory());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetFile(known->GetDvfKey());
+    command->SetShowNumbers(showNumbersOfCorrections);
+    if (command->SetKeys(keys) != 0) {
+        delete command;
+        return ZTErr::ALLOCERR;
+    }
+    return Run(document, command, afterSave ? 0 : 1);
+}
+
+int32_t ModCorr::PutMark(const IxUIDRef &document, const korKeyObj &key) {
+    dvfKeyObj file;
+    if (!ReadDvfKeyFromDokSlug(document, file) || file.dvfkeyi == 0)
+        return 0;
+    auto *command = new (std::nothrow) CmdPutCorrIntoDoc(Factory());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    ZTObjArr keys;
+    command->SetFile(file);
+    command->SetShowNumbers(showNumbersOfCorrections);
+    if (keys.Add(key) != 0 || command->SetKeys(keys) != 0) {
+        delete command;
+        return ZTErr::ALLOCERR;
+    }
+    return Run(document, command);
+}
+
+int32_t ModCorr::ToggleDone(const IxUIDRef &document, const ZTObjArr &keys) {
+    CorrectionMgr corrections(Factory());
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const korKeyObj *>(keys.GetAt(i));
+        if (!key)
+            continue;
+        Correction *correction = corrections.GetCorrection(*key);
+        if (!correction) {
+            rc = RemoveMark(document, *key);
+            continue;
+        }
+        // The state changes first, so that a mark drawn again shows it: in the colour of an open
+        // correction, or faint for a done one when done ones stay shown.
+        const bool nowDone = correction->IsDone() == 0;
+        if ((rc = correction->SetDone(nowDone ? 1 : 0)) != 0)
+            continue;
+        rc = nowDone && !showCompletedCorrections ? RemoveMark(document, *key) : PutMark(document, *key);
+    }
+    if (rc != 0)
+        return rc;
+    return IxMsgUtils::PostMessage(kCorrectionsChanged, 1, ZTWString());
+}
+
+int32_t ModCorr::RemoveMarks(const IxUIDRef &document) {
+    dvfKeyObj file;
+    if (!ReadDvfKeyFromDokSlug(document, file) || file.dvfkeyi == 0)
+        return 0;
+    return Run(document, new (std::nothrow) CmdDeleteAllCorrFromDoc);
+}
+
+int32_t ModCorr::RemoveMark(const IxUIDRef &document, const korKeyObj &key) {
+    auto *command = new (std::nothrow) CmdDeleteCorrFromDoc(Factory());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    ZTObjArr keys;
+    if (const int32_t rc = keys.Add(key); rc != 0 || (rc == 0 && command->SetKeys(keys) != 0)) {
+        delete command;
+        return ZTErr::ALLOCERR;
+    }
+    if (const int32_t rc = Run(document, command))
+        return rc;
+    return IxMsgUtils::PostMessage(kCorrectionsChanged, 1, ZTWString());
+}
+
+int32_t ModCorr::CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTObjArr &results) {
+    if (!AsksRule(ruleIds, kCheckRule))
+        return 0;
+    DataModelFactory *factory = Factory();
+    const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
+    Document *checked = routines.getDocDbContext && factory ? routines.getDocDbContext(factory, document) : nullptr;
+    if (!checked || checked->GetDvfKey().dvfkeyi == 0)
+        return 0;
+    const dvfKeyObj file = checked->GetDvfKey();
+    const int32_t variant = checked->GetDvaKeyValue();
+    CorrectionMgr corrections(factory);
+    ZTObjArr keys;
+    if (corrections.GetDocumentCorrections(file, keys) != 0)
+        keys.Reset(0);
+    int32_t result = 0;
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const korKeyObj *>(keys.GetAt(i));
+        const Correction *correction = key ? corrections.GetCorrection(*key) : nullptr;
+        if (!correction || correction->GetData().korobjkeyi != variant || correction->GetState() == kDeletedState ||
+            correction->IsDone())
+            continue;
+        auto *entry = new (std::nothrow) Log(factory, file, checked->GetVgbKey());
+        if (!entry) {
+            result = ZTErr::ALLOCERR;
+            continue;
+        }
+        entry->kind = LogKindCorrection;
+        entry->category = kCheckCategory;
+        entry->objectText = correction->GetData().korbezc;
+        entry->message = kCheckMessage;
+        entry->correctionKey = *key;
+        LongKeyObj logKey;
+        if ((result = LogMgr(factory).AddLogEntry(entry, logKey)) != 0) {
+            delete entry;
+            continue;
+        }
+        ZTDiscard(results.Add(logKey), "the entry is in the log also when its key cannot be handed on");
+    }
+    return result;
+}
+
+int32_t ModCorr::CreateBoxCorrection(const IxUIDRef &document, const IxUIDRef &item, int16_t symbol) {
+    int32_t rc = 0;
+    Document *known = DocumentOf(document);
+    if (known && known->GetDvfKey().dvfkeyi != 0) {
+        const dvfKeyObj file = known->GetDvfKey();
+        const int32_t variant =
+            known->GetKavKeyValue() != 0 ? known->GetKavKeyValue() : known->GetVariantKavKeyValue();
+        CorrectionMgr corrections(Factory());
+        LBArray2 titles;
+        korData row;
+        ZTRealRect bounds;
+        if ((rc = corrections.ListDocumentCorrectionKeys(file, titles)) == 0 &&
+            (rc = ItemBoundsOnPage(item, bounds, row.korsnrs)) == 0) {
+            ZTWString title;
+            row.korbezc = MakeUniqueName(title, titles, ZTWString(kNewTitle), 80);
+            row.korobjkeyi = known->GetDvaKeyValue();
+            row.kortyps = Correction::kPageMark;
+            row.korstakeys = known->GetStatus();
+            row.korsyms = symbol;
+            DataBaseMgr(Factory()).GetUserName(row.korbnac);
+            rc = DataBaseMgr(Factory()).GetServerDateTime(row.kordatd);
+            DlgCorrect dialog(Factory());
+            dialog.SetData(row);
+            dialog.SetVariantKey(kavKeyObj(variant));
+            if (rc == 0 && (rc = dialog.SetUsedTitles(titles)) == 0 && (rc = dialog.DoModal()) == 0 &&
+                dialog.GetResult() == dialog.GetOkButtonId()) {
+                dialog.GetData(row);
+                corrgeo::ItemOnPage drawn;
+                drawn.bounds = bounds;
+                corrgeo::DrawnGeometry(row, drawn);
+                korKeyObj made;
+                if ((rc = corrections.CreateCorrection(row, &made)) == 0) {
+                    KorSlug slug(symbol, made.korkeyi, row.korobjkeyi, row.kortyps);
+                    if ((rc = IxSlugUtils::SetSlugOnItems(item, slug)) == 0 &&
+                        (rc = IxMsgUtils::PostMessage(kCorrectionsChanged, 1, ZTWString())) == 0) {
+                        showCorrections = 1;
+                        // Drawn again, the document's marks replace the drawn item by the mark box.
+                        if ((rc = PutMarks(document, 0)) == 0)
+                            return 0;
+                    }
+                }
+            }
+        }
+    }
+    if (const int32_t deleted = IxDocUtils::DeleteItem(item); deleted != 0 && rc == 0)
+        rc = deleted;
+    return rc;
+}
+
+int32_t ModCorr::EditCorrection(const IxUIDRef &document, Document *known, const korKeyObj &key) {
+    if (!known || known->GetDvfKey().dvfkeyi == 0)
+        return 0;
+    const int32_t variant = known->GetKavKeyValue() != 0 ? known->GetKavKeyValue() : known->GetVariantKavKeyValue();
+    CorrectionMgr corrections(Factory());
+    Correction *correction = corrections.GetCorrection(key);
+    if (!correction)
+        return 0;
+    const int32_t wasDone = correction->IsDone();
+    korData row = correction->GetData();
+    DlgCorrect dialog(Factory());
+    dialog.SetVariantKey(kavKeyObj(variant));
+    dialog.SetData(row);
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (dialog.GetResult() != dialog.GetOkButtonId())
+        return 0;
+    dialog.GetData(row);
+    if (const int32_t rc = corrections.UpdateCorrection(key, row))
+        return rc;
+    if (!showCompletedCorrections && (row.korflfs != 0) != (wasDone != 0))
+        if (const int32_t rc = row.korflfs ? RemoveMark(document, key) : PutMark(document, key))
+            return rc;
+    return IxMsgUtils::PostMessage(kCorrectionsChanged, 1, ZTWString());
+}
+
+int32_t ModCorr::DeleteCorrections(const IxUIDRef &document, const ZTObjArr &keys) {
+    if (IxModalAlert(ZTWString(kDeleteQuestion), IxAlertYes | IxAlertNo, 1, IxAlertYes) != IxAlertYes)
+        return 0;
+    CorrectionMgr corrections(Factory());
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const korKeyObj *>(keys.GetAt(i));
+        if (!key)
+            continue;
+        if ((rc = RemoveMark(document, *key)) == 0)
+            rc = corrections.DeleteCorrection(*key);
+    }
+    const int32_t posted = IxMsgUtils::PostMessage(kCorrectionsChanged, 1, ZTWString());
+    return rc != 0 ? rc : posted;
+}
+
+ModVeskLayoutBase *MakeModCorr() {
+    return new (std::nothrow) ModCorr;
+}

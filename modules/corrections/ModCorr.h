@@ -1,0 +1,98 @@
+// The proof corrections module: the three switches of how marks look (kept in the INI file's
+// "PalCorrect" section), the removal of a document's marks through the correction commands, and
+// document check rule 100, which reports each open correction of the checked document.
+#pragma once
+
+#include "app/contracts/IModCorr.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "base/core/string/ZTWString.h"
+
+#include <cstdint>
+
+class ConfigW;
+class Correction;
+class Document;
+class DataModelFactory;
+class IxCommand;
+class IxUIDRef;
+class ZTObjArr;
+class korKeyObj;
+
+class ModCorr : public ModVeskLayoutBase, public IModCorr {
+public:
+    static constexpr int32_t kModuleId = 1024;
+    static constexpr int32_t kCheckRule = 100;
+    // Posted after a change the palette must show.
+    static constexpr int32_t kCorrectionsChanged = 1064;
+    static constexpr const char16_t kCheckCategory[] = u"Correction mark";
+    static constexpr const char16_t kCheckMessage[] = u"This correction is not finished yet.";
+
+    // A factory given here is used instead of the application's (null: the application's).
+    explicit ModCorr(DataModelFactory *factory = nullptr) : ModVeskLayoutBase(kModuleId), m_factory(factory) {}
+    ~ModCorr() override = default;
+
+    void LoadState(ConfigW &ini) override { LoadWindowSettings(ini); }
+    void SaveState(ConfigW &ini) override { SaveWindowSettings(ini); }
+    void LoadWindowSettings(ConfigW &ini);
+    void SaveWindowSettings(ConfigW &ini);
+
+    int32_t AreCorrectionsShown() const override { return showCorrections; }
+
+    // Marks shown: the document's corrections are drawn. Hidden: their moved marks are saved into
+    // them first, then every mark goes. Nothing when the switch is already so.
+    [[nodiscard]] int32_t ShowCorrections(const IxUIDRef &document);
+    [[nodiscard]] int32_t HideCorrections(const IxUIDRef &document);
+    // Done corrections shown too, or hidden again: their marks are drawn or removed while marks
+    // are shown. Nothing when the switch is already so.
+    [[nodiscard]] int32_t ShowCompleted(const IxUIDRef &document);
+    [[nodiscard]] int32_t HideCompleted(const IxUIDRef &document);
+    // Stores the switch; the marks' places are saved so that the caller's redraw keeps them.
+    [[nodiscard]] int32_t SetShowNumbers(const IxUIDRef &document, int32_t show);
+    // Draws the marks of the document's corrections, done ones only when they are shown, and none
+    // of a correction limited to another project variant. After a save the drawing is not undoable.
+    [[nodiscard]] int32_t PutMarks(const IxUIDRef &document, int32_t afterSave);
+    [[nodiscard]] int32_t PutMark(const IxUIDRef &document, const korKeyObj &key);
+    // Whether PutMarks draws the correction in a document of the variant.
+    static bool IsDrawn(const Correction &correction, int32_t showCompleted, int32_t variant);
+    // Each correction switches between done and open; its mark is drawn again in the new state's
+    // colour, or removed when it became done while done ones are hidden.
+    [[nodiscard]] int32_t ToggleDone(const IxUIDRef &document, const ZTObjArr &keys);
+
+    // A correction made from an item drawn with a correction tool of the symbol: its data asked in
+    // the correction dialog, stored with the item's page and place, and the document's marks
+    // drawn again, which puts the symbol's mark box in the item's place. Cancelled, failed or
+    // without a database document, the drawn item is deleted.
+    [[nodiscard]] int32_t CreateBoxCorrection(const IxUIDRef &document, const IxUIDRef &item, int16_t symbol);
+    // Edits one correction in the correction dialog; after OK the row is stored and, with done
+    // ones hidden, a change of the done flag draws or removes its mark. Nothing for a document
+    // without a variant file.
+    [[nodiscard]] int32_t EditCorrection(const IxUIDRef &document, Document *known, const korKeyObj &key);
+    // After the user confirmed, each correction loses its marks and is deleted; 1064 follows also
+    // after an error. "No" leaves marks and rows untouched.
+    [[nodiscard]] int32_t DeleteCorrections(const IxUIDRef &document, const ZTObjArr &keys);
+    static constexpr const char16_t kDeleteQuestion[] = u"Are you sure you want to delete the correction mark?";
+
+    // "Correction mark", made unique among the document's correction titles.
+    static constexpr const char16_t kNewTitle[] = u"Correction mark";
+
+    // All marks of the document's own corrections go; nothing for a document without a file key.
+    [[nodiscard]] int32_t RemoveMarks(const IxUIDRef &document);
+    // The marks of one correction; 1064 posted after success.
+    [[nodiscard]] int32_t RemoveMark(const IxUIDRef &document, const korKeyObj &key);
+
+    // Rule 100: one log entry per open, not deleted correction of the document's variant.
+    [[nodiscard]] int32_t CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTObjArr &results) override;
+
+    int32_t showCompletedCorrections = 0;
+    int32_t showNumbersOfCorrections = 1;
+    int32_t showCorrections = 1;
+
+private:
+    DataModelFactory *Factory() const;
+    Document *DocumentOf(const IxUIDRef &document) const;
+    [[nodiscard]] static int32_t Run(const IxUIDRef &document, IxCommand *command, int16_t undo = 1);
+
+    DataModelFactory *m_factory;
+};
+
+ModVeskLayoutBase *MakeModCorr();

@@ -1,0 +1,540 @@
+// Correction marks on the pages of a host document, the corrections of the weekly flyer's variant
+// in the test's own rows: moved marks saved into their corrections, mark boxes drawn in their
+// shapes, places and colours, and the module's show, hide and done switches over them.
+#include "base/core/container/ZTObjArr.h"
+#include "datamodel/dvaData.h"
+#include "datamodel/kavData.h"
+#include "datamodel/korData.h"
+#include "host/core/InBoxScanerRoutines.h"
+#include "host/core/InSlugUtils.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "host/document/startup/InPagesFacadeRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/document/documents/InAttributeWriters.h"
+#include "host/values/graphics/InAttributeColor.h"
+#include "host/values/graphics/InGraphicAttribute.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "ix/objects/IxStory.h"
+#include "host/values/records/KorSlug.h"
+#include "ix/objects/IxAttributeMakers.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "managers/impl/ICorrectionRightsMgr.h"
+#include "managers/objects/Correction.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/ClientKorMgr.h"
+#include "managers/proxies/CorrectionMgr.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "app/contracts/IModBatch.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "modules/corrections/ModCorrDocEventReceiver.h"
+#include "host/values/records/CorrectionMark.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "host/values/records/DokSlug.h"
+#include "modules/corrections/CmdPutCorrIntoDoc.h"
+#include "modules/corrections/ModCorr.h"
+#include "modules/corrections/CorrectionCommands.h"
+#include "modules/corrections/CorrectionScaner.h"
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "tests/host/document/marks/MarkHost.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "tests/support/CachedWeeklyFlyer.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace correction_marks_host_test {
+
+using markhost::MarkHost;
+using storagetest::StorageHost;
+using K = demosession::WeeklyFlyerKeys;
+
+constexpr int32_t kCircle = 18950201, kRectangle = 18950202, kRefused = 18950203, kUnplaced = 18950204,
+                  kOtherVariant = 18950205;
+// Rows drawn: the editor's open circle, another user's done rectangle, a square far off its page,
+// an oval on a page past the last, a document correction.
+constexpr int32_t kOwnCircle = 18950211, kOthersRectangle = 18950212, kFarSquare = 18950213, kLateOval = 18950214,
+                  kWholeDocument = 18950215, kNumbered = 18950216, kTextPears = 18950217;
+
+// Modify rights refused for the keys the test names.
+class Rights : public domaindoubles::Double<ICorrectionRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MayModifyCorrection(const dvfKeyObj &, const korKeyObj &key, int32_t *out) override {
+        if (out)
+            *out = 1;
+        return refused.count(key.korkeyi) ? 0 : 1;
+    }
+    std::set<int32_t> refused;
+};
+
+Document *g_flyer = nullptr;
+Document *TheFlyer(DataModelFactory *, const IxUIDRef &) {
+    return g_flyer;
+}
+FrontDocumentRoutines Routines() {
+    FrontDocumentRoutines routines = FrontDocumentRoutinesSlot.Get();
+    routines.getDocDbContext = TheFlyer;
+    return routines;
+}
+
+IxModuleManager *g_modules = nullptr;
+IxSessionData Session() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_modules; };
+    return data;
+}
+
+// The batch printing module with jobs to print: unattended work runs.
+class PrintingBatch : public IxModule, public IModBatch {
+public:
+    PrintingBatch() : IxModule(1028) {}
+    int32_t GetJobCount() const override { return jobs; }
+    int32_t jobs = 0;
+};
+
+class CorrectionMarksHostTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        Row(kCircle, K::kDva, 0, 1, 1, 14, 14);
+        Row(kRectangle, K::kDva, 6, 5, 5, 10, 10);
+        Row(kRefused, K::kDva, 1, 3, 3, 14, 14);
+        Row(kUnplaced, K::kDva, 0, 8, 9, 14, 14);
+        Row(kOwnCircle, K::kDva, 0, 100, 50, 14, 14);
+        Row(kOthersRectangle, K::kDva, 6, 30, 40, 80, 30, 0, "OTHER", 1);
+        Row(kFarSquare, K::kDva, 1, 10000, 60, 14, 14);
+        Row(kLateOval, K::kDva, 7, 20, 20, 40, 20, 9);
+        Row(kWholeDocument, K::kDva, 10, 20, 20, 40, 20);
+        Row(kNumbered, K::kDva, 2, 200, 100, 14, 17, 0, "EDITOR", 0, 7);
+        Row(kTextPears, K::kDva, 4, 0, 0, 10, 10);
+        ASSERT_NO_FATAL_FAILURE(demosession::OpenCachedWeeklyFlyer(ObjectModel(), factory, nullptr, flyer));
+        // The flyer's corrections cached as the document's open caches them.
+        ZTObjArr rows;
+        ASSERT_EQ(ClientKorMgr(factory).LoadByDva(dvaKeyObj(K::kDva), kavKeyObj(K::kVariant), rows), 0) << log.All();
+        ObjectMgr store(ObjectModel(), Correction::kStoreId);
+        for (int32_t i = 0; i < rows.GetCount(); ++i) {
+            const auto &row = *static_cast<const korData *>(rows.GetAt(i));
+            const korKeyObj key(row.korkeyi, row.korsdskeyi);
+            if (!store.Find(key))
+                ASSERT_EQ(store.Add(key, new Correction(ObjectModel(), row)), 0);
+        }
+        ZTUnknown *model = factory->GetManager(4763);
+        ASSERT_NE(model, nullptr);
+        model->Release();
+        rights = new Rights(model);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICorrectionRightsMgr::kInterfaceId, rights), 0);
+
+        // A document of two pages on one spread.
+        doc = marks.host.driver.NewDocument("marks");
+        ASSERT_NE(doc, nullptr);
+        const UID spread = marks.host.driver.Spreads(doc).at(0);
+        ASSERT_TRUE(marks.host.driver.AddPages(doc, spread, 1, 1));
+        pages = marks.host.driver.Pages(doc, spread);
+        ASSERT_EQ(pages.size(), 2u);
+        layer = marks.host.driver.LayerOf(doc);
+    }
+    void TearDown() override {
+        front.reset();
+        g_flyer = nullptr;
+        EditorSession::TearDown();
+    }
+    // The host document as the flyer's: its document slug, and the flyer as its database object.
+    void MakeFlyer() {
+        DokSlug slug(K::kDok, K::kDva, K::kDvf, K::kVariant, 1);
+        ASSERT_EQ(InSlugUtils::WriteSlug(Doc(), slug), 0);
+        g_flyer = flyer;
+        front.emplace(FrontDocumentRoutinesSlot, Routines());
+    }
+    void Row(int32_t key, int32_t object, int symbol, int x, int y, int w, int h, int page = 0,
+             const char *creator = "EDITOR", int done = 0, int number = 1) {
+        Sql("INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, korsnrs, korpoxi, "
+            "korpoyi, korwidi, korheii, korshas, korsyms, korflfs, korbnac) VALUES (" +
+            std::to_string(key) + ", 0, " + std::to_string(object) + ", 160, 0, 'Mark " + std::to_string(key) + "', " +
+            std::to_string(page) + ", " + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(w) +
+            ", " + std::to_string(h) + ", " + std::to_string(number) + ", " + std::to_string(symbol) + ", " + std::to_string(done) + ", '" +
+            creator + "');");
+    }
+    // What was drawn of one correction: page, place relative to the page, size, fill and stroke.
+    struct Drawn {
+        size_t page;
+        double x, y, w, h;
+        std::u16string fill, stroke;
+        double fillTint, strokeTint;
+    };
+    // The mark boxes of the correction; its number boxes are counted in numberBoxes.
+    std::vector<Drawn> DrawnOf(int32_t key) {
+        numberBoxes = 0;
+        ZTObjHashTable map;
+        CorrectionScaner scan(&map, key, 0, 0);
+        EXPECT_EQ(scan.ScanDocument(Doc()), 0);
+        std::vector<Drawn> out;
+        const auto *found = dynamic_cast<const DocCorrection *>(map.Find(korKeyObj(key, 0)));
+        for (int32_t i = 0; found && i < found->items.GetCount(); ++i) {
+            const UID uid = IxUIDRefToUIDRef(*found->items.GetAt(i)).GetUID();
+            // The number box beside a mark box is a text frame; only mark boxes count here.
+            if (marks.host.driver.StoryOf(doc, uid) != kInvalidUID) {
+                ++numberBoxes;
+                continue;
+            }
+            const PMRect at = hostsim::HostLayout::GetPasteboardBounds(doc, uid);
+            Drawn d{};
+            for (size_t p = 0; p < pages.size(); ++p) {
+                const PMRect on = hostsim::HostLayout::GetPasteboardBounds(doc, pages[p]);
+                if (at.Left() >= on.Left() - 0.01 && at.Right() <= on.Right() + 0.01) {
+                    d.page = p;
+                    d.x = at.Left() - on.Left();
+                    d.y = at.Top() - on.Top();
+                }
+            }
+            d.w = at.Width();
+            d.h = at.Bottom() - at.Top();
+            ZTWString name;
+            int16_t none = 0;
+            EXPECT_EQ(IxLayObjUtils::GetColor(*found->items.GetAt(i), name, none, d.fillTint, 2), 0);
+            d.fill = std::u16string(name.GetText() ? name.GetText() : u"", size_t(name.GetLength()));
+            EXPECT_EQ(IxLayObjUtils::GetColor(*found->items.GetAt(i), name, none, d.strokeTint, 1), 0);
+            d.stroke = std::u16string(name.GetText() ? name.GetText() : u"", size_t(name.GetLength()));
+            out.push_back(d);
+        }
+        return out;
+    }
+    IxUIDRef H(UID uid) const { return StorageHost::Handle(doc, uid); }
+    IxUIDRef Doc() const { return H(doc->GetRootUID()); }
+    // A mark box at (x, y) relative to the page's corner, w x h.
+    UID MarkOn(size_t page, double x, double y, double w, double h, int32_t key, int32_t object, int16_t symbol) {
+        const PMRect on = hostsim::HostLayout::GetPasteboardBounds(doc, pages.at(page));
+        const UID item = marks.host.driver.Frame(
+            doc, layer, PMRect(on.Left() + x, on.Top() + y, on.Left() + x + w, on.Top() + y + h));
+        KorSlug slug(symbol, key, object, 160);
+        EXPECT_EQ(InSlugUtils::WriteSlug(H(item), slug), 0);
+        return item;
+    }
+    std::vector<int32_t> Place(int32_t key) {
+        const Correction *c = CorrectionMgr(factory).GetCorrection(korKeyObj(key, 0));
+        if (!c)
+            return {};
+        const korData &r = c->GetData();
+        return {r.korsnrs, r.korpoxi, r.korpoyi, r.korwidi, r.korheii};
+    }
+
+    MarkHost marks;
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pageFacades{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<IxAttributeMaker> colors{InAttributeColorMakerSlot, MakeInAttributeColor};
+    testsupport::ScopedSlot<InGraphicAttributePutFn> writer{InGraphicAttributePutSlot, InWriteGraphicAttribute};
+    std::optional<testsupport::ScopedSlot<FrontDocumentRoutines>> front;
+    Document *flyer = nullptr;
+    Rights *rights = nullptr; // the registry's
+    IDataBase *doc = nullptr;
+    std::vector<UID> pages;
+    UID layer = kInvalidUID;
+    int32_t numberBoxes = 0;
+};
+
+TEST_F(CorrectionMarksHostTest, MovedMarksStoreTheirPageAndRoundedPlaceWhereTheUserMayModifyThem) {
+    MarkOn(0, 93.4, 43.6, 14, 14, kCircle, K::kDva, 0);
+    MarkOn(1, 20.5, 30.49, 60.2, 40.6, kRectangle, K::kDva, 6);
+    MarkOn(0, 200, 200, 14, 14, kRefused, K::kDva, 1);
+    // A mark of another document variant's correction is not this document's to save.
+    MarkOn(0, 300, 300, 14, 14, kOtherVariant, 61, 0);
+    rights->refused = {kRefused};
+    const std::vector<int32_t> refusedBefore = Place(kRefused), unplacedBefore = Place(kUnplaced);
+
+    CmdSaveAllCorr command(factory, flyer);
+    command.SetTarget(Doc());
+    ASSERT_EQ(command.SaveAll(), 0) << log.All();
+    EXPECT_EQ(Place(kCircle), (std::vector<int32_t>{0, 100, 51, 14, 14})) << "the circle's centre, halves up";
+    EXPECT_EQ(Place(kRectangle), (std::vector<int32_t>{1, 21, 30, 60, 41})) << "on the second page";
+    EXPECT_EQ(Place(kRefused), refusedBefore) << "not the user's to change";
+    EXPECT_EQ(Place(kUnplaced), unplacedBefore) << "without marks in the document";
+    const Correction *circle = CorrectionMgr(factory).GetCorrection(korKeyObj(kCircle, 0));
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(circle->GetState(), 2) << "changed, to be written with the others";
+    const Correction *unplaced = CorrectionMgr(factory).GetCorrection(korKeyObj(kUnplaced, 0));
+    ASSERT_NE(unplaced, nullptr);
+    EXPECT_NE(unplaced->GetState(), 2);
+}
+
+TEST_F(CorrectionMarksHostTest, ShownMarksTakeTheirSymbolsShapePlaceAndColourAndReplaceTheirOldOnes) {
+    // An old mark of the circle somewhere else goes when it is drawn again.
+    const UID stale = MarkOn(1, 300, 300, 14, 14, kOwnCircle, K::kDva, 0);
+    ZTObjArr keys;
+    for (int32_t key : {kOwnCircle, kOthersRectangle, kFarSquare, kLateOval, kWholeDocument, kUnplaced + 1000})
+        ASSERT_EQ(keys.Add(korKeyObj(key, 0)), 0);
+    CmdPutCorrIntoDoc command(factory);
+    command.SetTarget(Doc());
+    command.SetShowNumbers(0);
+    ASSERT_EQ(command.SetKeys(keys), 0);
+    ASSERT_EQ(command.Do(), 0) << log.All();
+
+    const std::u16string magenta = u"C=0 M=100 Y=0 K=0", cyan = u"C=100 M=0 Y=0 K=0", yellow = u"C=0 M=0 Y=100 K=0";
+    const auto own = DrawnOf(kOwnCircle);
+    ASSERT_EQ(own.size(), 1u) << "drawn once, the old mark gone";
+    (void)stale;
+    EXPECT_EQ(std::vector<double>({double(own[0].page), own[0].x, own[0].y, own[0].w, own[0].h}),
+              std::vector<double>({0, 93, 43, 14, 14}));
+    EXPECT_EQ(own[0].fill, magenta);
+    EXPECT_EQ(own[0].stroke, u"Black");
+    EXPECT_DOUBLE_EQ(own[0].fillTint, 1);
+
+    const auto other = DrawnOf(kOthersRectangle);
+    ASSERT_EQ(other.size(), 1u);
+    EXPECT_EQ(std::vector<double>({other[0].x, other[0].y, other[0].w, other[0].h}),
+              std::vector<double>({30, 40, 80, 30}));
+    EXPECT_EQ(other[0].stroke, cyan) << "another user's, as an outline";
+    EXPECT_DOUBLE_EQ(other[0].strokeTint, 0.3) << "done";
+    EXPECT_EQ(other[0].fill, u"None") << "no fill";
+
+    const auto far = DrawnOf(kFarSquare);
+    ASSERT_EQ(far.size(), 1u);
+    const PMRect page = hostsim::HostLayout::GetPasteboardBounds(doc, pages[0]);
+    EXPECT_DOUBLE_EQ(far[0].x, page.Width() - 14) << "pulled onto the page";
+    EXPECT_EQ(far[0].fill, yellow);
+
+    const auto late = DrawnOf(kLateOval);
+    ASSERT_EQ(late.size(), 1u);
+    EXPECT_EQ(late[0].page, 1u) << "a page past the last draws on the last";
+    EXPECT_TRUE(DrawnOf(kWholeDocument).empty());
+
+    CorrectionMgr corrections(factory);
+    for (const auto &[key, placed] : {std::pair{kOwnCircle, 1}, {kFarSquare, 1}, {kWholeDocument, 0}})
+        EXPECT_EQ(corrections.GetCorrection(korKeyObj(key, 0))->IsPlaced(), placed) << key;
+}
+
+TEST_F(CorrectionMarksHostTest, HidingSavesMovedMarksAndRemovesThemAllShowingDrawsThemOnceAtTheSavedPlace) {
+    ASSERT_NO_FATAL_FAILURE(MakeFlyer());
+    ModCorr module(factory);
+    module.showCorrections = 0;
+    ASSERT_EQ(module.ShowCorrections(Doc()), 0) << log.All();
+    ASSERT_EQ(DrawnOf(kOwnCircle).size(), 1u);
+    EXPECT_EQ(numberBoxes, 1) << "numbers shown by default";
+    EXPECT_TRUE(DrawnOf(kOthersRectangle).empty()) << "done ones stay hidden";
+    EXPECT_EQ(module.ShowCorrections(Doc()), 0);
+    EXPECT_EQ(DrawnOf(kOwnCircle).size(), 1u) << "shown again: drawn once";
+    EXPECT_EQ(numberBoxes, 1);
+
+    // The circle is moved by hand, 20 pt to the right and 10 down.
+    {
+        ZTObjHashTable map;
+        CorrectionScaner scan(&map, kOwnCircle, 0, 0);
+        ASSERT_EQ(scan.ScanDocument(Doc()), 0);
+        const auto *found = dynamic_cast<const DocCorrection *>(map.Find(korKeyObj(kOwnCircle, 0)));
+        ASSERT_NE(found, nullptr);
+        ASSERT_EQ(IxLayObjUtils::MoveTo(*found->items.GetAt(0), 113, 53), 0);
+    }
+    ASSERT_EQ(module.HideCorrections(Doc()), 0) << log.All();
+    for (int32_t key : {kOwnCircle, kFarSquare, kLateOval}) {
+        EXPECT_TRUE(DrawnOf(key).empty()) << key;
+        EXPECT_EQ(numberBoxes, 0) << "the number boxes go too";
+    }
+    EXPECT_EQ(Place(kOwnCircle), (std::vector<int32_t>{0, 120, 60, 14, 14})) << "saved before it went";
+    EXPECT_EQ(module.AreCorrectionsShown(), 0);
+
+    ASSERT_EQ(module.ShowCorrections(Doc()), 0);
+    const auto again = DrawnOf(kOwnCircle);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(std::vector<double>({again[0].x, again[0].y}), std::vector<double>({113, 53}));
+}
+
+TEST_F(CorrectionMarksHostTest, MarkingDoneRecoloursOrRemovesTheMarkAsDoneOnesAreShown) {
+    ASSERT_NO_FATAL_FAILURE(MakeFlyer());
+    ModCorr module(factory);
+    module.showCompletedCorrections = 1;
+    ASSERT_EQ(module.PutMarks(Doc(), 0), 0) << log.All();
+    ASSERT_EQ(DrawnOf(kOthersRectangle).size(), 1u) << "done ones shown";
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(korKeyObj(kOwnCircle, 0)), 0);
+    ASSERT_EQ(module.ToggleDone(Doc(), keys), 0) << log.All();
+    auto drawn = DrawnOf(kOwnCircle);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_DOUBLE_EQ(drawn[0].fillTint, 0.3) << "done: faint";
+    EXPECT_EQ(CorrectionMgr(factory).GetCorrection(korKeyObj(kOwnCircle, 0))->IsDone(), 1);
+
+    module.showCompletedCorrections = 0;
+    ASSERT_EQ(module.ToggleDone(Doc(), keys), 0);
+    drawn = DrawnOf(kOwnCircle);
+    ASSERT_EQ(drawn.size(), 1u) << "open again: drawn";
+    EXPECT_DOUBLE_EQ(drawn[0].fillTint, 1);
+    ASSERT_EQ(module.ToggleDone(Doc(), keys), 0);
+    EXPECT_TRUE(DrawnOf(kOwnCircle).empty()) << "done while done ones are hidden: removed";
+}
+
+TEST_F(CorrectionMarksHostTest, WithNumbersAMarkIsGroupedWithItsNumberBoxAtItsCorner) {
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(korKeyObj(kNumbered, 0)), 0);
+    CmdPutCorrIntoDoc command(factory);
+    command.SetTarget(Doc());
+    command.SetShowNumbers(1);
+    ASSERT_EQ(command.SetKeys(keys), 0);
+    ASSERT_EQ(command.Do(), 0) << log.All();
+    ZTObjHashTable map;
+    CorrectionScaner scan(&map, kNumbered, 0, 0);
+    ASSERT_EQ(scan.ScanDocument(Doc()), 0);
+    const auto *found = dynamic_cast<const DocCorrection *>(map.Find(korKeyObj(kNumbered, 0)));
+    ASSERT_NE(found, nullptr);
+    ASSERT_EQ(found->items.GetCount(), 2) << "the mark box and its number box";
+    std::vector<std::u16string> texts;
+    std::vector<PMRect> frames;
+    UID parent = kInvalidUID;
+    for (int32_t i = 0; i < found->items.GetCount(); ++i) {
+        const UID uid = IxUIDRefToUIDRef(*found->items.GetAt(i)).GetUID();
+        frames.push_back(hostsim::HostLayout::GetPasteboardBounds(doc, uid));
+        const UID story = marks.host.driver.StoryOf(doc, uid);
+        texts.push_back(story == kInvalidUID ? u"" : marks.host.driver.StoryText(doc, story));
+        const UID up = hostsim::HostLayout::GetParent(doc, uid);
+        EXPECT_TRUE(parent == kInvalidUID || parent == up);
+        parent = up;
+    }
+    EXPECT_NE(parent, layer) << "grouped";
+    ASSERT_EQ(texts.size(), 2u);
+    const bool numberFirst = texts[0].rfind(u"07", 0) == 0;
+    EXPECT_EQ(texts[numberFirst ? 0 : 1].substr(0, 2), u"07");
+    const PMRect number = frames[numberFirst ? 0 : 1], mark = frames[numberFirst ? 1 : 0];
+    EXPECT_EQ(std::vector<double>({number.Left(), number.Top(), number.Width()}),
+              std::vector<double>({mark.Left(), mark.Top(), 12}));
+    // The triangle's box: its top-left 7 pt left of and above the place, 17.32 pt high.
+    EXPECT_EQ(std::vector<double>({mark.Left(), mark.Top()}), std::vector<double>({193, 93}));
+    EXPECT_NEAR(mark.Bottom() - mark.Top(), 17.32, 1e-9);
+    EXPECT_EQ(CorrectionMgr(factory).GetCorrection(korKeyObj(kNumbered, 0))->IsPlaced(), 1);
+}
+
+TEST_F(CorrectionMarksHostTest, ATextCorrectionMarksTheOccurrenceOfItsTextNearestItsPlace) {
+    const UID frame = marks.host.driver.TextFrame(doc, layer, PMRect(20, 400, 580, 460));
+    const UID story = marks.host.driver.StoryOf(doc, frame);
+    ASSERT_TRUE(marks.host.driver.SetStoryText(doc, story, u"pears and apples, ripe pe\tars\r"));
+    const IxUIDRef storyRef = H(story);
+    CorrectionMgr corrections(factory);
+    // The stored text has no blanks; the area lies over the first, then over the second pears.
+    for (const auto &[start, length] : {std::pair{0, 5}, std::pair{23, 6}}) {
+        SCOPED_TRACE(start);
+        ZTRealRect area;
+        ASSERT_EQ(IxTextUtils::GetTextBounds(storyRef, start, length, area), 0);
+        korData row = corrections.GetCorrection(korKeyObj(kTextPears, 0))->GetData();
+        row.kortxtc = ZTWString(u"pears");
+        row.korpoxi = static_cast<int32_t>(area.left);
+        row.korpoyi = static_cast<int32_t>(area.top);
+        row.korwidi = static_cast<int32_t>(area.right - area.left);
+        row.korheii = static_cast<int32_t>(area.bottom - area.top);
+        ASSERT_EQ(corrections.UpdateCorrection(korKeyObj(kTextPears, 0), row), 0);
+        ZTObjArr keys;
+        ASSERT_EQ(keys.Add(korKeyObj(kTextPears, 0)), 0);
+        CmdPutCorrIntoDoc command(factory);
+        command.SetTarget(Doc());
+        command.SetShowNumbers(0);
+        ASSERT_EQ(command.SetKeys(keys), 0);
+        ASSERT_EQ(command.Do(), 0) << log.All();
+        // One mark, over the occurrence nearest the area; the earlier one is gone.
+        std::vector<std::pair<int32_t, int32_t>> found;
+        for (int32_t position = 0;;) {
+            CorrectionMark mark;
+            int32_t from = 0, to = 0;
+            if (IxMarkTextUtils::GetNextMark(storyRef, position, from, to, mark) != 1 || to <= from)
+                break;
+            if (mark.korkey == kTextPears)
+                found.emplace_back(from, to - from);
+            position = to;
+        }
+        EXPECT_EQ(found, (std::vector<std::pair<int32_t, int32_t>>{{start, length}}));
+        EXPECT_EQ(corrections.GetCorrection(korKeyObj(kTextPears, 0))->IsPlaced(), 1);
+    }
+}
+
+TEST_F(CorrectionMarksHostTest, DoneCorrectionsAppearAndGoWithTheirSwitchWhileMarksAreShown) {
+    ASSERT_NO_FATAL_FAILURE(MakeFlyer());
+    ModCorr module(factory);
+    ASSERT_EQ(module.PutMarks(Doc(), 0), 0) << log.All();
+    ASSERT_TRUE(DrawnOf(kOthersRectangle).empty());
+    ASSERT_EQ(module.ShowCompleted(Doc()), 0) << log.All();
+    EXPECT_EQ(DrawnOf(kOthersRectangle).size(), 1u) << "the done one drawn";
+    EXPECT_EQ(DrawnOf(kOwnCircle).size(), 1u) << "the open one kept";
+    ASSERT_EQ(module.HideCompleted(Doc()), 0) << log.All();
+    EXPECT_TRUE(DrawnOf(kOthersRectangle).empty());
+    EXPECT_EQ(DrawnOf(kOwnCircle).size(), 1u);
+
+    // With marks hidden the switch changes and nothing is drawn.
+    ASSERT_EQ(module.HideCorrections(Doc()), 0);
+    ASSERT_EQ(module.ShowCompleted(Doc()), 0);
+    EXPECT_EQ(module.showCompletedCorrections, 1);
+    EXPECT_TRUE(DrawnOf(kOthersRectangle).empty());
+}
+
+TEST_F(CorrectionMarksHostTest, UnattendedPdfExportsGetNoMarksAndTheMarksComeBackAfterEach) {
+    ASSERT_NO_FATAL_FAILURE(MakeFlyer());
+    IxModuleManager modules;
+    g_modules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
+    // The modules leave the manager before it goes.
+    {
+        PrintingBatch batch;
+        ModCorr module(factory);
+        ASSERT_EQ(module.PutMarks(Doc(), 0), 0) << log.All();
+        ASSERT_EQ(DrawnOf(kOwnCircle).size(), 1u);
+        ModCorrDocEventReceiver receiver(&module);
+        ZTWString text;
+
+        receiver.OnBeforeOutputDoc(Doc(), text);
+        EXPECT_EQ(DrawnOf(kOwnCircle).size(), 1u) << "with a user the marks stay";
+        receiver.OnAfterOutputDoc(Doc());
+        EXPECT_EQ(DrawnOf(kOwnCircle).size(), 1u);
+
+        batch.jobs = 2;
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run);
+            receiver.OnBeforeOutputDoc(Doc(), text);
+            EXPECT_TRUE(DrawnOf(kOwnCircle).empty()) << "none in the export";
+            EXPECT_TRUE(DrawnOf(kFarSquare).empty());
+            EXPECT_EQ(module.AreCorrectionsShown(), 0);
+            receiver.OnAfterOutputDoc(Doc());
+            EXPECT_EQ(DrawnOf(kOwnCircle).size(), 1u) << "drawn again afterwards";
+            EXPECT_EQ(DrawnOf(kFarSquare).size(), 1u);
+            EXPECT_EQ(module.AreCorrectionsShown(), 1);
+        }
+
+        // Marks switched off before the export: nothing is put back.
+        ASSERT_EQ(module.HideCorrections(Doc()), 0);
+        receiver.OnBeforeOutputDoc(Doc(), text);
+        receiver.OnAfterOutputDoc(Doc());
+        EXPECT_TRUE(DrawnOf(kOwnCircle).empty());
+        EXPECT_EQ(module.AreCorrectionsShown(), 0);
+    }
+    g_modules = nullptr;
+}
+
+} // namespace correction_marks_host_test

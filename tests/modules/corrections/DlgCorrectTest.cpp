@@ -1,0 +1,382 @@
+// The correction dialog in the headless host on the demo database, the weekly flyer as the front
+// document's database context: the input rules of OK, the row taken back, and what a user without
+// the right on the front document may still change.
+#include "modules/corrections/CorrectionViews.h"
+#include "modules/corrections/DlgCorrect.h"
+#include "modules/corrections/ModCorr.h"
+
+#include "base/core/container/ZTObjHashTable.h"
+#include "host/core/InBoxScanerRoutines.h"
+#include "host/core/InCmdRunner.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxCmdUtils.h"
+#include "host/core/InSlugUtils.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/InAttributeWriters.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "host/document/startup/InPagesFacadeRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/values/graphics/InAttributeColor.h"
+#include "host/values/graphics/InGraphicAttribute.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/records/DokSlug.h"
+#include "ix/objects/IxAttributeMakers.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "managers/objects/Correction.h"
+#include "managers/proxies/CorrectionMgr.h"
+#include "modules/corrections/CorrectionScaner.h"
+#include "platform/hostsim/model/common/HostLayout.h"
+
+#include "app/core/FrontDocumentSeam.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "managers/impl/ICorrectionRightsMgr.h"
+#include "managers/objects/Document.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/support/CachedWeeklyFlyer.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dlg_correct_test {
+
+using uidialoghost::Enabled;
+using uitesthooks::kCancel;
+using uitesthooks::kOk;
+
+Document *g_front = nullptr;
+Document *TheFront(DataModelFactory *, const IxUIDRef &) {
+    return g_front;
+}
+FrontDocumentRoutines Routines() {
+    FrontDocumentRoutines routines = FrontDocumentRoutinesSlot.Get();
+    routines.getDocDbContext = TheFront;
+    return routines;
+}
+
+// The correction rights the test grants: the right itself and the global answer.
+class Rights : public domaindoubles::Double<ICorrectionRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MayCreateCorrection(const dvfKeyObj &, int32_t *out) override { return Answer(out); }
+    int32_t MayModifyCorrection(const dvfKeyObj &, const korKeyObj &, int32_t *out) override { return Answer(out); }
+    int32_t Answer(int32_t *out) const {
+        if (out)
+            *out = global;
+        return may;
+    }
+    int32_t may = 1;
+    int32_t global = 1;
+};
+
+bool Ticked(IWindow *window, WidgetID id) {
+    InterfacePtr<ITriStateControlData> box(dialoghost::Widget(window, id), ITriStateControlData::kDefaultIID);
+    return box && box->IsSelected();
+}
+
+ZTWString W(const std::u16string &text) {
+    return ZTWString(text.c_str(), static_cast<int32_t>(text.size()));
+}
+std::u16string U(const ZTWString &text) {
+    return std::u16string(text.GetText() ? text.GetText() : u"", static_cast<size_t>(text.GetLength()));
+}
+
+class DlgCorrectTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(demosession::OpenCachedWeeklyFlyer(ObjectModel(), factory, nullptr, flyer));
+        g_front = flyer;
+        front.emplace(FrontDocumentRoutinesSlot, Routines());
+        doc = ui.host.NewDocument("flyer");
+        ASSERT_NE(doc, nullptr);
+        ZTUnknown *model = factory->GetManager(4763);
+        ASSERT_NE(model, nullptr);
+        model->Release();
+        rights = new Rights(model);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICorrectionRightsMgr::kInterfaceId, rights), 0);
+        row.korbezc = W(u"Correction mark");
+        row.korinfc = W(u"old");
+        row.korbnac = W(u"EDITOR");
+        row.korvarkeyi = 0;
+    }
+    void TearDown() override {
+        front.reset();
+        g_front = nullptr;
+        EditorSession::TearDown();
+    }
+
+    uidialoghost::AppDialogHost ui{std::initializer_list<const char *>{CorrectionViewResources()}};
+    std::optional<testsupport::ScopedSlot<FrontDocumentRoutines>> front;
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    Document *flyer = nullptr;
+    korData row;
+    Rights *rights = nullptr; // the registry's
+    IDataBase *doc = nullptr;
+};
+
+int16_t g_answer = IxAlertNo;
+std::vector<std::u16string> g_questions;
+int32_t Answer(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_questions.push_back(U(text));
+    return g_answer;
+}
+
+// Drawing with a correction tool in the flyer's host document: the drawn item becomes a stored
+// correction and its symbol's mark box, or goes when the dialog is cancelled.
+class CreateBoxCorrectionTest : public DlgCorrectTest {
+protected:
+    void SetUp() override {
+        DlgCorrectTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        DokSlug slug(K::kDok, K::kDva, K::kDvf, K::kVariant, 1);
+        ASSERT_EQ(InSlugUtils::WriteSlug(Doc(), slug), 0);
+    }
+    IxUIDRef Doc() const { return UIDRefToIxUIDRef(UIDRef(doc, doc->GetRootUID())); }
+    IxUIDRef Drawn(const PMRect &bounds) {
+        const UID item = ui.host.Frame(doc, ui.host.LayerOf(doc), bounds);
+        EXPECT_NE(item, kInvalidUID);
+        return UIDRefToIxUIDRef(UIDRef(doc, item));
+    }
+    bool Exists(const IxUIDRef &item) {
+        const UID uid = IxUIDRefToUIDRef(item).GetUID();
+        for (UID child : hostsim::HostLayout::GetChildren(doc, ui.host.LayerOf(doc)))
+            if (child == uid)
+                return true;
+        return false;
+    }
+    // The page items carrying a correction slug, by correction key.
+    std::map<int32_t, std::vector<PMRect>> Marks() {
+        ZTObjHashTable map;
+        CorrectionScaner scan(&map, 0, 0, 0);
+        EXPECT_EQ(scan.ScanDocument(Doc()), 0);
+        std::map<int32_t, std::vector<PMRect>> out;
+        for (ZTObject *o = map.FirstEntry(); o; o = map.NextEntry())
+            if (auto *c = dynamic_cast<DocCorrection *>(o))
+                for (int32_t i = 0; i < c->items.GetCount(); ++i)
+                    out[c->key.korkeyi].push_back(hostsim::HostLayout::GetPasteboardBounds(
+                        doc, IxUIDRefToUIDRef(*c->items.GetAt(i)).GetUID()));
+        return out;
+    }
+    // A correction drawn and stored through the dialog; its key.
+    int32_t Create(const PMRect &bounds, int16_t symbol) {
+        ui.Step([&](IWindow *window) { uidialoghost::Click(window, kOk); });
+        const auto before = Marks();
+        EXPECT_EQ(ModCorr(factory).CreateBoxCorrection(Doc(), Drawn(bounds), symbol), 0) << log.All();
+        for (const auto &[key, items] : Marks())
+            if (!before.count(key))
+                return key;
+        return 0;
+    }
+    using K = demosession::WeeklyFlyerKeys;
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &Answer};
+    testsupport::ScopedSlot<IxProcessCommandFn> process{IxProcessCommandSlot, IxCmdUtilsHostProcess};
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pageFacades{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    testsupport::ScopedSlot<IxAttributeMaker> colors{InAttributeColorMakerSlot, MakeInAttributeColor};
+    testsupport::ScopedSlot<InGraphicAttributePutFn> writer{InGraphicAttributePutSlot, InWriteGraphicAttribute};
+};
+
+TEST_F(CreateBoxCorrectionTest, ARectangleDrawnWithTheToolBecomesAStoredCorrectionAndItsMarkBox) {
+    const IxUIDRef drawn = Drawn(PMRect(100, 200, 160, 230));
+    ASSERT_TRUE(Exists(drawn));
+    std::u16string proposed;
+    ui.Step([&](IWindow *window) {
+        proposed = uidialoghost::TextOf(window, DlgCorrect::kTitle);
+        hostsim::user::Type(window, DlgCorrect::kDescription, u"shelf sign too low");
+        uidialoghost::Click(window, kOk);
+    });
+    ModCorr module(factory);
+    ASSERT_EQ(module.CreateBoxCorrection(Doc(), drawn, 6), 0)
+        << log.All() << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(proposed, u"Correction mark");
+    EXPECT_FALSE(Exists(drawn)) << "the drawn item gives way to the mark box";
+    const auto marks = Marks();
+    ASSERT_EQ(marks.size(), 1u);
+    const int32_t key = marks.begin()->first;
+    ASSERT_EQ(marks.begin()->second.size(), 1u);
+    const PMRect mark = marks.begin()->second[0];
+    EXPECT_EQ(std::vector<double>({mark.Left(), mark.Top(), mark.Right(), mark.Bottom()}),
+              std::vector<double>({100, 200, 160, 230}));
+    const Correction *made = CorrectionMgr(factory).GetCorrection(korKeyObj(key, 0));
+    ASSERT_NE(made, nullptr);
+    const korData &row = made->GetData();
+    EXPECT_EQ(U(row.korbezc), u"Correction mark");
+    EXPECT_EQ(U(row.korinfc), u"shelf sign too low");
+    EXPECT_EQ(std::vector<int32_t>({row.korsyms, row.korpoxi, row.korpoyi, row.korwidi, row.korheii, row.korsnrs,
+                                    row.korobjkeyi, row.kortyps}),
+              std::vector<int32_t>({6, 100, 200, 60, 30, 0, K::kDva, 160}));
+    EXPECT_EQ(U(row.korbnac), u"EDITOR");
+
+    // The next one drawn with the normal tool, cancelled: nothing stored, nothing left.
+    const IxUIDRef second = Drawn(PMRect(300, 300, 320, 320));
+    ui.Step([&](IWindow *window) {
+        proposed = uidialoghost::TextOf(window, DlgCorrect::kTitle);
+        uidialoghost::Click(window, kCancel);
+    });
+    ASSERT_EQ(module.CreateBoxCorrection(Doc(), second, 0), 0);
+    EXPECT_EQ(proposed, u"Correction mark_1") << "the title taken, a free one offered";
+    EXPECT_FALSE(Exists(second));
+    EXPECT_EQ(Marks().size(), 1u);
+}
+
+
+TEST_F(DlgCorrectTest, OkNeedsAFreshTitleOfOneTo79CharactersAndADescriptionBelow2000) {
+    DlgCorrect dialog(factory);
+    int32_t may = 0, global = 0;
+    dialog.QueryRights(may, global);
+    ASSERT_EQ(GetFrontDocDbContext(factory), flyer) << "the flyer is the front database document";
+    ASSERT_EQ(std::make_pair(may, global), std::make_pair(1, 1));
+    LBArray2 used;
+    ASSERT_EQ(used.Add(W(u"Correction mark"), 1), 0);
+    ASSERT_EQ(used.Add(W(u"Price wrong"), 2), 0);
+    const struct {
+        const char *what;
+        std::u16string title, description;
+        bool ok;
+    } cases[] = {
+        {"empty title", u"", u"", false},
+        {"79 characters", std::u16string(79, u'T'), u"", true},
+        {"80 characters", std::u16string(80, u'T'), u"", false},
+        {"a title in use", u"Price wrong", u"", false},
+        {"a free title", u"Price wrong again", u"", true},
+        {"1999 characters of description", u"Fine", std::u16string(1999, u'd'), true},
+        {"2000 characters of description", u"Fine", std::u16string(2000, u'd'), false},
+    };
+    std::vector<bool> enabled;
+    ui.Step([&](IWindow *window) {
+        for (const auto &c : cases) {
+            hostsim::user::Type(window, DlgCorrect::kTitle, c.title);
+            hostsim::user::Type(window, DlgCorrect::kDescription, c.description);
+            enabled.push_back(Enabled(window, kOk));
+        }
+        hostsim::user::Type(window, DlgCorrect::kTitle, u"Logo\ttoo small");
+        hostsim::user::Type(window, DlgCorrect::kDescription, u"move\tit\tleft");
+        EXPECT_TRUE(Enabled(window, DlgCorrect::kDone));
+        EXPECT_FALSE(Enabled(window, DlgCorrect::kCreatedBy));
+        EXPECT_TRUE(Enabled(window, DlgCorrect::kGlobal));
+        EXPECT_TRUE(Ticked(window, DlgCorrect::kGlobal)) << "a new global row with the global right";
+        hostsim::user::Click(window, DlgCorrect::kGlobal);
+        hostsim::user::Click(window, DlgCorrect::kDone);
+        uidialoghost::Click(window, kOk);
+    });
+    dialog.SetData(row);
+    dialog.SetVariantKey(kavKeyObj(demosession::WeeklyFlyerKeys::kVariant));
+    ASSERT_EQ(dialog.SetUsedTitles(used), 0);
+    ASSERT_EQ(dialog.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    ASSERT_EQ(enabled.size(), std::size(cases));
+    for (size_t i = 0; i < enabled.size(); ++i)
+        EXPECT_EQ(enabled[i], cases[i].ok) << cases[i].what;
+    EXPECT_EQ(dialog.GetResult(), dialog.GetOkButtonId());
+    korData back;
+    dialog.GetData(back);
+    EXPECT_EQ(U(back.korbezc), u"Logo\ttoo small") << "only the description's tabs go";
+    EXPECT_EQ(U(back.korinfc), u"move it left");
+    EXPECT_EQ(back.korflfs, 1);
+    // Global was cleared, so the correction keeps to the dialog's variant.
+    EXPECT_EQ(back.korvarkeyi, demosession::WeeklyFlyerKeys::kVariant);
+}
+
+TEST_F(DlgCorrectTest, WithoutTheRightOnlyTheDescriptionMayBeTypedAndNothingIsTaken) {
+    rights->may = 0;
+    rights->global = 0;
+    row.korkeyi = 77;
+    bool titleOn = true, doneOn = true, descriptionOn = false, okOn = true, globalOn = true, globalTicked = false;
+    ui.Step([&](IWindow *window) {
+        hostsim::user::Type(window, DlgCorrect::kDescription, u"typed anyway");
+        titleOn = Enabled(window, DlgCorrect::kTitle);
+        doneOn = Enabled(window, DlgCorrect::kDone);
+        descriptionOn = Enabled(window, DlgCorrect::kDescription);
+        okOn = Enabled(window, kOk);
+        globalOn = Enabled(window, DlgCorrect::kGlobal);
+        globalTicked = Ticked(window, DlgCorrect::kGlobal);
+        uidialoghost::Click(window, kCancel);
+    });
+    DlgCorrect dialog(factory);
+    dialog.SetData(row);
+    ASSERT_EQ(dialog.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_FALSE(titleOn);
+    EXPECT_FALSE(doneOn);
+    EXPECT_TRUE(descriptionOn);
+    EXPECT_FALSE(okOn);
+    EXPECT_FALSE(globalOn);
+    EXPECT_TRUE(globalTicked) << "an existing global correction shows as global";
+    EXPECT_EQ(dialog.GetResult(), dialog.GetCancelButtonId());
+    korData back;
+    dialog.GetData(back);
+    EXPECT_EQ(U(back.korinfc), u"old") << "cancelled: the row stays";
+}
+
+} // namespace dlg_correct_test
+
+namespace dlg_correct_test {
+
+TEST_F(CreateBoxCorrectionTest, EditingStoresTheRowAndMarkingDoneRemovesTheMarkDeletingAsksFirst) {
+    const int32_t key = Create(PMRect(100, 200, 114, 214), 1);
+    ASSERT_NE(key, 0);
+    ModCorr module(factory);
+    ui.Step([&](IWindow *window) {
+        hostsim::user::Type(window, DlgCorrect::kTitle, u"Shelf sign");
+        hostsim::user::Click(window, DlgCorrect::kDone);
+        uidialoghost::Click(window, kOk);
+    });
+    ASSERT_EQ(module.EditCorrection(Doc(), flyer, korKeyObj(key, 0)), 0) << log.All();
+    const Correction *edited = CorrectionMgr(factory).GetCorrection(korKeyObj(key, 0));
+    ASSERT_NE(edited, nullptr);
+    EXPECT_EQ(U(edited->GetData().korbezc), u"Shelf sign");
+    EXPECT_EQ(edited->IsDone(), 1);
+    EXPECT_EQ(Marks().count(key), 0u) << "done, with done ones hidden: its mark goes";
+
+    ui.Step([&](IWindow *window) { uidialoghost::Click(window, kCancel); });
+    ASSERT_EQ(module.EditCorrection(Doc(), flyer, korKeyObj(key, 0)), 0);
+    EXPECT_EQ(U(CorrectionMgr(factory).GetCorrection(korKeyObj(key, 0))->GetData().korbezc), u"Shelf sign");
+
+    const int32_t other = Create(PMRect(200, 200, 214, 214), 0);
+    ASSERT_NE(other, 0);
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(korKeyObj(other, 0)), 0);
+    g_questions.clear();
+    g_answer = IxAlertNo;
+    ASSERT_EQ(module.DeleteCorrections(Doc(), keys), 0);
+    EXPECT_EQ(g_questions, std::vector<std::u16string>{u"Are you sure you want to delete the correction mark?"});
+    EXPECT_NE(CorrectionMgr(factory).GetCorrection(korKeyObj(other, 0)), nullptr) << "No: the row stays";
+    EXPECT_EQ(Marks().count(other), 1u) << "and its mark";
+    g_answer = IxAlertYes;
+    ASSERT_EQ(module.DeleteCorrections(Doc(), keys), 0) << log.All();
+    EXPECT_EQ(CorrectionMgr(factory).GetCorrection(korKeyObj(other, 0)), nullptr);
+    EXPECT_EQ(Marks().count(other), 0u);
+    g_answer = IxAlertNo;
+}
+
+} // namespace dlg_correct_test
