@@ -19,7 +19,7 @@ public:
     // The arguments are _LBEntry2 items of an LBArray2.
     int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
     // The leading number of the first text minus that of the second.
-    static int32_t Difference(const ZTWString &a, const ZTWString &b);
+    [[nodiscard]] static int32_t Difference(const ZTWString &a, const ZTWString &b);
 };
 
 class LinkListBoxData : public MCData2 {

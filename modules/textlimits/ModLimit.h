@@ -34,7 +34,7 @@ public:
     [[nodiscard]] int32_t ReadSwitches(ZTWConfig &central, ZTConfig *ini);
     // The bits a user may not apply: those of the letters of both texts cleared from all
     // eighteen. Face letters are upper case and signs, attribute letters lower case.
-    static int32_t ForbiddenFaceMask(const char *allowFace, const char *allowAttrib);
+    [[nodiscard]] static int32_t ForbiddenFaceMask(const char *allowFace, const char *allowAttrib);
 
     // The special fonts found among the host's families (text = name, key = family index): by
     // Windows name, else by PostScript name; fonts known under neither are passed by. On an
@@ -44,7 +44,7 @@ public:
                                            const ZTWStrArr &postscript);
     int32_t IsSpecialFontAllowed(int16_t hostFontIndex) const;
     // 0 with the outputs untouched when no scale limit is set.
-    int32_t GetImageScaleLimits(double &minimum, double &maximum, int32_t &equalScaling) const;
+    [[nodiscard]] int32_t GetImageScaleLimits(double &minimum, double &maximum, int32_t &equalScaling) const;
 
     int32_t GetUseLimitText() const override { return useLimitText; }
     // The definition of the template in the key's variant type, else (when allowed) in variant
