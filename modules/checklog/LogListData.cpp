@@ -6,6 +6,7 @@
 #include "base/core/list/MCListBas2.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "managers/proxies/LogMgr.h"
+#include "app/core/VeskLayoutApp.h"
 #include "managers/registry/DataModelFactory.h"
 
 #include <algorithm>
@@ -70,7 +71,11 @@ ZTWString WithCount(int32_t textId, int32_t count) {
 
 using namespace log_list_data;
 
-LogListData::LogListData(DataModelFactory *factory) : m_factory(factory), m_documentFileKey(0), m_templateKey(0) {}
+LogListData::LogListData(VeskLayoutApp &owner) : m_owner(owner), m_documentFileKey(0), m_templateKey(0) {}
+
+DataModelFactory *LogListData::Factory() const {
+    return m_owner.GetDataModelFactory();
+}
 
 int32_t LogListData::AddColumns() {
     for (const Column &c : kColumns)
@@ -97,7 +102,7 @@ int32_t LogListData::LoadDocumentFile(const dvfKeyObj &file, int32_t flag) {
         m_templateKey = vgbKeyObj(-1);
     }
     m_rowKeys.Reset(0);
-    return Reload(LogMgr(m_factory).SelectLogEntries(LogSelector(m_documentFileKey, m_categoryFilter), m_rowKeys));
+    return Reload(LogMgr(Factory()).SelectLogEntries(LogSelector(m_documentFileKey, m_categoryFilter), m_rowKeys));
 }
 
 int32_t LogListData::LoadTemplate(const vgbKeyObj &templ, int32_t flag) {
@@ -110,7 +115,7 @@ int32_t LogListData::LoadTemplate(const vgbKeyObj &templ, int32_t flag) {
     }
     m_rowKeys.Reset(0);
     const int32_t rc =
-        Reload(LogMgr(m_factory).SelectLogEntries(LogSelector(m_templateKey, m_categoryFilter), m_rowKeys));
+        Reload(LogMgr(Factory()).SelectLogEntries(LogSelector(m_templateKey, m_categoryFilter), m_rowKeys));
     Sort();
     const int32_t count = GetRowCount();
     SetColumnTitle(kMessage, WithCount(count == 1 ? kTextOneMessage : kTextMessages, count), -1);
@@ -120,7 +125,7 @@ int32_t LogListData::LoadTemplate(const vgbKeyObj &templ, int32_t flag) {
 ZTWString LogListData::GetCellText(int32_t columnId, int32_t rowKey) {
     if (rowKey < 0 || rowKey >= m_rowKeys.GetCount())
         return ZTWString();
-    const auto *entry = dynamic_cast<const Log *>(LogMgr(m_factory).FindLogEntry(*m_rowKeys.GetAt(rowKey)));
+    const auto *entry = dynamic_cast<const Log *>(LogMgr(Factory()).FindLogEntry(*m_rowKeys.GetAt(rowKey)));
     return entry ? TextOf(*entry, columnId) : ZTWString();
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class DataModelFactory;
+class VeskLayoutApp;
 
 class LogListData : public MCData2 {
 public:
@@ -22,7 +23,8 @@ public:
     static constexpr int32_t kVariant = 4;
     static constexpr int32_t kWorkingPage = 5;
 
-    explicit LogListData(DataModelFactory *factory);
+    // The owner gives the login's managers whenever the list reads.
+    explicit LogListData(VeskLayoutApp &owner);
 
     // The five columns in the order category, object, variant, working page, message.
     [[nodiscard]] int32_t AddColumns();
@@ -47,8 +49,9 @@ public:
 
 private:
     [[nodiscard]] int32_t Reload(int32_t rc);
+    DataModelFactory *Factory() const;
 
-    DataModelFactory *m_factory;
+    VeskLayoutApp &m_owner;
     ZTObjArr m_rowKeys;
     dvfKeyObj m_documentFileKey;
     vgbKeyObj m_templateKey;

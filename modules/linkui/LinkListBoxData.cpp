@@ -5,11 +5,13 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/list/MCListBas2.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
 #include "managers/objects/LinkHLO.h"
 #include "managers/proxies/ClientLinkMgr.h"
+#include "app/core/VeskLayoutApp.h"
 #include "managers/registry/DataModelFactory.h"
 
 #include <algorithm>
@@ -56,8 +58,12 @@ int32_t NumberComparator::Compare(const ZTObject *a, const ZTObject *b) const {
     return Difference(ZTItemOf<_LBEntry2>(a)->text, ZTItemOf<_LBEntry2>(b)->text);
 }
 
-LinkListBoxData::LinkListBoxData(DataModelFactory *factory) : MCData2(kListId), m_factory(factory) {
+LinkListBoxData::LinkListBoxData(VeskLayoutApp &app) : MCData2(kListId), m_app(app) {
     m_element.Clear();
+}
+
+DataModelFactory *LinkListBoxData::Factory() const {
+    return m_app.GetDataModelFactory();
 }
 
 int32_t LinkListBoxData::DefineColumns() {
@@ -73,9 +79,10 @@ int32_t LinkListBoxData::SetElement(const proKeyObj &element, int32_t force) {
     if (!force && element.prokeyi == m_element.prokeyi && element.prokavkeyi == m_element.prokavkeyi)
         return 0;
     m_element = element;
-    const int32_t rc = ReloadRows();
+    // A list whose links cannot be read stays empty; the list has nothing to report.
+    ZTDiscard(ReloadRows(), "the rows of links that cannot be read stay empty");
     RedrawView();
-    return rc;
+    return 0;
 }
 
 int32_t LinkListBoxData::ReloadRows() {
@@ -84,8 +91,11 @@ int32_t LinkListBoxData::ReloadRows() {
         return 0;
     }
     ZTPtrArr links;
-    if (const int32_t rc = ClientLinkMgr(m_factory).GetLinks(m_element.prokeyi, links, 1))
+    if (const int32_t rc = ClientLinkMgr(Factory()).GetLinks(m_element.prokeyi, links, 1)) {
+        // No rows of the element before stay under another one.
+        ClearRows();
         return rc;
+    }
     ClearRows();
     int32_t rc = 0;
     for (int32_t i = 0; i < links.GetCount() && rc == 0; ++i) {
@@ -119,7 +129,7 @@ ZTWString LinkListBoxData::PagesText(const ZTKeyArr &paginated, const ZTKeyArr &
 }
 
 ZTWString LinkListBoxData::GetCellText(int32_t columnId, int32_t rowKey) {
-    LinkHLO *link = ClientLinkMgr(m_factory).FindLink(rowKey);
+    LinkHLO *link = ClientLinkMgr(Factory()).FindLink(rowKey);
     if (!link)
         return ZTWString();
     switch (columnId) {

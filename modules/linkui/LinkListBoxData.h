@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class DataModelFactory;
+class VeskLayoutApp;
 class ZTKeyArr;
 
 // Two list entries by the numbers their texts start with; a text without one counts 0.
@@ -31,10 +32,11 @@ public:
     static constexpr int32_t kElementId = 4;
     static constexpr int32_t kNumber = 5;
 
-    explicit LinkListBoxData(DataModelFactory *factory);
+    // The application gives the login's managers whenever the list reads.
+    explicit LinkListBoxData(VeskLayoutApp &app);
 
     [[nodiscard]] int32_t DefineColumns();
-    // Another element, or force, reloads the rows.
+    // Another element, or force, reloads the rows; always 0, rows that cannot be read stay away.
     [[nodiscard]] int32_t SetElement(const proKeyObj &element, int32_t force);
     const proKeyObj &GetElement() const { return m_element; }
     // Kept for the next reload.
@@ -52,7 +54,9 @@ public:
     static ZTWString PagesText(const ZTKeyArr &paginated, const ZTKeyArr &other);
 
 private:
-    DataModelFactory *m_factory;
+    DataModelFactory *Factory() const;
+
+    VeskLayoutApp &m_app;
     proKeyObj m_element;
     int32_t m_pagination = 0;
 };

@@ -18,6 +18,11 @@
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientLinkMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/window/IxWindowManager.h"
+#include "modules/linkui/ModLinkMsgEventReceiverUI.h"
+#include "modules/linkui/PalLinkList.h"
+#include "base/core/object/ZTErrors.h"
 
 #include <new>
 
@@ -40,14 +45,46 @@ using namespace mod_link_ui;
 
 ModLinkUI::ModLinkUI() : ModVeskLayoutBase(kModuleId) {}
 
-DataModelFactory *ModLinkUI::Factory() const {
+ModLinkUI::~ModLinkUI() = default;
+
+int32_t ModLinkUI::Init() {
+    // The manager owns the receiver once made; without it none is made.
+    if (!IxMsgEventManager::Get())
+        return 0;
+    auto *messages = new (std::nothrow) ModLinkMsgEventReceiverUI();
+    if (!messages)
+        return ZTErr::ALLOCERR;
+    if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))
+        return rc != 0 ? rc : ZTErr::ALLOCERR;
+    return messages->SubscribeAll();
+}
+
+int32_t ModLinkUI::CreatePalettes() {
+    VeskLayoutAppImpl *app = GetApp();
+    if (!app || app->GetAutomationMode() || m_palette)
+        return 0;
+    m_palette = new (std::nothrow) PalLinkList(*app);
+    if (!m_palette)
+        return ZTErr::ALLOCERR;
+    if (!m_palette->GetImpl())
+        m_ownPalette.reset(m_palette);
+    return 0;
+}
+
+PalLinkList *ModLinkUI::GetPalette() const {
+    if (!m_palette || m_ownPalette)
+        return m_palette;
+    return IxWindowManager::Lists(m_palette) ? m_palette : nullptr;
+}
+
+DataModelFactory *ModLinkUI::GetFactory() const {
     VeskLayoutAppImpl *app = GetApp();
     return app ? app->GetDataModelFactory() : nullptr;
 }
 
 int32_t ModLinkUI::CreateLink(const IxUIDRef &document, const proKeyObj &source, const ZTDataSet2 &destination) {
     const int32_t target = FirstKey(destination);
-    DataModelFactory *factory = Factory();
+    DataModelFactory *factory = GetFactory();
     if (source.prokeyi == 0 || target == 0 || !factory)
         return 0;
     Element *element = ClientElementMgr(factory).FindElement(source, 0);
@@ -63,7 +100,7 @@ int32_t ModLinkUI::CreateLink(const IxUIDRef &document, const proKeyObj &source,
 }
 
 int32_t ModLinkUI::DeleteLinks(const IxUIDRef &document, const ZTKeyArr &links) {
-    DataModelFactory *factory = Factory();
+    DataModelFactory *factory = GetFactory();
     if (!factory)
         return 0;
     ClientLinkMgr manager(factory);
@@ -85,7 +122,7 @@ int32_t ModLinkUI::DeleteLinks(const IxUIDRef &document, const ZTKeyArr &links) 
 }
 
 void ModLinkUI::UpdatePlaceholders(const IxUIDRef &document) {
-    DataModelFactory *factory = Factory();
+    DataModelFactory *factory = GetFactory();
     Document *dbDocument = factory && !document.IsNull() ? GetDocDbContext(factory, document) : nullptr;
     ModFieldPtr fields;
     if (!dbDocument || !fields)

@@ -8,8 +8,10 @@
 #include "app/core/ModVeskLayoutBase.h"
 
 #include <cstdint>
+#include <memory>
 
 class DataModelFactory;
+class PalLinkList;
 
 class ModLinkUI : public ModVeskLayoutBase, public IModLinkUI {
 public:
@@ -18,6 +20,12 @@ public:
     static constexpr int32_t kMsgLinkDeleted = 1084;
 
     ModLinkUI();
+    ~ModLinkUI() override;
+
+    // The message receiver, also in automation mode.
+    [[nodiscard]] int32_t Init() override;
+    // The link list outside automation mode.
+    [[nodiscard]] int32_t CreatePalettes() override;
 
     [[nodiscard]] int32_t CreateLink(const IxUIDRef &document, const proKeyObj &source,
                                      const ZTDataSet2 &destination) override;
@@ -25,8 +33,13 @@ public:
     // Every placeholder of a database document through the fields module; results not reported.
     void UpdatePlaceholders(const IxUIDRef &document);
 
+    // The link list while it is open (the module's own one without the host).
+    PalLinkList *GetPalette() const;
+    DataModelFactory *GetFactory() const;
+
 private:
-    DataModelFactory *Factory() const;
+    PalLinkList *m_palette = nullptr;
+    std::unique_ptr<PalLinkList> m_ownPalette;
 };
 
 // The start-up's maker: a new module, or null when memory is short.

@@ -11,6 +11,7 @@
 #include "modules/checklog/DocCheckData.h"
 #include "modules/checklog/LogListData.h"
 #include "tests/managers/support/ObjectModelFixture.h"
+#include "tests/modules/support/FactoryApp.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -129,7 +130,8 @@ TEST_F(CheckLogLists, LogListShowsOneFileOrTemplateOrEverythingByCategory) {
     File(0, u"Placeholder", u"zeta", 20);
     File(0, u"Asset", u"Alpha", 20);
 
-    LogListData list(&factory);
+    modtest::FactoryApp app(&factory);
+    LogListData list(app);
     ASSERT_EQ(list.AddColumns(), 0);
     ASSERT_EQ(list.GetColumnCount(), 5);
     EXPECT_EQ(list.GetColumnIdAt(2), LogListData::kVariant);

@@ -9,6 +9,7 @@
 #include "managers/domain/elements/LinkMgrImpl.h"
 #include "managers/proxies/ClientLnkMgr.h"
 #include "modules/linkui/LinkListBoxData.h"
+#include "tests/modules/support/FactoryApp.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/TestText.h"
 
@@ -80,7 +81,8 @@ protected:
 };
 
 TEST_F(LinkListBoxDataTest, ListsThePlacedLinksWithTheirFiveColumnsAndSortsByNumber) {
-    LinkListBoxData list(factory);
+    modtest::FactoryApp app(factory);
+    LinkListBoxData list(app);
     ASSERT_EQ(list.DefineColumns(), 0);
     ASSERT_EQ(list.GetColumnCount(), 5);
     EXPECT_EQ(list.GetColumnPaletteId(LinkListBoxData::kPage), 21348);
