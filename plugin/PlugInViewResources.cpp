@@ -58,7 +58,7 @@ const char *PlugInViewResources() {
                                  BatchChooserViewResources(), DebugBatchViewResources(), CompSelectDialogViewResources(),
                                  TemplateDialogViewResources(), DocDialogViewResources(),
                                  CompDialogViewResources(), BoxNameViewResources(), TempDocDialogViewResources(),
-                                 SectionViewResources(), AutomatJobViewResources(), ElementListViewResources(), InfoPaletteViewResources(),
+                                 SectionViewResources(), AutomatJobViewResources(), ElementListViewResources(), InfoPaletteViewResources(), ListPaletteViewResources(),
                                  StrikeViewResources(), RasterPaletteViewResources(),
                                  RasterEditorViewResources(), GridViewResources(),
                                  RkpPageViewResources(), DocSynchStatsViewResources(),

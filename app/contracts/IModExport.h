@@ -26,6 +26,11 @@ public:
     // The running export's properties; null while no export runs.
     virtual const BatchProp *GetExportProperties() const { return nullptr; }
 
+    // --- the idle work ---
+    // The step the next idle runs; step 4 saves the foreign documents whose images were taken
+    // out of the database. A module without idle work ignores it.
+    virtual void SetStep(int32_t step) { (void)step; }
+
     // --- the document update ---
     // Adds a text to the report list, which is then no longer empty.
     virtual void AddReportText(const ZTString &text) { (void)text; }

@@ -83,6 +83,17 @@ public:
     [[nodiscard]] virtual int32_t UpdateImage(const IxUIDRef &box, int32_t option, int32_t logVersionChange,
                                               const int32_t *variantKey, int32_t keepUnchanged, int32_t keepKind,
                                               int32_t *pathChanged) = 0;
+    // Before output of the originals with adjusted size: the document's images placed far from
+    // 100 % get their scaled copies (type 2 with adjusted set). A module without scaling makes none.
+    [[nodiscard]] virtual int32_t CreateMediaJobs(const IxUIDRef &document, LBArray2 &errors, int32_t type,
+                                                  int32_t adjusted, int32_t assetFileNames) {
+        (void)document;
+        (void)errors;
+        (void)type;
+        (void)adjusted;
+        (void)assetFileNames;
+        return 0;
+    }
     // The media jobs the last load left unfinished: the document's assets are not all there yet.
     virtual int32_t GetMediaJobCount() const { return 0; }
     // The asset records of every image the document needs, read in one go.

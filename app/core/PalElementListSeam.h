@@ -19,10 +19,11 @@ struct PalElementListMakers {
     IPalElementList *(*contractOf)(IxPallete *palette) = nullptr;
     // A list model of given elements for a list box of another window; null without memory.
     IElementListModel *(*makeElementListModel)(VeskLayoutAppImpl &app) = nullptr;
-    // The element and article information palettes beside it, each once; 0 or 0x70019.
+    // The element and article information palettes and the article list beside it, each once;
+    // 0 or 0x70019.
     int32_t (*makeInfoPalettes)(VeskLayoutAppImpl &app) = nullptr;
-    // The information palettes told of a module message: the current elements (1025) or articles
-    // (1032) in keys, changed element (1026) or article data (1033) without.
+    // The palettes beside it told of a module message: the current elements (1025) or articles
+    // (1032) in keys, changed element (1026), article data (1033) or article order (1034) without.
     void (*tellInfoPalettes)(int32_t message, const ZTObjArr *keys) = nullptr;
 };
 

@@ -24,6 +24,8 @@ public:
 
     // Adds the id unless it is there.
     [[nodiscard]] int32_t Subscribe(int32_t id);
+    // Removes every occurrence of the id.
+    void Unsubscribe(int32_t id) { m_ids.RemoveKey(id); }
     bool IsSubscribed(int32_t id) const { return m_ids.Find(id) >= 0; }
     int32_t GetPriority() const { return m_priority; }
 

@@ -112,6 +112,14 @@ void LComponent::SetName(const ZTWString &name) {
     m_state.Change(2);
 }
 
+void LComponent::SetImageResizeFlag(int32_t on) {
+    const int16_t value = on ? 1 : 0;
+    if (m_data.komirfs == value)
+        return;
+    m_data.komirfs = value;
+    m_state.Change(2);
+}
+
 void LComponent::SetElementKey(int32_t key) {
     Put(m_data.komprokeyi, key);
 }

@@ -66,6 +66,8 @@ public:
 
     ZTWString GetName() const { return m_data.kombezc; }
     void SetName(const ZTWString &name);
+    // komirfs to 0 or 1; a change marks the component changed.
+    void SetImageResizeFlag(int32_t on);
     kavKeyObj GetVariantKey() const { return kavKeyObj(m_data.komkavkeyi); }
     bool IsVariantIndependent() const { return m_data.komkavkeyi == 0; }
     void SetElementKey(int32_t key);

@@ -292,10 +292,13 @@ void ModAutomatOld::UpdateDocument() {
     ZTString line(kTextLoadAssets);
     line.Append(load.label);
     Log(line, 2, 1);
-    if (mode != 3 && type != 32) {
+    if (mode != 3) {
         if (ModPictPtr pictures; pictures) {
             LBArray2 messages;
-            rc = pictures->LoadImages(document, messages, load.kind, load.adjust, type == 28 || type == 29 ? 1 : 0, 0);
+            const int32_t imageDocument = type == 28 || type == 29 ? 1 : 0;
+            // The originals with adjusted size get their scaled copies instead of a load.
+            rc = type == 32 ? pictures->CreateMediaJobs(document, messages, load.kind, load.adjust, imageDocument)
+                            : pictures->LoadImages(document, messages, load.kind, load.adjust, imageDocument, 0);
             // The job waits for the media jobs its load left open.
             if (rc == 0)
                 _nOpenMediaJobs = pictures->GetMediaJobCount();

@@ -29,6 +29,7 @@
 #include "ix/storage/IxSlugUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/CentralConfig.h"
 #include "app/core/VeskMergeObjectHelper.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/proxies/ClientRightsMgr.h"
@@ -50,8 +51,10 @@ constexpr int32_t kDocumentOpened = 1003;
 constexpr int32_t kCurrentDocumentChanged = 1000;
 constexpr int32_t kCurrentCatchwordsChanged = 1038;
 constexpr int32_t kCurrentProductsChanged = 1025;
-// The open document's mark of a save since it was opened.
+// The open document's mark of a save since it was opened, and its mark that new local boxes want
+// the document compressed.
 constexpr int32_t kSavedSinceOpen = 2;
+constexpr int32_t kCompressionChange = 7;
 // The notes on an opened document: a project not in work, no right to keep changes, a locked
 // component layout, and pages renumbered since the layout was made.
 constexpr int32_t kTextProjectReadOnly = 0x60177, kTextNoEditRight = 0x60178, kTextLayoutLocked = 0x60179,
@@ -186,7 +189,7 @@ void ModDokuUIMsgEventReceiver::OnDocClosing(const IxUIDRef &document) {
     if (!factory || !NoBatchWorkRunning(0) || IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
         return;
     const dvfKeyObj file(slug.dvfkey);
-    const Document *closing = DocumentMgr(factory).FindDocument(file);
+    Document *closing = DocumentMgr(factory).FindDocument(file);
     if (!closing)
         return;
     // Saved since it opened: the user may be asked to move it on in its plan.
@@ -198,6 +201,22 @@ void ModDokuUIMsgEventReceiver::OnDocClosing(const IxUIDRef &document) {
             VeskMergeObjectHelper merge;
             rc = DocumentMgr(factory).SaveDocumentRecord(file, &merge);
         }
+    }
+    // Marked for compression by new local boxes: the server compresses it once it is closed. The
+    // compress right is the one the boxes were marked under.
+    if (closing->IsMarked(kCompressionChange) && CentralConfig(factory).GetCompressionEnabled() &&
+        DocumentRightsMgr(factory).StatusAllowsComponentEdit(file)) {
+        ZTKeyArr keys;
+        int32_t built = keys.Add(closing->GetDokKeyValue());
+        if (built == 0)
+            built = keys.Add(closing->GetVariantKavKeyValue());
+        if (built == 0) {
+            KeyArrMessage message(kCompressDocuments, keys, 0);
+            built = IxMsgUtils::PostDataMessage(kCompressDocuments, message, ZTWString());
+        }
+        if (rc == 0)
+            rc = built;
+        closing->SetMarked(kCompressionChange, 0);
     }
     const int16_t saved = closing->GetSavedVersion();
     const ZTWPath path =

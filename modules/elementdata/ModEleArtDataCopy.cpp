@@ -156,8 +156,9 @@ int32_t ModEleArtData::MoveCopyToPoint(Document &dbDocument, const proKeyObj &co
     ZTObjArr components;
     int32_t rc = element->LoadComponents(components);
     double left = 0, top = 0, right = 0, bottom = 0;
+    // The bounds call answers whether a placed component was found, not a failure.
     if (rc == 0)
-        rc = element->GetComponentBounds(left, top, right, bottom, 0);
+        ZTDiscard(element->GetComponentBounds(left, top, right, bottom, 0), "no placed component leaves the bounds 0");
     ClientComponentMgr manager(factory);
     for (int32_t i = 0; rc == 0 && i < components.GetCount(); ++i) {
         const auto *key = dynamic_cast<const komKeyObj *>(components.GetAt(i));

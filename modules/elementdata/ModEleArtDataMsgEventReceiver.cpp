@@ -57,6 +57,16 @@ int32_t ModEleArtDataMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &re
         TellInfoPalettes(id, &message.m_keys);
         return 0;
     }
+    case kCurrentAttributesChanged:
+    case kCurrentPricesChanged: {
+        DataSetArrMessage message(id);
+        if (const int32_t rc = reader.Read(message); rc != 0) {
+            IxErrorAlert(rc);
+            return 0;
+        }
+        TellInfoPalettes(id, &message.m_keys);
+        return 0;
+    }
     case kElementDataChanged:
     case kArticleDataChanged:
     case kArticleOrderChanged:
@@ -65,7 +75,8 @@ int32_t ModEleArtDataMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &re
         // The element list shows the changed data; the article-side lists come with their palettes.
         if (IPalElementList *palette = FindPalElementList())
             palette->RefreshPalette(1, 0);
-        if (id == kElementDataChanged || id == kArticleDataChanged)
+        if (id == kElementDataChanged || id == kArticleDataChanged || id == kArticleOrderChanged ||
+            id == kAttributeDataChanged || id == kPriceDataChanged)
             TellInfoPalettes(id, nullptr);
         return 0;
     case kElementDropped: {

@@ -14,6 +14,9 @@ public:
     static constexpr int32_t kArticlesChanged = 1032;
     static constexpr int32_t kArticleDataChanged = 1033;
     static constexpr int32_t kArticleOrderChanged = 1034;
+    // The context's current attributes and prices, for the list palettes.
+    static constexpr int32_t kCurrentAttributesChanged = 1035;
+    static constexpr int32_t kCurrentPricesChanged = 1040;
     static constexpr int32_t kAttributeDataChanged = 1036;
     static constexpr int32_t kPriceDataChanged = 1041;
     static constexpr int32_t kSettingsSaved = 1051;

@@ -404,9 +404,10 @@ int32_t ArticleListBoxData::SetElements(const ZTObjArr &elements) {
             ZTDiscard(restore.Add(*selected.GetAt(i)), "out of memory fewer rows stay selected");
     if (selected.GetCount() == 0 && m_articleRows.GetCount() > 0)
         ZTDiscard(restore.Add(albd::ArticleAt(m_articleRows, 0)), "out of memory no row is selected");
-    SelectArticles(restore);
+    // After the control's reload, which starts it without a selection.
     if (MCListBas2 *control = GetListControl())
         control->Reload();
+    SelectArticles(restore);
     return 0;
 }
 

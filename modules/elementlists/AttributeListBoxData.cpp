@@ -302,9 +302,10 @@ int32_t AttributeListBoxData::SetArticles(const ZTObjArr &articles, const proKey
     for (int32_t i = 0; i < m_attributeRows.GetCount(); ++i)
         if (const int32_t rc = AddRow(i))
             return rc;
-    SelectAttributes(selected);
+    // After the control's reload, which starts it without a selection.
     if (MCListBas2 *control = GetListControl())
         control->Reload();
+    SelectAttributes(selected);
     return 0;
 }
 

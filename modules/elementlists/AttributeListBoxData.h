@@ -99,6 +99,7 @@ public:
     // names ("VESK | AttributeTypes | AttrUsrFld1" to 5), the others hidden.
     [[nodiscard]] int32_t SetFieldCaptions(const aflKeyObj &attribute);
     void SetLanguageContext(const LanguageContext &context);
+    lanKeyObj GetLanguageKey() const { return m_language.m_contentLanguage; }
     void SetDisplayMode(int32_t mode);
     int32_t IsFlagShown(int32_t flag) const { return flag >= 0 && flag < kFlagCount ? m_flagShown[flag] : 0; }
 

@@ -72,3 +72,27 @@ constexpr const char kViews[] =
 const char *ElementListViewResources() {
     return element_list_views::kViews;
 }
+
+namespace element_list_views {
+
+constexpr const char kListPaletteViews[] =
+    "view 30021\n"
+    "panel 0xAD4DD class 0xAD003 frame 0 0 300 240 text \"Articles\"\n"
+    "  imagebutton 0xAD516 frame 0 0 22 22\n"
+    "  panel 0xAD515 class 0xAD001 frame 0 23 300 240\n"
+    "view 30020\n"
+    "panel 0xAD4DC class 0xAD003 frame 0 0 300 240 text \"Article attributes\"\n"
+    "  imagebutton 0xAD516 frame 0 0 22 22\n"
+    "  imagebutton 0xAD517 frame 23 0 45 22\n"
+    "  imagebutton 0xAD518 frame 46 0 68 22\n"
+    "  panel 0xAD515 class 0xAD001 frame 0 23 300 240\n"
+    "view 30019\n"
+    "panel 0xAD4DB class 0xAD003 frame 0 0 300 240 text \"Prices\"\n"
+    "  imagebutton 0xAD516 frame 0 0 22 22\n"
+    "  panel 0xAD515 class 0xAD001 frame 0 23 300 240\n";
+
+} // namespace element_list_views
+
+const char *ListPaletteViewResources() {
+    return element_list_views::kListPaletteViews;
+}

@@ -4,3 +4,5 @@
 const char *ElementListViewResources();
 // The element and article information palettes.
 const char *InfoPaletteViewResources();
+// The palettes of the current elements' articles, attributes and prices.
+const char *ListPaletteViewResources();

@@ -1,5 +1,10 @@
 #include "modules/elementlists/PalElementList.h"
 
+#include "modules/elementlists/PalArticleList.h"
+#include "modules/elementlists/PalAttributeList.h"
+#include "modules/elementlists/PalPriceList.h"
+#include "modules/fieldsui/CoreText.h"
+
 #include "app/contracts/IModComp.h"
 #include "app/contracts/IModCompUI.h"
 #include "app/contracts/IModContext.h"
@@ -255,6 +260,42 @@ void TellInfoPalettes(int32_t message, const ZTObjArr *keys) {
         articles->ShowArticles(*keys);
     else if (message == kInfoArticleData && articles)
         articles->Refresh();
+    // The article list follows the current elements and articles and the changed article data.
+    PalArticleListPtr listHandle;
+    auto *list = listHandle ? dynamic_cast<PalArticleList *>(listHandle.Get()) : nullptr;
+    if (list) {
+        if (message == kInfoCurrentElements && keys)
+            list->SetElements(*keys);
+        else if (message == kInfoCurrentArticles && keys)
+            list->SelectArticles(*keys);
+        else if (message == kInfoArticleData || message == kInfoArticleOrder)
+            list->Refresh();
+    }
+    // The attribute and price lists show what belongs to the articles the article list selects
+    // while it shows, else to the current articles.
+    ZTObjArr listSelection;
+    const bool fromList = message == kInfoCurrentArticles && list && list->IsShown() &&
+                          list->GetSelectedArticles(listSelection);
+    PalPriceListPtr priceHandle;
+    if (auto *prices = priceHandle ? dynamic_cast<PalPriceList *>(priceHandle.Get()) : nullptr) {
+        if (message == kInfoCurrentArticles && keys)
+            prices->SetArticles(fromList ? listSelection : *keys);
+        else if (message == kInfoCurrentPrices && keys)
+            prices->SelectPrices(*keys);
+        else if (message == kInfoPriceData)
+            prices->Refresh();
+    }
+    PalAttributeListPtr attributeHandle;
+    auto *attributeList = attributeHandle ? dynamic_cast<PalAttributeList *>(attributeHandle.Get()) : nullptr;
+    if (!attributeList)
+        return;
+    if (message == kInfoCurrentArticles && keys) {
+        attributeList->SetArticles(fromList ? listSelection : *keys);
+    } else if (message == kInfoCurrentAttributes && keys) {
+        attributeList->SelectAttributes(*keys);
+    } else if (message == kInfoAttributeData) {
+        attributeList->Reload();
+    }
 }
 
 int32_t MakeInfoPalettes(VeskLayoutAppImpl &app) {
@@ -262,6 +303,12 @@ int32_t MakeInfoPalettes(VeskLayoutAppImpl &app) {
     if (!PalElementInfoPtr() && !new (std::nothrow) PalElementInfo(app))
         return ZTErr::ALLOCERR;
     if (!PalArticleInfoPtr() && !new (std::nothrow) PalArticleInfo(app))
+        return ZTErr::ALLOCERR;
+    if (!PalArticleListPtr() && !new (std::nothrow) PalArticleList(app))
+        return ZTErr::ALLOCERR;
+    if (!PalAttributeListPtr() && !new (std::nothrow) PalAttributeList(app))
+        return ZTErr::ALLOCERR;
+    if (!PalPriceListPtr() && !new (std::nothrow) PalPriceList(app))
         return ZTErr::ALLOCERR;
     return 0;
 }
@@ -520,6 +567,17 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
     case kPreview:
         ZTDiscard(PreviewComponents(), "the button shows its own errors");
         return;
+    case kSpellcheck:
+        ZTDiscard(SpellcheckComponent(), "the button shows its own errors");
+        return;
+    case kResetResizeFlags:
+        ZTDiscard(ResetImageResizeFlags(), "always 0");
+        return;
+    case kCoreText:
+        // The context module hears of the new state and the button follows it.
+        if (const int32_t rc = ToggleCoreText())
+            IxErrorAlert(rc);
+        return;
     case kGetPredecessorInfo:
         ZTDiscard(GetPredecessorInfo(), "the module shows its own errors");
         return;
@@ -545,12 +603,16 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
     case kSuggestSplits:
     case kInfoPalette:
     case kSyncSameArticle:
+    case kResetChangeLog:
+    case kShowWebPreview:
     case kSimilarElements: {
         const int32_t rc = widgetId == kToggleLayoutReady ? ToggleLayoutReady()
                            : widgetId == kResetLayoutSaved ? ResetLayoutSaved()
                            : widgetId == kSuggestSplits    ? SuggestElementSplits()
                            : widgetId == kInfoPalette      ? ShowInfoPalette()
                            : widgetId == kSyncSameArticle  ? ToggleSyncIfSameArticle()
+                           : widgetId == kResetChangeLog   ? ResetChangeLog()
+                           : widgetId == kShowWebPreview   ? ShowWebPreview()
                                                            : ShowSimilarElements();
         if (rc != 0)
             IxErrorAlert(rc);
@@ -1384,6 +1446,13 @@ void PalElementList::UpdateComponentButtons() {
             ClientComponentMgr(factory).FindComponent(static_cast<const komKeyObj &>(*selected.GetAt(i)), 0);
         newerOriginal = component && component->IsOriginalChanged() ? 1 : 0;
     }
+    // "Reset asset resize flag" while every selected component has the flag.
+    int32_t resetResize = dbDocument && n > 0 ? 1 : 0;
+    for (int32_t i = 0; resetResize && i < n; ++i) {
+        const LComponent *component =
+            ClientComponentMgr(factory).FindComponent(static_cast<const komKeyObj &>(*selected.GetAt(i)), 0);
+        resetResize = component && component->IsIrfsSet() ? 1 : 0;
+    }
     ModCompPtr components;
     // Synchronising by category: one placed global component of a category, no copy text.
     int32_t syncByCategory = 0;
@@ -1409,6 +1478,7 @@ void PalElementList::UpdateComponentButtons() {
     GetControl(kDeleteComponents)->Enable(erase && notTemporary);
     GetControl(kPreview)->Enable(n >= 1 && n <= 10 ? 1 : 0);
     GetControl(kUpdateFromOriginal)->Enable(newerOriginal);
+    GetControl(kResetResizeFlags)->Enable(resetResize);
     GetControl(kSyncByCategory)->Enable(syncByCategory && notTemporary);
     GetControl(kGetPredecessorInfo)->Enable(n == 1 && components && components->IsPredecessorInfoOn() ? 1 : 0);
     GetControl(kCloneComponents)->Enable(clone);

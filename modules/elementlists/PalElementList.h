@@ -57,8 +57,9 @@ public:
                              kSelectInDocument = 0xAD546, kSwitchGlobalLocal = 0xAD548, kAdaptVariants = 0xAD54B,
                              kRemoveFromDocument = 0xAD556, kGetPredecessorInfo = 0xAD551, kPreview = 0xAD54C,
                              kUpdateFromOriginal = 0xAD550, kSyncByCategory = 0xAD55C;
-    static constexpr int32_t kCoreText = 0xAD549, kSpellcheck = 0xAD54D;
+    static constexpr int32_t kCoreText = 0xAD549, kSpellcheck = 0xAD54D, kResetResizeFlags = 0xAD554;
     static constexpr int32_t kInfoPalette = 0xAD52E, kSyncSameArticle = 0xAD53B;
+    static constexpr int32_t kResetChangeLog = 0xAD536, kShowWebPreview = 0xAD538;
     // "Elements are synchronized when saving documents."
     static constexpr int32_t kSyncNoticeText = (6 << 16) | 1927;
     // "Are you sure you want to delete the article attribute? "
@@ -173,6 +174,12 @@ public:
     // "Preview": each of the first ten selected components in the preview palette that shows it
     // already, else in the next one in turn.
     [[nodiscard]] int32_t PreviewComponents();
+    // "Spellchecking": the spell-check palette shown, and the first selected component's text
+    // checked in it.
+    [[nodiscard]] int32_t SpellcheckComponent();
+    // "Reset asset resize flag": the flag cleared on each selected component that has it (the
+    // document's save writes them); the palette refreshed; 0.
+    [[nodiscard]] int32_t ResetImageResizeFlags();
     // "Update from original": the selected children brought up to date from their mothers
     // through the mother/child dialog; the list refreshes. Its result is not shown.
     [[nodiscard]] int32_t UpdateFromOriginal();
@@ -196,6 +203,11 @@ public:
     // removed from the first one's article by the element data module; its code.
     [[nodiscard]] int32_t DeleteSelected();
     [[nodiscard]] int32_t DeleteAttributes(const ZTObjArr &attributes);
+    // "Delete element" with element nodes selected: after the delete dialog, the elements deleted
+    // by the element data module, the element above the first deleted one made current and the
+    // others stored again (which renumbers them). Permanent deletion is offered only where the
+    // rights allow it. The first error.
+    [[nodiscard]] int32_t DeleteElements(const ZTObjArr &elements);
     // The first and second name column of the tree's element nodes, for the element dialog.
     ZTKeyArr ElementColumnPair() const;
     // "Put components into doc.": each selected element placed through the components module's
@@ -235,6 +247,11 @@ public:
     [[nodiscard]] int32_t ToggleSyncIfSameArticle();
     // "Info palette": the selected elements, else articles, in their information palette, shown.
     [[nodiscard]] int32_t ShowInfoPalette();
+    // "Reset change log ...": the change-notification module takes note of the selected
+    // elements; its code.
+    [[nodiscard]] int32_t ResetChangeLog();
+    // "Show web preview floater": the element module's web-template list shown; 0.
+    [[nodiscard]] int32_t ShowWebPreview();
     bool SelectedTreeElements(ZTObjArr &elements) const;
     // The crop dialog and the clone dialog of the components UI module; their errors are shown; 0.
     [[nodiscard]] int32_t CropComponentImages();

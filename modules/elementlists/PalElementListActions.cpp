@@ -2,7 +2,9 @@
 // manager and the element module: the layout states, the split suggestions and similar elements.
 #include "modules/elementlists/PalElementList.h"
 
+#include "app/contracts/IModChangeNotification.h"
 #include "app/contracts/IModElement.h"
+#include "app/core/ModChangeNotificationPtr.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModElementPtr.h"
 #include "app/core/PaletteHandles.h"
@@ -132,5 +134,21 @@ int32_t PalElementList::ToggleSyncIfSameArticle() {
         ZTDiscard(IxModalAlert(GetTextById(kSyncNoticeText), IxAlertOk, 1, 1), "the notice only informs");
     }
     UpdateButtons();
+    return 0;
+}
+
+int32_t PalElementList::ResetChangeLog() {
+    DataModelFactory *factory = App().GetDataModelFactory();
+    ZTObjArr elements;
+    if (!factory || !GetFrontDocDbContext(factory) || !SelectedTreeElements(elements))
+        return 0;
+    // The module posts the refresh of the element palettes itself.
+    ModChangeNotificationPtr changes;
+    return changes ? changes->AcknowledgeChanges(elements) : 0;
+}
+
+int32_t PalElementList::ShowWebPreview() {
+    if (ModElementPtr module; module)
+        ZTDiscard(module->ShowWebPreviewList(1), "showing the list always succeeds");
     return 0;
 }

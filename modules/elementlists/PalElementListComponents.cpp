@@ -12,6 +12,7 @@
 #include "app/contracts/IModComp.h"
 #include "app/contracts/IModTableUI.h"
 #include "app/ui/PalPreview.h"
+#include "app/ui/PalSpellcheck.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
@@ -232,6 +233,39 @@ int32_t PalElementList::PreviewComponents() {
             rc = palette->ShowElementComponent(m_componentElement, key);
     }
     return Shown(rc);
+}
+
+int32_t PalElementList::SpellcheckComponent() {
+    ModCompUIPtr handle;
+    auto *module = dynamic_cast<ModCompUI *>(handle.Get());
+    PalSpellcheck *palette = module ? module->GetSpellcheckPalette() : nullptr;
+    DataModelFactory *factory = App().GetDataModelFactory();
+    if (!palette || !factory)
+        return 0;
+    if (!palette->IsShown())
+        palette->ShowPanel();
+    ZTObjArr selected;
+    ReadSelectedComponents(selected);
+    if (selected.GetCount() == 0)
+        return 0;
+    const auto &key = static_cast<const komKeyObj &>(*selected.GetAt(0));
+    if (!ClientComponentMgr(factory).FindComponent(key, 0))
+        return 0;
+    return Shown(palette->CheckComponentText(key.komkeyi, key.komkavkeyi));
+}
+
+int32_t PalElementList::ResetImageResizeFlags() {
+    Preamble p;
+    ZTObjArr selected;
+    ReadSelectedComponents(selected);
+    if (!Take(App(), p))
+        return 0;
+    ClientComponentMgr manager(p.factory);
+    for (int32_t i = 0; i < selected.GetCount(); ++i)
+        if (LComponent *component = manager.FindComponent(static_cast<const komKeyObj &>(*selected.GetAt(i)), 0))
+            component->SetImageResizeFlag(0);
+    RefreshPalette(1, 0);
+    return 0;
 }
 
 int32_t PalElementList::SyncComponentsByCategory() {

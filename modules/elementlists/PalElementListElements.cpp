@@ -1,10 +1,14 @@
 // The element buttons over the tree that open the element data module's editors: "New element"
-// and "Edit", which edits the one selected element, else article, price or attribute.
+// and "Edit", which edits the one selected element, else article, price or attribute; "Delete
+// element" for elements or attributes.
 #include "modules/elementlists/PalElementList.h"
 
+#include "app/contracts/IModContext.h"
 #include "app/contracts/IModEleArtData.h"
+#include "app/core/ModContextPtr.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModEleArtDataPtr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "ix/core/IxAlert.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -28,10 +32,13 @@
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientArticleMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ClientProMgr.h"
+#include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/proxies/ClientRightsMgr.h"
 #include "managers/proxies/ElementRightsMgr.h"
 #include "managers/proxies/PriceRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/elementdata/DlgDeleteElements.h"
 #include "modules/elementlists/ElementTreeCtrlData.h"
 
 ZTKeyArr PalElementList::ElementColumnPair() const {
@@ -121,9 +128,10 @@ int32_t PalElementList::EditAttribute(const ZTObjArr &attributes) {
 
 int32_t PalElementList::DeleteSelected() {
     ZTObjArr keys;
-    // Elements go through the data module's deletion, which it does not offer yet.
-    if (!m_treeData || m_treeData->GetSelectedNodeKeys(keys, ElementTreeCtrlData::kElementNode))
+    if (!m_treeData)
         return 0;
+    if (m_treeData->GetSelectedNodeKeys(keys, ElementTreeCtrlData::kElementNode))
+        return DeleteElements(keys);
     if (m_treeData->GetSelectedNodeKeys(keys, ElementTreeCtrlData::kAttributeNode))
         return DeleteAttributes(keys);
     return 0;
@@ -140,4 +148,103 @@ int32_t PalElementList::DeleteAttributes(const ZTObjArr &attributes) {
         return 0;
     const auto &first = static_cast<const aflKeyObj &>(*attributes.GetAt(0));
     return module->DeleteAttributes(front, artKeyObj(first.aflartkeyi, first.aflkavkeyi), attributes);
+}
+
+namespace pal_element_list_elements {
+
+// The document's state flag that has it compressed on its next save.
+constexpr int32_t kCompressOnSave = 7;
+
+int32_t IndexOfElement(const ZTObjArr &elements, const proKeyObj &key) {
+    for (int32_t i = 0; i < elements.GetCount(); ++i) {
+        const auto *element = dynamic_cast<const proKeyObj *>(elements.GetAt(i));
+        if (element && element->prokeyi == key.prokeyi && element->prokavkeyi == key.prokavkeyi)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace pal_element_list_elements
+
+int32_t PalElementList::DeleteElements(const ZTObjArr &elements) {
+    namespace local = pal_element_list_elements;
+    IxUIDRef front;
+    DataModelFactory *factory = App().GetDataModelFactory();
+    if (!factory || elements.GetCount() == 0 || !m_treeData || !IxDocUtils::GetFrontDocument(front))
+        return 0;
+    Document *document = GetFrontDocDbContext(factory);
+    if (!document)
+        return 0;
+    // Whether some element lives in more than one project variant: only then can all variants go.
+    int32_t inSeveralVariants = 0;
+    for (int32_t i = 0; i < elements.GetCount() && !inSeveralVariants; ++i) {
+        ZTObjArr variants;
+        const auto &key = static_cast<const proKeyObj &>(*elements.GetAt(i));
+        if (const int32_t rc = ClientProMgr(factory).LoadKeysByPro(key.prokeyi, variants))
+            return rc;
+        inSeveralVariants = variants.GetCount() > 1 ? 1 : 0;
+    }
+    const auto &first = static_cast<const proKeyObj &>(*elements.GetAt(0));
+    const int32_t allVariants =
+        inSeveralVariants && ElementRightsMgr(factory).MayDeleteElementLogically(first, nullptr) != 0 ? 1 : 0;
+    // No right to delete elements from the database is defined: the dialog does not offer it.
+    const int32_t permanently = 0;
+    DlgDeleteElements dialog(allVariants, permanently);
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (dialog.GetResult() != dialog.GetOkButtonId())
+        return 0;
+
+    ZTObjArr remaining;
+    ZTDiscard(m_treeData->GetAllElements(remaining), "an empty tree moves no current element");
+    ClientElementMgr manager(factory);
+    ModEleArtDataPtr module;
+    if (module) {
+        ZTObjArr rows;
+        for (int32_t i = 0; i < elements.GetCount(); ++i) {
+            const auto &key = static_cast<const proKeyObj &>(*elements.GetAt(i));
+            proData row;
+            if (const Element *element = manager.FindElement(key, 0))
+                row = element->GetData();
+            else if (const int32_t rc = ClientProMgr(factory).LoadByKey(key, row))
+                return rc;
+            if (const int32_t rc = rows.Add(row))
+                return rc;
+        }
+        if (const int32_t rc = module->DeleteElements(front, 0, rows, dialog.IsAllVariantsChecked(),
+                                                      dialog.IsPermanentChecked()))
+            return rc;
+    }
+
+    // The element above the first deleted one becomes current; deleting the first one keeps it.
+    int32_t firstDeleted = -1;
+    for (int32_t i = 0; i < elements.GetCount(); ++i) {
+        const int32_t at = local::IndexOfElement(remaining, static_cast<const proKeyObj &>(*elements.GetAt(i)));
+        if (at >= 0 && (firstDeleted < 0 || at < firstDeleted))
+            firstDeleted = at;
+    }
+    if (firstDeleted > 0) {
+        if (ModContextPtr context; context) {
+            ZTObjArr current;
+            if (const int32_t rc = current.Add(*remaining.GetAt(firstDeleted - 1)))
+                return rc;
+            context->SetProducts(current);
+            context->SetArticles(ZTObjArr(), 0);
+        }
+        remaining.DeleteAt(firstDeleted);
+    }
+    if (CentralConfig(factory).GetCompressionEnabled() &&
+        DocumentRightsMgr(factory).StatusAllowsComponentEdit(document->GetDvfKey()))
+        document->SetMarked(local::kCompressOnSave, 1);
+
+    // The elements left are stored again, which renumbers their positions.
+    ZTObjArr rows;
+    for (int32_t i = 0; i < remaining.GetCount(); ++i) {
+        const Element *element = manager.FindElement(static_cast<const proKeyObj &>(*remaining.GetAt(i)), 0);
+        if (!element)
+            continue;
+        if (const int32_t rc = rows.Add(element->GetData()))
+            return rc;
+    }
+    return module ? module->SaveElementRows(front, rows) : 0;
 }

@@ -293,9 +293,10 @@ int32_t PriceListBoxData::SetArticles(const ZTObjArr &articles, const proKeyObj 
         }
     }
     ZTDiscard(SetFieldCaptions(common), "the captions are set whatever the article");
-    SelectPrices(selected);
+    // After the control's reload, which starts it without a selection.
     if (MCListBas2 *control = GetListControl())
         control->Reload();
+    SelectPrices(selected);
     return 0;
 }
 

@@ -40,3 +40,18 @@ struct FeaturePointSeparators {
 // character; its closing text. A closed row that ends a paragraph appends the pending end.
 [[nodiscard]] int32_t AppendRowText(ZTWString &out, const TDTxtRow3 &row, bool keepOpen, bool &paragraphPending,
                                     ZTWString &pendingEnd);
+
+// The frame's rows merged with the new feature-point rows: the rows before the first and after
+// the last feature-point row are kept; a feature point already in the frame (a row with the same
+// marks in the same order) keeps its text and formatting, a new one is written from its row, one
+// that no longer applies is dropped. body follows the story document's header; the caller ends it
+// with endChar (a return or line feed, when not 0), pendingEnd and the document's end.
+struct FeaturePointMerge {
+    ZTWString body;
+    bool changed = false;
+    char16_t endChar = 0;
+    ZTWString pendingEnd;
+};
+[[nodiscard]] int32_t MergeFeaturePointRows(const _TDTxtRowArr3 &existing, const _TDTxtRowArr3 &fresh,
+                                            const ZTWString &delimiterText, const ZTWString &plainDelimiter,
+                                            FeaturePointMerge &merge);

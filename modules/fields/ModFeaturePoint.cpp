@@ -6,8 +6,24 @@
 #include "base/io/xml/ZTXmlEscape.h"
 #include "ix/objects/IxInterchangeRoutines.h"
 #include "ix/objects/IxStory.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "base/core/container/LBArray2.h"
+#include "datamodel/dokData.h"
+#include "datamodel/komData.h"
+#include "datamodel/vgbData.h"
+#include "host/values/records/DokSlug.h"
+#include "host/values/records/KomSlug.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "managers/objects/DocTemplate.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/LComponent.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/DocumentRightsMgr.h"
+#include "managers/proxies/RasterMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/registry/DataModelFactory.h"
 
 #include <new>
 #include <string>
@@ -140,6 +156,56 @@ void ModFeaturePoint::TrimTrailingDelimiter(ZTWString &text, const ZTWString &pl
         text.Delete(at - width, width);
         at -= width;
     }
+}
+
+int32_t ModFeaturePoint::ResolveCategoryOfCatalogType(int32_t catalogType) {
+    DataModelFactory *factory = Factory();
+    if (m_category.IsEmpty() || !factory || catalogType == 0 || catalogType == m_categoryCatalogType)
+        return 0;
+    LBArray2 categories;
+    if (const int32_t rc = RasterMgr(factory).FillRasterCategoryList(ktyKeyObj(catalogType), 0, categories))
+        return rc;
+    m_categoryKey = 0;
+    for (int32_t i = 0; i < categories.GetCount(); ++i)
+        if (const ZTWString *name = categories.GetTextAt(i); name && *name == m_category) {
+            m_categoryKey = categories.GetKeyAt(i);
+            break;
+        }
+    m_categoryCatalogType = catalogType;
+    return 0;
+}
+
+int32_t ModFeaturePoint::ResolveCategory(const IxUIDRef &document) {
+    DataModelFactory *factory = Factory();
+    if (m_category.IsEmpty() || !factory || document.IsNull())
+        return 0;
+    const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
+    int32_t catalogType = 0;
+    if (Document *object = routines.getDocDbContext ? routines.getDocDbContext(factory, document) : nullptr)
+        catalogType = object->GetKtyKey().ktykeyi;
+    else if (DocTemplate *templ = routines.loadVgbOfObject ? routines.loadVgbOfObject(factory, document) : nullptr)
+        catalogType = templ->GetData().vgbktykeyi;
+    return ResolveCategoryOfCatalogType(catalogType);
+}
+
+bool ModFeaturePoint::IsFeaturePointFrame(const IxUIDRef &document, const IxUIDRef &frame) {
+    DataModelFactory *factory = Factory();
+    if (!factory || !m_enabled || document.IsNull() || frame.IsNull())
+        return false;
+    if (!m_category.IsEmpty() && ResolveCategory(document) != 0)
+        return false;
+    DokSlug documentSlug;
+    KomSlug componentSlug;
+    if (m_categoryKey == 0 || IxSlugUtils::GetSlug(document, documentSlug) != 1 ||
+        IxSlugUtils::GetSlug(frame, componentSlug) != 1 || componentSlug.komkey == 0)
+        return false;
+    const LComponent *component =
+        ClientComponentMgr(factory).FindComponent(komKeyObj(componentSlug.komkey, componentSlug.kavkey), 0);
+    if (!component || component->GetData().komtyps != 1 || component->GetData().komrakkeyi != m_categoryKey)
+        return false;
+    dokKeyObj key;
+    key.dokkeyi = documentSlug.dokkey;
+    return DocumentRightsMgr(factory).MayModifyTextContent(key, nullptr) != 0;
 }
 
 ModVeskLayoutBase *MakeModFeaturePoint() {

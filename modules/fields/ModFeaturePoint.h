@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class DataModelFactory;
+class IxUIDRef;
 class ZTWConfig;
 
 class ModFeaturePoint : public ModVeskLayoutBase, public IModFeaturePoint {
@@ -40,6 +41,16 @@ public:
     const ZTWString &GetPlainDelimiter() const { return m_plainDelimiter; }
     // 1 when the delimiter was read as a story document: it goes into frame text as markup.
     int32_t IsMarkupDelimiter() const { return m_markupDelimiter; }
+
+    // The raster category's key in the document's catalogue type (its database context's or its
+    // template's), looked up again for another catalogue type; an empty category looks nothing up.
+    // 0 or the raster manager's error, which keeps the keys.
+    [[nodiscard]] int32_t ResolveCategory(const IxUIDRef &document);
+    [[nodiscard]] int32_t ResolveCategoryOfCatalogType(int32_t catalogType);
+    int32_t GetCategoryKey() const { return m_categoryKey; }
+    // Whether the frame shows a copy-text component of the category in a database document whose
+    // text the user may change.
+    [[nodiscard]] bool IsFeaturePointFrame(const IxUIDRef &document, const IxUIDRef &frame);
 
     // The delimiter as it goes into the interchange text of a frame: markup only when it was
     // read as a story document, every other delimiter as escaped characters.

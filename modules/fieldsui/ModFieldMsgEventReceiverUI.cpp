@@ -1,7 +1,20 @@
 #include "modules/fieldsui/ModFieldMsgEventReceiverUI.h"
 
+#include "app/contracts/CompTemplateContext.h"
+#include "app/contracts/IModContext.h"
+#include "app/contracts/LanguageContext.h"
+#include "app/core/ModContextPtr.h"
+#include "datamodel/artData.h"
+#include "datamodel/proData.h"
 #include "ix/core/IxAlert.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxDocUtils.h"
 #include "ix/core/IxStorageReader.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "managers/sql/SqlIdioms.h"
 #include "modules/fieldsui/ModFieldUI.h"
 #include "modules/fieldsui/PalPlace.h"
 
@@ -10,7 +23,19 @@ namespace field_ui_messages {
 // Document, selection, context and core-text changes refresh the palette; selection changes
 // that need no refilter only its enabling.
 constexpr int32_t kRefreshing[] = {2, 8, 9, 1000, 1009, 1075};
-constexpr int32_t kReenabling[] = {10, 11, 1025, 1032};
+// Selection and context changes the palette follows.
+constexpr int32_t kPageItems = 10, kTextRange = 11, kElements = 1025, kArticles = 1032, kImages = 1037,
+                  kTemplateVariant = 1042, kCompTemplate = 1047, kLanguage = 1109;
+constexpr int32_t kReenabling[] = {kPageItems, kTextRange, kElements, kArticles, kImages, kTemplateVariant,
+                                   kCompTemplate, kLanguage};
+
+// The variant type of the front template, through the context's component-template record.
+int32_t TemplateVariantType(IModContext *context) {
+    CompTemplateContext templ;
+    if (context)
+        context->GetCompTemplateContext(templ);
+    return templ.kvtKey.kvtkeyi;
+}
 
 } // namespace field_ui_messages
 
@@ -24,7 +49,7 @@ int32_t ModFieldMsgEventReceiverUI::SubscribeAll() {
     return Subscribe(ModFieldUI::kDeferredUpdateMessage);
 }
 
-int32_t ModFieldMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &) {
+int32_t ModFieldMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader) {
     int32_t rc = 0;
     if (id == ModFieldUI::kDeferredUpdateMessage) {
         rc = m_module.RunDeferredUpdate();
@@ -32,10 +57,50 @@ int32_t ModFieldMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &) {
         bool refresh = false;
         for (int32_t refreshing : field_ui_messages::kRefreshing)
             refresh = refresh || refreshing == id;
-        if (refresh)
+        ModContextPtr context;
+        using namespace field_ui_messages;
+        if (refresh) {
             rc = palette->Refresh(0);
-        else
+        } else if (id == kPageItems) {
+            IxUIDRefList items;
+            ZTDiscard(IxDocUtils::GetSelectedItems(items), "no selection counts as none");
+            IxUIDRef one;
+            if (items.GetCount() == 1 && items.GetAt(0))
+                one = *items.GetAt(0);
+            rc = palette->OnPageItemSelection(one);
+        } else if (id == kTextRange) {
+            IxUIDRef frame, story;
+            int32_t start = 0, end = 0, length = 0;
+            if (IxTextUtils::GetTextSelection(frame, story, start, end, length) == 0)
+                story.Clear();
+            rc = palette->OnTextSelection(story, start);
+        } else if (id == kElements) {
+            proKeyObj element;
+            if (context)
+                context->GetSingleProduct(element);
+            rc = palette->SetElement(element.prokeyi);
+        } else if (id == kArticles) {
+            artKeyObj article;
+            if (context)
+                context->GetSingleArticle(article);
+            rc = palette->SetArticle(article.artkeyi);
+        } else if (id == kImages) {
+            ZTObjArr images;
+            if (context)
+                context->GetImages(images);
+            rc = palette->SetImage(images.GetCount() == 1 ? SqlFirstKey(images.GetAt(0)) : 0);
+            palette->SelectVariant(TemplateVariantType(context.Get()));
+        } else if (id == kLanguage) {
+            // The names of the popups in the new content language.
+            LanguageContext language;
+            if (reader.Read(language) == 0)
+                rc = palette->SetLanguageContext(language);
+        } else if (id == kTemplateVariant || id == kCompTemplate) {
+            palette->SelectVariant(TemplateVariantType(context.Get()));
             palette->UpdateControls();
+        } else {
+            palette->UpdateControls();
+        }
     }
     if (rc)
         IxErrorAlert(rc);

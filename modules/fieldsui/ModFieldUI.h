@@ -41,6 +41,12 @@ public:
     [[nodiscard]] int32_t ConvertToPlainText(const IxUIDRef &document, const IxUIDRef &story, int32_t start,
                                              int32_t end);
 
+    // The insert-all sheet of the type (1 template, 2 project type) placed into the document: every
+    // field of the element type and article type (0: any), one line each. sheet: the new frame.
+    // 0 or the first error; what was put stays.
+    [[nodiscard]] int32_t PutAllPlaceholders(const IxUIDRef &document, int16_t sheetType, int32_t elementType,
+                                             int32_t articleType, IxUIDRef *sheet = nullptr);
+
     // The deferred update of message 1110: the frames noted after text edits are updated in the
     // front document once their due time has passed; until then 1110 is posted again. Nothing
     // without a template or frames. 0 or the update's error.

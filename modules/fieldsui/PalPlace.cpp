@@ -1,6 +1,8 @@
 #include "modules/fieldsui/PalPlace.h"
 
+#include "app/contracts/CompTemplateContext.h"
 #include "app/contracts/IModContext.h"
+#include "app/contracts/LanguageContext.h"
 #include "app/contracts/IModFieldUI.h"
 #include "app/contracts/IModPlhBuffer.h"
 #include "app/contracts/InternetTextContext.h"
@@ -8,6 +10,7 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModFieldPtr.h"
 #include "app/core/ModPlhBufferPtr.h"
+#include "app/core/ModSectionPtr.h"
 #include "app/core/PlhMessage.h"
 #include "app/core/VeskLayoutApp.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -16,10 +19,13 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/artData.h"
+#include "datamodel/atyData.h"
 #include "datamodel/dokData.h"
 #include "datamodel/prsData.h"
 #include "datamodel/proData.h"
 #include "host/values/records/KomMark.h"
+#include "host/values/records/KomSlug.h"
+#include "host/values/records/SectionInstSlug.h"
 #include "host/values/records/PlhMark.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxPaletteConfig.h"
@@ -27,6 +33,8 @@
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
 #include "ix/window/IxImageButton.h"
@@ -36,13 +44,24 @@
 #include "ix/window/IxTreeCtrl.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/Article.h"
+#include "managers/objects/CatalogVariant.h"
+#include "managers/objects/Element.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientArticleMgr.h"
+#include "managers/proxies/ClientCatalogMgr.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
+#include "managers/proxies/ImageTypeMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/fields/ModField.h"
 #include "modules/fieldsui/CoreText.h"
+#include "modules/fieldsui/DlgAsn.h"
 #include "modules/fieldsui/ModFieldUI.h"
 #include "modules/fieldsui/PlaceholderPutting.h"
 #include "modules/fieldsui/PlaceholderRenewal.h"
+#include "modules/fieldsui/PlaceholderSheets.h"
 
 #include <new>
 
@@ -71,6 +90,9 @@ bool TextSelection(IxUIDRef &frame, IxUIDRef &story, int32_t &start, int32_t &en
     int32_t length = 0;
     return IxTextUtils::GetTextSelection(frame, story, start, end, length) != 0 && !story.IsNull();
 }
+
+constexpr int32_t kDunkaCustomer = 4;
+const char16_t *const kNoneEntry = u"<none>";
 
 int32_t ComponentElementAt(const IxUIDRef &story, int32_t position) {
     KomMark component;
@@ -146,6 +168,11 @@ void PalPlace::CreateControls() {
 }
 
 void PalPlace::InitControls() {
+    if (IModContext *context = Context()) {
+        LanguageContext language;
+        context->GetLanguage(language);
+        m_language = language.m_contentLanguage.lankeyi;
+    }
     for (int32_t i = 0; i < kButtonCount; ++i)
         if (m_buttons[i])
             m_buttons[i]->SetValue(kButtonIcons[i]);
@@ -176,33 +203,373 @@ int32_t PalPlace::BuildTree() {
     return 0;
 }
 
+bool PalPlace::IsDunka() const {
+    ModField *fields = Fields();
+    DataModelFactory *factory = fields ? fields->GetSessionFactory() : nullptr;
+    return factory && CentralConfig(factory).IsCustomer(kDunkaCustomer);
+}
+
 int32_t PalPlace::Refresh(int32_t force) {
     ModField *fields = Fields();
     if (!m_loader || !m_controller || !fields)
         return 0;
-    IxUIDRef document;
     DataModelFactory *factory = fields->GetSessionFactory();
-    ktyKeyObj catalogType;
-    int32_t database = 0;
+    ShowPriceAssignment(IsDunka());
+    IxUIDRef document;
+    int32_t kind = 0, key = 0, catalogType = 0, cluster = 0, variantType = 0;
     if (IxDocUtils::GetFrontDocument(document)) {
-        database = GetFrontDocDbContext(factory) ? 1 : 0;
-        ZTDiscard(GetFrontKtyKey(factory, catalogType), "without a catalogue type nothing is listed");
+        if (Document *front = GetFrontDocDbContext(factory)) {
+            kind = 1;
+            key = front->GetDvfKey().dvfkeyi;
+            catalogType = front->GetKtyKey().ktykeyi;
+            cluster = front->GetCltKey().cltkeyi;
+            variantType = front->GetKvtKey().kvtkeyi;
+        } else if (DocTemplate *templ = LoadFrontVgb(factory)) {
+            kind = 2;
+            key = templ->GetData().vgbkeyi;
+            catalogType = templ->GetData().vgbktykeyi;
+            cluster = templ->GetData().vgbcltkeyi;
+            variantType = templ->GetKvtKey().kvtkeyi;
+        }
     } else {
         document.Clear();
     }
-    m_loader->SetDocument(document, catalogType.ktykeyi);
-    PlaceHolderTreeFilter filter = m_controller->GetFilter();
-    filter.databaseDocument = database;
-    filter.groupMemberIndex = m_groupMemberIndex;
-    const int32_t rc = m_controller->SetFilter(filter, force);
+    m_loader->SetDocument(document, catalogType);
+    const DocumentChange change = NoteFrontDocument(m_document, kind, key, catalogType, variantType);
+    const bool renew = change.document || force != 0;
+    int32_t rc = renew ? FillVariants(cluster) : 0;
+    if (rc == 0 && (change.catalogType || force != 0)) {
+        rc = FillElementTypes();
+        if (rc == 0)
+            rc = FillArticleTypes();
+        if (rc == 0)
+            rc = FillAssetTypes();
+    }
+    // The price assignments have no lister yet: the pair stays empty in the Dunka edition.
+    if (rc == 0 && renew)
+        rc = ApplyTreeFilter(1);
     UpdateControls();
     return rc;
+}
+
+void PalPlace::RefreshAndUpdate() {
+    const int32_t rc = Refresh(1);
+    UpdateControls();
+    if (rc)
+        IxErrorAlert(rc);
+}
+
+int32_t PalPlace::ApplyTreeFilter(int32_t force) {
+    if (!m_controller)
+        return 0;
+    m_filter.databaseDocument = m_document.file != 0 ? 1 : 0;
+    return m_controller->SetFilter(m_filter, force);
+}
+
+int32_t PalPlace::FinishPopup(int32_t pair, int32_t rc, bool noneEntry, int32_t &storedKey) {
+    LBArray2 &list = m_lists[pair];
+    IxPopup *popup = m_popups[pair];
+    if (popup) {
+        popup->Clear();
+        popup->Enable(0);
+    }
+    if (rc == 0 && noneEntry && WantsNoneEntry(list.GetCount(), IsDunka()))
+        rc = list.InsertAt(0, ZTWString(kNoneEntry), 0);
+    if (rc != 0) {
+        list.Clear();
+        return rc;
+    }
+    const int32_t index = EntryToSelect(list, storedKey);
+    if (index < 0)
+        return 0;
+    storedKey = list.GetKeyAt(index);
+    if (popup) {
+        popup->SetItems(list, index);
+        popup->Enable(1);
+    }
+    return 0;
+}
+
+int32_t PalPlace::FillVariants(int32_t cluster) {
+    LBArray2 &list = m_lists[0];
+    list.Clear();
+    ModField *fields = Fields();
+    DataModelFactory *factory = fields ? fields->GetSessionFactory() : nullptr;
+    int32_t rc = 0;
+    if (factory && m_document.catalogType != 0) {
+        const lanKeyObj language(m_language);
+        if (m_document.file != 0) {
+            // The variant types of the catalogue variants the document exists in.
+            Document *front = GetFrontDocDbContext(factory);
+            ZTObjArr variants;
+            LBArray2 all;
+            rc = front ? front->GetKavKeys(variants) : 0;
+            if (rc == 0)
+                rc = ClientCatalogTypeMgr(factory).GetVariantTypeNamesTranslated(ktyKeyObj(m_document.catalogType),
+                                                                                 language, all, 0);
+            ClientCatalogMgr catalogs(factory);
+            for (int32_t i = 0; rc == 0 && i < variants.GetCount(); ++i) {
+                const auto *variant = dynamic_cast<const kavKeyObj *>(variants.GetAt(i));
+                const CatalogVariant *row = variant ? catalogs.FindCatalogVariant(*variant) : nullptr;
+                if (!row)
+                    continue;
+                kvtKeyObj type;
+                row->GetVariantTypeKey(type);
+                const int32_t at = all.FindKey(type.kvtkeyi);
+                if (at >= 0 && list.FindKey(type.kvtkeyi) < 0)
+                    rc = list.Add(*all.GetTextAt(at), type.kvtkeyi);
+            }
+        } else if (cluster != 0) {
+            rc = ClientCatalogTypeMgr(factory).GetVariantTypeNamesOfCluster(cltKeyObj(cluster), language, list);
+        } else {
+            rc = ClientCatalogTypeMgr(factory).GetVariantTypeNamesTranslated(ktyKeyObj(m_document.catalogType),
+                                                                             language, list, 0);
+        }
+        if (rc == 0)
+            rc = list.SortByText(1);
+    }
+    rc = FinishPopup(0, rc, false, m_document.variantType);
+    if (rc)
+        m_document.variantType = 0;
+    return rc;
+}
+
+int32_t PalPlace::FillElementTypes() {
+    LBArray2 &list = m_lists[1];
+    list.Clear();
+    ModField *fields = Fields();
+    DataModelFactory *factory = fields ? fields->GetSessionFactory() : nullptr;
+    if (!factory || m_document.catalogType == 0)
+        return FinishPopup(1, 0, false, m_filter.elementType);
+    int32_t rc = ClientCatalogTypeMgr(factory).GetElementTypeNames(ktyKeyObj(m_document.catalogType),
+                                                                   lanKeyObj(m_language), list);
+    rc = FinishPopup(1, rc, true, m_filter.elementType);
+    if (rc)
+        m_filter.elementType = 0;
+    return rc;
+}
+
+int32_t PalPlace::FillArticleTypes() {
+    LBArray2 &list = m_lists[2];
+    list.Clear();
+    ModField *fields = Fields();
+    DataModelFactory *factory = fields ? fields->GetSessionFactory() : nullptr;
+    int32_t key = m_document.templ != 0 ? m_filter.contextArticleType : m_filter.articleType;
+    if (!factory || m_document.catalogType == 0)
+        return FinishPopup(2, 0, false, key);
+    ClientCatalogTypeMgr types(factory);
+    const ktyKeyObj catalogType(m_document.catalogType);
+    const lanKeyObj language(m_language);
+    int32_t rc = AddArticleTypes(
+        [&](int32_t parent, LBArray2 &children) {
+            return types.GetArticleTypeNamesOfParent(catalogType, atyKeyObj(parent), language, children, 0);
+        },
+        0, 0, list);
+    rc = FinishPopup(2, rc, true, key);
+    if (rc)
+        return rc;
+    return SetArticleType(key);
+}
+
+int32_t PalPlace::FillAssetTypes() {
+    LBArray2 &list = m_lists[3];
+    list.Clear();
+    ModField *fields = Fields();
+    DataModelFactory *factory = fields ? fields->GetSessionFactory() : nullptr;
+    if (!factory || m_document.catalogType == 0)
+        return FinishPopup(3, 0, false, m_filter.assetType);
+    int32_t rc = ImageTypeMgr(factory).ListImageTypeNames(list);
+    if (rc == 0)
+        rc = list.SortByText(1);
+    rc = FinishPopup(3, rc, true, m_filter.assetType);
+    if (rc)
+        m_filter.assetType = 0;
+    return rc;
+}
+
+void PalPlace::ShowPriceAssignment(bool on) {
+    if (!m_tree || !m_labels[4] || !m_popups[4] || on == m_priceAssignmentShown)
+        return;
+    m_priceAssignmentShown = on;
+    m_labels[4]->Show(on ? 1 : 0);
+    m_popups[4]->Show(on ? 1 : 0);
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    m_tree->GetFrame(left, top, right, bottom);
+    const int32_t shift = on ? kPriceAssignmentRoom : -kPriceAssignmentRoom;
+    m_tree->MoveTo(left, top + shift);
+    m_tree->SetSize(right - left, bottom - top - shift);
+}
+
+void PalPlace::SelectPopupKey(int32_t pair, int32_t key) {
+    const int32_t index = m_lists[pair].FindKey(key);
+    if (index >= 0 && m_popups[pair] && m_popups[pair]->GetSelectedIndex() != index)
+        m_popups[pair]->SetSelectedIndex(index);
+}
+
+int32_t PalPlace::SetElementAndArticleType(int32_t elementType, int32_t articleType) {
+    if (elementType == m_filter.elementType && articleType == m_filter.contextArticleType)
+        return 0;
+    m_filter.elementType = elementType;
+    m_filter.contextArticleType = articleType;
+    const int32_t rc = ApplyTreeFilter(0);
+    SelectPopupKey(1, elementType);
+    UpdateControls();
+    return rc;
+}
+
+int32_t PalPlace::SetArticleType(int32_t articleType) {
+    int32_t &stored = m_document.templ != 0 ? m_filter.contextArticleType : m_filter.articleType;
+    if (stored == articleType)
+        return 0;
+    stored = articleType;
+    const int32_t rc = ApplyTreeFilter(0);
+    SelectPopupKey(2, articleType);
+    UpdateControls();
+    return rc;
+}
+
+int32_t PalPlace::SetAssetType(int32_t assetType) {
+    if (m_filter.assetType == assetType)
+        return 0;
+    m_filter.assetType = assetType;
+    const int32_t rc = ApplyTreeFilter(0);
+    SelectPopupKey(3, assetType);
+    UpdateControls();
+    return rc;
+}
+
+int32_t PalPlace::SetElement(int32_t element) {
+    ModField *fields = Fields();
+    DataModelFactory *factory = fields ? fields->GetSessionFactory() : nullptr;
+    int32_t elementType = 0, articleType = 0;
+    if (factory && element != 0) {
+        proKeyObj key;
+        key.prokeyi = element;
+        if (IModContext *context = Context()) {
+            proKeyObj current;
+            context->GetSingleProduct(current);
+            if (current.prokeyi == element)
+                key = current;
+        }
+        if (const Element *row = ClientElementMgr(factory).FindElement(key, 0)) {
+            elementType = row->GetData().proetykeyi;
+            artKeyObj mainArticle;
+            int16_t price = 0;
+            if (row->GetMainArticle(mainArticle, price, 0))
+                if (const Article *article = ClientArticleMgr(factory).FindArticle(mainArticle, 0))
+                    articleType = article->GetData().artatykeyi;
+        }
+    }
+    // The position among a group's members is not known to the element manager yet: no index.
+    m_filter.groupMemberIndex = -1;
+    if ((elementType != 0 && elementType != m_filter.elementType) ||
+        (articleType != 0 && articleType != m_filter.contextArticleType))
+        return SetElementAndArticleType(elementType, articleType);
+    UpdateControls();
+    return 0;
+}
+
+int32_t PalPlace::SetArticle(int32_t article) {
+    ModField *fields = Fields();
+    DataModelFactory *factory = fields ? fields->GetSessionFactory() : nullptr;
+    int32_t articleType = 0;
+    if (factory && article != 0) {
+        artKeyObj key;
+        key.artkeyi = article;
+        if (IModContext *context = Context()) {
+            artKeyObj current;
+            context->GetSingleArticle(current);
+            if (current.artkeyi == article)
+                key = current;
+        }
+        if (const Article *row = ClientArticleMgr(factory).FindArticle(key, 0))
+            articleType = row->GetData().artatykeyi;
+    }
+    const int32_t current = m_document.templ != 0 ? m_filter.contextArticleType : m_filter.articleType;
+    if (articleType != 0 && articleType != current)
+        return SetArticleType(articleType);
+    UpdateControls();
+    return 0;
+}
+
+int32_t PalPlace::SetImage(int32_t image) {
+    // The image's asset type needs the picture connector's type query, which it does not offer:
+    // the asset type stays the popup's.
+    m_filter.image = image;
+    UpdateControls();
+    return 0;
+}
+
+int32_t PalPlace::OnPageItemSelection(const IxUIDRef &item) {
+    if (m_document.file == 0) {
+        UpdateControls();
+        return 0;
+    }
+    KomSlug slug;
+    const int32_t element = !item.IsNull() && IxSlugUtils::GetSlug(item, slug) == 1 ? slug.prokey : 0;
+    return SetElement(element);
+}
+
+int32_t PalPlace::OnTextSelection(const IxUIDRef &story, int32_t start) {
+    if (m_document.file == 0 || story.IsNull()) {
+        UpdateControls();
+        return 0;
+    }
+    return SetElement(ComponentElementAt(story, start));
+}
+
+void PalPlace::SelectVariant(int32_t variantType) {
+    if (m_lists[0].FindKey(variantType) < 0 || variantType == m_document.variantType)
+        return;
+    m_document.variantType = variantType;
+    SelectPopupKey(0, variantType);
+}
+
+int32_t PalPlace::SetLanguageContext(const LanguageContext &language) {
+    m_language = language.m_contentLanguage.lankeyi;
+    return m_tree ? Refresh(1) : 0;
+}
+
+void PalPlace::OnPopupChosen(int32_t pair) {
+    IxPopup *popup = m_popups[pair];
+    const int32_t index = popup ? popup->GetSelectedIndex() : -1;
+    if (index < 0 || index >= m_lists[pair].GetCount())
+        return;
+    const int32_t key = m_lists[pair].GetKeyAt(index);
+    int32_t rc = 0;
+    switch (pair) {
+    case 0:
+        m_document.variantType = key;
+        if (IModContext *context = Context(); context && m_document.templ != 0) {
+            CompTemplateContext templ;
+            context->GetCompTemplateContext(templ);
+            templ.vgbKey.vgbkeyi = m_document.templ;
+            templ.kvtKey.kvtkeyi = key;
+            context->SetCompTemplateContext(templ);
+        }
+        break;
+    case 1:
+        rc = SetElementAndArticleType(key, 0);
+        break;
+    case 2:
+        rc = SetArticleType(key);
+        break;
+    case 3:
+        rc = SetAssetType(key);
+        break;
+    default:
+        m_priceAssignment = key;
+        break;
+    }
+    if (rc)
+        IxErrorAlert(rc);
 }
 
 placeholder_palette::PutContext PalPlace::MakePutContext(bool database) const {
     PutContext context;
     context.database = database;
-    context.groupMemberIndex = m_groupMemberIndex;
+    context.groupMemberIndex = m_filter.groupMemberIndex;
+    context.priceAssignment = m_priceAssignment;
     if (IModContext *modContext = Context()) {
         artKeyObj article;
         modContext->GetSingleArticle(article);
@@ -235,6 +602,15 @@ placeholder_palette::EnablingInputs PalPlace::GatherInputs() {
         in.mayModify = rights.MayModifyTextContent(documentObject->GetDokKey(), nullptr) != 0;
     } else {
         in.mayModify = in.templateDoc;
+    }
+    if (in.templateDoc) {
+        // The insert-all sheet: with the section module, into a template document that is no
+        // section document, holds no sheet yet and has nothing selected.
+        IxUIDRefList selected;
+        ZTDiscard(IxDocUtils::GetSelectedItems(selected), "no selection counts as none");
+        SectionInstSlug section;
+        in.insertAllAllowed = ModSectionPtr() && IxSlugUtils::GetSlug(document, section) != 1 &&
+                              !ModField::HasFormatSlug(document) && selected.GetCount() == 0;
     }
     IxUIDRef frame, story;
     int32_t start = 0, end = 0;
@@ -359,13 +735,80 @@ int32_t PalPlace::InsertSelected() {
     if (!fields || !m_controller || !m_loader || !IxDocUtils::GetFrontDocument(document) ||
         !TextSelection(frame, story, start, end))
         return 0;
+    ZTKey64Arr codes;
+    if (const int32_t rc = m_controller->GetSelectedCodes(codes))
+        return rc;
+    if (codes.GetCount() == 1) {
+        const uint64_t code = static_cast<uint64_t>(codes.GetAt(0));
+        if (code == PlaceHolderTreeLoader::kAllAttributesCode || code == PlaceHolderTreeLoader::kAllContextAttributesCode)
+            return InsertAllAttributes(code == PlaceHolderTreeLoader::kAllContextAttributesCode);
+    }
     ZTObjArr nodes;
     if (const int32_t rc = m_controller->GetSelectedNodes(nodes))
         return rc;
-    // The page entry needs its page from the working-page dialog, which is not offered here.
-    const bool database = GetFrontDocDbContext(fields->GetSessionFactory()) != nullptr;
+    DataModelFactory *factory = fields->GetSessionFactory();
+    Document *front = GetFrontDocDbContext(factory);
+    // The page entry's page comes from the working-page dialog of the front document's catalogue.
+    const AskWorkingPage askPage = [&](int32_t &page) {
+        if (!front)
+            return false;
+        DlgAsn dialog(factory, front->GetKatKey().katkeyi, front->GetDokKeyValue());
+        if (dialog.DoModal() != 0 || dialog.GetResult() != dialog.GetOkButtonId() || dialog.GetNumber() == 0)
+            return false;
+        page = dialog.GetNumber();
+        return true;
+    };
     int32_t put = 0;
-    return PutSelectedEntries(m_fieldUI, document, nodes, *m_loader, MakePutContext(database), nullptr, put);
+    return PutSelectedEntries(m_fieldUI, document, nodes, *m_loader, MakePutContext(front != nullptr), askPage, put);
+}
+
+int32_t PalPlace::InsertAllAttributes(bool context) {
+    ModField *fields = Fields();
+    IxUIDRef document, frame, story;
+    int32_t start = 0, end = 0;
+    DataModelFactory *factory = fields ? fields->GetSessionFactory() : nullptr;
+    if (!factory || !m_controller || !IxDocUtils::GetFrontDocument(document) || !GetFrontDocDbContext(factory) ||
+        !TextSelection(frame, story, start, end))
+        return 0;
+    ZTKey64Arr codes;
+    if (const int32_t rc = m_controller->GetGroupCodes(
+            context ? PlaceHolderTreeLoader::kContextAttributeGroup : PlaceHolderTreeLoader::kAttributeGroup, codes))
+        return rc;
+    artKeyObj article;
+    int32_t priceNumber = 0;
+    if (IModContext *modContext = Context()) {
+        if (context) {
+            proKeyObj element;
+            modContext->GetSingleProduct(element);
+            if (const Element *row = element.prokeyi ? ClientElementMgr(factory).FindElement(element, 0) : nullptr) {
+                int16_t price = 0;
+                if (row->GetMainArticle(article, price, 0))
+                    priceNumber = price;
+            }
+        } else {
+            modContext->GetSingleArticle(article);
+            prsKeyObj price;
+            modContext->GetSinglePrice(price);
+            priceNumber = price.prsnums;
+        }
+    }
+    const Article *row = article.artkeyi ? ClientArticleMgr(factory).FindArticle(article, 0) : nullptr;
+    if (!row)
+        return 0;
+    const InsertSeparator separator = [&]() {
+        IxUIDRef atFrame, atStory;
+        int32_t caret = 0, caretEnd = 0;
+        // Without a caret the next put goes nowhere either; it reports that.
+        if (!TextSelection(atFrame, atStory, caret, caretEnd))
+            return 0;
+        if (const int32_t rc = IxTextUtils::InsertText(atStory, caretEnd, ZTWString(u", ")))
+            return rc;
+        return IxTextUtils::SetTextSelection(atStory, caretEnd + 2, caretEnd + 2);
+    };
+    int32_t put = 0;
+    return PutAllAttributes(
+        m_fieldUI, document, codes, [&](int32_t featureType) { return row->HasAttribute(featureType); },
+        article.artkeyi, priceNumber, separator, put);
 }
 
 int32_t PalPlace::ShowSelectedPlaceholder() {
@@ -406,6 +849,29 @@ int32_t PalPlace::ConvertToPlainText() {
     return module->ConvertToPlainText(document, story, start, end);
 }
 
+int32_t PalPlace::InsertTableWithSelection() {
+    IxUIDRef document;
+    IxUIDRefList selected;
+    if (!m_controller || !m_loader || !IxDocUtils::GetFrontDocument(document) ||
+        IxDocUtils::GetSelectedItems(selected) == 0 || selected.GetCount() != 1)
+        return 0;
+    ZTObjArr nodes;
+    if (const int32_t rc = m_controller->GetSelectedNodes(nodes))
+        return rc;
+    // The table module lists no selection entries yet, so a table format offers nothing to choose.
+    int32_t put = 0;
+    return PutEntriesWithSelection(m_fieldUI, document, nodes, *m_loader, nullptr, nullptr, put);
+}
+
+int32_t PalPlace::InsertAllPlaceholders() {
+    IxUIDRef document;
+    auto *module = dynamic_cast<ModFieldUI *>(&m_fieldUI);
+    if (!module || !IxDocUtils::GetFrontDocument(document))
+        return 0;
+    return module->PutAllPlaceholders(document, placeholder_sheets::kTemplateSheet, m_filter.elementType,
+                                      m_filter.articleType);
+}
+
 void PalPlace::OnControlEvent(int32_t widgetId, int32_t event) {
     int32_t rc = 0;
     switch (widgetId) {
@@ -440,7 +906,16 @@ void PalPlace::OnControlEvent(int32_t widgetId, int32_t event) {
     case kCoreTextButton:
         rc = ToggleCoreText(Context());
         break;
+    case kInsertAllButton:
+        rc = InsertAllPlaceholders();
+        break;
+    case kTableWithSelectionButton:
+        rc = InsertTableWithSelection();
+        break;
     default:
+        for (int32_t i = 0; i < 5; ++i)
+            if (widgetId == kPopupIds[i])
+                OnPopupChosen(i);
         break;
     }
     if (rc)

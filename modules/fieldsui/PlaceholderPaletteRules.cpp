@@ -1,6 +1,8 @@
 #include "modules/fieldsui/PlaceholderPaletteRules.h"
 
 #include "host/values/records/PlhMark.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/string/ZTWString.h"
 #include "managers/objects/plhData.h"
 
 #include <cstring>
@@ -189,6 +191,65 @@ DragData DragDataForEntry(uint64_t treeIdentity, bool tableFormat, bool dunka, c
 
 bool MayStartDrag(int32_t selectedCount, bool putEnabled, uint64_t identity) {
     return selectedCount == 1 && putEnabled && identity != 0x42FF && identity != 0x41FF;
+}
+
+bool WantsNoneEntry(int32_t count, bool dunka) {
+    return count == 0 || (!dunka && count > 1);
+}
+
+int32_t EntryToSelect(const LBArray2 &list, int32_t storedKey) {
+    if (list.GetCount() == 0)
+        return -1;
+    const int32_t found = list.FindKey(storedKey);
+    return found < 0 ? 0 : found;
+}
+
+int32_t AddArticleTypes(const ArticleTypeChildren &children, int32_t parent, int32_t level, LBArray2 &out) {
+    // A type listed as its own descendant would recurse for ever.
+    constexpr int32_t kMaxDepth = 32;
+    if (level >= kMaxDepth)
+        return 0;
+    LBArray2 own;
+    if (const int32_t rc = children(parent, own))
+        return rc;
+    for (int32_t i = 0; i < own.GetCount(); ++i) {
+        const int32_t key = own.GetKeyAt(i);
+        if (key == 0 || key == parent || out.FindKey(key) >= 0)
+            continue;
+        ZTWString name;
+        for (int32_t j = 0; j < level; ++j)
+            name += u"  ";
+        if (const ZTWString *text = own.GetTextAt(i))
+            name += *text;
+        if (const int32_t rc = out.Add(name, key))
+            return rc;
+        if (const int32_t rc = AddArticleTypes(children, key, level + 1, out))
+            return rc;
+    }
+    return 0;
+}
+
+DocumentChange NoteFrontDocument(PaletteDocument &stored, int32_t kind, int32_t key, int32_t catalogType,
+                                 int32_t variantType) {
+    DocumentChange change;
+    if (kind == 0) {
+        if (stored.file != 0 || stored.templ != 0) {
+            stored = PaletteDocument();
+            change.document = change.catalogType = true;
+        }
+        return change;
+    }
+    int32_t &own = kind == 1 ? stored.file : stored.templ;
+    int32_t &other = kind == 1 ? stored.templ : stored.file;
+    if (own == key && other == 0)
+        return change;
+    own = key;
+    other = 0;
+    stored.variantType = variantType;
+    change.document = true;
+    change.catalogType = stored.catalogType != catalogType;
+    stored.catalogType = catalogType;
+    return change;
 }
 
 } // namespace placeholder_palette

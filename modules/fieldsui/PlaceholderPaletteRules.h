@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
+class LBArray2;
 class PlhMark;
 
 namespace placeholder_palette {
@@ -139,5 +141,32 @@ struct DragData {
 
 // A drag of the tree: only one selected identity, "Put into doc." enabled, no "<all>" entry.
 [[nodiscard]] bool MayStartDrag(int32_t selectedCount, bool putEnabled, uint64_t identity);
+
+// The palette's popups: "<none>" (key 0) goes first when a list is empty or, outside the Dunka
+// edition, has more than one entry; the entry selected is that of the stored key, else the first
+// (-1 for an empty list).
+[[nodiscard]] bool WantsNoneEntry(int32_t count, bool dunka);
+[[nodiscard]] int32_t EntryToSelect(const LBArray2 &list, int32_t storedKey);
+// The article-type hierarchy below parent: each child, then its own children one level deeper,
+// each name after two blanks per level. children lists one parent's types (name, key).
+using ArticleTypeChildren = std::function<int32_t(int32_t parent, LBArray2 &children)>;
+[[nodiscard]] int32_t AddArticleTypes(const ArticleTypeChildren &children, int32_t parent, int32_t level,
+                                      LBArray2 &out);
+
+// The front document as the palette last saw it, and what changed when another comes to the front.
+struct PaletteDocument {
+    int32_t file = 0;     // document-variant-file key of a database document
+    int32_t templ = 0;    // template key of a template document
+    int32_t catalogType = 0;
+    int32_t variantType = 0;
+};
+struct DocumentChange {
+    bool document = false;
+    bool catalogType = false;
+};
+// kind: 0 none, 1 database document (key = its file), 2 template document (key = the template).
+// Updates stored for a new document; a document of the same identity changes nothing.
+[[nodiscard]] DocumentChange NoteFrontDocument(PaletteDocument &stored, int32_t kind, int32_t key, int32_t catalogType,
+                                               int32_t variantType);
 
 } // namespace placeholder_palette

@@ -1,6 +1,9 @@
 #include "modules/fieldsui/PlaceholderPutting.h"
 
 #include "app/contracts/IModFieldUI.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTKey64Arr.h"
+#include "base/core/string/ZTWString.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/list/ZTNodeDataSet.h"
 #include "ix/objects/IxUIDRef.h"
@@ -33,6 +36,61 @@ int32_t PutSelectedEntries(IModFieldUI &fieldUI, const IxUIDRef &document, const
             if (keys.asksPage && (!askPage || !askPage(keys.page)))
                 continue;
             rc = fieldUI.PutField(document, identity, keys.key, keys.secondValue, keys.page, nullptr);
+        }
+        if (rc != 0)
+            return rc;
+        ++put;
+    }
+    return 0;
+}
+
+int32_t PutAllAttributes(IModFieldUI &fieldUI, const IxUIDRef &document, const ZTKey64Arr &groupCodes,
+                         const HasFeatureType &articleHas, int32_t article, int32_t priceNumber,
+                         const InsertSeparator &separator, int32_t &put) {
+    put = 0;
+    for (int32_t i = 0; i < groupCodes.GetCount(); ++i) {
+        const uint64_t identity = static_cast<uint64_t>(groupCodes.GetAt(i));
+        int32_t featureType = 0;
+        const uint16_t code = SplitPlhFieldId(identity, &featureType);
+        if ((code & 0xFF) != 'A' || featureType == 0 || !articleHas || !articleHas(featureType))
+            continue;
+        if (put > 0 && separator)
+            if (const int32_t rc = separator())
+                return rc;
+        if (const int32_t rc = fieldUI.PutField(document, identity, article, priceNumber, 0, nullptr))
+            return rc;
+        ++put;
+    }
+    return 0;
+}
+
+int32_t PutEntriesWithSelection(IModFieldUI &fieldUI, const IxUIDRef &document, const ZTObjArr &nodes,
+                                const PlaceHolderTreeLoader &loader, const ListSelections &list,
+                                const ChooseSelection &choose, int32_t &put) {
+    put = 0;
+    for (int32_t i = 0; i < nodes.GetCount(); ++i) {
+        const auto *node = dynamic_cast<const ZTNodeDataSet *>(nodes.GetAt(i));
+        if (!node)
+            continue;
+        const uint64_t identity = loader.GetCode(node->nNodekey);
+        if (identity == 0)
+            continue;
+        int32_t rc = 0;
+        if (node->GetClassId() == PlaceHolderTreeLoader::kTableFormatLeaf) {
+            const int32_t format = static_cast<int32_t>(identity - PlaceHolderTreeLoader::kTableFormatBase);
+            LBArray2 entries;
+            if (list)
+                if (const int32_t listed = list(format, entries))
+                    return listed;
+            if (const int32_t sorted = entries.SortByKey(0))
+                return sorted;
+            int32_t key = 0;
+            ZTWString text;
+            if (entries.GetCount() == 0 || !choose || !choose(entries, key, text))
+                continue;
+            rc = fieldUI.PutField(document, MakePlhFieldId('t', 'T', 0), format, key, 0, &text);
+        } else {
+            rc = fieldUI.PutField(document, identity, 0, 0, 0, nullptr);
         }
         if (rc != 0)
             return rc;

@@ -26,6 +26,7 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxSnapShotUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
@@ -136,6 +137,7 @@ void CmdUpdateImageInDoc::ApplySteps(const bldKeyObj &key, bool placing) {
             installFlag = 1;
         }
         Check(pictures->UpdateImage(box, installFlag, sameImage ? 1 : 0, nullptr, 0, 0, nullptr));
+        Check(IxDocUtils::RefreshDocumentOfItems(IxUIDRefList(box)));
     }
 
     Document *dbDocument = factory ? GetDocDbContext(factory, document) : nullptr;

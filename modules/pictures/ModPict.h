@@ -28,6 +28,8 @@ class ZTWString;
 class ZTWPath;
 class ZTString;
 class dvfKeyObj;
+class artKeyObj;
+class proKeyObj;
 
 class ModPict : public ModVeskLayoutBase, public IModPict {
 public:
@@ -147,7 +149,7 @@ public:
     // RestoreImageScales. Type -1 counts as 2. The first error ends an automation job's pass;
     // interactively each box's error is listed and the pass goes on.
     [[nodiscard]] int32_t CreateMediaJobs(const IxUIDRef &document, LBArray2 &errors, int32_t type, int32_t adjusted,
-                                          int32_t assetFileNames);
+                                          int32_t assetFileNames) override;
     // After output: every box that showed a scaled copy and is still an image box of the document
     // gets its asset's file to place again, its slug rewritten, and the scale and offset it had
     // before. The list of such boxes is emptied; the first error is returned.
@@ -179,6 +181,18 @@ public:
     // boxes relinked, the copy report written when asked; the errors go into the export's list.
     [[nodiscard]] int32_t CopyDocumentImages(const IxUIDRef &document, const PictCopyParams &params,
                                              const ZTWPath &folder, int32_t notifierFlag);
+    // The images assigned to the document's elements (in the user's clusters, each once) copied
+    // into the folder when copyAssigned is 1, their names listed; a deleted or vanished asset is
+    // a log line. Nothing without the document's database record. Errors are listed with the
+    // folder and the copy goes on; only "Disk full" is returned.
+    [[nodiscard]] int32_t CopyAssignedImages(const IxUIDRef &document, const PictCopyParams &params,
+                                             const ZTWPath &folder, LBArray2 &errors, LBArray2 *names);
+    // The image keys assigned to the article, or, without one, to the element's articles and
+    // their shared tags, the element and its sub-elements, each key once, in that order. With the
+    // standard connector only; the edition that filters asset types keeps those of
+    // "VisibleMediaTypes" unless unfiltered. On an error the list is empty.
+    [[nodiscard]] int32_t CollectAssignedImageKeys(const proKeyObj &element, const artKeyObj *article,
+                                                   int32_t unfiltered, ZTKeyArr &keys);
     // A frame's linked file that is not a database image copied into the folder under its own
     // name (option 0 copies, 2 unless TIFF, 3 unless TIFF or EPS, others not), the frame relinked
     // to the copy there, and the source path added to the linked names. A link to no existing
@@ -231,6 +245,10 @@ public:
     [[nodiscard]] int32_t MayUseProtectedImageType();
     [[nodiscard]] int32_t MayImportImage(int32_t *reason);
     [[nodiscard]] int32_t MaySeeAllImages();
+    // Every component that uses the image is marked for an image refresh (komirfs 1), in the
+    // database and in the loaded component; a usage whose component is gone marks nothing. The
+    // first error of reading the usages or writing the marks.
+    [[nodiscard]] int32_t MarkComponentsOfImage(int32_t imageKey);
 
     // The document check's image rules 300 to 305 (ImageCheck) on a database document: one log
     // entry per finding, its key added to the results. "VESK" / "Images" "MinScale" and

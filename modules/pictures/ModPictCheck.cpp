@@ -5,6 +5,8 @@
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/io/config/ZTWConfig.h"
+#include "datamodel/vgbData.h"
+#include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/registry/DataModelFactory.h"
@@ -18,6 +20,10 @@ int32_t ModPict::CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTOb
         known && known->GetDvfKey().dvfkeyi != 0) {
         keys.file = known->GetDvfKey().dvfkeyi;
         keys.templ = known->GetVgbKey().vgbkeyi;
+        keys.known = true;
+    } else if (DocTemplate *templ = factory ? LoadVgbOfObject(factory, document) : nullptr) {
+        // A template document files its entries under the template, without a variant file.
+        keys.templ = templ->GetKey().vgbkeyi;
         keys.known = true;
     }
     ImageCheck check(GetPictCon(), factory, keys);

@@ -223,6 +223,8 @@ int32_t ModPict::CopyDocumentImages(const IxUIDRef &document, const PictCopyPara
     }
     if (notifier)
         notifier->End();
+    if (rc == 0 && params.copyAssigned != 0)
+        rc = CopyAssignedImages(document, params, folder, errors, params.writeReport ? &assignedNames : nullptr);
     if (rc == 0 && params.writeReport) {
         const std::vector<ZTWString> lines =
             ImageCopyReport::Lines(databaseNames, linkedNames, assignedNames, TextOf(app, kAssignedTitleText));

@@ -3,6 +3,15 @@
 #include "modules/pictures/ModPict.h"
 
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/object/ZTErrors.h"
+#include "datamodel/komData.h"
+#include "managers/objects/ImageUsageArr.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientImageUsageMgr.h"
+#include "managers/proxies/ClientKomMgr.h"
 #include "managers/proxies/ImageRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/pictures/ZTPictCon2.h"
@@ -116,4 +125,40 @@ int32_t ModPict::MayImportImage(int32_t *reason) {
 
 int32_t ModPict::MaySeeAllImages() {
     return ImageRightsMgr(mod_pict_rights::FactoryOf(GetApp())).MaySeeAllImages() != 0 ? 1 : 0;
+}
+
+int32_t ModPict::MarkComponentsOfImage(int32_t imageKey) {
+    DataModelFactory *factory = mod_pict_rights::FactoryOf(GetApp());
+    if (!factory)
+        return ZTErr::SQL_DISCON;
+    ZTKeyArr images;
+    if (const int32_t rc = images.Add(imageKey))
+        return rc;
+    ImageUsageArr usages;
+    if (const int32_t rc = ClientImageUsageMgr(factory).GetComponentUsages(images, usages))
+        return rc;
+    ZTObjArr components;
+    for (int32_t i = 0; i < usages.GetCount(); ++i) {
+        const komKeyObj key(usages[i].componentKey, usages[i].catalogVariantKey);
+        bool listed = false;
+        for (int32_t k = 0; k < components.GetCount() && !listed; ++k) {
+            const auto *seen = static_cast<const komKeyObj *>(components.GetAt(k));
+            listed = seen->komkeyi == key.komkeyi && seen->komkavkeyi == key.komkavkeyi;
+        }
+        if (!listed)
+            if (const int32_t rc = components.Add(key))
+                return rc;
+    }
+    if (components.GetCount() == 0)
+        return 0;
+    // The rows are marked where they are stored, so that a component not loaded now shows the
+    // refresh when it is; a loaded one gets the mark too, and only a change makes it dirty.
+    if (const int32_t rc = ClientKomMgr(factory).SetIrfs(components, 1))
+        return rc;
+    ClientComponentMgr loaded(factory);
+    for (int32_t k = 0; k < components.GetCount(); ++k)
+        if (LComponent *component = loaded.FindComponent(*static_cast<const komKeyObj *>(components.GetAt(k)), 0);
+            component && !component->IsIrfsSet())
+            component->SetIrfs(1);
+    return 0;
 }

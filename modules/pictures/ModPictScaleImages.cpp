@@ -144,7 +144,7 @@ int32_t ModPict::ScaleImages(const IxUIDRef &box, ZTPict2 *image, const ZTWPath 
         if (haveJob) {
             onServer = files->Exist(job.mjbkeyi, kMediaJobFile, nullptr, 0) == 1;
             if (onServer) {
-                if (job.mjbstas == kJobDone) {
+                if (job.mjbstas == mod_pict_scale_images::kJobDone) {
                     ready = job.mjbbvns == version;
                     redo = !ready;
                 }
@@ -255,7 +255,7 @@ int32_t ModPict::ScaleImages(const IxUIDRef &box, ZTPict2 *image, const ZTWPath 
                 }
             }
             if (rc == 0) {
-                job.mjbstas = kJobDone;
+                job.mjbstas = mod_pict_scale_images::kJobDone;
                 job.mjbbvns = version;
                 job.mjbetxc.Empty();
                 rc = DataBaseMgr(factory).GetServerDateTime(job.mjbexed);

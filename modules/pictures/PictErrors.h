@@ -11,6 +11,7 @@ constexpr int32_t BLOCK = 8;
 constexpr int32_t ASSET_DELETED = 0x80004;   // "Asset has been deleted."
 constexpr int32_t NO_THUMBNAIL = 0x8000F;    // "Thumbnail could not be found."
 constexpr int32_t LINK_NOT_LOADED = 0x80012; // a document's asset link that could not be loaded
+constexpr int32_t NO_CHECKOUT_FOLDER = 0x8001A; // "It exists no folder for checked out assets.\nPlease select a folder."
 constexpr int32_t NO_FILE_NAME = 0x80031;    // "There is no file name for the asset."
 constexpr int32_t ASSET_EXPIRED = 0x80032;   // "The asset can no longer be used."
 

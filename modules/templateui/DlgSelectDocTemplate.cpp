@@ -11,6 +11,7 @@
 #include "ix/window/IxButton.h"
 #include "ix/window/IxTreeCtrl.h"
 #include "managers/proxies/ClientVgbMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/templates/DocTemplateFolderTreeCtrlData.h"
 #include "modules/templates/DocTemplateFolderTreeLoader.h"

@@ -23,6 +23,7 @@
 #include "ix/window/IxTreeCtrl.h"
 #include "managers/objects/CompTemplateTree.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/templates/CompTemplateDataProvider.h"
 

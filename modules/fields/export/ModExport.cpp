@@ -13,6 +13,7 @@
 #include "modules/fields/export/ModExportAppHost.h"
 #include "modules/fields/export/ModExportIdleEventReceiver.h"
 #include "modules/fields/export/ModExportMsgEventReceiver.h"
+#include "modules/documents/NonVeskDocumentMsgEventReceiver.h"
 
 #include <climits>
 #include <cstdio>
@@ -35,6 +36,12 @@ int32_t ModExport::Init() {
     }
     if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
         return rc;
+    auto *foreign = new (std::nothrow) NonVeskDocumentMsgEventReceiver(GetApp());
+    if (!foreign)
+        return ZTErr::ALLOCERR;
+    if (int32_t rc = 0; !IxMsgEventManager::Adopted(foreign, rc))
+        return rc;
+    m_foreignDocuments = foreign;
     // The idle manager owns the receiver once made.
     if (IxIdleEventManager::Get() && !new (std::nothrow) ModExportIdleEventReceiver)
         return ZTErr::ALLOCERR;
@@ -144,9 +151,16 @@ int32_t ModExport::StartCollectForOutput(const std::vector<DocParam> &documents,
     return m_running ? 0 : kErrNotStarted;
 }
 
+void ModExport::Logout() {
+    if (m_foreignDocuments)
+        m_foreignDocuments->Disable();
+}
+
 void ModExport::OnIdle() {
     const int32_t step = m_step;
     m_step = kStepNone;
+    if (step == kStepForeignDocuments && m_foreignDocuments)
+        m_foreignDocuments->SaveRememberedDocuments();
     if (m_running) {
         if (step == kStepNextDocument)
             ExportNextDocument();

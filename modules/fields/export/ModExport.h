@@ -22,6 +22,7 @@
 #include <vector>
 
 class DataModelFactory;
+class NonVeskDocumentMsgEventReceiver;
 class ZTNotify;
 class ZTWConfig;
 
@@ -45,6 +46,8 @@ public:
     // file-name pattern, default empty), "VFSExportFolder" (default empty). A group that cannot
     // be read is shown; the values stay as they were then.
     [[nodiscard]] int32_t ReadConfiguration() override;
+    // At logout the foreign documents' receiver is switched off.
+    void Logout() override;
     void ReadExportSettings(ZTWConfig &central);
     const ZTWString &GetFileNamePattern() const { return m_pattern; }
     int32_t GetClearLogFile() const { return m_clearLogFile; }
@@ -112,7 +115,7 @@ public:
     void CloseLogFile();
 
     int32_t GetStep() const { return m_step; }
-    void SetStep(int32_t step) { m_step = step; }
+    void SetStep(int32_t step) override { m_step = step; }
     int32_t GetLastError() const { return m_error; }
     void Cancel() { m_continue = 0; }
     const ZTWPath &GetTargetPath() const { return m_targetPath; }
@@ -141,6 +144,8 @@ private:
     int32_t m_error = 0;
     int32_t m_continue = 1;
     int32_t m_step = kStepNone;
+    // Offers the image download for ordinary documents; the message manager owns it.
+    NonVeskDocumentMsgEventReceiver *m_foreignDocuments = nullptr;
     ZTWPath m_targetPath;
     ZTWString m_fileName;
     ZTWString m_fileNameCopy;

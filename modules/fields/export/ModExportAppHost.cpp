@@ -8,6 +8,7 @@
 #include "app/core/ModAutomatOldPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModDokuPtr.h"
+#include "app/core/ModPictPtr.h"
 #include "app/core/SlugMarkInventory.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -39,6 +40,8 @@
 #include "modules/compcmds/CmdShowHideCompBoxes.h"
 #include "modules/documents/CmdSaveAsPrepDoc.h"
 #include "modules/documents/ModDoku.h"
+#include "modules/pictures/ModPict.h"
+#include "modules/pictures/PictCopyParams.h"
 #include "modules/templates/CmdTemplateStyles.h"
 #include "services/vfs/FileManager.h"
 
@@ -82,7 +85,38 @@ void Skipped(const char *step) {
 bool ReadSlug(const IxUIDRef &document, DokSlug &slug) {
     return document.IsValid() && IxSlugUtils::GetSlugUnchecked(document, slug) == 1;
 }
+
+// Without the pictures module the images cannot go with the document: 0x70019 for a document
+// that holds any.
+int32_t ExportDocumentWithoutPictures(const IxUIDRef &document) {
+    IxUIDRefList items;
+    IxAllBoxScan scanner(&items);
+    if (const int32_t rc = IxBoxScaner::Scan(scanner, document, 0, 0x7FFFFFFF); rc != 0)
+        return rc;
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        const IxUIDRef &box = *items.GetAt(i);
+        IxBldSlug image;
+        ZTWString linked;
+        const bool databaseImage = IxSlugUtils::GetSlug(box, image) == 1 && image.GetImageKey() != 0;
+        const bool linkedImage = IxLayObjUtils::GetLinkedFilePath(box, linked) == 0 && !linked.IsEmpty();
+        if (databaseImage || linkedImage)
+            return ZTErr::ALLOCERR;
+    }
+    return 0;
+}
 } // namespace
+
+int32_t ModExportAppHost::FillPictCopyParams(const ExportSettings &settings, PictCopyParams &params) {
+    params.copyAssigned = settings.exportAssignedAssets;
+    params.correctExtensions = settings.correctFileExtensions != 0;
+    params.writeReport = settings.assetInfo != 0;
+    params.scaleImages = settings.adjustAssetSize != 0;
+    params.options.Clear();
+    for (const auto &[type, mode] : settings.imageTypeModes)
+        if (const int32_t rc = params.options.Add(type, mode))
+            return rc;
+    return 0;
+}
 
 int32_t ModExportAppHost::OpenDocument(DocParam &param, IxUIDRef &document) {
     ModDokuPtr documents;
@@ -146,24 +180,22 @@ int32_t ModExportAppHost::ReadNameData(const DocParam &param, const IxUIDRef &do
     return 0;
 }
 
-int32_t ModExportAppHost::CopyDocumentImages(const IxUIDRef &document, const ExportSettings &, const ZTWPath &,
-                                             std::vector<ExportImageTransfer> &transfers) {
+int32_t ModExportAppHost::CopyDocumentImages(const IxUIDRef &document, const ExportSettings &settings,
+                                             const ZTWPath &folder, std::vector<ExportImageTransfer> &transfers) {
     transfers.clear();
-    IxUIDRefList items;
-    IxAllBoxScan scanner(&items);
-    if (const int32_t rc = IxBoxScaner::Scan(scanner, document, 0, 0x7FFFFFFF); rc != 0)
+    ModPictPtr module;
+    auto *pictures = module ? dynamic_cast<ModPict *>(module.Get()) : nullptr;
+    if (!pictures)
+        return ExportDocumentWithoutPictures(document);
+    PictCopyParams params;
+    if (const int32_t rc = FillPictCopyParams(settings, params))
         return rc;
-    for (int32_t i = 0; i < items.GetCount(); ++i) {
-        const IxUIDRef &box = *items.GetAt(i);
-        IxBldSlug image;
-        ZTWString linked;
-        const bool databaseImage = IxSlugUtils::GetSlug(box, image) == 1 && image.GetImageKey() != 0;
-        const bool linkedImage = IxLayObjUtils::GetLinkedFilePath(box, linked) == 0 && !linked.IsEmpty();
-        // The pictures module's copies are not in this build: a document with images cannot be
-        // exported with them, which the run logs.
-        if (databaseImage || linkedImage)
-            return ZTErr::ALLOCERR;
-    }
+    if (const int32_t rc = pictures->CopyDocumentImages(document, params, folder, 1); rc != 0)
+        return rc;
+    // What the copy left for the file server: the copies made for a server export.
+    const LBArray2 &copied = pictures->GetCopiedImages();
+    for (int32_t i = 0; i < copied.GetCount(); ++i)
+        transfers.push_back(ExportImageTransfer{*copied.GetTextAt(i), copied.GetKeyAt(i)});
     return 0;
 }
 

@@ -2,13 +2,14 @@
 // prepares them for a plain file, the component and style commands clean them, the host saves and
 // closes them; the automation and the alerts are the application's, the images go through its
 // file manager. The names come from the database rows and the pattern's expansion for the open
-// document. The copies of a document's images are not in this build yet: a document with images
-// answers 0x70019 (their command cannot be made), which the run logs per document and goes on.
+// document. The pictures module copies a document's images beside it; without that module a
+// document with images answers 0x70019, which the run logs per document and goes on.
 #pragma once
 
 #include "modules/fields/export/ExportRunHost.h"
 
 class ModExport;
+struct PictCopyParams;
 
 class ModExportAppHost : public ExportRunHost {
 public:
@@ -36,6 +37,10 @@ public:
     bool PictureLogging() override;
     void Alert(const ZTWString &text) override;
     void ErrorAlert(int32_t code) override;
+
+    // The image copy's settings from the run's: assigned assets, extensions, the report (asset
+    // info), scaling and the (mode, file type name) entries in the settings' order.
+    [[nodiscard]] static int32_t FillPictCopyParams(const ExportSettings &settings, PictCopyParams &params);
 
 private:
     ModExport &m_module;

@@ -14,6 +14,7 @@
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/fields/export/ModExport.h"
+#include "modules/documents/NonVeskDocumentMsgEventReceiver.h"
 
 #include <vector>
 
@@ -127,6 +128,8 @@ int32_t ModExport::ReadConfiguration() {
     DataModelFactory *factory = Factory();
     if (!factory)
         return 0;
+    if (m_foreignDocuments)
+        m_foreignDocuments->Configure();
     ZTWConfig *central = nullptr;
     if (const int32_t rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0); rc != 0 || !central) {
         if (rc != 0)

@@ -2,6 +2,7 @@
 
 #include "app/contracts/DocParam.h"
 #include "app/contracts/DocParamArr.h"
+#include "app/core/AppDocEventReceiver.h"
 #include "app/core/ModExportPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/object/ZTErrors.h"
@@ -12,6 +13,7 @@
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Document.h"
+#include "managers/proxies/DocumentFileMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
@@ -66,19 +68,53 @@ int32_t ModExportUI::AskSaveModifiedDocument(const IxUIDRef &document) {
     return answer == IxAlertYes ? kAnswerSave : answer == IxAlertCancel ? kAnswerCancel : kAnswerGoOn;
 }
 
+int32_t ModExportUI::StoreNewerVersion(const IxUIDRef &document) {
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    DokSlug slug;
+    if (!factory || !document.IsValid() || IxSlugUtils::GetSlugUnchecked(document, slug) != 1 || !slug.dvfkey)
+        return 0;
+    const dvfKeyObj file(slug.dvfkey);
+    Document *loaded = DocumentMgr(factory).FindDocument(file);
+    if (!loaded)
+        return 0;
+    const int16_t target = loaded->GetVariantFileVersion();
+    int16_t opened = loaded->GetSavedVersion();
+    if (target == opened)
+        return 0;
+    slug.version = target;
+    if (const int32_t rc = IxSlugUtils::SetSlug(document, slug))
+        return rc;
+    if (!DocumentRightsMgr(factory).MaySaveDvaDocToServer(file))
+        return 0;
+    DocumentFileMgr files(factory);
+    // The document takes the stored version as its own only once the run starts.
+    return AppDocEventReceiver::StoreTargetVersion(files, slug.dvfkey, slug.dokkey, slug.kavkey, target, opened);
+}
+
 int32_t ModExportUI::ExportDocuments(const IxUIDRef &document) {
     VeskLayoutAppImpl *app = GetApp();
     if (!app)
         return ZTErr::ALLOCERR;
     DokSlug slug;
     const bool database = document.IsValid() && IxSlugUtils::GetSlugUnchecked(document, slug) == 1 && slug.dvfkey;
+    DataModelFactory *factory = app->GetDataModelFactory();
+    Document *loaded = database && factory ? DocumentMgr(factory).FindDocument(dvfKeyObj(slug.dvfkey)) : nullptr;
     int32_t rc = 0;
+    // The run reads the stored documents: a newer version of the open one is stored first.
+    bool newVersion = false;
     if (database) {
         const int32_t answer = AskSaveModifiedDocument(document);
         if (answer == kAnswerCancel)
             return 0;
-        if (answer == kAnswerSave)
+        if (answer == kAnswerSave) {
             rc = IxDocUtils::SaveDocument(document);
+            newVersion = rc == 0;
+        } else {
+            newVersion = loaded && loaded->GetSavedVersion() != loaded->GetVariantFileVersion();
+        }
+        if (rc == 0 && newVersion)
+            rc = StoreNewerVersion(document);
     }
     ModExportPtr registered;
     auto *exporter = dynamic_cast<ModExport *>(registered.Get());
@@ -109,6 +145,8 @@ int32_t ModExportUI::ExportDocuments(const IxUIDRef &document) {
             delete results.At(i);
         }
         if (rc == 0 && !queue.empty()) {
+            if (newVersion && loaded)
+                loaded->SetSavedVersion(loaded->GetVariantFileVersion());
             if (settings.mode == ExportSettings::kModeTranslation)
                 rc = exporter->StartTranslationExport(queue, settings);
             else if (settings.folder.Exists())

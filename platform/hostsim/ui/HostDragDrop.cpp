@@ -95,12 +95,6 @@ IControlView *DragTargetAt(SysPoint global, PMIID iid, SysPoint &inWindow) {
     return nullptr;
 }
 
-// A point in the target's own coordinates (a layout view's are the pasteboard's).
-PMPoint DragPointInView(IControlView *target, SysPoint inWindow) {
-    const PMRect box = target->GetBBox();
-    return PMPoint(inWindow.h - box.Left(), inWindow.v - box.Top());
-}
-
 double gSnapStep = 0;
 
 class LayoutViewData final : public CPMUnknown<IDragParentInfo> {
@@ -116,6 +110,23 @@ public:
     }
     UIDRef spread;
 };
+
+// A point in the target's own coordinates. A layout view's are the pasteboard's, the spread it
+// shows put where the document's first spread is (ShowSpread).
+PMPoint DragPointInView(IControlView *target, SysPoint inWindow) {
+    const PMRect box = target->GetBBox();
+    const PMPoint point(inWindow.h - box.Left(), inWindow.v - box.Top());
+    InterfacePtr<IDragParentInfo> data(target, IDragParentInfo::kDefaultIID);
+    const auto *view = dynamic_cast<const LayoutViewData *>(data.get());
+    IDataBase *db = view ? view->spread.GetDataBase() : nullptr;
+    const std::vector<UID> spreads = db ? HostLayout::GetSpreads(db) : std::vector<UID>();
+    if (spreads.empty() || spreads.front() == view->spread.GetUID() ||
+        std::find(spreads.begin(), spreads.end(), view->spread.GetUID()) == spreads.end())
+        return point;
+    const PMRect first = HostLayout::GetPasteboardBounds(db, spreads.front()),
+                 shown = HostLayout::GetPasteboardBounds(db, view->spread.GetUID());
+    return PMPoint(point.X() + shown.Left() - first.Left(), point.Y() + shown.Top() - first.Top());
+}
 
 class SnapService final : public CPMUnknown<ISpreadSnapService> {
 public:

@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <optional>
 
 namespace pstand {
 
@@ -435,6 +436,10 @@ Response SoapServices::ElementCall(const std::string &service, const std::string
     if (sessions_.count(in.numbers[0]) == 0)
         return Fault("ns1:VEZError_1", "session is not valid");
     const std::vector<int32_t> &n = in.numbers;
+    std::optional<ElementServices> own;
+    if (!elementsDatabase_.empty())
+        own.emplace(elementsDatabase_);
+    const ElementServices *elements = own ? &*own : elements_;
     bool done = false;
     if (operation == "copy") {
         ElementCopyOrder order;
@@ -448,18 +453,18 @@ Response SoapServices::ElementCall(const std::string &service, const std::string
         order.unplaceComponents = n[12] != 0;
         order.move = n[15] != 0;
         order.clearFields = in.lists[1];
-        done = elements_->Copy(order, rows, error);
+        done = elements->Copy(order, rows, error);
     } else if (operation == "splitElement" || operation == "mergeElement") {
         const bool split = operation == "splitElement";
-        done = elements_->SplitOrMerge(split, n[1], split ? 0 : n[2], in.lists[0], rows, error);
+        done = elements->SplitOrMerge(split, n[1], split ? 0 : n[2], in.lists[0], rows, error);
     } else if (operation == "suggestSplitVariants") {
-        done = elements_->SuggestSplits(n[1], n[2], rows, error);
+        done = elements->SuggestSplits(n[1], n[2], rows, error);
     } else if (operation == "alignLayoutForDok") {
         if (!attached || attachmentId != "<" + in.texts[0] + ">")
             return Fault("SOAP-ENV:Client", "no attachment under the id " + in.texts[0]);
-        done = elements_->AlignReferences(attachment, rows, error);
+        done = elements->AlignReferences(attachment, rows, error);
     } else {
-        done = elements_->SwitchOuts(n[1], n[2], n[3], rows, error);
+        done = elements->SwitchOuts(n[1], n[2], n[3], rows, error);
     }
     (void)service;
     return done ? AnswerWithAttachment(operation, rows) : Fault("ns1:VWSError_10", error);

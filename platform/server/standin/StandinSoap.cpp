@@ -660,6 +660,10 @@ std::string SoapServices::Control(const std::string &command) {
         layoutsDatabase_ = command.substr(22);
         return "ok\n";
     }
+    if (command.rfind("soap elements-database=", 0) == 0) {
+        elementsDatabase_ = command.substr(23);
+        return "ok\n";
+    }
     if (command.rfind("soap placeholders-database=", 0) == 0) {
         placeholdersDatabase_ = command.substr(27);
         return "ok\n";

@@ -176,6 +176,9 @@ private:
     // Set by "soap ratings-database=FILE": the database "updateRatings" rates instead of the
     // server's own, so that a test's copy sees its ratings.
     std::string ratingsDatabase_;
+    // Set by "soap elements-database=FILE": the database the element services work on instead of
+    // the server's own, so that a test's copy gets the copies and splits it asks for.
+    std::string elementsDatabase_;
     // Set by "soap placeholders-database=FILE": the database "evaluate" reads instead of the
     // server's own, so that the pages and variants of a test's copy are known.
     std::string placeholdersDatabase_;

@@ -8,6 +8,8 @@
 
 #include "app/contracts/IModFieldUI.h"
 
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTKey64Arr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/list/ZTNodeDataSet.h"
 #include "base/core/object/ZTErrors.h"
@@ -370,6 +372,145 @@ TEST_F(PlaceHolderTreeTest, SelectedEntriesArePutInSelectionOrderWithTheirKeys) 
               int32_t(ZTErr::ALLOCERR));
     EXPECT_EQ(failing.puts.size(), 1u);
     EXPECT_EQ(put, 0);
+}
+
+// "<all>" of the attribute groups: from the group's own listing ("<all>" first, the attribute list
+// entry, then the attributes by name), only the attributes whose feature type the article has go
+// in, in group order, ", " between two puts and none around them; a failing put stops the rest.
+TEST_F(PlaceHolderTreeTest, AllAttributesPutsThoseTheArticleHasSeparatedByCommas) {
+    const uint64_t kSize = MakePlhFieldId('A', 'A', 79);
+    fields.fields[{0x02004000u, 0u}] = {
+        {u"weight", kWeight}, {u"Attribute list", kAttributeList}, {u"Colour", kColour}, {u"Size", kSize}};
+    Attach();
+    PlaceHolderTreeFilter filter;
+    filter.elementType = 3;
+    ASSERT_EQ(controller.SetFilter(filter, 1), 0);
+    ZTKey64Arr codes;
+    ASSERT_EQ(controller.GetGroupCodes(L::kContextAttributeGroup, codes), 0);
+    ASSERT_GE(codes.GetCount(), 5) << "<all>, the list and three attributes";
+
+    struct Case {
+        const char *name;
+        std::vector<int32_t> has;
+        std::vector<uint64_t> puts; // in order
+    };
+    // The group lists the attributes by name: Colour, Size, weight.
+    const Case cases[] = {
+        {"all three", {77, 78, 79}, {kColour, kSize, kWeight}},
+        {"two", {78, 77}, {kColour, kWeight}},
+        {"one", {79}, {kSize}},
+        {"none", {}, {}},
+    };
+    for (const Case &c : cases) {
+        PutRecorder recorder;
+        std::vector<size_t> separatorsAfter;
+        int32_t put = -1;
+        ASSERT_EQ(PutAllAttributes(
+                      recorder, IxUIDRef(1, 42), codes,
+                      [&](int32_t type) { return std::find(c.has.begin(), c.has.end(), type) != c.has.end(); }, 601,
+                      3,
+                      [&]() {
+                          separatorsAfter.push_back(recorder.puts.size());
+                          return 0;
+                      },
+                      put),
+                  0)
+            << c.name;
+        std::vector<PutRecorder::Put> want;
+        std::vector<size_t> wantSeparators;
+        for (uint64_t identity : c.puts) {
+            if (!want.empty())
+                wantSeparators.push_back(want.size());
+            want.push_back({identity, 601, 3, 0});
+        }
+        EXPECT_EQ(recorder.puts, want) << c.name;
+        EXPECT_EQ(separatorsAfter, wantSeparators) << c.name;
+        EXPECT_EQ(put, int32_t(want.size())) << c.name;
+    }
+
+    PutRecorder failing;
+    failing.failing = kSize;
+    int32_t separators = 0, put = -1;
+    EXPECT_EQ(PutAllAttributes(
+                  failing, IxUIDRef(1, 42), codes, [](int32_t) { return true; }, 601, 3,
+                  [&]() { return ++separators, 0; }, put),
+              int32_t(ZTErr::ALLOCERR));
+    EXPECT_EQ(failing.puts.size(), 2u) << "Colour, then the failing Size";
+    EXPECT_EQ(separators, 1);
+    EXPECT_EQ(put, 1);
+}
+
+// "Insert table with selection": placeholder entries go in with no keys, a table format as the
+// selection placeholder of its format with the chosen entry (offered largest key first); nothing
+// listed or nothing chosen puts nothing for the format.
+TEST_F(PlaceHolderTreeTest, TableFormatsGoInWithTheChosenSelectionEntry) {
+    loader.SetTableFormatLister([](const IxUIDRef &, LBArray64 &formats) { return formats.Add(u"Prices", 7); });
+    Attach();
+    ASSERT_EQ(controller.SetFilter(PlaceHolderTreeFilter(), 1), 0);
+    for (int32_t kind : {L::kElementGroup, L::kTableFormatGroup})
+        tree.ExpandNode(Group(kind));
+    tree.SetNodeSelected(tree.GetChild(Group(L::kTableFormatGroup), 0), 1);
+    tree.SetNodeSelected(tree.GetChild(Group(L::kElementGroup), 0), 1);
+    ZTObjArr selected;
+    ASSERT_EQ(controller.GetSelectedNodes(selected), 0);
+    ASSERT_EQ(selected.GetCount(), 2);
+
+    const ListSelections list = [](int32_t format, LBArray2 &entries) {
+        EXPECT_EQ(format, 7);
+        for (int32_t key : {3, 9, 5})
+            if (const int32_t rc = entries.Add(ZTWString(key == 9 ? u"Nine" : u"other"), key))
+                return rc;
+        return 0;
+    };
+    std::vector<int32_t> offered;
+    const ChooseSelection chooseFirst = [&](const LBArray2 &entries, int32_t &key, ZTWString &text) {
+        for (int32_t i = 0; i < entries.GetCount(); ++i)
+            offered.push_back(entries.GetKeyAt(i));
+        key = entries.GetKeyAt(0);
+        text = *entries.GetTextAt(0);
+        return true;
+    };
+    struct Case {
+        const char *name;
+        bool listed, chosen;
+        std::vector<PutRecorder::Put> puts;
+    };
+    const Case cases[] = {
+        {"chosen", true, true, {{MakePlhFieldId('t', 'T', 0), 7, 9, 0}, {kElementName, 0, 0, 0}}},
+        {"cancelled", true, false, {{kElementName, 0, 0, 0}}},
+        {"nothing listed", false, true, {{kElementName, 0, 0, 0}}},
+    };
+    for (const Case &c : cases) {
+        PutRecorder recorder;
+        offered.clear();
+        int32_t put = -1;
+        ASSERT_EQ(PutEntriesWithSelection(recorder, IxUIDRef(1, 42), selected, loader, c.listed ? list : nullptr,
+                                          c.chosen ? chooseFirst
+                                                   : ChooseSelection([](const LBArray2 &, int32_t &, ZTWString &) {
+                                                         return false;
+                                                     }),
+                                          put),
+                  0)
+            << c.name;
+        EXPECT_EQ(recorder.puts, c.puts) << c.name;
+        EXPECT_EQ(put, int32_t(c.puts.size())) << c.name;
+        if (c.listed && c.chosen)
+            EXPECT_EQ(offered, (std::vector<int32_t>{9, 5, 3})) << "largest key first";
+    }
+    // The table text is the chosen entry's.
+    class TextRecorder : public PutRecorder {
+    public:
+        int32_t PutField(const IxUIDRef &document, uint64_t identity, int32_t key, int32_t second, int32_t page,
+                         const ZTWString *text) override {
+            if (text)
+                texts.push_back(std::u16string(text->GetText()));
+            return PutRecorder::PutField(document, identity, key, second, page, text);
+        }
+        std::vector<std::u16string> texts;
+    } withText;
+    int32_t put = 0;
+    ASSERT_EQ(PutEntriesWithSelection(withText, IxUIDRef(1, 42), selected, loader, list, chooseFirst, put), 0);
+    EXPECT_EQ(withText.texts, std::vector<std::u16string>{u"Nine"});
 }
 
 } // namespace placeholder_tree_test

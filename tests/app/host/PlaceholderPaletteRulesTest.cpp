@@ -3,12 +3,16 @@
 // each kind of entry is put with, the same-value rule of renewing and when a drag may start.
 #include "modules/fieldsui/PlaceholderPaletteRules.h"
 
+#include "base/core/container/LBArray2.h"
+#include "base/core/string/ZTWString.h"
 #include "host/values/records/PlhMark.h"
 #include "managers/objects/plhData.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace placeholder_palette_rules_test {
@@ -324,6 +328,94 @@ TEST(PlaceholderPaletteRulesTest, WhatADraggedEntryCarries) {
         EXPECT_EQ(data.identity, c.carried) << std::hex << c.identity;
         EXPECT_EQ(data.key, c.key) << std::hex << c.identity;
         EXPECT_EQ(data.secondValue, c.second) << std::hex << c.identity;
+    }
+}
+
+// The popups' "<none>" entry and the entry selected for a stored key.
+TEST(PlaceholderPaletteRulesTest, NoneEntryAndTheSelectedEntryOfAPopup) {
+    struct NoneCase {
+        int32_t count;
+        bool dunka, none;
+    };
+    const NoneCase cases[] = {{0, false, true}, {0, true, true},  {1, false, false},
+                              {1, true, false}, {2, false, true}, {2, true, false}};
+    for (const NoneCase &c : cases)
+        EXPECT_EQ(WantsNoneEntry(c.count, c.dunka), c.none) << c.count << " dunka " << c.dunka;
+
+    LBArray2 list;
+    EXPECT_EQ(EntryToSelect(list, 7), -1) << "an empty list selects nothing";
+    ASSERT_EQ(list.Add(ZTWString(u"<none>"), 0), 0);
+    ASSERT_EQ(list.Add(ZTWString(u"Tableware"), 16500021), 0);
+    ASSERT_EQ(list.Add(ZTWString(u"Garden"), 16500022), 0);
+    EXPECT_EQ(EntryToSelect(list, 16500022), 2);
+    EXPECT_EQ(EntryToSelect(list, 0), 0);
+    EXPECT_EQ(EntryToSelect(list, 99), 0) << "a key no longer listed falls back to the first entry";
+}
+
+// The article-type hierarchy: each type followed by its children, two blanks deeper per level;
+// a lister error stops the listing; a type that lists itself or an ancestor does not loop.
+TEST(PlaceholderPaletteRulesTest, ArticleTypesInHierarchyOrderIndentedByLevel) {
+    std::map<int32_t, std::vector<std::pair<const char16_t *, int32_t>>> tree = {
+        {0, {{u"Food", 1}, {u"Tools", 2}}},
+        {1, {{u"Fruit", 11}, {u"Bread", 12}}},
+        {11, {{u"Berries", 111}}},
+        {2, {}},
+        {12, {{u"Food", 1}, {u"Bread", 12}}}, // a cycle back to its ancestor and itself
+    };
+    const ArticleTypeChildren lister = [&](int32_t parent, LBArray2 &children) {
+        children.Clear();
+        for (const auto &[name, key] : tree[parent])
+            if (const int32_t rc = children.Add(ZTWString(name), key))
+                return rc;
+        return 0;
+    };
+    LBArray2 out;
+    ASSERT_EQ(AddArticleTypes(lister, 0, 0, out), 0);
+    std::vector<std::pair<std::u16string, int32_t>> got;
+    for (int32_t i = 0; i < out.GetCount(); ++i)
+        got.emplace_back(std::u16string(out.GetTextAt(i)->GetText()), out.GetKeyAt(i));
+    const std::vector<std::pair<std::u16string, int32_t>> want = {
+        {u"Food", 1}, {u"  Fruit", 11}, {u"    Berries", 111}, {u"  Bread", 12}, {u"Tools", 2}};
+    EXPECT_EQ(got, want);
+
+    constexpr int32_t kFailure = 0x70019;
+    const ArticleTypeChildren failing = [&](int32_t parent, LBArray2 &children) {
+        if (parent == 11)
+            return kFailure;
+        return lister(parent, children);
+    };
+    LBArray2 partial;
+    EXPECT_EQ(AddArticleTypes(failing, 0, 0, partial), kFailure);
+}
+
+// What a new front document changes: the document flag for another document or kind, the
+// catalogue-type flag only when the catalogue type differs; the same document changes nothing.
+TEST(PlaceholderPaletteRulesTest, ANewFrontDocumentSetsTheChangeFlags) {
+    struct Step {
+        int32_t kind, key, catalogType, variantType;
+        bool document, catalogTypeChanged;
+        PaletteDocument after;
+    };
+    const Step steps[] = {
+        {0, 0, 0, 0, false, false, {}},                            // nothing before, nothing now
+        {1, 300, 10, 31, true, true, {300, 0, 10, 31}},            // a database document
+        {1, 300, 10, 31, false, false, {300, 0, 10, 31}},          // the same again
+        {1, 301, 10, 32, true, false, {301, 0, 10, 32}},           // another one, same catalogue type
+        {2, 50, 10, 33, true, false, {0, 50, 10, 33}},             // a template of the same type
+        {2, 51, 11, 0, true, true, {0, 51, 11, 0}},                // a template of another type
+        {1, 51, 11, 0, true, false, {51, 0, 11, 0}},               // a database document of the same key number
+        {0, 0, 0, 0, true, true, {}},                              // none any more
+    };
+    PaletteDocument stored;
+    for (size_t i = 0; i < sizeof(steps) / sizeof(steps[0]); ++i) {
+        const Step &s = steps[i];
+        const DocumentChange change = NoteFrontDocument(stored, s.kind, s.key, s.catalogType, s.variantType);
+        EXPECT_EQ(change.document, s.document) << "step " << i;
+        EXPECT_EQ(change.catalogType, s.catalogTypeChanged) << "step " << i;
+        EXPECT_EQ(stored.file, s.after.file) << "step " << i;
+        EXPECT_EQ(stored.templ, s.after.templ) << "step " << i;
+        EXPECT_EQ(stored.catalogType, s.after.catalogType) << "step " << i;
+        EXPECT_EQ(stored.variantType, s.after.variantType) << "step " << i;
     }
 }
 

@@ -42,6 +42,19 @@
 #include "modules/fieldsui/CoreText.h"
 #include "modules/fieldsui/ModFieldUI.h"
 #include "modules/fieldsui/PlaceholderRenewal.h"
+#include "modules/fieldsui/PlaceholderSheets.h"
+#include "base/core/container/LBArray64.h"
+#include "base/core/object/ZTErrors.h"
+#include "app/contracts/IModFieldUI.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/records/PlhFormatSlug.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "modules/fieldsui/ModFieldLayoutEventReceiver.h"
 #include "modules/fieldsui/ModPlhBuffer.h"
 #include "platform/hostsim/ui/HostSelection.h"
@@ -716,6 +729,91 @@ TEST_F(PlhBufferTest, UpdatingTheSelectedPlaceholderRenewsThoseShowingTheSameVal
     int32_t start = -1, end = -1, length = 0;
     ASSERT_EQ(IxTextUtils::GetTextSelection(frameOut, storyOut, start, end, length), 1);
     EXPECT_EQ(start, 8);
+}
+
+// The sheet's pieces: the heading per type, names without their ", ... Context" tail and the
+// listing's flag words per edition.
+TEST(PlaceholderSheetTest, HeadingNamesAndFlags) {
+    using namespace placeholder_sheets;
+    EXPECT_EQ(demosession::S(SheetHeading(kTemplateSheet)), "Placeholder template / Template\r");
+    EXPECT_EQ(demosession::S(SheetHeading(kProjectTypeSheet)), "Placeholder template / Project type\r");
+    struct Case {
+        const char16_t *in;
+        const char *out;
+    };
+    const Case cases[] = {
+        {u"Article name", "Article name"},
+        {u"Price of the article, for Context", "Price of the article"},
+        {u"Price, net, Context article", "Price article"}, // the comma right before the word is passed over
+        {u"Name, Context", "Name, Context"},
+        {u"Name (Context)", "Name (Context)"},
+        {u",Context", ",Context"}, // the comma must lie three characters before the word
+        {u"Context, a", "Context, a"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(demosession::S(SheetFieldName(ZTWString(c.in))), c.out) << c.out;
+    EXPECT_EQ(SheetListFlags(false), 0x01A20047u);
+    EXPECT_EQ(SheetListFlags(true), 0x01A201C3u);
+}
+
+// Puts a stand-in text for each field at the caret and leaves the caret after it, as a put does.
+class CaretPuts : public IModFieldUI {
+public:
+    int32_t PutField(const IxUIDRef &, uint64_t identity, int32_t key, int32_t second, int32_t page,
+                     const ZTWString *) override {
+        EXPECT_EQ(key | second | page, 0) << "the sheet puts fields without keys";
+        IxUIDRef frame, story;
+        int32_t start = 0, end = 0, length = 0;
+        if (!IxTextUtils::GetTextSelection(frame, story, start, end, length))
+            return ZTErr::CMDCANC;
+        const ZTWString shown(u"[p]");
+        if (const int32_t rc = IxTextUtils::InsertText(story, start, shown))
+            return rc;
+        identities.push_back(identity);
+        return IxTextUtils::SetTextSelection(story, start + 3, start + 3);
+    }
+    int32_t InsertMark(const IxUIDRef &, const PlhMark &) override { return 0; }
+    std::vector<uint64_t> identities;
+};
+
+// The insert-all sheet of a template: a frame of 400 by 700 points with the template sheet's
+// placeholder-format slug, the heading, then for every listed field a line with its name, a tab,
+// the placeholder and a blank, in the listing's order.
+TEST_F(PlhBufferTest, TheInsertAllSheetListsEveryFieldWithItsPlaceholder) {
+    MakeStory({{u"x", PlhMark()}});
+    ASSERT_FALSE(HasFatalFailure());
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> stories{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    CaretPuts puts;
+    IxUIDRef sheet;
+    ASSERT_EQ(placeholder_sheets::PutSheet(puts, *fields, Doc(), placeholder_sheets::kTemplateSheet, 0, 0, false,
+                                           &sheet),
+              0)
+        << log.All();
+    ASSERT_FALSE(sheet.IsNull());
+    PlhFormatSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetSlug(sheet, slug), 1);
+    EXPECT_EQ(slug.plfmtype, placeholder_sheets::kTemplateSheet);
+    const PMRect bounds = hostsim::HostLayout::GetPasteboardBounds(db, IxUIDRefToUIDRef(sheet).GetUID());
+    EXPECT_NEAR(bounds.Width(), 400.0, 0.01);
+    EXPECT_NEAR(bounds.Height(), 700.0, 0.01);
+
+    LBArray64 listed;
+    ASSERT_EQ(fields->ListFields(Doc(), listed, placeholder_sheets::SheetListFlags(false), 1, 0, 0, 0, 0, 0, 0), 0);
+    ASSERT_GE(listed.GetCount(), 3);
+    std::string want = "Placeholder template / Template\r";
+    for (int32_t i = 0; i < listed.GetCount(); ++i)
+        want += "\r" + demosession::S(placeholder_sheets::SheetFieldName(*listed.GetTextAt(i))) + "\t[p] ";
+    ASSERT_EQ(int32_t(puts.identities.size()), listed.GetCount());
+    for (int32_t i = 0; i < listed.GetCount(); ++i)
+        EXPECT_EQ(puts.identities[size_t(i)], uint64_t(listed.GetKeyAt(i))) << i;
+    IxUIDRef sheetStory;
+    int32_t start = 0, end = 0, length = 0;
+    ASSERT_EQ(IxTextUtils::GetStoryOfFrame(sheet, sheetStory, start, end, length), 0);
+    story = IxUIDRefToUIDRef(sheetStory).GetUID();
+    EXPECT_EQ(Text(), want);
 }
 
 } // namespace plh_buffer_test

@@ -5,6 +5,7 @@
 // builds paginations from the pav and pag rows and counts uses).
 #pragma once
 
+#include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dpgData.h"
@@ -142,6 +143,15 @@ public:
         for (auto &entry : variants)
             if (entry.second->GetData().kavkatkeyi == key.katkeyi)
                 keys.Add(kavKeyObj(entry.first));
+        return 0;
+    }
+    // The held variants' names in key order, as the catalogue's variant list names them.
+    int32_t GetCatalogVariantNames(const katKeyObj &key, LBArray2 &names) override {
+        names.Clear();
+        for (auto &entry : variants)
+            if (entry.second->GetData().kavkatkeyi == key.katkeyi)
+                if (const int32_t rc = names.Add(entry.second->GetData().kavbezc, entry.first))
+                    return rc;
         return 0;
     }
     // Holds the catalogue and its variants.

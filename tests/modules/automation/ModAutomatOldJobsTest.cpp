@@ -1407,9 +1407,14 @@ public:
         loads.push_back({kindWish, scale});
         return 0;
     }
+    int32_t CreateMediaJobs(const IxUIDRef &, LBArray2 &, int32_t type, int32_t adjusted, int32_t) override {
+        scalings.push_back({type, adjusted});
+        return 0;
+    }
     int32_t GetMediaJobCount() const override { return mediaJobs; }
     int16_t resolution = 0;
-    std::vector<std::pair<int32_t, int32_t>> loads; // kind wish, adjusted size
+    std::vector<std::pair<int32_t, int32_t>> loads;    // kind wish, adjusted size
+    std::vector<std::pair<int32_t, int32_t>> scalings; // type, adjusted
     int32_t mediaJobs = 0;
 };
 
@@ -1464,7 +1469,8 @@ TEST_F(ModAutomatOldDocStepsTest, TheOpenLogsTheImageLoadModeOfOutputSettingsAnd
 
 // The update loads the document's assets through the pictures module in the kind of the job's
 // load mode and keeps the media jobs the load left unfinished, for which the job comes back; a
-// job that loads nothing asks the pictures module for none.
+// job that loads nothing asks the pictures module for none. The originals with adjusted size
+// (type 32) are not loaded: their scaled copies are made instead.
 TEST_F(ModAutomatOldDocStepsTest, TheUpdateKeepsTheMediaJobsThePicturesLeftUnfinished) {
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, OneOpenDocument);
     auto *pictures = new ResolutionPictures; // the module manager owns it
@@ -1474,9 +1480,11 @@ TEST_F(ModAutomatOldDocStepsTest, TheUpdateKeepsTheMediaJobsThePicturesLeftUnfin
         int16_t type;
         std::vector<std::pair<int32_t, int32_t>> loads;
         int32_t open;
+        std::vector<std::pair<int32_t, int32_t>> scalings;
     } cases[] = {
-        {"correction document: previews", 16, {{3, 0}}, 2},
-        {"component areas: nothing loaded", 10, {}, 0},
+        {"correction document: previews", 16, {{3, 0}}, 2, {}},
+        {"component areas: nothing loaded", 10, {}, 0, {}},
+        {"originals with adjusted size: scaled copies", 32, {}, 2, {{2, 1}}},
     };
     int32_t key = 11750;
     for (const Case &c : cases) {
@@ -1488,8 +1496,10 @@ TEST_F(ModAutomatOldDocStepsTest, TheUpdateKeepsTheMediaJobsThePicturesLeftUnfin
         // As the job's open left it.
         automat->_nOpenMediaJobs = 0;
         pictures->loads.clear();
+        pictures->scalings.clear();
         automat->UpdateDocument();
         EXPECT_EQ(pictures->loads, c.loads);
+        EXPECT_EQ(pictures->scalings, c.scalings);
         EXPECT_EQ(automat->_nOpenMediaJobs, c.open);
         Sql("DELETE FROM aqu");
     }

@@ -9,6 +9,7 @@
 #include "datamodel/agrData.h"
 #include "datamodel/bnuData.h"
 #include "tests/managers/support/ShippedTexts.h"
+#include "tests/modules/documents/SynchConfigXml.h"
 #include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
@@ -25,28 +26,8 @@ std::u16string Wide(const std::string &text) {
     return std::u16string(text.begin(), text.end());
 }
 
-// The column names in stored order, as the options row's format gives them.
-const char *const kNames[] = {"addMissingElements", "updateExistingElements", "addMissingComponents",
-                              "updateExistingComponents", "addMissingArticles", "updateExistingArticles",
-                              "updateCatchwordAssignments", "updateGroupAssignments", "addMissingDocuments",
-                              "updateExistingDocuments", "updateLayout", "updateFiles", "updateExistingPages",
-                              "synchForCompression", "syncSeason", "decompressDocuments", "synchPlacedOnly",
-                              "updateCoreText", "removeCoreTextFormatting", "abpkeyi", "zplkeyi", "stakeys",
-                              "startDate", "endDate", "resetUserAssignments", "updateShopAssignments",
-                              "addMissingPrices", "updateExistingPrices", "pickupAllComponents"};
-
-std::string Property(const std::string &name, const std::string &value) {
-    return "<property><name><![CDATA[" + name + "]]></name>" +
-           (value.empty() ? std::string("<value/>") : "<value><![CDATA[" + value + "]]></value>") + "</property>";
-}
-
-// The whole text for the values of the 29 columns and the assignments.
-std::string Expected(const std::vector<std::string> &values, const std::string &assignments) {
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><propertyConfig>";
-    for (size_t i = 0; i < 29; ++i)
-        out += Property(std::to_string(i) + "=" + kNames[i], values[i]);
-    return out + Property("OBJ_USER_ASSIGNMENTS", assignments) + "</propertyConfig>";
-}
+using synchconfigxml::Expected;
+using synchconfigxml::Property;
 
 ZTDatum Date(int year, int month, int day) {
     ZTDatum date;
@@ -77,9 +58,7 @@ TEST(DocumentSynchConfigXmlTest, TheTextIsWrittenPropertyByPropertyInColumnOrder
     ZTObjArr users, groups;
     ZTWString text;
     ASSERT_EQ(DocumentSynchConfigList::WriteXml(options, users, groups, text), 0);
-    std::vector<std::string> values(29, "false");
-    values[19] = values[20] = values[21] = "0";
-    values[22] = values[23] = "";
+    std::vector<std::string> values = synchconfigxml::AllOff();
     EXPECT_EQ(U(text), Wide(Expected(values, ""))) << "all off, no keys, no dates, nobody assigned";
 
     options.addMissingElements = 1;

@@ -25,6 +25,7 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "services/vfs/FileManager.h"
 #include "services/vfs/FileManagerParam.h"
+#include "app/ui/DlgEditText.h"
 #include "app/ui/DlgSelect.h"
 #include "app/ui/UiViewResources.h"
 #include "platform/hostsim/ui/UserActions.h"
@@ -33,6 +34,8 @@
 #include "tests/modules/documents/CustomerConfigDouble.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/managers/objects/DomainDoubles.h"
+#include "tests/managers/support/ShippedTexts.h"
+#include "modules/documents/sync/DocumentSynchConfig.h"
 #include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
@@ -112,25 +115,35 @@ public:
         int32_t pickupAll;
         std::string url, password;
         int16_t addMissingPrices;
+        synchronizeData options;
+        std::vector<std::string> users;
+        std::vector<int32_t> groups;
     };
     int32_t Synchronize(const ZTObjArr &documents, const ZTObjArr &variants, const synchronizeData &options,
-                        const ZTObjArr &, const ZTObjArr &, const vfsloginData &login, ZTObjArr &copied,
+                        const ZTObjArr &users, const ZTObjArr &groups, const vfsloginData &login, ZTObjArr &copied,
                         ZTObjArr &updated) override {
-        return Answer("synchronize", documents, variants, options, -1, login, copied, updated);
+        return Answer("synchronize", documents, variants, options, users, groups, -1, login, copied, updated);
     }
     int32_t SynchronizeAndPickup(const ZTObjArr &documents, const ZTObjArr &variants, const synchronizeData &options,
-                                 const ZTObjArr &, const ZTObjArr &, const vfsloginData &login, int32_t pickupAll,
-                                 ZTObjArr &copied, ZTObjArr &updated) override {
-        return Answer("synchronizeAndPickup", documents, variants, options, pickupAll, login, copied, updated);
+                                 const ZTObjArr &users, const ZTObjArr &groups, const vfsloginData &login,
+                                 int32_t pickupAll, ZTObjArr &copied, ZTObjArr &updated) override {
+        return Answer("synchronizeAndPickup", documents, variants, options, users, groups, pickupAll, login, copied,
+                      updated);
     }
     std::vector<Call> calls;
     size_t failOnCall = 0;
 
 private:
     int32_t Answer(const char *operation, const ZTObjArr &documents, const ZTObjArr &variants,
-                   const synchronizeData &options, int32_t pickupAll, const vfsloginData &login, ZTObjArr &copied,
-                   ZTObjArr &updated) {
-        Call call{operation, {}, {}, pickupAll, Utf8(login.vfsURL), Utf8(login.vfsPassword), options.addMissingPrices};
+                   const synchronizeData &options, const ZTObjArr &users, const ZTObjArr &groups, int32_t pickupAll,
+                   const vfsloginData &login, ZTObjArr &copied, ZTObjArr &updated) {
+        Call call{operation, {}, {}, pickupAll, Utf8(login.vfsURL), Utf8(login.vfsPassword), options.addMissingPrices,
+                  {}, {}, {}};
+        EXPECT_EQ(call.options = options, 0);
+        for (int32_t i = 0; i < users.GetCount(); ++i)
+            call.users.push_back(Utf8(static_cast<const bnuKeyObj *>(users.GetAt(i))->bnunamc));
+        for (int32_t i = 0; i < groups.GetCount(); ++i)
+            call.groups.push_back(static_cast<const agrKeyObj *>(groups.GetAt(i))->agrkeyi);
         for (int32_t i = 0; i < documents.GetCount(); ++i)
             call.documents.push_back(static_cast<const dokKeyObj *>(documents.GetAt(i))->dokkeyi);
         for (int32_t i = 0; i < variants.GetCount(); ++i)
@@ -309,6 +322,144 @@ TEST_F(DocumentSynchronizerTest, ThePalettesRunSendsWhatTheDialogChoseWithPrices
     EXPECT_EQ(RunDocumentSynchronization(app, request, confirmed), 0);
     EXPECT_EQ(confirmed, 0);
     EXPECT_TRUE(service->calls.empty());
+}
+
+// Two documents into two variants from the palette's run: both targets chosen, a stored
+// configuration with its work plan, time plan and assignments taken and then changed (general
+// switches with a dependent one, a status and dates on the workflow tab), saved under a new name;
+// OK sends one request per document with that options row, both targets, the users and the
+// workgroup and no password over plain HTTP; the statistics count both documents. The saved row
+// reads back into the settings that were sent.
+TEST_F(DocumentSynchronizerTest, TwoDocumentsGoIntoTwoVariantsWithTheWorkflowAndTheSavedConfiguration) {
+    using G = PalDocSynchGeneral;
+    using C = PalDocSynchConfig;
+    using W = PalDocSynchWorkflow;
+    Sql("INSERT INTO zpl (zplkeyi, zplabpkeyi, zplbezc) VALUES (701, 5, 'Weekly');"
+        "INSERT INTO agr (agrkeyi, agradrkeyi, agrcltkeyi, agrbezc, agrflgi) VALUES (17, 0, 0, 'Satz', 0);");
+    Sql("INSERT INTO xcg (xcgkeyi, xcgtypc, xcgbezc, xcgusrc, xcgobjc, xcgxmlb) VALUES (9102, 'dialogConfig', "
+        "'assigned', 'EDITOR', 'SynchronizeSettingsDialog', CAST('<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+        "<propertyConfig>"
+        "<property><name><![CDATA[19=abpkeyi]]></name><value><![CDATA[5]]></value></property>"
+        "<property><name><![CDATA[20=zplkeyi]]></name><value><![CDATA[701]]></value></property>"
+        "<property><name><![CDATA[OBJ_USER_ASSIGNMENTS]]></name><value><![CDATA[0Ruzad;0Dive;17]]></value>"
+        "</property></propertyConfig>' AS BLOB) || x'00')");
+    shippedtexts::ShippedMessages labels(3, 30005);
+    ASSERT_EQ(labels.loaded, 0);
+    FileManagerParam param;
+    param.hostUrl = ZTString("files.example");
+    param.userName = ZTString("EDITOR");
+    param.password = ZTString("s3cret");
+    FilesWithLogin files(param);
+    app.files = &files;
+    ZTKeyArr offered, two;
+    ASSERT_EQ(offered.Add(100), 0);
+    ASSERT_EQ(offered.Add(101), 0);
+    ASSERT_EQ(two.Add(1100), 0);
+    ASSERT_EQ(two.Add(1101), 0);
+    LBArray2 plans;
+    ASSERT_EQ(plans.Add(ZTWString(u"Flyer proofing"), 5), 0);
+    DocSynchRequest request;
+    request.targets = &offered;
+    request.workPlans = &plans;
+    request.workPlan = 5;
+    request.statusRight = 1;
+    request.workflowRight = 1;
+    request.projectFlags = 3;
+    request.documents = &two;
+    request.project = 10;
+    request.source = 110;
+    std::u16string assignments, targetsShown;
+    bool groupsFollow = false, saveAfterChange = false;
+    ui.Step([&](IWindow *window) {
+        hostsim::user::SelectTab(window, DlgDocSynch::kRiderId, 0);
+        uidialoghost::Click(window, C::kChooseTargets);
+        targetsShown = uidialoghost::TextOf(window, C::kTargets);
+        // "User defined setting", "-", "assigned".
+        hostsim::user::Choose(window, C::kConfigurations, 2);
+        hostsim::user::SelectTab(window, DlgDocSynch::kRiderId, 1);
+        uidialoghost::Click(window, G::kUpdateDocuments);
+        uidialoghost::Click(window, G::kCreateElements);
+        uidialoghost::Click(window, G::kGroups);
+        groupsFollow = uidialoghost::Enabled(window, G::kGroups);
+        hostsim::user::SelectTab(window, DlgDocSynch::kRiderId, 2);
+        assignments = uidialoghost::TextOf(window, W::kAssignments);
+        // "<none>", then the plan's statuses by number.
+        hostsim::user::Choose(window, W::kStatus, 1);
+        hostsim::user::Type(window, W::kStart, u"05.03.2027");
+        hostsim::user::Type(window, W::kDue, u"19.03.2027");
+        hostsim::user::SelectTab(window, DlgDocSynch::kRiderId, 0);
+        saveAfterChange = uidialoghost::Enabled(window, C::kSave);
+        uidialoghost::Click(window, C::kSave);
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    ui.Step([](IWindow *window) {
+        selectionuser::Screen screen(window, {DlgSelect::kList});
+        screen.ClickRow(DlgSelect::kList, 0);
+        screen.CtrlClickRow(DlgSelect::kList, 1);
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    ui.Step([](IWindow *window) {
+        hostsim::user::Type(window, DlgEditText::kEdit, u"autumn");
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    ExpectStatistics();
+    int32_t confirmed = 0;
+    EXPECT_EQ(RunDocumentSynchronization(app, request, confirmed), 0) << log.All();
+    app.files = nullptr;
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(hostsim::HostUI::Get().CountDialogSteps(), 0u);
+    EXPECT_EQ(targetsShown, u"Base,North");
+    EXPECT_EQ(assignments, u"Dive, Ruzad, Satz");
+    EXPECT_TRUE(groupsFollow) << "the group switch follows its master";
+    EXPECT_TRUE(saveAfterChange) << "a changed stored configuration is the user's setting again";
+    ASSERT_EQ(service->calls.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const SyncRecorder::Call &call = service->calls[i];
+        EXPECT_EQ(call.documents, std::vector<int32_t>{1100 + static_cast<int32_t>(i)});
+        EXPECT_EQ(call.variants, (std::vector<int32_t>{100, 101}));
+        EXPECT_EQ(call.url, "http://files.example");
+        EXPECT_EQ(call.password, "") << "no password over plain HTTP";
+        EXPECT_EQ(call.options.updateExistingDocuments, 1);
+        EXPECT_EQ(call.options.addMissingElements, 1);
+        EXPECT_EQ(call.options.updateGroupAssignments, 1);
+        EXPECT_EQ(call.options.addMissingPrices, 1);
+        EXPECT_EQ(call.options.updateExistingPrices, 1);
+        EXPECT_EQ(call.options.abpkeyi, 5);
+        EXPECT_EQ(call.options.zplkeyi, 701);
+        EXPECT_EQ(call.options.stakeys, 51);
+        ZTString start, due;
+        EXPECT_EQ(call.options.startDate.Format(start, "%d.%m.%Y"), 0);
+        EXPECT_EQ(call.options.endDate.Format(due, "%d.%m.%Y"), 0);
+        EXPECT_EQ(std::string(start.GetText()) + " " + due.GetText(), "05.03.2027 19.03.2027");
+        EXPECT_EQ(call.users, (std::vector<std::string>{"Dive", "Ruzad"}));
+        EXPECT_EQ(call.groups, std::vector<int32_t>{17});
+    }
+    // Two documents, each copied with three components, and a price updated with each.
+    EXPECT_EQ(shown, (std::vector<std::u16string>{u"0", u"0", u"6", u"0", u"0", u"0", u"0", u"2", u"0", u"0", u"2",
+                                                  u"0", u"0"}));
+
+    // The saved configuration, read back, holds what was sent but the prices the run adds.
+    const std::string key = Text("SELECT xcgkeyi FROM xcg WHERE xcgbezc = 'autumn' AND xcgusrc = 'EDITOR' AND "
+                                 "xcgobjc = 'SynchronizeSettingsDialog'");
+    ASSERT_NE(key, "");
+    EXPECT_EQ(Text("SELECT hex(xcgxmlb) LIKE '%' || hex('OBJ_USER_ASSIGNMENTS]]></name><value><![CDATA[0Dive;0Ruzad;17]"
+                   "]></value>') || '%' FROM xcg WHERE xcgkeyi = " + key),
+              "1");
+    DocumentSynchConfigList stored(factory);
+    synchronizeData back;
+    ZTObjArr users, groups;
+    ASSERT_EQ(stored.LoadData(std::stoi(key), back, users, groups), 0);
+    synchronizeData sent;
+    ASSERT_EQ(sent = service->calls[0].options, 0);
+    sent.addMissingPrices = back.addMissingPrices;
+    sent.updateExistingPrices = back.updateExistingPrices;
+    ZTWString sentText, backText;
+    ASSERT_EQ(DocumentSynchConfigList::WriteXml(sent, users, groups, sentText), 0);
+    ASSERT_EQ(DocumentSynchConfigList::WriteXml(back, users, groups, backText), 0);
+    EXPECT_EQ(Utf8(backText), Utf8(sentText));
+    ASSERT_EQ(users.GetCount(), 2);
+    ASSERT_EQ(groups.GetCount(), 1);
+    EXPECT_EQ(static_cast<const agrKeyObj *>(groups.GetAt(0))->agrkeyi, 17);
 }
 
 } // namespace document_synchronizer_test

@@ -73,6 +73,8 @@
 #include "ix/objects/IxLayoutUtils.h"
 #include "modules/docpalette/dialogs/DlgDocEdit.h"
 #include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientDokMgr.h"
 #include "modules/docpalette/dialogs/DlgDocSchedule.h"
 #include "modules/batch/BatchChooserViews.h"
 #include "modules/docpalette/DlgSelectDoc.h"
@@ -1056,6 +1058,64 @@ TEST_F(ModDokuUIHostTest, ClosingARecoveredDatabaseDocumentReleasesItsRecord) {
     EXPECT_EQ(ui->GetOpenedRecoveredCount(), 1) << "the other file's record stays";
 }
 
+// The variant file's status allows or refuses component edits (the right a document is marked for
+// compression under), and the user may or may not create documents in a project variant.
+class GrantedRights : public domaindoubles::Double<IDocumentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t StatusAllowsComponentEdit(const dvfKeyObj &) override { return allows; }
+    int32_t MayCreateDocument(const kavKeyObj &) override { return create; }
+    int32_t allows = 1, create = 1;
+};
+
+// A document that new local boxes marked for compression is handed to the compression when it
+// closes, with the central switch on and the component right; the mark goes with it. With the
+// switch off, without the right, or unmarked, nothing is posted.
+TEST_F(ModDokuUIHostTest, ClosingADocumentMarkedForCompressionPostsItsKeysOnce) {
+    auto *rights = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId, rights), 0);
+    IDataBase *opened = OpenAs(1100, 63, kFlyer, kFlyerVariant);
+    ASSERT_FALSE(HasFatalFailure());
+    Document *document = DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer));
+    ASSERT_NE(document, nullptr);
+    ZTKeyArr keys;
+    ASSERT_EQ(keys.Add(document->GetDokKeyValue()), 0);
+    ASSERT_EQ(keys.Add(document->GetVariantKavKeyValue()), 0);
+    KeyArrMessage expected(1112, keys, 0);
+    ASSERT_EQ(expected.Write(), 0);
+    struct Case {
+        const char *enabled;
+        int32_t marked, allows;
+        bool posted;
+    } const cases[] = {{"N", 1, 1, false}, {"Y", 0, 1, false}, {"Y", 1, 0, false}, {"Y", 1, 1, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.enabled) + std::to_string(c.marked) + std::to_string(c.allows));
+        rights->allows = c.allows;
+        Sql(std::string("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = 'Compressor';"
+                        "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Compressor', "
+                        "'CompressionEnabled', '") + c.enabled + "');");
+        ClientCentralConfigMgr(factory).Clear();
+        ASSERT_EQ(CentralConfig(factory).Load(), 0);
+        document->SetMarked(7, c.marked);
+        UIDMessage message(1008, Doc(opened));
+        ASSERT_EQ(message.Write(), 0);
+        ASSERT_EQ(messages.Deliver(1008, message.GetBuffer(), nullptr, ZTWString()), 0);
+        std::vector<std::vector<uint8_t>> posted;
+        for (const testsupport::ModuleMessage &queued : testsupport::QueuedMessages(messages))
+            if (queued.id == 1112)
+                posted.push_back(queued.payload);
+        messages.RemoveQueued(1112);
+        if (c.posted) {
+            ASSERT_EQ(posted.size(), 1u);
+            EXPECT_EQ(posted[0], testsupport::BytesOf(&expected.GetBuffer())) << "the document, then its variant";
+            EXPECT_EQ(document->IsMarked(7), 0) << "asked once";
+        } else {
+            EXPECT_TRUE(posted.empty());
+            EXPECT_EQ(document->IsMarked(7), c.marked);
+        }
+    }
+}
+
 // An activated element marks the front document changed, only with a user. (This host has no
 // workspace utility: the redraw is not counted here.)
 TEST_F(ModDokuUIHostTest, AnActivatedElementMarksTheFrontDocumentChangedOnlyWithAUser) {
@@ -1417,6 +1477,58 @@ public:
 // The settings of the open flyer: the edited row reaches its catalogue document; an unchanged
 // template and no new current variant merge nothing and post no component message; a changed
 // numbering setting renumbers the components. A document of no database document is left alone.
+// Pages for the automatic population: the configured count appended after the last page where
+// the next document of the catalogue leaves room, fewer (and the flag off) where it does not,
+// none without the right to create documents in the project variant.
+TEST_F(ModDokuUIHostTest, AutopopulationAppendsTheConfiguredPagesUpToTheNextDocument) {
+    IDataBase *shown = OpenAs(1100, 63, kFlyer, kFlyerVariant);
+    ASSERT_FALSE(HasFatalFailure());
+    host.driver.FrontDocument(shown);
+    g_front = flyer;
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, FrontIsCover()};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    auto *rights = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId, rights), 0);
+    const auto lastPage = [&] {
+        int32_t first = 0, last = 0;
+        EXPECT_EQ(IxPageUtils::GetPageNumbers(Doc(shown), first, last), 0);
+        return last;
+    };
+    int32_t workFirst = 0, workLast = 0;
+    flyer->GetPageRange(workFirst, workLast);
+    ASSERT_EQ(workLast, 4) << "the flyer works on pages 1 to 4, the last document of its catalogue";
+    ASSERT_EQ(lastPage(), 1);
+
+    struct Case {
+        const char *what;
+        int32_t create, nextStart;
+        int32_t added, ok;
+    } const cases[] = {
+        {"no right to create documents", 0, 0, 0, 1},
+        {"the configured three pages", 1, 0, 3, 1},
+        {"one page left before the next document on page 6", 1, 6, 1, 0},
+        {"no page left before the next document on page 5", 1, 5, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        rights->create = c.create;
+        if (c.nextStart) {
+            Sql("DELETE FROM dok WHERE dokkeyi = 1199;"
+                "CREATE TEMP TABLE IF NOT EXISTS nextdoc AS SELECT * FROM dok WHERE dokkeyi = 1100;"
+                "UPDATE nextdoc SET dokkeyi = 1199, doksnei = " + std::to_string(c.nextStart) + ", doksnli = " +
+                std::to_string(c.nextStart + 2) + ";"
+                "INSERT INTO dok SELECT * FROM nextdoc;");
+            ASSERT_EQ(ClientDokMgr(factory).DropCached(nullptr), 0);
+        }
+        const int32_t before = lastPage();
+        int32_t ok = -1;
+        EXPECT_EQ(ui->AddAutopopulationPages(ok), 0) << log.All();
+        EXPECT_EQ(lastPage() - before, c.added);
+        EXPECT_EQ(ok, c.ok);
+    }
+    g_front = nullptr;
+}
+
 TEST_F(ModDokuUIHostTest, DocumentSettingsReachTheCatalogueDocumentAndMergeOnlyWhenTheyMust) {
     IDataBase *shown = OpenAs(1100, 63, kFlyer, kFlyerVariant);
     ASSERT_FALSE(HasFatalFailure());

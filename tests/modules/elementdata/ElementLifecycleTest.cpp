@@ -37,7 +37,13 @@
 #include "modules/elementdata/ModEleArtDataMsgEventReceiver.h"
 #include "managers/impl/ICentralConfigMgr.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/CatalogVariant.h"
 #include "managers/objects/Element.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "host/core/InLayoutUtils.h"
+#include "base/core/value/ZTTagStream.h"
+#include "datamodel/kavData.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientProMgr.h"
 #include "platform/hostsim/ui/UserActions.h"
@@ -45,6 +51,12 @@
 #include "tests/host/HostTestPlugin.h"
 #include "tests/modules/elementdata/ElementDataDialogHost.h"
 #include "tests/managers/domain/OpenDocuments.h"
+#include "tests/managers/domain/DocumentServices.h"
+#include "tests/app/ui/SelectionUser.h"
+#include "tests/services/ServicesAt.h"
+#include "tests/services/StandinServer.h"
+#include "platform/sys/Settings.h"
+#include "modules/elementdata/DlgSelectVariant.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/ScopedSlot.h"
@@ -84,6 +96,7 @@ inline bool Drawn(IWindow *window, const std::u16string &text) {
 struct CopyDialogDouble {
     int32_t calls = 0;
     int32_t ok = 1;
+    int32_t components = 0;
     CopyElementChoice seen;
     ZTKeyArr targets;
 };
@@ -96,6 +109,7 @@ inline int32_t RunCopyDialog(VeskLayoutAppImpl *, CopyElementChoice &choice, int
     g_copy->seen.sameCatalogue = choice.sameCatalogue;
     g_copy->seen.catalogueKey = choice.catalogueKey;
     ok = g_copy->ok;
+    choice.copyComponents = g_copy->components;
     return choice.targetVariants.CopyFrom(g_copy->targets);
 }
 
@@ -517,6 +531,240 @@ TEST_F(ElementLifecycleTest, AnElementDroppedOntoTheFrontDocumentIsCopiedThere) 
 
     g_copy = nullptr;
     g_modules = nullptr;
+}
+
+} // namespace element_lifecycle_test
+
+namespace element_lifecycle_test {
+
+constexpr int32_t kEast = 13500013;
+constexpr const char *kServicesNs = "http://elements.order.test/xsd";
+
+// The element services of the stand-in server on the test's database; the order catalogue's
+// variants typed "Base", "South" and "East", element A also in the east.
+class ElementServicesTest : public ElementLifecycleTest {
+protected:
+    void SetUp() override {
+        ElementLifecycleTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Sql("INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES "
+            "(13500801, 13500001, 0, 0, 'Base'), (13500802, 13500001, 0, 0, 'South'), "
+            "(13500803, 13500001, 0, 0, 'East');"
+            "UPDATE kav SET kavkvtkeyi = 13500801 WHERE kavkeyi = 13500011;"
+            "UPDATE kav SET kavkvtkeyi = 13500802 WHERE kavkeyi = 13500012;"
+            "INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES "
+            "(13500013, 13500001, 13500803, 13500011, 'Order east');"
+            "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, pronums, propnrs, "
+            "protyps, prodels, proflgi, proetykeyi, proptys, promaskeyi, provnrs) VALUES "
+            "(13500111, 13500013, 13500001, 'A', 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1)");
+        ASSERT_TRUE(documentservices::Start(server, services, *factory, m_dir + "/standin", m_file, kServicesNs));
+        psys::SetSettingOverride("WS_NAMESPACE_ElementServiceNG", kServicesNs);
+        server.TakeSoapCalls();
+        // The test's hold on the open document outlives the release around the service's work.
+        opened->AddRef();
+    }
+    void TearDown() override {
+        if (opened)
+            opened->Release();
+        psys::ClearSettingOverride("WS_NAMESPACE_ElementServiceNG");
+        documentservices::ClearSettings();
+        ElementLifecycleTest::TearDown();
+        server.Stop();
+    }
+    // The element service's calls since the last look, without the session's value.
+    std::vector<std::string> ElementCalls() {
+        std::vector<std::string> out;
+        for (std::string call : server.TakeSoapCalls()) {
+            if (call.rfind("ElementServiceNG.", 0) != 0)
+                continue;
+            if (const size_t sid = call.find("(sid="); sid != std::string::npos)
+                call.erase(sid + 5, call.find_first_of(",)", sid) - sid - 5);
+            out.push_back(call);
+        }
+        return out;
+    }
+    // "key/variant prospli" of every row of the element keys, in key order.
+    std::string RowsOf(const std::string &keys) {
+        return Text("SELECT group_concat(prokeyi || '/' || prokavkeyi || ' ' || COALESCE(prospli, 0), '; ') FROM "
+                    "(SELECT * FROM pro WHERE prokeyi IN (" +
+                    keys + ") ORDER BY prokeyi, prokavkeyi)");
+    }
+
+    servicestest::StandinServer server;
+    servicestest::ServicesAt services;
+};
+
+TEST_F(ElementServicesTest, SplittingSendsTheChosenVariantsAndTheDocumentsItemsFollowTheSplitElement) {
+    const UID layer = driver.LayerOf(db);
+    ASSERT_NE(layer, kInvalidUID);
+    const UID frame = driver.Frame(db, layer, PMRect(10, 10, 50, 25));
+    KomSlug slug(13509001, kA, 0, 0, 3, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(UIDRefToIxUIDRef(UIDRef(db, frame)), slug), 0);
+    const std::string nextKey = Text("SELECT MAX(prokeyi) + 1 FROM pro");
+    // Saved: the split does not ask to save first.
+    IxDocUtils::SetModified(target, 0);
+
+    std::vector<std::u16string> rows;
+    Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {DlgSelectVariant::kTree});
+        screen.ClickExpander(DlgSelectVariant::kTree, 1);
+        rows = selectionuser::TreeRows(window, DlgSelectVariant::kTree);
+        // Base and East go; South keeps the element.
+        screen.ClickNode(DlgSelectVariant::kTree, 2);
+        screen.CtrlClickNode(DlgSelectVariant::kTree, 3);
+        ASSERT_TRUE(hostsim::user::Click(window, uitesthooks::kOk));
+    });
+    ZTObjArr split;
+    ASSERT_EQ(split.Add(proKeyObj(kA, kBase)), 0);
+    EXPECT_EQ(module.SplitElementVariants(target, split), 0) << log.All();
+    EXPECT_EQ(rows, (std::vector<std::u16string>{u"Variant groups", u"All variants", u"  Base", u"  East",
+                                                 u"  South"}))
+        << "the element's three variants by their types";
+    EXPECT_EQ(ElementCalls(), std::vector<std::string>{"ElementServiceNG.splitElement(sid=,proKey=13500111,"
+                                                       "kavKeys=13500011,kavKeys=13500013)"});
+    const std::string made = std::to_string(std::stoi(nextKey));
+    const std::string made2 = std::to_string(std::stoi(nextKey) + 1);
+    EXPECT_EQ(RowsOf("13500111, " + made + ", " + made2),
+              "13500111/13500012 0; " + made + "/13500011 13500111; " + made2 + "/13500013 13500111")
+        << "each variant split off became an element of its own, its partner noted";
+    EXPECT_EQ(SlugOf(db, frame), std::make_pair(13509001, std::stoi(made)))
+        << "the document's own variant was split off: its page item names the new element";
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << (uitesthooks::Alerts().empty() ? std::string() : uitesthooks::Alerts()[0]);
+}
+
+TEST_F(ElementServicesTest, MergingBringsThePartnersRowsBackUnderTheElement) {
+    // A split partner of A holds the east: merged back, A is in every variant again.
+    Sql("UPDATE pro SET prokeyi = 13500195, prospli = 13500111 WHERE prokeyi = 13500111 AND prokavkeyi = 13500013");
+    std::vector<std::u16string> rows;
+    Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {DlgSelectVariant::kTree});
+        screen.ClickExpander(DlgSelectVariant::kTree, 1);
+        rows = selectionuser::TreeRows(window, DlgSelectVariant::kTree);
+        screen.ClickNode(DlgSelectVariant::kTree, 3); // East, the partner's
+        ASSERT_TRUE(hostsim::user::Click(window, uitesthooks::kOk));
+    });
+    EXPECT_EQ(module.MergeElementVariants(target, proKeyObj(kA, kBase)), 0) << log.All();
+    EXPECT_EQ(rows, (std::vector<std::u16string>{u"Variant groups", u"All variants", u"  Base", u"  East",
+                                                 u"  South"}))
+        << "the element's own variants and its partner's";
+    EXPECT_EQ(ElementCalls(), std::vector<std::string>{"ElementServiceNG.mergeElement(sid=,proKey=13500111,"
+                                                       "kavKey=13500011,kavKeys=13500013)"});
+    EXPECT_EQ(RowsOf("13500111, 13500195"), "13500111/13500011 0; 13500111/13500012 0; 13500111/13500013 0");
+}
+
+// The server works on the database a test names, and on its own again once the name is cleared.
+TEST_F(ElementServicesTest, TheElementServicesWorkOnTheDatabaseTheServerIsToldOf) {
+    const std::string other = m_dir + "/other.db";
+    Sql("VACUUM INTO '" + other + "'"); // with what the journal holds yet
+    Sql("UPDATE pro SET prokeyi = 13500195, prospli = 13500111 WHERE prokeyi = 13500111 AND prokavkeyi = 13500013");
+    testsupport::RunSql(other, "UPDATE pro SET prokeyi = 13500195, prospli = 13500111 WHERE prokeyi = 13500111 AND "
+                               "prokavkeyi = 13500013");
+    const auto merge = [&] {
+        ZTObjArr variants, created, changed, removed;
+        EXPECT_EQ(variants.Add(kavKeyObj(kEast)), 0);
+        return elements->MergeElements(proKeyObj(kA, kBase), variants, created, changed, removed);
+    };
+    const std::string merged = "13500111/13500011 0; 13500111/13500012 0; 13500111/13500013 0";
+    const std::string apart = "13500111/13500011 0; 13500111/13500012 0; 13500195/13500013 13500111";
+    ASSERT_EQ(server.Control("soap elements-database=" + other), "ok\n");
+    EXPECT_EQ(merge(), 0) << log.All();
+    EXPECT_EQ(testsupport::QueryText(other, "SELECT group_concat(prokeyi || '/' || prokavkeyi || ' ' || "
+                                            "COALESCE(prospli, 0), '; ') FROM (SELECT * FROM pro WHERE prokeyi IN "
+                                            "(13500111, 13500195) ORDER BY prokeyi, prokavkeyi)"),
+              merged);
+    EXPECT_EQ(RowsOf("13500111, 13500195"), apart) << "the server's own database untouched";
+    ASSERT_EQ(server.Control("soap elements-database="), "ok\n");
+    EXPECT_EQ(merge(), 0) << log.All();
+    EXPECT_EQ(RowsOf("13500111, 13500195"), merged);
+}
+
+TEST_F(ElementServicesTest, ACopyGoesToTheChosenVariantWithItsComponentsMovedToTheDropPoint) {
+    // C's two placed components on its first page, 8 and 10 points apart.
+    Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+        "komrakkeyi, komkopi, komplas, kompoxi, kompoyi, komwidi, komheii, komsnrs) VALUES "
+        "(13509101, 13500011, 13500113, 0, 'Photo', 1, 3, 0, 0, 0, 1, 786432, 524288, 327680, 327680, 2), "
+        "(13509102, 13500011, 13500113, 0, 'Caption', 1, 2, 0, 0, 0, 1, 1310720, 1179648, 327680, 327680, 2)");
+    CopyDialogDouble copy;
+    g_copy = &copy;
+    ASSERT_EQ(copy.targets.Add(13500012), 0);
+    copy.components = 1;
+    testsupport::ScopedSlot<CopyElementDialog> dialog{CopyElementDialogSlot, &RunCopyDialog};
+    const std::string nextKey = Text("SELECT MAX(prokeyi) + 1 FROM pro");
+    EXPECT_EQ(module.CopyElementIntoDocument(target, proKeyObj(kC, kBase), 30, 40), 0) << log.All();
+    g_copy = nullptr;
+    const std::vector<std::string> calls = ElementCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].rfind("ElementServiceNG.copy(sid=,prokeyi=13500113,proKavkey=13500011,targetKavkeys=13500012", 0),
+              0u)
+        << calls[0];
+    EXPECT_EQ(RowsOf(nextKey), nextKey + "/13500012 0") << "a new element in the chosen variant";
+    const std::string components = Text("SELECT group_concat(komkeyi, ' ') FROM (SELECT komkeyi FROM kom WHERE "
+                                        "komprokeyi = " + nextKey + " AND komkavkeyi = 13500012 ORDER BY komkeyi)");
+    EXPECT_EQ(std::count(components.begin(), components.end(), ' '), 1) << components << ": with both components";
+
+    // The copy lies at the drop point on the first page, its components keeping their distance.
+    IxLayObjInfo page;
+    ASSERT_EQ(InLayoutUtils::GetPageAtPoint(target, ZTRealPoint(30, 40), page), 0);
+    ZTRealPoint origin;
+    ASSERT_EQ(InLayoutUtils::GetPageOrigin(page.GetPage(), origin), 0);
+    const Element *made = elements->FindElement(proKeyObj(std::stoi(nextKey), 13500012), 0);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetData().propoxi, DoubleToFixed(30));
+    EXPECT_EQ(made->GetData().propoyi, DoubleToFixed(40));
+    const size_t gap = components.find(' ');
+    ASSERT_NE(gap, std::string::npos);
+    const struct Placed {
+        int32_t key;
+        double x, y;
+    } placed[] = {{std::stoi(components.substr(0, gap)), 30 - origin.x, 40 - origin.y},
+                  {std::stoi(components.substr(gap + 1)), 38 - origin.x, 50 - origin.y}};
+    for (const Placed &p : placed) {
+        const LComponent *component = ClientComponentMgr(factory).FindComponent(komKeyObj(p.key, 13500012), 0);
+        ASSERT_NE(component, nullptr) << p.key;
+        EXPECT_EQ(component->GetData().kompoxi, DoubleToFixed(p.x)) << p.key;
+        EXPECT_EQ(component->GetData().kompoyi, DoubleToFixed(p.y)) << p.key;
+        EXPECT_EQ(component->GetData().komsnrs, 1) << "the document's first page";
+    }
+    EXPECT_EQ(Messages(), std::vector<int32_t>{1026});
+}
+
+} // namespace element_lifecycle_test
+
+namespace element_lifecycle_test {
+
+TEST_F(ElementLifecycleTest, TheMainBrandsElementTakesItsRootStatusInEveryVariant) {
+    Configure({{u"Admin", u"Customer", u"Brastow"}});
+    const struct Case {
+        const char16_t *variantName;
+        int16_t southAfter; // the other variant's row
+    } cases[] = {{u"D", 3}, {u"d", 0}, {u"Order base", 0}, {u"D ", 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testsupport::Narrow(ZTWString(c.variantName)));
+        for (const int32_t variant : {kBase, 13500012}) {
+            Element *element = elements->FindElement(proKeyObj(kA, variant), 0);
+            ASSERT_NE(element, nullptr);
+            proData row = element->GetData();
+            row.prorefs = 0;
+            row.provf3c = ZTWString(u"North");
+            row.provf4c = ZTWString(u"Lamps");
+            ASSERT_GE(element->SetData(row), 0);
+        }
+        // The element's own variant under the case's name, as the catalogue holds it.
+        kavData named = catalogs->variants.at(kBase)->GetData();
+        named.kavbezc = ZTWString(c.variantName);
+        delete catalogs->variants[kBase];
+        catalogs->variants[kBase] = new CatalogVariant(model, named);
+
+        Step([&](IWindow *window) {
+            ASSERT_TRUE(hostsim::user::Choose(window, DlgSelectPopup::kPopup, 1)); // for the brand
+            ASSERT_TRUE(hostsim::user::Click(window, uitesthooks::kOk));
+        });
+        EXPECT_EQ(module.SetRootElementStatus(target, proKeyObj(kA, kBase)), 0) << log.All();
+        EXPECT_EQ(elements->FindElement(proKeyObj(kA, kBase), 0)->GetData().prorefs, 3);
+        EXPECT_EQ(elements->FindElement(proKeyObj(kA, 13500012), 0)->GetData().prorefs, c.southAfter);
+        EXPECT_EQ(Messages(), std::vector<int32_t>{1026});
+    }
 }
 
 } // namespace element_lifecycle_test

@@ -4,6 +4,10 @@
 // into the tree and the element list.
 #include "modules/elementlists/PalElementList.h"
 #include "modules/elementlists/PalInfoPalettes.h"
+#include "modules/elementlists/PalArticleList.h"
+
+
+#include "app/core/PlhMessage.h"
 
 #include "app/contracts/InternetTextContext.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -56,7 +60,17 @@
 #include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxTreeCtrl.h"
 #include "modules/context/ModContext.h"
+#include "app/contracts/IModEleArtData.h"
+#include "app/core/ModChangeNotification.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "app/core/ModuleIds.h"
+#include "datamodel/proData.h"
+#include "modules/elementdata/DlgDeleteElements.h"
+#include "modules/fieldsui/CoreText.h"
+#include "modules/elementdata/ElementLifecycleViews.h"
 #include "modules/elementdata/ModEleArtDataMsgEventReceiver.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "tests/app/ui/UiTestHooks.h"
 #include "modules/elementlists/ArticleListBoxData.h"
 #include "modules/elementlists/ElementListBoxData.h"
 #include "modules/elementlists/ElementListViews.h"
@@ -1192,6 +1206,355 @@ TEST_F(PalElementListButtonsTest, TheSameArticleSwitchTurnsOverAndTellsOnce) {
         EXPECT_EQ(front->IsLinkedOfferSyncPending(), press % 2 ? 1 - before : before) << press;
     }
     EXPECT_EQ(g_shownAlerts, (std::vector<std::string>{"Elements are synchronized when saving documents."}));
+}
+
+} // namespace pal_element_list_test
+
+namespace pal_element_list_test {
+
+// The element data module's side of a deletion: the rows it is handed and what is stored after.
+class DeletingEleArtData : public ModVeskLayoutBase, public IModEleArtData {
+public:
+    DeletingEleArtData() : ModVeskLayoutBase(ModuleIds::kModEleArtData) {}
+    ZTWString GetDbItemSeparator() const override { return ZTWString(); }
+    int32_t ApplyDisplaySettings() override { return 0; }
+    int32_t SaveElementRows(const IxUIDRef &, const ZTObjArr &rows) override {
+        stored = RowKeys(rows);
+        ++saves;
+        return 0;
+    }
+    int32_t SaveArticleRows(const IxUIDRef &, const ZTObjArr &) override { return kUnexpected; }
+    int32_t SavePriceRows(const IxUIDRef &, const ZTObjArr &) override { return kUnexpected; }
+    int32_t SaveAttributeRows(const IxUIDRef &, const ZTObjArr &) override { return kUnexpected; }
+    int32_t SavePropertyRows(const IxUIDRef &, const ZTObjArr &) override { return kUnexpected; }
+    int32_t DeleteElements(const IxUIDRef &document, int32_t, const ZTObjArr &rows, int32_t allVariants,
+                           int32_t permanently) override {
+        deleted = RowKeys(rows);
+        choices = {allVariants, permanently};
+        withDocument = document.IsValid();
+        return deleteResult;
+    }
+    int32_t EditArticle(const IxUIDRef &, const lanKeyObj &, const artKeyObj &) override { return kUnexpected; }
+    int32_t EditPrice(const IxUIDRef &, const prsKeyObj &) override { return kUnexpected; }
+    int32_t EditAttribute(const IxUIDRef &, const lanKeyObj &, const artKeyObj &, const ftyKeyObj &) override {
+        return kUnexpected;
+    }
+    int32_t NewElement(const IxUIDRef &, const dvfKeyObj &, int32_t, const ZTKeyArr &, ZTObjArr *) override {
+        return kUnexpected;
+    }
+    int32_t EditElement(const IxUIDRef &, const dvfKeyObj &, const proKeyObj &, const ZTKeyArr &) override {
+        return kUnexpected;
+    }
+    int32_t AddAttributes(const IxUIDRef &, const artKeyObj &) override { return kUnexpected; }
+    int32_t DeleteAttributes(const IxUIDRef &, const artKeyObj &, const ZTObjArr &) override { return kUnexpected; }
+    int32_t FindSimilarArticles(const IxUIDRef &, const artKeyObj &, int32_t, ZTObjArr *) override {
+        return kUnexpected;
+    }
+    int32_t FindSimilarPrices(const IxUIDRef &, const prsKeyObj &, int32_t, ZTObjArr *) override {
+        return kUnexpected;
+    }
+    int32_t FindSimilarAttributes(const IxUIDRef &, const aflKeyObj &, int32_t, ZTObjArr *) override {
+        return kUnexpected;
+    }
+    int32_t ActivateDeletedElements(const IxUIDRef &) override { return kUnexpected; }
+    int32_t SetRootElementStatus(const IxUIDRef &, const proKeyObj &) override { return kUnexpected; }
+    int32_t SplitElementVariants(const IxUIDRef &, const ZTObjArr &) override { return kUnexpected; }
+    int32_t MergeElementVariants(const IxUIDRef &, const proKeyObj &) override { return kUnexpected; }
+    int32_t CopyElementIntoDocument(const IxUIDRef &, const proKeyObj &, double, double) override {
+        return kUnexpected;
+    }
+    int32_t HasDuplicateUniqueKey(int32_t, const proData &) override { return kUnexpected; }
+
+    static std::vector<int32_t> RowKeys(const ZTObjArr &rows) {
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < rows.GetCount(); ++i)
+            if (const auto *row = dynamic_cast<const proData *>(rows.GetAt(i)))
+                out.push_back(row->prokeyi);
+        return out;
+    }
+    static constexpr int32_t kUnexpected = 0x7FFF0001;
+    std::vector<int32_t> deleted, stored;
+    std::pair<int32_t, int32_t> choices{-1, -1};
+    bool withDocument = false;
+    int32_t saves = 0;
+    int32_t deleteResult = 0;
+};
+
+class PalElementListDeleteTest : public PalElementListButtonsTest {
+protected:
+    void SetUp() override {
+        PalElementListButtonsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, ElementLifecycleViewResources());
+        palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+        ASSERT_TRUE(tree->GetAllElements(inTree));
+        ASSERT_EQ(Numbers(inTree).size(), 2u);
+    }
+    // The delete dialog answered with the button; whether its switches could be chosen is kept.
+    void Answer(int32_t button) {
+        hostsim::HostUI::Get().QueueDialogStep([this, button](IWindow *window) {
+            for (const int32_t box : {DlgDeleteElements::kAllVariants, DlgDeleteElements::kPermanently}) {
+                const IControlView *view = hostsim::user::Find(window, box);
+                offered.push_back(view && view->IsEnabled());
+            }
+            EXPECT_TRUE(hostsim::user::Click(window, button));
+        });
+    }
+    ZTObjArr inTree;
+    std::vector<bool> offered;
+};
+
+// The dialog's answer decides; after a deletion the element above the first deleted one becomes
+// current (the first one deleted keeps the current element), and the elements left are stored.
+TEST_F(PalElementListDeleteTest, DeletedElementsGoToTheDataModuleAndTheOneAboveBecomesCurrent) {
+    const std::vector<int32_t> order = Numbers(inTree);
+    const struct Case {
+        const char *what;
+        std::vector<int32_t> selected;
+        int32_t button;
+        std::vector<int32_t> deleted, current, stored; // current empty: the selection's stays
+    } cases[] = {
+        {"cancelled", {order[1]}, uitesthooks::kCancel, {}, {}, {}},
+        {"the second", {order[1]}, uitesthooks::kOk, {order[1]}, {order[0]}, {order[0]}},
+        {"the first", {order[0]}, uitesthooks::kOk, {order[0]}, {}, {order[0], order[1]}},
+        {"both", {order[0], order[1]}, uitesthooks::kOk, {order[0], order[1]}, {}, {order[0], order[1]}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        DeletingEleArtData module;
+        offered.clear();
+        SelectElements(c.selected);
+        const std::vector<int32_t> selection = Products();
+        Answer(c.button);
+        palette->OnControlEvent(PalElementList::kDeleteElement, 0);
+        EXPECT_EQ(module.deleted, c.deleted);
+        EXPECT_EQ(Products(), c.current.empty() ? selection : c.current);
+        EXPECT_EQ(module.stored, c.stored);
+        EXPECT_EQ(module.saves, c.button == uitesthooks::kOk ? 1 : 0);
+        if (c.button == uitesthooks::kOk) {
+            EXPECT_TRUE(module.withDocument);
+            EXPECT_EQ(module.choices, std::make_pair(0, 0));
+        }
+        // The terrace lives in one project variant and the editor may not delete from the database.
+        EXPECT_EQ(offered, (std::vector<bool>{false, false}));
+    }
+
+    // The module's error is the button's, and nothing is stored after it.
+    DeletingEleArtData failing;
+    failing.deleteResult = VESKNGERR_PRO_NOTFOUND;
+    SelectElements({order[1]});
+    Answer(uitesthooks::kOk);
+    EXPECT_EQ(palette->DeleteSelected(), VESKNGERR_PRO_NOTFOUND);
+    EXPECT_EQ(failing.deleted, (std::vector<int32_t>{order[1]}));
+    EXPECT_EQ(failing.saves, 0);
+    EXPECT_EQ(Products(), (std::vector<int32_t>{order[1]})) << "the current element stays";
+
+    // Without a front database document no dialog opens.
+    WithoutFrontDocument();
+    SelectElements({order[1]});
+    offered.clear();
+    failing.deleted.clear();
+    EXPECT_EQ(palette->DeleteSelected(), 0);
+    EXPECT_TRUE(offered.empty());
+    EXPECT_TRUE(failing.deleted.empty());
+}
+
+// "Reset change log": the selected elements are taken note of by the change-notification module,
+// which switches their change information off; without the module or a selection nothing happens.
+TEST_F(PalElementListDeleteTest, TheChangeLogResetHandsTheSelectedElementsToTheChangeNotification) {
+    SelectElements({kTerrace, kChairCorner});
+    EXPECT_EQ(palette->ResetChangeLog(), 0) << "without the module";
+    auto *changes = new ModChangeNotification(factory);
+    ASSERT_EQ(IxModuleManager::Get()->FindModule(ModChangeNotification::kModuleId), changes);
+    palette->OnControlEvent(PalElementList::kResetChangeLog, 0);
+    EXPECT_EQ(Numbers(changes->GetPendingElements()), (std::vector<int32_t>{kTerrace, kChairCorner}));
+    SelectElements({kTerrace});
+    EXPECT_EQ(palette->ResetChangeLog(), 0);
+    EXPECT_EQ(changes->GetPendingElements().GetCount(), 2) << "each element once";
+    WithoutFrontDocument();
+    SelectElements({kChairCorner});
+    EXPECT_EQ(palette->ResetChangeLog(), 0);
+    EXPECT_EQ(changes->GetPendingElements().GetCount(), 2);
+}
+
+} // namespace pal_element_list_test
+
+namespace pal_element_list_test {
+
+// The core-text button on the text tool's selection: plain text becomes core text, and the same
+// selection pressed again is plain text once more; the context module hears of each state.
+TEST_F(PalElementListTextButtonsTest, TheCoreTextButtonMarksAndUnmarksTheSelectedText) {
+    constexpr ClassID kToolKind = 0x1D010, kTextTool = 0x1D303;
+    IDataBase *db = ui.host.NewDocument("Deck");
+    ASSERT_NE(db, nullptr);
+    const UID frame = ui.host.TextFrame(db, ui.host.LayerOf(db), PMRect(100, 100, 300, 200));
+    ASSERT_NE(frame, kInvalidUID);
+    const UID story = ui.host.StoryOf(db, frame);
+    ASSERT_TRUE(ui.host.SetStoryText(db, story, u"Deck 12 boards"));
+    ASSERT_TRUE(ui.host.SelectItems(db, {frame}));
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
+    hostsim::ui::SelectText(UIDRef(db, story), 8, 14);
+    const IxUIDRef storyRef = UIDRefToIxUIDRef(UIDRef(db, story));
+    for (const bool marked : {true, false}) {
+        palette->OnControlEvent(PalElementList::kCoreText, 0);
+        EXPECT_EQ(IsCoreTextAt(storyRef, 8, 6), marked) << "\"boards\"";
+        EXPECT_FALSE(IsCoreTextAt(storyRef, 0, 7)) << "the rest stays plain";
+        InternetTextContext told;
+        context->GetInternetTextContext(told);
+        EXPECT_EQ(told.m_marked != 0, marked);
+    }
+}
+
+} // namespace pal_element_list_test
+
+namespace pal_element_list_test {
+
+// The article editor of the data module, noting what it is asked to edit.
+class ArticleEditingEleArtData : public DeletingEleArtData {
+public:
+    int32_t EditArticle(const IxUIDRef &document, const lanKeyObj &, const artKeyObj &article) override {
+        edited.push_back(document.IsValid() ? article.artkeyi : -1);
+        return 0;
+    }
+    std::vector<int32_t> edited;
+};
+
+// "Articles" made and shown as the palette set makes it, with a layout document in front.
+class PalArticleListTest : public PalElementListButtonsTest {
+protected:
+    // The reserved type is protected from the editor as well as hidden.
+    void BeforeLogin() override {
+        PalElementListButtonsTest::BeforeLogin();
+        Sql("UPDATE obz SET obzflgi = 3 WHERE obzobjkeyi = 15200041 AND obztyps = 220");
+    }
+    // The front document found by its document slug as by any slug.
+    static FrontDocumentRoutines BySlug() {
+        FrontDocumentRoutines routines = Routines();
+        routines.getDocDbContextByDokSlug = [](DataModelFactory *, const IxUIDRef &) { return g_front; };
+        return routines;
+    }
+    void SetUp() override {
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, ListPaletteViewResources());
+        PalElementListButtonsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        list = std::make_unique<PalArticleList>(*app);
+        ASSERT_NE(list->GetImpl(), nullptr);
+        list->GetImpl()->CreateControls();
+        list->GetImpl()->InitControls();
+        IxPaletteSetConfig set;
+        ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+        ui.host.ShowPanel(PalArticleList::kWindowId);
+        ASSERT_TRUE(list->IsShown()) << ui.host.DumpPanels();
+        ASSERT_NE(list->GetModel(), nullptr);
+    }
+    void TearDown() override {
+        list.reset();
+        PalElementListButtonsTest::TearDown();
+    }
+    void Deliver(int32_t id, const ZTObjArr &keys) {
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        DataSetArrMessage message(id, keys);
+        ASSERT_EQ(writer.Write(message), 0);
+        IxStorageReader reader(&buffer);
+        ModEleArtDataMsgEventReceiver receiver;
+        EXPECT_EQ(receiver.OnMessage(id, reader), 0);
+    }
+    std::vector<int32_t> Selected() {
+        ZTObjArr keys;
+        ZTDiscard(list->GetSelectedArticles(keys), "an empty selection is compared");
+        return Numbers(keys);
+    }
+    bool EditEnabled() { return list->GetEditButton()->IsEnabled() != 0; }
+    testsupport::ScopedSlot<FrontDocumentRoutines> bySlug{FrontDocumentRoutinesSlot, BySlug()};
+    std::unique_ptr<PalArticleList> list;
+};
+
+// The data module's messages: the current elements (1025) list their articles, the current
+// articles (1032) are selected, changed article data (1033) reads the list again. Selecting rows
+// makes them the context's articles; the edit button and a double click edit the one selected
+// article, never an article of a type the user may not edit or two articles.
+TEST_F(PalArticleListTest, TheListFollowsTheDataModuleAndEditsTheOneArticleTheUserMayEdit) {
+    ASSERT_NO_FATAL_FAILURE(Deliver(ModEleArtDataMsgEventReceiver::kElementsChanged, Elements({kChairCorner})));
+    ASSERT_EQ(list->GetModel()->GetEntryCount(), 3) << "the corner's chair, table and parasol";
+    ZTObjArr parasol, table, both;
+    ASSERT_EQ(parasol.Add(artKeyObj(kSecret, kVariant)), 0);
+    ASSERT_EQ(table.Add(artKeyObj(kTable, kVariant)), 0);
+    ASSERT_EQ(both.Add(artKeyObj(kTable, kVariant)), 0);
+    ASSERT_EQ(both.Add(artKeyObj(kSecret, kVariant)), 0);
+    ArticleEditingEleArtData module;
+    const struct Case {
+        const char *what;
+        const ZTObjArr *selection;
+        bool enabled;
+        std::vector<int32_t> edited;
+    } cases[] = {
+        {"the table", &table, true, {kTable}},
+        {"the parasol of the type the editor may not edit", &parasol, false, {}},
+        {"two articles", &both, false, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        module.edited.clear();
+        ASSERT_NO_FATAL_FAILURE(Deliver(ModEleArtDataMsgEventReceiver::kArticlesChanged, *c.selection));
+        EXPECT_EQ(Selected(), Numbers(*c.selection));
+        EXPECT_EQ(EditEnabled(), c.enabled);
+        list->OnControlEvent(PalArticleList::kList, PalElementList::kSelectionChanged);
+        EXPECT_EQ(Articles(), Numbers(*c.selection)) << "the context's current articles";
+        if (c.enabled) {
+            list->OnControlEvent(PalArticleList::kEditButton, 0);
+            list->OnControlEvent(PalArticleList::kList, PalArticleList::kListDoubleClick);
+            EXPECT_EQ(module.edited, (std::vector<int32_t>{kTable, kTable}));
+        } else if (c.selection->GetCount() == 2) {
+            EXPECT_EQ(list->EditArticle(), 0);
+            EXPECT_TRUE(module.edited.empty());
+        }
+    }
+
+    // The terrace listed alone; shown again, it keeps the selection; read again and after changed
+    // data it keeps it too (the list's reload used to drop it).
+    list->ShowElement(ElementKey(kTerrace));
+    ASSERT_EQ(list->GetModel()->GetEntryCount(), 2) << "the bench and the chair";
+    list->SelectArticle(artKeyObj(kBench, kVariant));
+    list->ShowElement(ElementKey(kTerrace));
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{kBench}));
+    list->Refresh();
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{kBench})) << "read again, the list keeps its selection";
+    Sql("UPDATE art SET artbezc = 'Long bench' WHERE artkeyi = 15200110");
+    ASSERT_NO_FATAL_FAILURE(Deliver(ModEleArtDataMsgEventReceiver::kArticleOrderChanged, ZTObjArr()));
+    EXPECT_EQ(list->GetModel()->GetEntryCount(), 2);
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{kBench})) << "the selection kept over the reload";
+
+    // Without a database document in front nothing is edited.
+    WithoutFrontDocument();
+    module.edited.clear();
+    EXPECT_EQ(list->EditArticle(), 0);
+    EXPECT_TRUE(module.edited.empty());
+}
+
+// A dragged cell gives the model's placeholder of that cell, the header row being the widget's
+// first; the header and a cell without a placeholder start no drag.
+TEST_F(PalArticleListTest, ADraggedCellCarriesTheModelsPlaceholderBelowTheHeaderRow) {
+    list->ShowElement(ElementKey(kTerrace));
+    ArticleListBoxData &model = *list->GetModel();
+    const int32_t orderNumber = model.GetColumnPosition(ArticleListBoxData::kOrderNumber);
+    const int32_t prefix = model.GetColumnPosition(ArticleListBoxData::kOrderPrefix);
+    ASSERT_GE(orderNumber, 0);
+    ASSERT_GE(prefix, 0);
+    PlhMessage expected(PalArticleList::kPlaceholderDrag);
+    ASSERT_TRUE(model.FillPlaceholderMessage(0, orderNumber, expected));
+    PlhMessage dragged(PalArticleList::kPlaceholderDrag);
+    ASSERT_TRUE(list->FillDragMessage(1, orderNumber, dragged));
+    EXPECT_EQ(dragged.m_code, expected.m_code);
+    EXPECT_EQ(dragged.m_value2, expected.m_value2);
+    EXPECT_EQ(dragged.m_value3, kVariant);
+    PlhMessage none(PalArticleList::kPlaceholderDrag);
+    EXPECT_FALSE(list->FillDragMessage(0, orderNumber, none)) << "the header row";
+    EXPECT_FALSE(list->FillDragMessage(1, prefix, none)) << "the order number's prefix";
+    WithoutFrontDocument();
+    EXPECT_FALSE(list->FillDragMessage(1, orderNumber, none)) << "no database document in front";
 }
 
 } // namespace pal_element_list_test

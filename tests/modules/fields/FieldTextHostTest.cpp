@@ -63,6 +63,7 @@
 #include "managers/objects/DocumentVariant.h"
 #include "managers/objects/plhData.h"
 #include "managers/proxies/DocumentMgr.h"
+#include "managers/impl/IDocumentFileMgr.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "managers/config/FieldValueSource.h"
@@ -91,7 +92,9 @@
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/WindowsPath.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -832,6 +835,103 @@ TEST_F(ExportSaveQuestionHostTest, TheExportAsksToSaveOnlyAModifiedDocumentTheUs
     g_saveQuestions.clear();
     EXPECT_EQ(exports.AskSaveModifiedDocument(plainDocument), ModExportUI::kAnswerGoOn);
     EXPECT_TRUE(g_saveQuestions.empty());
+}
+
+// The document's file store as far as storing a newer version goes: the local path it names for
+// a version and what it was asked to store.
+class VersionFiles : public domaindoubles::Double<IDocumentFileMgr> {
+public:
+    using Double::Double;
+    ZTWPath GetPath(int32_t, int32_t, int32_t version, int32_t, int32_t) override {
+        asked.push_back(version);
+        return path;
+    }
+    int32_t Put(int32_t key, int32_t, const ZTWPath &file, int32_t version, int32_t, int32_t, int32_t, int32_t,
+                int32_t) override {
+        stored.push_back({key, version});
+        storedPath = demosession::S(file.GetPathText(ZTWPath::PLATFORM_PATH_TYPE));
+        return 0;
+    }
+    ZTWPath path;
+    std::vector<int32_t> asked;
+    std::vector<std::pair<int32_t, int32_t>> stored;
+    std::string storedPath;
+};
+
+// Before the export dialog, a flyer opened in an older version than its variant file names gets
+// the newer number into its slug and, where the user may store it, the opened version's local
+// file stored as that version; without the local file the code is 0x7000D. Versions that agree
+// change nothing.
+TEST_F(ExportSaveQuestionHostTest, ANewerVersionOfTheOpenDocumentIsStoredBeforeTheExport) {
+    Start();
+    if (HasFatalFailure())
+        return;
+    // The variant file names version 3 by now.
+    DocVarFile *variantFile = DocumentMgr(factory).FindVariantFile(dvfKeyObj(kDvf));
+    ASSERT_NE(variantFile, nullptr);
+    // The session's flyer is shared by the program's tests: it gets its rows back at the end.
+    struct Restore {
+        DocVarFile *file;
+        dvfData row;
+        int32_t loaded;
+        ~Restore() {
+            file->SetData(row);
+            file->SetLoadedVersion(loaded);
+        }
+    } restore{variantFile, variantFile->GetData(), variantFile->GetLoadedVersion()};
+    dvfData newer = variantFile->GetData();
+    newer.dvfvnrs = 3;
+    variantFile->SetData(newer);
+    ZTUnknown *model = factory->GetManager(4763);
+    ASSERT_NE(model, nullptr);
+    model->Release();
+    auto *rights = new ExportSaveRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId, rights), 0);
+    auto *files = new VersionFiles(ObjectModel());
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentFileMgr::kInterfaceId, files), 0);
+    SessionApp app(factory);
+    ModExportUI exports;
+    exports.SetApp(&app);
+    const std::string local = m_dir + "/opened-version.indd";
+    std::ofstream(local) << "layout";
+    const int16_t target = flyer->GetVariantFileVersion();
+    ASSERT_GT(target, 1);
+    const struct {
+        const char *name;
+        int16_t opened;
+        int32_t allowed;
+        bool fileThere;
+        int32_t result;
+        int16_t slugVersion;
+        bool stored;
+    } cases[] = {
+        {"versions agree", target, 1, true, 0, 1, false},
+        {"older and allowed", static_cast<int16_t>(target - 1), 1, true, 0, target, true},
+        {"older, storing refused", static_cast<int16_t>(target - 1), 0, true, 0, target, false},
+        {"older without its file", static_cast<int16_t>(target - 1), 1, false, 0x7000D, target, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        DokSlug reset(kDok, kDva, kDvf, kVariant, 1);
+        ASSERT_EQ(InSlugUtils::WriteSlug(document, reset), 0);
+        flyer->SetSavedVersion(c.opened);
+        rights->allowed = c.allowed;
+        files->path = testsupport::PathOf(c.fileThere ? local : m_dir + "/missing.indd");
+        files->asked.clear();
+        files->stored.clear();
+        EXPECT_EQ(exports.StoreNewerVersion(document), c.result);
+        DokSlug slug;
+        ASSERT_EQ(IxSlugUtils::GetSlugUnchecked(document, slug), 1);
+        EXPECT_EQ(slug.version, c.slugVersion);
+        if (c.stored) {
+            EXPECT_EQ(files->asked, std::vector<int32_t>{c.opened}) << "the local file of the opened version";
+            EXPECT_EQ(files->stored, (std::vector<std::pair<int32_t, int32_t>>{{kDvf, target}}));
+        } else {
+            EXPECT_TRUE(files->stored.empty());
+        }
+        // The document keeps its opened version until a run starts.
+        EXPECT_EQ(flyer->GetSavedVersion(), c.opened);
+    }
 }
 
 } // namespace field_text_host_test

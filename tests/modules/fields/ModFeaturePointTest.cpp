@@ -18,6 +18,10 @@
 #include "tables/document/TDTxtRow3.h"
 #include "tables/document/_TDTxtRowArr3.h"
 #include "tests/modules/support/CentralConfigFixture.h"
+#include "tests/support/DemoSession.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -219,6 +223,125 @@ TEST(FeaturePointRowTextTest, ParagraphTextsFramePendingRows) {
     TDTxtRow3 plain;
     plain.Prefix = ZTWString(u"text");
     EXPECT_FALSE(RowHasFeaturePointMark(plain));
+}
+
+// The category names a raster category of the catalogue type: its key is looked up once per
+// catalogue type and again for another; a name the catalogue type lacks gives key 0; an empty
+// category looks nothing up. The edition, its category and the raster categories are in the
+// database before the login.
+class FeaturePointCategoryTest : public demosession::DemoSession {
+protected:
+    void SetUp() override {
+        DemoSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        Sql("UPDATE cnf SET cnfvalc = 'Mirdolan' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = "
+            "'Customer'");
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'FeaturePoints', "
+            "'FeaturePointCategory', 'Features')");
+        Sql("INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES "
+            "(16500090, 7700001, 'Feature list', 1, 1, 0, 0, 0), (16500091, 7700001, 'Features', 1, 1, 0, 0, 0)");
+        AddConfiguration("demo", demosession::BackEnd::Oracle);
+        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
+        // The configuration as the plug-in's login reads it.
+        ClientCentralConfigMgr(factory).Clear();
+        ASSERT_EQ(CentralConfig(factory).Load(), 0) << log.All();
+    }
+};
+
+TEST_F(FeaturePointCategoryTest, TheCategoryKeyFollowsTheCatalogueType) {
+    constexpr int32_t kMarketHall = 7700001, kOther = 7800000;
+    ModFeaturePoint points(factory);
+    ASSERT_EQ(points.ReadConfiguration(), 0) << log.All();
+    ASSERT_TRUE(points.IsEnabled()) << "the edition";
+    ASSERT_EQ(U(points.GetCategory()), u"Features");
+    // The catalogue types as an open document of each has them loaded.
+    for (int32_t type : {kMarketHall, kOther})
+        ASSERT_EQ(ClientCatalogTypeMgr(factory).LoadCatalogType(ktyKeyObj(type), 0), 0) << log.All();
+    ASSERT_EQ(points.ResolveCategoryOfCatalogType(kMarketHall), 0) << log.All();
+    EXPECT_EQ(points.GetCategoryKey(), 16500091) << "the exact name";
+    // Another catalogue type without such a category, then the first again.
+    ASSERT_EQ(points.ResolveCategoryOfCatalogType(kOther), 0);
+    EXPECT_EQ(points.GetCategoryKey(), 0);
+    ASSERT_EQ(points.ResolveCategoryOfCatalogType(kMarketHall), 0);
+    EXPECT_EQ(points.GetCategoryKey(), 16500091);
+
+    points.Logout();
+    ASSERT_EQ(points.ResolveCategoryOfCatalogType(kMarketHall), 0);
+    EXPECT_EQ(points.GetCategoryKey(), 0) << "no category, no key";
+}
+
+// A row read from a frame: its prefix, one placeholder run with its text after, its end.
+TDTxtRow3 *FrameRow(_TDTxtRowArr3 &rows, const char16_t *prefix, int32_t feature, const char16_t *after,
+                    char16_t end) {
+    auto *row = new TDTxtRow3;
+    row->Prefix = ZTWString(prefix);
+    row->LineEndChar = end;
+    if (feature != 0) {
+        TDTxtEle3 run;
+        run.Mark = FeatureMark(feature, 7);
+        run.SepText = ZTWString(after);
+        EXPECT_EQ(row->AddElement(run), 0);
+    }
+    EXPECT_EQ(rows.Add(row), 0);
+    return row;
+}
+
+// The frame's feature points merged with the element's: kept ones keep their texts (here their
+// labels), new ones come from the templates, gone ones are dropped; the text around stays, and
+// the same feature points in the same order change nothing.
+TEST_F(FeaturePointDelimiterTest, MergingKeepsTheUsersFeaturePointsAndTheTextAround) {
+    struct Case {
+        const char *name;
+        std::vector<int32_t> frame; // features of the frame's paragraph
+        bool trailing;              // text after the paragraph
+        std::vector<int32_t> fresh; // the element's features now
+        bool changed;
+        std::u16string text;
+    };
+    const Case cases[] = {
+        {"the same", {3, 4, 5}, true, {3, 4, 5}, false, u""},
+        {"one gone from the middle", {3, 4, 5}, true, {3, 5}, true, u"Intro\rF3 ., F5 .\rOutro\r"},
+        {"the last gone", {3, 4, 5}, true, {3, 4}, true, u"Intro\rF3 ., F4 .\rOutro\r"},
+        {"one new", {3, 4}, false, {3, 4, 6}, true, u"Intro\rF3 ., F4 ., new .\r"},
+        {"none any more", {3, 4}, true, {}, true, u"Intro\rOutro\r"},
+        {"into an empty paragraph", {}, false, {6}, true, u"Intro\rTop: new ."},
+    };
+    for (const Case &c : cases) {
+        _TDTxtRowArr3 frame;
+        FrameRow(frame, u"Intro", 0, u"", u'\r');
+        for (size_t i = 0; i < c.frame.size(); ++i) {
+            const bool last = i + 1 == c.frame.size();
+            const std::u16string label = u"F" + std::u16string(1, char16_t(u'0' + c.frame[i])) + u" ";
+            FrameRow(frame, label.c_str(), c.frame[i], last ? u"" : u", ", last ? u'\r' : 0);
+        }
+        if (c.trailing)
+            FrameRow(frame, u"Outro", 0, u"", u'\r');
+        FeaturePointSeparators separators{ZTWString(u", "), ZTWString(u" "), ZTWString(u"Top: ")};
+        _TDTxtRowArr3 fresh;
+        for (size_t i = 0; i < c.fresh.size(); ++i)
+            ASSERT_EQ(AppendFeatureRow(fresh, separators, FeatureMark(c.fresh[i], 7), ZTWString(u"new "), ZTWString(u""),
+                                       i + 1 < c.fresh.size()),
+                      0);
+        FeaturePointMerge merge;
+        ASSERT_EQ(MergeFeaturePointRows(frame, fresh, ZTWString(u", "), ZTWString(u", "), merge), 0) << c.name;
+        EXPECT_EQ(merge.changed, c.changed) << c.name;
+        if (!c.changed)
+            continue;
+        ZTWString text = AicStoryBegin();
+        text += merge.body;
+        if (merge.endChar != 0)
+            text += AicCharText(merge.endChar);
+        text += merge.pendingEnd;
+        text += AicStoryEnd();
+        IxStory story;
+        ASSERT_EQ(StoryFromXMLText(text, story, 1, 1, 0), 0) << c.name;
+        std::u16string shown = U(story.GetText());
+        for (char16_t &ch : shown)
+            if (ch == u'\u2029')
+                ch = u'\r';
+        EXPECT_EQ(shown, c.text) << c.name;
+    }
 }
 
 } // namespace mod_feature_point_test

@@ -38,9 +38,12 @@
 #include "datamodel/crmData.h"
 #include "db/LongKeyObj.h"
 #include "managers/proxies/LogMgr.h"
+#include "datamodel/artData.h"
 #include "datamodel/komData.h"
+#include "datamodel/proData.h"
 #include "datamodel/tczData.h"
 #include "host/values/records/DokSlug.h"
+#include "host/values/records/VgbSlug.h"
 #include "host/values/records/KomSlug.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxNotify.h"
@@ -99,6 +102,10 @@
 #include "tests/modules/pictures/connectors/PictureConnectorSession.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/CachedWeeklyFlyer.h"
+#include "platform/sys/Dde.h"
+#include "platform/sys/DdeClient.h"
+#include "platform/sys/Registry.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestPdf.h"
@@ -117,9 +124,12 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <chrono>
+#include <thread>
 #include <memory>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <string>
 #include <vector>
@@ -450,6 +460,8 @@ protected:
     testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
     testsupport::ScopedSlot<IxLayObjUtilsHost> images{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
     testsupport::ScopedSlot<IxLayObjFacadeHost> facades{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    // The document refresh after an asset was put into a box.
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
     testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily()};
     IDataBase *doc = nullptr;
     std::vector<Frame> frames;
@@ -914,6 +926,28 @@ TEST_F(ModPictLoadImagesTest, TheDocumentCheckFilesOneEntryPerImageFindingOfTheA
     // A plain document has no place for entries.
     ASSERT_EQ(module->CheckDocument(Doc(), every, results), 0) << log.All();
     EXPECT_EQ(results.GetCount(), 0);
+
+    // A template document files its entries under the template without a variant file; the
+    // rule for images outside components asks for a database document.
+    {
+        VgbSlug templ(20, 1, 2);
+        ASSERT_EQ(IxSlugUtils::SetSlug(Doc(), templ), 0);
+        ZTObjArr filed;
+        ASSERT_EQ(module->CheckDocument(Doc(), every, filed), 0) << log.All();
+        std::vector<std::string> messages;
+        for (int32_t i = 0; i < filed.GetCount(); ++i) {
+            const auto *key = dynamic_cast<const LongKeyObj *>(filed.GetAt(i));
+            ASSERT_NE(key, nullptr);
+            const auto *entry = dynamic_cast<const ::Log *>(LogMgr(factory).FindLogEntry(*key));
+            ASSERT_NE(entry, nullptr) << i;
+            EXPECT_EQ(entry->GetDocumentFileKey().dvfkeyi, 0) << i;
+            EXPECT_EQ(entry->GetTemplateKey().vgbkeyi, 20) << i;
+            messages.push_back(Utf8(entry->GetMessage()));
+        }
+        EXPECT_EQ(messages, (std::vector<std::string>{"A temporary asset was found.", "Asset is not color corrected.",
+                                                      "Different horizontal and vertical scaling.",
+                                                      "The component has expired.", "Asset is not from the database."}));
+    }
 
     // The demo's weekly flyer open in the session.
     using Flyer = demosession::WeeklyFlyerKeys;
@@ -1947,5 +1981,233 @@ TEST_F(ModPictLoadImagesTest, ScaledCopiesAreMadeOnlyForOriginalsWithAdjustedSiz
     }
     app.cache = nullptr;
 }
+
+// Every component that uses the asset gets its image-refresh mark, in the database and in the
+// loaded component; a usage whose component is gone and an asset nobody uses mark nothing.
+TEST_F(ModPictLoadImagesTest, TheComponentsOfAChangedAssetAreMarkedForAnImageRefresh) {
+    constexpr int32_t kElement = 16171400, kLoaded = 16171410, kStored = 16171411, kOther = 16171412,
+                      kGone = 16171499, kUnused = 16109998, kFile = 601, variant = 100;
+    const std::string mine = " komkeyi BETWEEN 16171400 AND 16171499";
+    Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys) "
+        "VALUES (" + std::to_string(kElement) + ", " + std::to_string(variant) + ", 10, 'Kitchen', 1, 1, 1, 0, 0)");
+    for (const auto &[component, componentVariant, image] :
+         std::vector<std::tuple<int32_t, int32_t, int32_t>>{
+             {kLoaded, 0, kKettle}, {kStored, variant, kKettle}, {kOther, 0, kTeapot}}) {
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, kombezc, komtyps, komvnrs, komirfs) VALUES (" +
+            std::to_string(component) + ", " + std::to_string(componentVariant) + ", " + std::to_string(kElement) +
+            ", 'Part', 3, 1, 0)");
+        Sql("INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (" + std::to_string(component) +
+            ", 0, " + std::to_string(componentVariant) + ", " + std::to_string(image) + ")");
+    }
+    Sql("INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (" + std::to_string(kGone) + ", 0, 0, " +
+        std::to_string(kKettle) + ")");
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kFile)), 0) << log.All();
+    LComponent *loaded = ClientComponentMgr(factory).FindComponent(komKeyObj(kLoaded, 0), 0);
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_FALSE(loaded->IsIrfsSet());
+
+    EXPECT_EQ(module->MarkComponentsOfImage(kUnused), 0);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM kom WHERE komirfs = 1 AND" + mine), "0");
+    ASSERT_EQ(module->MarkComponentsOfImage(kKettle), 0) << log.All();
+    EXPECT_EQ(Text("SELECT group_concat(komkeyi) FROM (SELECT komkeyi FROM kom WHERE komirfs = 1 AND" + mine +
+                   " ORDER BY komkeyi)"),
+              std::to_string(kLoaded) + "," + std::to_string(kStored));
+    EXPECT_TRUE(loaded->IsIrfsSet());
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM kom WHERE komkeyi = " + std::to_string(kGone)), "0");
+}
+
+// Asked for assigned assets, the images assigned to the document's elements, their articles and
+// the articles' shared tags go into the folder as well, each once, and the report lists them
+// after their title; a deleted asset is a log line. Asked only to go through them (2), nothing of theirs is copied or listed.
+TEST_F(ModPictLoadImagesTest, TheImagesAssignedToTheDocumentsElementsAreCopiedOnceAndListedAfterTheirTitle) {
+    constexpr int32_t kFirst = 16171500, kSecond = 16171501, kFile = 601, variant = 100;
+    for (const int32_t element : {kFirst, kSecond})
+        Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, "
+            "proptys) VALUES (" + std::to_string(element) + ", " + std::to_string(variant) +
+            ", 10, 'Kitchen', 1, 1, 1, 0, 0)");
+    for (const auto &[image, element, number] : std::vector<std::tuple<int32_t, int32_t, int>>{
+             {kTeapot, kFirst, 1}, {kDeleted, kFirst, 2}, {kTeapot, kSecond, 1}})
+        Sql("INSERT INTO boz (bozbldkeyi, bozobjkeyi, boztyps, boznums, bozctys) VALUES (" + std::to_string(image) +
+            ", " + std::to_string(element) + ", 1, " + std::to_string(number) + ", 0)");
+    // The first element's article shows the kettle and shares a tag with the teapot.
+    constexpr int32_t kArticle = 16171550, kTag = 16171560;
+    Sql("INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artvnrs, artbezc) VALUES (" +
+        std::to_string(kArticle) + ", " + std::to_string(variant) + ", 1, 0, 1, 'Kettle')");
+    Sql("INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums) VALUES (" + std::to_string(kFirst) +
+        ", " + std::to_string(variant) + ", " + std::to_string(kArticle) + ", 0, 1)");
+    Sql("INSERT INTO boz (bozbldkeyi, bozobjkeyi, boztyps, boznums, bozctys) VALUES (" + std::to_string(kKettle) +
+        ", " + std::to_string(kArticle) + ", 2, 1, 0)");
+    Sql("INSERT INTO goz (gozgtakeyi, gozobjkeyi, goztyps, gozvarkeyi) VALUES (" + std::to_string(kTag) + ", " +
+        std::to_string(kArticle) + ", 210, " + std::to_string(variant) + ")");
+    Sql("INSERT INTO goz (gozgtakeyi, gozobjkeyi, goztyps, gozvarkeyi) VALUES (" + std::to_string(kTag) + ", " +
+        std::to_string(kTeapot) + ", 140, 0)");
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kFile)), 0) << log.All();
+    DokSlug dok(1000, 60, kFile, variant, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(Doc(), dok), 0);
+    for (const Frame &frame : frames)
+        ASSERT_TRUE(host.driver.Delete(doc, {frame.uid}));
+
+    ZTKeyArr keys;
+    ASSERT_EQ(module->CollectAssignedImageKeys(proKeyObj(kFirst, variant), nullptr, 1, keys), 0) << log.All();
+    // The article's images and tags first, then the element's own, each key once.
+    std::vector<int32_t> collected;
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        collected.push_back(keys.GetAt(i));
+    EXPECT_EQ(collected, (std::vector<int32_t>{kKettle, kTeapot, kDeleted}));
+    ASSERT_EQ(module->CollectAssignedImageKeys(proKeyObj(kFirst, variant), nullptr, 1, keys), 0);
+    EXPECT_EQ(keys.GetCount(), 3) << "a second call starts from an empty list";
+    // With the article given only its images and shared tags count.
+    const artKeyObj article(kArticle, variant);
+    ASSERT_EQ(module->CollectAssignedImageKeys(proKeyObj(kFirst, variant), &article, 1, keys), 0);
+    ASSERT_EQ(keys.GetCount(), 2);
+    EXPECT_EQ(keys.GetAt(0), kKettle);
+    EXPECT_EQ(keys.GetAt(1), kTeapot);
+
+    struct Case {
+        int32_t copyAssigned;
+        bool copied;
+        std::vector<std::string> report;
+    };
+    for (const Case &c :
+         {Case{1, true, {"", "", "Assigned assets: ", "red-kettle.jpg", "teapot.tif"}}, Case{2, false, {""}}}) {
+        SCOPED_TRACE(c.copyAssigned);
+        errors->lines.clear();
+        const std::string folder = m_dir + "/Assigned" + std::to_string(c.copyAssigned);
+        fs::create_directories(folder);
+        PictCopyParams params;
+        params.writeReport = true;
+        params.copyAssigned = c.copyAssigned;
+        ASSERT_EQ(module->CopyDocumentImages(Doc(), params, testsupport::PathOf(folder), 1), 0) << log.All();
+        EXPECT_EQ(fs::exists(folder + "/teapot.tif"), c.copied);
+        EXPECT_EQ(fs::exists(folder + "/red-kettle.jpg"), c.copied);
+        std::ifstream in(folder + "/Assigned" + std::to_string(c.copyAssigned) + ".txt", std::ios::binary);
+        const std::string report((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_EQ(report.rfind("\xEF\xBB\xBF", 0), 0u) << report;
+        std::vector<std::string> lines;
+        for (size_t at = 3; at < report.size();) {
+            const size_t end = report.find("\r\n", at);
+            ASSERT_NE(end, std::string::npos) << report;
+            lines.push_back(report.substr(at, end - at));
+            at = end + 2;
+        }
+        EXPECT_EQ(lines, c.report) << report;
+        const std::string deleted = "Asset has been deleted. ( " + std::to_string(kDeleted) + " )";
+        EXPECT_EQ(std::count(errors->lines.begin(), errors->lines.end(), deleted), 1)
+            << testing::PrintToString(errors->lines);
+    }
+}
+
+// The edition that filters asset types keeps the assigned images of the types it lets through,
+// unless all are asked for; without a list of types nothing is filtered.
+TEST_F(ModPictLoadImagesTest, TheFilteringEditionKeepsOnlyTheVisibleTypesOfTheAssignedImages) {
+    constexpr int32_t kElement = 16171600, kFile = 601, variant = 100;
+    SetCentral("Admin", "Customer", "Pemo"); // edition 13
+    ASSERT_EQ(LoginAgain(), 0) << log.All();
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    connector->SetFileManager(&files);
+    app.factory = factory;
+    app.connector = connector.get();
+    Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys) "
+        "VALUES (" + std::to_string(kElement) + ", " + std::to_string(variant) + ", 10, 'Kitchen', 1, 1, 1, 0, 0)");
+    for (const auto &[image, number] : std::vector<std::pair<int32_t, int>>{{kKettle, 1}, {kTeapot, 2}})
+        Sql("INSERT INTO boz (bozbldkeyi, bozobjkeyi, boztyps, boznums, bozctys) VALUES (" + std::to_string(image) +
+            ", " + std::to_string(kElement) + ", 1, " + std::to_string(number) + ", 0)");
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kFile)), 0) << log.All();
+    const proKeyObj element(kElement, variant);
+    ZTKeyArr keys;
+    ASSERT_EQ(module->CollectAssignedImageKeys(element, nullptr, 0, keys), 0) << log.All();
+    EXPECT_EQ(keys.GetCount(), 2) << "no list of visible types";
+
+    SetCentral("Image", "VisibleMediaTypes", "Other photo, Kitchen photo in high resolution");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(module->CollectAssignedImageKeys(element, nullptr, 0, keys), 0) << log.All();
+    ASSERT_EQ(keys.GetCount(), 1);
+    EXPECT_EQ(keys.GetAt(0), kTeapot);
+    ASSERT_EQ(module->CollectAssignedImageKeys(element, nullptr, 1, keys), 0);
+    EXPECT_EQ(keys.GetCount(), 2);
+}
+
+#ifdef VESK_IMAGECONVERTER
+// The scaling's default road: no converter set, the request goes over DDE to the image-converter
+// stand-in, which the registry names as the editor's program and the request starts. It makes
+// the kettle's copy at 50 % (300 x 200) kept under its media job; a damaged high-resolution file
+// is refused with the converter's code, the job marked failed.
+TEST_F(ModPictLoadImagesTest, TheConverterProgramOverDdeMakesTheScaledCopy) {
+    const std::string program = m_dir + "/editor/13.0";
+    fs::create_directories(program);
+    fs::create_symlink(VESK_IMAGECONVERTER, program + "/Photoshp.exe");
+    fs::create_directories(m_dir + "/convert");
+    std::u16string shown;
+    ASSERT_TRUE(psys::MapToWindowsPath(program, shown));
+    std::string windows;
+    for (const char16_t c : shown)
+        windows += c == u'\\' ? std::string("\\\\") : std::string(1, static_cast<char>(c));
+    std::ofstream(m_dir + "/registry.txt") << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Adobe\\Photoshop\\13.0]\n"
+                                           << "\"ApplicationPath\"=\"" << windows << "\\\\\"\n";
+    // The registry is read again once the test's settings are gone.
+    struct ReloadAfter {
+        ~ReloadAfter() { psys::RegistryReload(); }
+    } reloadAfter;
+    testsupport::ScopedEnv dde("VESK_DDE_DIR", m_dir + "/dde");
+    testsupport::ScopedEnv registry("VESK_REGISTRY_FILE", m_dir + "/registry.txt");
+    testsupport::ScopedEnv work("VESK_IMAGECONVERTER_TEMP", m_dir + "/convert");
+    testsupport::ScopedEnv idle("VESK_IMAGECONVERTER_IDLE_SECONDS", "120");
+    psys::RegistryReload();
+    // The program ends when asked, also when the test stops early; each started instance is
+    // asked until none answers.
+    struct StopConverter {
+        ~StopConverter() {
+            for (int i = 0; i < 100 && psys::CollectDdePartners() > 0; ++i) {
+                psys::DdeClient client;
+                client.Connect("VeskImageConverterPlugin", "Quit", 500);
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        }
+    } stopConverter;
+
+    SetCentral("ImageScalings", "Down", ",,1,95,150");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(module->ReadImageSettings(), 0);
+    const std::string folder = m_dir + "/scaled";
+    fs::create_directories(folder);
+    ZTPict2 *opened = nullptr;
+    ASSERT_EQ(module->OpenImage(kKettle, opened), 0);
+    std::unique_ptr<ZTPict2> kettle(opened);
+    ZTWPath target;
+    LBArray2 errors;
+    const int32_t made = module->ScaleImages(Box("kettle, old version"), kettle.get(), testsupport::PathOf(folder),
+                                             target, errors, 0.5, 0.5, nullptr);
+    EXPECT_EQ(made, 0) << log.All();
+    if (made == 0)
+        ExpectPixels(Local(Utf8(target.GetPathText(ZTWPath::PLATFORM_PATH_TYPE))), 300, 200, true);
+    ConversionRequest request;
+    EXPECT_EQ(module->BuildScaleInstructions(kettle.get(), 0.5, 0.5, request, nullptr, nullptr), 0);
+    ZTString text;
+    request.BuildText(text);
+    mjbKeyObj key;
+    EXPECT_EQ(ClientMediaJobMgr(factory).FindMediaJob(kKettle, ZTStringToWide(text, ZTCodePageWestern), key), 0);
+    mjbData job;
+    ASSERT_NE(key.mjbkeyi, 0);
+    ASSERT_EQ(ClientMediaJobMgr(factory).LoadMediaJob(key, job), 0);
+    EXPECT_EQ(job.mjbstas, 3);
+
+    // Made again from a high-resolution file the converter cannot read.
+    ASSERT_EQ(files.Del(key.mjbkeyi, 9, 0, 1), 0);
+    ZTWPath original;
+    ASSERT_EQ(kettle->GetAccessPath(ZTPict2::kKindHighRes, original), 0);
+    std::ofstream(Local(Utf8(original.GetPathText(ZTWPath::PLATFORM_PATH_TYPE))), std::ios::trunc) << "damaged";
+    ZTWPath failed;
+    const int32_t refused = module->ScaleImages(Box("kettle, old version"), kettle.get(), testsupport::PathOf(folder),
+                                                failed, errors, 0.5, 0.5, nullptr);
+    EXPECT_NE(refused, 0);
+    ZTString detail;
+    EXPECT_EQ(this->errors->GetErrorText(refused, detail), 1);
+    EXPECT_EQ(std::string(detail.GetText() ? detail.GetText() : ""),
+              "red-kettle_s500v2.jpg Please send a request to the Asset Server to adjust asset size.");
+    ASSERT_EQ(ClientMediaJobMgr(factory).LoadMediaJob(key, job), 0);
+    EXPECT_EQ(job.mjbstas, 4);
+    EXPECT_FALSE(job.mjbetxc.IsEmpty());
+}
+#endif
 
 } // namespace mod_pict_load_images_test

@@ -7,6 +7,8 @@
 
 #include "platform/hostsim/io/HostPrint.h"
 #include "platform/hostsim/io/PdfExport.h"
+#include "platform/hostsim/model/graphics/HostImages.h"
+#include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/plugin/host/AutomationOutputHostFixture.h"
 #include "tests/support/TestPdf.h"
 
@@ -245,6 +247,52 @@ TEST_F(AutomationVariantOutputHostTest, AJobWhoseCheckFindsSomethingEndsWithTheC
     for (size_t at = mail.find(finding); at != std::string::npos; at = mail.find(finding, at + 1))
         ++listed;
     EXPECT_EQ(listed, 5u) << mail;
+}
+
+// A PDF job whose check group holds the image rules: the flyer stored in a newer version with the
+// store's kettle placed in a frame that is no component; the kettle is temporary and not
+// colour-corrected in this copy. The job's check logs one finding of each active image rule on
+// the frame (the inactive colour rule finds nothing) and ends the job with the check's code.
+TEST_F(AutomationVariantOutputHostTest, TheImageRulesOfAJobsCheckFindTheFlyersTemporaryAssetOutsideComponents) {
+    Sql("UPDATE bld SET bldtmps = 1, bldcors = 0 WHERE bldkeyi = 16100001");
+    Sql("UPDATE dvf SET dvfvnrs = 2 WHERE dvfkeyi = 610");
+    Sql("INSERT INTO crc (crckeyi, crcktykeyi, crcbezc) VALUES (11500302, 1, 'Image rules')");
+    for (const int rule : {300, 304})
+        Sql("INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (" + std::to_string(rule) + ", 'Rule " +
+            std::to_string(rule) + "', 0, '')");
+    Sql("INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (11500302, 300, 1)");
+    Sql("INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (11500302, 304, 2)");
+    QueueExport(11700, 11, kPdfStyle, "$(DocVar)-images", 0, 0, 0, 1);
+    Sql("UPDATE jse SET jsechkc = 'Image rules' WHERE jsekeyi = 11700");
+    WriteProfile({{"Automat Settings", "JobType", "11"}});
+    Load();
+    // Before the first idle pass, with the plug-in's records at hand; the suite's store loses the
+    // version again at the end.
+    struct Drop {
+        std::string path;
+        ~Drop() {
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+        }
+    } drop{Store() + "/doc/610/v2"};
+    {
+        std::string error;
+        IDataBase *flyer = host->Open(Store() + "/doc/610/v1", &error);
+        ASSERT_NE(flyer, nullptr) << error;
+        const UID box = host->Frame(flyer, host->LayerOf(flyer), PMRect(40, 40, 140, 140));
+        ASSERT_NE(box, kInvalidUID);
+        std::string why;
+        ASSERT_NE(hostsim::HostImages::MakeContent(flyer, Store() + "/fpo/16100001/v1", box, why), kInvalidUID) << why;
+        plugintest::AddRecord(flyer, box, plugintest::Record(1).Int(16100001).Short(3).Short(1));
+        ASSERT_TRUE(host->SaveACopy(flyer, Store() + "/doc/610/v2"));
+        host->CloseDocument(flyer);
+    }
+    ASSERT_TRUE(IdleUntilLogged(" The jobs are done", 300)) << Log();
+    EXPECT_EQ(Count("A temporary asset was found."), 1) << Log();
+    EXPECT_EQ(Count("A non-component asset was found."), 1) << Log();
+    EXPECT_EQ(Count("Asset is not color corrected."), 0) << Log();
+    EXPECT_EQ(Row(11701, "aquerrc"), "Document check failed.");
+    EXPECT_FALSE(std::filesystem::exists(ProjectFolder() + "/Autumn_main-images.pdf"));
 }
 
 // The export steps' waits on the host's real output, which a test runs in the background (as

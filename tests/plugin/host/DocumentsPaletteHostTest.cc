@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IEvent.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
@@ -21,6 +22,7 @@
 #include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/Utf8.h"
+#include "tests/modules/documents/SynchConfigXml.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/services/StandinServer.h"
@@ -574,12 +576,15 @@ TEST_F(DocumentsPaletteOutOfDateHostTest, OutOfDateReportsTheCoverWhoseElementCh
 }
 
 // Update document variants on the chosen cover: the synchronisation dialog takes the north
-// variant, "Update documents" and "Overwrite document files", the synchroniser gets one request for the cover with one
-// options row and the file-server login without its password over plain HTTP, and the
-// statistics come up.
+// variant, "Update documents" and "Overwrite document files", saved as the configuration "Cover
+// north" (its row holds the stored text byte for byte), then a start date typed; the synchroniser
+// gets one request for the cover with one options row and the file-server login without its
+// password over plain HTTP, the statistics come up, and the INI section keeps the user's setting
+// with its date.
 TEST_F(DocumentsPaletteHostTest, UpdateDocumentVariantsSendsTheChosenDocumentToTheSynchroniser) {
     constexpr WidgetID kUpdateVariants = 709996, kRider = 0xAD50A, kChooseTargets = 0xAD55D, kTargetList = 0xAD517,
-                       kUpdateDocuments = 0xAD523, kOverwriteFiles = 0xAD524, kOk = 0x602, kFirstCount = 0xAD50F;
+                       kUpdateDocuments = 0xAD523, kOverwriteFiles = 0xAD524, kOk = 0x602, kFirstCount = 0xAD50F,
+                       kSaveConfiguration = 0xAD562, kNameEdit = 0xAD515, kStartDate = 0xAD54D;
     host->ShowPanel(kPalette);
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Cover pages"));
@@ -594,10 +599,18 @@ TEST_F(DocumentsPaletteHostTest, UpdateDocumentVariantsSendsTheChosenDocumentToT
         hostsim::user::SelectTab(window, kRider, 1);
         hostsim::user::Click(window, kUpdateDocuments);
         hostsim::user::Click(window, kOverwriteFiles);
+        hostsim::user::SelectTab(window, kRider, 0);
+        hostsim::user::Click(window, kSaveConfiguration);
+        hostsim::user::SelectTab(window, kRider, 2);
+        hostsim::user::Type(window, kStartDate, u"05.03.2027");
         hostsim::user::Click(window, kOk);
     });
     host->ScriptDo([&offered](IWindow *window) {
         offered = hostsim::user::ClickDrawnText(window, kTargetList, u"Palette north");
+        hostsim::user::Click(window, kOk);
+    });
+    host->ScriptDo([](IWindow *window) {
+        hostsim::user::Type(window, kNameEdit, u"Cover north");
         hostsim::user::Click(window, kOk);
     });
     host->ScriptDo([&counts](IWindow *window) {
@@ -625,6 +638,96 @@ TEST_F(DocumentsPaletteHostTest, UpdateDocumentVariantsSendsTheChosenDocumentToT
     // The cover is in the north variant already: one document updated, and its layout file
     // copied with it.
     EXPECT_EQ(shown, "0 0 0 0 0 0 0 0 0 0 0 1 1 ");
+
+    // The saved configuration: the administrator's row, its text byte for byte with one zero
+    // byte after it, with the work plan the cover's palette row shares (a key past 16 bits);
+    // the date came after the save.
+    std::vector<std::string> values = synchconfigxml::AllOff();
+    values[9] = values[11] = "true";
+    values[19] = "7100104";
+    std::string expected;
+    for (const unsigned char c : synchconfigxml::Expected(values, "") + std::string(1, '\0')) {
+        static const char digits[] = "0123456789ABCDEF";
+        expected += digits[c >> 4];
+        expected += digits[c & 15];
+    }
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT hex(xcgxmlb) FROM xcg WHERE xcgbezc = 'Cover north' AND "
+                                                 "xcgtypc = 'dialogConfig' AND xcgobjc = 'SynchronizeSettingsDialog' "
+                                                 "AND xcgusrc = 'ADMIN'"),
+              expected);
+    std::ifstream in(testsupport::TestProfile(folder.Local("profile")).IniFile());
+    const std::string ini((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t section = ini.find("[DlgDocSynch]");
+    ASSERT_NE(section, std::string::npos) << ini;
+    EXPECT_NE(ini.find("SelectedConfiguKey=0", section), std::string::npos) << ini;
+    EXPECT_NE(ini.find(";9=1;10=0;11=1;", section), std::string::npos) << ini;
+    EXPECT_NE(ini.find(";19=7100104;20=0;21=0;22=05.03.2027;23=;", section), std::string::npos) << ini;
+}
+
+// Two chosen documents into the north variant with a stored configuration's switches and
+// assignments, then a due date typed on the workflow tab: one request per document, each with
+// the options row, two users and the workgroup, and no file-server login while no file moves.
+TEST_F(DocumentsPaletteHostTest, TwoChosenDocumentsAreSentOneByOneWithTheStoredAssignments) {
+    constexpr WidgetID kUpdateVariants = 709996, kRider = 0xAD50A, kChooseTargets = 0xAD55D, kTargetList = 0xAD517,
+                       kConfigurations = 0xAD55F, kAssignments = 0xAD551, kDue = 0xAD54F, kOk = 0x602;
+    testsupport::RunSql(m_database,
+                        "INSERT INTO agr (agrkeyi, agradrkeyi, agrcltkeyi, agrbezc, agrflgi) VALUES (17, 0, 0, 'Satz', 0);"
+                        "INSERT INTO xcg (xcgkeyi, xcgtypc, xcgbezc, xcgusrc, xcgobjc, xcgxmlb) VALUES (24009101, "
+                        "'dialogConfig', 'assigned', 'ADMIN', 'SynchronizeSettingsDialog', CAST('<?xml version=\"1.0\" "
+                        "encoding=\"UTF-8\"?><propertyConfig><property><name><![CDATA[9=updateExistingDocuments]]>"
+                        "</name><value><![CDATA[true]]></value></property><property><name><![CDATA["
+                        "OBJ_USER_ASSIGNMENTS]]></name><value><![CDATA[0Ruzad;0Dive;17]]></value></property>"
+                        "</propertyConfig>' AS BLOB) || x'00');");
+    host->ShowPanel(kPalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Cover pages"));
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kPalette), kList, u"Inside pages", 1, IEvent::kControl));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kUpdateVariants));
+    ASSERT_EQ(s_standin->Control("soap clear"), "ok\n");
+    std::u16string assignments;
+    bool offered = false, statistics = false;
+    host->ScriptDo([&assignments](IWindow *window) {
+        hostsim::user::SelectTab(window, kRider, 0);
+        hostsim::user::Click(window, kChooseTargets);
+        // "User defined setting", "-", "assigned".
+        hostsim::user::Choose(window, kConfigurations, 2);
+        hostsim::user::SelectTab(window, kRider, 2);
+        assignments = hostsim::user::ShownText(window, kAssignments);
+        hostsim::user::Type(window, kDue, u"19.03.2027");
+        hostsim::user::Click(window, kOk);
+    });
+    host->ScriptDo([&offered](IWindow *window) {
+        offered = hostsim::user::ClickDrawnText(window, kTargetList, u"Palette north");
+        hostsim::user::Click(window, kOk);
+    });
+    host->ScriptDo([&statistics](IWindow *window) {
+        statistics = true;
+        hostsim::user::Click(window, kOk);
+    });
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kUpdateVariants));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_TRUE(offered);
+    EXPECT_TRUE(statistics);
+    EXPECT_EQ(assignments, u"Dive, Ruzad, Satz");
+    std::string alerts;
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        alerts += alert.text + " | ";
+    EXPECT_EQ(alerts, "");
+    const std::string calls = s_standin->Control("soap calls");
+    size_t requests = 0;
+    for (size_t at = calls.find("DocSynchronizerService.synchronize("); at != std::string::npos;
+         at = calls.find("DocSynchronizerService.synchronize(", at + 1))
+        ++requests;
+    EXPECT_EQ(requests, 2u) << calls;
+    // No document files move: the file server's login stays at home.
+    size_t summaries = 0;
+    for (size_t at = calls.find("{documents 1 variants 1 options 1 users 2 groups 1}"); at != std::string::npos;
+         at = calls.find("{documents 1 variants 1 options 1 users 2 groups 1}", at + 1))
+        ++summaries;
+    EXPECT_EQ(summaries, 2u) << calls;
+    EXPECT_EQ(calls.find("login"), std::string::npos) << calls;
 }
 
 // "Configuration..." of the menu runs the settings dialog over the settings of the session: the tab
@@ -923,6 +1026,75 @@ TEST_F(DocumentsPaletteHostTest, NewLayoutVariantRefusesAUsedNameAndOpensTheNewV
     EXPECT_EQ(Slugs(opened), "24000102 " + made.substr(0, made.find(' ')) + " " + file + " 24000011 ");
     EXPECT_TRUE(Line().find("Back narrow") != std::string::npos || Holds(Shown(kLayoutVariants), u"Back narrow"))
         << Line() << " / " << Joined(Shown(kLayoutVariants));
+}
+
+// With "DownloadHiResForNonVesk" on: an ordinary document whose frame holds a database image is
+// saved; the question names it, Yes copies its linked file into "<name>_links" beside it, the
+// frame's image slug goes and a later idle saves the document with its new links. A document
+// without database images is not asked about.
+class ForeignDocumentAssetsHostTest : public DocumentsPaletteHostTest {
+protected:
+    void PrepareDatabase() override {
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'Document', 'DownloadHiResForNonVesk', '1');");
+    }
+};
+
+TEST_F(ForeignDocumentAssetsHostTest, SavingAnOrdinaryDocumentWithADatabaseImageOffersTheLinksFolder) {
+    constexpr WidgetID kMessageText = 0xAD516, kYes = 0x602;
+    const auto imageSlugs = [](IDataBase *db, UID frame) {
+        int32_t count = 0;
+        plugintest::ForEachItemRecord(db, frame, [&count](const uint8_t *b, int32_t size) {
+            if (size >= 8 && b[0] == 0 && b[1] == 0 && b[2] == 0 && b[3] == 1)
+                ++count;
+            return true;
+        });
+        return count;
+    };
+    std::vector<std::string> asked;
+    const auto answer = [&] {
+        host->ScriptDo([&asked](IWindow *dialog) {
+            asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+            hostsim::user::Click(dialog, kYes);
+        });
+    };
+
+    IDataBase *plain = host->NewDocument("Plain");
+    ASSERT_NE(plain, nullptr);
+    ASSERT_TRUE(host->SaveAs(plain, folder.Local("Plain.indd")));
+    for (int i = 0; i < 3; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_TRUE(asked.empty()) << "no database image, no question";
+    host->CloseDocument(plain);
+
+    IDataBase *db = host->NewDocument("Catalog");
+    ASSERT_NE(db, nullptr);
+    const UID layer = host->LayerOf(db);
+    const UID asset = host->Frame(db, layer, PMRect(0, 0, 50, 50));
+    // The image slug of asset 4000: key, type, version, two empty names, no job.
+    plugintest::AddRecord(db, asset, plugintest::Record(1).Int(4000).Short(0).Short(1).Int(0).Int(0).Int(0));
+    const UID linked = host->Frame(db, layer, PMRect(100, 0, 150, 50));
+    const std::string eps = folder.Local("box.eps");
+    std::ofstream(eps) << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 40 40\n";
+    std::string why;
+    ASSERT_NE(hostsim::HostImages::MakeContent(db, eps, linked, why), kInvalidUID) << why;
+    ASSERT_EQ(imageSlugs(db, asset), 1);
+    answer();
+    ASSERT_TRUE(host->SaveAs(db, folder.Local("Catalog.indd")));
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    ASSERT_EQ(asked.size(), 1u);
+    // The name between the two texts with its own blank, as the question is put together.
+    EXPECT_EQ(asked[0], "The document Catalog  has been saved. Do you want to download the assets and like to remove "
+                        "the links to the VESK asset database?");
+    EXPECT_TRUE(std::filesystem::exists(folder.Local("Catalog_links/box.eps")));
+    EXPECT_EQ(imageSlugs(db, asset), 0) << "the frame no longer names a database image";
+    EXPECT_FALSE(host->IsModified(db)) << "saved again on idle with its new links";
+    std::string alerts;
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        alerts += alert.text + " | ";
+    EXPECT_EQ(alerts, "");
 }
 
 } // namespace documents_palette_host_test

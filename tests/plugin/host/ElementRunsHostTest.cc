@@ -232,6 +232,20 @@ protected:
             texts.push_back(psys::Utf16ToUtf8(text));
         return texts;
     }
+    // A popup's entries with the selected one in brackets.
+    std::vector<std::string> PopupEntries(WidgetID panel, WidgetID id) {
+        std::vector<std::string> entries;
+        IControlView *view = host->PanelWidget(panel, id);
+        InterfacePtr<IStringListControlData> list(view, IStringListControlData::kDefaultIID);
+        InterfacePtr<IListSelection> selection(view, IListSelection::kDefaultIID);
+        if (!list || !selection)
+            return entries;
+        for (int32_t i = 0; i < list->Length(); ++i) {
+            const std::string text = psys::Utf16ToUtf8(list->GetString(i).GetUTF16());
+            entries.push_back(i == selection->GetSelected() ? "[" + text + "]" : text);
+        }
+        return entries;
+    }
     void NoAlerts() {
         for (const hostsim::AlertRecord &alert : host->TakeAlerts())
             ADD_FAILURE() << "alert: " << alert.text;
@@ -257,11 +271,14 @@ protected:
     IDataBase *db = nullptr;
 };
 
-// The placeholder palette follows the front database document: its tree shows the groups of the
+// The placeholder palette follows the front database document: its popups show the document's
+// variant type (fixed), the catalogue type's element type and article types, a chosen article
+// type stays selected; its tree shows the groups of the
 // price list's fields, those of a fixed article and of the context article among them, and the
 // put and show buttons wait for a text selection. With the text tool at a caret in the dinner
 // set's text, a double click on the opened element group's name entry puts it there, filled;
-// updating it renews a stale name of the same element elsewhere in the story.
+// updating it renews a stale name of the same element elsewhere in the story; with another entry
+// chosen, "Show selected placeholder" at the caret in it selects its entry again.
 TEST_F(ElementRunsHostTest, ThePlaceholderPaletteShowsTheGroupsOfTheFrontDatabaseDocument) {
     constexpr WidgetID kPlaceholders = 709842, kPlaceholderTree = 709928, kPut = 709909, kShow = 709910, kUpdate = 709915;
     ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
@@ -272,6 +289,23 @@ TEST_F(ElementRunsHostTest, ThePlaceholderPaletteShowsTheGroupsOfTheFrontDatabas
     for (const char *group : {"Element", "Article", "Article (Context)", "Page"})
         EXPECT_NE(std::find(groups.begin(), groups.end(), group), groups.end())
             << group << " in " << ::testing::PrintToString(groups);
+    // The popups show the price list's variant type, the catalogue type's one element type (no
+    // "<none>" for a single one) and its article types in hierarchy order after "<none>".
+    constexpr WidgetID kVariantPopup = 709921, kElementTypePopup = 709923, kArticleTypePopup = 709925;
+    using Entries = std::vector<std::string>;
+    EXPECT_EQ(PopupEntries(kPlaceholders, kVariantPopup), Entries{"[Tableware region]"});
+    EXPECT_EQ(PopupEntries(kPlaceholders, kElementTypePopup), Entries{"[Place setting]"});
+    EXPECT_EQ(PopupEntries(kPlaceholders, kArticleTypePopup),
+              (Entries{"[<none>]", "Tableware articles", "  Cutlery"}));
+    EXPECT_FALSE(host->PanelWidget(kPlaceholders, kVariantPopup)->IsEnabled()) << "fixed in a database document";
+    EXPECT_TRUE(host->PanelWidget(kPlaceholders, kElementTypePopup)->IsEnabled());
+    EXPECT_TRUE(host->PanelWidget(kPlaceholders, kArticleTypePopup)->IsEnabled());
+    ASSERT_TRUE(host->ChooseInPanel(kPlaceholders, kArticleTypePopup, 2));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(PopupEntries(kPlaceholders, kArticleTypePopup),
+              (Entries{"<none>", "Tableware articles", "[  Cutlery]"}));
+    ASSERT_TRUE(host->ChooseInPanel(kPlaceholders, kArticleTypePopup, 0));
+    host->RunIdle(kIdleStep);
     for (WidgetID button : {kPut, kShow}) {
         IControlView *view = host->PanelWidget(kPlaceholders, button);
         ASSERT_NE(view, nullptr) << button;
@@ -319,6 +353,22 @@ TEST_F(ElementRunsHostTest, ThePlaceholderPaletteShowsTheGroupsOfTheFrontDatabas
     ASSERT_EQ(placed.size(), 2u);
     EXPECT_EQ(placed[1].start, 23);
     EXPECT_EQ(placed[1].end, 33);
+
+    // "Show selected placeholder" with the caret in the put one selects its entry again after
+    // another entry was chosen: "Put into doc." at the caret after "end" puts the element name.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPlaceholders, kPlaceholderTree, u"Position no."));
+    host->RunIdle(kIdleStep);
+    hostsim::ui::SelectText(UIDRef(db, story), 9, 9);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kPlaceholders, kShow));
+    host->RunIdle(kIdleStep);
+    hostsim::ui::SelectText(UIDRef(db, story), 20, 20);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->PanelWidget(kPlaceholders, kPut)->IsEnabled());
+    ASSERT_TRUE(host->ClickInPanel(kPlaceholders, kPut));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)), "Name #Dinner set end#Dinner set | Dinner set");
+    EXPECT_EQ(plugintest::StoryMarks(db, story, IxMarkType::PlhMark).size(), 3u);
     NoAlerts();
 }
 

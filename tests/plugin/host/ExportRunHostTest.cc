@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/sys/Utf8.h"
@@ -94,10 +95,16 @@ protected:
                 flag->Set(true);
             }
             if (withImage && f.file == 24000651) {
-                // The back pages show the demo's tulips.
+                // The back pages show the store's red kettle: its layout file placed, its image
+                // record on the box.
                 const UID box = host->Frame(built, host->LayerOf(built), PMRect(0, 100, 40, 140));
                 ASSERT_NE(box, kInvalidUID);
-                plugintest::AddRecord(built, box, plugintest::Record(1).Int(4000).Short(0).Short(1));
+                std::string why;
+                ASSERT_NE(hostsim::HostImages::MakeContent(built, s_standin.Folder() + "/store/fpo/16100001/v1", box,
+                                                           why),
+                          kInvalidUID)
+                    << why;
+                plugintest::AddRecord(built, box, plugintest::Record(1).Int(16100001).Short(3).Short(1));
             }
             plugintest::AddDocumentRecord(
                 built, plugintest::Record(20).Int(f.document).Int(f.layout).Int(f.file).Int(24000011).Short(1));
@@ -284,14 +291,27 @@ TEST_F(ExportOneNameHostTest, DocumentsOfOneNameAndAFolderThatWasThereAllSurvive
          at = log.find(" exists already; the document goes to ", at + 1))
         ++moves;
     EXPECT_EQ(moves, 3u) << log;
-    // The back pages' image cannot be copied in this build: that document's error is logged, it is
-    // saved all the same, and the summary points to the log.
-    const size_t back = log.find("Open document: dvfkeyi=24000651\r\n");
-    ASSERT_NE(back, std::string::npos) << log;
-    EXPECT_NE(log.find("Error: ", back), std::string::npos) << log;
-    EXPECT_EQ(log.find("Error: "), log.find("Error: ", back)) << "only the document with an image " << log;
-    EXPECT_NE(seen.summary.find("Please read the (error) messages in "), std::string::npos) << seen.summary;
-    EXPECT_NE(seen.summary.find("logfile.txt"), std::string::npos) << seen.summary;
+    // The back pages' kettle is copied beside their document, whose box now shows the copy;
+    // the run is clean.
+    const std::string back = out + "/" + kVariantFolder + "Flyer_4/";
+    std::vector<std::string> beside;
+    for (const auto &entry : std::filesystem::directory_iterator(back))
+        beside.push_back(entry.path().filename().string());
+    std::sort(beside.begin(), beside.end());
+    EXPECT_EQ(beside, (std::vector<std::string>{"Flyer.indd", "red-kettle.jpg"})) << log;
+    std::string error;
+    IDataBase *saved = host->Open(back + "Flyer.indd", &error);
+    ASSERT_NE(saved, nullptr) << error;
+    std::vector<std::string> links;
+    for (UID spread : hostsim::HostLayout::GetSpreads(saved))
+        for (UID layer : hostsim::HostLayout::GetSpreadLayers(saved, spread))
+            for (UID item : hostsim::HostLayout::GetChildren(saved, layer))
+                for (UID content : hostsim::HostLayout::GetChildren(saved, item))
+                    links.push_back(hostsim::HostImages::GetLinkPath(saved, content));
+    host->CloseDocument(saved);
+    EXPECT_EQ(links, std::vector<std::string>{back + "red-kettle.jpg"});
+    EXPECT_EQ(log.find("Error: "), std::string::npos) << log;
+    EXPECT_NE(seen.summary.find("The function was executed successfully."), std::string::npos) << seen.summary;
     ExpectClosedAndUnlocked();
 }
 

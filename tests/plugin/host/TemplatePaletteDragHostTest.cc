@@ -992,6 +992,234 @@ TEST_F(SpellcheckingHostTest, PutIntoDocPutsAnUnlinkedCopyTextIntoTheTextAtTheCa
     EXPECT_GT(marks[0].end, 0) << "over the copy text's text";
 }
 
+// The component text buttons with the caret's selection in a text frame: "Core text" turns on for
+// a selection that may become core text, marks it (its icon showing core text), and pressed again
+// makes it plain; "Spellchecking" shows the spell-check palette for the one copy text selected.
+TEST_F(SpellcheckingHostTest, TheCoreTextButtonMarksTheSelectionAndSpellcheckingShowsItsPalette) {
+    constexpr ClassID kToolKind = 0x1D010, kTextTool = 0x1D303;
+    constexpr WidgetID kCoreText = 0xAD549, kSpellcheck = 0xAD54D, kSpellPalette = 0xAD557;
+    testsupport::RunSql(m_database, "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, "
+                                    "komtyps, komlf1i) VALUES (16500390, 16500011, 16500101, 0, 'Note', 1, 1, 0)");
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(300, 300, 500, 400));
+    ASSERT_NE(frame, kInvalidUID);
+    const UID story = host->StoryOf(db, frame);
+    ASSERT_TRUE(host->SetStoryText(db, story, u"Fresh bread daily"));
+    ASSERT_TRUE(host->SelectItems(db, {frame}));
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
+    hostsim::ui::SelectText(UIDRef(db, story), 6, 11);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Note"))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kElementList, kCompList));
+    host->RunIdle(kIdleStep);
+    const auto button = [&](WidgetID id) { return host->PanelWidget(kElementList, id); };
+    ASSERT_NE(button(kCoreText), nullptr);
+    const auto icon = [&] {
+        IControlView *view = button(kCoreText);
+        return view ? int32_t(view->GetRsrcID()) : 0;
+    };
+    EXPECT_TRUE(button(kCoreText)->IsEnabled()) << "the selection may become core text";
+    EXPECT_EQ(icon(), 23390);
+    const struct {
+        size_t marks;
+        int32_t icon;
+    } presses[] = {{1u, 23395}, {0u, 23390}};
+    for (const auto &press : presses) {
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kCoreText));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host);
+        const std::vector<plugintest::Range> marks = plugintest::StoryMarks(db, story, IxMarkType::InternetMark);
+        ASSERT_EQ(marks.size(), press.marks);
+        if (!marks.empty())
+            EXPECT_TRUE(marks[0].start == 6 && marks[0].end == 11) << marks[0].start << "-" << marks[0].end;
+        EXPECT_EQ(icon(), press.icon);
+        EXPECT_TRUE(button(kCoreText)->IsEnabled());
+    }
+
+    ASSERT_TRUE(button(kSpellcheck) && button(kSpellcheck)->IsEnabled());
+    host->HidePanel(kSpellPalette);
+    ASSERT_FALSE(host->IsPanelShown(kSpellPalette));
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kSpellcheck));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(host->IsPanelShown(kSpellPalette)) << "the spell check of the note's text";
+}
+
+// "Delete element" on the cutlery set: Cancel in the delete dialog keeps it; OK deletes it as an
+// undoable command, the tree no longer lists it and the dinner set above it becomes the current
+// element; undo brings the set back.
+TEST_F(TemplatePaletteDragHostTest, DeleteElementAsksDeletesAndMakesTheElementAboveCurrent) {
+    constexpr WidgetID kDeleteElement = 0xAD530, kDeleteDialog = 0xAD368;
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    const auto tree = [&] {
+        std::vector<std::string> texts;
+        for (const std::u16string &text : host->DrawnTextsInPanel(kElementList, kElementTree))
+            texts.push_back(psys::Utf16ToUtf8(text));
+        return texts;
+    };
+    ASSERT_EQ(tree(), (std::vector<std::string>{", Page element", "AB, Dinner set", "29, Cutlery set"}));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"29, Cutlery set"));
+    host->RunIdle(kIdleStep);
+    std::vector<WidgetID> dialogs;
+    const auto answer = [&](WidgetID buttonId) {
+        host->ScriptDo([&dialogs, buttonId](IWindow *dialog) {
+            dialogs.push_back(dialog->GetDialogPanel()->GetWidgetID());
+            hostsim::user::Click(dialog, buttonId);
+        });
+    };
+    answer(kCancelButton);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kDeleteElement));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(dialogs, std::vector<WidgetID>{kDeleteDialog});
+    EXPECT_EQ(tree().size(), 3u) << "cancelled";
+
+    answer(kOkButton);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kDeleteElement));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(dialogs.size(), 2u);
+    // The elements left are stored again, which numbers their positions anew and renews the
+    // document's placeholders after the deletion.
+    const std::vector<std::string> left = tree();
+    ASSERT_EQ(left.size(), 2u) << ::testing::PrintToString(left);
+    EXPECT_EQ(left[1].substr(left[1].find(", ")), ", Dinner set");
+    const auto undoName = [&] {
+        return psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16());
+    };
+    EXPECT_EQ(undoName(), "Update all placeholders");
+    const std::vector<std::u16string> components = host->DrawnTextsInPanel(kElementList, kCompList);
+    EXPECT_NE(std::find(components.begin(), components.end(), u"Dinner se..."), components.end())
+        << "the dinner set is the current element: " << ::testing::PrintToString(components);
+    // The commands of the store after the deletion undone first, then the deletion.
+    for (int32_t step = 0; step < 3 && undoName() != "Delete element"; ++step)
+        ASSERT_TRUE(host->Undo(db));
+    ASSERT_EQ(undoName(), "Delete element");
+    ASSERT_TRUE(host->Undo(db));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> back = tree();
+    ASSERT_EQ(back.size(), 3u) << ::testing::PrintToString(back);
+    EXPECT_EQ(back[2], "29, Cutlery set");
+}
+
+// "Reset change log" on the dinner set: the change notification takes note of it, and the
+// document's save marks it as seen (a mark row for the set in its project variant). "Show web
+// preview floater" shows the web-template list.
+TEST_F(TemplatePaletteDragHostTest, TheChangeLogResetIsMarkedAtTheSaveAndTheWebPreviewListShows) {
+    constexpr WidgetID kResetChangeLog = 0xAD536, kShowWebPreview = 0xAD538, kWebPreviewList = 0xAD53A;
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    IControlView *reset = host->PanelWidget(kElementList, kResetChangeLog);
+    ASSERT_TRUE(reset && reset->IsEnabled()) << "the administrator may edit articles";
+    const std::string marks = "SELECT count(*) FROM crp WHERE crpobjkeyi = 16500101 AND crpvarkeyi = 16500011 AND "
+                              "crptyps = 1";
+    ASSERT_EQ(Query(marks), "0");
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kResetChangeLog));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(Query(marks), "0") << "marked only when the document is saved";
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(Query(marks), "1") << "the dinner set's changes seen";
+
+    host->HidePanel(kWebPreviewList);
+    ASSERT_FALSE(host->IsPanelShown(kWebPreviewList));
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kShowWebPreview));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_TRUE(host->IsPanelShown(kWebPreviewList));
+}
+
+// The palettes beside the element list follow the context: the dinner set chosen in the tree
+// lists its articles in "Articles"; its fork chosen lists the fork's prices and attributes (its
+// size), and a
+// price clicked turns the administrator's "Edit price" on.
+TEST_F(TemplatePaletteDragHostTest, TheArticleAttributeAndPricePalettesFollowTheElementListsChoice) {
+    constexpr WidgetID kArticles = 0xAD4DD, kAttributes = 0xAD4DC, kPrices = 0xAD4DB, kList = 0xAD515,
+                       kEditPrice = 0xAD516;
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    for (WidgetID panel : {kElementList, kArticles, kAttributes, kPrices})
+        host->ShowPanel(panel);
+    host->RunIdle(kIdleStep);
+    const auto drawn = [&](WidgetID panel) {
+        std::vector<std::string> texts;
+        for (const std::u16string &text : host->DrawnTextsInPanel(panel, kList))
+            texts.push_back(psys::Utf16ToUtf8(text));
+        return texts;
+    };
+    const auto has = [](const std::vector<std::string> &texts, const std::string &part) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::string &text) { return text.find(part) != std::string::npos; });
+    };
+    // The double click opens the node and the element editor, cancelled here.
+    host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kCancelButton); });
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set", 2));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    const std::vector<std::string> articles = drawn(kArticles);
+    EXPECT_TRUE(has(articles, "Fork") && has(articles, "Knife") && has(articles, "Spoon"))
+        << ::testing::PrintToString(articles);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"F-1, Fork"));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    const std::vector<std::string> prices = drawn(kPrices);
+    EXPECT_FALSE(prices.empty()) << "the fork's prices";
+    IControlView *edit = host->PanelWidget(kPrices, kEditPrice);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_FALSE(edit->IsEnabled()) << "no price chosen yet";
+    std::vector<std::u16string> rows = host->DrawnTextsInPanel(kPrices, kList);
+    ASSERT_FALSE(rows.empty());
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPrices, kList, rows.back())) << ::testing::PrintToString(prices);
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_TRUE(edit->IsEnabled()) << "one price, the administrator's right";
+    const std::vector<std::string> attributes = drawn(kAttributes);
+    EXPECT_TRUE(has(attributes, "Size") && has(attributes, "Fork")) << ::testing::PrintToString(attributes);
+}
+
+// "Reset asset resize flag" is on for the dinner set's text, whose flag is set in this copy;
+// pressed, it clears the flag, turns itself off, and the document's save writes the component.
+TEST_F(TemplatePaletteDragHostTest, TheResizeFlagResetClearsTheSelectedComponentsFlagForTheSave) {
+    constexpr WidgetID kResetResize = 0xAD554;
+    testsupport::RunSql(m_database, "UPDATE kom SET komirfs = 1 WHERE komkeyi = " + std::to_string(kDinnerSetText));
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Dinner se..."));
+    host->RunIdle(kIdleStep);
+    IControlView *reset = host->PanelWidget(kElementList, kResetResize);
+    ASSERT_NE(reset, nullptr);
+    EXPECT_TRUE(reset->IsEnabled()) << "the text's flag is set";
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kResetResize));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Dinner se..."));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(reset->IsEnabled()) << "the flag is cleared";
+    const std::string flag = "SELECT komirfs FROM kom WHERE komkeyi = " + std::to_string(kDinnerSetText);
+    EXPECT_EQ(Query(flag), "1") << "held by the component until the save";
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(Query(flag), "0");
+}
+
 // The element list palette's component buttons and drops with the price list in front. With the
 // dinner set's text selected: "Duplicate component" makes "<name>_1", then "_2", for the same
 // element; "Put into doc." places it, "Select in doc." and "Remove from document" turn on for

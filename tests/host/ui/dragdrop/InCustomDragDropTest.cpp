@@ -14,6 +14,7 @@
 #include "ix/core/IxDocDragReceiver.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageWriter.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "ix/storage/IxStorageData.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
@@ -235,6 +236,26 @@ TEST_F(InCustomDragDropTest, WithoutSnappingTheDropIsKeptOnTheSpreadsPages) {
     ASSERT_LT(y, 1000);
     InDialog([&](IWindow *) { EXPECT_TRUE(DragTo({SysPoint{600 + x, 100 + y}}).dropped); });
     EXPECT_EQ(log, (Log{"first size", At("first drop", ZTRealPoint(bounds.Right(), bounds.Bottom()))}));
+}
+
+TEST_F(InCustomDragDropTest, WithTheSecondSpreadShownTheDropLandsInItsPlace) {
+    new Receiver("first", log, ZTRealPoint(40, 20));
+    IDataBase *document = host.host.OpenDocument();
+    ASSERT_NE(document, nullptr);
+    std::vector<UID> spreads = host.host.Spreads(document);
+    while (spreads.size() < 2) {
+        ASSERT_NE(host.host.AddSpread(document, 1), kInvalidUID);
+        spreads = host.host.Spreads(document);
+    }
+    const PMRect first = hostsim::HostLayout::GetPasteboardBounds(document, spreads.front()),
+                 second = hostsim::HostLayout::GetPasteboardBounds(document, spreads[1]);
+    ASSERT_GT(second.Top() - first.Top(), 400) << "the spreads lie one below the other";
+    // The mouse path of the first test, with the second spread shown: the view shows it where it
+    // shows the first, so (150, 160) in the view is that far from the second spread's corner.
+    hostsim::ui::ShowSpread(layoutView, UIDRef(document, spreads[1]));
+    InDialog([&](IWindow *) { EXPECT_TRUE(DragTo({SysPoint{700, 200}, SysPoint{750, 260}}).dropped); });
+    EXPECT_EQ(log, (Log{"first size", At("first drop", ZTRealPoint(150 + second.Left() - first.Left(),
+                                                                    160 + second.Top() - first.Top()))}));
 }
 
 TEST_F(InCustomDragDropTest, OverThePageTheSourceShowsTheReceiversCursor) {

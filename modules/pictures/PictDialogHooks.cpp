@@ -1,0 +1,4 @@
+#include "modules/pictures/PictDialogHooks.h"
+
+constinit ZTHookSlot<DlgExportImagesHook> DlgExportImagesSlot("DlgExportImagesSlot");
+constinit ZTHookSlot<DlgCheckinImageHook> DlgCheckinImageSlot("DlgCheckinImageSlot");

@@ -1,0 +1,43 @@
+// The image dialogs that the interactive pictures module runs live in the pictures dialogs
+// library above it, which fills these slots at start-up. While a slot is empty the module
+// treats the dialog as one that could not be made (0x70019).
+#pragma once
+
+#include "base/core/misc/ZTHookSlot.h"
+#include "base/core/container/ZTWStrArr.h"
+#include "base/io/file/ZTWPath.h"
+
+#include <cstdint>
+
+// The export dialog's answer on OK.
+struct ImageExportOptions {
+    ZTWPath folder;
+    int32_t kind = 2;   // 2 original, 1 preview, 3 FPO
+    int32_t naming = 0; // 0 file name, 1 file name with key, 2 key only, 3 asset name
+};
+
+struct DlgExportImagesHook {
+    // Runs the dialog modally over the options; confirmed is 1 after OK (options then filled),
+    // else 0. The dialog's own failure, else 0.
+    int32_t (*run)(ImageExportOptions &options, int32_t &confirmed) = nullptr;
+};
+
+extern ZTHookSlot<DlgExportImagesHook> DlgExportImagesSlot;
+
+// The check-in dialog's options; the dialog may change the first three and the choice.
+struct CheckinOptions {
+    int32_t newVariant = 0;
+    int32_t fillComponents = 0;
+    int32_t deletePlaceholderFlag = 0;
+    int32_t forceVariant = 0; // the user may not change the asset: only a new variant is offered
+    ZTWPath firstCandidate;
+    ZTWStrArr extensions; // of the candidates, numbered from 0 in this order
+    int32_t chosen = 0;
+};
+
+struct DlgCheckinImageHook {
+    // Runs the dialog modally; confirmed is 1 after OK. The dialog's own failure, else 0.
+    int32_t (*run)(CheckinOptions &options, int32_t &confirmed) = nullptr;
+};
+
+extern ZTHookSlot<DlgCheckinImageHook> DlgCheckinImageSlot;

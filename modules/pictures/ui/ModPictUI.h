@@ -1,0 +1,99 @@
+// The interactive side of the pictures modules (module 1010): the configuration of the image
+// user interface read at login, the folder last used to open files, the checkout folder and the
+// files checked out into it, the metadata labels and the image export with its dialog.
+#pragma once
+
+#include "app/core/ModVeskLayoutBase.h"
+#include "base/core/string/ZTWString.h"
+#include "base/io/file/ZTWPath.h"
+#include "modules/pictures/ui/CheckoutData.h"
+#include "modules/pictures/ui/NonVeskNameRule.h"
+
+#include <cstdint>
+
+class ConfigW;
+class hirKeyObj;
+class LBArray2;
+class ZTKeyArr;
+class ZTWConfig;
+
+class ModPictUI : public ModVeskLayoutBase {
+public:
+    static constexpr int32_t kModuleId = 1010;
+
+    ModPictUI();
+    ~ModPictUI() override;
+
+    // The central configuration's "VESK" section; a failure is shown and the switches keep
+    // their values. Always 0.
+    [[nodiscard]] int32_t ReadConfiguration() override;
+    // Groups "Image" and "Images" of the section: the folder switches, the key-as-file-name
+    // switch and the rule that replaces local images (a missing list leaves the list as it was).
+    void ApplyConfiguration(ZTWConfig &central);
+    // "ModPictUI" / "OpenPath" of the per-user states.
+    void LoadState(ConfigW &ini) override;
+    void SaveState(ConfigW &ini) override;
+
+    int32_t GetReplaceNonVeskImages() const { return m_replaceNonVeskImages; }
+    int32_t IsHierarchyEnabled() const { return m_enableHierarchy; }
+    int32_t IsHierarchyManagementEnabled() const { return m_enableHierarchyManagement; }
+    int32_t GetAssetCopyUsesKeyAsFileName() const { return m_assetCopyUsesKeyAsFileName; }
+    const NonVeskNameRule &GetNameRule() const { return m_nameRule; }
+    const ZTWPath &GetOpenPath() const { return m_openPath; }
+    void SetOpenPath(const ZTWPath &path) { m_openPath = path; }
+
+    // The asset server's process row "AssetServerMediaImportJobs" is fresh; false when it
+    // cannot be read.
+    bool IsAssetServerRunning();
+    // The settings module's "CheckoutPath": 0 when it is an existing folder, else 0x8001A;
+    // without the settings module 0 and the path untouched.
+    [[nodiscard]] int32_t GetCheckoutFolder(ZTWPath &folder);
+    // The keys of the files "C<key>.<any extension>" in the checkout folder, each once.
+    [[nodiscard]] int32_t GetCheckedOutImageKeys(ZTKeyArr &keys);
+    // Copies each asset's original into the checkout folder as "C<key>.<extension>" (asking
+    // before an earlier copy is replaced) and starts the editors; when an asset fails, none
+    // starts and the code names the assets that failed.
+    [[nodiscard]] int32_t CheckoutImages(const ZTKeyArr &keys);
+    // Starts the editors of checked-out files: the image editor, the two drawing programs each
+    // once with all their files, then the opener for each other image file; a file of no image
+    // type is opened by nothing. A missing file (0x7000D) starts nothing; else the first
+    // failure of a start.
+    [[nodiscard]] int32_t OpenInEditors(const CheckoutDataArr &list);
+    // The database images of the selected page items brought up to date, with progress and
+    // cancel; 0x80030 when the selection holds none.
+    [[nodiscard]] int32_t UpdateSelectedImages();
+    // The media jobs for the scaled copies the front document's image boxes need, found,
+    // renewed or created, then listed; nothing while "ScaleUsingVFS" is off.
+    [[nodiscard]] int32_t CreateScalingJobs();
+    // The image folders (hierarchy nodes of master type 4 and detail type 15); each operation
+    // saves the tree. The variant flag chooses the manager's set of nodes.
+    [[nodiscard]] int32_t CreateImageFolder(const hirKeyObj &parent, int32_t variantFlag, hirKeyObj &created);
+    [[nodiscard]] int32_t RenameImageFolder(const hirKeyObj &folder, int32_t variantFlag, int32_t &changed);
+    [[nodiscard]] int32_t MoveImageFolder(const hirKeyObj &folder, const hirKeyObj &parent, int32_t variantFlag);
+    [[nodiscard]] int32_t DeleteImageFolder(const hirKeyObj &folder, int32_t variantFlag);
+    [[nodiscard]] int32_t AssignImageToFolder(int32_t image, const hirKeyObj &folder, int32_t variantFlag);
+    [[nodiscard]] int32_t RemoveImageFromFolder(int32_t image, const hirKeyObj &folder, int32_t variantFlag);
+    // The 22 metadata labels the image browser shows, with their field numbers.
+    static void FillMetadataLabels(LBArray2 &labels);
+
+    // Copies each image's original into the open folder (chosen first when it is missing or
+    // the control key is held) and opens the copies of image files; images that their workflow
+    // status locks are skipped and told once.
+    [[nodiscard]] int32_t OpenImages(const ZTKeyArr &keys);
+    // Deletes the images the user may delete and no protected document shows; each other one
+    // is reported with its name and removed from the list, which then holds the deleted keys.
+    // Always 0.
+    [[nodiscard]] int32_t DeleteImages(ZTKeyArr &keys);
+
+    // The images' files into the folder the export dialog asks for; list mode 1 writes the two
+    // list files anew, 0 appends. 0x70019 while the dialog is not available.
+    [[nodiscard]] int32_t ExportImages(const ZTKeyArr &keys, int32_t listMode);
+
+private:
+    ZTWPath m_openPath;
+    int32_t m_enableHierarchy = 0;
+    int32_t m_enableHierarchyManagement = 0;
+    int32_t m_assetCopyUsesKeyAsFileName = 0;
+    int32_t m_replaceNonVeskImages = 0;
+    NonVeskNameRule m_nameRule;
+};

@@ -1,0 +1,181 @@
+#include "modules/templateui/PalTemplCopySimple.h"
+
+#include "app/ui/AttachControls.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
+#include "ix/core/IxAlert.h"
+#include "ix/window/IxButton.h"
+#include "ix/window/IxListBox.h"
+#include "ix/window/IxStaticText.h"
+
+#include <new>
+
+namespace pal_templ_copy_simple {
+
+constexpr int32_t kAvailableText = 0x940005, kSelectedText = 0x940006, kAddText = 0x940007,
+                  kRemoveText = 0x940008, kSelectAllText = 0x940009, kRemoveAllText = 0x94000A;
+constexpr int32_t kBlankTitle = 0x940016, kNameTitle = 0x60021;
+constexpr int16_t kMinimumWidth = 100;
+
+} // namespace pal_templ_copy_simple
+
+namespace ptcsimple = pal_templ_copy_simple;
+
+ZTWString TemplCopySimpleData::GetCellText(int32_t columnId, int32_t rowKey) {
+    if (columnId != kNameColumn)
+        return ZTWString();
+    const int32_t at = m_items.FindKey(rowKey);
+    return at >= 0 ? *m_items.GetTextAt(at) : ZTWString();
+}
+
+int32_t TemplCopySimpleData::ShowRows() {
+    if (const int32_t rc = m_items.SortByText(1); rc != 0)
+        return rc;
+    ClearRows();
+    int32_t rc = 0;
+    for (int32_t i = 0; i < m_items.GetCount() && rc == 0; ++i)
+        rc = AddRow(m_items.GetKeyAt(i));
+    RedrawView();
+    return rc;
+}
+
+int32_t TemplCopySimpleData::SetItems(const LBArray2 &items) {
+    if (const int32_t rc = m_items.CopyFrom(items); rc != 0)
+        return rc;
+    return ShowRows();
+}
+
+int32_t TemplCopySimpleData::AddItem(int32_t key, const ZTWString &name) {
+    if (m_items.FindKey(key) >= 0)
+        return 0;
+    if (const int32_t rc = m_items.Add(name, key); rc != 0)
+        return rc;
+    return ShowRows();
+}
+
+void TemplCopySimpleData::RemoveItems(const ZTKeyArr &keys) {
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        if (const int32_t at = m_items.FindKey(keys.GetAt(i)); at >= 0)
+            ZTDiscard(m_items.RemoveAt(at), "an index just found is in range");
+    ZTDiscard(RemoveRows(keys), "removing rows always succeeds");
+    RedrawView();
+}
+
+PalTemplCopySimple::PalTemplCopySimple(int32_t windowId, int32_t resourceId, int32_t firstWidget, int32_t oneText,
+                                       int32_t manyText)
+    : IxPallete(windowId, resourceId, kDialogWindowId, 3, ptcsimple::kBlankTitle, -1), m_firstWidget(firstWidget),
+      m_oneText(oneText), m_manyText(manyText) {}
+
+PalTemplCopySimple::~PalTemplCopySimple() {
+    if (m_availableList)
+        m_availableList->SetListData(nullptr);
+    if (m_selectedList)
+        m_selectedList->SetListData(nullptr);
+}
+
+ZTWString PalTemplCopySimple::GetClassName() {
+    return ZTWString(u"PalTemplCopySimple");
+}
+
+void PalTemplCopySimple::CreateControls() {
+    auto *availableLabel = new (std::nothrow) IxStaticText(this, WidgetId(kAvailableLabel), ptcsimple::kAvailableText);
+    auto *selectedLabel = new (std::nothrow) IxStaticText(this, WidgetId(kSelectedLabel), ptcsimple::kSelectedText);
+    m_availableList = new (std::nothrow) IxListBox(this, WidgetId(kAvailable));
+    m_selectedList = new (std::nothrow) IxListBox(this, WidgetId(kSelected));
+    const int32_t texts[4] = {ptcsimple::kAddText, ptcsimple::kRemoveText, ptcsimple::kSelectAllText,
+                              ptcsimple::kRemoveAllText};
+    bool complete = availableLabel && selectedLabel && m_availableList && m_selectedList;
+    for (int32_t i = 0; i < 4; ++i) {
+        m_buttons[i] = new (std::nothrow) IxButton(this, WidgetId(kAdd + i), texts[i]);
+        complete = complete && m_buttons[i];
+    }
+    int32_t rc = ZTErr::ALLOCERR;
+    if (complete) {
+        for (IxListBox *list : {m_availableList, m_selectedList})
+            list->SetDisplayParams(m_oneText, m_manyText);
+        rc = AttachControls({availableLabel, selectedLabel, m_availableList, m_selectedList, m_buttons[0],
+                             m_buttons[1], m_buttons[2], m_buttons[3]});
+    }
+    if (rc != 0) {
+        m_availableList = nullptr;
+        m_selectedList = nullptr;
+        IxErrorAlert(rc);
+    }
+}
+
+void PalTemplCopySimple::InitControls() {
+    if (!m_availableList)
+        return;
+    for (TemplCopySimpleData *data : {&m_available, &m_selected}) {
+        ZTDiscard(data->RemoveAllColumns(), "a model without columns has none to remove");
+        if (const int32_t rc = data->AddColumnWithTextId(TemplCopySimpleData::kNameColumn, 0, ptcsimple::kNameTitle,
+                                                         ptcsimple::kMinimumWidth, -1, -1);
+            rc != 0) {
+            IxErrorAlert(rc);
+            return;
+        }
+    }
+    m_availableList->SetListData(&m_available);
+    m_selectedList->SetListData(&m_selected);
+    UpdateControls();
+}
+
+int32_t PalTemplCopySimple::SetItems(const LBArray2 &items) {
+    int32_t rc = m_all.CopyFrom(items);
+    if (rc == 0)
+        rc = m_available.SetItems(items);
+    if (rc == 0)
+        rc = m_selected.SetItems(LBArray2());
+    UpdateControls();
+    return rc;
+}
+
+int32_t PalTemplCopySimple::Move(IxListBox *from, TemplCopySimpleData &source, TemplCopySimpleData &target) {
+    ZTKeyArr rows, keys;
+    if (from)
+        from->GetSelectedRows(rows);
+    if (const int32_t rc = source.IndexesToKeys(rows, keys); rc != 0)
+        return rc;
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const int32_t at = m_all.FindKey(keys.GetAt(i));
+        if (at < 0)
+            continue;
+        if (const int32_t rc = target.AddItem(keys.GetAt(i), *m_all.GetTextAt(at)); rc != 0)
+            return rc;
+    }
+    if (from)
+        from->SetSelectedRows(ZTKeyArr());
+    source.RemoveItems(keys);
+    return 0;
+}
+
+void PalTemplCopySimple::OnControlEvent(int32_t widgetId, int32_t event) {
+    if (!m_availableList)
+        return;
+    const int32_t offset = widgetId - m_firstWidget;
+    int32_t rc = 0;
+    if (offset == kAdd || (offset == kAvailable && event == kDoubleClick)) {
+        rc = Move(m_availableList, m_available, m_selected);
+    } else if (offset == kRemove || (offset == kSelected && event == kDoubleClick)) {
+        rc = Move(m_selectedList, m_selected, m_available);
+    } else if (offset == kSelectAll || offset == kRemoveAll) {
+        m_availableList->SetSelectedRows(ZTKeyArr());
+        m_selectedList->SetSelectedRows(ZTKeyArr());
+        rc = (offset == kSelectAll ? m_selected : m_available).SetItems(m_all);
+        if (rc == 0)
+            rc = (offset == kSelectAll ? m_available : m_selected).SetItems(LBArray2());
+    }
+    if (rc != 0)
+        IxErrorAlert(rc);
+    UpdateControls();
+}
+
+void PalTemplCopySimple::UpdateControls() {
+    if (!m_availableList)
+        return;
+    const int32_t states[4] = {m_availableList->GetSelectedCount() > 0 ? 1 : 0,
+                               m_selectedList->GetSelectedCount() > 0 ? 1 : 0, m_available.GetRowCount() > 0 ? 1 : 0,
+                               m_selected.GetRowCount() > 0 ? 1 : 0};
+    for (int32_t i = 0; i < 4; ++i)
+        m_buttons[i]->Enable(states[i]);
+}

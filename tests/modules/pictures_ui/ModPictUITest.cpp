@@ -1,0 +1,220 @@
+// The interactive pictures module: its configuration switches and the rule for local images as
+// the central configuration gives them (missing lists kept), the folder last opened kept in the
+// per-user states, the metadata labels, the checkout folder and the keys checked out into it,
+// and the export's dialog: missing, failing, cancelled or left without OK.
+#include "modules/pictures/ui/ModPictUI.h"
+
+#include "app/contracts/ConfigData.h"
+#include "app/contracts/IModConfig.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ConfigW.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "modules/pictures/ModPict.h"
+#include "modules/pictures/PictDialogHooks.h"
+#include "modules/pictures/PictErrors.h"
+#include "tests/modules/pictures/MemoryConfig.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
+#include "tests/support/WindowsPath.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace mod_pict_ui_test {
+
+using testsupport::Narrow;
+using testsupport::PathOf;
+using testsupport::W;
+
+std::vector<std::string> Items(const ZTWStrArr &list) {
+    std::vector<std::string> items;
+    for (int32_t i = 0; i < list.GetCount(); ++i)
+        items.push_back(Narrow(list.GetAt(i)));
+    return items;
+}
+
+TEST(ModPictUITest, TheConfigurationSetsTheSwitchesAndTheRuleForLocalImages) {
+    ModPictUI module;
+    picturestest::MemoryConfig central;
+    central.Put("Image", "EnableHierarchy", "1");
+    central.Put("Image", "AssetCopyUsesKeyAsFileName", "1");
+    central.Put("Images", "ReplaceNonVeskImages", "1");
+    central.Put("Images", "ReplaceNonVeskImages_Token", "\"_x\"");
+    central.Put("Images", "ReplaceNonVeskImages_IgnoreTrail", "\"alt\", \"\", \"v2\"");
+    central.Put("Images", "ReplaceNonVeskImages_IgnorePattern", "\"[0-9]{1,3}\"");
+    module.ApplyConfiguration(central);
+    EXPECT_EQ(module.IsHierarchyEnabled(), 1);
+    EXPECT_EQ(module.IsHierarchyManagementEnabled(), 0);
+    EXPECT_EQ(module.GetAssetCopyUsesKeyAsFileName(), 1);
+    EXPECT_EQ(module.GetReplaceNonVeskImages(), 1);
+    EXPECT_EQ(Narrow(module.GetNameRule().Token), "_");
+    EXPECT_EQ(Items(module.GetNameRule().IgnoreTrail), (std::vector<std::string>{"alt", "v2"}));
+    EXPECT_EQ(Items(module.GetNameRule().IgnorePattern), std::vector<std::string>{"[0-9]{1,3}"});
+    EXPECT_TRUE(Items(module.GetNameRule().IgnoreLead).empty());
+    ZTWStrArr parts;
+    module.GetNameRule().GetNameParts(W("4711_front_alt.tif"), parts);
+    EXPECT_EQ(Items(parts), (std::vector<std::string>{"4711", "front"}));
+
+    // A later configuration without the lists keeps them; one without quotes empties its list.
+    picturestest::MemoryConfig later;
+    later.Put("Images", "ReplaceNonVeskImages_IgnoreTrail", "no quotes");
+    module.ApplyConfiguration(later);
+    EXPECT_EQ(module.GetReplaceNonVeskImages(), 0);
+    EXPECT_EQ(module.IsHierarchyEnabled(), 0);
+    EXPECT_TRUE(Items(module.GetNameRule().IgnoreTrail).empty());
+    EXPECT_EQ(Items(module.GetNameRule().IgnorePattern), std::vector<std::string>{"[0-9]{1,3}"});
+    EXPECT_EQ(Narrow(module.GetNameRule().Token), "");
+}
+
+TEST(ModPictUITest, TheOpenFolderIsKeptInTheUserStates) {
+    testsupport::TempFolder folder{"vesk-pict-ui-state"};
+    const ZTWPath opened = PathOf(folder.Path() + "/Bilder äöü");
+    const std::string ini = Narrow(PathOf(folder.Local("state.ini")).GetPathText(ZTWPath::PLATFORM_PATH_TYPE));
+    {
+        ConfigW config(ini.c_str());
+        ModPictUI module;
+        module.SetOpenPath(opened);
+        module.SaveState(config);
+        ASSERT_EQ(config.Save(), 0);
+    }
+    ConfigW config(ini.c_str());
+    ModPictUI module;
+    module.LoadState(config);
+    EXPECT_EQ(Narrow(module.GetOpenPath().GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
+              Narrow(opened.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)));
+    EXPECT_NE(folder.Read("state.ini").find("[ModPictUI]"), std::string::npos);
+}
+
+TEST(ModPictUITest, TheMetadataLabelsAreTheTwentyTwoFields) {
+    LBArray2 labels;
+    ZTDiscard(labels.Add(W("stale"), 99), "replaced below");
+    ModPictUI::FillMetadataLabels(labels);
+    ASSERT_EQ(labels.GetCount(), 22);
+    for (int32_t i = 0; i < 22; ++i)
+        EXPECT_EQ(labels.GetKeyAt(i), i + 1);
+    EXPECT_EQ(Narrow(*labels.GetTextAt(0)), "Creator (XMP)");
+    EXPECT_EQ(Narrow(*labels.GetTextAt(10)), "Camera (EXIF)");
+    EXPECT_EQ(Narrow(*labels.GetTextAt(19)), "zentavia article number (XMP)");
+    EXPECT_EQ(Narrow(*labels.GetTextAt(21)), "zentavia article properties (XMP)");
+}
+
+IxModuleManager *g_modules = nullptr;
+IxSessionData Session() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_modules; };
+    return data;
+}
+
+class Settings : public IxModule, public IModConfig {
+public:
+    Settings() : IxModule(1013) {}
+    ConfigData *GetConfigData() override { return &data; }
+    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
+    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    ConfigData data;
+};
+
+class ModPictUISessionTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_modules = &modules; }
+    void TearDown() override { g_modules = nullptr; }
+
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
+    IxModuleManager modules;
+};
+
+TEST_F(ModPictUISessionTest, CheckedOutKeysAreThoseOfTheCheckoutFolder) {
+    ModPictUI module;
+    ZTKeyArr keys;
+    ZTWPath folder = PathOf("/tmp");
+    // Without the settings module there is nothing to read and the path stays.
+    EXPECT_EQ(module.GetCheckoutFolder(folder), 0);
+    EXPECT_EQ(Narrow(folder.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
+              Narrow(PathOf("/tmp").GetPathText(ZTWPath::PLATFORM_PATH_TYPE)));
+
+    auto *settings = new Settings; // the module manager owns it
+    testsupport::TempFolder checkout{"vesk-pict-ui-checkout"};
+    for (const char *name : {"C123.psd", "C123.tif", "C12a.jpg", "notes.txt", "C77"})
+        checkout.Write(name, "x");
+    std::filesystem::create_directories(checkout.Local("C55.d"));
+    checkout.Write("C55.d/inner", "x");
+    settings->data.CheckoutPath = PathOf(checkout.Path());
+    ASSERT_EQ(module.GetCheckedOutImageKeys(keys), 0);
+    ASSERT_EQ(keys.GetCount(), 2);
+    EXPECT_EQ(keys.Find(123) >= 0 && keys.Find(77) >= 0, true);
+
+    settings->data.CheckoutPath = PathOf(checkout.Path() + "/missing");
+    ZTKeyArr none;
+    EXPECT_EQ(module.GetCheckedOutImageKeys(none), PictErr::NO_CHECKOUT_FOLDER);
+    settings->data.CheckoutPath = PathOf(checkout.Local("notes.txt"));
+    EXPECT_EQ(module.GetCheckoutFolder(folder), PictErr::NO_CHECKOUT_FOLDER);
+    settings->data.CheckoutPath.Clear();
+    EXPECT_EQ(module.GetCheckoutFolder(folder), PictErr::NO_CHECKOUT_FOLDER);
+}
+
+int32_t g_dialogResult = 0;
+int32_t g_dialogConfirms = 0;
+int32_t g_dialogRuns = 0;
+ZTWPath g_dialogFolder;
+
+DlgExportImagesHook ScriptedExportDialog() {
+    DlgExportImagesHook hook;
+    hook.run = [](ImageExportOptions &options, int32_t &confirmed) {
+        ++g_dialogRuns;
+        options.folder = g_dialogFolder;
+        options.naming = 1;
+        confirmed = g_dialogConfirms;
+        return g_dialogResult;
+    };
+    return hook;
+}
+
+TEST_F(ModPictUISessionTest, TheExportAsksItsDialogFirst) {
+    ModPictUI module;
+    ZTKeyArr keys;
+    ASSERT_EQ(keys.Add(7), 0);
+    {
+        testsupport::ScopedSlot<DlgExportImagesHook> empty{DlgExportImagesSlot};
+        EXPECT_EQ(module.ExportImages(keys, 1), ZTErr::ALLOCERR);
+    }
+    testsupport::ScopedSlot<DlgExportImagesHook> dialog{DlgExportImagesSlot, ScriptedExportDialog};
+    // Without the pictures module there is nothing to export and no dialog.
+    g_dialogRuns = 0;
+    EXPECT_EQ(module.ExportImages(keys, 1), 0);
+    EXPECT_EQ(g_dialogRuns, 0);
+
+    new ModPict; // the module manager owns it
+    testsupport::TempFolder target{"vesk-pict-ui-export"};
+    g_dialogFolder = PathOf(target.Path());
+    const struct {
+        int32_t result, confirms, expected;
+    } cases[] = {
+        {ZTErr::CMDCANC, 1, 0},
+        {ZTErr::FILE_NOOPEN, 1, ZTErr::FILE_NOOPEN},
+        {0, 0, 0},
+    };
+    for (const auto &c : cases) {
+        g_dialogResult = c.result;
+        g_dialogConfirms = c.confirms;
+        g_dialogRuns = 0;
+        EXPECT_EQ(module.ExportImages(keys, 1), c.expected) << c.result;
+        EXPECT_EQ(g_dialogRuns, 1);
+    }
+    // Confirmed: the pictures module without a connector cannot open the image, which ends the export.
+    g_dialogResult = 0;
+    g_dialogConfirms = 1;
+    EXPECT_NE(module.ExportImages(keys, 1), 0);
+    EXPECT_TRUE(target.Read("photo_i-77.jpg").empty());
+}
+
+} // namespace mod_pict_ui_test

@@ -1,0 +1,153 @@
+// The style cloning dialog on a copy of the demo database: the localized kinds of style sheets
+// of the template, the source variant type with its fall-backs, the destinations without the
+// source and their names in the "To" field, and the choice read after OK.
+#include "base/core/container/LBArray2.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/misc/ZTTextProvider.h"
+#include "base/io/config/TextResources.h"
+#include "datamodel/kvtData.h"
+#include "datamodel/stlData.h"
+#include "ix/core/IxAlert.h"
+#include "managers/objects/DocTemplate.h"
+#include "managers/proxies/DocTemplateMgr.h"
+#include "modules/templateui/DlgCloneStyles.h"
+#include "modules/templateui/TemplateDialogViews.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "tests/app/ui/SelectionUser.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/modules/templateui/TemplateTabDoubles.h"
+#include "tests/managers/support/ShippedTexts.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace dlg_clone_styles_test {
+
+using D = DlgCloneStyles;
+using Names = std::vector<std::u16string>;
+constexpr int32_t kTemplate = 12200010, kSouth = 12200003, kWest = 12200904;
+
+class DlgCloneStylesTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        host.AddViews(TemplateDialogViewResources());
+        uitesthooks::Alerts().clear();
+        Sql("INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES "
+            "(12200904, 12200001, 0, 0, 'alpha west')");
+        Sql("INSERT INTO stl (stlkeyi, stlkvtkeyi, stlvgbkeyi, stlbezc, stlcsts, stlstlb) VALUES "
+            "(12200943, 0, 12200010, 'alpha lead', 0, NULL), (12200944, 0, 12200010, '[Kein Absatzstil]', 0, NULL), "
+            "(12200945, 0, 12200010, '[No character style]', 1, NULL)");
+        ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, &docTemplate), 0)
+            << log.All();
+    }
+    void TearDown() override {
+        if (docTemplate)
+            ZTDiscard(DocTemplateMgr(factory).ReleaseTemplate(vgbKeyObj(kTemplate), 1), "the test's copy goes");
+        EditorSession::TearDown();
+    }
+    static std::vector<int32_t> KeysOf(const ZTObjArr &list) {
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < list.GetCount(); ++i) {
+            if (const auto *style = dynamic_cast<const stlKeyObj *>(list.GetAt(i)))
+                out.insert(out.end(), {style->stlkeyi, style->stlkvtkeyi});
+            else if (const auto *type = dynamic_cast<const kvtKeyObj *>(list.GetAt(i)))
+                out.push_back(type->kvtkeyi);
+        }
+        return out;
+    }
+
+    uidialoghost::UiDialogHost host;
+    shippedtexts::ShippedMessages texts{3, 30005};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
+    DocTemplate *docTemplate = nullptr;
+};
+
+// The source falls back to the catalogue type's variant type; the destinations leave it out and
+// name the chosen ones; another source empties the choice; OK gives the styles of the source.
+TEST_F(DlgCloneStylesTest, TheChosenStylesOfTheSourceAndTheDestinationsComeBack) {
+    Names styles, sources, destinations, destinationsAfter;
+    std::u16string to, toAfter, toAtEnd;
+    std::vector<int32_t> okStates;
+    host.Step([&](IWindow *window) {
+        templatetabdoubles::ListClicks screen{window};
+        styles = selectionuser::Rows(window, D::kStyles);
+        destinations = selectionuser::Rows(window, D::kDestinations);
+        okStates.push_back(uidialoghost::Enabled(window, uitesthooks::kOk) ? 1 : 0);
+        screen.ClickRow(D::kDestinations, 0);
+        screen.CtrlClickRow(D::kDestinations, 1);
+        to = uidialoghost::TextOf(window, D::kTo);
+        ASSERT_TRUE(hostsim::user::Choose(window, D::kFrom, 0));
+        destinationsAfter = selectionuser::Rows(window, D::kDestinations);
+        toAfter = uidialoghost::TextOf(window, D::kTo);
+        screen.ClickRow(D::kStyles, 1);
+        okStates.push_back(uidialoghost::Enabled(window, uitesthooks::kOk) ? 1 : 0);
+        screen.ClickRow(D::kDestinations, 1);
+        okStates.push_back(uidialoghost::Enabled(window, uitesthooks::kOk) ? 1 : 0);
+        toAtEnd = uidialoghost::TextOf(window, D::kTo);
+        ASSERT_TRUE(uidialoghost::Click(window, uitesthooks::kOk));
+    });
+    D dialog(factory);
+    dialog.Template() = vgbKeyObj(kTemplate);
+    dialog.SourceVariantType() = kvtKeyObj(12200099);
+    dialog.SetLocalized(1, 1);
+    ASSERT_EQ(dialog.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(styles, (Names{u"alpha lead", u"Copy body", u"Copy emphasis north"}))
+        << "each key once, paragraph styles first, no \"no style\" entry";
+    EXPECT_EQ(destinations, (Names{u"alpha west", u"Copy south"})) << "the catalogue type's variant type is the source";
+    EXPECT_EQ(to, u"alpha west, Copy south");
+    EXPECT_EQ(destinationsAfter, (Names{u"Copy north", u"Copy south"}));
+    EXPECT_EQ(toAfter, u"") << "another source empties the choice";
+    EXPECT_EQ(okStates, (std::vector<int32_t>{0, 0, 1}));
+    EXPECT_EQ(toAtEnd, u"Copy south");
+    EXPECT_EQ(KeysOf(dialog.GetChosenStyles()), (std::vector<int32_t>{12200040, kWest}));
+    EXPECT_EQ(KeysOf(dialog.GetChosenDestinations()), (std::vector<int32_t>{kSouth}));
+    EXPECT_TRUE(uitesthooks::Alerts().empty());
+}
+
+// Only the localized kinds are offered: without either, nothing, and OK stays disabled.
+TEST_F(DlgCloneStylesTest, OnlyTheLocalizedKindsAreOffered) {
+    const struct {
+        int32_t paragraphs, characters;
+        Names styles;
+    } cases[] = {
+        {0, 0, {}},
+        {1, 0, {u"alpha lead", u"Copy body"}},
+        {0, 1, {u"Copy emphasis north"}},
+    };
+    for (const auto &c : cases) {
+        Names styles;
+        int32_t ok = -1;
+        host.Step([&](IWindow *window) {
+            styles = selectionuser::Rows(window, D::kStyles);
+            templatetabdoubles::ListClicks{window}.ClickRow(D::kDestinations, 0);
+            ok = uidialoghost::Enabled(window, uitesthooks::kOk) ? 1 : 0;
+            ASSERT_TRUE(uidialoghost::Click(window, uitesthooks::kCancel));
+        });
+        D dialog(factory);
+        dialog.Template() = vgbKeyObj(kTemplate);
+        dialog.SourceVariantType() = kvtKeyObj(kSouth);
+        dialog.SetLocalized(c.paragraphs, c.characters);
+        ASSERT_EQ(dialog.DoModal(), 0);
+        EXPECT_EQ(styles, c.styles) << c.paragraphs << c.characters;
+        EXPECT_EQ(ok, 0) << "no style selected";
+    }
+}
+
+// Without a template key the dialog says so and closes.
+TEST_F(DlgCloneStylesTest, WithoutATemplateTheDialogClosesWithTheError) {
+    D dialog(factory);
+    dialog.SetLocalized(1, 1);
+    ASSERT_EQ(dialog.DoModal(), 0);
+    ASSERT_EQ(uitesthooks::Alerts().size(), 1u);
+}
+
+} // namespace dlg_clone_styles_test

@@ -1,0 +1,228 @@
+// The element data module's life cycle with the built plug-in in the headless host, the
+// administrator logged in to a copy of the demo database: an element of the search results
+// dragged onto the second page of the price list in front is copied there through the element
+// service, after the copy dialog's OK. Only what the host, the database and the stand-in's calls
+// hold is looked at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/ui/HostDragDrop.h"
+#include "platform/hostsim/ui/HostDrawing.h"
+#include "platform/hostsim/ui/LayoutWindowViews.h"
+#include "platform/sys/Utf8.h"
+#include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/DialogTexts.h"
+#include "tests/plugin/host/PlugInRecordCommands.h"
+#include "tests/services/StandinServer.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/SqliteFile.h"
+#include "tests/support/TempFolder.h"
+
+namespace element_lifecycle_host_test {
+
+const char *const kUser = "ADMIN";
+const char *const kPassword = "Admin-Pass1";
+constexpr uint64_t kIdleStep = 500;
+
+// The element search palette: its result list, Find, the list switch, the project types and the
+// first criteria rows; a list's drawing area.
+constexpr WidgetID kBrowser = 0xAD4E5, kResultList = 0xAD515, kFind = 0xAD517, kListSwitch = 0xAD5B8,
+                   kListArea = 0xAD003;
+constexpr WidgetID Kind(int r) { return 0xAD554 + 10 * r; }
+constexpr WidgetID Operator(int r) { return 0xAD558 + 10 * r; }
+constexpr WidgetID Text(int r) { return 0xAD559 + 10 * r; }
+constexpr WidgetID Values(int r) { return 0xAD55A + 10 * r; }
+constexpr WidgetID AddRow(int r) { return 0xAD55C + 10 * r; }
+// The copy dialog's tabs and its general tab's switch for the components.
+constexpr WidgetID kCopyRider = 0xAD501, kCopyComponents = 0xAD520;
+// The demo's tableware price list: document, layout variant, variant file, project variant; the
+// dinner set.
+constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300, kBase = 16500011,
+                  kDinnerSet = 16500101;
+
+class ElementLifecycleHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_database = folder.Local("demo.db");
+        ASSERT_NO_FATAL_FAILURE(plugintest::StartDeskWithPlugIn(folder, s_standin, m_database, kUser, kPassword,
+                                                                VESK_PLUGIN_MODULE, m_env, host));
+        // The price list runs over two pages in this copy.
+        Sql("UPDATE dok SET doksnli = 2 WHERE dokkeyi = 16570100");
+        // The shared server evaluates placeholders and copies elements in this copy.
+        ASSERT_EQ(s_standin->Control("soap placeholders-database=" + m_database), "ok\n");
+        ASSERT_EQ(s_standin->Control("soap elements-database=" + m_database), "ok\n");
+        for (int i = 0; i < 4; ++i)
+            host->RunIdle(kIdleStep);
+    }
+    void TearDown() override {
+        EXPECT_EQ(s_standin->Control("soap placeholders-database="), "ok\n");
+        EXPECT_EQ(s_standin->Control("soap elements-database="), "ok\n");
+        plugintest::EndDeskSession(host, db, m_env);
+    }
+
+    void Sql(const std::string &sql) { testsupport::RunSql(m_database, sql); }
+    std::string Query(const std::string &sql) { return testsupport::QueryText(m_database, sql); }
+    std::vector<std::string> Entries(WidgetID id) {
+        std::vector<std::string> names;
+        InterfacePtr<IStringListControlData> items(host->PanelWidget(kBrowser, id),
+                                                   IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            names.push_back(psys::Utf16ToUtf8(items->GetString(i).GetUTF16()));
+        return names;
+    }
+    void Choose(WidgetID popup, const std::string &entry) {
+        const std::vector<std::string> names = Entries(popup);
+        const auto at = std::find(names.begin(), names.end(), entry);
+        ASSERT_NE(at, names.end()) << entry << " in " << ::testing::PrintToString(names);
+        ASSERT_TRUE(host->ChooseInPanel(kBrowser, popup, int32_t(at - names.begin())));
+        host->RunIdle(kIdleStep);
+    }
+    std::vector<std::string> Drawn(WidgetID id) {
+        std::vector<std::string> texts;
+        for (const std::u16string &text : host->DrawnTextsInPanel(kBrowser, id))
+            texts.push_back(psys::Utf16ToUtf8(text));
+        return texts;
+    }
+    IControlView *ListArea(WidgetID list) {
+        InterfacePtr<IPanelControlData> parts(host->PanelWidget(kBrowser, list), IPanelControlData::kDefaultIID);
+        return parts ? parts->FindWidget(kListArea, 9999) : nullptr;
+    }
+    // A point inside the page the front document's first layout window shows.
+    bool OnTheShownPage(SysPoint &onto) {
+        IControlView *page = hostsim::ui::LayoutViewOf(hostsim::HostDocuments::Get().GetWindow(db, 0));
+        InterfacePtr<IControlView> window(page ? hostsim::ui::HostDrawing::Get().WindowFor(page) : nullptr,
+                                          IControlView::kDefaultIID);
+        if (!window)
+            return false;
+        const PMRect frame = window->GetFrame(), box = page->GetBBox();
+        onto = SysPoint{int32_t(frame.Left() + box.Left() + 80), int32_t(frame.Top() + box.Top() + 120)};
+        return true;
+    }
+    // The price list opened from the desktop with a second spread of one page.
+    void OpenPriceList() {
+        IDataBase *built = host->NewDocument("Tableware prices");
+        ASSERT_NE(built, nullptr);
+        ASSERT_NE(host->AddSpread(built, 1), kInvalidUID);
+        plugintest::AddDocumentRecord(built, plugintest::Record(20)
+                                                 .Int(kPriceList)
+                                                 .Int(kPriceListLayout)
+                                                 .Int(kPriceListFile)
+                                                 .Int(kBase)
+                                                 .Short(1));
+        ASSERT_NO_FATAL_FAILURE(
+            plugintest::OpenFromDesktop(*host, folder, s_standin, built, kPriceListFile, kPriceListLayout, kBase, db));
+        ASSERT_NE(db, nullptr) << "the price list did not open";
+    }
+    // The tableware project's elements whose names contain the text, found in the browser.
+    void FindTableware(const std::u16string &text) {
+        host->ShowPanel(kBrowser);
+        host->RunIdle(kIdleStep);
+        ASSERT_NO_FATAL_FAILURE(Choose(Values(0), "Tableware"));
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, AddRow(0)));
+        host->RunIdle(kIdleStep);
+        ASSERT_NO_FATAL_FAILURE(Choose(Kind(1), "Element Name"));
+        ASSERT_NO_FATAL_FAILURE(Choose(Operator(1), "contains"));
+        ASSERT_TRUE(host->TypeInPanel(kBrowser, Text(1), text));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kListSwitch));
+        host->RunIdle(kIdleStep);
+    }
+    // The element service's calls since the last look.
+    std::vector<std::string> ElementCalls() {
+        std::vector<std::string> out;
+        for (const std::string &call : s_standin->TakeSoapCalls())
+            if (call.rfind("ElementServiceNG.", 0) == 0)
+                out.push_back(call);
+        return out;
+    }
+
+    testsupport::TempFolder folder{"vesk-element-lifecycle-host"};
+    std::string m_database;
+    std::vector<std::unique_ptr<testsupport::ScopedEnv>> m_env;
+    std::unique_ptr<testsupport::HostDriver> host;
+    servicestest::SuiteStandin &s_standin = plugintest::DeskStandin(kUser, kPassword);
+    IDataBase *db = nullptr;
+};
+
+// The dinner set dragged from the result list onto the price list's second page: the browser
+// hands it to the element data module (message 1113), whose copy asks the copy dialog; its OK
+// sends one copy request for the dinner set into the document's variant, and the database holds
+// a new element of that name with the dinner set's components.
+TEST_F(ElementLifecycleHostTest, AnElementDroppedOnTheSecondPageIsCopiedThereAfterTheCopyDialog) {
+    ASSERT_NO_FATAL_FAILURE(OpenPriceList());
+    const std::vector<UID> spreads = host->Spreads(db);
+    ASSERT_EQ(spreads.size(), 2u);
+    const std::vector<UID> second = host->Pages(db, spreads[1]);
+    ASSERT_EQ(second.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(FindTableware(u"Dinner"));
+    plugintest::FailOnAlerts(*host, "the search");
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kResultList, u"Dinner set"))
+        << ::testing::PrintToString(Drawn(kResultList));
+    host->RunIdle(kIdleStep);
+    // The second spread shown in the front window.
+    ASSERT_TRUE(host->ShowPage(db, second[0]));
+    IControlView *view = hostsim::ui::LayoutViewOf(hostsim::HostDocuments::Get().GetWindow(db, 0));
+    ASSERT_NE(view, nullptr);
+    hostsim::ui::ShowSpread(view, UIDRef(db, spreads[1]));
+    host->RunIdle(kIdleStep);
+
+    const std::string before = Query("SELECT MAX(prokeyi) FROM pro");
+    s_standin->TakeSoapCalls();
+    SysPoint from{}, onto{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kResultList, u"Dinner set", from))
+        << ::testing::PrintToString(Drawn(kResultList));
+    ASSERT_NE(ListArea(kResultList), nullptr);
+    ASSERT_TRUE(OnTheShownPage(onto));
+    std::vector<std::string> asked;
+    bool componentsTicked = false;
+    host->ScriptDo([&](IWindow *dialog) {
+        asked.push_back(plugintest::DialogTexts(dialog));
+        // The general tab's "copy components", then OK.
+        componentsTicked = hostsim::user::SelectTab(dialog, kCopyRider, 1) && hostsim::user::Click(dialog, kCopyComponents);
+        hostsim::user::PressDefault(dialog);
+    });
+    const hostsim::ui::DragOutcome done = host->DragAndDrop(ListArea(kResultList), from, {onto});
+    EXPECT_TRUE(done.started);
+    EXPECT_TRUE(done.accepted);
+    EXPECT_TRUE(done.dropped);
+    for (int i = 0; i < 3; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the copy dialog was not shown";
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(componentsTicked);
+    EXPECT_EQ(asked[0].rfind("Copy / move elements", 0), 0u) << asked[0];
+    const std::vector<std::string> calls = ElementCalls();
+    ASSERT_EQ(calls.size(), 1u) << ::testing::PrintToString(calls);
+    EXPECT_NE(calls[0].find("prokeyi=16500101,proKavkey=16500011,targetKavkeys=16500011"), std::string::npos)
+        << calls[0];
+    const std::string made = Query("SELECT prokeyi FROM pro WHERE prokeyi > " + before + " AND probezc = 'Dinner set'");
+    ASSERT_FALSE(made.empty()) << "no copy in the database";
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM kom WHERE komprokeyi = " + made),
+              Query("SELECT COUNT(*) FROM kom WHERE komprokeyi = " + std::to_string(kDinnerSet)))
+        << "its components came along";
+    plugintest::FailOnAlerts(*host, "the copy");
+    // Saved: the copy's row holds the second page and a point on it (16.16 on the pasteboard).
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    const PMRect page = hostsim::HostLayout::GetPasteboardBounds(db, second[0]);
+    const std::string position = Query("SELECT prosnrs || ' ' || propoxi || ' ' || propoyi FROM pro WHERE prokeyi = " + made);
+    int32_t pageNumber = 0;
+    double x = 0, y = 0;
+    std::istringstream(position) >> pageNumber >> x >> y;
+    EXPECT_EQ(pageNumber, 2) << position;
+    EXPECT_TRUE(page.PointIn(PMPoint(x / 65536, y / 65536))) << position;
+    plugintest::FailOnAlerts(*host, "the save");
+}
+
+} // namespace element_lifecycle_host_test
