@@ -18,6 +18,7 @@
 #include "modules/templateui/TemplateDialogViews.h"
 // The element search palette.
 #include "modules/browser/ElementBrowserViewResources.h"
+#include "modules/linkui/LinkListViews.h"
 // The element module's dialogs.
 #include "modules/browser/ElementDialogViews.h"
 // The documents palette and its dialogs.
@@ -68,7 +69,7 @@ const char *PlugInViewResources() {
                                  GenerateIndexDialogViewResources(), IndexPaletteViewResources(),
                                  ReplaceAssetViewResources(), ElementBrowserViewResources(),
                                  ElementDialogViewResources(), ExportSettingsViewResources(),
-                                 PlaceholderPaletteViewResources()}) {
+                                 PlaceholderPaletteViewResources(), LinkListViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

@@ -683,6 +683,11 @@ std::string SoapServices::Control(const std::string &command) {
         layoutConflicts_ = static_cast<int32_t>(n);
         return "ok\n";
     }
+    if (command.rfind("soap verify-line=", 0) == 0) {
+        // One line of the next verification answer, as the server would send it.
+        verifyLines_.push_back(command.substr(17));
+        return "ok\n";
+    }
     if (command.rfind("soap fault-code=", 0) == 0) {
         faultCode_ = command.substr(16);
         return "ok\n";
@@ -757,6 +762,10 @@ Response SoapServices::Verify(const std::string &operation,
             pages.push_back(param.second);
     }
     std::vector<std::string> findings;
+    if (!verifyLines_.empty()) {
+        findings.swap(verifyLines_);
+        return Answer(operation, findings);
+    }
     std::string error;
     if (!verification_->Verify(Param(params, "whatToCheck"), std::atoi(Param(params, "katkey").c_str()),
                                IntegersOf(variants), IntegersOf(pages), findings, error, layoutConflicts_))

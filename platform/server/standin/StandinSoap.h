@@ -168,6 +168,7 @@ private:
     const DocumentSaver *documents_ = nullptr;
     const VerificationChecks *verification_ = nullptr;
     int32_t layoutConflicts_ = 0; // findings of the check "10103"
+    std::vector<std::string> verifyLines_; // the next "verifyDok" answer, when set
     const AdvertisingCircles *circles_ = nullptr;
     const DocumentTasks *tasks_ = nullptr;
     const ElementServices *elements_ = nullptr;

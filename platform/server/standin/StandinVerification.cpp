@@ -105,6 +105,11 @@ std::vector<int32_t> IntegersOf(const std::vector<std::string> &values) {
     return out;
 }
 
+std::string VerificationChecks::Line(const std::string &category, const std::string &object,
+                                     const std::string &message) {
+    return category + ";" + object + ";;;" + message;
+}
+
 VerificationChecks::VerificationChecks(std::string database) : file_(psql::ResolveDatabasePath(database)) {}
 
 std::string VerificationChecks::EncodedEntries() {
@@ -120,13 +125,15 @@ bool VerificationChecks::Verify(const std::string &whatToCheck, int32_t catalogu
     const std::set<std::string> names = Names(whatToCheck);
     if (names.count("10103"))
         for (int32_t i = 1; i <= layoutConflicts; ++i)
-            findings.push_back("Element layout conflict " + std::to_string(i) + " of " +
-                               std::to_string(layoutConflicts) + " in catalogue " + std::to_string(catalogue) + ".");
+            findings.push_back(Line("Ele", "0,,Catalogue " + std::to_string(catalogue),
+                                    "Element layout conflict " + std::to_string(i) + " of " +
+                                        std::to_string(layoutConflicts) + " in catalogue " +
+                                        std::to_string(catalogue) + "."));
     const int32_t first = pageRange.size() > 0 ? pageRange[0] : 0;
     const int32_t last = pageRange.size() > 1 ? pageRange[1] : first;
     const std::string range = std::to_string(first) + "-" + std::to_string(last);
     if (names.count("pagerange") && (first > last || first < 0))
-        findings.push_back("Page range " + range + " is invalid.");
+        findings.push_back(Line("Doc", "0,,Pages " + range, "Page range " + range + " is invalid."));
     const bool variantsWanted = names.count("variantincatalogue") != 0;
     const bool overlapWanted = names.count("documentoverlap") != 0;
     if (!variantsWanted && !overlapWanted)
@@ -144,10 +151,12 @@ bool VerificationChecks::Verify(const std::string &whatToCheck, int32_t catalogu
                 return false;
             }
             if (rows.empty())
-                findings.push_back("Catalogue variant " + std::to_string(variant) + " does not exist.");
+                findings.push_back(Line("Doc", "0,,Catalogue variant " + std::to_string(variant),
+                                        "Catalogue variant " + std::to_string(variant) + " does not exist."));
             else if (rows[0][0] != catalogue)
-                findings.push_back("Catalogue variant " + std::to_string(variant) + " does not belong to catalogue " +
-                                   std::to_string(catalogue) + ".");
+                findings.push_back(Line("Doc", "0,,Catalogue variant " + std::to_string(variant),
+                                        "Catalogue variant " + std::to_string(variant) +
+                                            " does not belong to catalogue " + std::to_string(catalogue) + "."));
         }
         if (overlapWanted) {
             if (!Query(db.get(),
@@ -159,8 +168,10 @@ bool VerificationChecks::Verify(const std::string &whatToCheck, int32_t catalogu
             }
             if (rows.size() > 1)
                 for (const auto &row : rows)
-                    findings.push_back("Document " + std::to_string(row[0]) + " (pages " + std::to_string(row[1]) +
-                                       "-" + std::to_string(row[2]) + ") overlaps pages " + range + ".");
+                    findings.push_back(Line("Doc", "1,dok," + std::to_string(row[0]) + ",Document " + std::to_string(row[0]),
+                                            "Document " + std::to_string(row[0]) + " (pages " +
+                                                std::to_string(row[1]) + "-" + std::to_string(row[2]) +
+                                                ") overlaps pages " + range + "."));
         }
     }
     return true;

@@ -1,7 +1,8 @@
 // The verification service of the stand-in: "getVerificationDokEncoded" lists the checks it
 // offers (entries separated by ";", fields by ",", with the service's escapes in label and
 // description), and "verifyDok" runs the named ones on a catalogue, its variants and a page
-// range in the database and answers one text per finding:
+// range in the database and answers one finding line per finding, "category;object part;;;message"
+// (the object part "n,table,key values...,object text"), with these messages:
 //   PageRange           "Page range <first>-<last> is invalid." when first > last or first < 0
 //   VariantInCatalogue  "Catalogue variant <k> does not exist." /
 //                       "Catalogue variant <k> does not belong to catalogue <c>."
@@ -10,7 +11,8 @@
 //   10103               the element layout conflicts: the test sets how many the server answers
 //                       (see "soap layout-conflicts="), each "Element layout conflict <i> of <n>
 //                       in catalogue <c>."
-// Names it does not offer are ignored (compared ignoring case).
+// Names it does not offer are ignored (compared ignoring case). "soap verify-line=" queues lines
+// that the next "verifyDok" answers instead, whatever it is asked.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +26,8 @@ public:
     explicit VerificationChecks(std::string database);
 
     static std::string EncodedEntries();
+    // A finding line; the texts carry no separators of their own.
+    static std::string Line(const std::string &category, const std::string &object, const std::string &message);
 
     // The findings in UTF-8, or false with the reason when the database cannot be read.
     bool Verify(const std::string &whatToCheck, int32_t catalogue, const std::vector<int32_t> &variants,

@@ -2,6 +2,9 @@
 // it, against the stand-in server that reads the demo database: findings become log entries
 // through the caller's log creator, a lost session is logged in again, and nothing is sent for
 // an empty selection or a document that is not loaded.
+#include "app/core/AppTxtHand.h"
+#include "app/core/DocumentCheckLogCreator.h"
+#include "app/core/DocumentCheckLogEntry.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ConfigW.h"
 #include "datamodel/dvfData.h"
@@ -108,8 +111,8 @@ protected:
     Creator creator;
 };
 
-const std::u16string kOverlapOwn = u"Document 12501000 (pages 4-7) overlaps pages 4-7.";
-const std::u16string kOverlapOther = u"Document 12501001 (pages 6-9) overlaps pages 4-7.";
+const std::u16string kOverlapOwn = u"Doc;1,dok,12501000,Document 12501000;;;Document 12501000 (pages 4-7) overlaps pages 4-7.";
+const std::u16string kOverlapOther = u"Doc;1,dok,12501001,Document 12501001;;;Document 12501001 (pages 6-9) overlaps pages 4-7.";
 
 TEST_F(Verification, EntriesComeFromTheServiceAndConfigurationsPickThemByName) {
     ASSERT_EQ(checks->LoadEntries(), 0);
@@ -209,12 +212,57 @@ TEST_F(Verification, LayoutConflictCheckAnswersTheFindingsTheServerIsSetTo) {
     ASSERT_EQ(server.Control("soap layout-conflicts=2"), "ok\n");
     ZTObjArr keys;
     ASSERT_EQ(checks->CheckDocument(dvfKeyObj(kCheckedFile), ZTWString(u"10103"), &creator, keys), 0);
-    EXPECT_EQ(Findings(keys), (std::vector<std::u16string>{u"Element layout conflict 1 of 2 in catalogue 12500010.",
-                                                           u"Element layout conflict 2 of 2 in catalogue 12500010."}));
+    EXPECT_EQ(Findings(keys),
+              (std::vector<std::u16string>{u"Ele;0,,Catalogue 12500010;;;Element layout conflict 1 of 2 in catalogue 12500010.",
+                                           u"Ele;0,,Catalogue 12500010;;;Element layout conflict 2 of 2 in catalogue 12500010."}));
     // Other checks do not report them.
     ZTObjArr others;
     ASSERT_EQ(checks->CheckDocument(dvfKeyObj(kCheckedFile), ZTWString(u"PageRange"), &creator, others), 0);
     EXPECT_EQ(others.GetCount(), 0);
+}
+
+// The server's own finding lines, as the stand-in is told to answer them once, through the
+// application's log creator: one entry per line with the category, the key and the texts of its
+// fields; a count beyond the component key's two columns fills those two and still files the
+// finding. The next check is the database's again.
+TEST_F(Verification, ServerFindingLinesBecomeEntriesOfTheirFields) {
+    AppTxtHand texts;
+    ASSERT_EQ(texts.LoadTextResources(), 0);
+    ASSERT_EQ(texts.SetLanguage(AppLanguageEnglish), 0);
+    const char *const lines[] = {
+        "Art;2,art,17,3,Shirt\\c blue;;;Price\\s missing",
+        "Ele;9,kom,501,12,13,14,15,16,17,18,19,Box;x;y;Overflow",
+        "Img;0,,\\/s;odd",
+    };
+    for (const char *line : lines)
+        ASSERT_EQ(server.Control(std::string("soap verify-line=") + line), "ok\n");
+    DocumentCheckLogCreator application;
+    ZTObjArr keys;
+    ASSERT_EQ(checks->CheckDocument(dvfKeyObj(kCheckedFile), ZTWString(u"PageRange"), &application, keys), 0);
+    ASSERT_EQ(keys.GetCount(), 3);
+    LogMgr logs(factory);
+    struct Want {
+        std::u16string category, object, message;
+        int32_t article, component[2];
+    };
+    const Want wanted[] = {{u"Article", u"Shirt, blue", u"Price; missing", 17, {0, 0}},
+                           {u"Element", u"Box", u"Overflow", 0, {501, 12}},
+                           {u"Asset", u"\\s", u"", 0, {0, 0}}};
+    for (int32_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(lines[i]);
+        const auto *entry = dynamic_cast<const DocumentCheckLogEntry *>(logs.FindLogEntry(*keys.GetAt(i)));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->GetFile(), kCheckedFile);
+        EXPECT_EQ(U(entry->GetCategory()), wanted[i].category);
+        EXPECT_EQ(U(entry->GetObjectText()), wanted[i].object);
+        EXPECT_EQ(U(entry->GetMessage()), wanted[i].message);
+        EXPECT_EQ(entry->articleKey.artkeyi, wanted[i].article);
+        EXPECT_EQ(entry->componentKey.komkeyi, wanted[i].component[0]);
+        EXPECT_EQ(entry->componentKey.komkavkeyi, wanted[i].component[1]);
+    }
+    ZTObjArr again;
+    ASSERT_EQ(checks->CheckDocument(dvfKeyObj(kCheckedFile), ZTWString(u"DocumentOverlap"), &creator, again), 0);
+    EXPECT_EQ(Findings(again), (std::vector<std::u16string>{kOverlapOwn, kOverlapOther}));
 }
 
 TEST_F(Verification, WithoutTheServicesAddressOnlyLoadedDocumentsFail) {

@@ -1,0 +1,52 @@
+#include "modules/linkui/ModLinkMsgEventReceiverUI.h"
+
+#include "app/contracts/IModContext.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "app/core/ModContextPtr.h"
+#include "app/core/ModLinkUIPtr.h"
+#include "datamodel/pavData.h"
+#include "datamodel/proData.h"
+#include "managers/objects/Document.h"
+#include "modules/linkui/ModLinkUI.h"
+#include "modules/linkui/PalLinkList.h"
+
+int32_t ModLinkMsgEventReceiverUI::SubscribeAll() {
+    for (const int32_t id : kIds)
+        if (const int32_t rc = Subscribe(id))
+            return rc;
+    return 0;
+}
+
+int32_t ModLinkMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &) {
+    ModLinkUIPtr handle;
+    auto *module = handle ? dynamic_cast<ModLinkUI *>(handle.Get()) : nullptr;
+    PalLinkList *palette = module ? module->GetPalette() : nullptr;
+    if (!palette)
+        return 0;
+    switch (id) {
+    case 10:
+        palette->UpdateButtons();
+        break;
+    case 1000:
+        if (Document *front = GetFrontDocDbContext(module->GetFactory())) {
+            palette->SetPagination(front->GetPaginationKey().pavkeyi);
+            palette->Reload();
+        }
+        break;
+    case 1025: {
+        // One current element, else none.
+        proKeyObj element(0, 0);
+        if (ModContextPtr context; context)
+            context->GetSingleProduct(element);
+        palette->SetElement(element);
+        break;
+    }
+    case 1083:
+    case 1084:
+        palette->Reload();
+        break;
+    default:
+        break;
+    }
+    return 0;
+}

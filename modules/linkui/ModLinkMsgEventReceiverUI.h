@@ -1,0 +1,19 @@
+// The link module's message receiver: a changed document file sets the list's pagination, the
+// current elements its element, a link made or deleted reloads it, a changed selection updates
+// its button. Without the palette nothing happens; every message passes on.
+#pragma once
+
+#include "ix/core/IxMsgEventReceiver.h"
+
+#include <cstdint>
+
+class ModLinkMsgEventReceiverUI : public IxMsgEventReceiver {
+public:
+    static constexpr int32_t kPriority = 0;
+    static constexpr int32_t kIds[] = {1000, 1025, 10, 1083, 1084};
+
+    ModLinkMsgEventReceiverUI() : IxMsgEventReceiver(kPriority) {}
+
+    [[nodiscard]] int32_t SubscribeAll();
+    [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
+};

@@ -1,0 +1,74 @@
+// The text limits: what a user may change in the frames of a database document's components.
+// The switches come from the central configuration after login, the special fonts from the font
+// table matched against the host's font families, and the limit definitions from the blobs of
+// the component templates (type 6, per variant type, with the variant type 0 as fallback).
+#pragma once
+
+#include "app/contracts/IModLimit.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "base/core/container/LBArray2.h"
+
+#include <cstdint>
+
+class DataModelFactory;
+class ZTConfig;
+class ZTWConfig;
+class ZTWStrArr;
+
+class ModLimit : public ModVeskLayoutBase, public IModLimit {
+public:
+    static constexpr int32_t kModuleId = 1042;
+    static constexpr int16_t kLimitBlobType = 6;
+    // The eighteen face and attribute bits together.
+    static constexpr int32_t kAllFaceBits = 0x3F1F7F;
+
+    ModLimit();
+    ~ModLimit() override;
+
+    // The switches of the central configuration's section "VESK"; the special fonts when limits
+    // are on outside automation mode.
+    [[nodiscard]] int32_t ReadConfiguration() override;
+    void Logout() override { useLimitText = 0; }
+
+    // The switches of a "VESK" section; the INI, when given, for the language mapping.
+    [[nodiscard]] int32_t ReadSwitches(ZTWConfig &central, ZTConfig *ini);
+    // The bits a user may not apply: those of the letters of both texts cleared from all
+    // eighteen. Face letters are upper case and signs, attribute letters lower case.
+    [[nodiscard]] static int32_t ForbiddenFaceMask(const char *allowFace, const char *allowAttrib);
+
+    // The special fonts found among the host's families (text = name, key = family index): by
+    // Windows name, else by PostScript name; fonts known under neither are passed by. On an
+    // error the list is empty.
+    [[nodiscard]] int32_t LoadSpecialFonts(const LBArray2 &hostFamilies);
+    [[nodiscard]] int32_t LoadSpecialFonts(const LBArray2 &hostFamilies, const ZTWStrArr &windows,
+                                           const ZTWStrArr &postscript);
+    int32_t IsSpecialFontAllowed(int16_t hostFontIndex) const;
+    // 0 with the outputs untouched when no scale limit is set.
+    [[nodiscard]] int32_t GetImageScaleLimits(double &minimum, double &maximum, int32_t &equalScaling) const;
+
+    int32_t GetUseLimitText() const override { return useLimitText; }
+    // The definition of the template in the key's variant type, else (when allowed) in variant
+    // type 0. A missing blob leaves the definition as it is and is no error.
+    [[nodiscard]] int32_t ReadLimitDefinition(const kypKeyObj &componentTemplate, int32_t kvtKey, int32_t lookup,
+                                              LimitTextDefinition &definition, int32_t allowFallback) override;
+
+    const LBArray2 &GetSpecialFonts() const { return specialFonts; }
+
+    int32_t useLimitText = 0;
+    int32_t allowEditWithoutLimitDef = 0;
+    double minScale = 0.0;
+    double maxScale = 0.0;
+    int32_t restrictImagesToEqualScaling = 0;
+    int32_t useLimitLanguage = 0;
+    int32_t mapAllToCurrentVariant = 0;
+    int32_t forbiddenFaceMask = 0;
+
+private:
+    DataModelFactory *Factory() const;
+    int32_t InAutomation() const;
+
+    LBArray2 specialFonts;
+};
+
+// The start-up's maker: a new module, or null when memory is short.
+ModVeskLayoutBase *MakeModLimit();

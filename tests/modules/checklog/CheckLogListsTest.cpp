@@ -1,0 +1,184 @@
+// The document check's two lists: the configuration grid of the server's checks ("Yes" where the
+// configuration runs a check, read back as the entries to store) and the log list over the
+// session's log store (one document file, one template or everything, by category).
+#include "app/core/AppTxtHand.h"
+#include "app/core/DocumentCheckLogEntry.h"
+#include "app/core/LogSelector.h"
+#include "base/core/container/ZTObjArr.h"
+#include "db/LongKeyObj.h"
+#include "managers/config/DocumentCheckEntry.h"
+#include "managers/proxies/LogMgr.h"
+#include "modules/checklog/DocCheckData.h"
+#include "modules/checklog/LogListData.h"
+#include "tests/managers/support/ObjectModelFixture.h"
+#include "tests/modules/support/FactoryApp.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace check_log_lists_test {
+
+using testsupport::U;
+using testsupport::W;
+
+ZTObjArr Checks(const std::vector<std::u16string> &ids) {
+    ZTObjArr out;
+    int32_t i = 0;
+    for (const std::u16string &id : ids)
+        EXPECT_EQ(out.Add(DocumentCheckEntry(i++, W(id), W(u"Check " + id), W(u"about " + id))), 0);
+    return out;
+}
+
+std::vector<std::u16string> Ids(const ZTObjArr &entries) {
+    std::vector<std::u16string> out;
+    for (int32_t i = 0; i < entries.GetCount(); ++i)
+        out.push_back(U(static_cast<const DocumentCheckEntry *>(entries.GetAt(i))->GetName()));
+    return out;
+}
+
+class CheckLogLists : public mgrtest::ObjectModelTest {
+protected:
+    void SetUp() override {
+        ObjectModelTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(texts.LoadTextResources(), 0);
+        ASSERT_EQ(texts.SetLanguage(AppLanguageEnglish), 0);
+    }
+    std::vector<std::u16string> Column(DocCheckData &grid, int32_t column) {
+        std::vector<std::u16string> out;
+        for (int32_t i = 0; i < grid.GetRowCount(); ++i)
+            out.push_back(U(grid.GetCellText(column, grid.GetRowKey(i))));
+        return out;
+    }
+    std::vector<std::u16string> Column(LogListData &list, int32_t column) {
+        std::vector<std::u16string> out;
+        for (int32_t i = 0; i < list.GetRowCount(); ++i)
+            out.push_back(U(list.GetCellText(column, list.GetRowKey(i))));
+        return out;
+    }
+    void File(int32_t file, const char16_t *category, const char16_t *message, int32_t templ = 0) {
+        LongKeyObj key;
+        ASSERT_EQ(LogMgr(&factory).AddLogEntry(new DocumentCheckLogEntry(file, ZTWString(message), templ,
+                                                                         ZTWString(category)),
+                                               key),
+                  0);
+    }
+    AppTxtHand texts;
+};
+
+TEST_F(CheckLogLists, GridShowsTheConfigurationsChecksAndGivesBackThoseSetToYes) {
+    struct Case {
+        const char *what;
+        std::vector<std::u16string> configuration;
+        std::vector<std::u16string> shown;
+    };
+    const Case cases[] = {
+        {"A and C of A, B, C", {u"A", u"C"}, {u"Yes", u"No", u"Yes"}},
+        {"ids compared ignoring case, unknown ids passed by", {u"b", u"Z"}, {u"No", u"Yes", u"No"}},
+        {"no configuration: every check No", {}, {u"No", u"No", u"No"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        DocCheckData grid;
+        ASSERT_EQ(grid.Setup(Checks({u"A", u"B", u"C"})), 0);
+        ASSERT_EQ(grid.Fill(Checks(c.configuration)), 0);
+        EXPECT_EQ(Column(grid, DocCheckData::kCheckColumn),
+                  (std::vector<std::u16string>{u"Check A", u"Check B", u"Check C"}));
+        EXPECT_EQ(Column(grid, DocCheckData::kChoiceColumn), c.shown);
+        // Confirming at once stores the configuration's own checks again.
+        ZTObjArr selected;
+        ASSERT_EQ(grid.GetSelectedEntries(selected), 0);
+        std::vector<std::u16string> expected;
+        for (size_t i = 0; i < c.shown.size(); ++i)
+            if (c.shown[i] == u"Yes")
+                expected.push_back(std::u16string(1, static_cast<char16_t>(u'A' + i)));
+        EXPECT_EQ(Ids(selected), expected);
+    }
+}
+
+TEST_F(CheckLogLists, ChoosingInTheGridChangesWhatIsStoredAndFindEntryGoesById) {
+    DocCheckData grid;
+    ASSERT_EQ(grid.Setup(Checks({u"A", u"B", u"C"})), 0);
+    ASSERT_EQ(grid.Fill(Checks({u"A"})), 0);
+    LBArray2 choices;
+    int32_t current = -1;
+    ASSERT_EQ(grid.GetCellChoices(DocCheckData::kChoiceColumn, 1, choices, current), 0);
+    ASSERT_EQ(choices.GetCount(), 2);
+    EXPECT_EQ(current, 1); // "No"
+    ASSERT_EQ(grid.SetCellChoice(DocCheckData::kChoiceColumn, 1, 0), 0);
+    ASSERT_EQ(grid.SetCellChoice(DocCheckData::kChoiceColumn, 0, 1), 0);
+    ZTObjArr selected;
+    ASSERT_EQ(grid.GetSelectedEntries(selected), 0);
+    EXPECT_EQ(Ids(selected), (std::vector<std::u16string>{u"B"}));
+    // A refill shows the configuration again.
+    ASSERT_EQ(grid.Fill(Checks({u"C"})), 0);
+    EXPECT_EQ(Column(grid, DocCheckData::kChoiceColumn), (std::vector<std::u16string>{u"No", u"No", u"Yes"}));
+
+    const ZTObjArr all = Checks({u"A", u"B", u"C"});
+    EXPECT_EQ(DocCheckData::FindEntry(DocumentCheckEntry(9, W(u"c"), W(u""), W(u"")), all), 2);
+    EXPECT_EQ(DocCheckData::FindEntry(DocumentCheckEntry(0, W(u"D"), W(u"Check A"), W(u"")), all), -1);
+}
+
+TEST_F(CheckLogLists, LogListShowsOneFileOrTemplateOrEverythingByCategory) {
+    File(600, u"Document", u"Overlap");
+    File(601, u"Asset", u"Other file");
+    File(600, u"Asset", u"Low resolution");
+    File(0, u"Placeholder", u"zeta", 20);
+    File(0, u"Asset", u"Alpha", 20);
+
+    modtest::FactoryApp app(&factory);
+    LogListData list(app);
+    ASSERT_EQ(list.AddColumns(), 0);
+    ASSERT_EQ(list.GetColumnCount(), 5);
+    EXPECT_EQ(list.GetColumnIdAt(2), LogListData::kVariant);
+    EXPECT_EQ(list.GetColumnIdAt(4), LogListData::kMessage);
+    EXPECT_EQ(list.GetColumnTitleId(LogListData::kCategory), 0x606A0);
+
+    // A flag of 0 loads nothing.
+    ASSERT_EQ(list.LoadDocumentFile(dvfKeyObj(600), 0), 0);
+    EXPECT_EQ(list.GetRowCount(), 0);
+
+    // One file in the order of the store.
+    ASSERT_EQ(list.LoadDocumentFile(dvfKeyObj(600), 1), 0);
+    EXPECT_EQ(Column(list, LogListData::kMessage), (std::vector<std::u16string>{u"Overlap", u"Low resolution"}));
+    EXPECT_EQ(Column(list, LogListData::kCategory), (std::vector<std::u16string>{u"Document", u"Asset"}));
+
+    // The category filter holds for the same file and is dropped for another.
+    list.SetCategoryFilter(W(u"Asset"));
+    ASSERT_EQ(list.LoadDocumentFile(dvfKeyObj(600), 1), 0);
+    EXPECT_EQ(Column(list, LogListData::kMessage), (std::vector<std::u16string>{u"Low resolution"}));
+    ASSERT_EQ(list.LoadDocumentFile(dvfKeyObj(-1), 1), 0);
+    EXPECT_TRUE(U(list.GetCategoryFilter()).empty());
+    EXPECT_EQ(list.GetRowCount(), 5);
+
+    // A template's entries are sorted by the first column and counted in the message title.
+    ASSERT_EQ(list.LoadTemplate(vgbKeyObj(20), 1), 0);
+    EXPECT_EQ(list.GetDocumentFileKey().dvfkeyi, -1);
+    EXPECT_EQ(Column(list, LogListData::kCategory), (std::vector<std::u16string>{u"Asset", u"Placeholder"}));
+    EXPECT_EQ(U(list.GetColumnTitle(LogListData::kMessage)), u"2 messages");
+    list.SetCategoryFilter(W(u"Placeholder"));
+    ASSERT_EQ(list.LoadTemplate(vgbKeyObj(20), 1), 0);
+    EXPECT_EQ(U(list.GetColumnTitle(LogListData::kMessage)), u"1 message");
+    ASSERT_EQ(list.LoadTemplate(vgbKeyObj(21), 1), 0);
+    EXPECT_EQ(U(list.GetColumnTitle(LogListData::kMessage)), u"0 messages");
+
+    // Sorted descending by the message column.
+    ASSERT_EQ(list.LoadTemplate(vgbKeyObj(20), 1), 0);
+    list.SetSortColumn(list.GetColumnPosition(LogListData::kMessage));
+    list.m_sortDescending = 1;
+    list.Sort();
+    EXPECT_EQ(Column(list, LogListData::kMessage), (std::vector<std::u16string>{u"zeta", u"Alpha"}));
+
+    // An entry removed from the store draws empty; a row beyond the keys too.
+    ASSERT_EQ(LogMgr(&factory).RemoveLogEntries(LogSelector(vgbKeyObj(20), ZTWString())), 0);
+    EXPECT_EQ(Column(list, LogListData::kMessage), (std::vector<std::u16string>{u"", u""}));
+    EXPECT_TRUE(U(list.GetCellText(LogListData::kMessage, 7)).empty());
+    // Without a list control nothing is selected.
+    EXPECT_EQ(list.GetSelectedKey().keyi, 0);
+}
+
+} // namespace check_log_lists_test

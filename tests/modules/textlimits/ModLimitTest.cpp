@@ -1,0 +1,173 @@
+// The text limits' switches as the central configuration gives them, the face and attribute
+// letters as the mask of what a user may not apply, and the special fonts matched against the
+// host's font families.
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTWStrArr.h"
+#include "base/core/misc/ConfigW.h"
+#include "base/io/config/ZTWConfig.h"
+#include "modules/textlimits/ModLimit.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace mod_limit_test {
+
+using testsupport::U;
+using testsupport::W;
+
+// A central configuration held in memory: section and key to value.
+class MemoryConfig : public ZTWConfig {
+public:
+    void Put(const std::u16string &section, const std::u16string &key, const std::u16string &value) {
+        m_values[{section, key}] = value;
+    }
+    int32_t GetSections(ZTWStrArr &) override { return 0; }
+    int32_t GetEntries(const ZTWString &, ZTWStrArr &, ZTWStrArr &) override { return 0; }
+    int32_t GetKeys(const ZTWString &, ZTWStrArr &) override { return 0; }
+    using ZTWConfig::GetString;
+    int32_t GetString(const ZTWString &key, ZTWString &out, const char16_t *fallback) override {
+        const auto found = m_values.find({U(m_section), U(key)});
+        if (found == m_values.end()) {
+            out = fallback ? ZTWString(fallback) : ZTWString();
+            return 0;
+        }
+        out = W(found->second);
+        return 1;
+    }
+    int32_t SetString(const ZTWString &key, const ZTWString &value) override {
+        m_values[{U(m_section), U(key)}] = U(value);
+        return 0;
+    }
+
+private:
+    std::map<std::pair<std::u16string, std::u16string>, std::u16string> m_values;
+};
+
+TEST(ModLimitFaces, LettersAllowTheirBitsAndEveryOtherBitIsForbidden) {
+    struct Case {
+        const char *face, *attrib;
+        int32_t forbidden;
+    };
+    const Case cases[] = {
+        {"BI", "", 0x3F1F7F & ~0x3},
+        {"bi", "", 0x3F1F7F},                     // face letters are upper case
+        {"", "bi", 0x3F1F7F & ~0x200000},         // "i" is no attribute, "b" is
+        {"IBUOS+V-/KHW", "fzchtb", 0},            // everything allowed
+        {"IIBxyz", nullptr, 0x3F1F7F & ~0x3},     // repeats and unknown letters change nothing
+        {"", "", 0x3F1F7F},
+        {"U/W", "tc", 0x3F1F7F & ~(0x4 | 0x200 | 0x1000 | 0x100000 | 0x40000)},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ModLimit::ForbiddenFaceMask(c.face, c.attrib), c.forbidden) << c.face << "/" << (c.attrib ? c.attrib : "");
+    // Bit 0x80 is never among them.
+    EXPECT_EQ(ModLimit::kAllFaceBits & 0x80, 0);
+}
+
+TEST(ModLimitSwitches, TheCentralConfigurationSetsTheSwitchesAndScales) {
+    struct Case {
+        const char *what;
+        std::vector<std::pair<std::u16string, std::u16string>> limitText;
+        std::u16string minScale, maxScale, equal;
+        int32_t useLimitText, allowEdit, forbidden;
+        double minimum, maximum;
+        int32_t limited;
+    };
+    const Case cases[] = {
+        {"limits on with faces BI", {{u"UseLimitText", u"Yes"}, {u"AllowFace", u"BI"}}, u"", u"", u"", 1, 0,
+         0x3F1F7F & ~0x3, 0.0, 0.0, 0},
+        {"limits on, editing without definition allowed",
+         {{u"UseLimitText", u"1"}, {u"AllowEditWithoutLimitDef", u"j"}, {u"AllowAttrib", u"f"}}, u"", u"", u"", 1, 1,
+         0x3F1F7F & ~0x10000, 0.0, 0.0, 0},
+        {"limits off: editing allowed whatever the key says, faces not read",
+         {{u"UseLimitText", u"N"}, {u"AllowEditWithoutLimitDef", u"n"}, {u"AllowFace", u"BI"}}, u"50", u"", u"", 0, 1,
+         0, 0.5, 0.0, 1},
+        {"scales and equal scaling", {}, u"25", u"400", u"Y", 0, 1, 0, 0.25, 4.0, 1},
+        {"an unreadable flag keeps the default", {{u"UseLimitText", u"maybe"}}, u"", u"", u"x", 0, 1, 0, 0.0, 0.0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryConfig central;
+        for (const auto &entry : c.limitText)
+            central.Put(u"LimitText", entry.first, entry.second);
+        if (!c.minScale.empty())
+            central.Put(u"Images", u"MinScale", c.minScale);
+        if (!c.maxScale.empty())
+            central.Put(u"Images", u"MaxScale", c.maxScale);
+        if (!c.equal.empty())
+            central.Put(u"LimitComp", u"RestrictImagesToEqualScaling", c.equal);
+        ModLimit limits;
+        ASSERT_EQ(limits.ReadSwitches(central, nullptr), 0);
+        EXPECT_EQ(limits.GetUseLimitText(), c.useLimitText);
+        EXPECT_EQ(limits.allowEditWithoutLimitDef, c.allowEdit);
+        EXPECT_EQ(limits.forbiddenFaceMask, c.forbidden);
+        double minimum = -1.0, maximum = -1.0;
+        int32_t equal = -1;
+        EXPECT_EQ(limits.GetImageScaleLimits(minimum, maximum, equal), c.limited);
+        if (c.limited) {
+            EXPECT_DOUBLE_EQ(minimum, c.minimum);
+            EXPECT_DOUBLE_EQ(maximum, c.maximum);
+            EXPECT_EQ(equal, c.equal == u"Y" ? 1 : 0);
+        } else {
+            EXPECT_EQ(minimum, -1.0) << "outputs are left alone";
+        }
+        // Logging out switches the limits off until the next login.
+        limits.Logout();
+        EXPECT_EQ(limits.GetUseLimitText(), 0);
+    }
+}
+
+TEST(ModLimitSwitches, TheLanguageMappingIsReadFromTheIniOnlyWithLanguageLimits) {
+    for (const char16_t *use : {u"y", u"n"}) {
+        MemoryConfig central;
+        central.Put(u"LimitLanguageSettings", u"UseLimitLanguage", use);
+        testsupport::TempFolder folder{"vesk-limit-ini"};
+        ASSERT_TRUE(folder.Ok());
+        ConfigW ini((folder.Path() + "/ZI6.ini").c_str());
+        ini.m_section = "LimitLanguageSettings";
+        ASSERT_NE(ini.SetBool("MapAllToCurrentVariant", 1), 0);
+        ini.m_section = "General";
+        ModLimit limits;
+        ASSERT_EQ(limits.ReadSwitches(central, &ini), 0);
+        const int32_t on = std::u16string(use) == u"y" ? 1 : 0;
+        EXPECT_EQ(limits.useLimitLanguage, on);
+        EXPECT_EQ(limits.mapAllToCurrentVariant, on);
+        EXPECT_EQ(std::string(ini.m_section.GetText()), "General");
+    }
+}
+
+TEST(ModLimitFonts, SpecialFontsAreTheHostFamiliesFoundByWindowsOrPostScriptName) {
+    LBArray2 host;
+    for (const auto &family : {std::make_pair(u"Helvetica Condensed", 3), std::make_pair(u"ZapfDingbats", 7),
+                               std::make_pair(u"Symbol", 9)})
+        ASSERT_EQ(host.Add(ZTWString(family.first), family.second), 0);
+    ZTWStrArr windows, postscript;
+    for (const auto &font : {std::make_pair(u"Helvetica Condensed", u"Helvetica-Condensed"),
+                             std::make_pair(u"Zapf Dingbats", u"ZapfDingbats"), std::make_pair(u"Wingdings", u""),
+                             std::make_pair(u"", u"Symbol")}) {
+        ASSERT_EQ(windows.Add(ZTWString(font.first)), 0);
+        ASSERT_EQ(postscript.Add(ZTWString(font.second)), 0);
+    }
+    ModLimit limits;
+    ASSERT_EQ(limits.LoadSpecialFonts(host, windows, postscript), 0);
+    const LBArray2 &fonts = limits.GetSpecialFonts();
+    ASSERT_EQ(fonts.GetCount(), 3);
+    EXPECT_EQ(U(*fonts.GetTextAt(0)), u"Helvetica Condensed");
+    EXPECT_EQ(fonts.GetKeyAt(0), 3);
+    EXPECT_EQ(U(*fonts.GetTextAt(1)), u"ZapfDingbats"); // under its PostScript name
+    EXPECT_EQ(fonts.GetKeyAt(1), 7);
+    EXPECT_EQ(fonts.GetKeyAt(2), 9);
+
+    // With limits off every font is allowed; on, only the special ones.
+    EXPECT_EQ(limits.IsSpecialFontAllowed(5), 1);
+    limits.useLimitText = 1;
+    EXPECT_EQ(limits.IsSpecialFontAllowed(7), 1);
+    EXPECT_EQ(limits.IsSpecialFontAllowed(5), 0);
+}
+
+} // namespace mod_limit_test
