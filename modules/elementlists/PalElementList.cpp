@@ -605,8 +605,16 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
     case kSyncSameArticle:
     case kResetChangeLog:
     case kShowWebPreview:
-    case kSimilarElements: {
+    case kSimilarElements:
+    case kActivateDeleted:
+    case kSetRootElement:
+    case kSplitVariants:
+    case kMergeVariants: {
         const int32_t rc = widgetId == kToggleLayoutReady ? ToggleLayoutReady()
+                           : widgetId == kActivateDeleted  ? ActivateDeletedElements()
+                           : widgetId == kSetRootElement   ? SetRootElement()
+                           : widgetId == kSplitVariants    ? SplitElementVariants()
+                           : widgetId == kMergeVariants    ? MergeElementVariants()
                            : widgetId == kResetLayoutSaved ? ResetLayoutSaved()
                            : widgetId == kSuggestSplits    ? SuggestElementSplits()
                            : widgetId == kInfoPalette      ? ShowInfoPalette()

@@ -64,6 +64,8 @@ public:
     static constexpr int32_t kSyncNoticeText = (6 << 16) | 1927;
     // "Are you sure you want to delete the article attribute? "
     static constexpr int32_t kDeleteAttributeQuestion = (6 << 16) | 745;
+    static constexpr int32_t kActivateDeleted = 0xAD52F, kSetRootElement = 0xAD53A, kSplitVariants = 0xAD55A,
+                             kMergeVariants = 0xAD55B;
     static constexpr int32_t kSimilarElements = 0xAD537, kResetLayoutSaved = 0xAD55D, kToggleLayoutReady = 0xAD560,
                              kSuggestSplits = 0xAD561;
     // The core-text button's icons: plain, and with the selection marked as core text.
@@ -210,6 +212,19 @@ public:
     [[nodiscard]] int32_t DeleteElements(const ZTObjArr &elements);
     // The first and second name column of the tree's element nodes, for the element dialog.
     ZTKeyArr ElementColumnPair() const;
+    // The tree's elements that are still loaded stored again through the element data module,
+    // which renumbers their positions; its code.
+    [[nodiscard]] int32_t StoreTreeElements(const IxUIDRef &front, const ZTObjArr &elements);
+    // "Activate deleted elements...": the element data module's activation dialog; after it
+    // succeeded the tree's elements stored again. Its code.
+    [[nodiscard]] int32_t ActivateDeletedElements();
+    // "Set element as root element": the one selected element's root status chosen through the
+    // element data module, only in the edition that has root elements; else 0.
+    [[nodiscard]] int32_t SetRootElement();
+    // "Split element variants" (the selected elements) and "Merge element variants" (exactly one)
+    // through the element data module; its code.
+    [[nodiscard]] int32_t SplitElementVariants();
+    [[nodiscard]] int32_t MergeElementVariants();
     // "Put components into doc.": each selected element placed through the components module's
     // element placement, in selection order. The first error.
     [[nodiscard]] int32_t PlaceElementComponents();

@@ -784,6 +784,8 @@ protected:
         Sql("UPDATE faz SET fazmans = 1 WHERE fazatykeyi = 15200040 AND fazftykeyi = 15200051");
         if (dunka)
             Sql("UPDATE cnf SET cnfvalc = 'Dunka' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+        if (rootEdition)
+            Sql("UPDATE cnf SET cnfvalc = 'Brastow' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
     }
     // A layout document in front that stands for the loaded element document.
     void SetUp() override {
@@ -796,6 +798,7 @@ protected:
         palette->OnControlEvent(PalElementList::kTree, PalElementList::kSelectionChanged);
     }
     bool dunka = false;
+    bool rootEdition = false;
 };
 
 class PalElementListDunkaButtonsTest : public PalElementListButtonsTest {
@@ -1256,10 +1259,26 @@ public:
     int32_t FindSimilarAttributes(const IxUIDRef &, const aflKeyObj &, int32_t, ZTObjArr *) override {
         return kUnexpected;
     }
-    int32_t ActivateDeletedElements(const IxUIDRef &) override { return kUnexpected; }
-    int32_t SetRootElementStatus(const IxUIDRef &, const proKeyObj &) override { return kUnexpected; }
-    int32_t SplitElementVariants(const IxUIDRef &, const ZTObjArr &) override { return kUnexpected; }
-    int32_t MergeElementVariants(const IxUIDRef &, const proKeyObj &) override { return kUnexpected; }
+    int32_t ActivateDeletedElements(const IxUIDRef &document) override {
+        calls.push_back({"activate", {}});
+        withDocument = document.IsValid();
+        return lifeCycleResult;
+    }
+    int32_t SetRootElementStatus(const IxUIDRef &, const proKeyObj &element) override {
+        calls.push_back({"root", {element.prokeyi}});
+        return lifeCycleResult;
+    }
+    int32_t SplitElementVariants(const IxUIDRef &, const ZTObjArr &elements) override {
+        std::vector<int32_t> keys;
+        for (int32_t i = 0; i < elements.GetCount(); ++i)
+            keys.push_back(static_cast<const proKeyObj &>(*elements.GetAt(i)).prokeyi);
+        calls.push_back({"split", keys});
+        return lifeCycleResult;
+    }
+    int32_t MergeElementVariants(const IxUIDRef &, const proKeyObj &element) override {
+        calls.push_back({"merge", {element.prokeyi}});
+        return lifeCycleResult;
+    }
     int32_t CopyElementIntoDocument(const IxUIDRef &, const proKeyObj &, double, double) override {
         return kUnexpected;
     }
@@ -1278,6 +1297,9 @@ public:
     bool withDocument = false;
     int32_t saves = 0;
     int32_t deleteResult = 0;
+    // The life-cycle operations asked for, each with the element keys it was handed.
+    std::vector<std::pair<std::string, std::vector<int32_t>>> calls;
+    int32_t lifeCycleResult = 0;
 };
 
 class PalElementListDeleteTest : public PalElementListButtonsTest {
@@ -1358,6 +1380,80 @@ TEST_F(PalElementListDeleteTest, DeletedElementsGoToTheDataModuleAndTheOneAboveB
     EXPECT_EQ(palette->DeleteSelected(), 0);
     EXPECT_TRUE(offered.empty());
     EXPECT_TRUE(failing.deleted.empty());
+}
+
+// Activating, root status, splitting and merging are the element data module's; the palette hands
+// it the selection the button asks for, stores the tree's elements again after an activation and
+// passes the module's error on.
+TEST_F(PalElementListDeleteTest, TheLifeCycleButtonsHandTheSelectionToTheDataModule) {
+    const std::vector<int32_t> order = Numbers(inTree);
+    using Calls = std::vector<std::pair<std::string, std::vector<int32_t>>>;
+    const struct Case {
+        const char *what;
+        std::vector<int32_t> selected;
+        int32_t button;
+        int32_t result;
+        Calls calls;
+        int32_t saves;
+    } cases[] = {
+        {"activate", {order[1]}, PalElementList::kActivateDeleted, 0, {{"activate", {}}}, 1},
+        {"activate failing", {order[1]}, PalElementList::kActivateDeleted, VESKNGERR_PRO_NOTFOUND,
+         {{"activate", {}}}, 0},
+        {"split two", {order[0], order[1]}, PalElementList::kSplitVariants, 0, {{"split", {order[0], order[1]}}}, 0},
+        {"split failing", {order[1]}, PalElementList::kSplitVariants, VESKNGERR_PRO_NOTFOUND,
+         {{"split", {order[1]}}}, 0},
+        {"merge one", {order[1]}, PalElementList::kMergeVariants, 0, {{"merge", {order[1]}}}, 0},
+        {"merge two", {order[0], order[1]}, PalElementList::kMergeVariants, 0, {}, 0},
+        {"root outside its edition", {order[1]}, PalElementList::kSetRootElement, 0, {}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        DeletingEleArtData module;
+        module.lifeCycleResult = c.result;
+        SelectElements(c.selected);
+        const int32_t rc = c.button == PalElementList::kActivateDeleted ? palette->ActivateDeletedElements()
+                           : c.button == PalElementList::kSplitVariants ? palette->SplitElementVariants()
+                           : c.button == PalElementList::kMergeVariants ? palette->MergeElementVariants()
+                                                                        : palette->SetRootElement();
+        EXPECT_EQ(rc, c.calls.empty() ? 0 : c.result);
+        EXPECT_EQ(module.calls, c.calls);
+        EXPECT_EQ(module.saves, c.saves);
+        if (c.saves)
+            EXPECT_EQ(module.stored, order) << "the tree's elements, renumbered";
+    }
+
+    // The buttons reach the same operations.
+    DeletingEleArtData module;
+    SelectElements({order[0]});
+    for (const int32_t button : {PalElementList::kActivateDeleted, PalElementList::kSplitVariants,
+                                 PalElementList::kMergeVariants})
+        palette->OnControlEvent(button, 0);
+    EXPECT_EQ(module.calls, (Calls{{"activate", {}}, {"split", {order[0]}}, {"merge", {order[0]}}}));
+    EXPECT_TRUE(module.withDocument);
+}
+
+class PalElementListRootEditionTest : public PalElementListDeleteTest {
+protected:
+    void SetUp() override {
+        rootEdition = true;
+        PalElementListDeleteTest::SetUp();
+    }
+};
+
+// In the edition with root elements the one selected element's status is chosen by the data module.
+TEST_F(PalElementListRootEditionTest, TheRootStatusIsAskedForExactlyOneElement) {
+    const std::vector<int32_t> order = Numbers(inTree);
+    DeletingEleArtData module;
+    SelectElements({order[0], order[1]});
+    EXPECT_EQ(palette->SetRootElement(), 0);
+    EXPECT_TRUE(module.calls.empty()) << "two elements";
+    SelectElements({order[1]});
+    module.lifeCycleResult = VESKNGERR_NO_PERMISSION;
+    EXPECT_EQ(palette->SetRootElement(), VESKNGERR_NO_PERMISSION);
+    module.lifeCycleResult = 0;
+    palette->OnControlEvent(PalElementList::kSetRootElement, 0);
+    using Calls = std::vector<std::pair<std::string, std::vector<int32_t>>>;
+    EXPECT_EQ(module.calls, (Calls{{"root", {order[1]}}, {"root", {order[1]}}}));
 }
 
 // "Reset change log": the selected elements are taken note of by the change-notification module,
