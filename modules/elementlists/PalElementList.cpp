@@ -573,6 +573,10 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
     case kResetResizeFlags:
         ZTDiscard(ResetImageResizeFlags(), "always 0");
         return;
+    case kTranslationStatus:
+        if (const int32_t rc = ChangeTranslationStatus())
+            IxErrorAlert(rc);
+        return;
     case kCoreText:
         // The context module hears of the new state and the button follows it.
         if (const int32_t rc = ToggleCoreText())
@@ -1462,6 +1466,19 @@ void PalElementList::UpdateComponentButtons() {
         resetResize = component && component->IsIrfsSet() ? 1 : 0;
     }
     ModCompPtr components;
+    // "Change translation status": only local text or layout components, none in translation
+    // unless the status may be changed freely.
+    int32_t translation = n > 0 && factory ? 1 : 0;
+    const int32_t noRestriction = components && components->IsTranslationStatusNoRestriction() ? 1 : 0;
+    for (int32_t i = 0; translation && i < n; ++i) {
+        const auto &key = static_cast<const komKeyObj &>(*selected.GetAt(i));
+        const LComponent *component = ClientComponentMgr(factory).FindComponent(key, 1);
+        const int16_t kind = component ? component->GetData().komtyps : 0;
+        translation = component && (kind == 1 || kind == 2) && key.komkavkeyi != 0 &&
+                              ((component->GetData().komflgi & 3) != 2 || noRestriction)
+                          ? 1
+                          : 0;
+    }
     // Synchronising by category: one placed global component of a category, no copy text.
     int32_t syncByCategory = 0;
     if (n == 1 && factory && components && components->IsSyncComponentsByCategory()) {
@@ -1488,6 +1505,7 @@ void PalElementList::UpdateComponentButtons() {
     GetControl(kUpdateFromOriginal)->Enable(newerOriginal);
     GetControl(kResetResizeFlags)->Enable(resetResize);
     GetControl(kSyncByCategory)->Enable(syncByCategory && notTemporary);
+    GetControl(kTranslationStatus)->Enable(translation && notTemporary);
     GetControl(kGetPredecessorInfo)->Enable(n == 1 && components && components->IsPredecessorInfoOn() ? 1 : 0);
     GetControl(kCloneComponents)->Enable(clone);
     GetControl(kCropImages)->Enable(MayCropSelection(selected));

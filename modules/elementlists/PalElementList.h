@@ -57,7 +57,8 @@ public:
                              kSelectInDocument = 0xAD546, kSwitchGlobalLocal = 0xAD548, kAdaptVariants = 0xAD54B,
                              kRemoveFromDocument = 0xAD556, kGetPredecessorInfo = 0xAD551, kPreview = 0xAD54C,
                              kUpdateFromOriginal = 0xAD550, kSyncByCategory = 0xAD55C;
-    static constexpr int32_t kCoreText = 0xAD549, kSpellcheck = 0xAD54D, kResetResizeFlags = 0xAD554;
+    static constexpr int32_t kCoreText = 0xAD549, kSpellcheck = 0xAD54D, kResetResizeFlags = 0xAD554,
+                             kTranslationStatus = 0xAD552;
     static constexpr int32_t kInfoPalette = 0xAD52E, kSyncSameArticle = 0xAD53B;
     static constexpr int32_t kResetChangeLog = 0xAD536, kShowWebPreview = 0xAD538;
     // "Elements are synchronized when saving documents."
@@ -179,6 +180,10 @@ public:
     // "Spellchecking": the spell-check palette shown, and the first selected component's text
     // checked in it.
     [[nodiscard]] int32_t SpellcheckComponent();
+    // "Change translation status": the selected components (with Alt: the document's
+    // variant-specific ones of the chosen categories) given the status chosen, in all the
+    // document's project variants when it is in its catalogue's own variant; the module's code.
+    [[nodiscard]] int32_t ChangeTranslationStatus();
     // "Reset asset resize flag": the flag cleared on each selected component that has it (the
     // document's save writes them); the palette refreshed; 0.
     [[nodiscard]] int32_t ResetImageResizeFlags();

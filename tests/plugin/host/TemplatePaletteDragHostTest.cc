@@ -32,6 +32,7 @@
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/ui/HostQueries.h"
 #include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/HostOwnerActions.h"
@@ -41,6 +42,7 @@
 #include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/DialogTexts.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/plugin/host/StoryMarkReader.h"
 #include "tests/services/StandinServer.h"
@@ -1218,6 +1220,82 @@ TEST_F(TemplatePaletteDragHostTest, TheResizeFlagResetClearsTheSelectedComponent
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);
     EXPECT_EQ(Query(flag), "0");
+}
+
+// "Activate deleted elements..." after the cutlery set was deleted: the activation dialog lists
+// it, Activate and OK bring it back into the tree, the elements renumbered. Then the dinner set's text (a layout component
+// in this copy) gets "To translate" through "Change translation status": the document is not in
+// its catalogue's own variant, so only its variant is offered, and the save writes the status.
+TEST_F(TemplatePaletteDragHostTest, ADeletedElementComesBackAndTheTextsTranslationStatusIsChosen) {
+    constexpr WidgetID kDeleteElement = 0xAD530, kActivateDeleted = 0xAD52F, kActivateDialog = 0xAD333,
+                       kActivateList = 0xAD515, kActivateRow = 0xAD517,
+                       kTranslationStatus = 0xAD552, kStatusPopup = 0xAD515;
+    testsupport::RunSql(m_database, "UPDATE kom SET komtyps = 2 WHERE komkeyi = " + std::to_string(kDinnerSetText));
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    const auto treeSize = [&] { return host->DrawnTextsInPanel(kElementList, kElementTree).size(); };
+    ASSERT_EQ(treeSize(), 3u);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"29, Cutlery set"));
+    host->RunIdle(kIdleStep);
+    host->ScriptClick(kOkButton);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kDeleteElement));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    ASSERT_EQ(treeSize(), 2u);
+
+    IControlView *activate = host->PanelWidget(kElementList, kActivateDeleted);
+    ASSERT_TRUE(activate && activate->IsEnabled());
+    WidgetID shown = 0;
+    std::string listed;
+    host->ScriptDo([&](IWindow *dialog) {
+        shown = dialog->GetDialogPanel()->GetWidgetID();
+        for (const std::u16string &text : hostsim::user::DrawnTexts(dialog, kActivateList))
+            listed += psys::Utf16ToUtf8(text) + " | ";
+        hostsim::user::Click(dialog, kActivateRow);
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kActivateDeleted));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(shown, kActivateDialog);
+    EXPECT_NE(listed.find("Cutlery set"), std::string::npos) << listed;
+    // Back in the tree, the elements stored again with their positions numbered anew.
+    const std::vector<std::u16string> back = host->DrawnTextsInPanel(kElementList, kElementTree);
+    ASSERT_EQ(back.size(), 3u) << ::testing::PrintToString(back);
+    EXPECT_NE(back[2].find(u", Cutlery set"), std::u16string::npos) << ::testing::PrintToString(back);
+
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, back[1]));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Dinner se..."));
+    host->RunIdle(kIdleStep);
+    IControlView *translation = host->PanelWidget(kElementList, kTranslationStatus);
+    ASSERT_TRUE(translation && translation->IsEnabled()) << "a local layout component";
+    std::string title, offered;
+    host->ScriptDo([&](IWindow *dialog) {
+        if (InterfacePtr<IWindowTitle> titled{dialog, IWindowTitle::kDefaultIID}) {
+            PMString text = titled->GetTitle();
+            text.Translate();
+            title = text.GetUTF8String();
+        }
+        InterfacePtr<IStringListControlData> items(hostsim::user::Find(dialog, kStatusPopup),
+                                                   IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            offered += std::string(i ? " | " : "") + items->GetString(i).GetUTF8String();
+        hostsim::user::Choose(dialog, kStatusPopup, 1);
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kTranslationStatus));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(title, "Change translation status (only this variant)");
+    EXPECT_EQ(offered, "No translation | To translate") << "the statuses are restricted";
+    const std::string status = "SELECT coalesce(komflgi, 0) & 3 FROM kom WHERE komkeyi = " + std::to_string(kDinnerSetText);
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(Query(status), "1");
 }
 
 // The element list palette's component buttons and drops with the price list in front. With the
