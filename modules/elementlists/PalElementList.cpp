@@ -2,6 +2,7 @@
 
 #include "modules/elementlists/PalArticleList.h"
 #include "modules/elementlists/PalAttributeList.h"
+#include "modules/elementlists/PalIndexList.h"
 #include "modules/elementlists/PalPriceList.h"
 #include "modules/fieldsui/CoreText.h"
 
@@ -285,6 +286,19 @@ void TellInfoPalettes(int32_t message, const ZTObjArr *keys) {
         else if (message == kInfoPriceData)
             prices->Refresh();
     }
+    // The index list shows the one current element's catchwords.
+    PalIndexListPtr indexHandle;
+    if (auto *index = indexHandle ? dynamic_cast<PalIndexList *>(indexHandle.Get()) : nullptr) {
+        if (message == kInfoCurrentElements && keys)
+            ZTDiscard(index->SetElement(keys->GetCount() == 1 && dynamic_cast<const proKeyObj *>(keys->GetAt(0))
+                                            ? static_cast<const proKeyObj &>(*keys->GetAt(0))
+                                            : proKeyObj()),
+                      "the palette shows its error");
+        else if (message == kInfoIndexData)
+            index->Reload();
+        else if (message == kInfoIndexEntries)
+            index->UpdateButtons();
+    }
     PalAttributeListPtr attributeHandle;
     auto *attributeList = attributeHandle ? dynamic_cast<PalAttributeList *>(attributeHandle.Get()) : nullptr;
     if (!attributeList)
@@ -309,6 +323,8 @@ int32_t MakeInfoPalettes(VeskLayoutAppImpl &app) {
     if (!PalAttributeListPtr() && !new (std::nothrow) PalAttributeList(app))
         return ZTErr::ALLOCERR;
     if (!PalPriceListPtr() && !new (std::nothrow) PalPriceList(app))
+        return ZTErr::ALLOCERR;
+    if (!PalIndexListPtr() && !new (std::nothrow) PalIndexList(app))
         return ZTErr::ALLOCERR;
     return 0;
 }

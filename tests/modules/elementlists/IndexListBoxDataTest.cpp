@@ -23,27 +23,11 @@ namespace index_list_box_data_test {
 using namespace elementliststest;
 using testsupport::Narrow;
 
-constexpr int32_t kOutdoor = 15200900, kGarden = 15200901, kTables = 15200902, kChairs = 15200903,
-                  kLoose = 15200904, kLamps = 15200905;
-constexpr int32_t kGardenChairArticle = 15200100;
 
 class IndexListBoxDataTest : public ElementListsDemoSession {
 protected:
     void BeforeLogin() override {
-        Sql(R"(
-INSERT INTO cwo (cwokeyi, cwokvtkeyi, cwoktykeyi, cwocwokeyi, cwobezc, cwoflgi) VALUES (15200900, 0, 15200001, 0, 'Outdoor', 0);
-INSERT INTO cwo (cwokeyi, cwokvtkeyi, cwoktykeyi, cwocwokeyi, cwobezc, cwoflgi) VALUES (15200901, 0, 15200001, 15200900, 'Garden', 0);
-INSERT INTO cwo (cwokeyi, cwokvtkeyi, cwoktykeyi, cwocwokeyi, cwobezc, cwoflgi) VALUES (15200902, 0, 15200001, 15200901, 'Tables', 0);
-INSERT INTO cwo (cwokeyi, cwokvtkeyi, cwoktykeyi, cwocwokeyi, cwobezc, cwoflgi) VALUES (15200903, 0, 15200001, 15200901, 'Chairs', 0);
-INSERT INTO cwo (cwokeyi, cwokvtkeyi, cwoktykeyi, cwocwokeyi, cwobezc, cwoflgi) VALUES (15200904, 0, 15200001, 15200999, 'Loose', 0);
-INSERT INTO cwo (cwokeyi, cwokvtkeyi, cwoktykeyi, cwocwokeyi, cwobezc, cwoflgi) VALUES (15200905, 0, 15200001, 15200900, 'Lamps', 0);
-INSERT INTO coz (cozcwokeyi, cozobjkeyi, coztyps, cozkavkeyi) VALUES (15200902, 15200210, 170, 15200003);
-INSERT INTO coz (cozcwokeyi, cozobjkeyi, coztyps, cozkavkeyi) VALUES (15200903, 15200210, 170, 15200003);
-INSERT INTO coz (cozcwokeyi, cozobjkeyi, coztyps, cozkavkeyi) VALUES (15200904, 15200210, 170, 15200003);
-INSERT INTO coz (cozcwokeyi, cozobjkeyi, coztyps, cozkavkeyi) VALUES (15200903, 15200110, 210, 15200003);
-INSERT INTO coz (cozcwokeyi, cozobjkeyi, coztyps, cozkavkeyi) VALUES (15200903, 15200100, 210, 15200003);
-INSERT INTO coz (cozcwokeyi, cozobjkeyi, coztyps, cozkavkeyi) VALUES (15200901, 15200110, 210, 15200003);
-)");
+        Sql(kCatchwordRows);
     }
     void SetUp() override {
         ElementListsDemoSession::SetUp();
