@@ -1298,6 +1298,48 @@ TEST_F(TemplatePaletteDragHostTest, ADeletedElementComesBackAndTheTextsTranslati
     EXPECT_EQ(Query(status), "1");
 }
 
+// The index list beside the element list: the dinner set chosen in the tree lists its catchword
+// with its path; the row selected and "Delete index" answered Yes removes the assignment.
+TEST_F(TemplatePaletteDragHostTest, TheIndexListShowsTheChosenElementsCatchwordsAndDeletesOne) {
+    constexpr WidgetID kIndexList = 0xAD51B, kIndexRows = 0xAD515, kDeleteIndex = 0xAD517;
+    testsupport::RunSql(m_database,
+                        "INSERT INTO cwo (cwokeyi, cwokvtkeyi, cwoktykeyi, cwocwokeyi, cwobezc, cwoflgi) VALUES "
+                        "(16590900, 16500031, 16500001, 0, 'Table', 0);"
+                        "INSERT INTO cwo (cwokeyi, cwokvtkeyi, cwoktykeyi, cwocwokeyi, cwobezc, cwoflgi) VALUES "
+                        "(16590901, 16500031, 16500001, 16590900, 'Dishes', 0);"
+                        "INSERT INTO coz (cozcwokeyi, cozobjkeyi, coztyps, cozkavkeyi) VALUES "
+                        "(16590901, 16500101, 170, 16500011);");
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->ShowPanel(kIndexList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    const std::vector<std::u16string> rows = host->DrawnTextsInPanel(kIndexList, kIndexRows);
+    ASSERT_NE(std::find(rows.begin(), rows.end(), u"(E) Dishes\\Table"), rows.end()) << ::testing::PrintToString(rows);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kIndexList, kIndexRows, u"(E) Dishes\\Table"));
+    host->RunIdle(kIdleStep);
+    IControlView *remove = host->PanelWidget(kIndexList, kDeleteIndex);
+    ASSERT_TRUE(remove && remove->IsEnabled()) << "a row is selected";
+    const std::string count = "SELECT count(*) FROM coz WHERE cozcwokeyi = 16590901";
+    ASSERT_EQ(Query(count), "1");
+    // The question box: its text, then Yes (the box's OK button).
+    std::string asked;
+    host->ScriptDo([&asked](IWindow *box) {
+        asked = plugintest::DialogTexts(box);
+        hostsim::user::Click(box, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kIndexList, kDeleteIndex));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_NE(asked.find("Are you sure you want to delete the selected object(s)?"), std::string::npos) << asked;
+    EXPECT_EQ(Query(count), "0");
+    const std::vector<std::u16string> after = host->DrawnTextsInPanel(kIndexList, kIndexRows);
+    EXPECT_EQ(std::find(after.begin(), after.end(), u"(E) Dishes\\Table"), after.end()) << "read again";
+}
+
 // The element list palette's component buttons and drops with the price list in front. With the
 // dinner set's text selected: "Duplicate component" makes "<name>_1", then "_2", for the same
 // element; "Put into doc." places it, "Select in doc." and "Remove from document" turn on for
