@@ -31,7 +31,7 @@ public:
     // The assignment rows (cozData) of the selected rows; true when a row is selected.
     bool GetSelectedRowKeys(ZTObjArr *rows);
     // The catchword keys (cwoKeyObj) of the selected rows; their count.
-    int32_t GetSelectedCatchwords(ZTObjArr &keys);
+    [[nodiscard]] int32_t GetSelectedCatchwords(ZTObjArr &keys);
     void SelectCatchwords(const ZTObjArr &keys);
     ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
     // Built rows keep their order, also after a header click.

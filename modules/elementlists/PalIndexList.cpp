@@ -134,10 +134,9 @@ void PalIndexList::Reload() {
         IxErrorAlert(rc);
 }
 
-int32_t PalIndexList::UpdateButtons() {
+void PalIndexList::UpdateButtons() {
     if (m_button && m_model && IsShown())
         m_button->Enable(m_model->GetSelectedRowKeys(nullptr) ? 1 : 0);
-    return 0;
 }
 
 void PalIndexList::DeleteSelectedAssignments() {

@@ -52,8 +52,8 @@ public:
     [[nodiscard]] int32_t SetElement(const proKeyObj &element);
     // The current element read again; an error is shown.
     void Reload();
-    // "Delete index" while a row is selected and the palette shows; 0.
-    int32_t UpdateButtons();
+    // "Delete index" while a row is selected and the palette shows.
+    void UpdateButtons();
     // The selected assignment rows deleted after the user's Yes, then reloaded; the error shown.
     void DeleteSelectedAssignments();
     // The selected rows' catchwords made the context's current index entries.

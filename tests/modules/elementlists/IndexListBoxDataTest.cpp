@@ -50,7 +50,8 @@ protected:
     std::vector<int32_t> SelectedCatchwords() {
         ZTObjArr keys;
         std::vector<int32_t> out;
-        model->GetSelectedCatchwords(keys);
+        const int32_t count = model->GetSelectedCatchwords(keys);
+        EXPECT_EQ(count, keys.GetCount());
         for (int32_t i = 0; i < keys.GetCount(); ++i)
             out.push_back(static_cast<const cwoKeyObj &>(*keys.GetAt(i)).cwokeyi);
         return out;
