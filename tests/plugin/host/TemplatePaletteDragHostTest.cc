@@ -1340,6 +1340,58 @@ TEST_F(TemplatePaletteDragHostTest, TheIndexListShowsTheChosenElementsCatchwords
     EXPECT_EQ(std::find(after.begin(), after.end(), u"(E) Dishes\\Table"), after.end()) << "read again";
 }
 
+// The dinner set's articles in "Articles" sorted by their order: the spoon's row dragged with Alt
+// above the fork's renumbers the set's articles in the database, the list follows and the
+// document's placeholders are updated.
+TEST_F(TemplatePaletteDragHostTest, AnArticleRowMovedWithAltRenumbersTheElementsArticles) {
+    constexpr WidgetID kArticles = 0xAD4DD, kList = 0xAD515;
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->ShowPanel(kArticles);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    const std::string order = "SELECT group_concat(aezartkeyi, ' ') FROM (SELECT aezartkeyi FROM aez WHERE "
+                              "aezprokeyi = 16500101 AND aezkavkeyi = 16500011 ORDER BY aeznums)";
+    ASSERT_EQ(Query(order), "16500201 16500202 16500203");
+    std::vector<std::u16string> rows = host->DrawnTextsInPanel(kArticles, kList);
+    const auto find = [&](const std::u16string &part) {
+        for (const std::u16string &text : rows)
+            if (text.find(part) != std::u16string::npos)
+                return text;
+        return std::u16string();
+    };
+    const std::u16string spoon = find(u"Spoon"), fork = find(u"Fork");
+    ASSERT_FALSE(spoon.empty() || fork.empty()) << ::testing::PrintToString(rows);
+    // Sorted by the order (its header clicked), the rows may move.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kArticles, kList, u"Order"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kArticles, kList, spoon));
+    host->RunIdle(kIdleStep);
+    SysPoint from, to;
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kArticles, kList, u"3", from));
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kArticles, kList, fork, to));
+    to.h = from.h;
+    to.v -= 4;
+    host->Drawing().AddWindow(host->Panel(kArticles));
+    host->Press(from, IEvent::kAlt);
+    host->Drag(SysPoint{from.h, from.v - 2}, IEvent::kAlt);
+    host->Drag(to, IEvent::kAlt);
+    host->Release(to, IEvent::kAlt);
+    host->Drawing().RemoveWindow(host->Panel(kArticles));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(Query(order), "16500201 16500203 16500202");
+    rows = host->DrawnTextsInPanel(kArticles, kList);
+    const auto at = [&](const std::u16string &text) { return std::find(rows.begin(), rows.end(), text) - rows.begin(); };
+    EXPECT_LT(at(spoon), at(fork)) << ::testing::PrintToString(rows);
+    // The document's placeholders were renewed after the new order.
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()),
+              "Update all placeholders");
+}
+
 // The element list palette's component buttons and drops with the price list in front. With the
 // dinner set's text selected: "Duplicate component" makes "<name>_1", then "_2", for the same
 // element; "Put into doc." places it, "Select in doc." and "Remove from document" turn on for
