@@ -28,6 +28,11 @@ class IndexListBoxDataTest : public ElementListsDemoSession {
 protected:
     void BeforeLogin() override {
         Sql(kCatchwordRows);
+        // Two catchwords naming each other as parent.
+        Sql("INSERT INTO cwo (cwokeyi, cwokvtkeyi, cwoktykeyi, cwocwokeyi, cwobezc, cwoflgi) VALUES (15200906, 0, "
+            "15200001, 15200907, 'Ping', 0);"
+            "INSERT INTO cwo (cwokeyi, cwokvtkeyi, cwoktykeyi, cwocwokeyi, cwobezc, cwoflgi) VALUES (15200907, 0, "
+            "15200001, 15200906, 'Pong', 0);");
     }
     void SetUp() override {
         ElementListsDemoSession::SetUp();
@@ -117,6 +122,16 @@ TEST_F(IndexListBoxDataTest, AForcedReloadShowsNewAssignmentsAndKeepsTheSelectio
     EXPECT_NE(model->Load(proKeyObj(kTerrace, 15299999), 0), 0) << "no such project variant";
     EXPECT_TRUE(Rows().empty());
     EXPECT_EQ(model->GetElement().prokavkeyi, kVariant);
+}
+
+// A parent chain that comes back to itself ends after a bounded number of names instead of
+// reading for ever.
+TEST_F(IndexListBoxDataTest, ALoopingParentChainEnds) {
+    ZTWString text;
+    ASSERT_EQ(IndexListBoxData::PathText(*factory, 15200906, 0, ZTWString(u"(E) "), text), 0);
+    const std::string path = Narrow(text);
+    EXPECT_EQ(path.rfind("(E) Ping\\Pong\\Ping", 0), 0u) << path.substr(0, 40);
+    EXPECT_LT(path.size(), 4000u);
 }
 
 } // namespace index_list_box_data_test
