@@ -95,6 +95,10 @@ int32_t ModEleArtDataMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &re
             IxErrorAlert(rc);
         return 0;
     }
+    case kIndexEntriesChanged:
+    case kIndexAssignmentsChanged:
+        TellInfoPalettes(id, nullptr);
+        return 0;
     case kSettingsSaved: {
         ModEleArtDataPtr module;
         if (module)

@@ -20,6 +20,9 @@ public:
     static constexpr int32_t kAttributeDataChanged = 1036;
     static constexpr int32_t kPriceDataChanged = 1041;
     static constexpr int32_t kSettingsSaved = 1051;
+    // The context's current index entries and changed index assignments, for the index list.
+    static constexpr int32_t kIndexEntriesChanged = 1038;
+    static constexpr int32_t kIndexAssignmentsChanged = 1039;
     // An element dropped onto a page of the front document: copied there.
     static constexpr int32_t kElementDropped = 1113;
     // The placeholder palette follows the selection and the documents.

@@ -115,6 +115,12 @@ public:
 
     ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
     int32_t CanMoveRows() override;
+    // The moved rows put before the target row: the element's article order renumbered and
+    // stored in all its variants, the context's prices and
+    // attributes cleared, 1034 posted and the front document's placeholders updated; the list
+    // read again with the moved articles selected. The error, shown.
+    [[nodiscard]] int32_t MoveRows(int32_t target, const ZTKeyArr &moved) override;
+    [[nodiscard]] int32_t MoveArticles(int32_t target, const ZTKeyArr &moved);
     // The placeholder of the cell under the mouse for a drag; whether the cell gives one.
     bool FillPlaceholderMessage(int32_t row, int32_t columnPosition, PlhMessage &message);
 

@@ -89,6 +89,10 @@ constexpr const char kListPaletteViews[] =
     "view 30019\n"
     "panel 0xAD4DB class 0xAD003 frame 0 0 300 240 text \"Prices\"\n"
     "  imagebutton 0xAD516 frame 0 0 22 22\n"
+    "  panel 0xAD515 class 0xAD001 frame 0 23 300 240\n"
+    "view 30083\n"
+    "panel 0xAD51B class 0xAD003 frame 0 0 300 240 text \"Index assignments list\"\n"
+    "  imagebutton 0xAD517 frame 0 0 22 22\n"
     "  panel 0xAD515 class 0xAD001 frame 0 23 300 240\n";
 
 } // namespace element_list_views

@@ -2,6 +2,7 @@
 
 #include "modules/elementlists/PalArticleList.h"
 #include "modules/elementlists/PalAttributeList.h"
+#include "modules/elementlists/PalIndexList.h"
 #include "modules/elementlists/PalPriceList.h"
 #include "modules/fieldsui/CoreText.h"
 
@@ -285,6 +286,19 @@ void TellInfoPalettes(int32_t message, const ZTObjArr *keys) {
         else if (message == kInfoPriceData)
             prices->Refresh();
     }
+    // The index list shows the one current element's catchwords.
+    PalIndexListPtr indexHandle;
+    if (auto *index = indexHandle ? dynamic_cast<PalIndexList *>(indexHandle.Get()) : nullptr) {
+        if (message == kInfoCurrentElements && keys)
+            ZTDiscard(index->SetElement(keys->GetCount() == 1 && dynamic_cast<const proKeyObj *>(keys->GetAt(0))
+                                            ? static_cast<const proKeyObj &>(*keys->GetAt(0))
+                                            : proKeyObj()),
+                      "the palette shows its error");
+        else if (message == kInfoIndexData)
+            index->Reload();
+        else if (message == kInfoIndexEntries)
+            index->UpdateButtons();
+    }
     PalAttributeListPtr attributeHandle;
     auto *attributeList = attributeHandle ? dynamic_cast<PalAttributeList *>(attributeHandle.Get()) : nullptr;
     if (!attributeList)
@@ -309,6 +323,8 @@ int32_t MakeInfoPalettes(VeskLayoutAppImpl &app) {
     if (!PalAttributeListPtr() && !new (std::nothrow) PalAttributeList(app))
         return ZTErr::ALLOCERR;
     if (!PalPriceListPtr() && !new (std::nothrow) PalPriceList(app))
+        return ZTErr::ALLOCERR;
+    if (!PalIndexListPtr() && !new (std::nothrow) PalIndexList(app))
         return ZTErr::ALLOCERR;
     return 0;
 }
@@ -573,6 +589,10 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
     case kResetResizeFlags:
         ZTDiscard(ResetImageResizeFlags(), "always 0");
         return;
+    case kTranslationStatus:
+        if (const int32_t rc = ChangeTranslationStatus())
+            IxErrorAlert(rc);
+        return;
     case kCoreText:
         // The context module hears of the new state and the button follows it.
         if (const int32_t rc = ToggleCoreText())
@@ -605,8 +625,16 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
     case kSyncSameArticle:
     case kResetChangeLog:
     case kShowWebPreview:
-    case kSimilarElements: {
+    case kSimilarElements:
+    case kActivateDeleted:
+    case kSetRootElement:
+    case kSplitVariants:
+    case kMergeVariants: {
         const int32_t rc = widgetId == kToggleLayoutReady ? ToggleLayoutReady()
+                           : widgetId == kActivateDeleted  ? ActivateDeletedElements()
+                           : widgetId == kSetRootElement   ? SetRootElement()
+                           : widgetId == kSplitVariants    ? SplitElementVariants()
+                           : widgetId == kMergeVariants    ? MergeElementVariants()
                            : widgetId == kResetLayoutSaved ? ResetLayoutSaved()
                            : widgetId == kSuggestSplits    ? SuggestElementSplits()
                            : widgetId == kInfoPalette      ? ShowInfoPalette()
@@ -1454,6 +1482,19 @@ void PalElementList::UpdateComponentButtons() {
         resetResize = component && component->IsIrfsSet() ? 1 : 0;
     }
     ModCompPtr components;
+    // "Change translation status": only local text or layout components, none in translation
+    // unless the status may be changed freely.
+    int32_t translation = n > 0 && factory ? 1 : 0;
+    const int32_t noRestriction = components && components->IsTranslationStatusNoRestriction() ? 1 : 0;
+    for (int32_t i = 0; translation && i < n; ++i) {
+        const auto &key = static_cast<const komKeyObj &>(*selected.GetAt(i));
+        const LComponent *component = ClientComponentMgr(factory).FindComponent(key, 1);
+        const int16_t kind = component ? component->GetData().komtyps : 0;
+        translation = component && (kind == 1 || kind == 2) && key.komkavkeyi != 0 &&
+                              ((component->GetData().komflgi & 3) != 2 || noRestriction)
+                          ? 1
+                          : 0;
+    }
     // Synchronising by category: one placed global component of a category, no copy text.
     int32_t syncByCategory = 0;
     if (n == 1 && factory && components && components->IsSyncComponentsByCategory()) {
@@ -1480,6 +1521,7 @@ void PalElementList::UpdateComponentButtons() {
     GetControl(kUpdateFromOriginal)->Enable(newerOriginal);
     GetControl(kResetResizeFlags)->Enable(resetResize);
     GetControl(kSyncByCategory)->Enable(syncByCategory && notTemporary);
+    GetControl(kTranslationStatus)->Enable(translation && notTemporary);
     GetControl(kGetPredecessorInfo)->Enable(n == 1 && components && components->IsPredecessorInfoOn() ? 1 : 0);
     GetControl(kCloneComponents)->Enable(clone);
     GetControl(kCropImages)->Enable(MayCropSelection(selected));

@@ -57,13 +57,16 @@ public:
                              kSelectInDocument = 0xAD546, kSwitchGlobalLocal = 0xAD548, kAdaptVariants = 0xAD54B,
                              kRemoveFromDocument = 0xAD556, kGetPredecessorInfo = 0xAD551, kPreview = 0xAD54C,
                              kUpdateFromOriginal = 0xAD550, kSyncByCategory = 0xAD55C;
-    static constexpr int32_t kCoreText = 0xAD549, kSpellcheck = 0xAD54D, kResetResizeFlags = 0xAD554;
+    static constexpr int32_t kCoreText = 0xAD549, kSpellcheck = 0xAD54D, kResetResizeFlags = 0xAD554,
+                             kTranslationStatus = 0xAD552;
     static constexpr int32_t kInfoPalette = 0xAD52E, kSyncSameArticle = 0xAD53B;
     static constexpr int32_t kResetChangeLog = 0xAD536, kShowWebPreview = 0xAD538;
     // "Elements are synchronized when saving documents."
     static constexpr int32_t kSyncNoticeText = (6 << 16) | 1927;
     // "Are you sure you want to delete the article attribute? "
     static constexpr int32_t kDeleteAttributeQuestion = (6 << 16) | 745;
+    static constexpr int32_t kActivateDeleted = 0xAD52F, kSetRootElement = 0xAD53A, kSplitVariants = 0xAD55A,
+                             kMergeVariants = 0xAD55B;
     static constexpr int32_t kSimilarElements = 0xAD537, kResetLayoutSaved = 0xAD55D, kToggleLayoutReady = 0xAD560,
                              kSuggestSplits = 0xAD561;
     // The core-text button's icons: plain, and with the selection marked as core text.
@@ -177,6 +180,10 @@ public:
     // "Spellchecking": the spell-check palette shown, and the first selected component's text
     // checked in it.
     [[nodiscard]] int32_t SpellcheckComponent();
+    // "Change translation status": the selected components (with Alt: the document's
+    // variant-specific ones of the chosen categories) given the status chosen, in all the
+    // document's project variants when it is in its catalogue's own variant; the module's code.
+    [[nodiscard]] int32_t ChangeTranslationStatus();
     // "Reset asset resize flag": the flag cleared on each selected component that has it (the
     // document's save writes them); the palette refreshed; 0.
     [[nodiscard]] int32_t ResetImageResizeFlags();
@@ -210,6 +217,19 @@ public:
     [[nodiscard]] int32_t DeleteElements(const ZTObjArr &elements);
     // The first and second name column of the tree's element nodes, for the element dialog.
     ZTKeyArr ElementColumnPair() const;
+    // The tree's elements that are still loaded stored again through the element data module,
+    // which renumbers their positions; its code.
+    [[nodiscard]] int32_t StoreTreeElements(const IxUIDRef &front, const ZTObjArr &elements);
+    // "Activate deleted elements...": the element data module's activation dialog; after it
+    // succeeded the tree's elements stored again. Its code.
+    [[nodiscard]] int32_t ActivateDeletedElements();
+    // "Set element as root element": the one selected element's root status chosen through the
+    // element data module, only in the edition that has root elements; else 0.
+    [[nodiscard]] int32_t SetRootElement();
+    // "Split element variants" (the selected elements) and "Merge element variants" (exactly one)
+    // through the element data module; its code.
+    [[nodiscard]] int32_t SplitElementVariants();
+    [[nodiscard]] int32_t MergeElementVariants();
     // "Put components into doc.": each selected element placed through the components module's
     // element placement, in selection order. The first error.
     [[nodiscard]] int32_t PlaceElementComponents();

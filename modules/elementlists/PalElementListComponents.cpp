@@ -11,6 +11,7 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/contracts/IModComp.h"
 #include "app/contracts/IModTableUI.h"
+#include "app/ui/DlgSelectPopup.h"
 #include "app/ui/PalPreview.h"
 #include "app/ui/PalSpellcheck.h"
 #include "base/core/container/ZTObjArr.h"
@@ -19,7 +20,9 @@
 #include "base/core/misc/ZTTextHandler.h"
 #include "datamodel/artData.h"
 #include "datamodel/komData.h"
+#include "datamodel/kavData.h"
 #include "datamodel/rafData.h"
+#include "datamodel/rakData.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxAlert.h"
@@ -31,22 +34,27 @@
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxTreeCtrl.h"
+#include "managers/objects/Catalog.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
+#include "managers/objects/RasterCategory.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/proxies/ElementRightsMgr.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/RasterMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/compcmds/CmdUnplaceElem.h"
 #include "modules/compui/CompListBoxData.h"
+#include "modules/compui/DlgSelectComponents.h"
 #include "modules/compui/ModCompUI.h"
 #include "modules/elementlists/ElementListBoxData.h"
 #include "modules/elementlists/ElementTreeCtrlData.h"
 
 #include <new>
+#include <vector>
 
 namespace pal_element_list_components {
 
@@ -580,4 +588,126 @@ void PalElementList::DragLeave(IxStorageReader &data) {
         m_tree->SetDropNode(-1);
     if (m_detailList && m_detailList->GetDropRow() != -1)
         m_detailList->SetDropRow(-1, 0);
+}
+
+namespace pal_element_list_components {
+
+// "Change translation status (all variants)" / "(only this variant)".
+constexpr int32_t kTextStatusAllVariants = (6 << 16) | 786, kTextStatusThisVariant = (6 << 16) | 787;
+// "No translation", "To translate", "In translation", "Translated".
+constexpr int32_t kTextFirstStatus = (6 << 16) | 1691;
+constexpr int16_t kAltKeys = 0x44;
+
+// The project variants the status changes in: all the document's when it is in its catalogue's
+// own variant, else its own.
+int32_t TranslationVariants(const Document &document, ZTObjArr &variants, int32_t &all) {
+    variants.Reset(0);
+    const Catalog *catalog = document.GetCatalog();
+    all = catalog && catalog->GetVariantKey().kavkeyi == document.GetVariantKavKeyValue() ? 1 : 0;
+    if (all)
+        return document.GetKavKeys(variants);
+    return variants.Add(document.GetVariantKavKey());
+}
+
+bool IsOfferedCategoryType(int16_t type) {
+    return type == 1 || type == 2 || type == 4 || type == 6 || type == 7;
+}
+
+// With Alt held: the variant-specific components of the document's variant file, narrowed to
+// the categories the user chooses; goOn stays false when none are found or the user cancels.
+int32_t ComponentsByCategory(DataModelFactory *factory, const Document &document, ZTObjArr &components,
+                             bool &goOn) {
+    goOn = false;
+    ZTObjArr keys;
+    if (const int32_t rc = ClientComponentMgr(factory).SelectDocumentComponents(document.GetDvfKey(), keys))
+        return rc;
+    components.Reset(0);
+    DlgSelectComponents dialog;
+    RasterMgr raster(factory);
+    ZTKeyArr offered;
+    std::vector<int32_t> categories;
+    ClientComponentMgr manager(factory);
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const auto &key = static_cast<const komKeyObj &>(*keys.GetAt(i));
+        const LComponent *component = manager.FindComponent(key, 0);
+        if (!component || component->GetData().komkavkeyi == 0)
+            continue;
+        if (const int32_t rc = components.Add(key))
+            return rc;
+        const int32_t category = component->GetData().komrakkeyi;
+        categories.push_back(category);
+        if (category == 0 || offered.Find(category) >= 0)
+            continue;
+        if (const int32_t rc = offered.Add(category))
+            return rc;
+        const RasterCategory *found = raster.GetRasterCategory(rakKeyObj(category));
+        if (found && IsOfferedCategoryType(found->GetData().raktyps))
+            if (const int32_t rc = dialog.entries.Add(found->GetData().rakbezc, category))
+                return rc;
+    }
+    if (components.GetCount() == 0)
+        return 0;
+    dialog.mode = DlgSelectComponents::kModeAll;
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (dialog.GetResult() != dialog.GetOkButtonId())
+        return 0;
+    if (dialog.mode == DlgSelectComponents::kModeCategories) {
+        ZTKeyArr chosen;
+        if (const int32_t rc = dialog.entries.GetKeys(chosen))
+            return rc;
+        for (int32_t i = components.GetCount() - 1; i >= 0; --i)
+            if (chosen.Find(categories[static_cast<size_t>(i)]) < 0)
+                components.DeleteAt(i);
+    }
+    goOn = true;
+    return 0;
+}
+
+} // namespace pal_element_list_components
+
+int32_t PalElementList::ChangeTranslationStatus() {
+    namespace local = pal_element_list_components;
+    Preamble p;
+    ZTObjArr components;
+    ReadSelectedComponents(components);
+    if (components.GetCount() == 0 || !local::Take(App(), p) || !p.document)
+        return 0;
+    ZTObjArr variants;
+    int32_t all = 0;
+    if (const int32_t rc = local::TranslationVariants(*p.document, variants, all))
+        return rc;
+    if ((IxUtils::GetModifierKeys() & local::kAltKeys) != 0) {
+        bool goOn = false;
+        if (const int32_t rc = local::ComponentsByCategory(p.factory, *p.document, components, goOn); rc || !goOn)
+            return rc;
+    }
+    DlgSelectPopup dialog;
+    dialog.titleTextId = all ? local::kTextStatusAllVariants : local::kTextStatusThisVariant;
+    dialog.allowUnchanged = 1;
+    ModCompPtr comp;
+    const int32_t offered = comp && comp->IsTranslationStatusNoRestriction() ? 4 : 2;
+    for (int32_t status = 0; status < offered; ++status)
+        if (const int32_t rc = dialog.entries.Add(GetTextById(local::kTextFirstStatus + status), status))
+            return rc;
+    dialog.selectedKey = 0;
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (dialog.GetResult() != dialog.GetOkButtonId())
+        return 0;
+    // Each component in each of the variants, where it exists there.
+    ClientComponentMgr manager(p.factory);
+    ZTObjArr collected;
+    for (int32_t i = 0; i < components.GetCount(); ++i) {
+        const auto &key = static_cast<const komKeyObj &>(*components.GetAt(i));
+        for (int32_t v = 0; v < variants.GetCount(); ++v) {
+            const komKeyObj inVariant(key.komkeyi, static_cast<const kavKeyObj &>(*variants.GetAt(v)).kavkeyi);
+            if (manager.FindComponent(inVariant, 0))
+                if (const int32_t rc = collected.Add(inVariant))
+                    return rc;
+        }
+    }
+    const int32_t rc = p.module->SetTranslationStatus(collected, dialog.selectedKey);
+    ReloadComponents();
+    return rc;
 }

@@ -237,14 +237,72 @@ int32_t PalElementList::DeleteElements(const ZTObjArr &elements) {
         DocumentRightsMgr(factory).StatusAllowsComponentEdit(document->GetDvfKey()))
         document->SetMarked(local::kCompressOnSave, 1);
 
-    // The elements left are stored again, which renumbers their positions.
+    return StoreTreeElements(front, remaining);
+}
+
+int32_t PalElementList::StoreTreeElements(const IxUIDRef &front, const ZTObjArr &elements) {
+    DataModelFactory *factory = App().GetDataModelFactory();
+    ModEleArtDataPtr module;
+    if (!factory || !module)
+        return 0;
+    ClientElementMgr manager(factory);
     ZTObjArr rows;
-    for (int32_t i = 0; i < remaining.GetCount(); ++i) {
-        const Element *element = manager.FindElement(static_cast<const proKeyObj &>(*remaining.GetAt(i)), 0);
+    for (int32_t i = 0; i < elements.GetCount(); ++i) {
+        // Elements deleted meanwhile are no longer in the manager's cache.
+        const Element *element = manager.FindElement(static_cast<const proKeyObj &>(*elements.GetAt(i)), 0);
         if (!element)
             continue;
         if (const int32_t rc = rows.Add(element->GetData()))
             return rc;
     }
-    return module ? module->SaveElementRows(front, rows) : 0;
+    return module->SaveElementRows(front, rows);
+}
+
+int32_t PalElementList::ActivateDeletedElements() {
+    IxUIDRef front;
+    ModEleArtDataPtr module;
+    if (!module || !m_treeData || !IxDocUtils::GetFrontDocument(front))
+        return 0;
+    if (const int32_t rc = module->ActivateDeletedElements(front))
+        return rc;
+    ZTObjArr elements;
+    ZTDiscard(m_treeData->GetAllElements(elements), "an empty tree has nothing to store");
+    return StoreTreeElements(front, elements);
+}
+
+namespace pal_element_list_elements {
+
+// The customer edition whose elements may be root elements.
+constexpr int16_t kRootElementEdition = 5;
+
+} // namespace pal_element_list_elements
+
+int32_t PalElementList::SetRootElement() {
+    IxUIDRef front;
+    ZTObjArr elements;
+    DataModelFactory *factory = App().GetDataModelFactory();
+    ModEleArtDataPtr module;
+    if (!factory || !module || !IxDocUtils::GetFrontDocument(front) || !SelectedTreeElements(elements) ||
+        elements.GetCount() != 1 || !CentralConfig(factory).IsCustomer(pal_element_list_elements::kRootElementEdition))
+        return 0;
+    return module->SetRootElementStatus(front, static_cast<const proKeyObj &>(*elements.GetAt(0)));
+}
+
+int32_t PalElementList::SplitElementVariants() {
+    IxUIDRef front;
+    ZTObjArr elements;
+    ModEleArtDataPtr module;
+    if (!module || !IxDocUtils::GetFrontDocument(front) || !SelectedTreeElements(elements))
+        return 0;
+    return module->SplitElementVariants(front, elements);
+}
+
+int32_t PalElementList::MergeElementVariants() {
+    IxUIDRef front;
+    ZTObjArr elements;
+    ModEleArtDataPtr module;
+    if (!module || !IxDocUtils::GetFrontDocument(front) || !SelectedTreeElements(elements) ||
+        elements.GetCount() != 1)
+        return 0;
+    return module->MergeElementVariants(front, static_cast<const proKeyObj &>(*elements.GetAt(0)));
 }

@@ -17,7 +17,8 @@ class VeskLayoutApp;
 // The module messages the information palettes follow.
 constexpr int32_t kInfoCurrentElements = 1025, kInfoElementData = 1026, kInfoCurrentArticles = 1032,
                   kInfoArticleData = 1033, kInfoArticleOrder = 1034, kInfoCurrentAttributes = 1035,
-                  kInfoAttributeData = 1036, kInfoCurrentPrices = 1040, kInfoPriceData = 1041;
+                  kInfoAttributeData = 1036, kInfoCurrentPrices = 1040, kInfoPriceData = 1041,
+                  kInfoIndexEntries = 1038, kInfoIndexData = 1039;
 
 // "_____ <name> " and underscores, cut to 60 characters.
 ZTWString InfoHeaderLine(const ZTWString &name);

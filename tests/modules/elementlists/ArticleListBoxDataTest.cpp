@@ -236,3 +236,34 @@ TEST_F(ArticleListBoxDataTest, FieldCaptionsFollowACommonTypeAndPlaceholdersFoll
 }
 
 } // namespace article_list_box_data_test
+
+namespace article_list_box_data_test {
+
+// The terrace's garden chair dragged above its bench: the element's articles are renumbered in
+// the database at once, the list shows the new order with the chair selected.
+TEST_F(ArticleListBoxDataTest, MovedRowsRenumberTheElementsArticles) {
+    const std::string stored = "SELECT group_concat(aezartkeyi, ' ') FROM (SELECT aezartkeyi FROM aez WHERE "
+                               "aezprokeyi = 15200210 AND aezkavkeyi = 15200003 ORDER BY aeznums)";
+    SortBy(ArticleListBoxData::kOrder, 0);
+    ASSERT_EQ(model->SetElements(Elements({kTerrace})), 0) << log.All();
+    ASSERT_EQ(Rows(), (std::vector<int32_t>{kBench, kGardenChair}));
+    ASSERT_EQ(Text(stored), "15200110 15200100");
+    ZTKeyArr chair;
+    ASSERT_EQ(chair.Add(RowOf(kGardenChair)), 0);
+    ASSERT_EQ(model->MoveRows(0, chair), 0) << log.All();
+    EXPECT_EQ(Rows(), (std::vector<int32_t>{kGardenChair, kBench}));
+    EXPECT_EQ(Text(stored), "15200100 15200110");
+    ZTObjArr selected;
+    ASSERT_TRUE(model->GetSelectedArticles(selected, nullptr));
+    ASSERT_EQ(selected.GetCount(), 1);
+    EXPECT_EQ(static_cast<const artKeyObj &>(*selected.GetAt(0)).artkeyi, kGardenChair);
+
+    // Back below the bench, the target past the last row.
+    ZTKeyArr first;
+    ASSERT_EQ(first.Add(0), 0);
+    ASSERT_EQ(model->MoveRows(2, first), 0);
+    EXPECT_EQ(Rows(), (std::vector<int32_t>{kBench, kGardenChair}));
+    EXPECT_EQ(Text(stored), "15200110 15200100");
+}
+
+} // namespace article_list_box_data_test

@@ -93,6 +93,26 @@ inline FrontDocumentRoutines Routines() {
 
 using DemoApp = testsupport::TextApp;
 
+// The catchword tree Outdoor > Garden > Tables and Chairs, Outdoor > Lamps, and Loose under a
+// parent that is not there; the terrace holds Tables, Chairs and Loose, its bench Chairs and
+// Garden, its garden chair Chairs.
+constexpr int32_t kOutdoor = 15200900, kGarden = 15200901, kTables = 15200902, kChairs = 15200903,
+                  kLoose = 15200904, kLamps = 15200905;
+inline constexpr const char *kCatchwordRows = R"(
+INSERT INTO cwo (cwokeyi, cwokvtkeyi, cwoktykeyi, cwocwokeyi, cwobezc, cwoflgi) VALUES (15200900, 0, 15200001, 0, 'Outdoor', 0);
+INSERT INTO cwo (cwokeyi, cwokvtkeyi, cwoktykeyi, cwocwokeyi, cwobezc, cwoflgi) VALUES (15200901, 0, 15200001, 15200900, 'Garden', 0);
+INSERT INTO cwo (cwokeyi, cwokvtkeyi, cwoktykeyi, cwocwokeyi, cwobezc, cwoflgi) VALUES (15200902, 0, 15200001, 15200901, 'Tables', 0);
+INSERT INTO cwo (cwokeyi, cwokvtkeyi, cwoktykeyi, cwocwokeyi, cwobezc, cwoflgi) VALUES (15200903, 0, 15200001, 15200901, 'Chairs', 0);
+INSERT INTO cwo (cwokeyi, cwokvtkeyi, cwoktykeyi, cwocwokeyi, cwobezc, cwoflgi) VALUES (15200904, 0, 15200001, 15200999, 'Loose', 0);
+INSERT INTO cwo (cwokeyi, cwokvtkeyi, cwoktykeyi, cwocwokeyi, cwobezc, cwoflgi) VALUES (15200905, 0, 15200001, 15200900, 'Lamps', 0);
+INSERT INTO coz (cozcwokeyi, cozobjkeyi, coztyps, cozkavkeyi) VALUES (15200902, 15200210, 170, 15200003);
+INSERT INTO coz (cozcwokeyi, cozobjkeyi, coztyps, cozkavkeyi) VALUES (15200903, 15200210, 170, 15200003);
+INSERT INTO coz (cozcwokeyi, cozobjkeyi, coztyps, cozkavkeyi) VALUES (15200904, 15200210, 170, 15200003);
+INSERT INTO coz (cozcwokeyi, cozobjkeyi, coztyps, cozkavkeyi) VALUES (15200903, 15200110, 210, 15200003);
+INSERT INTO coz (cozcwokeyi, cozobjkeyi, coztyps, cozkavkeyi) VALUES (15200903, 15200100, 210, 15200003);
+INSERT INTO coz (cozcwokeyi, cozobjkeyi, coztyps, cozkavkeyi) VALUES (15200901, 15200110, 210, 15200003);
+)";
+
 inline proKeyObj ElementKey(int32_t key) {
     return proKeyObj(key, kVariant);
 }

@@ -13,6 +13,7 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "app/core/DataSetArrMessage.h"
@@ -60,6 +61,10 @@
 #include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxTreeCtrl.h"
 #include "modules/context/ModContext.h"
+#include "modules/elementlists/IndexListBoxData.h"
+#include "modules/elementlists/PalIndexList.h"
+#include "app/core/KeyArrMessage.h"
+#include "datamodel/cwoData.h"
 #include "app/contracts/IModEleArtData.h"
 #include "app/core/ModChangeNotification.h"
 #include "app/core/ModVeskLayoutBase.h"
@@ -784,6 +789,8 @@ protected:
         Sql("UPDATE faz SET fazmans = 1 WHERE fazatykeyi = 15200040 AND fazftykeyi = 15200051");
         if (dunka)
             Sql("UPDATE cnf SET cnfvalc = 'Dunka' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+        if (rootEdition)
+            Sql("UPDATE cnf SET cnfvalc = 'Brastow' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
     }
     // A layout document in front that stands for the loaded element document.
     void SetUp() override {
@@ -796,6 +803,7 @@ protected:
         palette->OnControlEvent(PalElementList::kTree, PalElementList::kSelectionChanged);
     }
     bool dunka = false;
+    bool rootEdition = false;
 };
 
 class PalElementListDunkaButtonsTest : public PalElementListButtonsTest {
@@ -1256,10 +1264,26 @@ public:
     int32_t FindSimilarAttributes(const IxUIDRef &, const aflKeyObj &, int32_t, ZTObjArr *) override {
         return kUnexpected;
     }
-    int32_t ActivateDeletedElements(const IxUIDRef &) override { return kUnexpected; }
-    int32_t SetRootElementStatus(const IxUIDRef &, const proKeyObj &) override { return kUnexpected; }
-    int32_t SplitElementVariants(const IxUIDRef &, const ZTObjArr &) override { return kUnexpected; }
-    int32_t MergeElementVariants(const IxUIDRef &, const proKeyObj &) override { return kUnexpected; }
+    int32_t ActivateDeletedElements(const IxUIDRef &document) override {
+        calls.push_back({"activate", {}});
+        withDocument = document.IsValid();
+        return lifeCycleResult;
+    }
+    int32_t SetRootElementStatus(const IxUIDRef &, const proKeyObj &element) override {
+        calls.push_back({"root", {element.prokeyi}});
+        return lifeCycleResult;
+    }
+    int32_t SplitElementVariants(const IxUIDRef &, const ZTObjArr &elements) override {
+        std::vector<int32_t> keys;
+        for (int32_t i = 0; i < elements.GetCount(); ++i)
+            keys.push_back(static_cast<const proKeyObj &>(*elements.GetAt(i)).prokeyi);
+        calls.push_back({"split", keys});
+        return lifeCycleResult;
+    }
+    int32_t MergeElementVariants(const IxUIDRef &, const proKeyObj &element) override {
+        calls.push_back({"merge", {element.prokeyi}});
+        return lifeCycleResult;
+    }
     int32_t CopyElementIntoDocument(const IxUIDRef &, const proKeyObj &, double, double) override {
         return kUnexpected;
     }
@@ -1278,6 +1302,9 @@ public:
     bool withDocument = false;
     int32_t saves = 0;
     int32_t deleteResult = 0;
+    // The life-cycle operations asked for, each with the element keys it was handed.
+    std::vector<std::pair<std::string, std::vector<int32_t>>> calls;
+    int32_t lifeCycleResult = 0;
 };
 
 class PalElementListDeleteTest : public PalElementListButtonsTest {
@@ -1358,6 +1385,80 @@ TEST_F(PalElementListDeleteTest, DeletedElementsGoToTheDataModuleAndTheOneAboveB
     EXPECT_EQ(palette->DeleteSelected(), 0);
     EXPECT_TRUE(offered.empty());
     EXPECT_TRUE(failing.deleted.empty());
+}
+
+// Activating, root status, splitting and merging are the element data module's; the palette hands
+// it the selection the button asks for, stores the tree's elements again after an activation and
+// passes the module's error on.
+TEST_F(PalElementListDeleteTest, TheLifeCycleButtonsHandTheSelectionToTheDataModule) {
+    const std::vector<int32_t> order = Numbers(inTree);
+    using Calls = std::vector<std::pair<std::string, std::vector<int32_t>>>;
+    const struct Case {
+        const char *what;
+        std::vector<int32_t> selected;
+        int32_t button;
+        int32_t result;
+        Calls calls;
+        int32_t saves;
+    } cases[] = {
+        {"activate", {order[1]}, PalElementList::kActivateDeleted, 0, {{"activate", {}}}, 1},
+        {"activate failing", {order[1]}, PalElementList::kActivateDeleted, VESKNGERR_PRO_NOTFOUND,
+         {{"activate", {}}}, 0},
+        {"split two", {order[0], order[1]}, PalElementList::kSplitVariants, 0, {{"split", {order[0], order[1]}}}, 0},
+        {"split failing", {order[1]}, PalElementList::kSplitVariants, VESKNGERR_PRO_NOTFOUND,
+         {{"split", {order[1]}}}, 0},
+        {"merge one", {order[1]}, PalElementList::kMergeVariants, 0, {{"merge", {order[1]}}}, 0},
+        {"merge two", {order[0], order[1]}, PalElementList::kMergeVariants, 0, {}, 0},
+        {"root outside its edition", {order[1]}, PalElementList::kSetRootElement, 0, {}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        DeletingEleArtData module;
+        module.lifeCycleResult = c.result;
+        SelectElements(c.selected);
+        const int32_t rc = c.button == PalElementList::kActivateDeleted ? palette->ActivateDeletedElements()
+                           : c.button == PalElementList::kSplitVariants ? palette->SplitElementVariants()
+                           : c.button == PalElementList::kMergeVariants ? palette->MergeElementVariants()
+                                                                        : palette->SetRootElement();
+        EXPECT_EQ(rc, c.calls.empty() ? 0 : c.result);
+        EXPECT_EQ(module.calls, c.calls);
+        EXPECT_EQ(module.saves, c.saves);
+        if (c.saves)
+            EXPECT_EQ(module.stored, order) << "the tree's elements, renumbered";
+    }
+
+    // The buttons reach the same operations.
+    DeletingEleArtData module;
+    SelectElements({order[0]});
+    for (const int32_t button : {PalElementList::kActivateDeleted, PalElementList::kSplitVariants,
+                                 PalElementList::kMergeVariants})
+        palette->OnControlEvent(button, 0);
+    EXPECT_EQ(module.calls, (Calls{{"activate", {}}, {"split", {order[0]}}, {"merge", {order[0]}}}));
+    EXPECT_TRUE(module.withDocument);
+}
+
+class PalElementListRootEditionTest : public PalElementListDeleteTest {
+protected:
+    void SetUp() override {
+        rootEdition = true;
+        PalElementListDeleteTest::SetUp();
+    }
+};
+
+// In the edition with root elements the one selected element's status is chosen by the data module.
+TEST_F(PalElementListRootEditionTest, TheRootStatusIsAskedForExactlyOneElement) {
+    const std::vector<int32_t> order = Numbers(inTree);
+    DeletingEleArtData module;
+    SelectElements({order[0], order[1]});
+    EXPECT_EQ(palette->SetRootElement(), 0);
+    EXPECT_TRUE(module.calls.empty()) << "two elements";
+    SelectElements({order[1]});
+    module.lifeCycleResult = VESKNGERR_NO_PERMISSION;
+    EXPECT_EQ(palette->SetRootElement(), VESKNGERR_NO_PERMISSION);
+    module.lifeCycleResult = 0;
+    palette->OnControlEvent(PalElementList::kSetRootElement, 0);
+    using Calls = std::vector<std::pair<std::string, std::vector<int32_t>>>;
+    EXPECT_EQ(module.calls, (Calls{{"root", {order[1]}}, {"root", {order[1]}}}));
 }
 
 // "Reset change log": the selected elements are taken note of by the change-notification module,
@@ -1555,6 +1656,153 @@ TEST_F(PalArticleListTest, ADraggedCellCarriesTheModelsPlaceholderBelowTheHeader
     EXPECT_FALSE(list->FillDragMessage(1, prefix, none)) << "the order number's prefix";
     WithoutFrontDocument();
     EXPECT_FALSE(list->FillDragMessage(1, orderNumber, none)) << "no database document in front";
+}
+
+} // namespace pal_element_list_test
+
+namespace pal_element_list_test {
+
+// The alert's answer for the index list's question, Yes unless set.
+inline int16_t g_indexAnswer = IxAlertYes;
+inline std::vector<std::string> g_indexAlerts;
+int32_t AnswerIndexAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_indexAlerts.push_back(testsupport::Narrow(text));
+    return g_indexAnswer;
+}
+
+class PalIndexListTest : public PalArticleListTest {
+protected:
+    void BeforeLogin() override {
+        PalArticleListTest::BeforeLogin();
+        Sql(kCatchwordRows);
+    }
+    void SetUp() override {
+        PalArticleListTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        index = std::make_unique<PalIndexList>(*app);
+        ASSERT_NE(index->GetImpl(), nullptr);
+        index->GetImpl()->CreateControls();
+        index->GetImpl()->InitControls();
+        IxPaletteSetConfig set;
+        ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+        ui.host.ShowPanel(PalIndexList::kWindowId);
+        ASSERT_TRUE(index->IsShown()) << ui.host.DumpPanels();
+        g_indexAnswer = IxAlertYes;
+        g_indexAlerts.clear();
+    }
+    void TearDown() override {
+        index.reset();
+        PalArticleListTest::TearDown();
+    }
+    std::vector<std::string> IndexRows() {
+        std::vector<std::string> rows;
+        IndexListBoxData &model = *index->GetModel();
+        for (int32_t i = 0; i < model.GetRowCount(); ++i)
+            rows.push_back(testsupport::Narrow(model.GetCellText(IndexListBoxData::kNameColumn, model.GetRowKey(i))));
+        return rows;
+    }
+    void SelectIndexRow(const std::string &text) {
+        const std::vector<std::string> rows = IndexRows();
+        const auto at = std::find(rows.begin(), rows.end(), text);
+        ASSERT_NE(at, rows.end()) << text;
+        ZTKeyArr one;
+        ASSERT_EQ(one.Add(index->GetModel()->GetRowIndex(static_cast<int32_t>(at - rows.begin()))), 0);
+        ASSERT_NE(index->GetModel()->GetListControl(), nullptr);
+        ASSERT_EQ(index->GetModel()->GetListControl()->SetSelection(one), 0);
+    }
+    // A point over the list's first row, in the palette's coordinates.
+    ZTRealPoint PointOverFirstRow() {
+        IxListBox *list = index->GetList();
+        int32_t left = 0, top = 0, width = 0, height = 0;
+        list->GetPosition(left, top);
+        list->GetSize(width, height);
+        for (int32_t y = 1; y < height; ++y)
+            if (list->GetRowAtPoint(20, y, 0) >= 0)
+                return ZTRealPoint(left + 20, top + y);
+        return ZTRealPoint(-1, -1);
+    }
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &AnswerIndexAlert};
+    std::unique_ptr<PalIndexList> index;
+};
+
+// The index list follows the one current element of message 1025 (none for two); a double click
+// makes the selected rows' catchwords the context's index entries; the delete button, on with a
+// selected row, removes the selected "(A) " row's article assignment after Yes only.
+TEST_F(PalIndexListTest, TheListFollowsTheCurrentElementAndDeletesTheSelectedAssignmentAfterAsking) {
+    ASSERT_NO_FATAL_FAILURE(Deliver(ModEleArtDataMsgEventReceiver::kElementsChanged, Elements({kTerrace})));
+    EXPECT_EQ(IndexRows().size(), 5u) << ::testing::PrintToString(IndexRows());
+    ASSERT_NO_FATAL_FAILURE(Deliver(ModEleArtDataMsgEventReceiver::kElementsChanged, Elements({kTerrace, kChairCorner})));
+    EXPECT_TRUE(IndexRows().empty()) << "two current elements";
+    ASSERT_NO_FATAL_FAILURE(Deliver(ModEleArtDataMsgEventReceiver::kElementsChanged, Elements({kTerrace})));
+    ASSERT_EQ(IndexRows().size(), 5u);
+
+    index->UpdateButtons();
+    EXPECT_FALSE(index->GetImpl() && index->IsControlEnabled(PalIndexList::kDeleteButton)) << "nothing selected";
+    ASSERT_NO_FATAL_FAILURE(SelectIndexRow("(A) Garden\\Outdoor"));
+    index->UpdateButtons();
+    EXPECT_TRUE(index->IsControlEnabled(PalIndexList::kDeleteButton));
+
+    index->OnControlEvent(PalIndexList::kList, PalIndexList::kListDoubleClick);
+    ZTObjArr entries;
+    context->GetCatchwords(entries);
+    ASSERT_EQ(entries.GetCount(), 1);
+    EXPECT_EQ(static_cast<const cwoKeyObj &>(*entries.GetAt(0)).cwokeyi, kGarden);
+
+    const std::string count = "SELECT count(*) FROM coz WHERE cozcwokeyi = 15200901";
+    g_indexAnswer = IxAlertNo;
+    index->OnControlEvent(PalIndexList::kDeleteButton, 0);
+    EXPECT_EQ(g_indexAlerts.size(), 1u) << "asked once";
+    EXPECT_EQ(Text(count), "1") << "No keeps it";
+    g_indexAnswer = IxAlertYes;
+    index->OnControlEvent(PalIndexList::kDeleteButton, 0);
+    EXPECT_EQ(Text(count), "0");
+    EXPECT_EQ(IndexRows().size(), 4u) << "read again";
+}
+
+// Catchwords dropped onto a row need the user's layout and index rights; other payloads and a
+// point beside the rows are refused; the assignment is made in the project's variants.
+TEST_F(PalIndexListTest, DroppedCatchwordsNeedTheRightsAndAreAssignedToTheCurrentElement) {
+    ASSERT_EQ(index->SetElement(ElementKey(kTerrace)), 0);
+    const ZTRealPoint row = PointOverFirstRow();
+    ASSERT_GE(row.y, 0) << "a row is shown";
+    const auto payload = [](int32_t type, int32_t catchword, ZTBuffer &buffer) {
+        ZTKeyArr keys;
+        EXPECT_EQ(keys.Add(catchword), 0);
+        KeyArrMessage message(type, keys, 0);
+        IxStorageWriter writer(&buffer);
+        EXPECT_EQ(writer.Write(message), 0);
+    };
+    ZTBuffer lamps, other;
+    payload(PalIndexList::kCatchwordDrag, kLamps, lamps);
+    payload(8, kLamps, other);
+    int32_t cursor = 0;
+    IxStorageReader otherReader(&other);
+    EXPECT_EQ(index->DragOver(row, otherReader, cursor), 0);
+    IxStorageReader beside(&lamps);
+    EXPECT_EQ(index->DragOver(ZTRealPoint(-5, -5), beside, cursor), 0);
+    EXPECT_EQ(cursor, 0);
+    // The editor holds neither the layout nor the index right on the document: refused over a
+    // row too, and a drop without a last refusal assigns nothing.
+    IxStorageReader over(&lamps);
+    EXPECT_EQ(index->DragOver(row, over, cursor), 0);
+    EXPECT_EQ(cursor, 0);
+    IxStorageReader dropped(&lamps);
+    index->Drop(row, dropped);
+    const std::string assigned =
+        "SELECT count(*) FROM coz WHERE cozcwokeyi = 15200905 AND cozobjkeyi = 15200210 AND coztyps = 170";
+    EXPECT_EQ(Text(assigned), "0");
+    EXPECT_EQ(index->GetList()->GetDropRow(), -1) << "the mark taken away";
+
+    // The assignment the drop makes: in the project's variant, and the list read again shows it.
+    ZTKeyArr objects, catchwords;
+    ASSERT_EQ(objects.Add(kTerrace), 0);
+    ASSERT_EQ(catchwords.Add(kLamps), 0);
+    ASSERT_EQ(index->AssignCatchwords(objects, g_front->GetKatKey(), catchwords), 0) << log.All();
+    EXPECT_EQ(Text(assigned), "1");
+    index->Reload();
+    const std::vector<std::string> rows = IndexRows();
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "(E) Lamps\\Outdoor"), rows.end()) << ::testing::PrintToString(rows);
 }
 
 } // namespace pal_element_list_test

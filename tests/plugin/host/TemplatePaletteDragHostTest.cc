@@ -32,6 +32,7 @@
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/ui/HostQueries.h"
 #include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/HostOwnerActions.h"
@@ -41,6 +42,7 @@
 #include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/DialogTexts.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/plugin/host/StoryMarkReader.h"
 #include "tests/services/StandinServer.h"
@@ -1218,6 +1220,176 @@ TEST_F(TemplatePaletteDragHostTest, TheResizeFlagResetClearsTheSelectedComponent
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);
     EXPECT_EQ(Query(flag), "0");
+}
+
+// "Activate deleted elements..." after the cutlery set was deleted: the activation dialog lists
+// it, Activate and OK bring it back into the tree, the elements renumbered. Then the dinner set's text (a layout component
+// in this copy) gets "To translate" through "Change translation status": the document is not in
+// its catalogue's own variant, so only its variant is offered, and the save writes the status.
+TEST_F(TemplatePaletteDragHostTest, ADeletedElementComesBackAndTheTextsTranslationStatusIsChosen) {
+    constexpr WidgetID kDeleteElement = 0xAD530, kActivateDeleted = 0xAD52F, kActivateDialog = 0xAD333,
+                       kActivateList = 0xAD515, kActivateRow = 0xAD517,
+                       kTranslationStatus = 0xAD552, kStatusPopup = 0xAD515;
+    testsupport::RunSql(m_database, "UPDATE kom SET komtyps = 2 WHERE komkeyi = " + std::to_string(kDinnerSetText));
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    const auto treeSize = [&] { return host->DrawnTextsInPanel(kElementList, kElementTree).size(); };
+    ASSERT_EQ(treeSize(), 3u);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"29, Cutlery set"));
+    host->RunIdle(kIdleStep);
+    host->ScriptClick(kOkButton);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kDeleteElement));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    ASSERT_EQ(treeSize(), 2u);
+
+    IControlView *activate = host->PanelWidget(kElementList, kActivateDeleted);
+    ASSERT_TRUE(activate && activate->IsEnabled());
+    WidgetID shown = 0;
+    std::string listed;
+    host->ScriptDo([&](IWindow *dialog) {
+        shown = dialog->GetDialogPanel()->GetWidgetID();
+        for (const std::u16string &text : hostsim::user::DrawnTexts(dialog, kActivateList))
+            listed += psys::Utf16ToUtf8(text) + " | ";
+        hostsim::user::Click(dialog, kActivateRow);
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kActivateDeleted));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(shown, kActivateDialog);
+    EXPECT_NE(listed.find("Cutlery set"), std::string::npos) << listed;
+    // Back in the tree, the elements stored again with their positions numbered anew.
+    const std::vector<std::u16string> back = host->DrawnTextsInPanel(kElementList, kElementTree);
+    ASSERT_EQ(back.size(), 3u) << ::testing::PrintToString(back);
+    EXPECT_NE(back[2].find(u", Cutlery set"), std::u16string::npos) << ::testing::PrintToString(back);
+
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, back[1]));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Dinner se..."));
+    host->RunIdle(kIdleStep);
+    IControlView *translation = host->PanelWidget(kElementList, kTranslationStatus);
+    ASSERT_TRUE(translation && translation->IsEnabled()) << "a local layout component";
+    std::string title, offered;
+    host->ScriptDo([&](IWindow *dialog) {
+        if (InterfacePtr<IWindowTitle> titled{dialog, IWindowTitle::kDefaultIID}) {
+            PMString text = titled->GetTitle();
+            text.Translate();
+            title = text.GetUTF8String();
+        }
+        InterfacePtr<IStringListControlData> items(hostsim::user::Find(dialog, kStatusPopup),
+                                                   IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            offered += std::string(i ? " | " : "") + items->GetString(i).GetUTF8String();
+        hostsim::user::Choose(dialog, kStatusPopup, 1);
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kTranslationStatus));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(title, "Change translation status (only this variant)");
+    EXPECT_EQ(offered, "No translation | To translate") << "the statuses are restricted";
+    const std::string status = "SELECT coalesce(komflgi, 0) & 3 FROM kom WHERE komkeyi = " + std::to_string(kDinnerSetText);
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(Query(status), "1");
+}
+
+// The index list beside the element list: the dinner set chosen in the tree lists its catchword
+// with its path; the row selected and "Delete index" answered Yes removes the assignment.
+TEST_F(TemplatePaletteDragHostTest, TheIndexListShowsTheChosenElementsCatchwordsAndDeletesOne) {
+    constexpr WidgetID kIndexList = 0xAD51B, kIndexRows = 0xAD515, kDeleteIndex = 0xAD517;
+    testsupport::RunSql(m_database,
+                        "INSERT INTO cwo (cwokeyi, cwokvtkeyi, cwoktykeyi, cwocwokeyi, cwobezc, cwoflgi) VALUES "
+                        "(16590900, 16500031, 16500001, 0, 'Table', 0);"
+                        "INSERT INTO cwo (cwokeyi, cwokvtkeyi, cwoktykeyi, cwocwokeyi, cwobezc, cwoflgi) VALUES "
+                        "(16590901, 16500031, 16500001, 16590900, 'Dishes', 0);"
+                        "INSERT INTO coz (cozcwokeyi, cozobjkeyi, coztyps, cozkavkeyi) VALUES "
+                        "(16590901, 16500101, 170, 16500011);");
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->ShowPanel(kIndexList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    const std::vector<std::u16string> rows = host->DrawnTextsInPanel(kIndexList, kIndexRows);
+    ASSERT_NE(std::find(rows.begin(), rows.end(), u"(E) Dishes\\Table"), rows.end()) << ::testing::PrintToString(rows);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kIndexList, kIndexRows, u"(E) Dishes\\Table"));
+    host->RunIdle(kIdleStep);
+    IControlView *remove = host->PanelWidget(kIndexList, kDeleteIndex);
+    ASSERT_TRUE(remove && remove->IsEnabled()) << "a row is selected";
+    const std::string count = "SELECT count(*) FROM coz WHERE cozcwokeyi = 16590901";
+    ASSERT_EQ(Query(count), "1");
+    // The question box: its text, then Yes (the box's OK button).
+    std::string asked;
+    host->ScriptDo([&asked](IWindow *box) {
+        asked = plugintest::DialogTexts(box);
+        hostsim::user::Click(box, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kIndexList, kDeleteIndex));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_NE(asked.find("Are you sure you want to delete the selected object(s)?"), std::string::npos) << asked;
+    EXPECT_EQ(Query(count), "0");
+    const std::vector<std::u16string> after = host->DrawnTextsInPanel(kIndexList, kIndexRows);
+    EXPECT_EQ(std::find(after.begin(), after.end(), u"(E) Dishes\\Table"), after.end()) << "read again";
+}
+
+// The dinner set's articles in "Articles" sorted by their order: the spoon's row dragged with Alt
+// above the fork's renumbers the set's articles in the database, the list follows and the
+// document's placeholders are updated.
+TEST_F(TemplatePaletteDragHostTest, AnArticleRowMovedWithAltRenumbersTheElementsArticles) {
+    constexpr WidgetID kArticles = 0xAD4DD, kList = 0xAD515;
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->ShowPanel(kArticles);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    const std::string order = "SELECT group_concat(aezartkeyi, ' ') FROM (SELECT aezartkeyi FROM aez WHERE "
+                              "aezprokeyi = 16500101 AND aezkavkeyi = 16500011 ORDER BY aeznums)";
+    ASSERT_EQ(Query(order), "16500201 16500202 16500203");
+    std::vector<std::u16string> rows = host->DrawnTextsInPanel(kArticles, kList);
+    const auto find = [&](const std::u16string &part) {
+        for (const std::u16string &text : rows)
+            if (text.find(part) != std::u16string::npos)
+                return text;
+        return std::u16string();
+    };
+    const std::u16string spoon = find(u"Spoon"), fork = find(u"Fork");
+    ASSERT_FALSE(spoon.empty() || fork.empty()) << ::testing::PrintToString(rows);
+    // Sorted by the order (its header clicked), the rows may move.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kArticles, kList, u"Order"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kArticles, kList, spoon));
+    host->RunIdle(kIdleStep);
+    SysPoint from, to;
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kArticles, kList, u"3", from));
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kArticles, kList, fork, to));
+    to.h = from.h;
+    to.v -= 4;
+    host->Drawing().AddWindow(host->Panel(kArticles));
+    host->Press(from, IEvent::kAlt);
+    host->Drag(SysPoint{from.h, from.v - 2}, IEvent::kAlt);
+    host->Drag(to, IEvent::kAlt);
+    host->Release(to, IEvent::kAlt);
+    host->Drawing().RemoveWindow(host->Panel(kArticles));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(Query(order), "16500201 16500203 16500202");
+    rows = host->DrawnTextsInPanel(kArticles, kList);
+    const auto at = [&](const std::u16string &text) { return std::find(rows.begin(), rows.end(), text) - rows.begin(); };
+    EXPECT_LT(at(spoon), at(fork)) << ::testing::PrintToString(rows);
+    // The document's placeholders were renewed after the new order.
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()),
+              "Update all placeholders");
 }
 
 // The element list palette's component buttons and drops with the price list in front. With the
