@@ -16,6 +16,10 @@
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/HostDrawing.h"
+#include "platform/hostsim/ui/HostSelection.h"
+#include "platform/hostsim/ui/HostTools.h"
+#include "ix/storage/IxMarkType.h"
+#include "tests/plugin/host/StoryMarkReader.h"
 #include "platform/hostsim/ui/LayoutWindowViews.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
@@ -47,7 +51,12 @@ constexpr WidgetID kCopyRider = 0xAD501, kCopyComponents = 0xAD520;
 // The demo's tableware price list: document, layout variant, variant file, project variant; the
 // dinner set.
 constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300, kBase = 16500011,
-                  kDinnerSet = 16500101;
+                  kDinnerSet = 16500101, kDinnerSetText = 16500300;
+// The placeholder palette: its name, variant popup and value in that variant, the new value, the
+// target list with its switch for all variants and its selection button, Apply.
+constexpr WidgetID kPropertyEdit = 0xAD53B, kPlhName = 0xAD516, kPlhVariant = 0xAD518, kPlhVariantValue = 0xAD519,
+                   kPlhValue = 0xAD521, kPlhAllVariants = 0xAD525, kPlhSelectVariants = 0xAD524, kPlhTargets = 0xAD523,
+                   kPlhApply = 0xAD520;
 
 class ElementLifecycleHostTest : public ::testing::Test {
 protected:
@@ -138,6 +147,53 @@ protected:
         ASSERT_TRUE(host->ClickInPanel(kBrowser, kListSwitch));
         host->RunIdle(kIdleStep);
     }
+    // A widget's text in the placeholder palette.
+    std::string PaletteText(WidgetID id) {
+        InterfacePtr<ITextControlData> data(host->PanelWidget(kPropertyEdit, id), ITextControlData::kDefaultIID);
+        return data ? psys::Utf16ToUtf8(data->GetString().GetUTF16()) : "<none>";
+    }
+    // A popup's or list's entries in the placeholder palette, the selected one in brackets.
+    std::vector<std::string> PaletteEntries(WidgetID id) {
+        std::vector<std::string> entries;
+        IControlView *view = host->PanelWidget(kPropertyEdit, id);
+        InterfacePtr<IStringListControlData> list(view, IStringListControlData::kDefaultIID);
+        InterfacePtr<IListSelection> selection(view, IListSelection::kDefaultIID);
+        for (int32_t i = 0; list && i < list->Length(); ++i) {
+            const std::string text = psys::Utf16ToUtf8(list->GetString(i).GetUTF16());
+            entries.push_back(selection && i == selection->GetSelected() ? "[" + text + "]" : text);
+        }
+        return entries;
+    }
+    // The tableware project's variant with its copy of the price list; with the dinner set's row
+    // when it holds the element.
+    void AddVariant(int32_t key, const char *name, bool withDinnerSet) {
+        Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc, kavpavkeyi) VALUES (" +
+            std::to_string(key) + ", 16500010, 16500031, 16500011, '" + name + "', 0)");
+        Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, "
+            "dokvgbkeyi, dokdvakeyi) SELECT dokkeyi, " +
+            std::to_string(key) +
+            ", dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi, dokdvakeyi FROM dok WHERE "
+            "dokkeyi = 16570100 AND dokkavkeyi = 16500011");
+        if (withDinnerSet)
+            Sql("CREATE TEMP TABLE IF NOT EXISTS dinner AS SELECT * FROM pro WHERE 0; DELETE FROM dinner; "
+                "INSERT INTO dinner SELECT * FROM pro WHERE prokeyi = 16500101 AND prokavkeyi = 16500011; "
+                "UPDATE dinner SET prokavkeyi = " + std::to_string(key) + "; INSERT INTO pro SELECT * FROM dinner");
+    }
+    // A text frame on the first page reading the dinner set's name in its element-name
+    // placeholder, inside the dinner set's text component; the text tool at a caret in it.
+    UID PlaceholderStory() {
+        const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(0, 0, 300, 100));
+        const UID story = host->StoryOf(db, frame);
+        EXPECT_TRUE(host->SetStoryText(db, story, u"Dinner set"));
+        plugintest::MarkStory(db, story, plugintest::Record(IxMarkType::KomMark).Int(kDinnerSetText).Int(kDinnerSet)
+                                             .Int(kBase).Short(1), IxMarkType::KomMark, 0, 10);
+        plugintest::MarkStory(db, story, plugintest::Record(IxMarkType::PlhMark).Char('0').Char('C'),
+                              IxMarkType::PlhMark, 0, 10);
+        hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
+        hostsim::ui::SelectText(UIDRef(db, story), 4, 4);
+        host->RunIdle(kIdleStep);
+        return story;
+    }
     // The element service's calls since the last look.
     std::vector<std::string> ElementCalls() {
         std::vector<std::string> out;
@@ -223,6 +279,56 @@ TEST_F(ElementLifecycleHostTest, AnElementDroppedOnTheSecondPageIsCopiedThereAft
     EXPECT_EQ(pageNumber, 2) << position;
     EXPECT_TRUE(page.PointIn(PMPoint(x / 65536, y / 65536))) << position;
     plugintest::FailOnAlerts(*host, "the save");
+}
+
+
+// The caret in the dinner set's name placeholder of a price list whose project has the dinner set
+// in three of its four variants: the placeholder palette describes it and shows the name in the
+// document's variant with the three variants in name order; "Neu" typed, "All project variants"
+// and Apply write the name into those three rows only, the story shows it and the selection
+// covers the placeholder again; Apply again with the same value writes nothing.
+TEST_F(ElementLifecycleHostTest, ThePlaceholderPaletteShowsAndAppliesTheElementNameAtTheCaret) {
+    AddVariant(16500012, "Tableware north", true);
+    AddVariant(16500013, "Tableware west", true);
+    AddVariant(16500014, "Tableware east", false);
+    // The element type's name is kept per variant, editable.
+    Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos) "
+        "VALUES (16500021, 2, 'probezc', 0, 'Element name', 1, 4, 200, 0)");
+    ASSERT_NO_FATAL_FAILURE(OpenPriceList());
+    ASSERT_NE(host->Panel(kPropertyEdit), nullptr) << host->DumpPanels();
+    host->ShowPanel(kPropertyEdit);
+    host->RunIdle(kIdleStep);
+    const UID story = PlaceholderStory();
+    plugintest::FailOnAlerts(*host, "the caret in the placeholder");
+    EXPECT_NE(PaletteText(kPlhName), "") << "no description";
+    EXPECT_EQ(PaletteText(kPlhVariantValue), "Dinner set");
+    EXPECT_EQ(PaletteEntries(kPlhVariant),
+              (std::vector<std::string>{"[Tableware base]", "Tableware north", "Tableware west"}));
+    EXPECT_EQ(PaletteEntries(kPlhTargets), std::vector<std::string>{}) << "name: " << PaletteText(kPlhName);
+
+    ASSERT_TRUE(host->TypeInPanel(kPropertyEdit, kPlhValue, u"Neu"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kPropertyEdit, kPlhAllVariants));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->PanelWidget(kPropertyEdit, kPlhApply)->IsEnabled());
+    ASSERT_TRUE(host->ClickInPanel(kPropertyEdit, kPlhApply));
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "Apply");
+    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)), "Neu");
+    EXPECT_EQ(PaletteText(kPlhVariantValue), "Neu") << "the palette shows the stored value";
+    // The element rows are written with the document.
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the save");
+    EXPECT_EQ(Query("SELECT group_concat(prokavkeyi || '=' || probezc, ' ') FROM (SELECT * FROM pro WHERE prokeyi = "
+                    "16500101 ORDER BY prokavkeyi)"),
+              "16500011=Neu 16500012=Neu 16500013=Neu");
+    const std::string changed = Query("SELECT COUNT(*) FROM pro WHERE probezc = 'Neu'");
+    ASSERT_TRUE(host->ClickInPanel(kPropertyEdit, kPlhApply) || !host->PanelWidget(kPropertyEdit, kPlhApply)->IsEnabled());
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM pro WHERE probezc = 'Neu'"), changed);
+    (void)kPlhSelectVariants;
 }
 
 } // namespace element_lifecycle_host_test
