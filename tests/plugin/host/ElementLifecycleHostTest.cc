@@ -18,6 +18,7 @@
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/HostTools.h"
+#include "platform/hostsim/ui/UserActions.h"
 #include "ix/storage/IxMarkType.h"
 #include "tests/plugin/host/StoryMarkReader.h"
 #include "platform/hostsim/ui/LayoutWindowViews.h"
@@ -57,6 +58,8 @@ constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceList
 constexpr WidgetID kPropertyEdit = 0xAD53B, kPlhName = 0xAD516, kPlhVariant = 0xAD518, kPlhVariantValue = 0xAD519,
                    kPlhValue = 0xAD521, kPlhAllVariants = 0xAD525, kPlhSelectVariants = 0xAD524, kPlhTargets = 0xAD523,
                    kPlhApply = 0xAD520;
+// The variant selection dialog's tree.
+constexpr WidgetID kVariantTree = 0xAD515;
 
 class ElementLifecycleHostTest : public ::testing::Test {
 protected:
@@ -304,12 +307,29 @@ TEST_F(ElementLifecycleHostTest, ThePlaceholderPaletteShowsAndAppliesTheElementN
     EXPECT_EQ(PaletteText(kPlhVariantValue), "Dinner set");
     EXPECT_EQ(PaletteEntries(kPlhVariant),
               (std::vector<std::string>{"[Tableware base]", "Tableware north", "Tableware west"}));
-    EXPECT_EQ(PaletteEntries(kPlhTargets), std::vector<std::string>{}) << "name: " << PaletteText(kPlhName);
+    EXPECT_EQ(PaletteText(kPlhTargets), "Tableware base") << "the first target";
+
+    // The variant selection over the project's variants: the tree's two roots first; OK keeps
+    // the document's variant type chosen, which the three variants share.
+    std::vector<std::string> nodes;
+    host->ScriptDo([&](IWindow *dialog) {
+        for (const std::u16string &text : hostsim::user::DrawnTexts(dialog, kVariantTree))
+            nodes.push_back(psys::Utf16ToUtf8(text));
+        hostsim::user::PressDefault(dialog);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPropertyEdit, kPlhSelectVariants));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the variant selection was not shown";
+    ASSERT_GE(nodes.size(), 2u) << ::testing::PrintToString(nodes);
+    EXPECT_EQ(nodes[0], "Variant groups") << ::testing::PrintToString(nodes);
+    EXPECT_EQ(nodes[1], "All variants") << ::testing::PrintToString(nodes);
+    EXPECT_EQ(PaletteText(kPlhTargets), "Tableware base, Tableware north, Tableware west");
 
     ASSERT_TRUE(host->TypeInPanel(kPropertyEdit, kPlhValue, u"Neu"));
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickInPanel(kPropertyEdit, kPlhAllVariants));
     host->RunIdle(kIdleStep);
+    EXPECT_EQ(PaletteText(kPlhTargets), "Tableware base, Tableware north, Tableware west");
     ASSERT_TRUE(host->PanelWidget(kPropertyEdit, kPlhApply)->IsEnabled());
     ASSERT_TRUE(host->ClickInPanel(kPropertyEdit, kPlhApply));
     for (int i = 0; i < 2; ++i)
@@ -328,7 +348,6 @@ TEST_F(ElementLifecycleHostTest, ThePlaceholderPaletteShowsAndAppliesTheElementN
     ASSERT_TRUE(host->ClickInPanel(kPropertyEdit, kPlhApply) || !host->PanelWidget(kPropertyEdit, kPlhApply)->IsEnabled());
     host->RunIdle(kIdleStep);
     EXPECT_EQ(Query("SELECT COUNT(*) FROM pro WHERE probezc = 'Neu'"), changed);
-    (void)kPlhSelectVariants;
 }
 
 } // namespace element_lifecycle_host_test
