@@ -184,14 +184,16 @@ protected:
     }
     // A text frame on the first page reading the dinner set's name in its element-name
     // placeholder, inside the dinner set's text component; the text tool at a caret in it.
-    UID PlaceholderStory() {
+    // A group element's name placeholder names its sub-element by its index.
+    UID PlaceholderStory(const std::u16string &text = u"Dinner set", int32_t element = kDinnerSet,
+                         const plugintest::Record &mark = plugintest::Record(IxMarkType::PlhMark).Char('0').Char('C')) {
         const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(0, 0, 300, 100));
         const UID story = host->StoryOf(db, frame);
-        EXPECT_TRUE(host->SetStoryText(db, story, u"Dinner set"));
-        plugintest::MarkStory(db, story, plugintest::Record(IxMarkType::KomMark).Int(kDinnerSetText).Int(kDinnerSet)
-                                             .Int(kBase).Short(1), IxMarkType::KomMark, 0, 10);
-        plugintest::MarkStory(db, story, plugintest::Record(IxMarkType::PlhMark).Char('0').Char('C'),
-                              IxMarkType::PlhMark, 0, 10);
+        const int32_t length = int32_t(text.size());
+        EXPECT_TRUE(host->SetStoryText(db, story, text));
+        plugintest::MarkStory(db, story, plugintest::Record(IxMarkType::KomMark).Int(kDinnerSetText).Int(element)
+                                             .Int(kBase).Short(1), IxMarkType::KomMark, 0, length);
+        plugintest::MarkStory(db, story, mark, IxMarkType::PlhMark, 0, length);
         hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
         hostsim::ui::SelectText(UIDRef(db, story), 4, 4);
         host->RunIdle(kIdleStep);
@@ -348,6 +350,39 @@ TEST_F(ElementLifecycleHostTest, ThePlaceholderPaletteShowsAndAppliesTheElementN
     ASSERT_TRUE(host->ClickInPanel(kPropertyEdit, kPlhApply) || !host->PanelWidget(kPropertyEdit, kPlhApply)->IsEnabled());
     host->RunIdle(kIdleStep);
     EXPECT_EQ(Query("SELECT COUNT(*) FROM pro WHERE probezc = 'Neu'"), changed);
+}
+
+// The tea set is a group element: its name placeholder "+" with the group index 1 shows its
+// second part, the saucer. The element type defines no name, so the name is shared by every
+// variant: the one variant entry "<all>", no targets to choose; Apply renames the saucer itself.
+TEST_F(ElementLifecycleHostTest, TheGroupElementPlaceholderShowsItsPartWithTheSharedTarget) {
+    constexpr int32_t kTeaSet = 16500102;
+    ASSERT_NO_FATAL_FAILURE(OpenPriceList());
+    host->ShowPanel(kPropertyEdit);
+    host->RunIdle(kIdleStep);
+    const UID story =
+        PlaceholderStory(u"Saucer", kTeaSet, plugintest::Record(IxMarkType::PlhMark).Char('+').Char('C').Short(1));
+    plugintest::FailOnAlerts(*host, "the caret in the placeholder");
+    EXPECT_NE(PaletteText(kPlhName), "") << "no description";
+    EXPECT_EQ(PaletteText(kPlhVariantValue), "Saucer");
+    EXPECT_EQ(PaletteEntries(kPlhVariant), std::vector<std::string>{"[<all>]"});
+    EXPECT_EQ(PaletteText(kPlhTargets), "");
+    EXPECT_FALSE(host->PanelWidget(kPropertyEdit, kPlhSelectVariants)->IsEnabled());
+
+    ASSERT_TRUE(host->TypeInPanel(kPropertyEdit, kPlhValue, u"Neu"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->PanelWidget(kPropertyEdit, kPlhApply)->IsEnabled());
+    ASSERT_TRUE(host->ClickInPanel(kPropertyEdit, kPlhApply));
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "Apply");
+    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)), "Neu");
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the save");
+    EXPECT_EQ(Query("SELECT group_concat(prokeyi || '=' || probezc, ' ') FROM (SELECT * FROM pro WHERE prokeyi IN "
+                    "(16500102, 16500111, 16500112, 16500113) ORDER BY prokeyi)"),
+              "16500102=Tea set 16500111=Cup 16500112=Neu 16500113=Pot");
 }
 
 } // namespace element_lifecycle_host_test
