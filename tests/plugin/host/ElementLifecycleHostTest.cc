@@ -355,13 +355,15 @@ TEST_F(ElementLifecycleHostTest, ThePlaceholderPaletteShowsAndAppliesTheElementN
 // The tea set is a group element: its name placeholder "+" with the group index 1 shows its
 // second part, the saucer. The element type defines no name, so the name is shared by every
 // variant: the one variant entry "<all>", no targets to choose; Apply renames the saucer itself.
+// In an element that is no group the placeholder is empty and so is the palette.
 TEST_F(ElementLifecycleHostTest, TheGroupElementPlaceholderShowsItsPartWithTheSharedTarget) {
     constexpr int32_t kTeaSet = 16500102;
     ASSERT_NO_FATAL_FAILURE(OpenPriceList());
-    host->ShowPanel(kPropertyEdit);
-    host->RunIdle(kIdleStep);
+    // The caret first: the palette reads it when it is shown the first time.
     const UID story =
         PlaceholderStory(u"Saucer", kTeaSet, plugintest::Record(IxMarkType::PlhMark).Char('+').Char('C').Short(1));
+    host->ShowPanel(kPropertyEdit);
+    host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host, "the caret in the placeholder");
     EXPECT_NE(PaletteText(kPlhName), "") << "no description";
     EXPECT_EQ(PaletteText(kPlhVariantValue), "Saucer");
@@ -383,6 +385,14 @@ TEST_F(ElementLifecycleHostTest, TheGroupElementPlaceholderShowsItsPartWithTheSh
     EXPECT_EQ(Query("SELECT group_concat(prokeyi || '=' || probezc, ' ') FROM (SELECT * FROM pro WHERE prokeyi IN "
                     "(16500102, 16500111, 16500112, 16500113) ORDER BY prokeyi)"),
               "16500102=Tea set 16500111=Cup 16500112=Neu 16500113=Pot");
+
+    // The same placeholder in the dinner set, which is no group element, shows nothing: the
+    // palette empties and offers no Apply.
+    PlaceholderStory(u"Dinner set", kDinnerSet, plugintest::Record(IxMarkType::PlhMark).Char('+').Char('C').Short(0));
+    plugintest::FailOnAlerts(*host, "the caret in the empty placeholder");
+    EXPECT_EQ(PaletteText(kPlhName), "");
+    EXPECT_EQ(PaletteText(kPlhVariantValue), "");
+    EXPECT_FALSE(host->PanelWidget(kPropertyEdit, kPlhApply)->IsEnabled());
 }
 
 } // namespace element_lifecycle_host_test
