@@ -10,10 +10,12 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/model/text/TextFocuses.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/HostSelection.h"
@@ -184,9 +186,11 @@ protected:
     }
     // A text frame on the first page reading the dinner set's name in its element-name
     // placeholder, inside the dinner set's text component; the text tool at a caret in it.
-    // A group element's name placeholder names its sub-element by its index.
+    // A group element's name placeholder names its sub-element by its index. The caret at 4, or
+    // the placeholder's whole text selected.
     UID PlaceholderStory(const std::u16string &text = u"Dinner set", int32_t element = kDinnerSet,
-                         const plugintest::Record &mark = plugintest::Record(IxMarkType::PlhMark).Char('0').Char('C')) {
+                         const plugintest::Record &mark = plugintest::Record(IxMarkType::PlhMark).Char('0').Char('C'),
+                         bool whole = false) {
         const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(0, 0, 300, 100));
         const UID story = host->StoryOf(db, frame);
         const int32_t length = int32_t(text.size());
@@ -195,7 +199,10 @@ protected:
                                              .Int(kBase).Short(1), IxMarkType::KomMark, 0, length);
         plugintest::MarkStory(db, story, mark, IxMarkType::PlhMark, 0, length);
         hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
-        hostsim::ui::SelectText(UIDRef(db, story), 4, 4);
+        if (whole)
+            hostsim::ui::SelectText(UIDRef(db, story), 0, length);
+        else
+            hostsim::ui::SelectText(UIDRef(db, story), 4, 4);
         host->RunIdle(kIdleStep);
         return story;
     }
@@ -289,7 +296,8 @@ TEST_F(ElementLifecycleHostTest, AnElementDroppedOnTheSecondPageIsCopiedThereAft
 
 // The caret in the dinner set's name placeholder of a price list whose project has the dinner set
 // in three of its four variants: the placeholder palette describes it and shows the name in the
-// document's variant with the three variants in name order; "Neu" typed, "All project variants"
+// document's variant with the three variants in name order; the variant selection shows its two
+// roots; "Neu" typed, "All project variants"
 // and Apply write the name into those three rows only, the story shows it and the selection
 // covers the placeholder again; Apply again with the same value writes nothing.
 TEST_F(ElementLifecycleHostTest, ThePlaceholderPaletteShowsAndAppliesTheElementNameAtTheCaret) {
@@ -303,7 +311,8 @@ TEST_F(ElementLifecycleHostTest, ThePlaceholderPaletteShowsAndAppliesTheElementN
     ASSERT_NE(host->Panel(kPropertyEdit), nullptr) << host->DumpPanels();
     host->ShowPanel(kPropertyEdit);
     host->RunIdle(kIdleStep);
-    const UID story = PlaceholderStory();
+    const UID story = PlaceholderStory(u"Dinner set", kDinnerSet,
+                                       plugintest::Record(IxMarkType::PlhMark).Char('0').Char('C'), true);
     plugintest::FailOnAlerts(*host, "the caret in the placeholder");
     EXPECT_NE(PaletteText(kPlhName), "") << "no description";
     EXPECT_EQ(PaletteText(kPlhVariantValue), "Dinner set");
@@ -339,6 +348,8 @@ TEST_F(ElementLifecycleHostTest, ThePlaceholderPaletteShowsAndAppliesTheElementN
     plugintest::FailOnAlerts(*host, "Apply");
     EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)), "Neu");
     EXPECT_EQ(PaletteText(kPlhVariantValue), "Neu") << "the palette shows the stored value";
+    EXPECT_EQ(hostsim::TextFocuses::Of(db, story), (std::vector<std::pair<int32_t, int32_t>>{{0, 3}}))
+        << "the placeholder selected again";
     // The element rows are written with the document.
     ASSERT_TRUE(host->Save(db));
     host->RunIdle(kIdleStep);
