@@ -299,7 +299,8 @@ TEST_F(ElementLifecycleHostTest, AnElementDroppedOnTheSecondPageIsCopiedThereAft
 // document's variant with the three variants in name order; the variant selection shows its two
 // roots; "Neu" typed, "All project variants"
 // and Apply write the name into those three rows only, the story shows it and the selection
-// covers the placeholder again; Apply again with the same value writes nothing.
+// covers the placeholder again; Apply again with the same value writes nothing. A user field the
+// type keeps from editing is shown closed.
 TEST_F(ElementLifecycleHostTest, ThePlaceholderPaletteShowsAndAppliesTheElementNameAtTheCaret) {
     AddVariant(16500012, "Tableware north", true);
     AddVariant(16500013, "Tableware west", true);
@@ -361,6 +362,15 @@ TEST_F(ElementLifecycleHostTest, ThePlaceholderPaletteShowsAndAppliesTheElementN
     ASSERT_TRUE(host->ClickInPanel(kPropertyEdit, kPlhApply) || !host->PanelWidget(kPropertyEdit, kPlhApply)->IsEnabled());
     host->RunIdle(kIdleStep);
     EXPECT_EQ(Query("SELECT COUNT(*) FROM pro WHERE probezc = 'Neu'"), changed);
+
+    // The dinner set's pattern, a user field its type does not let anyone edit: described and
+    // shown, with neither the value nor Apply open.
+    PlaceholderStory(u"Willow", kDinnerSet, plugintest::Record(IxMarkType::PlhMark).Char('0').Char('K'));
+    plugintest::FailOnAlerts(*host, "the caret in the pattern");
+    EXPECT_EQ(PaletteText(kPlhName), "Pattern");
+    EXPECT_EQ(PaletteText(kPlhVariantValue), "Willow");
+    EXPECT_FALSE(host->PanelWidget(kPropertyEdit, kPlhValue)->IsEnabled());
+    EXPECT_FALSE(host->PanelWidget(kPropertyEdit, kPlhApply)->IsEnabled());
 }
 
 // The tea set is a group element: its name placeholder "+" with the group index 1 shows its
