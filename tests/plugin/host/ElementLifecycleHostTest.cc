@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/text/TextFocuses.h"
@@ -60,6 +61,10 @@ constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceList
 constexpr WidgetID kPropertyEdit = 0xAD53B, kPlhName = 0xAD516, kPlhVariant = 0xAD518, kPlhVariantValue = 0xAD519,
                    kPlhValue = 0xAD521, kPlhAllVariants = 0xAD525, kPlhSelectVariants = 0xAD524, kPlhTargets = 0xAD523,
                    kPlhApply = 0xAD520;
+// The element list palette: its tree and its delete button.
+constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kDeleteElement = 0xAD530;
+// A dialog's OK button.
+constexpr WidgetID kDialogOk = 0x602;
 // The variant selection dialog's tree.
 constexpr WidgetID kVariantTree = 0xAD515;
 
@@ -205,6 +210,16 @@ protected:
             hostsim::ui::SelectText(UIDRef(db, story), 4, 4);
         host->RunIdle(kIdleStep);
         return story;
+    }
+    std::vector<std::string> ElementEntries() {
+        std::vector<std::string> texts;
+        for (const std::u16string &text : host->DrawnTextsInPanel(kElementList, kElementTree))
+            texts.push_back(psys::Utf16ToUtf8(text));
+        return texts;
+    }
+    bool Listed(const std::string &entry) {
+        const std::vector<std::string> entries = ElementEntries();
+        return std::find(entries.begin(), entries.end(), entry) != entries.end();
     }
     // The element service's calls since the last look.
     std::vector<std::string> ElementCalls() {
@@ -414,6 +429,57 @@ TEST_F(ElementLifecycleHostTest, TheGroupElementPlaceholderShowsItsPartWithTheSh
     EXPECT_EQ(PaletteText(kPlhName), "");
     EXPECT_EQ(PaletteText(kPlhVariantValue), "");
     EXPECT_FALSE(host->PanelWidget(kPropertyEdit, kPlhApply)->IsEnabled());
+}
+
+// The dinner set deleted from the element list: the delete dialog's OK runs the undoable
+// command, the list drops it; undo brings it back, redo deletes it again, and the saved
+// document leaves it deleted in the database, its other elements untouched.
+TEST_F(ElementLifecycleHostTest, AnElementDeletedFromTheListComesBackWithUndoAndGoesAgainWithRedo) {
+    ASSERT_NO_FATAL_FAILURE(OpenPriceList());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"))
+        << ::testing::PrintToString(ElementEntries());
+    host->RunIdle(kIdleStep);
+    const int32_t stepsBefore = hostsim::CommandProcessor::Get().CountUndoSteps(db);
+    const std::string others = Query("SELECT group_concat(prokeyi || ':' || ifnull(prodels, 0)) FROM (SELECT * FROM pro "
+                                     "WHERE prokavkeyi = 16500011 AND prokeyi <> 16500101 ORDER BY prokeyi)");
+    // The dialog's default is Cancel: OK is clicked.
+    std::vector<std::string> asked;
+    host->ScriptDo([&](IWindow *dialog) {
+        asked.push_back(plugintest::DialogTexts(dialog));
+        hostsim::user::Click(dialog, kDialogOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kDeleteElement));
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the delete dialog was not shown";
+    ASSERT_EQ(asked.size(), 1u);
+    plugintest::FailOnAlerts(*host, "the delete");
+    EXPECT_FALSE(Listed("AB, Dinner set")) << ::testing::PrintToString(ElementEntries());
+
+    // Two steps: the deletion, then the list storing the remaining elements renumbered.
+    const int32_t steps = hostsim::CommandProcessor::Get().CountUndoSteps(db);
+    EXPECT_EQ(steps, stepsBefore + 2);
+    for (int32_t i = stepsBefore; i < steps; ++i)
+        ASSERT_TRUE(host->Undo(db));
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_TRUE(Listed("AB, Dinner set")) << ::testing::PrintToString(ElementEntries());
+    for (int32_t i = stepsBefore; i < steps; ++i)
+        ASSERT_TRUE(host->Redo(db));
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_FALSE(Listed("AB, Dinner set")) << ::testing::PrintToString(ElementEntries());
+    plugintest::FailOnAlerts(*host, "undo and redo");
+
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the save");
+    EXPECT_NE(Query("SELECT ifnull(prodels, 0) FROM pro WHERE prokeyi = 16500101 AND prokavkeyi = 16500011"), "0");
+    EXPECT_EQ(Query("SELECT group_concat(prokeyi || ':' || ifnull(prodels, 0)) FROM (SELECT * FROM pro WHERE "
+                    "prokavkeyi = 16500011 AND prokeyi <> 16500101 ORDER BY prokeyi)"),
+              others);
 }
 
 } // namespace element_lifecycle_host_test
