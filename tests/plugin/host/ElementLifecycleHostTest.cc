@@ -1,8 +1,9 @@
 // The element data module's life cycle with the built plug-in in the headless host, the
 // administrator logged in to a copy of the demo database: an element of the search results
 // dragged onto the second page of the price list in front is copied there through the element
-// service, after the copy dialog's OK. Only what the host, the database and the stand-in's calls
-// hold is looked at.
+// service, after the copy dialog's OK; the placeholder palette at the caret in a placeholder,
+// its variant selection and Apply; an element deleted from the element list, undone and redone.
+// Only what the host, the database and the stand-in's calls hold is looked at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
