@@ -230,7 +230,15 @@ ErrorCode CommandProcessor::Process(ICommand *command) {
         cmd->DoNotify();
     if (top) {
         EndCollecting();
-        CloseStep(result == kSuccess);
+        if (fMovingHistory > 0) {
+            // Processed by an undo or redo: part of that step, with no history of its own; a
+            // failure is still rolled back.
+            std::unique_ptr<Step> step = std::move(fOpen);
+            if (result != kSuccess || step->aborted)
+                ApplyUndo(*step);
+        } else {
+            CloseStep(result == kSuccess);
+        }
         RunScheduled();
     } else if (fSequenceDepth > 0) {
         EndCollecting();
@@ -325,7 +333,9 @@ bool CommandProcessor::Undo(IDataBase *db) {
         return false;
     std::unique_ptr<Step> step = std::move(it->second.undo.back());
     it->second.undo.pop_back();
+    ++fMovingHistory;
     ApplyUndo(*step);
+    --fMovingHistory;
     it->second.redo.push_back(std::move(step));
     static_cast<HostDataBase *>(db)->SetModified(true);
     LazyChanges::Get().Flush();
@@ -338,7 +348,9 @@ bool CommandProcessor::Redo(IDataBase *db) {
         return false;
     std::unique_ptr<Step> step = std::move(it->second.redo.back());
     it->second.redo.pop_back();
+    ++fMovingHistory;
     ApplyRedo(*step);
+    --fMovingHistory;
     it->second.undo.push_back(std::move(step));
     static_cast<HostDataBase *>(db)->SetModified(true);
     LazyChanges::Get().Flush();

@@ -23,6 +23,9 @@
 // A kept step, an undo and a redo mark the database modified. The lazy model changes of subjects
 // (CSubject::ModelChange) are delivered once no command runs: after the scheduled commands that
 // follow a top-level command or sequence, after an undo or redo, and on idle.
+// A command processed while an undo or redo runs (by a plug-in command's Undo or Redo) runs inside
+// that step and leaves no history of its own; it is undone by the outer command's own Undo or Redo
+// running it again, so the history keeps the outer step and the redo list stays.
 // A new step clears the database's redo history. Scheduled commands run, higher priority first and
 // in scheduling order among equals, after every top-level command and sequence and on idle.
 // Aborting an inner sequence rolls back the whole outermost step; its end then answers kCancel.
@@ -138,6 +141,8 @@ private:
     void Unmake(Snapshot &s);
     void Remake(const Snapshot &s);
     bool fReplaying = false;
+    // Above 0 while Undo or Redo moves a step: the commands processed then keep no history.
+    int32_t fMovingHistory = 0;
     // Whether the outermost open sequence opened the current step (not a command around it).
     bool fSequenceOwnsStep = false;
 

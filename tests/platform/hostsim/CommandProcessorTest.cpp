@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/cmd/IdlePump.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
@@ -82,6 +84,29 @@ public:
     int fSteps = 0;
     bool fEmpty = false;
     Counter *fCounter = nullptr;
+};
+
+// A cookie whose undo and redo process a command of their own, as a plug-in command does that
+// renews something in all three of Do, Undo and Redo.
+class NestingCookie final : public IInvalCookie {
+public:
+    explicit NestingCookie(std::function<void(const char *)> nested) : fNested(std::move(nested)) {}
+    void Merge(IInvalCookie *) override {}
+    void Undo() override { fNested("undo"); }
+    void AfterUndo() override {}
+    void Redo() override { fNested("redo"); }
+    void AfterRedo() override {}
+
+private:
+    std::function<void(const char *)> fNested;
+};
+
+class NestingHandler final : public IInvalHandler {
+public:
+    explicit NestingHandler(std::function<void(const char *)> nested) : fNested(std::move(nested)) {}
+    IInvalCookie *EndCollectingInvals() override { return new NestingCookie(fNested); }
+    int32_t GetHandlerId() const override { return 0xAD002; }
+    std::function<void(const char *)> fNested;
 };
 
 constexpr ClassID kThingClass = 0xAD00F;
@@ -224,6 +249,42 @@ TEST_F(HostCommands, CookiesRunAfterTheSnapshotsInTheStatedOrder) {
                                               "after-redo B1 sees 3"}));
     DBUtils::DetachInvalHandler(db.get(), first.fId);
     DBUtils::DetachInvalHandler(db.get(), second.fId);
+}
+
+// A command processed while an undo or redo runs belongs to that step: it keeps no history, so
+// the undone step stays redoable and the steps below it stay undoable in order; a failing one is
+// still rolled back.
+TEST_F(HostCommands, CommandsProcessedDuringUndoAndRedoKeepNoHistoryOfTheirOwn) {
+    ErrorCode nestedError = kSuccess;
+    std::vector<ErrorCode> results;
+    NestingHandler handler([&](const char *what) {
+        gLog.push_back(what);
+        results.push_back(CmdUtils::ProcessCommand(MakeSet(what[0] == 'u' ? 10 : 20, nestedError).get()));
+    });
+    ASSERT_TRUE(DBUtils::AttachInvalHandler(db.get(), handler.GetHandlerId(), &handler));
+    ASSERT_EQ(CmdUtils::ProcessCommand(MakeSet(1).get()), kSuccess);
+    ASSERT_EQ(CmdUtils::ProcessCommand(MakeSet(2, kSuccess, &handler).get()), kSuccess);
+    ASSERT_EQ(proc.CountUndoSteps(db.get()), 2);
+
+    ASSERT_TRUE(proc.Undo(db.get()));
+    EXPECT_EQ(Value(), 10) << "the nested command's change stays";
+    EXPECT_EQ(proc.CountUndoSteps(db.get()), 1);
+    EXPECT_EQ(proc.CountRedoSteps(db.get()), 1);
+    ASSERT_TRUE(proc.Redo(db.get()));
+    EXPECT_EQ(Value(), 20);
+    EXPECT_EQ(proc.CountUndoSteps(db.get()), 2);
+    EXPECT_EQ(proc.CountRedoSteps(db.get()), 0);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"do 1", "do 2", "undo", "do 10", "redo", "do 20"}));
+    EXPECT_EQ(results, (std::vector<ErrorCode>{kSuccess, kSuccess}));
+
+    // A failing nested command leaves nothing of its own, and no step.
+    nestedError = kFailure;
+    ASSERT_TRUE(proc.Undo(db.get()));
+    EXPECT_EQ(results.back(), kFailure);
+    EXPECT_EQ(Value(), 1) << "the undone value, the failed command rolled back";
+    EXPECT_EQ(proc.CountUndoSteps(db.get()), 1);
+    EXPECT_EQ(proc.CountRedoSteps(db.get()), 1);
+    DBUtils::DetachInvalHandler(db.get(), handler.GetHandlerId());
 }
 
 TEST_F(HostCommands, AStepWithANullCookieAndNoChangeLeavesNoHistory) {

@@ -1,8 +1,9 @@
 // The element data module's life cycle with the built plug-in in the headless host, the
 // administrator logged in to a copy of the demo database: an element of the search results
 // dragged onto the second page of the price list in front is copied there through the element
-// service, after the copy dialog's OK. Only what the host, the database and the stand-in's calls
-// hold is looked at.
+// service, after the copy dialog's OK; the placeholder palette at the caret in a placeholder,
+// its variant selection and Apply; an element deleted from the element list, undone and redone.
+// Only what the host, the database and the stand-in's calls hold is looked at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,12 +11,20 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/model/text/TextFocuses.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/HostDrawing.h"
+#include "platform/hostsim/ui/HostSelection.h"
+#include "platform/hostsim/ui/HostTools.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "ix/storage/IxMarkType.h"
+#include "tests/plugin/host/StoryMarkReader.h"
 #include "platform/hostsim/ui/LayoutWindowViews.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
@@ -47,7 +56,18 @@ constexpr WidgetID kCopyRider = 0xAD501, kCopyComponents = 0xAD520;
 // The demo's tableware price list: document, layout variant, variant file, project variant; the
 // dinner set.
 constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300, kBase = 16500011,
-                  kDinnerSet = 16500101;
+                  kDinnerSet = 16500101, kDinnerSetText = 16500300;
+// The placeholder palette: its name, variant popup and value in that variant, the new value, the
+// target list with its switch for all variants and its selection button, Apply.
+constexpr WidgetID kPropertyEdit = 0xAD53B, kPlhName = 0xAD516, kPlhVariant = 0xAD518, kPlhVariantValue = 0xAD519,
+                   kPlhValue = 0xAD521, kPlhAllVariants = 0xAD525, kPlhSelectVariants = 0xAD524, kPlhTargets = 0xAD523,
+                   kPlhApply = 0xAD520;
+// The element list palette: its tree and its delete button.
+constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kDeleteElement = 0xAD530;
+// A dialog's OK button.
+constexpr WidgetID kDialogOk = 0x602;
+// The variant selection dialog's tree.
+constexpr WidgetID kVariantTree = 0xAD515;
 
 class ElementLifecycleHostTest : public ::testing::Test {
 protected:
@@ -138,6 +158,70 @@ protected:
         ASSERT_TRUE(host->ClickInPanel(kBrowser, kListSwitch));
         host->RunIdle(kIdleStep);
     }
+    // A widget's text in the placeholder palette.
+    std::string PaletteText(WidgetID id) {
+        InterfacePtr<ITextControlData> data(host->PanelWidget(kPropertyEdit, id), ITextControlData::kDefaultIID);
+        return data ? psys::Utf16ToUtf8(data->GetString().GetUTF16()) : "<none>";
+    }
+    // A popup's or list's entries in the placeholder palette, the selected one in brackets.
+    std::vector<std::string> PaletteEntries(WidgetID id) {
+        std::vector<std::string> entries;
+        IControlView *view = host->PanelWidget(kPropertyEdit, id);
+        InterfacePtr<IStringListControlData> list(view, IStringListControlData::kDefaultIID);
+        InterfacePtr<IListSelection> selection(view, IListSelection::kDefaultIID);
+        for (int32_t i = 0; list && i < list->Length(); ++i) {
+            const std::string text = psys::Utf16ToUtf8(list->GetString(i).GetUTF16());
+            entries.push_back(selection && i == selection->GetSelected() ? "[" + text + "]" : text);
+        }
+        return entries;
+    }
+    // The tableware project's variant with its copy of the price list; with the dinner set's row
+    // when it holds the element.
+    void AddVariant(int32_t key, const char *name, bool withDinnerSet) {
+        Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc, kavpavkeyi) VALUES (" +
+            std::to_string(key) + ", 16500010, 16500031, 16500011, '" + name + "', 0)");
+        Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, "
+            "dokvgbkeyi, dokdvakeyi) SELECT dokkeyi, " +
+            std::to_string(key) +
+            ", dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi, dokdvakeyi FROM dok WHERE "
+            "dokkeyi = 16570100 AND dokkavkeyi = 16500011");
+        if (withDinnerSet)
+            Sql("CREATE TEMP TABLE IF NOT EXISTS dinner AS SELECT * FROM pro WHERE 0; DELETE FROM dinner; "
+                "INSERT INTO dinner SELECT * FROM pro WHERE prokeyi = 16500101 AND prokavkeyi = 16500011; "
+                "UPDATE dinner SET prokavkeyi = " + std::to_string(key) + "; INSERT INTO pro SELECT * FROM dinner");
+    }
+    // A text frame on the first page reading the dinner set's name in its element-name
+    // placeholder, inside the dinner set's text component; the text tool at a caret in it.
+    // A group element's name placeholder names its sub-element by its index. The caret at 4, or
+    // the placeholder's whole text selected.
+    UID PlaceholderStory(const std::u16string &text = u"Dinner set", int32_t element = kDinnerSet,
+                         const plugintest::Record &mark = plugintest::Record(IxMarkType::PlhMark).Char('0').Char('C'),
+                         bool whole = false) {
+        const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(0, 0, 300, 100));
+        const UID story = host->StoryOf(db, frame);
+        const int32_t length = int32_t(text.size());
+        EXPECT_TRUE(host->SetStoryText(db, story, text));
+        plugintest::MarkStory(db, story, plugintest::Record(IxMarkType::KomMark).Int(kDinnerSetText).Int(element)
+                                             .Int(kBase).Short(1), IxMarkType::KomMark, 0, length);
+        plugintest::MarkStory(db, story, mark, IxMarkType::PlhMark, 0, length);
+        hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
+        if (whole)
+            hostsim::ui::SelectText(UIDRef(db, story), 0, length);
+        else
+            hostsim::ui::SelectText(UIDRef(db, story), 4, 4);
+        host->RunIdle(kIdleStep);
+        return story;
+    }
+    std::vector<std::string> ElementEntries() {
+        std::vector<std::string> texts;
+        for (const std::u16string &text : host->DrawnTextsInPanel(kElementList, kElementTree))
+            texts.push_back(psys::Utf16ToUtf8(text));
+        return texts;
+    }
+    bool Listed(const std::string &entry) {
+        const std::vector<std::string> entries = ElementEntries();
+        return std::find(entries.begin(), entries.end(), entry) != entries.end();
+    }
     // The element service's calls since the last look.
     std::vector<std::string> ElementCalls() {
         std::vector<std::string> out;
@@ -223,6 +307,180 @@ TEST_F(ElementLifecycleHostTest, AnElementDroppedOnTheSecondPageIsCopiedThereAft
     EXPECT_EQ(pageNumber, 2) << position;
     EXPECT_TRUE(page.PointIn(PMPoint(x / 65536, y / 65536))) << position;
     plugintest::FailOnAlerts(*host, "the save");
+}
+
+
+// The caret in the dinner set's name placeholder of a price list whose project has the dinner set
+// in three of its four variants: the placeholder palette describes it and shows the name in the
+// document's variant with the three variants in name order; the variant selection shows its two
+// roots; "Neu" typed, "All project variants"
+// and Apply write the name into those three rows only, the story shows it and the selection
+// covers the placeholder again; Apply again with the same value writes nothing. A user field the
+// type keeps from editing is shown closed.
+TEST_F(ElementLifecycleHostTest, ThePlaceholderPaletteShowsAndAppliesTheElementNameAtTheCaret) {
+    AddVariant(16500012, "Tableware north", true);
+    AddVariant(16500013, "Tableware west", true);
+    AddVariant(16500014, "Tableware east", false);
+    // The element type's name is kept per variant, editable.
+    Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos) "
+        "VALUES (16500021, 2, 'probezc', 0, 'Element name', 1, 4, 200, 0)");
+    ASSERT_NO_FATAL_FAILURE(OpenPriceList());
+    ASSERT_NE(host->Panel(kPropertyEdit), nullptr) << host->DumpPanels();
+    host->ShowPanel(kPropertyEdit);
+    host->RunIdle(kIdleStep);
+    const UID story = PlaceholderStory(u"Dinner set", kDinnerSet,
+                                       plugintest::Record(IxMarkType::PlhMark).Char('0').Char('C'), true);
+    plugintest::FailOnAlerts(*host, "the caret in the placeholder");
+    EXPECT_NE(PaletteText(kPlhName), "") << "no description";
+    EXPECT_EQ(PaletteText(kPlhVariantValue), "Dinner set");
+    EXPECT_EQ(PaletteEntries(kPlhVariant),
+              (std::vector<std::string>{"[Tableware base]", "Tableware north", "Tableware west"}));
+    EXPECT_EQ(PaletteText(kPlhTargets), "Tableware base") << "the first target";
+
+    // The variant selection over the project's variants: the tree's two roots first; OK keeps
+    // the document's variant type chosen, which the three variants share.
+    std::vector<std::string> nodes;
+    host->ScriptDo([&](IWindow *dialog) {
+        for (const std::u16string &text : hostsim::user::DrawnTexts(dialog, kVariantTree))
+            nodes.push_back(psys::Utf16ToUtf8(text));
+        hostsim::user::PressDefault(dialog);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPropertyEdit, kPlhSelectVariants));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the variant selection was not shown";
+    ASSERT_GE(nodes.size(), 2u) << ::testing::PrintToString(nodes);
+    EXPECT_EQ(nodes[0], "Variant groups") << ::testing::PrintToString(nodes);
+    EXPECT_EQ(nodes[1], "All variants") << ::testing::PrintToString(nodes);
+    EXPECT_EQ(PaletteText(kPlhTargets), "Tableware base, Tableware north, Tableware west");
+
+    ASSERT_TRUE(host->TypeInPanel(kPropertyEdit, kPlhValue, u"Neu"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kPropertyEdit, kPlhAllVariants));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(PaletteText(kPlhTargets), "Tableware base, Tableware north, Tableware west");
+    ASSERT_TRUE(host->PanelWidget(kPropertyEdit, kPlhApply)->IsEnabled());
+    ASSERT_TRUE(host->ClickInPanel(kPropertyEdit, kPlhApply));
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "Apply");
+    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)), "Neu");
+    EXPECT_EQ(PaletteText(kPlhVariantValue), "Neu") << "the palette shows the stored value";
+    EXPECT_EQ(hostsim::TextFocuses::Of(db, story), (std::vector<std::pair<int32_t, int32_t>>{{0, 3}}))
+        << "the placeholder selected again";
+    // The element rows are written with the document.
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the save");
+    EXPECT_EQ(Query("SELECT group_concat(prokavkeyi || '=' || probezc, ' ') FROM (SELECT * FROM pro WHERE prokeyi = "
+                    "16500101 ORDER BY prokavkeyi)"),
+              "16500011=Neu 16500012=Neu 16500013=Neu");
+    const std::string changed = Query("SELECT COUNT(*) FROM pro WHERE probezc = 'Neu'");
+    ASSERT_TRUE(host->ClickInPanel(kPropertyEdit, kPlhApply) || !host->PanelWidget(kPropertyEdit, kPlhApply)->IsEnabled());
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM pro WHERE probezc = 'Neu'"), changed);
+
+    // The dinner set's pattern, a user field its type does not let anyone edit: described and
+    // shown, with neither the value nor Apply open.
+    PlaceholderStory(u"Willow", kDinnerSet, plugintest::Record(IxMarkType::PlhMark).Char('0').Char('K'));
+    plugintest::FailOnAlerts(*host, "the caret in the pattern");
+    EXPECT_EQ(PaletteText(kPlhName), "Pattern");
+    EXPECT_EQ(PaletteText(kPlhVariantValue), "Willow");
+    EXPECT_FALSE(host->PanelWidget(kPropertyEdit, kPlhValue)->IsEnabled());
+    EXPECT_FALSE(host->PanelWidget(kPropertyEdit, kPlhApply)->IsEnabled());
+}
+
+// The tea set is a group element: its name placeholder "+" with the group index 1 shows its
+// second part, the saucer. The element type defines no name, so the name is shared by every
+// variant: the one variant entry "<all>", no targets to choose; Apply renames the saucer itself.
+// In an element that is no group the placeholder is empty and so is the palette.
+TEST_F(ElementLifecycleHostTest, TheGroupElementPlaceholderShowsItsPartWithTheSharedTarget) {
+    constexpr int32_t kTeaSet = 16500102;
+    ASSERT_NO_FATAL_FAILURE(OpenPriceList());
+    // The caret first: the palette reads it when it is shown the first time.
+    const UID story =
+        PlaceholderStory(u"Saucer", kTeaSet, plugintest::Record(IxMarkType::PlhMark).Char('+').Char('C').Short(1));
+    host->ShowPanel(kPropertyEdit);
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the caret in the placeholder");
+    EXPECT_NE(PaletteText(kPlhName), "") << "no description";
+    EXPECT_EQ(PaletteText(kPlhVariantValue), "Saucer");
+    EXPECT_EQ(PaletteEntries(kPlhVariant), std::vector<std::string>{"[<all>]"});
+    EXPECT_EQ(PaletteText(kPlhTargets), "");
+    EXPECT_FALSE(host->PanelWidget(kPropertyEdit, kPlhSelectVariants)->IsEnabled());
+
+    ASSERT_TRUE(host->TypeInPanel(kPropertyEdit, kPlhValue, u"Neu"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->PanelWidget(kPropertyEdit, kPlhApply)->IsEnabled());
+    ASSERT_TRUE(host->ClickInPanel(kPropertyEdit, kPlhApply));
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "Apply");
+    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)), "Neu");
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the save");
+    EXPECT_EQ(Query("SELECT group_concat(prokeyi || '=' || probezc, ' ') FROM (SELECT * FROM pro WHERE prokeyi IN "
+                    "(16500102, 16500111, 16500112, 16500113) ORDER BY prokeyi)"),
+              "16500102=Tea set 16500111=Cup 16500112=Neu 16500113=Pot");
+
+    // The same placeholder in the dinner set, which is no group element, shows nothing: the
+    // palette empties and offers no Apply.
+    PlaceholderStory(u"Dinner set", kDinnerSet, plugintest::Record(IxMarkType::PlhMark).Char('+').Char('C').Short(0));
+    plugintest::FailOnAlerts(*host, "the caret in the empty placeholder");
+    EXPECT_EQ(PaletteText(kPlhName), "");
+    EXPECT_EQ(PaletteText(kPlhVariantValue), "");
+    EXPECT_FALSE(host->PanelWidget(kPropertyEdit, kPlhApply)->IsEnabled());
+}
+
+// The dinner set deleted from the element list: the delete dialog's OK runs the undoable
+// command, the list drops it; undo brings it back, redo deletes it again, and the saved
+// document leaves it deleted in the database, its other elements untouched.
+TEST_F(ElementLifecycleHostTest, AnElementDeletedFromTheListComesBackWithUndoAndGoesAgainWithRedo) {
+    ASSERT_NO_FATAL_FAILURE(OpenPriceList());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"))
+        << ::testing::PrintToString(ElementEntries());
+    host->RunIdle(kIdleStep);
+    const int32_t stepsBefore = hostsim::CommandProcessor::Get().CountUndoSteps(db);
+    const std::string others = Query("SELECT group_concat(prokeyi || ':' || ifnull(prodels, 0)) FROM (SELECT * FROM pro "
+                                     "WHERE prokavkeyi = 16500011 AND prokeyi <> 16500101 ORDER BY prokeyi)");
+    // The dialog's default is Cancel: OK is clicked.
+    std::vector<std::string> asked;
+    host->ScriptDo([&](IWindow *dialog) {
+        asked.push_back(plugintest::DialogTexts(dialog));
+        hostsim::user::Click(dialog, kDialogOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kDeleteElement));
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the delete dialog was not shown";
+    ASSERT_EQ(asked.size(), 1u);
+    plugintest::FailOnAlerts(*host, "the delete");
+    EXPECT_FALSE(Listed("AB, Dinner set")) << ::testing::PrintToString(ElementEntries());
+
+    // Two steps: the deletion, then the list storing the remaining elements renumbered.
+    const int32_t steps = hostsim::CommandProcessor::Get().CountUndoSteps(db);
+    EXPECT_EQ(steps, stepsBefore + 2);
+    for (int32_t i = stepsBefore; i < steps; ++i)
+        ASSERT_TRUE(host->Undo(db));
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_TRUE(Listed("AB, Dinner set")) << ::testing::PrintToString(ElementEntries());
+    for (int32_t i = stepsBefore; i < steps; ++i)
+        ASSERT_TRUE(host->Redo(db));
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_FALSE(Listed("AB, Dinner set")) << ::testing::PrintToString(ElementEntries());
+    plugintest::FailOnAlerts(*host, "undo and redo");
+
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the save");
+    EXPECT_NE(Query("SELECT ifnull(prodels, 0) FROM pro WHERE prokeyi = 16500101 AND prokavkeyi = 16500011"), "0");
+    EXPECT_EQ(Query("SELECT group_concat(prokeyi || ':' || ifnull(prodels, 0)) FROM (SELECT * FROM pro WHERE "
+                    "prokavkeyi = 16500011 AND prokeyi <> 16500101 ORDER BY prokeyi)"),
+              others);
 }
 
 } // namespace element_lifecycle_host_test
