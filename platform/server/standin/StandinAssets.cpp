@@ -160,6 +160,9 @@ bool AssetServer::Work(const Job &job, std::string &error) {
         error = "the database cannot be written";
         return false;
     }
+    // A job taken back or ended since it was read is left alone.
+    if (!db.Exists("SELECT 1 FROM tsj WHERE tsjkeyi = ?1 AND tsjtyps = ?2 AND tsjstas = ?3", {job.key, kAssetJob, kWaiting}))
+        return true;
     if (endState_ != 0) {
         const int64_t state = endState_;
         endState_ = 0;
