@@ -6,7 +6,7 @@
 //                [--auth-answer LOGIN=ANSWER]... [--preview-template NAME]... [--spell-word WORD]...
 //                [--config-user NAME:PASSWORD]... [--ws-entry ID=URL]... [--db-config FILE]
 //                [--version-string TEXT] [--similar-elements ELEMENT=KEY,VARIANT,...|ELEMENT=fault]...
-//                [--database FILE]
+//                [--database FILE] [--asset-server on|manual]
 //                [--smtp-dir DIR --smtp-port-file FILE [--tls-cert PEM --tls-key PEM] [--smtp-user N:P]...]
 //
 // Logins not given on the command line (--user, --soap-login, --config-user) are checked against
@@ -18,7 +18,11 @@
 // faults by posting to /__control: "vfs fault cmd=Get error=15 data=1/4 count=2", "vfs plain",
 // "stats", "clear", "smtp set ehlo=502 ...", "smtp transcript". The mail sink stores each mail
 // in the mail folder and writes its port to its own port file.
+// With --asset-server (and --database) the asset server works off the asset jobs: "on" every
+// quarter second, "manual" only on the control command "assets run" (tests on a virtual clock).
+// "assets fail TEXT", "assets state N", "assets hold", "assets clear" script its outcomes.
 #include "platform/server/standin/StandinHttp.h"
+#include "platform/server/standin/StandinAssets.h"
 #include "platform/server/standin/StandinDocuments.h"
 #include "platform/server/standin/StandinAdvertising.h"
 #include "platform/server/standin/StandinPlaceholders.h"
@@ -51,6 +55,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -73,7 +78,7 @@ int main(int argc, char **argv) {
     std::vector<std::string> templates, spellWords;
     std::vector<std::pair<std::string, std::string>> similarElements;
     std::vector<std::pair<std::string, std::string>> configUsers, wsEntries;
-    std::string dbConfig, database;
+    std::string dbConfig, database, assetServerMode;
     std::optional<std::string> versionString;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -100,6 +105,11 @@ int main(int argc, char **argv) {
             dbConfig = value;
         else if (arg == "--database")
             database = value;
+        else if (arg == "--asset-server") {
+            if (value != "on" && value != "manual")
+                return Usage();
+            assetServerMode = value;
+        }
         else if (arg == "--config-user" || arg == "--ws-entry") {
             const size_t sep = value.find(arg == "--config-user" ? ':' : '=');
             if (sep == std::string::npos)
@@ -177,6 +187,21 @@ int main(int argc, char **argv) {
         layouts = std::make_unique<pstand::LayoutServices>(database);
         jobs = std::make_unique<pstand::JobServices>(database);
         workflow = std::make_unique<pstand::WorkflowServices>(database);
+    }
+    std::unique_ptr<pstand::AssetServer> assets;
+    if (!assetServerMode.empty()) {
+        if (database.empty())
+            return Usage();
+        assets = std::make_unique<pstand::AssetServer>(database, store);
+        if (assetServerMode == "on")
+            std::thread([server = assets.get()] {
+                for (;;) {
+                    std::string error;
+                    if (server->RunOnce(error) < 0)
+                        std::cerr << "vesk_standin: asset jobs: " << error << "\n";
+                    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+                }
+            }).detach();
     }
 
     pstand::VfsServlet vfs(vfsPath, store, exportRoot, key, vfsVersion);
@@ -290,7 +315,7 @@ int main(int argc, char **argv) {
 
     pstand::DunkaImages dunkaImages(store);
 
-    auto handler = [&vfs, &smtp, &soap, &configServer, &rest, &dunkaImages](const pstand::Request &r) {
+    auto handler = [&vfs, &smtp, &soap, &configServer, &rest, &dunkaImages, &assets](const pstand::Request &r) {
         if (rest.Handles(r))
             return rest.Handle(r);
         pstand::Response answer;
@@ -313,6 +338,8 @@ int main(int argc, char **argv) {
                 answer.body = smtp->Transcript();
             } else if (command.rfind("soap ", 0) == 0) {
                 answer.body = soap.Control(command);
+            } else if (assets && command.rfind("assets ", 0) == 0) {
+                answer.body = assets->Control(command.substr(7));
             } else if (command == "vfs plain") {
                 answer.body = vfs.Plain();
             } else if (command == "stats") {

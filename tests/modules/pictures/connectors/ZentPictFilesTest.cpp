@@ -353,7 +353,9 @@ protected:
     void OnSleep(uint32_t ms) {
         EXPECT_EQ(ms, 1000u);
         ++sleeps;
-        if (sleeps == finishAt)
+        if (sleeps == finishAt && assets)
+            EXPECT_EQ(assets->Control("assets run").rfind("done ", 0), 0u);
+        else if (sleeps == finishAt)
             Sql("UPDATE tsj SET tsjstas = " + std::to_string(endState) + ", tsjlf1i = " + std::to_string(created) +
                 ", tsjerrc = 'boom' WHERE tsjtyps = 15");
     }
@@ -386,6 +388,8 @@ protected:
         return job;
     }
 
+    // The stand-in's asset server on this test's database, when a test works its jobs off there.
+    servicestest::StandinServer *assets = nullptr;
     int32_t sleeps = 0;
     int32_t finishAt = 2;
     int32_t endState = 5;
@@ -604,6 +608,116 @@ TEST_F(ImportJobsTest, AtQualityHundredThePreviewIsAPng) {
     Magick::Image written;
     written.read(made);
     EXPECT_EQ(written.magick(), "PNG");
+}
+
+} // namespace zent_pict_files_test
+
+namespace zent_pict_files_test {
+
+// The jobs worked off by the stand-in's asset server on the test's database and the shared store.
+class AssetServerJobsTest : public ImportJobsTest {
+protected:
+    void SetUp() override {
+        ImportJobsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        fs::create_directories(m_dir + "/assets");
+        ASSERT_TRUE(m_assetServer.Start(m_dir + "/assets",
+                                        {"--store", s_folder->Path() + "/store", "--database", m_file,
+                                         "--asset-server", "manual"},
+                                        {{"VESK_CIPHER_KEY", kCipherKey}}));
+        assets = &m_assetServer;
+    }
+
+    std::string Store(const char *type, int32_t key, int32_t version) const {
+        return s_folder->Path() + "/store/" + type + "/" + std::to_string(key) + "/v" + std::to_string(version);
+    }
+
+    servicestest::StandinServer m_assetServer;
+};
+
+TEST_F(AssetServerJobsTest, AnImportMakesTheAssetWithItsFilesAndTheConnectorTakesItsRow) {
+    const std::string photo = Photo("scan.jpg");
+    const std::string counter = testsupport::QueryText(m_file, "SELECT svwmkyi FROM svw WHERE svwtabc = 'bld'");
+    int32_t newKey = 0;
+    ASSERT_EQ(connector->ImportAsset(testsupport::PathOf(photo), kKettle, newKey, 0), 0) << log.All();
+    EXPECT_EQ(sleeps, 2);
+    ASSERT_GT(newKey, 16100001);
+    EXPECT_GT(int64_t(newKey), std::stoll(counter));
+    EXPECT_EQ(testsupport::QueryText(m_file, "SELECT svwmkyi FROM svw WHERE svwtabc = 'bld'"), std::to_string(newKey));
+    EXPECT_EQ(testsupport::QueryText(m_file, "SELECT tsjstas || '/' || tsjlf1i FROM tsj WHERE tsjtyps = 15"),
+              "5/" + std::to_string(newKey));
+    bldData row;
+    ASSERT_TRUE(connector->GetRecordRow(newKey, row)) << log.All();
+    EXPECT_EQ(row.bldbrei, 3000);
+    EXPECT_EQ(row.bldhoei, 2000);
+    EXPECT_EQ(row.bldaufi, 300);
+    EXPECT_EQ(row.bldbldkeyi, kKettle);
+    EXPECT_EQ(row.bldfszi, int32_t(fs::file_size(photo)));
+    // The name the record gives (a variant takes its source's).
+    EXPECT_NE(OnlyJob().record.find("<File>" + testsupport::Narrow(row.bldfnmc, 65001) + "</File>"), std::string::npos)
+        << OnlyJob().record;
+    EXPECT_FALSE(row.bldfnmc.IsEmpty());
+    EXPECT_EQ(connector->GetImportRow()->bldkeyi, newKey);
+    // The high-resolution file as uploaded, and a preview that fits 200 pixels.
+    EXPECT_EQ(fs::file_size(Store("hires", newKey, row.bldvnrs)), fs::file_size(photo));
+    Magick::Image preview;
+    ASSERT_NO_THROW(preview.read(Store("prev", newKey, row.bldpvni)));
+    EXPECT_EQ(preview.columns(), 200u);
+    EXPECT_EQ(preview.rows(), 133u);
+}
+
+TEST_F(AssetServerJobsTest, ScriptedOutcomesEndTheWaitWithTheirCodesAndMakeNoAsset) {
+    const struct {
+        const char *script;
+        int32_t result, sleeps;
+        const char *detail;
+    } cases[] = {
+        {"assets fail boom", PictErr::ASSET_JOB_FAILED, 2, "boom"},
+        {"assets state 7", PictErr::ASSET_JOB_FAILED, 2, nullptr},
+        {"assets state 10", PictErr::ASSET_JOB_FAILED, 2, nullptr},
+        {"assets hold", PictErr::ASSET_JOB_OPEN, 300, nullptr},
+    };
+    const std::string photo = Photo("scan.jpg");
+    const std::string assetsBefore = testsupport::QueryText(m_file, "SELECT COUNT(*) FROM bld");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.script);
+        Sql("DELETE FROM tsj WHERE tsjtyps = 15");
+        ASSERT_EQ(m_assetServer.Control("assets clear"), "ok\n");
+        ASSERT_EQ(m_assetServer.Control(c.script), "ok\n");
+        sleeps = 0;
+        int32_t newKey = -1;
+        EXPECT_EQ(connector->ImportAsset(testsupport::PathOf(photo), kKettle, newKey, 0), c.result);
+        EXPECT_EQ(newKey, 0);
+        EXPECT_EQ(sleeps, c.sleeps);
+        if (c.detail) {
+            ZTString detail;
+            ASSERT_NE(SubErrHand::GetInstance(), nullptr);
+            EXPECT_EQ(SubErrHand::GetInstance()->GetErrorText(PictErr::ASSET_JOB_FAILED, detail), 1);
+            EXPECT_EQ(std::string(detail.GetText()), c.detail);
+        }
+    }
+    EXPECT_EQ(testsupport::QueryText(m_file, "SELECT COUNT(*) FROM bld"), assetsBefore);
+    EXPECT_EQ(m_assetServer.Control("assets bogus"), "bad\n");
+}
+
+TEST_F(AssetServerJobsTest, AnUpdateStoresTheNewFileAsTheNextVersionWithItsMeasures) {
+    ZentPict2 *record = nullptr;
+    ASSERT_EQ(connector->GetRecord(kKettle, record), 0);
+    bldData before;
+    ASSERT_TRUE(connector->GetRecordRow(kKettle, before));
+    const std::string photo = m_dir + "/user/new.jpg";
+    fs::create_directories(m_dir + "/user");
+    WriteImage(photo, 1200, 800, 150);
+    finishAt = 1;
+    ASSERT_EQ(connector->UpdateAsset(kKettle, testsupport::PathOf(photo), 0, 0), 0) << log.All();
+    bldData row;
+    ASSERT_TRUE(connector->GetRecordRow(kKettle, row));
+    EXPECT_EQ(row.bldvnrs, before.bldvnrs + 1);
+    EXPECT_EQ(row.bldbrei, 1200);
+    EXPECT_EQ(row.bldhoei, 800);
+    EXPECT_EQ(row.bldaufi, 150);
+    EXPECT_EQ(fs::file_size(Store("hires", kKettle, row.bldvnrs)), fs::file_size(photo));
 }
 
 } // namespace zent_pict_files_test

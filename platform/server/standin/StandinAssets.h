@@ -1,0 +1,46 @@
+// The asset server of the stand-in, on the database file and the file store: it works off the
+// asset jobs (tsj type 15, state 2) in key order. A job's record ("MediaImportData" or
+// "MediaUpdateData") names the uploaded file, which lies in the store as type 19 under the job
+// key. An import makes the asset row under a key from the key counter, with the record's values
+// and the file's measures; an update stores the file as the asset's next high-resolution
+// version. Either stores the high-resolution file (type 4) and a preview (type 3) and ends the
+// job (state 5, the asset key in tsjlf1i) in one transaction.
+// Control ("assets ..."): "run" works off the waiting jobs now; "fail TEXT" ends the next job
+// with state 4 and the text; "state N" ends it with state N (7, 10); "hold" leaves the jobs
+// open; "clear" drops what was scripted.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+namespace pstand {
+
+class AssetServer {
+public:
+    // database: as the database stand-ins resolve it; store: the file server's store root.
+    AssetServer(std::string database, std::string store);
+
+    // The waiting jobs worked off; how many ended, or -1 with the reason.
+    int32_t RunOnce(std::string &error);
+    std::string Control(const std::string &command);
+
+    // The value of the record's element, unescaped ("" when it has none).
+    static std::string ElementText(const std::string &record, const std::string &name);
+
+private:
+    struct Job {
+        int64_t key = 0;
+        std::string record;
+    };
+    bool Work(const Job &job, std::string &error);
+
+    std::string file_;
+    std::string store_;
+    std::mutex mutex_;
+    bool hold_ = false;
+    int32_t endState_ = 0;
+    std::string failText_;
+};
+
+} // namespace pstand
