@@ -421,6 +421,45 @@ TEST_F(ElementRunsHostTest, ThePlaceholderPaletteShowsTheGroupsOfTheFrontDatabas
 // arrangement; reaching past the first page's live area they go to the second page, appended.
 // Before that the crop button opens the crop dialog over the dinner set's picture, whose crop
 // duplicated twice becomes two new components.
+// In a template document, the placeholder palette's core-text button follows the selection: a
+// plain run may become core text; pressing it marks just that run, pressing again makes it plain.
+TEST_F(ElementRunsHostTest, TheCoreTextButtonMarksAndUnmarksTheSelectionInATemplateDocument) {
+    constexpr WidgetID kPlaceholders = 709842, kCoreText = 709918;
+    constexpr int32_t kTemplateSlug = 22;
+    IDataBase *built = host->NewDocument("Tableware template");
+    ASSERT_NE(built, nullptr);
+    plugintest::AddDocumentRecord(built, Record(kTemplateSlug).Int(16500050).Short(1).Short(2));
+    const std::string file = folder.Local("core-text-template.indd");
+    ASSERT_TRUE(host->SaveACopy(built, file));
+    host->CloseDocument(built);
+    std::string error;
+    db = host->Open(file, &error);
+    ASSERT_NE(db, nullptr) << error;
+    host->RunIdle(kIdleStep);
+    host->ShowPanel(kPlaceholders);
+    host->RunIdle(kIdleStep);
+    const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(0, 0, 300, 100));
+    const UID story = host->StoryOf(db, frame);
+    ASSERT_TRUE(host->SetStoryText(db, story, u"Fresh bread daily"));
+    ASSERT_TRUE(host->SelectItems(db, {frame}));
+    hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
+    hostsim::ui::SelectText(UIDRef(db, story), 6, 11);
+    host->RunIdle(kIdleStep);
+    const auto button = [&] { return host->PanelWidget(kPlaceholders, kCoreText); };
+    ASSERT_NE(button(), nullptr) << host->DumpPanels();
+    EXPECT_TRUE(button()->IsEnabled()) << "the selection may become core text";
+    for (const size_t marks : {1u, 0u}) {
+        ASSERT_TRUE(host->ClickInPanel(kPlaceholders, kCoreText));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host);
+        const std::vector<plugintest::Range> marked = plugintest::StoryMarks(db, story, IxMarkType::InternetMark);
+        ASSERT_EQ(marked.size(), marks);
+        if (!marked.empty())
+            EXPECT_TRUE(marked[0].start == 6 && marked[0].end == 11) << marked[0].start << "-" << marked[0].end;
+        EXPECT_TRUE(button()->IsEnabled()) << "marked or plain, the selection can be toggled again";
+    }
+}
+
 TEST_F(ElementRunsHostTest, CloningCroppingThePageLayoutAndThePopulationFromTheElementList) {
     ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
     host->ShowPanel(kElementList);
