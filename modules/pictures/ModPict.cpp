@@ -108,8 +108,13 @@ int32_t ModPict::CreateReceivers() {
     // would call or delete it.
     if (IxDocEventManager::Get() && !new (std::nothrow) ModPictDocEventReceiver(GetApp()))
         return ZTErr::ALLOCERR;
-    if (IxMsgEventManager::Get() && !new (std::nothrow) ModPictMsgEventReceiver(GetApp()))
-        return ZTErr::ALLOCERR;
+    if (IxMsgEventManager::Get()) {
+        auto *messages = new (std::nothrow) ModPictMsgEventReceiver(GetApp());
+        if (!messages)
+            return ZTErr::ALLOCERR;
+        if (const int32_t rc = messages->Subscribe(ModPictMsgEventReceiver::kDocumentOpened); rc != 0)
+            return rc;
+    }
     if (IxLayoutEventManager::Get() && !new (std::nothrow) ModPictLayoutEventReceiver(GetApp()))
         return ZTErr::ALLOCERR;
     return 0;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class IxUIDRef;
 class VeskLayoutAppImpl;
 
 class ModPictMsgEventReceiver : public IxMsgEventReceiver {
@@ -16,6 +17,16 @@ public:
     ~ModPictMsgEventReceiver() override = default;
 
     VeskLayoutAppImpl *GetApp() const { return m_app; }
+
+    // The framework's message for an opened document.
+    static constexpr int32_t kDocumentOpened = 2;
+
+    // An opened document's images brought up to date; always 0, so that delivery goes on, a
+    // failure shown here.
+    [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
+    // Every image of an opened plain document brought up to date while a user is logged in;
+    // database and template documents are left to their own modules. 0 or the failing code.
+    [[nodiscard]] int32_t UpdateOpenedDocument(const IxUIDRef &document);
 
 private:
     VeskLayoutAppImpl *m_app;

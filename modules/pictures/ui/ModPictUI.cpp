@@ -82,6 +82,31 @@ bool IsFolder(const ZTWPath &path) {
     return !local.empty() && std::filesystem::is_directory(local, error);
 }
 
+// The application's progress bar in the host's bar, shared by the long runs below.
+class AppProgressBar {
+public:
+    void Begin(VeskLayoutAppImpl *app) {
+        m_notifier = app ? app->GetProgressNotifier() : nullptr;
+        if (m_notifier) {
+            m_notifier->SetHostBarFlag(1);
+            m_notifier->Begin(0);
+        }
+    }
+    void Update(const ZTWString &text, int16_t percent) {
+        if (m_notifier)
+            ZTDiscard(m_notifier->Update(ZTWideToString(text, 0).GetText(), percent), "the cancel is asked after each step");
+    }
+    bool Cancelled() const { return m_notifier && m_notifier->WasCancelled() != 0; }
+    void End() {
+        if (m_notifier)
+            m_notifier->End();
+        m_notifier = nullptr;
+    }
+
+private:
+    IxNotify *m_notifier = nullptr;
+};
+
 // The export as the running application offers it: the pictures module, its rights, the
 // application's texts, error handler and progress, and the host's alerts.
 class AppExportSource : public ImageExport::Source {
@@ -110,23 +135,10 @@ public:
             ZTDiscard(handler->GetErrorText(code, text), "a code without text leaves the message empty");
         return ZTWStringFromUTF8(ZTCodePageToUTF8(text, 0));
     }
-    void BeginProgress() override {
-        m_notifier = m_app ? m_app->GetProgressNotifier() : nullptr;
-        if (m_notifier) {
-            m_notifier->SetHostBarFlag(1);
-            m_notifier->Begin(0);
-        }
-    }
-    void Progress(const ZTWString &text, int16_t percent) override {
-        if (m_notifier)
-            ZTDiscard(m_notifier->Update(ZTWideToString(text, 0).GetText(), percent), "the cancel is asked after the image");
-    }
-    bool Cancelled() override { return m_notifier && m_notifier->WasCancelled() != 0; }
-    void EndProgress() override {
-        if (m_notifier)
-            m_notifier->End();
-        m_notifier = nullptr;
-    }
+    void BeginProgress() override { m_progress.Begin(m_app); }
+    void Progress(const ZTWString &text, int16_t percent) override { m_progress.Update(text, percent); }
+    bool Cancelled() override { return m_progress.Cancelled(); }
+    void EndProgress() override { m_progress.End(); }
     void Alert(const ZTWString &text) override {
         ZTDiscard(IxModalAlert(text, 1, 1, 1), "an information has one button");
     }
@@ -142,7 +154,7 @@ public:
 private:
     VeskLayoutAppImpl *m_app;
     ModPict *m_pictures;
-    IxNotify *m_notifier = nullptr;
+    AppProgressBar m_progress;
 };
 
 // Deleting as the running application offers it: the pictures module's right and protection
@@ -379,30 +391,17 @@ public:
         return IxSlugUtils::GetSlug(*m_items.GetAt(item), slug) == 1 && slug.GetImageKey() != 0;
     }
     ZTWString Text(int32_t id) override { return GetTextById(id); }
-    void BeginProgress() override {
-        m_notifier = m_app ? m_app->GetProgressNotifier() : nullptr;
-        if (m_notifier) {
-            m_notifier->SetHostBarFlag(1);
-            m_notifier->Begin(0);
-        }
-    }
-    void Progress(const ZTWString &text, int16_t percent) override {
-        if (m_notifier)
-            ZTDiscard(m_notifier->Update(ZTWideToString(text, 0).GetText(), percent), "the cancel is asked after the item");
-    }
-    bool Cancelled() override { return m_notifier && m_notifier->WasCancelled() != 0; }
-    void EndProgress() override {
-        if (m_notifier)
-            m_notifier->End();
-        m_notifier = nullptr;
-    }
+    void BeginProgress() override { m_progress.Begin(m_app); }
+    void Progress(const ZTWString &text, int16_t percent) override { m_progress.Update(text, percent); }
+    bool Cancelled() override { return m_progress.Cancelled(); }
+    void EndProgress() override { m_progress.End(); }
     void RebuildBrowser() override {}
 
 private:
     VeskLayoutAppImpl *m_app;
     ModPict *m_pictures;
     IxUIDRefList m_items;
-    IxNotify *m_notifier = nullptr;
+    AppProgressBar m_progress;
 };
 
 struct MetadataLabel {

@@ -30,6 +30,7 @@
 #include "tests/app/ui/UiTestHooks.h"
 #include "app/contracts/IModBatch.h"
 #include "modules/pictures/ModPictDocEventReceiver.h"
+#include "modules/pictures/ModPictMsgEventReceiver.h"
 #include "modules/pictures/ui/ModPictDocDragReceiver.h"
 #include "app/core/KeyArrMessage.h"
 #include "base/core/stream/ZTBuffer.h"
@@ -55,6 +56,7 @@
 #include "datamodel/proData.h"
 #include "datamodel/tczData.h"
 #include "host/values/records/DokSlug.h"
+#include "app/core/UIDMessage.h"
 #include "host/values/records/VgbSlug.h"
 #include "host/values/records/KomSlug.h"
 #include "ix/core/IxAlert.h"
@@ -1088,6 +1090,53 @@ TEST_F(ModPictLoadImagesTest, UpdateAllAssetsPlacesTheCurrentFilesInOneCommandAn
     for (const std::string &alert : g_alerts)
         listedOnce += alert.find("ID = " + std::to_string(kGone)) != std::string::npos;
     EXPECT_EQ(listedOnce, 1u) << "the missing assets are shown also in unattended runs";
+}
+
+TEST_F(ModPictLoadImagesTest, AnOpenedPlainDocumentHasItsImagesUpdatedWhileLoggedIn) {
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &ContinueAlert};
+    for (const Frame &frame : frames)
+        if (std::string(frame.what) != "kettle, old version" && std::string(frame.what) != "teapot")
+            ASSERT_TRUE(host.driver.Delete(doc, {frame.uid}));
+    ModPictMsgEventReceiver receiver(&app);
+    RecordingNotifier notifier;
+    app.notifier = &notifier;
+    const auto deliver = [&receiver](int32_t id, const IxUIDRef &document) {
+        UIDMessage message(id, document);
+        ZTBuffer buffer;
+        {
+            IxStorageWriter writer(&buffer);
+            EXPECT_EQ(writer.Write(message), 0);
+        }
+        IxStorageReader reader(&buffer);
+        return receiver.OnMessage(id, reader);
+    };
+    const std::string before = FileName(LinkOf("kettle, old version"));
+    ASSERT_NE(before, "fpo16100001v1.jpg");
+
+    // Logged out, and for another message, nothing runs.
+    DataModelFactory *factory = app.factory;
+    app.factory = nullptr;
+    EXPECT_EQ(deliver(ModPictMsgEventReceiver::kDocumentOpened, Doc()), 0);
+    app.factory = factory;
+    EXPECT_EQ(deliver(8, Doc()), 0);
+    EXPECT_TRUE(notifier.shown.empty());
+    EXPECT_EQ(FileName(LinkOf("kettle, old version")), before);
+
+    // A plain document: the kettle's box shows its current FPO file, delivery goes on.
+    g_alerts.clear();
+    EXPECT_EQ(deliver(ModPictMsgEventReceiver::kDocumentOpened, Doc()), 0) << log.All();
+    EXPECT_EQ(SlugOf("kettle, old version").GetImageType(), 3);
+    EXPECT_EQ(FileName(LinkOf("kettle, old version")), "fpo16100001v1.jpg");
+    ASSERT_FALSE(notifier.shown.empty());
+    EXPECT_EQ(notifier.shown.front().first.rfind("Update assets", 0), 0u) << notifier.shown.front().first;
+    EXPECT_TRUE(g_alerts.empty()) << testing::PrintToString(g_alerts);
+
+    // A payload that cannot be read is shown, and delivery still goes on.
+    ZTBuffer empty;
+    IxStorageReader unreadable(&empty);
+    EXPECT_EQ(receiver.OnMessage(ModPictMsgEventReceiver::kDocumentOpened, unreadable), 0);
+    EXPECT_EQ(g_alerts.size(), 1u);
+    app.notifier = nullptr;
 }
 
 TEST_F(ModPictLoadImagesTest, AfterOutputTheOriginalsAreBackAtTheirOldScale) {

@@ -57,6 +57,9 @@ TEST(ModPictReceiversTest, TheStartRegistersOneReceiverOfEachKindWithTheApplicat
     EXPECT_EQ(placing->GetApp(), &app);
     EXPECT_EQ(document->GetPriority(), 0);
     EXPECT_EQ(message->GetPriority(), 0);
+    // Only the opened-document message is the core module's.
+    EXPECT_TRUE(message->IsSubscribed(ModPictMsgEventReceiver::kDocumentOpened));
+    EXPECT_FALSE(message->IsSubscribed(9));
     // The managers delete what they hold.
     documents.reset();
     messages.reset();

@@ -7,6 +7,8 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTErrors.h"
+#include "tests/support/FolderNames.h"
+#include "tests/support/KeyList.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 #include "tests/support/WindowsPath.h"
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -119,19 +122,8 @@ protected:
         std::filesystem::last_write_time(checkout.Local(name),
                                          std::filesystem::file_time_type::clock::now() - std::chrono::hours(age));
     }
-    std::vector<std::string> Files() {
-        std::vector<std::string> names;
-        for (const auto &entry : std::filesystem::directory_iterator(checkout.Path()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    static ZTKeyArr Keys(const std::vector<int32_t> &keys) {
-        ZTKeyArr out;
-        for (int32_t key : keys)
-            EXPECT_EQ(out.Add(key), 0);
-        return out;
-    }
+    std::vector<std::string> Files() { return testsupport::FolderNames(checkout.Path()); }
+    static ZTKeyArr Keys(std::initializer_list<int32_t> keys) { return testsupport::KeyList(keys); }
 
     testsupport::TempFolder checkout{"vesk-checkin"};
     ScriptedCheckin source;

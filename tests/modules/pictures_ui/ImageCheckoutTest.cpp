@@ -9,6 +9,8 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "platform/sys/FileSystem.h"
+#include "tests/support/FolderNames.h"
+#include "tests/support/KeyList.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 #include "tests/support/WindowsPath.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -126,19 +129,8 @@ protected:
         source.assets[4] = {"Scan", stock.Write("scan", "no signature"), {0, W("TIF"), W("scan.tif"), 1}};
         source.assets[5] = {"Archive", stock.Write("archive", "PK\x03\x04"), {0, W("ZIP"), W("all.zip"), 1}};
     }
-    std::vector<std::string> Files() {
-        std::vector<std::string> names;
-        for (const auto &entry : std::filesystem::directory_iterator(checkout.Path()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    static ZTKeyArr Keys(const std::vector<int32_t> &keys) {
-        ZTKeyArr out;
-        for (int32_t key : keys)
-            EXPECT_EQ(out.Add(key), 0);
-        return out;
-    }
+    std::vector<std::string> Files() { return testsupport::FolderNames(checkout.Path()); }
+    static ZTKeyArr Keys(std::initializer_list<int32_t> keys) { return testsupport::KeyList(keys); }
 
     testsupport::TempFolder stock{"vesk-checkout-stock"}, checkout{"vesk-checkout-folder"};
     ScriptedCheckout source;
