@@ -1,13 +1,11 @@
 #include "modules/templateui/PalTemplCopySimple.h"
 #include "modules/templateui/TemplCopyTwoLists.h"
 
-#include "app/ui/AttachControls.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxListBox.h"
-#include "ix/window/IxStaticText.h"
 
 #include <new>
 

@@ -1,7 +1,6 @@
 #include "modules/templateui/PalTemplCopyStyle.h"
 #include "modules/templateui/TemplCopyTwoLists.h"
 
-#include "app/ui/AttachControls.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -13,7 +12,6 @@
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxListBox.h"
-#include "ix/window/IxStaticText.h"
 #include "managers/proxies/ClientStlMgr.h"
 #include "platform/sys/Memory.h"
 
