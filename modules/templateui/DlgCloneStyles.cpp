@@ -1,7 +1,6 @@
 #include "modules/templateui/DlgCloneStyles.h"
+#include "modules/templateui/TemplateContentLanguage.h"
 
-#include "app/contracts/LanguageContext.h"
-#include "app/core/ModContextPtr.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -28,15 +27,6 @@ namespace dlg_clone_styles {
 constexpr int32_t kStylesText = 0xBA0002, kVariantsText = 0xBA0004, kFromText = 0xBA0005, kToText = 0xBA0006;
 constexpr int32_t kOneStyleText = 0x60648, kStylesCountText = 0x60649, kOneVariantText = 0x6064A,
                   kVariantsCountText = 0x6064B, kVariantsTitle = 0x60042;
-
-lanKeyObj ContextLanguage() {
-    ModContextPtr context;
-    if (!context)
-        return lanKeyObj();
-    LanguageContext language;
-    context->GetLanguage(language);
-    return language.m_contentLanguage;
-}
 
 } // namespace dlg_clone_styles
 
@@ -143,7 +133,7 @@ int32_t DlgCloneStyles::Fill() {
     DocTemplate *docTemplate = DocTemplateMgr(m_factory).FindTemplate(m_template, 1);
     if (!docTemplate)
         return VESKNGERR_VGB_NOTFOUND;
-    if (const int32_t rc = docTemplate->GetVariantTypeNames(dcs::ContextLanguage(), m_variantTypes); rc != 0)
+    if (const int32_t rc = docTemplate->GetVariantTypeNames(TemplateContentLanguage(), m_variantTypes); rc != 0)
         return rc;
     if (const int32_t rc = m_variantTypes.SortByText(1); rc != 0)
         return rc;

@@ -1,7 +1,6 @@
 #include "modules/templateui/DlgTemplateSettings.h"
+#include "modules/templateui/TemplateContentLanguage.h"
 
-#include "app/contracts/LanguageContext.h"
-#include "app/core/ModContextPtr.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -45,15 +44,6 @@ constexpr int32_t kNoRangesText = 0x830017, kParagraphsText = 0x830019, kCharact
                   kCopyStylesText = 0x83001B, kMultilanguageText = 0x83001C;
 // The "is 0" and "is 00" columns are longer than the delimiters.
 constexpr int32_t kLongText = 100, kShortText = 30;
-
-lanKeyObj ContextLanguage() {
-    ModContextPtr context;
-    if (!context)
-        return lanKeyObj();
-    LanguageContext language;
-    context->GetLanguage(language);
-    return language.m_contentLanguage;
-}
 
 // The variant types a template's settings are kept for: none for a template without cluster of
 // a catalogue type with clusters.
@@ -157,7 +147,7 @@ void PalGeneralTemplateSet::InitControls() {
     bool paragraphs = false, characters = false;
     if (dts::OffersVariantTypes(m_factory, *docTemplate)) {
         LBArray2 types;
-        if (docTemplate->GetVariantTypeNames(dts::ContextLanguage(), types) == 0)
+        if (docTemplate->GetVariantTypeNames(TemplateContentLanguage(), types) == 0)
             m_variantTypeCount = types.GetCount();
         paragraphs = docTemplate->IsFlag0Set();
         characters = docTemplate->IsFlag1Set();
@@ -422,7 +412,7 @@ int32_t DlgTemplateSettings::Fill() {
     m_name->SetText(docTemplate->GetData().vgbbezc);
     m_variants.Clear();
     if (dts::OffersVariantTypes(m_factory, *docTemplate)) {
-        if (const int32_t rc = docTemplate->GetVariantTypeNames(dts::ContextLanguage(), m_variants); rc != 0)
+        if (const int32_t rc = docTemplate->GetVariantTypeNames(TemplateContentLanguage(), m_variants); rc != 0)
             return rc;
         if (m_variants.GetCount() > 1)
             if (const int32_t rc = m_variants.InsertAt(0, GetTextById(dts::kAllText), 0); rc != 0)

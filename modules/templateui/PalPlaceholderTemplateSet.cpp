@@ -1,8 +1,7 @@
 #include "modules/templateui/PalPlaceholderTemplateSet.h"
+#include "modules/templateui/TemplateContentLanguage.h"
 
 #include "app/contracts/IModField.h"
-#include "app/contracts/LanguageContext.h"
-#include "app/core/ModContextPtr.h"
 #include "app/core/ModFieldPtr.h"
 #include "app/ui/AttachControls.h"
 #include "app/ui/DlgTwoRadioButtons.h"
@@ -58,15 +57,6 @@ ZTWString *ValueOf(pvgData &row, int32_t column) {
     default:
         return nullptr;
     }
-}
-
-lanKeyObj ContextLanguage() {
-    ModContextPtr context;
-    if (!context)
-        return lanKeyObj();
-    LanguageContext language;
-    context->GetLanguage(language);
-    return language.m_contentLanguage;
 }
 
 } // namespace pal_placeholder_template_set
@@ -374,7 +364,7 @@ void PalPlaceholderTemplateSet::InitControls() {
     if (rc == 0) {
         const CatalogType *type = docTemplate->GetCatalogType();
         m_catalogType = type ? type->GetKey().ktykeyi : 0;
-        rc = m_treeCtrlr->SetContext(ppts::ContextLanguage(), ktyKeyObj(m_catalogType), 1, 0);
+        rc = m_treeCtrlr->SetContext(TemplateContentLanguage(), ktyKeyObj(m_catalogType), 1, 0);
     }
     if (rc == 0)
         rc = m_grid->Setup(m_template, m_variantType);
@@ -394,7 +384,7 @@ void PalPlaceholderTemplateSet::SetVariant(const kvtKeyObj &variantType) {
 
 void PalPlaceholderTemplateSet::OnShow() {
     if (m_treeCtrlr)
-        if (const int32_t rc = m_treeCtrlr->SetContext(ppts::ContextLanguage(), ktyKeyObj(m_catalogType), 1, 1); rc != 0)
+        if (const int32_t rc = m_treeCtrlr->SetContext(TemplateContentLanguage(), ktyKeyObj(m_catalogType), 1, 1); rc != 0)
             IxErrorAlert(rc);
 }
 

@@ -1,12 +1,11 @@
 #include "modules/templateui/PalTemplCopySimple.h"
+#include "modules/templateui/TemplCopyTwoLists.h"
 
-#include "app/ui/AttachControls.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxListBox.h"
-#include "ix/window/IxStaticText.h"
 
 #include <new>
 
@@ -78,29 +77,15 @@ ZTWString PalTemplCopySimple::GetClassName() {
 }
 
 void PalTemplCopySimple::CreateControls() {
-    auto *availableLabel = new (std::nothrow) IxStaticText(this, WidgetId(kAvailableLabel), ptcsimple::kAvailableText);
-    auto *selectedLabel = new (std::nothrow) IxStaticText(this, WidgetId(kSelectedLabel), ptcsimple::kSelectedText);
-    m_availableList = new (std::nothrow) IxListBox(this, WidgetId(kAvailable));
-    m_selectedList = new (std::nothrow) IxListBox(this, WidgetId(kSelected));
-    const int32_t texts[4] = {ptcsimple::kAddText, ptcsimple::kRemoveText, ptcsimple::kSelectAllText,
-                              ptcsimple::kRemoveAllText};
-    bool complete = availableLabel && selectedLabel && m_availableList && m_selectedList;
-    for (int32_t i = 0; i < 4; ++i) {
-        m_buttons[i] = new (std::nothrow) IxButton(this, WidgetId(kAdd + i), texts[i]);
-        complete = complete && m_buttons[i];
-    }
-    int32_t rc = ZTErr::ALLOCERR;
-    if (complete) {
-        for (IxListBox *list : {m_availableList, m_selectedList})
-            list->SetDisplayParams(m_oneText, m_manyText);
-        rc = AttachControls({availableLabel, selectedLabel, m_availableList, m_selectedList, m_buttons[0],
-                             m_buttons[1], m_buttons[2], m_buttons[3]});
-    }
-    if (rc != 0) {
-        m_availableList = nullptr;
-        m_selectedList = nullptr;
-        IxErrorAlert(rc);
-    }
+    const TemplCopyTwoListLayout layout{{WidgetId(kAvailableLabel), WidgetId(kSelectedLabel)},
+                                        {ptcsimple::kAvailableText, ptcsimple::kSelectedText},
+                                        {WidgetId(kAvailable), WidgetId(kSelected)},
+                                        {WidgetId(kAdd), WidgetId(kAdd + 1), WidgetId(kAdd + 2), WidgetId(kAdd + 3)},
+                                        {ptcsimple::kAddText, ptcsimple::kRemoveText, ptcsimple::kSelectAllText,
+                                         ptcsimple::kRemoveAllText},
+                                        m_oneText,
+                                        m_manyText};
+    CreateTemplCopyTwoLists(this, layout, m_availableList, m_selectedList, m_buttons);
 }
 
 void PalTemplCopySimple::InitControls() {

@@ -1,6 +1,6 @@
 #include "modules/templateui/PalTemplCopyStyle.h"
+#include "modules/templateui/TemplCopyTwoLists.h"
 
-#include "app/ui/AttachControls.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -12,7 +12,6 @@
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxListBox.h"
-#include "ix/window/IxStaticText.h"
 #include "managers/proxies/ClientStlMgr.h"
 #include "platform/sys/Memory.h"
 
@@ -133,29 +132,14 @@ bool PalTemplCopyStyle::IsNoStyleName(const ZTWString &name) {
 }
 
 void PalTemplCopyStyle::CreateControls() {
-    auto *availableLabel = new (std::nothrow) IxStaticText(this, kAvailableLabel, ptcs::kAvailableText);
-    auto *selectedLabel = new (std::nothrow) IxStaticText(this, kSelectedLabel, ptcs::kSelectedText);
-    m_availableList = new (std::nothrow) IxListBox(this, kAvailable);
-    m_selectedList = new (std::nothrow) IxListBox(this, kSelected);
-    const int32_t ids[4] = {kAdd, kRemove, kSelectAll, kRemoveAll};
-    const int32_t texts[4] = {ptcs::kAddText, ptcs::kRemoveText, ptcs::kSelectAllText, ptcs::kRemoveAllText};
-    bool complete = availableLabel && selectedLabel && m_availableList && m_selectedList;
-    for (int32_t i = 0; i < 4; ++i) {
-        m_buttons[i] = new (std::nothrow) IxButton(this, ids[i], texts[i]);
-        complete = complete && m_buttons[i];
-    }
-    int32_t rc = ZTErr::ALLOCERR;
-    if (complete) {
-        for (IxListBox *list : {m_availableList, m_selectedList})
-            list->SetDisplayParams(ptcs::kOneStyleText, ptcs::kStylesText);
-        rc = AttachControls({availableLabel, selectedLabel, m_availableList, m_selectedList, m_buttons[0],
-                             m_buttons[1], m_buttons[2], m_buttons[3]});
-    }
-    if (rc != 0) {
-        m_availableList = nullptr;
-        m_selectedList = nullptr;
-        IxErrorAlert(rc);
-    }
+    const TemplCopyTwoListLayout layout{{kAvailableLabel, kSelectedLabel},
+                                        {ptcs::kAvailableText, ptcs::kSelectedText},
+                                        {kAvailable, kSelected},
+                                        {kAdd, kRemove, kSelectAll, kRemoveAll},
+                                        {ptcs::kAddText, ptcs::kRemoveText, ptcs::kSelectAllText, ptcs::kRemoveAllText},
+                                        ptcs::kOneStyleText,
+                                        ptcs::kStylesText};
+    CreateTemplCopyTwoLists(this, layout, m_availableList, m_selectedList, m_buttons);
 }
 
 void PalTemplCopyStyle::InitControls() {
