@@ -1,4 +1,5 @@
 #include "modules/elementlists/PalArticleList.h"
+#include "modules/elementlists/InfoListPaletteLayout.h"
 
 #include "app/contracts/IModContext.h"
 #include "app/contracts/IModEleArtData.h"
@@ -20,30 +21,15 @@
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxListBox.h"
-#include "ix/window/IxPalleteUtils.h"
 #include "managers/objects/Article.h"
 #include "managers/objects/ArticleType.h"
-#include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientArticleMgr.h"
 #include "managers/proxies/ClientRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/docpalette/ListLayoutConfig.h"
 #include "modules/elementlists/ArticleListBoxData.h"
 
 #include <new>
 
-namespace pal_article_list {
-
-// The edition that edits product data elsewhere.
-constexpr int16_t kOutsideEditingEdition = 4;
-
-bool OutsideEditing(DataModelFactory *factory) {
-    return factory && CentralConfig(factory).IsCustomer(kOutsideEditingEdition) != 0;
-}
-
-} // namespace pal_article_list
-
-namespace pal = pal_article_list;
 
 PalArticleList::PalArticleList(VeskLayoutAppImpl &app)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId), m_appImpl(app) {}
@@ -88,7 +74,7 @@ void PalArticleList::OnControlEvent(int32_t widgetId, int32_t event) {
     if (widgetId == kEditButton) {
         rc = EditArticle();
     } else if (widgetId == kList && event == kListDoubleClick) {
-        if (!pal::OutsideEditing(m_appImpl.GetDataModelFactory()))
+        if (!info_list_palette::OutsideEditing(m_appImpl.GetDataModelFactory()))
             rc = EditArticle();
     } else if (widgetId == kList) {
         ZTObjArr articles;
@@ -106,32 +92,15 @@ void PalArticleList::ApplyPaletteConfig(int32_t width, int32_t height, IxPalette
     ZTKeyArr buttons;
     if (buttons.Add(kEditButton) != 0)
         return;
-    int32_t barBottom = 0;
-    if (const int32_t rc = IxPalleteUtils::CreatePaletteMenu(this, buttons, config, width, barBottom)) {
-        IxErrorAlert(rc);
-        return;
-    }
-    if (!m_list)
-        return;
-    int32_t x = 0, y = 0;
-    m_list->GetPosition(x, y);
-    if (y != barBottom)
-        m_list->MoveTo(x, barBottom);
-    m_list->SetSize(width - x, height - barBottom);
+    info_list_palette::LayOutButtonsAndList(this, buttons, config, width, height, m_list);
 }
 
 void PalArticleList::LoadSettings(ZTWConfig &config) {
-    if (!m_model)
-        return;
-    ListLayoutConfig section(config);
-    ZTDiscard(m_model->LoadLayout(section), "a missing layout keeps the defined columns");
+    info_list_palette::LoadListLayout(m_model.get(), config);
 }
 
 void PalArticleList::SaveSettings(ZTWConfig &config) {
-    if (!m_model)
-        return;
-    ListLayoutConfig section(config);
-    ZTDiscard(m_model->SaveLayout(section), "a layout not kept is defined anew");
+    info_list_palette::SaveListLayout(m_model.get(), config);
 }
 
 void PalArticleList::SetElements(const ZTObjArr &elements) {
@@ -214,7 +183,7 @@ void PalArticleList::UpdateButtons() {
         return;
     DataModelFactory *factory = m_appImpl.GetDataModelFactory();
     ZTObjArr selected;
-    int32_t enable = !pal::OutsideEditing(factory) && GetSelectedArticles(selected) && selected.GetCount() == 1;
+    int32_t enable = !info_list_palette::OutsideEditing(factory) && GetSelectedArticles(selected) && selected.GetCount() == 1;
     if (enable && factory) {
         const Article *article =
             ClientArticleMgr(factory).FindArticle(static_cast<const artKeyObj &>(*selected.GetAt(0)), 0);

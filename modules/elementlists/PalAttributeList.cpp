@@ -1,4 +1,5 @@
 #include "modules/elementlists/PalAttributeList.h"
+#include "modules/elementlists/InfoListPaletteLayout.h"
 
 #include "app/contracts/IModContext.h"
 #include "app/contracts/IModEleArtData.h"
@@ -24,32 +25,24 @@
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxListBox.h"
-#include "ix/window/IxPalleteUtils.h"
 #include "managers/objects/Article.h"
 #include "managers/objects/ArticleType.h"
 #include "managers/proxies/ArticleRightsMgr.h"
-#include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientArticleMgr.h"
 #include "managers/proxies/ClientRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/docpalette/ListLayoutConfig.h"
 #include "modules/elementlists/AttributeListBoxData.h"
 
 #include <new>
 
 namespace pal_attribute_list {
 
-constexpr int16_t kOutsideEditingEdition = 4;
 // Tooltips (block 6), palette-set actions and pictures of the new, edit and delete buttons.
 constexpr int32_t kNewTip = (6 << 16) | 948, kEditTip = (6 << 16) | 949, kDeleteTip = (6 << 16) | 950;
 constexpr int32_t kNewAction = 10029, kEditAction = 10030, kDeleteAction = 10031;
 constexpr int32_t kNewPicture = 23190, kEditPicture = 20000, kDeletePicture = 20005;
 // "%lu attribute", "%lu attributes".
 constexpr int32_t kOneAttributeText = (6 << 16) | 665, kAttributesText = (6 << 16) | 666;
-
-bool OutsideEditing(DataModelFactory *factory) {
-    return factory && CentralConfig(factory).IsCustomer(kOutsideEditingEdition) != 0;
-}
 
 } // namespace pal_attribute_list
 
@@ -106,7 +99,7 @@ void PalAttributeList::InitControls() {
 void PalAttributeList::OnControlEvent(int32_t widgetId, int32_t event) {
     int32_t rc = 0;
     if (widgetId == kList && event == kListDoubleClick) {
-        if (!pat::OutsideEditing(m_appImpl.GetDataModelFactory()) && (!m_edit || m_edit->IsEnabled()))
+        if (!info_list_palette::OutsideEditing(m_appImpl.GetDataModelFactory()) && (!m_edit || m_edit->IsEnabled()))
             rc = EditAttribute();
     } else if (widgetId == kList) {
         ZTObjArr attributes;
@@ -130,32 +123,15 @@ void PalAttributeList::ApplyPaletteConfig(int32_t width, int32_t height, IxPalet
     ZTKeyArr buttons;
     if (buttons.Add(kNewButton) != 0 || buttons.Add(kEditButton) != 0 || buttons.Add(kDeleteButton) != 0)
         return;
-    int32_t barBottom = 0;
-    if (const int32_t rc = IxPalleteUtils::CreatePaletteMenu(this, buttons, config, width, barBottom)) {
-        IxErrorAlert(rc);
-        return;
-    }
-    if (!m_list)
-        return;
-    int32_t x = 0, y = 0;
-    m_list->GetPosition(x, y);
-    if (y != barBottom)
-        m_list->MoveTo(x, barBottom);
-    m_list->SetSize(width - x, height - barBottom);
+    info_list_palette::LayOutButtonsAndList(this, buttons, config, width, height, m_list);
 }
 
 void PalAttributeList::LoadSettings(ZTWConfig &config) {
-    if (!m_model)
-        return;
-    ListLayoutConfig section(config);
-    ZTDiscard(m_model->LoadLayout(section), "a missing layout keeps the defined columns");
+    info_list_palette::LoadListLayout(m_model.get(), config);
 }
 
 void PalAttributeList::SaveSettings(ZTWConfig &config) {
-    if (!m_model)
-        return;
-    ListLayoutConfig section(config);
-    ZTDiscard(m_model->SaveLayout(section), "a layout not kept is defined anew");
+    info_list_palette::SaveListLayout(m_model.get(), config);
 }
 
 void PalAttributeList::SetArticles(const ZTObjArr &articles) {
@@ -214,7 +190,7 @@ void PalAttributeList::UpdateButtons() {
     m_model->GetSelectedArticle(article, element);
     const Article *loaded = factory && article.artkeyi ? ClientArticleMgr(factory).FindArticle(article, 0) : nullptr;
     const ArticleType *type = loaded ? loaded->GetArticleType() : nullptr;
-    if (type && !pat::OutsideEditing(factory) && IxDocUtils::GetFrontDocument(front) &&
+    if (type && !info_list_palette::OutsideEditing(factory) && IxDocUtils::GetFrontDocument(front) &&
         ReadDocKeyFromDokSlug(front, document) == 1) {
         ZTObjArr selected;
         ZTDiscard(m_model->GetSelectedRowKeys(&selected), "no selection is no row");

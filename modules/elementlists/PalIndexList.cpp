@@ -1,4 +1,5 @@
 #include "modules/elementlists/PalIndexList.h"
+#include "modules/elementlists/InfoListPaletteLayout.h"
 
 #include "app/contracts/IModContext.h"
 #include "app/core/FrontDocumentSeam.h"
@@ -16,14 +17,12 @@
 #include "ix/core/IxStorageReader.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxListBox.h"
-#include "ix/window/IxPalleteUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientIndexMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/docpalette/ListLayoutConfig.h"
 #include "modules/elementlists/IndexListBoxData.h"
 
 #include <new>
@@ -84,32 +83,15 @@ void PalIndexList::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteCo
     ZTKeyArr buttons;
     if (buttons.Add(kDeleteButton) != 0)
         return;
-    int32_t barBottom = 0;
-    if (const int32_t rc = IxPalleteUtils::CreatePaletteMenu(this, buttons, config, width, barBottom)) {
-        IxErrorAlert(rc);
-        return;
-    }
-    if (!m_list)
-        return;
-    int32_t x = 0, y = 0;
-    m_list->GetPosition(x, y);
-    if (y != barBottom)
-        m_list->MoveTo(x, barBottom);
-    m_list->SetSize(width - x, height - barBottom);
+    info_list_palette::LayOutButtonsAndList(this, buttons, config, width, height, m_list);
 }
 
 void PalIndexList::LoadSettings(ZTWConfig &config) {
-    if (!m_model)
-        return;
-    ListLayoutConfig section(config);
-    ZTDiscard(m_model->LoadLayout(section), "a missing layout keeps the defined column");
+    info_list_palette::LoadListLayout(m_model.get(), config);
 }
 
 void PalIndexList::SaveSettings(ZTWConfig &config) {
-    if (!m_model)
-        return;
-    ListLayoutConfig section(config);
-    ZTDiscard(m_model->SaveLayout(section), "a layout not kept is defined anew");
+    info_list_palette::SaveListLayout(m_model.get(), config);
 }
 
 int32_t PalIndexList::SetElement(const proKeyObj &element) {

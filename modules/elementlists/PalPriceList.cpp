@@ -1,4 +1,5 @@
 #include "modules/elementlists/PalPriceList.h"
+#include "modules/elementlists/InfoListPaletteLayout.h"
 
 #include "app/contracts/IModContext.h"
 #include "app/contracts/IModEleArtData.h"
@@ -21,25 +22,17 @@
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxListBox.h"
-#include "ix/window/IxPalleteUtils.h"
-#include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/PriceRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/docpalette/ListLayoutConfig.h"
 #include "modules/elementlists/PriceListBoxData.h"
 
 #include <new>
 
 namespace pal_price_list {
 
-constexpr int16_t kOutsideEditingEdition = 4;
 // "Edit price" (block 6), its palette-set action and picture; "%lu price", "%lu prices".
 constexpr int32_t kEditTip = (6 << 16) | 936, kEditAction = 10033, kEditPicture = 20000;
 constexpr int32_t kOnePriceText = (6 << 16) | 681, kPricesText = (6 << 16) | 682;
-
-bool OutsideEditing(DataModelFactory *factory) {
-    return factory && CentralConfig(factory).IsCustomer(kOutsideEditingEdition) != 0;
-}
 
 } // namespace pal_price_list
 
@@ -87,7 +80,7 @@ void PalPriceList::OnControlEvent(int32_t widgetId, int32_t event) {
     if (widgetId == kEditButton) {
         rc = EditPrice();
     } else if (widgetId == kList && event == kListDoubleClick) {
-        if (!ppl::OutsideEditing(m_appImpl.GetDataModelFactory()) && (!m_button || m_button->IsEnabled()))
+        if (!info_list_palette::OutsideEditing(m_appImpl.GetDataModelFactory()) && (!m_button || m_button->IsEnabled()))
             rc = EditPrice();
     } else if (widgetId == kList) {
         ZTObjArr prices;
@@ -105,32 +98,15 @@ void PalPriceList::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteCo
     ZTKeyArr buttons;
     if (buttons.Add(kEditButton) != 0)
         return;
-    int32_t barBottom = 0;
-    if (const int32_t rc = IxPalleteUtils::CreatePaletteMenu(this, buttons, config, width, barBottom)) {
-        IxErrorAlert(rc);
-        return;
-    }
-    if (!m_list)
-        return;
-    int32_t x = 0, y = 0;
-    m_list->GetPosition(x, y);
-    if (y != barBottom)
-        m_list->MoveTo(x, barBottom);
-    m_list->SetSize(width - x, height - barBottom);
+    info_list_palette::LayOutButtonsAndList(this, buttons, config, width, height, m_list);
 }
 
 void PalPriceList::LoadSettings(ZTWConfig &config) {
-    if (!m_model)
-        return;
-    ListLayoutConfig section(config);
-    ZTDiscard(m_model->LoadLayout(section), "a missing layout keeps the defined columns");
+    info_list_palette::LoadListLayout(m_model.get(), config);
 }
 
 void PalPriceList::SaveSettings(ZTWConfig &config) {
-    if (!m_model)
-        return;
-    ListLayoutConfig section(config);
-    ZTDiscard(m_model->SaveLayout(section), "a layout not kept is defined anew");
+    info_list_palette::SaveListLayout(m_model.get(), config);
 }
 
 void PalPriceList::SetArticles(const ZTObjArr &articles) {
@@ -167,7 +143,7 @@ void PalPriceList::UpdateButtons() {
     IxUIDRef front;
     dokKeyObj document;
     const int32_t enable = factory && m_model->GetSelectedRowKeys(&selected) && selected.GetCount() == 1 &&
-                                   !ppl::OutsideEditing(factory) && IxDocUtils::GetFrontDocument(front) &&
+                                   !info_list_palette::OutsideEditing(factory) && IxDocUtils::GetFrontDocument(front) &&
                                    ReadDocKeyFromDokSlug(front, document) == 1 &&
                                    PriceRightsMgr(factory).MayEditPrice(document, 0, nullptr) != 0
                                ? 1

@@ -1,0 +1,53 @@
+#include "modules/elementlists/InfoListPaletteLayout.h"
+
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/list/MCData2.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "ix/core/IxAlert.h"
+#include "ix/window/IxListBox.h"
+#include "ix/window/IxPalleteUtils.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/docpalette/ListLayoutConfig.h"
+
+namespace info_list_palette {
+
+namespace {
+constexpr int16_t kOutsideEditingEdition = 4;
+} // namespace
+
+bool OutsideEditing(DataModelFactory *factory) {
+    return factory && CentralConfig(factory).IsCustomer(kOutsideEditingEdition) != 0;
+}
+
+void LayOutButtonsAndList(IxWindow *palette, const ZTKeyArr &buttons, const IxPaletteConfig &config, int32_t width,
+                          int32_t height, IxListBox *list) {
+    int32_t barBottom = 0;
+    if (const int32_t rc = IxPalleteUtils::CreatePaletteMenu(palette, buttons, config, width, barBottom)) {
+        IxErrorAlert(rc);
+        return;
+    }
+    if (!list)
+        return;
+    int32_t x = 0, y = 0;
+    list->GetPosition(x, y);
+    if (y != barBottom)
+        list->MoveTo(x, barBottom);
+    list->SetSize(width - x, height - barBottom);
+}
+
+void LoadListLayout(MCData2 *model, ZTWConfig &config) {
+    if (!model)
+        return;
+    ListLayoutConfig section(config);
+    ZTDiscard(model->LoadLayout(section), "a missing layout keeps the defined columns");
+}
+
+void SaveListLayout(MCData2 *model, ZTWConfig &config) {
+    if (!model)
+        return;
+    ListLayoutConfig section(config);
+    ZTDiscard(model->SaveLayout(section), "a layout not kept is defined anew");
+}
+
+} // namespace info_list_palette
