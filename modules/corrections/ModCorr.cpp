@@ -83,6 +83,13 @@ Document *ModCorr::DocumentOf(const IxUIDRef &document) const {
     return routines.getDocDbContext && factory ? routines.getDocDbContext(factory, document) : nullptr;
 }
 
+bool ModCorr::ShownDoneCorrections(const IxUIDRef &document, Document *&known, ZTObjArr &done) const {
+    known = DocumentOf(document);
+    if (!showCorrections || !known || known->GetDvfKey().dvfkeyi == 0)
+        return false;
+    return CorrectionMgr(Factory()).GetDocumentDoneCorrections(known->GetDvfKey(), done) == 0 && done.GetCount() > 0;
+}
+
 bool ModCorr::IsDrawn(const Correction &correction, int32_t showCompleted, int32_t variant) {
     if (!showCompleted && correction.IsDone())
         return false;
@@ -111,11 +118,9 @@ int32_t ModCorr::ShowCompleted(const IxUIDRef &document) {
     if (showCompletedCorrections)
         return 0;
     showCompletedCorrections = 1;
-    Document *known = DocumentOf(document);
-    if (!showCorrections || !known || known->GetDvfKey().dvfkeyi == 0)
-        return 0;
+    Document *known = nullptr;
     ZTObjArr done;
-    if (CorrectionMgr(Factory()).GetDocumentDoneCorrections(known->GetDvfKey(), done) != 0 || done.GetCount() == 0)
+    if (!ShownDoneCorrections(document, known, done))
         return 0;
     auto *command = new (std::nothrow) CmdPutCorrIntoDoc(Factory());
     if (!command)
@@ -135,11 +140,9 @@ int32_t ModCorr::HideCompleted(const IxUIDRef &document) {
     if (!showCompletedCorrections)
         return 0;
     showCompletedCorrections = 0;
-    Document *known = DocumentOf(document);
-    if (!showCorrections || !known || known->GetDvfKey().dvfkeyi == 0)
-        return 0;
+    Document *known = nullptr;
     ZTObjArr done;
-    if (CorrectionMgr(Factory()).GetDocumentDoneCorrections(known->GetDvfKey(), done) != 0 || done.GetCount() == 0)
+    if (!ShownDoneCorrections(document, known, done))
         return 0;
     auto *command = new (std::nothrow) CmdDeleteCorrFromDoc(Factory());
     if (!command)

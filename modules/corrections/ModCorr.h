@@ -90,6 +90,9 @@ public:
 private:
     DataModelFactory *Factory() const;
     Document *DocumentOf(const IxUIDRef &document) const;
+    // The done corrections of the document while corrections are shown; false (nothing to draw or
+    // take away) for another document, none shown or a failed read.
+    bool ShownDoneCorrections(const IxUIDRef &document, Document *&known, ZTObjArr &done) const;
     [[nodiscard]] static int32_t Run(const IxUIDRef &document, IxCommand *command, int16_t undo = 1);
 
     DataModelFactory *m_factory;

@@ -1,9 +1,12 @@
 #include "modules/elementlists/InfoListPaletteLayout.h"
 
+#include "app/core/FrontDocumentSeam.h"
+#include "app/core/PlhMessage.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCData2.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxStorageWriter.h"
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "managers/proxies/CentralConfig.h"
@@ -48,6 +51,26 @@ void SaveListLayout(MCData2 *model, ZTWConfig &config) {
         return;
     ListLayoutConfig section(config);
     ZTDiscard(model->SaveLayout(section), "a layout not kept is defined anew");
+}
+
+int32_t PlaceholderDragRow(DataModelFactory *factory, int32_t widgetRow, int32_t column) {
+    const int32_t row = widgetRow - 1;
+    if (!factory || row < 0 || column < 0 || !GetFrontDocDbContext(factory))
+        return -1;
+    return row;
+}
+
+int32_t WriteCurrentCellDrag(IxListBox *list, int32_t kind, IxStorageWriter &data,
+                             const std::function<bool(int32_t widgetRow, int32_t column, PlhMessage &message)> &fill) {
+    if (!list)
+        return 0;
+    int32_t row = -1, column = -1;
+    // No cell leaves both at -1.
+    ZTDiscard(list->GetCurrentCell(row, column), "the cell is told by its row and column");
+    PlhMessage message(kind);
+    if (!fill(row, column, message))
+        return 0;
+    return data.Write(message) == 0 ? 1 : 0;
 }
 
 } // namespace info_list_palette

@@ -255,20 +255,14 @@ int32_t PalAttributeList::DeleteAttributes() {
 }
 
 bool PalAttributeList::FillDragMessage(int32_t widgetRow, int32_t column, PlhMessage &message) {
-    DataModelFactory *factory = m_appImpl.GetDataModelFactory();
-    const int32_t row = widgetRow - 1;
-    if (!m_model || !factory || row < 0 || column < 0 || !GetFrontDocDbContext(factory))
-        return false;
-    return m_model->FillPlaceholderMessage(row, column, message);
+    const int32_t row = info_list_palette::PlaceholderDragRow(m_appImpl.GetDataModelFactory(), widgetRow, column);
+    return m_model && row >= 0 && m_model->FillPlaceholderMessage(row, column, message);
 }
 
 int32_t PalAttributeList::GetDragData(int32_t source, IxStorageWriter &data) {
-    int32_t row = -1, column = -1;
-    if (source != kList || !m_list)
+    if (source != kList)
         return 0;
-    ZTDiscard(m_list->GetCurrentCell(row, column), "the cell is told by its row and column");
-    PlhMessage message(kPlaceholderDrag);
-    if (!FillDragMessage(row, column, message))
-        return 0;
-    return data.Write(message) == 0 ? 1 : 0;
+    return info_list_palette::WriteCurrentCellDrag(
+        m_list, kPlaceholderDrag, data,
+        [this](int32_t row, int32_t column, PlhMessage &message) { return FillDragMessage(row, column, message); });
 }
