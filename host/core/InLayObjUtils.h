@@ -295,6 +295,9 @@ public:
     // The number of the item's hierarchy children (a spread's layers and pages, a group's members);
     // 0 without a hierarchy.
     static int32_t GetHierarchyValue(const IxUIDRef &item);
+    // What an item shows beside a story or a placed graphic: a group its members (their number),
+    // any other item nothing (0).
+    static int32_t GetContentMeasure(const IxUIDRef &item);
     // The spread's page at the index (as GetSpreadPage), then the parent its hierarchy names: 0, or
     // 0x90002 and the null handle without such a page or parent.
     [[nodiscard]] static int32_t GetGeometryChildOf(const IxUIDRef &item, int32_t index, IxUIDRef &object);

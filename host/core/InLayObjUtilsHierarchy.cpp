@@ -12,6 +12,10 @@ int32_t InLayObjUtils::GetHierarchyValue(const IxUIDRef &item) {
     return children.GetCount();
 }
 
+int32_t InLayObjUtils::GetContentMeasure(const IxUIDRef &item) {
+    return IsGroup(item) ? GetHierarchyValue(item) : 0;
+}
+
 int32_t InLayObjUtils::GetGeometryChildOf(const IxUIDRef &item, int32_t index, IxUIDRef &object) {
     object.Clear();
     IxUIDRef page;

@@ -49,8 +49,9 @@ public:
     static constexpr int32_t kTextEmptyBoxCategory = 0x10B0039, kTextEmptyBoxFinding = 0x10B003A,
                              kTextNoObject = 0x6000A, kTextElement = 0x6004C;
     [[nodiscard]] int32_t CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTObjArr &results) override;
-    // 1 in visible for a text frame with characters in its range, a graphic frame with content or
-    // a group; an error of the frame's text range is the result.
+    // 1 in visible for a text frame with characters in its range, a graphic frame with content,
+    // an item with a current link or a content measure (a group); an error of the frame's text
+    // range or of the link information is the result.
     [[nodiscard]] static int32_t HasVisibleContent(const IxUIDRef &item, int32_t &visible);
     const IxUIDRefList &GetOpenDocuments() const override { return m_openDocuments; }
     int32_t IsSingleVariantOpen() const override { return m_singleVariantOpen; }

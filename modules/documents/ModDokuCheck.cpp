@@ -65,11 +65,18 @@ int32_t ModDoku::HasVisibleContent(const IxUIDRef &item, int32_t &visible) {
         const int32_t last = end < length ? end : length;
         visible = last > start ? 1 : 0;
     } else if (IxLayObjUtils::IsGraphicFrame(item)) {
-        visible = IxLayObjUtils::HasGraphicContent(item) ? 1 : 0;
-    } else if (IxLayObjUtils::IsGroup(item)) {
-        // A group shows its members, which are tested on their own.
-        visible = 1;
+        visible = IxLayObjUtils::HasFrameContent(item) ? 1 : 0;
     }
+    if (!visible) {
+        ZTWString name;
+        int32_t status = 0, number = 0;
+        if (const int32_t rc = IxLayObjUtils::GetLinkInfo(item, 1, name, status, number))
+            return rc;
+        visible = !name.IsEmpty() && status == 0 && number != 0 ? 1 : 0;
+    }
+    // A group's measure is its members, which are tested on their own.
+    if (!visible)
+        visible = IxLayObjUtils::GetContentMeasure(item) > 0 ? 1 : 0;
     return 0;
 }
 

@@ -166,4 +166,10 @@ public:
     [[nodiscard]] static int32_t RelinkImage(const IxUIDRef &frame, const ZTWString &path);
     // The path of the file the frame's image is linked to; 0x9000F and an empty path without a link.
     [[nodiscard]] static int32_t GetLinkedFilePath(const IxUIDRef &frame, ZTWString &path);
+    // The item's link as the host's link utility keeps it: the linked file's name, the link's
+    // status (0 current, 1 out of date, 2 file missing) and the link's id. Option 1 also takes a
+    // frame's placed graphic's link, 0 only a link the item is itself. 0 and empty values without
+    // a link; 0x9000F for a handle of no document.
+    [[nodiscard]] static int32_t GetLinkInfo(const IxUIDRef &item, int32_t option, ZTWString &name, int32_t &status,
+                                             int32_t &number);
 };

@@ -74,3 +74,32 @@ int32_t InLayObjDocUtils::GetLinkedFilePath(const IxUIDRef &frameHandle, ZTWStri
     path = InTextUtils::ToWString(link->GetLinkPath());
     return path.IsEmpty() ? InErr::IMAGEUPDATE_INVALID_LINK : 0;
 }
+
+int32_t InLayObjDocUtils::GetLinkInfo(const IxUIDRef &itemHandle, int32_t option, ZTWString &name, int32_t &status,
+                                      int32_t &number) {
+    name = ZTWString();
+    status = 0;
+    number = 0;
+    const UIDRef item = IxUIDRefToUIDRef(itemHandle);
+    IDataBase *db = item.GetDataBase();
+    if (!db)
+        return InErr::IMAGEUPDATE_INVALID_LINK;
+    HostInterfacePtr<IDocLinkSources> manager(
+        InstantiateInterface(UIDRef(db, db->GetRootUID()), IDocLinkSources::kDefaultIID));
+    HostInterfacePtr<ILinkFileRoutines> files(
+        static_cast<ILinkFileRoutines *>(UtilsBoss::QueryUtils(ILinkFileRoutines::kDefaultIID)));
+    UID linkUID = manager && files && item.GetUID() != kInvalidUID ? files->GetLinkUID(item) : kInvalidUID;
+    if (option != 1 && linkUID != item.GetUID())
+        linkUID = kInvalidUID;
+    HostInterfacePtr<IGraphicFileLink> link(linkUID != kInvalidUID ? manager->QueryResourceByUID(linkUID) : nullptr);
+    if (!link)
+        return 0;
+    const ZTWString path = InTextUtils::ToWString(link->GetLinkPath());
+    int32_t start = path.GetLength();
+    while (start > 0 && path.GetAt(start - 1) != u'/')
+        --start;
+    name = path.Mid(start, path.GetLength() - start);
+    status = link->GetStatus();
+    number = static_cast<int32_t>(linkUID);
+    return 0;
+}

@@ -1,6 +1,7 @@
 // The documents module's empty-box rule over a headless host document: empty text and graphic
 // frames of the weekly flyer are filed, frames with characters or an image, and groups, are not;
-// an empty frame of a component names it and its element.
+// an empty frame of a component names it and its element; the host's link information and content
+// measure, and what they decide for an item neither story nor graphic shows.
 #include "app/core/FrontDocumentSeam.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -9,12 +10,16 @@
 #include "datamodel/vgbData.h"
 #include "db/LongKeyObj.h"
 #include "host/core/InBoxScanerRoutines.h"
+#include "host/core/InLayObjUtils.h"
 #include "host/core/InSlugUtils.h"
 #include "host/core/InSlugUtilsRoutines.h"
+#include "host/document/documents/InLayObjDocUtils.h"
 #include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
 #include "host/document/documents/InTextUtilsStyleRoutines.h"
 #include "host/values/records/KomSlug.h"
 #include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxTextUtilsHost.h"
 #include "ix/storage/IxSlugUtils.h"
@@ -24,6 +29,7 @@
 #include "managers/proxies/LogMgr.h"
 #include "modules/components/ComponentCheckEntry.h"
 #include "modules/documents/ModDoku.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/modules/support/FactoryApp.h"
@@ -35,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <ostream>
 #include <memory>
@@ -153,6 +160,7 @@ protected:
     testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
     testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
     testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> facades{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
     testsupport::ScopedSlot<IxTextUtilsHost> stories{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
     Document *flyer = nullptr;
     Document *stand = nullptr;
@@ -192,6 +200,94 @@ TEST_F(ModDokuCheckHostTest, EmptyFramesAreFiledAndFramesShowingSomethingAreNot)
             EXPECT_EQ(f, (Finding{tagged, "Apple tag (Element 'Fruit stand' )", kTag, kFruitStand}));
         else
             EXPECT_EQ(f, (Finding{f.item, "-", 0, 0}));
+    }
+}
+
+// What the host's link information answers for an item, through the facade as from its routine.
+struct Link {
+    int32_t rc;
+    std::string name;
+    int32_t status, number;
+    bool operator==(const Link &) const = default;
+};
+std::ostream &operator<<(std::ostream &out, const Link &l) {
+    return out << "{" << l.rc << ", '" << l.name << "', " << l.status << ", " << l.number << "}";
+}
+Link ReadLink(const IxUIDRef &item, int32_t option) {
+    ZTWString name(u"stale");
+    int32_t status = 9, number = 9;
+    const int32_t rc = IxLayObjUtils::GetLinkInfo(item, option, name, status, number);
+    ZTWString direct(u"stale");
+    int32_t directStatus = 8, directNumber = 8;
+    EXPECT_EQ(InLayObjDocUtils::GetLinkInfo(item, option, direct, directStatus, directNumber), rc);
+    EXPECT_EQ(Narrow(direct), Narrow(name));
+    EXPECT_EQ(directStatus, status);
+    EXPECT_EQ(directNumber, number);
+    return {rc, Narrow(name), status, number};
+}
+
+// The answers a double of the facades gives for an item that is neither a text nor a graphic frame.
+struct Answers {
+    int32_t rc = 0;
+    const char16_t *name = u"";
+    int32_t status = 0, number = 0, measure = 0;
+};
+Answers g_answers;
+
+TEST_F(ModDokuCheckHostTest, LinksAndContentMeasuresComeFromTheHostAndDecideForOtherItems) {
+    const UID picture = Frame(0), empty = Frame(100), text = TextFrame(0, u"");
+    Picture(picture);
+    const UID inner = host.driver.Group(doc, {Frame(200), Frame(300)});
+    ASSERT_NE(inner, kInvalidUID);
+    const std::vector<UID> members = hostsim::HostLayout::GetChildren(doc, picture);
+    ASSERT_EQ(members.size(), 1u);
+    const int32_t graphic = static_cast<int32_t>(members.front());
+
+    EXPECT_EQ(ReadLink(H(picture), 1), (Link{0, "box.eps", 0, graphic})) << "a frame answers its graphic's link";
+    EXPECT_EQ(ReadLink(H(picture), 0), (Link{0, "", 0, 0})) << "the frame itself is no link";
+    EXPECT_EQ(ReadLink(H(graphic), 0), (Link{0, "box.eps", 0, graphic}));
+    EXPECT_EQ(ReadLink(H(empty), 1), (Link{0, "", 0, 0}));
+    EXPECT_EQ(ReadLink(H(text), 1), (Link{0, "", 0, 0}));
+    EXPECT_NE(ReadLink(IxUIDRef(), 1).rc, 0) << "a handle of no document";
+    ASSERT_EQ(std::remove(folder.Local("box.eps").c_str()), 0);
+    EXPECT_EQ(ReadLink(H(picture), 1), (Link{0, "box.eps", hostsim::HostImages::kLinkMissing, graphic}));
+
+    for (const auto &[item, measure] : std::vector<std::pair<UID, int32_t>>{{inner, 2}, {empty, 0}, {text, 0}}) {
+        EXPECT_EQ(IxLayObjUtils::GetContentMeasure(H(item)), measure) << item;
+        EXPECT_EQ(InLayObjUtils::GetContentMeasure(H(item)), measure) << item;
+    }
+    int32_t visible = 0;
+    EXPECT_EQ(ModDoku::HasVisibleContent(H(picture), visible), 0);
+    EXPECT_EQ(visible, 1) << "the placed graphic shows, whatever its file";
+
+    // Steps after the frame kinds, over an empty frame the double makes neither kind.
+    IxLayObjFacadeHost facades = InLayObjFacadeRoutines();
+    facades.IxLayObjUtils_GetLinkInfo = [](const IxUIDRef &, int32_t option, ZTWString &name, int32_t &status,
+                                           int32_t &number) {
+        name = option == 1 ? ZTWString(g_answers.name) : ZTWString();
+        status = g_answers.status;
+        number = g_answers.number;
+        return g_answers.rc;
+    };
+    facades.IxLayObjUtils_GetContentMeasure = [](const IxUIDRef &) { return g_answers.measure; };
+    testsupport::ScopedSlot<IxLayObjFacadeHost> doubled{IxLayObjFacadeSlot, [&] { return facades; }};
+    IxLayObjUtilsHost plain = InLayObjUtilsRoutines();
+    plain.isGraphicFrame = [](const IxUIDRef &) { return 0; };
+    testsupport::ScopedSlot<IxLayObjUtilsHost> noKinds{IxLayObjUtilsHostSlot, [&] { return plain; }};
+    const struct {
+        Answers answers;
+        int32_t rc, visible;
+    } cases[] = {
+        {{0, u"a.eps", 0, 5, 0}, 0, 1},  {{0, u"a.eps", 1, 5, 0}, 0, 0}, {{0, u"a.eps", 0, 0, 0}, 0, 0},
+        {{0, u"", 0, 5, 0}, 0, 0},       {{0, u"", 0, 0, 3}, 0, 1},      {{0, u"a.eps", 2, 5, 1}, 0, 1},
+        {{0x9000F, u"", 0, 0, 3}, 0x9000F, 0},
+    };
+    for (const auto &c : cases) {
+        g_answers = c.answers;
+        visible = 7;
+        EXPECT_EQ(ModDoku::HasVisibleContent(H(empty), visible), c.rc) << Narrow(ZTWString(c.answers.name));
+        EXPECT_EQ(visible, c.visible) << Narrow(ZTWString(c.answers.name)) << " status " << c.answers.status
+                                      << " number " << c.answers.number << " measure " << c.answers.measure;
     }
 }
 
