@@ -2,9 +2,15 @@
 // demo database as the editor: the messages it subscribes, the preparation an opened database
 // document gets from message 1003 (its pages brought to the database's range, its name, the list
 // of open database documents, the recent files), the close of a document whose database document
-// is not loaded, and the page-range rule of the open preparation.
+// is not loaded, and the page-range rule of the open preparation; the save's merge question in
+// the host's alert box.
+#include "app/core/AppTxtHand.h"
 #include "app/core/KeyMessage.h"
 #include "app/core/UIDMessage.h"
+#include "app/core/VeskMergeObjectHelper.h"
+#include "datamodel/proData.h"
+#include "host/core/InHostAlerts.h"
+#include "ix/core/IxAlert.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/kavData.h"
@@ -38,6 +44,7 @@
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/modules/support/FactoryApp.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -286,6 +293,38 @@ TEST_F(ModDokuMessagesHostTest, TheLegacyCleanUpNamesItsCreatorAndWhetherTheVari
         EXPECT_EQ(module->RemoveLegacyObjects(Doc(db), c.mainVariant), c.answer) << c.mainVariant;
         EXPECT_EQ(g_legacy.runs, 1);
         EXPECT_EQ(g_legacy.values, (std::vector<int32_t>{0x4D41484B, 1, 1, 1, c.wantOption4, 1})) << c.mainVariant;
+    }
+}
+
+// The question a save asks about a row changed in the database meanwhile, as the host shows it
+// without the application's hook: Yes, No and Cancel with Cancel the default, the button the
+// host's alert script presses giving overwrite, keep the database's row, or stop.
+TEST(ModDokuMergeQuestionHostTest, TheHostsAlertScriptAnswersTheMergeQuestion) {
+    AppTxtHand texts;
+    ASSERT_EQ(texts.LoadTextResources(), 0);
+    ASSERT_EQ(texts.SetLanguage(AppLanguageEnglish), 0);
+    testsupport::HostDriver host;
+    testsupport::ScopedSlot<IxAlertHook> noHook{IxAlertHookSlot};
+    testsupport::ScopedSlot<IxHostAlert> alerts{IxHostAlertSlot, InHostAlerts};
+    proData element;
+    element.probezc = u"Shirt";
+    const struct {
+        int16_t pressed;
+        int32_t answer;
+    } cases[] = {{1, IMergeObjectHelper::kOverwrite}, {2, IMergeObjectHelper::kTakeDatabase},
+                 {3, VeskMergeObjectHelper::kCancel}};
+    VeskMergeObjectHelper helper;
+    for (const auto &c : cases) {
+        (void)host.TakeAlerts();
+        host.AnswerNextAlert(c.pressed);
+        EXPECT_EQ(helper.AskOverwrite(element, element), c.answer) << c.pressed;
+        const std::vector<hostsim::AlertRecord> shown = host.TakeAlerts();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].kind, "modal");
+        EXPECT_EQ(shown[0].text, "Element \"Shirt\" in data model and database is different. Would you like to "
+                                 "overwrite existing element in database?");
+        EXPECT_EQ(shown[0].buttons, (std::vector<std::string>{"Yes", "No", "Cancel"}));
+        EXPECT_EQ(shown[0].defaultButton, 3);
     }
 }
 
