@@ -252,9 +252,14 @@ TEST_F(ModDokuCheckHostTest, LinksAndContentMeasuresComeFromTheHostAndDecideForO
     ASSERT_EQ(std::remove(folder.Local("box.eps").c_str()), 0);
     EXPECT_EQ(ReadLink(H(picture), 1), (Link{0, "box.eps", hostsim::HostImages::kLinkMissing, graphic}));
 
-    for (const auto &[item, measure] : std::vector<std::pair<UID, int32_t>>{{inner, 2}, {empty, 0}, {text, 0}}) {
-        EXPECT_EQ(IxLayObjUtils::GetContentMeasure(H(item)), measure) << item;
-        EXPECT_EQ(InLayObjUtils::GetContentMeasure(H(item)), measure) << item;
+    const struct {
+        UID item;
+        int32_t measure, content;
+    } items[] = {{inner, 2, 0}, {empty, 0, 0}, {text, 0, 0}, {picture, 0, 1}};
+    for (const auto &c : items) {
+        EXPECT_EQ(IxLayObjUtils::GetContentMeasure(H(c.item)), c.measure) << c.item;
+        EXPECT_EQ(InLayObjUtils::GetContentMeasure(H(c.item)), c.measure) << c.item;
+        EXPECT_EQ(IxLayObjUtils::HasFrameContent(H(c.item)), c.content) << c.item;
     }
     int32_t visible = 0;
     EXPECT_EQ(ModDoku::HasVisibleContent(H(picture), visible), 0);
