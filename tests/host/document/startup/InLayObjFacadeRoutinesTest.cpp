@@ -113,6 +113,10 @@ TEST_F(InLayObjFacadeRoutinesTest, ItemFacadesGiveWhatTheirRoutinesGive) {
                              [=] { return Text(InLayObjDocUtils::ReadItem(item, kind)); }});
         cases.push_back({"GetHierarchyValue", [=] { return Text(IxLayObjUtils::GetHierarchyValue(item)); },
                          [=] { return Text(InLayObjUtils::GetHierarchyValue(item)); }});
+        cases.push_back({"GetContentMeasure", [=] { return Text(IxLayObjUtils::GetContentMeasure(item)); },
+                         [=] { return Text(InLayObjUtils::GetContentMeasure(item)); }});
+        cases.push_back({"HasFrameContent", [=] { return Text(IxLayObjUtils::HasFrameContent(item)); },
+                         [=] { return Text(InLayObjUtils::HasGraphicContent(item)); }});
         cases.push_back(OutCase(
             "GetPasteboardOrigin", ZTRealPoint(1, 2),
             [=](ZTRealPoint &p) { return IxLayObjUtils::GetPasteboardOrigin(item, p); },
@@ -581,6 +585,15 @@ TEST(InLayObjFacadeNoHostTest, WithoutTheHostTheFacadesGiveTheirNoHostAnswers) {
              return IxLayObjUtils::CollectPageItems(list, value, 16) == 0x70019;
          }},
         {"GetHierarchyValue", [&] { return IxLayObjUtils::GetHierarchyValue(some) == 0; }},
+        {"HasFrameContent", [&] { return IxLayObjUtils::HasFrameContent(some) == 0; }},
+        {"GetContentMeasure", [&] { return IxLayObjUtils::GetContentMeasure(some) == 0; }},
+        {"GetLinkInfo",
+         [&] {
+             ZTWString name(u"stale");
+             int32_t status = 1, number = 1;
+             return IxLayObjUtils::GetLinkInfo(some, 1, name, status, number) == 0x90002 && name.IsEmpty() &&
+                    status == 0 && number == 0;
+         }},
         {"ReadItem", [&] { return IxLayObjUtils::ReadItem(some, 1) == 0x90002; }},
         {"GetItemsWithData", [&] { return IxLayObjUtils::GetItemsWithData(list, 1) == 0x90002; }},
         {"RectToInnerOfBox", [&] { return IxLayObjUtils::RectToInnerOfBox(rect, IxBox()) == 0x90002; }},
