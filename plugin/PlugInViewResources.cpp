@@ -19,6 +19,7 @@
 // The element search palette.
 #include "modules/browser/ElementBrowserViewResources.h"
 #include "modules/linkui/LinkListViews.h"
+#include "modules/checklog/LogListViews.h"
 // The element module's dialogs.
 #include "modules/browser/ElementDialogViews.h"
 // The documents palette and its dialogs.
@@ -69,7 +70,8 @@ const char *PlugInViewResources() {
                                  GenerateIndexDialogViewResources(), IndexPaletteViewResources(),
                                  ReplaceAssetViewResources(), ElementBrowserViewResources(),
                                  ElementDialogViewResources(), ExportSettingsViewResources(),
-                                 PlaceholderPaletteViewResources(), LinkListViewResources()}) {
+                                 PlaceholderPaletteViewResources(), LinkListViewResources(),
+                                 LogListViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

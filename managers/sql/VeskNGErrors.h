@@ -123,6 +123,7 @@ constexpr int32_t VESKNGERR_OHZ_NOTFOUND = 0xE004F; // "Hierarchy assignment cou
 constexpr int32_t VESKNGERR_RAK_NOT_IN_DB = 0xE0027; // "Category could not be found in the database."
 constexpr int32_t VESKNGERR_RAS_NOT_IN_DB = 0xE0028; // "Page layout could not be found in the database."
 constexpr int32_t VESKNGERR_LGO_NOT_IN_DB = 0xE001D; // "Logo folder could not be found in the database."
+constexpr int32_t VESKNGERR_LOG_NOT_IN_DB = 0xE001E; // "Log entry could not be found in the database."
 constexpr int32_t VESKNGERR_LVA_NOT_IN_DB = 0xE001F; // "Logo variant could not be found in the database."
 constexpr int32_t VESKNGERR_PTY_NOT_IN_DB = 0xE0079; // "Field type for attributes/properties could not be found in the database."
 constexpr int32_t VESKNGERR_PFL_NOT_IN_DB = 0xE007A; // "Attribute/property could not be found in the database."

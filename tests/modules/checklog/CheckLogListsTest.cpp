@@ -1,15 +1,22 @@
 // The document check's two lists: the configuration grid of the server's checks ("Yes" where the
 // configuration runs a check, read back as the entries to store) and the log list over the
-// session's log store (one document file, one template or everything, by category).
+// session's log store (one document file, one template or everything, by category); the palette
+// over it without a front document, its categories and buttons, and the module that makes it.
 #include "app/core/AppTxtHand.h"
 #include "app/core/DocumentCheckLogEntry.h"
 #include "app/core/LogSelector.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "db/LongKeyObj.h"
 #include "managers/config/DocumentCheckEntry.h"
+#include "managers/proxies/DataBaseMgr.h"
 #include "managers/proxies/LogMgr.h"
 #include "modules/checklog/DocCheckData.h"
 #include "modules/checklog/LogListData.h"
+#include "modules/checklog/LogListViews.h"
+#include "modules/checklog/ModLog.h"
+#include "modules/checklog/PalLogList.h"
+#include "platform/hostsim/ui/ViewResource.h"
 #include "tests/managers/support/ObjectModelFixture.h"
 #include "tests/modules/support/FactoryApp.h"
 #include "tests/support/TestText.h"
@@ -179,6 +186,92 @@ TEST_F(CheckLogLists, LogListShowsOneFileOrTemplateOrEverythingByCategory) {
     EXPECT_TRUE(U(list.GetCellText(LogListData::kMessage, 7)).empty());
     // Without a list control nothing is selected.
     EXPECT_EQ(list.GetSelectedKey().keyi, 0);
+}
+
+std::vector<std::u16string> Categories(const PalLogList &palette) {
+    std::vector<std::u16string> out;
+    for (int32_t i = 0; i < palette.GetCategoryList().GetCount(); ++i)
+        out.push_back(U(*palette.GetCategoryList().GetTextAt(i)));
+    return out;
+}
+
+// Without a front document the palette lists the session's every entry; its popup offers each
+// category once, sorted with "<all>", and choosing one filters the rows until "<all>" is chosen.
+// Refresh needs a front document, printing rows, both a login.
+TEST_F(CheckLogLists, ThePaletteListsTheSessionsEntriesByTheChosenCategory) {
+    File(600, u"Document", u"Overlap");
+    File(601, u"asset", u"Other file");
+    File(600, u"Document", u"Low resolution");
+    File(0, u"Placeholder", u"zeta", 20);
+
+    modtest::FactoryApp app(&factory);
+    PalLogList palette(app);
+    palette.InitControls();
+    palette.UpdateControls();
+    EXPECT_EQ(palette.CanPrint(), 0) << "nothing listed yet";
+    palette.Reload(1);
+    EXPECT_EQ(palette.GetListData().GetRowCount(), 0) << "a hidden palette does not reload";
+
+    palette.Load(1);
+    EXPECT_EQ(palette.GetListData().GetRowCount(), 4);
+    EXPECT_EQ(palette.GetListData().GetDocumentFileKey().dvfkeyi, -1);
+    EXPECT_EQ(Categories(palette), (std::vector<std::u16string>{u"<all>", u"asset", u"Document", u"Placeholder"}));
+    EXPECT_EQ(palette.CanPrint(), 1);
+    EXPECT_EQ(palette.CanRefresh(), 0) << "no front document";
+    EXPECT_EQ(palette.RunCheck(), 0);
+
+    palette.SelectCategory(W(u"Document"));
+    EXPECT_EQ(Column(palette.GetListData(), LogListData::kMessage),
+              (std::vector<std::u16string>{u"Overlap", u"Low resolution"}));
+    EXPECT_EQ(Categories(palette).size(), 4u) << "the popup keeps offering every category";
+    palette.SelectCategory(W(u"<all>"));
+    EXPECT_TRUE(U(palette.GetListData().GetCategoryFilter()).empty());
+    EXPECT_EQ(palette.GetListData().GetRowCount(), 4);
+
+    // Logged out nothing is enabled.
+    modtest::FactoryApp none(nullptr);
+    PalLogList out(none);
+    out.Load(1);
+    EXPECT_EQ(out.GetListData().GetRowCount(), 0);
+    EXPECT_EQ(out.CanPrint() + out.CanRefresh(), 0);
+}
+
+// The module makes its palette only outside automation; the login's name goes into it and the
+// logout takes it out. The view resource carries the palette's seven widgets.
+TEST_F(CheckLogLists, TheModuleMakesThePaletteOutsideAutomationWithTheUsersName) {
+    modtest::FactoryApp app(&factory);
+    ModLog module;
+    module.SetApp(&app);
+    ASSERT_EQ(app.SetAutomationMode(1), 0);
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    EXPECT_EQ(module.GetPalette(), nullptr);
+    ZTDiscard(app.SetAutomationMode(0), "back to the interactive mode");
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    ASSERT_NE(module.GetPalette(), nullptr);
+    ZTWString user;
+    DataBaseMgr(&factory).GetUserName(user);
+    module.GetPalette()->SetUserName(W(u"stale"));
+    ASSERT_EQ(module.ReadConfiguration(), 0);
+    EXPECT_EQ(U(module.GetPalette()->GetUserName()), U(user));
+    module.GetPalette()->SetUserName(W(u"stale"));
+    module.Logout();
+    EXPECT_TRUE(U(module.GetPalette()->GetUserName()).empty());
+
+    hostsim::ViewResourceSet views;
+    std::string error;
+    ASSERT_TRUE(views.Parse(LogListViewResources(), error)) << error;
+    const hostsim::ViewResource *view = views.Find(PalLogList::kResourceId, 0);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->root.id, static_cast<WidgetID>(PalLogList::kWindowId));
+    std::vector<std::string> kinds;
+    for (const int32_t id : {PalLogList::kCaptionId, PalLogList::kCategoryId, PalLogList::kListBoxId,
+                             PalLogList::kStatusId, PalLogList::kConfigureId, PalLogList::kRefreshId,
+                             PalLogList::kPrintId})
+        for (const hostsim::ViewWidget &child : view->root.children)
+            if (child.id == static_cast<WidgetID>(id))
+                kinds.push_back(child.kind);
+    EXPECT_EQ(kinds, (std::vector<std::string>{"statictext", "popup", "panel", "statictext", "imagebutton",
+                                               "imagebutton", "imagebutton"}));
 }
 
 } // namespace check_log_lists_test

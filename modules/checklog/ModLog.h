@@ -1,0 +1,40 @@
+// The document check log module: its palette lists the findings of the front document's checks.
+// The checks after opening and before saving are the application's own; the module brings the
+// palette forward when a check found something or, when asked for, after a save.
+#pragma once
+
+#include "app/contracts/IModLog.h"
+#include "app/core/ModVeskLayoutBase.h"
+
+#include <cstdint>
+#include <memory>
+
+class DataModelFactory;
+class PalLogList;
+
+class ModLog : public ModVeskLayoutBase, public IModLog {
+public:
+    static constexpr int32_t kModuleId = 1014;
+
+    ModLog();
+    ~ModLog() override;
+
+    // The message receiver, also in automation mode.
+    [[nodiscard]] int32_t Init() override;
+    // The palette outside automation mode.
+    [[nodiscard]] int32_t CreatePalettes() override;
+    // The login's user name into the palette's print header.
+    [[nodiscard]] int32_t ReadConfiguration() override;
+    void Logout() override;
+
+    // The palette while it is open (the module's own one without the host).
+    PalLogList *GetPalette() const;
+    DataModelFactory *GetFactory() const;
+
+private:
+    PalLogList *m_palette = nullptr;
+    std::unique_ptr<PalLogList> m_ownPalette;
+};
+
+// The start-up's maker: a new module, or null when memory is short.
+ModVeskLayoutBase *MakeModLog();

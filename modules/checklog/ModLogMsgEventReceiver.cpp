@@ -1,0 +1,89 @@
+#include "modules/checklog/ModLogMsgEventReceiver.h"
+
+#include "app/core/ModLogPtr.h"
+#include "app/core/UIDMessage.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "app/ui/DocDbContext.h"
+#include "base/core/string/ZTWString.h"
+#include "base/io/config/ZTWConfig.h"
+#include "datamodel/dvfData.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/objects/IxUIDRef.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/checklog/ModLog.h"
+#include "modules/checklog/PalLogList.h"
+
+namespace mod_log_msg_event_receiver {
+
+ModLog *TheModule() {
+    ModLogPtr handle;
+    return handle ? dynamic_cast<ModLog *>(handle.Get()) : nullptr;
+}
+
+// Only "s", in any case, asks for the log after a save.
+bool ShowAfterSave(DataModelFactory *factory) {
+    ZTWConfig *central = nullptr;
+    if (ClientCentralConfigMgr(factory).GetSection("VESK", central, 0) != 0 || !central)
+        return false;
+    central->SetSectionA("DocumentCheck", 0);
+    ZTWString value;
+    if (central->GetString("ShowWhenOpenOrSave", value, u"") != 0)
+        return false;
+    return value.GetLength() == 1 && (value.GetAt(0) == u's' || value.GetAt(0) == u'S');
+}
+
+void Bring(PalLogList &palette) {
+    if (!palette.IsShown())
+        palette.ShowPanel();
+    palette.Reload(1);
+}
+
+} // namespace mod_log_msg_event_receiver
+
+using namespace mod_log_msg_event_receiver;
+
+int32_t ModLogMsgEventReceiver::SubscribeAll() {
+    for (const int32_t id : kIds)
+        if (const int32_t rc = Subscribe(id))
+            return rc;
+    return 0;
+}
+
+int32_t ModLogMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
+    if (id == kShowLog) {
+        OnShowLog();
+    } else if (id == kDocumentSaved) {
+        UIDMessage message(id);
+        if (reader.Read(message) == 0)
+            if (const int32_t rc = OnDocSaved(message.m_handle))
+                IxErrorAlert(rc);
+    }
+    return 0;
+}
+
+int32_t ModLogMsgEventReceiver::OnDocSaved(const IxUIDRef &document) {
+    ModLog *module = TheModule();
+    VeskLayoutAppImpl *app = module ? module->GetApp() : nullptr;
+    DataModelFactory *factory = module ? module->GetFactory() : nullptr;
+    if (!app || !app->IsLoggedIn() || !factory)
+        return 0;
+    dvfKeyObj file;
+    if (!ReadDvfKeyFromDokSlug(document, file) || file.dvfkeyi == 0)
+        return 0;
+    if (!GetDocDbContextByDokSlug(factory, document))
+        return VESKNGERR_DOK_NOTFOUND;
+    PalLogList *palette = module->GetPalette();
+    if (palette && (ShowAfterSave(factory) || palette->IsShown()))
+        Bring(*palette);
+    return 0;
+}
+
+void ModLogMsgEventReceiver::OnShowLog() {
+    ModLog *module = TheModule();
+    if (PalLogList *palette = module ? module->GetPalette() : nullptr)
+        Bring(*palette);
+}

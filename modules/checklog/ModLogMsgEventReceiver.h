@@ -1,0 +1,27 @@
+// The check log module's message receiver: a check that found something (1078) brings the
+// palette forward and reloads it; a saved database document (1005) does so when the central
+// configuration asks for the log after saving or the palette is shown already. Every message
+// passes on.
+#pragma once
+
+#include "ix/core/IxMsgEventReceiver.h"
+
+#include <cstdint>
+
+class IxUIDRef;
+
+class ModLogMsgEventReceiver : public IxMsgEventReceiver {
+public:
+    static constexpr int32_t kPriority = 0;
+    static constexpr int32_t kDocumentSaved = 1005;
+    static constexpr int32_t kShowLog = 1078;
+    static constexpr int32_t kIds[] = {kDocumentSaved, kShowLog};
+
+    ModLogMsgEventReceiver() : IxMsgEventReceiver(kPriority) {}
+
+    [[nodiscard]] int32_t SubscribeAll();
+    [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
+    // 0, or 0xE003D for a database document whose document is not loaded.
+    [[nodiscard]] static int32_t OnDocSaved(const IxUIDRef &document);
+    static void OnShowLog();
+};

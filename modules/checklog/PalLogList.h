@@ -1,0 +1,90 @@
+// "Document check": the findings of the front document's checks (of every check of the session
+// without one), filtered by category, checked again on demand and printed.
+#pragma once
+
+#include "app/ui/PalBasePalette.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/string/ZTWString.h"
+#include "modules/checklog/LogListData.h"
+
+#include <cstdint>
+
+class IxImageButton;
+class IxListBox;
+class IxPopup;
+class IxStaticText;
+class VeskLayoutAppImpl;
+class ZTSelector2;
+
+class PalLogList : public PalBasePalette {
+public:
+    static constexpr int32_t kWindowId = 0xAD4E1;
+    static constexpr int32_t kResourceId = 30072;
+    static constexpr int32_t kParentWindowId = 4001;
+    static constexpr int32_t kTitleTextId = 0xDA0001;
+    static constexpr int32_t kCaptionId = 0xAD515;
+    static constexpr int32_t kCategoryId = 0xAD516;
+    static constexpr int32_t kListBoxId = 0xAD517;
+    static constexpr int32_t kStatusId = 0xAD518;
+    static constexpr int32_t kConfigureId = 0xAD519;
+    static constexpr int32_t kRefreshId = 0xAD51A;
+    static constexpr int32_t kPrintId = 0xAD51B;
+    static constexpr int32_t kListDoubleClick = 5;
+
+    explicit PalLogList(VeskLayoutAppImpl &app);
+    ~PalLogList() override;
+    PalLogList(const PalLogList &) = delete;
+    PalLogList &operator=(const PalLogList &) = delete;
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    void OnResize(int32_t width, int32_t height) override;
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
+    ZTWString GetClassName() override { return ZTWString(u"PalLogList"); }
+
+    // While shown and with the flag: Load.
+    void Reload(int32_t flag);
+    // The entries of the front database document, else of the front template document, else of
+    // the whole session, with their categories; errors are shown.
+    void Load(int32_t flag);
+    void SetUserName(const ZTWString &name) { m_userName = name; }
+    // Refresh with a front document, print with rows, both only logged in; configuration waits
+    // for its dialog.
+    void UpdateControls() override;
+    // The category chosen in the popup ("<all>" for every one) and the rows again.
+    void SelectCategory(const ZTWString &category);
+    // The on-demand check of the front document; 0 without one.
+    [[nodiscard]] int32_t RunCheck();
+    // The list through the list printer, titled "Document check" and the status line.
+    [[nodiscard]] int32_t Print();
+
+    LogListData &GetListData() { return m_listData; }
+    const LBArray2 &GetCategoryList() const { return m_categoryList; }
+    const ZTWString &GetStatusText() const { return m_statusText; }
+    const ZTWString &GetUserName() const { return m_userName; }
+    int32_t CanRefresh() const { return m_canRefresh; }
+    int32_t CanPrint() const { return m_canPrint; }
+
+private:
+    // The categories of the selected entries, each with the index of its first entry; the list
+    // is replaced only when every entry was read (0xE001E for a vanished one).
+    [[nodiscard]] int32_t CollectCategories(const ZTSelector2 &selector);
+    void FillCategoryPopup();
+    ZTWString AllText() const;
+
+    ZTWString m_userName;
+    IxListBox *m_listBox = nullptr;
+    LogListData m_listData;
+    IxPopup *m_category = nullptr;
+    IxStaticText *m_status = nullptr;
+    IxStaticText *m_caption = nullptr;
+    IxImageButton *m_configure = nullptr;
+    IxImageButton *m_refresh = nullptr;
+    IxImageButton *m_print = nullptr;
+    LBArray2 m_categoryList;
+    ZTWString m_statusText;
+    int32_t m_canRefresh = 0;
+    int32_t m_canPrint = 0;
+};
