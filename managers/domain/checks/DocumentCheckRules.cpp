@@ -171,7 +171,12 @@ int32_t DocumentCheckConfigMgrImpl::GetRuleIds(const ZTWString &mode, ZTObjArr &
                 ZTObjArr found;
                 if ((rc = ClientCrmMgr(Registry()).LoadByCrc(crcKeyObj(crc->crckeyi), found)) != 0)
                     return rc;
-                if ((rc = rules.AddMissing(found, &byKey)) != 0)
+                // The modules look for rule keys, as the switches give them, not for rule rows.
+                ZTObjArr keys;
+                for (int32_t j = 0; rc == 0 && j < found.GetCount(); ++j)
+                    if (const auto *row = dynamic_cast<const crmData *>(found.GetAt(j)))
+                        rc = keys.Add(crmKeyObj(row->crmkeyi));
+                if (rc != 0 || (rc = rules.AddMissing(keys, &byKey)) != 0)
                     return rc;
             }
         }

@@ -64,13 +64,12 @@ protected:
         // Whatever was in the array goes first.
         rules.Add(crmKeyObj(1));
         EXPECT_EQ(checks->GetRuleIds(ZTWString(mode), rules), expected);
+        // Rule keys, whether a configuration or the switches chose them: the modules look for keys.
         for (int32_t i = 0; i < rules.GetCount(); ++i) {
-            if (const auto *row = dynamic_cast<const crmData *>(rules.GetAt(i)))
-                out.push_back(row->crmkeyi);
-            else if (const auto *key = dynamic_cast<const crmKeyObj *>(rules.GetAt(i)))
+            if (const auto *key = dynamic_cast<const crmKeyObj *>(rules.GetAt(i)))
                 out.push_back(key->crmkeyi);
             else
-                ADD_FAILURE() << "entry " << i << " is no rule";
+                ADD_FAILURE() << "entry " << i << " is no rule key";
         }
         return out;
     }

@@ -68,7 +68,13 @@ protected:
                             // Page layouts of the cover's template for right and for left pages.
                             "INSERT INTO ras (raskeyi, rasvgbkeyi, rasbezc, rasvnrs, rasszls, rastyps, rasflgi) "
                             "VALUES (24000801, 16500050, 'Right sale', 1, 1, 1, 0), "
-                            "(24000802, 16500050, 'Left sale', 1, 1, 0, 0);");
+                            "(24000802, 16500050, 'Left sale', 1, 1, 0, 0);"
+                            // The check on demand runs the empty-box rule.
+                            "INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (800, 'Empty boxes', 0, '');"
+                            "INSERT INTO crc (crckeyi, crcktykeyi, crcbezc) VALUES (24000950, 24000001, 'Box rules');"
+                            "INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (24000950, 800, 1);"
+                            "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'DocumentCheck', "
+                            "'DocumentCheckModeOnDemand', 'Box rules');");
         host = plugintest::StartDeskHost(folder, m_env);
         plugintest::WriteDeskProfile(
             folder, m_database, s_standin, kUser, kPassword,
@@ -397,6 +403,7 @@ TEST_F(DocumentsOpenListHostTest, SaveVariantAsWithNoTakesTheCoversUnsavedStateI
 // The pages palette with the cover in front: one row per page record of the cover, its offset
 // marked "  (left)" or "  (right)" by the page's place on its spread; a double click on a row shows
 // that page of the layout; a page layout dragged onto a row goes onto that page when its kind fits.
+// The document check then lists the cover's empty frames in its palette.
 TEST_F(DocumentsOpenListHostTest, ThePagesPaletteShowsTheCoversPagesAndTakesPageLayoutsThatFitThem) {
     constexpr int32_t kCover = 24000100, kCoverLayout = 24000200, kCoverFile = 24000600, kBase = 24000011;
     constexpr WidgetID kPages = 709899, kPageRows = 709910;
@@ -514,6 +521,30 @@ TEST_F(DocumentsOpenListHostTest, ThePagesPaletteShowsTheCoversPagesAndTakesPage
         EXPECT_EQ(rows(), drop.after) << what;
     }
     host->Drawing().RemoveWindow(pagesTop);
+
+    // The document check on demand: an empty text frame and an empty graphic frame of the cover
+    // are listed in the check's palette, which comes forward; frames showing something are not.
+    constexpr WidgetID kCheckLog = 0xAD4E1, kCheckRows = 0xAD517;
+    const UID layer = host->LayerOf(opened);
+    host->TextFrame(opened, layer, PMRect(10, 10, 60, 60));
+    const UID full = host->TextFrame(opened, layer, PMRect(70, 10, 120, 60));
+    ASSERT_TRUE(host->SetStoryText(opened, host->StoryOf(opened, full), u"x"));
+    host->Frame(opened, layer, PMRect(130, 10, 180, 60));
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Document check"))
+        << host->ListMenuBar();
+    for (int i = 0; i < 3; ++i)
+        host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->IsPanelShown(kCheckLog)) << host->DumpPanels();
+    std::string found;
+    int32_t empty = 0;
+    for (const std::u16string &t : host->DrawnTextsInPanel(kCheckLog, kCheckRows)) {
+        found += psys::Utf16ToUtf8(t) + " | ";
+        empty += t == u"Empty box" ? 1 : 0;
+    }
+    // The category and object columns of each row; the message column lies beyond the panel.
+    EXPECT_EQ(empty, 2) << found;
+    EXPECT_EQ(found.find("Empty box | - | Empty box | - | "), 0u) << found;
     plugintest::FailOnAlerts(*host);
 }
 
