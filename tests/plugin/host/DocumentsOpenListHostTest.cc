@@ -25,6 +25,7 @@
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/services/StandinServer.h"
+#include "tests/support/PdfTools.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/SqliteFile.h"
@@ -545,6 +546,18 @@ TEST_F(DocumentsOpenListHostTest, ThePagesPaletteShowsTheCoversPagesAndTakesPage
     // The category and object columns of each row; the message column lies beyond the panel.
     EXPECT_EQ(empty, 2) << found;
     EXPECT_EQ(found.find("Empty box | - | Empty box | - | "), 0u) << found;
+    // Its print button prints the list, titled with the document's name and headed by the user,
+    // through the print dialog.
+    constexpr WidgetID kCheckPrint = 0xAD51B;
+    const std::string printed = folder.Local("check-log.pdf");
+    m_env.push_back(std::make_unique<testsupport::ScopedEnv>("VESK_PRINT_DIALOG", "ok"));
+    m_env.push_back(std::make_unique<testsupport::ScopedEnv>("VESK_PRINT_OUTPUT", printed));
+    ASSERT_TRUE(host->ClickInPanel(kCheckLog, kCheckPrint));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(std::filesystem::exists(printed)) << "the list went to no PDF";
+    const std::string page = testsupport::CommandOutput("pdftotext -layout '" + printed + "' - 2>/dev/null");
+    for (const char *part : {"Document check Palette flyer-Palette base WP 1-3", "ADMIN", "Empty box", "Found an empty/invisible box."})
+        EXPECT_NE(page.find(part), std::string::npos) << part << " in:\n" << page;
     plugintest::FailOnAlerts(*host);
 }
 
