@@ -556,7 +556,8 @@ TEST_F(DocumentsOpenListHostTest, ThePagesPaletteShowsTheCoversPagesAndTakesPage
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(std::filesystem::exists(printed)) << "the list went to no PDF";
     const std::string page = testsupport::CommandOutput("pdftotext -layout '" + printed + "' - 2>/dev/null");
-    for (const char *part : {"Document check Palette flyer-Palette base WP 1-3", "ADMIN", "Empty box", "Found an empty/invisible box."})
+    for (const char *part :
+         {"Document check Palette flyer-Palette base WP 1-3", "ADMIN", "Empty box", "Found an empty/invisible box."})
         EXPECT_NE(page.find(part), std::string::npos) << part << " in:\n" << page;
     plugintest::FailOnAlerts(*host);
 }
