@@ -22,9 +22,11 @@
 
 #include "ix/storage/IxMarkType.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
+#include "platform/hostsim/io/DocumentFile.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
+#include "platform/hostsim/model/graphics/Swatches.h"
 #include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
@@ -1901,6 +1903,27 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = 16500050"), kUser) << "opened for editing";
     EXPECT_NE(host->FrontDocument(), copyInFront) << "its document in front";
 
+    // The General Template's document gets a colour of its own and is saved: the save keeps its
+    // defaults with the template, where the copy dialog's colours tab reads them below.
+    ASSERT_TRUE(host->IsOpen(opened));
+    ASSERT_NE(hostsim::Swatches::AddColor(opened, u"Harbour blue", 6, {0.9, 0.4, 0, 0.1}), kInvalidUID);
+    // With the General Template changed, the tableware template's document opened just before is
+    // offered its objects: declined here.
+    std::vector<std::string> offeredTo;
+    host->ScriptDo([&](IWindow *alert) {
+        offeredTo.push_back(host->FileOf(host->FrontDocument()));
+        offers.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kMessageText)));
+        hostsim::user::Click(alert, kOkButton);
+    });
+    host->ScriptDo([&](IWindow *dialog) { hostsim::user::Click(dialog, kCancelButton); });
+    offers.clear();
+    ASSERT_TRUE(host->Save(opened));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the General Template's save");
+    EXPECT_EQ(offers, std::vector<std::string>{"The General Template has been modified since this template was last "
+                                               "opened. You may now select objects to copy from it."});
+    ASSERT_EQ(offeredTo.size(), 1u);
+    EXPECT_NE(offeredTo[0].find("v16500050v"), std::string::npos) << offeredTo[0];
     // Import: a layout file from the chooser becomes a new template of the catalogue type, named
     // in the new-template dialog; its document is that file's layout, held by the user, and its
     // file is on the file server as the template's version.
@@ -1950,8 +1973,12 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     testsupport::RunSql(m_database, "INSERT INTO stl (stlkeyi, stlkvtkeyi, stlvgbkeyi, stlbezc, stlcsts, stlstlb) "
                                     "VALUES (16590101, 0, 16590002, 'Heading', 0, NULL), "
                                     "(16590102, 0, 16590002, 'Accent', 1, NULL)");
-    constexpr WidgetID kCopyRider = 0xAD553, kStylesAvailable = 709990, kStylesAdd = 709992;
-    std::vector<std::string> otherTitles, styleRows;
+    testsupport::RunSql(m_database, "INSERT INTO tbf (tbfkeyi, tbfkvtkeyi, tbfvgbkeyi, tbftbmkeyi, tbfbezc, tbftyps, "
+                                    "tbftbfb) VALUES (16590201, 0, 16590002, 0, 'Aardvark prices', 1, NULL)");
+    constexpr WidgetID kCopyRider = 0xAD553, kStylesAvailable = 709990, kStylesAdd = 709992,
+                       kFormatsAvailable = 0xAD55C, kFormatsSelected = 0xAD55D, kFormatsAdd = 0xAD55E,
+                       kColorsAvailable = 0xAD570;
+    std::vector<std::string> otherTitles, styleRows, colorRows, chosenFormats;
     std::function<void(IWindow *)> copyStyle = [&](IWindow *dialog) {
         if (!hostsim::user::Find(dialog, kCopySource)) {
             hostsim::user::Click(dialog, kOkButton); // the once-a-run notice
@@ -1963,7 +1990,16 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
             title.Translate();
             otherTitles.push_back(title.GetUTF8String());
         }
+        // The General Template, on top, loaded first: its stored colours.
+        EXPECT_TRUE(hostsim::user::SelectTab(dialog, kCopyRider, 3));
+        colorRows = drawn(dialog, kColorsAvailable);
         EXPECT_TRUE(hostsim::user::Choose(dialog, kCopySource, 1));
+        // A table format moved into the chosen list.
+        EXPECT_TRUE(hostsim::user::SelectTab(dialog, kCopyRider, 1));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kFormatsAvailable, u"Aardvark prices"))
+            << ::testing::PrintToString(drawn(dialog, kFormatsAvailable));
+        EXPECT_TRUE(hostsim::user::Click(dialog, kFormatsAdd));
+        chosenFormats = drawn(dialog, kFormatsSelected);
         EXPECT_TRUE(hostsim::user::SelectTab(dialog, kCopyRider, 2));
         for (const std::u16string &row : hostsim::user::DrawnTexts(dialog, kStylesAvailable))
             styleRows.push_back(psys::Utf16ToUtf8(row));
@@ -1984,6 +2020,29 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     EXPECT_EQ(Query("SELECT COUNT(*) FROM stl WHERE stlvgbkeyi = " + imported + " AND stlbezc = 'Heading'"),
               "1")
         << "the chosen style sheet copied into the imported template";
+    EXPECT_NE(std::find(colorRows.begin(), colorRows.end(), "Harbour blue"), colorRows.end())
+        << ::testing::PrintToString(colorRows);
+    EXPECT_NE(std::find(chosenFormats.begin(), chosenFormats.end(), "Aardvark prices"), chosenFormats.end())
+        << ::testing::PrintToString(chosenFormats);
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM tbf WHERE tbfvgbkeyi = " + imported + " AND tbfbezc = 'Aardvark prices'"),
+              "1")
+        << "the chosen table format copied";
+    // The dialog's settings come back: the source chosen last is preselected.
+    std::vector<std::string> sourceAgain;
+    host->ScriptDo([&](IWindow *dialog) {
+        IControlView *source = hostsim::user::Find(dialog, kCopySource);
+        InterfacePtr<IListSelection> chosen(source, IListSelection::kDefaultIID);
+        InterfacePtr<IStringListControlData> entries(source, IStringListControlData::kDefaultIID);
+        const int32_t at = chosen ? chosen->GetSelected() : -1;
+        if (entries && at >= 0 && at < entries->Length())
+            sourceAgain.push_back(psys::Utf16ToUtf8(entries->GetString(at).GetUTF16()));
+        hostsim::user::Click(dialog, kCancelButton);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Copy from another template..."));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "copy from another template again");
+    EXPECT_EQ(sourceAgain, std::vector<std::string>{"Aardvark spare"});
+    EXPECT_NE(IniText().find("[DlgCopyFromTemplate]"), std::string::npos);
 
     // "Template settings..." over it: the dialog names the template; Cancel leaves all as it was.
     std::vector<std::string> settingsNames;
@@ -2070,10 +2129,14 @@ TEST_F(TemplatePaletteDragHostTest, ATemplateDocumentsSaveAndCloseStoreItsNextVe
                                "bvwobjkeyi = 16500050";
     EXPECT_EQ(Query(usages), "") << "no usage before the save";
     EXPECT_EQ(Query("SELECT COUNT(*) FROM stl WHERE stlvgbkeyi = 16500050"), "0") << "no style stored yet";
+    const std::string defaults = "SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 16500050 AND blotyps = 0";
+    const std::string defaultsBefore = Query(defaults);
     ASSERT_TRUE(host->Save(opened));
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);
     EXPECT_EQ(Query(usages), image) << "the save stored the image of its page item";
+    EXPECT_NE(Query(defaults), defaultsBefore) << "the document's defaults stored with the template";
+    EXPECT_GT(Query(defaults).size(), defaultsBefore.size());
     EXPECT_EQ(Query("SELECT GROUP_CONCAT(stlbezc || ' ' || stlkvtkeyi) FROM stl WHERE stlvgbkeyi = 16500050"),
               "NormalParagraphStyle 0")
         << "the document's one paragraph style stored with the template";
@@ -2088,12 +2151,23 @@ TEST_F(TemplatePaletteDragHostTest, ATemplateDocumentsSaveAndCloseStoreItsNextVe
     ASSERT_TRUE(std::filesystem::exists(stored + "/v2")) << "the closed file stored as the new version";
     EXPECT_EQ(Query("SELECT COALESCE(vgbbenc, '') FROM vgb WHERE vgbkeyi = 16500050"), "") << "the hold given back";
 
-    // Opened again, the saved version comes back with the frame drawn in it.
+    // Opened again, the saved version comes back with the frame drawn in it. Its file is made a
+    // file of an earlier host release: the host converts it as it opens, and the module keeps it
+    // in this release's format under its cache path.
+    std::string error;
+    ASSERT_TRUE(hostsim::DocumentFile::SetSavedRelease(stored + "/v2", hostsim::DocumentFile::kRelease - 1, error))
+        << error;
     ASSERT_NO_FATAL_FAILURE(openTableware());
     IDataBase *again = host->FrontDocument();
     ASSERT_NE(again, priceList);
     EXPECT_EQ(pageItems(again), before + 1) << "the stored version's frame";
     EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = 16500050"), kUser);
+    const std::string cached = host->FileOf(again);
+    EXPECT_NE(cached, stored + "/v2") << "opened from the cache";
+    EXPECT_EQ(hostsim::DocumentFile::SavedRelease(cached), hostsim::DocumentFile::kRelease)
+        << "the converted file saved in this release's format";
+    EXPECT_EQ(hostsim::DocumentFile::SavedRelease(stored + "/v2"), hostsim::DocumentFile::kRelease - 1)
+        << "the file server's version is left as it was";
 
     // Saved under another name the document is no template document any more: after the
     // question its template slug is gone and the hold given back.
