@@ -2741,6 +2741,46 @@ TEST_F(TemplateGroupsHostTest, TheGroupEditorMovesByButtonsDoubleClickAndDragsAn
     plugintest::FailOnAlerts(*host);
     EXPECT_TRUE(ticked);
     EXPECT_EQ(stored, (Rows{"Racks", "Tableware boxes"}));
+
+    // The palette's Duplicate on one template asks a new name (its own is taken, so OK starts
+    // off) and copies it; New group on a group asks the name and makes it there. The tree reloads
+    // with both.
+    constexpr WidgetID kDuplicate = 0xAD521, kNewGroupButton = 0xAD51A;
+    std::vector<int32_t> okAtFirst;
+    host->ScriptDo([&](IWindow *name) {
+        const IControlView *ok = hostsim::user::Find(name, kOkButton);
+        okAtFirst.push_back(ok && ok->IsEnabled() ? 1 : 0);
+        EXPECT_TRUE(hostsim::user::Type(name, kNameEdit, u"Plate label copy"));
+        hostsim::user::Click(name, kOkButton);
+    });
+    // Another row first: the two templates of the drag are still selected.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Shelves"));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Plate label"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kDuplicate));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "duplicate");
+    host->ScriptDo([&](IWindow *name) {
+        EXPECT_TRUE(hostsim::user::Type(name, kNameEdit, u"Saucers"));
+        hostsim::user::Click(name, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Shelves"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kNewGroupButton));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "new group");
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(okAtFirst, std::vector<int32_t>{0}) << "the offered name is taken";
+    EXPECT_EQ(Query("SELECT COUNT(*) || ' ' || MIN(kypthikeyi) FROM kyp WHERE kypvgbkeyi = 16500050 AND kypbezc = "
+                    "'Plate label copy'"),
+              "1 23400002")
+        << "one copy, in Racks, where the editor filed the original";
+    EXPECT_EQ(Query("SELECT thithikeyi FROM thi WHERE thibezc = 'Saucers'"), "23400003") << "under Shelves";
+    Rows reloaded;
+    for (const std::u16string &text : host->DrawnTextsInPanel(kPalette, kTree))
+        reloaded.push_back(psys::Utf16ToUtf8(text));
+    EXPECT_NE(std::find(reloaded.begin(), reloaded.end(), "Plate label copy"), reloaded.end())
+        << ::testing::PrintToString(reloaded);
 }
 
 // The demo editor with "Strawberry week" in front, a document of four pages in two spreads
