@@ -1975,10 +1975,19 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
                                     "(16590102, 0, 16590002, 'Accent', 1, NULL)");
     testsupport::RunSql(m_database, "INSERT INTO tbf (tbfkeyi, tbfkvtkeyi, tbfvgbkeyi, tbftbmkeyi, tbfbezc, tbftyps, "
                                     "tbftbfb) VALUES (16590201, 0, 16590002, 0, 'Aardvark prices', 1, NULL)");
+    // Two element layouts under one node of the spare's hierarchy, numbered 9 and 10.
+    testsupport::RunSql(m_database, "INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, "
+                                    "rafhoei, rafhofi, rafvofi, rafbfls) VALUES (16590301, 16590002, 0, 'Layout nine', "
+                                    "1, 40, 30, 0, 0, 0), (16590302, 16590002, 0, 'Layout ten', 1, 40, 30, 0, 0, 0)");
+    testsupport::RunSql(m_database, "INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, "
+                                    "hirdtys, hirnumi, hirbnunamc) VALUES (16590310, 0, 0, 'Boxes', 16590002, 2, 4, 1, "
+                                    "'')");
+    testsupport::RunSql(m_database, "INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) "
+                                    "VALUES (16590310, 0, 16590301, 4, 9, 0), (16590310, 0, 16590302, 4, 10, 0)");
     constexpr WidgetID kCopyRider = 0xAD553, kStylesAvailable = 709990, kStylesAdd = 709992,
                        kFormatsAvailable = 0xAD55C, kFormatsSelected = 0xAD55D, kFormatsAdd = 0xAD55E,
-                       kColorsAvailable = 0xAD570;
-    std::vector<std::string> otherTitles, styleRows, colorRows, chosenFormats;
+                       kColorsAvailable = 0xAD570, kLayoutsTree = 710020;
+    std::vector<std::string> otherTitles, styleRows, colorRows, chosenFormats, layoutRows;
     std::function<void(IWindow *)> copyStyle = [&](IWindow *dialog) {
         if (!hostsim::user::Find(dialog, kCopySource)) {
             hostsim::user::Click(dialog, kOkButton); // the once-a-run notice
@@ -2000,6 +2009,10 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
             << ::testing::PrintToString(drawn(dialog, kFormatsAvailable));
         EXPECT_TRUE(hostsim::user::Click(dialog, kFormatsAdd));
         chosenFormats = drawn(dialog, kFormatsSelected);
+        // Under a node the layouts go by their number as text: "10" before "9".
+        EXPECT_TRUE(hostsim::user::SelectTab(dialog, kCopyRider, 4));
+        EXPECT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kLayoutsTree, u"Boxes"));
+        layoutRows = drawn(dialog, kLayoutsTree);
         EXPECT_TRUE(hostsim::user::SelectTab(dialog, kCopyRider, 2));
         for (const std::u16string &row : hostsim::user::DrawnTexts(dialog, kStylesAvailable))
             styleRows.push_back(psys::Utf16ToUtf8(row));
@@ -2024,6 +2037,7 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
         << ::testing::PrintToString(colorRows);
     EXPECT_NE(std::find(chosenFormats.begin(), chosenFormats.end(), "Aardvark prices"), chosenFormats.end())
         << ::testing::PrintToString(chosenFormats);
+    EXPECT_EQ(layoutRows, (std::vector<std::string>{"Boxes", "Layout ten", "Layout nine"}));
     EXPECT_EQ(Query("SELECT COUNT(*) FROM tbf WHERE tbfvgbkeyi = " + imported + " AND tbfbezc = 'Aardvark prices'"),
               "1")
         << "the chosen table format copied";
