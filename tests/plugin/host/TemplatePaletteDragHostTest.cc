@@ -1975,6 +1975,21 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
                                     "(16590102, 0, 16590002, 'Accent', 1, NULL)");
     testsupport::RunSql(m_database, "INSERT INTO tbf (tbfkeyi, tbfkvtkeyi, tbfvgbkeyi, tbftbmkeyi, tbfbezc, tbftyps, "
                                     "tbftbfb) VALUES (16590201, 0, 16590002, 0, 'Aardvark prices', 1, NULL)");
+    // The spare's component templates with the demo's red 3 x 2 picture as their thumbnail: one in
+    // a group, one at the top, and one of another variant type, which the tab leaves out.
+    testsupport::RunSql(m_database, "INSERT INTO thi (thikeyi, thivgbkeyi, thithikeyi, thibezc) VALUES (16590401, "
+                                    "16590002, 0, 'Spare boxes')");
+    for (const char *row : {"16590411, 'Zebra label', 0, 16590401", "16590412, 'Apple label', 0, 0",
+                            "16590413, 'Other type label', 16590499, 0"})
+        testsupport::RunSql(m_database, std::string("INSERT INTO kyp (kypkeyi, kypbezc, kypkvtkeyi, kypthikeyi, "
+                                                    "kypvgbkeyi, kyprakkeyi, kyptyps, kyplf1i, kyplf2i, kyplf3i, "
+                                                    "kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kyppfls, kypifls, "
+                                                    "kypbfls, kypnlbc, kypovrc) VALUES (") +
+                                            row + ", 16590002, 0, 1, 1, 0, 0, '', 1, 0, 6553600, 3276800, 0, 0, 0, "
+                                                  "'', '')");
+    for (const char *key : {"16590411", "16590412"})
+        testsupport::RunSql(m_database, std::string("INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) SELECT ") +
+                                            key + ", 4, 0, thnthnb FROM thn WHERE thnobjkeyi = 7600001");
     // Two element layouts under one node of the spare's hierarchy, numbered 9 and 10.
     testsupport::RunSql(m_database, "INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, "
                                     "rafhoei, rafhofi, rafvofi, rafbfls) VALUES (16590301, 16590002, 0, 'Layout nine', "
@@ -1986,8 +2001,11 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
                                     "VALUES (16590310, 0, 16590301, 4, 9, 0), (16590310, 0, 16590302, 4, 10, 0)");
     constexpr WidgetID kCopyRider = 0xAD553, kStylesAvailable = 709990, kStylesAdd = 709992,
                        kFormatsAvailable = 0xAD55C, kFormatsSelected = 0xAD55D, kFormatsAdd = 0xAD55E,
-                       kColorsAvailable = 0xAD570, kLayoutsTree = 710020;
-    std::vector<std::string> otherTitles, styleRows, colorRows, chosenFormats, layoutRows;
+                       kColorsAvailable = 0xAD570, kLayoutsTree = 710020, kCompTree = 710030,
+                       kCompChosen = 710031, kCompAdd = 710032, kCompRemoveAll = 710035, kCompPreviewBox = 710038,
+                       kCompPreview = 710039;
+    std::vector<std::string> otherTitles, styleRows, colorRows, chosenFormats, layoutRows, compRows, compChosen;
+    std::string compPreview;
     std::function<void(IWindow *)> copyStyle = [&](IWindow *dialog) {
         if (!hostsim::user::Find(dialog, kCopySource)) {
             hostsim::user::Click(dialog, kOkButton); // the once-a-run notice
@@ -2009,6 +2027,24 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
             << ::testing::PrintToString(drawn(dialog, kFormatsAvailable));
         EXPECT_TRUE(hostsim::user::Click(dialog, kFormatsAdd));
         chosenFormats = drawn(dialog, kFormatsSelected);
+        // The component templates of the destination's variant type, groups first; the chosen
+        // list sorted by name; the preview, once ticked, the selected template's thumbnail.
+        EXPECT_TRUE(hostsim::user::SelectTab(dialog, kCopyRider, 0));
+        EXPECT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kCompTree, u"Spare boxes"));
+        compRows = drawn(dialog, kCompTree);
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kCompTree, u"Zebra label"));
+        EXPECT_TRUE(hostsim::user::Click(dialog, kCompAdd));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kCompTree, u"Apple label"));
+        EXPECT_TRUE(hostsim::user::Click(dialog, kCompAdd));
+        compChosen = drawn(dialog, kCompChosen);
+        EXPECT_TRUE(hostsim::user::Click(dialog, kCompRemoveAll));
+        EXPECT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kCompTree, u"Spare boxes"));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kCompTree, u"Zebra label"));
+        EXPECT_TRUE(hostsim::user::Click(dialog, kCompPreviewBox));
+        if (IControlView *preview = hostsim::user::Find(dialog, kCompPreview)) {
+            const PMRect frame = preview->GetFrame();
+            compPreview = std::to_string(int32_t(frame.Width())) + " x " + std::to_string(int32_t(frame.Height()));
+        }
         // Under a node the layouts go by their number as text: "10" before "9".
         EXPECT_TRUE(hostsim::user::SelectTab(dialog, kCopyRider, 4));
         EXPECT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kLayoutsTree, u"Boxes"));
@@ -2038,13 +2074,21 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     EXPECT_NE(std::find(chosenFormats.begin(), chosenFormats.end(), "Aardvark prices"), chosenFormats.end())
         << ::testing::PrintToString(chosenFormats);
     EXPECT_EQ(layoutRows, (std::vector<std::string>{"Boxes", "Layout ten", "Layout nine"}));
+    EXPECT_EQ(compRows, (std::vector<std::string>{"Spare boxes", "Zebra label", "Apple label"}))
+        << "no template of another variant type";
+    EXPECT_EQ(compChosen, (std::vector<std::string>{"Apple label", "Zebra label"}));
+    EXPECT_EQ(compPreview, "100 x 66") << "the 3 x 2 thumbnail fitted into the square";
     EXPECT_EQ(Query("SELECT COUNT(*) FROM tbf WHERE tbfvgbkeyi = " + imported + " AND tbfbezc = 'Aardvark prices'"),
               "1")
         << "the chosen table format copied";
     // The dialog's settings come back: the source chosen last is preselected.
     std::vector<std::string> sourceAgain;
+    std::vector<int32_t> previewAgain;
     host->ScriptDo([&](IWindow *dialog) {
         IControlView *source = hostsim::user::Find(dialog, kCopySource);
+        InterfacePtr<ITriStateControlData> box(hostsim::user::Find(dialog, kCompPreviewBox),
+                                               ITriStateControlData::kDefaultIID);
+        previewAgain.push_back(box && box->IsSelected() ? 1 : 0);
         InterfacePtr<IListSelection> chosen(source, IListSelection::kDefaultIID);
         InterfacePtr<IStringListControlData> entries(source, IStringListControlData::kDefaultIID);
         const int32_t at = chosen ? chosen->GetSelected() : -1;
@@ -2056,6 +2100,7 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host, "copy from another template again");
     EXPECT_EQ(sourceAgain, std::vector<std::string>{"Aardvark spare"});
+    EXPECT_EQ(previewAgain, std::vector<int32_t>{1}) << "the preview switch too";
     EXPECT_NE(IniText().find("[DlgCopyFromTemplate]"), std::string::npos);
 
     // "Template settings..." over it: the dialog names the template; Cancel leaves all as it was.
