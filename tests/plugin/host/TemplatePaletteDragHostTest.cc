@@ -2001,11 +2001,13 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
                                     "VALUES (16590310, 0, 16590301, 4, 9, 0), (16590310, 0, 16590302, 4, 10, 0)");
     constexpr WidgetID kCopyRider = 0xAD553, kStylesAvailable = 709990, kStylesAdd = 709992,
                        kFormatsAvailable = 0xAD55C, kFormatsSelected = 0xAD55D, kFormatsAdd = 0xAD55E,
-                       kColorsAvailable = 0xAD570, kLayoutsTree = 710020, kCompTree = 710030,
+                       kColorsAvailable = 0xAD570, kColorsChosen = 0xAD571, kColorsAdd = 0xAD572,
+                       kColorsRemoveAll = 0xAD575, kLayoutsTree = 710020, kCompTree = 710030,
                        kCompChosen = 710031, kCompAdd = 710032, kCompRemoveAll = 710035, kCompPreviewBox = 710038,
                        kCompPreview = 710039;
     std::vector<std::string> otherTitles, styleRows, colorRows, chosenFormats, layoutRows, compRows, compChosen;
     std::string compPreview;
+    std::vector<std::string> colorsChosen, colorsLeft;
     std::function<void(IWindow *)> copyStyle = [&](IWindow *dialog) {
         if (!hostsim::user::Find(dialog, kCopySource)) {
             hostsim::user::Click(dialog, kOkButton); // the once-a-run notice
@@ -2020,6 +2022,12 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
         // The General Template, on top, loaded first: its stored colours.
         EXPECT_TRUE(hostsim::user::SelectTab(dialog, kCopyRider, 3));
         colorRows = drawn(dialog, kColorsAvailable);
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kColorsAvailable, u"Harbour blue"));
+        EXPECT_TRUE(hostsim::user::Click(dialog, kColorsAdd));
+        colorsChosen = drawn(dialog, kColorsChosen);
+        // Taken back: the imported template has no stored defaults to copy colours into.
+        EXPECT_TRUE(hostsim::user::Click(dialog, kColorsRemoveAll));
+        colorsLeft = drawn(dialog, kColorsChosen);
         EXPECT_TRUE(hostsim::user::Choose(dialog, kCopySource, 1));
         // A table format moved into the chosen list.
         EXPECT_TRUE(hostsim::user::SelectTab(dialog, kCopyRider, 1));
@@ -2071,6 +2079,8 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
         << "the chosen style sheet copied into the imported template";
     EXPECT_NE(std::find(colorRows.begin(), colorRows.end(), "Harbour blue"), colorRows.end())
         << ::testing::PrintToString(colorRows);
+    EXPECT_EQ(colorsChosen, (std::vector<std::string>{"Harbour blue", "Name"})) << "with the list's column title";
+    EXPECT_EQ(colorsLeft, std::vector<std::string>{"Name"});
     EXPECT_NE(std::find(chosenFormats.begin(), chosenFormats.end(), "Aardvark prices"), chosenFormats.end())
         << ::testing::PrintToString(chosenFormats);
     EXPECT_EQ(layoutRows, (std::vector<std::string>{"Boxes", "Layout ten", "Layout nine"}));
