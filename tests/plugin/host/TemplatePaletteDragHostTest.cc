@@ -2850,6 +2850,39 @@ TEST_F(TemplateGroupsHostTest, TheGroupEditorMovesByButtonsDoubleClickAndDragsAn
         reloaded.push_back(psys::Utf16ToUtf8(text));
     EXPECT_NE(std::find(reloaded.begin(), reloaded.end(), "Plate label copy"), reloaded.end())
         << ::testing::PrintToString(reloaded);
+
+    // Edit on the one template opens the editor on it (mode 2): its new name is the palette's;
+    // Edit on a group asks the group's new name.
+    constexpr WidgetID kEditButton = 0xAD516, kTemplateName = 0xAD53C;
+    std::vector<std::string> editedFrom;
+    host->ScriptDo([&](IWindow *editor) {
+        editedFrom.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(editor, kTemplateName)));
+        EXPECT_TRUE(hostsim::user::Type(editor, kTemplateName, u"Plate tag"));
+        hostsim::user::Click(editor, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Plate label copy"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kEditButton));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "edit a template");
+    host->ScriptDo([&](IWindow *name) {
+        editedFrom.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(name, kNameEdit)));
+        EXPECT_TRUE(hostsim::user::Type(name, kNameEdit, u"Bowls and dishes"));
+        hostsim::user::Click(name, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Bowls"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kEditButton));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "edit a group");
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(editedFrom, (std::vector<std::string>{"Plate label copy", "Bowls"}));
+    Rows edited;
+    for (const std::u16string &text : host->DrawnTextsInPanel(kPalette, kTree))
+        edited.push_back(psys::Utf16ToUtf8(text));
+    for (const char *shown : {"Plate tag", "Bowls and dishes"})
+        EXPECT_NE(std::find(edited.begin(), edited.end(), shown), edited.end()) << ::testing::PrintToString(edited);
+    EXPECT_EQ(std::count(edited.begin(), edited.end(), "Plate label copy"), 0);
 }
 
 // The demo editor with "Strawberry week" in front, a document of four pages in two spreads
