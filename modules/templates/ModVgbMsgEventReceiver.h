@@ -66,6 +66,8 @@ private:
     void DocumentMessage(int32_t id, IxStorageReader &reader);
     // The open's steps after the busy flag; the first error.
     [[nodiscard]] int32_t PrepareOpenedDocument(const IxUIDRef &document, const vgbKeyObj &key);
+    // A document the host converted from another release, saved under its cache path.
+    [[nodiscard]] int32_t KeepConvertedDocument(const IxUIDRef &document, const vgbKeyObj &key);
     [[nodiscard]] int32_t StoreNewTemplateDocument(const IxUIDRef &document, const vgbKeyObj &key);
     [[nodiscard]] int32_t SaveTemplateOfDocument(const IxUIDRef &document);
     [[nodiscard]] int32_t CloseTemplateOfDocument(const IxUIDRef &document);

@@ -20,7 +20,9 @@
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
+#include "base/core/value/ZTBinary.h"
 #include "base/io/file/ZTWPath.h"
+#include "datamodel/bloData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/vgbData.h"
@@ -32,12 +34,15 @@
 #include "ix/core/IxStorageReader.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxVorgaben.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxPageUtils.h"
 #include "ix/utils/IxUIDRefUtils.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/proxies/DocTemplateMgr.h"
+#include "managers/proxies/ClientBloMgr.h"
+#include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/DocumentFileMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -279,11 +284,33 @@ int32_t ModVgbMsgEventReceiver::PrepareOpenedDocument(const IxUIDRef &document, 
     }
     if (rc == 0 && templates)
         rc = templates->AddOpenDocument(document);
-    if (rc == 0) {
+    if (rc == 0)
         templ->SetMarked(kMadeNew, 0);
+    if (rc == 0 && IxDocUtils::IsConverted(document))
+        rc = KeepConvertedDocument(document, key);
+    if (rc == 0)
         IxDocUtils::RefreshDocument(document);
-    }
     return rc;
+}
+
+int32_t ModVgbMsgEventReceiver::KeepConvertedDocument(const IxUIDRef &document, const vgbKeyObj &key) {
+    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    DocTemplateMgr templates(factory);
+    const DocTemplate *templ = factory ? templates.FindTemplate(key, 1) : nullptr;
+    if (!templ)
+        return VESKNGERR_VGB_NOTFOUND;
+    // The file is kept in this host's format under its cache path, so that the close stores that one.
+    const ZTWPath path =
+        DocumentFileMgr(factory).GetPath(key.vgbkeyi, ModVgb::kTemplateFileType, templ->GetLoadedVersion(), 0, 0);
+    if (const int32_t rc = IxDocUtils::SaveDocumentToPath(document, path))
+        return rc;
+    // The save stored the template again: its object may be a new one.
+    const DocTemplate *saved = templates.FindTemplate(key, 1);
+    if (!saved)
+        return VESKNGERR_VGB_NOTFOUND;
+    ZTDiscard(IxDocUtils::SaveDocumentAs(document, saved->GetData().vgbbezc, ZTWString()),
+              "an unnamed document still works");
+    return 0;
 }
 
 void ModVgbMsgEventReceiver::OnTemplateDocumentSave(const IxUIDRef &document) {
@@ -314,6 +341,34 @@ int32_t ModVgbMsgEventReceiver::SaveTemplateOfDocument(const IxUIDRef &document)
             return rc;
         if (const int32_t rc = module->StoreTemplateStyles(document, 1))
             return rc;
+    }
+    // The document's defaults are kept with the template; copies from it read them there.
+    IxVorgaben defaults;
+    if (const int32_t rc = IxDocUtils::GetDocumentDefaults(document, defaults))
+        return rc;
+    if (!defaults.IsEmpty() && defaults.GetData()) {
+        if (defaults.GetPageWidth() > 0 && defaults.GetPageHeight() > 0) {
+            templ->SetPageWidth(defaults.GetPageWidth());
+            templ->SetPageHeight(defaults.GetPageHeight());
+        }
+        bloData row;
+        row.bloobjkeyi = key.vgbkeyi;
+        row.blotyps = 0;
+        row.blokavkeyi = 0;
+        if (const int32_t rc = ClientBlobMgr(factory).WriteObject(*defaults.GetData(), row.bloblob))
+            return rc;
+        // The template's own blob write updates a stored row at the save; a template that never
+        // stored its defaults has none to update, so its row is made here.
+        bloData stored;
+        const int32_t found = ClientBloMgr(factory).LoadByKey(bloKeyObj(key.vgbkeyi, 0, 0), stored);
+        if (found == VESKNGERR_BLO_NOTFOUND || found == VESKNGERR_BLO_NOT_IN_DB) {
+            if (const int32_t rc = ClientBloMgr(factory).UpdateOrInsert(0, row))
+                return rc;
+        } else if (found != 0) {
+            return found;
+        } else if (const int32_t rc = templ->WriteBlob(row.bloblob)) {
+            return rc;
+        }
     }
     if (const int32_t rc = templates.SaveTemplate(key))
         return rc;

@@ -133,7 +133,7 @@ public:
     void MarkRecovered(IDataBase *document, bool recovered = true) {
         EXPECT_TRUE(Documents().SetRecovered(document, recovered)) << "not an open document";
     }
-    // The host's converted mark: its own saved format never gets it on open.
+    // The host's converted mark: the open sets it only for a file another release wrote.
     void MarkConverted(IDataBase *document, bool converted = true) {
         EXPECT_TRUE(Documents().SetConverted(document, converted)) << "not an open document";
     }

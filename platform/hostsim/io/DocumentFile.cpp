@@ -500,4 +500,51 @@ int DocumentFile::SavedRelease(const std::string &path) {
     return std::stoi(release);
 }
 
+bool DocumentFile::SetSavedRelease(const std::string &path, int release, std::string &error) {
+    if (SavedRelease(path) < 0) {
+        error = "The file " + path + " is no document of this host.";
+        return false;
+    }
+    Connection c;
+    if (sqlite3_open_v2(path.c_str(), &c.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        error = c.Error();
+        return false;
+    }
+    std::map<std::string, std::string> meta;
+    {
+        Statement q(c.db, "SELECT key, value FROM meta");
+        if (!q) {
+            error = c.Error();
+            return false;
+        }
+        while (sqlite3_step(q.stmt) == SQLITE_ROW) {
+            const auto *k = reinterpret_cast<const char *>(sqlite3_column_text(q.stmt, 0));
+            const auto *v = reinterpret_cast<const char *>(sqlite3_column_text(q.stmt, 1));
+            meta[k ? k : ""] = v ? v : "";
+        }
+    }
+    meta["release"] = std::to_string(release);
+    const bool sealed = meta.count("checksum") != 0;
+    if (sealed)
+        meta["checksum"] = std::to_string(MetaSum(meta));
+    if (!Exec(c, "BEGIN; DELETE FROM meta;", error))
+        return false;
+    // Returning before the commit closes the connection, which rolls the transaction back.
+    Statement insert(c.db, "INSERT INTO meta(key, value) VALUES (?, ?)");
+    if (!insert) {
+        error = c.Error();
+        return false;
+    }
+    for (const auto &[key, value] : meta) {
+        sqlite3_reset(insert.stmt);
+        sqlite3_bind_text(insert.stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert.stmt, 2, value.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(insert.stmt) != SQLITE_DONE) {
+            error = c.Error();
+            return false;
+        }
+    }
+    return Exec(c, "COMMIT;", error);
+}
+
 } // namespace hostsim

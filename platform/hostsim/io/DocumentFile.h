@@ -39,6 +39,10 @@ public:
     // The release a document file of this host was written by: 0 when the file keeps none, -1
     // when it is no readable document of this host. Only the meta table is read.
     static int SavedRelease(const std::string &path);
+    // Rewrites the release a saved file keeps, as another release of the host would have written
+    // it, with the meta checksum made again; false with the reason when the file is no document
+    // of this host. For tests of documents the host converts as it opens them.
+    static bool SetSavedRelease(const std::string &path, int release, std::string &error);
     // The checksums meta (over its other entries), a row of objects and a row of impls carry.
     static int64_t MetaChecksum(const std::map<std::string, std::string> &meta);
     static int64_t ObjectChecksum(UID uid, ClassID cls);

@@ -71,6 +71,8 @@ public:
         if (!Write(db, file))
             return;
         LifeDB(db)->SetModified(false);
+        // Its file is of this release now.
+        HostDocuments::Get().SetConverted(db, false);
         HostSignals::Send(hostid::kSignal_E11, doc);
     }
     bool16 CanSaveAs(const UIDRef &doc) override { return Open(doc) ? 1 : 0; }
@@ -87,6 +89,7 @@ public:
             return;
         HostDocuments::Get().SetFile(db, file);
         LifeDB(db)->SetModified(false);
+        HostDocuments::Get().SetConverted(db, false);
         HostSignals::Send(hostid::kSignal_E13, doc);
     }
     bool16 CanSaveACopy(const UIDRef &doc) override { return Open(doc) ? 1 : 0; }
@@ -231,6 +234,9 @@ IDataBase *OpenFile(const std::string &path, bool recovered, std::string &error)
     documents.SetFile(document, path);
     if (recovered)
         documents.SetRecovered(document, true);
+    // A file another release wrote is converted as it opens, before any responder hears of it.
+    if (const int release = DocumentFile::SavedRelease(path); release > 0 && release != DocumentFile::kRelease)
+        documents.SetConverted(document, true);
     HostSignals::Send(hostid::kSignal_E0E, RefOf(document));
     documents.AddWindow(document);
     HostSignals::Send(hostid::kSignal_E0F, RefOf(document));

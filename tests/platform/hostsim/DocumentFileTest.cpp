@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <tuple>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,31 @@ TEST(HostDocumentFile, ASavedDocumentReopensAsItWasAndTheFileReadsBackThroughSQL
     IDataBase *doc = host.Open(path);
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(host.Dump(doc), before);
+    const auto converted = [](IDataBase *document) {
+        InterfacePtr<IDocumentState> state(
+            static_cast<IDocumentState *>(document->Instantiate(document->GetRootUID(), hostid::kInterface_E02)));
+        return state && state->IsConverted() != 0;
+    };
+    EXPECT_FALSE(converted(doc)) << "a file of this release";
+    ASSERT_TRUE(host.Close(doc));
+
+    // The same file as another release wrote it: it opens converted with the same contents, and
+    // a save makes it a file of this release again. A file that is no document is refused.
+    std::string error;
+    ASSERT_TRUE(hostsim::DocumentFile::SetSavedRelease(path, hostsim::DocumentFile::kRelease - 1, error)) << error;
+    EXPECT_EQ(hostsim::DocumentFile::SavedRelease(path), hostsim::DocumentFile::kRelease - 1);
+    IDataBase *older = host.Open(path, &error);
+    ASSERT_NE(older, nullptr) << error << ": the meta checksum fits the rewritten release";
+    EXPECT_EQ(host.Dump(older), before);
+    EXPECT_TRUE(converted(older));
+    ASSERT_TRUE(host.Save(older));
+    EXPECT_FALSE(converted(older));
+    EXPECT_EQ(hostsim::DocumentFile::SavedRelease(path), hostsim::DocumentFile::kRelease);
+    ASSERT_TRUE(host.Close(older));
+    const std::string text = folder.Local("plain.txt");
+    std::ofstream(text) << "no document";
+    EXPECT_FALSE(hostsim::DocumentFile::SetSavedRelease(text, 3, error));
+    EXPECT_NE(error.find("no document"), std::string::npos) << error;
 }
 
 TEST(HostDocumentFile, BytesOfImplementationsAndClassesTheHostDoesNotKnowAreWrittenBackUnchanged) {

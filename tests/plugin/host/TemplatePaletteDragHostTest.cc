@@ -22,9 +22,11 @@
 
 #include "ix/storage/IxMarkType.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
+#include "platform/hostsim/io/DocumentFile.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
+#include "platform/hostsim/model/graphics/Swatches.h"
 #include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
@@ -1901,6 +1903,27 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = 16500050"), kUser) << "opened for editing";
     EXPECT_NE(host->FrontDocument(), copyInFront) << "its document in front";
 
+    // The General Template's document gets a colour of its own and is saved: the save keeps its
+    // defaults with the template, where the copy dialog's colours tab reads them below.
+    ASSERT_TRUE(host->IsOpen(opened));
+    ASSERT_NE(hostsim::Swatches::AddColor(opened, u"Harbour blue", 6, {0.9, 0.4, 0, 0.1}), kInvalidUID);
+    // With the General Template changed, the tableware template's document opened just before is
+    // offered its objects: declined here.
+    std::vector<std::string> offeredTo;
+    host->ScriptDo([&](IWindow *alert) {
+        offeredTo.push_back(host->FileOf(host->FrontDocument()));
+        offers.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kMessageText)));
+        hostsim::user::Click(alert, kOkButton);
+    });
+    host->ScriptDo([&](IWindow *dialog) { hostsim::user::Click(dialog, kCancelButton); });
+    offers.clear();
+    ASSERT_TRUE(host->Save(opened));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the General Template's save");
+    EXPECT_EQ(offers, std::vector<std::string>{"The General Template has been modified since this template was last "
+                                               "opened. You may now select objects to copy from it."});
+    ASSERT_EQ(offeredTo.size(), 1u);
+    EXPECT_NE(offeredTo[0].find("v16500050v"), std::string::npos) << offeredTo[0];
     // Import: a layout file from the chooser becomes a new template of the catalogue type, named
     // in the new-template dialog; its document is that file's layout, held by the user, and its
     // file is on the file server as the template's version.
@@ -1950,8 +1973,41 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     testsupport::RunSql(m_database, "INSERT INTO stl (stlkeyi, stlkvtkeyi, stlvgbkeyi, stlbezc, stlcsts, stlstlb) "
                                     "VALUES (16590101, 0, 16590002, 'Heading', 0, NULL), "
                                     "(16590102, 0, 16590002, 'Accent', 1, NULL)");
-    constexpr WidgetID kCopyRider = 0xAD553, kStylesAvailable = 709990, kStylesAdd = 709992;
-    std::vector<std::string> otherTitles, styleRows;
+    testsupport::RunSql(m_database, "INSERT INTO tbf (tbfkeyi, tbfkvtkeyi, tbfvgbkeyi, tbftbmkeyi, tbfbezc, tbftyps, "
+                                    "tbftbfb) VALUES (16590201, 0, 16590002, 0, 'Aardvark prices', 1, NULL)");
+    // The spare's component templates with the demo's red 3 x 2 picture as their thumbnail: one in
+    // a group, one at the top, and one of another variant type, which the tab leaves out.
+    testsupport::RunSql(m_database, "INSERT INTO thi (thikeyi, thivgbkeyi, thithikeyi, thibezc) VALUES (16590401, "
+                                    "16590002, 0, 'Spare boxes')");
+    for (const char *row : {"16590411, 'Zebra label', 0, 16590401", "16590412, 'Apple label', 0, 0",
+                            "16590413, 'Other type label', 16590499, 0"})
+        testsupport::RunSql(m_database, std::string("INSERT INTO kyp (kypkeyi, kypbezc, kypkvtkeyi, kypthikeyi, "
+                                                    "kypvgbkeyi, kyprakkeyi, kyptyps, kyplf1i, kyplf2i, kyplf3i, "
+                                                    "kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kyppfls, kypifls, "
+                                                    "kypbfls, kypnlbc, kypovrc) VALUES (") +
+                                            row + ", 16590002, 0, 1, 1, 0, 0, '', 1, 0, 6553600, 3276800, 0, 0, 0, "
+                                                  "'', '')");
+    for (const char *key : {"16590411", "16590412"})
+        testsupport::RunSql(m_database, std::string("INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) SELECT ") +
+                                            key + ", 4, 0, thnthnb FROM thn WHERE thnobjkeyi = 7600001");
+    // Two element layouts under one node of the spare's hierarchy, numbered 9 and 10.
+    testsupport::RunSql(m_database, "INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, "
+                                    "rafhoei, rafhofi, rafvofi, rafbfls) VALUES (16590301, 16590002, 0, 'Layout nine', "
+                                    "1, 40, 30, 0, 0, 0), (16590302, 16590002, 0, 'Layout ten', 1, 40, 30, 0, 0, 0)");
+    testsupport::RunSql(m_database, "INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, "
+                                    "hirdtys, hirnumi, hirbnunamc) VALUES (16590310, 0, 0, 'Boxes', 16590002, 2, 4, 1, "
+                                    "'')");
+    testsupport::RunSql(m_database, "INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) "
+                                    "VALUES (16590310, 0, 16590301, 4, 9, 0), (16590310, 0, 16590302, 4, 10, 0)");
+    constexpr WidgetID kCopyRider = 0xAD553, kStylesAvailable = 709990, kStylesAdd = 709992,
+                       kFormatsAvailable = 0xAD55C, kFormatsSelected = 0xAD55D, kFormatsAdd = 0xAD55E,
+                       kColorsAvailable = 0xAD570, kColorsChosen = 0xAD571, kColorsAdd = 0xAD572,
+                       kColorsRemoveAll = 0xAD575, kLayoutsTree = 710020, kCompTree = 710030,
+                       kCompChosen = 710031, kCompAdd = 710032, kCompRemoveAll = 710035, kCompPreviewBox = 710038,
+                       kCompPreview = 710039;
+    std::vector<std::string> otherTitles, styleRows, colorRows, chosenFormats, layoutRows, compRows, compChosen;
+    std::string compPreview;
+    std::vector<std::string> colorsChosen, colorsLeft;
     std::function<void(IWindow *)> copyStyle = [&](IWindow *dialog) {
         if (!hostsim::user::Find(dialog, kCopySource)) {
             hostsim::user::Click(dialog, kOkButton); // the once-a-run notice
@@ -1963,7 +2019,44 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
             title.Translate();
             otherTitles.push_back(title.GetUTF8String());
         }
+        // The General Template, on top, loaded first: its stored colours.
+        EXPECT_TRUE(hostsim::user::SelectTab(dialog, kCopyRider, 3));
+        colorRows = drawn(dialog, kColorsAvailable);
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kColorsAvailable, u"Harbour blue"));
+        EXPECT_TRUE(hostsim::user::Click(dialog, kColorsAdd));
+        colorsChosen = drawn(dialog, kColorsChosen);
+        // Taken back: the imported template has no stored defaults to copy colours into.
+        EXPECT_TRUE(hostsim::user::Click(dialog, kColorsRemoveAll));
+        colorsLeft = drawn(dialog, kColorsChosen);
         EXPECT_TRUE(hostsim::user::Choose(dialog, kCopySource, 1));
+        // A table format moved into the chosen list.
+        EXPECT_TRUE(hostsim::user::SelectTab(dialog, kCopyRider, 1));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kFormatsAvailable, u"Aardvark prices"))
+            << ::testing::PrintToString(drawn(dialog, kFormatsAvailable));
+        EXPECT_TRUE(hostsim::user::Click(dialog, kFormatsAdd));
+        chosenFormats = drawn(dialog, kFormatsSelected);
+        // The component templates of the destination's variant type, groups first; the chosen
+        // list sorted by name; the preview, once ticked, the selected template's thumbnail.
+        EXPECT_TRUE(hostsim::user::SelectTab(dialog, kCopyRider, 0));
+        EXPECT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kCompTree, u"Spare boxes"));
+        compRows = drawn(dialog, kCompTree);
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kCompTree, u"Zebra label"));
+        EXPECT_TRUE(hostsim::user::Click(dialog, kCompAdd));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kCompTree, u"Apple label"));
+        EXPECT_TRUE(hostsim::user::Click(dialog, kCompAdd));
+        compChosen = drawn(dialog, kCompChosen);
+        EXPECT_TRUE(hostsim::user::Click(dialog, kCompRemoveAll));
+        EXPECT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kCompTree, u"Spare boxes"));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kCompTree, u"Zebra label"));
+        EXPECT_TRUE(hostsim::user::Click(dialog, kCompPreviewBox));
+        if (IControlView *preview = hostsim::user::Find(dialog, kCompPreview)) {
+            const PMRect frame = preview->GetFrame();
+            compPreview = std::to_string(int32_t(frame.Width())) + " x " + std::to_string(int32_t(frame.Height()));
+        }
+        // Under a node the layouts go by their number as text: "10" before "9".
+        EXPECT_TRUE(hostsim::user::SelectTab(dialog, kCopyRider, 4));
+        EXPECT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kLayoutsTree, u"Boxes"));
+        layoutRows = drawn(dialog, kLayoutsTree);
         EXPECT_TRUE(hostsim::user::SelectTab(dialog, kCopyRider, 2));
         for (const std::u16string &row : hostsim::user::DrawnTexts(dialog, kStylesAvailable))
             styleRows.push_back(psys::Utf16ToUtf8(row));
@@ -1984,6 +2077,41 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     EXPECT_EQ(Query("SELECT COUNT(*) FROM stl WHERE stlvgbkeyi = " + imported + " AND stlbezc = 'Heading'"),
               "1")
         << "the chosen style sheet copied into the imported template";
+    EXPECT_NE(std::find(colorRows.begin(), colorRows.end(), "Harbour blue"), colorRows.end())
+        << ::testing::PrintToString(colorRows);
+    EXPECT_EQ(colorsChosen, (std::vector<std::string>{"Harbour blue", "Name"})) << "with the list's column title";
+    EXPECT_EQ(colorsLeft, std::vector<std::string>{"Name"});
+    EXPECT_NE(std::find(chosenFormats.begin(), chosenFormats.end(), "Aardvark prices"), chosenFormats.end())
+        << ::testing::PrintToString(chosenFormats);
+    EXPECT_EQ(layoutRows, (std::vector<std::string>{"Boxes", "Layout ten", "Layout nine"}));
+    EXPECT_EQ(compRows, (std::vector<std::string>{"Spare boxes", "Zebra label", "Apple label"}))
+        << "no template of another variant type";
+    EXPECT_EQ(compChosen, (std::vector<std::string>{"Apple label", "Zebra label"}));
+    EXPECT_EQ(compPreview, "100 x 66") << "the 3 x 2 thumbnail fitted into the square";
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM tbf WHERE tbfvgbkeyi = " + imported + " AND tbfbezc = 'Aardvark prices'"),
+              "1")
+        << "the chosen table format copied";
+    // The dialog's settings come back: the source chosen last is preselected.
+    std::vector<std::string> sourceAgain;
+    std::vector<int32_t> previewAgain;
+    host->ScriptDo([&](IWindow *dialog) {
+        IControlView *source = hostsim::user::Find(dialog, kCopySource);
+        InterfacePtr<ITriStateControlData> box(hostsim::user::Find(dialog, kCompPreviewBox),
+                                               ITriStateControlData::kDefaultIID);
+        previewAgain.push_back(box && box->IsSelected() ? 1 : 0);
+        InterfacePtr<IListSelection> chosen(source, IListSelection::kDefaultIID);
+        InterfacePtr<IStringListControlData> entries(source, IStringListControlData::kDefaultIID);
+        const int32_t at = chosen ? chosen->GetSelected() : -1;
+        if (entries && at >= 0 && at < entries->Length())
+            sourceAgain.push_back(psys::Utf16ToUtf8(entries->GetString(at).GetUTF16()));
+        hostsim::user::Click(dialog, kCancelButton);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Copy from another template..."));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "copy from another template again");
+    EXPECT_EQ(sourceAgain, std::vector<std::string>{"Aardvark spare"});
+    EXPECT_EQ(previewAgain, std::vector<int32_t>{1}) << "the preview switch too";
+    EXPECT_NE(IniText().find("[DlgCopyFromTemplate]"), std::string::npos);
 
     // "Template settings..." over it: the dialog names the template; Cancel leaves all as it was.
     std::vector<std::string> settingsNames;
@@ -2070,10 +2198,14 @@ TEST_F(TemplatePaletteDragHostTest, ATemplateDocumentsSaveAndCloseStoreItsNextVe
                                "bvwobjkeyi = 16500050";
     EXPECT_EQ(Query(usages), "") << "no usage before the save";
     EXPECT_EQ(Query("SELECT COUNT(*) FROM stl WHERE stlvgbkeyi = 16500050"), "0") << "no style stored yet";
+    const std::string defaults = "SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 16500050 AND blotyps = 0";
+    const std::string defaultsBefore = Query(defaults);
     ASSERT_TRUE(host->Save(opened));
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);
     EXPECT_EQ(Query(usages), image) << "the save stored the image of its page item";
+    EXPECT_NE(Query(defaults), defaultsBefore) << "the document's defaults stored with the template";
+    EXPECT_GT(Query(defaults).size(), defaultsBefore.size());
     EXPECT_EQ(Query("SELECT GROUP_CONCAT(stlbezc || ' ' || stlkvtkeyi) FROM stl WHERE stlvgbkeyi = 16500050"),
               "NormalParagraphStyle 0")
         << "the document's one paragraph style stored with the template";
@@ -2088,12 +2220,23 @@ TEST_F(TemplatePaletteDragHostTest, ATemplateDocumentsSaveAndCloseStoreItsNextVe
     ASSERT_TRUE(std::filesystem::exists(stored + "/v2")) << "the closed file stored as the new version";
     EXPECT_EQ(Query("SELECT COALESCE(vgbbenc, '') FROM vgb WHERE vgbkeyi = 16500050"), "") << "the hold given back";
 
-    // Opened again, the saved version comes back with the frame drawn in it.
+    // Opened again, the saved version comes back with the frame drawn in it. Its file is made a
+    // file of an earlier host release: the host converts it as it opens, and the module keeps it
+    // in this release's format under its cache path.
+    std::string error;
+    ASSERT_TRUE(hostsim::DocumentFile::SetSavedRelease(stored + "/v2", hostsim::DocumentFile::kRelease - 1, error))
+        << error;
     ASSERT_NO_FATAL_FAILURE(openTableware());
     IDataBase *again = host->FrontDocument();
     ASSERT_NE(again, priceList);
     EXPECT_EQ(pageItems(again), before + 1) << "the stored version's frame";
     EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = 16500050"), kUser);
+    const std::string cached = host->FileOf(again);
+    EXPECT_NE(cached, stored + "/v2") << "opened from the cache";
+    EXPECT_EQ(hostsim::DocumentFile::SavedRelease(cached), hostsim::DocumentFile::kRelease)
+        << "the converted file saved in this release's format";
+    EXPECT_EQ(hostsim::DocumentFile::SavedRelease(stored + "/v2"), hostsim::DocumentFile::kRelease - 1)
+        << "the file server's version is left as it was";
 
     // Saved under another name the document is no template document any more: after the
     // question its template slug is gone and the hold given back.
@@ -2667,6 +2810,79 @@ TEST_F(TemplateGroupsHostTest, TheGroupEditorMovesByButtonsDoubleClickAndDragsAn
     plugintest::FailOnAlerts(*host);
     EXPECT_TRUE(ticked);
     EXPECT_EQ(stored, (Rows{"Racks", "Tableware boxes"}));
+
+    // The palette's Duplicate on one template asks a new name (its own is taken, so OK starts
+    // off) and copies it; New group on a group asks the name and makes it there. The tree reloads
+    // with both.
+    constexpr WidgetID kDuplicate = 0xAD521, kNewGroupButton = 0xAD51A;
+    std::vector<int32_t> okAtFirst;
+    host->ScriptDo([&](IWindow *name) {
+        const IControlView *ok = hostsim::user::Find(name, kOkButton);
+        okAtFirst.push_back(ok && ok->IsEnabled() ? 1 : 0);
+        EXPECT_TRUE(hostsim::user::Type(name, kNameEdit, u"Plate label copy"));
+        hostsim::user::Click(name, kOkButton);
+    });
+    // Another row first: the two templates of the drag are still selected.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Shelves"));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Plate label"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kDuplicate));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "duplicate");
+    host->ScriptDo([&](IWindow *name) {
+        EXPECT_TRUE(hostsim::user::Type(name, kNameEdit, u"Saucers"));
+        hostsim::user::Click(name, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Shelves"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kNewGroupButton));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "new group");
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(okAtFirst, std::vector<int32_t>{0}) << "the offered name is taken";
+    EXPECT_EQ(Query("SELECT COUNT(*) || ' ' || MIN(kypthikeyi) FROM kyp WHERE kypvgbkeyi = 16500050 AND kypbezc = "
+                    "'Plate label copy'"),
+              "1 23400002")
+        << "one copy, in Racks, where the editor filed the original";
+    EXPECT_EQ(Query("SELECT thithikeyi FROM thi WHERE thibezc = 'Saucers'"), "23400003") << "under Shelves";
+    Rows reloaded;
+    for (const std::u16string &text : host->DrawnTextsInPanel(kPalette, kTree))
+        reloaded.push_back(psys::Utf16ToUtf8(text));
+    EXPECT_NE(std::find(reloaded.begin(), reloaded.end(), "Plate label copy"), reloaded.end())
+        << ::testing::PrintToString(reloaded);
+
+    // Edit on the one template opens the editor on it (mode 2): its new name is the palette's;
+    // Edit on a group asks the group's new name.
+    constexpr WidgetID kEditButton = 0xAD516, kTemplateName = 0xAD53C;
+    std::vector<std::string> editedFrom;
+    host->ScriptDo([&](IWindow *editor) {
+        editedFrom.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(editor, kTemplateName)));
+        EXPECT_TRUE(hostsim::user::Type(editor, kTemplateName, u"Plate tag"));
+        hostsim::user::Click(editor, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Plate label copy"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kEditButton));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "edit a template");
+    host->ScriptDo([&](IWindow *name) {
+        editedFrom.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(name, kNameEdit)));
+        EXPECT_TRUE(hostsim::user::Type(name, kNameEdit, u"Bowls and dishes"));
+        hostsim::user::Click(name, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Bowls"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kEditButton));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "edit a group");
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(editedFrom, (std::vector<std::string>{"Plate label copy", "Bowls"}));
+    Rows edited;
+    for (const std::u16string &text : host->DrawnTextsInPanel(kPalette, kTree))
+        edited.push_back(psys::Utf16ToUtf8(text));
+    for (const char *shown : {"Plate tag", "Bowls and dishes"})
+        EXPECT_NE(std::find(edited.begin(), edited.end(), shown), edited.end()) << ::testing::PrintToString(edited);
+    EXPECT_EQ(std::count(edited.begin(), edited.end(), "Plate label copy"), 0);
 }
 
 // The demo editor with "Strawberry week" in front, a document of four pages in two spreads

@@ -86,7 +86,7 @@ public:
     }
     bool16 IsRecovered() const override { return fRecovered ? 1 : 0; }
     bool16 NeedsSaveAs() const override { return fSaveAsNeeded ? 1 : 0; }
-    // The headless host opens only its own saved format: nothing is converted unless a test says so.
+    // Set by the open of a file another release wrote (io/DocumentLife.cpp) or by a test; a save clears it.
     bool16 IsConverted() const override { return fConverted ? 1 : 0; }
     UIDRef GetDocumentRef() const override {
         HostDataBase *db = DataBaseOf(GetBoss());

@@ -2,6 +2,7 @@
 // its host routine answers on the same documents (results and outputs), open, closed or absent;
 // the operations that change documents do so through the facade; without the host the facades
 // give their no-host answers and change nothing.
+#include "base/core/container/LBArray2.h"
 #include "base/io/file/ZTWPath.h"
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InLayoutUtils.h"
@@ -15,7 +16,9 @@
 #include "host/document/documents/InPrintUtils.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "host/values/layout/InDocumentLayer.h"
+#include "host/values/graphics/IxColorInImpl.h"
 #include "host/values/layout/IxVorgabenInImpl.h"
+#include "ix/objects/IxColor.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/objects/IxVorgaben.h"
@@ -280,6 +283,8 @@ protected:
     testsupport::HostDriver host;
     testsupport::ScopedSlot<IxDocumentsFacadeHost> slot{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
     testsupport::ScopedSlot<IxImplFamily<IIxVorgaben>> family{IxVorgabenHostSlot, IxVorgabenInImplFamily()};
+    // The defaults read back make the document's swatches colours of the host.
+    testsupport::ScopedSlot<IxImplFamily<IIxColor>> colors{IxColorHostSlot, IxColorInImplFamily()};
     testsupport::TempFolder folder{"doc-facades"};
     IxUIDRef front, back, item;
 };
@@ -458,6 +463,19 @@ TEST_F(InDocumentsFacadeRoutinesTest, TheChangingFacadesActOnTheHost) {
         ASSERT_EQ(again.GetCount(), 1);
         EXPECT_EQ(*again.GetAt(0), *layers.GetAt(0));
         EXPECT_EQ(IxDocUtils::CreatePages(IxUIDRef(), defaults), InPageDocUtils::CreatePages(IxUIDRef(), defaults));
+        // Read back from the document as the host reads them: its page and the layer the defaults put.
+        IxVorgaben back(1), direct(1);
+        ASSERT_EQ(IxDocUtils::GetDocumentDefaults(doc, back), 0);
+        ASSERT_EQ(InDocUtils::ReadPresets(doc, direct), 0);
+        EXPECT_GT(back.GetPageWidth(), 0);
+        EXPECT_EQ(back.GetPageWidth(), direct.GetPageWidth());
+        EXPECT_EQ(back.GetPageHeight(), direct.GetPageHeight());
+        LBArray2 names;
+        ASSERT_EQ(back.GetLayerNames(names), 0);
+        bool put = false;
+        for (int32_t i = 0; i < names.GetCount(); ++i)
+            put = put || names.GetTextAt(i)->Compare(u"From defaults") == 0;
+        EXPECT_TRUE(put);
     }
 
     // The print presets of a file that is not there; the wait cursor.
@@ -590,6 +608,7 @@ TEST_F(InDocumentsFacadeRoutinesTest, WithoutTheHostTheFacadesGiveTheirNoHostAns
     EXPECT_EQ(IxDocUtils::CreatePages(Root(db), defaults), 0x90002);
     EXPECT_EQ(IxDocUtils::PutLayersIntoDoc(Root(db), defaults, items), 0x90002);
     EXPECT_EQ(items.GetCount(), 0);
+    EXPECT_EQ(IxDocUtils::GetDocumentDefaults(Root(db), defaults), 0x90002);
 }
 
 } // namespace in_documents_facade_routines_test
