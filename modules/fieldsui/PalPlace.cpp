@@ -23,6 +23,7 @@
 #include "datamodel/artData.h"
 #include "datamodel/atyData.h"
 #include "datamodel/dokData.h"
+#include "datamodel/komData.h"
 #include "datamodel/prsData.h"
 #include "datamodel/proData.h"
 #include "host/values/records/KomMark.h"
@@ -101,6 +102,23 @@ int32_t ComponentElementAt(const IxUIDRef &story, int32_t position) {
     KomMark component;
     int32_t start = 0, end = 0;
     return IxMarkTextUtils::GetMarkAt(story, position, start, end, component) ? component.prokey : 0;
+}
+
+// The element's place among the members of another element whose text is selected; -1 without
+// a text selection, for the element's own text and for a page element's.
+int32_t MemberIndexAtSelection(DataModelFactory *factory, const proKeyObj &element) {
+    IxUIDRef frame, story;
+    int32_t start = 0, end = 0;
+    proKeyObj selected;
+    komKeyObj component;
+    if (!TextSelection(frame, story, start, end) || !GetFrontSelectionComponent(factory, selected, component) ||
+        selected.prokeyi == 0 || selected.prokeyi == element.prokeyi)
+        return -1;
+    ClientElementMgr elements(factory);
+    const Element *group = elements.FindElement(selected, 0);
+    if (!group || group->IsKindTwo())
+        return -1;
+    return elements.IndexOfSubElement(selected, 0, proKeyObj(element.prokeyi, selected.prokavkeyi));
 }
 
 } // namespace pal_place
@@ -463,8 +481,12 @@ int32_t PalPlace::SetElement(int32_t element) {
                     articleType = article->GetData().artatykeyi;
         }
     }
-    // The position among a group's members is not known to the element manager yet: no index.
     m_filter.groupMemberIndex = -1;
+    if (factory && element != 0) {
+        proKeyObj key;
+        key.prokeyi = element;
+        m_filter.groupMemberIndex = MemberIndexAtSelection(factory, key);
+    }
     if ((elementType != 0 && elementType != m_filter.elementType) ||
         (articleType != 0 && articleType != m_filter.contextArticleType))
         return SetElementAndArticleType(elementType, articleType);
