@@ -409,6 +409,26 @@ TEST_F(ElementRunsHostTest, ThePlaceholderPaletteShowsTheGroupsOfTheFrontDatabas
     host->RunIdle(kIdleStep);
     EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)), afterDrop) << "nothing inside a placeholder";
     EXPECT_EQ(plugintest::StoryMarks(db, story, IxMarkType::PlhMark).size(), 4u);
+
+    // Keys typed after a stale placeholder of the set make its frame's update due five seconds
+    // later on the host's clock: until then the text stays as typed, then the name is renewed.
+    const UID typedFrame = host->TextFrame(db, host->LayerOf(db), PMRect(0, 200, 300, 300));
+    const UID typedStory = host->StoryOf(db, typedFrame);
+    ASSERT_TRUE(host->SetStoryText(db, typedStory, u"Dish stale"));
+    plugintest::MarkStory(db, typedStory,
+                          Record(IxMarkType::KomMark).Int(kDinnerSetText).Int(kDinnerSet).Int(kBase).Short(1),
+                          IxMarkType::KomMark, 0, 10);
+    plugintest::MarkStory(db, typedStory, Record(IxMarkType::PlhMark).Char('0').Char('C'), IxMarkType::PlhMark, 5, 5);
+    hostsim::ui::SelectText(UIDRef(db, typedStory), 10, 10);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(hostsim::ui::TypeAtTextFocus(u"!"));
+    for (const uint64_t wait : {kIdleStep, uint64_t{3000}}) {
+        host->RunIdle(wait);
+        EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, typedStory)), "Dish stale!") << "not due yet";
+    }
+    host->RunIdle(3500);
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, typedStory)), "Dish Dinner set!");
     NoAlerts();
 }
 
