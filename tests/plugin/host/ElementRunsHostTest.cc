@@ -442,7 +442,8 @@ TEST_F(ElementRunsHostTest, ThePlaceholderPaletteShowsTheGroupsOfTheFrontDatabas
 // Before that the crop button opens the crop dialog over the dinner set's picture, whose crop
 // duplicated twice becomes two new components.
 // In a template document, the placeholder palette's core-text button follows the selection: a
-// plain run may become core text; pressing it marks just that run, pressing again makes it plain.
+// plain run may become core text; pressing it marks just that run, pressing again makes it plain;
+// an edge inside a table's text snaps to the table's nearer end.
 TEST_F(ElementRunsHostTest, TheCoreTextButtonMarksAndUnmarksTheSelectionInATemplateDocument) {
     constexpr WidgetID kPlaceholders = 709842, kCoreText = 709918;
     constexpr int32_t kTemplateSlug = 22;
@@ -478,6 +479,21 @@ TEST_F(ElementRunsHostTest, TheCoreTextButtonMarksAndUnmarksTheSelectionInATempl
             EXPECT_TRUE(marked[0].start == 6 && marked[0].end == 11) << marked[0].start << "-" << marked[0].end;
         EXPECT_TRUE(button()->IsEnabled()) << "marked or plain, the selection can be toggled again";
     }
+    // A selection from inside a table's text to beyond it: the inner edge goes to the table's
+    // nearer end, here its end after "bread".
+    // selected field, selection key, table matrix, table format, wrap join
+    plugintest::MarkStory(db, story, Record(IxMarkType::TableMark).Int(0).Int(5).Int(1).Int(2).Int(0),
+                          IxMarkType::TableMark, 0, 11);
+    hostsim::ui::SelectText(UIDRef(db, story), 8, 14);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(button()->IsEnabled());
+    ASSERT_TRUE(host->ClickInPanel(kPlaceholders, kCoreText));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    const std::vector<plugintest::Range> snapped = plugintest::StoryMarks(db, story, IxMarkType::InternetMark);
+    ASSERT_EQ(snapped.size(), 1u);
+    EXPECT_EQ(snapped[0].start, 11);
+    EXPECT_EQ(snapped[0].end, 14);
 }
 
 TEST_F(ElementRunsHostTest, CloningCroppingThePageLayoutAndThePopulationFromTheElementList) {
