@@ -13,6 +13,7 @@
 #include "modules/fields/CmdFeaturePoints.h"
 #include "app/core/ModPlhBufferPtr.h"
 #include "app/core/ModSectionPtr.h"
+#include "app/core/ModVgbPtr.h"
 #include "app/core/PlhMessage.h"
 #include "app/core/VeskLayoutApp.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -24,6 +25,7 @@
 #include "datamodel/atyData.h"
 #include "datamodel/dokData.h"
 #include "datamodel/komData.h"
+#include "datamodel/ktyData.h"
 #include "datamodel/prsData.h"
 #include "datamodel/proData.h"
 #include "host/values/records/KomMark.h"
@@ -266,7 +268,8 @@ int32_t PalPlace::Refresh(int32_t force) {
         if (rc == 0)
             rc = FillAssetTypes();
     }
-    // The price assignments have no lister yet: the pair stays empty in the Dunka edition.
+    if (rc == 0 && renew && m_priceAssignmentShown)
+        rc = FillPriceAssignments();
     if (rc == 0 && renew)
         rc = ApplyTreeFilter(1);
     UpdateControls();
@@ -406,6 +409,16 @@ int32_t PalPlace::FillAssetTypes() {
     if (rc)
         m_filter.assetType = 0;
     return rc;
+}
+
+int32_t PalPlace::FillPriceAssignments() {
+    LBArray2 &list = m_lists[4];
+    list.Clear();
+    ModVgbPtr templates;
+    int32_t rc = 0;
+    if (templates && m_document.catalogType != 0)
+        rc = templates->GetPriceNumberNames(ktyKeyObj(m_document.catalogType), list);
+    return FinishPopup(4, rc, false, m_priceAssignment);
 }
 
 void PalPlace::ShowPriceAssignment(bool on) {
