@@ -429,6 +429,41 @@ TEST_F(ElementRunsHostTest, ThePlaceholderPaletteShowsTheGroupsOfTheFrontDatabas
     host->RunIdle(3500);
     host->RunIdle(kIdleStep);
     EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, typedStory)), "Dish Dinner set!");
+
+    // A run of the knife's placeholders read into the buffer and put in again at the caret for the
+    // set's current article, the fork: a copy whose mark names the fork, filled with its name; one
+    // undo takes the whole step back.
+    constexpr WidgetID kReadPart = 709912, kInsertPart = 709913;
+    constexpr int32_t kKnife = 16500201, kFork = 16500202;
+    const UID partFrame = host->TextFrame(db, host->LayerOf(db), PMRect(0, 320, 300, 420));
+    const UID partStory = host->StoryOf(db, partFrame);
+    ASSERT_TRUE(host->SetStoryText(db, partStory, u"Knife: old end"));
+    plugintest::MarkStory(db, partStory,
+                          Record(IxMarkType::KomMark).Int(kDinnerSetText).Int(kDinnerSet).Int(kBase).Short(1),
+                          IxMarkType::KomMark, 0, 14);
+    plugintest::MarkStory(db, partStory, Record(IxMarkType::PlhMark).Char('3').Char('C').Int(kKnife),
+                          IxMarkType::PlhMark, 7, 3);
+    hostsim::ui::SelectText(UIDRef(db, partStory), 7, 10);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->PanelWidget(kPlaceholders, kReadPart)->IsEnabled());
+    ASSERT_TRUE(host->ClickInPanel(kPlaceholders, kReadPart));
+    host->RunIdle(kIdleStep);
+    hostsim::ui::SelectText(UIDRef(db, partStory), 14, 14);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->PanelWidget(kPlaceholders, kInsertPart)->IsEnabled()) << "another article is current";
+    ASSERT_TRUE(host->ClickInPanel(kPlaceholders, kInsertPart));
+    host->RunIdle(kIdleStep);
+    // The frame's placeholders are renewed with the copy: the knife's stale one too.
+    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, partStory)), "Knife: Knife endFork");
+    std::vector<int32_t> articles;
+    // type, placeholder kind and field, article (big-endian)
+    for (const std::vector<uint8_t> &b : plugintest::StoryMarkRecords(db, partStory, IxMarkType::PlhMark))
+        if (b.size() >= 10)
+            articles.push_back((b[6] << 24) | (b[7] << 16) | (b[8] << 8) | b[9]);
+    EXPECT_EQ(articles, (std::vector<int32_t>{kKnife, kFork}));
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, partStory)), "Knife: old end") << "one undo step";
+    EXPECT_EQ(plugintest::StoryMarks(db, partStory, IxMarkType::PlhMark).size(), 1u);
     NoAlerts();
 }
 
