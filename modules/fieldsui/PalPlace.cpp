@@ -13,9 +13,12 @@
 #include "modules/fields/CmdFeaturePoints.h"
 #include "app/core/ModPlhBufferPtr.h"
 #include "app/core/ModSectionPtr.h"
+#include "app/core/ModTablePtr.h"
+#include "app/core/ModTableUIPtr.h"
 #include "app/core/ModVgbPtr.h"
 #include "app/core/PlhMessage.h"
 #include "app/core/VeskLayoutApp.h"
+#include "base/core/container/LBArray64.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/list/ZTNodeDataSet.h"
@@ -24,6 +27,7 @@
 #include "datamodel/artData.h"
 #include "datamodel/atyData.h"
 #include "datamodel/dokData.h"
+#include "datamodel/etyData.h"
 #include "datamodel/komData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/prsData.h"
@@ -68,6 +72,7 @@
 #include "modules/fieldsui/PlaceholderPutting.h"
 #include "modules/fieldsui/PlaceholderRenewal.h"
 #include "modules/fieldsui/PlaceholderSheets.h"
+#include "modules/templateui/DlgTabPlhSelect.h"
 
 #include <new>
 
@@ -216,6 +221,14 @@ int32_t PalPlace::BuildTree() {
     m_loader.reset(new (std::nothrow) PlaceHolderTreeLoader(fields, m_nodes.get()));
     if (!m_loader)
         return ZTErr::ALLOCERR;
+    m_loader->SetTableFormatLister([](const IxUIDRef &document, LBArray64 &formats) {
+        ModTableUIPtr tables;
+        LBArray2 listed;
+        int32_t rc = tables ? tables->ListFormats(document, -1, listed) : 0;
+        for (int32_t i = 0; rc == 0 && i < listed.GetCount(); ++i)
+            rc = formats.Add(*listed.GetTextAt(i), listed.GetKeyAt(i));
+        return rc;
+    });
     m_controller.reset(new (std::nothrow) PlaceHolderTreeCtrlData(m_nodes.get(), m_loader.get()));
     if (!m_controller)
         return ZTErr::ALLOCERR;
@@ -898,9 +911,24 @@ int32_t PalPlace::InsertTableWithSelection() {
     ZTObjArr nodes;
     if (const int32_t rc = m_controller->GetSelectedNodes(nodes))
         return rc;
-    // The table module lists no selection entries yet, so a table format offers nothing to choose.
+    const atyKeyObj articleType(m_filter.articleType);
+    const etyKeyObj elementType(m_filter.elementType);
+    const ListSelections list = [&](int32_t, LBArray2 &entries) {
+        ModTablePtr tables;
+        if (tables)
+            tables->ListGroupFields(document, articleType, elementType, entries);
+        return 0;
+    };
+    const ChooseSelection choose = [](const LBArray2 &entries, int32_t &key, ZTWString &text) {
+        DlgTabPlhSelect dialog(entries);
+        if (dialog.DoModal() != 0 || dialog.GetResult() != dialog.GetOkButtonId() || dialog.GetFieldKey() == 0)
+            return false;
+        key = dialog.GetFieldKey();
+        text = dialog.GetValue();
+        return true;
+    };
     int32_t put = 0;
-    return PutEntriesWithSelection(m_fieldUI, document, nodes, *m_loader, nullptr, nullptr, put);
+    return PutEntriesWithSelection(m_fieldUI, document, nodes, *m_loader, list, choose, put);
 }
 
 int32_t PalPlace::InsertAllPlaceholders() {

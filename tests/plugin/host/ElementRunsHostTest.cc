@@ -529,6 +529,35 @@ TEST_F(ElementRunsHostTest, TheCoreTextButtonMarksAndUnmarksTheSelectionInATempl
     ASSERT_EQ(snapped.size(), 1u);
     EXPECT_EQ(snapped[0].start, 11);
     EXPECT_EQ(snapped[0].end, 14);
+
+    // The template's table formats are leaves of the tree; "Insert table with selection" on one
+    // offers the table module's selection entries, largest key first; Cancel puts nothing.
+    constexpr WidgetID kTree = 709928, kTableWithSelection = 709919, kSelectionField = 0xAD516, kCancel = 0x603;
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPlaceholders, kTree, u"Table formats", 2))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kPlaceholders, kTree));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPlaceholders, kTree, u"Price lines"))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kPlaceholders, kTree));
+    host->RunIdle(kIdleStep);
+    hostsim::ui::SelectText(UIDRef(db, story), 17, 17);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->PanelWidget(kPlaceholders, kTableWithSelection)->IsEnabled());
+    std::vector<std::u16string> offered;
+    host->ScriptDo([&offered](IWindow *dialog) {
+        InterfacePtr<IStringListControlData> list(hostsim::user::Find(dialog, kSelectionField),
+                                                  IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; list && i < list->Length(); ++i)
+            offered.push_back(list->GetString(i).GetUTF16());
+    });
+    host->ScriptClick(kCancel);
+    ASSERT_TRUE(host->ClickInPanel(kPlaceholders, kTableWithSelection));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(offered, (std::vector<std::u16string>{u"Pricing run", u"Position no.", u"Position order", u"Flash price",
+                                                    u"Pattern", u"Element name", u"Group ordering"}));
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)), "Fresh bread daily");
+    EXPECT_TRUE(plugintest::StoryMarks(db, story, IxMarkType::PlhMark).empty());
 }
 
 TEST_F(ElementRunsHostTest, CloningCroppingThePageLayoutAndThePopulationFromTheElementList) {
