@@ -977,6 +977,11 @@ void PalPlace::OnControlEvent(int32_t widgetId, int32_t event) {
     case kFeaturePointsButton:
         rc = InsertFeaturePoints();
         break;
+    case kReadPlaceholdersButton:
+        if (IxUIDRef document; IxDocUtils::GetFrontDocument(document))
+            if (auto *module = dynamic_cast<ModFieldUI *>(&m_fieldUI))
+                rc = module->ReadPlaceholdersFromDoc(document);
+        break;
     case kPlainTextButton:
         rc = ConvertToPlainText();
         break;

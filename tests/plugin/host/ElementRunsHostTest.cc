@@ -558,6 +558,48 @@ TEST_F(ElementRunsHostTest, TheCoreTextButtonMarksAndUnmarksTheSelectionInATempl
     plugintest::FailOnAlerts(*host);
     EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)), "Fresh bread daily");
     EXPECT_TRUE(plugintest::StoryMarks(db, story, IxMarkType::PlhMark).empty());
+
+    // "Read placeholder formats" with the one frame of a format slug selected: its placeholders'
+    // formats go to the component-template dialog's format mode; OK without a change of format
+    // stores no format and saves the document.
+    constexpr WidgetID kReadFormats = 709917;
+    constexpr int32_t kFormatSlug = 32, kTemplateMaster = 1;
+    const UID sheet = host->TextFrame(db, host->LayerOf(db), PMRect(0, 200, 300, 300));
+    const UID sheetStory = host->StoryOf(db, sheet);
+    ASSERT_TRUE(host->SetStoryText(db, sheetStory, u"Name: element"));
+    plugintest::MarkStory(db, sheetStory, Record(IxMarkType::PlhMark).Char('0').Char('C'), IxMarkType::PlhMark, 6, 7);
+    plugintest::AddRecord(db, sheet, Record(kFormatSlug).Short(kTemplateMaster));
+    const auto stored = [&] {
+        return Query("SELECT COUNT(*) FROM plf WHERE plfmtys = 1 AND plfmaskeyi = 16500050");
+    };
+    const std::string before = stored();
+    ASSERT_TRUE(host->IsModified(db));
+    ASSERT_TRUE(host->SelectItems(db, {sheet}));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->PanelWidget(kPlaceholders, kReadFormats)->IsEnabled());
+    bool editorShown = false;
+    host->ScriptDo([&editorShown](IWindow *dialog) {
+        editorShown = hostsim::user::Find(dialog, 0xAD514) != nullptr;
+        hostsim::user::PressDefault(dialog);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPlaceholders, kReadFormats));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_TRUE(editorShown) << "the component-template dialog with its tabs";
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(stored(), before);
+    EXPECT_FALSE(host->IsModified(db)) << "saved";
+    // Cancelled, the document is not saved.
+    hostsim::ui::SelectText(UIDRef(db, sheetStory), 0, 0);
+    ASSERT_TRUE(hostsim::ui::TypeAtTextFocus(u">"));
+    ASSERT_TRUE(host->SelectItems(db, {sheet}));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->IsModified(db));
+    host->ScriptClick(0x603);
+    ASSERT_TRUE(host->ClickInPanel(kPlaceholders, kReadFormats));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_TRUE(host->IsModified(db));
 }
 
 TEST_F(ElementRunsHostTest, CloningCroppingThePageLayoutAndThePopulationFromTheElementList) {
