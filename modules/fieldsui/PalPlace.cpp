@@ -12,6 +12,7 @@
 #include "app/core/ModFieldPtr.h"
 #include "modules/fields/CmdFeaturePoints.h"
 #include "app/core/ModPlhBufferPtr.h"
+#include "app/core/ModPictPtr.h"
 #include "app/core/ModSectionPtr.h"
 #include "app/core/ModTablePtr.h"
 #include "app/core/ModTableUIPtr.h"
@@ -544,9 +545,11 @@ int32_t PalPlace::SetArticle(int32_t article) {
 }
 
 int32_t PalPlace::SetImage(int32_t image) {
-    // The image's asset type needs the picture connector's type query, which it does not offer:
-    // the asset type stays the popup's.
     m_filter.image = image;
+    ModPictPtr pictures;
+    const int32_t assetType = pictures && image != 0 ? pictures->GetImageType(image) : 0;
+    if (assetType != 0 && assetType != m_filter.assetType)
+        return SetAssetType(assetType);
     UpdateControls();
     return 0;
 }
