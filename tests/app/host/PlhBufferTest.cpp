@@ -59,6 +59,8 @@
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "modules/fieldsui/ModFieldLayoutEventReceiver.h"
 #include "modules/fieldsui/ModPlhBuffer.h"
+#include "modules/fieldsui/ModFieldDocDragReceiver.h"
+#include "managers/objects/plhData.h"
 #include "modules/fieldsui/PalPlace.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "platform/hostsim/ui/HostSelection.h"
@@ -386,6 +388,24 @@ TEST_F(PlhBufferTest, ARunOfOneMemberGoesInAgainForAnother) {
         EXPECT_EQ(palette.SetElement(c.element), 0) << log.All();
         EXPECT_EQ(palette.GetFilter().groupMemberIndex, c.index) << c.group << " " << c.element;
     }
+    // A palette entry dragged into the group's text is accepted for the group and its members as
+    // the context's element; an element field of a member becomes the member's field there.
+    ModFieldDocDragReceiver drops(noPuts, fields.get(), &context);
+    const struct {
+        int32_t element;
+        bool accepted;
+        int32_t index;
+    } drags[] = {{kCroissants, true, 1}, {kCoffeeBeans, true, 0}, {kBreakfastSet, true, -1}, {kFruitStand, false, -1}};
+    for (const auto &d : drags) {
+        ZTObjArr products;
+        ASSERT_EQ(products.Add(proKeyObj(d.element, kVariant)), 0);
+        context.SetProducts(products);
+        EXPECT_EQ(drops.IsContextElementsText(Story(), 4), d.accepted) << d.element;
+        EXPECT_EQ(drops.MemberIndexAt(Story(), 4, d.element), d.index) << d.element;
+    }
+    EXPECT_EQ(ModFieldDocDragReceiver::MemberIdentity(MakePlhFieldId('0', 'C', 0)), MakePlhFieldId('+', 'C', 0));
+    EXPECT_NE(MakePlhFieldId('+', 'C', 0), 0u);
+    EXPECT_EQ(ModFieldDocDragReceiver::MemberIdentity(MakePlhFieldId('3', 'C', 0)), MakePlhFieldId('3', 'C', 0));
     g_selectedElement = kBreakfastSet;
     ZTObjArr croissants;
     ASSERT_EQ(croissants.Add(proKeyObj(kCroissants, kVariant)), 0);
