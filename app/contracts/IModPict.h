@@ -52,6 +52,11 @@ public:
 
     // The application's picture connector; null before login.
     virtual ZTPictCon2 *GetPictCon() const = 0;
+    // The asset type of the image as its connector holds it; 0 when the connector cannot tell.
+    virtual int32_t GetImageType(int32_t key) {
+        (void)key;
+        return 0;
+    }
     // The FPO file (kind 3) rather than the high-resolution file (kind 2) is placed for the image
     // (null: for any image).
     virtual bool UseFpoFile(ZTPict2 *image) const = 0;

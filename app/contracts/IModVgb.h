@@ -1,11 +1,14 @@
 // The template documents module (id 1008) as the application core calls it.
 #pragma once
 
+#include "base/core/container/LBArray2.h"
+
 #include <cstdint>
 
 class DocParam;
 class IxUIDRef;
 class IxUIDRefList;
+class ktyKeyObj;
 class vgbKeyObj;
 
 class IModVgb {
@@ -30,4 +33,11 @@ public:
     // items with n = GetNextInstance and stores n + 1.
     virtual int32_t GetNextInstance(const vgbKeyObj &key) const = 0;
     [[nodiscard]] virtual int32_t SetNextInstance(const vgbKeyObj &key, int32_t number) = 0;
+    // The price-number names of the catalogue type, "name (number)" under the number and sorted
+    // by it, for the placeholder palette; empty outside the Dunka edition.
+    [[nodiscard]] virtual int32_t GetPriceNumberNames(const ktyKeyObj &catalogType, LBArray2 &list) {
+        (void)catalogType;
+        list.Clear();
+        return 0;
+    }
 };

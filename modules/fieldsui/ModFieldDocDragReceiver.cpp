@@ -20,6 +20,9 @@
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
 #include "modules/fields/ModField.h"
+#include "managers/objects/plhData.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/registry/DataModelFactory.h"
 
 PlhMessage ModFieldDocDragReceiver::MakeMessage(uint64_t identity, int32_t key, int32_t secondValue) {
     return PlhMessage(kPlaceholderDrag, static_cast<int64_t>(identity), 0, key, 0, static_cast<int16_t>(secondValue));
@@ -28,8 +31,7 @@ PlhMessage ModFieldDocDragReceiver::MakeMessage(uint64_t identity, int32_t key, 
 int32_t ModFieldDocDragReceiver::FrontKind(IxUIDRef &document) const {
     if (!IxDocUtils::GetFrontDocument(document))
         return 0;
-    ModFieldPtr fieldsPtr;
-    ModField *fields = m_fields ? m_fields : dynamic_cast<ModField *>(fieldsPtr.Get());
+    ModField *fields = Fields();
     if (!fields)
         return 0;
     if (GetFrontDocDbContext(fields->GetSessionFactory()))
@@ -47,20 +49,47 @@ bool ModFieldDocDragReceiver::DropPosition(int32_t kind, IxUIDRef &story, int32_
     int32_t start = 0, end = 0;
     if (IxMarkTextUtils::GetMarkAt(story, position, start, end, placed) && start < position && position < end)
         return false;
-    if (kind == 1) {
-        // The text there must be the context's current element's.
-        ModContextPtr registered;
-        IModContext *context = m_context ? m_context : registered.Get();
-        if (!context)
-            return false;
-        proKeyObj current;
-        context->GetSingleProduct(current);
-        KomMark component;
-        if (current.prokeyi == 0 || !IxMarkTextUtils::GetMarkAt(story, position, start, end, component) ||
-            component.prokey != current.prokeyi)
-            return false;
-    }
-    return true;
+    return kind != 1 || IsContextElementsText(story, position);
+}
+
+ModField *ModFieldDocDragReceiver::Fields() const {
+    ModFieldPtr fieldsPtr;
+    return m_fields ? m_fields : dynamic_cast<ModField *>(fieldsPtr.Get());
+}
+
+int32_t ModFieldDocDragReceiver::MemberIndexAt(const IxUIDRef &story, int32_t position, int32_t element) const {
+    ModField *fields = Fields();
+    KomMark component;
+    int32_t start = 0, end = 0;
+    if (!fields || element == 0 || !IxMarkTextUtils::GetMarkAt(story, position, start, end, component) ||
+        component.prokey == 0 || component.prokey == element)
+        return -1;
+    const proKeyObj group(component.prokey, component.kavkey);
+    return ClientElementMgr(fields->GetSessionFactory()).IndexOfSubElement(group, 0,
+                                                                          proKeyObj(element, component.kavkey));
+}
+
+bool ModFieldDocDragReceiver::IsContextElementsText(const IxUIDRef &story, int32_t position) const {
+    ModContextPtr registered;
+    IModContext *context = m_context ? m_context : registered.Get();
+    if (!context)
+        return false;
+    proKeyObj current;
+    context->GetSingleProduct(current);
+    KomMark component;
+    int32_t start = 0, end = 0;
+    if (current.prokeyi == 0 || !IxMarkTextUtils::GetMarkAt(story, position, start, end, component))
+        return false;
+    return component.prokey == current.prokeyi || MemberIndexAt(story, position, current.prokeyi) >= 0;
+}
+
+uint64_t ModFieldDocDragReceiver::MemberIdentity(uint64_t identity) {
+    int32_t number = 0;
+    const uint16_t code = SplitPlhFieldId(identity, &number);
+    if ((code >> 8) != '0')
+        return identity;
+    const uint64_t member = MakePlhFieldId('+', static_cast<char>(code & 0xFF), number);
+    return member != 0 ? member : identity;
 }
 
 int32_t ModFieldDocDragReceiver::CanAccept(const ZTRealPoint &, IxStorageReader &reader) {
@@ -90,9 +119,17 @@ int32_t ModFieldDocDragReceiver::OnDrop(const ZTRealPoint &, IxStorageReader &re
     PlhMessage message(kPlaceholderDrag);
     if (rc == 0)
         rc = reader.Read(message);
+    uint64_t identity = static_cast<uint64_t>(message.m_code);
+    int32_t key = message.m_value2;
+    // An element field of a member dropped into its group's text names the member by its place.
+    if (const int32_t member = kind == 1 ? MemberIndexAt(story, position, message.m_value1) : -1;
+        rc == 0 && member >= 0 && MemberIdentity(identity) != identity) {
+        identity = MemberIdentity(identity);
+        key = member;
+    }
     if (rc == 0)
-        rc = m_module.PutField(document, static_cast<uint64_t>(message.m_code), message.m_value2, message.m_short1,
-                               message.m_value3, message.m_text.IsEmpty() ? nullptr : &message.m_text);
+        rc = m_module.PutField(document, identity, key, message.m_short1, message.m_value3,
+                               message.m_text.IsEmpty() ? nullptr : &message.m_text);
     if (rc != 0)
         IxErrorAlert(rc);
     return 0;

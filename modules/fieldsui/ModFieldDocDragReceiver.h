@@ -2,7 +2,7 @@
 // database or template document: the caret goes to the text position under the mouse and the
 // placeholder is put there as the palette puts it. A position strictly inside a placed
 // placeholder refuses; in a database document the text there must belong to the context's
-// current element.
+// current element or to a group it is a member of, where an element field becomes the member's.
 #pragma once
 
 #include "ix/core/IxDocDragReceiver.h"
@@ -38,7 +38,17 @@ public:
     // and an empty text; element key and page stay 0.
     static PlhMessage MakeMessage(uint64_t identity, int32_t key, int32_t secondValue);
 
+    // Whether the text at the position belongs to the context's current element or to the group
+    // the current element is a member of.
+    [[nodiscard]] bool IsContextElementsText(const IxUIDRef &story, int32_t position) const;
+    // The element's place among the members of the group whose text is at the position; -1 when
+    // it is none of them, or the text is its own.
+    [[nodiscard]] int32_t MemberIndexAt(const IxUIDRef &story, int32_t position, int32_t element) const;
+    // An element field's identity as its group-member field ("0" becomes "+"); others unchanged.
+    [[nodiscard]] static uint64_t MemberIdentity(uint64_t identity);
+
 private:
+    ModField *Fields() const;
     // 1 for a database document, 2 for a template document, 0 for neither or no front document.
     [[nodiscard]] int32_t FrontKind(IxUIDRef &document) const;
     // The text position under the mouse where the drop may go, the text tool made active; false

@@ -38,6 +38,44 @@ void ModFieldLayoutEventReceiver::OnDeleteText(const IxUIDRef &doc, const IxUIDR
         IxErrorAlert(rc);
 }
 
+void ModFieldLayoutEventReceiver::OnTextPasted(const IxUIDRef &, const IxUIDRefList &frames, const IxUIDRef &story,
+                                               int32_t position, int32_t length) {
+    bool noted = false;
+    if (const int32_t rc = NoteChangedItems(frames, &story, position, length, noted))
+        IxErrorAlert(rc);
+}
+
+void ModFieldLayoutEventReceiver::OnPutIntoDoc(const IxUIDRef &, const IxUIDRefList &items) {
+    bool noted = false;
+    if (const int32_t rc = NoteChangedItems(items, nullptr, 0, 0, noted))
+        IxErrorAlert(rc);
+}
+
+int32_t ModFieldLayoutEventReceiver::NoteChangedItems(const IxUIDRefList &items, const IxUIDRef *story,
+                                                      int32_t start, int32_t length, bool &noted) {
+    noted = false;
+    ModField *fields = Fields();
+    if (!fields || !fields->GetCharUppercase() || items.GetCount() == 0)
+        return 0;
+    if (story) {
+        PlhMark mark;
+        int32_t markStart = 0, markEnd = 0;
+        if (!IxMarkTextUtils::GetNextMark(*story, 0, markStart, markEnd, mark) || markStart > start + length)
+            return 0;
+    }
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < items.GetCount(); ++i)
+        rc = fields->AddTextFrame(*items.GetAt(i));
+    if (rc == 0)
+        rc = IxMsgUtils::PostMessage(ModFieldUI::kDeferredUpdateMessage, 1, ZTWString());
+    if (rc != 0) {
+        fields->GetFramesAwaitingUpdate().SetSize(0);
+        return rc;
+    }
+    noted = true;
+    return 0;
+}
+
 int32_t ModFieldLayoutEventReceiver::TextEdited(const IxUIDRef &doc, const IxUIDRefList &frames,
                                                 const IxUIDRef &story, int32_t start, int32_t length,
                                                 bool &scheduled) {

@@ -47,6 +47,11 @@ public:
     [[nodiscard]] int32_t PutAllPlaceholders(const IxUIDRef &document, int16_t sheetType, int32_t elementType,
                                              int32_t articleType, IxUIDRef *sheet = nullptr);
 
+    // The placeholder formats of the one selected page item with a placeholder-format slug of a
+    // template document, edited in the component-template dialog's format mode with the
+    // template's variant type; the document is saved when the user confirms. 0 or the first error.
+    [[nodiscard]] int32_t ReadPlaceholdersFromDoc(const IxUIDRef &document);
+
     // The deferred update of message 1110: the frames noted after text edits are updated in the
     // front document once their due time has passed; until then 1110 is posted again. Nothing
     // without a template or frames. 0 or the update's error.

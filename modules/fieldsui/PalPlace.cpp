@@ -12,9 +12,14 @@
 #include "app/core/ModFieldPtr.h"
 #include "modules/fields/CmdFeaturePoints.h"
 #include "app/core/ModPlhBufferPtr.h"
+#include "app/core/ModPictPtr.h"
 #include "app/core/ModSectionPtr.h"
+#include "app/core/ModTablePtr.h"
+#include "app/core/ModTableUIPtr.h"
+#include "app/core/ModVgbPtr.h"
 #include "app/core/PlhMessage.h"
 #include "app/core/VeskLayoutApp.h"
+#include "base/core/container/LBArray64.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/list/ZTNodeDataSet.h"
@@ -23,6 +28,9 @@
 #include "datamodel/artData.h"
 #include "datamodel/atyData.h"
 #include "datamodel/dokData.h"
+#include "datamodel/etyData.h"
+#include "datamodel/komData.h"
+#include "datamodel/ktyData.h"
 #include "datamodel/prsData.h"
 #include "datamodel/proData.h"
 #include "host/values/records/KomMark.h"
@@ -65,6 +73,7 @@
 #include "modules/fieldsui/PlaceholderPutting.h"
 #include "modules/fieldsui/PlaceholderRenewal.h"
 #include "modules/fieldsui/PlaceholderSheets.h"
+#include "modules/templateui/DlgTabPlhSelect.h"
 
 #include <new>
 
@@ -101,6 +110,23 @@ int32_t ComponentElementAt(const IxUIDRef &story, int32_t position) {
     KomMark component;
     int32_t start = 0, end = 0;
     return IxMarkTextUtils::GetMarkAt(story, position, start, end, component) ? component.prokey : 0;
+}
+
+// The element's place among the members of another element whose text is selected; -1 without
+// a text selection, for the element's own text and for a page element's.
+int32_t MemberIndexAtSelection(DataModelFactory *factory, const proKeyObj &element) {
+    IxUIDRef frame, story;
+    int32_t start = 0, end = 0;
+    proKeyObj selected;
+    komKeyObj component;
+    if (!TextSelection(frame, story, start, end) || !GetFrontSelectionComponent(factory, selected, component) ||
+        selected.prokeyi == 0 || selected.prokeyi == element.prokeyi)
+        return -1;
+    ClientElementMgr elements(factory);
+    const Element *group = elements.FindElement(selected, 0);
+    if (!group || group->IsKindTwo())
+        return -1;
+    return elements.IndexOfSubElement(selected, 0, proKeyObj(element.prokeyi, selected.prokavkeyi));
 }
 
 } // namespace pal_place
@@ -196,6 +222,14 @@ int32_t PalPlace::BuildTree() {
     m_loader.reset(new (std::nothrow) PlaceHolderTreeLoader(fields, m_nodes.get()));
     if (!m_loader)
         return ZTErr::ALLOCERR;
+    m_loader->SetTableFormatLister([](const IxUIDRef &document, LBArray64 &formats) {
+        ModTableUIPtr tables;
+        LBArray2 listed;
+        int32_t rc = tables ? tables->ListFormats(document, -1, listed) : 0;
+        for (int32_t i = 0; rc == 0 && i < listed.GetCount(); ++i)
+            rc = formats.Add(*listed.GetTextAt(i), listed.GetKeyAt(i));
+        return rc;
+    });
     m_controller.reset(new (std::nothrow) PlaceHolderTreeCtrlData(m_nodes.get(), m_loader.get()));
     if (!m_controller)
         return ZTErr::ALLOCERR;
@@ -248,7 +282,8 @@ int32_t PalPlace::Refresh(int32_t force) {
         if (rc == 0)
             rc = FillAssetTypes();
     }
-    // The price assignments have no lister yet: the pair stays empty in the Dunka edition.
+    if (rc == 0 && renew && m_priceAssignmentShown)
+        rc = FillPriceAssignments();
     if (rc == 0 && renew)
         rc = ApplyTreeFilter(1);
     UpdateControls();
@@ -390,6 +425,16 @@ int32_t PalPlace::FillAssetTypes() {
     return rc;
 }
 
+int32_t PalPlace::FillPriceAssignments() {
+    LBArray2 &list = m_lists[4];
+    list.Clear();
+    ModVgbPtr templates;
+    int32_t rc = 0;
+    if (templates && m_document.catalogType != 0)
+        rc = templates->GetPriceNumberNames(ktyKeyObj(m_document.catalogType), list);
+    return FinishPopup(4, rc, false, m_priceAssignment);
+}
+
 void PalPlace::ShowPriceAssignment(bool on) {
     if (!m_tree || !m_labels[4] || !m_popups[4] || on == m_priceAssignmentShown)
         return;
@@ -463,8 +508,12 @@ int32_t PalPlace::SetElement(int32_t element) {
                     articleType = article->GetData().artatykeyi;
         }
     }
-    // The position among a group's members is not known to the element manager yet: no index.
     m_filter.groupMemberIndex = -1;
+    if (factory && element != 0) {
+        proKeyObj key;
+        key.prokeyi = element;
+        m_filter.groupMemberIndex = MemberIndexAtSelection(factory, key);
+    }
     if ((elementType != 0 && elementType != m_filter.elementType) ||
         (articleType != 0 && articleType != m_filter.contextArticleType))
         return SetElementAndArticleType(elementType, articleType);
@@ -496,9 +545,11 @@ int32_t PalPlace::SetArticle(int32_t article) {
 }
 
 int32_t PalPlace::SetImage(int32_t image) {
-    // The image's asset type needs the picture connector's type query, which it does not offer:
-    // the asset type stays the popup's.
     m_filter.image = image;
+    ModPictPtr pictures;
+    const int32_t assetType = pictures && image != 0 ? pictures->GetImageType(image) : 0;
+    if (assetType != 0 && assetType != m_filter.assetType)
+        return SetAssetType(assetType);
     UpdateControls();
     return 0;
 }
@@ -863,9 +914,24 @@ int32_t PalPlace::InsertTableWithSelection() {
     ZTObjArr nodes;
     if (const int32_t rc = m_controller->GetSelectedNodes(nodes))
         return rc;
-    // The table module lists no selection entries yet, so a table format offers nothing to choose.
+    const atyKeyObj articleType(m_filter.articleType);
+    const etyKeyObj elementType(m_filter.elementType);
+    const ListSelections list = [&](int32_t, LBArray2 &entries) {
+        ModTablePtr tables;
+        if (tables)
+            tables->ListGroupFields(document, articleType, elementType, entries);
+        return 0;
+    };
+    const ChooseSelection choose = [](const LBArray2 &entries, int32_t &key, ZTWString &text) {
+        DlgTabPlhSelect dialog(entries);
+        if (dialog.DoModal() != 0 || dialog.GetResult() != dialog.GetOkButtonId() || dialog.GetFieldKey() == 0)
+            return false;
+        key = dialog.GetFieldKey();
+        text = dialog.GetValue();
+        return true;
+    };
     int32_t put = 0;
-    return PutEntriesWithSelection(m_fieldUI, document, nodes, *m_loader, nullptr, nullptr, put);
+    return PutEntriesWithSelection(m_fieldUI, document, nodes, *m_loader, list, choose, put);
 }
 
 int32_t PalPlace::InsertAllPlaceholders() {
@@ -913,6 +979,11 @@ void PalPlace::OnControlEvent(int32_t widgetId, int32_t event) {
         break;
     case kFeaturePointsButton:
         rc = InsertFeaturePoints();
+        break;
+    case kReadPlaceholdersButton:
+        if (IxUIDRef document; IxDocUtils::GetFrontDocument(document))
+            if (auto *module = dynamic_cast<ModFieldUI *>(&m_fieldUI))
+                rc = module->ReadPlaceholdersFromDoc(document);
         break;
     case kPlainTextButton:
         rc = ConvertToPlainText();

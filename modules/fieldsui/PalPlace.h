@@ -114,6 +114,9 @@ private:
     [[nodiscard]] int32_t FillElementTypes();
     [[nodiscard]] int32_t FillArticleTypes();
     [[nodiscard]] int32_t FillAssetTypes();
+    // The Dunka edition's price assignments of the catalogue type, from the template documents
+    // module.
+    [[nodiscard]] int32_t FillPriceAssignments();
     // Selects the popup entry of the key when it is listed.
     void SelectPopupKey(int32_t pair, int32_t key);
     void OnPopupChosen(int32_t pair);

@@ -19,6 +19,16 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/fields/ModField.h"
 #include "modules/fieldsui/ModFieldUI.h"
+#include "modules/templateui/CompTemplateEditorRules.h"
+#include "modules/templateui/DlgCompTemplate.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "base/core/container/ZTObjArr.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocUtils.h"
+#include "managers/objects/DocTemplate.h"
+#include "managers/proxies/PlhFormatMgr.h"
+#include "datamodel/plfData.h"
+#include "datamodel/vgbData.h"
 
 namespace placeholder_sheets {
 
@@ -133,4 +143,49 @@ int32_t ModFieldUI::PutAllPlaceholders(const IxUIDRef &document, int16_t sheetTy
     DataModelFactory *factory = fields->GetSessionFactory();
     const bool dunka = factory && CentralConfig(factory).IsCustomer(placeholder_sheets::kSheetDunkaCustomer);
     return placeholder_sheets::PutSheet(*this, *fields, document, sheetType, elementType, articleType, dunka, sheet);
+}
+
+int32_t ModFieldUI::ReadPlaceholdersFromDoc(const IxUIDRef &document) {
+    ModField *fields = Fields();
+    const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
+    if (!fields || !routines.loadVgbOfObject)
+        return 0;
+    DataModelFactory *factory = fields->GetSessionFactory();
+    DocTemplate *docTemplate = routines.loadVgbOfObject(factory, document);
+    IxUIDRefList selected;
+    if (!docTemplate || IxDocUtils::GetSelectedItems(selected) == 0 || selected.GetCount() != 1)
+        return 0;
+    PlhFormatSlug slug;
+    if (IxSlugUtils::GetSlug(*selected.GetAt(0), slug) != 1)
+        return 0;
+    ZTObjArr rows;
+    LBArray64 names;
+    if (const int32_t rc = fields->CollectPlaceholderFormats(document, selected, docTemplate->GetData().vgbkeyi, 0,
+                                                             rows, names))
+        return rc;
+    DlgCompTemplate dialog(factory);
+    dialog.SetMode(kCompTemplateEditorFormats);
+    dialog.GetVariantType() = docTemplate->GetKvtKey();
+    if (const int32_t rc = dialog.SetPlaceholderFormats(rows, names))
+        return rc;
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (!dialog.IsConfirmed())
+        return 0;
+    // Without a component template the format tab leaves storing the formats to its caller.
+    ZTObjArr edited;
+    if (const int32_t rc = dialog.GetPlaceholderFormats(edited))
+        return rc;
+    PlhFormatMgr formats(factory);
+    for (int32_t i = 0; i < edited.GetCount(); ++i) {
+        const auto *row = dynamic_cast<const plfData *>(edited.GetAt(i));
+        if (!row)
+            continue;
+        const plfKeyObj key(row->plfmtys, row->plfmaskeyi, row->plftyps, row->plfftykeyi);
+        const int32_t rc =
+            formats.GetPlhFormat(key, 0) ? formats.UpdatePlhFormat(key, *row) : formats.SetPlhFormat(key, *row);
+        if (rc)
+            return rc;
+    }
+    return IxDocUtils::SaveDocument(document);
 }

@@ -290,6 +290,12 @@ ZTPictCon2 *ModPict::GetPictCon() const {
     return app ? dynamic_cast<ZTPictCon2 *>(app->GetPictureConnector()) : nullptr;
 }
 
+int32_t ModPict::GetImageType(int32_t key) {
+    auto *standard = dynamic_cast<ZentPictCon2 *>(GetPictCon());
+    bldData row;
+    return standard && key != 0 && standard->GetRecordRow(key, row) ? row.bldbtykeyi : 0;
+}
+
 int32_t ModPict::OpenImage(int32_t key, ZTPict2 *&image) {
     ZTPictCon2 *connector = GetPictCon();
     if (!connector)

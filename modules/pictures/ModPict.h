@@ -101,6 +101,8 @@ public:
     // The reference's preview (kind 1); empty when the asset cannot be opened here.
     [[nodiscard]] int32_t GetPreviewBitmap(int32_t key, ZTBitMapRef &bitmap) override;
     ZTPictCon2 *GetPictCon() const override;
+    // From the standard connector's image record (read when not cached).
+    int32_t GetImageType(int32_t key) override;
     bool UseFpoFile(ZTPict2 *image) const override;
     [[nodiscard]] int32_t GetImageFile(int32_t key, int32_t kind, ZTWPath &path) override;
     [[nodiscard]] int32_t GetImageSize(int32_t key, double &width, double &height) override;

@@ -106,7 +106,7 @@ public:
                                                  LBArray2 &list);
     [[nodiscard]] int32_t ListFormatsOfMatrix(const IxUIDRef &document, const tbmKeyObj &matrix, int32_t kind,
                                               LBArray2 &list);
-    [[nodiscard]] int32_t ListFormats(const IxUIDRef &document, int32_t kind, LBArray2 &list);
+    [[nodiscard]] int32_t ListFormats(const IxUIDRef &document, int32_t kind, LBArray2 &list) override;
     [[nodiscard]] int32_t GetMatrixOfFormat(const IxUIDRef &document, const tbfKeyObj &format, tbmKeyObj &matrix);
 
     // Maintenance of matrices and formats. Each answers VESKNGERR_NO_PERMISSION and changes

@@ -3,9 +3,13 @@
 #include "app/contracts/DocParam.h"
 #include "app/core/PaletteHandles.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
+#include "datamodel/ktyData.h"
+#include "datamodel/pnzData.h"
 #include "datamodel/vgbData.h"
 #include "host/values/records/VgbSlug.h"
 #include "ix/core/IxDocDragManager.h"
@@ -13,6 +17,7 @@
 #include "ix/objects/IxUIDRef.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientPnzMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/templates/ModVgbDocDragReceiver.h"
 #include "modules/templates/ModVgbHooks.h"
@@ -86,6 +91,28 @@ int32_t ModVgb::ReadConfiguration() {
     if (CentralConfig(factory).IsCustomer(kDunkaEdition))
         m_useCurrentArticleSelection = 1;
     return 0;
+}
+
+int32_t ModVgb::GetPriceNumberNames(const ktyKeyObj &catalogType, LBArray2 &list) {
+    list.Clear();
+    DataModelFactory *factory = GetFactory();
+    if (!factory || !CentralConfig(factory).IsCustomer(kDunkaEdition))
+        return 0;
+    ZTObjArr rows;
+    int32_t rc = ClientPnzMgr(factory).GetPriceNumberNames(catalogType, rows);
+    for (int32_t i = 0; rc == 0 && i < rows.GetCount(); ++i) {
+        const auto *row = static_cast<const pnzData *>(rows.GetAt(i));
+        ZTWString text(row->pnzbezc);
+        text += u" (";
+        text += ZTWStringFromInt(row->pnzprsnums);
+        text += u")";
+        rc = list.Add(text, row->pnzprsnums);
+    }
+    if (rc == 0)
+        rc = list.SortByKey(1);
+    if (rc != 0)
+        list.Clear();
+    return rc;
 }
 
 void ModVgb::LoadState(ConfigW &ini) {

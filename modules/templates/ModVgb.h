@@ -62,6 +62,8 @@ public:
     void LoadState(ConfigW &ini) override;
     void SaveState(ConfigW &ini) override;
 
+    [[nodiscard]] int32_t GetPriceNumberNames(const ktyKeyObj &catalogType, LBArray2 &list) override;
+
     int32_t GetUseCurrentArticleSelection() const { return m_useCurrentArticleSelection; }
     void SetUseCurrentArticleSelection(int32_t flag) { m_useCurrentArticleSelection = flag ? 1 : 0; }
 

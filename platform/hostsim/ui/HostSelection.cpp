@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/model/text/TextFocuses.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/ISelectionMessage.h"
@@ -244,6 +246,40 @@ void SelectText(const UIDRef &story, int32_t start, int32_t end) {
         return;
     SetTextFocus(text.get(), story, start, end);
     Replace(selection, text.get(), {kLayoutSuites, kTextSuites});
+}
+
+bool TypeAtTextFocus(const std::u16string &keys) {
+    IPMUnknown *selection = ActiveSelection();
+    const std::vector<IPMUnknown *> texts =
+        selection ? PartsOf(selection, ITextFocusTarget::kDefaultIID) : std::vector<IPMUnknown *>{};
+    InterfacePtr<ITextFocusTarget> focus(texts.size() == 1 ? texts[0] : nullptr, ITextFocusTarget::kDefaultIID);
+    UIDRef story;
+    int32_t start = 0, end = 0;
+    if (!focus || !focus->GetTextFocus(story, start, end))
+        return false;
+    const auto run = [&story](ClassID cls, int32_t from, int32_t to, const char16_t *key) {
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(cls));
+        if (!command)
+            return false;
+        command->SetItemList(UIDList(story));
+        InterfacePtr<ITextSpanValue>(command.get(), ITextSpanValue::kDefaultIID)->Set(from, to, 0);
+        if (key)
+            InterfacePtr<ITextInsertCmdData>(command.get(), ITextInsertCmdData::kDefaultIID)
+                ->SetText(WideStringConstPtr(new WideString(key, 1)));
+        return CmdUtils::ProcessCommand(command.get()) == kSuccess;
+    };
+    if (end > start) {
+        if (!run(hostid::kClass_217, start, end, nullptr))
+            return false;
+        SelectText(story, start, start);
+    }
+    for (const char16_t &key : keys) {
+        if (!run(hostid::kClass_21A, start, start, &key))
+            return false;
+        SelectText(story, start + 1, start + 1);
+        ++start;
+    }
+    return true;
 }
 
 void SelectTableCells(const UIDRef &table, int32_t firstRow, int32_t firstColumn, int32_t endRow, int32_t endColumn) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/hostsim/sdk/IPMUnknown.h"
 #include "platform/hostsim/sdk/UIDList.h"
@@ -23,6 +24,11 @@ IPMUnknown *ActiveSelection();
 // The user puts the text focus into the story, or selects cells of a table: the active selection
 // becomes that one concrete part (a text focus already there moves) and its observers are told.
 void SelectText(const UIDRef &story, int32_t start, int32_t end);
+// The user types the keys at the text focus of the active selection, one text command per key as
+// the keyboard does: a selected range is deleted first, each key goes in at the caret and the caret
+// moves after it. False without a text focus, or when the story refuses a key (the keys before it
+// stay).
+bool TypeAtTextFocus(const std::u16string &keys);
 void SelectTableCells(const UIDRef &table, int32_t firstRow, int32_t firstColumn, int32_t endRow, int32_t endColumn);
 
 } // namespace hostsim::ui

@@ -32,7 +32,9 @@
 #include "ix/objects/TableErrors.h"
 #include "ix/utils/IxMarkTextUtils.h"
 #include "managers/objects/Document.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/DocumentMgr.h"
+#include "base/io/config/ZTWConfig.h"
 #include "managers/domain/rights/DocumentRightsMgrImpl.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "datamodel/dokData.h"
@@ -57,6 +59,10 @@
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "modules/fieldsui/ModFieldLayoutEventReceiver.h"
 #include "modules/fieldsui/ModPlhBuffer.h"
+#include "modules/fieldsui/ModFieldDocDragReceiver.h"
+#include "managers/objects/plhData.h"
+#include "modules/fieldsui/PalPlace.h"
+#include "app/core/VeskLayoutAppImpl.h"
 #include "platform/hostsim/ui/HostSelection.h"
 #include "platform/sys/Clock.h"
 #include "platform/hostsim/ui/HostTools.h"
@@ -352,6 +358,15 @@ TEST_F(PlhBufferTest, ARunOfOneMemberGoesInAgainForAnother) {
     ASSERT_EQ(buffer->ReadTablePart(), 0) << log.All();
     EXPECT_EQ(buffer->GetBufferedArticle(), -1);
     EXPECT_EQ(buffer->GetBufferedPart(), 0);
+    // The palette's tree filter takes the same place of the context element.
+    struct NoPuts : IModFieldUI {
+        int32_t PutField(const IxUIDRef &, uint64_t, int32_t, int32_t, int32_t, const ZTWString *) override {
+            return 0;
+        }
+        int32_t InsertMark(const IxUIDRef &, const PlhMark &) override { return 0; }
+    } noPuts;
+    VeskLayoutAppImpl app;
+    PalPlace palette(app, noPuts, fields.get(), &context);
     const struct {
         int32_t group, element;
         int32_t index;
@@ -370,7 +385,27 @@ TEST_F(PlhBufferTest, ARunOfOneMemberGoesInAgainForAnother) {
         Select(12, 12);
         EXPECT_EQ(buffer->GetCurrentPartIndex(), c.index) << c.group << " " << c.element;
         EXPECT_EQ(buffer->CanInsertTablePart(), c.index > 0) << c.group << " " << c.element;
+        EXPECT_EQ(palette.SetElement(c.element), 0) << log.All();
+        EXPECT_EQ(palette.GetFilter().groupMemberIndex, c.index) << c.group << " " << c.element;
     }
+    // A palette entry dragged into the group's text is accepted for the group and its members as
+    // the context's element; an element field of a member becomes the member's field there.
+    ModFieldDocDragReceiver drops(noPuts, fields.get(), &context);
+    const struct {
+        int32_t element;
+        bool accepted;
+        int32_t index;
+    } drags[] = {{kCroissants, true, 1}, {kCoffeeBeans, true, 0}, {kBreakfastSet, true, -1}, {kFruitStand, false, -1}};
+    for (const auto &d : drags) {
+        ZTObjArr products;
+        ASSERT_EQ(products.Add(proKeyObj(d.element, kVariant)), 0);
+        context.SetProducts(products);
+        EXPECT_EQ(drops.IsContextElementsText(Story(), 4), d.accepted) << d.element;
+        EXPECT_EQ(drops.MemberIndexAt(Story(), 4, d.element), d.index) << d.element;
+    }
+    EXPECT_EQ(ModFieldDocDragReceiver::MemberIdentity(MakePlhFieldId('0', 'C', 0)), MakePlhFieldId('+', 'C', 0));
+    EXPECT_NE(MakePlhFieldId('+', 'C', 0), 0u);
+    EXPECT_EQ(ModFieldDocDragReceiver::MemberIdentity(MakePlhFieldId('3', 'C', 0)), MakePlhFieldId('3', 'C', 0));
     g_selectedElement = kBreakfastSet;
     ZTObjArr croissants;
     ASSERT_EQ(croissants.Add(proKeyObj(kCroissants, kVariant)), 0);
@@ -694,6 +729,51 @@ TEST_F(PlhBufferTest, AnEditNextToAPlaceholderSchedulesItsUpdateFiveSecondsLater
     EXPECT_EQ(ui.RunDeferredUpdate(), 0) << log.All();
     EXPECT_EQ(Text(), "Goods Williams pears, 2,99 | end");
     EXPECT_EQ(fields->GetFramesAwaitingUpdate().GetCount(), 0);
+
+    // With CharUppercase on, text pasted at or after a placeholder and page items put into the
+    // document are noted too, for an update that is due at once; off, or pasted before the first
+    // placeholder, nothing is noted.
+    MakeStory(PearsRun());
+    ASSERT_FALSE(HasFatalFailure());
+    IxUIDRefList stale;
+    ASSERT_EQ(stale.Add(Frame()), 0);
+    ZTWConfig *central = nullptr;
+    ASSERT_EQ(ClientCentralConfigMgr(factory).GetSection("VESK", central, 0), 0);
+    ASSERT_NE(central, nullptr);
+    const auto setUppercase = [central](const char16_t *value) {
+        ASSERT_EQ(central->SetSectionA("Placeholder", 0), 0);
+        central->SetString(ZTWString(u"CharUppercase"), ZTWString(value));
+    };
+    struct UppercaseCase {
+        const char *name;
+        const char16_t *uppercase;
+        bool pasted;
+        int32_t start, length;
+        bool noted;
+    };
+    const IxUIDRef pastedInto = Story();
+    const UppercaseCase uppercaseCases[] = {
+        {"pasted with CharUppercase off", u"0", true, 14, 1, false},
+        {"items put with CharUppercase off", u"0", false, 0, 0, false},
+        {"pasted before the first placeholder", u"Y", true, 0, 2, false},
+        {"pasted after the name", u"Y", true, 14, 2, true},
+        {"items put", u"Y", false, 0, 0, true},
+    };
+    for (const UppercaseCase &c : uppercaseCases) {
+        fields->GetFramesAwaitingUpdate().SetSize(0);
+        setUppercase(c.uppercase);
+        ASSERT_EQ(fields->ReadFieldSettingsFrom(central), 0) << c.name;
+        bool noted = !c.noted;
+        EXPECT_EQ(receiver.NoteChangedItems(stale, c.pasted ? &pastedInto : nullptr, c.start, c.length, noted), 0)
+            << c.name;
+        EXPECT_EQ(noted, c.noted) << c.name;
+        EXPECT_EQ(fields->GetFramesAwaitingUpdate().GetCount(), c.noted ? 1 : 0) << c.name;
+        EXPECT_EQ(fields->GetDueTime(), 0) << c.name << ": no delay";
+    }
+    EXPECT_EQ(ui.RunDeferredUpdate(), 0) << log.All();
+    EXPECT_EQ(Text(), "Goods Williams pears, 2,99 | end") << "renewed at once";
+    EXPECT_EQ(fields->GetFramesAwaitingUpdate().GetCount(), 0);
+    setUppercase(u"0");
 }
 
 // "Update selected placeholder" renews the placeholder at the caret and every other one that shows

@@ -1,6 +1,7 @@
 // The template documents module: its instance numbers and INI flag without a login; its folder
 // workers and its template delete on a copy of the demo database, each worker one transaction.
 #include "app/contracts/DocParam.h"
+#include "base/core/container/LBArray2.h"
 #include "base/core/misc/ConfigW.h"
 #include "datamodel/cltData.h"
 #include "datamodel/hirData.h"
@@ -8,6 +9,8 @@
 #include "datamodel/vgbData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/objects/IxUIDRef.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/templates/ModVgb.h"
 #include "tests/modules/support/FactoryApp.h"
@@ -21,6 +24,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mod_vgb_test {
@@ -106,6 +110,43 @@ protected:
     std::unique_ptr<modtest::FactoryApp> app;
     ModVgb module;
 };
+
+// The price-number names for the placeholder palette: outside the Dunka edition none, though the
+// catalogue type has some; in it each as "name (number)" under its number, sorted by number, and
+// none for a catalogue type without any. A list given filled is emptied first.
+std::vector<std::pair<int32_t, std::string>> Entries(const LBArray2 &list) {
+    std::vector<std::pair<int32_t, std::string>> out;
+    for (int32_t i = 0; i < list.GetCount(); ++i)
+        out.emplace_back(list.GetKeyAt(i), Narrow(*list.GetTextAt(i)));
+    return out;
+}
+
+class ModVgbDunkaTest : public demosession::DemoSession {};
+
+TEST_F(ModVgbDunkaTest, PriceNumberNamesOfTheCatalogueTypeSortedByNumber) {
+    using Names = std::vector<std::pair<int32_t, std::string>>;
+    Sql("INSERT INTO pnz (pnzktykeyi, pnzprsnums, pnzbezc) VALUES (1, 0, 'Base price')");
+    AddConfiguration("demo", demosession::BackEnd::Oracle);
+    ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
+    ASSERT_EQ(factory->CreateEditionManagers(ZTWString(u"VESK CS"), 4), 0);
+    modtest::FactoryApp app(factory);
+    ModVgb module;
+    module.SetApp(&app);
+    LBArray2 list;
+    ASSERT_EQ(list.Add(ZTWString(u"stale"), 9), 0);
+    ASSERT_EQ(module.GetPriceNumberNames(ktyKeyObj(1), list), 0);
+    EXPECT_EQ(Entries(list), Names{}) << "another edition";
+
+    Sql("UPDATE cnf SET cnfvalc = 'Dunka' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+    CentralConfig central(factory);
+    ASSERT_EQ(central.Load(), 0);
+    ASSERT_EQ(central.IsCustomer(4), 1);
+    ASSERT_EQ(list.Add(ZTWString(u"stale"), 9), 0);
+    ASSERT_EQ(module.GetPriceNumberNames(ktyKeyObj(1), list), 0) << log.All();
+    EXPECT_EQ(Entries(list), (Names{{0, "Base price (0)"}, {1, "Regular price (1)"}, {2, "Offer price (2)"}}));
+    ASSERT_EQ(module.GetPriceNumberNames(ktyKeyObj(2), list), 0);
+    EXPECT_EQ(Entries(list), Names{});
+}
 
 TEST_F(ModVgbSessionTest, FolderMovesRefuseItselfAndItsChildrenAndEndOnALoopInTheStoredParents) {
     const struct {

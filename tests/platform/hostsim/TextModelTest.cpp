@@ -11,6 +11,7 @@
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/ui/HostSelection.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/TempFolder.h"
 
@@ -139,6 +140,44 @@ TEST(TextModelTest, TheTextCommandsWorkWithinOneThreadAndFailOtherwise) {
     ASSERT_TRUE(t.host.Undo(t.doc));
     ASSERT_TRUE(t.host.Undo(t.doc));
     EXPECT_EQ(HostText::GetText(t.doc, t.story), u"abc\rxy\r");
+}
+
+// Keys typed at the text focus go in one text command each at the caret, which moves after them;
+// a selected range is replaced; each key is its own undo step; without a text focus nothing is
+// typed.
+TEST(TextModelTest, KeysTypedAtTheTextFocusGoInAtTheCaret) {
+    OneFrame t;
+    ASSERT_TRUE(HostText::SetPrimaryText(t.doc, t.story, u"abc"));
+    hostsim::ui::SelectText(UIDRef(t.doc, t.story), 1, 1);
+    ASSERT_TRUE(hostsim::ui::TypeAtTextFocus(u"XY"));
+    EXPECT_EQ(HostText::GetText(t.doc, t.story), u"aXYbc\r");
+    UIDRef story;
+    int32_t start = -1, end = -1;
+    const auto focus = [&] {
+        const std::vector<IPMUnknown *> parts = [] {
+            std::vector<IPMUnknown *> found;
+            InterfacePtr<IConcreteSuiteSource> suites(hostsim::ui::ActiveSelection(),
+                                                      IConcreteSuiteSource::kDefaultIID);
+            if (suites)
+                suites->GetConcreteSuites(ITextFocusTarget::kDefaultIID, found);
+            return found;
+        }();
+        InterfacePtr<ITextFocusTarget> target(parts.size() == 1 ? parts[0] : nullptr, ITextFocusTarget::kDefaultIID);
+        return target && target->GetTextFocus(story, start, end);
+    };
+    ASSERT_TRUE(focus());
+    EXPECT_EQ(start, 3);
+    EXPECT_EQ(end, 3);
+    hostsim::ui::SelectText(UIDRef(t.doc, t.story), 0, 2);
+    ASSERT_TRUE(hostsim::ui::TypeAtTextFocus(u"Z"));
+    EXPECT_EQ(HostText::GetText(t.doc, t.story), u"ZYbc\r");
+    ASSERT_TRUE(focus());
+    EXPECT_EQ(start, 1);
+    ASSERT_TRUE(t.host.Undo(t.doc));
+    EXPECT_EQ(HostText::GetText(t.doc, t.story), u"Ybc\r") << "the key alone";
+    hostsim::ui::SelectText(UIDRef(nullptr, kInvalidUID), 0, 0);
+    EXPECT_FALSE(hostsim::ui::TypeAtTextFocus(u"Q"));
+    EXPECT_EQ(HostText::GetText(t.doc, t.story), u"Ybc\r");
 }
 
 TEST(TextModelTest, StoriesAndTheirFramesComeBackFromTheSavedFile) {

@@ -409,6 +409,61 @@ TEST_F(ElementRunsHostTest, ThePlaceholderPaletteShowsTheGroupsOfTheFrontDatabas
     host->RunIdle(kIdleStep);
     EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)), afterDrop) << "nothing inside a placeholder";
     EXPECT_EQ(plugintest::StoryMarks(db, story, IxMarkType::PlhMark).size(), 4u);
+
+    // Keys typed after a stale placeholder of the set make its frame's update due five seconds
+    // later on the host's clock: until then the text stays as typed, then the name is renewed.
+    const UID typedFrame = host->TextFrame(db, host->LayerOf(db), PMRect(0, 200, 300, 300));
+    const UID typedStory = host->StoryOf(db, typedFrame);
+    ASSERT_TRUE(host->SetStoryText(db, typedStory, u"Dish stale"));
+    plugintest::MarkStory(db, typedStory,
+                          Record(IxMarkType::KomMark).Int(kDinnerSetText).Int(kDinnerSet).Int(kBase).Short(1),
+                          IxMarkType::KomMark, 0, 10);
+    plugintest::MarkStory(db, typedStory, Record(IxMarkType::PlhMark).Char('0').Char('C'), IxMarkType::PlhMark, 5, 5);
+    hostsim::ui::SelectText(UIDRef(db, typedStory), 10, 10);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(hostsim::ui::TypeAtTextFocus(u"!"));
+    for (const uint64_t wait : {kIdleStep, uint64_t{3000}}) {
+        host->RunIdle(wait);
+        EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, typedStory)), "Dish stale!") << "not due yet";
+    }
+    host->RunIdle(3500);
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, typedStory)), "Dish Dinner set!");
+
+    // A run of the knife's placeholders read into the buffer and put in again at the caret for the
+    // set's current article, the fork: a copy whose mark names the fork, filled with its name; one
+    // undo takes the whole step back.
+    constexpr WidgetID kReadPart = 709912, kInsertPart = 709913;
+    constexpr int32_t kKnife = 16500201, kFork = 16500202;
+    const UID partFrame = host->TextFrame(db, host->LayerOf(db), PMRect(0, 320, 300, 420));
+    const UID partStory = host->StoryOf(db, partFrame);
+    ASSERT_TRUE(host->SetStoryText(db, partStory, u"Knife: old end"));
+    plugintest::MarkStory(db, partStory,
+                          Record(IxMarkType::KomMark).Int(kDinnerSetText).Int(kDinnerSet).Int(kBase).Short(1),
+                          IxMarkType::KomMark, 0, 14);
+    plugintest::MarkStory(db, partStory, Record(IxMarkType::PlhMark).Char('3').Char('C').Int(kKnife),
+                          IxMarkType::PlhMark, 7, 3);
+    hostsim::ui::SelectText(UIDRef(db, partStory), 7, 10);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->PanelWidget(kPlaceholders, kReadPart)->IsEnabled());
+    ASSERT_TRUE(host->ClickInPanel(kPlaceholders, kReadPart));
+    host->RunIdle(kIdleStep);
+    hostsim::ui::SelectText(UIDRef(db, partStory), 14, 14);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->PanelWidget(kPlaceholders, kInsertPart)->IsEnabled()) << "another article is current";
+    ASSERT_TRUE(host->ClickInPanel(kPlaceholders, kInsertPart));
+    host->RunIdle(kIdleStep);
+    // The frame's placeholders are renewed with the copy: the knife's stale one too.
+    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, partStory)), "Knife: Knife endFork");
+    std::vector<int32_t> articles;
+    // type, placeholder kind and field, article (big-endian)
+    for (const std::vector<uint8_t> &b : plugintest::StoryMarkRecords(db, partStory, IxMarkType::PlhMark))
+        if (b.size() >= 10)
+            articles.push_back((b[6] << 24) | (b[7] << 16) | (b[8] << 8) | b[9]);
+    EXPECT_EQ(articles, (std::vector<int32_t>{kKnife, kFork}));
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, partStory)), "Knife: old end") << "one undo step";
+    EXPECT_EQ(plugintest::StoryMarks(db, partStory, IxMarkType::PlhMark).size(), 1u);
     NoAlerts();
 }
 
@@ -422,7 +477,8 @@ TEST_F(ElementRunsHostTest, ThePlaceholderPaletteShowsTheGroupsOfTheFrontDatabas
 // Before that the crop button opens the crop dialog over the dinner set's picture, whose crop
 // duplicated twice becomes two new components.
 // In a template document, the placeholder palette's core-text button follows the selection: a
-// plain run may become core text; pressing it marks just that run, pressing again makes it plain.
+// plain run may become core text; pressing it marks just that run, pressing again makes it plain;
+// an edge inside a table's text snaps to the table's nearer end.
 TEST_F(ElementRunsHostTest, TheCoreTextButtonMarksAndUnmarksTheSelectionInATemplateDocument) {
     constexpr WidgetID kPlaceholders = 709842, kCoreText = 709918;
     constexpr int32_t kTemplateSlug = 22;
@@ -458,6 +514,92 @@ TEST_F(ElementRunsHostTest, TheCoreTextButtonMarksAndUnmarksTheSelectionInATempl
             EXPECT_TRUE(marked[0].start == 6 && marked[0].end == 11) << marked[0].start << "-" << marked[0].end;
         EXPECT_TRUE(button()->IsEnabled()) << "marked or plain, the selection can be toggled again";
     }
+    // A selection from inside a table's text to beyond it: the inner edge goes to the table's
+    // nearer end, here its end after "bread".
+    // selected field, selection key, table matrix, table format, wrap join
+    plugintest::MarkStory(db, story, Record(IxMarkType::TableMark).Int(0).Int(5).Int(1).Int(2).Int(0),
+                          IxMarkType::TableMark, 0, 11);
+    hostsim::ui::SelectText(UIDRef(db, story), 8, 14);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(button()->IsEnabled());
+    ASSERT_TRUE(host->ClickInPanel(kPlaceholders, kCoreText));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    const std::vector<plugintest::Range> snapped = plugintest::StoryMarks(db, story, IxMarkType::InternetMark);
+    ASSERT_EQ(snapped.size(), 1u);
+    EXPECT_EQ(snapped[0].start, 11);
+    EXPECT_EQ(snapped[0].end, 14);
+
+    // The template's table formats are leaves of the tree; "Insert table with selection" on one
+    // offers the table module's selection entries, largest key first; Cancel puts nothing.
+    constexpr WidgetID kTree = 709928, kTableWithSelection = 709919, kSelectionField = 0xAD516, kCancel = 0x603;
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPlaceholders, kTree, u"Table formats", 2))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kPlaceholders, kTree));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPlaceholders, kTree, u"Price lines"))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kPlaceholders, kTree));
+    host->RunIdle(kIdleStep);
+    hostsim::ui::SelectText(UIDRef(db, story), 17, 17);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->PanelWidget(kPlaceholders, kTableWithSelection)->IsEnabled());
+    std::vector<std::u16string> offered;
+    host->ScriptDo([&offered](IWindow *dialog) {
+        InterfacePtr<IStringListControlData> list(hostsim::user::Find(dialog, kSelectionField),
+                                                  IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; list && i < list->Length(); ++i)
+            offered.push_back(list->GetString(i).GetUTF16());
+    });
+    host->ScriptClick(kCancel);
+    ASSERT_TRUE(host->ClickInPanel(kPlaceholders, kTableWithSelection));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(offered, (std::vector<std::u16string>{u"Pricing run", u"Position no.", u"Position order", u"Flash price",
+                                                    u"Pattern", u"Element name", u"Group ordering"}));
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)), "Fresh bread daily");
+    EXPECT_TRUE(plugintest::StoryMarks(db, story, IxMarkType::PlhMark).empty());
+
+    // "Read placeholder formats" with the one frame of a format slug selected: its placeholders'
+    // formats go to the component-template dialog's format mode; OK without a change of format
+    // stores no format and saves the document.
+    constexpr WidgetID kReadFormats = 709917;
+    constexpr int32_t kFormatSlug = 32, kTemplateMaster = 1;
+    const UID sheet = host->TextFrame(db, host->LayerOf(db), PMRect(0, 200, 300, 300));
+    const UID sheetStory = host->StoryOf(db, sheet);
+    ASSERT_TRUE(host->SetStoryText(db, sheetStory, u"Name: element"));
+    plugintest::MarkStory(db, sheetStory, Record(IxMarkType::PlhMark).Char('0').Char('C'), IxMarkType::PlhMark, 6, 7);
+    plugintest::AddRecord(db, sheet, Record(kFormatSlug).Short(kTemplateMaster));
+    const auto stored = [&] {
+        return Query("SELECT COUNT(*) FROM plf WHERE plfmtys = 1 AND plfmaskeyi = 16500050");
+    };
+    const std::string before = stored();
+    ASSERT_TRUE(host->IsModified(db));
+    ASSERT_TRUE(host->SelectItems(db, {sheet}));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->PanelWidget(kPlaceholders, kReadFormats)->IsEnabled());
+    bool editorShown = false;
+    host->ScriptDo([&editorShown](IWindow *dialog) {
+        editorShown = hostsim::user::Find(dialog, 0xAD514) != nullptr;
+        hostsim::user::PressDefault(dialog);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPlaceholders, kReadFormats));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_TRUE(editorShown) << "the component-template dialog with its tabs";
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(stored(), before);
+    EXPECT_FALSE(host->IsModified(db)) << "saved";
+    // Cancelled, the document is not saved.
+    hostsim::ui::SelectText(UIDRef(db, sheetStory), 0, 0);
+    ASSERT_TRUE(hostsim::ui::TypeAtTextFocus(u">"));
+    ASSERT_TRUE(host->SelectItems(db, {sheet}));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->IsModified(db));
+    host->ScriptClick(0x603);
+    ASSERT_TRUE(host->ClickInPanel(kPlaceholders, kReadFormats));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_TRUE(host->IsModified(db));
 }
 
 TEST_F(ElementRunsHostTest, CloningCroppingThePageLayoutAndThePopulationFromTheElementList) {

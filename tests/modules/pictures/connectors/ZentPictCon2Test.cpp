@@ -8,6 +8,8 @@
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/bldData.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/pictures/ModPict.h"
+#include "app/core/VeskLayoutAppImpl.h"
 #include "modules/pictures/PictErrors.h"
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/connectors/ZentPict2.h"
@@ -132,6 +134,22 @@ TEST_F(ConnectorTest, AnImageReferenceAnswersFromTheAssetRowAndItsType) {
     EXPECT_EQ(Open(*connector, kMissing, &rc), nullptr);
     EXPECT_EQ(rc, VESKNGERR_BLD_NOT_IN_DB);
     EXPECT_EQ(connector->FindRecord(kMissing), nullptr) << "a record that failed to load is not cached";
+
+    // The pictures module tells each asset's type through the application's connector; none for
+    // a missing asset or without a connector.
+    struct ConnectorApp : VeskLayoutAppImpl {
+        CiPicConnector *GetPictureConnector() override { return picked; }
+        CiPicConnector *picked = nullptr;
+    } app;
+    ModPict module;
+    module.SetApp(&app);
+    EXPECT_EQ(module.GetImageType(kKettle), 0) << "no connector";
+    app.picked = connector.get();
+    const struct {
+        int32_t key, type;
+    } types[] = {{kKettle, 16100900}, {kTeapot, 16100901}, {kMissing, 0}};
+    for (const auto &t : types)
+        EXPECT_EQ(module.GetImageType(t.key), t.type) << t.key;
 }
 
 TEST_F(ConnectorTest, TheLightTableKeepsItsCapacityAndDropsExactlyTheOldest) {
