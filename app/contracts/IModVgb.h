@@ -30,4 +30,6 @@ public:
     // items with n = GetNextInstance and stores n + 1.
     virtual int32_t GetNextInstance(const vgbKeyObj &key) const = 0;
     [[nodiscard]] virtual int32_t SetNextInstance(const vgbKeyObj &key, int32_t number) = 0;
+    // 1 when placeholders of new components are filled from the current article selection.
+    virtual int32_t GetUseCurrentArticleSelection() const { return 0; }
 };

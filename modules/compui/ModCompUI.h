@@ -236,6 +236,15 @@ public:
     // The page layout applied to the front document (ModCompUIPageLayout.cpp).
     [[nodiscard]] int32_t ApplyPageLayout(const IxUIDRef &target, Document &document) override;
 
+    // The article and price the placeholders of a new component from a template are tied to:
+    // the context's one picked article and its one picked price, while the template module fills
+    // placeholders from the current selection; zeros otherwise. Filled anew at each call.
+    struct TemplateContext {
+        int32_t article = 0;
+        int16_t price = 0;
+    };
+    const TemplateContext *GetTemplateContext();
+
 private:
     [[nodiscard]] int32_t AdaptComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components,
                                           int32_t split);
@@ -279,6 +288,7 @@ private:
     int32_t m_selectAfterPlacement = 0;
     int32_t m_zOrderChecking = 1;
     ZTKeyArr m_stickerCategories;
+    TemplateContext m_templateContext;
 };
 
 // The module factory table's maker: a new module, or null when memory is short.

@@ -62,7 +62,7 @@ public:
     void LoadState(ConfigW &ini) override;
     void SaveState(ConfigW &ini) override;
 
-    int32_t GetUseCurrentArticleSelection() const { return m_useCurrentArticleSelection; }
+    int32_t GetUseCurrentArticleSelection() const override { return m_useCurrentArticleSelection; }
     void SetUseCurrentArticleSelection(int32_t flag) { m_useCurrentArticleSelection = flag ? 1 : 0; }
 
     const IxUIDRefList &GetOpenDocuments() const override { return m_documents; }
