@@ -75,6 +75,11 @@ public:
     // the copy-text choices; PlaceBrowserComponents takes the INI to use (may be null).
     [[nodiscard]] int32_t PlaceElementBrowserComponents(const ZTObjArr &components, const ZTRealPoint *point) override;
     [[nodiscard]] int32_t PlaceBrowserComponents(ZTConfig *ini, const ZTObjArr &components, const ZTRealPoint *point);
+    // A copy text whose copy made no single page item, into the one selected item while the text
+    // tool is active: a plain frame or copy text box at the insertion point, the text then
+    // selected; another component's text frame at the end of its text.
+    [[nodiscard]] int32_t PlaceCopyTextInSelectedFrame(const IxUIDRef &front, Document &document, const komKeyObj &key,
+                                                       int32_t (&choices)[kCopyTextChoices]);
 
     [[nodiscard]] int32_t PutTemplateIntoDoc(const IxUIDRef &target, Document &document, const proKeyObj &element,
                                              const kypKeyObj &tmpl, const ZTRealPoint *position,

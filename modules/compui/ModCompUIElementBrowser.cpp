@@ -1,5 +1,6 @@
 // Components shown in the element browser, taken over for the current element and placed: the
-// element module makes the copies, a copy text goes on into the text frame its copy made.
+// element module makes the copies, a copy text goes on into the text frame its copy made, or
+// into the text frame the user works in when its copy made none.
 #include "modules/compui/ModCompUI.h"
 
 #include "app/contracts/DocComponent.h"
@@ -18,12 +19,15 @@
 #include "base/core/misc/ZTTextHandler.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
+#include "host/values/records/KomSlug.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxUtils.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
@@ -35,6 +39,8 @@ namespace mod_comp_ui_element_browser {
 
 constexpr int32_t kTextCreateInOtherVariants = 0x602D8;
 constexpr int32_t kTextTool = 2;
+// The component type a copy text box's slug records.
+constexpr int16_t kCopyTextBoxSlugType = 4;
 // Shift (4) or Control (32) held asks the variant questions again.
 constexpr int16_t kAskAgainKeys = 4 | 32;
 
@@ -68,6 +74,42 @@ void AnswersOfKind(ZTConfig *ini, const komData &row, int32_t &createAll, int32_
 }
 
 } // namespace mod_comp_ui_element_browser
+
+int32_t ModCompUI::PlaceCopyTextInSelectedFrame(const IxUIDRef &front, Document &document, const komKeyObj &key,
+                                                int32_t (&choices)[kCopyTextChoices]) {
+    using namespace mod_comp_ui_element_browser;
+    IxUIDRefList selection;
+    if ((IxLayoutUtils::GetActiveToolKinds() & kTextTool) == 0 || !IxDocUtils::GetSelectedItems(selection) ||
+        selection.GetCount() != 1)
+        return 0;
+    const IxUIDRef item = *selection.GetAt(0);
+    ModCompPtr comp;
+    KomSlug slug;
+    const bool plain = IxSlugUtils::GetSlug(item, slug) == 0 || slug.komkey == 0;
+    if (plain || slug.komtype == kCopyTextBoxSlugType) {
+        ZTObjArr texts;
+        if (const int32_t rc = texts.Add(key))
+            return rc;
+        if (const int32_t rc = PlaceTextComponents(front, document, texts, item, choices, -1))
+            return rc;
+        DocComponent placedText;
+        if (comp && comp->FindDocTextComponent(front, key, placedText) == 1)
+            ZTDiscard(IxTextUtils::SetTextSelection(placedText.Story, placedText.TextStart, placedText.TextEnd),
+                      "the text is placed; only its selection is missing");
+        return 0;
+    }
+    // The frame of another component: the copy text goes to the end of its text.
+    if (!comp || !IxLayObjUtils::IsTextFrame(item) ||
+        !ClientComponentMgr(Factory()).FindComponent(key, 0))
+        return 0;
+    IxUIDRef story;
+    int32_t start = 0, end = 0, length = 0;
+    if (const int32_t rc = IxTextUtils::GetStoryOfFrame(item, story, start, end, length))
+        return rc;
+    if (const int32_t rc = IxTextUtils::SetTextSelection(story, length, length))
+        return rc;
+    return comp->PutTextComponentIntoDoc(front, document, key, item, key.komkavkeyi == 0 ? 1 : 0, length, 0);
+}
 
 int32_t ModCompUI::PlaceElementBrowserComponents(const ZTObjArr &components, const ZTRealPoint *point) {
     VeskLayoutAppImpl *app = GetApp();
@@ -112,9 +154,18 @@ int32_t ModCompUI::PlaceBrowserComponents(ZTConfig *ini, const ZTObjArr &compone
         // A copy text goes on into the text frame its copy made, at the frame's end.
         ModCompPtr comp;
         DocComponent made;
-        if (!copyText || placed.GetCount() == 0 || !comp ||
-            comp->FindDocComponent(front, static_cast<const komKeyObj &>(*placed.GetAt(0)), made, 0) != 1 ||
-            made.PageItems.GetCount() != 1 || !IxLayObjUtils::IsTextFrame(*made.PageItems.GetAt(0)))
+        if (!copyText || !comp)
+            continue;
+        const bool onePageItem =
+            placed.GetCount() > 0 &&
+            comp->FindDocComponent(front, static_cast<const komKeyObj &>(*placed.GetAt(0)), made, 0) == 1 &&
+            made.PageItems.GetCount() == 1;
+        if (!onePageItem) {
+            if (const int32_t rc = PlaceCopyTextInSelectedFrame(front, *document, key, choices))
+                return rc;
+            continue;
+        }
+        if (!IxLayObjUtils::IsTextFrame(*made.PageItems.GetAt(0)))
             continue;
         const IxUIDRef frame = *made.PageItems.GetAt(0);
         IxUIDRef story;
