@@ -1,5 +1,5 @@
-// Components shown in the element browser, taken over for the current element and placed: the
-// element module makes the copies, a copy text goes on into the text frame its copy made, or
+// Components shown in the element browser, taken over for the current element and placed in the
+// component order of the browser's element: the element module makes the copies, a copy text goes on into the text frame its copy made, or
 // into the text frame the user works in when its copy made none.
 #include "modules/compui/ModCompUI.h"
 
@@ -17,6 +17,7 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTTextHandler.h"
+#include "datamodel/gkoData.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "host/values/records/KomSlug.h"
@@ -30,10 +31,14 @@
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/GkoComparator.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientGkoMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/components/CompPropertySetting.h"
+
+#include <vector>
 
 namespace mod_comp_ui_element_browser {
 
@@ -71,6 +76,40 @@ void AnswersOfKind(ZTConfig *ini, const komData &row, int32_t &createAll, int32_
     kind.placeInAllVariants = placeAll;
     if (ini && !kind.key.IsEmpty())
         kind.Save(*ini);
+}
+
+// The keys in the order of their component-order rows of the grouping key, the keys without a
+// row after them in their given order; without a grouping key as given.
+int32_t OrderByGroup(DataModelFactory *factory, const ZTObjArr &keys, int32_t grouping, ZTObjArr &ordered) {
+    ordered.Reset(0);
+    ZTObjArr rows;
+    if (grouping != 0) {
+        ZTKeyArr numbers;
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            if (const int32_t rc = numbers.Add(static_cast<const komKeyObj &>(*keys.GetAt(i)).komkeyi))
+                return rc;
+        if (const int32_t rc = ClientGkoMgr(factory).LoadByComponentKeys(numbers, grouping, rows))
+            return rc;
+        GkoComparator byOrder;
+        rows.Sort(&byOrder);
+    }
+    std::vector<bool> taken(static_cast<size_t>(keys.GetCount()), false);
+    for (int32_t r = 0; r < rows.GetCount(); ++r) {
+        const auto *row = dynamic_cast<const gkoData *>(rows.GetAt(r));
+        for (int32_t i = 0; row && i < keys.GetCount(); ++i) {
+            if (taken[static_cast<size_t>(i)] ||
+                static_cast<const komKeyObj &>(*keys.GetAt(i)).komkeyi != row->gkokomkeyi)
+                continue;
+            taken[static_cast<size_t>(i)] = true;
+            if (const int32_t rc = ordered.Add(*keys.GetAt(i)))
+                return rc;
+        }
+    }
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        if (!taken[static_cast<size_t>(i)])
+            if (const int32_t rc = ordered.Add(*keys.GetAt(i)))
+                return rc;
+    return 0;
 }
 
 } // namespace mod_comp_ui_element_browser
@@ -138,9 +177,11 @@ int32_t ModCompUI::PlaceBrowserComponents(ZTConfig *ini, const ZTObjArr &compone
     ModElementPtr elements;
     if (!document || !IxDocUtils::GetFrontDocument(front) || element.prokeyi == 0 || !elements)
         return 0;
-    // Without the element browser's grouping the keys keep the order they were given in.
-    for (int32_t i = 0; i < components.GetCount(); ++i) {
-        const auto &key = static_cast<const komKeyObj &>(*components.GetAt(i));
+    ZTObjArr ordered;
+    if (const int32_t rc = OrderByGroup(factory, components, elements->GetBrowserGroupingKey(), ordered))
+        return rc;
+    for (int32_t i = 0; i < ordered.GetCount(); ++i) {
+        const auto &key = static_cast<const komKeyObj &>(*ordered.GetAt(i));
         const LComponent *component = manager.FindComponent(key, 0);
         const bool copyText = IsCopyText(component);
         int32_t createAll = choices[0], placeAll = choices[1];

@@ -1675,6 +1675,8 @@ public:
     void SetDragBounds(const ZTRealRect &) override {}
     int32_t GetDragBounds(ZTRealRect &) const override { return 1; }
     void OnLanguageChanged(const LanguageContext &) override {}
+    int32_t GetBrowserGroupingKey() const override { return grouping; }
+    int32_t grouping = 0;
     struct Copy {
         int32_t element, source, hasVariant, placeAfterwards, placement, copyToAll, placeInAll;
         ZTRealPoint at;
@@ -1683,7 +1685,8 @@ public:
     int32_t failing = 0;
 };
 
-// The browser's components taken over for the current element in the order given: a local one
+// The browser's components taken over for the current element in the order given, or in the
+// component order of the browser element's project variant when it has one: a local one
 // with its kind's remembered flags asks nothing and hands them on, with Control held it asks both
 // questions and remembers the answers; a global one takes the copy-text choices; the first failing
 // copy ends the run with its code; without one current element nothing is copied.
@@ -1738,6 +1741,24 @@ TEST_F(CompDropHostTest, ElementBrowserComponentsAreCopiedForTheCurrentElementIn
     EXPECT_EQ(elements.copies[0].placeInAll, 1);
     EXPECT_EQ(elements.copies[1].hasVariant, 0) << "global";
     EXPECT_EQ(elements.copies[1].copyToAll, -1) << "the copy-text choice, not asked";
+
+    // With the browser's element in the flyer's variant, the keys follow that variant's component
+    // order; a key without an order row comes after them as given.
+    Sql("INSERT INTO gko (gkokomkeyi, gkokavkeyi, gkoordi) VALUES (" + std::to_string(kShelf) + ", " +
+        std::to_string(Flyer::kVariant) + ", 1), (" + std::to_string(kSign) + ", " + std::to_string(Flyer::kVariant) +
+        ", 2), (" + std::to_string(kGlobal) + ", " + std::to_string(Flyer::kVariant + 1) + ", 0)");
+    elements.grouping = Flyer::kVariant;
+    elements.copies.clear();
+    ASSERT_EQ(module->PlaceBrowserComponents(
+                  ini, keys({komKeyObj(kSign, Flyer::kVariant), komKeyObj(kGlobal, 0), komKeyObj(kShelf, Flyer::kVariant)}),
+                  &at),
+              0)
+        << log.All();
+    std::vector<int32_t> grouped;
+    for (const ElementCopies::Copy &c : elements.copies)
+        grouped.push_back(c.source);
+    EXPECT_EQ(grouped, (std::vector<int32_t>{kShelf, kSign, kGlobal})) << "in the variant's component order";
+    elements.grouping = 0;
 
     // Control held asks again: Yes to creating, then the placing question, and both remembered.
     elements.copies.clear();
