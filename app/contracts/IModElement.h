@@ -60,4 +60,7 @@ public:
     // The current language changed (the context's message 1109): the element browser shows its
     // lists in it.
     virtual void OnLanguageChanged(const LanguageContext &language) = 0;
+    // The project variant of the element browser's selected element, whose component order
+    // (table gko) components placed from the browser follow; 0 without one.
+    virtual int32_t GetBrowserGroupingKey() const { return 0; }
 };

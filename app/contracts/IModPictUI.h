@@ -33,4 +33,10 @@ public:
     [[nodiscard]] virtual int32_t CheckoutImages(const ZTKeyArr &keys) = 0;
     // The keys of the images with a file in the checkout folder.
     [[nodiscard]] virtual int32_t GetCheckedOutImageKeys(ZTKeyArr &keys) = 0;
+    // The key to place for an image: an archive asset may be copied to an ordinary one first;
+    // 0x70001 when the user cancels. A module that keeps no archive places every key as it is.
+    [[nodiscard]] virtual int32_t ResolveArchiveImage(int32_t key, int32_t &useKey) {
+        useKey = key;
+        return 0;
+    }
 };

@@ -40,4 +40,6 @@ public:
         list.Clear();
         return 0;
     }
+    // 1 when placeholders of new components are filled from the current article selection.
+    virtual int32_t GetUseCurrentArticleSelection() const { return 0; }
 };

@@ -288,6 +288,11 @@ int32_t ModElement::FilterByCatalogTypeRights(const ktyKeyObj &catalogType, ZTOb
     return 0;
 }
 
+int32_t ModElement::GetBrowserGroupingKey() const {
+    const auto *palette = dynamic_cast<const PalElementBrowser *>(mod_element_palettes::Live(m_browser));
+    return palette ? palette->GetCurrentElement().prokavkeyi : 0;
+}
+
 void ModElement::OnLanguageChanged(const LanguageContext &language) {
     if (ElementBrowserView *browser = mod_element_palettes::Live(m_browser))
         browser->OnLanguageChanged(language);

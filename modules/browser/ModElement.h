@@ -58,6 +58,7 @@ public:
     [[nodiscard]] int32_t GetDragBounds(ZTRealRect &bounds) const override;
     // Handed to the browser palette while it exists.
     void OnLanguageChanged(const LanguageContext &language) override;
+    int32_t GetBrowserGroupingKey() const override;
 
     // The palettes made, null when absent; the receiver looks them up for each message.
     ElementBrowserView *GetBrowser() const { return m_browser; }

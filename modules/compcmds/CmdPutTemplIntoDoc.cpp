@@ -1,7 +1,13 @@
 #include "modules/compcmds/CmdPutTemplIntoDoc.h"
 
 #include "app/contracts/IModCompUI.h"
+#include "app/contracts/IModPict.h"
+#include "app/contracts/IModPictUI.h"
+#include "app/contracts/IModVgb.h"
 #include "app/core/ModCompUIPtr.h"
+#include "app/core/ModPictPtr.h"
+#include "app/core/ModPictUIPtr.h"
+#include "app/core/ModVgbPtr.h"
 #include "app/core/VeskLayoutApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -12,11 +18,16 @@
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTConfig.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/string/ZTWString.h"
 #include "datamodel/dokData.h"
 #include "datamodel/kavData.h"
 #include "host/values/records/KypSlug.h"
+#include "ix/core/IxAlert.h"
 #include "ix/core/IxUtils.h"
 #include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxBldSlug.h"
 #include "managers/objects/CatalogVariant.h"
 #include "managers/objects/CompTemplate.h"
 #include "managers/objects/Document.h"
@@ -41,6 +52,11 @@ constexpr int32_t kNumber = 26;
 constexpr int16_t kShift = 16;
 constexpr int16_t kControl = 32;
 constexpr const char *kPropertySection = "PalEditCompGeneralProp";
+constexpr int16_t kPictureItem = 2;
+constexpr int32_t kTextNoSelection = 0x10000E;
+constexpr int32_t kTextArticle = 0x6004D;
+constexpr int32_t kTextPrice = 0x6004E;
+constexpr int32_t kTextAsset = 0x60053;
 
 int32_t Fixed(double points) {
     return static_cast<int32_t>(std::lround(points * 65536.0));
@@ -130,8 +146,7 @@ int32_t CmdPutTemplIntoDoc::Do() {
     return rc;
 }
 
-int32_t CmdPutTemplIntoDoc::ReadTemplate(CompTemplate &tmpl, ZTBinary &bytes, ZTRealRect &bounds,
-                                         ZTKeyArr &images) const {
+int32_t CmdPutTemplIntoDoc::ReadTemplate(CompTemplate &tmpl, ZTBinary &bytes, ZTRealRect &bounds, ZTKeyArr &images) {
     IxLayObj layout;
     ZTStruct *data = layout.GetData();
     if (!data)
@@ -143,9 +158,93 @@ int32_t CmdPutTemplIntoDoc::ReadTemplate(CompTemplate &tmpl, ZTBinary &bytes, ZT
     KypSlug noTemplate;
     if (const int32_t rc = layout.SetSlugOnAll(noTemplate))
         return rc;
+    if (const int32_t rc = ResolveArchiveImages(layout))
+        return rc;
+    if (const int32_t rc = CheckPlaceholders(layout))
+        return rc;
     if (const int32_t rc = tmpl.GetImageKeys(images))
         return rc;
+    // The usages name the images the component shows, not the archive assets they replaced.
+    for (int32_t i = 0; i < images.GetCount(); ++i) {
+        const int32_t replaced = m_replacedImages.Find(images.GetAt(i));
+        if (replaced >= 0)
+            images.SetAt(i, m_replacingImages.GetAt(replaced));
+    }
+    images.RemoveDuplicates();
     return ClientBlobMgr(m_document->GetFactory()).WriteObject(*data, bytes);
+}
+
+void CmdPutTemplIntoDoc::SetPlaceholderSelection(const PlaceholderKeySet *selection) {
+    if (selection)
+        ZTDiscard(m_placeholders.Assign(*selection), "assigning keys cannot fail");
+    else
+        m_placeholders.Clear();
+}
+
+int32_t CmdPutTemplIntoDoc::ResolveArchiveImages(IxLayObj &layout) {
+    ModPictUIPtr picturesUI;
+    if (!picturesUI)
+        return 0;
+    IxUIDRefList items;
+    if (const int32_t rc = layout.GetPageItemRefs(items, cmd_put_templ_into_doc::kPictureItem))
+        return rc;
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        const IxUIDRef item = *items.GetAt(i);
+        IxBldSlug image;
+        if (layout.GetSlug(item, image) != 1 || image.GetImageKey() == 0)
+            continue;
+        int32_t useKey = image.GetImageKey();
+        if (const int32_t rc = picturesUI->ResolveArchiveImage(image.GetImageKey(), useKey))
+            return rc;
+        if (useKey == image.GetImageKey())
+            continue;
+        int16_t version = 0, kind = 0;
+        ModPictPtr pictures;
+        if (pictures)
+            if (const int32_t rc = pictures->GetPlacementFile(useKey, version, kind))
+                return rc;
+        IxBldSlug replaced(useKey, kind, version);
+        if (const int32_t rc = layout.SetSlug(item, replaced))
+            return rc;
+        if (m_replacedImages.Find(image.GetImageKey()) < 0) {
+            if (const int32_t rc = m_replacedImages.Add(image.GetImageKey()))
+                return rc;
+            if (const int32_t rc = m_replacingImages.Add(useKey))
+                return rc;
+        }
+    }
+    return 0;
+}
+
+int32_t CmdPutTemplIntoDoc::CheckPlaceholders(IxLayObj &layout) {
+    using namespace cmd_put_templ_into_doc;
+    // Each layout is asked about on its own: flags of an earlier one say nothing about this one.
+    m_placeholders.articleMissing = m_placeholders.priceMissing = m_placeholders.assetMissing = 0;
+    if (const int32_t rc = m_placeholders.ApplyToLayoutObject(layout))
+        return rc;
+    ModVgbPtr templates;
+    const int32_t fromSelection = templates ? templates->GetUseCurrentArticleSelection() : 0;
+    ZTWString missing;
+    int32_t named = 0;
+    const auto name = [&missing, &named](int32_t textId) {
+        if (named++ > 0)
+            missing.Append(u", ");
+        missing.Append(GetTextById(textId));
+    };
+    if (fromSelection && m_placeholders.articleMissing)
+        name(kTextArticle);
+    if (fromSelection && m_placeholders.priceMissing)
+        name(kTextPrice);
+    if (m_placeholders.assetMissing)
+        name(kTextAsset);
+    if (named == 0)
+        return 0;
+    ZTWString question = GetTextById(kTextNoSelection);
+    question.Append(missing);
+    if (IxModalAlert(question, IxAlertOk | IxAlertCancel, 2, IxAlertOk) == IxAlertOk)
+        return 0;
+    m_placeholdersCancelled = 1;
+    return ZTErr::CMDCANC;
 }
 
 int32_t CmdPutTemplIntoDoc::Create(const komData &row, int32_t variant, const ZTBinary &bytes, const ZTKeyArr &images) {
@@ -153,8 +252,14 @@ int32_t CmdPutTemplIntoDoc::Create(const komData &row, int32_t variant, const ZT
     if (const int32_t rc = variants.Add(kavKeyObj(variant)))
         return rc;
     ZTObjArr keys;
-    if (const int32_t rc = ClientComponentMgr(m_document->GetFactory())
-                               .CreateComponent(row, variants, bytes, keys, 0, nullptr, nullptr, &images))
+    // The selection's article goes with the component made for the document's own variant only.
+    ZTKeyArr articles;
+    if (m_created.GetCount() == 0 && m_placeholders.articleKey != 0)
+        if (const int32_t rc = articles.Add(m_placeholders.articleKey))
+            return rc;
+    if (const int32_t rc =
+            ClientComponentMgr(m_document->GetFactory())
+                .CreateComponent(row, variants, bytes, keys, 0, nullptr, articles.GetCount() ? &articles : nullptr, &images))
         return rc;
     for (int32_t i = 0; i < keys.GetCount(); ++i)
         if (const int32_t rc = m_created.Add(*keys.GetAt(i)))
@@ -269,6 +374,7 @@ int32_t CmdPutTemplIntoDoc::Place(const komData &row, const ZTRealRect &bounds) 
 
 int32_t CmdPutTemplIntoDoc::PutTemplIntoDoc() {
     m_created.Reset(0);
+    m_placeholdersCancelled = 0;
     if (!m_document)
         return 0;
     ZTUnknown *context = m_document->GetFactory();
@@ -284,7 +390,7 @@ int32_t CmdPutTemplIntoDoc::PutTemplIntoDoc() {
     ZTRealRect bounds;
     ZTKeyArr images;
     if (const int32_t rc = ReadTemplate(*tmpl, layout, bounds, images))
-        return rc;
+        return m_placeholdersCancelled ? 0 : rc;
 
     VeskLayoutApp *app = GetApp();
     // The new-component dialog belongs to the edit helper module, which answers as absent here:
@@ -297,7 +403,7 @@ int32_t CmdPutTemplIntoDoc::PutTemplIntoDoc() {
     int32_t placeAfterwards = 0;
     MakeComponentRow(tmpl->GetData(), m_element, bounds, names, ownVariant, row, placeAfterwards);
     if (const int32_t rc = CreateRows(row, layout, images, ownVariant))
-        return rc;
+        return m_placeholdersCancelled ? 0 : rc;
     if (!placeAfterwards)
         return 0;
     return Place(row, bounds);

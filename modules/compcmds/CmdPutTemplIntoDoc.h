@@ -1,10 +1,14 @@
 // Makes a new component of an element from a component template and hands it to the interactive
 // components module to be placed: at a point, at a text position (a text without frame) or at the
-// template's own place. Every row the command writes, in this and the other project variants,
-// goes into one transaction: a failure half-way leaves no component without its layout.
+// template's own place. Archive images are resolved and the placeholder marks tied to the
+// current article, price and asset before the layout is stored. Every row the command writes, in
+// this and the other project variants, goes into one transaction: a failure half-way leaves no
+// component without its layout.
 #pragma once
 
 #include "base/core/container/ZTObjArr.h"
+#include "app/core/PlaceholderKeySet.h"
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "datamodel/komData.h"
 #include "datamodel/kypData.h"
@@ -16,10 +20,10 @@
 
 class CompTemplate;
 class Document;
+class IxLayObj;
 class LBArray2;
 class ZTBinary;
 class ZTConfig;
-class ZTKeyArr;
 class ZTRealRect;
 
 class CmdPutTemplIntoDoc : public CompCommand {
@@ -44,6 +48,8 @@ public:
         m_textIndex = index;
     }
     void SetShowDialog(int16_t show) { m_showDialog = show; }
+    // Copied; null clears it.
+    void SetPlaceholderSelection(const PlaceholderKeySet *selection);
     // In/out: -1 not decided yet; the creator keeps the answers for the next template.
     void SetCreateInAllVariants(int32_t value) { m_createInAllVariants = value; }
     void SetPlaceInAllVariants(int32_t value) { m_placeInAllVariants = value; }
@@ -81,6 +87,15 @@ public:
     // record gives the two variant answers.
     [[nodiscard]] int32_t NeedsPropertyDialog(const kypData &tmpl, ZTConfig *ini);
 
+    // Every picture item with an image slug gets the key the pictures UI module says to use for
+    // it (an archive asset may become an ordinary one), a changed key with its placement file's
+    // version and kind. Nothing without that module; 0x70001 when the user cancels.
+    [[nodiscard]] int32_t ResolveArchiveImages(IxLayObj &layout);
+    // The placeholder marks of every story tied to the selection; when a kind of placeholder
+    // found nothing to tie to, the user is told which and may cancel (0x70001). Article and price
+    // are named only while the template module fills placeholders from the current selection.
+    [[nodiscard]] int32_t CheckPlaceholders(IxLayObj &layout);
+
     [[nodiscard]] int32_t Do() override;
     [[nodiscard]] int32_t Undo() override { return PostComponentsChanged(); }
     [[nodiscard]] int32_t Redo() override { return PostComponentsChanged(); }
@@ -91,8 +106,9 @@ private:
     [[nodiscard]] int32_t CreateRows(const komData &row, const ZTBinary &layout, const ZTKeyArr &images,
                                      int32_t ownVariant);
     [[nodiscard]] int32_t CreateInOtherVariants(const komData &made, int32_t ownVariant);
-    // The template's layout without template slugs, serialised, and its bounds and images.
-    [[nodiscard]] int32_t ReadTemplate(CompTemplate &tmpl, ZTBinary &bytes, ZTRealRect &bounds, ZTKeyArr &images) const;
+    // The template's layout without template slugs, its archive images resolved and its
+    // placeholders checked, serialised, and its bounds and images.
+    [[nodiscard]] int32_t ReadTemplate(CompTemplate &tmpl, ZTBinary &bytes, ZTRealRect &bounds, ZTKeyArr &images);
     [[nodiscard]] int32_t Create(const komData &row, int32_t variant, const ZTBinary &bytes, const ZTKeyArr &images);
     [[nodiscard]] int32_t Place(const komData &row, const ZTRealRect &bounds);
 
@@ -111,4 +127,10 @@ private:
     int32_t m_copyTextCopyAll = 0;
     int32_t m_copyTextPlaceAll = 0;
     Outcome *m_outcome = nullptr;
+    PlaceholderKeySet m_placeholders;
+    // The user cancelled the placeholder question: the command ends quietly.
+    int32_t m_placeholdersCancelled = 0;
+    // Image keys ResolveArchiveImages replaced, and by what, for the image usages.
+    ZTKeyArr m_replacedImages;
+    ZTKeyArr m_replacingImages;
 };

@@ -75,6 +75,11 @@ public:
     // the copy-text choices; PlaceBrowserComponents takes the INI to use (may be null).
     [[nodiscard]] int32_t PlaceElementBrowserComponents(const ZTObjArr &components, const ZTRealPoint *point) override;
     [[nodiscard]] int32_t PlaceBrowserComponents(ZTConfig *ini, const ZTObjArr &components, const ZTRealPoint *point);
+    // A copy text whose copy made no single page item, into the one selected item while the text
+    // tool is active: a plain frame or copy text box at the insertion point, the text then
+    // selected; another component's text frame at the end of its text.
+    [[nodiscard]] int32_t PlaceCopyTextInSelectedFrame(const IxUIDRef &front, Document &document, const komKeyObj &key,
+                                                       int32_t (&choices)[kCopyTextChoices]);
 
     [[nodiscard]] int32_t PutTemplateIntoDoc(const IxUIDRef &target, Document &document, const proKeyObj &element,
                                              const kypKeyObj &tmpl, const ZTRealPoint *position,
@@ -236,6 +241,15 @@ public:
     // The page layout applied to the front document (ModCompUIPageLayout.cpp).
     [[nodiscard]] int32_t ApplyPageLayout(const IxUIDRef &target, Document &document) override;
 
+    // The article and price the placeholders of a new component from a template are tied to:
+    // the context's one picked article and its one picked price, while the template module fills
+    // placeholders from the current selection; zeros otherwise. Filled anew at each call.
+    struct TemplateContext {
+        int32_t article = 0;
+        int16_t price = 0;
+    };
+    const TemplateContext *GetTemplateContext();
+
 private:
     [[nodiscard]] int32_t AdaptComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components,
                                           int32_t split);
@@ -279,6 +293,7 @@ private:
     int32_t m_selectAfterPlacement = 0;
     int32_t m_zOrderChecking = 1;
     ZTKeyArr m_stickerCategories;
+    TemplateContext m_templateContext;
 };
 
 // The module factory table's maker: a new module, or null when memory is short.

@@ -2,7 +2,12 @@
 // each refuses a locked layer before anything changes and runs its command as one undo step.
 #include "app/contracts/ConfigData.h"
 #include "app/contracts/IModConfig.h"
+#include "app/contracts/IModContext.h"
+#include "app/contracts/IModVgb.h"
 #include "app/core/ModConfigPtr.h"
+#include "app/core/ModContextPtr.h"
+#include "app/core/ModVgbPtr.h"
+#include "app/core/PlaceholderKeySet.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTRealPoint.h"
@@ -13,7 +18,9 @@
 #include "datamodel/kavData.h"
 #include "datamodel/komData.h"
 #include "datamodel/kypData.h"
+#include "datamodel/artData.h"
 #include "datamodel/lvaData.h"
+#include "datamodel/prsData.h"
 #include "datamodel/proData.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/objects/IxErrors.h"
@@ -31,6 +38,23 @@ int32_t ModCompUI::IsSettingsDialogShown() {
     ModConfigPtr config;
     const ConfigData *data = config ? config->GetConfigData() : nullptr;
     return data ? data->ShowCompSettingDlg : 1;
+}
+
+const ModCompUI::TemplateContext *ModCompUI::GetTemplateContext() {
+    m_templateContext = TemplateContext();
+    ModContextPtr context;
+    ModVgbPtr templates;
+    if (!context || !templates || !templates->GetUseCurrentArticleSelection())
+        return &m_templateContext;
+    artKeyObj article;
+    context->GetSinglePickedArticle(article);
+    if (article.artkeyi == 0)
+        return &m_templateContext;
+    prsKeyObj price;
+    context->GetSinglePickedPrice(price);
+    m_templateContext.article = article.artkeyi;
+    m_templateContext.price = price.prsnums;
+    return &m_templateContext;
 }
 
 int32_t ModCompUI::PutLogoVariantIntoDoc(const IxUIDRef &target, Document &document, const proKeyObj &element,
@@ -67,6 +91,11 @@ int32_t ModCompUI::PutTemplate(const IxUIDRef &target, Document &document, const
     command->SetCreateInAllVariants(choices[0]);
     command->SetPlaceInAllVariants(choices[1]);
     command->SetCopyTextOptions(choices[2], choices[3], choices[4]);
+    const TemplateContext *context = GetTemplateContext();
+    PlaceholderKeySet selection;
+    selection.articleKey = context->article;
+    selection.priceNumber = context->price;
+    command->SetPlaceholderSelection(&selection);
     if (story)
         command->SetTextTarget(*story, textIndex);
     else if (position)

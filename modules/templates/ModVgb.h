@@ -64,7 +64,7 @@ public:
 
     [[nodiscard]] int32_t GetPriceNumberNames(const ktyKeyObj &catalogType, LBArray2 &list) override;
 
-    int32_t GetUseCurrentArticleSelection() const { return m_useCurrentArticleSelection; }
+    int32_t GetUseCurrentArticleSelection() const override { return m_useCurrentArticleSelection; }
     void SetUseCurrentArticleSelection(int32_t flag) { m_useCurrentArticleSelection = flag ? 1 : 0; }
 
     const IxUIDRefList &GetOpenDocuments() const override { return m_documents; }

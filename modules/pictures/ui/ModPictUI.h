@@ -84,7 +84,7 @@ public:
     // the database image; a report lists one line per file. 0 without the pictures module.
     [[nodiscard]] int32_t ReplaceNonVeskImages() override;
     // An archive asset is offered for copying first; the key to place, the given one otherwise.
-    [[nodiscard]] int32_t ResolveArchiveImage(int32_t key, int32_t &useKey);
+    [[nodiscard]] int32_t ResolveArchiveImage(int32_t key, int32_t &useKey) override;
     // The image into an existing page item through the undoable update command (the control key
     // keeps the box's fitting); placed is the key that was put. A cancel answers 0.
     [[nodiscard]] int32_t PutImageIntoBox(const IxUIDRef &document, const IxUIDRef &target, int32_t key,

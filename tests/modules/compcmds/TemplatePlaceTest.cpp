@@ -1,21 +1,40 @@
 // A component template made into a new component of an element: the row the template gives, the
-// remembered answers that spare the dialog, and the creation on the demo database with the real
-// component, element and template managers, whose rows in several project variants go in
-// together or not at all.
+// remembered answers that spare the dialog, archive images and placeholder marks of its layout,
+// and the creation on the demo database with the real component, element and template managers,
+// whose rows in several project variants go in together or not at all.
+#include "app/contracts/IModPictUI.h"
+#include "app/core/AppTxtHand.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTConfig.h"
 #include "base/core/misc/ZTRealRect.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTWString.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTObjectBlob.h"
 #include "datamodel/dokData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/komData.h"
 #include "datamodel/kypData.h"
 #include "datamodel/proData.h"
+#include "host/values/layout/IxBoxInImpl.h"
 #include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/records/PlhMark.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/objects/IxBox.h"
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxSessionSettings.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/objects/TableErrors.h"
+#include "ix/storage/IxBldSlug.h"
+#include "managers/proxies/ClientBlobMgr.h"
+#include "managers/proxies/ClientBloMgr.h"
 #include "managers/impl/IComponentRightsMgr.h"
 #include "managers/objects/CatalogVariant.h"
 #include "managers/objects/CompTemplate.h"
@@ -23,8 +42,10 @@
 #include "managers/proxies/ClientKypMgr.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "modules/compcmds/CmdPutTemplIntoDoc.h"
+#include "modules/templates/ModVgb.h"
 #include "tests/managers/domain/ComponentSession.h"
 #include "tests/managers/domain/LogoSession.h"
+#include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -32,6 +53,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -160,9 +182,19 @@ public:
     int32_t ReadBlobObject(const bloKeyObj &key, int32_t edit, ZTBlob &target) override {
         if (key.bloobjkeyi == broken.bloobjkeyi && key.blotyps == broken.blotyps && key.blokavkeyi == broken.blokavkeyi)
             return 0xE003C;
-        return TableBlobMgr::ReadBlobObject(key, edit, target);
+        if (key.bloobjkeyi != layoutObject || dynamic_cast<ZTBinary *>(&target))
+            return TableBlobMgr::ReadBlobObject(key, edit, target);
+        // A layout object is read from the stored bytes, as the real manager reads it.
+        ZTBinary bytes;
+        if (const int32_t rc = GetBlob(key, edit, nullptr))
+            return rc;
+        if (const int32_t rc = TableBlobMgr::ReadBlobObject(key, edit, bytes))
+            return rc;
+        return bytes.GetSize() > 0 ? ReadObjectFromBlob(bytes, target) : 0;
     }
     bloKeyObj broken{8400901, 1, 0};
+    // The one template (and its components) whose stored bytes are a real layout object.
+    int32_t layoutObject = 8400902;
 };
 
 // The real managers of the login; blobs in the stand-in that reads the blob table.
@@ -265,6 +297,322 @@ TEST_F(TemplatePlaceTest, AFailureInAnotherProjectVariantLeavesNoRowBehind) {
         }
     }
     EXPECT_EQ(Count("kom"), before + 1);
+}
+
+// The pictures UI module as resolving a template's images meets it: archive assets that become
+// ordinary ones, and one whose question the user cancels.
+class ArchivePictUI : public IxModule, public IModPictUI {
+public:
+    ArchivePictUI() : IxModule(1010) {}
+    int32_t GetReplaceNonVeskImages() const override { return 0; }
+    int32_t IsHierarchyEnabled() const override { return 0; }
+    int32_t IsHierarchyManagementEnabled() const override { return 0; }
+    int32_t UpdateSelectedImages() override { return 0; }
+    int32_t CreateScalingJobs() override { return 0; }
+    int32_t ReplaceNonVeskImages() override { return 0; }
+    int32_t ExportImages(const ZTKeyArr &, int32_t) override { return 0; }
+    int32_t OpenImages(const ZTKeyArr &) override { return 0; }
+    int32_t DeleteImages(ZTKeyArr &) override { return 0; }
+    int32_t CheckoutImages(const ZTKeyArr &) override { return 0; }
+    int32_t GetCheckedOutImageKeys(ZTKeyArr &) override { return 0; }
+    int32_t ResolveArchiveImage(int32_t key, int32_t &useKey) override {
+        useKey = key;
+        if (key == cancelled)
+            return 0x70001;
+        if (archive.count(key))
+            useKey = archive[key];
+        return 0;
+    }
+    std::map<int32_t, int32_t> archive;
+    int32_t cancelled = 0;
+};
+
+// The pictures module telling the file a replacing image is placed from.
+class PlacementPict : public IxModule, public testsupport::PictModuleDouble {
+public:
+    PlacementPict() : IxModule(1009) {}
+    int32_t GetPlacementFile(int32_t key, int16_t &version, int16_t &kind) override {
+        version = static_cast<int16_t>(key % 10);
+        kind = 3;
+        return 0;
+    }
+};
+
+IxModuleManager *g_templateModules = nullptr;
+IxSessionData TemplateSession() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_templateModules; };
+    return data;
+}
+
+std::vector<std::string> g_questions;
+int32_t g_reply = IxAlertOk;
+int32_t Reply(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_questions.push_back(demosession::S(text));
+    return g_reply;
+}
+
+// A mark as the tests write and read it: type, article key, price number, asset key.
+using Mark = std::vector<int32_t>;
+
+IxStory MarkedStory(const std::vector<Mark> &marks) {
+    IxStory story(IxHostKind::Host);
+    std::u16string text;
+    for (size_t i = 0; i < marks.size(); ++i)
+        text += u"ab ";
+    EXPECT_EQ(story.AppendText(ZTWString(text.c_str())), 0);
+    for (size_t i = 0; i < marks.size(); ++i) {
+        PlhMark mark(static_cast<char>(marks[i][0]), 'N');
+        mark.artkeyi = marks[i][1];
+        mark.prsnums = static_cast<int16_t>(marks[i][2]);
+        mark.ikey = marks[i][3];
+        EXPECT_EQ(story.SetMark(static_cast<int32_t>(i) * 3, 2, mark), 0);
+    }
+    return story;
+}
+
+std::vector<Mark> MarksOf(const IxLayObj &layout) {
+    std::vector<Mark> out;
+    for (int32_t s = 0; s < layout.GetStoryCount(); ++s) {
+        IxStory story(IxHostKind::Host);
+        EXPECT_EQ(layout.GetStory(s, story), 0);
+        for (int32_t position = 0;;) {
+            PlhMark mark;
+            int32_t start = 0, length = 0;
+            if (story.FindNextMark(position, start, length, mark) != 1 || length <= 0)
+                break;
+            out.push_back({mark.plhtype, mark.artkeyi, mark.prsnums, mark.ikey});
+            position = start + length;
+        }
+    }
+    return out;
+}
+
+// Image key, kind and version of every picture item, in item order (key 0: no image slug).
+std::vector<Mark> ImagesOf(const IxLayObj &layout) {
+    IxUIDRefList items;
+    EXPECT_EQ(layout.GetPageItemRefs(items, 2), 0);
+    std::vector<Mark> out;
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        IxBldSlug image;
+        if (layout.GetSlug(*items.GetAt(i), image) != 1)
+            image = IxBldSlug();
+        out.push_back({image.GetImageKey(), image.GetImageType(), image.GetVersion()});
+    }
+    return out;
+}
+
+// A text frame with the marks, and a picture frame per image key (0: without an image slug).
+IxLayObj MarkedLayout(const std::vector<Mark> &marks, const std::vector<int32_t> &images) {
+    IxLayObj layout(IxHostKind::Host);
+    IxBox frame(IxHostKind::Host);
+    EXPECT_EQ(frame.SetShape(ZTRealRect(0, 0, 200, 60), 1, 1), 0);
+    EXPECT_EQ(layout.AddFrame(frame, MarkedStory(marks)), 0);
+    for (size_t i = 0; i < images.size(); ++i) {
+        IxBox picture(IxHostKind::Host);
+        const double top = 100.0 + 60.0 * static_cast<double>(i);
+        EXPECT_EQ(picture.SetShape(ZTRealRect(0, top, 50, top + 50), 2, 1), 0);
+        if (images[i] != 0) {
+            IxBldSlug image(images[i], 2, 1);
+            EXPECT_EQ(picture.SetSlug(image), 0);
+        }
+        EXPECT_EQ(layout.AddBox(picture), 0);
+    }
+    return layout;
+}
+
+class TemplateLayoutSteps {
+protected:
+    TemplateLayoutSteps() {
+        ZTSetApplicationTextHandler(&LoadedTexts());
+        g_templateModules = &modules;
+        g_questions.clear();
+        g_reply = IxAlertOk;
+    }
+    // A module registers itself with the session's manager when made and leaves it when deleted.
+    ~TemplateLayoutSteps() {
+        owned.clear();
+        g_templateModules = nullptr;
+        ZTSetApplicationTextHandler(nullptr);
+    }
+    // Loaded once for the program: the questions are compared as the user reads them.
+    static AppTxtHand &LoadedTexts() {
+        static AppTxtHand texts;
+        static const int32_t loaded = texts.LoadTextResources();
+        EXPECT_EQ(loaded, 0);
+        return texts;
+    }
+    template <class Module> Module *Register(Module *module) {
+        owned.emplace_back(module);
+        return module;
+    }
+
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> stories{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, TemplateSession};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, Reply};
+    IxModuleManager modules;
+    std::vector<std::unique_ptr<IxModule>> owned;
+};
+
+class TemplateLayoutTest : public testing::Test, protected TemplateLayoutSteps {
+protected:
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+};
+
+TEST_F(TemplateLayoutTest, PlaceholdersAreTiedToTheSelectionAndKindsWithoutOneAreAskedAbout) {
+    const std::string question = "The component template contains placeholders without having a selection: ";
+    const std::vector<Mark> unkeyed = {{'1', 0, 0, 0}, {'2', 0, 0, 0}, {'I', 0, 0, 0}};
+    struct Case {
+        const char *name;
+        int32_t article;
+        int16_t price;
+        int32_t asset;
+        int32_t fromSelection; // the template module's switch; -1: no template module
+        std::vector<Mark> before;
+        int32_t reply;
+        int32_t result;
+        std::string asked; // empty: no question
+        std::vector<Mark> after;
+    };
+    const std::vector<Case> cases = {
+        {"every kind has its key: nothing asked", 40, 3, 90, 1, unkeyed, IxAlertCancel, 0, "",
+         {{'3', 40, 0, 0}, {'4', 40, 3, 0}, {'i', 0, 0, 90}}},
+        {"no asset: asked, OK goes on", 40, 3, 0, 1, unkeyed, IxAlertOk, 0, "Asset",
+         {{'3', 40, 0, 0}, {'4', 40, 3, 0}, {'I', 0, 0, 0}}},
+        {"nothing selected: all three kinds named, Cancel", 0, 0, 0, 1, unkeyed, IxAlertCancel, 0x70001,
+         "Article, Price, Asset", unkeyed},
+        {"filling from the selection off: articles and prices not named", 0, 0, 0, 0, unkeyed, IxAlertCancel,
+         0x70001, "Asset", unkeyed},
+        {"without the template module only assets count", 0, 0, 0, -1, {{'1', 0, 0, 0}}, IxAlertCancel, 0, "",
+         {{'1', 0, 0, 0}}},
+        {"text of another article: refused, nothing asked or written", 40, 0, 0, 1,
+         {{'1', 0, 0, 0}, {'3', 41, 0, 0}}, IxAlertOk, TableErr::MANY_ARTICLES, "", {{'1', 0, 0, 0}, {'3', 41, 0, 0}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        g_questions.clear();
+        g_reply = c.reply;
+        std::unique_ptr<ModVgb> templates;
+        if (c.fromSelection >= 0) {
+            templates = std::make_unique<ModVgb>();
+            templates->SetUseCurrentArticleSelection(c.fromSelection);
+        }
+        IxLayObj layout = MarkedLayout(c.before, {});
+        PlaceholderKeySet selection;
+        selection.articleKey = c.article;
+        selection.priceNumber = c.price;
+        selection.assetKey = c.asset;
+        CmdPutTemplIntoDoc command(nullptr);
+        command.SetPlaceholderSelection(&selection);
+        EXPECT_EQ(command.CheckPlaceholders(layout), c.result);
+        if (c.asked.empty()) {
+            EXPECT_TRUE(g_questions.empty()) << g_questions.front();
+        } else {
+            EXPECT_EQ(g_questions, std::vector<std::string>{question + c.asked});
+        }
+        EXPECT_EQ(MarksOf(layout), c.after);
+    }
+    // A cleared selection ties nothing.
+    CmdPutTemplIntoDoc command(nullptr);
+    PlaceholderKeySet selection;
+    selection.articleKey = 40;
+    command.SetPlaceholderSelection(&selection);
+    command.SetPlaceholderSelection(nullptr);
+    IxLayObj layout = MarkedLayout({{'1', 0, 0, 0}}, {});
+    EXPECT_EQ(command.CheckPlaceholders(layout), 0);
+    EXPECT_EQ(MarksOf(layout), (std::vector<Mark>{{'1', 0, 0, 0}}));
+}
+
+TEST_F(TemplateLayoutTest, ArchiveImagesGetTheKeyToUseWithItsPlacementFile) {
+    CmdPutTemplIntoDoc command(nullptr);
+    // Without the pictures UI module every image stays.
+    IxLayObj alone = MarkedLayout({}, {50});
+    ASSERT_EQ(command.ResolveArchiveImages(alone), 0);
+    EXPECT_EQ(ImagesOf(alone), (std::vector<Mark>{{50, 2, 1}}));
+
+    auto *picturesUI = Register(new ArchivePictUI());
+    picturesUI->archive[50] = 64;
+    Register(new PlacementPict());
+    IxLayObj layout = MarkedLayout({}, {50, 70, 0, 50});
+    ASSERT_EQ(command.ResolveArchiveImages(layout), 0);
+    EXPECT_EQ(ImagesOf(layout), (std::vector<Mark>{{64, 3, 4}, {70, 2, 1}, {0, 0, 0}, {64, 3, 4}}))
+        << "an ordinary image keeps its slug, a frame without one gets none";
+
+    picturesUI->cancelled = 70;
+    IxLayObj cancelled = MarkedLayout({}, {50, 70});
+    EXPECT_EQ(command.ResolveArchiveImages(cancelled), 0x70001);
+}
+
+// The template's stored layout with placeholder marks and an archive image, placed through the
+// whole command: the component's stored layout is tied and resolved, the selection's article is
+// assigned; a cancelled question makes nothing.
+class TemplatePlaceLayoutTest : public TemplatePlaceTest, protected TemplateLayoutSteps {
+protected:
+    void SetUp() override {
+        TemplatePlaceTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, kyplf1i, "
+            "kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kyppfls, kypifls, kypbfls, kypnlbc, "
+            "kypovrc) VALUES (8400902, 0, 8400010, 0, 0, 'Price tag', 2, 0, 0, 0, '', 1, 0, 0, 0, 0, 1, 0, '', '')");
+        IxLayObj layout = MarkedLayout({{'1', 0, 0, 0}, {'2', 0, 0, 0}, {'I', 0, 0, 0}}, {50});
+        bloData blob;
+        blob.bloobjkeyi = 8400902;
+        blob.blotyps = 1;
+        blob.blokavkeyi = 0;
+        ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*layout.GetData(), blob.bloblob), 0);
+        ASSERT_EQ(ClientBloMgr(model).InsertOrUpdate(blob), 0) << log.All();
+        kypData row;
+        ASSERT_EQ(ClientKypMgr(model).LoadByKey(kypKeyObj(8400902, 0), row), 0) << log.All();
+        ASSERT_EQ(ObjectMgr(model, CompTemplate::kReadOnlyCache).Add(kypKeyObj(8400902, 0),
+                                                                     new CompTemplate(model, row, 0)),
+                  0);
+        auto *picturesUI = Register(new ArchivePictUI());
+        picturesUI->archive[50] = 64;
+        Register(new PlacementPict());
+    }
+    int32_t Place(int32_t reply) {
+        g_reply = reply;
+        g_questions.clear();
+        CmdPutTemplIntoDoc command(nullptr);
+        command.SetDocument(document);
+        command.SetElement(proKeyObj(kPears, kBase));
+        command.SetTemplate(kypKeyObj(8400902, 0));
+        command.SetCreateInAllVariants(0);
+        command.SetPlaceInAllVariants(0);
+        PlaceholderKeySet selection;
+        selection.articleKey = 7700100;
+        command.SetPlaceholderSelection(&selection);
+        const int32_t rc = command.Do();
+        made = command.GetCreatedComponents().GetCount() == 1
+                   ? static_cast<const komKeyObj &>(*command.GetCreatedComponents().GetAt(0)).komkeyi
+                   : 0;
+        return rc;
+    }
+    int32_t made = 0;
+};
+
+TEST_F(TemplatePlaceLayoutTest, TheComponentsLayoutIsTiedToTheSelectionAndItsArchiveImageResolved) {
+    const int before = Count("kom");
+    // No asset selected: asked, and Cancel makes nothing. The open price is not named without
+    // the template module.
+    ASSERT_EQ(Place(IxAlertCancel), 0) << log.All();
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(Count("kom"), before);
+    ASSERT_EQ(g_questions.size(), 1u);
+    EXPECT_EQ(g_questions[0], "The component template contains placeholders without having a selection: Asset");
+
+    ASSERT_EQ(Place(IxAlertOk), 0) << log.All();
+    ASSERT_NE(made, 0);
+    EXPECT_EQ(Count("kom"), before + 1);
+    IxLayObj stored(IxHostKind::Host);
+    bloData blob;
+    ASSERT_EQ(ClientBloMgr(model).LoadByKey(bloKeyObj(made, 2, 0), blob), 0) << log.All();
+    ASSERT_EQ(ReadObjectFromBlob(blob.bloblob, *stored.GetData()), 0);
+    EXPECT_EQ(MarksOf(stored), (std::vector<Mark>{{'3', 7700100, 0, 0}, {'2', 0, 0, 0}, {'I', 0, 0, 0}}));
+    EXPECT_EQ(ImagesOf(stored), (std::vector<Mark>{{64, 3, 4}}));
+    EXPECT_EQ(Count("kaz WHERE kazartkeyi = 7700100 AND kazkomkeyi = " + std::to_string(made)), 1);
 }
 
 } // namespace template_place_test

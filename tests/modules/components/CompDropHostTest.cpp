@@ -261,6 +261,14 @@ public:
         ++calls;
         return 0;
     }
+    int32_t PutTextComponentIntoDoc(const IxUIDRef &, Document &, const komKeyObj &component, const IxUIDRef &,
+                                    int32_t allVariants, int32_t position, int32_t) override {
+        intoFrame = {component.komkeyi, allVariants, position};
+        ++calls;
+        return 0;
+    }
+    // Component, all-variants flag and text position of the last copy text put into a frame.
+    std::vector<int32_t> intoFrame;
     int32_t PutTextComponentsIntoDoc(const IxUIDRef &, Document &, const ZTObjArr &components, const IxUIDRef &,
                                      int32_t allVariants, int32_t local, int32_t copyAll, int32_t placeAll,
                                      int32_t position, int32_t) override {
@@ -1667,6 +1675,8 @@ public:
     void SetDragBounds(const ZTRealRect &) override {}
     int32_t GetDragBounds(ZTRealRect &) const override { return 1; }
     void OnLanguageChanged(const LanguageContext &) override {}
+    int32_t GetBrowserGroupingKey() const override { return grouping; }
+    int32_t grouping = 0;
     struct Copy {
         int32_t element, source, hasVariant, placeAfterwards, placement, copyToAll, placeInAll;
         ZTRealPoint at;
@@ -1675,7 +1685,8 @@ public:
     int32_t failing = 0;
 };
 
-// The browser's components taken over for the current element in the order given: a local one
+// The browser's components taken over for the current element in the order given, or in the
+// component order of the browser element's project variant when it has one: a local one
 // with its kind's remembered flags asks nothing and hands them on, with Control held it asks both
 // questions and remembers the answers; a global one takes the copy-text choices; the first failing
 // copy ends the run with its code; without one current element nothing is copied.
@@ -1731,6 +1742,24 @@ TEST_F(CompDropHostTest, ElementBrowserComponentsAreCopiedForTheCurrentElementIn
     EXPECT_EQ(elements.copies[1].hasVariant, 0) << "global";
     EXPECT_EQ(elements.copies[1].copyToAll, -1) << "the copy-text choice, not asked";
 
+    // With the browser's element in the flyer's variant, the keys follow that variant's component
+    // order; a key without an order row comes after them as given.
+    Sql("INSERT INTO gko (gkokomkeyi, gkokavkeyi, gkoordi) VALUES (" + std::to_string(kShelf) + ", " +
+        std::to_string(Flyer::kVariant) + ", 1), (" + std::to_string(kSign) + ", " + std::to_string(Flyer::kVariant) +
+        ", 2), (" + std::to_string(kGlobal) + ", " + std::to_string(Flyer::kVariant + 1) + ", 0)");
+    elements.grouping = Flyer::kVariant;
+    elements.copies.clear();
+    ASSERT_EQ(module->PlaceBrowserComponents(
+                  ini, keys({komKeyObj(kSign, Flyer::kVariant), komKeyObj(kGlobal, 0), komKeyObj(kShelf, Flyer::kVariant)}),
+                  &at),
+              0)
+        << log.All();
+    std::vector<int32_t> grouped;
+    for (const ElementCopies::Copy &c : elements.copies)
+        grouped.push_back(c.source);
+    EXPECT_EQ(grouped, (std::vector<int32_t>{kShelf, kSign, kGlobal})) << "in the variant's component order";
+    elements.grouping = 0;
+
     // Control held asks again: Yes to creating, then the placing question, and both remembered.
     elements.copies.clear();
     {
@@ -1782,6 +1811,46 @@ TEST_F(CompDropHostTest, ElementBrowserComponentsAreCopiedForTheCurrentElementIn
         EXPECT_EQ(placing->textChoices[4], 5) << "at the end of the frame's text";
         EXPECT_EQ(g_tools, 2) << "the text tool";
         placing->found = DocComponent();
+
+        // A copy that made no single page item: the copy text goes into the one selected item
+        // while the text tool is active; a plain frame or copy text box takes it at the insertion
+        // point, another component's text frame at the end of its text; anything else takes none.
+        testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+        const UID plain = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(0, 100, 80, 140));
+        const UID box = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(0, 150, 80, 190));
+        const UID other = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(0, 200, 80, 240));
+        ASSERT_TRUE(host.driver.SetStoryText(doc, host.driver.StoryOf(doc, other), u"Shelf"));
+        KomSlug boxSlug(kShelf, kFruitStand, Flyer::kVariant, 0, 4, 1);
+        KomSlug layoutSlug(kShelf, kFruitStand, Flyer::kVariant, 0, 2, 1);
+        ASSERT_EQ(InSlugUtils::WriteSlug(StorageHost::Handle(doc, box), boxSlug), 0);
+        ASSERT_EQ(InSlugUtils::WriteSlug(StorageHost::Handle(doc, other), layoutSlug), 0);
+        const struct {
+            const char *name;
+            UID selected;
+            int16_t tools;
+            int32_t atCaret, atEnd;
+        } targets[] = {{"a plain frame", plain, 2, 1, 0},
+                       {"a copy text box", box, 2, 1, 0},
+                       {"another component's frame", other, 2, 0, 1},
+                       {"the selection tool", plain, 1, 0, 0}};
+        for (const auto &t : targets) {
+            SCOPED_TRACE(t.name);
+            ASSERT_TRUE(host.driver.SelectItems(doc, {t.selected}));
+            g_tools = t.tools;
+            placing->calls = 0;
+            placing->textChoices.clear();
+            placing->intoFrame.clear();
+            ASSERT_EQ(module->PlaceBrowserComponents(ini, keys({komKeyObj(kSign, Flyer::kVariant)}), nullptr), 0)
+                << log.All();
+            EXPECT_EQ(placing->calls, t.atCaret + t.atEnd);
+            if (t.atCaret) {
+                ASSERT_EQ(placing->textChoices.size(), 5u);
+                EXPECT_EQ(placing->textChoices[4], -1) << "at the insertion point";
+            }
+            if (t.atEnd)
+                EXPECT_EQ(placing->intoFrame, (std::vector<int32_t>{kSign, 0, 5}))
+                    << "local: not in all variants; at the end of \"Shelf\"";
+        }
     }
 
     // The first failing copy ends the run.

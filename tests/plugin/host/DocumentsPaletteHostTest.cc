@@ -1031,12 +1031,16 @@ TEST_F(DocumentsPaletteHostTest, NewLayoutVariantRefusesAUsedNameAndOpensTheNewV
 // With "DownloadHiResForNonVesk" on: an ordinary document whose frame holds a database image is
 // saved; the question names it, Yes copies its linked file into "<name>_links" beside it, the
 // frame's image slug goes and a later idle saves the document with its new links. A document
-// without database images is not asked about.
+// without database images is not asked about. In a database document, the asset menu's replacing
+// of local assets gives a local file the database asset chosen among those of a like name.
 class ForeignDocumentAssetsHostTest : public DocumentsPaletteHostTest {
 protected:
     void PrepareDatabase() override {
         testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
-                                        "'Document', 'DownloadHiResForNonVesk', '1');");
+                                        "'Document', 'DownloadHiResForNonVesk', '1'), ('VESK', 'Images', "
+                                        "'ReplaceNonVeskImages', '1');");
+        testsupport::RunSql(m_database, "INSERT OR REPLACE INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES "
+                                        "('VESK', 'ZentPicCon', 'UniqueFileNames', '1');");
     }
 };
 
@@ -1095,6 +1099,65 @@ TEST_F(ForeignDocumentAssetsHostTest, SavingAnOrdinaryDocumentWithADatabaseImage
     for (const hostsim::AlertRecord &alert : host->TakeAlerts())
         alerts += alert.text + " | ";
     EXPECT_EQ(alerts, "");
+
+    // "Replace local assets with VESK assets" in a database document, the tableware price list
+    // opened as the desktop opens it: a frame linking a local kettle file is offered the database
+    // assets whose file names hold its name; the one chosen in the dialog takes the frame, and
+    // the report names it.
+    constexpr WidgetID kAssetList = 0xAD515;
+    constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300, kBase = 16500011;
+    IDataBase *built = host->NewDocument("Tableware prices");
+    ASSERT_NE(built, nullptr);
+    plugintest::AddDocumentRecord(
+        built, plugintest::Record(20).Int(kPriceList).Int(kPriceListLayout).Int(kPriceListFile).Int(kBase).Short(1));
+    // The demo's status grants the administrator no local save: the open says so, twice.
+    std::vector<std::string> notes;
+    for (int i = 0; i < 2; ++i)
+        plugintest::AnswerDefault(*host, kMessageText, notes);
+    ASSERT_NO_FATAL_FAILURE(
+        plugintest::OpenFromDesktop(*host, folder, s_standin, built, kPriceListFile, kPriceListLayout, kBase, db));
+    ASSERT_NE(db, nullptr);
+    EXPECT_EQ(notes.size(), 2u);
+    const auto imageKey = [](IDataBase *db, UID frame) {
+        int32_t key = 0;
+        plugintest::ForEachItemRecord(db, frame, [&key](const uint8_t *b, int32_t size) {
+            if (size >= 8 && b[0] == 0 && b[1] == 0 && b[2] == 0 && b[3] == 1)
+                key = (b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7];
+            return key == 0;
+        });
+        return key;
+    };
+    const UID kettle = host->Frame(db, host->LayerOf(db), PMRect(200, 0, 250, 50));
+    const std::string kettleFile = folder.Local("kettle.eps");
+    std::ofstream(kettleFile) << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 40 40\n";
+    ASSERT_NE(hostsim::HostImages::MakeContent(db, kettleFile, kettle, why), kInvalidUID) << why;
+    std::vector<std::string> offered;
+    host->ScriptDo([&offered](IWindow *dialog) {
+        // The list's rows, without its column title.
+        for (const std::u16string &text : hostsim::user::DrawnTexts(dialog, kAssetList))
+            if (text.find(u'[') != std::u16string::npos)
+                offered.push_back(psys::Utf16ToUtf8(text));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kAssetList, u"Red kettle (red-kettle.jpg) [16100001]"));
+        hostsim::user::Click(dialog, kYes);
+    });
+    std::string report;
+    host->ScriptDo([&report](IWindow *dialog) {
+        report = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText));
+        hostsim::user::PressDefault(dialog);
+    });
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(
+        u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Asset functions:Replace local assets with VESK assets"))
+        << host->ListMenuBar();
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(offered, (std::vector<std::string>{"Kettle (kettle.jpg) [4101]", "Old kettle (kettle-old.jpg) [4102]",
+                                                 "Red kettle (red-kettle.jpg) [16100001]"}));
+    EXPECT_EQ(imageKey(db, kettle), 16100001) << "the chosen asset";
+    EXPECT_NE(report.find("\"kettle.eps\": replaced by \"Red kettle\" (16100001)"), std::string::npos) << report;
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << alert.text;
 }
 
 } // namespace documents_palette_host_test

@@ -345,6 +345,12 @@ TEST_F(TemplatePaletteDragHostTest, ACopyTextTemplatePutWithTheCaretInATextGoesI
     // Its stored layout: the box template's text frame.
     testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 23400090, "
                                     "blotyps, blokavkeyi, bloblob FROM blo WHERE bloobjkeyi = 23400010");
+    // A text with its box whose stored text holds an article and an asset placeholder.
+    testsupport::RunSql(m_database,
+                        "INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, "
+                        "kyplf1i, kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kyppfls, kypifls, "
+                        "kypbfls, kypnlbc, kypovrc) VALUES (23400091, 0, 16500050, 0, 23400001, 'Price fields', 1, 1, "
+                        "0, 0, '', 1, 0, 6553600, 3276800, 0, 0, 0, '', '')");
     host->ShowPanel(kPalette);
     OpenPriceList();
     ASSERT_FALSE(HasFatalFailure());
@@ -377,6 +383,27 @@ TEST_F(TemplatePaletteDragHostTest, ACopyTextTemplatePutWithTheCaretInATextGoesI
     ASSERT_EQ(marks.size(), 1u) << psys::Utf16ToUtf8(host->StoryText(db, story));
     EXPECT_EQ(marks[0].start, 0) << "at the caret";
     EXPECT_GT(marks[0].end, 0) << "over the copy text's text";
+
+    // The template with placeholders, put with no asset selected: the user is told which kind
+    // found nothing (the article is not named while placeholders are not filled from the current
+    // selection); Cancel makes no component, OK makes it.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Price fields"))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kPalette, kTree));
+    host->RunIdle(kIdleStep);
+    const std::string fields = "SELECT count(*) FROM kom WHERE komkypkeyi = 23400091 AND komprokeyi = 16500101";
+    for (const WidgetID answer : {kCancelButton, kOkButton}) {
+        std::vector<std::string> asked;
+        host->ScriptDo([&asked, answer](IWindow *dialog) {
+            asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+            hostsim::user::Click(dialog, answer);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host);
+        EXPECT_EQ(asked, std::vector<std::string>{
+                             "The component template contains placeholders without having a selection: Asset"});
+        EXPECT_EQ(Query(fields), answer == kOkButton ? "1" : "0");
+    }
 }
 
 // The price list's template opened as a template document: a picture frame drawn on its page and
