@@ -64,6 +64,7 @@
 #include "modules/elementlists/AttributeListBoxData.h"
 #include "modules/elementlists/ElementListBoxData.h"
 #include "modules/elementlists/ElementTreeCtrlData.h"
+#include "modules/elementlists/InfoListPaletteLayout.h"
 #include "modules/elementlists/PriceListBoxData.h"
 #include "modules/elementlists/PalInfoPalettes.h"
 #include "app/core/PaletteHandles.h"
@@ -1212,10 +1213,10 @@ int32_t PalElementList::WritePlaceholderDrag(IxStorageWriter &data) {
     if (!m_detailList)
         return 0;
     int32_t row = -1, column = -1;
-    // No cell leaves both at -1; the list's rows count its header row.
+    // No cell leaves both at -1.
     ZTDiscard(m_detailList->GetCurrentCell(row, column), "the cell is told by its row and column");
-    --row;
-    if (row < 0 || column < 0)
+    row = info_list_palette::PlaceholderDragRow(App().GetDataModelFactory(), row, column);
+    if (row < 0)
         return 0;
     PlhMessage message(kDragPlaceholder);
     MCDataBas2 *shown = GetShownDetailModel();

@@ -2603,6 +2603,8 @@ protected:
 // after the question loses its rows and its assignment.
 TEST_F(CatchwordIndexHostTest, ThePaletteShowsCreatesAssignsAndDeletesTheLeafletsCatchwords) {
     AddLampAndVase();
+    // A place setting, whose name cell drags a placeholder.
+    testsupport::RunSql(m_database, "UPDATE pro SET proetykeyi = 16500021 WHERE prokeyi = " + std::to_string(kLamp));
     ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
     host->ShowPanel(kIndex);
     host->RunIdle(kIdleStep);
@@ -2612,6 +2614,32 @@ TEST_F(CatchwordIndexHostTest, ThePaletteShowsCreatesAssignsAndDeletesTheLeaflet
     EXPECT_EQ(Tree(), (std::vector<std::string>{"a", "Ähre", "apfel", "B"}));
     EXPECT_EQ(Buttons(), (std::vector<bool>{true, false, false, false})) << "a letter selects no catchword";
 
+    // The lamp's name cell dragged from the element list's detail list onto Ähre assigns the lamp
+    // (its placeholder names the element).
+    {
+        constexpr WidgetID kDetailList = 0xAD532, kListArea = 0xAD003;
+        const std::vector<std::u16string> cells = host->DrawnTextsInPanel(kElementList, kDetailList);
+        const auto name = std::find_if(cells.begin(), cells.end(),
+                                       [](const std::u16string &cell) { return cell.rfind(u"Lamp", 0) == 0; });
+        ASSERT_NE(name, cells.end()) << ::testing::PrintToString(cells.size());
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kDetailList, *name));
+        host->RunIdle(kIdleStep);
+        SysPoint from{}, onto{};
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kElementList, kDetailList, *name, from));
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kIndex, kIndexTree, u"Ähre", onto)) << TreeLine();
+        InterfacePtr<IPanelControlData> parts(host->PanelWidget(kElementList, kDetailList),
+                                              IPanelControlData::kDefaultIID);
+        IControlView *area = parts ? parts->FindWidget(kListArea, 9999) : nullptr;
+        ASSERT_NE(area, nullptr);
+        const plugintest::PaletteOnScreen list(*host, kElementList), index(*host, kIndex);
+        const hostsim::ui::DragOutcome dropped = host->DragAndDrop(area, from, {onto});
+        EXPECT_TRUE(dropped.started) << "the name cell drags its placeholder";
+        EXPECT_TRUE(dropped.dropped);
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host);
+        const std::string assigned = Assignments(kAehre);
+        EXPECT_NE(assigned.find(std::to_string(kLamp) + " 170"), std::string::npos) << assigned;
+    }
     ASSERT_TRUE(ClickNode(u"apfel")) << TreeLine();
     EXPECT_EQ(Buttons(), (std::vector<bool>{true, true, true, false})) << "apfel has a child: no delete";
     std::vector<std::u16string> rows;
