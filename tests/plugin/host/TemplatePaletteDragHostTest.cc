@@ -1196,7 +1196,9 @@ TEST_F(TemplatePaletteDragHostTest, TheArticleAttributeAndPricePalettesFollowThe
 // pressed, it clears the flag, turns itself off, and the document's save writes the component.
 TEST_F(TemplatePaletteDragHostTest, TheResizeFlagResetClearsTheSelectedComponentsFlagForTheSave) {
     constexpr WidgetID kResetResize = 0xAD554;
-    testsupport::RunSql(m_database, "UPDATE kom SET komirfs = 1 WHERE komkeyi = " + std::to_string(kDinnerSetText));
+    // The dinner set's text, for print and internet, with its asset resize flag.
+    testsupport::RunSql(m_database, "UPDATE kom SET komirfs = 1, komifls = 1, kompfls = 1 WHERE komkeyi = " +
+                                        std::to_string(kDinnerSetText));
     OpenPriceList();
     ASSERT_FALSE(HasFatalFailure());
     host->ShowPanel(kElementList);
@@ -1220,6 +1222,24 @@ TEST_F(TemplatePaletteDragHostTest, TheResizeFlagResetClearsTheSelectedComponent
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);
     EXPECT_EQ(Query(flag), "0");
+
+    // The text for print and internet goes to the temporary documents' module, which opens it
+    // under the price list's template: the stand-in's file server has no such template file, and
+    // the user is told so; the price list stays in front.
+    constexpr WidgetID kEditInTempDoc = 0xAD54F;
+    IControlView *editTemp = host->PanelWidget(kElementList, kEditInTempDoc);
+    ASSERT_NE(editTemp, nullptr);
+    ASSERT_TRUE(editTemp->IsEnabled());
+    std::string told;
+    host->ScriptDo([&](IWindow *dialog) {
+        told = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText));
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kEditInTempDoc));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(told, "The FileStorage servlet cannot find the template.");
+    EXPECT_EQ(host->FrontDocument(), db);
 }
 
 // "Activate deleted elements..." after the cutlery set was deleted: the activation dialog lists
