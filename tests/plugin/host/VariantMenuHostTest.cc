@@ -2605,6 +2605,10 @@ TEST_F(CatchwordIndexHostTest, ThePaletteShowsCreatesAssignsAndDeletesTheLeaflet
     AddLampAndVase();
     // A place setting, whose name cell drags a placeholder.
     testsupport::RunSql(m_database, "UPDATE pro SET proetykeyi = 16500021 WHERE prokeyi = " + std::to_string(kLamp));
+    // The index list follows the element list's current element.
+    constexpr WidgetID kIndexList = 0xAD51B, kIndexRows = 0xAD515, kTreeArea = 0xAD003;
+    host->ShowPanel(kIndexList);
+    host->RunIdle(kIdleStep);
     ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
     host->ShowPanel(kIndex);
     host->RunIdle(kIdleStep);
@@ -2690,6 +2694,34 @@ TEST_F(CatchwordIndexHostTest, ThePaletteShowsCreatesAssignsAndDeletesTheLeaflet
     EXPECT_EQ(Assignments(kBirne), "");
     const std::vector<std::string> after = Tree();
     EXPECT_EQ(std::find(after.begin(), after.end(), "Birne"), after.end()) << TreeLine();
+    // Apfel dragged from the palette's tree onto the lamp's row in the index list is assigned to the
+    // lamp in each of its project variants.
+    {
+        const std::vector<std::string> shown = Tree();
+        if (std::find(shown.begin(), shown.end(), "apfel") == shown.end())
+            ASSERT_TRUE(ClickNode(u"a", 2)) << TreeLine();
+        ASSERT_TRUE(ClickNode(u"apfel")) << TreeLine();
+        const std::vector<std::u16string> rows = host->DrawnTextsInPanel(kIndexList, kIndexRows);
+        const auto aehre = std::find_if(rows.begin(), rows.end(), [](const std::u16string &row) {
+            return row.find(u"Ähre") != std::u16string::npos;
+        });
+        ASSERT_NE(aehre, rows.end()) << rows.size() << " cells";
+        SysPoint from{}, onto{};
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kIndex, kIndexTree, u"apfel", from));
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kIndexList, kIndexRows, *aehre, onto));
+        InterfacePtr<IPanelControlData> parts(host->PanelWidget(kIndex, kIndexTree), IPanelControlData::kDefaultIID);
+        IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+        ASSERT_NE(area, nullptr);
+        const plugintest::PaletteOnScreen tree(*host, kIndex), list(*host, kIndexList);
+        const hostsim::ui::DragOutcome dropped = host->DragAndDrop(area, from, {onto});
+        EXPECT_TRUE(dropped.dropped);
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host);
+        EXPECT_EQ(Query("SELECT group_concat(cozkavkeyi, ' ') FROM (SELECT cozkavkeyi FROM coz WHERE cozcwokeyi = " +
+                        std::to_string(kApfel) + " AND cozobjkeyi = " + std::to_string(kLamp) +
+                        " ORDER BY cozkavkeyi)"),
+                  std::to_string(kBaseFile.kav) + " " + std::to_string(kNorthFile.kav));
+    }
     plugintest::FailOnAlerts(*host);
 }
 
