@@ -1223,23 +1223,27 @@ TEST_F(TemplatePaletteDragHostTest, TheResizeFlagResetClearsTheSelectedComponent
     plugintest::FailOnAlerts(*host);
     EXPECT_EQ(Query(flag), "0");
 
-    // The text for print and internet goes to the temporary documents' module, which opens it
-    // under the price list's template: the stand-in's file server has no such template file, and
-    // the user is told so; the price list stays in front.
+    // The text for print and internet opens alone in a temporary document under the price list's
+    // template, whose file the server holds (this test's own version), and comes to front.
     constexpr WidgetID kEditInTempDoc = 0xAD54F;
     IControlView *editTemp = host->PanelWidget(kElementList, kEditInTempDoc);
     ASSERT_NE(editTemp, nullptr);
     ASSERT_TRUE(editTemp->IsEnabled());
-    std::string told;
-    host->ScriptDo([&](IWindow *dialog) {
-        told = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText));
-        hostsim::user::Click(dialog, kOkButton);
-    });
+    const std::string stored = s_standin.Folder() + "/store/templ/16500050";
+    std::filesystem::remove_all(stored);
+    std::filesystem::create_directories(stored);
+    IDataBase *file = host->NewDocument("Tableware template file");
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(host->SaveACopy(file, stored + "/v1"));
+    host->CloseDocument(file);
+    ASSERT_EQ(host->FrontDocument(), db);
     ASSERT_TRUE(host->ClickInPanel(kElementList, kEditInTempDoc));
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);
-    EXPECT_EQ(told, "The FileStorage servlet cannot find the template.");
-    EXPECT_EQ(host->FrontDocument(), db);
+    IDataBase *opened = host->FrontDocument();
+    EXPECT_NE(opened, db) << "the temporary document in front";
+    if (opened && opened != db)
+        host->CloseDocument(opened);
 }
 
 // "Activate deleted elements..." after the cutlery set was deleted: the activation dialog lists
