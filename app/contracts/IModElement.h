@@ -52,6 +52,9 @@ public:
     // The web-preview service's preview of the elements (proKeyObj) under the named template; the
     // addresses it answers are not kept. The manager's code.
     [[nodiscard]] virtual int32_t RequestWebPreview(const ZTWString &templateName, const ZTObjArr &elements) = 0;
+    // The element browser palette shown when hidden, listing every element of the front
+    // database document's project; 0 without the palette, else its code.
+    [[nodiscard]] virtual int32_t ShowProjectElements() = 0;
     // Shows (non-zero) or hides the web-template list palette when it exists; always 0.
     [[nodiscard]] virtual int32_t ShowWebPreviewList(int32_t show) = 0;
     // The bounds of what the element browser drags; the getter answers 1 when they are all 0.

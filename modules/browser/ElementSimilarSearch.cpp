@@ -1,5 +1,5 @@
 // The element module's search for the elements that resemble one: the server's answer shown as
-// the element browser's result list.
+// the element browser's result list; and the project's elements listed there.
 #include "modules/browser/ModElement.h"
 
 #include "base/core/container/ZTObjArr.h"
@@ -49,4 +49,13 @@ int32_t ModElement::SearchSimilarElements(const proKeyObj &element) {
     if (!palette->IsShown())
         palette->ShowPanel();
     return palette->RefreshComponentDetails(1);
+}
+
+int32_t ModElement::ShowProjectElements() {
+    auto *palette = dynamic_cast<PalElementBrowser *>(m_browser);
+    if (!palette)
+        return 0;
+    if (!palette->IsShown())
+        palette->ShowPanel();
+    return palette->ShowProjectElements();
 }

@@ -53,6 +53,7 @@ public:
     [[nodiscard]] int32_t FilterByUserClusters(ZTObjArr &elements) override;
     [[nodiscard]] int32_t FilterByCatalogTypeRights(const ktyKeyObj &catalogType, ZTObjArr &elements) override;
     [[nodiscard]] int32_t ShowWebPreviewList(int32_t show) override;
+    [[nodiscard]] int32_t ShowProjectElements() override;
     [[nodiscard]] int32_t RequestWebPreview(const ZTWString &templateName, const ZTObjArr &elements) override;
     void SetDragBounds(const ZTRealRect &bounds) override { m_dragBounds = bounds; }
     [[nodiscard]] int32_t GetDragBounds(ZTRealRect &bounds) const override;

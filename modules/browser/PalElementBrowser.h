@@ -214,6 +214,11 @@ public:
     // The criteria searched and what was found listed; rows without values, an invalid row and
     // an empty result are told to the user and keep the earlier result.
     [[nodiscard]] int32_t FindElements();
+    // "Show all elements of the current project": the criteria hidden, every element of the front
+    // database document's project listed (nothing without one), no current element; the
+    // detail lists refreshed after a listing. The listing's or the refresh's code.
+    [[nodiscard]] int32_t ShowProjectElements();
+    [[nodiscard]] int32_t LoadProjectElements();
     // The found element rows (proData) listed, those of projects the user may not access left
     // out; the tree built anew, no current element.
     [[nodiscard]] int32_t SetResultElements(const ZTObjArr &rows);

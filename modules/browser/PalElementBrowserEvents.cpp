@@ -90,6 +90,11 @@ int32_t PalElementBrowser::RouteEvent(int32_t widgetId, int32_t event) {
         UpdateButtonStates();
         return rc ? rc : RefreshComponentDetails(1);
     }
+    case kProjectElements: {
+        const int32_t rc = ShowProjectElements();
+        UpdateButtonStates();
+        return rc;
+    }
     case kEditElement:
         return EditSelectedElement();
     case kEditComponent:

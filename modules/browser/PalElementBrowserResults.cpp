@@ -3,6 +3,7 @@
 // element, and everything emptied after a logout.
 #include "modules/browser/PalElementBrowser.h"
 
+#include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModElementPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjPtrArr.h"
@@ -11,6 +12,7 @@
 #include "modules/browser/EleListBoxData.h"
 #include "modules/browser/ElementBrowserCatalog.h"
 #include "managers/impl/ISortingProMgr.h"
+#include "managers/objects/Document.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/browser/ElementResults.h"
 #include "modules/browser/ElementSearch.h"
@@ -36,6 +38,30 @@ int32_t PalElementBrowser::FindElements() {
     if (rc == 0 && outcome == element_search::kSearched && rows.GetCount() > 0)
         rc = SetResultElements(rows);
     return rc;
+}
+
+int32_t PalElementBrowser::ShowProjectElements() {
+    if (m_criteriaShown)
+        ToggleCriteria();
+    const int32_t rc = LoadProjectElements();
+    m_currentElement = proKeyObj();
+    m_componentsLoaded = 0;
+    return rc ? rc : RefreshComponentDetails(1);
+}
+
+int32_t PalElementBrowser::LoadProjectElements() {
+    DataModelFactory *factory = m_impl.GetDataModelFactory();
+    Document *document = factory ? GetFrontDocDbContext(factory) : nullptr;
+    ModElementPtr elements;
+    if (!document || !elements)
+        return 0;
+    ZTObjArr rows;
+    const int32_t catalogType = m_catalog ? m_catalog->GetLoadedCatalogTypeKey() : 0;
+    if (const int32_t rc = element_search::LoadProjectElements(*factory, *elements.Get(), document->GetKatKeyValue(),
+                                                               catalogType, rows))
+        return rc;
+    // Nothing left keeps the earlier result; the user was told.
+    return rows.GetCount() > 0 ? SetResultElements(rows) : 0;
 }
 
 int32_t PalElementBrowser::SetResultElements(const ZTObjArr &rows) {

@@ -149,6 +149,12 @@ int32_t CmdReadCompFromDoc::Do() {
     if (const int32_t rc = items.CopyFrom(m_items))
         return rc;
     const int32_t rc = ReadCompFromDoc(GetTarget(), items);
+    // The out list lives only through the caller's run.
+    ZTObjArr *out = m_createdOut;
+    m_createdOut = nullptr;
+    if (rc == 0 && out)
+        if (const int32_t copied = out->CopyFrom(m_created))
+            return copied;
     if (rc == 0)
         return PostComponentsChanged();
     return rc;

@@ -54,6 +54,8 @@ public:
     // placed components.
     void SetUpdateMode(int32_t flag) { m_updateRequested = flag; }
     void SetNoAbsorb(int32_t flag) { m_noAbsorb = flag; }
+    // Where a run's created keys are copied (not owned; the command path may own the command).
+    void SetCreatedOut(ZTObjArr *out) { m_createdOut = out; }
 
     const ZTObjArr &GetCreatedKeys() const { return m_created; }
     const ZTObjArr &GetAbsorbedKeys() const { return m_absorbed; }
@@ -85,6 +87,7 @@ private:
     int32_t m_updateRequested = 0;
     int32_t m_updateMode = 0;
     int32_t m_noAbsorb = 0;
+    ZTObjArr *m_createdOut = nullptr; // not owned
     IxUIDRefList m_items;
     IxUIDRefList m_used;
     ZTObjArr m_created;

@@ -183,6 +183,15 @@ public:
     // diameter field (Components / TamsirowArtFieldDiameter) and fitted; 0 and nothing done
     // without field, article or document.
     [[nodiscard]] int32_t FitAssetComponentsToArticleSize(const IxUIDRef &target, const ZTObjArr &components);
+    // The page items selected in the host document, without those of components and of master
+    // pages, read into a new component of the row's element ("Place component"): created gets
+    // the keys written. checkForeignImages offers to import images without image slug first;
+    // update names the row's component to replace. 0 and nothing done without such items.
+    [[nodiscard]] int32_t ReadSelectionAsComponent(const IxUIDRef &target, Document &document, const komData &row,
+                                                   ZTObjArr *created, int32_t checkForeignImages, int32_t update);
+    [[nodiscard]] int32_t ReadComponentFromItems(const IxUIDRef &target, const IxUIDRefList &items,
+                                                 Document &document, const komData &row, ZTObjArr *created,
+                                                 int32_t checkForeignImages, int32_t update);
     // The frame size in points for a diameter in millimetres at the start of the text, widened by
     // the tolerance on both sides; 0x100037 when the text gives no diameter.
     [[nodiscard]] static int32_t ArticleFrameSize(const ZTWString &value, int32_t tolerancePercent, double &size);

@@ -53,15 +53,14 @@ void SaveListLayout(MCData2 *model, ZTWConfig &config) {
     ZTDiscard(model->SaveLayout(section), "a layout not kept is defined anew");
 }
 
-int32_t PlaceholderDragRow(DataModelFactory *factory, int32_t widgetRow, int32_t column) {
-    const int32_t row = widgetRow - 1;
+int32_t PlaceholderDragRow(DataModelFactory *factory, int32_t row, int32_t column) {
     if (!factory || row < 0 || column < 0 || !GetFrontDocDbContext(factory))
         return -1;
     return row;
 }
 
 int32_t WriteCurrentCellDrag(IxListBox *list, int32_t kind, IxStorageWriter &data,
-                             const std::function<bool(int32_t widgetRow, int32_t column, PlhMessage &message)> &fill) {
+                             const std::function<bool(int32_t row, int32_t column, PlhMessage &message)> &fill) {
     if (!list)
         return 0;
     int32_t row = -1, column = -1;

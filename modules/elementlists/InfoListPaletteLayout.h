@@ -29,13 +29,14 @@ void LayOutButtonsAndList(IxWindow *palette, const ZTKeyArr &buttons, const IxPa
 void LoadListLayout(MCData2 *model, ZTWConfig &config);
 void SaveListLayout(MCData2 *model, ZTWConfig &config);
 
-// The model's row of a list cell a placeholder may be dragged from: a data row (the header row comes
-// first among the widget's rows), a column, and a database document in front; -1 otherwise.
-[[nodiscard]] int32_t PlaceholderDragRow(DataModelFactory *factory, int32_t widgetRow, int32_t column);
+// The model's row of a list cell a placeholder may be dragged from: the list's current cell (its
+// row is the model's, the header row left out), a column, and a database document in front; -1
+// otherwise.
+[[nodiscard]] int32_t PlaceholderDragRow(DataModelFactory *factory, int32_t row, int32_t column);
 
 // The placeholder of the list's current cell, as fill describes it, written as drag data of the
 // kind; 1 when written.
 [[nodiscard]] int32_t WriteCurrentCellDrag(IxListBox *list, int32_t kind, IxStorageWriter &data,
-                                           const std::function<bool(int32_t widgetRow, int32_t column, PlhMessage &message)> &fill);
+                                           const std::function<bool(int32_t row, int32_t column, PlhMessage &message)> &fill);
 
 } // namespace info_list_palette

@@ -73,7 +73,7 @@ public:
     IxListBox *GetList() const { return m_list; }
     IxImageButton *GetEditButton() const { return m_button; }
     // The placeholder of the clicked cell (a widget row, the header row first); whether it gives one.
-    [[nodiscard]] bool FillDragMessage(int32_t widgetRow, int32_t column, PlhMessage &message);
+    [[nodiscard]] bool FillDragMessage(int32_t listRow, int32_t column, PlhMessage &message);
 
 private:
     VeskLayoutAppImpl &m_appImpl;

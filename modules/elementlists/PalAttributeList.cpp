@@ -254,8 +254,8 @@ int32_t PalAttributeList::DeleteAttributes() {
     return module->DeleteAttributes(front, article, selected);
 }
 
-bool PalAttributeList::FillDragMessage(int32_t widgetRow, int32_t column, PlhMessage &message) {
-    const int32_t row = info_list_palette::PlaceholderDragRow(m_appImpl.GetDataModelFactory(), widgetRow, column);
+bool PalAttributeList::FillDragMessage(int32_t listRow, int32_t column, PlhMessage &message) {
+    const int32_t row = info_list_palette::PlaceholderDragRow(m_appImpl.GetDataModelFactory(), listRow, column);
     return m_model && row >= 0 && m_model->FillPlaceholderMessage(row, column, message);
 }
 

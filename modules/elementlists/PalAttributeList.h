@@ -58,7 +58,7 @@ public:
     [[nodiscard]] int32_t EditAttribute();
     // After the user's Yes, the selected attributes removed from the current article.
     [[nodiscard]] int32_t DeleteAttributes();
-    [[nodiscard]] bool FillDragMessage(int32_t widgetRow, int32_t column, PlhMessage &message);
+    [[nodiscard]] bool FillDragMessage(int32_t listRow, int32_t column, PlhMessage &message);
 
     AttributeListBoxData *GetModel() const { return m_model.get(); }
     IxImageButton *GetButton(int32_t widgetId) const;

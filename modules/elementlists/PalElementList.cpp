@@ -12,6 +12,8 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/PlhMessage.h"
+#include "datamodel/rafData.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModCompUIPtr.h"
 #include "app/core/ModContextPtr.h"
@@ -62,6 +64,7 @@
 #include "modules/elementlists/AttributeListBoxData.h"
 #include "modules/elementlists/ElementListBoxData.h"
 #include "modules/elementlists/ElementTreeCtrlData.h"
+#include "modules/elementlists/InfoListPaletteLayout.h"
 #include "modules/elementlists/PriceListBoxData.h"
 #include "modules/elementlists/PalInfoPalettes.h"
 #include "app/core/PaletteHandles.h"
@@ -577,6 +580,15 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
     case kSyncByCategory:
         ZTDiscard(SyncComponentsByCategory(), "the button shows its own errors");
         return;
+    case kEditInTempDoc:
+        ZTDiscard(EditComponentInTempDoc(), "the button shows its own errors");
+        return;
+    case kNewFromDocument:
+        ZTDiscard(NewComponentFromDocument(), "the button shows its own errors");
+        return;
+    case kImageSizeAuto:
+        ZTDiscard(SetImageSizeAuto(), "the button shows its own errors");
+        return;
     case kUpdateFromOriginal:
         ZTDiscard(UpdateFromOriginal(), "the update shows no result");
         return;
@@ -629,8 +641,10 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
     case kActivateDeleted:
     case kSetRootElement:
     case kSplitVariants:
-    case kMergeVariants: {
+    case kMergeVariants:
+    case kAllProjectElements: {
         const int32_t rc = widgetId == kToggleLayoutReady ? ToggleLayoutReady()
+                           : widgetId == kAllProjectElements ? ShowAllProjectElements()
                            : widgetId == kActivateDeleted  ? ActivateDeletedElements()
                            : widgetId == kSetRootElement   ? SetRootElement()
                            : widgetId == kSplitVariants    ? SplitElementVariants()
@@ -1149,6 +1163,10 @@ int32_t PalElementList::PlaceSelectedComponents() {
 }
 
 int32_t PalElementList::GetDragData(int32_t source, IxStorageWriter &data) {
+    if (source == kTree)
+        return WriteLayoutDrag(data);
+    if (source == kDetailList)
+        return WritePlaceholderDrag(data);
     if (source != kCompList && source != kThumbnails)
         return 0;
     DataModelFactory *factory = App().GetDataModelFactory();
@@ -1180,6 +1198,38 @@ int32_t PalElementList::GetDragData(int32_t source, IxStorageWriter &data) {
     const int32_t asText = found && found->IsKindOneUnlinked() && !found->HasKindOneLink2();
     KeyMessage payload(asText ? kDragCopyText : kDragComponent, key.komkeyi, key.komkavkeyi);
     return data.Write(payload) == 0 ? 1 : 0;
+}
+
+int32_t PalElementList::WriteLayoutDrag(IxStorageWriter &data) {
+    ZTObjArr layouts;
+    if (!m_treeData || !m_treeData->GetSelectedNodeKeys(layouts, ElementTreeCtrlData::kLayoutNode) ||
+        layouts.GetCount() != 1)
+        return 0;
+    KeyMessage payload(kDragLayout, static_cast<const rafKeyObj &>(*layouts.GetAt(0)).rafkeyi, 0);
+    return data.Write(payload) == 0 ? 1 : 0;
+}
+
+int32_t PalElementList::WritePlaceholderDrag(IxStorageWriter &data) {
+    if (!m_detailList)
+        return 0;
+    int32_t row = -1, column = -1;
+    // No cell leaves both at -1.
+    ZTDiscard(m_detailList->GetCurrentCell(row, column), "the cell is told by its row and column");
+    row = info_list_palette::PlaceholderDragRow(App().GetDataModelFactory(), row, column);
+    if (row < 0)
+        return 0;
+    PlhMessage message(kDragPlaceholder);
+    MCDataBas2 *shown = GetShownDetailModel();
+    bool filled = false;
+    if (shown && shown == m_elementListData)
+        filled = m_elementListData->FillPlaceholderMessage(row, column, message);
+    else if (shown && shown == m_articleListData)
+        filled = m_articleListData->FillPlaceholderMessage(row, column, message);
+    else if (shown && shown == m_priceListData)
+        filled = m_priceListData->FillPlaceholderMessage(row, column, message);
+    else if (shown && shown == m_attributeListData)
+        filled = m_attributeListData->FillPlaceholderMessage(row, column, message);
+    return filled && data.Write(message) == 0 ? 1 : 0;
 }
 
 void PalElementList::GetCurrentComponentData(komData &row) const {
@@ -1525,6 +1575,16 @@ void PalElementList::UpdateComponentButtons() {
     GetControl(kGetPredecessorInfo)->Enable(n == 1 && components && components->IsPredecessorInfoOn() ? 1 : 0);
     GetControl(kCloneComponents)->Enable(clone);
     GetControl(kCropImages)->Enable(MayCropSelection(selected));
+    GetControl(kNewFromDocument)->Enable(dbDocument && elementOk && notTemporary && MayReadSelectionAsComponent());
+    // Only an internet component printed too opens in a temporary document.
+    int32_t editTemp = 0;
+    if (dbDocument && elementOk && n == 1) {
+        const LComponent *component =
+            ClientComponentMgr(factory).FindComponent(static_cast<const komKeyObj &>(*selected.GetAt(0)), 1);
+        editTemp = component && component->GetData().komifls != 0 && component->GetData().kompfls != 0 ? 1 : 0;
+    }
+    GetControl(kEditInTempDoc)->Enable(editTemp && notTemporary);
+    GetControl(kImageSizeAuto)->Enable(dbDocument && notTemporary && MaySizeImageFrame(selected));
     // Spell checking works on the text of one copy text or text component with the text tool.
     int32_t spellcheck = 0;
     if (one && n == 1 && factory && CentralConfig(factory).GetUseSpellchecking() &&

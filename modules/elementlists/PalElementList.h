@@ -57,6 +57,8 @@ public:
                              kSelectInDocument = 0xAD546, kSwitchGlobalLocal = 0xAD548, kAdaptVariants = 0xAD54B,
                              kRemoveFromDocument = 0xAD556, kGetPredecessorInfo = 0xAD551, kPreview = 0xAD54C,
                              kUpdateFromOriginal = 0xAD550, kSyncByCategory = 0xAD55C;
+    static constexpr int32_t kEditInTempDoc = 0xAD54F, kNewFromDocument = 0xAD543, kImageSizeAuto = 0xAD555,
+                             kAllProjectElements = 0xAD55E;
     static constexpr int32_t kCoreText = 0xAD549, kSpellcheck = 0xAD54D, kResetResizeFlags = 0xAD554,
                              kTranslationStatus = 0xAD552;
     static constexpr int32_t kInfoPalette = 0xAD52E, kSyncSameArticle = 0xAD53B;
@@ -75,6 +77,8 @@ public:
     static constexpr int32_t kDropCursor = 370;
     // Drag payloads of the component views: one component, one copy text placed as text, several.
     static constexpr int32_t kDragComponent = 3, kDragCopyText = 4, kDragComponents = 2;
+    // Drag payloads of the tree (one element layout) and of the detail list (a cell's placeholder).
+    static constexpr int32_t kDragLayout = 17, kDragPlaceholder = 8;
     // Control event kinds.
     static constexpr int32_t kSelectionChanged = 1, kTreeDoubleClick = 4, kListDoubleClick = 5, kColumnMoved = 6,
                              kSortChanged = 7;
@@ -103,6 +107,8 @@ public:
     // Components from the component list or the thumbnails into a database document the user may
     // lay components out in: one as its key, several as their keys.
     [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
+    [[nodiscard]] int32_t WriteLayoutDrag(IxStorageWriter &data);
+    [[nodiscard]] int32_t WritePlaceholderDrag(IxStorageWriter &data);
 
     // Components dropped onto an element of the tree or of the element list go to that element:
     // moved, or copied with Control held.
@@ -190,6 +196,15 @@ public:
     // "Update from original": the selected children brought up to date from their mothers
     // through the mother/child dialog; the list refreshes. Its result is not shown.
     [[nodiscard]] int32_t UpdateFromOriginal();
+    // "Edit component in temporary document": the one selected component of the listed element
+    // opened by the temporary documents' module (nothing without it).
+    [[nodiscard]] int32_t EditComponentInTempDoc();
+    // "New from doc.": the page items selected in the front document read into a new component
+    // of the listed element.
+    [[nodiscard]] int32_t NewComponentFromDocument();
+    // "Adjust dimensions of image frame automatically": the selected asset components' frames
+    // sized from the article; the palette refreshed.
+    [[nodiscard]] int32_t SetImageSizeAuto();
     // "Synchronize components by category": the one selected global component synchronised
     // with the elements the user chooses; errors are shown.
     [[nodiscard]] int32_t SyncComponentsByCategory();
@@ -270,6 +285,8 @@ public:
     // "Reset change log ...": the change-notification module takes note of the selected
     // elements; its code.
     [[nodiscard]] int32_t ResetChangeLog();
+    // "Show all elements of the current project": the element browser shown with them; its code.
+    [[nodiscard]] int32_t ShowAllProjectElements();
     // "Show web preview floater": the element module's web-template list shown; 0.
     [[nodiscard]] int32_t ShowWebPreview();
     bool SelectedTreeElements(ZTObjArr &elements) const;
@@ -278,6 +295,12 @@ public:
     [[nodiscard]] int32_t CloneComponents();
     // The population buttons where the central configuration switches the feature on.
     void UpdateRunButtons();
+    // "New from doc." while the host's selected page items are not all of one component (never
+    // of a copy-text box; in the Dunka edition of no component and no frame with a graphic).
+    int32_t MayReadSelectionAsComponent() const;
+    // The image-frame sizing while an article diameter field is configured, for one placed asset
+    // component and, with the context module, one current article.
+    int32_t MaySizeImageFrame(const ZTObjArr &components) const;
     // 1 when cropping is on and the selected components show one image in one way.
     int32_t MayCropSelection(const ZTObjArr &components) const;
     void ReloadComponents();

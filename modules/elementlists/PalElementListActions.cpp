@@ -147,6 +147,11 @@ int32_t PalElementList::ResetChangeLog() {
     return changes ? changes->AcknowledgeChanges(elements) : 0;
 }
 
+int32_t PalElementList::ShowAllProjectElements() {
+    ModElementPtr elements;
+    return elements ? elements->ShowProjectElements() : 0;
+}
+
 int32_t PalElementList::ShowWebPreview() {
     if (ModElementPtr module; module)
         ZTDiscard(module->ShowWebPreviewList(1), "showing the list always succeeds");

@@ -4,10 +4,15 @@
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/ModContextPtr.h"
+#include "app/contracts/IModContext.h"
+#include "app/ui/DocDbContext.h"
 #include "app/core/ModCompPtr.h"
 #include "app/contracts/IModCompUI.h"
 #include "app/core/ModCompUIPtr.h"
 #include "app/core/ModTableUIPtr.h"
+#include "app/core/ModTempDocUIPtr.h"
+#include "app/contracts/IModTempDocUI.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/contracts/IModComp.h"
 #include "app/contracts/IModTableUI.h"
@@ -30,7 +35,10 @@
 #include "ix/core/IxMsgUtils.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxUtils.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxTreeCtrl.h"
@@ -53,6 +61,7 @@
 #include "modules/elementlists/ElementListBoxData.h"
 #include "modules/elementlists/ElementTreeCtrlData.h"
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -274,6 +283,85 @@ int32_t PalElementList::ResetImageResizeFlags() {
             component->SetImageResizeFlag(0);
     RefreshPalette(1, 0);
     return 0;
+}
+
+int32_t PalElementList::EditComponentInTempDoc() {
+    ZTObjArr selected;
+    ReadSelectedComponents(selected);
+    ModTempDocUIPtr tempDocs;
+    if (!m_componentElement.prokeyi || selected.GetCount() != 1 || !tempDocs)
+        return 0;
+    return Shown(tempDocs->OpenComponent(m_componentElement, static_cast<const komKeyObj &>(*selected.GetAt(0))));
+}
+
+int32_t PalElementList::NewComponentFromDocument() {
+    Preamble p;
+    if (!m_componentElement.prokeyi || !Take(App(), p))
+        return 0;
+    komData row;
+    row.komprokeyi = m_componentElement.prokeyi;
+    row.komkavkeyi = m_componentElement.prokavkeyi;
+    ZTObjArr created;
+    return Shown(p.module->ReadSelectionAsComponent(p.front, *p.document, row, &created, 1, 0));
+}
+
+int32_t PalElementList::SetImageSizeAuto() {
+    IxUIDRef front;
+    ModCompUIPtr handle;
+    auto *module = dynamic_cast<ModCompUI *>(handle.Get());
+    if (!module || !IxDocUtils::GetFrontDocument(front))
+        return 0;
+    ZTObjArr selected;
+    ReadSelectedComponents(selected);
+    const int32_t rc = module->FitAssetComponentsToArticleSize(front, selected);
+    RefreshPalette(1, 0);
+    return Shown(rc);
+}
+
+int32_t PalElementList::MayReadSelectionAsComponent() const {
+    DataModelFactory *factory = App().GetDataModelFactory();
+    IxUIDRefList items;
+    if (!factory || IxLayoutUtils::GetSelection(&items, 0) == 0 || items.GetCount() == 0)
+        return 0;
+    const int32_t dunka = CentralConfig(factory).IsCustomer(4) ? 1 : 0;
+    ClientComponentMgr manager(factory);
+    std::vector<int32_t> keys;
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        const IxUIDRef &item = *items.GetAt(i);
+        int32_t element = 0;
+        komKeyObj component;
+        const bool slugged = ReadKomSlugOfItem(item, element, component) != 0;
+        if (dunka && (slugged || (IxLayObjUtils::IsGraphicFrame(item) && IxLayObjUtils::HasGraphicContent(item))))
+            return 0;
+        const LComponent *loaded = slugged ? manager.FindComponent(component, 0) : nullptr;
+        if (loaded && loaded->GetData().komtyps == 4)
+            return 0;
+        const int32_t key = slugged ? component.komkeyi : 0;
+        if (std::find(keys.begin(), keys.end(), key) == keys.end())
+            keys.push_back(key);
+    }
+    return keys.size() > 1 || keys.front() == 0 ? 1 : 0;
+}
+
+int32_t PalElementList::MaySizeImageFrame(const ZTObjArr &components) const {
+    DataModelFactory *factory = App().GetDataModelFactory();
+    ModCompPtr comp;
+    ZTWString field;
+    int32_t tolerance = 0;
+    IxUIDRef front;
+    Document *document = factory && IxDocUtils::GetFrontDocument(front) ? GetFrontDocDbContext(factory) : nullptr;
+    if (!document || !comp || !comp->GetTamsirowDiameterSettings(field, tolerance) || components.GetCount() != 1)
+        return 0;
+    const auto &key = static_cast<const komKeyObj &>(*components.GetAt(0));
+    const LComponent *component = ClientComponentMgr(factory).FindComponent(key, 1);
+    if (!component || component->GetData().komtyps != 3 || !document->FindInVariantFiles(key, nullptr))
+        return 0;
+    ModContextPtr context;
+    if (!context)
+        return 1;
+    artKeyObj article;
+    context->GetSingleArticle(article);
+    return article.artkeyi != 0 ? 1 : 0;
 }
 
 int32_t PalElementList::SyncComponentsByCategory() {

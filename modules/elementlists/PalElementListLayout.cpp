@@ -7,6 +7,7 @@
 #include "app/core/ModCompPtr.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/string/ZTWString.h"
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxControl.h"
 #include "ix/window/IxPalleteUtils.h"
@@ -436,6 +437,9 @@ void PalElementList::ShowComponentButtons(int32_t show, int32_t top) {
     }
     ModCompPtr components;
     const int32_t sync = components && components->IsSyncComponentsByCategory() ? 1 : 0;
+    ZTWString field;
+    int32_t tolerance = 0;
+    const int32_t diameter = components && components->GetTamsirowDiameterSettings(field, tolerance) ? 1 : 0;
     for (int32_t id : kComponentButtons)
-        ShowAndEnable(GetControl(id), id == kDiameterButton ? 0 : id == kSyncButton ? sync : 1);
+        ShowAndEnable(GetControl(id), id == kDiameterButton ? diameter : id == kSyncButton ? sync : 1);
 }

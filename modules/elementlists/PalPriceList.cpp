@@ -173,8 +173,8 @@ void PalPriceList::SetLanguageContext(const LanguageContext &context) {
         m_model->SetLanguageContext(context);
 }
 
-bool PalPriceList::FillDragMessage(int32_t widgetRow, int32_t column, PlhMessage &message) {
-    const int32_t row = info_list_palette::PlaceholderDragRow(m_appImpl.GetDataModelFactory(), widgetRow, column);
+bool PalPriceList::FillDragMessage(int32_t listRow, int32_t column, PlhMessage &message) {
+    const int32_t row = info_list_palette::PlaceholderDragRow(m_appImpl.GetDataModelFactory(), listRow, column);
     return m_model && row >= 0 && m_model->FillPlaceholderMessage(row, column, message);
 }
 

@@ -53,7 +53,7 @@ public:
     [[nodiscard]] int32_t EditPrice();
     void SetDisplayMode(int32_t mode);
     void SetLanguageContext(const LanguageContext &context);
-    [[nodiscard]] bool FillDragMessage(int32_t widgetRow, int32_t column, PlhMessage &message);
+    [[nodiscard]] bool FillDragMessage(int32_t listRow, int32_t column, PlhMessage &message);
 
     PriceListBoxData *GetModel() const { return m_model.get(); }
     IxImageButton *GetEditButton() const { return m_button; }

@@ -424,6 +424,8 @@ DragOutcome RunDrag(const DragPlan &plan) {
         // The source shows its cursor unless the window under the mouse gave one.
         if (!(target && accepted && !helper && response.WillProvideCursor()))
             HostCursor::Get().Show(source->GetDragCursor(response, 0));
+        if (plan.afterMove)
+            plan.afterMove(size_t(&at - plan.moves.data()));
     }
     out.accepted = target && accepted;
     if (!plan.drop || !out.accepted) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ struct DragPlan {
     IDragDataObject *data = nullptr;
     // The source does not write the drag's data (the data given above is all the drag carries).
     bool skipWrite = false;
+    // Called after each move (its index), while the target under it still holds the drag: what a
+    // target marks during the drag is read there.
+    std::function<void(size_t)> afterMove = nullptr;
 };
 
 DragOutcome RunDrag(const DragPlan &plan);

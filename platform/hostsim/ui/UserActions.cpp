@@ -240,9 +240,18 @@ void CollectIcons(const std::vector<ui::DrawOp> &ops, std::vector<DrawnIcon> &ou
 // Draws the reachable control into its window's recording and hands the texts it showed, with
 // the window's screen origin, to the step; the window is known to the drawing and the events
 // while the step runs, and the recording holds afterwards what it held before.
+// Where a rectangle was stroked (a drop mark, a focus frame), in window coordinates.
+void CollectStrokes(const std::vector<ui::DrawOp> &ops, std::vector<DrawnIcon> &out) {
+    for (const ui::DrawOp &op : ops) {
+        if (op.name == "rectstroke" && op.values.size() >= 4)
+            out.push_back({op.values[0], op.values[1], op.values[2], op.values[3]});
+        CollectStrokes(op.nested, out);
+    }
+}
+
 bool WithDrawnTexts(IControlView *view, const std::function<bool()> &stillOpen,
                     const std::function<bool(const std::vector<DrawnText> &, const PMPoint &)> &step,
-                    std::vector<DrawnIcon> *icons = nullptr) {
+                    std::vector<DrawnIcon> *icons = nullptr, std::vector<DrawnIcon> *strokes = nullptr) {
     if (!view)
         return false;
     // The window object is the top of the widget's tree, as the drawing knows windows: a
@@ -269,6 +278,8 @@ bool WithDrawnTexts(IControlView *view, const std::function<bool()> &stillOpen,
         CollectTexts(port->GetOps(), texts);
     if (port && icons)
         CollectIcons(port->GetOps(), *icons);
+    if (port && strokes)
+        CollectStrokes(port->GetOps(), *strokes);
     const PMRect at = windowView->GetFrame();
     const bool done = step(texts, PMPoint(at.Left(), at.Top()));
     if (port) {
@@ -396,6 +407,25 @@ bool TurnWheel(IWindow *window, WidgetID widget, const std::u16string &text, int
 
 std::vector<std::u16string> DrawnTexts(IControlView *panel, WidgetID widget) {
     return TextsOf(Reach(panel, widget, "look at"), [] { return true; });
+}
+
+std::vector<std::u16string> FramedTexts(IControlView *panel, WidgetID widget) {
+    std::vector<std::u16string> out;
+    std::vector<DrawnIcon> strokes;
+    WithDrawnTexts(
+        Reach(panel, widget, "look at"), [] { return true; },
+        [&](const std::vector<DrawnText> &texts, const PMPoint &) {
+            for (const DrawnText &t : texts)
+                for (const DrawnIcon &r : strokes)
+                    // The text's line box, a little above its baseline, inside the frame.
+                    if (t.x >= r.left && t.x <= r.right && t.y - 3 >= r.top && t.y - 3 <= r.bottom) {
+                        out.push_back(t.text);
+                        break;
+                    }
+            return true;
+        },
+        nullptr, &strokes);
+    return out;
 }
 
 bool ClickDrawnText(IControlView *panel, WidgetID widget, const std::u16string &text, int clicks,

@@ -68,5 +68,7 @@ bool ClickDrawnText(IControlView *panel, WidgetID widget, const std::u16string &
                     int32_t modifiers = 0);
 // The global point a click on the shown text goes to (where a drag of its row starts).
 bool DrawnTextPoint(IControlView *panel, WidgetID widget, const std::u16string &text, SysPoint &at);
+// The texts the control draws inside a rectangle it strokes (a drop mark over a row), in order.
+std::vector<std::u16string> FramedTexts(IControlView *panel, WidgetID widget);
 
 } // namespace hostsim::user

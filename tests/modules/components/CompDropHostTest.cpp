@@ -1672,6 +1672,7 @@ public:
     int32_t FilterByUserClusters(ZTObjArr &) override { return 0; }
     int32_t FilterByCatalogTypeRights(const ktyKeyObj &, ZTObjArr &) override { return 0; }
     int32_t ShowWebPreviewList(int32_t) override { return 0; }
+    int32_t ShowProjectElements() override { return 0; }
     void SetDragBounds(const ZTRealRect &) override {}
     int32_t GetDragBounds(ZTRealRect &) const override { return 1; }
     void OnLanguageChanged(const LanguageContext &) override {}

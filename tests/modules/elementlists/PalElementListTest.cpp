@@ -1637,7 +1637,7 @@ TEST_F(PalArticleListTest, TheListFollowsTheDataModuleAndEditsTheOneArticleTheUs
 
 // A dragged cell gives the model's placeholder of that cell, the header row being the widget's
 // first; the header and a cell without a placeholder start no drag.
-TEST_F(PalArticleListTest, ADraggedCellCarriesTheModelsPlaceholderBelowTheHeaderRow) {
+TEST_F(PalArticleListTest, ADraggedCellCarriesThePlaceholderOfTheCurrentRow) {
     list->ShowElement(ElementKey(kTerrace));
     ArticleListBoxData &model = *list->GetModel();
     const int32_t orderNumber = model.GetColumnPosition(ArticleListBoxData::kOrderNumber);
@@ -1646,16 +1646,17 @@ TEST_F(PalArticleListTest, ADraggedCellCarriesTheModelsPlaceholderBelowTheHeader
     ASSERT_GE(prefix, 0);
     PlhMessage expected(PalArticleList::kPlaceholderDrag);
     ASSERT_TRUE(model.FillPlaceholderMessage(0, orderNumber, expected));
+    // The list's current cell names the model's row (the host leaves the header row out).
     PlhMessage dragged(PalArticleList::kPlaceholderDrag);
-    ASSERT_TRUE(list->FillDragMessage(1, orderNumber, dragged));
+    ASSERT_TRUE(list->FillDragMessage(0, orderNumber, dragged));
     EXPECT_EQ(dragged.m_code, expected.m_code);
     EXPECT_EQ(dragged.m_value2, expected.m_value2);
     EXPECT_EQ(dragged.m_value3, kVariant);
     PlhMessage none(PalArticleList::kPlaceholderDrag);
-    EXPECT_FALSE(list->FillDragMessage(0, orderNumber, none)) << "the header row";
-    EXPECT_FALSE(list->FillDragMessage(1, prefix, none)) << "the order number's prefix";
+    EXPECT_FALSE(list->FillDragMessage(-1, orderNumber, none)) << "no current cell";
+    EXPECT_FALSE(list->FillDragMessage(0, prefix, none)) << "the order number's prefix";
     WithoutFrontDocument();
-    EXPECT_FALSE(list->FillDragMessage(1, orderNumber, none)) << "no database document in front";
+    EXPECT_FALSE(list->FillDragMessage(0, orderNumber, none)) << "no database document in front";
 }
 
 } // namespace pal_element_list_test

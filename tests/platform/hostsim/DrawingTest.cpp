@@ -116,7 +116,8 @@ public:
 };
 
 // Draws rows of a text, the first two with a platform icon before the text, as a tree draws its
-// nodes' expanders; the last row's icon comes after its text.
+// nodes' expanders; the last row's icon comes after its text. The second row is framed, as a
+// drop mark frames a tree's node.
 class IconRowsView final : public CControlView {
 public:
     using CControlView::CControlView;
@@ -133,6 +134,8 @@ public:
             const double top = box.Top() + kRow * row;
             port->show(box.Left() + 30, top + 14, static_cast<int32_t>(texts[row].size()), texts[row].c_str(), 1, 0,
                        0);
+            if (row == 1)
+                port->rectstroke(PMRect(box.Left() + 2, top + 2, box.Right() - 2, top + kRow - 2));
             PlatformIconClass icon;
             icon.LoadIconW(0xAD200, 260);
             const int32_t left = int32_t(box.Left()) + (row < 2 ? 8 + 4 * row : 120);
@@ -395,6 +398,8 @@ TEST(EventsTest, AClickRightOfADrawnTextLandsTheDistanceBesideIt) {
             EXPECT_EQ(seen.local, PMPoint(40 + 2 + c.distance, 54 - 3)) << c.distance;
         }
     }
+    // Only the framed row's text lies inside a stroked rectangle.
+    EXPECT_EQ(hostsim::user::FramedTexts(dialog->GetDialogPanel(), 0xAD961), std::vector<std::u16string>{u"Row two"});
     f.host.ExpectFaults();
     Events().clear();
     EXPECT_FALSE(hostsim::user::ClickRightOfDrawnText(dialog, 0xAD961, u"Not shown", 200));

@@ -1301,6 +1301,30 @@ TEST_F(ElementRunsHostTest, ElementRowsMovedWithAltAreMovedAndRenumberedTogether
     EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()),
               "Update all placeholders");
 
+    // The save writes the new numbers. A store that refuses them keeps the earlier order for both
+    // elements and the user is told; the next save writes them.
+    const std::string stored = "SELECT group_concat(row, ' ') FROM (SELECT prokeyi || ':' || coalesce(pronums, '') || "
+                               "':' || coalesce(propnrs, '') AS row FROM pro WHERE prokeyi IN (16500101, 16500103) AND "
+                               "prokavkeyi = " + std::to_string(kBase) + " ORDER BY prokeyi)";
+    const std::string earlier = Query(stored);
+    Sql("CREATE TRIGGER refuse_numbers BEFORE UPDATE OF pronums, propnrs ON pro BEGIN SELECT RAISE(ABORT, 'refused'); "
+        "END");
+    std::string told;
+    host->ScriptDo([&](IWindow *dialog) {
+        told = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText));
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    (void)host->Save(db);
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_NE(told.find("refused"), std::string::npos) << "the store's refusal is shown: " << told;
+    EXPECT_EQ(Query(stored), earlier) << "neither element's numbers written";
+    Sql("DROP TRIGGER refuse_numbers");
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_NE(Query(stored), earlier) << "written by the next save";
+
     s_standin->TakeSoapCalls();
     ASSERT_TRUE(host->ClickInPanel(kElementList, kSuggestSplits));
     host->RunIdle(kIdleStep);

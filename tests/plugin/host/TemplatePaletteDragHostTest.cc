@@ -1225,7 +1225,9 @@ TEST_F(TemplatePaletteDragHostTest, TheArticleAttributeAndPricePalettesFollowThe
 // pressed, it clears the flag, turns itself off, and the document's save writes the component.
 TEST_F(TemplatePaletteDragHostTest, TheResizeFlagResetClearsTheSelectedComponentsFlagForTheSave) {
     constexpr WidgetID kResetResize = 0xAD554;
-    testsupport::RunSql(m_database, "UPDATE kom SET komirfs = 1 WHERE komkeyi = " + std::to_string(kDinnerSetText));
+    // The dinner set's text, for print and internet, with its asset resize flag.
+    testsupport::RunSql(m_database, "UPDATE kom SET komirfs = 1, komifls = 1, kompfls = 1 WHERE komkeyi = " +
+                                        std::to_string(kDinnerSetText));
     OpenPriceList();
     ASSERT_FALSE(HasFatalFailure());
     host->ShowPanel(kElementList);
@@ -1249,6 +1251,28 @@ TEST_F(TemplatePaletteDragHostTest, TheResizeFlagResetClearsTheSelectedComponent
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);
     EXPECT_EQ(Query(flag), "0");
+
+    // The text for print and internet opens alone in a temporary document under the price list's
+    // template, whose file the server holds (this test's own version), and comes to front.
+    constexpr WidgetID kEditInTempDoc = 0xAD54F;
+    IControlView *editTemp = host->PanelWidget(kElementList, kEditInTempDoc);
+    ASSERT_NE(editTemp, nullptr);
+    ASSERT_TRUE(editTemp->IsEnabled());
+    const std::string stored = s_standin.Folder() + "/store/templ/16500050";
+    std::filesystem::remove_all(stored);
+    std::filesystem::create_directories(stored);
+    IDataBase *file = host->NewDocument("Tableware template file");
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(host->SaveACopy(file, stored + "/v1"));
+    host->CloseDocument(file);
+    ASSERT_EQ(host->FrontDocument(), db);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kEditInTempDoc));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    IDataBase *opened = host->FrontDocument();
+    EXPECT_NE(opened, db) << "the temporary document in front";
+    if (opened && opened != db)
+        host->CloseDocument(opened);
 }
 
 // "Activate deleted elements..." after the cutlery set was deleted: the activation dialog lists
@@ -1549,6 +1573,9 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReach
     // Dragged from the component list over its own element, then onto the cutlery set.
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, row));
     host->RunIdle(kIdleStep);
+    // The tree's nodes framed by the drop mark after each move, and once the drag ended.
+    std::vector<std::vector<std::u16string>> marks;
+    const auto framed = [&] { return hostsim::user::FramedTexts(host->Panel(kElementList), kElementTree); };
     const auto dragOnto = [&](const std::u16string &element) {
         SysPoint from{}, own{}, onto{};
         EXPECT_TRUE(host->DrawnTextPointInPanel(kElementList, kCompList, row, from));
@@ -1559,7 +1586,15 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReach
         IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
         EXPECT_NE(area, nullptr);
         host->TakeCursors();
-        return host->DragAndDrop(area, from, {own, onto});
+        marks.clear();
+        hostsim::ui::DragPlan plan;
+        plan.source = area;
+        plan.from = from;
+        plan.moves = {own, onto};
+        plan.afterMove = [&](size_t) { marks.push_back(framed()); };
+        const hostsim::ui::DragOutcome out = hostsim::ui::RunDrag(plan);
+        marks.push_back(framed());
+        return out;
     };
     // The palette's window known to the drawing while the drags run over it, as a shown palette
     // is on the screen.
@@ -1572,6 +1607,8 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReach
     const auto taken = std::find(cursors.begin(), cursors.end(), kDropCursor);
     EXPECT_NE(refused, cursors.end()) << "over its own element";
     EXPECT_NE(taken, cursors.end()) << "over the cutlery set";
+    // The node under the mouse is marked, the mark gone with the drop.
+    EXPECT_EQ(marks, (std::vector<std::vector<std::u16string>>{{u"AB, Dinner set"}, {u"29, Cutlery set"}, {}}));
     host->RunIdle(kIdleStep);
     alerts();
     const std::string owner = "SELECT komprokeyi FROM kom WHERE komkeyi = " + std::to_string(kDinnerSetText);
@@ -1695,6 +1732,65 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReach
     alerts();
     EXPECT_EQ(deleting, std::vector<std::string>{"Do you want to delete the component(s)?"});
     EXPECT_EQ(dinnerRows(), listedNow - 1) << "deleted";
+
+    // A frame built by hand and selected becomes a new component of the dinner set ("New from
+    // doc."), carrying its slug; a frame of a component alone does not.
+    constexpr WidgetID kNewFromDocument = 0xAD543, kAllProjectElements = 0xAD55E;
+    const UID built = host->TextFrame(db, host->LayerOf(db), PMRect(200, 300, 320, 360));
+    ASSERT_NE(built, kInvalidUID);
+    ASSERT_TRUE(host->SelectItems(db, {built}));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(enabled(kNewFromDocument)) << "a frame of no component";
+    const std::string before = Query("SELECT count(*) FROM kom WHERE komprokeyi = " + std::to_string(kDinnerSet));
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kNewFromDocument));
+    host->RunIdle(kIdleStep);
+    alerts();
+    EXPECT_EQ(Query("SELECT count(*) FROM kom WHERE komprokeyi = " + std::to_string(kDinnerSet)),
+              std::to_string(std::stoi(before) + 1));
+    std::set<int32_t> slugged;
+    ForEachComponentItem(db, [&](UID uid, int32_t key) {
+        if (uid == built)
+            slugged.insert(key);
+    });
+    ASSERT_EQ(slugged.size(), 1u) << "the frame is the new component's";
+    EXPECT_EQ(Query("SELECT komprokeyi FROM kom WHERE komkeyi = " + std::to_string(*slugged.begin())),
+              std::to_string(kDinnerSet));
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()), "Place component");
+    ASSERT_TRUE(host->SelectItems(db, {built}));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(enabled(kNewFromDocument)) << "all of one component";
+
+    // "Show all elements of the current project" lists them in the element search palette, whose
+    // project type is the tableware's.
+    constexpr WidgetID kBrowser = 0xAD4E5, kResultList = 0xAD515, kProjectTypes = 0xAD55A;
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    {
+        InterfacePtr<IStringListControlData> types(host->PanelWidget(kBrowser, kProjectTypes),
+                                                   IStringListControlData::kDefaultIID);
+        int32_t tableware = -1;
+        for (int32_t i = 0; types && i < types->Length(); ++i)
+            if (types->GetString(i).GetUTF16() == u"Tableware")
+                tableware = i;
+        ASSERT_GE(tableware, 0);
+        ASSERT_TRUE(host->ChooseInPanel(kBrowser, kProjectTypes, tableware));
+        host->RunIdle(kIdleStep);
+    }
+    host->HidePanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(enabled(kAllProjectElements));
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kAllProjectElements));
+    host->RunIdle(kIdleStep);
+    alerts();
+    EXPECT_TRUE(host->IsPanelShown(kBrowser));
+    const std::vector<std::u16string> found = host->DrawnTextsInPanel(kBrowser, kResultList);
+    for (const char16_t *name : {u"Dinner set", u"Cutlery set"})
+        EXPECT_NE(std::find(found.begin(), found.end(), name), found.end())
+            << psys::Utf16ToUtf8(name) << " of " << found.size() << " cells";
 }
 
 // "Automatic placement" from the menu with the price list in front places the components of its

@@ -2603,6 +2603,12 @@ protected:
 // after the question loses its rows and its assignment.
 TEST_F(CatchwordIndexHostTest, ThePaletteShowsCreatesAssignsAndDeletesTheLeafletsCatchwords) {
     AddLampAndVase();
+    // A place setting, whose name cell drags a placeholder.
+    testsupport::RunSql(m_database, "UPDATE pro SET proetykeyi = 16500021 WHERE prokeyi = " + std::to_string(kLamp));
+    // The index list follows the element list's current element.
+    constexpr WidgetID kIndexList = 0xAD51B, kIndexRows = 0xAD515, kTreeArea = 0xAD003;
+    host->ShowPanel(kIndexList);
+    host->RunIdle(kIdleStep);
     ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
     host->ShowPanel(kIndex);
     host->RunIdle(kIdleStep);
@@ -2612,6 +2618,32 @@ TEST_F(CatchwordIndexHostTest, ThePaletteShowsCreatesAssignsAndDeletesTheLeaflet
     EXPECT_EQ(Tree(), (std::vector<std::string>{"a", "Ähre", "apfel", "B"}));
     EXPECT_EQ(Buttons(), (std::vector<bool>{true, false, false, false})) << "a letter selects no catchword";
 
+    // The lamp's name cell dragged from the element list's detail list onto Ähre assigns the lamp
+    // (its placeholder names the element).
+    {
+        constexpr WidgetID kDetailList = 0xAD532, kListArea = 0xAD003;
+        const std::vector<std::u16string> cells = host->DrawnTextsInPanel(kElementList, kDetailList);
+        const auto name = std::find_if(cells.begin(), cells.end(),
+                                       [](const std::u16string &cell) { return cell.rfind(u"Lamp", 0) == 0; });
+        ASSERT_NE(name, cells.end()) << ::testing::PrintToString(cells.size());
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kDetailList, *name));
+        host->RunIdle(kIdleStep);
+        SysPoint from{}, onto{};
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kElementList, kDetailList, *name, from));
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kIndex, kIndexTree, u"Ähre", onto)) << TreeLine();
+        InterfacePtr<IPanelControlData> parts(host->PanelWidget(kElementList, kDetailList),
+                                              IPanelControlData::kDefaultIID);
+        IControlView *area = parts ? parts->FindWidget(kListArea, 9999) : nullptr;
+        ASSERT_NE(area, nullptr);
+        const plugintest::PaletteOnScreen list(*host, kElementList), index(*host, kIndex);
+        const hostsim::ui::DragOutcome dropped = host->DragAndDrop(area, from, {onto});
+        EXPECT_TRUE(dropped.started) << "the name cell drags its placeholder";
+        EXPECT_TRUE(dropped.dropped);
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host);
+        const std::string assigned = Assignments(kAehre);
+        EXPECT_NE(assigned.find(std::to_string(kLamp) + " 170"), std::string::npos) << assigned;
+    }
     ASSERT_TRUE(ClickNode(u"apfel")) << TreeLine();
     EXPECT_EQ(Buttons(), (std::vector<bool>{true, true, true, false})) << "apfel has a child: no delete";
     std::vector<std::u16string> rows;
@@ -2662,6 +2694,34 @@ TEST_F(CatchwordIndexHostTest, ThePaletteShowsCreatesAssignsAndDeletesTheLeaflet
     EXPECT_EQ(Assignments(kBirne), "");
     const std::vector<std::string> after = Tree();
     EXPECT_EQ(std::find(after.begin(), after.end(), "Birne"), after.end()) << TreeLine();
+    // Apfel dragged from the palette's tree onto the lamp's row in the index list is assigned to the
+    // lamp in each of its project variants.
+    {
+        const std::vector<std::string> shown = Tree();
+        if (std::find(shown.begin(), shown.end(), "apfel") == shown.end())
+            ASSERT_TRUE(ClickNode(u"a", 2)) << TreeLine();
+        ASSERT_TRUE(ClickNode(u"apfel")) << TreeLine();
+        const std::vector<std::u16string> rows = host->DrawnTextsInPanel(kIndexList, kIndexRows);
+        const auto aehre = std::find_if(rows.begin(), rows.end(), [](const std::u16string &row) {
+            return row.find(u"Ähre") != std::u16string::npos;
+        });
+        ASSERT_NE(aehre, rows.end()) << rows.size() << " cells";
+        SysPoint from{}, onto{};
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kIndex, kIndexTree, u"apfel", from));
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kIndexList, kIndexRows, *aehre, onto));
+        InterfacePtr<IPanelControlData> parts(host->PanelWidget(kIndex, kIndexTree), IPanelControlData::kDefaultIID);
+        IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+        ASSERT_NE(area, nullptr);
+        const plugintest::PaletteOnScreen tree(*host, kIndex), list(*host, kIndexList);
+        const hostsim::ui::DragOutcome dropped = host->DragAndDrop(area, from, {onto});
+        EXPECT_TRUE(dropped.dropped);
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host);
+        EXPECT_EQ(Query("SELECT group_concat(cozkavkeyi, ' ') FROM (SELECT cozkavkeyi FROM coz WHERE cozcwokeyi = " +
+                        std::to_string(kApfel) + " AND cozobjkeyi = " + std::to_string(kLamp) +
+                        " ORDER BY cozkavkeyi)"),
+                  std::to_string(kBaseFile.kav) + " " + std::to_string(kNorthFile.kav));
+    }
     plugintest::FailOnAlerts(*host);
 }
 

@@ -328,14 +328,23 @@ TEST_F(InCustomDragDropTest, DragsWithoutTheFlavourOrWithAStalePayloadAreRefused
 }
 
 TEST_F(InCustomDragDropTest, TheDialogTakesARowWithItsCursorsAndItsDrop) {
+    // After each move, while the dialog still holds the drag: what it logged and the cursor shown.
+    std::vector<std::pair<size_t, size_t>> seen;
     InDialog([&](IWindow *) {
         (void)host.host.TakeCursors();
         // Over the dialog's panel: above y 200 the dialog refuses the point, below it takes it.
-        const hostsim::ui::DragOutcome done = DragTo({InWindow(300, 100), InWindow(300, 250)});
+        hostsim::ui::DragPlan plan;
+        plan.source = area;
+        plan.from = InWindow(50, 60);
+        plan.moves = {InWindow(300, 100), InWindow(300, 250)};
+        plan.afterMove = [&](size_t move) { seen.emplace_back(move, dialog.log.size()); };
+        const hostsim::ui::DragOutcome done = hostsim::ui::RunDrag(plan);
         EXPECT_TRUE(done.dropped);
         EXPECT_EQ(host.host.TakeCursors(), (std::vector<int32_t>{370, 372, 380}));
     });
     EXPECT_EQ(dialog.log, (Log{"accept? 300 100 type 27", "drop 300 250 type 27"}));
+    // Once per move, in order, each before the drop.
+    EXPECT_EQ(seen, (std::vector<std::pair<size_t, size_t>>{{0, 1}, {1, 1}}));
 }
 
 TEST_F(InCustomDragDropTest, ACancelledDragLeavesTheDialog) {
