@@ -10,6 +10,7 @@
 #include "base/core/value/ZTDatum.h"
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/ZTPictCon2.h"
+#include "modules/picturesui/models/OpenedPict.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -44,11 +45,6 @@ ZTDatum DateOf(const ZTWString &text) {
     return date;
 }
 
-struct PictCloser {
-    void operator()(ZTPict2 *image) const { delete image; }
-};
-using PictHolder = std::unique_ptr<ZTPict2, PictCloser>;
-
 } // namespace
 
 ImageDetailListData::ImageDetailListData(const char *listName, ZTConfig *ownerConfig)
@@ -78,7 +74,7 @@ int32_t ImageDetailListData::InfoList(int32_t key, ZTWStrArr &labels, ZTWStrArr 
     ZTPict2 *opened = nullptr;
     if (const int32_t rc = connector->OpenPicture(key, opened))
         return rc;
-    PictHolder image(opened);
+    OpenedPict image(opened);
     if (!image)
         return ZTErr::ALLOCERR;
     return image->GetInfoList(labels, values, m_source->GetInfoFlags());
