@@ -7,6 +7,7 @@
 #include "modules/pictures/PictErrors.h"
 #include "modules/picturesui/browser/ImageBrowserLists.h"
 #include "modules/picturesui/browser/ImageBrowserQueries.h"
+#include "modules/picturesui/browser/ImageBrowserSettings.h"
 #include "modules/picturesui/browser/ImageSearchCriteria.h"
 #include "modules/picturesui/browser/ImageSearchRow.h"
 #include "tests/support/TempFolder.h"
@@ -371,6 +372,46 @@ TEST_F(ImageBrowserCriteriaTest, SortFieldsAndTheLightTableLimit) {
     EXPECT_EQ(CutToLightTable(keys, 2), PictErr::TOO_MANY_ASSETS);
     ASSERT_EQ(keys.GetCount(), 2);
     EXPECT_EQ(keys.GetAt(1), 20);
+}
+
+TEST_F(ImageBrowserCriteriaTest, WindowSettingsComeBackAndFlagsReadByTheirFirstLetter) {
+    ASSERT_EQ(settings->SetSection(ZTWString(kImageBrowserSection)), 0);
+    ImageBrowserSettings defaults;
+    defaults.Load(*settings);
+    EXPECT_EQ(defaults.thumbnailView, 1);
+    EXPECT_EQ(defaults.usageListHeight, 100);
+    EXPECT_EQ(defaults.treeSplitterX, 0);
+
+    ImageBrowserSettings stored;
+    stored.thumbnailView = 0;
+    stored.showUsage = 1;
+    stored.usageListHeight = 140;
+    stored.showMetaData = 1;
+    stored.metaDataListHeight = 90;
+    stored.treeSplitterX = 210;
+    ASSERT_EQ(stored.Save(*settings), 0);
+    EXPECT_NE(Contents().find("MetaDataListHeigt=90"), std::string::npos) << Contents();
+    EXPECT_NE(Contents().find("ThumbView=n"), std::string::npos) << Contents();
+    Open();
+    ASSERT_EQ(settings->SetSection(ZTWString(kImageBrowserSection)), 0);
+    ImageBrowserSettings read;
+    read.Load(*settings);
+    EXPECT_EQ(read.thumbnailView, 0);
+    EXPECT_EQ(read.showUsage, 1);
+    EXPECT_EQ(read.usageListHeight, 140);
+    EXPECT_EQ(read.showMetaData, 1);
+    EXPECT_EQ(read.metaDataListHeight, 90);
+    EXPECT_EQ(read.treeSplitterX, 210);
+
+    // 1, J or Y true, 0 or N false, anything else keeps what was there.
+    const std::pair<const char16_t *, int32_t> flags[] = {{u"J", 1}, {u"yes", 1}, {u"1", 1}, {u"No", 0},
+                                                          {u"0", 0}, {u"x", 1}};
+    for (const auto &[text, value] : flags) {
+        Store(u"ThumbView", text);
+        ImageBrowserSettings flagged;
+        flagged.Load(*settings);
+        EXPECT_EQ(flagged.thumbnailView, value) << Narrow(ZTWString(text));
+    }
 }
 
 } // namespace image_browser_criteria_test
