@@ -8,6 +8,7 @@
 #include "modules/picturesui/browser/ImageBrowserLists.h"
 #include "modules/picturesui/browser/ImageBrowserQueries.h"
 #include "modules/picturesui/browser/ImageBrowserSettings.h"
+#include "modules/picturesui/browser/ImageRowKinds.h"
 #include "modules/picturesui/browser/ImageSearchCriteria.h"
 #include "modules/picturesui/browser/ImageSearchRow.h"
 #include "tests/support/TempFolder.h"
@@ -412,6 +413,62 @@ TEST_F(ImageBrowserCriteriaTest, WindowSettingsComeBackAndFlagsReadByTheirFirstL
         flagged.Load(*settings);
         EXPECT_EQ(flagged.thumbnailView, value) << Narrow(ZTWString(text));
     }
+}
+
+TEST_F(ImageBrowserCriteriaTest, RowKindsTakeTheirListsValuesAndOperators) {
+    LBArray2 assetTypes;
+    ASSERT_EQ(assetTypes.Add(ZTWString(u"Photo"), 4), 0);
+    ASSERT_EQ(assetTypes.Add(ZTWString(u"Logo"), 7), 0);
+    LBArray2 plans;
+    ASSERT_EQ(plans.Add(ZTWString(u"Spring"), 140), 0);
+    ImageRowLists lists;
+    lists.assetTypes = &assetTypes;
+    lists.workingPlans = &plans;
+
+    struct Case {
+        const char *row;
+        bool forget;
+        int32_t policy;
+        const char *after; // the row's saved text afterwards
+        std::vector<int32_t> operators;
+    };
+    const Case cases[] = {
+        // A typed value keeps its text; the case flag follows the policy.
+        {"1;10;0;0;0;0;0;0;kettle", false, 0, "1;10;0;0;1;0;0;0;kettle", {0, 1, 10, 11, 12, 13, 14, 15, 7, 8}},
+        {"1;10;0;0;1;0;0;0;kettle", false, 1, "1;10;0;0;0;0;0;0;kettle", {0, 1, 10, 11, 12, 13, 14, 15, 7, 8}},
+        // A chosen asset type comes back by its text; its key becomes the item too.
+        {"12;0;1;1;1;0;0;7;Logo", false, 0, "12;0;1;1;1;7;0;7;Logo", {0, 1}},
+        // Forgetting the value takes the first entry.
+        {"12;0;1;1;1;0;0;7;Logo", true, 0, "12;0;1;1;1;4;0;4;Photo", {0, 1}},
+        // An unknown text: the first entry.
+        {"12;1;1;1;1;0;0;9;Gone", false, 0, "12;1;1;1;1;4;0;4;Photo", {0, 1}},
+        {"19;0;1;4;1;0;0;1;Yes", false, 0, "19;0;1;4;1;0;0;1;Yes", {0, 1}},
+        {"24;0;1;1;1;0;0;140;Spring", false, 0, "24;0;1;1;1;0;0;140;Spring", {0, 1}},
+        {"5;10;0;0;1;0;0;0;01.02.2026", false, 0, "5;0;0;3;1;0;0;0;01.02.2026", {0, 1, 4, 5, 2, 3, 7, 8}},
+        // Full text: always "equals" and ignoring case.
+        {"31;12;0;0;0;0;0;0;tea", false, 1, "31;0;0;0;1;0;0;0;tea", {0, 1, 10, 11, 12, 13, 14, 15, 7, 8}},
+        {"30;13;0;0;1;4;0;0;Ann", false, 0, "30;0;0;6;1;4;0;0;Ann", {0, 10, 12, 14, 4, 2}},
+        // Without clusters the list holds nothing to choose.
+        {"23;6;1;1;1;0;0;3;North", false, 0, "23;6;1;1;1;0;0;0;", {0, 1, 6, 16}},
+    };
+    for (const Case &c : cases) {
+        ImageSearchRow row;
+        ImageSearchRow::Parse(ZTString(c.row), row);
+        lists.ignoreCaseBySearch = c.policy;
+        ASSERT_EQ(ApplyRowKind(row, c.forget, lists), 0) << c.row;
+        EXPECT_EQ(S(ImageSearchRow::Format(row)), c.after) << c.row;
+        EXPECT_EQ(KeysOf(row.operators), c.operators) << c.row;
+    }
+    // The stored operator is the shown one: a list without it takes its first.
+    ImageSearchRow defined;
+    ImageSearchRow::Parse(ZTString("1;10;0;5;1;0;0;0;"), defined);
+    ASSERT_EQ(FillRowOperators(defined), 0);
+    EXPECT_EQ(defined.operatorCode, 6);
+
+    EXPECT_LT(CompareStatusRows(1, 9, 2, 1), 0);
+    EXPECT_GT(CompareStatusRows(3, 1, 2, 9), 0);
+    EXPECT_LT(CompareStatusRows(2, -1, 2, 1), 0);
+    EXPECT_EQ(CompareStatusRows(2, 4, 2, 4), 0);
 }
 
 } // namespace image_browser_criteria_test
