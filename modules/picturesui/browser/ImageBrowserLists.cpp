@@ -112,6 +112,32 @@ int32_t MakeYesNoList(LBArray2 &out) {
     return rc;
 }
 
+int32_t MakeKeywordList(const std::vector<std::pair<ZTWString, int32_t>> &words, int32_t readResult,
+                        bool dunkaEdition, LBArray2 &out) {
+    out.Clear();
+    if (dunkaEdition)
+        return 0;
+    int32_t rc = 0;
+    for (size_t i = 0; rc == 0 && i < words.size(); ++i)
+        if (words[i].second != 0)
+            rc = out.Add(words[i].first, words[i].second);
+    if (rc == 0)
+        rc = readResult;
+    if (out.GetCount() == 0)
+        rc = out.Add(ZTWString(u"-"), 0);
+    if (rc == 0)
+        rc = out.SortByText(1);
+    return rc;
+}
+
+int32_t MakeClusterList(const std::vector<std::pair<ZTWString, int32_t>> &clusters, LBArray2 &out) {
+    out.Clear();
+    int32_t rc = out.Add(ZTWString(u"global"), 0);
+    for (size_t i = 0; rc == 0 && i < clusters.size(); ++i)
+        rc = out.Add(clusters[i].first, clusters[i].second);
+    return rc;
+}
+
 int32_t MakeOperatorList(int32_t list, LBArray2 &out) {
     switch (list) {
     case 0:

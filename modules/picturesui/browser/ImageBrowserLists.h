@@ -5,6 +5,8 @@
 #include "base/core/container/LBArray2.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class ZTWConfig;
 
@@ -28,6 +30,15 @@ bool ReadAssetIndexing(ZTWConfig &central);
 [[nodiscard]] int32_t MakeExactOperatorList(LBArray2 &out);
 [[nodiscard]] int32_t MakeMetadataOperatorList(LBArray2 &out);
 [[nodiscard]] int32_t MakeYesNoList(LBArray2 &out);
+
+// The keywords (word, key) of an asset type as read, with the read's result: rows keyed 0 are
+// left out, the rest sorted by text ignoring case. A list left empty holds "-" (key 0) and
+// hides the read's failure; otherwise the failure comes back with the words read so far. The
+// edition without criteria has none.
+[[nodiscard]] int32_t MakeKeywordList(const std::vector<std::pair<ZTWString, int32_t>> &words, int32_t readResult,
+                                      bool dunkaEdition, LBArray2 &out);
+// "global" (key 0) first, then the clusters in the order given.
+[[nodiscard]] int32_t MakeClusterList(const std::vector<std::pair<ZTWString, int32_t>> &clusters, LBArray2 &out);
 
 // The operator list a row of this value kind and search field offers.
 [[nodiscard]] int32_t OperatorListOfRow(int32_t valueKind, int32_t fieldKey);

@@ -13,6 +13,12 @@ int32_t SearchImages(int32_t mode, ImageCriteria &criteria, int32_t sortField, i
     out.ran = false;
     out.keys.FreeBlock();
     out.replace = mode != kSearchAdditional;
+    // Without a criteria area there is nothing to search: "Find" and "Search in results" empty
+    // the lists, "Find additional" leaves them.
+    if (criteria.dunkaEdition) {
+        out.ran = true;
+        return 0;
+    }
     criteria.rowCount = ClampRowCount(criteria.rowCount);
     if (criteria.rowCount == 0 || CountUsableRows(criteria) == 0) {
         ports.AlertNoCriteria();

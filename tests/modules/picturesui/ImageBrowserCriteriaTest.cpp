@@ -162,6 +162,23 @@ TEST_F(ImageBrowserCriteriaTest, FieldAndOperatorListsFollowTheConfiguration) {
     ASSERT_EQ(MakeYesNoList(yesNo), 0);
     EXPECT_EQ(Of(yesNo), (std::vector<std::pair<int32_t, std::string>>{{0, "No"}, {1, "Yes"}}));
 
+    // Keywords: key 0 left out, sorted ignoring case; an empty list holds "-" and no error.
+    using Words = std::vector<std::pair<ZTWString, int32_t>>;
+    const Words words = {{ZTWString(u"tea"), 3}, {ZTWString(u"none"), 0}, {ZTWString(u"Kettle"), 5}};
+    LBArray2 keywords;
+    ASSERT_EQ(MakeKeywordList(words, 0, false, keywords), 0);
+    EXPECT_EQ(Of(keywords), (std::vector<std::pair<int32_t, std::string>>{{5, "Kettle"}, {3, "tea"}}));
+    EXPECT_EQ(MakeKeywordList(Words{}, PictErr::ASSET_KEY_INVALID, false, keywords), 0);
+    EXPECT_EQ(Of(keywords), (std::vector<std::pair<int32_t, std::string>>{{0, "-"}}));
+    // A read that failed after some words: those words, unsorted, and the failure.
+    EXPECT_EQ(MakeKeywordList(words, PictErr::ASSET_KEY_INVALID, false, keywords), PictErr::ASSET_KEY_INVALID);
+    EXPECT_EQ(Of(keywords), (std::vector<std::pair<int32_t, std::string>>{{3, "tea"}, {5, "Kettle"}}));
+    ASSERT_EQ(MakeKeywordList(words, 0, true, keywords), 0);
+    EXPECT_EQ(keywords.GetCount(), 0);
+    LBArray2 clusters;
+    ASSERT_EQ(MakeClusterList({{ZTWString(u"North"), 4}, {ZTWString(u"East"), 2}}, clusters), 0);
+    EXPECT_EQ(Of(clusters), (std::vector<std::pair<int32_t, std::string>>{{0, "global"}, {4, "North"}, {2, "East"}}));
+
     // value kind, field -> list
     const std::vector<std::vector<int32_t>> rowLists = {{0, 1, 1},  {1, 12, 4}, {1, 23, 6}, {4, 21, 4}, {4, 23, 0},
                                                         {2, 10, 2}, {3, 5, 3},  {5, 13, 5}, {6, 30, 7}, {9, 1, 0}};

@@ -135,6 +135,21 @@ TEST_F(ImageSearchTest, WithoutUsableRowsOnlyTheAlertComesUp) {
     EXPECT_EQ(history.GetCount(), 0);
     EXPECT_EQ(ports.assetSearches, 0);
     EXPECT_EQ(Contents().find("SearchCriteria"), std::string::npos) << Contents();
+
+    // The edition without criteria searches nothing and stores nothing, without the alert.
+    ImageCriteria dunka;
+    dunka.dunkaEdition = true;
+    dunka.ResetRows();
+    for (int32_t mode : {kSearchFind, kSearchAdditional, kSearchInResults}) {
+        ImageSearchResult result;
+        ASSERT_EQ(SearchImages(mode, dunka, 0, 0, *settings, history, ports, result), 0);
+        EXPECT_TRUE(result.ran);
+        EXPECT_EQ(result.keys.GetCount(), 0);
+        EXPECT_EQ(result.replace, mode != kSearchAdditional);
+    }
+    EXPECT_EQ(ports.alerts, 2);
+    EXPECT_EQ(history.GetCount(), 0);
+    EXPECT_EQ(Contents().find("SearchCriteria"), std::string::npos) << Contents();
 }
 
 TEST_F(ImageSearchTest, RowsBecomeCriteriaAndTheModesCombineTheKeys) {
