@@ -159,4 +159,18 @@ int32_t ImageUsageData::Fill(const ZTKeyArr &images, ImageUsageSource &source) {
     return rc;
 }
 
+int32_t ImageUsageData::Update(const ZTKeyArr &images, bool shown, bool force, ImageUsageSource &source) {
+    if (!shown)
+        return 0;
+    if (!force && m_filled && m_filledFor.SameKeys(images)) {
+        RedrawView();
+        return 0;
+    }
+    const int32_t rc = Fill(images, source);
+    if (rc == 0) {
+        m_filled = m_filledFor.CopyFrom(images) == 0;
+    }
+    return rc;
+}
+
 } // namespace vesk::modPict

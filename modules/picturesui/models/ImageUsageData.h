@@ -58,8 +58,14 @@ public:
     // and template documents. A failing query keeps the rows before it and gives its code.
     [[nodiscard]] int32_t Fill(const ZTKeyArr &images, ImageUsageSource &source);
 
+    // Fills only when the list is shown and the images changed (in any order) or force is set;
+    // the images are remembered after a fill that succeeded.
+    [[nodiscard]] int32_t Update(const ZTKeyArr &images, bool shown, bool force, ImageUsageSource &source);
+
 private:
     ZTWString m_texts[11];
+    ZTKeyArr m_filledFor;
+    bool m_filled = false;
 };
 
 } // namespace vesk::modPict

@@ -42,7 +42,10 @@ ImageUsage Component(int16_t componentType, int32_t placed, int32_t documentKey,
 
 class FakeUsages : public ImageUsageSource {
 public:
-    int32_t GetComponentUsages(const ZTKeyArr &, ImageUsageArr &out) override { return Copy(components, out, 0); }
+    int32_t GetComponentUsages(const ZTKeyArr &, ImageUsageArr &out) override {
+        ++queries;
+        return Copy(components, out, 0);
+    }
     int32_t GetLogoVariantUsages(const ZTKeyArr &, ImageUsageArr &out) override { return Copy(logos, out, 1); }
     int32_t GetComponentTemplateUsages(const ZTKeyArr &, ImageUsageArr &out) override {
         return Copy(templates, out, 2);
@@ -52,6 +55,7 @@ public:
 
     std::vector<ImageUsage> components, logos, templates, documents;
     int32_t failAt = -1;
+    int32_t queries = 0;
 
 private:
     int32_t Copy(const std::vector<ImageUsage> &from, ImageUsageArr &out, int32_t query) {
@@ -164,6 +168,32 @@ TEST_F(ImageUsageDataTest, KindsInOrderUnusedTemplatesLeftOutAndAFailingQueryKee
     source.failAt = 2;
     EXPECT_EQ(list.Fill(images, source), PictErr::ASSET_KEY_INVALID);
     EXPECT_EQ(list.GetRowCount(), 2);
+
+    // Updates query only for a shown list and changed images, or when forced; a failed fill
+    // is tried again.
+    source.failAt = -1;
+    source.queries = 0;
+    ZTKeyArr two;
+    ASSERT_EQ(two.Add(6), 0);
+    ASSERT_EQ(two.Add(5), 0);
+    ZTKeyArr swapped;
+    ASSERT_EQ(swapped.Add(5), 0);
+    ASSERT_EQ(swapped.Add(6), 0);
+    struct Step {
+        const ZTKeyArr *keys;
+        bool shown, force, fails;
+        int32_t queries;
+    };
+    const Step steps[] = {{&two, false, false, false, 0}, {&two, true, false, false, 1},
+                          {&swapped, true, false, false, 1}, {&swapped, true, true, false, 2},
+                          {&images, true, false, true, 3},   {&images, true, false, false, 4},
+                          {&images, true, false, false, 4}};
+    for (const Step &step : steps) {
+        source.failAt = step.fails ? 1 : -1;
+        const int32_t rc = list.Update(*step.keys, step.shown, step.force, source);
+        EXPECT_EQ(rc, step.fails ? PictErr::ASSET_KEY_INVALID : 0);
+        EXPECT_EQ(source.queries, step.queries);
+    }
 }
 
 } // namespace image_usage_data_test
