@@ -1,6 +1,7 @@
 #include "modules/picturesui/browser/ImageBrowserViews.h"
 
 #include "base/core/misc/ZTTextHandler.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "modules/picturesui/models/ImageBrowserImageListData.h"
 #include "modules/picturesui/models/ImageDetailListData.h"
 
@@ -8,7 +9,6 @@ namespace vesk::modPict {
 
 namespace {
 
-constexpr int32_t kDetailNotInDatabase = 0xE0063;
 constexpr int32_t kSelectionText = (6 << 16) | 881;
 
 bool SameKeys(const ZTKeyArr &a, const ZTKeyArr &b) {
@@ -49,7 +49,7 @@ int32_t ImageBrowserViews::ShowImages(const ZTKeyArr &keys, int32_t replace, ZTN
         rc = GetListedKeys(listed);
     if (rc == 0 && !m_clearRequested && !SameKeys(listed, wanted)) {
         rc = m_detail.ShowImages(wanted, replace, progress);
-        if (rc == kDetailNotInDatabase) {
+        if (rc == VESKNGERR_BLD_NOT_IN_DB) {
             events.ReportError(rc);
             rc = 0;
         }

@@ -4,6 +4,7 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTImageList.h"
 #include "base/core/misc/ZTTextHandler.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "ix/core/IxAlert.h"
@@ -19,7 +20,6 @@ namespace vesk::modPict {
 
 namespace {
 
-constexpr int32_t kNotInDatabase = 0xE0063;
 constexpr int32_t kMayNotSeeOne = (1 << 16) | 141;
 constexpr int32_t kMayNotSeeAll = (1 << 16) | 142;
 
@@ -141,7 +141,7 @@ int32_t ImageBrowserImageListData::LoadKeys(const ZTKeyArr &keys, bool filterHid
         OpenedPict image;
         const int32_t opened = Open(m_source.GetConnector(), key, image);
         if (opened != 0 || !image) {
-            if (opened != 0 && opened != kNotInDatabase && opened != PictErr::ASSET_DELETED)
+            if (opened != 0 && opened != VESKNGERR_BLD_NOT_IN_DB && opened != PictErr::ASSET_DELETED)
                 deferred = opened;
             continue;
         }
