@@ -1,5 +1,10 @@
 #include "modules/picturesui/models/ImageTreeLoader.h"
 
+#include "base/core/list/ZTObjGroup.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "datamodel/bldData.h"
+#include "datamodel/hirData.h"
+
 #include <algorithm>
 
 namespace vesk::modPict {
@@ -105,6 +110,41 @@ bool ImageTreeLoader::HasChildren(int32_t classId, int32_t key) {
                 return true;
     ZTKeyArr images;
     return m_source.ListFolderImages(key, images) == 0 && images.GetCount() > 0;
+}
+
+int32_t ImageTreeGroupLoader::LoadChildren(ZTObjGroup &group) {
+    std::vector<ImageTreeNode> nodes;
+    int32_t rc = 0;
+    if (group.GetClassId() == kTreeRootClass)
+        rc = m_loader.LoadRoot(nodes);
+    else if (group.GetClassId() == kTreeFolderClass && group.GetKey())
+        rc = m_loader.LoadFolder(static_cast<const hirKeyObj *>(group.GetKey())->hirkeyi, nodes);
+    LBObjArr children;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const ImageTreeNode &node = nodes[i];
+        const int32_t added = node.classId == kTreeFolderClass
+                                  ? ZTObjGroup::AddChildNode(m_nodes, children, node.name, hirKeyObj(node.key, 0))
+                                  : ZTObjGroup::AddChildNode(m_nodes, children, node.name, bldKeyObj(node.key));
+        if (added != 0) {
+            if (rc == 0)
+                rc = added;
+            break;
+        }
+    }
+    // What was listed up to an error is shown.
+    ZTDiscard(group.AdoptChildren(children), "always 0");
+    return rc;
+}
+
+int32_t ImageTreeGroupLoader::ReleaseGroup(ZTObjGroup &group) {
+    return ZTObjGroup::ReleaseChildNodes(m_nodes, group);
+}
+
+int32_t ImageTreeGroupLoader::HasChildren(ZTObjGroup &group) {
+    int32_t key = 0;
+    if (group.GetClassId() == kTreeFolderClass && group.GetKey())
+        key = static_cast<const hirKeyObj *>(group.GetKey())->hirkeyi;
+    return m_loader.HasChildren(group.GetClassId(), key) ? 1 : 0;
 }
 
 bool ImageTreeLoader::SetSortOrder(int32_t column, int32_t direction) {

@@ -6,11 +6,14 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/list/ZTObjGroupLoader.h"
 #include "base/core/string/ZTWString.h"
 
 #include <cstdint>
 #include <set>
 #include <vector>
+
+class ZTObjHashTable;
 
 namespace vesk::modPict {
 
@@ -76,6 +79,21 @@ private:
     std::set<int32_t> m_loadedFolders;
     int32_t m_sortColumn = 2;
     int32_t m_sortDirection = 0;
+};
+
+// The loader as the tree control asks it: the groups of folders and images put into the node
+// table the control shares, and what was listed before an error shown.
+class ImageTreeGroupLoader : public ZTObjGroupLoader {
+public:
+    ImageTreeGroupLoader(ImageTreeLoader &loader, ZTObjHashTable *nodes) : m_loader(loader), m_nodes(nodes) {}
+
+    int32_t LoadChildren(ZTObjGroup &group) override;
+    int32_t ReleaseGroup(ZTObjGroup &group) override;
+    int32_t HasChildren(ZTObjGroup &group) override;
+
+private:
+    ImageTreeLoader &m_loader;
+    ZTObjHashTable *m_nodes; // not owned
 };
 
 } // namespace vesk::modPict

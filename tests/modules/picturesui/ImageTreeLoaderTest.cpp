@@ -2,6 +2,11 @@
 // images by name, deleted folders and hidden images left out, assignments read ahead once, and
 // nothing without a login or a connector.
 #include "modules/picturesui/models/ImageTreeLoader.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/list/RootKeyObj.h"
+#include "base/core/list/ZTObjGroup.h"
+#include "datamodel/bldData.h"
+#include "datamodel/hirData.h"
 #include "modules/pictures/PictErrors.h"
 #include "tests/support/TestText.h"
 
@@ -177,6 +182,30 @@ TEST_F(ImageTreeLoaderTest, NothingWithoutLoginOrConnectorAndTheCacheIsReadOnceP
     EXPECT_TRUE(loader.SetSortOrder(5, 1));
     loader.ResetState();
     EXPECT_FALSE(loader.SetSortOrder(2, 0));
+}
+
+TEST_F(ImageTreeLoaderTest, TheTreeControlsGroupsComeFromTheLoader) {
+    ZTObjHashTable nodes(101);
+    ImageTreeGroupLoader groups(loader, &nodes);
+    ZTObjGroup root{RootKeyObj(101)};
+    EXPECT_EQ(groups.HasChildren(root), 1);
+    ASSERT_EQ(groups.LoadChildren(root), 0);
+    ASSERT_EQ(root.GetChildren().GetCount(), 2);
+    EXPECT_EQ(Narrow(root.GetChildren().GetName(0)), "Alpha");
+    const ZTDataSet2 *alphaKey = root.GetChildren().GetDataSet(0);
+    ASSERT_NE(alphaKey, nullptr);
+    EXPECT_EQ(alphaKey->GetClassId(), hirKeyObj::kClassId);
+    auto *alpha = static_cast<ZTObjGroup *>(nodes.Find(*alphaKey));
+    ASSERT_NE(alpha, nullptr);
+    EXPECT_EQ(groups.HasChildren(*alpha), 1);
+    ASSERT_EQ(groups.LoadChildren(*alpha), 0);
+    ASSERT_EQ(alpha->GetChildren().GetCount(), 6);
+    EXPECT_EQ(alpha->GetChildren().GetDataSet(2)->GetClassId(), bldKeyObj::kClassId);
+    EXPECT_EQ(static_cast<const bldKeyObj *>(alpha->GetChildren().GetDataSet(2))->bldkeyi, 102);
+    EXPECT_NE(nodes.Find(bldKeyObj(102)), nullptr);
+    ASSERT_EQ(groups.ReleaseGroup(*alpha), 0);
+    EXPECT_EQ(alpha->GetChildren().GetCount(), 0);
+    EXPECT_EQ(nodes.Find(bldKeyObj(102)), nullptr);
 }
 
 } // namespace image_tree_loader_test
