@@ -87,9 +87,9 @@ class ImageTreeGroupLoader : public ZTObjGroupLoader {
 public:
     ImageTreeGroupLoader(ImageTreeLoader &loader, ZTObjHashTable *nodes) : m_loader(loader), m_nodes(nodes) {}
 
-    int32_t LoadChildren(ZTObjGroup &group) override;
-    int32_t ReleaseGroup(ZTObjGroup &group) override;
-    int32_t HasChildren(ZTObjGroup &group) override;
+    [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
+    [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
+    [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override;
 
 private:
     ImageTreeLoader &m_loader;
