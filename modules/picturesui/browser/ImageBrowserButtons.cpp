@@ -10,8 +10,8 @@ std::vector<ImageBrowserButtonState> ComputeButtonStates(const ImageBrowserCondi
     const bool find = in && c.Has(kCapSearch);
     const bool folderRight = c.hierarchy && c.folderSelected && c.mayManageFolders;
     const bool importRight = c.mayUseProtected || c.mayImport;
-    const bool checkOutPossible = in && some && c.picturesModule && importRight && c.Has(kCapCheckOut) &&
-                                  c.Has(kCapCheckIn);
+    const bool checkOutPossible =
+        in && some && c.picturesModule && importRight && c.Has(kCapCheckOut) && c.Has(kCapCheckIn);
     const bool putIntoBox = in && one && c.oneFrame && !c.blocked && (!c.documentKey || c.documentMayChange) &&
                             !(c.sectionDocument && c.frameComponentSlug);
     return {
@@ -27,7 +27,8 @@ std::vector<ImageBrowserButtonState> ComputeButtonStates(const ImageBrowserCondi
         {kCtlPreview, in && some && c.selectedCount <= kMaxPreviewImages},
         {kCtlCopyAsset, in && one && c.mayCopyAll && c.Has(kCapCreate)},
         {kCtlImportLightTable, in && c.picturesModule && importRight && c.Has(kCapCreate)},
-        {kCtlExportAssets, in && some && c.picturesModule && (c.mayExportAll || c.mayUseProtected) && c.Has(kCapExport)},
+        {kCtlExportAssets,
+         in && some && c.picturesModule && (c.mayExportAll || c.mayUseProtected) && c.Has(kCapExport)},
         {kCtlCreateComponent, in && c.documentKey && one && !c.blocked && c.currentElement && c.componentRight},
         {kCtlPutIntoBox, putIntoBox},
         {kCtlToggleView, in},

@@ -30,8 +30,7 @@ constexpr int32_t kEqualityOperators[] = {0, 1};
 constexpr int32_t kDefinedOperators[] = {6, 16};
 constexpr int32_t kMetadataOperators[] = {0, 10, 12, 14, 4, 2};
 // Cluster rows: 6 and 16 read "contains" and "does not contain" there.
-constexpr Choice kExactOperators[] = {
-    {0, Text(6, 1965)}, {1, Text(6, 1966)}, {6, Text(6, 775)}, {16, Text(6, 1851)}};
+constexpr Choice kExactOperators[] = {{0, Text(6, 1965)}, {1, Text(6, 1966)}, {6, Text(6, 775)}, {16, Text(6, 1851)}};
 
 constexpr Choice kFields[] = {
     {1, Text(108, 4)},   {2, Text(108, 26)},  {3, Text(108, 6)},   {31, Text(108, 44)}, {4, Text(108, 7)},
@@ -112,8 +111,8 @@ int32_t MakeYesNoList(LBArray2 &out) {
     return rc;
 }
 
-int32_t MakeKeywordList(const std::vector<std::pair<ZTWString, int32_t>> &words, int32_t readResult,
-                        bool dunkaEdition, LBArray2 &out) {
+int32_t MakeKeywordList(const std::vector<std::pair<ZTWString, int32_t>> &words, int32_t readResult, bool dunkaEdition,
+                        LBArray2 &out) {
     out.Clear();
     if (dunkaEdition)
         return 0;

@@ -16,8 +16,7 @@ void ImageBrowserSettings::Load(ZTWConfig &settings) {
     // The key is spelled so in stored files.
     ZTDiscard(settings.GetLong(ZTWString(u"MetaDataListHeigt"), metaDataListHeight, metaDataListHeight),
               "missing keeps the default");
-    ZTDiscard(settings.GetLong(ZTWString(u"VertSplitterX"), treeSplitterX, treeSplitterX),
-              "missing keeps the default");
+    ZTDiscard(settings.GetLong(ZTWString(u"VertSplitterX"), treeSplitterX, treeSplitterX), "missing keeps the default");
 }
 
 int32_t ImageBrowserSettings::Save(ZTWConfig &settings) const {

@@ -46,8 +46,7 @@ PlaceDecision DecidePlacement(bool graphicFrame, bool holdsContent, bool section
         return {true, false};
     if (sectionDocument)
         return {true, true};
-    const int32_t answer =
-        IxModalAlert(GetTextById(kReplaceQuestion), IxAlertYes | IxAlertNo, 0, IxAlertYes);
+    const int32_t answer = IxModalAlert(GetTextById(kReplaceQuestion), IxAlertYes | IxAlertNo, 0, IxAlertYes);
     return answer == IxAlertYes ? PlaceDecision{true, true} : PlaceDecision{false, false};
 }
 

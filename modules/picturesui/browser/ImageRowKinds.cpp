@@ -82,8 +82,8 @@ int32_t ApplyRowKind(ImageSearchRow &row, bool forgetValue, const ImageRowLists 
         }
         if (rc != 0)
             return rc;
-        const int32_t found = !row.valueText.IsEmpty() ? row.values.FindText(row.valueText)
-                                                        : row.values.FindKey(row.valueKey);
+        const int32_t found =
+            !row.valueText.IsEmpty() ? row.values.FindText(row.valueText) : row.values.FindKey(row.valueKey);
         int32_t at = found;
         if (found < 0 || row.valueKey == 0 || row.valueText.IsEmpty())
             at = 0;

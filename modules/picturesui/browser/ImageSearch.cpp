@@ -51,8 +51,8 @@ int32_t SearchImages(int32_t mode, ImageCriteria &criteria, int32_t sortField, i
         AssetCriterionValues values;
         if (const int32_t rc = MakeAssetCriterionValues(row, IsDateRow(row, userFieldType), maySeeAll, values))
             return rc;
-        AssetSearchCriterium *asset = new AssetSearchCriterium(factory, values.fieldId, values.value, values.op,
-                                                               values.flag);
+        AssetSearchCriterium *asset =
+            new AssetSearchCriterium(factory, values.fieldId, values.value, values.op, values.flag);
         if (!asset || assetCriteria.AddOwned(asset) != 0)
             return ZTErr::ALLOCERR;
     }

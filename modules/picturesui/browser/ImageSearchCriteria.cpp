@@ -15,11 +15,11 @@ struct KindField {
 };
 
 constexpr KindField kKindFields[] = {
-    {0, 166, false},  {1, 130, false},  {2, 139, false},  {3, 131, false},  {4, 132, false},  {5, 133, false},
-    {6, 133, false},  {7, 134, false},  {8, 135, false},  {9, 135, false},  {10, 136, false}, {11, 137, false},
-    {12, 129, true},  {14, 163, true},  {15, 150, true},  {17, 145, true},  {18, 146, true},  {19, 147, true},
-    {20, 148, true},  {21, 149, true},  {22, 151, true},  {23, 88, true},   {24, 76, true},   {25, 77, true},
-    {26, 79, true},   {27, 168, false}, {28, 167, false}, {31, 165, false}};
+    {0, 166, false}, {1, 130, false},  {2, 139, false},  {3, 131, false}, {4, 132, false},  {5, 133, false},
+    {6, 133, false}, {7, 134, false},  {8, 135, false},  {9, 135, false}, {10, 136, false}, {11, 137, false},
+    {12, 129, true}, {14, 163, true},  {15, 150, true},  {17, 145, true}, {18, 146, true},  {19, 147, true},
+    {20, 148, true}, {21, 149, true},  {22, 151, true},  {23, 88, true},  {24, 76, true},   {25, 77, true},
+    {26, 79, true},  {27, 168, false}, {28, 167, false}, {31, 165, false}};
 constexpr int32_t kUserFieldBase = 153;
 constexpr int32_t kOtherField = 169;
 

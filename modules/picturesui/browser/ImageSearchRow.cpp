@@ -74,8 +74,9 @@ ZTString ImageSearchRow::Format(const ImageSearchRow &row) {
     ZTString out;
     out.Format("%ld;%ld;%ld;%ld;%ld;%ld;%ld;%ld;", static_cast<int32_t>(row.fieldKey),
                static_cast<int32_t>(row.operatorCode), static_cast<int32_t>(row.hasValueList),
-               static_cast<int32_t>(row.valueKind), static_cast<int32_t>(row.ignoreCase), static_cast<int32_t>(row.itemKey),
-               static_cast<int32_t>(row.subItemKey), static_cast<int32_t>(row.valueKey));
+               static_cast<int32_t>(row.valueKind), static_cast<int32_t>(row.ignoreCase),
+               static_cast<int32_t>(row.itemKey), static_cast<int32_t>(row.subItemKey),
+               static_cast<int32_t>(row.valueKey));
     out += ZTWideToString(row.valueText, kRowCodePage);
     return out;
 }
@@ -84,8 +85,9 @@ ZTWString ImageSearchRow::FormatWide(const ImageSearchRow &row) {
     ZTWString out;
     out.Format(u"%ld;%ld;%ld;%ld;%ld;%ld;%ld;%ld;", static_cast<int32_t>(row.fieldKey),
                static_cast<int32_t>(row.operatorCode), static_cast<int32_t>(row.hasValueList),
-               static_cast<int32_t>(row.valueKind), static_cast<int32_t>(row.ignoreCase), static_cast<int32_t>(row.itemKey),
-               static_cast<int32_t>(row.subItemKey), static_cast<int32_t>(row.valueKey));
+               static_cast<int32_t>(row.valueKind), static_cast<int32_t>(row.ignoreCase),
+               static_cast<int32_t>(row.itemKey), static_cast<int32_t>(row.subItemKey),
+               static_cast<int32_t>(row.valueKey));
     out += row.valueText;
     return out;
 }

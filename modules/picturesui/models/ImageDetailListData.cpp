@@ -22,7 +22,7 @@ namespace vesk::modPict {
 
 namespace {
 
-constexpr int32_t kPassOverFlags = 513; // 1 | 0x200: never chosen as the sort column
+constexpr int32_t kPassOverFlags = 513;         // 1 | 0x200: never chosen as the sort column
 constexpr int32_t kLoadedText = (1 << 16) | 59; // "%lu of %lu assets loaded"
 // The label after which the information list holds the asset type's own fields.
 constexpr int32_t kMarkerText = 51;
@@ -234,14 +234,12 @@ void ImageDetailListData::SortByColumn(int32_t columnId) {
         cells.emplace_back(GetCellText(columnId, GetRowKey(i)), GetRowKey(i));
     switch (SortKindOf(columnId)) {
     case kSortNumber:
-        std::stable_sort(cells.begin(), cells.end(), [](const auto &a, const auto &b) {
-            return LeadingNumber(a.first) < LeadingNumber(b.first);
-        });
+        std::stable_sort(cells.begin(), cells.end(),
+                         [](const auto &a, const auto &b) { return LeadingNumber(a.first) < LeadingNumber(b.first); });
         break;
     case kSortDate:
-        std::stable_sort(cells.begin(), cells.end(), [](const auto &a, const auto &b) {
-            return DateOf(a.first).Compare(DateOf(b.first)) < 0;
-        });
+        std::stable_sort(cells.begin(), cells.end(),
+                         [](const auto &a, const auto &b) { return DateOf(a.first).Compare(DateOf(b.first)) < 0; });
         break;
     case kSortText:
         std::stable_sort(cells.begin(), cells.end(),

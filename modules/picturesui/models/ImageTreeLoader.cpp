@@ -55,11 +55,10 @@ int32_t ImageTreeLoader::LoadFolder(int32_t folder, std::vector<ImageTreeNode> &
     std::vector<ImageTreeFolder> folders;
     int32_t rc = m_source.ListFolders(folder, folders);
     if (rc == 0) {
-        folders.erase(std::remove_if(folders.begin(), folders.end(),
-                                     [this](const ImageTreeFolder &f) {
-                                         return f.deleted || !m_source.FolderExists(f.key);
-                                     }),
-                      folders.end());
+        folders.erase(
+            std::remove_if(folders.begin(), folders.end(),
+                           [this](const ImageTreeFolder &f) { return f.deleted || !m_source.FolderExists(f.key); }),
+            folders.end());
         SortByName(folders);
         for (const ImageTreeFolder &sub : folders)
             children.push_back({kTreeFolderClass, sub.key, sub.name});

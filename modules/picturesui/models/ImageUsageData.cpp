@@ -119,8 +119,9 @@ int32_t ImageUsageData::AddUsageRow(const ImageUsage &usage, int32_t rowKey) {
         put(kPositionNumber, Number(static_cast<int16_t>(usage.pageNumber)));
         put(kProject, usage.catalogName);
         put(kProjectVariant, usage.variantName);
-        put(kElementStatus, m_texts[usage.elementDeleted == 1 ? kDeleted : usage.elementDeleted == 2 ? kInactive
-                                                                                                      : kActive]);
+        put(kElementStatus, m_texts[usage.elementDeleted == 1   ? kDeleted
+                                    : usage.elementDeleted == 2 ? kInactive
+                                                                : kActive]);
         put(kFolio, usage.pageLabel);
     } else {
         for (int32_t column : {kComponentType, kPlaced, kElement, kPageFrom, kPageTo, kPositionNumber, kProject,

@@ -132,8 +132,8 @@ TEST_F(ImageBrowserCriteriaTest, RowTextReadsBackFieldByField) {
 TEST_F(ImageBrowserCriteriaTest, FieldAndOperatorListsFollowTheConfiguration) {
     LBArray2 fields;
     ASSERT_EQ(BuildFieldList(0, false, fields), 0);
-    EXPECT_EQ(KeysOf(fields), (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 12, 13, 14, 17, 18, 19, 20,
-                                                    21, 22, 24, 25, 26, 27, 28, 30}));
+    EXPECT_EQ(KeysOf(fields), (std::vector<int32_t>{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 15, 12, 13,
+                                                    14, 17, 18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 30}));
     EXPECT_EQ(Narrow(*fields.GetTextAt(0)), "Name");
     EXPECT_EQ(Narrow(*fields.GetTextAt(fields.GetCount() - 1)), "Metadata type");
     ASSERT_EQ(BuildFieldList(1, true, fields), 0);
@@ -141,9 +141,14 @@ TEST_F(ImageBrowserCriteriaTest, FieldAndOperatorListsFollowTheConfiguration) {
     EXPECT_EQ(Narrow(*fields.GetTextAt(3)), "Fulltext search");
     EXPECT_GE(fields.FindKey(kFieldClusters), 0);
 
-    const std::vector<std::vector<int32_t>> lists = {
-        {0, 1, 10, 11, 12, 13, 14, 15, 4, 5, 2, 3, 6, 16, 7, 8}, {0, 1, 10, 11, 12, 13, 14, 15, 7, 8},
-        {0, 1, 4, 5, 2, 3, 7, 8}, {0, 1, 4, 5, 2, 3, 7, 8}, {0, 1}, {6, 16}, {0, 1, 6, 16}, {0, 10, 12, 14, 4, 2}};
+    const std::vector<std::vector<int32_t>> lists = {{0, 1, 10, 11, 12, 13, 14, 15, 4, 5, 2, 3, 6, 16, 7, 8},
+                                                     {0, 1, 10, 11, 12, 13, 14, 15, 7, 8},
+                                                     {0, 1, 4, 5, 2, 3, 7, 8},
+                                                     {0, 1, 4, 5, 2, 3, 7, 8},
+                                                     {0, 1},
+                                                     {6, 16},
+                                                     {0, 1, 6, 16},
+                                                     {0, 10, 12, 14, 4, 2}};
     for (size_t list = 0; list < lists.size(); ++list) {
         LBArray2 ops;
         ASSERT_EQ(MakeOperatorList(static_cast<int32_t>(list), ops), 0);
@@ -244,9 +249,9 @@ TEST_F(ImageBrowserCriteriaTest, QueryNamesKeepPositionsAndRefuseWhatWouldBreakT
     ASSERT_EQ(LoadQueryNames(*settings, names), 0);
     EXPECT_EQ(Of(names), (std::vector<std::pair<int32_t, std::string>>{{1, "Alpha"}, {2, "Beta"}, {3, "Gamma"}}));
 
-    const std::pair<const char16_t *, bool> cases[] = {
-        {u"Kettles 2", true}, {u"a;b", false},    {u"a=b", false},   {u"[x", false},
-        {u"x]", false},       {u"two\nl", false}, {u"two\rl", false}, {u"", false}};
+    const std::pair<const char16_t *, bool> cases[] = {{u"Kettles 2", true}, {u"a;b", false}, {u"a=b", false},
+                                                       {u"[x", false},       {u"x]", false},  {u"two\nl", false},
+                                                       {u"two\rl", false},   {u"", false}};
     ImageCriteria criteria;
     SetRows(criteria, {"1;10;0;0;1;0;0;0;kettle"});
     for (const auto &[name, valid] : cases) {
@@ -367,9 +372,9 @@ TEST_F(ImageBrowserCriteriaTest, RowsBecomeAssetAndMetadataCriteria) {
 }
 
 TEST_F(ImageBrowserCriteriaTest, SortFieldsAndTheLightTableLimit) {
-    const std::pair<int32_t, int32_t> sorts[] = {{0, 0},   {1, 0},   {2, 4},   {3, 6},   {9, 51},  {13, 67},
-                                                 {27, 2},  {28, 1},  {46, 59}, {47, 68}, {51, 72}, {52, 24},
-                                                 {61, 33}, {62, 0},  {-1, 0}};
+    const std::pair<int32_t, int32_t> sorts[] = {{0, 0},   {1, 0},   {2, 4},   {3, 6},   {9, 51},
+                                                 {13, 67}, {27, 2},  {28, 1},  {46, 59}, {47, 68},
+                                                 {51, 72}, {52, 24}, {61, 33}, {62, 0},  {-1, 0}};
     for (const auto &[column, field] : sorts)
         EXPECT_EQ(SortFieldOfColumn(column), field) << column;
 
@@ -422,8 +427,8 @@ TEST_F(ImageBrowserCriteriaTest, WindowSettingsComeBackAndFlagsReadByTheirFirstL
     EXPECT_EQ(read.treeSplitterX, 210);
 
     // 1, J or Y true, 0 or N false, anything else keeps what was there.
-    const std::pair<const char16_t *, int32_t> flags[] = {{u"J", 1}, {u"yes", 1}, {u"1", 1}, {u"No", 0},
-                                                          {u"0", 0}, {u"x", 1}};
+    const std::pair<const char16_t *, int32_t> flags[] = {{u"J", 1},  {u"yes", 1}, {u"1", 1},
+                                                          {u"No", 0}, {u"0", 0},   {u"x", 1}};
     for (const auto &[text, value] : flags) {
         Store(u"ThumbView", text);
         ImageBrowserSettings flagged;

@@ -201,10 +201,9 @@ TEST_F(ImageBrowserViewsTest, SelectionLineAndMetadataRows) {
     ASSERT_EQ(labels.Add(ZTWString(u"Creator (XMP)"), 1), 0);
     ASSERT_EQ(labels.Add(ZTWString(u"Camera (EXIF)"), 2), 0);
     ASSERT_EQ(labels.Add(ZTWString(u"Title"), 3), 0);
-    const std::vector<std::pair<ZTWString, ZTWString>> tags = {
-        {ZTWString(u"dc:Creator"), ZTWString(u"Ann")},
-        {ZTWString(u"xmp:Creator"), ZTWString(u"Bob")},
-        {ZTWString(u"Title"), ZTWString(u"Kettle")}};
+    const std::vector<std::pair<ZTWString, ZTWString>> tags = {{ZTWString(u"dc:Creator"), ZTWString(u"Ann")},
+                                                               {ZTWString(u"xmp:Creator"), ZTWString(u"Bob")},
+                                                               {ZTWString(u"Title"), ZTWString(u"Kettle")}};
     ASSERT_EQ(meta.Fill(labels, tags), 0);
     ASSERT_EQ(meta.GetRowCount(), 2);
     EXPECT_EQ(Narrow(meta.GetCellText(ImageMetaDataData::kLabelColumn, 0)), "Creator (XMP)");

@@ -89,10 +89,8 @@ TEST_F(ImageCommandsTest, PlacingAsksOnlyBeforeReplacingOutsideSectionDocuments)
         bool place, replace, asks;
     };
     const Case cases[] = {
-        {true, false, false, IxAlertNo, true, false, false},
-        {true, true, true, IxAlertNo, true, true, false},
-        {true, true, false, IxAlertYes, true, true, true},
-        {true, true, false, IxAlertNo, false, false, true},
+        {true, false, false, IxAlertNo, true, false, false}, {true, true, true, IxAlertNo, true, true, false},
+        {true, true, false, IxAlertYes, true, true, true},   {true, true, false, IxAlertNo, false, false, true},
         {false, true, false, IxAlertNo, true, false, false},
     };
     for (const Case &c : cases) {

@@ -216,12 +216,11 @@ TEST_F(ImageDetailListDataTest, SortsNumbersDatesAndTextAndCancelsCleanly) {
         std::vector<int32_t> order;
     };
     const Case cases[] = {
-        {1, false, {15, 12, 11, 13}},  // 8, 9, 10, 100 as numbers
-        {1, true, {13, 11, 12, 15}},
-        {3, false, {13, 15, 11, 12}},  // 2, 3, 9, 10
-        {6, false, {12, 13, 15, 11}},  // the empty date first
-        {2, false, {11, 12, 13, 15}},  // abc before ABD, case ignored
-        {64, false, {13, 15, 12, 11}}, // the preview column keeps the order
+        {1, false, {15, 12, 11, 13}},                                // 8, 9, 10, 100 as numbers
+        {1, true, {13, 11, 12, 15}},   {3, false, {13, 15, 11, 12}}, // 2, 3, 9, 10
+        {6, false, {12, 13, 15, 11}},                                // the empty date first
+        {2, false, {11, 12, 13, 15}},                                // abc before ABD, case ignored
+        {64, false, {13, 15, 12, 11}},                               // the preview column keeps the order
         {-1, false, {13, 15, 12, 11}},
     };
     for (const Case &c : cases) {

@@ -163,8 +163,7 @@ TEST_F(ImageSearchTest, RowsBecomeCriteriaAndTheModesCombineTheKeys) {
     EXPECT_TRUE(result.replace);
     EXPECT_EQ(Keys(result.keys), (std::vector<int32_t>{7, 3, 9, 5}));
     // The text goes as it was typed; without the right only visible images are asked for.
-    EXPECT_EQ(ports.assetCriteria,
-              (std::vector<std::string>{"130 10 it's 100% kettle 0", "151 0 0 1", "163 16 9 1"}));
+    EXPECT_EQ(ports.assetCriteria, (std::vector<std::string>{"130 10 it's 100% kettle 0", "151 0 0 1", "163 16 9 1"}));
     EXPECT_EQ(ports.ignoreCase, 0);
     EXPECT_EQ(ports.sortField, 4);
     EXPECT_EQ(ports.sortDirection, 1);
@@ -182,14 +181,32 @@ TEST_F(ImageSearchTest, RowsBecomeCriteriaAndTheModesCombineTheKeys) {
     };
     const std::vector<Case> cases = {
         {"additional", kSearchAdditional, {"1;10;0;0;1;0;0;0;k"}, {4, 2}, {}, {}, true, {4, 2}},
-        {"in results keeps the found order", kSearchInResults, {"1;10;0;0;1;0;0;0;k"}, {9, 2, 5, 1}, {}, {1, 5, 9},
-         true, {9, 5, 1}},
+        {"in results keeps the found order",
+         kSearchInResults,
+         {"1;10;0;0;1;0;0;0;k"},
+         {9, 2, 5, 1},
+         {},
+         {1, 5, 9},
+         true,
+         {9, 5, 1}},
         {"in results of an empty list", kSearchInResults, {"1;10;0;0;1;0;0;0;k"}, {9, 2}, {}, {}, true, {}},
         {"metadata alone", kSearchFind, {"30;10;0;6;1;4;0;0;Ann"}, {1}, {8, 6}, {}, false, {8, 6}},
-        {"metadata that finds nothing", kSearchFind, {"30;10;0;6;1;4;0;0;Ann", "1;10;0;0;1;0;0;0;k"}, {1, 2}, {}, {},
-         false, {}},
-        {"metadata narrows the assets", kSearchFind, {"1;10;0;0;1;0;0;0;k", "30;0;0;6;1;4;0;0;Ann"}, {5, 6, 7},
-         {7, 5}, {}, true, {5, 7}},
+        {"metadata that finds nothing",
+         kSearchFind,
+         {"30;10;0;6;1;4;0;0;Ann", "1;10;0;0;1;0;0;0;k"},
+         {1, 2},
+         {},
+         {},
+         false,
+         {}},
+        {"metadata narrows the assets",
+         kSearchFind,
+         {"1;10;0;0;1;0;0;0;k", "30;0;0;6;1;4;0;0;Ann"},
+         {5, 6, 7},
+         {7, 5},
+         {},
+         true,
+         {5, 7}},
     };
     for (const Case &c : cases) {
         FakePorts fresh;

@@ -18,8 +18,7 @@ namespace image_usage_data_test {
 using namespace vesk::modPict;
 using testsupport::Narrow;
 
-ImageUsage Component(int16_t componentType, int32_t placed, int32_t documentKey, int16_t elementType,
-                     int16_t status) {
+ImageUsage Component(int16_t componentType, int32_t placed, int32_t documentKey, int16_t elementType, int16_t status) {
     ImageUsage u;
     u.kind = 0;
     u.imageKey = 5;
@@ -110,18 +109,36 @@ TEST_F(ImageUsageDataTest, EachKindFillsItsColumnsAndTheRestShowADash) {
     using C = ImageUsageData;
     const std::vector<Case> cases = {
         {Component(3, 1, 9, 1, 0),
-         {{C::kComponent, "Kettle box"}, {C::kUsageType, "Component"}, {C::kAssetName, "kettle"},
-          {C::kComponentType, "Asset"}, {C::kPlaced, "Yes"}, {C::kElement, "Kettle 2000"}, {C::kPageFrom, "4"},
-          {C::kPageTo, "5"}, {C::kPositionNumber, "-3"}, {C::kProject, "[Spring]"}, {C::kProjectVariant, "North"},
-          {C::kElementStatus, "Active"}, {C::kFolio, "S4"}, {C::kLogo, "-"}, {C::kTemplateDocument, "-"}}},
+         {{C::kComponent, "Kettle box"},
+          {C::kUsageType, "Component"},
+          {C::kAssetName, "kettle"},
+          {C::kComponentType, "Asset"},
+          {C::kPlaced, "Yes"},
+          {C::kElement, "Kettle 2000"},
+          {C::kPageFrom, "4"},
+          {C::kPageTo, "5"},
+          {C::kPositionNumber, "-3"},
+          {C::kProject, "[Spring]"},
+          {C::kProjectVariant, "North"},
+          {C::kElementStatus, "Active"},
+          {C::kFolio, "S4"},
+          {C::kLogo, "-"},
+          {C::kTemplateDocument, "-"}}},
         // Placed without a document is not placed.
         {Component(1, 1, 0, 2, 2),
-         {{C::kComponentType, "Text"}, {C::kPlaced, "No"}, {C::kElement, "Page element"},
+         {{C::kComponentType, "Text"},
+          {C::kPlaced, "No"},
+          {C::kElement, "Page element"},
           {C::kElementStatus, "Inactive"}}},
         {Component(9, 0, 9, 1, 1), {{C::kComponentType, "?"}, {C::kPlaced, "No"}, {C::kElementStatus, "Deleted"}}},
         {logo,
-         {{C::kUsageType, "Logo variant"}, {C::kComponent, "-"}, {C::kElement, "-"}, {C::kPlaced, "-"},
-          {C::kLogoVariant, "Dark"}, {C::kLogo, "Brand"}, {C::kComponentTemplate, "-"}}},
+         {{C::kUsageType, "Logo variant"},
+          {C::kComponent, "-"},
+          {C::kElement, "-"},
+          {C::kPlaced, "-"},
+          {C::kLogoVariant, "Dark"},
+          {C::kLogo, "Brand"},
+          {C::kComponentTemplate, "-"}}},
         {tpl, {{C::kUsageType, "Template"}, {C::kComponentTemplate, "Teaser"}, {C::kTemplateDocument, "Master A"}}},
         {doc, {{C::kUsageType, "Master page"}, {C::kComponentTemplate, "-"}, {C::kTemplateDocument, "Master B"}}},
     };
@@ -163,7 +180,8 @@ TEST_F(ImageUsageDataTest, KindsInOrderUnusedTemplatesLeftOutAndAFailingQueryKee
     for (int32_t i = 0; i < list.GetRowCount(); ++i)
         rows.emplace_back(list.GetRowKey(i), Cell(list, ImageUsageData::kAssetName, list.GetRowKey(i)));
     // The left-out template still takes its row number.
-    EXPECT_EQ(rows, (std::vector<std::pair<int32_t, std::string>>{{1, "kettle"}, {2, "logo"}, {4, "used"}, {5, "doc"}}));
+    EXPECT_EQ(rows,
+              (std::vector<std::pair<int32_t, std::string>>{{1, "kettle"}, {2, "logo"}, {4, "used"}, {5, "doc"}}));
 
     source.failAt = 2;
     EXPECT_EQ(list.Fill(images, source), PictErr::ASSET_KEY_INVALID);
@@ -184,7 +202,7 @@ TEST_F(ImageUsageDataTest, KindsInOrderUnusedTemplatesLeftOutAndAFailingQueryKee
         bool shown, force, fails;
         int32_t queries;
     };
-    const Step steps[] = {{&two, false, false, false, 0}, {&two, true, false, false, 1},
+    const Step steps[] = {{&two, false, false, false, 0},    {&two, true, false, false, 1},
                           {&swapped, true, false, false, 1}, {&swapped, true, true, false, 2},
                           {&images, true, false, true, 3},   {&images, true, false, false, 4},
                           {&images, true, false, false, 4}};
