@@ -58,6 +58,19 @@ ImageDetailListData::SortKind ImageDetailListData::SortKindOf(int32_t columnId) 
     return kSortText;
 }
 
+void ImageDetailListData::PreviewPictureSize(int32_t width, int32_t height, int32_t columnWidth, int32_t rowHeight,
+                                             double &outWidth, double &outHeight) {
+    outWidth = 0;
+    outHeight = 0;
+    if (width <= 0 || height <= 0)
+        return;
+    const float cw = static_cast<float>(columnWidth - 2);
+    const float ch = static_cast<float>(rowHeight - 2);
+    const float scale = std::min(ch / static_cast<float>(height), cw / static_cast<float>(width));
+    outWidth = static_cast<double>(static_cast<float>(width) * scale) + 0.5;
+    outHeight = static_cast<double>(static_cast<float>(height) * scale) + 0.5;
+}
+
 int32_t ImageDetailListData::Init(ImageDetailSource &source) {
     m_source = &source;
     m_name = ZTString("ImageDetailListData");

@@ -59,6 +59,12 @@ public:
     void SortRows(ZTKeyArr &) override;
 
     static SortKind SortKindOf(int32_t columnId);
+    // The preview's size in its cell: fitted into the column width and the picture row height,
+    // one point of margin each side; 0 by 0 for an empty bitmap.
+    static void PreviewPictureSize(int32_t width, int32_t height, int32_t columnWidth, int32_t rowHeight,
+                                   double &outWidth, double &outHeight);
+    void SetPictureRowHeight(int32_t height) { m_pictureRowHeight = height; }
+    int32_t GetPictureRowHeight() const { return m_pictureRowHeight; }
 
 private:
     [[nodiscard]] int32_t InfoList(int32_t key, ZTWStrArr &labels, ZTWStrArr &values);
@@ -66,6 +72,7 @@ private:
 
     ImageDetailSource *m_source = nullptr;
     bool m_clusterColumnOn = false;
+    int32_t m_pictureRowHeight = 16;
 };
 
 } // namespace vesk::modPict

@@ -202,6 +202,21 @@ TEST_F(ImageDetailListDataTest, ColumnsRowsAndHiddenImages) {
     EXPECT_EQ(Narrow(list.GetCellText(ImageDetailListData::kClusterColumn, 11)), "East, north");
     EXPECT_EQ(Narrow(list.GetCellText(ImageDetailListData::kClusterColumn, 12)), "<global>");
 
+    // The preview fits the column width and the row height less a point each side.
+    struct Fit {
+        int32_t w, h, column, row;
+        double outW, outH;
+    };
+    const Fit fits[] = {{400, 200, 70, 16, 28.5, 14.5}, {100, 400, 70, 102, 25.5, 100.5}, {0, 10, 70, 16, 0, 0}};
+    for (const Fit &f : fits) {
+        double w = -1;
+        double h = -1;
+        ImageDetailListData::PreviewPictureSize(f.w, f.h, f.column, f.row, w, h);
+        EXPECT_DOUBLE_EQ(w, f.outW) << f.w << "x" << f.h;
+        EXPECT_DOUBLE_EQ(h, f.outH) << f.w << "x" << f.h;
+    }
+    EXPECT_EQ(list.GetPictureRowHeight(), 16);
+
     // A refreshed row takes the new texts.
     connector.assets[12].values[1] = u"renamed";
     ASSERT_EQ(list.UpdateRows(Keys({12})), 0);
