@@ -26,6 +26,10 @@ constexpr int32_t DOUBLE_CHECKSUM = 0x80033;
 // The asset server's jobs: "... job failed, cancelled or deleted." and "... job did not finish."
 constexpr int32_t ASSET_JOB_FAILED = 0x8009B;
 constexpr int32_t ASSET_JOB_OPEN = 0x8009C;
+// "The asset is not visible for all."
+constexpr int32_t NOT_VISIBLE_FOR_ALL = 0x8003C;
+// A query name the image browser's settings cannot hold.
+constexpr int32_t REFUSED_QUERY_NAME = 0x800E0;
 
 } // namespace PictErr
 

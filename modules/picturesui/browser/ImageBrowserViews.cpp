@@ -1,0 +1,110 @@
+#include "modules/picturesui/browser/ImageBrowserViews.h"
+
+#include "base/core/misc/ZTTextHandler.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/picturesui/models/ImageBrowserImageListData.h"
+#include "modules/picturesui/models/ImageDetailListData.h"
+
+namespace vesk::modPict {
+
+namespace {
+
+constexpr int32_t kSelectionText = (6 << 16) | 881;
+
+bool SameKeys(const ZTKeyArr &a, const ZTKeyArr &b) {
+    if (a.GetCount() != b.GetCount())
+        return false;
+    for (int32_t i = 0; i < a.GetCount(); ++i)
+        if (a.GetAt(i) != b.GetAt(i))
+            return false;
+    return true;
+}
+
+} // namespace
+
+int32_t ImageBrowserViews::GetListedKeys(ZTKeyArr &keys) {
+    keys.FreeBlock();
+    if (thumbnailView)
+        return m_thumbnails.GetImageKeys(keys);
+    return m_detail.GetRowKeys(keys);
+}
+
+void ImageBrowserViews::RequestClear() {
+    if (!m_showing)
+        return;
+    m_clearRequested = true;
+    m_detail.ClearAllRows();
+    m_thumbnails.Clear();
+}
+
+int32_t ImageBrowserViews::ShowImages(const ZTKeyArr &keys, int32_t replace, ZTNotify *progress, int32_t selectAfter,
+                                      ImageListEvents &events) {
+    if (m_showing)
+        return 0;
+    m_showing = true;
+    ZTKeyArr wanted;
+    int32_t rc = wanted.CopyFrom(keys);
+    ZTKeyArr listed;
+    if (rc == 0)
+        rc = GetListedKeys(listed);
+    if (rc == 0 && !m_clearRequested && !SameKeys(listed, wanted)) {
+        rc = m_detail.ShowImages(wanted, replace, progress);
+        if (rc == VESKNGERR_BLD_NOT_IN_DB) {
+            events.ReportError(rc);
+            rc = 0;
+        }
+        if (rc == 0 && !m_clearRequested)
+            m_detail.SortByColumn(sortColumn);
+    }
+    if (rc == 0 && !m_clearRequested && thumbnailView)
+        rc = m_thumbnails.LoadListImages(m_detail);
+    if (rc == 0 && !m_clearRequested && selectAfter)
+        rc = events.SelectKeys(wanted);
+    if (m_clearRequested) {
+        // Rows the detail list went on adding after the clear go too.
+        m_detail.ClearAllRows();
+        m_thumbnails.Clear();
+    }
+    m_clearRequested = false;
+    m_showing = false;
+    return rc;
+}
+
+ZTWString SelectionInfoText(int32_t selected, int32_t listed) {
+    ZTWString text;
+    text.Format(GetTextById(kSelectionText).GetText(), selected, listed);
+    return text;
+}
+
+int32_t ImageMetaDataData::DefineColumns() {
+    int32_t rc = AddColumnWithTitle(kLabelColumn, 1, ZTWString(), 100, 0, 0);
+    if (rc == 0)
+        rc = AddColumnWithTitle(kValueColumn, 1, ZTWString(), 150, 0, 0);
+    return rc;
+}
+
+int32_t ImageMetaDataData::Fill(const LBArray2 &labels, const std::vector<std::pair<ZTWString, ZTWString>> &tags) {
+    ClearAllRows();
+    int32_t rowKey = 0;
+    for (int32_t i = 0; i < labels.GetCount(); ++i) {
+        const ZTWString &label = *labels.GetTextAt(i);
+        const int32_t cut = label.Find(u" (");
+        const ZTWString base = cut < 0 ? label : label.Mid(0, cut);
+        for (const auto &[tag, value] : tags) {
+            if (base.IsEmpty() || tag.Find(base) < 0)
+                continue;
+            LBArray2 cells;
+            int32_t rc = cells.Add(label, kLabelColumn);
+            if (rc == 0)
+                rc = cells.Add(value, kValueColumn);
+            if (rc == 0)
+                rc = AddRowWithCells(rowKey++, cells, 1);
+            if (rc != 0)
+                return rc;
+            break;
+        }
+    }
+    return 0;
+}
+
+} // namespace vesk::modPict

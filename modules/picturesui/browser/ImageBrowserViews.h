@@ -1,0 +1,73 @@
+// The image browser's two views of the same images: the detail list fills first and the
+// thumbnails follow its rows and order; the information line and the metadata list of the
+// selection.
+#pragma once
+
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/list/MCVarData2.h"
+#include "base/core/string/ZTWString.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+class ZTNotify;
+
+namespace vesk::modPict {
+
+class ImageBrowserImageListData;
+class ImageDetailListData;
+
+// What the lists hand back to the palette.
+class ImageListEvents {
+public:
+    virtual ~ImageListEvents() = default;
+    // A failure shown to the user that does not stop the filling.
+    virtual void ReportError(int32_t code) = 0;
+    // The keys selected in the shown view and published.
+    [[nodiscard]] virtual int32_t SelectKeys(const ZTKeyArr &keys) = 0;
+};
+
+class ImageBrowserViews {
+public:
+    ImageBrowserViews(ImageDetailListData &detail, ImageBrowserImageListData &thumbnails)
+        : m_detail(detail), m_thumbnails(thumbnails) {}
+
+    bool thumbnailView = true;
+    // The detail list's column the rows are kept sorted by.
+    int32_t sortColumn = 2;
+
+    [[nodiscard]] int32_t GetListedKeys(ZTKeyArr &keys);
+    // A call while a fill runs does nothing. Keys listed already in the same order do not
+    // reload the detail list; the thumbnails always follow it.
+    [[nodiscard]] int32_t ShowImages(const ZTKeyArr &keys, int32_t replace, ZTNotify *progress, int32_t selectAfter,
+                                     ImageListEvents &events);
+    // A tree selection during a fill: both lists are emptied and the fill stops.
+    void RequestClear();
+    bool IsShowing() const { return m_showing; }
+
+private:
+    ImageDetailListData &m_detail;
+    ImageBrowserImageListData &m_thumbnails;
+    bool m_showing = false;
+    bool m_clearRequested = false;
+};
+
+// "%d of %d objects selected".
+ZTWString SelectionInfoText(int32_t selected, int32_t listed);
+
+// The metadata list: one row per label whose name (before its " (") a tag of the image
+// contains, the first such tag's value; labels without a tag give no row.
+class ImageMetaDataData : public MCVarData2 {
+public:
+    static constexpr int32_t kLabelColumn = 1;
+    static constexpr int32_t kValueColumn = 2;
+
+    ImageMetaDataData(const char *listName, ZTConfig *ownerConfig) : MCVarData2(listName, -1, ownerConfig) {}
+    [[nodiscard]] int32_t DefineColumns();
+    // tags: (tag, value) of the image's metadata rows in their order.
+    [[nodiscard]] int32_t Fill(const LBArray2 &labels, const std::vector<std::pair<ZTWString, ZTWString>> &tags);
+};
+
+} // namespace vesk::modPict

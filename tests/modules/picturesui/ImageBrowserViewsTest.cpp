@@ -1,0 +1,216 @@
+// The image browser's two views filled together over a stand-in connector: the detail list
+// first, the thumbnails after its rows and order, a reload only when the keys changed, a clear
+// during the fill, the selection line and the metadata list.
+#include "app/core/AppTxtHand.h"
+#include "base/core/container/ZTWStrArr.h"
+#include "base/core/misc/ZTImageList.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTNotify.h"
+#include "modules/pictures/ZTPict2.h"
+#include "modules/pictures/ZTPictCon2.h"
+#include "modules/picturesui/browser/ImageBrowserViews.h"
+#include "modules/picturesui/models/ImageBrowserImageListData.h"
+#include "modules/picturesui/models/ImageDetailListData.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace image_browser_views_test {
+
+using namespace vesk::modPict;
+using testsupport::Narrow;
+
+class NamedPict : public ZTPict2 {
+public:
+    NamedPict(int32_t key, std::u16string name, std::u16string size)
+        : m_key(key), m_name(std::move(name)), m_size(std::move(size)) {}
+    int32_t Hash() const override { return m_key; }
+    bool IsEps() override { return false; }
+    ZTWString &GetName(ZTWString &out) override { return out = ZTWString(m_name.c_str()); }
+    int32_t GetInfoList(ZTWStrArr &labels, ZTWStrArr &values, int32_t) override {
+        labels.SetSize(0);
+        values.SetSize(0);
+        int32_t rc = labels.Add(ZTWString(u"Id"));
+        if (rc == 0)
+            rc = labels.Add(ZTWString(u"Name"));
+        if (rc == 0)
+            rc = labels.Add(ZTWString(u"Size"));
+        if (rc == 0)
+            rc = values.Add(ZTWStringFromLong(m_key));
+        if (rc == 0)
+            rc = values.Add(ZTWString(m_name.c_str()));
+        if (rc == 0)
+            rc = values.Add(ZTWString(m_size.c_str()));
+        return rc;
+    }
+
+private:
+    int32_t m_key;
+    std::u16string m_name;
+    std::u16string m_size;
+};
+
+class Store : public ZTPictCon2, public ImageDetailSource, public ImageThumbSource {
+public:
+    Store() : ZTPictCon2(nullptr) {}
+    int32_t OpenPicture(int32_t key, ZTPict2 *&image) override {
+        ++opens;
+        if (onOpen)
+            onOpen();
+        const auto found = names.find(key);
+        image = found == names.end() ? nullptr : new NamedPict(key, found->second.first, found->second.second);
+        return image ? 0 : 0xE0063;
+    }
+    ZTPictCon2 *GetConnector() override { return this; }
+    bool MaySeeAllImages() override { return true; }
+    bool GetImageRow(int32_t, int32_t &type, int32_t &hidden) override {
+        type = 1;
+        hidden = 0;
+        return true;
+    }
+    int32_t GetClusterNames(int32_t, ZTWStrArr &) override { return 0; }
+    bool UseCluster() override { return false; }
+    int32_t GetInfoFlags() override { return 0; }
+    bool GetHiddenFlag(int32_t, int32_t &hidden) override {
+        hidden = 0;
+        return true;
+    }
+    int32_t GetInfoLines(ZTPict2 &, ZTWStrArr &) override { return 0; }
+
+    std::map<int32_t, std::pair<std::u16string, std::u16string>> names;
+    int32_t opens = 0;
+    std::function<void()> onOpen;
+};
+
+class KeyView : public ZTImageList {
+public:
+    int32_t IsSelected(int32_t) override { return 0; }
+    void GetSelection(ZTKeyArr &) override {}
+    void SelectOnly(int32_t) override {}
+    void SetSelection(const ZTKeyArr &) override {}
+    void Reserved1(int32_t) override {}
+    void Reserved2(int32_t) override {}
+    void Reserved3(int32_t) override {}
+    void Reserved4(int32_t) override {}
+    void ClearSelection(int32_t) override {}
+    void Refresh() override {}
+};
+
+class Events : public ImageListEvents {
+public:
+    void ReportError(int32_t code) override { errors.push_back(code); }
+    int32_t SelectKeys(const ZTKeyArr &keys) override {
+        selected.clear();
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            selected.push_back(keys.GetAt(i));
+        return 0;
+    }
+    std::vector<int32_t> errors, selected;
+};
+
+class ImageBrowserViewsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(texts.LoadTextResources(), 0);
+        ZTSetApplicationTextHandler(&texts);
+        store.names = {{1, {u"kettle", u"30"}}, {2, {u"Anvil", u"4"}}, {3, {u"bowl", u"100"}}};
+        ASSERT_EQ(detail.Init(store), 0);
+        thumbs.SetView(&view);
+    }
+    void TearDown() override {
+        thumbs.SetView(nullptr);
+        ZTSetApplicationTextHandler(nullptr);
+    }
+    ZTKeyArr Keys(const std::vector<int32_t> &keys) {
+        ZTKeyArr out;
+        for (int32_t key : keys)
+            EXPECT_EQ(out.Add(key), 0);
+        return out;
+    }
+    std::vector<int32_t> Listed() {
+        ZTKeyArr keys;
+        EXPECT_EQ(lists.GetListedKeys(keys), 0);
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            out.push_back(keys.GetAt(i));
+        return out;
+    }
+
+    AppTxtHand texts;
+    Store store;
+    KeyView view;
+    ImageDetailListData detail{"ImageDetailList", nullptr};
+    ImageBrowserImageListData thumbs{store};
+    ImageBrowserViews lists{detail, thumbs};
+    Events events;
+};
+
+TEST_F(ImageBrowserViewsTest, ThumbnailsFollowTheSortedDetailListAndReloadOnlyOnChange) {
+    lists.sortColumn = 2; // by name
+    ASSERT_EQ(lists.ShowImages(Keys({1, 2, 3}), 1, nullptr, 1, events), 0);
+    EXPECT_EQ(Listed(), (std::vector<int32_t>{2, 3, 1}));
+    lists.thumbnailView = false;
+    EXPECT_EQ(Listed(), (std::vector<int32_t>{2, 3, 1}));
+    EXPECT_EQ(events.selected, (std::vector<int32_t>{1, 2, 3}));
+
+    // The listed keys in their order: the detail list is not read again, the thumbnails are.
+    lists.thumbnailView = true;
+    const int32_t opens = store.opens;
+    ASSERT_EQ(lists.ShowImages(Keys({2, 3, 1}), 1, nullptr, 0, events), 0);
+    EXPECT_EQ(store.opens, opens + 3);
+    lists.thumbnailView = false;
+    // Another order reloads and sorts again; a missing image is told and the rest listed.
+    lists.sortColumn = 3; // by size, a number column
+    ASSERT_EQ(lists.ShowImages(Keys({1, 9, 2, 3}), 1, nullptr, 0, events), 0);
+    EXPECT_EQ(Listed(), (std::vector<int32_t>{2, 1, 3}));
+    EXPECT_EQ(events.errors, (std::vector<int32_t>{0xE0063}));
+
+    // A tree click while the detail list loads: both lists end empty, nothing selected, and a
+    // call from inside the fill does nothing.
+    lists.thumbnailView = true;
+    events.selected.clear();
+    int32_t reentered = -1;
+    store.onOpen = [&] {
+        if (reentered == -1) {
+            reentered = lists.ShowImages(Keys({3}), 1, nullptr, 1, events);
+            lists.RequestClear();
+        }
+    };
+    ASSERT_EQ(lists.ShowImages(Keys({3, 1}), 1, nullptr, 1, events), 0);
+    store.onOpen = nullptr;
+    EXPECT_EQ(reentered, 0);
+    EXPECT_TRUE(Listed().empty());
+    lists.thumbnailView = false;
+    EXPECT_TRUE(Listed().empty());
+    EXPECT_TRUE(events.selected.empty());
+    EXPECT_FALSE(lists.IsShowing());
+}
+
+TEST_F(ImageBrowserViewsTest, SelectionLineAndMetadataRows) {
+    EXPECT_EQ(Narrow(SelectionInfoText(0, 5)), "0 of 5 objects selected");
+    EXPECT_EQ(Narrow(SelectionInfoText(2, 10)), "2 of 10 objects selected");
+
+    ImageMetaDataData meta("MetaDataList", nullptr);
+    ASSERT_EQ(meta.DefineColumns(), 0);
+    LBArray2 labels;
+    ASSERT_EQ(labels.Add(ZTWString(u"Creator (XMP)"), 1), 0);
+    ASSERT_EQ(labels.Add(ZTWString(u"Camera (EXIF)"), 2), 0);
+    ASSERT_EQ(labels.Add(ZTWString(u"Title"), 3), 0);
+    const std::vector<std::pair<ZTWString, ZTWString>> tags = {{ZTWString(u"dc:Creator"), ZTWString(u"Ann")},
+                                                               {ZTWString(u"xmp:Creator"), ZTWString(u"Bob")},
+                                                               {ZTWString(u"Title"), ZTWString(u"Kettle")}};
+    ASSERT_EQ(meta.Fill(labels, tags), 0);
+    ASSERT_EQ(meta.GetRowCount(), 2);
+    EXPECT_EQ(Narrow(meta.GetCellText(ImageMetaDataData::kLabelColumn, 0)), "Creator (XMP)");
+    EXPECT_EQ(Narrow(meta.GetCellText(ImageMetaDataData::kValueColumn, 0)), "Ann");
+    EXPECT_EQ(Narrow(meta.GetCellText(ImageMetaDataData::kValueColumn, 1)), "Kettle");
+    ASSERT_EQ(meta.Fill(labels, {}), 0);
+    EXPECT_EQ(meta.GetRowCount(), 0);
+}
+
+} // namespace image_browser_views_test
