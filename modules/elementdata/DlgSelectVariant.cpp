@@ -106,8 +106,9 @@ void DlgSelectVariant::CreateControls() {
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     int32_t rc = ZTErr::ALLOCERR;
     if (m_tree && m_headVariants && m_suggestion && m_label && m_selection && ok && cancel) {
+        // Clicks choose the types: with click selection off the tree would take none.
         m_tree->SetMultiSelect(1);
-        m_tree->SetClickSelect(0);
+        m_tree->SetClickSelect(1);
         m_tree->SetAllowSelectExtend(1);
         rc = AttachControls({m_tree, m_headVariants, m_suggestion, m_label, m_selection, ok, cancel});
     }
