@@ -66,6 +66,9 @@ public:
     int32_t IsValueValid() const;
     void OnVariantChosen();
     void ToggleCase();
+    // "<Multiple values>...": the chosen entries' stored values, joined by the module's
+    // separator, into the value edit; Cancel or a missing menu leaves it as it is.
+    [[nodiscard]] int32_t ChooseMultipleValues();
 
     [[nodiscard]] int32_t ReloadRows();
     static ZTDataSet2 *FindRowOfVariant(const ZTObjArr &rows, const kavKeyObj &variant, const LBArray2 &variants);

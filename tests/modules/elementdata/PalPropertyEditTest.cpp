@@ -2,6 +2,7 @@
 // name in three project variants of the shop, the user's right to update the document's
 // placeholders given by a double. What the palette shows, what Apply writes and what it refuses.
 #include "app/ui/DlgEditText.h"
+#include "app/ui/DlgSelect.h"
 #include "app/ui/UiViewResources.h"
 #include "modules/elementdata/DlgSelectVariant.h"
 #include "modules/elementdata/ElementLifecycleViews.h"
@@ -332,6 +333,27 @@ TEST_F(PalPropertyEditTest, AMenuValueIsStoredByItsContentAndACustomOneIsTypedIn
     EXPECT_EQ(Shown(P::kValue), u"Sun deck");
     EXPECT_EQ(palette->Apply(), 0) << log.All();
     EXPECT_EQ(Held(kVariant), u"Sun deck") << "a custom text stays as typed";
+
+    // Several values of the menu: the chosen entries' stored values joined by the module's
+    // separator; Cancel leaves the value as it was.
+    info.allowsCustomValue = 0;
+    info.allowsMultipleValues = 1;
+    palette->ShowPlaceholder(info);
+    ui.Step([&](IWindow *window) {
+        EXPECT_EQ(hostsim::user::DrawnTexts(window->GetDialogPanel(), DlgSelect::kList),
+                  (std::vector<std::u16string>{u"Gloss", u"Matt"}));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window->GetDialogPanel(), DlgSelect::kList, u"Gloss"));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window->GetDialogPanel(), DlgSelect::kList, u"Matt", 1,
+                                                  IEvent::kControl));
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    ASSERT_TRUE(hostsim::user::Choose(panel, P::kValuePopup, 2)); // <Multiple values>...
+    EXPECT_EQ(Shown(P::kValue), u"gloss,matt");
+    ui.Step([&](IWindow *window) { hostsim::user::Click(window, uitesthooks::kCancel); });
+    ASSERT_TRUE(hostsim::user::Choose(panel, P::kValuePopup, 2));
+    EXPECT_EQ(Shown(P::kValue), u"gloss,matt") << "a cancelled choice keeps the value";
+    EXPECT_EQ(palette->Apply(), 0) << log.All();
+    EXPECT_EQ(Held(kVariant), u"gloss,matt");
 }
 
 TEST_F(PalPropertyEditTest, SimilarArticlesOnTheSameElementsTakeTheValueWhenAsked) {
