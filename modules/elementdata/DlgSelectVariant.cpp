@@ -16,6 +16,8 @@
 #include "datamodel/kvtData.h"
 #include "datamodel/proData.h"
 #include "ix/core/IxAlert.h"
+#include "ix/window/BmpStore.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "ix/core/IxTexts.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
@@ -128,6 +130,18 @@ void DlgSelectVariant::InitControls() {
         return;
     m_selection->Enable(0);
     m_selection->SetText(ZTWString());
+    // The node pictures must be there before the tree is.
+    for (int32_t picture : {dsv::kGroupPicture, dsv::kVariantTypePicture}) {
+        ZTBitMapRef registered;
+        const int32_t rc = BmpStore::Register(picture, registered);
+        registered.Release();
+        registered.Detach();
+        if (rc != 0) {
+            IxErrorAlert(rc);
+            EndDialog();
+            return;
+        }
+    }
     m_nodes.reset(new (std::nothrow) ZTObjHashTable(dsv::kNodeBuckets));
     if (m_nodes)
         m_loader.reset(new (std::nothrow) VariantTreeLoader(m_app, m_nodes.get()));
