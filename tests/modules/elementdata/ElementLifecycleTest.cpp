@@ -62,6 +62,8 @@
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
 #include "tests/support/TextApp.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "managers/impl/IDocumentRightsMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -97,10 +99,18 @@ struct CopyDialogDouble {
     int32_t calls = 0;
     int32_t ok = 1;
     int32_t components = 0;
+    int32_t move = 0;
     CopyElementChoice seen;
     ZTKeyArr targets;
 };
 inline CopyDialogDouble *g_copy = nullptr;
+
+// The document's status lets components change.
+class ComponentEditRight : public domaindoubles::Double<IDocumentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t StatusAllowsComponentEdit(const dvfKeyObj &) override { return 1; }
+};
 
 inline int32_t RunCopyDialog(VeskLayoutAppImpl *, CopyElementChoice &choice, int32_t &ok) {
     ++g_copy->calls;
@@ -110,6 +120,7 @@ inline int32_t RunCopyDialog(VeskLayoutAppImpl *, CopyElementChoice &choice, int
     g_copy->seen.catalogueKey = choice.catalogueKey;
     ok = g_copy->ok;
     choice.copyComponents = g_copy->components;
+    choice.move = g_copy->move;
     return choice.targetVariants.CopyFrom(g_copy->targets);
 }
 
@@ -726,6 +737,33 @@ TEST_F(ElementServicesTest, ACopyGoesToTheChosenVariantWithItsComponentsMovedToT
         EXPECT_EQ(component->GetData().kompoyi, DoubleToFixed(p.y)) << p.key;
         EXPECT_EQ(component->GetData().komsnrs, 1) << "the document's first page";
     }
+    EXPECT_EQ(Messages(), std::vector<int32_t>{1026});
+    EXPECT_EQ(opened->IsMarked(7), 0) << "compression is off";
+
+    // With compression on, a moved element marks the document and names the documents that
+    // show the element for the compressor.
+    Configure({{u"Compressor", u"CompressionEnabled", u"Y"}});
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId,
+                                            new ComponentEditRight(ObjectModel())),
+              0);
+    copy.move = 1;
+    g_copy = &copy;
+    const std::string moved = Text("SELECT MAX(prokeyi) + 1 FROM pro");
+    EXPECT_EQ(module.CopyElementIntoDocument(target, proKeyObj(kC, kBase), 30, 40), 0) << log.All();
+    g_copy = nullptr;
+    EXPECT_EQ(opened->IsMarked(7), 1);
+    const std::string showing =
+        Text("SELECT group_concat(dokkeyi, ' ') FROM (SELECT DISTINCT dokkeyi FROM dok, pro WHERE prokeyi = " + moved +
+             " AND prokavkeyi = 13500012 AND dokkavkeyi = prokavkeyi AND doksnli >= prosnei AND doksnei <= prosnli "
+             "ORDER BY dokkeyi)");
+    ASSERT_FALSE(showing.empty()) << "the test's document shows the copy";
+    std::string named;
+    ZTKeyArr keys;
+    ASSERT_EQ(keys.CopyFrom(opened->GetCompressionKeys()), 0);
+    keys.SetSorted(1);
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        named += (i ? " " : "") + std::to_string(keys.GetAt(i));
+    EXPECT_EQ(named, showing);
     EXPECT_EQ(Messages(), std::vector<int32_t>{1026});
 }
 
