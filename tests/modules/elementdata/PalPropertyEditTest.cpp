@@ -15,6 +15,11 @@
 #include "ix/core/IxStorageReader.h"
 #include "modules/elementdata/ModEleArtDataMsgEventReceiver.h"
 #include "datamodel/artData.h"
+#include "managers/objects/Document.h"
+#include "datamodel/kavData.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/objects/CatalogVariant.h"
 #include "datamodel/proData.h"
 #include "managers/objects/Article.h"
 #include "managers/objects/Element.h"
@@ -61,7 +66,8 @@ public:
             *out = outValue;
         return answer;
     }
-    int32_t answer = 1, outValue = 1;
+    int32_t StatusAllowsComponentEdit(const dvfKeyObj &) override { return components; }
+    int32_t answer = 1, outValue = 1, components = 1;
 };
 
 class PalPropertyEditTest : public ElementListsDemoSession {
@@ -304,6 +310,47 @@ TEST_F(PalPropertyEditExcludingTest, TheCurrentVariantLeftOutOfTheTargetsKeepsIt
     EXPECT_EQ(palette->Apply(), 0) << log.All();
     EXPECT_EQ(Held(kVariant), u"Terrace") << "not a target";
     EXPECT_EQ(Held(kNorthern), u"Deck");
+}
+
+// The project variant's name at the caret goes into the document's own variant, which its
+// placeholders show. A changed value marks the document for compression once the switch is on
+// and the document's status lets components change.
+TEST_F(PalPropertyEditTest, AProjectVariantsNameGoesIntoTheDocumentsVariantAndMarksItForCompression) {
+    ASSERT_NE(g_front, nullptr);
+    const struct Case {
+        const char *compression;
+        int32_t components;
+        const char16_t *typed;
+        int32_t marked;
+    } cases[] = {{"N", 1, u"Spring main", 0}, {"Y", 0, u"Spring high", 0}, {"Y", 1, u"Spring top", 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testsupport::Narrow(ZTWString(c.typed)));
+        Sql(std::string("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = 'Compressor';"
+                        "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Compressor', "
+                        "'CompressionEnabled', '") + c.compression + "')");
+        ClientCentralConfigMgr(factory).Clear();
+        ASSERT_EQ(CentralConfig(factory).Load(), 0);
+        right->components = c.components;
+        g_front->SetMarked(7, 0);
+        PlhPropertyInfo info(app.get());
+        info.label = ZTWString(u"Project variant");
+        info.valueType = 1;
+        info.column = kavData().FindColumn("kavbezc");
+        info.maxLength = 40;
+        info.rowClassId = kavData::kClassId;
+        info.variantKey = kavKeyObj(kVariant);
+        info.mayEdit = 1;
+        ASSERT_EQ(info.targetVariants.Add(ZTWString(u"Spring base"), kVariant), 0);
+        ASSERT_EQ(info.targetKeys.Add(kavKeyObj(kVariant)), 0);
+        info.currentText = ZTWString(c.typed); // a new description each time
+        palette->ShowPlaceholder(info);
+        Type(c.typed);
+        EXPECT_EQ(palette->Apply(), 0) << log.All();
+        const CatalogVariant *own = g_front->GetCatalogVariant(kavKeyObj(kVariant));
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(std::u16string(own->GetData().kavbezc.GetText()), c.typed);
+        EXPECT_EQ(g_front->IsMarked(7), c.marked);
+    }
 }
 
 TEST_F(PalPropertyEditTest, AMenuValueIsStoredByItsContentAndACustomOneIsTypedInItsDialog) {
