@@ -15,6 +15,8 @@
 #include "ix/core/IxStorageReader.h"
 #include "modules/elementdata/ModEleArtDataMsgEventReceiver.h"
 #include "datamodel/artData.h"
+#include "datamodel/katData.h"
+#include "managers/objects/Catalog.h"
 #include "managers/objects/Document.h"
 #include "datamodel/kavData.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
@@ -351,6 +353,28 @@ TEST_F(PalPropertyEditTest, AProjectVariantsNameGoesIntoTheDocumentsVariantAndMa
         EXPECT_EQ(std::u16string(own->GetData().kavbezc.GetText()), c.typed);
         EXPECT_EQ(g_front->IsMarked(7), c.marked);
     }
+
+    // The project's name, which every variant shares, goes into the document's project; it
+    // marks nothing for compression.
+    Catalog *project = g_front->GetCatalog();
+    ASSERT_NE(project, nullptr);
+    g_front->SetMarked(7, 0);
+    PlhPropertyInfo info(app.get());
+    info.label = ZTWString(u"Project");
+    info.valueType = 1;
+    info.column = katData().FindColumn("katbezc");
+    info.maxLength = 40;
+    info.rowClassId = katData::kClassId;
+    info.variantKey = kavKeyObj(kVariant);
+    info.sharedByAllVariants = 1;
+    info.mayEdit = 1;
+    ASSERT_EQ(info.targetVariants.Add(ZTWString(u"<all>"), kVariant), 0);
+    ASSERT_EQ(info.targetKeys.Add(project->GetKey()), 0);
+    palette->ShowPlaceholder(info);
+    Type(u"Garden season");
+    EXPECT_EQ(palette->Apply(), 0) << log.All();
+    EXPECT_EQ(std::u16string(project->GetData().katbezc.GetText()), u"Garden season");
+    EXPECT_EQ(g_front->IsMarked(7), 0);
 }
 
 TEST_F(PalPropertyEditTest, AMenuValueIsStoredByItsContentAndACustomOneIsTypedInItsDialog) {
