@@ -59,6 +59,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "managers/values/MenuInfo.h"
+#include "modules/fields/FieldEvaluator.h"
 #include "modules/elementdata/DlgSelectVariant.h"
 #include "modules/elementdata/PlhValueTransfer.h"
 #include "modules/fields/FieldValueForms.h"
@@ -654,7 +655,13 @@ ZTWString PalPropertyEdit::GetValueText(const kavKeyObj &variant) {
     const int32_t column = m_shown.column;
     if (!row || column < 0 || column >= row->ColumnCount())
         return ZTWString();
-    // The stored column as text, read by its type.
+    // An element's column as its placeholders evaluate it; other rows' columns as stored, read
+    // by their type.
+    if (row->GetClassId() == proData::kClassId) {
+        const auto &element = static_cast<const proData &>(*row);
+        FieldEvaluator evaluator(GetFrontDocDbContext(Factory()), 0);
+        return evaluator.GetElementFieldByKey(proKeyObj(element.prokeyi, element.prokavkeyi), column);
+    }
     return row->GetWText(column);
 }
 

@@ -230,6 +230,17 @@ TEST_F(PalPropertyEditTest, TheElementNameShowsWithItsVariantsRowsAndTheCurrentV
     EXPECT_EQ(palette->TargetAllVariants(), 0) << log.All();
     EXPECT_EQ(Shown(P::kTargets), u"Spring base, Spring north");
 
+    // An element's column shows as its placeholders evaluate it: the element type by its name.
+    {
+        PlhPropertyInfo info(app.get());
+        TerraceName(info);
+        info.label = ZTWString(u"Element type");
+        info.column = proData().FindColumn("proetykeyi");
+        info.mayEdit = 0;
+        palette->ShowPlaceholder(info);
+        EXPECT_EQ(Shown(P::kVariantValue), u"Deck") << "not the stored key";
+    }
+
     // Without the right to edit nothing may be changed.
     ShowTerrace(false, u"Terrace (pr)");
     EXPECT_EQ(Shown(P::kValue), u"Terrace (pr)") << "the text as it stands in the document";
