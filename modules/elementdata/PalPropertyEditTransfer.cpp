@@ -452,12 +452,17 @@ int32_t PalPropertyEdit::Apply() {
                         rc = save.AddOwned(row.release());
                 }
             }
-            if (rc == 0 && save.GetCount() > 0)
-                rc = SaveRows(front, *document, rowClass, save);
-            // The document's own objects hold what their placeholders show.
+            // The document's own objects hold what their placeholders show. Before the save: it
+            // may show the placeholder anew and so replace the saved row.
             int32_t update = 0;
+            const int32_t shared = m_shown.sharedByAllVariants;
             if (rc == 0 && currentIsTarget)
                 rc = TakeIntoDocument(*document, *old, column, update);
+            for (int32_t i = 0; rc == 0 && i < similarRows.GetCount(); ++i)
+                if (auto *row = dynamic_cast<ZTDataSet2 *>(similarRows.GetAt(i)))
+                    rc = row->CopyColumns(*edited, columns);
+            if (rc == 0 && save.GetCount() > 0)
+                rc = SaveRows(front, *document, rowClass, save);
             if (rc == 0 && update) {
                 ModFieldPtr fields;
                 if (fields)
@@ -465,13 +470,10 @@ int32_t PalPropertyEdit::Apply() {
                 if (rc == 0)
                     IxDocUtils::RefreshDocumentB(front);
             }
-            for (int32_t i = 0; rc == 0 && i < similarRows.GetCount(); ++i)
-                if (auto *row = dynamic_cast<ZTDataSet2 *>(similarRows.GetAt(i)))
-                    rc = row->CopyColumns(*edited, columns);
             if (rc == 0 && similarRows.GetCount() > 0)
                 rc = SaveRows(front, *document, rowClass, similarRows);
             // A value of one variant changed: the compressor takes the document after its close.
-            if (rc == 0 && !m_shown.sharedByAllVariants && CentralConfig(Factory()).GetCompressionEnabled() &&
+            if (rc == 0 && !shared && CentralConfig(Factory()).GetCompressionEnabled() &&
                 DocumentRightsMgr(Factory()).StatusAllowsComponentEdit(document->GetDvfKey()))
                 document->SetMarked(ppt::kCompressionChange, 1);
             if (rc == 0)
