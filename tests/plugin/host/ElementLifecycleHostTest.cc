@@ -14,7 +14,13 @@
 #include <utility>
 #include <vector>
 
+#include "host/document/startup/IInLibServiceData.h"
+// The message manager's type lives in the plug-in: its inline readers are not type-checked here.
+#pragma clang attribute push(__attribute__((no_sanitize("vptr"))), apply_to = function)
+#include "ix/core/IxMsgEventManager.h"
+#pragma clang attribute pop
 #include "platform/hostsim/cmd/CommandProcessor.h"
+#include "platform/hostsim/sdk/Session.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/text/TextFocuses.h"
@@ -41,6 +47,8 @@ namespace element_lifecycle_host_test {
 const char *const kUser = "ADMIN";
 const char *const kPassword = "Admin-Pass1";
 constexpr uint64_t kIdleStep = 500;
+// The element data module's message: elements changed.
+constexpr int32_t kElementsChanged = 1026;
 
 // The element search palette: its result list, Find, the list switch, the project types and the
 // first criteria rows; a list's drawing area.
@@ -228,6 +236,18 @@ protected:
         const std::vector<std::string> entries = ElementEntries();
         return std::find(entries.begin(), entries.end(), entry) != entries.end();
     }
+    // How many messages of the id the plug-in's session holds queued, not yet delivered.
+    __attribute__((no_sanitize("vptr"))) static int32_t Queued(int32_t id) {
+        IPMUnknown *session = GetExecutionContextSession();
+        InterfacePtr<IInLibServiceData> services(
+            session ? static_cast<IInLibServiceData *>(session->QueryInterface(IInLibServiceData::kDefaultIID))
+                    : nullptr);
+        IxMsgEventManager *messages = services ? services->GetMsgEventManager() : nullptr;
+        int32_t count = 0;
+        for (int32_t i = 0; messages && i < messages->GetQueuedCount(); ++i)
+            count += messages->GetQueuedId(i) == id ? 1 : 0;
+        return count;
+    }
     // The element service's calls since the last look.
     std::vector<std::string> ElementCalls() {
         std::vector<std::string> out;
@@ -365,9 +385,12 @@ TEST_F(ElementLifecycleHostTest, ThePlaceholderPaletteShowsAndAppliesTheElementN
     host->RunIdle(kIdleStep);
     EXPECT_EQ(PaletteText(kPlhTargets), "Tableware base, Tableware north, Tableware west");
     ASSERT_TRUE(host->PanelWidget(kPropertyEdit, kPlhApply)->IsEnabled());
+    ASSERT_EQ(Queued(kElementsChanged), 0);
     ASSERT_TRUE(host->ClickInPanel(kPropertyEdit, kPlhApply));
+    EXPECT_EQ(Queued(kElementsChanged), 1) << "one element change for the palettes";
     for (int i = 0; i < 2; ++i)
         host->RunIdle(kIdleStep);
+    EXPECT_EQ(Queued(kElementsChanged), 0) << "delivered";
     plugintest::FailOnAlerts(*host, "Apply");
     EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)), "Neu");
     EXPECT_EQ(PaletteText(kPlhVariantValue), "Neu") << "the palette shows the stored value";
@@ -382,6 +405,7 @@ TEST_F(ElementLifecycleHostTest, ThePlaceholderPaletteShowsAndAppliesTheElementN
               "16500011=Neu 16500012=Neu 16500013=Neu");
     const std::string changed = Query("SELECT COUNT(*) FROM pro WHERE probezc = 'Neu'");
     ASSERT_TRUE(host->ClickInPanel(kPropertyEdit, kPlhApply) || !host->PanelWidget(kPropertyEdit, kPlhApply)->IsEnabled());
+    EXPECT_EQ(Queued(kElementsChanged), 0) << "the same value posts nothing";
     host->RunIdle(kIdleStep);
     EXPECT_EQ(Query("SELECT COUNT(*) FROM pro WHERE probezc = 'Neu'"), changed);
 
