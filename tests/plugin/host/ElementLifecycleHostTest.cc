@@ -47,8 +47,8 @@ namespace element_lifecycle_host_test {
 const char *const kUser = "ADMIN";
 const char *const kPassword = "Admin-Pass1";
 constexpr uint64_t kIdleStep = 500;
-// The element data module's message: elements changed.
-constexpr int32_t kElementsChanged = 1026;
+// The element data module's messages: elements changed, elements deleted.
+constexpr int32_t kElementsChanged = 1026, kElementsDeleted = 1028;
 
 // The element search palette: its result list, Find, the list switch, the project types and the
 // first criteria rows; a list's drawing area.
@@ -236,17 +236,23 @@ protected:
         const std::vector<std::string> entries = ElementEntries();
         return std::find(entries.begin(), entries.end(), entry) != entries.end();
     }
-    // How many messages of the id the plug-in's session holds queued, not yet delivered.
-    __attribute__((no_sanitize("vptr"))) static int32_t Queued(int32_t id) {
+    // The ids of the element messages the plug-in's session holds queued, not yet delivered,
+    // in their order.
+    __attribute__((no_sanitize("vptr"))) static std::vector<int32_t> QueuedElementMessages() {
         IPMUnknown *session = GetExecutionContextSession();
         InterfacePtr<IInLibServiceData> services(
             session ? static_cast<IInLibServiceData *>(session->QueryInterface(IInLibServiceData::kDefaultIID))
                     : nullptr);
         IxMsgEventManager *messages = services ? services->GetMsgEventManager() : nullptr;
-        int32_t count = 0;
+        std::vector<int32_t> ids;
         for (int32_t i = 0; messages && i < messages->GetQueuedCount(); ++i)
-            count += messages->GetQueuedId(i) == id ? 1 : 0;
-        return count;
+            if (messages->GetQueuedId(i) == kElementsChanged || messages->GetQueuedId(i) == kElementsDeleted)
+                ids.push_back(messages->GetQueuedId(i));
+        return ids;
+    }
+    static int32_t Queued(int32_t id) {
+        const std::vector<int32_t> ids = QueuedElementMessages();
+        return int32_t(std::count(ids.begin(), ids.end(), id));
     }
     // The element service's calls since the last look.
     std::vector<std::string> ElementCalls() {
@@ -491,6 +497,9 @@ TEST_F(ElementLifecycleHostTest, AnElementDeletedFromTheListComesBackWithUndoAnd
         hostsim::user::Click(dialog, kDialogOk);
     });
     ASSERT_TRUE(host->ClickInPanel(kElementList, kDeleteElement));
+    // One deletion and one change: the list's store of the remaining elements posts the change
+    // again after the command's deletion, and a change queued earlier is dropped.
+    EXPECT_EQ(QueuedElementMessages(), (std::vector<int32_t>{kElementsDeleted, kElementsChanged}));
     for (int i = 0; i < 2; ++i)
         host->RunIdle(kIdleStep);
     EXPECT_EQ(host->CountScriptSteps(), 0u) << "the delete dialog was not shown";
