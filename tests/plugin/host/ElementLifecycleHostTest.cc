@@ -356,6 +356,9 @@ TEST_F(ElementLifecycleHostTest, ThePlaceholderPaletteShowsAndAppliesTheElementN
     // The element type's name is kept per variant, editable.
     Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos) "
         "VALUES (16500021, 2, 'probezc', 0, 'Element name', 1, 4, 200, 0)");
+    // The project type gives its documents a first user field.
+    Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos) "
+        "VALUES (16500001, 0, 'dokvf1c', 0, 'Season', 1, 4, 40, 0)");
     ASSERT_NO_FATAL_FAILURE(OpenPriceList());
     ASSERT_NE(host->Panel(kPropertyEdit), nullptr) << host->DumpPanels();
     host->ShowPanel(kPropertyEdit);
@@ -423,6 +426,26 @@ TEST_F(ElementLifecycleHostTest, ThePlaceholderPaletteShowsAndAppliesTheElementN
     EXPECT_EQ(PaletteText(kPlhVariantValue), "Willow");
     EXPECT_FALSE(host->PanelWidget(kPropertyEdit, kPlhValue)->IsEnabled());
     EXPECT_FALSE(host->PanelWidget(kPropertyEdit, kPlhApply)->IsEnabled());
+
+    // The document's user field: Apply gives it to the price list's own record, its
+    // placeholder shows it and the save stores it.
+    const UID season = PlaceholderStory(u"Summer", kDinnerSet,
+                                        plugintest::Record(IxMarkType::PlhMark).Char('7').Char('a'), true);
+    plugintest::FailOnAlerts(*host, "the caret in the document field");
+    EXPECT_EQ(PaletteText(kPlhName), "Season");
+    ASSERT_TRUE(host->TypeInPanel(kPropertyEdit, kPlhValue, u"Autumn"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->PanelWidget(kPropertyEdit, kPlhApply)->IsEnabled());
+    ASSERT_TRUE(host->ClickInPanel(kPropertyEdit, kPlhApply));
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "Apply to the document field");
+    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, season)), "Autumn");
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the save");
+    EXPECT_EQ(Query("SELECT ifnull(dokvf1c, '') FROM dok WHERE dokkeyi = 16570100 AND dokkavkeyi = 16500011"),
+              "Autumn");
 }
 
 // The tea set is a group element: its name placeholder "+" with the group index 1 shows its
