@@ -72,7 +72,7 @@ constexpr WidgetID kPropertyEdit = 0xAD53B, kPlhName = 0xAD516, kPlhVariant = 0x
                    kPlhApply = 0xAD520;
 // The element list palette: its tree, its delete and split buttons.
 constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kDeleteElement = 0xAD530,
-                   kSplitVariants = 0xAD55A;
+                   kSplitVariants = 0xAD55A, kMergeVariants = 0xAD55B;
 constexpr int32_t kComponentSlug = 21;
 // A dialog's OK button.
 constexpr WidgetID kDialogOk = 0x602;
@@ -611,6 +611,49 @@ TEST_F(ElementLifecycleHostTest, AnElementDeletedFromTheListComesBackWithUndoAnd
         return false;
     });
     EXPECT_EQ(std::to_string(named), made) << "the page item follows the split element";
+
+    // "Merge element variants" on the split element, whose partner holds the coast: the coast
+    // chosen, the service takes the partner's row back under the split element.
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the save before the merge");
+    cutlery.clear();
+    for (const std::string &entry : ElementEntries())
+        if (entry.find("Cutlery set") != std::string::npos)
+            cutlery = entry;
+    ASSERT_FALSE(cutlery.empty()) << ::testing::PrintToString(ElementEntries());
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, psys::Utf8ToUtf16(cutlery)));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->PanelWidget(kElementList, kMergeVariants)->IsEnabled()) << "a split partner to merge";
+    ElementCalls();
+    bool coastChosen = false;
+    host->ScriptDo([&](IWindow *dialog) {
+        const auto shown = [&](const char *name) {
+            for (const std::u16string &text : hostsim::user::DrawnTexts(dialog, kVariantTree))
+                if (psys::Utf16ToUtf8(text).find(name) != std::string::npos)
+                    return true;
+            return false;
+        };
+        if (!shown("Tableware coast"))
+            hostsim::user::ClickIconBeforeText(dialog, kVariantTree, u"All variants");
+        hostsim::user::ClickDrawnText(dialog, kVariantTree, u"Variant groups");
+        coastChosen = shown("Tableware coast") && hostsim::user::ClickDrawnText(dialog, kVariantTree, u"Tableware coast");
+        hostsim::user::Click(dialog, kDialogOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kMergeVariants));
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the variant selection was not shown";
+    EXPECT_TRUE(coastChosen);
+    plugintest::FailOnAlerts(*host, "the merge");
+    const std::vector<std::string> merges = ElementCalls();
+    ASSERT_EQ(merges.size(), 1u) << ::testing::PrintToString(merges);
+    EXPECT_NE(merges[0].find("mergeElement("), std::string::npos) << merges[0];
+    EXPECT_NE(merges[0].find("proKey=" + made + ",kavKey=16500011,kavKeys=16500015)"), std::string::npos) << merges[0];
+    EXPECT_EQ(Query("SELECT group_concat(prokavkeyi) FROM (SELECT prokavkeyi FROM pro WHERE prokeyi = " + made +
+                    " ORDER BY prokavkeyi)"),
+              "16500011,16500015")
+        << "the coast's row back under the split element";
 }
 
 } // namespace element_lifecycle_host_test
