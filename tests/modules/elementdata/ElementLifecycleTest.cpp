@@ -647,6 +647,11 @@ TEST_F(ElementServicesTest, SplittingSendsTheChosenVariantsAndTheDocumentsItemsF
 TEST_F(ElementServicesTest, MergingBringsThePartnersRowsBackUnderTheElement) {
     // A split partner of A holds the east: merged back, A is in every variant again.
     Sql("UPDATE pro SET prokeyi = 13500195, prospli = 13500111 WHERE prokeyi = 13500111 AND prokavkeyi = 13500013");
+    const Element *element = elements->FindElement(proKeyObj(kA, kBase), 0);
+    ASSERT_NE(element, nullptr);
+    ZTWString partnerNames;
+    EXPECT_EQ(element->GetMergeState(&partnerNames), 1) << "a partner holds a variant";
+    EXPECT_EQ(testsupport::Narrow(partnerNames), "Order east") << "the partner's variant by its name";
     std::vector<std::u16string> rows;
     Step([&](IWindow *window) {
         selectionuser::Screen screen(window, {DlgSelectVariant::kTree});
@@ -662,6 +667,10 @@ TEST_F(ElementServicesTest, MergingBringsThePartnersRowsBackUnderTheElement) {
     EXPECT_EQ(ElementCalls(), std::vector<std::string>{"ElementServiceNG.mergeElement(sid=,proKey=13500111,"
                                                        "kavKey=13500011,kavKeys=13500013)"});
     EXPECT_EQ(RowsOf("13500111, 13500195"), "13500111/13500011 0; 13500111/13500012 0; 13500111/13500013 0");
+    const Element *merged = elements->FindElement(proKeyObj(kA, kBase), 0);
+    ASSERT_NE(merged, nullptr);
+    EXPECT_EQ(merged->GetMergeState(&partnerNames), 0) << "no partner left";
+    EXPECT_TRUE(partnerNames.IsEmpty());
 }
 
 // The server works on the database a test names, and on its own again once the name is cleared.
