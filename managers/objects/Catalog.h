@@ -46,6 +46,8 @@ public:
     const katData &GetData() const { return m_data; }
     const ZTDataSet2 *SelectedRow() const override { return &m_data; }
     void GetData(katData &row) const { row = m_data; }
+    // Another current row of the same catalogue (the key stays).
+    void SetData(const katData &row) { m_data = row; }
     cltKeyObj GetClusterKey() const;
     kavKeyObj GetVariantKey() const { return kavKeyObj(m_data.katkavkeyi); }
     vgbKeyObj GetDocTemplateKey() const;

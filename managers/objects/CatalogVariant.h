@@ -46,6 +46,8 @@ public:
     const kavData &GetData() const { return m_row; }
     const ZTDataSet2 *SelectedRow() const override { return &m_row; }
     void GetData(kavData &row) const { row = m_row; }
+    // Another current row of the same variant (the key stays).
+    void SetData(const kavData &row) { m_row = row; }
     katKeyObj GetCatalogKey() const { return katKeyObj(m_row.kavkatkeyi); }
     // Borrowed from the managers; null when absent.
     Catalog *GetCatalog() const;

@@ -224,6 +224,10 @@ public:
 
     int32_t IsMarked(int32_t key) const;
     void SetMarked(int32_t key, int32_t on);
+    // Other documents (dokkeyi) the compressor takes with this one once it is closed; each once.
+    int32_t AddCompressionKey(int32_t dokKey) { return m_compressionKeys.AddUnique(dokKey); }
+    const ZTKeyArr &GetCompressionKeys() const { return m_compressionKeys; }
+    void ClearCompressionKeys() { m_compressionKeys.FreeBlock(); }
     // The output options, a bit set the open takes from a running batch print or export: bits 0
     // to 2 say which component boxes stay as they are, bits 4 and 5 the colours.
     int32_t GetOutputOptions() const { return m_outputOptions; }
@@ -281,6 +285,7 @@ private:
     int32_t m_rolesLoaded = 0;
     ZTWStrArr m_roles;
     ZTKeyArr m_markedKeys;
+    ZTKeyArr m_compressionKeys;
     int32_t m_outputOptions = 0x37;
     int32_t m_linkedOfferSyncPending = 0;
     int32_t m_reserved = 55;

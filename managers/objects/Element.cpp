@@ -30,6 +30,7 @@
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ClientProMgr.h"
 #include "managers/proxies/ClientRszMgr.h"
 #include "managers/objects/ComponentSelector.h"
 #include "managers/objects/ElementType.h"
@@ -319,6 +320,16 @@ LComponent *Element::GetComponent(const komKeyObj &key) const {
 int32_t Element::GetDocuments(ZTObjArr &documents) const {
     ClientElementMgr elements(m_context);
     return elements.GetElementDocuments(m_key, documents);
+}
+
+int32_t Element::GetMergeState(ZTWString *text) const {
+    ZTWString names;
+    ZTObjArr partners;
+    const bool split = ClientProMgr(m_context).LoadSplitPartnerVariants(m_key, names, partners) == 0 &&
+                       partners.GetCount() > 0;
+    if (text)
+        *text = split ? names : ZTWString();
+    return split ? 1 : 0;
 }
 
 int32_t Element::GetLinkKeys(const ZTObject &object, ZTKeyArr &first, ZTKeyArr &second) const {

@@ -144,6 +144,9 @@ public:
     // Deleted components included.
     LComponent *GetComponent(const komKeyObj &key) const;
     int32_t GetDocuments(ZTObjArr &documents) const;
+    // The merge flag: 1 when split partners hold variants of the element; text (when given)
+    // takes the names of those variants, empty without the flag. 0 too when they cannot be read.
+    int32_t GetMergeState(ZTWString *text) const;
     // object: the pagination variant's key; the numbers of the link destinations of this element.
     int32_t GetLinkKeys(const ZTObject &object, ZTKeyArr &first, ZTKeyArr &second) const;
     // "1,2(3)": the first list's keys, then each of the second's in parentheses.

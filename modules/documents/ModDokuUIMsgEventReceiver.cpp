@@ -210,6 +210,10 @@ void ModDokuUIMsgEventReceiver::OnDocClosing(const IxUIDRef &document) {
         int32_t built = keys.Add(closing->GetDokKeyValue());
         if (built == 0)
             built = keys.Add(closing->GetVariantKavKeyValue());
+        // The documents an element moved out of go along.
+        for (int32_t i = 0; built == 0 && i < closing->GetCompressionKeys().GetCount(); ++i)
+            if (closing->GetCompressionKeys().GetAt(i) != closing->GetDokKeyValue())
+                built = keys.Add(closing->GetCompressionKeys().GetAt(i));
         if (built == 0) {
             KeyArrMessage message(kCompressDocuments, keys, 0);
             built = IxMsgUtils::PostDataMessage(kCompressDocuments, message, ZTWString());
@@ -217,6 +221,7 @@ void ModDokuUIMsgEventReceiver::OnDocClosing(const IxUIDRef &document) {
         if (rc == 0)
             rc = built;
         closing->SetMarked(kCompressionChange, 0);
+        closing->ClearCompressionKeys();
     }
     const int16_t saved = closing->GetSavedVersion();
     const ZTWPath path =

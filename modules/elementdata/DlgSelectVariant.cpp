@@ -16,6 +16,8 @@
 #include "datamodel/kvtData.h"
 #include "datamodel/proData.h"
 #include "ix/core/IxAlert.h"
+#include "ix/window/BmpStore.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "ix/core/IxTexts.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
@@ -106,8 +108,9 @@ void DlgSelectVariant::CreateControls() {
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     int32_t rc = ZTErr::ALLOCERR;
     if (m_tree && m_headVariants && m_suggestion && m_label && m_selection && ok && cancel) {
+        // Clicks choose the types: with click selection off the tree would take none.
         m_tree->SetMultiSelect(1);
-        m_tree->SetClickSelect(0);
+        m_tree->SetClickSelect(1);
         m_tree->SetAllowSelectExtend(1);
         rc = AttachControls({m_tree, m_headVariants, m_suggestion, m_label, m_selection, ok, cancel});
     }
@@ -127,6 +130,18 @@ void DlgSelectVariant::InitControls() {
         return;
     m_selection->Enable(0);
     m_selection->SetText(ZTWString());
+    // The node pictures must be there before the tree is.
+    for (int32_t picture : {dsv::kGroupPicture, dsv::kVariantTypePicture}) {
+        ZTBitMapRef registered;
+        const int32_t rc = BmpStore::Register(picture, registered);
+        registered.Release();
+        registered.Detach();
+        if (rc != 0) {
+            IxErrorAlert(rc);
+            EndDialog();
+            return;
+        }
+    }
     m_nodes.reset(new (std::nothrow) ZTObjHashTable(dsv::kNodeBuckets));
     if (m_nodes)
         m_loader.reset(new (std::nothrow) VariantTreeLoader(m_app, m_nodes.get()));

@@ -171,7 +171,8 @@ private:
     // The common run of a split (split 1) or merge over the chosen variants.
     [[nodiscard]] int32_t RunSplitMerge(const IxUIDRef &document, const ZTObjArr &elements, int32_t split);
 
-    ZTWString m_dbItemSeparator;
+    // "," until the configuration is read.
+    ZTWString m_dbItemSeparator{u","};
 };
 
 ModVeskLayoutBase *MakeModEleArtData();

@@ -20,6 +20,7 @@
 #include "base/core/value/ZTTagStream.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/komData.h"
+#include "datamodel/dokData.h"
 #include "datamodel/proData.h"
 #include "host/core/InLayoutUtils.h"
 #include "ix/core/IxAlert.h"
@@ -40,6 +41,7 @@
 #include "managers/proxies/ClientProMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/documents/CmdUpdateDoc.h"
 
 #include <array>
@@ -262,8 +264,19 @@ int32_t ModEleArtData::CopyElementIntoDocument(const IxUIDRef &document, const p
     if (copy.prokeyi == 0)
         return 0;
     if (CentralConfig(factory).GetCompressionEnabled() &&
-        DocumentRightsMgr(factory).StatusAllowsComponentEdit(dbDocument->GetDvfKey()))
+        DocumentRightsMgr(factory).StatusAllowsComponentEdit(dbDocument->GetDvfKey())) {
         dbDocument->SetMarked(mcp::kCompressionChange, 1);
+        // A moved element leaves the documents that show it changed too.
+        if (choice.move) {
+            ZTObjArr documents;
+            if ((rc = ClientDokMgr(factory).KeysByElement(copy, documents)) != 0)
+                return rc;
+            for (int32_t i = 0; i < documents.GetCount(); ++i)
+                if (const auto *key = dynamic_cast<const dokKeyObj *>(documents.GetAt(i)))
+                    if ((rc = dbDocument->AddCompressionKey(key->dokkeyi)) != 0)
+                        return rc;
+        }
+    }
     ZTDiscard(IxMsgUtils::PostMessage(kElementsChanged, 1, ZTWString()), "the palettes refresh on the next message");
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "app/core/VeskLayoutApp.h"
 #include "app/ui/AttachControls.h"
 #include "app/ui/DlgEditText.h"
+#include "app/ui/DlgSelect.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -58,6 +59,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "managers/values/MenuInfo.h"
+#include "modules/fields/FieldEvaluator.h"
 #include "modules/elementdata/DlgSelectVariant.h"
 #include "modules/elementdata/PlhValueTransfer.h"
 #include "modules/fields/FieldValueForms.h"
@@ -78,6 +80,8 @@ constexpr int32_t kNameText = (254 << 16) | 2, kVariantText = (254 << 16) | 4, k
 constexpr int32_t kCaseText = (254 << 16) | 6, kSimilarText = (254 << 16) | 7, kApplyText = (254 << 16) | 8;
 constexpr int32_t kTargetText = (254 << 16) | 9, kSelectText = (254 << 16) | 10, kAllText = (254 << 16) | 11;
 constexpr int32_t kCustomValueText = (6 << 16) | 1834, kMultipleValuesText = (6 << 16) | 1835;
+constexpr int32_t kMultipleValuesTitle = (6 << 16) | 1836, kMultipleValuesIntro = (6 << 16) | 1837,
+                  kValueColumnTitle = (6 << 16) | 34, kMultipleSelectFlags = 12;
 constexpr int32_t kTextTool = 2;
 constexpr int32_t kLongestText = 2000;
 constexpr int32_t kUpperTag = 5;
@@ -555,8 +559,8 @@ void PalPropertyEdit::OnControlEvent(int32_t widgetId, int32_t) {
             m_value->SetText(ZTWString());
             break;
         }
-        // "<Custom value>...": the value typed in the one-line dialog. The choice of several
-        // menu values is not offered: the value edit keeps its text.
+        // "<Custom value>...": the value typed in the one-line dialog; "<Multiple values>...":
+        // the stored values of the entries chosen in the selection dialog.
         if (m_shown.allowsCustomValue) {
             DlgEditText dialog(DlgEditText::kTextMode);
             m_value->GetText(dialog.text);
@@ -564,6 +568,8 @@ void PalPropertyEdit::OnControlEvent(int32_t widgetId, int32_t) {
             rc = dialog.DoModal();
             if (rc == 0 && dialog.GetResult() == dialog.GetOkButtonId())
                 m_value->SetText(dialog.text);
+        } else {
+            rc = ChooseMultipleValues();
         }
         break;
     }
@@ -575,6 +581,36 @@ void PalPropertyEdit::OnControlEvent(int32_t widgetId, int32_t) {
     }
     if (rc != 0)
         IxErrorAlert(rc);
+}
+
+int32_t PalPropertyEdit::ChooseMultipleValues() {
+    MenuInfo *menu = MenuInfoMgr(Factory()).GetMenuInfo(mnuKeyObj(m_shown.menuKey));
+    if (!menu)
+        return 0;
+    LBArray2 display, values;
+    int32_t rc = menu->GetItemNames(display);
+    if (rc == 0)
+        rc = menu->GetItemContents(values);
+    if (rc != 0)
+        return rc;
+    ZTKeyArr chosen;
+    DlgSelect dialog(ppe::kMultipleValuesTitle);
+    if ((rc = dialog.Init(display, &chosen, ppe::kValueColumnTitle, ppe::kMultipleSelectFlags,
+                          TextOf(ppe::kMultipleValuesIntro))) != 0)
+        return rc;
+    if ((rc = dialog.DoModal()) != 0 || dialog.GetResult() != dialog.GetOkButtonId())
+        return rc;
+    const IModEleArtData *module = ModEleArtDataPtr().Get();
+    const ZTWString separator = module ? module->GetDbItemSeparator() : ZTWString(u",");
+    ZTWString text;
+    for (int32_t i = 0; i < chosen.GetCount(); ++i) {
+        if (!text.IsEmpty())
+            text += separator;
+        if (const int32_t at = values.FindKey(chosen.GetAt(i)); at >= 0)
+            text += *values.GetTextAt(at);
+    }
+    m_value->SetText(text);
+    return 0;
 }
 
 void PalPropertyEdit::OnVariantChosen() {
@@ -619,7 +655,13 @@ ZTWString PalPropertyEdit::GetValueText(const kavKeyObj &variant) {
     const int32_t column = m_shown.column;
     if (!row || column < 0 || column >= row->ColumnCount())
         return ZTWString();
-    // The stored column as text, read by its type.
+    // An element's column as its placeholders evaluate it; other rows' columns as stored, read
+    // by their type.
+    if (row->GetClassId() == proData::kClassId) {
+        const auto &element = static_cast<const proData &>(*row);
+        FieldEvaluator evaluator(GetFrontDocDbContext(Factory()), 0);
+        return evaluator.GetElementFieldByKey(proKeyObj(element.prokeyi, element.prokavkeyi), column);
+    }
     return row->GetWText(column);
 }
 

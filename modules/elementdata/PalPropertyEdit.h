@@ -66,6 +66,9 @@ public:
     int32_t IsValueValid() const;
     void OnVariantChosen();
     void ToggleCase();
+    // "<Multiple values>...": the chosen entries' stored values, joined by the module's
+    // separator, into the value edit; Cancel or a missing menu leaves it as it is.
+    [[nodiscard]] int32_t ChooseMultipleValues();
 
     [[nodiscard]] int32_t ReloadRows();
     static ZTDataSet2 *FindRowOfVariant(const ZTObjArr &rows, const kavKeyObj &variant, const LBArray2 &variants);
@@ -94,6 +97,10 @@ private:
     [[nodiscard]] int32_t FillMenuLists();
     [[nodiscard]] int32_t SaveRows(const IxUIDRef &document, Document &dbDocument, int32_t rowClass,
                                    const ZTObjArr &rows);
+    // A document user field, the project or the project variant takes the edited row into the
+    // Document's own objects; update says the placeholders must follow.
+    [[nodiscard]] int32_t TakeIntoDocument(Document &dbDocument, const ZTDataSet2 &row, int32_t column,
+                                           int32_t &update);
 
     IxStaticText *m_nameLabel = nullptr;
     IxEdit *m_name = nullptr;

@@ -2,6 +2,15 @@
 #include "modules/elementdata/PalPropertyEdit.h"
 
 #include "app/contracts/IModEleArtData.h"
+#include "managers/proxies/DocumentRightsMgr.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/objects/CatalogVariant.h"
+#include "managers/objects/CatalogType.h"
+#include "managers/objects/CatalogDocument.h"
+#include "datamodel/katData.h"
+#include "datamodel/dokData.h"
+#include "app/contracts/IModField.h"
+#include "app/core/ModFieldPtr.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModEleArtDataPtr.h"
 #include "app/core/VeskLayoutApp.h"
@@ -50,6 +59,10 @@ namespace pal_property_transfer {
 
 constexpr int16_t kTextTool = 2;
 constexpr int16_t kElementKind = 170, kPriceKind = 211;
+// dokvf1c to dokvf10c.
+constexpr int32_t kFirstDocumentField = 14, kDocumentFields = 10;
+// The document's change that has it compressed after its close.
+constexpr int32_t kCompressionChange = 7;
 
 int32_t VariantColumn(const ZTDataSet2 &row) {
     switch (row.GetClassId()) {
@@ -322,6 +335,37 @@ int32_t PalPropertyEdit::SaveRows(const IxUIDRef &document, Document &, int32_t 
     }
 }
 
+int32_t PalPropertyEdit::TakeIntoDocument(Document &dbDocument, const ZTDataSet2 &row, int32_t column,
+                                          int32_t &update) {
+    switch (row.GetClassId()) {
+    case dokData::kClassId: {
+        const Catalog *catalog = dbDocument.GetCatalog();
+        const CatalogType *type = catalog ? catalog->GetCatalogType() : nullptr;
+        CatalogDocument *own = dbDocument.GetCatalogDocument();
+        const int32_t field = column - ppt::kFirstDocumentField;
+        if (!type || !own || field < 0 || field >= ppt::kDocumentFields || field >= type->GetDocumentFieldCount())
+            return 0;
+        update = 1;
+        return own->SetUserFieldText(field, row.GetWText(column));
+    }
+    case katData::kClassId:
+        if (Catalog *catalog = dbDocument.GetCatalog();
+            catalog && catalog->GetKey().katkeyi == static_cast<const katData &>(row).katkeyi) {
+            catalog->SetData(static_cast<const katData &>(row));
+            update = 1;
+        }
+        return 0;
+    case kavData::kClassId:
+        if (CatalogVariant *variant = dbDocument.GetCatalogVariant(m_currentVariant);
+            variant && variant->GetKey().kavkeyi == static_cast<const kavData &>(row).kavkeyi) {
+            variant->SetData(static_cast<const kavData &>(row));
+            update = 1;
+        }
+        return 0;
+    default: return 0;
+    }
+}
+
 int32_t PalPropertyEdit::Apply() {
     IxUIDRef front;
     // The database document through the routines the module's stores use too.
@@ -408,13 +452,30 @@ int32_t PalPropertyEdit::Apply() {
                         rc = save.AddOwned(row.release());
                 }
             }
-            if (rc == 0 && save.GetCount() > 0)
-                rc = SaveRows(front, *document, rowClass, save);
+            // The document's own objects hold what their placeholders show. Before the save: it
+            // may show the placeholder anew and so replace the saved row.
+            int32_t update = 0;
+            const int32_t shared = m_shown.sharedByAllVariants;
+            if (rc == 0 && currentIsTarget)
+                rc = TakeIntoDocument(*document, *old, column, update);
             for (int32_t i = 0; rc == 0 && i < similarRows.GetCount(); ++i)
                 if (auto *row = dynamic_cast<ZTDataSet2 *>(similarRows.GetAt(i)))
                     rc = row->CopyColumns(*edited, columns);
+            if (rc == 0 && save.GetCount() > 0)
+                rc = SaveRows(front, *document, rowClass, save);
+            if (rc == 0 && update) {
+                ModFieldPtr fields;
+                if (fields)
+                    rc = fields->UpdateAllFields(front, *document, document->GetTemplate(), 0, 0x7FFFFFFF);
+                if (rc == 0)
+                    IxDocUtils::RefreshDocumentB(front);
+            }
             if (rc == 0 && similarRows.GetCount() > 0)
                 rc = SaveRows(front, *document, rowClass, similarRows);
+            // A value of one variant changed: the compressor takes the document after its close.
+            if (rc == 0 && !shared && CentralConfig(Factory()).GetCompressionEnabled() &&
+                DocumentRightsMgr(Factory()).StatusAllowsComponentEdit(document->GetDvfKey()))
+                document->SetMarked(ppt::kCompressionChange, 1);
             if (rc == 0)
                 rc = ReloadRows();
         }

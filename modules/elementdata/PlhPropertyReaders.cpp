@@ -24,6 +24,8 @@
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientProMgr.h"
+#include "managers/objects/UserRights.h"
+#include "managers/proxies/ClientRightsMgr.h"
 #include "managers/proxies/ElementRightsMgr.h"
 #include "managers/proxies/LanguageMgr.h"
 
@@ -211,6 +213,10 @@ int32_t PlhPropertyInfo::ReadDocumentProperty(const PlhMark &mark, Document *doc
     how.ownKey = shared ? &own : &inOwnVariant;
     const int32_t number = own.dokkeyi;
     how.keyIn = [number](int32_t variant) -> ZTDataSet2 * { return new dokKeyObj(number, variant); };
+    // The document's fields are the user's to edit with the document permission.
+    how.mayEditRight = [factory, own](int32_t, int32_t *out) {
+        return ClientRightsMgr(factory).CheckDocumentRight(own, 0, PermEditDocumentFields, out, nullptr, 0);
+    };
     how.loadKeys = [document, number](ZTObjArr &keys) {
         ZTObjArr found;
         if (const int32_t rc = document->GetKavKeys(found))

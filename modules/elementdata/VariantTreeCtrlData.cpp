@@ -5,6 +5,7 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "datamodel/kvtData.h"
 #include "ix/core/IxAlert.h"
+#include "ix/window/BmpStore.h"
 #include "modules/elementdata/VariantTreeLoader.h"
 
 namespace variant_tree_ctrl {
@@ -59,6 +60,23 @@ int32_t VariantTreeCtrlData::Load(const ktyKeyObj &catalogType, const cltKeyObj 
         SelectTypeNodes(keys, vtc::kRootRow);
     }
     return rc;
+}
+
+VariantTreeCtrlData::~VariantTreeCtrlData() {
+    // The store keeps the bitmaps; the references only borrow them.
+    for (auto &[resource, picture] : m_pictures) {
+        picture.Release();
+        picture.Detach();
+    }
+}
+
+const ZTBitMapRef *VariantTreeCtrlData::LoadIcon(int32_t resourceNumber) {
+    if (auto found = m_pictures.find(resourceNumber); found != m_pictures.end())
+        return &found->second;
+    ZTBitMapRef picture;
+    if (BmpStore::Register(resourceNumber, picture) != 0 || picture.IsEmpty())
+        return nullptr;
+    return &m_pictures.emplace(resourceNumber, picture).first->second;
 }
 
 int32_t VariantTreeCtrlData::FindTypeNodes(const ZTKeyArr &keys, int32_t parentRow, ZTKeyArr &rows) {

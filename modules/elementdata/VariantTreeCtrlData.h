@@ -5,10 +5,12 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/ZTObjTreeCtrl.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "datamodel/cltData.h"
 #include "datamodel/ktyData.h"
 
 #include <cstdint>
+#include <map>
 
 class VariantTreeLoader;
 class ZTObjArr;
@@ -18,7 +20,7 @@ class VariantTreeCtrlData : public ZTObjTreeCtrl {
 public:
     // Neither the node table nor the loader is owned.
     VariantTreeCtrlData(ZTObjHashTable *nodes, VariantTreeLoader *loader);
-    ~VariantTreeCtrlData() override = default;
+    ~VariantTreeCtrlData() override;
 
     // The lists are of kvtKeyObj. With a preselection, "All variants" is opened and its rows of
     // the chosen types selected.
@@ -38,9 +40,13 @@ public:
 
     const ZTKeyArr &FixedKeys() const { return m_fixedKeys; }
 
+    // The node icons come from the plug-in's bitmap store; null when the picture is missing.
+    const ZTBitMapRef *LoadIcon(int32_t resourceNumber) override;
+
 private:
     VariantTreeLoader *m_loader;
     ktyKeyObj m_catalogType;
     ZTKeyArr m_selectedKeys;
     ZTKeyArr m_fixedKeys;
+    std::map<int32_t, ZTBitMapRef> m_pictures;
 };

@@ -101,8 +101,7 @@ void PalElementList::UpdateElementButtons() {
             s.resetLog = ArticleRightsMgr(factory).MayEditArticle(dok, 0, nullptr) != 0;
             s.root = config.IsCustomer(kRootElementEdition) && n == 1 && first && !first->IsKindTwo() &&
                      first->GetData().prorefs >= 0 && first->GetData().prorefs <= 3;
-            // No merge state of an element is kept yet, so merging stays off.
-            s.merge = 0;
+            s.merge = config.GetElementSplitEnabled() != 0 && n == 1 && first && first->GetMergeState(nullptr);
             s.populate = s.ready = n == 1 && config.GetAutopopulation() != 0;
             firstReady = first && (first->GetData().proflgi & kLayoutReady) ? 1 : 0;
         } else if (m_treeData->GetSelectedNodeKeys(keys, ElementTreeCtrlData::kLayoutNode)) {

@@ -65,6 +65,8 @@ int main(int argc, char **argv) {
                                 {20030, 16, 16, "#FFFFFF", "#2E7D32"},  {20035, 16, 16, "#FFFFFF", "#E69500"},
                                 {20040, 16, 16, "#FFFFFF", "#00838F"},  {20050, 16, 16, "#FFFFFF", "#6A1B9A"},
                                 {23135, 24, 16, "#F2F2F2", "#C00000"},
+                                // The variant selection's variant types, the element list's attributes.
+                                {20105, 16, 16, "#FFFFFF", "#AD1457"},  {23380, 16, 16, "#FFFFFF", "#455A64"},
                                 {23500, 10, 10, "#FFFFFF", "#E2007A"},  {23505, 10, 10, "#F2F2F2", "#E2007A"},
                                 {23510, 10, 10, "#FFFFFF", "#7A0042"},  {23585, 16, 16, "#FFFFFF", "#5D4037"},
                                 {24003, 200, 150, "#F2F2F2", "#1F4E79"},

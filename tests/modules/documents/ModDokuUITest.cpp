@@ -1114,6 +1114,27 @@ TEST_F(ModDokuUIHostTest, ClosingADocumentMarkedForCompressionPostsItsKeysOnce) 
             EXPECT_EQ(document->IsMarked(7), c.marked);
         }
     }
+
+    // The documents an element was moved out of follow the document's own keys, each once;
+    // its own key is not repeated.
+    document->SetMarked(7, 1);
+    ASSERT_EQ(document->AddCompressionKey(kCover), 0);
+    ASSERT_EQ(document->AddCompressionKey(document->GetDokKeyValue()), 0);
+    ASSERT_EQ(document->AddCompressionKey(kCover), 0);
+    ASSERT_EQ(keys.Add(kCover), 0);
+    KeyArrMessage withMoved(1112, keys, 0);
+    ASSERT_EQ(withMoved.Write(), 0);
+    UIDMessage closing(1008, Doc(opened));
+    ASSERT_EQ(closing.Write(), 0);
+    ASSERT_EQ(messages.Deliver(1008, closing.GetBuffer(), nullptr, ZTWString()), 0);
+    std::vector<std::vector<uint8_t>> posted;
+    for (const testsupport::ModuleMessage &queued : testsupport::QueuedMessages(messages))
+        if (queued.id == 1112)
+            posted.push_back(queued.payload);
+    messages.RemoveQueued(1112);
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0], testsupport::BytesOf(&withMoved.GetBuffer()));
+    EXPECT_EQ(document->GetCompressionKeys().GetCount(), 0) << "handed over once";
 }
 
 // An activated element marks the front document changed, only with a user. (This host has no

@@ -62,6 +62,8 @@
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
 #include "tests/support/TextApp.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "managers/impl/IDocumentRightsMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -97,10 +99,18 @@ struct CopyDialogDouble {
     int32_t calls = 0;
     int32_t ok = 1;
     int32_t components = 0;
+    int32_t move = 0;
     CopyElementChoice seen;
     ZTKeyArr targets;
 };
 inline CopyDialogDouble *g_copy = nullptr;
+
+// The document's status lets components change.
+class ComponentEditRight : public domaindoubles::Double<IDocumentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t StatusAllowsComponentEdit(const dvfKeyObj &) override { return 1; }
+};
 
 inline int32_t RunCopyDialog(VeskLayoutAppImpl *, CopyElementChoice &choice, int32_t &ok) {
     ++g_copy->calls;
@@ -110,6 +120,7 @@ inline int32_t RunCopyDialog(VeskLayoutAppImpl *, CopyElementChoice &choice, int
     g_copy->seen.catalogueKey = choice.catalogueKey;
     ok = g_copy->ok;
     choice.copyComponents = g_copy->components;
+    choice.move = g_copy->move;
     return choice.targetVariants.CopyFrom(g_copy->targets);
 }
 
@@ -636,6 +647,11 @@ TEST_F(ElementServicesTest, SplittingSendsTheChosenVariantsAndTheDocumentsItemsF
 TEST_F(ElementServicesTest, MergingBringsThePartnersRowsBackUnderTheElement) {
     // A split partner of A holds the east: merged back, A is in every variant again.
     Sql("UPDATE pro SET prokeyi = 13500195, prospli = 13500111 WHERE prokeyi = 13500111 AND prokavkeyi = 13500013");
+    const Element *element = elements->FindElement(proKeyObj(kA, kBase), 0);
+    ASSERT_NE(element, nullptr);
+    ZTWString partnerNames;
+    EXPECT_EQ(element->GetMergeState(&partnerNames), 1) << "a partner holds a variant";
+    EXPECT_EQ(testsupport::Narrow(partnerNames), "Order east") << "the partner's variant by its name";
     std::vector<std::u16string> rows;
     Step([&](IWindow *window) {
         selectionuser::Screen screen(window, {DlgSelectVariant::kTree});
@@ -651,6 +667,10 @@ TEST_F(ElementServicesTest, MergingBringsThePartnersRowsBackUnderTheElement) {
     EXPECT_EQ(ElementCalls(), std::vector<std::string>{"ElementServiceNG.mergeElement(sid=,proKey=13500111,"
                                                        "kavKey=13500011,kavKeys=13500013)"});
     EXPECT_EQ(RowsOf("13500111, 13500195"), "13500111/13500011 0; 13500111/13500012 0; 13500111/13500013 0");
+    const Element *merged = elements->FindElement(proKeyObj(kA, kBase), 0);
+    ASSERT_NE(merged, nullptr);
+    EXPECT_EQ(merged->GetMergeState(&partnerNames), 0) << "no partner left";
+    EXPECT_TRUE(partnerNames.IsEmpty());
 }
 
 // The server works on the database a test names, and on its own again once the name is cleared.
@@ -726,6 +746,33 @@ TEST_F(ElementServicesTest, ACopyGoesToTheChosenVariantWithItsComponentsMovedToT
         EXPECT_EQ(component->GetData().kompoyi, DoubleToFixed(p.y)) << p.key;
         EXPECT_EQ(component->GetData().komsnrs, 1) << "the document's first page";
     }
+    EXPECT_EQ(Messages(), std::vector<int32_t>{1026});
+    EXPECT_EQ(opened->IsMarked(7), 0) << "compression is off";
+
+    // With compression on, a moved element marks the document and names the documents that
+    // show the element for the compressor.
+    Configure({{u"Compressor", u"CompressionEnabled", u"Y"}});
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId,
+                                            new ComponentEditRight(ObjectModel())),
+              0);
+    copy.move = 1;
+    g_copy = &copy;
+    const std::string moved = Text("SELECT MAX(prokeyi) + 1 FROM pro");
+    EXPECT_EQ(module.CopyElementIntoDocument(target, proKeyObj(kC, kBase), 30, 40), 0) << log.All();
+    g_copy = nullptr;
+    EXPECT_EQ(opened->IsMarked(7), 1);
+    const std::string showing =
+        Text("SELECT group_concat(dokkeyi, ' ') FROM (SELECT DISTINCT dokkeyi FROM dok, pro WHERE prokeyi = " + moved +
+             " AND prokavkeyi = 13500012 AND dokkavkeyi = prokavkeyi AND doksnli >= prosnei AND doksnei <= prosnli "
+             "ORDER BY dokkeyi)");
+    ASSERT_FALSE(showing.empty()) << "the test's document shows the copy";
+    std::string named;
+    ZTKeyArr keys;
+    ASSERT_EQ(keys.CopyFrom(opened->GetCompressionKeys()), 0);
+    keys.SetSorted(1);
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        named += (i ? " " : "") + std::to_string(keys.GetAt(i));
+    EXPECT_EQ(named, showing);
     EXPECT_EQ(Messages(), std::vector<int32_t>{1026});
 }
 

@@ -374,9 +374,10 @@ TEST(ModEleArtDataAutomationTest, ReceiversRunWithoutPalettes) {
         EXPECT_EQ(module.Init(), 0);
         EXPECT_EQ(messages.GetCount(), 1) << "the message receiver is made in automation mode";
         EXPECT_EQ(module.CreatePalettes(), 0);
-        // Without a session the central configuration cannot be read: the separator stays.
+        // Without a session the central configuration cannot be read: the separator stays the
+        // default.
         EXPECT_EQ(module.ReadConfiguration(), 0);
-        EXPECT_EQ(module.GetDbItemSeparator(), ZTWString());
+        EXPECT_EQ(module.GetDbItemSeparator(), ZTWString(u","));
         ModEleArtDataMsgEventReceiver receiver;
         for (const int32_t id : ModEleArtDataMsgEventReceiver::kIds) {
             ZTBuffer empty;

@@ -2,6 +2,7 @@
 // name in three project variants of the shop, the user's right to update the document's
 // placeholders given by a double. What the palette shows, what Apply writes and what it refuses.
 #include "app/ui/DlgEditText.h"
+#include "app/ui/DlgSelect.h"
 #include "app/ui/UiViewResources.h"
 #include "modules/elementdata/DlgSelectVariant.h"
 #include "modules/elementdata/ElementLifecycleViews.h"
@@ -14,6 +15,13 @@
 #include "ix/core/IxStorageReader.h"
 #include "modules/elementdata/ModEleArtDataMsgEventReceiver.h"
 #include "datamodel/artData.h"
+#include "datamodel/katData.h"
+#include "managers/objects/Catalog.h"
+#include "managers/objects/Document.h"
+#include "datamodel/kavData.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/objects/CatalogVariant.h"
 #include "datamodel/proData.h"
 #include "managers/objects/Article.h"
 #include "managers/objects/Element.h"
@@ -60,7 +68,8 @@ public:
             *out = outValue;
         return answer;
     }
-    int32_t answer = 1, outValue = 1;
+    int32_t StatusAllowsComponentEdit(const dvfKeyObj &) override { return components; }
+    int32_t answer = 1, outValue = 1, components = 1;
 };
 
 class PalPropertyEditTest : public ElementListsDemoSession {
@@ -221,6 +230,17 @@ TEST_F(PalPropertyEditTest, TheElementNameShowsWithItsVariantsRowsAndTheCurrentV
     EXPECT_EQ(palette->TargetAllVariants(), 0) << log.All();
     EXPECT_EQ(Shown(P::kTargets), u"Spring base, Spring north");
 
+    // An element's column shows as its placeholders evaluate it: the element type by its name.
+    {
+        PlhPropertyInfo info(app.get());
+        TerraceName(info);
+        info.label = ZTWString(u"Element type");
+        info.column = proData().FindColumn("proetykeyi");
+        info.mayEdit = 0;
+        palette->ShowPlaceholder(info);
+        EXPECT_EQ(Shown(P::kVariantValue), u"Deck") << "not the stored key";
+    }
+
     // Without the right to edit nothing may be changed.
     ShowTerrace(false, u"Terrace (pr)");
     EXPECT_EQ(Shown(P::kValue), u"Terrace (pr)") << "the text as it stands in the document";
@@ -305,6 +325,69 @@ TEST_F(PalPropertyEditExcludingTest, TheCurrentVariantLeftOutOfTheTargetsKeepsIt
     EXPECT_EQ(Held(kNorthern), u"Deck");
 }
 
+// The project variant's name at the caret goes into the document's own variant, which its
+// placeholders show. A changed value marks the document for compression once the switch is on
+// and the document's status lets components change.
+TEST_F(PalPropertyEditTest, AProjectVariantsNameGoesIntoTheDocumentsVariantAndMarksItForCompression) {
+    ASSERT_NE(g_front, nullptr);
+    const struct Case {
+        const char *compression;
+        int32_t components;
+        const char16_t *typed;
+        int32_t marked;
+    } cases[] = {{"N", 1, u"Spring main", 0}, {"Y", 0, u"Spring high", 0}, {"Y", 1, u"Spring top", 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testsupport::Narrow(ZTWString(c.typed)));
+        Sql(std::string("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = 'Compressor';"
+                        "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Compressor', "
+                        "'CompressionEnabled', '") + c.compression + "')");
+        ClientCentralConfigMgr(factory).Clear();
+        ASSERT_EQ(CentralConfig(factory).Load(), 0);
+        right->components = c.components;
+        g_front->SetMarked(7, 0);
+        PlhPropertyInfo info(app.get());
+        info.label = ZTWString(u"Project variant");
+        info.valueType = 1;
+        info.column = kavData().FindColumn("kavbezc");
+        info.maxLength = 40;
+        info.rowClassId = kavData::kClassId;
+        info.variantKey = kavKeyObj(kVariant);
+        info.mayEdit = 1;
+        ASSERT_EQ(info.targetVariants.Add(ZTWString(u"Spring base"), kVariant), 0);
+        ASSERT_EQ(info.targetKeys.Add(kavKeyObj(kVariant)), 0);
+        info.currentText = ZTWString(c.typed); // a new description each time
+        palette->ShowPlaceholder(info);
+        Type(c.typed);
+        EXPECT_EQ(palette->Apply(), 0) << log.All();
+        const CatalogVariant *own = g_front->GetCatalogVariant(kavKeyObj(kVariant));
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(std::u16string(own->GetData().kavbezc.GetText()), c.typed);
+        EXPECT_EQ(g_front->IsMarked(7), c.marked);
+    }
+
+    // The project's name, which every variant shares, goes into the document's project; it
+    // marks nothing for compression.
+    Catalog *project = g_front->GetCatalog();
+    ASSERT_NE(project, nullptr);
+    g_front->SetMarked(7, 0);
+    PlhPropertyInfo info(app.get());
+    info.label = ZTWString(u"Project");
+    info.valueType = 1;
+    info.column = katData().FindColumn("katbezc");
+    info.maxLength = 40;
+    info.rowClassId = katData::kClassId;
+    info.variantKey = kavKeyObj(kVariant);
+    info.sharedByAllVariants = 1;
+    info.mayEdit = 1;
+    ASSERT_EQ(info.targetVariants.Add(ZTWString(u"<all>"), kVariant), 0);
+    ASSERT_EQ(info.targetKeys.Add(project->GetKey()), 0);
+    palette->ShowPlaceholder(info);
+    Type(u"Garden season");
+    EXPECT_EQ(palette->Apply(), 0) << log.All();
+    EXPECT_EQ(std::u16string(project->GetData().katbezc.GetText()), u"Garden season");
+    EXPECT_EQ(g_front->IsMarked(7), 0);
+}
+
 TEST_F(PalPropertyEditTest, AMenuValueIsStoredByItsContentAndACustomOneIsTypedInItsDialog) {
     hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, UiViewResources());
     PlhPropertyInfo info(app.get());
@@ -332,6 +415,27 @@ TEST_F(PalPropertyEditTest, AMenuValueIsStoredByItsContentAndACustomOneIsTypedIn
     EXPECT_EQ(Shown(P::kValue), u"Sun deck");
     EXPECT_EQ(palette->Apply(), 0) << log.All();
     EXPECT_EQ(Held(kVariant), u"Sun deck") << "a custom text stays as typed";
+
+    // Several values of the menu: the chosen entries' stored values joined by the module's
+    // separator; Cancel leaves the value as it was.
+    info.allowsCustomValue = 0;
+    info.allowsMultipleValues = 1;
+    palette->ShowPlaceholder(info);
+    ui.Step([&](IWindow *window) {
+        EXPECT_EQ(hostsim::user::DrawnTexts(window->GetDialogPanel(), DlgSelect::kList),
+                  (std::vector<std::u16string>{u"Gloss", u"Matt"}));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window->GetDialogPanel(), DlgSelect::kList, u"Gloss"));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window->GetDialogPanel(), DlgSelect::kList, u"Matt", 1,
+                                                  IEvent::kControl));
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    ASSERT_TRUE(hostsim::user::Choose(panel, P::kValuePopup, 2)); // <Multiple values>...
+    EXPECT_EQ(Shown(P::kValue), u"gloss,matt");
+    ui.Step([&](IWindow *window) { hostsim::user::Click(window, uitesthooks::kCancel); });
+    ASSERT_TRUE(hostsim::user::Choose(panel, P::kValuePopup, 2));
+    EXPECT_EQ(Shown(P::kValue), u"gloss,matt") << "a cancelled choice keeps the value";
+    EXPECT_EQ(palette->Apply(), 0) << log.All();
+    EXPECT_EQ(Held(kVariant), u"gloss,matt");
 }
 
 TEST_F(PalPropertyEditTest, SimilarArticlesOnTheSameElementsTakeTheValueWhenAsked) {

@@ -3,6 +3,7 @@
 // nowhere, and "Peaks" whose one variant type is not offered. "Coast" is in two groups.
 #include "modules/elementdata/VariantTreeLoader.h"
 #include "modules/elementdata/VariantTreeCtrlData.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjHashTable.h"
@@ -220,6 +221,22 @@ TEST_F(VariantTreeLoaderTest, TheControllerChoosesKeysFromRowsAndTheFixedTypesAr
     EXPECT_EQ(KeySet(keys), (std::set<int32_t>{kCoast, kSolo}));
     EXPECT_EQ(KeySet(rows), (std::set<int32_t>{tree.ChildNamed(shore, u"coast"), tree.ChildNamed(hills, u"coast"),
                                                tree.ChildNamed(all, u"coast"), tree.ChildNamed(all, u"Solo")}));
+
+    // The node icons are the plug-in's pictures, one for the branches and one for the types; a
+    // picture the plug-in lacks gives no icon.
+    ASSERT_EQ(controller.AddNodeIcon(VariantTreeLoader::kAllVariantsClass, 20050), 0);
+    ASSERT_EQ(controller.AddNodeIcon(VariantTreeKvtKey::kClassId, 20105), 0);
+    ASSERT_EQ(controller.AddNodeIcon(VariantTreeLoader::kVariantGroupsClass, 20001), 0);
+    const ZTDataSet2 *allKey = controller.GetItemKey(all), *typeKey = controller.GetItemKey(tree.ChildNamed(all, u"coast"));
+    ASSERT_TRUE(allKey && typeKey);
+    const ZTBitMapRef *branchIcon = controller.GetNodeIcon(*allKey), *typeIcon = controller.GetNodeIcon(*typeKey);
+    ASSERT_TRUE(branchIcon && typeIcon);
+    int32_t width = 0, height = 0;
+    typeIcon->GetSize(width, height);
+    EXPECT_EQ(std::make_pair(width, height), std::make_pair(16, 16));
+    EXPECT_NE(branchIcon->GetBitMap(), typeIcon->GetBitMap());
+    ASSERT_NE(controller.GetItemKey(groups), nullptr);
+    EXPECT_EQ(controller.GetNodeIcon(*controller.GetItemKey(groups)), nullptr);
 
     // A branch row stands for every offered type below it.
     tree.DeselectAll();

@@ -14,7 +14,13 @@
 #include <utility>
 #include <vector>
 
+#include "host/document/startup/IInLibServiceData.h"
+// The message manager's type lives in the plug-in: its inline readers are not type-checked here.
+#pragma clang attribute push(__attribute__((no_sanitize("vptr"))), apply_to = function)
+#include "ix/core/IxMsgEventManager.h"
+#pragma clang attribute pop
 #include "platform/hostsim/cmd/CommandProcessor.h"
+#include "platform/hostsim/sdk/Session.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/text/TextFocuses.h"
@@ -41,6 +47,8 @@ namespace element_lifecycle_host_test {
 const char *const kUser = "ADMIN";
 const char *const kPassword = "Admin-Pass1";
 constexpr uint64_t kIdleStep = 500;
+// The element data module's messages: elements changed, elements deleted.
+constexpr int32_t kElementsChanged = 1026, kElementsDeleted = 1028;
 
 // The element search palette: its result list, Find, the list switch, the project types and the
 // first criteria rows; a list's drawing area.
@@ -62,12 +70,14 @@ constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceList
 constexpr WidgetID kPropertyEdit = 0xAD53B, kPlhName = 0xAD516, kPlhVariant = 0xAD518, kPlhVariantValue = 0xAD519,
                    kPlhValue = 0xAD521, kPlhAllVariants = 0xAD525, kPlhSelectVariants = 0xAD524, kPlhTargets = 0xAD523,
                    kPlhApply = 0xAD520;
-// The element list palette: its tree and its delete button.
-constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kDeleteElement = 0xAD530;
+// The element list palette: its tree, its delete and split buttons.
+constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kDeleteElement = 0xAD530,
+                   kSplitVariants = 0xAD55A, kMergeVariants = 0xAD55B;
+constexpr int32_t kComponentSlug = 21;
 // A dialog's OK button.
 constexpr WidgetID kDialogOk = 0x602;
-// The variant selection dialog's tree.
-constexpr WidgetID kVariantTree = 0xAD515;
+// The variant selection dialog's tree and the text of its choice.
+constexpr WidgetID kVariantTree = 0xAD515, kVariantSelection = 0xAD517;
 
 class ElementLifecycleHostTest : public ::testing::Test {
 protected:
@@ -75,8 +85,10 @@ protected:
         m_database = folder.Local("demo.db");
         ASSERT_NO_FATAL_FAILURE(plugintest::StartDeskWithPlugIn(folder, s_standin, m_database, kUser, kPassword,
                                                                 VESK_PLUGIN_MODULE, m_env, host));
-        // The price list runs over two pages in this copy.
+        // The price list runs over two pages in this copy; elements may be split.
         Sql("UPDATE dok SET doksnli = 2 WHERE dokkeyi = 16570100");
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Elements', "
+            "'ElementSplitEnabled', '1')");
         // The shared server evaluates placeholders and copies elements in this copy.
         ASSERT_EQ(s_standin->Control("soap placeholders-database=" + m_database), "ok\n");
         ASSERT_EQ(s_standin->Control("soap elements-database=" + m_database), "ok\n");
@@ -177,9 +189,10 @@ protected:
     }
     // The tableware project's variant with its copy of the price list; with the dinner set's row
     // when it holds the element.
-    void AddVariant(int32_t key, const char *name, bool withDinnerSet) {
+    void AddVariant(int32_t key, const char *name, bool withDinnerSet, int32_t element = kDinnerSet,
+                    int32_t type = 16500031) {
         Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc, kavpavkeyi) VALUES (" +
-            std::to_string(key) + ", 16500010, 16500031, 16500011, '" + name + "', 0)");
+            std::to_string(key) + ", 16500010, " + std::to_string(type) + ", 16500011, '" + name + "', 0)");
         Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, "
             "dokvgbkeyi, dokdvakeyi) SELECT dokkeyi, " +
             std::to_string(key) +
@@ -187,7 +200,8 @@ protected:
             "dokkeyi = 16570100 AND dokkavkeyi = 16500011");
         if (withDinnerSet)
             Sql("CREATE TEMP TABLE IF NOT EXISTS dinner AS SELECT * FROM pro WHERE 0; DELETE FROM dinner; "
-                "INSERT INTO dinner SELECT * FROM pro WHERE prokeyi = 16500101 AND prokavkeyi = 16500011; "
+                "INSERT INTO dinner SELECT * FROM pro WHERE prokeyi = " + std::to_string(element) +
+                " AND prokavkeyi = 16500011; "
                 "UPDATE dinner SET prokavkeyi = " + std::to_string(key) + "; INSERT INTO pro SELECT * FROM dinner");
     }
     // A text frame on the first page reading the dinner set's name in its element-name
@@ -221,6 +235,24 @@ protected:
     bool Listed(const std::string &entry) {
         const std::vector<std::string> entries = ElementEntries();
         return std::find(entries.begin(), entries.end(), entry) != entries.end();
+    }
+    // The ids of the element messages the plug-in's session holds queued, not yet delivered,
+    // in their order.
+    __attribute__((no_sanitize("vptr"))) static std::vector<int32_t> QueuedElementMessages() {
+        IPMUnknown *session = GetExecutionContextSession();
+        InterfacePtr<IInLibServiceData> services(
+            session ? static_cast<IInLibServiceData *>(session->QueryInterface(IInLibServiceData::kDefaultIID))
+                    : nullptr);
+        IxMsgEventManager *messages = services ? services->GetMsgEventManager() : nullptr;
+        std::vector<int32_t> ids;
+        for (int32_t i = 0; messages && i < messages->GetQueuedCount(); ++i)
+            if (messages->GetQueuedId(i) == kElementsChanged || messages->GetQueuedId(i) == kElementsDeleted)
+                ids.push_back(messages->GetQueuedId(i));
+        return ids;
+    }
+    static int32_t Queued(int32_t id) {
+        const std::vector<int32_t> ids = QueuedElementMessages();
+        return int32_t(std::count(ids.begin(), ids.end(), id));
     }
     // The element service's calls since the last look.
     std::vector<std::string> ElementCalls() {
@@ -324,6 +356,9 @@ TEST_F(ElementLifecycleHostTest, ThePlaceholderPaletteShowsAndAppliesTheElementN
     // The element type's name is kept per variant, editable.
     Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos) "
         "VALUES (16500021, 2, 'probezc', 0, 'Element name', 1, 4, 200, 0)");
+    // The project type gives its documents a first user field.
+    Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos) "
+        "VALUES (16500001, 0, 'dokvf1c', 0, 'Season', 1, 4, 40, 0)");
     ASSERT_NO_FATAL_FAILURE(OpenPriceList());
     ASSERT_NE(host->Panel(kPropertyEdit), nullptr) << host->DumpPanels();
     host->ShowPanel(kPropertyEdit);
@@ -359,9 +394,12 @@ TEST_F(ElementLifecycleHostTest, ThePlaceholderPaletteShowsAndAppliesTheElementN
     host->RunIdle(kIdleStep);
     EXPECT_EQ(PaletteText(kPlhTargets), "Tableware base, Tableware north, Tableware west");
     ASSERT_TRUE(host->PanelWidget(kPropertyEdit, kPlhApply)->IsEnabled());
+    ASSERT_EQ(Queued(kElementsChanged), 0);
     ASSERT_TRUE(host->ClickInPanel(kPropertyEdit, kPlhApply));
+    EXPECT_EQ(Queued(kElementsChanged), 1) << "one element change for the palettes";
     for (int i = 0; i < 2; ++i)
         host->RunIdle(kIdleStep);
+    EXPECT_EQ(Queued(kElementsChanged), 0) << "delivered";
     plugintest::FailOnAlerts(*host, "Apply");
     EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)), "Neu");
     EXPECT_EQ(PaletteText(kPlhVariantValue), "Neu") << "the palette shows the stored value";
@@ -376,6 +414,7 @@ TEST_F(ElementLifecycleHostTest, ThePlaceholderPaletteShowsAndAppliesTheElementN
               "16500011=Neu 16500012=Neu 16500013=Neu");
     const std::string changed = Query("SELECT COUNT(*) FROM pro WHERE probezc = 'Neu'");
     ASSERT_TRUE(host->ClickInPanel(kPropertyEdit, kPlhApply) || !host->PanelWidget(kPropertyEdit, kPlhApply)->IsEnabled());
+    EXPECT_EQ(Queued(kElementsChanged), 0) << "the same value posts nothing";
     host->RunIdle(kIdleStep);
     EXPECT_EQ(Query("SELECT COUNT(*) FROM pro WHERE probezc = 'Neu'"), changed);
 
@@ -387,6 +426,26 @@ TEST_F(ElementLifecycleHostTest, ThePlaceholderPaletteShowsAndAppliesTheElementN
     EXPECT_EQ(PaletteText(kPlhVariantValue), "Willow");
     EXPECT_FALSE(host->PanelWidget(kPropertyEdit, kPlhValue)->IsEnabled());
     EXPECT_FALSE(host->PanelWidget(kPropertyEdit, kPlhApply)->IsEnabled());
+
+    // The document's user field: Apply gives it to the price list's own record, its
+    // placeholder shows it and the save stores it.
+    const UID season = PlaceholderStory(u"Summer", kDinnerSet,
+                                        plugintest::Record(IxMarkType::PlhMark).Char('7').Char('a'), true);
+    plugintest::FailOnAlerts(*host, "the caret in the document field");
+    EXPECT_EQ(PaletteText(kPlhName), "Season");
+    ASSERT_TRUE(host->TypeInPanel(kPropertyEdit, kPlhValue, u"Autumn"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->PanelWidget(kPropertyEdit, kPlhApply)->IsEnabled());
+    ASSERT_TRUE(host->ClickInPanel(kPropertyEdit, kPlhApply));
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "Apply to the document field");
+    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, season)), "Autumn");
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the save");
+    EXPECT_EQ(Query("SELECT ifnull(dokvf1c, '') FROM dok WHERE dokkeyi = 16570100 AND dokkavkeyi = 16500011"),
+              "Autumn");
 }
 
 // The tea set is a group element: its name placeholder "+" with the group index 1 shows its
@@ -436,7 +495,16 @@ TEST_F(ElementLifecycleHostTest, TheGroupElementPlaceholderShowsItsPartWithTheSh
 // command, the list drops it; undo brings it back, redo deletes it again, and the saved
 // document leaves it deleted in the database, its other elements untouched.
 TEST_F(ElementLifecycleHostTest, AnElementDeletedFromTheListComesBackWithUndoAndGoesAgainWithRedo) {
+    // The cutlery set also in a coast variant of its own type; one of its components placed.
+    constexpr int32_t kCutlerySet = 16500103, kCutlerySetText = 16500301;
+    Sql("INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES (16509031, 16500001, 0, 0, "
+        "'Tableware coast')");
+    AddVariant(16500015, "Tableware coast", true, kCutlerySet, 16509031);
     ASSERT_NO_FATAL_FAILURE(OpenPriceList());
+    const UID placed = host->TextFrame(db, host->LayerOf(db), PMRect(0, 200, 200, 260));
+    ASSERT_NE(placed, kInvalidUID);
+    plugintest::AddRecord(db, placed, plugintest::Record(kComponentSlug).Int(kCutlerySetText).Int(kCutlerySet)
+                                          .Int(kBase).Int(0).Short(0).Short(1));
     host->ShowPanel(kElementList);
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"))
@@ -452,6 +520,9 @@ TEST_F(ElementLifecycleHostTest, AnElementDeletedFromTheListComesBackWithUndoAnd
         hostsim::user::Click(dialog, kDialogOk);
     });
     ASSERT_TRUE(host->ClickInPanel(kElementList, kDeleteElement));
+    // One deletion and one change: the list's store of the remaining elements posts the change
+    // again after the command's deletion, and a change queued earlier is dropped.
+    EXPECT_EQ(QueuedElementMessages(), (std::vector<int32_t>{kElementsDeleted, kElementsChanged}));
     for (int i = 0; i < 2; ++i)
         host->RunIdle(kIdleStep);
     EXPECT_EQ(host->CountScriptSteps(), 0u) << "the delete dialog was not shown";
@@ -481,6 +552,108 @@ TEST_F(ElementLifecycleHostTest, AnElementDeletedFromTheListComesBackWithUndoAnd
     EXPECT_EQ(Query("SELECT group_concat(prokeyi || ':' || ifnull(prodels, 0)) FROM (SELECT * FROM pro WHERE "
                     "prokavkeyi = 16500011 AND prokeyi <> 16500101 ORDER BY prokeyi)"),
               others);
+
+    // "Split element variants" on the cutlery set: the variant selection offers its two variant
+    // types; the region's, the document's own variant, is split off through the service, and the
+    // placed component's page item names the new element.
+    std::string cutlery;
+    for (const std::string &entry : ElementEntries())
+        if (entry.find("Cutlery set") != std::string::npos)
+            cutlery = entry;
+    ASSERT_FALSE(cutlery.empty()) << ::testing::PrintToString(ElementEntries());
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, psys::Utf8ToUtf16(cutlery)));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->PanelWidget(kElementList, kSplitVariants)->IsEnabled()) << "two variants to split";
+    const std::string highest = Query("SELECT MAX(prokeyi) FROM pro");
+    ElementCalls();
+    std::vector<std::string> types;
+    bool regionChosen = false;
+    std::string chosenText;
+    host->ScriptDo([&](IWindow *dialog) {
+        const auto region = [&]() {
+            for (const std::u16string &text : hostsim::user::DrawnTexts(dialog, kVariantTree))
+                if (psys::Utf16ToUtf8(text).find("Tableware region") != std::string::npos)
+                    return text;
+            return std::u16string();
+        };
+        // Opening "All variants" selects it, every type with it; the groups' root takes that back.
+        if (region().empty())
+            hostsim::user::ClickIconBeforeText(dialog, kVariantTree, u"All variants");
+        hostsim::user::ClickDrawnText(dialog, kVariantTree, u"Variant groups");
+        for (const std::u16string &text : hostsim::user::DrawnTexts(dialog, kVariantTree))
+            types.push_back(psys::Utf16ToUtf8(text));
+        regionChosen = !region().empty() && hostsim::user::ClickDrawnText(dialog, kVariantTree, region());
+        chosenText = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kVariantSelection));
+        hostsim::user::Click(dialog, kDialogOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kSplitVariants));
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the variant selection was not shown";
+    EXPECT_TRUE(regionChosen) << ::testing::PrintToString(types);
+    EXPECT_EQ(types, (std::vector<std::string>{"Variant groups", "All variants", "Tableware coast", "Tableware region"}));
+    EXPECT_EQ(chosenText, "Tableware region") << "the clicked type is the choice";
+    plugintest::FailOnAlerts(*host, "the split");
+    const std::vector<std::string> calls = ElementCalls();
+    ASSERT_EQ(calls.size(), 1u) << ::testing::PrintToString(calls);
+    EXPECT_NE(calls[0].find("splitElement("), std::string::npos) << calls[0];
+    EXPECT_NE(calls[0].find("proKey=16500103,kavKeys=16500011)"), std::string::npos) << calls[0];
+    const std::string made = Query("SELECT prokeyi FROM pro WHERE prokeyi > " + highest +
+                                   " AND prokavkeyi = 16500011 AND prospli = 16500103");
+    ASSERT_FALSE(made.empty()) << "no element split off in the document's variant";
+    EXPECT_EQ(Query("SELECT group_concat(prokavkeyi) FROM pro WHERE prokeyi = 16500103"), "16500015")
+        << "the coast keeps the cutlery set";
+    int32_t named = 0;
+    plugintest::ForEachItemRecord(db, placed, [&](const uint8_t *b, int32_t size) {
+        if (size < 12 || b[3] != kComponentSlug)
+            return true;
+        named = (b[8] << 24) | (b[9] << 16) | (b[10] << 8) | b[11];
+        return false;
+    });
+    EXPECT_EQ(std::to_string(named), made) << "the page item follows the split element";
+
+    // "Merge element variants" on the split element, whose partner holds the coast: the coast
+    // chosen, the service takes the partner's row back under the split element.
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the save before the merge");
+    cutlery.clear();
+    for (const std::string &entry : ElementEntries())
+        if (entry.find("Cutlery set") != std::string::npos)
+            cutlery = entry;
+    ASSERT_FALSE(cutlery.empty()) << ::testing::PrintToString(ElementEntries());
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, psys::Utf8ToUtf16(cutlery)));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->PanelWidget(kElementList, kMergeVariants)->IsEnabled()) << "a split partner to merge";
+    ElementCalls();
+    bool coastChosen = false;
+    host->ScriptDo([&](IWindow *dialog) {
+        const auto shown = [&](const char *name) {
+            for (const std::u16string &text : hostsim::user::DrawnTexts(dialog, kVariantTree))
+                if (psys::Utf16ToUtf8(text).find(name) != std::string::npos)
+                    return true;
+            return false;
+        };
+        if (!shown("Tableware coast"))
+            hostsim::user::ClickIconBeforeText(dialog, kVariantTree, u"All variants");
+        hostsim::user::ClickDrawnText(dialog, kVariantTree, u"Variant groups");
+        coastChosen = shown("Tableware coast") && hostsim::user::ClickDrawnText(dialog, kVariantTree, u"Tableware coast");
+        hostsim::user::Click(dialog, kDialogOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kMergeVariants));
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the variant selection was not shown";
+    EXPECT_TRUE(coastChosen);
+    plugintest::FailOnAlerts(*host, "the merge");
+    const std::vector<std::string> merges = ElementCalls();
+    ASSERT_EQ(merges.size(), 1u) << ::testing::PrintToString(merges);
+    EXPECT_NE(merges[0].find("mergeElement("), std::string::npos) << merges[0];
+    EXPECT_NE(merges[0].find("proKey=" + made + ",kavKey=16500011,kavKeys=16500015)"), std::string::npos) << merges[0];
+    EXPECT_EQ(Query("SELECT group_concat(prokavkeyi) FROM (SELECT prokavkeyi FROM pro WHERE prokeyi = " + made +
+                    " ORDER BY prokavkeyi)"),
+              "16500011,16500015")
+        << "the coast's row back under the split element";
 }
 
 } // namespace element_lifecycle_host_test
