@@ -12,8 +12,15 @@
 
 namespace servicestest {
 
+// The key of every test certificate of the process: generating an RSA key is nearly all of a
+// certificate's cost, and no test tells two certificates apart by their key.
+inline EVP_PKEY *TestCertificateKey() {
+    static EVP_PKEY *const key = EVP_RSA_gen(2048);
+    return key;
+}
+
 inline bool MakeTestCertificate(const std::string &certFile, const std::string &keyFile) {
-    EVP_PKEY *key = EVP_RSA_gen(2048);
+    EVP_PKEY *key = TestCertificateKey();
     X509 *cert = X509_new();
     bool ok = key && cert;
     if (ok) {
@@ -49,7 +56,6 @@ inline bool MakeTestCertificate(const std::string &certFile, const std::string &
             std::fclose(k);
     }
     X509_free(cert);
-    EVP_PKEY_free(key);
     return ok;
 }
 

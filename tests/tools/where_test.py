@@ -9,6 +9,7 @@ file in the build tree that a generator of tools/ wrote, not from the indexes to
 """
 
 import argparse
+import functools
 import os
 import re
 import subprocess
@@ -47,6 +48,9 @@ def skip_group(toks, i, opening, closing):
 
 def cpp_classes(text):
     """Names of class, struct and union definitions (not enum class, not declarations)."""
+    # Tokens are pieces of the text: without one of the words anywhere there is nothing to find.
+    if 'class' not in text and 'struct' not in text and 'union' not in text:
+        return set()
     toks = list(tokens(text))
     names = set()
     for i, t in enumerate(toks):
@@ -118,10 +122,18 @@ def generated_names(build):
     return names, files
 
 
-def line_at(path, number):
+@functools.lru_cache(maxsize=None)
+def lines_of(path):
+    # Many names are placed in one file: each file is read and split once.
     try:
-        lines = read(path).split('\n')
+        return read(path).split('\n')
     except OSError:
+        return None
+
+
+def line_at(path, number):
+    lines = lines_of(path)
+    if lines is None:
         return None
     return lines[number - 1] if 0 < number <= len(lines) else None
 

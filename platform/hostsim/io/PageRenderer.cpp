@@ -206,11 +206,11 @@ cairo_surface_t *ReadPixels(const std::string &path) {
         cairo_surface_flush(surface);
         unsigned char *data = cairo_image_surface_get_data(surface);
         const int stride = cairo_image_surface_get_stride(surface);
+        // Every pixel of every drawn image: a pointer walk, no element calls in unoptimised builds.
+        const unsigned char *p = rgba.data();
         for (int y = 0; y < h; ++y) {
             auto *row = reinterpret_cast<uint32_t *>(data + static_cast<ptrdiff_t>(y) * stride);
-            for (int x = 0; x < w; ++x) {
-                const unsigned char *p =
-                    &rgba[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
+            for (int x = 0; x < w; ++x, p += 4) {
                 const uint32_t a = p[3];
                 // One native word a pixel: alpha, then red, green and blue multiplied by it.
                 row[x] = (a << 24) | ((p[0] * a / 255) << 16) | ((p[1] * a / 255) << 8) | (p[2] * a / 255);

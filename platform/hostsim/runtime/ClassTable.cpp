@@ -67,12 +67,15 @@ const ClassDef *ClassTable::Find(ClassID cls) const {
 }
 
 void ClassTable::StartFrom(std::shared_ptr<const ClassTable> base) {
+    fClassesOf.clear();
     fClasses.clear();
     fOrder = base ? base->fOrder : std::vector<ClassID>();
     fBase = std::move(base);
 }
 
 ClassDef &ClassTable::Own(ClassID cls) {
+    // The caller may change the class's owner.
+    fClassesOf.clear();
     auto it = fClasses.find(cls);
     if (it != fClasses.end())
         return it->second;
@@ -104,7 +107,9 @@ bool ClassTable::DropInterface(ClassID cls, PMIID iid) {
 }
 
 std::vector<ClassID> ClassTable::ClassesOf(PluginID owner) const {
-    std::vector<ClassID> found;
+    if (auto known = fClassesOf.find(owner); known != fClassesOf.end())
+        return known->second;
+    std::vector<ClassID> &found = fClassesOf[owner];
     for (ClassID cls : fOrder) {
         const ClassDef *def = Find(cls);
         if (owner == 0 ? def->owner != 0 : def->owner == owner)

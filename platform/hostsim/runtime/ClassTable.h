@@ -57,6 +57,8 @@ private:
     std::map<ClassID, ClassDef> fClasses;
     std::shared_ptr<const ClassTable> fBase;
     std::vector<ClassID> fOrder;
+    // ClassesOf's answers until the table changes: asked on every text edit and signal.
+    mutable std::map<PluginID, std::vector<ClassID>> fClassesOf;
 };
 
 } // namespace hostsim

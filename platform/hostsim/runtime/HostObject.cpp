@@ -70,10 +70,11 @@ IPMUnknown *HostObject::QueryInterface(PMIID iid) const {
         AddRef();
         return const_cast<HostObject *>(this);
     }
-    for (const Face &f : fFaces) {
-        if (f.iid == iid && !f.stripped) {
+    // Asked for on every interface pointer: a plain pointer walk, no iterator calls in unoptimised builds.
+    for (const Face *f = fFaces.data(), *end = f + fFaces.size(); f != end; ++f) {
+        if (f->iid == iid && !f->stripped) {
             AddRef();
-            return f.face;
+            return f->face;
         }
     }
     return nullptr;
@@ -108,9 +109,9 @@ bool HostObject::HasInterface(PMIID iid) const {
 }
 
 ImplementationID HostObject::GetImplementation(PMIID iid) const {
-    for (const Face &f : fFaces) {
-        if (f.iid == iid && !f.stripped)
-            return f.record->id;
+    for (const Face *f = fFaces.data(), *end = f + fFaces.size(); f != end; ++f) {
+        if (f->iid == iid && !f->stripped)
+            return f->record->id;
     }
     return kInvalidImpl;
 }

@@ -39,20 +39,26 @@ public:
             (*it)->Release();
     }
     IControlView *FindWidget(WidgetID widgetId, int32_t depth) const override {
-        // Depth by depth: the children first, then theirs.
-        std::vector<const PanelData *> level{this};
-        for (int32_t d = 0; d < depth && !level.empty(); ++d) {
-            std::vector<const PanelData *> next;
-            for (const PanelData *panel : level) {
-                for (IControlView *child : panel->fChildren) {
+        // Depth by depth: the children first, then theirs. One queue, each depth after the one
+        // before; searched on every widget look-up, so no allocation per depth.
+        std::vector<const PanelData *> queue{this};
+        size_t at = 0;
+        for (int32_t d = 0; d < depth && at < queue.size(); ++d) {
+            const size_t levelEnd = queue.size();
+            for (; at < levelEnd; ++at) {
+                const std::vector<IControlView *> &children = queue[at]->fChildren;
+                for (IControlView *const *c = children.data(), *const *end = c + children.size(); c != end; ++c) {
+                    IControlView *child = *c;
                     if (child->GetWidgetID() == widgetId)
                         return child;
-                    InterfacePtr<IPanelControlData> inner(child, IPanelControlData::kDefaultIID);
-                    if (auto *p = dynamic_cast<PanelData *>(inner.get()))
-                        next.push_back(p);
+                    IPMUnknown *inner = child->QueryInterface(IPanelControlData::kDefaultIID);
+                    if (!inner)
+                        continue;
+                    if (auto *p = dynamic_cast<PanelData *>(static_cast<IPanelControlData *>(inner)))
+                        queue.push_back(p);
+                    inner->Release();
                 }
             }
-            level = std::move(next);
         }
         return nullptr;
     }
