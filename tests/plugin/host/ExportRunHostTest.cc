@@ -85,10 +85,16 @@ protected:
             IDataBase *built = host->NewDocument(f.name);
             ASSERT_NE(built, nullptr);
             if (f.file == 24000600) {
-                // The cover holds a frame the system hid and one it shows.
+                // The cover holds a frame the system hid, one it shows and the mark box of a
+                // correction of the cover's layout.
                 const UID layer = host->LayerOf(built);
                 const UID hidden = host->Frame(built, layer, PMRect(0, 0, 40, 40));
                 ASSERT_NE(host->Frame(built, layer, PMRect(50, 0, 90, 40)), kInvalidUID);
+                const UID mark = host->Frame(built, layer, PMRect(100, 0, 114, 14));
+                ASSERT_NE(mark, kInvalidUID);
+                // version, symbol, correction, object (the layout) and its type
+                plugintest::AddRecord(built, mark,
+                                      plugintest::Record(26).Short(1).Short(0).Int(91).Int(f.layout).Short(160));
                 InterfacePtr<IBooleanValue> flag(
                     static_cast<IBooleanValue *>(built->Instantiate(hidden, hostid::kInterface_AD01F)));
                 ASSERT_TRUE(flag);
@@ -228,7 +234,8 @@ TEST_F(ExportFlyerHostTest, TheChosenDocumentsAreSavedIntoTheChosenFolderWithThe
         EXPECT_NE(again, nullptr) << error;
         if (!again)
             continue;
-        // The cover's hidden frame was deleted before the save; its shown one stays.
+        // The cover's hidden frame and the correction's mark box were deleted before the save;
+        // its shown frame stays.
         if (file.find("WP_1-3") != std::string::npos)
             EXPECT_EQ(Frames(again), std::make_pair(1, 0));
         host->CloseDocument(again);
