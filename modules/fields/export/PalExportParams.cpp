@@ -1,5 +1,6 @@
 #include "modules/fields/export/PalExportParams.h"
 
+#include "app/modules/PalBatchProp.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -42,7 +43,8 @@ constexpr int32_t kFlagIds[] = {PalExportParams::kUseFolio,  PalExportParams::kA
                                 PalExportParams::kCorrectExtensions, PalExportParams::kAssetInfo,
                                 PalExportParams::kAdjustSize, PalExportParams::kRemoveStrikes};
 
-// The page: the popups with their captions, the options, the folder with "Path...".
+// The page: the popups with their captions, the options, the black part's colours, the folder
+// with "Path...".
 constexpr const char kViews[] =
     "view 30220\n"
     "panel 0xAD4E3 class 0xAD003 frame 0 0 610 338 text \"Export settings\"\n"
@@ -51,6 +53,8 @@ constexpr const char kViews[] =
     "  statictext 0xAD9A2 frame 10 40 150 60 text \"Visible boxes\"\n"
     "  popup 0xAD9A3 frame 155 40 455 60\n"
     "  checkbox 0xAD9A4 frame 10 75 300 95 text \"Use folio for file name\"\n"
+    "  statictext 0xAD9B2 frame 310 75 480 95 text \"Select colors for black part\"\n"
+    "  button 0xAD9B3 frame 490 75 600 95 text \"Colors...\"\n"
     "  checkbox 0xAD9A5 frame 10 100 300 120 text \"Export assigned assets\"\n"
     "  checkbox 0xAD9A6 frame 10 125 300 145 text \"Correct file extensions\"\n"
     "  checkbox 0xAD9A7 frame 10 150 300 170 text \"Create file with asset names\"\n"
@@ -122,6 +126,8 @@ void PalExportParams::CreateControls() {
     }
     m_folderText = new (std::nothrow) IxEdit(this, kFolderText, -1);
     m_path = new (std::nothrow) IxButton(this, kPathButton, -1);
+    m_colorsLabel = new (std::nothrow) IxStaticText(this, kColorsLabel, -1);
+    m_colors = new (std::nothrow) IxButton(this, kColorsButton, -1);
     const int32_t labels[] = {kOriginalLabel, kConfigurationLabel, kServerLabel};
     for (int32_t i = 0; i < 3; ++i) {
         m_translationLabels[i] = new (std::nothrow) IxStaticText(this, labels[i], -1);
@@ -131,14 +137,14 @@ void PalExportParams::CreateControls() {
     m_configuration = new (std::nothrow) IxPopup(this, kConfigurationPopup);
     m_server = new (std::nothrow) IxPopup(this, kServerPopup);
     made = made && m_original && m_configuration && m_server;
-    if (!made || !m_folderText || !m_path) {
+    if (!made || !m_folderText || !m_path || !m_colorsLabel || !m_colors) {
         IxErrorAlert(ZTErr::ALLOCERR);
         m_mode = nullptr;
         return;
     }
     if (AttachControls({m_modeLabel, m_mode, m_boxesLabel, m_boxes, m_flags[0], m_flags[1], m_flags[2], m_flags[3],
-                        m_flags[4], m_flags[5], m_folderText, m_path, m_translationLabels[0], m_original,
-                        m_translationLabels[1], m_configuration, m_translationLabels[2], m_server}) != 0)
+                        m_flags[4], m_flags[5], m_folderText, m_path, m_colorsLabel, m_colors, m_translationLabels[0],
+                        m_original, m_translationLabels[1], m_configuration, m_translationLabels[2], m_server}) != 0)
         m_mode = nullptr;
 }
 
@@ -380,6 +386,8 @@ void PalExportParams::OnControlEvent(int32_t widgetId, int32_t event) {
     } else if (widgetId == kBoxesPopup) {
         if (const int32_t index = m_boxes->GetSelectedIndex(); index >= 0 && index < m_boxChoices.GetCount())
             m_boxSettings._nVisibleBoxes = m_boxChoices.GetKeyAt(index);
+    } else if (widgetId == kColorsButton) {
+        PalBatchProp::ChooseBlackColors();
     } else if (widgetId == kPathButton) {
         if (const int32_t rc = ChooseFolder(); rc != 0)
             IxErrorAlert(rc);
@@ -402,6 +410,10 @@ void PalExportParams::UpdateControls() {
     m_boxes->Show(print);
     for (IxCheckBox *flag : m_flags)
         flag->Show(print);
+    m_colorsLabel->Show(print);
+    m_colors->Show(print);
+    // The black part is chosen only for a run that keeps the black boxes.
+    m_colors->Enable(print && (m_boxSettings._nVisibleBoxes & BatchProp::kBlackBoxes) != 0 ? 1 : 0);
     m_path->Enable(print);
     const int32_t translation = m_settings.mode == ExportSettings::kModeTranslation ? 1 : 0;
     for (IxStaticText *label : m_translationLabels)

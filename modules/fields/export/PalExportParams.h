@@ -1,6 +1,7 @@
 // "Export settings": the export dialog's page beside its document list. It edits one run's
 // settings and the box settings: the export mode, the target folder, which boxes stay visible and
-// the six options. The folder of a mode is taken only from the folder chooser, so it exists.
+// the six options, and the black part's colours. The folder of a mode is taken only from the
+// folder chooser, so it exists.
 #pragma once
 
 #include "app/contracts/BatchProp.h"
@@ -36,6 +37,7 @@ public:
     static constexpr int32_t kOriginalLabel = 0xAD9AC, kOriginalPopup = 0xAD9AD;
     static constexpr int32_t kConfigurationLabel = 0xAD9AE, kConfigurationPopup = 0xAD9AF;
     static constexpr int32_t kServerLabel = 0xAD9B0, kServerPopup = 0xAD9B1;
+    static constexpr int32_t kColorsLabel = 0xAD9B2, kColorsButton = 0xAD9B3;
     // The kind of the transfer configurations a translation uses.
     static constexpr int16_t kTranslationConfigurationKind = 5;
 
@@ -97,6 +99,8 @@ private:
     IxCheckBox *m_flags[6] = {};
     IxEdit *m_folderText = nullptr;
     IxButton *m_path = nullptr;
+    IxStaticText *m_colorsLabel = nullptr;
+    IxButton *m_colors = nullptr;
     IxStaticText *m_translationLabels[3] = {};
     IxPopup *m_original = nullptr;
     IxPopup *m_configuration = nullptr;

@@ -41,7 +41,7 @@ constexpr WidgetID kTabs = 710006, kOk = 0x602, kCancel = 0x603;
 // The settings page: its folder text and "Path...".
 constexpr WidgetID kSettingsPage = 0xAD4E3, kFolderText = 0xAD9AA, kPath = 0xAD9AB;
 constexpr WidgetID kModePopup = 0xAD9A1, kOriginalPopup = 0xAD9AD, kConfigurationPopup = 0xAD9AF,
-                   kServerPopup = 0xAD9B1;
+                   kServerPopup = 0xAD9B1, kBoxesPopup = 0xAD9A3, kColorsButton = 0xAD9B3;
 
 class ExportRunHostTest : public ::testing::Test {
 protected:
@@ -322,8 +322,9 @@ TEST_F(ExportOneNameHostTest, DocumentsOfOneNameAndAFolderThatWasThereAllSurvive
     ExpectClosedAndUnlocked();
 }
 
-// Mode 1 with a translation configuration in this copy: OK needs no folder; the settings page
-// offers the flyer's variants, the configuration and the servers; OK writes one waiting job of
+// Mode 1 with a translation configuration in this copy: OK needs no folder; before, in mode 0,
+// "Colors..." opens the black part's colour chooser only while the black boxes stay; the settings
+// page offers the flyer's variants, the configuration and the servers; OK writes one waiting job of
 // type 5 per document into tsj and the alert counts them; no folder or log is made.
 class ExportTranslationHostTest : public ExportFlyerHostTest {
 protected:
@@ -338,6 +339,9 @@ TEST_F(ExportTranslationHostTest, ModeOneWritesOneWaitingJobPerDocument) {
     struct {
         std::vector<std::string> originals, configurations, servers;
         bool okBefore = true, okAfter = false;
+        // "Colors..." by visible boxes (complete, only coloured, only black), then in mode 1.
+        std::vector<bool> colors;
+        bool colorsHiddenInModeOne = false, colorChooser = false;
     } seen;
     std::string summary;
     host->ScriptDo([&seen](IWindow *window) {
@@ -347,12 +351,25 @@ TEST_F(ExportTranslationHostTest, ModeOneWritesOneWaitingJobPerDocument) {
         hostsim::user::SelectTab(window, kTabs, 1);
         IControlView *ok = hostsim::user::Find(window, kOk);
         seen.okBefore = ok && ok->IsEnabled();
+        IControlView *colors = hostsim::user::Find(window, kColorsButton);
+        for (const int boxes : {-1, 4, 3}) {
+            if (boxes >= 0)
+                hostsim::user::Choose(window, kBoxesPopup, boxes);
+            seen.colors.push_back(colors && colors->IsVisible(0) && colors->IsEnabled());
+        }
+        hostsim::user::Click(window, kColorsButton);
         hostsim::user::Choose(window, kModePopup, 1);
+        seen.colorsHiddenInModeOne = colors && !colors->IsVisible(0);
         seen.okAfter = ok && ok->IsEnabled();
         seen.originals = Entries(window, kOriginalPopup);
         seen.configurations = Entries(window, kConfigurationPopup);
         seen.servers = Entries(window, kServerPopup);
         hostsim::user::Click(window, kOk);
+    });
+    // The black part's colour chooser of the batch print, cancelled.
+    host->ScriptDo([&seen](IWindow *window) {
+        seen.colorChooser = hostsim::user::Find(window, 0xAD516) != nullptr;
+        hostsim::user::Click(window, kCancel);
     });
     host->ScriptDo([&summary](IWindow *window) {
         summary = plugintest::DialogTexts(window);
@@ -361,7 +378,10 @@ TEST_F(ExportTranslationHostTest, ModeOneWritesOneWaitingJobPerDocument) {
     ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Export..."));
     for (int step = 0; step < 10; ++step)
         host->RunIdle(kIdleStep);
-    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the chooser or the alert was not shown";
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the chooser, the colours or the alert was not shown";
+    EXPECT_EQ(seen.colors, (std::vector<bool>{true, false, true})) << "only with the black boxes";
+    EXPECT_TRUE(seen.colorChooser);
+    EXPECT_TRUE(seen.colorsHiddenInModeOne);
     EXPECT_FALSE(seen.okBefore) << "mode 0 waits for a folder";
     EXPECT_TRUE(seen.okAfter) << "mode 1 takes no folder";
     EXPECT_FALSE(seen.originals.empty());
