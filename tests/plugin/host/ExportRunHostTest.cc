@@ -41,7 +41,8 @@ constexpr WidgetID kTabs = 710006, kOk = 0x602, kCancel = 0x603;
 // The settings page: its folder text and "Path...".
 constexpr WidgetID kSettingsPage = 0xAD4E3, kFolderText = 0xAD9AA, kPath = 0xAD9AB;
 constexpr WidgetID kModePopup = 0xAD9A1, kOriginalPopup = 0xAD9AD, kConfigurationPopup = 0xAD9AF,
-                   kServerPopup = 0xAD9B1, kBoxesPopup = 0xAD9A3, kColorsButton = 0xAD9B3;
+                   kServerPopup = 0xAD9B1, kBoxesPopup = 0xAD9A3, kColorsButton = 0xAD9B3,
+                   kImageTypeList = 0xAD9B4;
 
 class ExportRunHostTest : public ::testing::Test {
 protected:
@@ -323,7 +324,8 @@ TEST_F(ExportOneNameHostTest, DocumentsOfOneNameAndAFolderThatWasThereAllSurvive
 }
 
 // Mode 1 with a translation configuration in this copy: OK needs no folder; before, in mode 0,
-// "Colors..." opens the black part's colour chooser only while the black boxes stay; the settings
+// "Colors..." opens the black part's colour chooser only while the black boxes stay and the image
+// types' list shows each type's export mode; the settings
 // page offers the flyer's variants, the configuration and the servers; OK writes one waiting job of
 // type 5 per document into tsj and the alert counts them; no folder or log is made.
 class ExportTranslationHostTest : public ExportFlyerHostTest {
@@ -342,6 +344,7 @@ TEST_F(ExportTranslationHostTest, ModeOneWritesOneWaitingJobPerDocument) {
         // "Colors..." by visible boxes (complete, only coloured, only black), then in mode 1.
         std::vector<bool> colors;
         bool colorsHiddenInModeOne = false, colorChooser = false;
+        std::vector<std::u16string> imageTypes;
     } seen;
     std::string summary;
     host->ScriptDo([&seen](IWindow *window) {
@@ -351,6 +354,7 @@ TEST_F(ExportTranslationHostTest, ModeOneWritesOneWaitingJobPerDocument) {
         hostsim::user::SelectTab(window, kTabs, 1);
         IControlView *ok = hostsim::user::Find(window, kOk);
         seen.okBefore = ok && ok->IsEnabled();
+        seen.imageTypes = hostsim::user::DrawnTexts(window, kImageTypeList);
         IControlView *colors = hostsim::user::Find(window, kColorsButton);
         for (const int boxes : {-1, 4, 3}) {
             if (boxes >= 0)
@@ -381,6 +385,11 @@ TEST_F(ExportTranslationHostTest, ModeOneWritesOneWaitingJobPerDocument) {
     ASSERT_EQ(host->CountScriptSteps(), 0u) << "the chooser, the colours or the alert was not shown";
     EXPECT_EQ(seen.colors, (std::vector<bool>{true, false, true})) << "only with the black boxes";
     EXPECT_TRUE(seen.colorChooser);
+    // The image types' list: every type without its own entry, and its export mode.
+    for (const char16_t *text : {u"Asset type", u"Export", u"<none>", u"With original assets"})
+        EXPECT_NE(std::find(seen.imageTypes.begin(), seen.imageTypes.end(), std::u16string(text)),
+                  seen.imageTypes.end())
+            << ::testing::PrintToString(seen.imageTypes);
     EXPECT_TRUE(seen.colorsHiddenInModeOne);
     EXPECT_FALSE(seen.okBefore) << "mode 0 waits for a folder";
     EXPECT_TRUE(seen.okAfter) << "mode 1 takes no folder";
