@@ -222,9 +222,9 @@ int32_t ModField::GetTableField(const PlhMark &mark, const FieldContext &context
         LogEmptyTag("GetFTextNoPrep", 2);
         return VESKNGERR_PZH_EMPTY;
     }
-    int32_t shownOnly = 0;
-    const int32_t rc = tables->GetPlaceholderText(context.document, mark, param.text, shownOnly);
-    param.tableResult = shownOnly;
+    int32_t putAgain = 0;
+    const int32_t rc = tables->GetPlaceholderText(context.document, mark, param.text, putAgain);
+    param.tableResult = putAgain;
     return rc;
 }
 

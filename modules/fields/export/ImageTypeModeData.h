@@ -23,7 +23,7 @@ public:
     // choice offers shows the first one.
     [[nodiscard]] int32_t Fill(std::vector<std::pair<ZTWString, int32_t>> &entries, const LBArray2 &types);
     // A mode chosen in the second column becomes its entry's mode.
-    int32_t SetCellChoice(int32_t columnId, int32_t rowKey, int32_t index) override;
+    [[nodiscard]] int32_t SetCellChoice(int32_t columnId, int32_t rowKey, int32_t index) override;
 
 private:
     LBArray2 m_modes;

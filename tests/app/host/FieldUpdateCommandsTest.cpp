@@ -284,10 +284,10 @@ public:
         alertsDuring.push_back(errors ? errors->IsInteractive() : -1);
         formats.push_back(mark.tbfkeyi);
         text = ZTWString(u"Table: Prices");
-        flag = shownOnly;
+        flag = putAgain;
         return 0;
     }
-    int32_t shownOnly = 0;
+    int32_t putAgain = 0;
     std::vector<int32_t> formats;
     std::vector<IxUIDRef> regenerated;
     std::vector<int32_t> alertsDuring;
@@ -306,14 +306,14 @@ IxSessionData TableSession() {
     return data;
 }
 
-// A table placeholder shows what the table module names it; the frames of those it keeps shown
-// have their tables made again after the walk. Without the module it has no text and goes.
+// A table placeholder shows what the table module names it; the frames of those whose table the
+// module is to put again go to it after the walk. Without the module it has no text and goes.
 TEST_F(FieldUpdateCommandsTest, TablePlaceholdersTakeTheTableModulesTextAndTables) {
     testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, TableSession};
     struct Case {
         const char *name;
         bool module;
-        int32_t shownOnly;
+        int32_t putAgain;
         const char *text;
         std::vector<Placed> placed;
         size_t regenerated;
@@ -321,7 +321,7 @@ TEST_F(FieldUpdateCommandsTest, TablePlaceholdersTakeTheTableModulesTextAndTable
     const Case cases[] = {
         {"no table module", false, 0, "Goods ", {}, 0},
         {"replaced", true, 0, "Goods Table: Prices", {{"Table: Prices", 'T', 'T'}}, 0},
-        {"shown only", true, 1, "Goods Table: Prices", {{"Table: Prices", 'T', 'T'}}, 1},
+        {"put again", true, 1, "Goods Table: Prices", {{"Table: Prices", 'T', 'T'}}, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -329,7 +329,7 @@ TEST_F(FieldUpdateCommandsTest, TablePlaceholdersTakeTheTableModulesTextAndTable
         g_tableModules = &modules;
         PlaceholderTables *tables = c.module ? new PlaceholderTables : nullptr; // the manager owns it
         if (tables)
-            tables->shownOnly = c.shownOnly;
+            tables->putAgain = c.putAgain;
         PlhMark table('T', 'T');
         table.tbfkeyi = 7;
         MakeStory({{u"Goods ", kPlain}, {u"old table", table}}, 2);
