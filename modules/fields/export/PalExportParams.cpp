@@ -1,6 +1,8 @@
 #include "modules/fields/export/PalExportParams.h"
 
+#include "app/core/ModPictPtr.h"
 #include "app/modules/PalBatchProp.h"
+#include "modules/pictures/ModPict.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -115,7 +117,15 @@ int32_t PalExportParams::FillImageModeChoices(LBArray2 &modes, bool vfsExport) {
 
 int32_t PalExportParams::ListImageTypes(LBArray2 &types) {
     types.Clear();
-    return types.Add(ZTWString(kNoImageType), 0);
+    LBArray2 supported;
+    ModPictPtr registered;
+    if (auto *pictures = dynamic_cast<ModPict *>(registered.Get()))
+        if (const int32_t rc = pictures->GetSupportedFileTypes(supported, 0))
+            return rc;
+    int32_t rc = types.Add(ZTWString(kNoImageType), 0);
+    for (int32_t i = 0; rc == 0 && i < supported.GetCount(); ++i)
+        rc = types.Add(*supported.GetTextAt(i), supported.GetKeyAt(i));
+    return rc;
 }
 
 int32_t PalExportParams::FillModeChoices(LBArray2 &modes) {

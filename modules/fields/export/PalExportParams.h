@@ -67,7 +67,8 @@ public:
     // server's export folder.
     [[nodiscard]] static int32_t FillImageModeChoices(LBArray2 &modes, bool vfsExport);
     void SetVfsExport(bool vfsExport) { m_vfsExport = vfsExport; }
-    // The image file types the list offers (name, key): "<none>" first.
+    // The image file types the list offers (name, key): "<none>" first, then those of the
+    // pictures module's connector.
     [[nodiscard]] static int32_t ListImageTypes(LBArray2 &types);
     ImageTypeModeData *GetImageTypeList() const { return m_imageTypes.get(); }
     // A mode's folder: the one chosen for print in mode 0, the asset list's in mode 2, else none.

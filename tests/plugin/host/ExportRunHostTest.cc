@@ -385,8 +385,9 @@ TEST_F(ExportTranslationHostTest, ModeOneWritesOneWaitingJobPerDocument) {
     ASSERT_EQ(host->CountScriptSteps(), 0u) << "the chooser, the colours or the alert was not shown";
     EXPECT_EQ(seen.colors, (std::vector<bool>{true, false, true})) << "only with the black boxes";
     EXPECT_TRUE(seen.colorChooser);
-    // The image types' list: every type without its own entry, and its export mode.
-    for (const char16_t *text : {u"Asset type", u"Export", u"<none>", u"With original assets"})
+    // The image types' list: every type without its own entry, the connector's asset types, and
+    // their export modes.
+    for (const char16_t *text : {u"Asset type", u"Export", u"<none>", u"Mood picture", u"With original assets"})
         EXPECT_NE(std::find(seen.imageTypes.begin(), seen.imageTypes.end(), std::u16string(text)),
                   seen.imageTypes.end())
             << ::testing::PrintToString(seen.imageTypes);
