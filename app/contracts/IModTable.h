@@ -49,7 +49,7 @@ public:
     [[nodiscard]] virtual int32_t PutComponentTables(const IxUIDRef &document, const IxUIDRef &frame,
                                                      const IxUIDRef &story, int32_t start, int32_t end) = 0;
     // "Table: " and the format's name (with the grouping for kind 't'); the flag is 1 when the
-    // placeholder is shown rather than replaced.
+    // placeholder's table is to be put again (in a template document: its format).
     [[nodiscard]] virtual int32_t GetPlaceholderText(const IxUIDRef &document, const PlhMark &mark, ZTWString &text,
                                                      int32_t &flag) = 0;
 };

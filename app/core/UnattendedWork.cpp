@@ -16,6 +16,7 @@
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Document.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxLayObjErrHandler.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/core/IxTexts.h"
 #include "ix/objects/IxErrors.h"
@@ -239,4 +240,17 @@ IxLayObjErrHandler *GetLayObjErrHandler(const IxUIDRef &document) {
     if (!plugin || document.IsNull())
         return nullptr;
     return plugin->GetLayObjErrHandler(document);
+}
+
+QuietWhileUnattended::QuietWhileUnattended(IxLayObjErrHandler *errors) : m_errors(errors) {
+    if (!m_errors)
+        return;
+    m_interactive = m_errors->IsInteractive();
+    if (NoBatchWorkRunning(0) == 0)
+        m_errors->SetInteractive(0);
+}
+
+QuietWhileUnattended::~QuietWhileUnattended() {
+    if (m_errors)
+        m_errors->SetInteractive(m_interactive);
 }

@@ -62,3 +62,18 @@ void AddToExportLog(const ZTWString &text, int32_t flag);
 // The document's layout-object error handler, made at the first request; null without the
 // plug-in object or for a null handle.
 IxLayObjErrHandler *GetLayObjErrHandler(const IxUIDRef &document);
+
+// While unattended work runs nobody answers an alert: the document's layout-object error handler
+// (null: nothing to do) writes to the log for the guard's life and gets its own switch back on
+// every path out.
+class QuietWhileUnattended {
+public:
+    explicit QuietWhileUnattended(IxLayObjErrHandler *errors);
+    ~QuietWhileUnattended();
+    QuietWhileUnattended(const QuietWhileUnattended &) = delete;
+    QuietWhileUnattended &operator=(const QuietWhileUnattended &) = delete;
+
+private:
+    IxLayObjErrHandler *m_errors;
+    int32_t m_interactive = 0;
+};

@@ -42,8 +42,9 @@ public:
     void UpdateControls() override;
 
     // "Colors...": the user picks the black-part colours among the front document's and those
-    // chosen before; OK replaces the colour module's list at once.
-    void ChooseBlackColors();
+    // chosen before; OK replaces the colour module's list at once. The export settings page
+    // offers the same choice.
+    static void ChooseBlackColors();
     static constexpr int32_t kColorsTitle = 0x60351;
     static constexpr int32_t kColorsAvailableTitle = 0x60352;
     static constexpr int32_t kColorsChosenTitle = 0x60353;

@@ -1,13 +1,17 @@
 #include "modules/fields/CmdPutFieldIntoDoc.h"
 
+#include "app/contracts/IModTable.h"
+#include "app/core/ModTablePtr.h"
 #include "app/core/PlhContextResolver.h"
 #include "app/core/StoryMarkEdits.h"
+#include "app/core/UnattendedWork.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/objects/IxStory.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxMarkType.h"
 #include "ix/storage/IxStorageData.h"
 #include "ix/utils/IxMarkTextUtils.h"
@@ -49,6 +53,7 @@ void CmdPutFieldIntoDoc::WidenToPlaceholders() {
 int32_t CmdPutFieldIntoDoc::PutField(const PlhMark &mark) {
     if (!m_fields || m_story.IsNull())
         return 0;
+    const QuietWhileUnattended quiet(GetLayObjErrHandler(m_document));
     PlhContextResolver resolver(m_fields->GetSessionFactory(), m_fields, SubErrHand::GetInstance(),
                                 m_fields->IsPlaceholderTracing());
     resolver.SetDocument(m_document, m_documentObject, m_template);
@@ -114,7 +119,12 @@ int32_t CmdPutFieldIntoDoc::PutField(const PlhMark &mark) {
         update->SetPageItem(m_pageItem);
         update->SetTextPosition(m_textStart + fieldStart);
         update->SetDocument(m_document, m_documentObject, m_template);
+        IxUIDRefList withTables;
+        update->SetTablePageItemsOut(&withTables);
         rc = IxCmdUtils::ProcessCommand(m_document, update);
+        ModTablePtr tables;
+        if (rc == 0 && withTables.GetCount() > 0 && tables)
+            tables->PutPlaceholderTablesInItems(m_document, withTables);
     }
     if (m_startOut)
         *m_startOut = m_textStart;

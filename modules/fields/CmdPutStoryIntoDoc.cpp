@@ -4,36 +4,12 @@
 #include "app/core/StoryMarkEdits.h"
 #include "app/core/UnattendedWork.h"
 #include "host/values/records/PlhMark.h"
-#include "ix/core/IxLayObjErrHandler.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "managers/objects/Document.h"
 #include "modules/fields/ModField.h"
 
 namespace cmd_put_story {
-
-// Nobody reads layout warnings while unattended work runs; the handler's own switch comes back on
-// every path out.
-class QuietWhileUnattended {
-public:
-    explicit QuietWhileUnattended(IxLayObjErrHandler *errors) : m_errors(errors) {
-        if (!m_errors)
-            return;
-        m_interactive = m_errors->IsInteractive();
-        if (!NoBatchWorkRunning(0))
-            m_errors->SetInteractive(0);
-    }
-    ~QuietWhileUnattended() {
-        if (m_errors)
-            m_errors->SetInteractive(m_interactive);
-    }
-    QuietWhileUnattended(const QuietWhileUnattended &) = delete;
-    QuietWhileUnattended &operator=(const QuietWhileUnattended &) = delete;
-
-private:
-    IxLayObjErrHandler *m_errors;
-    int32_t m_interactive = 0;
-};
 
 bool HasPlaceholderMark(const IxStory &story) {
     PlhMark mark;
@@ -66,7 +42,7 @@ int32_t CmdPutStoryIntoDoc::SetTarget(const IxUIDRef &frame, const IxUIDRef &sto
 int32_t CmdPutStoryIntoDoc::Do() {
     const IxUIDRef document = GetTarget();
     IxLayObjErrHandler *errors = GetLayObjErrHandler(document);
-    const cmd_put_story::QuietWhileUnattended quiet(errors);
+    const QuietWhileUnattended quiet(errors);
     if (!m_document)
         return 0;
     DocTemplate *docTemplate = m_document->GetTemplate();

@@ -136,6 +136,8 @@ int32_t CmdUpdateField::Do() {
                   "the selection is the user's convenience; the update stands");
     if (m_countsOut)
         *m_countsOut = m_counts;
+    if (m_tablePageItemsOut)
+        ZTDiscard(m_tablePageItemsOut->Append(m_tablePageItems), "a page item the list cannot take keeps its table");
     if (rc) {
         IxErrorAlert(rc);
         return 0;

@@ -53,6 +53,8 @@ public:
     // Optional: receives the counts when Do ends (the command itself belongs to the command path).
     void SetCountsOut(FieldUpdateCounts *out) { m_countsOut = out; }
     const IxUIDRefList &GetTablePageItems() const { return m_tablePageItems; }
+    // Optional: receives the page items with table placeholders when Do ends.
+    void SetTablePageItemsOut(IxUIDRefList *out) { m_tablePageItemsOut = out; }
 
     // The placeholder at the text position of the page item's story; an error is shown and 0
     // answered.
@@ -83,6 +85,7 @@ protected:
     IxUIDRefList m_tablePageItems;
     PlhContextResolver m_resolver;
     FieldUpdateCounts *m_countsOut = nullptr;
+    IxUIDRefList *m_tablePageItemsOut = nullptr;
 
 private:
     IxUIDRef m_pageItem;

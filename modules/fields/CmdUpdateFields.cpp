@@ -1,4 +1,6 @@
 #include "modules/fields/CmdUpdateFields.h"
+#include "app/contracts/IModTable.h"
+#include "app/core/ModTablePtr.h"
 
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/SubErrHand.h"
@@ -109,8 +111,8 @@ int32_t CmdUpdateFields::Do() {
     if (m_report)
         if (SubErrHand *log = SubErrHand::GetInstance())
             ZTDiscard(log->WriteLogA(ReportLine(m_counts)), "the report line is for the log's reader");
-    // Regenerating the tables of m_tablePageItems belongs to the table module; it offers no such
-    // operation yet, so the page items are only collected.
+    if (ModTablePtr tables; rc == 0 && m_tablePageItems.GetCount() > 0 && tables)
+        tables->PutPlaceholderTablesInItems(m_document, m_tablePageItems);
     if (progress)
         m_progress->End();
     if (m_countsOut)

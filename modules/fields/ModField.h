@@ -149,6 +149,9 @@ public:
                                        FieldContext &context);
     // The value of an already resolved request by its kind, left in the parameter.
     [[nodiscard]] int32_t GetFTextNoPrep(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    // A table placeholder's text from the table module; the table result says whether the module
+    // is to put its table again. 0xE0003 in a table cell or without the module.
+    [[nodiscard]] int32_t GetTableField(const PlhMark &mark, const FieldContext &context, FieldParam &param);
     // GetFTextNoPrep, then the list separator, the number and the price forms of the template.
     [[nodiscard]] int32_t PrepareFieldText(const PlhMark &mark, FieldContext &context, FieldParam &param);
     // The prepared text of a resolved request into the output story: replacements, the empty

@@ -1,11 +1,14 @@
 // The field text: the dispatch by field kind, the preparation of the value and its way into the
 // output story, and the flash-price keys of an element.
 #include "app/contracts/FieldContext.h"
+#include "app/contracts/IModTable.h"
+#include "app/core/ModTablePtr.h"
 #include "app/core/PlhContextResolver.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "datamodel/artData.h"
 #include "datamodel/kvtData.h"
 #include "host/values/records/PlhMark.h"
+#include "ix/utils/IxTableUtils.h"
 #include "managers/config/FieldParam.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
@@ -198,15 +201,31 @@ int32_t ModField::GetFTextNoPrep(const PlhMark &mark, FieldContext &context, Fie
         return 0;
     case 'T':
     case 't':
-        // No table module in the session.
-        LogEmptyTag("GetFTextNoPrep", 2);
-        return VESKNGERR_PZH_EMPTY;
+        return GetTableField(mark, context, param);
     default:
         break;
     }
     // Kinds whose getters are not in yet answer as an unknown kind does.
     LogEmptyTag("GetFTextNoPrep", 3);
     return VESKNGERR_PZH_EMPTY;
+}
+
+int32_t ModField::GetTableField(const PlhMark &mark, const FieldContext &context, FieldParam &param) {
+    // A table does not go into a table.
+    if (!context.story.IsNull() && context.textPosition >= 0 &&
+        IxTableUtils::GetCellText(context.story, context.textPosition, nullptr, nullptr, nullptr) == 1) {
+        LogEmptyTag("GetFTextNoPrep", 1);
+        return VESKNGERR_PZH_EMPTY;
+    }
+    ModTablePtr tables;
+    if (!tables) {
+        LogEmptyTag("GetFTextNoPrep", 2);
+        return VESKNGERR_PZH_EMPTY;
+    }
+    int32_t putAgain = 0;
+    const int32_t rc = tables->GetPlaceholderText(context.document, mark, param.text, putAgain);
+    param.tableResult = putAgain;
+    return rc;
 }
 
 int32_t ModField::PrepareFieldText(const PlhMark &mark, FieldContext &context, FieldParam &param) {

@@ -22,6 +22,7 @@
 #include "modules/templateui/CompTemplateEditorRules.h"
 #include "modules/templateui/DlgCompTemplate.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/UnattendedWork.h"
 #include "base/core/container/ZTObjArr.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
@@ -72,6 +73,8 @@ int32_t PutSheet(IModFieldUI &putter, IModField &fields, const IxUIDRef &documen
                  int32_t elementType, int32_t articleType, bool dunka, IxUIDRef *sheet) {
     if (document.IsNull())
         return 0;
+    IxLayObjErrHandler *errors = GetLayObjErrHandler(document);
+    const QuietWhileUnattended quiet(errors);
     IxBox frame;
     const ZTRealRect bounds(0.0, 0.0, kSheetWidth, kSheetHeight);
     if (const int32_t rc = frame.SetShape(bounds, kSheetTextFrame, kSheetRectangle))
@@ -87,7 +90,8 @@ int32_t PutSheet(IModFieldUI &putter, IModField &fields, const IxUIDRef &documen
     if (const int32_t rc = layout.AddFrame(frame, text))
         return rc;
     IxUIDRefList created;
-    if (const int32_t rc = IxLayObjUtils::PutLayObj(document, layout, 0, 0, ZTRealPoint(0.0, 0.0), nullptr, created))
+    if (const int32_t rc =
+            IxLayObjUtils::PutLayObj(document, layout, 0, 0, ZTRealPoint(0.0, 0.0), nullptr, errors, nullptr, created))
         return rc;
     if (created.GetCount() != 1 || !created.GetAt(0))
         return 0;

@@ -9,9 +9,11 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTWStrArr.h"
+#include "base/core/misc/ReadLong32.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
+#include "base/core/string/ZTString.h"
 #include "base/core/string/ZTUtf8.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWPath.h"
@@ -110,6 +112,29 @@ int32_t ModPict::GetAssetTypeOption(int32_t key, const LBArray2 &options) {
             if (const ZTWString *text = options.GetTextAt(o); text && *text == name)
                 return options.GetKeyAt(o);
         return 0;
+    }
+    return 0;
+}
+
+int32_t ModPict::GetSupportedFileTypes(LBArray2 &types, int32_t flag) {
+    (void)flag;
+    types.Clear();
+    ZTPictCon2 *connector = GetPictCon();
+    if (!connector)
+        return 0;
+    ZTWStrArr criteria;
+    connector->GetCriteria(criteria);
+    if (criteria.GetCount() == 0)
+        return 0;
+    ZTWStrArr values;
+    connector->GetCriterionValues(values, criteria.GetAt(0));
+    for (int32_t i = 0; i < values.GetCount(); ++i) {
+        // "name,key"; a value without its key counts in order.
+        const ZTWString value = values.GetAt(i);
+        const int32_t comma = value.FindChar(u',');
+        const int32_t key = comma >= 0 ? ReadLong32(ZTWideToString(value.Mid(comma + 1), ZTCodePageWestern).GetText()) : i + 1;
+        if (const int32_t rc = types.Add(comma >= 0 ? value.Mid(0, comma) : value, key))
+            return rc;
     }
     return 0;
 }

@@ -271,7 +271,8 @@ int32_t ModTable::GetPlaceholderText(const IxUIDRef &document, const PlhMark &ma
     if (factory && GetDocDbContext(factory, document)) {
         ModConfigPtr settings;
         const ConfigData *config = settings ? settings->GetConfigData() : nullptr;
-        flag = config && config->NoTablePlaceholderExpansion ? 1 : 0;
+        // Tables come from their placeholders unless the user switched that off.
+        flag = config && !config->NoTablePlaceholderExpansion ? 1 : 0;
     } else {
         flag = mapped.tbfkeyi != mark.tbfkeyi ? 1 : 0;
     }

@@ -18,6 +18,8 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/fields/export/ExportCatalogTypes.h"
 #include "modules/fields/export/PalExportParams.h"
+#include "modules/fields/export/ModExport.h"
+#include "app/core/ModExportPtr.h"
 
 #include <vector>
 
@@ -51,6 +53,10 @@ void DlgExportDoc::CreateControls() {
     });
     auto *app = dynamic_cast<VeskLayoutAppImpl *>(App());
     settings->SetDataModelFactory(app ? app->GetDataModelFactory() : nullptr);
+    ModExportPtr registered;
+    ZTWString vfsFolder;
+    if (const auto *exporter = dynamic_cast<const ModExport *>(registered.Get()))
+        settings->SetVfsExport(exporter->GetVfsExportFolder(vfsFolder));
     settings->SetTreeReader([this](int32_t &catalogType, int32_t &catalog) {
         catalogType = GetTreeCatalogType();
         catalog = GetTreeCatalog();

@@ -13,7 +13,6 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
-#include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTString.h"
 #include "datamodel/aquData.h"
 #include "datamodel/dvfData.h"
@@ -38,6 +37,7 @@
 #include "modules/fields/export/ModExport.h"
 #include "modules/compcmds/CmdDeleteUnvisibleBoxes.h"
 #include "modules/compcmds/CmdShowHideCompBoxes.h"
+#include "modules/corrections/CorrectionCommands.h"
 #include "modules/documents/CmdSaveAsPrepDoc.h"
 #include "modules/documents/ModDoku.h"
 #include "modules/pictures/ModPict.h"
@@ -70,16 +70,6 @@ public:
 private:
     std::vector<ZTWString> &m_messages;
 };
-
-// A step whose module is not part of this program: it is left out and the session log says so.
-void Skipped(const char *step) {
-    if (SubErrHand *errors = SubErrHand::GetInstance()) {
-        ZTString line("EXPORT: ");
-        line += step;
-        line += " skipped, its module is absent";
-        ZTDiscard(errors->WriteLogA(line), "a log line");
-    }
-}
 
 // The document's slug; false for a document the system did not make.
 bool ReadSlug(const IxUIDRef &document, DokSlug &slug) {
@@ -205,8 +195,10 @@ int32_t ModExportAppHost::SaveDocument(const IxUIDRef &document, const DocParam 
     DokSlug slug;
     if (!ReadSlug(document, slug))
         return 0;
-    // The corrections belong to a module this program does not hold yet.
-    Skipped("CmdDeleteAllCorrFromDoc");
+    // The printed file shows no proof marks.
+    if (const int32_t rc = IxCmdUtils::ProcessCommand(document, new (std::nothrow) CmdDeleteAllCorrFromDoc, 1);
+        rc != 0)
+        return rc;
     if (const int32_t rc = IxDocUtils::SaveDocumentAs(document, fileName, variantName); rc != 0)
         return rc;
     auto *prepare = new (std::nothrow) CmdSaveAsPrepDoc;

@@ -1,5 +1,8 @@
 #include "modules/fields/export/PalExportParams.h"
 
+#include "app/core/ModPictPtr.h"
+#include "app/modules/PalBatchProp.h"
+#include "modules/pictures/ModPict.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -21,6 +24,7 @@
 #include "ix/window/IxButton.h"
 #include "ix/window/IxCheckBox.h"
 #include "ix/window/IxEdit.h"
+#include "ix/window/IxListBox.h"
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxStaticText.h"
 
@@ -42,7 +46,8 @@ constexpr int32_t kFlagIds[] = {PalExportParams::kUseFolio,  PalExportParams::kA
                                 PalExportParams::kCorrectExtensions, PalExportParams::kAssetInfo,
                                 PalExportParams::kAdjustSize, PalExportParams::kRemoveStrikes};
 
-// The page: the popups with their captions, the options, the folder with "Path...".
+// The page: the popups with their captions, the options, the black part's colours, the image
+// types' list, the folder with "Path...".
 constexpr const char kViews[] =
     "view 30220\n"
     "panel 0xAD4E3 class 0xAD003 frame 0 0 610 338 text \"Export settings\"\n"
@@ -51,6 +56,9 @@ constexpr const char kViews[] =
     "  statictext 0xAD9A2 frame 10 40 150 60 text \"Visible boxes\"\n"
     "  popup 0xAD9A3 frame 155 40 455 60\n"
     "  checkbox 0xAD9A4 frame 10 75 300 95 text \"Use folio for file name\"\n"
+    "  statictext 0xAD9B2 frame 310 75 480 95 text \"Select colors for black part\"\n"
+    "  button 0xAD9B3 frame 490 75 600 95 text \"Colors...\"\n"
+    "  panel 0xAD9B4 class 0xAD001 frame 310 100 600 220\n"
     "  checkbox 0xAD9A5 frame 10 100 300 120 text \"Export assigned assets\"\n"
     "  checkbox 0xAD9A6 frame 10 125 300 145 text \"Correct file extensions\"\n"
     "  checkbox 0xAD9A7 frame 10 150 300 170 text \"Create file with asset names\"\n"
@@ -88,6 +96,38 @@ const char *ExportSettingsViewResources() {
 
 PalExportParams::PalExportParams() : IxPallete(kWindowId, kResourceId, kChooserWindowId, kKind, kTitleTextId, -1) {}
 
+PalExportParams::~PalExportParams() {
+    if (m_imageList)
+        m_imageList->SetListData(nullptr);
+}
+
+int32_t PalExportParams::FillImageModeChoices(LBArray2 &modes, bool vfsExport) {
+    modes.Clear();
+    const struct {
+        const char16_t *text;
+        int32_t mode;
+    } entries[] = {{u"With original assets", 0}, {u"With FPO assets", 4},      {u"Without assets", 1},
+                   {u"VFS export", 5},           {u"Without TIFF assets", 2}, {u"Without TIFF and EPS assets", 3}};
+    int32_t rc = 0;
+    for (const auto &entry : entries)
+        if (rc == 0 && (entry.mode != 5 || vfsExport))
+            rc = modes.Add(ZTWString(entry.text), entry.mode);
+    return rc;
+}
+
+int32_t PalExportParams::ListImageTypes(LBArray2 &types) {
+    types.Clear();
+    LBArray2 supported;
+    ModPictPtr registered;
+    if (auto *pictures = dynamic_cast<ModPict *>(registered.Get()))
+        if (const int32_t rc = pictures->GetSupportedFileTypes(supported, 0))
+            return rc;
+    int32_t rc = types.Add(ZTWString(kNoImageType), 0);
+    for (int32_t i = 0; rc == 0 && i < supported.GetCount(); ++i)
+        rc = types.Add(*supported.GetTextAt(i), supported.GetKeyAt(i));
+    return rc;
+}
+
 int32_t PalExportParams::FillModeChoices(LBArray2 &modes) {
     modes.Clear();
     int32_t rc = modes.Add(ZTWString(u"Collect for print"), ExportSettings::kModePrint);
@@ -122,6 +162,10 @@ void PalExportParams::CreateControls() {
     }
     m_folderText = new (std::nothrow) IxEdit(this, kFolderText, -1);
     m_path = new (std::nothrow) IxButton(this, kPathButton, -1);
+    m_colorsLabel = new (std::nothrow) IxStaticText(this, kColorsLabel, -1);
+    m_colors = new (std::nothrow) IxButton(this, kColorsButton, -1);
+    m_imageList = new (std::nothrow) IxListBox(this, kImageTypeList);
+    m_imageTypes.reset(new (std::nothrow) ImageTypeModeData);
     const int32_t labels[] = {kOriginalLabel, kConfigurationLabel, kServerLabel};
     for (int32_t i = 0; i < 3; ++i) {
         m_translationLabels[i] = new (std::nothrow) IxStaticText(this, labels[i], -1);
@@ -131,14 +175,15 @@ void PalExportParams::CreateControls() {
     m_configuration = new (std::nothrow) IxPopup(this, kConfigurationPopup);
     m_server = new (std::nothrow) IxPopup(this, kServerPopup);
     made = made && m_original && m_configuration && m_server;
-    if (!made || !m_folderText || !m_path) {
+    if (!made || !m_folderText || !m_path || !m_colorsLabel || !m_colors || !m_imageList || !m_imageTypes) {
         IxErrorAlert(ZTErr::ALLOCERR);
         m_mode = nullptr;
         return;
     }
     if (AttachControls({m_modeLabel, m_mode, m_boxesLabel, m_boxes, m_flags[0], m_flags[1], m_flags[2], m_flags[3],
-                        m_flags[4], m_flags[5], m_folderText, m_path, m_translationLabels[0], m_original,
-                        m_translationLabels[1], m_configuration, m_translationLabels[2], m_server}) != 0)
+                        m_flags[4], m_flags[5], m_folderText, m_path, m_colorsLabel, m_colors, m_translationLabels[0],
+                        m_original, m_translationLabels[1], m_configuration, m_translationLabels[2], m_server,
+                        m_imageList}) != 0)
         m_mode = nullptr;
 }
 
@@ -146,6 +191,12 @@ void PalExportParams::InitControls() {
     int32_t rc = FillModeChoices(m_modes);
     if (rc == 0)
         rc = FillBoxChoices(m_boxChoices);
+    if (rc == 0)
+        rc = FillImageModeChoices(m_imageModes, m_vfsExport);
+    if (rc == 0 && m_imageTypes)
+        rc = m_imageTypes->Setup(m_imageModes);
+    if (rc == 0 && m_imageList)
+        m_imageList->SetListData(m_imageTypes.get());
     if (rc != 0 || !m_mode) {
         if (rc != 0)
             IxErrorAlert(rc);
@@ -289,6 +340,20 @@ void PalExportParams::LoadSettings(ZTWConfig &config) {
     int32_t boxes = 55;
     ZTDiscard(config.GetLong("VisibleComps", boxes, 55), "a missing key reads as the complete document");
     m_boxSettings._nVisibleBoxes = boxes;
+    m_settings.imageTypeModes.clear();
+    LBArray2 types;
+    if (const int32_t rc = ListImageTypes(types); rc != 0)
+        IxErrorAlert(rc);
+    for (int32_t i = 0; i < types.GetCount(); ++i) {
+        // The type's own name is its key.
+        const ZTWString &type = *types.GetTextAt(i);
+        int32_t typeMode = 0;
+        ZTDiscard(config.GetLong(type, typeMode, 0), "a missing key reads as the originals");
+        m_settings.imageTypeModes.emplace_back(type, typeMode);
+    }
+    if (m_imageTypes)
+        if (const int32_t rc = m_imageTypes->Fill(m_settings.imageTypeModes, types); rc != 0)
+            IxErrorAlert(rc);
     if (!m_mode)
         return;
     // A value no entry offers keeps the first entry shown while the settings keep the value.
@@ -319,6 +384,8 @@ void PalExportParams::SaveSettings(ZTWConfig &config) {
     ZTDiscard(config.SetLong(ZTWString(u"VisibleComps"), m_boxSettings._nVisibleBoxes ? m_boxSettings._nVisibleBoxes
                                                                                          : 55),
               "as above");
+    for (const auto &[type, typeMode] : m_settings.imageTypeModes)
+        ZTDiscard(config.SetLong(type, typeMode), "as above");
     ZTDiscard(config.SetLong(ZTWString(u"Mode"), m_settings.mode), "as above");
 }
 
@@ -380,6 +447,8 @@ void PalExportParams::OnControlEvent(int32_t widgetId, int32_t event) {
     } else if (widgetId == kBoxesPopup) {
         if (const int32_t index = m_boxes->GetSelectedIndex(); index >= 0 && index < m_boxChoices.GetCount())
             m_boxSettings._nVisibleBoxes = m_boxChoices.GetKeyAt(index);
+    } else if (widgetId == kColorsButton) {
+        PalBatchProp::ChooseBlackColors();
     } else if (widgetId == kPathButton) {
         if (const int32_t rc = ChooseFolder(); rc != 0)
             IxErrorAlert(rc);
@@ -402,6 +471,11 @@ void PalExportParams::UpdateControls() {
     m_boxes->Show(print);
     for (IxCheckBox *flag : m_flags)
         flag->Show(print);
+    m_colorsLabel->Show(print);
+    m_colors->Show(print);
+    m_imageList->Show(print);
+    // The black part is chosen only for a run that keeps the black boxes.
+    m_colors->Enable(print && (m_boxSettings._nVisibleBoxes & BatchProp::kBlackBoxes) != 0 ? 1 : 0);
     m_path->Enable(print);
     const int32_t translation = m_settings.mode == ExportSettings::kModeTranslation ? 1 : 0;
     for (IxStaticText *label : m_translationLabels)

@@ -1,21 +1,25 @@
 // "Export settings": the export dialog's page beside its document list. It edits one run's
 // settings and the box settings: the export mode, the target folder, which boxes stay visible and
-// the six options. The folder of a mode is taken only from the folder chooser, so it exists.
+// the six options, and the black part's colours. The folder of a mode is taken only from the
+// folder chooser, so it exists.
 #pragma once
 
 #include "app/contracts/BatchProp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/io/file/ZTWPath.h"
 #include "ix/window/IxPallete.h"
+#include "modules/fields/export/ImageTypeModeData.h"
 #include "modules/fields/export/ExportSettings.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 
 class IxButton;
 class IxCheckBox;
 class IxEdit;
+class IxListBox;
 class IxPopup;
 class IxStaticText;
 class DataModelFactory;
@@ -36,18 +40,22 @@ public:
     static constexpr int32_t kOriginalLabel = 0xAD9AC, kOriginalPopup = 0xAD9AD;
     static constexpr int32_t kConfigurationLabel = 0xAD9AE, kConfigurationPopup = 0xAD9AF;
     static constexpr int32_t kServerLabel = 0xAD9B0, kServerPopup = 0xAD9B1;
+    static constexpr int32_t kColorsLabel = 0xAD9B2, kColorsButton = 0xAD9B3;
+    static constexpr int32_t kImageTypeList = 0xAD9B4;
+    // The image file type that stands for every type without an entry of its own.
+    static constexpr const char16_t *kNoImageType = u"<none>";
     // The kind of the transfer configurations a translation uses.
     static constexpr int16_t kTranslationConfigurationKind = 5;
 
     PalExportParams();
-    ~PalExportParams() override = default;
+    ~PalExportParams() override;
 
     void CreateControls() override;
     void InitControls() override;
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void UpdateControls() override;
     // The user's choices, section "PalExportParams": the two folders, the mode (0 while a current
-    // document is exported), the six options and the visible boxes.
+    // document is exported), the six options, the visible boxes and the mode of each image type.
     void LoadSettings(ZTWConfig &config) override;
     void SaveSettings(ZTWConfig &config) override;
     ZTWString GetClassName() override { return ZTWString(u"PalExportParams"); }
@@ -55,6 +63,14 @@ public:
     // The mode choices (text, mode) and the visible-box choices (text, classes), in popup order.
     [[nodiscard]] static int32_t FillModeChoices(LBArray2 &modes);
     [[nodiscard]] static int32_t FillBoxChoices(LBArray2 &boxes);
+    // The export modes of the image-type list (text, mode); "VFS export" only with the file
+    // server's export folder.
+    [[nodiscard]] static int32_t FillImageModeChoices(LBArray2 &modes, bool vfsExport);
+    void SetVfsExport(bool vfsExport) { m_vfsExport = vfsExport; }
+    // The image file types the list offers (name, key): "<none>" first, then those of the
+    // pictures module's connector.
+    [[nodiscard]] static int32_t ListImageTypes(LBArray2 &types);
+    ImageTypeModeData *GetImageTypeList() const { return m_imageTypes.get(); }
     // A mode's folder: the one chosen for print in mode 0, the asset list's in mode 2, else none.
     void TakeModeFolder();
     // The folder chooser's answer: an existing folder becomes the mode's folder; a cancel is none.
@@ -97,6 +113,12 @@ private:
     IxCheckBox *m_flags[6] = {};
     IxEdit *m_folderText = nullptr;
     IxButton *m_path = nullptr;
+    IxStaticText *m_colorsLabel = nullptr;
+    IxButton *m_colors = nullptr;
+    IxListBox *m_imageList = nullptr;
+    std::unique_ptr<ImageTypeModeData> m_imageTypes;
+    LBArray2 m_imageModes;
+    bool m_vfsExport = false;
     IxStaticText *m_translationLabels[3] = {};
     IxPopup *m_original = nullptr;
     IxPopup *m_configuration = nullptr;

@@ -35,6 +35,14 @@
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/LogMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "app/contracts/IModBatch.h"
+#include "app/contracts/IModTable.h"
+#include "app/core/UnattendedWork.h"
+#include "ix/core/IxLayObjErrHandler.h"
+#include "ix/core/IxPlugin.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
 #include "modules/fields/CmdPutFieldIntoDoc.h"
 #include "modules/fields/CmdUpdateAllFields.h"
 #include "modules/fields/CmdUpdateFields.h"
@@ -243,6 +251,124 @@ TEST_F(FieldUpdateCommandsTest, EachPlaceholderEndsInItsOutcomeUnderItsMark) {
                                        {"raw text", '0', 'Z'},
                                        {"nobody", '0', 'C'}};
     EXPECT_EQ(Placeholders(), stale);
+}
+
+// The table module as the field module sees it: a table placeholder's text, and the page items
+// whose tables it is told to make again.
+class PlaceholderTables : public IxModule, public IModTable {
+public:
+    PlaceholderTables() : IxModule(1026) {}
+    int32_t ResetTableData() override { return 0; }
+    void SetDataLanguage(const lanKeyObj &) override {}
+    int32_t PrepareTableData(const IxUIDRef &, const proKeyObj &, LayProTableData *&data, int32_t, int32_t) override {
+        data = nullptr;
+        return 0;
+    }
+    void ListGroupFields(const IxUIDRef &, const atyKeyObj &, const etyKeyObj &, LBArray2 &) override {}
+    void ResetWorkingState() override {}
+    int32_t UpdateTables(const IxUIDRef &, int32_t, int32_t, int32_t, int32_t, int32_t &updated) override {
+        updated = 0;
+        return 0;
+    }
+    void PutPlaceholderTablesInItems(const IxUIDRef &, const IxUIDRefList &items) override {
+        for (int32_t i = 0; i < items.GetCount(); ++i)
+            regenerated.push_back(*items.GetAt(i));
+    }
+    void PutComponentTablesInItems(const IxUIDRef &, const IxUIDRefList &) override {}
+    int32_t PutComponentTables(const IxUIDRef &, const IxUIDRef &, const IxUIDRef &, int32_t, int32_t) override {
+        return 0;
+    }
+    int32_t GetPlaceholderText(const IxUIDRef &document, const PlhMark &mark, ZTWString &text,
+                               int32_t &flag) override {
+        const IxLayObjErrHandler *errors = GetLayObjErrHandler(document);
+        alertsDuring.push_back(errors ? errors->IsInteractive() : -1);
+        formats.push_back(mark.tbfkeyi);
+        text = ZTWString(u"Table: Prices");
+        flag = putAgain;
+        return 0;
+    }
+    int32_t putAgain = 0;
+    std::vector<int32_t> formats;
+    std::vector<IxUIDRef> regenerated;
+    std::vector<int32_t> alertsDuring;
+};
+
+class BatchWithJobs : public IxModule, public IModBatch {
+public:
+    BatchWithJobs() : IxModule(1028) {}
+    int32_t GetJobCount() const override { return 1; }
+};
+
+IxModuleManager *g_tableModules = nullptr;
+IxSessionData TableSession() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_tableModules; };
+    return data;
+}
+
+// A table placeholder shows what the table module names it; the frames of those whose table the
+// module is to put again go to it after the walk. Without the module it has no text and goes.
+TEST_F(FieldUpdateCommandsTest, TablePlaceholdersTakeTheTableModulesTextAndTables) {
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, TableSession};
+    struct Case {
+        const char *name;
+        bool module;
+        int32_t putAgain;
+        const char *text;
+        std::vector<Placed> placed;
+        size_t regenerated;
+    };
+    const Case cases[] = {
+        {"no table module", false, 0, "Goods ", {}, 0},
+        {"replaced", true, 0, "Goods Table: Prices", {{"Table: Prices", 'T', 'T'}}, 0},
+        {"put again", true, 1, "Goods Table: Prices", {{"Table: Prices", 'T', 'T'}}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        IxModuleManager modules;
+        g_tableModules = &modules;
+        PlaceholderTables *tables = c.module ? new PlaceholderTables : nullptr; // the manager owns it
+        if (tables)
+            tables->putAgain = c.putAgain;
+        PlhMark table('T', 'T');
+        table.tbfkeyi = 7;
+        MakeStory({{u"Goods ", kPlain}, {u"old table", table}}, 2);
+        ASSERT_FALSE(HasFatalFailure());
+        Update();
+        EXPECT_EQ(Text(), c.text) << log.All();
+        EXPECT_EQ(Placeholders(), c.placed);
+        if (tables) {
+            EXPECT_EQ(tables->formats, std::vector<int32_t>{7});
+            ASSERT_EQ(tables->regenerated.size(), c.regenerated);
+            if (c.regenerated)
+                EXPECT_EQ(tables->regenerated[0], Frame());
+        }
+        g_tableModules = nullptr;
+    }
+
+    // A put during a batch print: the document's layout errors go to the log while it runs, and
+    // are shown again after it.
+    IxPlugin plugin(IxPlugin::PluginId, ZTWString(u"VESK CS"), ZTWString(u"CS"));
+    IxModuleManager modules;
+    g_tableModules = &modules;
+    auto *tables = new PlaceholderTables;
+    for (const bool batch : {false, true}) {
+        if (batch)
+            new BatchWithJobs;
+        MakeStory({{u"Goods ", kPlain}}, 1);
+        ASSERT_FALSE(HasFatalFailure());
+        PlhMark table('T', 'T');
+        table.tbfkeyi = 7;
+        auto *command = new CmdPutFieldIntoDoc(fields.get(), table);
+        command->SetDocument(Doc(), flyer, flyer->GetTemplate());
+        command->SetSelection(Frame(), Story(), 6, 6);
+        EXPECT_EQ(IxCmdUtils::ProcessCommand(Doc(), command), 0) << log.All();
+        EXPECT_EQ(Text(), "Goods Table: Prices");
+        ASSERT_NE(GetLayObjErrHandler(Doc()), nullptr);
+        EXPECT_EQ(GetLayObjErrHandler(Doc())->IsInteractive(), 1);
+    }
+    EXPECT_EQ(tables->alertsDuring, (std::vector<int32_t>{1, 0}));
+    g_tableModules = nullptr;
 }
 
 TEST_F(FieldUpdateCommandsTest, TheReportLineNamesOnlyWhatHappened) {

@@ -8,6 +8,13 @@
 // Placeholders of a range turned into plain text.
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModuleMakerSlots.h"
+#include "app/core/UnattendedWork.h"
+#include "app/contracts/IModBatch.h"
+#include "ix/core/IxLayObjErrHandler.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxPlugin.h"
+#include "ix/core/IxSessionData.h"
 #include "plugin/VeskStartup.h"
 #include "base/core/container/ZTObjArr.h"
 #include "app/contracts/InternetTextContext.h"
@@ -836,12 +843,17 @@ TEST(PlaceholderSheetTest, HeadingNamesAndFlags) {
     EXPECT_EQ(SheetListFlags(true), 0x01A201C3u);
 }
 
-// Puts a stand-in text for each field at the caret and leaves the caret after it, as a put does.
+// Puts a stand-in text for each field at the caret and leaves the caret after it, as a put does;
+// notes whether the document's layout errors would be shown meanwhile.
 class CaretPuts : public IModFieldUI {
 public:
-    int32_t PutField(const IxUIDRef &, uint64_t identity, int32_t key, int32_t second, int32_t page,
+    int32_t PutField(const IxUIDRef &document, uint64_t identity, int32_t key, int32_t second, int32_t page,
                      const ZTWString *) override {
         EXPECT_EQ(key | second | page, 0) << "the sheet puts fields without keys";
+        const IxLayObjErrHandler *errors = GetLayObjErrHandler(document);
+        shown.push_back(errors ? errors->IsInteractive() : -1);
+        if (stopAtFirst)
+            return ZTErr::CMDCANC;
         IxUIDRef frame, story;
         int32_t start = 0, end = 0, length = 0;
         if (!IxTextUtils::GetTextSelection(frame, story, start, end, length))
@@ -854,7 +866,23 @@ public:
     }
     int32_t InsertMark(const IxUIDRef &, const PlhMark &) override { return 0; }
     std::vector<uint64_t> identities;
+    std::vector<int32_t> shown;
+    bool stopAtFirst = false;
 };
+
+// A batch print holding jobs is unattended work.
+class HeldJobs : public IxModule, public IModBatch {
+public:
+    HeldJobs() : IxModule(1028) {}
+    int32_t GetJobCount() const override { return 2; }
+};
+
+IxModuleManager *g_sheetModules = nullptr;
+IxSessionData SheetSession() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_sheetModules; };
+    return data;
+}
 
 // The insert-all sheet of a template: a frame of 400 by 700 points with the template sheet's
 // placeholder-format slug, the heading, then for every listed field a line with its name, a tab,
@@ -894,6 +922,28 @@ TEST_F(PlhBufferTest, TheInsertAllSheetListsEveryFieldWithItsPlaceholder) {
     ASSERT_EQ(IxTextUtils::GetStoryOfFrame(sheet, sheetStory, start, end, length), 0);
     story = IxUIDRefToUIDRef(sheetStory).GetUID();
     EXPECT_EQ(Text(), want);
+    EXPECT_EQ(puts.shown, std::vector<int32_t>(puts.identities.size(), -1)) << "no plug-in object, no handler";
+
+    // While a batch print runs nobody answers the sheet's layout alerts; the document's handler
+    // shows them again afterwards, also after a failed put.
+    IxPlugin plugin(IxPlugin::PluginId, ZTWString(u"VESK CS"), ZTWString(u"CS"));
+    IxModuleManager modules;
+    g_sheetModules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, SheetSession};
+    for (const bool batch : {false, true}) {
+        if (batch)
+            new HeldJobs; // the module manager owns it
+        CaretPuts quiet;
+        quiet.stopAtFirst = true;
+        EXPECT_EQ(placeholder_sheets::PutSheet(quiet, *fields, Doc(), placeholder_sheets::kTemplateSheet, 0, 0, false,
+                                               nullptr),
+                  int32_t(ZTErr::CMDCANC))
+            << log.All();
+        EXPECT_EQ(quiet.shown, std::vector<int32_t>{batch ? 0 : 1}) << batch;
+        ASSERT_NE(GetLayObjErrHandler(Doc()), nullptr);
+        EXPECT_EQ(GetLayObjErrHandler(Doc())->IsInteractive(), 1) << batch;
+    }
+    g_sheetModules = nullptr;
 }
 
 } // namespace plh_buffer_test

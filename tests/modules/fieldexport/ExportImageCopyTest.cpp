@@ -1,8 +1,11 @@
 // What the export asks of the pictures module's image copy: its settings' flags and the copy mode
-// of each file type, in the settings' order (the first entry is the one linked files take).
+// of each file type, in the settings' order (the first entry is the one linked files take), and
+// the settings page's list where each type's mode is chosen.
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTUtf8.h"
 #include "modules/fields/export/ExportSettings.h"
+#include "modules/fields/export/ImageTypeModeData.h"
+#include "modules/fields/export/PalExportParams.h"
 #include "modules/fields/export/ModExportAppHost.h"
 #include "modules/pictures/PictCopyParams.h"
 
@@ -45,6 +48,49 @@ TEST(ExportImageCopyTest, TheCopyTakesTheRunsFlagsAndTheModesOfTheFileTypesInOrd
         }
         EXPECT_EQ(listed, c.modes);
     }
+}
+
+// The settings page's list of image types: a row per entry of a type still offered, showing its
+// mode ("VFS export" only with the file server's folder; a mode not offered shows the first); a
+// mode chosen in place becomes the entry's.
+TEST(ExportImageCopyTest, TheImageTypeListShowsAndTakesEachTypesMode) {
+    auto texts = [](const LBArray2 &list) {
+        std::vector<std::u16string> out;
+        for (int32_t i = 0; i < list.GetCount(); ++i)
+            out.emplace_back(list.GetTextAt(i)->GetText());
+        return out;
+    };
+    LBArray2 modes;
+    ASSERT_EQ(PalExportParams::FillImageModeChoices(modes, false), 0);
+    EXPECT_EQ(texts(modes), (std::vector<std::u16string>{u"With original assets", u"With FPO assets",
+                                                         u"Without assets", u"Without TIFF assets",
+                                                         u"Without TIFF and EPS assets"}));
+    ASSERT_EQ(PalExportParams::FillImageModeChoices(modes, true), 0);
+    ASSERT_EQ(modes.GetCount(), 6);
+    EXPECT_EQ(modes.GetKeyAt(3), 5) << "VFS export after the ones without assets";
+    LBArray2 types;
+    ASSERT_EQ(PalExportParams::ListImageTypes(types), 0);
+    ASSERT_EQ(types.GetCount(), 1);
+    EXPECT_EQ(std::u16string(types.GetTextAt(0)->GetText()), u"<none>");
+
+    ASSERT_EQ(types.Add(ZTWString(u"TIFF"), 7), 0);
+    std::vector<std::pair<ZTWString, int32_t>> entries = {
+        {ZTWString(u"<none>"), 1}, {ZTWString(u"TIFF"), 9}, {ZTWString(u"Gone"), 2}};
+    ImageTypeModeData list;
+    ASSERT_EQ(list.Setup(modes), 0);
+    ASSERT_EQ(list.Fill(entries, types), 0);
+    EXPECT_EQ(list.GetRowCount(), 2) << "no row for a type no longer offered";
+    EXPECT_EQ(std::u16string(list.GetCellText(ImageTypeModeData::kTypeColumn, 7).GetText()), u"TIFF");
+    EXPECT_EQ(std::u16string(list.GetCellText(ImageTypeModeData::kModeColumn, 0).GetText()), u"Without assets");
+    EXPECT_EQ(std::u16string(list.GetCellText(ImageTypeModeData::kModeColumn, 7).GetText()),
+              u"With original assets");
+    ASSERT_EQ(list.SetCellChoice(ImageTypeModeData::kModeColumn, 7, modes.FindKey(2)), 0);
+    EXPECT_EQ(entries[1].second, 2);
+    EXPECT_EQ(std::u16string(list.GetCellText(ImageTypeModeData::kModeColumn, 7).GetText()), u"Without TIFF assets");
+    ASSERT_EQ(list.SetCellChoice(ImageTypeModeData::kModeColumn, 7, 99), 0);
+    EXPECT_EQ(entries[1].second, 2) << "a choice outside the modes changes nothing";
+    EXPECT_EQ(entries[0].second, 1);
+    EXPECT_EQ(entries[2].second, 2);
 }
 
 } // namespace export_image_copy_test

@@ -2254,6 +2254,22 @@ TEST_F(ModPictLoadImagesTest, AnAssetsCopyOptionIsTheOneItsTypeIsListedWith) {
     };
     for (const auto &c : cases)
         EXPECT_EQ(module->GetAssetTypeOption(c.key, *c.options), c.expected) << c.what;
+
+    // The types an option list can name: the connector's, with their keys; a list of them, each
+    // with its key as option, gives each asset its own type's key.
+    LBArray2 types;
+    ASSERT_EQ(types.Add(ZTWString(u"stale"), 9), 0);
+    ASSERT_EQ(module->GetSupportedFileTypes(types, 0), 0);
+    std::vector<std::pair<std::string, int32_t>> listed;
+    for (int32_t i = 0; i < types.GetCount(); ++i)
+        listed.emplace_back(Utf8(*types.GetTextAt(i)), types.GetKeyAt(i));
+    for (const std::pair<std::string, int32_t> &type :
+         {std::make_pair(std::string("Mood picture"), 32), std::make_pair(std::string("Kitchen photo"), 16100900),
+          std::make_pair(std::string("Kitchen photo in high resolution"), 16100901)})
+        EXPECT_NE(std::find(listed.begin(), listed.end(), type), listed.end()) << ::testing::PrintToString(listed);
+    EXPECT_EQ(types.FindText(ZTWString(u"stale")), -1);
+    EXPECT_EQ(module->GetAssetTypeOption(kKettle, types), 16100900);
+    EXPECT_EQ(module->GetAssetTypeOption(kTeapot, types), 16100901);
 }
 
 TEST_F(ModPictLoadImagesTest, TheFirstChangedPathOfUpdateAllRelinksTheOtherBoxesToTheLocalFoldersOnce) {

@@ -2,7 +2,12 @@
 // the dinner set's table placed into its component's text under one TableMark and taken back by
 // one undo, placed tables updated after the element's articles change, the document check that
 // reports without touching the document, and table placeholders replaced by their tables.
+#include "app/contracts/ConfigData.h"
+#include "app/contracts/IModConfig.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
 #include "app/ui/DocDbContext.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
@@ -1088,6 +1093,24 @@ TEST_F(ModTablePlaceTest, ATableObjectWithAStoredFormatIsReplacedByTheUpdateAndO
     EXPECT_EQ(IxTableUtils::GetTables(Story(), 0, Length(), nullptr), 1);
 }
 
+// The settings module as the table module reads it: its record only.
+class ExpansionSetting : public IxModule, public IModConfig {
+public:
+    ExpansionSetting() : IxModule(1013) {}
+    ConfigData *GetConfigData() override { return &data; }
+    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
+    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    ConfigData data;
+};
+
+IxModuleManager *g_placeModules = nullptr;
+IxSessionData PlaceSession() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_placeModules; };
+    return data;
+}
+
 TEST_F(ModTablePlaceTest, ATablePlaceholderShowsTheFormatsNameAndItsGrouping) {
     ComponentText(u"Dinner set\r");
     PlaceTable(11, 11);
@@ -1122,6 +1145,21 @@ TEST_F(ModTablePlaceTest, ATablePlaceholderShowsTheFormatsNameAndItsGrouping) {
             EXPECT_EQ(flag, 0) << "a database document without the settings module's switch";
         }
     }
+    // With the settings module the table is put again unless its expansion is switched off.
+    IxModuleManager modules;
+    g_placeModules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, PlaceSession};
+    auto *settings = new ExpansionSetting; // the module manager owns it
+    for (const int32_t noExpansion : {0, 1}) {
+        settings->data.NoTablePlaceholderExpansion = noExpansion;
+        PlhMark mark('T', 0);
+        mark.tbfkeyi = learned;
+        ZTWString text;
+        int32_t flag = -1;
+        EXPECT_EQ(module->GetPlaceholderText(Document(), mark, text, flag), 0);
+        EXPECT_EQ(flag, noExpansion ? 0 : 1) << noExpansion;
+    }
+    g_placeModules = nullptr;
 }
 
 TEST_F(ModTablePlaceTest, ATablePlaceholderInsideATableCellIsRefusedAndRemoved) {

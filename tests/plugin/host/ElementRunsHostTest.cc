@@ -558,6 +558,17 @@ TEST_F(ElementRunsHostTest, TheCoreTextButtonMarksAndUnmarksTheSelectionInATempl
     plugintest::FailOnAlerts(*host);
     EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)), "Fresh bread daily");
     EXPECT_TRUE(plugintest::StoryMarks(db, story, IxMarkType::PlhMark).empty());
+    // "Put into doc." on the table format puts its table placeholder at the caret, shown with the
+    // name the table module reads in the template.
+    constexpr WidgetID kPut = 709909;
+    ASSERT_TRUE(host->PanelWidget(kPlaceholders, kPut)->IsEnabled());
+    ASSERT_TRUE(host->ClickInPanel(kPlaceholders, kPut));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)), "Fresh bread dailyTable: Price lines");
+    const std::vector<plugintest::Range> table = plugintest::StoryMarks(db, story, IxMarkType::PlhMark);
+    ASSERT_EQ(table.size(), 1u);
+    EXPECT_TRUE(table[0].start == 17 && table[0].end == 35) << table[0].start << "-" << table[0].end;
 
     // "Read placeholder formats" with the one frame of a format slug selected: its placeholders'
     // formats go to the component-template dialog's format mode; OK without a change of format

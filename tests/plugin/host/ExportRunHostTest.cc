@@ -41,7 +41,8 @@ constexpr WidgetID kTabs = 710006, kOk = 0x602, kCancel = 0x603;
 // The settings page: its folder text and "Path...".
 constexpr WidgetID kSettingsPage = 0xAD4E3, kFolderText = 0xAD9AA, kPath = 0xAD9AB;
 constexpr WidgetID kModePopup = 0xAD9A1, kOriginalPopup = 0xAD9AD, kConfigurationPopup = 0xAD9AF,
-                   kServerPopup = 0xAD9B1;
+                   kServerPopup = 0xAD9B1, kBoxesPopup = 0xAD9A3, kColorsButton = 0xAD9B3,
+                   kImageTypeList = 0xAD9B4;
 
 class ExportRunHostTest : public ::testing::Test {
 protected:
@@ -85,10 +86,16 @@ protected:
             IDataBase *built = host->NewDocument(f.name);
             ASSERT_NE(built, nullptr);
             if (f.file == 24000600) {
-                // The cover holds a frame the system hid and one it shows.
+                // The cover holds a frame the system hid, one it shows and the mark box of a
+                // correction of the cover's layout.
                 const UID layer = host->LayerOf(built);
                 const UID hidden = host->Frame(built, layer, PMRect(0, 0, 40, 40));
                 ASSERT_NE(host->Frame(built, layer, PMRect(50, 0, 90, 40)), kInvalidUID);
+                const UID mark = host->Frame(built, layer, PMRect(100, 0, 114, 14));
+                ASSERT_NE(mark, kInvalidUID);
+                // version, symbol, correction, object (the layout) and its type
+                plugintest::AddRecord(built, mark,
+                                      plugintest::Record(26).Short(1).Short(0).Int(91).Int(f.layout).Short(160));
                 InterfacePtr<IBooleanValue> flag(
                     static_cast<IBooleanValue *>(built->Instantiate(hidden, hostid::kInterface_AD01F)));
                 ASSERT_TRUE(flag);
@@ -228,7 +235,8 @@ TEST_F(ExportFlyerHostTest, TheChosenDocumentsAreSavedIntoTheChosenFolderWithThe
         EXPECT_NE(again, nullptr) << error;
         if (!again)
             continue;
-        // The cover's hidden frame was deleted before the save; its shown one stays.
+        // The cover's hidden frame and the correction's mark box were deleted before the save;
+        // its shown frame stays.
         if (file.find("WP_1-3") != std::string::npos)
             EXPECT_EQ(Frames(again), std::make_pair(1, 0));
         host->CloseDocument(again);
@@ -315,8 +323,10 @@ TEST_F(ExportOneNameHostTest, DocumentsOfOneNameAndAFolderThatWasThereAllSurvive
     ExpectClosedAndUnlocked();
 }
 
-// Mode 1 with a translation configuration in this copy: OK needs no folder; the settings page
-// offers the flyer's variants, the configuration and the servers; OK writes one waiting job of
+// Mode 1 with a translation configuration in this copy: OK needs no folder; before, in mode 0,
+// "Colors..." opens the black part's colour chooser only while the black boxes stay and the image
+// types' list shows each type's export mode; the settings
+// page offers the flyer's variants, the configuration and the servers; OK writes one waiting job of
 // type 5 per document into tsj and the alert counts them; no folder or log is made.
 class ExportTranslationHostTest : public ExportFlyerHostTest {
 protected:
@@ -331,6 +341,10 @@ TEST_F(ExportTranslationHostTest, ModeOneWritesOneWaitingJobPerDocument) {
     struct {
         std::vector<std::string> originals, configurations, servers;
         bool okBefore = true, okAfter = false;
+        // "Colors..." by visible boxes (complete, only coloured, only black), then in mode 1.
+        std::vector<bool> colors;
+        bool colorsHiddenInModeOne = false, colorChooser = false;
+        std::vector<std::u16string> imageTypes;
     } seen;
     std::string summary;
     host->ScriptDo([&seen](IWindow *window) {
@@ -340,12 +354,26 @@ TEST_F(ExportTranslationHostTest, ModeOneWritesOneWaitingJobPerDocument) {
         hostsim::user::SelectTab(window, kTabs, 1);
         IControlView *ok = hostsim::user::Find(window, kOk);
         seen.okBefore = ok && ok->IsEnabled();
+        seen.imageTypes = hostsim::user::DrawnTexts(window, kImageTypeList);
+        IControlView *colors = hostsim::user::Find(window, kColorsButton);
+        for (const int boxes : {-1, 4, 3}) {
+            if (boxes >= 0)
+                hostsim::user::Choose(window, kBoxesPopup, boxes);
+            seen.colors.push_back(colors && colors->IsVisible(0) && colors->IsEnabled());
+        }
+        hostsim::user::Click(window, kColorsButton);
         hostsim::user::Choose(window, kModePopup, 1);
+        seen.colorsHiddenInModeOne = colors && !colors->IsVisible(0);
         seen.okAfter = ok && ok->IsEnabled();
         seen.originals = Entries(window, kOriginalPopup);
         seen.configurations = Entries(window, kConfigurationPopup);
         seen.servers = Entries(window, kServerPopup);
         hostsim::user::Click(window, kOk);
+    });
+    // The black part's colour chooser of the batch print, cancelled.
+    host->ScriptDo([&seen](IWindow *window) {
+        seen.colorChooser = hostsim::user::Find(window, 0xAD516) != nullptr;
+        hostsim::user::Click(window, kCancel);
     });
     host->ScriptDo([&summary](IWindow *window) {
         summary = plugintest::DialogTexts(window);
@@ -354,7 +382,16 @@ TEST_F(ExportTranslationHostTest, ModeOneWritesOneWaitingJobPerDocument) {
     ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Export..."));
     for (int step = 0; step < 10; ++step)
         host->RunIdle(kIdleStep);
-    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the chooser or the alert was not shown";
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the chooser, the colours or the alert was not shown";
+    EXPECT_EQ(seen.colors, (std::vector<bool>{true, false, true})) << "only with the black boxes";
+    EXPECT_TRUE(seen.colorChooser);
+    // The image types' list: every type without its own entry, the connector's asset types, and
+    // their export modes.
+    for (const char16_t *text : {u"Asset type", u"Export", u"<none>", u"Mood picture", u"With original assets"})
+        EXPECT_NE(std::find(seen.imageTypes.begin(), seen.imageTypes.end(), std::u16string(text)),
+                  seen.imageTypes.end())
+            << ::testing::PrintToString(seen.imageTypes);
+    EXPECT_TRUE(seen.colorsHiddenInModeOne);
     EXPECT_FALSE(seen.okBefore) << "mode 0 waits for a folder";
     EXPECT_TRUE(seen.okAfter) << "mode 1 takes no folder";
     EXPECT_FALSE(seen.originals.empty());
