@@ -166,8 +166,9 @@ int32_t ReadSwitchText(const ZTWString &text, int32_t fallback) {
     }
 }
 
+// Without a palette-set entry (-1) until the button bar is laid out by that entry.
 PalImageBrowser::PalImageBrowser(VeskLayoutAppImpl &app)
-    : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kWindowNumber) {}
+    : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, -1) {}
 
 PalImageBrowserOldImpl::PalImageBrowserOldImpl(VeskLayoutAppImpl &app) : PalImageBrowser(app), m_appImpl(app) {
     m_criteria.ResetRows();
@@ -281,12 +282,37 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         IxErrorAlert(ZTErr::ALLOCERR);
 }
 
+IxControl *PalImageBrowserOldImpl::ControlOf(int32_t id) const {
+    for (const auto &[widget, control] : m_controls)
+        if (widget == id)
+            return control;
+    return nullptr;
+}
+
 void PalImageBrowserOldImpl::LoadSettings(ZTWConfig &config) {
     m_settings.Load(config);
+    const std::pair<int32_t, int32_t> shown[] = {
+        {kImageListId, m_settings.thumbnailView != 0}, {kDetailListId, m_settings.thumbnailView == 0},
+        {kUsageSplitterId, m_settings.showUsage},      {kUsageListId, m_settings.showUsage},
+        {kMetaDataSplitterId, m_settings.showMetaData}, {kMetaDataListId, m_settings.showMetaData}};
+    for (const auto &[id, flag] : shown)
+        if (IxControl *control = ControlOf(id))
+            control->Show(flag ? 1 : 0);
     m_settingsApplied = 1;
+    if (IxControl *splitter = ControlOf(kTreeSplitterId); splitter && m_settings.treeSplitterX != 0) {
+        int32_t x = 0, y = 0;
+        splitter->GetPosition(x, y);
+        splitter->MoveTo(m_settings.treeSplitterX, y);
+    }
 }
 
 void PalImageBrowserOldImpl::SaveSettings(ZTWConfig &config) {
+    // The split bar's place as the user left it.
+    if (IxControl *splitter = ControlOf(kTreeSplitterId)) {
+        int32_t x = 0, y = 0;
+        splitter->GetPosition(x, y);
+        m_settings.treeSplitterX = x;
+    }
     if (const int32_t rc = m_settings.Save(config))
         IxErrorAlert(rc);
 }

@@ -31,7 +31,6 @@ public:
     static constexpr int32_t kResourceId = 30007;
     static constexpr int32_t kParentWindowId = 4002;
     static constexpr int32_t kTitleTextId = 0xC90001;
-    static constexpr int32_t kWindowNumber = 5;
 
     explicit PalImageBrowser(VeskLayoutAppImpl &app);
     ZTWString GetClassName() override { return ZTWString(u"PalImageBrowser"); }
@@ -63,6 +62,9 @@ public:
     static constexpr int32_t kImageListId = 0xAD529;
     static constexpr int32_t kDetailListId = 0xAD52A;
     static constexpr int32_t kTreeId = 0xAD54D;
+    static constexpr int32_t kTreeSplitterId = 0xAD54E;
+    static constexpr int32_t kUsageSplitterId = 0xAD5B5;
+    static constexpr int32_t kMetaDataSplitterId = 0xAD5B7;
     static constexpr int32_t kInfoTextId = 0xAD549;
     static constexpr int32_t kUsageListId = 0xAD5B6;
     static constexpr int32_t kMetaDataListId = 0xAD5B8;
@@ -108,6 +110,7 @@ private:
     void InitSession();
     [[nodiscard]] int32_t CreateControlsOrFail();
     [[nodiscard]] int32_t CreateListModels();
+    IxControl *ControlOf(int32_t id) const;
 
     VeskLayoutAppImpl &m_appImpl;
     int32_t m_dunkaEdition = 0;

@@ -61,7 +61,12 @@ protected:
             {"PalDocument", "opendoctreectrldata",
              "<opendoctreectrldata><dataset classid=\"3183\" tabname=\"kty\" ktykeyi=\"24000001\"/><dataset "
              "classid=\"3305\" tabname=\"sai\" saikeyi=\"24000021\"/><dataset classid=\"3162\" tabname=\"kat\" "
-             "katkeyi=\"24000010\"/></opendoctreectrldata>"}};
+             "katkeyi=\"24000010\"/></opendoctreectrldata>"},
+            // The image browser's kept views: the detail list, the usage list, the moved split bar.
+            {"PalImageBrowser", "ThumbView", "n"},
+            {"PalImageBrowser", "ImageUsage", "y"},
+            {"PalImageBrowser", "UsageListHeight", "140"},
+            {"PalImageBrowser", "VertSplitterX", "210"}};
         const std::vector<testsupport::ProfileIniValue> more = MoreProfileValues();
         values.insert(values.end(), more.begin(), more.end());
         plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword, values);
@@ -183,6 +188,37 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     EXPECT_EQ(psys::Utf16ToUtf8(filters->GetString(0).GetUTF16()), "<all>");
     EXPECT_EQ(psys::Utf16ToUtf8(filters->GetString(7).GetUTF16()), "Logo templates");
     EXPECT_EQ(count(kVariant), 0);
+
+    // The image browser the pictures user-interface module made: the bar's buttons shown, the
+    // criteria rows hidden until laid out, the views and lists its kept settings name; hidden, it
+    // writes them back, with the split bar where it stands.
+    constexpr WidgetID kBrowser = 0xAD4CF, kFind = 0xAD52B, kDeleteAssets = 0xAD547, kFirstRowField = 0xAD553,
+                       kLastRowRemove = 0xAD5AA, kThumbnails = 0xAD529, kDetails = 0xAD52A, kUsage = 0xAD5B6,
+                       kMetaData = 0xAD5B8;
+    ASSERT_NE(host->Panel(kBrowser), nullptr) << host->DumpPanels();
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(host->IsPanelShown(kBrowser));
+    const auto visible = [&](WidgetID id) {
+        IControlView *view = host->PanelWidget(kBrowser, id);
+        EXPECT_NE(view, nullptr) << id;
+        return view && view->IsVisible(0);
+    };
+    for (const WidgetID id : {kFind, kDeleteAssets, kDetails, kUsage})
+        EXPECT_TRUE(visible(id)) << id;
+    for (const WidgetID id : {kFirstRowField, kLastRowRemove, kThumbnails, kMetaData})
+        EXPECT_FALSE(visible(id)) << id;
+    host->HidePanel(kBrowser);
+    EXPECT_FALSE(host->IsPanelShown(kBrowser));
+    ASSERT_TRUE(host->Quit());
+    std::ifstream file(testsupport::TestProfile(folder.Local("profile")).IniFile(), std::ios::binary);
+    const std::string ini((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const size_t section = ini.find("[PalImageBrowser]");
+    ASSERT_NE(section, std::string::npos) << ini;
+    const std::string kept = ini.substr(section, ini.find("\n[", section + 1) - section);
+    for (const char *line : {"ThumbView=n", "ImageUsage=y", "UsageListHeight=140", "VertSplitterX=210",
+                             "ShowMetaDataList=n"})
+        EXPECT_NE(kept.find(line), std::string::npos) << line << "\n" << kept;
 }
 
 } // namespace documents_palette_host_test
