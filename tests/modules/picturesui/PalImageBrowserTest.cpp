@@ -18,6 +18,7 @@
 #include "modules/picturesui/browser/ImageBrowserLists.h"
 #include "modules/picturesui/browser/ImageBrowserViewResources.h"
 #include "platform/hostsim/ui/ViewResource.h"
+#include "platform/sys/ModuleImageResources.h"
 #include "tests/modules/support/CentralConfigFixture.h"
 #include "tests/modules/support/FactoryApp.h"
 #include "tests/support/ScopedSlot.h"
@@ -161,6 +162,17 @@ TEST_F(PalImageBrowserTest, TheViewResourceHoldsEveryControlOfTheBrowser) {
     // 28 bar buttons, the criteria toggle, the query line (7), views, tree, lists, bars, info
     // line, two toggles and the palette's menu; 88 row controls; 8 unused buttons.
     EXPECT_EQ(kinds.size(), 48u + 88u + 8u);
+
+    // The pictures the buttons, the tree and the thumbnails' markers show are PNGs of the module.
+    for (const int32_t picture :
+         {20020, 20050, 20080, 20090, 20200, 20305, 22905, 22910, 22920, 22925, 22945, 23000, 23005, 23010,
+          23020, 23025, 23030, 23045, 23060, 23065, 23075, 23085, 23090, 23095, 23100, 23115, 23185, 23210,
+          23445, 23540, 23545, 23575, 23815, 23820, 23975, 30005}) {
+        const psys::ModuleTypedResource *png = psys::FindModuleTypedResource(psys::kResourceTypePng, picture);
+        ASSERT_NE(png, nullptr) << picture;
+        ASSERT_GT(png->size, 8u) << picture;
+        EXPECT_EQ(std::string(reinterpret_cast<const char *>(png->bytes) + 1, 3), "PNG") << picture;
+    }
 }
 
 // Login through the module (with the settings module present) reads the cluster switch, the
