@@ -10,6 +10,8 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
 #include "ix/core/IxAlert.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxEdit.h"
 #include "ix/window/IxImageButton.h"
@@ -23,6 +25,7 @@
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/pictures/ModPict.h"
+#include "modules/pictures/ZTPictCon2.h"
 #include "modules/picturesui/browser/ImageBrowserLists.h"
 #include "modules/picturesui/browser/ImageBrowserViews.h"
 #include "modules/picturesui/models/ImageDetailListData.h"
@@ -273,6 +276,7 @@ void PalImageBrowserOldImpl::InitControls() {
         else if (id == kDetailListId)
             control->Show(0);
     }
+    UpdateControls();
 }
 
 void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
@@ -317,6 +321,34 @@ void PalImageBrowserOldImpl::SaveSettings(ZTWConfig &config) {
         IxErrorAlert(rc);
 }
 
+ImageBrowserConditions PalImageBrowserOldImpl::GatherConditions() {
+    ImageBrowserConditions c;
+    c.loggedIn = m_appImpl.IsLoggedIn() != 0 && m_appImpl.GetDataModelFactory() != nullptr;
+    c.dunkaEdition = m_dunkaEdition != 0;
+    ModPictPtr pictures;
+    c.picturesModule = pictures.Get() != nullptr;
+    c.listedCount = m_listedKeys.GetCount();
+    c.selectedCount = m_selectedKeys.GetCount();
+    c.connector = m_pictureConnector != nullptr;
+    for (int32_t feature = 0; c.connector && feature < 32; ++feature)
+        if (m_pictureConnector->HasFeature(feature))
+            c.capabilities |= 1u << feature;
+    IxUIDRef front;
+    c.frontDocument = IxDocUtils::GetFrontDocument(front) != 0;
+    c.historyCount = m_history.GetCount();
+    c.historyPosition = m_history.GetPosition();
+    c.savedQueries = m_queryNames.GetCount();
+    return c;
+}
+
+void PalImageBrowserOldImpl::UpdateControls() {
+    if (!m_controlsReady)
+        return;
+    for (const ImageBrowserButtonState &state : ComputeButtonStates(GatherConditions()))
+        if (IxControl *control = ControlOf(state.control))
+            control->Enable(state.enabled ? 1 : 0);
+}
+
 void PalImageBrowserOldImpl::OnLogin() {
     m_listedKeys.CopyFrom(ZTKeyArr());
     InitSession();
@@ -339,6 +371,7 @@ void PalImageBrowserOldImpl::InitSession() {
         ModPictPtr handle;
         const auto *pictures = dynamic_cast<const ModPict *>(handle.Get());
         m_ignoreCaseBySearch = pictures ? pictures->GetIgnoreCaseBySearch() : 0;
+        m_pictureConnector = pictures ? pictures->GetPictCon() : nullptr;
         if (BuildFieldList(m_useCluster, central && ReadAssetIndexing(*central), m_fieldList) != 0)
             m_fieldList.Clear();
     }
@@ -361,6 +394,7 @@ void PalImageBrowserOldImpl::OnLogout() {
     m_listedKeys.CopyFrom(ZTKeyArr());
     m_selectedKeys.CopyFrom(ZTKeyArr());
     m_ignoreCaseBySearch = 0;
+    m_pictureConnector = nullptr;
     m_fieldList.Clear();
     m_criteria.criteriaShown = 0;
     m_keywordLanguage = 0;

@@ -8,6 +8,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTWString.h"
 #include "modules/pictures/ui/ModPictUIBrowserHook.h"
+#include "modules/picturesui/browser/ImageBrowserButtons.h"
 #include "modules/picturesui/browser/ImageBrowserQueries.h"
 #include "modules/picturesui/browser/ImageBrowserSettings.h"
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 class IxControl;
+class ZTPictCon2;
 class VeskLayoutAppImpl;
 class ZTWConfig;
 
@@ -79,6 +81,10 @@ public:
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void LoadSettings(ZTWConfig &config) override;
     void SaveSettings(ZTWConfig &config) override;
+    // The buttons enabled by what the browser knows of the session, the lists and the front
+    // document; rights it cannot ask yet count as not given.
+    void UpdateControls() override;
+    ImageBrowserConditions GatherConditions();
 
     void OnLogin() override;
     void OnLogout() override;
@@ -113,6 +119,8 @@ private:
     IxControl *ControlOf(int32_t id) const;
 
     VeskLayoutAppImpl &m_appImpl;
+    // The pictures module's connector, taken at login; not owned.
+    ZTPictCon2 *m_pictureConnector = nullptr;
     int32_t m_dunkaEdition = 0;
     int32_t m_useCluster = 0;
     int32_t m_ignoreCaseBySearch = 0;

@@ -287,6 +287,16 @@ TEST_F(PalImageBrowserTest, ShownKeysAreListedAndOnlyListedKeysSelected) {
     EXPECT_EQ(KeysOf(Browser()->GetListedKeys()), std::vector<int32_t>{9});
     ASSERT_EQ(routines.getSelectedKeys(palette, selected), 0);
     EXPECT_EQ(KeysOf(selected), std::vector<int32_t>{9});
+    // What the buttons are enabled by: the session, and the listed and selected counts.
+    EXPECT_FALSE(Browser()->GatherConditions().loggedIn);
+    app.SetLoggedIn(1);
+    ASSERT_EQ(routines.showImages(palette, Keys({4, 6}), 0, 0, 0), 0);
+    const ImageBrowserConditions conditions = Browser()->GatherConditions();
+    EXPECT_TRUE(conditions.loggedIn);
+    EXPECT_EQ(conditions.listedCount, 3);
+    EXPECT_EQ(conditions.selectedCount, 1);
+    EXPECT_FALSE(conditions.connector) << "no pictures module in this session";
+    EXPECT_FALSE(conditions.mayDeleteAll) << "a right not asked counts as not given";
     routines.setThumbnailSize(palette, 90, 20);
     routines.setKeywordLanguage(palette, 2);
     EXPECT_EQ(Browser()->GetThumbnailSize(), 90);

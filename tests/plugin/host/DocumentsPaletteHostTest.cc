@@ -208,6 +208,17 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_TRUE(visible(id)) << id;
     for (const WidgetID id : {kFirstRowField, kLastRowRemove, kThumbnails, kMetaData})
         EXPECT_FALSE(visible(id)) << id;
+    // Logged in over the standard connector with nothing listed: searches, not the image commands.
+    constexpr WidgetID kFindAdditional = 0xAD52C, kSearchInResults = 0xAD52D, kPreview = 0xAD534,
+                       kUsageToggle = 0xAD5B9;
+    const auto enabled = [&](WidgetID id) {
+        IControlView *view = host->PanelWidget(kBrowser, id);
+        return view && view->IsEnabled();
+    };
+    for (const WidgetID id : {kFind, kFindAdditional, kUsageToggle})
+        EXPECT_TRUE(enabled(id)) << id;
+    for (const WidgetID id : {kSearchInResults, kPreview, kDeleteAssets})
+        EXPECT_FALSE(enabled(id)) << id;
     host->HidePanel(kBrowser);
     EXPECT_FALSE(host->IsPanelShown(kBrowser));
     ASSERT_TRUE(host->Quit());
