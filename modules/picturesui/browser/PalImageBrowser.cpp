@@ -3,10 +3,14 @@
 #include "app/contracts/ConfigData.h"
 #include "app/contracts/IModConfig.h"
 #include "app/contracts/IModPict.h"
+#include "app/contracts/IModContext.h"
 #include "app/core/ModConfigPtr.h"
+#include "app/core/ModContextPtr.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "datamodel/bldData.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
 #include "ix/core/IxAlert.h"
@@ -421,7 +425,22 @@ int32_t PalImageBrowserOldImpl::SelectKeys(const ZTKeyArr &keys) {
         if (m_listedKeys.Find(keys.GetAt(i)) >= 0)
             if (const int32_t rc = listed.AddUnique(keys.GetAt(i)); rc != 0 && listed.Find(keys.GetAt(i)) < 0)
                 return rc;
+    if (const int32_t rc = PublishSelection(listed))
+        return rc;
     return m_selectedKeys.CopyFrom(listed);
+}
+
+int32_t PalImageBrowserOldImpl::PublishSelection(const ZTKeyArr &keys) {
+    if (ModContextPtr context; context) {
+        ZTObjArr images;
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            if (const int32_t rc = images.Add(bldKeyObj(keys.GetAt(i))))
+                return rc;
+        // The context posts the current images (1037) only when they changed.
+        context->SetImages(images);
+    }
+    m_infoImageKey = keys.GetCount() == 1 ? keys.GetAt(0) : 0;
+    return 0;
 }
 
 void PalImageBrowserOldImpl::SetThumbnailSize(int32_t thumbnailSize, int32_t rowHeight) {

@@ -110,6 +110,7 @@ public:
     const LBArray2 &GetFieldList() const { return m_fieldList; }
     const LBArray2 &GetQueryNames() const { return m_queryNames; }
     const ZTKeyArr &GetListedKeys() const { return m_listedKeys; }
+    int32_t GetInfoImageKey() const { return m_infoImageKey; }
 
 private:
     // The session's edition, switches and lists; reports nothing itself.
@@ -117,6 +118,8 @@ private:
     [[nodiscard]] int32_t CreateControlsOrFail();
     [[nodiscard]] int32_t CreateListModels();
     IxControl *ControlOf(int32_t id) const;
+    // The keys become the context's current images; a single one is the information line's image.
+    [[nodiscard]] int32_t PublishSelection(const ZTKeyArr &keys);
 
     VeskLayoutAppImpl &m_appImpl;
     // The pictures module's connector, taken at login; not owned.
@@ -129,6 +132,7 @@ private:
     int32_t m_rowHeight = 0;
     int32_t m_controlsReady = 0;
     int32_t m_settingsApplied = 0;
+    int32_t m_infoImageKey = 0;
     ImageBrowserSettings m_settings;
     ImageCriteria m_criteria;
     QueryHistory m_history;

@@ -8,12 +8,15 @@
 #include "app/contracts/IModConfig.h"
 #include "app/core/UiConfigSeam.h"
 #include "app/ui/UiIniConfig.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxModule.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
+#include "datamodel/bldData.h"
+#include "modules/context/ModContext.h"
 #include "modules/pictures/ui/ModPictUI.h"
 #include "modules/picturesui/browser/ImageBrowserLists.h"
 #include "modules/picturesui/browser/ImageBrowserViewResources.h"
@@ -279,10 +282,18 @@ TEST_F(PalImageBrowserTest, ShownKeysAreListedAndOnlyListedKeysSelected) {
     ASSERT_EQ(routines.showImages(palette, Keys({3, 5}), 1, 0, 0), 0);
     ASSERT_EQ(routines.showImages(palette, Keys({5, 7}), 0, 0, 0), 0);
     EXPECT_EQ(KeysOf(Browser()->GetListedKeys()), (std::vector<int32_t>{3, 5, 7}));
+    auto *context = new ModContext; // the module manager owns it
+    context->SetApp(&app);
     ASSERT_EQ(routines.selectKeys(palette, Keys({7, 9})), 0);
     ZTKeyArr selected;
     ASSERT_EQ(routines.getSelectedKeys(palette, selected), 0);
     EXPECT_EQ(KeysOf(selected), std::vector<int32_t>{7});
+    // The selection is the context's current images; a single image is the information line's.
+    ZTObjArr current;
+    context->GetImages(current);
+    ASSERT_EQ(current.GetCount(), 1);
+    EXPECT_EQ(static_cast<const bldKeyObj *>(current.GetAt(0))->bldkeyi, 7);
+    EXPECT_EQ(Browser()->GetInfoImageKey(), 7);
     ASSERT_EQ(routines.showImages(palette, Keys({9}), 1, 0, 1), 0);
     EXPECT_EQ(KeysOf(Browser()->GetListedKeys()), std::vector<int32_t>{9});
     ASSERT_EQ(routines.getSelectedKeys(palette, selected), 0);
@@ -290,11 +301,14 @@ TEST_F(PalImageBrowserTest, ShownKeysAreListedAndOnlyListedKeysSelected) {
     // What the buttons are enabled by: the session, and the listed and selected counts.
     EXPECT_FALSE(Browser()->GatherConditions().loggedIn);
     app.SetLoggedIn(1);
-    ASSERT_EQ(routines.showImages(palette, Keys({4, 6}), 0, 0, 0), 0);
+    ASSERT_EQ(routines.showImages(palette, Keys({4, 6}), 0, 0, 1), 0);
+    context->GetImages(current);
+    EXPECT_EQ(current.GetCount(), 2);
+    EXPECT_EQ(Browser()->GetInfoImageKey(), 0) << "two selected";
     const ImageBrowserConditions conditions = Browser()->GatherConditions();
     EXPECT_TRUE(conditions.loggedIn);
     EXPECT_EQ(conditions.listedCount, 3);
-    EXPECT_EQ(conditions.selectedCount, 1);
+    EXPECT_EQ(conditions.selectedCount, 2);
     EXPECT_FALSE(conditions.connector) << "no pictures module in this session";
     EXPECT_FALSE(conditions.mayDeleteAll) << "a right not asked counts as not given";
     routines.setThumbnailSize(palette, 90, 20);
