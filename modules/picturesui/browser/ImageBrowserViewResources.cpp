@@ -148,9 +148,9 @@ constexpr const char kViews[] =
     "  panel 0xAD5B6 class 0xAD001 frame 0 474 700 500\n"
     "  splitbar 0xAD5B7 frame 0 500 700 504\n"
     "  panel 0xAD5B8 class 0xAD001 frame 0 504 700 530\n"
-    "  statictext 0xAD549 frame 0 534 640 552\n"
-    "  imagebutton 0xAD5B9 frame 644 532 666 554\n"
-    "  imagebutton 0xAD5BA frame 668 532 690 554\n"
+    "  statictext 0xAD549 frame 0 534 700 552\n"
+    "  imagebutton 0xAD5B9 frame 650 24 672 46\n"
+    "  imagebutton 0xAD5BA frame 675 24 697 46\n"
     "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0\n";
 
 } // namespace image_browser_views

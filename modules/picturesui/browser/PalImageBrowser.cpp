@@ -121,7 +121,7 @@ constexpr ControlRow kRowControls[] = {
     {10, Kind::ImageButton, kLabels | 1847, 10145, 0},
 };
 
-constexpr int32_t kCriteriaClosedPicture = 23815;
+constexpr int32_t kCriteriaOpenPicture = 23820, kCriteriaClosedPicture = 23815;
 constexpr int32_t kMoreText = kLabels | 1962;
 
 IxControl *MakeControl(IxWindow *window, int32_t id, const ControlRow &row) {
@@ -217,7 +217,7 @@ int32_t PalImageBrowserOldImpl::CreateControlsOrFail() {
         if (const int32_t rc = control->Attach())
             return rc;
         // The criteria layout shows the rows in use.
-        if (id >= RowControlId(0, 0))
+        if (id >= RowControlId(0, 0) && id <= RowControlId(kMaxRows - 1, 10))
             control->Show(0);
     }
     for (int32_t index = 0; index < kMaxRows; ++index) {
@@ -272,7 +272,7 @@ void PalImageBrowserOldImpl::InitControls() {
         for (const ControlRow &row : kMainControls)
             if (row.id == id && row.kind == Kind::ImageButton && row.picture != 0)
                 static_cast<IxImageButton *>(control)->SetValue(
-                    id == 0xAD552 && !m_criteria.criteriaShown ? kCriteriaClosedPicture : row.picture);
+                    id == kCriteriaToggleId && !m_criteria.criteriaShown ? kCriteriaClosedPicture : row.picture);
         if (id == kUsageListId)
             static_cast<IxListBox *>(control)->SetListData(m_usageListData.get());
         else if (id == kImageListId)
@@ -284,10 +284,43 @@ void PalImageBrowserOldImpl::InitControls() {
 }
 
 void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
-    (void)widgetId;
     (void)event;
-    if (!m_controlsReady)
+    if (!m_controlsReady) {
         IxErrorAlert(ZTErr::ALLOCERR);
+        return;
+    }
+    switch (widgetId) {
+    case kToggleViewId:
+        m_settings.thumbnailView = m_settings.thumbnailView ? 0 : 1;
+        ShowLists();
+        break;
+    case kUsageToggleId:
+        m_settings.showUsage = m_settings.showUsage ? 0 : 1;
+        ShowLists();
+        break;
+    case kMetaDataToggleId:
+        m_settings.showMetaData = m_settings.showMetaData ? 0 : 1;
+        ShowLists();
+        break;
+    case kCriteriaToggleId:
+        m_criteria.criteriaShown = m_criteria.criteriaShown ? 0 : 1;
+        if (IxControl *toggle = ControlOf(kCriteriaToggleId))
+            static_cast<IxImageButton *>(toggle)->SetValue(m_criteria.criteriaShown ? kCriteriaOpenPicture
+                                                                                     : kCriteriaClosedPicture);
+        break;
+    default:
+        break;
+    }
+}
+
+void PalImageBrowserOldImpl::ShowLists() {
+    const std::pair<int32_t, int32_t> shown[] = {
+        {kImageListId, m_settings.thumbnailView != 0}, {kDetailListId, m_settings.thumbnailView == 0},
+        {kUsageSplitterId, m_settings.showUsage},      {kUsageListId, m_settings.showUsage},
+        {kMetaDataSplitterId, m_settings.showMetaData}, {kMetaDataListId, m_settings.showMetaData}};
+    for (const auto &[id, flag] : shown)
+        if (IxControl *control = ControlOf(id))
+            control->Show(flag ? 1 : 0);
 }
 
 IxControl *PalImageBrowserOldImpl::ControlOf(int32_t id) const {
@@ -299,13 +332,7 @@ IxControl *PalImageBrowserOldImpl::ControlOf(int32_t id) const {
 
 void PalImageBrowserOldImpl::LoadSettings(ZTWConfig &config) {
     m_settings.Load(config);
-    const std::pair<int32_t, int32_t> shown[] = {
-        {kImageListId, m_settings.thumbnailView != 0}, {kDetailListId, m_settings.thumbnailView == 0},
-        {kUsageSplitterId, m_settings.showUsage},      {kUsageListId, m_settings.showUsage},
-        {kMetaDataSplitterId, m_settings.showMetaData}, {kMetaDataListId, m_settings.showMetaData}};
-    for (const auto &[id, flag] : shown)
-        if (IxControl *control = ControlOf(id))
-            control->Show(flag ? 1 : 0);
+    ShowLists();
     m_settingsApplied = 1;
     if (IxControl *splitter = ControlOf(kTreeSplitterId); splitter && m_settings.treeSplitterX != 0) {
         int32_t x = 0, y = 0;

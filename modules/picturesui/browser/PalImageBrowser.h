@@ -67,6 +67,10 @@ public:
     static constexpr int32_t kTreeSplitterId = 0xAD54E;
     static constexpr int32_t kUsageSplitterId = 0xAD5B5;
     static constexpr int32_t kMetaDataSplitterId = 0xAD5B7;
+    static constexpr int32_t kToggleViewId = 0xAD53A;
+    static constexpr int32_t kUsageToggleId = 0xAD5B9;
+    static constexpr int32_t kMetaDataToggleId = 0xAD5BA;
+    static constexpr int32_t kCriteriaToggleId = 0xAD552;
     static constexpr int32_t kInfoTextId = 0xAD549;
     static constexpr int32_t kUsageListId = 0xAD5B6;
     static constexpr int32_t kMetaDataListId = 0xAD5B8;
@@ -118,6 +122,8 @@ private:
     [[nodiscard]] int32_t CreateControlsOrFail();
     [[nodiscard]] int32_t CreateListModels();
     IxControl *ControlOf(int32_t id) const;
+    // The view, the usage list and the metadata list (with their split bars) as the settings say.
+    void ShowLists();
     // The keys become the context's current images; a single one is the information line's image.
     [[nodiscard]] int32_t PublishSelection(const ZTKeyArr &keys);
 

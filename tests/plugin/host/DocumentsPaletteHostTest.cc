@@ -191,7 +191,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
 
     // The image browser the pictures user-interface module made: the bar's buttons shown, the
     // criteria rows hidden until laid out, the views and lists its kept settings name; hidden, it
-    // writes them back, with the split bar where it stands.
+    // writes them back as its buttons left them, with the split bar where it stands.
     constexpr WidgetID kBrowser = 0xAD4CF, kFind = 0xAD52B, kDeleteAssets = 0xAD547, kFirstRowField = 0xAD553,
                        kLastRowRemove = 0xAD5AA, kThumbnails = 0xAD529, kDetails = 0xAD52A, kUsage = 0xAD5B6,
                        kMetaData = 0xAD5B8;
@@ -204,7 +204,8 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_NE(view, nullptr) << id;
         return view && view->IsVisible(0);
     };
-    for (const WidgetID id : {kFind, kDeleteAssets, kDetails, kUsage})
+    constexpr WidgetID kQueryName = 0xAD5B2, kMetaDataToggle = 0xAD5BA;
+    for (const WidgetID id : {kFind, kDeleteAssets, kDetails, kUsage, kQueryName, kMetaDataToggle})
         EXPECT_TRUE(visible(id)) << id;
     for (const WidgetID id : {kFirstRowField, kLastRowRemove, kThumbnails, kMetaData})
         EXPECT_FALSE(visible(id)) << id;
@@ -219,6 +220,14 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_TRUE(enabled(id)) << id;
     for (const WidgetID id : {kSearchInResults, kPreview, kDeleteAssets})
         EXPECT_FALSE(enabled(id)) << id;
+    // The view and the usage list switched by their buttons, and kept so.
+    constexpr WidgetID kToggleView = 0xAD53A;
+    EXPECT_TRUE(host->ClickInPanel(kBrowser, kToggleView));
+    EXPECT_TRUE(host->ClickInPanel(kBrowser, kUsageToggle));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(visible(kThumbnails));
+    for (const WidgetID id : {kDetails, kUsage})
+        EXPECT_FALSE(visible(id)) << id;
     host->HidePanel(kBrowser);
     EXPECT_FALSE(host->IsPanelShown(kBrowser));
     ASSERT_TRUE(host->Quit());
@@ -227,7 +236,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     const size_t section = ini.find("[PalImageBrowser]");
     ASSERT_NE(section, std::string::npos) << ini;
     const std::string kept = ini.substr(section, ini.find("\n[", section + 1) - section);
-    for (const char *line : {"ThumbView=n", "ImageUsage=y", "UsageListHeight=140", "VertSplitterX=210",
+    for (const char *line : {"ThumbView=y", "ImageUsage=n", "UsageListHeight=140", "VertSplitterX=210",
                              "ShowMetaDataList=n"})
         EXPECT_NE(kept.find(line), std::string::npos) << line << "\n" << kept;
 }
