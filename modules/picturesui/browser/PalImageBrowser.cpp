@@ -32,6 +32,10 @@
 #include "modules/pictures/ZTPictCon2.h"
 #include "modules/picturesui/browser/ImageBrowserLists.h"
 #include "modules/picturesui/browser/ImageBrowserViews.h"
+#include "modules/picturesui/browser/ImageTreeSources.h"
+#include "modules/picturesui/models/ImageTreeCtrlData.h"
+#include "modules/picturesui/models/ImageTreeLoader.h"
+#include "base/core/container/ZTObjHashTable.h"
 #include "modules/picturesui/models/ImageDetailListData.h"
 #include "modules/picturesui/models/ImageUsageData.h"
 
@@ -123,6 +127,7 @@ constexpr ControlRow kRowControls[] = {
 
 constexpr int32_t kCriteriaOpenPicture = 23820, kCriteriaClosedPicture = 23815;
 constexpr int32_t kMoreText = kLabels | 1962;
+constexpr int32_t kTreeBuckets = 8003;
 
 IxControl *MakeControl(IxWindow *window, int32_t id, const ControlRow &row) {
     switch (row.kind) {
@@ -182,10 +187,41 @@ PalImageBrowserOldImpl::PalImageBrowserOldImpl(VeskLayoutAppImpl &app) : PalImag
 }
 
 PalImageBrowserOldImpl::~PalImageBrowserOldImpl() {
-    // The lists let go of their models before the models go.
+    // The lists and the tree let go of their models before the models go.
     for (const auto &[id, control] : m_controls)
         if (id == kDetailListId || id == kUsageListId || id == kMetaDataListId)
             static_cast<IxListBox *>(control)->SetListData(nullptr);
+        else if (id == kTreeId && m_treeController)
+            static_cast<IxTreeCtrl *>(control)->SetController(nullptr);
+}
+
+int32_t PalImageBrowserOldImpl::CreateTree() {
+    m_treeNodes.reset(new (std::nothrow) ZTObjHashTable(kTreeBuckets));
+    m_treeSource.reset(m_treeNodes ? new (std::nothrow) HierarchyImageTreeSource(m_appImpl) : nullptr);
+    m_treeLoader.reset(m_treeSource ? new (std::nothrow) ImageTreeLoader(*m_treeSource) : nullptr);
+    m_treeGroups.reset(m_treeLoader ? new (std::nothrow) ImageTreeGroupLoader(*m_treeLoader, m_treeNodes.get())
+                                    : nullptr);
+    m_treeController.reset(m_treeGroups ? new (std::nothrow) ImageTreeCtrlData(m_treeNodes.get(), m_treeGroups.get())
+                                        : nullptr);
+    if (!m_treeController)
+        return 0;
+    int32_t rc = m_treeController->AddNodeIcon(kTreeFolderClass, ImageTreeCtrlData::kFolderIcon);
+    if (rc == 0)
+        rc = m_treeController->AddNodeIcon(kTreeImageClass, ImageTreeCtrlData::kImageIcon);
+    if (rc == 0)
+        if (IxControl *tree = ControlOf(kTreeId))
+            static_cast<IxTreeCtrl *>(tree)->SetController(m_treeController.get());
+    return rc;
+}
+
+void PalImageBrowserOldImpl::ReloadTree() {
+    if (!m_treeController || !m_treeLoader)
+        return;
+    m_treeLoader->ResetState();
+    m_treeLoader->SetKeepState(false);
+    if (const int32_t rc = m_treeController->Rebuild(1, 1))
+        IxErrorAlert(rc);
+    m_treeLoader->SetKeepState(true);
 }
 
 void PalImageBrowserOldImpl::CreateControls() {
@@ -280,6 +316,8 @@ void PalImageBrowserOldImpl::InitControls() {
         else if (id == kDetailListId)
             control->Show(0);
     }
+    if (const int32_t rc = CreateTree())
+        IxErrorAlert(rc);
     UpdateControls();
 }
 
@@ -306,7 +344,7 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         m_criteria.criteriaShown = m_criteria.criteriaShown ? 0 : 1;
         if (IxControl *toggle = ControlOf(kCriteriaToggleId))
             static_cast<IxImageButton *>(toggle)->SetValue(m_criteria.criteriaShown ? kCriteriaOpenPicture
-                                                                                     : kCriteriaClosedPicture);
+                                                                                    : kCriteriaClosedPicture);
         break;
     default:
         break;
@@ -315,8 +353,8 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
 
 void PalImageBrowserOldImpl::ShowLists() {
     const std::pair<int32_t, int32_t> shown[] = {
-        {kImageListId, m_settings.thumbnailView != 0}, {kDetailListId, m_settings.thumbnailView == 0},
-        {kUsageSplitterId, m_settings.showUsage},      {kUsageListId, m_settings.showUsage},
+        {kImageListId, m_settings.thumbnailView != 0},  {kDetailListId, m_settings.thumbnailView == 0},
+        {kUsageSplitterId, m_settings.showUsage},       {kUsageListId, m_settings.showUsage},
         {kMetaDataSplitterId, m_settings.showMetaData}, {kMetaDataListId, m_settings.showMetaData}};
     for (const auto &[id, flag] : shown)
         if (IxControl *control = ControlOf(id))
@@ -418,6 +456,7 @@ void PalImageBrowserOldImpl::InitSession() {
             m_queryNames.Clear();
         ZTDiscard(LoadQuery(*ini, ZTWString(kCurrentQuery), m_criteria), "missing keys give the default row");
     }
+    ReloadTree();
 }
 
 void PalImageBrowserOldImpl::OnLogout() {
@@ -429,6 +468,7 @@ void PalImageBrowserOldImpl::OnLogout() {
     m_fieldList.Clear();
     m_criteria.criteriaShown = 0;
     m_keywordLanguage = 0;
+    ReloadTree();
     UpdateControls();
 }
 

@@ -17,13 +17,18 @@
 #include <vector>
 
 class IxControl;
+class ZTObjHashTable;
 class ZTPictCon2;
 class VeskLayoutAppImpl;
 class ZTWConfig;
 
 namespace vesk::modPict {
 
+class HierarchyImageTreeSource;
 class ImageDetailListData;
+class ImageTreeCtrlData;
+class ImageTreeGroupLoader;
+class ImageTreeLoader;
 class ImageMetaDataData;
 class ImageUsageData;
 
@@ -92,8 +97,7 @@ public:
 
     void OnLogin() override;
     void OnLogout() override;
-    [[nodiscard]] int32_t ShowImages(const ZTKeyArr &keys, int32_t replace, int32_t progress,
-                                     int32_t select) override;
+    [[nodiscard]] int32_t ShowImages(const ZTKeyArr &keys, int32_t replace, int32_t progress, int32_t select) override;
     [[nodiscard]] int32_t GetSelectedKeys(ZTKeyArr &keys) override;
     [[nodiscard]] int32_t SelectKeys(const ZTKeyArr &keys) override;
     void SetThumbnailSize(int32_t thumbnailSize, int32_t rowHeight) override;
@@ -121,6 +125,10 @@ private:
     void InitSession();
     [[nodiscard]] int32_t CreateControlsOrFail();
     [[nodiscard]] int32_t CreateListModels();
+    // The tree objects into the tree control; an allocation failure leaves the tree empty.
+    [[nodiscard]] int32_t CreateTree();
+    // The tree emptied and built again from the hierarchy.
+    void ReloadTree();
     IxControl *ControlOf(int32_t id) const;
     // The view, the usage list and the metadata list (with their split bars) as the settings say.
     void ShowLists();
@@ -149,6 +157,12 @@ private:
     std::unique_ptr<ImageDetailListData> m_detailListData;
     std::unique_ptr<ImageUsageData> m_usageListData;
     std::unique_ptr<ImageMetaDataData> m_metaDataListData;
+    // The hierarchy tree: its node table, shared by the loader and the controller.
+    std::unique_ptr<ZTObjHashTable> m_treeNodes;
+    std::unique_ptr<HierarchyImageTreeSource> m_treeSource;
+    std::unique_ptr<ImageTreeLoader> m_treeLoader;
+    std::unique_ptr<ImageTreeGroupLoader> m_treeGroups;
+    std::unique_ptr<ImageTreeCtrlData> m_treeController;
     // Owned by the window; kept by widget id.
     std::vector<std::pair<int32_t, IxControl *>> m_controls;
 };

@@ -145,16 +145,28 @@ TEST_F(PalImageBrowserTest, TheViewResourceHoldsEveryControlOfTheBrowser) {
     std::map<int32_t, std::string> kinds;
     for (const hostsim::ViewWidget &child : view->root.children)
         EXPECT_TRUE(kinds.emplace(static_cast<int32_t>(child.id), child.kind).second) << std::hex << child.id;
-    const std::vector<std::pair<int32_t, std::string>> expected = {
-        {0xAD52B, "imagebutton"}, {0xAD547, "imagebutton"}, {0xAD552, "imagebutton"}, {0xAD5BA, "imagebutton"},
-        {0xAD549, "statictext"},  {0xAD54E, "splitbar"},    {0xAD5B5, "splitbar"},    {0xAD5AD, "button"},
-        {0xAD5B2, "edit"},        {0xAD5B3, "popup"},       {0xAD529, "panel"},       {0xAD52A, "panel"},
-        {0xAD54D, "panel"},       {0xAD5B6, "panel"},       {0xAD5B8, "panel"},       {RowMoreButtonId(0), "button"},
-        {RowMoreButtonId(7), "button"}};
+    const std::vector<std::pair<int32_t, std::string>> expected = {{0xAD52B, "imagebutton"},
+                                                                   {0xAD547, "imagebutton"},
+                                                                   {0xAD552, "imagebutton"},
+                                                                   {0xAD5BA, "imagebutton"},
+                                                                   {0xAD549, "statictext"},
+                                                                   {0xAD54E, "splitbar"},
+                                                                   {0xAD5B5, "splitbar"},
+                                                                   {0xAD5AD, "button"},
+                                                                   {0xAD5B2, "edit"},
+                                                                   {0xAD5B3, "popup"},
+                                                                   {0xAD529, "panel"},
+                                                                   {0xAD52A, "panel"},
+                                                                   {0xAD54D, "panel"},
+                                                                   {0xAD5B6, "panel"},
+                                                                   {0xAD5B8, "panel"},
+                                                                   {RowMoreButtonId(0), "button"},
+                                                                   {RowMoreButtonId(7), "button"}};
     for (const auto &[id, kind] : expected)
         EXPECT_EQ(kinds[id], kind) << std::hex << id;
-    const std::vector<std::string> rowKinds = {"popup", "statictext", "popup",       "popup",       "statictext", "popup",
-                                               "edit",  "popup",      "imagebutton", "imagebutton", "imagebutton"};
+    const std::vector<std::string> rowKinds = {"popup",       "statictext",  "popup",      "popup",
+                                               "statictext",  "popup",       "edit",       "popup",
+                                               "imagebutton", "imagebutton", "imagebutton"};
     for (int32_t row = 0; row < 8; ++row)
         for (int32_t offset = 0; offset < 11; ++offset)
             EXPECT_EQ(kinds[RowControlId(row, offset)], rowKinds[static_cast<size_t>(offset)]) << row << "/" << offset;
@@ -167,10 +179,9 @@ TEST_F(PalImageBrowserTest, TheViewResourceHoldsEveryControlOfTheBrowser) {
     EXPECT_EQ(kinds.size(), 48u + 88u + 8u);
 
     // The pictures the buttons, the tree and the thumbnails' markers show are PNGs of the module.
-    for (const int32_t picture :
-         {20020, 20050, 20080, 20090, 20200, 20305, 22905, 22910, 22920, 22925, 22945, 23000, 23005, 23010,
-          23020, 23025, 23030, 23045, 23060, 23065, 23075, 23085, 23090, 23095, 23100, 23115, 23185, 23210,
-          23445, 23540, 23545, 23575, 23815, 23820, 23975, 30005}) {
+    for (const int32_t picture : {20020, 20050, 20080, 20090, 20200, 20305, 22905, 22910, 22920, 22925, 22945, 23000,
+                                  23005, 23010, 23020, 23025, 23030, 23045, 23060, 23065, 23075, 23085, 23090, 23095,
+                                  23100, 23115, 23185, 23210, 23445, 23540, 23545, 23575, 23815, 23820, 23975, 30005}) {
         const psys::ModuleTypedResource *png = psys::FindModuleTypedResource(psys::kResourceTypePng, picture);
         ASSERT_NE(png, nullptr) << picture;
         ASSERT_GT(png->size, 8u) << picture;
@@ -245,8 +256,8 @@ TEST_F(PalImageBrowserTest, TheEditionAndTheSwitchDecideWhatLoginReads) {
     EXPECT_LT(browser.GetFieldList().FindKey(kFieldClusters), 0);
     EXPECT_EQ(browser.GetCriteria().rowCount, 3);
 
-    const std::vector<std::pair<const char16_t *, int32_t>> texts = {
-        {u"", 7}, {u"1", 1}, {u"J", 1}, {u"yes", 1}, {u"0", 0}, {u"No", 0}, {u"x", 7}};
+    const std::vector<std::pair<const char16_t *, int32_t>> texts = {{u"", 7},  {u"1", 1},  {u"J", 1}, {u"yes", 1},
+                                                                     {u"0", 0}, {u"No", 0}, {u"x", 7}};
     for (const auto &[text, value] : texts)
         EXPECT_EQ(ReadSwitchText(ZTWString(text), 7), value) << Narrow(ZTWString(text));
 }

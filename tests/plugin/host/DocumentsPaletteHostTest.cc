@@ -54,6 +54,12 @@ protected:
         // The palette types in work for the administrator and the flyer's variants of a variant
         // type, through which the rights grant the flyer's documents; in this copy only.
         testsupport::RunSql(m_database, std::string(palettedemo::kTypesInWork) + palettedemo::kVariantType);
+        // Image folders for the image browser's tree, one of them below another.
+        testsupport::RunSql(
+            m_database, "INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, "
+                        "hirnumi) VALUES (14100001, 0, 0, 'beta', 0, 4, 15, 0), (14100002, 0, 0, 'Ceramics', 0, 4, "
+                        "15, 0), (14100003, 0, 0, 'Alpha', 0, 4, 15, 0), (14100004, 0, 14100003, 'Inner', 0, 4, 15, "
+                        "0);");
         PrepareDatabase();
         host = plugintest::StartDeskHost(folder, m_env);
         // The palette's section: the flyer's tree path (type, campaign, project).
@@ -209,6 +215,11 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_TRUE(visible(id)) << id;
     for (const WidgetID id : {kFirstRowField, kLastRowRemove, kThumbnails, kMetaData})
         EXPECT_FALSE(visible(id)) << id;
+    // The top image folders by name whatever their case; no other hierarchy's folders, no sub-folder
+    // before its folder is opened.
+    constexpr WidgetID kImageTree = 0xAD54D;
+    EXPECT_EQ(Joined(host->DrawnTextsInPanel(kBrowser, kImageTree)), "Alpha | beta | Ceramics | Global | ")
+        << "with the demo's folder";
     // Logged in over the standard connector with nothing listed: searches, not the image commands.
     constexpr WidgetID kFindAdditional = 0xAD52C, kSearchInResults = 0xAD52D, kPreview = 0xAD534,
                        kUsageToggle = 0xAD5B9;
@@ -236,8 +247,8 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     const size_t section = ini.find("[PalImageBrowser]");
     ASSERT_NE(section, std::string::npos) << ini;
     const std::string kept = ini.substr(section, ini.find("\n[", section + 1) - section);
-    for (const char *line : {"ThumbView=y", "ImageUsage=n", "UsageListHeight=140", "VertSplitterX=210",
-                             "ShowMetaDataList=n"})
+    for (const char *line :
+         {"ThumbView=y", "ImageUsage=n", "UsageListHeight=140", "VertSplitterX=210", "ShowMetaDataList=n"})
         EXPECT_NE(kept.find(line), std::string::npos) << line << "\n" << kept;
 }
 
