@@ -394,10 +394,30 @@ ImageBrowserConditions PalImageBrowserOldImpl::GatherConditions() {
     ImageBrowserConditions c;
     c.loggedIn = m_appImpl.IsLoggedIn() != 0 && m_appImpl.GetDataModelFactory() != nullptr;
     c.dunkaEdition = m_dunkaEdition != 0;
-    ModPictPtr pictures;
-    c.picturesModule = pictures.Get() != nullptr;
+    ModPictPtr handle;
+    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    c.picturesModule = pictures != nullptr;
     c.listedCount = m_listedKeys.GetCount();
     c.selectedCount = m_selectedKeys.GetCount();
+    // Each selected image must allow; the general rights without an image.
+    if (pictures && c.loggedIn) {
+        c.mayCopyAll = c.mayDeleteAll = c.mayExportAll = c.selectedCount > 0;
+        for (int32_t i = 0; i < c.selectedCount; ++i) {
+            const int32_t key = m_selectedKeys.GetAt(i);
+            int32_t reason = 0;
+            c.mayCopyAll = c.mayCopyAll && pictures->MayCopyImage(key, &reason) != 0;
+            c.mayDeleteAll = c.mayDeleteAll && pictures->MayDeleteImage(key, &reason) != 0;
+            c.mayExportAll = c.mayExportAll && pictures->MayExportImage(key, &reason) != 0;
+        }
+        int32_t reason = 0;
+        c.mayImport = pictures->MayImportImage(&reason) != 0;
+        c.mayUseProtected = pictures->MayUseProtectedImageType() != 0;
+    }
+    if (IxControl *name = ControlOf(kQueryNameEditId)) {
+        ZTWString typed;
+        static_cast<IxEdit *>(name)->GetText(typed);
+        c.queryNameTyped = !typed.IsEmpty();
+    }
     c.connector = m_pictureConnector != nullptr;
     for (int32_t feature = 0; c.connector && feature < 32; ++feature)
         if (m_pictureConnector->HasFeature(feature))

@@ -76,6 +76,7 @@ public:
     static constexpr int32_t kUsageToggleId = 0xAD5B9;
     static constexpr int32_t kMetaDataToggleId = 0xAD5BA;
     static constexpr int32_t kCriteriaToggleId = 0xAD552;
+    static constexpr int32_t kQueryNameEditId = 0xAD5B2;
     static constexpr int32_t kInfoTextId = 0xAD549;
     static constexpr int32_t kUsageListId = 0xAD5B6;
     static constexpr int32_t kMetaDataListId = 0xAD5B8;
