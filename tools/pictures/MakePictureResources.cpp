@@ -1,7 +1,7 @@
 // Draws the module's small pictures with Magick++ and writes them as the C++ source of the
 // module's picture table (platform/sys/ModuleImageResources.h): the PNG pictures 20000, 23135,
 // those of the document palette's trees and lists (20025 to 20040, 23500 to 23510, 24003), the
-// palette-set editor's tree (20050, 23585) and
+// palette-set editor's tree (20050, 23585), the image browser's buttons, tree and markers, and
 // of the common dialogs (29991, 29992, 29995 to 29998), and the bitmap 24000. The
 // drawings are the system's own and free in content.
 //
@@ -72,7 +72,27 @@ int main(int argc, char **argv) {
                                 {24003, 200, 150, "#F2F2F2", "#1F4E79"},
                                 {29991, 200, 40, "#FFFFFF", "#1F4E79"}, {29992, 120, 60, "#FFFFFF", "#2E7D32"},
                                 {29995, 32, 32, "#FFFFFF", "#C00000"},  {29996, 32, 32, "#FFFFFF", "#E69500"},
-                                {29997, 32, 32, "#FFFFFF", "#1565C0"},  {29998, 32, 32, "#FFFFFF", "#00838F"}};
+                                {29997, 32, 32, "#FFFFFF", "#1565C0"},  {29998, 32, 32, "#FFFFFF", "#00838F"},
+                                // The image browser's bar and toggle buttons, its image tree's
+                                // picture, and the thumbnails' two markers.
+                                {20020, 20, 20, "#FFFFFF", "#1F4E79"},  {20080, 20, 20, "#FFFFFF", "#2E7D32"},
+                                {20200, 20, 20, "#FFFFFF", "#C00000"},  {20305, 20, 20, "#FFFFFF", "#6A1B9A"},
+                                {22905, 20, 20, "#FFFFFF", "#00838F"},  {22910, 20, 20, "#FFFFFF", "#E69500"},
+                                {22920, 20, 20, "#FFFFFF", "#455A64"},  {22925, 20, 20, "#FFFFFF", "#AD1457"},
+                                {22945, 20, 20, "#FFFFFF", "#1F4E79"},  {23000, 20, 20, "#FFFFFF", "#2E7D32"},
+                                {23005, 20, 20, "#FFFFFF", "#C00000"},  {23010, 20, 20, "#FFFFFF", "#6A1B9A"},
+                                {23020, 20, 20, "#FFFFFF", "#00838F"},  {23025, 20, 20, "#FFFFFF", "#E69500"},
+                                {23030, 20, 20, "#FFFFFF", "#455A64"},  {23045, 20, 20, "#FFFFFF", "#AD1457"},
+                                {23060, 20, 20, "#FFFFFF", "#1F4E79"},  {23065, 20, 20, "#FFFFFF", "#2E7D32"},
+                                {23075, 20, 20, "#FFFFFF", "#C00000"},  {23085, 20, 20, "#FFFFFF", "#6A1B9A"},
+                                {23090, 20, 20, "#FFFFFF", "#00838F"},  {23095, 20, 20, "#FFFFFF", "#E69500"},
+                                {23100, 20, 20, "#FFFFFF", "#455A64"},  {23210, 20, 20, "#FFFFFF", "#AD1457"},
+                                {23445, 20, 20, "#FFFFFF", "#1F4E79"},  {23540, 20, 20, "#FFFFFF", "#2E7D32"},
+                                {23545, 20, 20, "#FFFFFF", "#C00000"},  {23575, 20, 20, "#FFFFFF", "#6A1B9A"},
+                                {23815, 20, 20, "#FFFFFF", "#00838F"},  {23820, 20, 20, "#FFFFFF", "#E69500"},
+                                {23975, 20, 20, "#FFFFFF", "#455A64"},  {30005, 20, 20, "#FFFFFF", "#AD1457"},
+                                {20090, 16, 16, "#FFFFFF", "#2E7D32"},  {23115, 10, 10, "#FFFFFF", "#C00000"},
+                                {23185, 10, 10, "#FFFFFF", "#1565C0"}};
         const Picture bitmap = {24000, 48, 20, "#FFFFFF", "#2E7D32"};
 
         std::ostringstream out;

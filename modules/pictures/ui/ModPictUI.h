@@ -7,8 +7,11 @@
 #include "app/core/ModVeskLayoutBase.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWPath.h"
+#include "ix/window/IxPallete.h"
 #include "modules/pictures/ui/CheckoutData.h"
 #include "modules/pictures/ui/NonVeskNameRule.h"
+
+#include <memory>
 
 #include <cstdint>
 
@@ -38,6 +41,13 @@ public:
     void ApplyConfiguration(ZTWConfig &central);
     // "ModPictUI" / "OpenPath" of the per-user states.
     void LoadState(ConfigW &ini) override;
+    // Outside automation mode the image browser, made by its library's maker; 0x70019 when it
+    // cannot be made.
+    [[nodiscard]] int32_t CreatePalettes() override;
+    // The browser empties its lists and rows.
+    void Logout() override;
+    // The browser by its window id; null when none was made or the window manager deleted it.
+    IxPallete *GetImageBrowser() const;
     void SaveState(ConfigW &ini) override;
 
     int32_t GetReplaceNonVeskImages() const override { return m_replaceNonVeskImages; }
@@ -111,6 +121,12 @@ public:
     [[nodiscard]] int32_t ExportImages(const ZTKeyArr &keys, int32_t listMode) override;
 
 private:
+    // After the configuration is read: the browser takes the logged-in session.
+    void StartBrowserSession();
+
+    IxPallete *m_imageBrowser = nullptr;
+    // A browser no host panel took over is the module's to delete.
+    std::unique_ptr<IxPallete> m_ownImageBrowser;
     ZTWPath m_openPath;
     int32_t m_enableHierarchy = 0;
     int32_t m_enableHierarchyManagement = 0;
