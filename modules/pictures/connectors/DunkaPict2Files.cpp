@@ -132,8 +132,7 @@ int32_t DunkaPict2::GetBitmap(int32_t kind, ZTBitMapRef &ref) {
                 if (rc == 0 && BitmapHasClippingPath(&made))
                     rc = BitmapClipWhite(&made);
                 if (rc == 0 && factory)
-                    rc = ThumbnailMgr(factory).SetThumbnail(thnKeyObj(thumbnailKey, kMadeThumbnailType, 0), 0, made,
-                                                            0);
+                    rc = ThumbnailMgr(factory).SetThumbnail(thnKeyObj(thumbnailKey, kMadeThumbnailType, 0), 0, made, 0);
                 if (rc == 0)
                     Hold(m_thumbnail, made.GetBitMap());
                 made.Release();
@@ -174,7 +173,8 @@ int32_t DunkaPict2::Transfer(int32_t, const ZTWPath &target, int32_t) {
     const int32_t rc = m_serverPath.Copy(target, 1, 0);
     if (rc != 0) {
         char text[160];
-        std::snprintf(text, sizeof text, "DunkaPict2::Transfer() Image error: nErr: %d image id: %ld pcsid: %ld \nPath: ",
+        std::snprintf(text, sizeof text,
+                      "DunkaPict2::Transfer() Image error: nErr: %d image id: %ld pcsid: %ld \nPath: ",
                       static_cast<int>(rc), static_cast<long>(m_imageId), static_cast<long>(m_key));
         ZTString failure(text);
         failure += Narrow(m_serverPath);

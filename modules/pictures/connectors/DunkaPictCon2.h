@@ -88,7 +88,7 @@ public:
 private:
     std::map<int32_t, std::unique_ptr<DunkaPict2>> m_images;
     std::vector<DunkaPict2 *> m_recent; // not owned
-    DataModelFactory *m_factory; // not owned
+    DataModelFactory *m_factory;        // not owned
     DunkaSearchData m_searchData;
     int32_t m_userWorkgroup = 0;
 };

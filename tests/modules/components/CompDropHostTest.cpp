@@ -580,10 +580,11 @@ TEST_F(CompDropHostTest, ActionsUnplaceSelectAndSetTheTranslationStatusAndSingle
     for (const int32_t other : {18900201, 18900202}) {
         Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
             "komordi, kompoxi, kompoyi, komwidi, komheii, komsnrs, kompfls, kombfls) VALUES (" +
-            std::to_string(kShelf) + ", " + std::to_string(other) + ", " + std::to_string(kFruitStand) +
-            ", 0, 'Part " + std::to_string(kShelf) + "', 2, 2, 0, 1, 0, 0, 3276800, 3276800, 0, 0, 0);");
+            std::to_string(kShelf) + ", " + std::to_string(other) + ", " + std::to_string(kFruitStand) + ", 0, 'Part " +
+            std::to_string(kShelf) + "', 2, 2, 0, 1, 0, 0, 3276800, 3276800, 0, 0, 0);");
         Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, "
-            "proptys, proartkeyi, proprsnums) VALUES (" + std::to_string(kFruitStand) + ", " + std::to_string(other) +
+            "proptys, proartkeyi, proprsnums) VALUES (" +
+            std::to_string(kFruitStand) + ", " + std::to_string(other) +
             ", 18900100, 'Fruit stand', 1, 1, 1, 18900030, 0, 18902002, 1);");
         // As the element list's document of that variant has them.
         Document *variantStand = nullptr;
