@@ -3,13 +3,16 @@
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/io/file/ZTWPath.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/pictures/ZTPicIfc.h"
 #include "modules/pictures/connectors/DunkaPict2.h"
 #include "modules/pictures/connectors/DunkaPictRef2.h"
+#include "services/vfs/DunkaFileManager.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
 
 namespace dunka_pict_con2 {
@@ -70,12 +73,28 @@ int32_t DunkaPictCon2::OpenPicture(int32_t key, ZTPict2 *&image) {
     return 0;
 }
 
-int32_t DunkaPictCon2::GetFile(int32_t key, int32_t, ZTWPath &, int32_t) {
-    ZTPict2 *image = nullptr;
-    const int32_t rc = OpenPicture(key, image);
-    // The file manager would fetch the file by the server path text here.
-    delete image;
-    return rc;
+DunkaFileManager *DunkaPictCon2::GetDunkaFileManager() const {
+    return dynamic_cast<DunkaFileManager *>(GetFileManager());
+}
+
+int32_t DunkaPictCon2::GetFile(int32_t key, int32_t kind, ZTWPath &path, int32_t version) {
+    ZTPict2 *opened = nullptr;
+    int32_t rc = OpenPicture(key, opened);
+    std::unique_ptr<ZTPict2> image(opened);
+    auto *reference = dynamic_cast<DunkaPictRef2 *>(opened);
+    DunkaFileManager *files = GetDunkaFileManager();
+    if (rc != 0 || !files || !reference)
+        return rc;
+    const int32_t type = kind == ZTPict2::kKindPreview   ? kPreviewFileType
+                         : kind == ZTPict2::kKindHighRes ? kHighResFileType
+                         : kind == ZTPict2::kKindFpo     ? kFpoFileType
+                                                         : -1;
+    if (kind == ZTPict2::kKindHighRes && !IsHighResViaFileManager())
+        return reference->GetAccessPath(ZTPict2::kKindHighRes, path);
+    ZTString serverPath;
+    // Only the two server kinds have a text; any other kind asks with an empty one.
+    ZTDiscard(reference->GetServerPathText(kind, serverPath), "an unknown kind leaves the text empty");
+    return files->Get(key, serverPath, type, path, int16_t(version));
 }
 
 void DunkaPictCon2::TouchImage(DunkaPict2 *record) {

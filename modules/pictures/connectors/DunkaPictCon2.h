@@ -14,6 +14,7 @@
 #include <vector>
 
 class AttrAndValuesArr;
+class DunkaFileManager;
 class DunkaPict2;
 class DataModelFactory;
 class SQLAccess;
@@ -39,10 +40,14 @@ public:
     bool IsCustomerConnector() override { return true; }
     // A new reference over the cached record, loaded on first use; an unknown key is 0xE0063.
     [[nodiscard]] int32_t OpenPicture(int32_t key, ZTPict2 *&image) override;
-    // Files come from the edition's file manager; without one nothing is fetched.
+    // Files come from the edition's file manager by the record's server path text; without one
+    // nothing is fetched. High resolution is the record's own path while the switch is off.
     [[nodiscard]] int32_t GetFile(int32_t key, int32_t kind, ZTWPath &path, int32_t version) override;
-    // The edition's file manager is not part of this system yet.
+    DunkaFileManager *GetDunkaFileManager() const;
+    // The edition's file manager never serves high resolution.
     bool IsHighResViaFileManager() const { return false; }
+    // The file manager's types of the kinds 1 to 3.
+    static constexpr int32_t kPreviewFileType = 3, kHighResFileType = 4, kFpoFileType = 11;
     // One criterion, the asset type (text 0x10081).
     ZTWStrArr &GetCriteria(ZTWStrArr &out) override;
     // For the asset type: the one value "Dunka asset" (text 0x10082).

@@ -10,6 +10,9 @@
 #include "modules/pictures/connectors/DunkaPict2.h"
 #include "modules/pictures/connectors/DunkaPictCon2.h"
 #include "modules/pictures/connectors/DunkaPictRef2.h"
+#include "services/vfs/DunkaFileManager.h"
+#include "services/vfs/FileManagerParam.h"
+#include "services/vfs/VeskVfsHttpAccess.h"
 #include "tests/modules/pictures/connectors/PictureConnectorSession.h"
 #include "tests/support/WindowsPath.h"
 
@@ -278,6 +281,45 @@ TEST_F(DunkaPict2Test, TheRecentImagesKeepFiftyRecordsNewestFirst) {
     delete image;
     EXPECT_TRUE(dunka->GetRecentImages().empty());
     EXPECT_EQ(dunka->GetCachedCount(), 0);
+}
+
+// Files through the edition's file manager: the preview from its cache by the file type of the
+// kind, high resolution as the record's own path without a download; nothing without a manager.
+TEST_F(DunkaPict2Test, GetFileAsksTheEditionsFileManagerByKindAndTakesHighResolutionFromTheRecord) {
+    const std::string stranger = "/somewhere/left.tif";
+    ZTWPath path = Local(stranger);
+    EXPECT_EQ(dunka->GetFile(1234567893, ZTPict2::kKindPreview, path, 0), 0) << "no file manager";
+    EXPECT_EQ(testsupport::Narrow(path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), 65001),
+              testsupport::Narrow(Local(stranger).GetPathText(ZTWPath::PLATFORM_PATH_TYPE), 65001));
+
+    std::filesystem::create_directories(m_dir + "/cache");
+    DunkaFileManager files;
+    FileManagerParam param;
+    param.cachePath = Local(m_dir + "/cache");
+    param.userName = ZTString("editor");
+    param.password = ZTString("secret");
+    param.hostUrl = ZTString("http://127.0.0.1:9/servlet/vfs");
+    // No server listens there: the edition keeps its access anyway, and only the cache answers.
+    EXPECT_EQ(files.Initialize(param, nullptr, nullptr), ZTErr::ZTNET_CONNREFUSED);
+    dunka->SetFileManager(&files);
+    EXPECT_EQ(dunka->GetDunkaFileManager(), &files);
+
+    // A preview the cache holds is answered from it, under the preview's file type.
+    const ZTWPath cached = files.GetCachePath(1234567893, DunkaPictCon2::kPreviewFileType, 0);
+    const std::string local = VfsLocalPath(cached);
+    std::filesystem::create_directories(std::filesystem::path(local).parent_path());
+    std::ofstream(local) << "preview";
+    ASSERT_EQ(dunka->GetFile(1234567893, ZTPict2::kKindPreview, path, 0), 0) << log.All();
+    EXPECT_EQ(VfsLocalPath(path), local);
+
+    // High resolution is the process's server path, not fetched: not there, so not found.
+    EXPECT_EQ(dunka->GetFile(1234567893, ZTPict2::kKindHighRes, path, 0), ZTErr::FILE_NOTFOUND);
+    EXPECT_EQ(testsupport::Narrow(path.GetName(), 65001), "proc.tif");
+    // An FPO the cache lacks is asked of the server, which is not there.
+    EXPECT_NE(dunka->GetFile(1234567893, ZTPict2::kKindFpo, path, 0), 0);
+    EXPECT_EQ(dunka->GetFile(1234567000, ZTPict2::kKindPreview, path, 0), VESKNGERR_BLD_NOT_IN_DB);
+    EXPECT_EQ(dunka->GetCachedCount(), 0) << "each GetFile lets go of its record";
+    dunka->SetFileManager(nullptr);
 }
 
 } // namespace dunka_pict2_test
