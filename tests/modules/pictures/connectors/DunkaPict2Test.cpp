@@ -13,6 +13,11 @@
 #include "services/vfs/DunkaFileManager.h"
 #include "services/vfs/FileManagerParam.h"
 #include "services/vfs/VeskVfsHttpAccess.h"
+#include "datamodel/thnData.h"
+#include "managers/proxies/ThumbnailMgr.h"
+#include "platform/sys/Settings.h"
+#include "tests/services/StandinServer.h"
+#include "tests/support/TempFolder.h"
 #include "tests/modules/pictures/connectors/PictureConnectorSession.h"
 #include "tests/support/WindowsPath.h"
 
@@ -320,6 +325,106 @@ TEST_F(DunkaPict2Test, GetFileAsksTheEditionsFileManagerByKindAndTakesHighResolu
     EXPECT_EQ(dunka->GetFile(1234567000, ZTPict2::kKindPreview, path, 0), VESKNGERR_BLD_NOT_IN_DB);
     EXPECT_EQ(dunka->GetCachedCount(), 0) << "each GetFile lets go of its record";
     dunka->SetFileManager(nullptr);
+}
+
+// The customer's images served by the stand-in's "dunka" folder: one server for the suite.
+class DunkaServedImagesTest : public DunkaPict2Test {
+protected:
+    static constexpr const char *kCipherKey = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef";
+    static void SetUpTestSuite() {
+        s_folder = new testsupport::TempFolder("vesk-dunka-store");
+        s_server = new servicestest::StandinServer;
+        const std::string dir = s_folder->Path();
+        std::filesystem::create_directories(dir + "/store/dunka");
+        Magick::Image kettle(Magick::Geometry(200, 100), Magick::Color("blue"));
+        kettle.write(dir + "/store/dunka/kettle.png");
+        psys::SetSettingOverride("CIPHER_KEY", kCipherKey);
+        s_started = s_server->Start(dir, {"--store", dir + "/store", "--user", "layout:vfs-Pass1"},
+                                    {{"VESK_CIPHER_KEY", kCipherKey}});
+    }
+    static void TearDownTestSuite() {
+        delete s_server;
+        s_server = nullptr;
+        delete s_folder;
+        s_folder = nullptr;
+        psys::ClearSettingOverride("CIPHER_KEY");
+    }
+    void SetUp() override {
+        DunkaPict2Test::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(s_started);
+        std::filesystem::create_directories(m_dir + "/cache");
+        FileManagerParam param;
+        files.GetParam(param);
+        param.cachePath = Local(m_dir + "/cache");
+        param.userName = ZTString("layout");
+        param.password = ZTString("vfs-Pass1");
+        param.hostUrl = ZTString(("http://127.0.0.1:" + std::to_string(s_server->port) + "/servlet/vfs").c_str());
+        param.timeout = 10;
+        ASSERT_EQ(files.Initialize(param, nullptr, nullptr), 0) << log.All();
+        dunka->SetFileManager(&files);
+    }
+    void TearDown() override {
+        if (dunka)
+            dunka->SetFileManager(nullptr);
+        DunkaPict2Test::TearDown();
+    }
+    static std::string Url(const std::string &name) {
+        return "http://127.0.0.1:" + std::to_string(s_server->port) + "/dunka/" + name;
+    }
+    static inline testsupport::TempFolder *s_folder = nullptr;
+    static inline servicestest::StandinServer *s_server = nullptr;
+    static inline bool s_started = false;
+    DunkaFileManager files;
+};
+
+// The thumbnail of an image without one of its own comes from the served file, a hundred pixels
+// on its long side, is recorded under the made thumbnails' type and kept; a process copies the
+// server's file into a local one.
+TEST_F(DunkaServedImagesTest, TheThumbnailIsFetchedScaledAndRecordedAndTransferCopiesTheServedFile) {
+    Sql("INSERT INTO wfs_imgmgt (glbimgid, reftype, glbimgdisp, glbimgsrch, vlnum) VALUES "
+        "(4444, 1, 'Blue kettle', 'BLUE KETTLE', 2)");
+    Sql("INSERT INTO wfs_imgpath VALUES (4444, 2, '" + Url("kettle.png") + "'), (4444, 3, '" + Url("kettle.png") +
+        "')");
+    ZTPict2 *image = nullptr;
+    ASSERT_EQ(dunka->OpenPicture(44441, image), 0) << log.All();
+    std::unique_ptr<ZTPict2> owned(image);
+    ZTBitMapRef thumbnail;
+    ASSERT_EQ(image->GetBitmap(ZTPict2::kKindThumbnail, thumbnail), 0) << log.All();
+    int32_t width = 0, height = 0;
+    thumbnail.GetSize(width, height);
+    EXPECT_EQ(width, 100);
+    EXPECT_EQ(height, 50);
+    ZTBitMapRef recorded;
+    ASSERT_EQ(ThumbnailMgr(factory).GetThumbnailBitmap(thnKeyObj(44441, 6, 0), 0, recorded, 0), 0);
+    EXPECT_EQ(recorded.GetBitMap(), thumbnail.GetBitMap());
+    recorded.Release();
+    recorded.Detach();
+    EXPECT_EQ(dunka->GetRecentImages().size(), 1u);
+    // Kept: asked again while the server has lost the file, it is the same bitmap.
+    const std::string served = s_folder->Path() + "/store/dunka/kettle.png";
+    std::filesystem::rename(served, served + ".away");
+    ZTBitMapRef again;
+    EXPECT_EQ(image->GetBitmap(ZTPict2::kKindThumbnail, again), 0);
+    std::filesystem::rename(served + ".away", served);
+    EXPECT_EQ(again.GetBitMap(), thumbnail.GetBitMap());
+    for (ZTBitMapRef *ref : {&thumbnail, &again}) {
+        ref->Release();
+        ref->Detach();
+    }
+
+    // A process whose path lies in the served folder: Transfer copies that file.
+    Sql("INSERT INTO wfs_pcsmgt (pcsid, bldid, pcstyp, usrid, bldtyp, bldversion) VALUES "
+        "(1234567897, 4444, 1, 1, 1, 0)");
+    Sql("INSERT INTO wfs_imgpath VALUES (1234567897, 1, '" +
+        testsupport::Narrow(Local(served).GetPathText(ZTWPath::PLATFORM_PATH_TYPE), 65001) + "')");
+    ZTPict2 *process = nullptr;
+    ASSERT_EQ(dunka->OpenPicture(1234567897, process), 0) << log.All();
+    std::unique_ptr<ZTPict2> ownedProcess(process);
+    const std::string target = m_dir + "/kettle-copy.png";
+    EXPECT_EQ(process->Transfer(ZTPict2::kKindHighRes, Local(target), 0), 0);
+    EXPECT_EQ(Bytes(target), Bytes(served));
 }
 
 } // namespace dunka_pict2_test
