@@ -8,6 +8,8 @@
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/thnData.h"
+#include "base/core/value/ZTObjectBlob.h"
+#include "managers/proxies/ClientThnMgr.h"
 #include "managers/proxies/ThumbnailMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/pictures/ZTPicIfc.h"
@@ -42,6 +44,20 @@ ZTString Printed(const char *format, long first, const ZTString &text) {
     ZTString out(line);
     out += text;
     return out;
+}
+
+// The made thumbnail written to thn, then known to the thumbnail manager as stored.
+int32_t StoreThumbnail(DataModelFactory *factory, const thnKeyObj &key, ZTBitMapRef &bitmap) {
+    thnData row;
+    row.thnobjkeyi = key.thnobjkeyi;
+    row.thntyps = key.thntyps;
+    row.thnkavkeyi = key.thnkavkeyi;
+    int32_t rc = WriteObjectToBlob(*bitmap.GetBitMap(), row.thnthnb);
+    if (rc == 0)
+        rc = ClientThnMgr(factory).UpdateOrInsert(0, row);
+    if (rc == 0)
+        rc = ThumbnailMgr(factory).SetThumbnail(key, 0, bitmap, 1);
+    return rc;
 }
 
 } // namespace dunka_pict2_files
@@ -132,7 +148,7 @@ int32_t DunkaPict2::GetBitmap(int32_t kind, ZTBitMapRef &ref) {
                 if (rc == 0 && BitmapHasClippingPath(&made))
                     rc = BitmapClipWhite(&made);
                 if (rc == 0 && factory)
-                    rc = ThumbnailMgr(factory).SetThumbnail(thnKeyObj(thumbnailKey, kMadeThumbnailType, 0), 0, made, 0);
+                    rc = StoreThumbnail(factory, thnKeyObj(thumbnailKey, kMadeThumbnailType, 0), made);
                 if (rc == 0)
                     Hold(m_thumbnail, made.GetBitMap());
                 made.Release();

@@ -14,6 +14,8 @@
 #include "services/vfs/FileManagerParam.h"
 #include "services/vfs/VeskVfsHttpAccess.h"
 #include "datamodel/thnData.h"
+#include "base/core/value/ZTObjectBlob.h"
+#include "managers/proxies/ClientThnMgr.h"
 #include "managers/proxies/ThumbnailMgr.h"
 #include "platform/sys/Settings.h"
 #include "tests/services/StandinServer.h"
@@ -401,6 +403,15 @@ TEST_F(DunkaServedImagesTest, TheThumbnailIsFetchedScaledAndRecordedAndTransferC
     EXPECT_EQ(recorded.GetBitMap(), thumbnail.GetBitMap());
     recorded.Release();
     recorded.Detach();
+    // Written back to thn as a picture of the same size.
+    thnData stored;
+    ASSERT_EQ(ClientThnMgr(factory).LoadByKey(thnKeyObj(44441, 6, 0), stored), 0);
+    ZTBitMap read;
+    ASSERT_EQ(ReadObjectFromBlob(stored.thnthnb, read), 0);
+    int32_t storedWidth = 0, storedHeight = 0;
+    ASSERT_EQ(read.GetSize(storedWidth, storedHeight), 0);
+    EXPECT_EQ(storedWidth, 100);
+    EXPECT_EQ(storedHeight, 50);
     EXPECT_EQ(dunka->GetRecentImages().size(), 1u);
     // Kept: asked again while the server has lost the file, it is the same bitmap.
     const std::string served = s_folder->Path() + "/store/dunka/kettle.png";
