@@ -288,6 +288,29 @@ TEST_F(DunkaPict2Test, TheRecentImagesKeepFiftyRecordsNewestFirst) {
     delete image;
     EXPECT_TRUE(dunka->GetRecentImages().empty());
     EXPECT_EQ(dunka->GetCachedCount(), 0);
+
+    // The customer's own thumbnail of the image (thn type 0 under the image id) is taken as it is.
+    const std::string file = m_dir + "/own.png";
+    Magick::Image own(Magick::Geometry(30, 12), Magick::Color("green"));
+    own.write(file);
+    ZTBitMap picture;
+    ASSERT_EQ(picture.LoadFile(Local(file), 0, 0), 0);
+    thnData row;
+    row.thnobjkeyi = 12345;
+    row.thntyps = 0;
+    row.thnkavkeyi = 0;
+    ASSERT_EQ(WriteObjectToBlob(picture, row.thnthnb), 0);
+    ASSERT_EQ(ClientThnMgr(factory).UpdateOrInsert(0, row), 0);
+    ASSERT_EQ(dunka->OpenPicture(123452, image), 0);
+    std::unique_ptr<ZTPict2> owned(image);
+    ASSERT_EQ(image->GetBitmap(ZTPict2::kKindThumbnail, thumbnail), 0) << log.All();
+    int32_t width = 0, height = 0;
+    thumbnail.GetSize(width, height);
+    EXPECT_EQ(width, 30);
+    EXPECT_EQ(height, 12);
+    thumbnail.Release();
+    thumbnail.Detach();
+    EXPECT_EQ(dunka->GetRecentImages().size(), size_t(1));
 }
 
 // Files through the edition's file manager: the preview from its cache by the file type of the
