@@ -97,6 +97,8 @@ int32_t PalElementBrowser::RouteEvent(int32_t widgetId, int32_t event) {
     }
     case kEditElement:
         return EditSelectedElement();
+    case kExport:
+        return ExportElementAssets();
     case kEditComponent:
         return EditComponentInTempDoc();
     case kNewComponent:

@@ -8,7 +8,12 @@
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
+#include "app/contracts/IModPictUI.h"
 #include "app/contracts/IModTempDocUI.h"
+#include "app/ui/UiIniConfig.h"
+#include "host/ui/dialogs/InUIConfig.h"
+#include "modules/browser/ElementDialogViews.h"
+#include "tests/support/ScopedEnv.h"
 #include "app/contracts/LanguageContext.h"
 #include "app/core/AppTxtHand.h"
 #include "base/core/misc/ZTRealRect.h"
@@ -62,6 +67,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -1313,6 +1320,106 @@ TEST_F(PalElementBrowserFindTest, PlacingComponentsWithoutTheComponentsModuleDoe
     EXPECT_EQ(palette->PlaceSelectedComponents(selected), 0);
     palette->OnControlEvent(P::kPlaceComponents, 0);
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+}
+
+// The pictures module as the asset export reaches it: the keys and list mode it was handed.
+class ExportingPictures : public IxModule, public IModPictUI {
+public:
+    ExportingPictures() : IxModule(1010) {}
+    int32_t GetReplaceNonVeskImages() const override { return 0; }
+    int32_t IsHierarchyEnabled() const override { return 0; }
+    int32_t IsHierarchyManagementEnabled() const override { return 0; }
+    int32_t UpdateSelectedImages() override { return 0; }
+    int32_t CreateScalingJobs() override { return 0; }
+    int32_t ReplaceNonVeskImages() override { return 0; }
+    int32_t ExportImages(const ZTKeyArr &keys, int32_t listMode) override {
+        std::vector<int32_t> got{listMode};
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            got.push_back(keys.GetAt(i));
+        exported.push_back(got);
+        return answer;
+    }
+    int32_t OpenImages(const ZTKeyArr &) override { return 0; }
+    int32_t DeleteImages(ZTKeyArr &) override { return 0; }
+    int32_t CheckoutImages(const ZTKeyArr &) override { return 0; }
+    int32_t GetCheckedOutImageKeys(ZTKeyArr &) override { return 0; }
+    std::vector<std::vector<int32_t>> exported;
+    int32_t answer = 0;
+};
+
+// "Export assets of elements": the dialog's choice decides the assets, which go to the pictures
+// module in list mode 0 (Cancel sends none); the log is made afresh under the local application
+// folder with CR LF line ends; the user is told of a cancel, of logged problems and of nothing
+// found, and of nothing else.
+TEST_F(PalElementBrowserFindTest, ExportedAssetsFollowTheDialogAndTheLogIsNamedWhenItHoldsProblems) {
+    testsupport::TempFolder home{"vesk-asset-export"};
+    ASSERT_TRUE(home.Ok());
+    testsupport::ScopedEnv dataHome("XDG_DATA_HOME", home.Path());
+    ConfigW ini((home.Path() + "/ZI6.ini").c_str());
+    UiIniConfig settings(ini);
+    uitesthooks::SettingsInUse() = &settings;
+    testsupport::ScopedSlot<InUIConfigHook> settingsSlot{InUIConfigSlot, &uitesthooks::Settings};
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, ElementDialogViewResources());
+    ExportingPictures pictures;
+    modules.Add(&pictures);
+    const std::string logPath = home.Path() + "/zentavia/CS/AssetExport.log";
+    ZTWPath shownLog;
+    ASSERT_EQ(PalElementBrowser::GetAssetExportLogPath(shownLog), 0);
+    const std::u16string readTheLog =
+        u"Please read the (error) messages in " + std::u16string(shownLog.GetPathText(3).GetText()) + u".";
+    const std::string readTheLogText = testsupport::Narrow(ZTWString(readTheLog.c_str()));
+
+    struct Case {
+        const char *name;
+        std::vector<int32_t> elements;
+        std::vector<WidgetID> clicks; // then OK; none at all: Cancel
+        int32_t answer;
+        const char *sql;
+        std::vector<std::vector<int32_t>> exported;
+        std::vector<std::string> alerts;
+        size_t logLines;
+    };
+    const Case cases[] = {
+        {"cancelled dialog", {14900601}, {}, 0, nullptr, {}, {}, 0},
+        {"assigned assets", {14900601, 14900602, 14900603}, {DlgExportEleImages::kAssignments}, 0, nullptr,
+         {{0, 14900812}}, {}, 0},
+        {"cancelled in the pictures module", {14900601, 14900602, 14900603}, {}, 0x70001, nullptr,
+         {{0, 14900812}}, {readTheLogText}, 0},
+        {"an element without assets", {2001}, {}, 0, nullptr, {{0}}, {"No assets found"}, 0},
+        {"unreadable formats", {14900601, 14900602, 14900603}, {DlgExportEleImages::kNoJpeg}, 0,
+         "ALTER TABLE bld RENAME COLUMN bldftyc TO bldftyc_gone", {{0}}, {readTheLogText}, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.sql)
+            Sql(c.sql);
+        ZTObjArr keys;
+        for (int32_t element : c.elements)
+            ASSERT_EQ(keys.Add(proKeyObj(element, element == 2001 ? 100 : 14900001)), 0);
+        ASSERT_EQ(palette->GetResultListData()->SetElements(keys), 0) << log.All();
+        ASSERT_EQ(palette->GetResultListData()->SelectElements(keys), 0);
+        pictures.exported.clear();
+        pictures.answer = c.answer;
+        uitesthooks::Alerts().clear();
+        const bool cancel = std::string(c.name) == "cancelled dialog";
+        ui.Step([&](IWindow *window) {
+            for (WidgetID id : c.clicks)
+                uidialoghost::Click(window, id);
+            dialoghost::Click(window, cancel ? 0x603 : 0x602);
+        });
+        palette->OnControlEvent(P::kExport, 0);
+        EXPECT_EQ(pictures.exported, c.exported);
+        EXPECT_EQ(uitesthooks::Alerts(), c.alerts);
+        if (cancel)
+            continue;
+        std::ifstream in(logPath, std::ios::binary);
+        ASSERT_TRUE(in.good()) << logPath;
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(size_t(std::count(text.begin(), text.end(), '\n')), c.logLines) << text;
+        EXPECT_EQ(size_t(std::count(text.begin(), text.end(), '\r')), c.logLines) << text;
+    }
+    modules.Remove(&pictures);
+    uitesthooks::SettingsInUse() = nullptr;
 }
 
 // The administrator's INI file in a temporary folder, as the plug-in's start opens it.
