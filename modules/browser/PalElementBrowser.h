@@ -195,6 +195,12 @@ public:
     [[nodiscard]] int32_t ExportElementAssets();
     // The asset export's log in the user's local application folder, its folders made.
     [[nodiscard]] static int32_t GetAssetExportLogPath(ZTWPath &log);
+    // The one selected element copied into the front document through the element data module
+    // (nothing without a document, the module or exactly one selection).
+    [[nodiscard]] int32_t CopySelectedElement();
+    // A copy refused because another user holds the source document is told as such; false for
+    // any other code.
+    bool TellLockedSource(int32_t code);
     // Exactly one selected component opened in a temporary document (nothing without the
     // module); the selected components copied as new components of the context's single current
     // element, sharing one answer to the variants' questions (the last copy's code).

@@ -1,9 +1,13 @@
 // "Export assets of elements": the dialog's flags, the export manager's collection with its log,
-// the pictures module's copy of the files and the closing word to the user.
+// the pictures module's copy of the files and the closing word to the user. "Copy elements":
+// the selected element handed to the element data module's copy at the document's page.
 #include "modules/browser/PalElementBrowser.h"
 
 #include "app/contracts/IModPictUI.h"
+#include "app/core/AppErrHand.h"
 #include "app/core/AppTxtHand.h"
+#include "app/core/ModEleArtDataPtr.h"
+#include "app/contracts/IModEleArtData.h"
 #include "app/core/ModPictUIPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -16,6 +20,11 @@
 #include "datamodel/proData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxNotify.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxUIDRefUtils.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "base/core/string/ZTString.h"
 #include "managers/proxies/ClientEleImageExportMgr.h"
 #include "modules/browser/DlgExportEleImages.h"
 #include "modules/browser/EleListBoxData.h"
@@ -24,6 +33,7 @@ namespace element_browser_export {
 
 constexpr int32_t kReadTheLogText = (6 << 16) | 602;
 constexpr int32_t kNoAssetsText = (6 << 16) | 395;
+constexpr int32_t kLockedSourceText = (6 << 16) | 1978;
 
 void Tell(const ZTWString &text) {
     ZTDiscard(IxModalAlert(text, IxAlertOk, 3, IxAlertOk), "OK is the only answer");
@@ -91,4 +101,38 @@ int32_t PalElementBrowser::ExportElementAssets() {
     else if (assets.GetCount() == 0)
         ebx::Tell(GetTextById(ebx::kNoAssetsText));
     return 0;
+}
+
+int32_t PalElementBrowser::CopySelectedElement() {
+    IxUIDRef front;
+    if (!IxDocUtils::GetFrontDocument(front))
+        return 0;
+    ZTObjPtrArr selected;
+    if (m_resultData)
+        if (const int32_t rc = m_resultData->GetSelectedElements(selected))
+            return rc;
+    if (selected.GetCount() != 1)
+        return 0;
+    const auto *row = static_cast<const proData *>(selected.GetAt(0));
+    IxUIDRef page;
+    IxUIDRefUtils::GetRelatedOne(page, front, 1);
+    ZTRealRect bounds;
+    if (const int32_t rc = IxUIDRefUtils::GetBounds(page, bounds))
+        return rc;
+    ModEleArtDataPtr data;
+    if (!data)
+        return 0;
+    return data->CopyElementIntoDocument(front, proKeyObj(row->prokeyi, row->prokavkeyi), bounds.left, bounds.top);
+}
+
+bool PalElementBrowser::TellLockedSource(int32_t code) {
+    AppErrHand *errors = m_impl.GetErrorHandler();
+    if (!errors)
+        return false;
+    ZTString message, detail;
+    ZTDiscard(errors->GetMessage(code, message, &detail), "a code without text has no marker");
+    if (detail.Find("VEZError_1005") == ZTString::npos)
+        return false;
+    ZTDiscard(IxModalAlert(GetTextById(ebx::kLockedSourceText), IxAlertOk, 2, IxAlertOk), "OK is the only answer");
+    return true;
 }

@@ -8,7 +8,10 @@
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
+#include "app/contracts/IModEleArtData.h"
 #include "app/contracts/IModPictUI.h"
+#include "app/core/AppErrHand.h"
+#include "app/core/ModuleIds.h"
 #include "app/contracts/IModTempDocUI.h"
 #include "app/ui/UiIniConfig.h"
 #include "host/ui/dialogs/InUIConfig.h"
@@ -31,6 +34,12 @@
 #include "ix/objects/IxSessionSettings.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "ix/core/IxAlert.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/document/startup/InPagesFacadeRoutines.h"
 #include "ix/core/IxModule.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
@@ -1362,6 +1371,14 @@ TEST_F(PalElementBrowserFindTest, ExportedAssetsFollowTheDialogAndTheLogIsNamedW
     hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, ElementDialogViewResources());
     ExportingPictures pictures;
     modules.Add(&pictures);
+    struct Unregister {
+        IxModuleManager &modules;
+        IxModule *module;
+        ~Unregister() {
+            modules.Remove(module);
+            uitesthooks::SettingsInUse() = nullptr;
+        }
+    } unregister{modules, &pictures};
     const std::string logPath = home.Path() + "/zentavia/CS/AssetExport.log";
     ZTWPath shownLog;
     ASSERT_EQ(PalElementBrowser::GetAssetExportLogPath(shownLog), 0);
@@ -1418,8 +1435,121 @@ TEST_F(PalElementBrowserFindTest, ExportedAssetsFollowTheDialogAndTheLogIsNamedW
         EXPECT_EQ(size_t(std::count(text.begin(), text.end(), '\n')), c.logLines) << text;
         EXPECT_EQ(size_t(std::count(text.begin(), text.end(), '\r')), c.logLines) << text;
     }
-    modules.Remove(&pictures);
-    uitesthooks::SettingsInUse() = nullptr;
+}
+
+// The element data module as "Copy elements" reaches it: the copies asked for; a refusal may
+// leave a detail text with the error handler, as a server fault does.
+class CopyingEleArtData : public IxModule, public IModEleArtData {
+public:
+    CopyingEleArtData() : IxModule(ModuleIds::kModEleArtData) {}
+    ZTWString GetDbItemSeparator() const override { return ZTWString(); }
+    int32_t ApplyDisplaySettings() override { return 0; }
+    int32_t SaveElementRows(const IxUIDRef &, const ZTObjArr &) override { return 0; }
+    int32_t SaveArticleRows(const IxUIDRef &, const ZTObjArr &) override { return 0; }
+    int32_t SavePriceRows(const IxUIDRef &, const ZTObjArr &) override { return 0; }
+    int32_t SaveAttributeRows(const IxUIDRef &, const ZTObjArr &) override { return 0; }
+    int32_t SavePropertyRows(const IxUIDRef &, const ZTObjArr &) override { return 0; }
+    int32_t DeleteElements(const IxUIDRef &, int32_t, const ZTObjArr &, int32_t, int32_t) override { return 0; }
+    int32_t EditArticle(const IxUIDRef &, const lanKeyObj &, const artKeyObj &) override { return 0; }
+    int32_t EditPrice(const IxUIDRef &, const prsKeyObj &) override { return 0; }
+    int32_t EditAttribute(const IxUIDRef &, const lanKeyObj &, const artKeyObj &, const ftyKeyObj &) override {
+        return 0;
+    }
+    int32_t NewElement(const IxUIDRef &, const dvfKeyObj &, int32_t, const ZTKeyArr &, ZTObjArr *) override {
+        return 0;
+    }
+    int32_t EditElement(const IxUIDRef &, const dvfKeyObj &, const proKeyObj &, const ZTKeyArr &) override {
+        return 0;
+    }
+    int32_t AddAttributes(const IxUIDRef &, const artKeyObj &) override { return 0; }
+    int32_t DeleteAttributes(const IxUIDRef &, const artKeyObj &, const ZTObjArr &) override { return 0; }
+    int32_t FindSimilarArticles(const IxUIDRef &, const artKeyObj &, int32_t, ZTObjArr *) override { return 0; }
+    int32_t FindSimilarPrices(const IxUIDRef &, const prsKeyObj &, int32_t, ZTObjArr *) override { return 0; }
+    int32_t FindSimilarAttributes(const IxUIDRef &, const aflKeyObj &, int32_t, ZTObjArr *) override { return 0; }
+    int32_t ActivateDeletedElements(const IxUIDRef &) override { return 0; }
+    int32_t SetRootElementStatus(const IxUIDRef &, const proKeyObj &) override { return 0; }
+    int32_t SplitElementVariants(const IxUIDRef &, const ZTObjArr &) override { return 0; }
+    int32_t MergeElementVariants(const IxUIDRef &, const proKeyObj &) override { return 0; }
+    int32_t CopyElementIntoDocument(const IxUIDRef &, const proKeyObj &element, double, double) override {
+        copied.push_back({element.prokeyi, element.prokavkeyi});
+        if (errors && !detail.empty())
+            errors->SetErrorText(detail.c_str(), answer);
+        return answer;
+    }
+    int32_t HasDuplicateUniqueKey(int32_t, const proData &) override { return 0; }
+    std::vector<std::pair<int32_t, int32_t>> copied;
+    int32_t answer = 0;
+    std::string detail;
+    AppErrHand *errors = nullptr;
+};
+
+// "Copy elements" hands the one selected element to the element data module; a refusal whose
+// detail names a source document locked by another user is told as that and nothing else, any
+// other failure as the error it is; nothing is copied without a front document or with two
+// selected.
+TEST_F(PalElementBrowserFindTest, TheSelectedElementIsCopiedAndALockedSourceIsToldOnce) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> docs{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    AppErrHand errors(nullptr);
+    ui.app.errorHandler = &errors;
+    CopyingEleArtData data;
+    data.errors = &errors;
+    modules.Add(&data);
+    struct Unregister {
+        IxModuleManager &modules;
+        IxModule *module;
+        uidialoghost::TestApp &app;
+        ~Unregister() {
+            modules.Remove(module);
+            app.errorHandler = nullptr;
+        }
+    } unregister{modules, &data, ui.app};
+    NameContains(u"ros");
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kFind)) << log.All();
+    const auto select = [&](std::initializer_list<std::pair<int32_t, int32_t>> elements) {
+        ZTObjArr keys;
+        for (const auto &[key, variant] : elements)
+            EXPECT_EQ(keys.Add(proKeyObj(key, variant)), 0);
+        EXPECT_EQ(palette->GetResultListData()->SelectElements(keys), 0);
+    };
+    select({{2001, 100}});
+    palette->OnControlEvent(P::kCopyElements, 0);
+    EXPECT_TRUE(data.copied.empty()) << "no document in front";
+
+    IDataBase *document = ui.host.NewDocument("Autumn flyer");
+    ASSERT_NE(document, nullptr);
+    ui.host.FrontDocument(document);
+    struct Case {
+        const char *name;
+        int32_t answer;
+        const char *detail;
+        size_t alerts;
+        const char *alert;
+    };
+    const Case cases[] = {
+        {"copied", 0, "", 0, ""},
+        {"locked source", 0x8009B, "ns1:VEZError_1005 document 4711 is locked by MILLER", 1,
+         "The element cannot be moved as the source document is currently locked by another user."},
+        {"another refusal", 0x8009B, "ns1:VEZError_10 no such variant", 1, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        data.copied.clear();
+        data.answer = c.answer;
+        data.detail = c.detail;
+        uitesthooks::Alerts().clear();
+        palette->OnControlEvent(P::kCopyElements, 0);
+        EXPECT_EQ(data.copied, (std::vector<std::pair<int32_t, int32_t>>{{2001, 100}}));
+        ASSERT_EQ(uitesthooks::Alerts().size(), c.alerts) << ::testing::PrintToString(uitesthooks::Alerts());
+        if (c.alerts && *c.alert)
+            EXPECT_EQ(uitesthooks::Alerts()[0], c.alert);
+        else if (c.alerts)
+            EXPECT_EQ(uitesthooks::Alerts()[0].find("cannot be moved"), std::string::npos);
+    }
+    data.copied.clear();
+    select({{2001, 100}, {2001, 101}});
+    palette->OnControlEvent(P::kCopyElements, 0);
+    EXPECT_TRUE(data.copied.empty()) << "two selected";
 }
 
 // The administrator's INI file in a temporary folder, as the plug-in's start opens it.
