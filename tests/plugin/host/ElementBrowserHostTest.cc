@@ -503,7 +503,8 @@ TEST_F(ElementBrowserHostTest, TheLogoutEmptiesTheListsAndAUserInNoClusterFindsC
 
 // With the price list in front and the cutlery set current in the element list palette, the
 // dinner set found in the browser shows its components with the first selected; the user drags
-// it from the component list onto the page: the cutlery set gets a copy of it, placed there.
+// it from the component list onto the page: the cutlery set gets a copy of it, placed there;
+// dragged again over a selected text box, the copy goes into a frame of its own.
 TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentElementsOnThePage) {
     // In this copy the dinner set's text has a stored layout, the tables' one.
     testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 16500300, "
@@ -608,6 +609,39 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
     plugintest::ForEachPageItem(db, [&](UID) { ++unchanged; });
     EXPECT_EQ(unchanged, placed);
     plugintest::FailOnAlerts(*host, "the new component");
+
+    // The copy text dragged again with a placed text box selected: the drop is taken, the
+    // question comes, and the cutlery set gets one more copy, placed in a frame of its own at the
+    // point; the selected box keeps its text.
+    UID textFrame = 0;
+    plugintest::ForEachPageItem(db, [&](UID item) {
+        if (!textFrame && host->StoryOf(db, item) != 0)
+            textFrame = item;
+    });
+    ASSERT_NE(textFrame, 0u);
+    const UID story = host->StoryOf(db, textFrame);
+    const std::u16string kept = host->StoryText(db, story);
+    const std::string copiesBefore = query("SELECT count(*) FROM kom WHERE komprokeyi = 16500103");
+    ASSERT_TRUE(host->SelectItems(db, {textFrame}));
+    host->RunIdle(kIdleStep);
+    asked.clear();
+    host->ScriptDo([&asked](IWindow *dialog) {
+        asked.push_back(plugintest::DialogTexts(dialog));
+        hostsim::user::PressDefault(dialog);
+    });
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kComponentList, u"Dinner se...", from));
+    const hostsim::ui::DragOutcome intoText = host->DragAndDrop(ListArea(kComponentList), from, {onto});
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(intoText.accepted);
+    EXPECT_TRUE(intoText.dropped);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].rfind("Definition of defaults for the creation of components", 0), 0u) << asked[0];
+    EXPECT_EQ(query("SELECT count(*) FROM kom WHERE komprokeyi = 16500103"), std::to_string(std::stoi(copiesBefore) + 1));
+    int afterText = 0;
+    plugintest::ForEachPageItem(db, [&](UID) { ++afterText; });
+    EXPECT_GT(afterText, unchanged);
+    EXPECT_EQ(host->StoryText(db, story), kept);
+    plugintest::FailOnAlerts(*host, "the copy text dropped with a box selected");
 }
 
 
