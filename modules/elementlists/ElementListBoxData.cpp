@@ -471,10 +471,17 @@ void ElementListBoxData::UpdateFieldCaptions(const ZTObjArr &elements) {
     }
     if (differ)
         common = nullptr;
+    // The type's label of the user field in the content language, else its field's name.
+    constexpr int32_t kFirstUserFieldColumn = 27;
     for (int32_t j = 0; j < kFieldCount; ++j) {
         ZTWString caption;
-        if (common && j < common->GetElementFieldCount())
-            caption = common->GetElementFieldName(j, m_language.m_contentLanguage.lankeyi);
+        const int32_t language = m_language.m_contentLanguage.lankeyi;
+        if (common && j < common->GetElementFieldCount()) {
+            caption = LanguageMgr(factory).GetElementFieldTranslation(common->GetKey().etykeyi,
+                                                                      kFirstUserFieldColumn + j, language);
+            if (caption.GetLength() == 0)
+                caption = common->GetElementFieldName(j, language);
+        }
         if (caption.GetLength() > 0)
             SetColumnTitle(kFirstField + j, caption, -1);
         else

@@ -128,6 +128,15 @@ TEST_F(ElementListBoxDataTest, LoadsCaptionsAndPlaceholdersFollowTheElementType)
     EXPECT_EQ(Narrow(model->GetColumnTitle(ElementListBoxData::kFirstField + 2)), "Element field 3");
     ZTObjArr selected;
     EXPECT_EQ(model->GetSelectedElementKeys(selected), 1);
+    // The type's label of the field in the content language comes first.
+    Sql("INSERT INTO lso (lsolankeyi, lsoobjkeyi, lsotyps, lsofldc, lsotxtc, lsosymc, lsoatxc) VALUES "
+        "(2, 15200060, 900, 'provf1c', 'Breite', '', '')");
+    ASSERT_EQ(LanguageMgr(factory).LoadTranslations(nullptr), 0) << log.All();
+    LanguageContext german;
+    german.m_contentLanguage.lankeyi = 2;
+    model->SetLanguageContext(german);
+    model->SelectElements(Elements({kTerrace}));
+    EXPECT_EQ(Narrow(model->GetColumnTitle(ElementListBoxData::kFirstField)), "Breite");
     // Two types: the default captions.
     model->SelectElements(Elements({kTerrace, kChairCorner}));
     EXPECT_EQ(Narrow(model->GetColumnTitle(ElementListBoxData::kFirstField)), "Element field 1");
