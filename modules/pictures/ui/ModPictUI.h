@@ -84,7 +84,14 @@ public:
     // the database image; a report lists one line per file. 0 without the pictures module.
     [[nodiscard]] int32_t ReplaceNonVeskImages() override;
     // An archive asset is offered for copying first; the key to place, the given one otherwise.
+    // In a template document the user may choose to use it directly instead; 0x70001 when
+    // the question is cancelled.
     [[nodiscard]] int32_t ResolveArchiveImage(int32_t key, int32_t &useKey) override;
+    // A copy of the asset through the asset dialog (mode 3 for an archive asset): an EPS file
+    // through an import job of the asset server, any other by the connector; newKey is 0
+    // without the standard connector or when the dialog ended otherwise than by OK or Cancel
+    // (0x70001). 0x70019 while the dialog is not available.
+    [[nodiscard]] int32_t CopyImage(int32_t key, int32_t &newKey, int32_t archiveFlag);
     // The image into an existing page item through the undoable update command (the control key
     // keeps the box's fitting); placed is the key that was put. A cancel answers 0.
     [[nodiscard]] int32_t PutImageIntoBox(const IxUIDRef &document, const IxUIDRef &target, int32_t key,

@@ -167,16 +167,6 @@ int32_t ModPictUI::Init() {
     return 0;
 }
 
-int32_t ModPictUI::ResolveArchiveImage(int32_t key, int32_t &useKey) {
-    useKey = key;
-    ModPict *pictures = Pictures();
-    ZTPictCon2 *connector = pictures ? pictures->GetPictCon() : nullptr;
-    if (!connector || connector->CheckPictureType(key) == 0)
-        return 0;
-    // Copying an archive asset is the image dialog's, which no module offers here yet.
-    return ZTErr::ALLOCERR;
-}
-
 int32_t ModPictUI::PutImageIntoBox(const IxUIDRef &document, const IxUIDRef &target, int32_t key, int32_t &placed,
                                    int32_t installFlag, int32_t renameFlag) {
     placed = 0;

@@ -122,6 +122,11 @@
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
+#include "modules/pictures/PictDialogHooks.h"
+#include "modules/pictures/connectors/ZentPict2.h"
+#include "managers/proxies/ImageTypeMgr.h"
+#include "managers/proxies/ClientBldMgr.h"
+#include "datamodel/bldData.h"
 #include "tests/support/TestPdf.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowsPath.h"
@@ -1519,6 +1524,95 @@ TEST_F(ModPictLoadImagesTest, ANewImageBoxTakesTheImagesSizeWithinTheConfiguredL
     // Without a database image nothing is made and the failure comes back.
     EXPECT_NE(pictures->PutImageAsNewBox(kDeleted, placed, created, nullptr), 0);
     EXPECT_EQ(placed, 0);
+}
+
+struct ScriptedCopy {
+    int32_t ended = 0;
+    int32_t runs = 0;
+    int32_t mode = -1;
+    int32_t key = 0;
+};
+ScriptedCopy g_copy;
+
+DlgZentImageHook ScriptedCopyDialog() {
+    DlgZentImageHook hook;
+    hook.copy = [](ImageCopyOptions &options, int32_t &ended) {
+        ++g_copy.runs;
+        g_copy.mode = options.mode;
+        g_copy.key = options.row.bldkeyi;
+        options.row.bldbezc = ZTWString(u"Kettle for the layout");
+        ended = g_copy.ended;
+        return 0;
+    };
+    return hook;
+}
+
+// An archive asset put into an ordinary document is copied through the asset dialog first, in
+// its archive mode over the asset's own row, and the copy is what goes in; Cancel, or a dialog
+// closed without a copy, places nothing. Any other asset goes in as it is, with no dialog.
+TEST_F(ModPictLoadImagesTest, AnArchiveAssetIsCopiedThroughTheAssetDialogBeforeItIsPlaced) {
+    auto *pictures = new ModPictUI; // the session's module list owns it
+    pictures->SetApp(&app);
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    Sql("UPDATE bty SET btyarcs = 1 WHERE btykeyi = 16100900"); // the kettle's type
+    ASSERT_EQ(ImageTypeMgr(factory).LoadImageTypes(), 0);
+    const auto assets = [this] { return Text("SELECT COUNT(*) FROM bld"); };
+    const std::string before = assets();
+    int32_t useKey = 0;
+    testsupport::ScopedSlot<DlgZentImageHook> dialog{DlgZentImageSlot, ScriptedCopyDialog};
+    g_copy = ScriptedCopy();
+    EXPECT_EQ(pictures->ResolveArchiveImage(kTeapot, useKey), 0);
+    EXPECT_EQ(useKey, kTeapot);
+    // The editor may not copy assets of others: refused before the dialog.
+    EXPECT_EQ(pictures->ResolveArchiveImage(kKettle, useKey), VESKNGERR_NO_PERMISSION);
+    EXPECT_EQ(g_copy.runs, 0);
+    // His own asset he may copy.
+    Sql("UPDATE bld SET blderbc = 'EDITOR' WHERE bldkeyi = " + std::to_string(kKettle));
+    ZentPict2 *record = nullptr;
+    ASSERT_EQ(connector->GetRecord(kKettle, record), 0);
+    bldData own = record->GetRow();
+    own.blderbc = ZTWString(u"EDITOR");
+    record->SetRow(own);
+
+    {
+        testsupport::ScopedSlot<DlgZentImageHook> none{DlgZentImageSlot};
+        EXPECT_EQ(pictures->ResolveArchiveImage(kKettle, useKey), ZTErr::ALLOCERR) << "no asset dialog";
+    }
+    const struct {
+        int32_t ended, expected;
+    } refused[] = {{DlgZentImageHook::kCancel, ZTErr::CMDCANC}, {0, ZTErr::CMDCANC}};
+    for (const auto &c : refused) {
+        g_copy = ScriptedCopy();
+        g_copy.ended = c.ended;
+        EXPECT_EQ(pictures->ResolveArchiveImage(kKettle, useKey), c.expected) << c.ended;
+        EXPECT_EQ(g_copy.runs, 1);
+        EXPECT_EQ(g_copy.mode, 3);
+        EXPECT_EQ(g_copy.key, kKettle);
+        EXPECT_EQ(assets(), before) << "no copy";
+        // The placing operations take the cancel as nothing placed.
+        int32_t placed = -1;
+        IxUIDRefList created;
+        EXPECT_EQ(pictures->PutImageAsNewBox(kKettle, placed, created, nullptr), 0);
+        EXPECT_EQ(placed, 0);
+        EXPECT_EQ(created.GetCount(), 0);
+    }
+
+    g_copy = ScriptedCopy();
+    g_copy.ended = DlgZentImageHook::kOk;
+    int32_t placed = 0;
+    IxUIDRefList created;
+    ASSERT_EQ(pictures->PutImageAsNewBox(kKettle, placed, created, nullptr), 0) << log.All();
+    EXPECT_EQ(g_copy.runs, 1);
+    ASSERT_NE(placed, 0);
+    EXPECT_NE(placed, kKettle);
+    bldData copy;
+    ASSERT_EQ(ClientBldMgr(factory).LoadByKey(bldKeyObj(placed), copy), 0);
+    EXPECT_EQ(testsupport::Narrow(copy.bldbezc, 65001), "Kettle for the layout");
+    ASSERT_EQ(created.GetCount(), 1);
+    IxBldSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetSlug(*created.GetAt(0), slug), 1);
+    EXPECT_EQ(slug.GetImageKey(), placed) << "the copy is in the box";
 }
 
 // Database images dropped onto an ordinary document: one image becomes a box centred on the
