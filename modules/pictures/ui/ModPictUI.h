@@ -18,6 +18,7 @@ class IxUIDRef;
 class IxUIDRefList;
 class ZTRealPoint;
 class LBArray2;
+class ModPict;
 class ZTKeyArr;
 class ZTWConfig;
 
@@ -118,6 +119,10 @@ public:
     [[nodiscard]] int32_t ExportImages(const ZTKeyArr &keys, int32_t listMode) override;
 
 private:
+    // An image box anchored in the frame's text (at the mouse when it points into it, else at
+    // the frame's first character), of the frame's size or, in a table cell, of the cell's.
+    [[nodiscard]] int32_t PutInlineBox(const IxUIDRef &frame, ModPict &pictures, IxUIDRefList &made);
+
     ZTWPath m_openPath;
     int32_t m_enableHierarchy = 0;
     int32_t m_enableHierarchyManagement = 0;

@@ -123,6 +123,13 @@
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 #include "modules/pictures/PictDialogHooks.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
 #include "modules/pictures/connectors/ZentPict2.h"
 #include "managers/proxies/ImageTypeMgr.h"
 #include "managers/proxies/ClientBldMgr.h"
@@ -1369,8 +1376,8 @@ TEST_F(ModPictLoadImagesTest, TheFitActionOfAnAssetPutIntoABoxComesFromItsCompon
 
 // The interactive module's replacing of local images on a database document: a file whose name
 // the image table holds exactly gets that image in each of its boxes after one lookup; a name
-// that matches only up to its extension, or whose parts find nothing, is left and reported; a
-// text frame is refused and keeps its text.
+// that matches only up to its extension, or whose parts find nothing, is left and reported; an
+// image put into a text frame goes in as an inline box and the frame keeps its text.
 TEST_F(ModPictLoadImagesTest, LocalImagesAreReplacedByTheDatabaseImageOfTheirExactFileNameAndReported) {
     SetCentral("ZentPicCon", "UniqueFileNames", "1");
     ASSERT_EQ(LoginAgain(), 0) << log.All();
@@ -1439,14 +1446,42 @@ TEST_F(ModPictLoadImagesTest, LocalImagesAreReplacedByTheDatabaseImageOfTheirExa
     ASSERT_EQ(uitesthooks::Alerts().size(), 1u);
     EXPECT_EQ(uitesthooks::Alerts().front(), "The document only contains images from the VESK database.");
 
-    // Into a text frame the image is refused: the frame keeps its text and gets no slug.
+    // Into a text frame the image goes as an inline box of the frame's size at its text's start
+    // (the mouse points nowhere): the frame keeps its text and gets no slug, the box gets it.
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> texts{IxTextFacadeSlot, InTextFacadeRoutines};
     const UID text = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(0, 800, 100, 880));
-    ASSERT_TRUE(host.driver.SetStoryText(doc, host.driver.StoryOf(doc, text), u"Kettles"));
+    const UID story = host.driver.StoryOf(doc, text);
+    ASSERT_TRUE(host.driver.SetStoryText(doc, story, u"Kettles"));
+    const size_t length = host.driver.StoryText(doc, story).size();
     int32_t placed = -1;
-    EXPECT_EQ(pictures->PutImageIntoBox(Doc(), H(text), kKettle, placed, 1, 1), ZTErr::DAT_INVAL);
-    EXPECT_EQ(placed, 0);
+    EXPECT_EQ(pictures->PutImageIntoBox(Doc(), H(text), kKettle, placed, 1, 1), 0) << log.All();
+    EXPECT_EQ(placed, kKettle);
     EXPECT_NE(IxSlugUtils::GetSlug(H(text), none), 1);
-    EXPECT_EQ(host.driver.StoryText(doc, host.driver.StoryOf(doc, text)).substr(0, 7), u"Kettles");
+    const std::u16string after = host.driver.StoryText(doc, story);
+    EXPECT_EQ(after.size(), length + 1) << "one anchor character";
+    EXPECT_EQ(after.substr(1, 7), u"Kettles");
+    // The anchored object at the text's start holds the box with the image's slug.
+    InterfacePtr<IStoryTextStore> model(
+        static_cast<IStoryTextStore *>(doc->Instantiate(story, IStoryTextStore::kDefaultIID)));
+    InterfacePtr<IOwnedItemRuns> strand(
+        model ? static_cast<IOwnedItemRuns *>(model->QueryStrand(hostid::kClass_208, IOwnedItemRuns::kDefaultIID))
+              : nullptr);
+    ASSERT_TRUE(strand);
+    const UID anchored = strand->GetItemAt(0, hostid::kClass_262);
+    ASSERT_NE(anchored, kInvalidUID);
+    InterfacePtr<IPageItemTree> tree(static_cast<IPageItemTree *>(doc->Instantiate(anchored, IPageItemTree::kDefaultIID)));
+    ASSERT_TRUE(tree && tree->GetChildCount() == 1);
+    UID inlined = kInvalidUID;
+    tree->GetChildUID(inlined, 0);
+    IxBldSlug shown;
+    ASSERT_EQ(IxSlugUtils::GetSlug(H(inlined), shown), 1);
+    EXPECT_EQ(shown.GetImageKey(), kKettle);
+    const PMRect box = hostsim::HostLayout::GetPasteboardBounds(doc, inlined);
+    EXPECT_NEAR(box.Width(), 100, 1e-6) << "the frame's size";
+    EXPECT_NEAR(box.Height(), 80, 1e-6);
     // A box put through the module gives the key placed.
     const UID free = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(400, 800, 500, 880));
     EXPECT_EQ(pictures->PutImageIntoBox(Doc(), H(free), kTeapot, placed, 1, 1), 0) << log.All();
