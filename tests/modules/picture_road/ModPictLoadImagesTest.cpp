@@ -123,6 +123,7 @@
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 #include "modules/pictures/PictDialogHooks.h"
+#include "modules/pictures/ui/ImageCheckin.h"
 #include "ix/utils/IxStoriesFacadeSlot.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -1648,6 +1649,18 @@ TEST_F(ModPictLoadImagesTest, AnArchiveAssetIsCopiedThroughTheAssetDialogBeforeI
     IxBldSlug slug;
     ASSERT_EQ(IxSlugUtils::GetSlug(*created.GetAt(0), slug), 1);
     EXPECT_EQ(slug.GetImageKey(), placed) << "the copy is in the box";
+
+    // An EPS file is copied by an import job of the asset server: while the server's process
+    // row says it is not running, no job is submitted and the code tells why.
+    bldData eps = record->GetRow();
+    eps.bldfnmc = ZTWString(u"red-kettle.eps");
+    record->SetRow(eps);
+    const std::string jobs = Text("SELECT COUNT(*) FROM tsj");
+    g_copy = ScriptedCopy();
+    g_copy.ended = DlgZentImageHook::kOk;
+    EXPECT_EQ(pictures->ResolveArchiveImage(kKettle, useKey), ImageCheckin::kAssetServerDown);
+    EXPECT_EQ(g_copy.runs, 1);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM tsj"), jobs);
 }
 
 // Database images dropped onto an ordinary document: one image becomes a box centred on the
