@@ -94,7 +94,8 @@ public:
     // (0x70001). 0x70019 while the dialog is not available.
     [[nodiscard]] int32_t CopyImage(int32_t key, int32_t &newKey, int32_t archiveFlag);
     // The image into an existing page item through the undoable update command (the control key
-    // keeps the box's fitting); placed is the key that was put. A cancel answers 0.
+    // keeps the box's fitting), into a text frame as an inline box; placed is the key that was
+    // put. A cancel answers 0.
     [[nodiscard]] int32_t PutImageIntoBox(const IxUIDRef &document, const IxUIDRef &target, int32_t key,
                                           int32_t &placed, int32_t installFlag, int32_t renameFlag);
     // The image into the front document as a new box of its size, limited by the settings'
