@@ -5,6 +5,7 @@
 
 #include "base/core/misc/ZTHookSlot.h"
 #include "base/core/container/ZTWStrArr.h"
+#include "datamodel/bldData.h"
 #include "base/io/file/ZTWPath.h"
 
 #include <cstdint>
@@ -41,3 +42,24 @@ struct DlgCheckinImageHook {
 };
 
 extern ZTHookSlot<DlgCheckinImageHook> DlgCheckinImageSlot;
+
+// The asset dialog copying an asset: mode 2, or 3 for an archive asset copied into an ordinary
+// one. The dialog edits the row of the copy, given as the asset's own, and its three boxes.
+struct ImageCopyOptions {
+    int32_t mode = 2;
+    int32_t key = 0;
+    bldData row;
+    int32_t asVariant = 0;
+    int32_t checkout = 0;
+    int32_t replaceInFrame = 0;
+};
+
+struct DlgZentImageHook {
+    static constexpr int32_t kOk = 1;
+    static constexpr int32_t kCancel = 2;
+    // Runs the dialog modally; ended is kOk, kCancel or 0 for any other end. The dialog's own
+    // failure, else 0.
+    int32_t (*copy)(ImageCopyOptions &options, int32_t &ended) = nullptr;
+};
+
+extern ZTHookSlot<DlgZentImageHook> DlgZentImageSlot;

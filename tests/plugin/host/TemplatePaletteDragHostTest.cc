@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -404,6 +405,47 @@ TEST_F(TemplatePaletteDragHostTest, ACopyTextTemplatePutWithTheCaretInATextGoesI
                              "The component template contains placeholders without having a selection: Asset"});
         EXPECT_EQ(Query(fields), answer == kOkButton ? "1" : "0");
     }
+
+    // Placeholders filled from the current selection: the fork picked in the article palette,
+    // then one of its prices, is what the new component's article placeholder names and its
+    // article; only the asset is asked about.
+    constexpr WidgetID kArticles = 0xAD4DD, kPrices = 0xAD4DB, kInfoList = 0xAD515, kFromSelection = 0xAD520;
+    constexpr int32_t kFork = 16500202;
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kFromSelection));
+    host->ShowPanel(kArticles);
+    host->ShowPanel(kPrices);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kArticles, kInfoList, u"Fork"))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kArticles, kInfoList));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::u16string> prices = host->DrawnTextsInPanel(kPrices, kInfoList);
+    ASSERT_FALSE(prices.empty()) << "the fork's prices";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPrices, kInfoList, prices.back()));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Price fields"));
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> asked;
+    host->ScriptDo([&asked](IWindow *dialog) {
+        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(asked,
+              std::vector<std::string>{"The component template contains placeholders without having a selection: Asset"});
+    const std::string tied = Query("SELECT max(komkeyi) FROM kom WHERE komkypkeyi = 23400091 AND komprokeyi = 16500101");
+    EXPECT_EQ(Query(fields), "2");
+    EXPECT_EQ(Query("SELECT group_concat(kazartkeyi) FROM kaz WHERE kazkomkeyi = " + tied), std::to_string(kFork));
+    EXPECT_EQ(ItemsOfComponent(db, std::stoi(tied)).size(), 1u) << "placed as its frame";
+    // The component's stored layout: the name placeholder's record keyed with the fork (type '3',
+    // field 0, the article key), no unkeyed one ('1') left.
+    const std::string stored = Query("SELECT hex(bloblob) FROM blo WHERE blotyps = 2 AND bloobjkeyi = " + tied);
+    char keyed[32];
+    std::snprintf(keyed, sizeof keyed, "000000023300%08X", static_cast<unsigned>(kFork));
+    EXPECT_NE(stored.find(keyed), std::string::npos) << stored;
+    EXPECT_EQ(stored.find("000000023100"), std::string::npos) << stored;
 }
 
 // The price list's template opened as a template document: a picture frame drawn on its page and
