@@ -116,9 +116,8 @@ void PalLogList::Load(int32_t flag) {
         rc = CollectCategories(LogSelector(file, ZTWString()));
         if (const int32_t loaded = m_listData.LoadDocumentFile(file, flag); rc == 0)
             rc = loaded;
-        // The host's name of the document is its title.
-        ZTWString title;
-        ZTDiscard(IxDocUtils::GetDocName(front, title), "a document without a name shows an empty status");
+        ZTWString title, variant;
+        ZTDiscard(document->GetDisplayTexts(title, variant, 0, kStatusLength), "always 0");
         m_statusText = title.GetLength() > kStatusLength ? title.Mid(0, kStatusLength) : title;
     } else if (templ) {
         const vgbKeyObj key(templ->GetData().vgbkeyi);

@@ -556,9 +556,11 @@ TEST_F(DocumentsOpenListHostTest, ThePagesPaletteShowsTheCoversPagesAndTakesPage
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(std::filesystem::exists(printed)) << "the list went to no PDF";
     const std::string page = testsupport::CommandOutput("pdftotext -layout '" + printed + "' - 2>/dev/null");
-    for (const char *part :
-         {"Document check Palette flyer-Palette base WP 1-3", "ADMIN", "Empty box", "Found an empty/invisible box."})
+    for (const char *part : {"Document check Palette flyer-Palette base WP 1-3 P S_12-S_14", "ADMIN", "Empty box",
+                             "Found an empty/invisible box."})
         EXPECT_NE(page.find(part), std::string::npos) << part << " in:\n" << page;
+    // The document's title text, not the window's name with the variant's mark after it.
+    EXPECT_EQ(page.find("S_14_"), std::string::npos) << page;
     plugintest::FailOnAlerts(*host);
 }
 
