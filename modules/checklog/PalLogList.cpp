@@ -22,9 +22,11 @@
 #include "ix/window/IxStaticText.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
+#include "managers/proxies/DocumentCheckConfigMgr.h"
 #include "managers/proxies/LogMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/checklog/DlgConfigureDocCheck.h"
 #include "modules/docpalette/ListLayoutConfig.h"
 
 #include <initializer_list>
@@ -42,6 +44,7 @@ constexpr int32_t kConfigureItem = 10176, kRefreshItem = 10177, kPrintItem = 101
 constexpr int32_t kConfigureIcon = 20000, kRefreshIcon = 23230, kPrintIcon = 23445;
 constexpr int32_t kOnDemand = 0;
 constexpr int32_t kStatusLength = 255;
+constexpr int32_t kDefaultConfiguration = (5 << 16) | 286;
 
 } // namespace pal_log_list
 
@@ -197,8 +200,9 @@ void PalLogList::UpdateControls() {
     IxUIDRef front;
     m_canRefresh = loggedIn && IxDocUtils::GetFrontDocument(front) ? 1 : 0;
     m_canPrint = loggedIn && m_listData.GetRowCount() > 0 ? 1 : 0;
+    m_canConfigure = loggedIn;
     if (m_configure)
-        m_configure->Enable(0);
+        m_configure->Enable(m_canConfigure);
     if (m_refresh)
         m_refresh->Enable(m_canRefresh);
     if (m_print)
@@ -210,6 +214,21 @@ int32_t PalLogList::RunCheck() {
     if (!IxDocUtils::GetFrontDocument(front))
         return 0;
     return GetApp().CheckDocument(front, kOnDemand);
+}
+
+int32_t PalLogList::Configure() {
+    DataModelFactory *factory = GetApp().GetDataModelFactory();
+    if (!factory)
+        return 0;
+    DlgConfigureDocCheck dialog;
+    if (const int32_t rc = dialog.Init(&GetApp(), TextOf(kDefaultConfiguration)))
+        return rc;
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (dialog.GetResult() != dialog.GetOkButtonId())
+        return 0;
+    return DocumentCheckConfigMgr(factory).SaveConfiguration(dialog.GetConfigurationName(),
+                                                             dialog.GetSelectedEntries(), GetApp().GetConfig());
 }
 
 int32_t PalLogList::Print() {
@@ -228,6 +247,8 @@ void PalLogList::OnControlEvent(int32_t widgetId, int32_t event) {
         const int32_t index = m_category->GetSelectedIndex();
         if (index >= 0 && index < m_categoryList.GetCount())
             SelectCategory(*m_categoryList.GetTextAt(index));
+    } else if (widgetId == kConfigureId) {
+        rc = Configure();
     } else if (widgetId == kRefreshId) {
         rc = RunCheck();
     } else if (widgetId == kPrintId) {
