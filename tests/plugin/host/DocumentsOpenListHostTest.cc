@@ -23,6 +23,7 @@
 #include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/DialogTexts.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/PdfTools.h"
@@ -561,6 +562,27 @@ TEST_F(DocumentsOpenListHostTest, ThePagesPaletteShowsTheCoversPagesAndTakesPage
         EXPECT_NE(page.find(part), std::string::npos) << part << " in:\n" << page;
     // The document's title text, not the window's name with the variant's mark after it.
     EXPECT_EQ(page.find("S_14_"), std::string::npos) << page;
+
+    // Configure shows the check configuration "Default" with the server's checks, each "Yes" or
+    // "No"; OK stores it.
+    constexpr WidgetID kCheckConfigure = 0xAD519, kCheckGrid = 0xAD515, kDialogOk = 0x602;
+    ASSERT_TRUE(host->PanelWidget(kCheckLog, kCheckConfigure)->IsEnabled());
+    std::string configureTexts;
+    std::vector<std::u16string> checks;
+    host->ScriptDo([&](IWindow *dialog) {
+        configureTexts = plugintest::DialogTexts(dialog);
+        checks = hostsim::user::DrawnTexts(dialog, kCheckGrid);
+        hostsim::user::Click(dialog, kDialogOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kCheckLog, kCheckConfigure));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the configuration dialog was not shown";
+    EXPECT_NE(configureTexts.find("Configuration"), std::string::npos) << configureTexts;
+    std::string grid;
+    for (const std::u16string &t : checks)
+        grid += psys::Utf16ToUtf8(t) + " | ";
+    EXPECT_NE(grid.find("Document check | "), std::string::npos) << grid;
+    EXPECT_TRUE(grid.find(" | Yes | ") != std::string::npos || grid.find(" | No | ") != std::string::npos) << grid;
     plugintest::FailOnAlerts(*host);
 }
 
