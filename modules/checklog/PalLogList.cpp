@@ -1,8 +1,10 @@
 #include "modules/checklog/PalLogList.h"
 
+#include "app/contracts/IModLog.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/Log.h"
 #include "app/core/LogSelector.h"
+#include "app/core/ModLogPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DocDbContext.h"
 #include "app/ui/MCData2Printer.h"
@@ -216,6 +218,15 @@ int32_t PalLogList::RunCheck() {
     return GetApp().CheckDocument(front, kOnDemand);
 }
 
+int32_t PalLogList::SelectEntry() {
+    const LongKeyObj key = m_listData.GetSelectedKey();
+    IxUIDRef front;
+    ModLogPtr module;
+    if (key.keyi == 0 || !module || !IxDocUtils::GetFrontDocument(front))
+        return 0;
+    return module->SelectLogEntry(front, key);
+}
+
 int32_t PalLogList::Configure() {
     DataModelFactory *factory = GetApp().GetDataModelFactory();
     if (!factory)
@@ -253,7 +264,9 @@ void PalLogList::OnControlEvent(int32_t widgetId, int32_t event) {
         rc = RunCheck();
     } else if (widgetId == kPrintId) {
         rc = Print();
-    } else if (widgetId == kListBoxId && event != kListDoubleClick) {
+    } else if (widgetId == kListBoxId && event == kListDoubleClick) {
+        rc = SelectEntry();
+    } else if (widgetId == kListBoxId) {
         UpdateControls();
     }
     if (rc != 0)

@@ -56,6 +56,8 @@ public:
     void SelectCategory(const ZTWString &category);
     // The on-demand check of the front document; 0 without one.
     [[nodiscard]] int32_t RunCheck();
+    // The one selected entry's object brought to the user in the front document.
+    [[nodiscard]] int32_t SelectEntry();
     // The configuration dialog on "Default"; OK stores the chosen configuration's checks.
     [[nodiscard]] int32_t Configure();
     // The list through the list printer, titled "Document check" and the status line.

@@ -4,6 +4,7 @@
 // over it without a front document, its categories and buttons, and the module that makes it.
 #include "app/core/AppTxtHand.h"
 #include "app/core/DocumentCheckLogEntry.h"
+#include "app/core/LogKind.h"
 #include "app/core/LogSelector.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
@@ -15,6 +16,7 @@
 #include "managers/impl/IDocumentCheckConfigMgr.h"
 #include "db/ClassKeyObj.h"
 #include "managers/registry/ObjectMgrImpl.h"
+#include "modules/checklog/CmdSelectLogInDoc.h"
 #include "modules/checklog/DlgConfigureDocCheck.h"
 #include "modules/checklog/DocCheckData.h"
 #include "modules/checklog/LogListData.h"
@@ -226,6 +228,40 @@ TEST_F(CheckLogLists, TheConfigurationDialogShowsTheAskedOrDefaultConfigurationA
     out.UpdateControls();
     EXPECT_EQ(out.CanConfigure(), 0);
     EXPECT_EQ(out.Configure(), 0) << "logged out nothing runs";
+}
+
+// The selection of an entry answers 0xE001E for an entry the store lost; a server finding, a
+// page-item entry whose item is gone and a component entry outside a database document select
+// nothing and answer 0; undo has nothing to take back.
+TEST_F(CheckLogLists, SelectingAnEntryNeedsItInTheStoreAndLeavesKindsWithoutAnObjectAlone) {
+    modtest::FactoryApp app(&factory);
+    const auto stored = [this](int32_t kind) {
+        auto *entry = new DocumentCheckLogEntry(600, W(u"finding"));
+        entry->kind = kind;
+        LongKeyObj key;
+        EXPECT_EQ(LogMgr(&factory).AddLogEntry(entry, key), 0);
+        return key;
+    };
+    const struct {
+        const char *what;
+        LongKeyObj key;
+        int32_t result;
+    } cases[] = {
+        {"not in the store", LongKeyObj(987654), 0xE001E},
+        {"a server finding", stored(LogKindNone), 0},
+        {"a page item gone", stored(LogKindPageItem), 0},
+        {"a component without a database document", stored(LogKindComponent), 0},
+        {"a kind without a selection", stored(7), 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        CmdSelectLogInDoc command(&app);
+        EXPECT_EQ(U(command.GetName()), u"Select log entry in document");
+        EXPECT_EQ(command.GetKind(), 65);
+        command.SetEntryKey(c.key);
+        EXPECT_EQ(command.Do(), c.result);
+        EXPECT_EQ(command.Undo(), 0);
+    }
 }
 
 TEST_F(CheckLogLists, LogListShowsOneFileOrTemplateOrEverythingByCategory) {

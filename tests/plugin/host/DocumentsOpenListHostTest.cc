@@ -18,7 +18,9 @@
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
+#include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/sys/Utf8.h"
@@ -528,10 +530,10 @@ TEST_F(DocumentsOpenListHostTest, ThePagesPaletteShowsTheCoversPagesAndTakesPage
     // are listed in the check's palette, which comes forward; frames showing something are not.
     constexpr WidgetID kCheckLog = 0xAD4E1, kCheckRows = 0xAD517;
     const UID layer = host->LayerOf(opened);
-    host->TextFrame(opened, layer, PMRect(10, 10, 60, 60));
+    const UID emptyText = host->TextFrame(opened, layer, PMRect(10, 10, 60, 60));
     const UID full = host->TextFrame(opened, layer, PMRect(70, 10, 120, 60));
     ASSERT_TRUE(host->SetStoryText(opened, host->StoryOf(opened, full), u"x"));
-    host->Frame(opened, layer, PMRect(130, 10, 180, 60));
+    const UID emptyGraphic = host->Frame(opened, layer, PMRect(130, 10, 180, 60));
     host->RebuildMenus();
     ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Document check"))
         << host->ListMenuBar();
@@ -583,6 +585,29 @@ TEST_F(DocumentsOpenListHostTest, ThePagesPaletteShowsTheCoversPagesAndTakesPage
         grid += psys::Utf16ToUtf8(t) + " | ";
     EXPECT_NE(grid.find("Document check | "), std::string::npos) << grid;
     EXPECT_TRUE(grid.find(" | Yes | ") != std::string::npos || grid.find(" | No | ") != std::string::npos) << grid;
+
+    // A double click on a finding selects its frame alone in the layout.
+    host->SelectItems(opened, {full});
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kCheckLog, kCheckRows, u"Empty box", 2));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the finding's selection");
+    std::vector<UID> selected;
+    {
+        InterfacePtr<IConcreteSuiteSource> source(hostsim::ui::ActiveSelection(), IConcreteSuiteSource::kDefaultIID);
+        std::vector<IPMUnknown *> parts;
+        if (source)
+            source->GetConcreteSuites(ILayoutSelectionItems::kDefaultIID, parts);
+        for (IPMUnknown *part : parts) {
+            InterfacePtr<ILayoutSelectionItems> layout(part, ILayoutSelectionItems::kDefaultIID);
+            UIDList items(opened);
+            if (layout)
+                layout->GetSelectedItems(items, 1, 0);
+            for (int32_t i = 0; i < items.Length(); ++i)
+                selected.push_back(items.At(i));
+        }
+    }
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_TRUE(selected[0] == emptyText || selected[0] == emptyGraphic) << selected[0];
     plugintest::FailOnAlerts(*host);
 }
 

@@ -1,0 +1,84 @@
+#include "modules/checklog/CmdSelectLogInDoc.h"
+
+#include "app/contracts/IModCompUI.h"
+#include "app/contracts/IModContext.h"
+#include "app/core/Log.h"
+#include "app/core/LogKind.h"
+#include "app/core/ModCompUIPtr.h"
+#include "app/core/ModContextPtr.h"
+#include "app/core/VeskLayoutApp.h"
+#include "app/ui/DocDbContext.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/LogMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
+
+CmdSelectLogInDoc::CmdSelectLogInDoc(VeskLayoutApp *owner) : IxCommand(GetTextById(kName), kKind), m_owner(owner) {}
+
+int32_t CmdSelectLogInDoc::Do() {
+    DataModelFactory *factory = m_owner ? m_owner->GetDataModelFactory() : nullptr;
+    if (!factory)
+        return 0;
+    const auto *entry = dynamic_cast<const Log *>(LogMgr(factory).FindLogEntry(m_entryKey));
+    if (!entry)
+        return VESKNGERR_LOG_NOT_IN_DB;
+    switch (entry->kind) {
+    case LogKindPageItem:
+        if (!entry->pageItem.IsNull()) {
+            IxUIDRefList alone;
+            if (const int32_t rc = alone.Add(entry->pageItem))
+                return rc;
+            return IxLayoutUtils::SetSelection(alone);
+        }
+        return 0;
+    case LogKindElement:
+    case LogKindArticle:
+        // The article palette follows the current element.
+        if (ModContextPtr context; context) {
+            ZTObjArr current;
+            if (const int32_t rc = current.Add(entry->elementKey))
+                return rc;
+            context->SetProducts(current);
+        }
+        return 0;
+    case LogKindComponent:
+    case LogKindComponentImage:
+        return SelectComponent(*entry);
+    default:
+        return 0;
+    }
+}
+
+int32_t CmdSelectLogInDoc::SelectComponent(const Log &entry) {
+    DataModelFactory *factory = m_owner->GetDataModelFactory();
+    Document *document = GetDocDbContext(factory, GetTarget());
+    if (!document)
+        return 0;
+    const kavKeyObj variant = document->GetVariantKavKey();
+    if (document->FindInVariantFiles(entry.componentKey, &variant)) {
+        ModCompUIPtr components;
+        if (!components)
+            return 0;
+        ZTObjArr keys;
+        if (const int32_t rc = keys.Add(entry.componentKey))
+            return rc;
+        return components->SelectComponents(GetTarget(), *document, keys);
+    }
+    // Placed elsewhere: the element and the component become current.
+    if (entry.kind == LogKindComponent)
+        if (ModContextPtr context; context) {
+            ZTObjArr element, component;
+            int32_t rc = element.Add(entry.elementKey);
+            if (rc == 0)
+                rc = component.Add(entry.componentKey);
+            if (rc != 0)
+                return rc;
+            context->SetProducts(element);
+            context->SetComponents(component, 0);
+        }
+    return 0;
+}
