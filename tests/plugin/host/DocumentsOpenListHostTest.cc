@@ -566,14 +566,19 @@ TEST_F(DocumentsOpenListHostTest, ThePagesPaletteShowsTheCoversPagesAndTakesPage
     EXPECT_EQ(page.find("S_14_"), std::string::npos) << page;
 
     // Configure shows the check configuration "Default" with the server's checks, each "Yes" or
-    // "No"; OK stores it.
-    constexpr WidgetID kCheckConfigure = 0xAD519, kCheckGrid = 0xAD515, kDialogOk = 0x602;
+    // "No"; the first check set to "Yes" in its cell's drop-down is stored by OK.
+    constexpr WidgetID kCheckConfigure = 0xAD519, kCheckGrid = 0xAD515, kDialogOk = 0x602, kCellChoice = 0xAD007;
     ASSERT_TRUE(host->PanelWidget(kCheckLog, kCheckConfigure)->IsEnabled());
     std::string configureTexts;
-    std::vector<std::u16string> checks;
+    std::vector<std::u16string> checks, chosen;
     host->ScriptDo([&](IWindow *dialog) {
         configureTexts = plugintest::DialogTexts(dialog);
         checks = hostsim::user::DrawnTexts(dialog, kCheckGrid);
+        // A click makes the cell current, a second opens its editor.
+        for (int i = 0; i < 2; ++i)
+            hostsim::user::ClickDrawnText(dialog, kCheckGrid, u"No");
+        hostsim::user::Choose(dialog, kCellChoice, 0);
+        chosen = hostsim::user::DrawnTexts(dialog, kCheckGrid);
         hostsim::user::Click(dialog, kDialogOk);
     });
     ASSERT_TRUE(host->ClickInPanel(kCheckLog, kCheckConfigure));
@@ -608,6 +613,23 @@ TEST_F(DocumentsOpenListHostTest, ThePagesPaletteShowsTheCoversPagesAndTakesPage
     }
     ASSERT_EQ(selected.size(), 1u);
     EXPECT_TRUE(selected[0] == emptyText || selected[0] == emptyGraphic) << selected[0];
+
+    // The check on demand now runs the chosen server check too: a finding line of the server is
+    // listed with its category and its object text unescaped.
+    std::string after;
+    for (const std::u16string &t : chosen)
+        after += psys::Utf16ToUtf8(t) + " | ";
+    ASSERT_NE(after.find(" | Yes | "), std::string::npos) << after;
+    ASSERT_EQ(s_standin->Control("soap verify-line=Art;2,art,17,3,Shirt\\c blue;;;Price\\s \\/s missing"), "ok\n");
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Document check"));
+    for (int i = 0; i < 3; ++i)
+        host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the server check");
+    std::string rerun;
+    for (const std::u16string &t : host->DrawnTextsInPanel(kCheckLog, kCheckRows))
+        rerun += psys::Utf16ToUtf8(t) + " | ";
+    EXPECT_NE(rerun.find("Article | Shirt, blue | "), std::string::npos) << rerun;
+    EXPECT_NE(rerun.find("Empty box | - | "), std::string::npos) << rerun;
     plugintest::FailOnAlerts(*host);
 }
 
