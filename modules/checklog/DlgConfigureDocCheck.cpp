@@ -64,9 +64,9 @@ void DlgConfigureDocCheck::CreateControls() {
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     int32_t rc = caption && m_popup && m_grid && ok && cancel ? 0 : ZTErr::ALLOCERR;
-    for (IxControl *control : {static_cast<IxControl *>(caption), static_cast<IxControl *>(m_popup),
-                               static_cast<IxControl *>(m_grid), static_cast<IxControl *>(ok),
-                               static_cast<IxControl *>(cancel)})
+    for (IxControl *control :
+         {static_cast<IxControl *>(caption), static_cast<IxControl *>(m_popup), static_cast<IxControl *>(m_grid),
+          static_cast<IxControl *>(ok), static_cast<IxControl *>(cancel)})
         if (rc == 0)
             rc = control->Attach();
     if (rc != 0) {

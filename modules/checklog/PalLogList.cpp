@@ -238,8 +238,8 @@ int32_t PalLogList::Configure() {
         return rc;
     if (dialog.GetResult() != dialog.GetOkButtonId())
         return 0;
-    return DocumentCheckConfigMgr(factory).SaveConfiguration(dialog.GetConfigurationName(),
-                                                             dialog.GetSelectedEntries(), GetApp().GetConfig());
+    return DocumentCheckConfigMgr(factory).SaveConfiguration(dialog.GetConfigurationName(), dialog.GetSelectedEntries(),
+                                                             GetApp().GetConfig());
 }
 
 int32_t PalLogList::Print() {

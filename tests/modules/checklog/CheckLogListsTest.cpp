@@ -145,7 +145,9 @@ public:
     int32_t HashValue() const override { return kInterfaceId; }
     ZTObject *Clone() const override { return nullptr; }
     ZTUnknown *QueryInterface(int32_t id) override { return id == kInterfaceId ? this : nullptr; }
-    void GetAllEntries(ZTObjArr &entries) override { ZTDiscard(entries.AddCopies(Checks(all)), "compared by the test"); }
+    void GetAllEntries(ZTObjArr &entries) override {
+        ZTDiscard(entries.AddCopies(Checks(all)), "compared by the test");
+    }
     void GetConfigurationList(LBArray2 &list) override {
         int32_t id = 0;
         for (const auto &[name, ids] : configurations)
@@ -178,9 +180,16 @@ TEST_F(CheckLogLists, TheConfigurationDialogShowsTheAskedOrDefaultConfigurationA
         std::vector<std::u16string> choices;
     };
     const Case cases[] = {
-        {"the asked one", {{u"Default", {u"A"}}, {u"Print", {u"B", u"C"}}}, u"Print", u"Print", {u"No", u"Yes", u"Yes"}},
+        {"the asked one",
+         {{u"Default", {u"A"}}, {u"Print", {u"B", u"C"}}},
+         u"Print",
+         u"Print",
+         {u"No", u"Yes", u"Yes"}},
         {"gone: Default", {{u"Default", {u"A"}}, {u"Print", {u"B"}}}, u"Gone", u"Default", {u"Yes", u"No", u"No"}},
-        {"gone, no Default: the first", {{u"Light", {u"C"}}, {u"Print", {u"B"}}}, u"Gone", u"Light",
+        {"gone, no Default: the first",
+         {{u"Light", {u"C"}}, {u"Print", {u"B"}}},
+         u"Gone",
+         u"Light",
          {u"No", u"No", u"Yes"}},
         {"no configuration", {}, u"Default", u"Default", {u"No", u"No", u"No"}},
     };
@@ -410,8 +419,8 @@ TEST_F(CheckLogLists, TheModuleMakesThePaletteOutsideAutomationWithTheUsersName)
     ASSERT_NE(configure, nullptr);
     EXPECT_EQ(configure->root.id, static_cast<WidgetID>(DlgConfigureDocCheck::kWindowId));
     kinds.clear();
-    for (const int32_t id : {DlgConfigureDocCheck::kCaptionId, DlgConfigureDocCheck::kConfigurationId,
-                             DlgConfigureDocCheck::kGridId})
+    for (const int32_t id :
+         {DlgConfigureDocCheck::kCaptionId, DlgConfigureDocCheck::kConfigurationId, DlgConfigureDocCheck::kGridId})
         for (const hostsim::ViewWidget &child : configure->root.children)
             if (child.id == static_cast<WidgetID>(id))
                 kinds.push_back(child.kind);
