@@ -1359,6 +1359,9 @@ protected:
             "'CompressionEnabled', 'Y')");
         Sql("DELETE FROM dok WHERE dokkeyi = " + std::to_string(kPriceList) + " AND dokkavkeyi IN (" +
             std::to_string(kNorth) + ", " + std::to_string(kWest) + ")");
+        // A link from the dinner set to the cutlery set.
+        Sql("INSERT INTO lnk (lnkkeyi, lnklcakeyi, lnkkavkeyi, lnktyps, lnksobkeyi, lnkdobkeyi, lnknums, lnkmaskeyi, "
+            "lnkmtys) VALUES (16509901, 0, 0, 0, 16500101, 16500103, 1, 16500010, 0)");
     }
 };
 
@@ -1422,6 +1425,30 @@ TEST_F(FeaturePointsHostTest, TheButtonBuildsTheElementsFeaturePointFrame) {
     EXPECT_EQ(merged.find("Size"), std::string::npos) << merged;
     EXPECT_EQ(plugintest::StoryMarks(db, beforeStory, IxMarkType::PlhMark).size(), 2u) << merged;
     NoAlerts();
+
+    // The link list shows the current element's link; a chosen row turns Delete on, which removes
+    // the link.
+    constexpr WidgetID kLinkList = 0xAD54A, kLinkRows = 0xAD515, kDeleteLink = 0xAD516;
+    host->ShowPanel(kLinkList);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    // The narrow palette cuts its cells: the target's key and name, its pages, the link number.
+    const std::vector<std::string> linked = DrawnInPanel(kLinkList, kLinkRows);
+    ASSERT_GE(linked.size(), 5u) << ::testing::PrintToString(linked);
+    EXPECT_EQ(std::vector<std::string>(linked.begin(), linked.begin() + 5),
+              (std::vector<std::string>{"165...", "Cut...", "(0)", "165...", "1"}));
+    EXPECT_FALSE(host->PanelWidget(kLinkList, kDeleteLink)->IsEnabled()) << "no row chosen";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kLinkList, kLinkRows, u"Cut..."));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->PanelWidget(kLinkList, kDeleteLink)->IsEnabled());
+    ASSERT_TRUE(host->ClickInPanel(kLinkList, kDeleteLink));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(Query("SELECT count(*) FROM lnk WHERE lnkkeyi = 16509901"), "0");
+    const std::vector<std::string> left = DrawnInPanel(kLinkList, kLinkRows);
+    EXPECT_EQ(std::find(left.begin(), left.end(), std::string("Cut...")), left.end()) << "the row went";
 
     // With compression on, an element deleted from the element list marks the price list, and
     // its close asks the server to compress it, once, and shows its variant information.
