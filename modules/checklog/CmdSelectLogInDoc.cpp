@@ -9,8 +9,10 @@
 #include "app/core/VeskLayoutApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "ix/objects/IxLayoutUtils.h"
+#include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/LogMgr.h"
@@ -45,12 +47,37 @@ int32_t CmdSelectLogInDoc::Do() {
             context->SetProducts(current);
         }
         return 0;
+    case LogKindTableText:
+    case LogKindTableError:
+        return PlaceInTable(*entry);
     case LogKindComponent:
     case LogKindComponentImage:
         return SelectComponent(*entry);
     default:
         return 0;
     }
+}
+
+int32_t CmdSelectLogInDoc::PlaceInTable(const Log &entry) {
+    constexpr int16_t kTextTool = 2;
+    if (!IxLayoutUtils::IsToolActive(kTextTool))
+        ZTDiscard(IxLayoutUtils::SwitchTool(kTextTool), "asked again below");
+    if (!IxLayoutUtils::IsToolActive(kTextTool) || entry.pageItem.IsNull())
+        return 0;
+    IxUIDRef story;
+    int32_t start = 0, end = 0, length = 0;
+    ZTDiscard(IxTextUtils::GetStoryOfFrame(entry.pageItem, story, start, end, length),
+              "a frame without a story places nothing");
+    if (story.IsNull())
+        return 0;
+    if (entry.value2 != 0)
+        return IxTextUtils::SetTextSelection(story, start, start);
+    // Two positions past the finding's one, where the table's text begins.
+    int32_t at = entry.value1, rest = 0;
+    for (int i = 0; i < 2; ++i)
+        if (!IxTextUtils::GetNextPosition(story, at, at, rest))
+            return 0;
+    return IxTextUtils::SetTextSelection(story, at, at);
 }
 
 int32_t CmdSelectLogInDoc::SelectComponent(const Log &entry) {

@@ -1,6 +1,6 @@
 // "Select log entry in document": brings a check finding's object to the user by the entry's
-// kind: its page item selected, its element or article current, its component's page items
-// selected or, when it lies elsewhere, the component current. A selection only, so Undo and
+// kind: its page item selected, its element or article current, the caret at a table's text, its
+// component's page items selected or, when it lies elsewhere, the component current. A selection only, so Undo and
 // Redo have nothing to take back.
 #pragma once
 
@@ -27,6 +27,9 @@ public:
     [[nodiscard]] int32_t Redo() override { return 0; }
 
 private:
+    // With the text tool: the caret at the frame's first character, or two positions past the
+    // entry's one when both follow.
+    [[nodiscard]] int32_t PlaceInTable(const Log &entry);
     [[nodiscard]] int32_t SelectComponent(const Log &entry);
 
     VeskLayoutApp *m_owner;

@@ -16,6 +16,12 @@
 #include "managers/impl/IDocumentCheckConfigMgr.h"
 #include "db/ClassKeyObj.h"
 #include "managers/registry/ObjectMgrImpl.h"
+#include "ix/objects/IxLayoutFacadeHost.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
+#include "ix/objects/IxTextFacadeHost.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxTextUtilsHost.h"
 #include "modules/checklog/CmdSelectLogInDoc.h"
 #include "modules/checklog/DlgConfigureDocCheck.h"
 #include "modules/checklog/DocCheckData.h"
@@ -26,6 +32,7 @@
 #include "platform/hostsim/ui/ViewResource.h"
 #include "tests/managers/support/ObjectModelFixture.h"
 #include "tests/modules/support/FactoryApp.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -270,6 +277,85 @@ TEST_F(CheckLogLists, SelectingAnEntryNeedsItInTheStoreAndLeavesKindsWithoutAnOb
         command.SetEntryKey(c.key);
         EXPECT_EQ(command.Do(), c.result);
         EXPECT_EQ(command.Undo(), 0);
+    }
+}
+
+// A host whose story has ten units and whose tool the command may switch.
+struct TableHost {
+    static inline int16_t tool = 0;
+    static inline int32_t switched = 0;
+    static inline std::vector<std::pair<int32_t, int32_t>> carets;
+    static IxLayoutFacadeHost Layout() {
+        IxLayoutFacadeHost host;
+        host.IxLayoutUtils_GetActiveToolKinds = [] { return tool; };
+        host.IxLayoutUtils_SwitchTool = [](int16_t wanted) {
+            ++switched;
+            return tool = wanted;
+        };
+        return host;
+    }
+    static IxTextFacadeHost Text() {
+        IxTextFacadeHost host;
+        host.IxTextUtils_GetStoryOfFrame = [](const IxUIDRef &, IxUIDRef &story, int32_t &start, int32_t &end,
+                                              int32_t &length) {
+            story = IxUIDRef(7, 1);
+            start = 4;
+            end = length = 10;
+            return 0;
+        };
+        host.IxTextUtils_GetNextPosition = [](const IxUIDRef &, int32_t position, int32_t &start, int32_t &rest) {
+            start = position + 1 < 10 ? position + 1 : position;
+            rest = 10 - start;
+            return position + 1 < 10 ? 1 : 0;
+        };
+        return host;
+    }
+    static IxTextUtilsHost Selection() {
+        IxTextUtilsHost host;
+        host.setTextSelection = [](const IxUIDRef &, int32_t start, int32_t end) {
+            carets.emplace_back(start, end);
+            return 0;
+        };
+        return host;
+    }
+};
+
+// A table finding puts the caret with the text tool, switched to first when another is active:
+// at the frame's first character, or two positions past the finding's one, none when fewer follow.
+TEST_F(CheckLogLists, ATableFindingPlacesTheCaretWithTheTextTool) {
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, TableHost::Layout};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, TableHost::Text};
+    testsupport::ScopedSlot<IxTextUtilsHost> selection{IxTextUtilsHostSlot, TableHost::Selection};
+    modtest::FactoryApp app(&factory);
+    const struct {
+        const char *what;
+        int32_t kind, value1, value2;
+        int16_t tool;
+        std::vector<std::pair<int32_t, int32_t>> carets;
+        int32_t switched;
+    } cases[] = {
+        {"the frame's start", LogKindTableText, 0, 1, 2, {{4, 4}}, 0},
+        {"two past the finding", LogKindTableError, 3, 0, 2, {{5, 5}}, 0},
+        {"fewer than two follow", LogKindTableText, 8, 0, 2, {}, 0},
+        {"the tool switched first", LogKindTableText, 0, 1, 1, {{4, 4}}, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto *entry = new DocumentCheckLogEntry(600, W(u"table"));
+        entry->kind = c.kind;
+        entry->value1 = c.value1;
+        entry->value2 = c.value2;
+        entry->pageItem = IxUIDRef(3, 1);
+        LongKeyObj key;
+        ASSERT_EQ(LogMgr(&factory).AddLogEntry(entry, key), 0);
+        TableHost::tool = c.tool;
+        TableHost::switched = 0;
+        TableHost::carets.clear();
+        CmdSelectLogInDoc command(&app);
+        command.SetEntryKey(key);
+        EXPECT_EQ(command.Do(), 0);
+        EXPECT_EQ(TableHost::carets, c.carets);
+        EXPECT_EQ(TableHost::switched, c.switched);
     }
 }
 
