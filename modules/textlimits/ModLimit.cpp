@@ -1,5 +1,7 @@
 #include "modules/textlimits/ModLimit.h"
 
+#include "app/core/FrontDocumentSeam.h"
+#include "app/core/UnattendedWork.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -92,6 +94,15 @@ int32_t ModLimit::ReadConfiguration() {
     if (const int32_t rc = ReadSwitches(*central, app ? app->GetConfig() : nullptr))
         return rc;
     return LoadHostSpecialFonts();
+}
+
+int32_t ModLimit::IsLimitActive(const IxUIDRef &document) const {
+    if (!useLimitText)
+        return 0;
+    const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
+    if (!routines.getDocDbContext || !routines.getDocDbContext(Factory(), document))
+        return 0;
+    return NoBatchWorkRunning(0);
 }
 
 int32_t ModLimit::LoadHostSpecialFonts() {

@@ -1,6 +1,7 @@
 // The text limits' switches as the central configuration gives them, the face and attribute
 // letters as the mask of what a user may not apply, and the special fonts matched against the
 // host's font families.
+#include "app/core/FrontDocumentSeam.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/misc/ConfigW.h"
@@ -8,6 +9,8 @@
 #include "base/io/config/ZTWConfig.h"
 #include "ix/objects/IxFontsFacadeHost.h"
 #include "ix/objects/IxFontsFacadeSlot.h"
+#include "ix/objects/IxUIDRef.h"
+#include "managers/objects/Document.h"
 #include "modules/textlimits/ModLimit.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
@@ -213,6 +216,36 @@ TEST(ModLimitFonts, TheHostsFamiliesAreAskedOnlyWithLimitsOnAndARefusedListLeave
         // Without a login the special fonts named in the database are none.
         EXPECT_EQ(limits.GetSpecialFonts().GetCount(), c.left);
     }
+}
+
+// Limits are active only when on and for a database document.
+TEST(ModLimitSwitches, LimitsAreActiveOnlyWhenOnForADatabaseDocument) {
+    static Document *front = nullptr;
+    Document database(nullptr, dvfKeyObj(600), kavKeyObj(11), kavKeyObj(11));
+    const auto routines = [] {
+        FrontDocumentRoutines out{};
+        out.getDocDbContext = [](DataModelFactory *, const IxUIDRef &) { return front; };
+        return out;
+    };
+    testsupport::ScopedSlot<FrontDocumentRoutines> documents{FrontDocumentRoutinesSlot, routines};
+    const struct {
+        const char *what;
+        int32_t on;
+        Document *document;
+        int32_t active;
+    } cases[] = {
+        {"off", 0, &database, 0},
+        {"on, no database document", 1, nullptr, 0},
+        {"on, a database document", 1, &database, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ModLimit limits;
+        limits.useLimitText = c.on;
+        front = c.document;
+        EXPECT_EQ(limits.IsLimitActive(IxUIDRef(1, 2)), c.active);
+    }
+    front = nullptr;
 }
 
 } // namespace mod_limit_test
