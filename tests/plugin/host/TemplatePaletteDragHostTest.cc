@@ -27,6 +27,8 @@
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/model/graphics/Swatches.h"
+#include "platform/hostsim/model/styles/ObjectStyles.h"
+#include "platform/hostsim/model/styles/ParagraphStyles.h"
 #include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
@@ -2122,6 +2124,29 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
                                     "'')");
     testsupport::RunSql(m_database, "INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) "
                                     "VALUES (16590310, 0, 16590301, 4, 9, 0), (16590310, 0, 16590302, 4, 10, 0)");
+    // The spare's "Heading" takes a real definition: one the imported document's own "Heading"
+    // got stored with at a save, before that style was renamed away and saved again.
+    const auto paragraphStyle = [&](const std::u16string &name) {
+        return hostsim::ObjectStyles::FindByPath(importedDocument, hostsim::ParagraphStyles::RootNode(importedDocument),
+                                                 name);
+    };
+    const UID heading = hostsim::ParagraphStyles::AddStyle(
+        importedDocument, hostsim::ParagraphStyles::RootNode(importedDocument), u"Heading");
+    ASSERT_NE(heading, kInvalidUID);
+    ASSERT_TRUE(host->Save(importedDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "save with the heading");
+    const std::string headingRows =
+        "SELECT COUNT(*) FROM stl WHERE stlvgbkeyi = " + imported + " AND stlbezc = 'Heading' AND stlstlb IS NOT NULL";
+    ASSERT_EQ(Query(headingRows), "1") << "stored with its definition";
+    testsupport::RunSql(m_database, "UPDATE stl SET stlstlb = (SELECT stlstlb FROM stl WHERE stlvgbkeyi = " + imported +
+                                        " AND stlbezc = 'Heading') WHERE stlkeyi = 16590101");
+    ASSERT_TRUE(hostsim::ObjectStyles::Rename(importedDocument, heading, u"Heading draft"));
+    ASSERT_TRUE(host->Save(importedDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "save without the heading");
+    ASSERT_EQ(Query(headingRows), "0") << "the document lost it, so did the template";
+    ASSERT_EQ(paragraphStyle(u"Heading"), kInvalidUID);
     constexpr WidgetID kCopyRider = 0xAD553, kStylesAvailable = 709990, kStylesAdd = 709992,
                        kFormatsAvailable = 0xAD55C, kFormatsSelected = 0xAD55D, kFormatsAdd = 0xAD55E,
                        kColorsAvailable = 0xAD570, kColorsChosen = 0xAD571, kColorsAdd = 0xAD572,
@@ -2186,6 +2211,9 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
         EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kStylesAvailable, u"Heading"))
             << ::testing::PrintToString(styleRows);
         EXPECT_TRUE(hostsim::user::Click(dialog, kStylesAdd));
+        // A character style stored without a definition.
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kStylesAvailable, u"Accent"));
+        EXPECT_TRUE(hostsim::user::Click(dialog, kStylesAdd));
         hostsim::user::Click(dialog, kOkButton);
     };
     host->ScriptDo(copyStyle);
@@ -2200,6 +2228,7 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     EXPECT_EQ(Query("SELECT COUNT(*) FROM stl WHERE stlvgbkeyi = " + imported + " AND stlbezc = 'Heading'"),
               "1")
         << "the chosen style sheet copied into the imported template";
+    EXPECT_NE(paragraphStyle(u"Heading"), kInvalidUID) << "the copied style in the document";
     EXPECT_NE(std::find(colorRows.begin(), colorRows.end(), "Harbour blue"), colorRows.end())
         << ::testing::PrintToString(colorRows);
     EXPECT_EQ(colorsChosen, (std::vector<std::string>{"Harbour blue", "Name"})) << "with the list's column title";
@@ -2255,6 +2284,9 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     // its placeholders to show them.
     ASSERT_TRUE(host->Save(importedDocument));
     ASSERT_FALSE(host->IsModified(importedDocument));
+    EXPECT_EQ(Query(headingRows), "1") << "the save keeps the copied style";
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM stl WHERE stlvgbkeyi = " + imported + " AND stlbezc = 'Accent'"), "1")
+        << "and the one that came without a definition";
     host->ScriptDo([&](IWindow *dialog) { hostsim::user::Click(dialog, kOkButton); });
     ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Template settings..."));
     host->RunIdle(kIdleStep);
