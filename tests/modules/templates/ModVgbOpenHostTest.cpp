@@ -569,6 +569,9 @@ TEST_F(ModVgbOpenHostTest, AComponentTemplateThatAnElementLayoutUsesStaysAndAnUn
     EXPECT_NE(state(10000030, 10000002), 4) << "undo restores them";
     EXPECT_NE(state(10000030, 10000003), 4);
     EXPECT_TRUE(slugged(a)) << "and the host undo the slugs";
+    ASSERT_EQ(DocTemplateMgr(factory).SaveTemplate(vgbKeyObj(10000010)), 0) << log.All();
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM kyp WHERE kypkeyi = 10000030"), "2")
+        << "the save after the undo keeps both rows";
     EXPECT_TRUE(host.driver.Redo(db));
     EXPECT_EQ(state(10000030, 10000002), 4) << "redo deletes them again";
     EXPECT_EQ(state(10000030, 10000003), 4);

@@ -597,6 +597,67 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
     ASSERT_TRUE(host->Undo(db));
     host->RunIdle(kIdleStep);
     EXPECT_TRUE(listed()) << "undo restores it";
+
+    // The group's price tag box dragged over a template's row marks nothing and moves nothing;
+    // dragged onto the tree's free area it goes to the top, and onto the group's row, marked
+    // while the drag is over it, back into the group. The saves write where it is.
+    const std::string group = Query("SELECT thikeyi FROM thi WHERE thivgbkeyi = 16500050 AND thibezc = "
+                                    "'Tableware boxes'");
+    ASSERT_FALSE(group.empty());
+    // The top level is stored as no folder.
+    const std::string folderOf =
+        "SELECT GROUP_CONCAT(DISTINCT IFNULL(kypthikeyi, 0)) FROM kyp WHERE kypkeyi = 23400010";
+    ASSERT_EQ(Query(folderOf), group) << "in its group";
+    const plugintest::PaletteOnScreen shown(*host, kPalette);
+    InterfacePtr<IPanelControlData> treeParts(host->PanelWidget(kPalette, kTree), IPanelControlData::kDefaultIID);
+    IControlView *treeArea = treeParts ? treeParts->FindWidget(kTreeArea, 9999) : nullptr;
+    ASSERT_NE(treeArea, nullptr);
+    std::vector<std::vector<std::u16string>> marks;
+    const auto dragBox = [&](SysPoint onto) {
+        host->RunIdle(kIdleStep);
+        SysPoint from{};
+        EXPECT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Price tag box"));
+        EXPECT_TRUE(host->DrawnTextPointInPanel(kPalette, kTree, u"Price tag box", from))
+            << ::testing::PrintToString(host->DrawnTextsInPanel(kPalette, kTree));
+        marks.clear();
+        hostsim::ui::DragPlan plan;
+        plan.source = treeArea;
+        plan.from = from;
+        plan.moves = {onto};
+        plan.afterMove = [&](size_t) { marks.push_back(hostsim::user::FramedTexts(host->Panel(kPalette), kTree)); };
+        const hostsim::ui::DragOutcome out = hostsim::ui::RunDrag(plan);
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "a drop onto the tree");
+        return out;
+    };
+    const auto saved = [&] {
+        EXPECT_TRUE(host->IsModified(db)) << "the move changed the template document";
+        EXPECT_TRUE(host->Save(db));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "save after a move in the tree");
+        return Query(folderOf);
+    };
+    // Over a template document the double click opens the group's name for editing as well.
+    host->ScriptClick(kCancelButton);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Tableware boxes", 2));
+    host->RunIdle(kIdleStep);
+    SysPoint groupRow{}, templateRow{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kPalette, kTree, u"Plate rack", templateRow))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kPalette, kTree));
+    EXPECT_TRUE(dragBox(templateRow).started);
+    EXPECT_EQ(marks, std::vector<std::vector<std::u16string>>{{}}) << "a template's row is no target";
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Query(folderOf), group) << "nothing moved";
+    const PMRect treeFrame = host->PanelWidget(kPalette, kTree)->GetFrame();
+    const SysPoint freeArea{templateRow.h, templateRow.v + int32_t(treeFrame.Height()) / 2};
+    EXPECT_TRUE(dragBox(freeArea).dropped);
+    EXPECT_EQ(marks, std::vector<std::vector<std::u16string>>{{}}) << "the free area marks no row";
+    EXPECT_EQ(saved(), "0") << "at the top";
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kPalette, kTree, u"Tableware boxes", groupRow));
+    EXPECT_TRUE(dragBox(groupRow).dropped);
+    EXPECT_EQ(marks, std::vector<std::vector<std::u16string>>{{u"Tableware boxes"}});
+    EXPECT_EQ(saved(), group) << "in the group again";
 }
 
 // The price tag box is the component of an element layout of the tableware template (rows the
