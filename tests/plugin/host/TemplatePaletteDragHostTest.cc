@@ -477,6 +477,31 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
         rows.push_back(psys::Utf16ToUtf8(text));
     EXPECT_NE(std::find(rows.begin(), rows.end(), "Plate rack"), rows.end()) << "the palette reloaded";
 
+    // A frame showing a file from outside the asset database: the file is offered for import
+    // before the editor opens; with the asset server not running nothing is imported, the user
+    // is told why, and no template is made.
+    const UID local = host->Frame(db, layer, PMRect(140, 40, 220, 80));
+    const std::string localFile = s_standin.Folder() + "/store/fpo/16100001/v1";
+    std::string why;
+    ASSERT_NE(hostsim::HostImages::MakeContent(db, localFile, local, why), kInvalidUID) << why;
+    ASSERT_TRUE(host->SelectItems(db, {local}));
+    host->RunIdle(kIdleStep);
+    const std::string templatesBefore = Query("SELECT COUNT(*) FROM kyp WHERE kypvgbkeyi = 16500050");
+    std::vector<std::string> importAlerts;
+    for (int i = 0; i < 4; ++i)
+        plugintest::AnswerDefault(*host, kMessageText, importAlerts);
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kNewFromDocument));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(importAlerts.size(), 4u) << ::testing::PrintToString(importAlerts);
+    EXPECT_EQ(importAlerts[0].rfind("The object contains an asset which is not related to the asset database.", 0), 0u)
+        << importAlerts[0];
+    EXPECT_NE(importAlerts[0].find("16100001"), std::string::npos) << "with the frame's link";
+    EXPECT_EQ(importAlerts[1], "0 import jobs have been submitted to the VESK Asset Server.");
+    EXPECT_EQ(importAlerts[2], "The VESK Asset Server is not running. Asset import or update is not possible.");
+    EXPECT_EQ(importAlerts[3].rfind("The asset was not inserted in the asset database.", 0), 0u) << importAlerts[3];
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM kyp WHERE kypvgbkeyi = 16500050"), templatesBefore) << "no template made";
+    ASSERT_TRUE(host->Delete(db, {local}));
+
     // Read again from a wider frame: the question, the editor in its read mode, the new size.
     const UID wide = host->Frame(db, layer, PMRect(40, 100, 240, 150));
     ASSERT_TRUE(host->SelectItems(db, {wide}));
