@@ -3124,6 +3124,53 @@ TEST_F(TemplateGroupsHostTest, TheGroupEditorMovesByButtonsDoubleClickAndDragsAn
     for (const char *shown : {"Plate tag", "Bowls and dishes"})
         EXPECT_NE(std::find(edited.begin(), edited.end(), shown), edited.end()) << ::testing::PrintToString(edited);
     EXPECT_EQ(std::count(edited.begin(), edited.end(), "Plate label copy"), 0);
+
+    // Groups dragged in the palette's tree: Shelves onto its own Saucers is refused with the
+    // message and stays; Saucers onto the tree's free area goes to the top.
+    const plugintest::PaletteOnScreen shown(*host, kPalette);
+    const auto dragGroup = [&](const std::u16string &group, SysPoint onto) {
+        SysPoint start{};
+        EXPECT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, group));
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(host->DrawnTextPointInPanel(kPalette, kTree, group, start));
+        const hostsim::ui::DragOutcome out = host->DragAndDrop(treeArea, start, {onto});
+        host->RunIdle(kIdleStep);
+        return out;
+    };
+    const auto visible = [&](const std::u16string &text) {
+        const std::vector<std::u16string> drawn = host->DrawnTextsInPanel(kPalette, kTree);
+        return std::find(drawn.begin(), drawn.end(), text) != drawn.end();
+    };
+    if (!visible(u"Saucers")) {
+        // Over a template document the double click opens the group's name for editing as well.
+        host->ScriptClick(kCancelButton);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Shelves", 2));
+    }
+    host->RunIdle(kIdleStep);
+    // The editor's moves stored first.
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    SysPoint saucers{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kPalette, kTree, u"Saucers", saucers))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kPalette, kTree));
+    const std::string shelvesParent = "SELECT IFNULL(thithikeyi, 0) FROM thi WHERE thikeyi = 23400003";
+    const std::string shelvesBefore = Query(shelvesParent);
+    std::vector<std::string> refused;
+    plugintest::AnswerDefault(*host, kMessageText, refused);
+    EXPECT_TRUE(dragGroup(u"Shelves", saucers).started);
+    EXPECT_EQ(refused, std::vector<std::string>{"A template group cannot be moved into one of its children."});
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "groups refused");
+    EXPECT_EQ(Query(shelvesParent), shelvesBefore) << "Shelves stays where it was";
+    const PMRect treeFrame = host->PanelWidget(kPalette, kTree)->GetFrame();
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kPalette, kTree, u"Saucers", saucers));
+    const SysPoint freeArea{saucers.h, saucers.v + int32_t(treeFrame.Height()) / 2};
+    EXPECT_TRUE(dragGroup(u"Saucers", freeArea).dropped);
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "a group to the top");
+    EXPECT_EQ(Query("SELECT IFNULL(thithikeyi, 0) FROM thi WHERE thibezc = 'Saucers'"), "0") << "at the top";
 }
 
 // The demo editor with "Strawberry week" in front, a document of four pages in two spreads
