@@ -140,6 +140,7 @@ int32_t PalCompTemplate::MoveDroppedGroups(int32_t target, const ZTObjArr &group
                                        : manager.ListRootFolderKeys(vgbKeyObj(docTemplate), 1, siblings, 1))
         return rc;
     int32_t moved = 0, lastMoved = 0;
+    ZTObjArr movedGroups;
     for (int32_t i = 0; i < groups.GetCount(); ++i) {
         const auto &group = *static_cast<const thiKeyObj *>(groups.GetAt(i));
         if (group.thikeyi == target)
@@ -162,11 +163,16 @@ int32_t PalCompTemplate::MoveDroppedGroups(int32_t target, const ZTObjArr &group
             return rc;
         ++moved;
         lastMoved = group.thikeyi;
+        if (const int32_t rc = movedGroups.Add(group))
+            return rc;
     }
     if (moved == 0)
         return 0;
     IxDocUtils::SetFrontDocDirty(front, 1);
     const int32_t rc = Reload(1);
+    // The moved groups shown where they went, selected alone.
+    if (rc == 0 && m_provider)
+        ZTDiscard(m_provider->SelectTemplates(ZTObjArr(), movedGroups), "groups not shown stay unselected");
     if (rc == 0 && moved == 1)
         TakeIntoContext(lastMoved, nullptr);
     return rc;

@@ -895,6 +895,10 @@ TEST_F(PalCompTemplateCommandsTest, DroppedGroupsAndTemplatesMoveIntoTheTargetGr
     ASSERT_EQ(s_asked, std::vector<std::string>{"A template group cannot be moved into one of its children."});
     EXPECT_EQ(GroupsUnder(0), std::vector<std::string>{"products"});
     EXPECT_EQ(GroupsUnder(kShoes), std::vector<std::string>{"Offers"});
+    ZTObjArr selectedGroups;
+    ASSERT_EQ(palette->GetProvider()->GetTreeSelection(nullptr, &selectedGroups, nullptr, nullptr), 1);
+    ASSERT_EQ(selectedGroups.GetCount(), 1) << "the moved group selected alone";
+    EXPECT_EQ(static_cast<const thiKeyObj *>(selectedGroups.GetAt(0))->thikeyi, kOffers);
     // A top-level group named Bags: the Bags of products cannot go to the top level.
     thiData top;
     top.thivgbkeyi = kTemplate;
