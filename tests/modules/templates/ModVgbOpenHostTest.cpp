@@ -87,6 +87,8 @@
 #include "base/core/container/LBArray2.h"
 #include "tests/support/ModuleMessageRecorder.h"
 #include "app/contracts/IModDokuUI.h"
+#include "app/contracts/IModPictUI.h"
+#include "app/core/ModuleIds.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/kavData.h"
@@ -1318,6 +1320,67 @@ IxModuleManager *g_saveModules = nullptr;
 // version and names it in the slug; a close while nobody is logged in stores nothing, keeps the
 // hold and logs the template; the close of the session's user stores the saved file as that
 // version and gives the hold back.
+// The pictures module as the template module reaches it: its check of the page items' graphics
+// answers the scripted code.
+class CheckingPictUI : public ModVeskLayoutBase, public IModPictUI {
+public:
+    CheckingPictUI() : ModVeskLayoutBase(ModuleIds::kModPictUI) {}
+    int32_t GetReplaceNonVeskImages() const override { return 0; }
+    int32_t IsHierarchyEnabled() const override { return 0; }
+    int32_t IsHierarchyManagementEnabled() const override { return 0; }
+    int32_t UpdateSelectedImages() override { return 0; }
+    int32_t CreateScalingJobs() override { return 0; }
+    int32_t ReplaceNonVeskImages() override { return 0; }
+    int32_t ExportImages(const ZTKeyArr &, int32_t) override { return 0; }
+    int32_t OpenImages(const ZTKeyArr &) override { return 0; }
+    int32_t DeleteImages(ZTKeyArr &) override { return 0; }
+    int32_t CheckoutImages(const ZTKeyArr &) override { return 0; }
+    int32_t GetCheckedOutImageKeys(ZTKeyArr &) override { return 0; }
+    int32_t ImportNonDatabaseImages(const IxUIDRefList &items) override {
+        checked.push_back(items.GetCount());
+        return answer;
+    }
+    int32_t answer = 0;
+    std::vector<int32_t> checked;
+};
+
+// Making a template from page items and reading one again let the pictures module check the
+// items' graphics first: its code ends either with that code (a cancel ends the reading quietly),
+// before the editor opens.
+TEST_F(ModVgbOpenHostTest, ThePicturesModulesGraphicsCheckComesFirstAndItsCodeEndsTheWork) {
+    IxUIDRef doc;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    IxUIDRefList items;
+    ASSERT_EQ(items.Add(StorageHost::Handle(db, host.driver.Frame(db, host.driver.LayerOf(db), PMRect(0, 0, 50, 50)))),
+              0);
+    CheckingPictUI pictures;
+    IxModuleManager modules;
+    IxSessionData withModules = IxSessionDataSlot.Get();
+    withModules.moduleManager = [] { return g_saveModules; };
+    testsupport::ScopedSlot<IxSessionData> sessionModules{IxSessionDataSlot, withModules};
+    g_saveModules = &modules;
+    modules.Add(&pictures);
+    testsupport::ScopedSlot<ModVgbPalettes> editorSlot{ModVgbPalettesSlot, EditorOnly};
+    g_editorJobs.clear();
+    const int32_t notInserted = 0x10001C;
+    pictures.answer = notInserted;
+    kypData prototype;
+    prototype.kyptyps = 3;
+    ZTObjArr keys;
+    EXPECT_EQ(module.CreateCompTemplate(doc, items, vgbKeyObj(10000010), thiKeyObj(0), prototype, keys), notInserted);
+    EXPECT_TRUE(g_editorJobs.empty()) << "no editor";
+    ASSERT_EQ(keys.Add(kypKeyObj(10000030, 10000002)), 0);
+    EXPECT_EQ(module.ReplaceCompTemplateLayout(doc, items, vgbKeyObj(10000010), keys), notInserted)
+        << "the check's own code, not a template that cannot be found";
+    pictures.answer = ZTErr::CMDCANC;
+    EXPECT_EQ(module.ReplaceCompTemplateLayout(doc, items, vgbKeyObj(10000010), keys), 0);
+    EXPECT_TRUE(g_editorJobs.empty());
+    EXPECT_EQ(pictures.checked, (std::vector<int32_t>{1, 1, 1}));
+    modules.Remove(&pictures);
+    g_saveModules = nullptr;
+}
+
 TEST_F(ModVgbOpenHostTest, TheSaveWritesTheNextVersionAndTheCloseStoresItsFileAndGivesTheHoldBack) {
     IxUIDRef doc;
     ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
