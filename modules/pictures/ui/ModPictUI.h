@@ -14,6 +14,7 @@
 #include <memory>
 
 #include <cstdint>
+#include <vector>
 
 class ConfigW;
 class hirKeyObj;
@@ -94,6 +95,12 @@ public:
     // database by its name (else by the parts of its name the user confirms) and its boxes given
     // the database image; a report lists one line per file. 0 without the pictures module.
     [[nodiscard]] int32_t ReplaceNonVeskImages() override;
+    // Files as new assets through the asset server's import jobs; created and pending may be null.
+    [[nodiscard]] int32_t ImportImageFiles(const std::vector<ZTWPath> &files, ZTKeyArr *created, ZTKeyArr *pending,
+                                           int32_t flag);
+    // The page items' graphics from outside the asset database imported one by one and tied to
+    // their new assets; 0x10001C when one could not be imported.
+    [[nodiscard]] int32_t ImportNonDatabaseImages(const IxUIDRefList &items) override;
     // An archive asset is offered for copying first; the key to place, the given one otherwise.
     // In a template document the user may choose to use it directly instead; 0x70001 when
     // the question is cancelled.
