@@ -6,7 +6,6 @@
 
 #include <set>
 
-constinit ZTHookSlot<DlgAssetImportHook> DlgAssetImportSlot("DlgAssetImportSlot");
 
 namespace image_import {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "base/core/container/ZTKeyArr.h"
-#include "base/core/misc/ZTHookSlot.h"
+#include "modules/pictures/PictDialogHooks.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWPath.h"
@@ -16,24 +16,6 @@
 class IxUIDRef;
 class IxUIDRefList;
 
-// The asset dialog in its new-asset mode for one file: what it is given and what OK leaves.
-struct AssetImportChoice {
-    ZTWPath path;
-    int32_t flag = 0;
-    // "Use values for other assets": its first state, then the user's choice.
-    int32_t useForOthers = 0;
-    ZTKeyArr keywords;
-    ZTWString fileName;
-    int32_t synchronous = 0;
-};
-
-struct DlgAssetImportHook {
-    // Runs the dialog modally; confirmed is 1 after OK. The dialog's own failure, else 0.
-    int32_t (*run)(AssetImportChoice &choice, int32_t &confirmed) = nullptr;
-};
-
-// Filled by the library that holds the asset dialog; while empty the dialog cannot be made.
-extern ZTHookSlot<DlgAssetImportHook> DlgAssetImportSlot;
 
 class ImageImport {
 public:

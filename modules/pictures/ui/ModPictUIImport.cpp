@@ -56,8 +56,8 @@ public:
     int32_t SetNewPictureKeywords(const ZTKeyArr &keys) override { return m_standard->SetNewPictureKeywords(keys); }
     int32_t RunAssetDialog(AssetImportChoice &choice, int32_t &confirmed) override {
         confirmed = 0;
-        const DlgAssetImportHook &dialog = DlgAssetImportSlot.Get();
-        return dialog.run ? dialog.run(choice, confirmed) : ZTErr::ALLOCERR;
+        const DlgZentImageHook &dialog = DlgZentImageSlot.Get();
+        return dialog.import ? dialog.import(choice, confirmed) : ZTErr::ALLOCERR;
     }
     int32_t InsertPicture(const ZTWPath &file, const ZTWString &name, int32_t &job) override {
         return m_pictures->GetPictCon()->InsertPicture(file, name, job, 1, 0);
