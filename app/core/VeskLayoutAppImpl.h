@@ -8,6 +8,7 @@
 
 #include "app/core/VeskLayoutApp.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
@@ -132,6 +133,14 @@ public:
     ZTWFileCache *GetFileCache() override { return m_fileCache.get(); }
     void ApplyCacheLimit() override;
     CiPicConnector *GetPictureConnector() override { return m_pictureConnector.get(); }
+    // The picture connector's mode: 1 while a document is prepared for export. Returns the
+    // previous value.
+    int32_t GetPictureConnectorMode() const { return m_pictureConnectorMode; }
+    [[nodiscard]] int32_t SetPictureConnectorMode(int32_t mode) {
+        const int32_t previous = m_pictureConnectorMode;
+        m_pictureConnectorMode = mode;
+        return previous;
+    }
     IThumbStore *GetThumbStore() override { return m_thumbStore.get(); }
     // The INI as the windows keep their settings in it; null without an INI or a maker.
     ZTWConfig *GetUiConfig();
@@ -233,6 +242,7 @@ private:
     int32_t m_minor = -1;
     int32_t m_build = -1;
     int32_t m_automationMode = 0;
+    int32_t m_pictureConnectorMode = 0;
     int32_t m_loggedIn = 0;
     int32_t m_busy = 0;
     FileManager *m_fileManager = nullptr;   // owned
@@ -255,4 +265,21 @@ private:
     int32_t m_componentPlacementTrace = 0;
     int32_t m_placeholderTrace = 0;
     int32_t m_xmlStarted = 0;
+};
+
+// Sets the picture connector's mode for a scope and puts the previous one back at its end.
+class PictureConnectorModeScope {
+public:
+    PictureConnectorModeScope(VeskLayoutAppImpl *app, int32_t mode)
+        : m_app(app), m_previous(app ? app->SetPictureConnectorMode(mode) : 0) {}
+    ~PictureConnectorModeScope() {
+        if (m_app)
+            ZTDiscard(m_app->SetPictureConnectorMode(m_previous), "the scope's own value is not needed");
+    }
+    PictureConnectorModeScope(const PictureConnectorModeScope &) = delete;
+    PictureConnectorModeScope &operator=(const PictureConnectorModeScope &) = delete;
+
+private:
+    VeskLayoutAppImpl *m_app;
+    int32_t m_previous;
 };

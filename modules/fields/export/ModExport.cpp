@@ -1,5 +1,6 @@
 #include "modules/fields/export/ModExport.h"
 
+#include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTNotify.h"
 #include "base/core/object/ZTErrors.h"
@@ -243,6 +244,7 @@ void ModExport::ExportNextDocument() {
 }
 
 void ModExport::PrepareDocument() {
+    const PictureConnectorModeScope connectorMode(GetApp(), 1);
     ExportRunHost &host = GetRunHost();
     int32_t rc = host.PrepareDocument(m_document);
     if (rc == 0)

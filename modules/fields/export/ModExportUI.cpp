@@ -96,6 +96,7 @@ int32_t ModExportUI::ExportDocuments(const IxUIDRef &document) {
     VeskLayoutAppImpl *app = GetApp();
     if (!app)
         return ZTErr::ALLOCERR;
+    const PictureConnectorModeScope connectorMode(app, 1);
     DokSlug slug;
     const bool database = document.IsValid() && IxSlugUtils::GetSlugUnchecked(document, slug) == 1 && slug.dvfkey;
     DataModelFactory *factory = app->GetDataModelFactory();

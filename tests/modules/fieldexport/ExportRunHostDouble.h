@@ -3,6 +3,7 @@
 // application; every call, alert and error is recorded, and a step can be told to fail.
 #pragma once
 
+#include "app/core/VeskLayoutAppImpl.h"
 #include "app/contracts/DocParam.h"
 #include "base/io/file/ZTWPath.h"
 #include "base/core/object/ZTNotify.h"
@@ -82,6 +83,8 @@ public:
     }
     int32_t PrepareDocument(const IxUIDRef &) override {
         calls.push_back("prepare");
+        if (VeskLayoutAppImpl *app = m_module.GetApp())
+            connectorModes.push_back(app->GetPictureConnectorMode());
         return 0;
     }
     int32_t ReadNameData(const DocParam &param, const IxUIDRef &, const ZTWString &, ExportNameData &data) override {
@@ -156,6 +159,8 @@ public:
     bool pictureLogging = false;
 
     std::vector<std::string> calls;
+    // The picture connector's mode each prepare step saw, when the module has an application.
+    std::vector<int32_t> connectorModes;
     std::vector<std::string> alerts;
     std::vector<int32_t> errors;
     std::vector<int32_t> runEnds;

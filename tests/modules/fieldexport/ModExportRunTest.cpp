@@ -186,6 +186,19 @@ TEST_F(ModExportRunTest, TwoDocumentsAreSavedIntoTheirFoldersWithALog) {
     EXPECT_EQ(lines.back().rfind("Export: ", 0), 0u);
 }
 
+// The picture connector works in its export mode while each document is prepared, and the
+// application's own mode comes back after every step.
+TEST_F(ModExportRunTest, EachPrepareStepRunsInThePictureConnectorsExportMode) {
+    VeskLayoutAppImpl app;
+    ASSERT_EQ(app.SetPictureConnectorMode(7), 0);
+    module.SetApp(&app);
+    ASSERT_EQ(module.StartExport(Queue({11, 12}), settings, boxes), 0);
+    ASSERT_TRUE(Drive());
+    EXPECT_EQ(host->connectorModes, (std::vector<int32_t>{1, 1}));
+    EXPECT_EQ(app.GetPictureConnectorMode(), 7);
+    module.SetApp(nullptr);
+}
+
 TEST_F(ModExportRunTest, ExistingFoldersAndSameNamesLoseNothing) {
     // Data that was there before the run, under the first document's folder name.
     fs::create_directories(Local("Cat1/Complete/WP_3"));
