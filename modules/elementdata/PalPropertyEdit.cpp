@@ -20,6 +20,7 @@
 #include "datamodel/artData.h"
 #include "datamodel/dokData.h"
 #include "datamodel/katData.h"
+#include "datamodel/komData.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/pflData.h"
 #include "datamodel/proData.h"
@@ -649,20 +650,48 @@ void PalPropertyEdit::ToggleCase() {
 }
 
 ZTWString PalPropertyEdit::GetValueText(const kavKeyObj &variant) {
-    if (variant.kavkeyi == 0 || !GetFrontDocDbContext(Factory()))
+    Document *document = variant.kavkeyi != 0 ? GetFrontDocDbContext(Factory()) : nullptr;
+    if (!document)
+        return ZTWString();
+    proKeyObj selected;
+    komKeyObj component;
+    GetSelectedElementKey(Factory(), selected, component);
+    if (selected.prokeyi == 0)
         return ZTWString();
     const ZTDataSet2 *row = FindRowOfVariant(m_rows, variant, m_shown.targetVariants);
     const int32_t column = m_shown.column;
     if (!row || column < 0 || column >= row->ColumnCount())
         return ZTWString();
-    // An element's column as its placeholders evaluate it; other rows' columns as stored, read
-    // by their type.
-    if (row->GetClassId() == proData::kClassId) {
+    // As the element's placeholders evaluate the column; the variant comes with the row's key.
+    FieldEvaluator evaluator(document, 0);
+    ZTWString text;
+    switch (row->GetClassId()) {
+    case aflData::kClassId: {
+        const auto &attribute = static_cast<const aflData &>(*row);
+        text = evaluator.GetAttributeFieldByKey(
+            selected.prokeyi, aflKeyObj(attribute.aflartkeyi, attribute.aflkavkeyi, attribute.aflftykeyi), column);
+        break;
+    }
+    case artData::kClassId: {
+        const auto &article = static_cast<const artData &>(*row);
+        text = evaluator.GetArticleFieldByKey(selected.prokeyi, artKeyObj(article.artkeyi, article.artkavkeyi),
+                                              column);
+        break;
+    }
+    case prsData::kClassId: {
+        const auto &price = static_cast<const prsData &>(*row);
+        text = evaluator.GetPriceFieldByKey(selected.prokeyi,
+                                            prsKeyObj(price.prsartkeyi, price.prskavkeyi, price.prsnums), column);
+        break;
+    }
+    case proData::kClassId: {
         const auto &element = static_cast<const proData &>(*row);
-        FieldEvaluator evaluator(GetFrontDocDbContext(Factory()), 0);
         return evaluator.GetElementFieldByKey(proKeyObj(element.prokeyi, element.prokavkeyi), column);
     }
-    return row->GetWText(column);
+    default:
+        break;
+    }
+    return text.IsEmpty() ? row->GetWText(column) : text;
 }
 
 ZTWString PalPropertyEdit::StoredToDisplay(const ZTWString &text) const {
