@@ -16,6 +16,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTDataSet2.h"
+#include "base/core/value/ZTDatum.h"
 #include "datamodel/aflData.h"
 #include "datamodel/artData.h"
 #include "datamodel/dokData.h"
@@ -179,6 +180,33 @@ bool ReadsAsNumber(std::string text, bool whole, int32_t decimals) {
         return false;
     const size_t point = text.find('.');
     return decimals < 0 || point == std::string::npos || int32_t(text.size() - point - 1) <= decimals;
+}
+
+// A column as stored, in fixed forms that do not follow the user's date settings; column types
+// without a form here show nothing.
+ZTWString RawColumnText(const ZTDataSet2 &row, int32_t column) {
+    const void *at = row.ColumnAddress(column);
+    if (!at)
+        return ZTWString();
+    const int32_t type = row.ColumnType(column);
+    switch (type) {
+    case 1: return ZTWStringFromShort(*static_cast<const int16_t *>(at));
+    case 2: return ZTWStringFromLong(*static_cast<const int32_t *>(at));
+    case 3:
+    case 4: return ZTWStringFromDouble(*static_cast<const double *>(at), u"%f");
+    case 5:
+    case 14: return row.GetWText(column);
+    case 6:
+    case 7:
+    case 8: {
+        const auto &date = *static_cast<const ZTDatum *>(at);
+        ZTString text;
+        if (date.IsNull() || date.Format(text, type == 6 ? "%d.%m.%Y" : type == 7 ? "%H:%M:%S" : "%x %X") != 0)
+            return ZTWString();
+        return ZTStringToWide(text, ZTCodePageWestern);
+    }
+    default: return ZTWString();
+    }
 }
 
 } // namespace pal_property_edit
@@ -691,7 +719,7 @@ ZTWString PalPropertyEdit::GetValueText(const kavKeyObj &variant) {
     default:
         break;
     }
-    return text.IsEmpty() ? row->GetWText(column) : text;
+    return text.IsEmpty() ? ppe::RawColumnText(*row, column) : text;
 }
 
 ZTWString PalPropertyEdit::StoredToDisplay(const ZTWString &text) const {

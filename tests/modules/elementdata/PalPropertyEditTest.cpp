@@ -374,6 +374,19 @@ TEST_F(PalPropertyEditTest, AProjectVariantsNameGoesIntoTheDocumentsVariantAndMa
         EXPECT_EQ(g_front->IsMarked(7), c.marked);
     }
 
+    // A stored date column (date and time) is shown in the locale's date and time form.
+    Sql("UPDATE kav SET kavdstd = '2027-03-14 00:00:00' WHERE kavkeyi = 15209101");
+    PlhPropertyInfo start(app.get());
+    start.label = ZTWString(u"Project variant start");
+    start.valueType = 1;
+    start.column = kavData().FindColumn("kavdstd");
+    start.rowClassId = kavData::kClassId;
+    start.variantKey = kavKeyObj(kNorthern);
+    ASSERT_EQ(start.targetVariants.Add(ZTWString(u"Spring north"), kNorthern), 0);
+    ASSERT_EQ(start.targetKeys.Add(kavKeyObj(kNorthern)), 0);
+    palette->ShowPlaceholder(start);
+    EXPECT_EQ(Shown(P::kValue), u"14.03.2027 00:00:00");
+
     // The project's name, which every variant shares, goes into the document's project; it
     // marks nothing for compression.
     Catalog *project = g_front->GetCatalog();
