@@ -49,6 +49,7 @@
 // The settings dialog and its tabs.
 #include "modules/settings/SettingsViews.h"
 #include "modules/fieldsui/PalPlace.h"
+#include "modules/picturesui/browser/ImageBrowserViewResources.h"
 
 #include <string>
 
@@ -71,7 +72,7 @@ const char *PlugInViewResources() {
                                  ReplaceAssetViewResources(), ElementBrowserViewResources(),
                                  ElementDialogViewResources(), ExportSettingsViewResources(),
                                  PlaceholderPaletteViewResources(), LinkListViewResources(),
-                                 LogListViewResources()}) {
+                                 LogListViewResources(), ImageBrowserViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

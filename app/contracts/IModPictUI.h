@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class IxUIDRefList;
 class ZTKeyArr;
 
 class IModPictUI {
@@ -39,4 +40,7 @@ public:
         useKey = key;
         return 0;
     }
+    // The page items' graphics that are not in the asset database, offered for import one by one
+    // and tied to the new assets. A module without the asset server's import imports nothing.
+    [[nodiscard]] virtual int32_t ImportNonDatabaseImages(const IxUIDRefList &) { return 0; }
 };

@@ -41,6 +41,7 @@ class komData;
 class PriceFieldInfo;
 class VeskLayoutAppImpl;
 class ZTObjHashTable;
+class ZTWPath;
 namespace element_criteria_rows {
 struct CriteriaSources;
 }
@@ -189,6 +190,17 @@ public:
     // The components placed into the front database document by the components' interface
     // module (0x70019 without it; nothing without a document or components).
     [[nodiscard]] int32_t PlaceSelectedComponents(const ZTObjArr &components);
+    // The selected elements' assets as the export dialog chooses them, collected with their log
+    // and handed to the pictures module's export; told where the log is or that none was found.
+    [[nodiscard]] int32_t ExportElementAssets();
+    // The asset export's log in the user's local application folder, its folders made.
+    [[nodiscard]] static int32_t GetAssetExportLogPath(ZTWPath &log);
+    // The one selected element copied into the front document through the element data module
+    // (nothing without a document, the module or exactly one selection).
+    [[nodiscard]] int32_t CopySelectedElement();
+    // A copy refused because another user holds the source document is told as such; false for
+    // any other code.
+    bool TellLockedSource(int32_t code);
     // Exactly one selected component opened in a temporary document (nothing without the
     // module); the selected components copied as new components of the context's single current
     // element, sharing one answer to the variants' questions (the last copy's code).

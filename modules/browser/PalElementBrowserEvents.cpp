@@ -97,6 +97,12 @@ int32_t PalElementBrowser::RouteEvent(int32_t widgetId, int32_t event) {
     }
     case kEditElement:
         return EditSelectedElement();
+    case kExport:
+        return ExportElementAssets();
+    case kCopyElements: {
+        const int32_t rc = CopySelectedElement();
+        return rc != 0 && TellLockedSource(rc) ? 0 : rc;
+    }
     case kEditComponent:
         return EditComponentInTempDoc();
     case kNewComponent:

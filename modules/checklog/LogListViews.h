@@ -1,4 +1,5 @@
-// The view resources of the document check palette, in the host's view-resource form.
+// The view resources of the document check palette and its configuration dialog, in the host's
+// view-resource form.
 #pragma once
 
 const char *LogListViewResources();

@@ -3,10 +3,12 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
+#include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/window/IxWindowManager.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/checklog/CmdSelectLogInDoc.h"
 #include "modules/checklog/ModLogMsgEventReceiver.h"
 #include "modules/checklog/PalLogList.h"
 
@@ -50,6 +52,14 @@ int32_t ModLog::ReadConfiguration() {
     palette->SetUserName(user);
     palette->UpdateControls();
     return 0;
+}
+
+int32_t ModLog::SelectLogEntry(const IxUIDRef &document, const LongKeyObj &entry) {
+    auto *command = new (std::nothrow) CmdSelectLogInDoc(GetApp());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetEntryKey(entry);
+    return IxCmdUtils::ProcessCommand(document, command, 1);
 }
 
 void ModLog::Logout() {

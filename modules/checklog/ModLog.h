@@ -26,6 +26,7 @@ public:
     // The login's user name into the palette's print header.
     [[nodiscard]] int32_t ReadConfiguration() override;
     void Logout() override;
+    [[nodiscard]] int32_t SelectLogEntry(const IxUIDRef &document, const LongKeyObj &entry) override;
 
     // The palette while it is open (the module's own one without the host).
     PalLogList *GetPalette() const;

@@ -1,8 +1,10 @@
 #include "modules/checklog/PalLogList.h"
 
+#include "app/contracts/IModLog.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/Log.h"
 #include "app/core/LogSelector.h"
+#include "app/core/ModLogPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DocDbContext.h"
 #include "app/ui/MCData2Printer.h"
@@ -22,9 +24,11 @@
 #include "ix/window/IxStaticText.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
+#include "managers/proxies/DocumentCheckConfigMgr.h"
 #include "managers/proxies/LogMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/checklog/DlgConfigureDocCheck.h"
 #include "modules/docpalette/ListLayoutConfig.h"
 
 #include <initializer_list>
@@ -42,6 +46,7 @@ constexpr int32_t kConfigureItem = 10176, kRefreshItem = 10177, kPrintItem = 101
 constexpr int32_t kConfigureIcon = 20000, kRefreshIcon = 23230, kPrintIcon = 23445;
 constexpr int32_t kOnDemand = 0;
 constexpr int32_t kStatusLength = 255;
+constexpr int32_t kDefaultConfiguration = (5 << 16) | 286;
 
 } // namespace pal_log_list
 
@@ -116,9 +121,8 @@ void PalLogList::Load(int32_t flag) {
         rc = CollectCategories(LogSelector(file, ZTWString()));
         if (const int32_t loaded = m_listData.LoadDocumentFile(file, flag); rc == 0)
             rc = loaded;
-        // The host's name of the document is its title.
-        ZTWString title;
-        ZTDiscard(IxDocUtils::GetDocName(front, title), "a document without a name shows an empty status");
+        ZTWString title, variant;
+        ZTDiscard(document->GetDisplayTexts(title, variant, 0, kStatusLength), "always 0");
         m_statusText = title.GetLength() > kStatusLength ? title.Mid(0, kStatusLength) : title;
     } else if (templ) {
         const vgbKeyObj key(templ->GetData().vgbkeyi);
@@ -198,8 +202,9 @@ void PalLogList::UpdateControls() {
     IxUIDRef front;
     m_canRefresh = loggedIn && IxDocUtils::GetFrontDocument(front) ? 1 : 0;
     m_canPrint = loggedIn && m_listData.GetRowCount() > 0 ? 1 : 0;
+    m_canConfigure = loggedIn;
     if (m_configure)
-        m_configure->Enable(0);
+        m_configure->Enable(m_canConfigure);
     if (m_refresh)
         m_refresh->Enable(m_canRefresh);
     if (m_print)
@@ -211,6 +216,30 @@ int32_t PalLogList::RunCheck() {
     if (!IxDocUtils::GetFrontDocument(front))
         return 0;
     return GetApp().CheckDocument(front, kOnDemand);
+}
+
+int32_t PalLogList::SelectEntry() {
+    const LongKeyObj key = m_listData.GetSelectedKey();
+    IxUIDRef front;
+    ModLogPtr module;
+    if (key.keyi == 0 || !module || !IxDocUtils::GetFrontDocument(front))
+        return 0;
+    return module->SelectLogEntry(front, key);
+}
+
+int32_t PalLogList::Configure() {
+    DataModelFactory *factory = GetApp().GetDataModelFactory();
+    if (!factory)
+        return 0;
+    DlgConfigureDocCheck dialog;
+    if (const int32_t rc = dialog.Init(&GetApp(), TextOf(kDefaultConfiguration)))
+        return rc;
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (dialog.GetResult() != dialog.GetOkButtonId())
+        return 0;
+    return DocumentCheckConfigMgr(factory).SaveConfiguration(dialog.GetConfigurationName(), dialog.GetSelectedEntries(),
+                                                             GetApp().GetConfig());
 }
 
 int32_t PalLogList::Print() {
@@ -229,11 +258,15 @@ void PalLogList::OnControlEvent(int32_t widgetId, int32_t event) {
         const int32_t index = m_category->GetSelectedIndex();
         if (index >= 0 && index < m_categoryList.GetCount())
             SelectCategory(*m_categoryList.GetTextAt(index));
+    } else if (widgetId == kConfigureId) {
+        rc = Configure();
     } else if (widgetId == kRefreshId) {
         rc = RunCheck();
     } else if (widgetId == kPrintId) {
         rc = Print();
-    } else if (widgetId == kListBoxId && event != kListDoubleClick) {
+    } else if (widgetId == kListBoxId && event == kListDoubleClick) {
+        rc = SelectEntry();
+    } else if (widgetId == kListBoxId) {
         UpdateControls();
     }
     if (rc != 0)

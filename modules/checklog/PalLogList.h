@@ -50,13 +50,16 @@ public:
     // the whole session, with their categories; errors are shown.
     void Load(int32_t flag);
     void SetUserName(const ZTWString &name) { m_userName = name; }
-    // Refresh with a front document, print with rows, both only logged in; configuration waits
-    // for its dialog.
+    // Configure logged in, refresh with a front document too, print with rows.
     void UpdateControls() override;
     // The category chosen in the popup ("<all>" for every one) and the rows again.
     void SelectCategory(const ZTWString &category);
     // The on-demand check of the front document; 0 without one.
     [[nodiscard]] int32_t RunCheck();
+    // The one selected entry's object brought to the user in the front document.
+    [[nodiscard]] int32_t SelectEntry();
+    // The configuration dialog on "Default"; OK stores the chosen configuration's checks.
+    [[nodiscard]] int32_t Configure();
     // The list through the list printer, titled "Document check" and the status line.
     [[nodiscard]] int32_t Print();
 
@@ -66,6 +69,7 @@ public:
     const ZTWString &GetUserName() const { return m_userName; }
     int32_t CanRefresh() const { return m_canRefresh; }
     int32_t CanPrint() const { return m_canPrint; }
+    int32_t CanConfigure() const { return m_canConfigure; }
 
 private:
     // The categories of the selected entries, each with the index of its first entry; the list
@@ -87,4 +91,5 @@ private:
     ZTWString m_statusText;
     int32_t m_canRefresh = 0;
     int32_t m_canPrint = 0;
+    int32_t m_canConfigure = 0;
 };

@@ -25,6 +25,7 @@
 #include "host/values/records/KypSlug.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxUtils.h"
+#include "ix/objects/IxBox.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxBldSlug.h"
@@ -57,6 +58,11 @@ constexpr int32_t kTextNoSelection = 0x10000E;
 constexpr int32_t kTextArticle = 0x6004D;
 constexpr int32_t kTextPrice = 0x6004E;
 constexpr int32_t kTextAsset = 0x60053;
+// The picture frame's PDF placement attributes.
+constexpr int32_t kPdfCrop = 12;
+constexpr int32_t kPdfTransparency = 13;
+// Fitting mode 1 with the image centred.
+constexpr uint32_t kFitCentred = 5;
 
 int32_t Fixed(double points) {
     return static_cast<int32_t>(std::lround(points * 65536.0));
@@ -146,7 +152,10 @@ int32_t CmdPutTemplIntoDoc::Do() {
     return rc;
 }
 
-int32_t CmdPutTemplIntoDoc::ReadTemplate(CompTemplate &tmpl, ZTBinary &bytes, ZTRealRect &bounds, ZTKeyArr &images) {
+int32_t CmdPutTemplIntoDoc::ReadTemplate(CompTemplate &tmpl, ZTBinary &bytes, ZTRealRect &bounds, ZTKeyArr &images,
+                                         int32_t &imageKey) {
+    const kypData &row = tmpl.GetData();
+    imageKey = row.kyptyps == kAssetTemplate ? row.kyplf2i : 0;
     IxLayObj layout;
     ZTStruct *data = layout.GetData();
     if (!data)
@@ -158,6 +167,9 @@ int32_t CmdPutTemplIntoDoc::ReadTemplate(CompTemplate &tmpl, ZTBinary &bytes, ZT
     KypSlug noTemplate;
     if (const int32_t rc = layout.SetSlugOnAll(noTemplate))
         return rc;
+    if (imageKey != 0)
+        if (const int32_t rc = PutImageIntoTemplate(row.kyplf1i, layout, imageKey))
+            return rc;
     if (const int32_t rc = ResolveArchiveImages(layout))
         return rc;
     if (const int32_t rc = CheckPlaceholders(layout))
@@ -170,6 +182,9 @@ int32_t CmdPutTemplIntoDoc::ReadTemplate(CompTemplate &tmpl, ZTBinary &bytes, ZT
         if (replaced >= 0)
             images.SetAt(i, m_replacingImages.GetAt(replaced));
     }
+    if (imageKey != 0 && images.Find(imageKey) < 0)
+        if (const int32_t rc = images.Add(imageKey))
+            return rc;
     images.RemoveDuplicates();
     return ClientBlobMgr(m_document->GetFactory()).WriteObject(*data, bytes);
 }
@@ -179,6 +194,64 @@ void CmdPutTemplIntoDoc::SetPlaceholderSelection(const PlaceholderKeySet *select
         ZTDiscard(m_placeholders.Assign(*selection), "assigning keys cannot fail");
     else
         m_placeholders.Clear();
+}
+
+int32_t CmdPutTemplIntoDoc::PutImageIntoTemplate(int32_t fitMode, IxLayObj &layout, int32_t &imageKey) {
+    using namespace cmd_put_templ_into_doc;
+    ModPictUIPtr picturesUI;
+    if (!picturesUI)
+        return 0;
+    int32_t useKey = imageKey;
+    if (const int32_t rc = picturesUI->ResolveArchiveImage(imageKey, useKey))
+        return rc;
+    ModPictPtr pictures;
+    int16_t version = 0, kind = 0;
+    if (pictures)
+        if (const int32_t rc = pictures->GetPlacementFile(useKey, version, kind))
+            return rc;
+    IxUIDRefList items;
+    if (const int32_t rc = layout.GetPageItemRefs(items, kPictureItem))
+        return rc;
+    if (items.GetCount() == 0)
+        return 0;
+    const IxUIDRef item = *items.GetAt(0);
+    IxBox box(layout.GetLibType());
+    if (const int32_t rc = layout.GetPageItem(item, box))
+        return rc;
+    if (pictures) {
+        const int16_t crop = static_cast<int16_t>(pictures->GetPdfCrop());
+        const int16_t transparency = static_cast<int16_t>(pictures->GetPdfTransparency());
+        if (const int32_t rc = box.SetFlag(kPdfCrop, &crop))
+            return rc;
+        if (const int32_t rc = box.SetFlag(kPdfTransparency, &transparency))
+            return rc;
+    }
+    IxBldSlug shown;
+    const int32_t hadSlug = box.GetSlug(shown) == 1 ? 1 : 0;
+    if (!hadSlug || shown.GetImageKey() != useKey) {
+        IxBldSlug image(useKey, kind, version);
+        if (const int32_t rc = box.SetSlug(image))
+            return rc;
+        // The usages name the image the frame shows now.
+        if (hadSlug && shown.GetImageKey() != 0 && m_replacedImages.Find(shown.GetImageKey()) < 0) {
+            if (const int32_t rc = m_replacedImages.Add(shown.GetImageKey()))
+                return rc;
+            if (const int32_t rc = m_replacingImages.Add(useKey))
+                return rc;
+        }
+    }
+    if (fitMode >= 0 && fitMode <= 4 && pictures) {
+        double width = 0, height = 0;
+        if (const int32_t rc = pictures->GetImageSize(useKey, width, height))
+            return rc;
+        const uint32_t mode = fitMode == 1 && m_centreImage ? kFitCentred : static_cast<uint32_t>(fitMode);
+        if (const int32_t rc = box.FitContent(mode, width, height))
+            return rc;
+    }
+    if (const int32_t rc = layout.SetPageItem(item, box))
+        return rc;
+    imageKey = useKey;
+    return 0;
 }
 
 int32_t CmdPutTemplIntoDoc::ResolveArchiveImages(IxLayObj &layout) {
@@ -305,7 +378,8 @@ int32_t CmdPutTemplIntoDoc::CreateInOtherVariants(const komData &made, int32_t o
         ZTBinary bytes;
         ZTRealRect bounds;
         ZTKeyArr images;
-        if (const int32_t rc = ReadTemplate(*tmpl, bytes, bounds, images))
+        int32_t imageKey = 0;
+        if (const int32_t rc = ReadTemplate(*tmpl, bytes, bounds, images, imageKey))
             return rc;
         komData row = made;
         row.komkeyi = number;
@@ -317,8 +391,8 @@ int32_t CmdPutTemplIntoDoc::CreateInOtherVariants(const komData &made, int32_t o
             row.komlf1i = own.kyplf1i;
         } else if (own.kyptyps == kAssetTemplate) {
             row.komlf3i = own.kyplf1i;
-            if (own.kyplf2i != 0)
-                row.komlf1i = own.kyplf2i;
+            if (imageKey != 0)
+                row.komlf1i = imageKey;
         }
         if (const int32_t rc = Create(row, variant, bytes, images))
             return rc;
@@ -389,7 +463,8 @@ int32_t CmdPutTemplIntoDoc::PutTemplIntoDoc() {
     ZTBinary layout;
     ZTRealRect bounds;
     ZTKeyArr images;
-    if (const int32_t rc = ReadTemplate(*tmpl, layout, bounds, images))
+    int32_t imageKey = 0;
+    if (const int32_t rc = ReadTemplate(*tmpl, layout, bounds, images, imageKey))
         return m_placeholdersCancelled ? 0 : rc;
 
     VeskLayoutApp *app = GetApp();
@@ -402,6 +477,8 @@ int32_t CmdPutTemplIntoDoc::PutTemplIntoDoc() {
     komData row;
     int32_t placeAfterwards = 0;
     MakeComponentRow(tmpl->GetData(), m_element, bounds, names, ownVariant, row, placeAfterwards);
+    if (row.komtyps == kAssetTemplate && imageKey != 0)
+        row.komlf1i = imageKey;
     if (const int32_t rc = CreateRows(row, layout, images, ownVariant))
         return m_placeholdersCancelled ? 0 : rc;
     if (!placeAfterwards)

@@ -87,6 +87,13 @@ public:
     // record gives the two variant answers.
     [[nodiscard]] int32_t NeedsPropertyDialog(const kypData &tmpl, ZTConfig *ini);
 
+    // "CenterImageWhenScaling": a fitting mode of 1 centres the image as it scales it.
+    void SetCentreImage(int32_t flag) { m_centreImage = flag; }
+    // The image of an asset template into the layout's first picture frame: the key the
+    // pictures UI module says to use (in: the template's image, out: the one placed), the PDF
+    // placement settings, its image slug and the fitting mode (0 to 4). Nothing without that
+    // module or a picture frame; 0x70001 when the user cancels.
+    [[nodiscard]] int32_t PutImageIntoTemplate(int32_t fitMode, IxLayObj &layout, int32_t &imageKey);
     // Every picture item with an image slug gets the key the pictures UI module says to use for
     // it (an archive asset may become an ordinary one), a changed key with its placement file's
     // version and kind. Nothing without that module; 0x70001 when the user cancels.
@@ -108,7 +115,9 @@ private:
     [[nodiscard]] int32_t CreateInOtherVariants(const komData &made, int32_t ownVariant);
     // The template's layout without template slugs, its archive images resolved and its
     // placeholders checked, serialised, and its bounds and images.
-    [[nodiscard]] int32_t ReadTemplate(CompTemplate &tmpl, ZTBinary &bytes, ZTRealRect &bounds, ZTKeyArr &images);
+    // imageKey: the asset template's image as placed, 0 for other templates.
+    [[nodiscard]] int32_t ReadTemplate(CompTemplate &tmpl, ZTBinary &bytes, ZTRealRect &bounds, ZTKeyArr &images,
+                                       int32_t &imageKey);
     [[nodiscard]] int32_t Create(const komData &row, int32_t variant, const ZTBinary &bytes, const ZTKeyArr &images);
     [[nodiscard]] int32_t Place(const komData &row, const ZTRealRect &bounds);
 
@@ -126,6 +135,7 @@ private:
     int32_t m_copyTextLocal = 0;
     int32_t m_copyTextCopyAll = 0;
     int32_t m_copyTextPlaceAll = 0;
+    int32_t m_centreImage = 0;
     Outcome *m_outcome = nullptr;
     PlaceholderKeySet m_placeholders;
     // The user cancelled the placeholder question: the command ends quietly.

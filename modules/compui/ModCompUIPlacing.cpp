@@ -23,6 +23,8 @@
 #include "datamodel/prsData.h"
 #include "datamodel/proData.h"
 #include "ix/core/IxCmdUtils.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "base/io/config/ZTWConfig.h"
 #include "ix/objects/IxErrors.h"
 #include "ix/objects/IxUIDRef.h"
 #include "managers/objects/Document.h"
@@ -91,6 +93,13 @@ int32_t ModCompUI::PutTemplate(const IxUIDRef &target, Document &document, const
     command->SetCreateInAllVariants(choices[0]);
     command->SetPlaceInAllVariants(choices[1]);
     command->SetCopyTextOptions(choices[2], choices[3], choices[4]);
+    ZTWConfig *central = nullptr;
+    if (ClientCentralConfigMgr(document.GetFactory()).GetSection("VESK", central, 0) == 0 && central) {
+        central->SetSectionA("Components", 0);
+        int32_t centre = 0;
+        central->GetBool("CenterImageWhenScaling", centre, 0);
+        command->SetCentreImage(centre);
+    }
     const TemplateContext *context = GetTemplateContext();
     PlaceholderKeySet selection;
     selection.articleKey = context->article;

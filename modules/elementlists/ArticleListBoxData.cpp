@@ -26,6 +26,7 @@
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientRightsMgr.h"
+#include "managers/proxies/LanguageMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/elementlists/ListFieldOrder.h"
@@ -504,6 +505,28 @@ void ArticleListBoxData::SetLanguageContext(const LanguageContext &context) {
     if (context.IsEqual(m_language))
         return;
     m_language = context;
+    // The project type's names of four article columns in the content language; a column it
+    // does not name gets its own caption back.
+    struct Labelled {
+        int32_t column, label;
+    };
+    static constexpr Labelled kLabelled[] = {{kArticleNumber, 9}, {kName, 7}, {kOrderNumber, 10}, {kInfo, 8}};
+    DataModelFactory *factory = Factory();
+    for (const Labelled &l : kLabelled) {
+        if (GetColumnPosition(l.column) < 0)
+            continue;
+        const ZTWString caption =
+            factory ? LanguageMgr(factory).GetArticleFieldTranslation(m_language.m_catalogType.ktykeyi, l.label,
+                                                                      m_language.m_contentLanguage.lankeyi)
+                    : ZTWString();
+        if (caption.GetLength() > 0) {
+            SetColumnTitle(l.column, caption, -1);
+            continue;
+        }
+        for (const albd::ColumnDef &c : albd::kLeading)
+            if (c.id == l.column)
+                SetColumnTitleId(l.column, c.title);
+    }
     if (MCListBas2 *control = GetListControl())
         control->Reload();
 }

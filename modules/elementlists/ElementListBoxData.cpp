@@ -29,6 +29,7 @@
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientRightsMgr.h"
 #include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/LanguageMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
 #include <cstdio>
@@ -370,6 +371,29 @@ void ElementListBoxData::SetLanguageContext(const LanguageContext &context) {
     if (context.IsEqual(m_language))
         return;
     m_language = context;
+    // The project type's names of six element columns in the content language; a column it
+    // does not name gets its own caption back.
+    struct Labelled {
+        int32_t column, label;
+    };
+    static constexpr Labelled kLabelled[] = {{kPositionNumber, 18}, {kPageFrom, 15}, {kPageTo, 16},
+                                             {kName, 11},           {kInfo, 13},     {kArticle, 6}};
+    DataModelFactory *factory = Factory();
+    for (const Labelled &l : kLabelled) {
+        if (GetColumnPosition(l.column) < 0)
+            continue;
+        const ZTWString caption =
+            factory ? LanguageMgr(factory).GetElementFieldTranslation(m_language.m_catalogType.ktykeyi, l.label,
+                                                                      m_language.m_contentLanguage.lankeyi)
+                    : ZTWString();
+        if (caption.GetLength() > 0) {
+            SetColumnTitle(l.column, caption, -1);
+            continue;
+        }
+        for (const elbd::ColumnDef &c : elbd::kColumns)
+            if (c.id == l.column)
+                SetColumnTitleId(l.column, c.title);
+    }
     Redraw();
 }
 
@@ -447,10 +471,17 @@ void ElementListBoxData::UpdateFieldCaptions(const ZTObjArr &elements) {
     }
     if (differ)
         common = nullptr;
+    // The type's label of the user field in the content language, else its field's name.
+    constexpr int32_t kFirstUserFieldColumn = 27;
     for (int32_t j = 0; j < kFieldCount; ++j) {
         ZTWString caption;
-        if (common && j < common->GetElementFieldCount())
-            caption = common->GetElementFieldName(j, m_language.m_contentLanguage.lankeyi);
+        const int32_t language = m_language.m_contentLanguage.lankeyi;
+        if (common && j < common->GetElementFieldCount()) {
+            caption = LanguageMgr(factory).GetElementFieldTranslation(common->GetKey().etykeyi,
+                                                                      kFirstUserFieldColumn + j, language);
+            if (caption.GetLength() == 0)
+                caption = common->GetElementFieldName(j, language);
+        }
         if (caption.GetLength() > 0)
             SetColumnTitle(kFirstField + j, caption, -1);
         else

@@ -18,6 +18,7 @@
 #include "managers/objects/plhData.h"
 #include "managers/proxies/ClientArticleMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/LanguageMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/elementlists/ListFieldOrder.h"
@@ -381,6 +382,31 @@ void PriceListBoxData::SetLanguageContext(const LanguageContext &context) {
     if (context.IsEqual(m_language))
         return;
     m_language = context;
+    // The project type's names of the retail price and three article columns in the content
+    // language; a column it does not name gets its own caption back.
+    struct Labelled {
+        int32_t column, label;
+        bool price;
+    };
+    static constexpr Labelled kLabelled[] = {
+        {kRetailPrice, 4, true}, {kArticleNumber, 9, false}, {kArticleName, 7, false}, {kOrderNumber, 10, false}};
+    DataModelFactory *factory = Factory();
+    const int32_t type = m_language.m_catalogType.ktykeyi, language = m_language.m_contentLanguage.lankeyi;
+    for (const Labelled &l : kLabelled) {
+        if (GetColumnPosition(l.column) < 0)
+            continue;
+        ZTWString caption;
+        if (factory)
+            caption = l.price ? LanguageMgr(factory).GetPriceFieldTranslation(type, l.label, language)
+                              : LanguageMgr(factory).GetArticleFieldTranslation(type, l.label, language);
+        if (caption.GetLength() > 0) {
+            SetColumnTitle(l.column, caption, -1);
+            continue;
+        }
+        for (const plbd::ColumnDef &c : plbd::kLeading)
+            if (c.id == l.column)
+                SetColumnTitleId(l.column, c.title);
+    }
     if (MCListBas2 *control = GetListControl())
         control->Reload();
 }

@@ -63,6 +63,11 @@ void PalLinkList::InitControls() {
 }
 
 void PalLinkList::OnControlEvent(int32_t widgetId, int32_t) {
+    // A row chosen or let go decides the delete button as a layout selection does.
+    if (widgetId == kListBoxId) {
+        UpdateButtons();
+        return;
+    }
     if (widgetId != kDeleteId || !m_listBox)
         return;
     IxUIDRef front;

@@ -2,3 +2,4 @@
 
 constinit ZTHookSlot<DlgExportImagesHook> DlgExportImagesSlot("DlgExportImagesSlot");
 constinit ZTHookSlot<DlgCheckinImageHook> DlgCheckinImageSlot("DlgCheckinImageSlot");
+constinit ZTHookSlot<DlgZentImageHook> DlgZentImageSlot("DlgZentImageSlot");

@@ -3,8 +3,11 @@
 // treats the dialog as one that could not be made (0x70019).
 #pragma once
 
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTHookSlot.h"
+#include "base/core/string/ZTWString.h"
 #include "base/core/container/ZTWStrArr.h"
+#include "datamodel/bldData.h"
 #include "base/io/file/ZTWPath.h"
 
 #include <cstdint>
@@ -41,3 +44,38 @@ struct DlgCheckinImageHook {
 };
 
 extern ZTHookSlot<DlgCheckinImageHook> DlgCheckinImageSlot;
+
+// The asset dialog copying an asset: mode 2, or 3 for an archive asset copied into an ordinary
+// one. The dialog edits the row of the copy, given as the asset's own, and its three boxes.
+struct ImageCopyOptions {
+    int32_t mode = 2;
+    int32_t key = 0;
+    bldData row;
+    int32_t asVariant = 0;
+    int32_t checkout = 0;
+    int32_t replaceInFrame = 0;
+};
+
+// The asset dialog in its new-asset mode for one file: what it is given and what OK leaves.
+struct AssetImportChoice {
+    ZTWPath path;
+    int32_t flag = 0;
+    // "Use values for other assets": its first state, then the user's choice.
+    int32_t useForOthers = 0;
+    ZTKeyArr keywords;
+    ZTWString fileName;
+    int32_t synchronous = 0;
+};
+
+// One asset dialog, run in the mode the caller needs.
+struct DlgZentImageHook {
+    static constexpr int32_t kOk = 1;
+    static constexpr int32_t kCancel = 2;
+    // Copying: runs the dialog modally; ended is kOk, kCancel or 0 for any other end. The
+    // dialog's own failure, else 0.
+    int32_t (*copy)(ImageCopyOptions &options, int32_t &ended) = nullptr;
+    // A new asset from a file: confirmed is 1 after OK. The dialog's own failure, else 0.
+    int32_t (*import)(AssetImportChoice &choice, int32_t &confirmed) = nullptr;
+};
+
+extern ZTHookSlot<DlgZentImageHook> DlgZentImageSlot;

@@ -10,6 +10,7 @@
 #include "app/core/ModBoxNamePtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModFieldPtr.h"
+#include "app/core/ModPictUIPtr.h"
 #include "app/core/SlugMarkInventory.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/string/ZTCodePage.h"
@@ -278,6 +279,10 @@ int32_t ModVgb::CreateCompTemplate(const IxUIDRef &document, const IxUIDRefList 
     if (!factory)
         return ZTErr::SQL_NOSRV;
     const CentralSwitches switches = ReadSwitches(factory);
+    // Graphics from outside the asset database are offered for import first.
+    if (ModPictUIPtr pictures; pictures)
+        if (const int32_t rc = pictures->ImportNonDatabaseImages(items))
+            return rc;
     keys.Reset(0);
     DocTemplate *templ = DocTemplateMgr(factory).FindTemplate(docTemplate, 1);
     if (!templ)
@@ -377,6 +382,10 @@ int32_t ModVgb::ReplaceCompTemplateLayout(const IxUIDRef &document, const IxUIDR
     if (!factory)
         return ZTErr::SQL_NOSRV;
     const CentralSwitches switches = ReadSwitches(factory);
+    // The check's own code, not a template that cannot be found; a cancel ends without a word.
+    if (ModPictUIPtr pictures; pictures)
+        if (const int32_t rc = pictures->ImportNonDatabaseImages(items))
+            return rc == ZTErr::CMDCANC ? 0 : rc;
     DocTemplate *templ = DocTemplateMgr(factory).FindTemplate(docTemplate, 1);
     const auto *firstKey = keys.GetCount() > 0 ? dynamic_cast<const kypKeyObj *>(keys.GetAt(0)) : nullptr;
     ClientCompTemplateMgr templates(factory);

@@ -170,6 +170,10 @@ int32_t ModVgb::StoreTemplateStyles(const IxUIDRef &document, int32_t deleteMiss
             already = already || seen.Compare(name) == 0;
         if (!already && kinds[k].document.Has(name))
             kept[k].push_back(name);
+        // A row without a definition rebuilds no style, so the document cannot have shown it: a
+        // style copied in from such a row would otherwise be lost at every save.
+        else if (!already && style->GetData().stlstlb.IsEmpty())
+            kept[k].push_back(name);
         else
             doomed[k].push_back(style->GetKey());
     }

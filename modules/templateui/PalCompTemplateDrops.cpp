@@ -4,6 +4,9 @@
 
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/ModContextPtr.h"
+#include "app/contracts/CompTemplateContext.h"
+#include "app/contracts/IModContext.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -48,6 +51,20 @@ int32_t TemplateKeyInFront(IxUIDRef &front) {
 bool TakenType(int32_t type) {
     return type == PalCompTemplate::kDragTemplates || type == PalCompTemplate::kDragGroups ||
            type == PalCompTemplate::kDragGroupKey;
+}
+
+// The drop's target group becomes the context's group, with the moved templates as its selected
+// ones when templates were dropped.
+void TakeIntoContext(int32_t group, const ZTObjArr *templates) {
+    ModContextPtr context;
+    if (!context)
+        return;
+    CompTemplateContext current;
+    context->GetCompTemplateContext(current);
+    current.thiKey = thiKeyObj(group);
+    context->SetCompTemplateContext(current);
+    if (templates)
+        context->SetCompTemplates(*templates);
 }
 
 void Tell(int32_t text) {
@@ -122,7 +139,8 @@ int32_t PalCompTemplate::MoveDroppedGroups(int32_t target, const ZTObjArr &group
     if (const int32_t rc = target != 0 ? manager.ListSubfolderKeys(thiKeyObj(target), 1, siblings, 1)
                                        : manager.ListRootFolderKeys(vgbKeyObj(docTemplate), 1, siblings, 1))
         return rc;
-    int32_t moved = 0;
+    int32_t moved = 0, lastMoved = 0;
+    ZTObjArr movedGroups;
     for (int32_t i = 0; i < groups.GetCount(); ++i) {
         const auto &group = *static_cast<const thiKeyObj *>(groups.GetAt(i));
         if (group.thikeyi == target)
@@ -144,10 +162,20 @@ int32_t PalCompTemplate::MoveDroppedGroups(int32_t target, const ZTObjArr &group
         if (const int32_t rc = manager.MoveTemplateFolder(group, thiKeyObj(target)))
             return rc;
         ++moved;
+        lastMoved = group.thikeyi;
+        if (const int32_t rc = movedGroups.Add(group))
+            return rc;
     }
-    if (moved > 0)
-        IxDocUtils::SetFrontDocDirty(front, 1);
-    return moved > 0 ? Reload(1) : 0;
+    if (moved == 0)
+        return 0;
+    IxDocUtils::SetFrontDocDirty(front, 1);
+    const int32_t rc = Reload(1);
+    // The moved groups shown where they went, selected alone.
+    if (rc == 0 && m_provider)
+        ZTDiscard(m_provider->SelectTemplates(ZTObjArr(), movedGroups), "groups not shown stay unselected");
+    if (rc == 0 && moved == 1)
+        TakeIntoContext(lastMoved, nullptr);
+    return rc;
 }
 
 int32_t PalCompTemplate::DropOnto(int32_t group, IxStorageReader &data) {
@@ -181,6 +209,10 @@ int32_t PalCompTemplate::DropOnto(int32_t group, IxStorageReader &data) {
         IxDocUtils::SetFrontDocDirty(front, 1);
         if (const int32_t reloaded = Reload(1); rc == 0)
             rc = reloaded;
+    }
+    if (rc == 0 && moved > 0) {
+        SelectTemplates(payload.m_keys);
+        TakeIntoContext(group, &payload.m_keys);
     }
     return rc;
 }

@@ -1,5 +1,7 @@
 #include "modules/textlimits/ModLimit.h"
 
+#include "app/core/FrontDocumentSeam.h"
+#include "app/core/UnattendedWork.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -10,6 +12,7 @@
 #include "datamodel/bloData.h"
 #include "datamodel/kypData.h"
 #include "host/values/records/LimitTextDefinition.h"
+#include "ix/objects/IxFontUtils.h"
 #include "managers/objects/LBlob.h"
 #include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
@@ -88,7 +91,29 @@ int32_t ModLimit::ReadConfiguration() {
     if (!central)
         return 0;
     VeskLayoutAppImpl *app = GetApp();
-    return ReadSwitches(*central, app ? app->GetConfig() : nullptr);
+    if (const int32_t rc = ReadSwitches(*central, app ? app->GetConfig() : nullptr))
+        return rc;
+    return LoadHostSpecialFonts();
+}
+
+int32_t ModLimit::IsLimitActive(const IxUIDRef &document) const {
+    if (!useLimitText)
+        return 0;
+    const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
+    if (!routines.getDocDbContext || !routines.getDocDbContext(Factory(), document))
+        return 0;
+    return NoBatchWorkRunning(0);
+}
+
+int32_t ModLimit::LoadHostSpecialFonts() {
+    if (!useLimitText || InAutomation())
+        return 0;
+    LBArray2 families;
+    if (const int32_t rc = IxFontUtils::GetFontFamilies(families)) {
+        ZTDiscard(specialFonts.Reset(0), "emptied on the error");
+        return rc;
+    }
+    return LoadSpecialFonts(families);
 }
 
 int32_t ModLimit::ReadSwitches(ZTWConfig &central, ZTConfig *ini) {

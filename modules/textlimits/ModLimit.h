@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class DataModelFactory;
+class IxUIDRef;
 class ZTConfig;
 class ZTWConfig;
 class ZTWStrArr;
@@ -42,7 +43,12 @@ public:
     [[nodiscard]] int32_t LoadSpecialFonts(const LBArray2 &hostFamilies);
     [[nodiscard]] int32_t LoadSpecialFonts(const LBArray2 &hostFamilies, const ZTWStrArr &windows,
                                            const ZTWStrArr &postscript);
+    // With text limits on outside automation: the special fonts among the host's font families.
+    // A family list the host refuses leaves none and is the result.
+    [[nodiscard]] int32_t LoadHostSpecialFonts();
     int32_t IsSpecialFontAllowed(int16_t hostFontIndex) const;
+    // 1 with text limits on for a database document while no unattended work runs.
+    int32_t IsLimitActive(const IxUIDRef &document) const;
     // 0 with the outputs untouched when no scale limit is set.
     [[nodiscard]] int32_t GetImageScaleLimits(double &minimum, double &maximum, int32_t &equalScaling) const;
 

@@ -152,6 +152,30 @@ TEST_F(StandinAssetServer, ScriptedOutcomesEndTheNextJobOrHoldThemAll) {
     EXPECT_EQ(State(job).substr(0, 2), "5/");
     for (const char *bad : {"assets state x", "assets state", "assets go"})
         EXPECT_EQ(server.Control(bad), "bad\n") << bad;
+
+    // Every pass refreshed the one process row, held or not; "refresh off" leaves it ageing.
+    const std::string row = "SELECT eprvf1c || '/' || eprrfgs || '/' || (eprupdd > '2001-01-01') || '/' || "
+                            "(eprupdd >= eprlgdd) FROM epr WHERE eprbezc = 'AssetServerMediaImportJobs'";
+    EXPECT_EQ(Text(row), "Update/0/1/1");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM epr WHERE eprbezc = 'AssetServerMediaImportJobs'"), "1");
+    testsupport::RunSql(db, "UPDATE epr SET eprupdd = '2000-01-01 00:00:00', eprlgdd = '2000-01-01 00:00:00' "
+                            "WHERE eprbezc = 'AssetServerMediaImportJobs'");
+    EXPECT_EQ(server.Control("assets refresh off"), "ok\n");
+    ASSERT_EQ(server.Control("assets run"), "done 0\n");
+    EXPECT_EQ(Text(row), "Update/0/0/1");
+    EXPECT_EQ(server.Control("assets refresh on"), "ok\n");
+    ASSERT_EQ(server.Control("assets run"), "done 0\n");
+    EXPECT_EQ(Text(row), "Update/0/1/1");
+    EXPECT_EQ(server.Control("assets refresh"), "bad\n");
+}
+
+// The process row is made at the first pass, with the login state.
+TEST_F(StandinAssetServer, TheFirstPassMakesTheProcessRowInTheLoginState) {
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM epr WHERE eprbezc = 'AssetServerMediaImportJobs'"), "0");
+    ASSERT_EQ(server.Control("assets run"), "done 0\n");
+    EXPECT_EQ(Text("SELECT eprvf1c || '/' || eprrfgs || '/' || (eprupdd > '2001-01-01') FROM epr WHERE eprbezc = "
+                   "'AssetServerMediaImportJobs'"),
+              "Login/0/1");
 }
 
 } // namespace standin_asset_server_test

@@ -1,7 +1,8 @@
 // Draws the module's small pictures with Magick++ and writes them as the C++ source of the
 // module's picture table (platform/sys/ModuleImageResources.h): the PNG pictures 20000, 23135,
 // those of the document palette's trees and lists (20025 to 20040, 23500 to 23510, 24003), the
-// palette-set editor's tree (20050, 23585) and
+// palette-set editor's tree (20050, 23585), the image browser's buttons, tree and markers, the
+// element list palette's buttons and node kinds, and
 // of the common dialogs (29991, 29992, 29995 to 29998), and the bitmap 24000. The
 // drawings are the system's own and free in content.
 //
@@ -9,8 +10,10 @@
 
 #include <Magick++.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -72,13 +75,45 @@ int main(int argc, char **argv) {
                                 {24003, 200, 150, "#F2F2F2", "#1F4E79"},
                                 {29991, 200, 40, "#FFFFFF", "#1F4E79"}, {29992, 120, 60, "#FFFFFF", "#2E7D32"},
                                 {29995, 32, 32, "#FFFFFF", "#C00000"},  {29996, 32, 32, "#FFFFFF", "#E69500"},
-                                {29997, 32, 32, "#FFFFFF", "#1565C0"},  {29998, 32, 32, "#FFFFFF", "#00838F"}};
+                                {29997, 32, 32, "#FFFFFF", "#1565C0"},  {29998, 32, 32, "#FFFFFF", "#00838F"},
+                                // The image browser's bar and toggle buttons, its image tree's
+                                // picture, and the thumbnails' two markers.
+                                {20020, 20, 20, "#FFFFFF", "#1F4E79"},  {20080, 20, 20, "#FFFFFF", "#2E7D32"},
+                                {20200, 20, 20, "#FFFFFF", "#C00000"},  {20305, 20, 20, "#FFFFFF", "#6A1B9A"},
+                                {22905, 20, 20, "#FFFFFF", "#00838F"},  {22910, 20, 20, "#FFFFFF", "#E69500"},
+                                {22920, 20, 20, "#FFFFFF", "#455A64"},  {22925, 20, 20, "#FFFFFF", "#AD1457"},
+                                {22945, 20, 20, "#FFFFFF", "#1F4E79"},  {23000, 20, 20, "#FFFFFF", "#2E7D32"},
+                                {23005, 20, 20, "#FFFFFF", "#C00000"},  {23010, 20, 20, "#FFFFFF", "#6A1B9A"},
+                                {23020, 20, 20, "#FFFFFF", "#00838F"},  {23025, 20, 20, "#FFFFFF", "#E69500"},
+                                {23030, 20, 20, "#FFFFFF", "#455A64"},  {23045, 20, 20, "#FFFFFF", "#AD1457"},
+                                {23060, 20, 20, "#FFFFFF", "#1F4E79"},  {23065, 20, 20, "#FFFFFF", "#2E7D32"},
+                                {23075, 20, 20, "#FFFFFF", "#C00000"},  {23085, 20, 20, "#FFFFFF", "#6A1B9A"},
+                                {23090, 20, 20, "#FFFFFF", "#00838F"},  {23095, 20, 20, "#FFFFFF", "#E69500"},
+                                {23100, 20, 20, "#FFFFFF", "#455A64"},  {23210, 20, 20, "#FFFFFF", "#AD1457"},
+                                {23445, 20, 20, "#FFFFFF", "#1F4E79"},  {23540, 20, 20, "#FFFFFF", "#2E7D32"},
+                                {23545, 20, 20, "#FFFFFF", "#C00000"},  {23575, 20, 20, "#FFFFFF", "#6A1B9A"},
+                                {23815, 20, 20, "#FFFFFF", "#00838F"},  {23820, 20, 20, "#FFFFFF", "#E69500"},
+                                {23975, 20, 20, "#FFFFFF", "#455A64"},  {30005, 20, 20, "#FFFFFF", "#AD1457"},
+                                {20090, 16, 16, "#FFFFFF", "#2E7D32"},  {23115, 24, 24, "#FFFFFF", "#1565C0"},
+                                {23185, 24, 24, "#FFFFFF", "#E69500"}};
         const Picture bitmap = {24000, 48, 20, "#FFFFFF", "#2E7D32"};
+        // The element list palette's buttons in both states and its tree's node kinds, all 16 by 16.
+        const int elementListIcons[] = {
+            20005, 20010, 20015, 20020, 20200, 20205, 20215, 20220, 20225, 20230, 20235, 20240,
+            20320, 20360, 20370, 20375, 20380, 20835, 20950, 22995, 23000, 23005, 23080, 23115,
+            23120, 23140, 23150, 23180, 23185, 23280, 23285, 23290, 23385, 23390, 23395, 23400,
+            23550, 23565, 23790, 23840, 29999, 30000, 30010, 30015, 30020, 30025};
+        const char *const inks[] = {"#1F4E79", "#2E7D32", "#E69500", "#00838F", "#6A1B9A", "#C00000", "#455A64"};
+        std::vector<Picture> all(std::begin(pngs), std::end(pngs));
+        // A button the image browser shares keeps the browser's drawing: one picture per id.
+        for (std::size_t i = 0; i < sizeof elementListIcons / sizeof elementListIcons[0]; ++i)
+            if (std::none_of(all.begin(), all.end(), [&](const Picture &p) { return p.id == elementListIcons[i]; }))
+                all.push_back({elementListIcons[i], 16, 16, "#FFFFFF", inks[i % (sizeof inks / sizeof inks[0])]});
 
         std::ostringstream out;
         out << "// Generated at build time by tools/pictures/MakePictureResources.cpp; do not edit.\n"
                "#include \"platform/sys/ModuleImageResources.h\"\n\nnamespace psys {\nnamespace {\n";
-        for (const Picture &p : pngs) {
+        for (const Picture &p : all) {
             Magick::Image image = Draw(p);
             image.magick("PNG");
             // No time stamps: the same drawing gives the same bytes in every build.
@@ -99,9 +134,9 @@ int main(int argc, char **argv) {
             out << "};\n";
         }
         out << "\n} // namespace\n\nconst ModuleTypedResource kModuleTypedResources[] = {\n";
-        for (const Picture &p : pngs)
+        for (const Picture &p : all)
             out << "    {kResourceTypePng, " << p.id << ", kPng" << p.id << ", sizeof kPng" << p.id << "},\n";
-        out << "};\nconst std::size_t kModuleTypedResourceCount = " << sizeof pngs / sizeof pngs[0] << ";\n\n";
+        out << "};\nconst std::size_t kModuleTypedResourceCount = " << all.size() << ";\n\n";
         out << "const ModuleBitmapResource kModuleBitmaps[] = {\n    {" << bitmap.id << ", " << bitmap.width << ", "
             << bitmap.height << ", 32, kBitmap" << bitmap.id << "},\n};\nconst std::size_t kModuleBitmapCount = 1;\n\n"
             << "} // namespace psys\n";

@@ -9,9 +9,13 @@
 #include "modules/pictures/connectors/DunkaSearchData.h"
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <vector>
 
 class AttrAndValuesArr;
+class DunkaFileManager;
+class DunkaPict2;
 class DataModelFactory;
 class SQLAccess;
 
@@ -19,6 +23,14 @@ class DunkaPictCon2 : public ZTPictCon2 {
 public:
     // The text is not used.
     DunkaPictCon2(ZTPicIfc *pictures, DataModelFactory *factory, const ZTWString &);
+    ~DunkaPictCon2() override;
+    DunkaPictCon2(const DunkaPictCon2 &) = delete;
+    DunkaPictCon2 &operator=(const DunkaPictCon2 &) = delete;
+
+    static constexpr int32_t kAssetTypeText = 0x10081;
+    static constexpr int32_t kDunkaAssetText = 0x10082;
+    // Records whose thumbnails are kept, most recently used first.
+    static constexpr int32_t kRecentImages = 50;
 
     // The base configuration, then the login user's first workgroup (0 when none).
     [[nodiscard]] int32_t Configure(ZTWConfig *central) override;
@@ -26,8 +38,16 @@ public:
     // Only images collected for print.
     bool HasFeature(int32_t feature) override;
     bool IsCustomerConnector() override { return true; }
-    // No asset is read yet: null and "file not found".
+    // A new reference over the cached record, loaded on first use; an unknown key is 0xE0063.
     [[nodiscard]] int32_t OpenPicture(int32_t key, ZTPict2 *&image) override;
+    // Files come from the edition's file manager by the record's server path text; without one
+    // nothing is fetched. High resolution is the record's own path while the switch is off.
+    [[nodiscard]] int32_t GetFile(int32_t key, int32_t kind, ZTWPath &path, int32_t version) override;
+    DunkaFileManager *GetDunkaFileManager() const;
+    // The edition's file manager never serves high resolution.
+    bool IsHighResViaFileManager() const { return false; }
+    // The file manager's types of the kinds 1 to 3.
+    static constexpr int32_t kPreviewFileType = 3, kHighResFileType = 4, kFpoFileType = 11;
     // One criterion, the asset type (text 0x10081).
     ZTWStrArr &GetCriteria(ZTWStrArr &out) override;
     // For the asset type: the one value "Dunka asset" (text 0x10082).
@@ -62,8 +82,18 @@ public:
     // " IN ( 1, 2 ) ".
     static ZTString FormatInList(const ZTKeyArr &keys);
 
+    // The record cache and the recent list: a record whose thumbnail was loaded goes first,
+    // the 51st lets go of its thumbnail; the last reference of a record deletes it.
+    void TouchImage(DunkaPict2 *record);
+    void RemoveFromRecentImages(DunkaPict2 *record);
+    void DropImage(int32_t key);
+    int32_t GetCachedCount() const { return static_cast<int32_t>(m_images.size()); }
+    const std::vector<DunkaPict2 *> &GetRecentImages() const { return m_recent; }
+
 private:
-    DataModelFactory *m_factory; // not owned
+    std::map<int32_t, std::unique_ptr<DunkaPict2>> m_images;
+    std::vector<DunkaPict2 *> m_recent; // not owned
+    DataModelFactory *m_factory;        // not owned
     DunkaSearchData m_searchData;
     int32_t m_userWorkgroup = 0;
 };

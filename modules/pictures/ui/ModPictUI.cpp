@@ -452,6 +452,7 @@ int32_t ModPictUI::ReadConfiguration() {
     }
     if (central)
         ApplyConfiguration(*central);
+    StartBrowserSession();
     return 0;
 }
 

@@ -7,10 +7,14 @@
 #include "app/core/ModVeskLayoutBase.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWPath.h"
+#include "ix/window/IxPallete.h"
 #include "modules/pictures/ui/CheckoutData.h"
 #include "modules/pictures/ui/NonVeskNameRule.h"
 
+#include <memory>
+
 #include <cstdint>
+#include <vector>
 
 class ConfigW;
 class hirKeyObj;
@@ -18,6 +22,7 @@ class IxUIDRef;
 class IxUIDRefList;
 class ZTRealPoint;
 class LBArray2;
+class ModPict;
 class ZTKeyArr;
 class ZTWConfig;
 
@@ -38,6 +43,13 @@ public:
     void ApplyConfiguration(ZTWConfig &central);
     // "ModPictUI" / "OpenPath" of the per-user states.
     void LoadState(ConfigW &ini) override;
+    // Outside automation mode the image browser, made by its library's maker; 0x70019 when it
+    // cannot be made.
+    [[nodiscard]] int32_t CreatePalettes() override;
+    // The browser empties its lists and rows.
+    void Logout() override;
+    // The browser by its window id; null when none was made or the window manager deleted it.
+    IxPallete *GetImageBrowser() const;
     void SaveState(ConfigW &ini) override;
 
     int32_t GetReplaceNonVeskImages() const override { return m_replaceNonVeskImages; }
@@ -83,10 +95,24 @@ public:
     // database by its name (else by the parts of its name the user confirms) and its boxes given
     // the database image; a report lists one line per file. 0 without the pictures module.
     [[nodiscard]] int32_t ReplaceNonVeskImages() override;
+    // Files as new assets through the asset server's import jobs; created and pending may be null.
+    [[nodiscard]] int32_t ImportImageFiles(const std::vector<ZTWPath> &files, ZTKeyArr *created, ZTKeyArr *pending,
+                                           int32_t flag);
+    // The page items' graphics from outside the asset database imported one by one and tied to
+    // their new assets; 0x10001C when one could not be imported.
+    [[nodiscard]] int32_t ImportNonDatabaseImages(const IxUIDRefList &items) override;
     // An archive asset is offered for copying first; the key to place, the given one otherwise.
+    // In a template document the user may choose to use it directly instead; 0x70001 when
+    // the question is cancelled.
     [[nodiscard]] int32_t ResolveArchiveImage(int32_t key, int32_t &useKey) override;
+    // A copy of the asset through the asset dialog (mode 3 for an archive asset): an EPS file
+    // through an import job of the asset server, any other by the connector; newKey is 0
+    // without the standard connector or when the dialog ended otherwise than by OK or Cancel
+    // (0x70001). 0x70019 while the dialog is not available.
+    [[nodiscard]] int32_t CopyImage(int32_t key, int32_t &newKey, int32_t archiveFlag);
     // The image into an existing page item through the undoable update command (the control key
-    // keeps the box's fitting); placed is the key that was put. A cancel answers 0.
+    // keeps the box's fitting), into a text frame as an inline box; placed is the key that was
+    // put. A cancel answers 0.
     [[nodiscard]] int32_t PutImageIntoBox(const IxUIDRef &document, const IxUIDRef &target, int32_t key,
                                           int32_t &placed, int32_t installFlag, int32_t renameFlag);
     // The image into the front document as a new box of its size, limited by the settings'
@@ -111,6 +137,17 @@ public:
     [[nodiscard]] int32_t ExportImages(const ZTKeyArr &keys, int32_t listMode) override;
 
 private:
+    // An image box anchored in the frame's text (at the mouse when it points into it, else at
+    // the frame's first character), of the frame's size or, in a table cell, of the cell's.
+    [[nodiscard]] int32_t PutInlineBox(const IxUIDRef &frame, ModPict &pictures, IxUIDRefList &made);
+
+    // After the configuration is read: the browser takes the logged-in session.
+    void StartBrowserSession();
+
+    IxPallete *m_imageBrowser = nullptr;
+    // A browser no host panel took over is the module's to delete.
+    std::unique_ptr<IxPallete> m_ownImageBrowser;
+
     ZTWPath m_openPath;
     int32_t m_enableHierarchy = 0;
     int32_t m_enableHierarchyManagement = 0;

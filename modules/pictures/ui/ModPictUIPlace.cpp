@@ -31,6 +31,9 @@
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxStoryUtils.h"
+#include "ix/utils/IxTableUtils.h"
+#include "ix/objects/IxTextUtils.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientBldMgr.h"
 #include "managers/registry/DataModelFactory.h"
@@ -60,6 +63,9 @@ constexpr int32_t kLayerName = 14;
 // Scale the image down proportionally into the box.
 constexpr uint32_t kFitScaleDown = 2;
 constexpr int32_t kHighResolution = 2;
+// The picture frame's PDF placement attributes.
+constexpr int32_t kPdfCrop = 12;
+constexpr int32_t kPdfTransparency = 13;
 
 ModPict *Pictures() {
     ModPictPtr handle;
@@ -167,14 +173,41 @@ int32_t ModPictUI::Init() {
     return 0;
 }
 
-int32_t ModPictUI::ResolveArchiveImage(int32_t key, int32_t &useKey) {
-    useKey = key;
-    ModPict *pictures = Pictures();
-    ZTPictCon2 *connector = pictures ? pictures->GetPictCon() : nullptr;
-    if (!connector || connector->CheckPictureType(key) == 0)
-        return 0;
-    // Copying an archive asset is the image dialog's, which no module offers here yet.
-    return ZTErr::ALLOCERR;
+int32_t ModPictUI::PutInlineBox(const IxUIDRef &frame, ModPict &pictures, IxUIDRefList &made) {
+    made.SetSize(0);
+    ZTRealRect bounds;
+    if (const int32_t rc = IxLayObjUtils::GetPasteboardBounds(frame, bounds))
+        return rc;
+    IxUIDRef story;
+    int32_t start = 0, end = 0, length = 0;
+    ZTDiscard(IxTextUtils::GetStoryOfFrame(frame, story, start, end, length), "no story is told below");
+    if (story.IsNull())
+        return ZTErr::DAT_INVAL;
+    // The text under the mouse when it points into this frame's story, else the frame's first.
+    int32_t position = start;
+    IxUIDRef hitFrame, hitStory;
+    int32_t at = -1;
+    if (IxTextUtils::GetTextAtCursor(hitFrame, hitStory, at) && hitStory == story && at >= 0)
+        position = at;
+    double width = bounds.Width(), height = bounds.Height();
+    IxUIDRef table;
+    int32_t column = -1, row = -1;
+    if (IxTableUtils::GetCellText(story, position, &table, &column, &row) == 1)
+        if (const int32_t rc = IxTableUtils::GetCellSize(table, row, column, width, height))
+            return rc;
+    IxLayObj layout;
+    IxBox anchored(layout.GetLibType());
+    if (const int32_t rc = anchored.SetShape(ZTRealRect(0, 0, width, height), kGraphicContent, kRectangle))
+        return rc;
+    const int16_t crop = static_cast<int16_t>(pictures.GetPdfCrop());
+    const int16_t transparency = static_cast<int16_t>(pictures.GetPdfTransparency());
+    if (const int32_t rc = anchored.SetFlag(kPdfCrop, &crop))
+        return rc;
+    if (const int32_t rc = anchored.SetFlag(kPdfTransparency, &transparency))
+        return rc;
+    if (const int32_t rc = layout.AddBox(anchored))
+        return rc;
+    return IxStoryUtils::InsertLayObj(story, position, layout, made);
 }
 
 int32_t ModPictUI::PutImageIntoBox(const IxUIDRef &document, const IxUIDRef &target, int32_t key, int32_t &placed,
@@ -186,10 +219,16 @@ int32_t ModPictUI::PutImageIntoBox(const IxUIDRef &document, const IxUIDRef &tar
     int32_t useKey = key;
     if (const int32_t rc = ResolveArchiveImage(key, useKey))
         return rc == ZTErr::CMDCANC ? 0 : rc;
-    // An image dropped into text becomes an inline box, which needs the text position the host
-    // does not tell yet: refused rather than put into the text frame itself.
-    if (IxLayObjUtils::IsTextFrame(target))
-        return ZTErr::DAT_INVAL;
+    IxUIDRef box = target;
+    // An image dropped into text becomes an inline box there, not the text frame's content.
+    if (IxLayObjUtils::IsTextFrame(target)) {
+        IxUIDRefList made;
+        if (const int32_t rc = PutInlineBox(target, *pictures, made))
+            return rc;
+        if (made.GetCount() == 0)
+            return 0;
+        box = *made.GetAt(0);
+    }
     auto *command = new (std::nothrow) CmdUpdateImageInDoc(GetApp());
     if (!command)
         return ZTErr::ALLOCERR;
@@ -197,13 +236,13 @@ int32_t ModPictUI::PutImageIntoBox(const IxUIDRef &document, const IxUIDRef &tar
     command->installFlag = (IxUtils::GetModifierKeys() & kControlKey) != 0 ? 0 : installFlag;
     IxBldSlug slug;
     IxBoxNameSlug boxName;
-    if (IxSlugUtils::GetSlug(target, slug) == 1) {
+    if (IxSlugUtils::GetSlug(box, slug) == 1) {
         command->previousKey = bldKeyObj(slug.GetImageKey());
         command->renameFlag = renameFlag;
-    } else if (IxSlugUtils::GetSlug(target, boxName) == 1) {
+    } else if (IxSlugUtils::GetSlug(box, boxName) == 1) {
         command->renameFlag = renameFlag;
     }
-    command->box = target;
+    command->box = box;
     // The command path owns the command from here on.
     int32_t rc = IxCmdUtils::ProcessCommand(document, command, 1);
     DataModelFactory *factory = GetApp() ? GetApp()->GetDataModelFactory() : nullptr;

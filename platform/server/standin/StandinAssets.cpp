@@ -124,8 +124,38 @@ std::string AssetServer::ElementText(const std::string &record, const std::strin
     return text;
 }
 
-int32_t AssetServer::RunOnce(std::string &error) {
+bool AssetServer::RefreshProcessRow(std::string &error) {
+    SqlStore db(file_, true);
+    if (!db.Open()) {
+        error = "the database cannot be written";
+        return false;
+    }
+    const std::string name = std::string("'") + kProcessName + "'";
+    const bool good =
+        db.Exists("SELECT 1 FROM epr WHERE eprbezc = " + name, {})
+            ? db.Exec("UPDATE epr SET eprupdd = datetime('now'), eprvf1c = 'Update', eprrfgs = 0 WHERE eprbezc = " +
+                      name)
+            : db.Exec("INSERT INTO epr (eprkeyi, epraidi, eprbezc, eprlgdd, eprupdd, eprrfgs, eprvf1c) SELECT "
+                      "COALESCE(MAX(eprkeyi), 0) + 1, 0, " +
+                      name + ", datetime('now'), datetime('now'), 0, 'Login' FROM epr");
+    if (!good || !db.Commit()) {
+        error = "the process row cannot be written";
+        return false;
+    }
+    return true;
+}
+
+int32_t AssetServer::RunOnce(std::string &error, bool forced) {
     std::lock_guard<std::mutex> lock(mutex_);
+    // Alive while running, also while the jobs are held; not a write every pass, which would
+    // only contend with the clients for the database.
+    const auto now = std::chrono::steady_clock::now();
+    if (refresh_ && (forced || refreshed_ == std::chrono::steady_clock::time_point{} ||
+                     now - refreshed_ >= std::chrono::seconds(30))) {
+        if (!RefreshProcessRow(error))
+            return -1;
+        refreshed_ = now;
+    }
     if (hold_)
         return 0;
     std::vector<Job> jobs;
@@ -247,7 +277,7 @@ bool AssetServer::Work(const Job &job, std::string &error) {
 std::string AssetServer::Control(const std::string &command) {
     if (command == "run") {
         std::string error;
-        const int32_t done = RunOnce(error);
+        const int32_t done = RunOnce(error, true);
         return done < 0 ? "error " + error + "\n" : "done " + std::to_string(done) + "\n";
     }
     std::lock_guard<std::mutex> lock(mutex_);
@@ -258,6 +288,8 @@ std::string AssetServer::Control(const std::string &command) {
         endState_ = int32_t(Number(command.substr(6)));
         if (endState_ == 0)
             return "bad\n";
+    } else if (command == "refresh off" || command == "refresh on") {
+        refresh_ = command == "refresh on";
     } else if (command == "hold")
         hold_ = true;
     else if (command == "clear") {

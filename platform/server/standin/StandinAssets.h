@@ -7,9 +7,14 @@
 // job (state 5, the asset key in tsjlf1i) in one transaction.
 // Control ("assets ..."): "run" works off the waiting jobs now; "fail TEXT" ends the next job
 // with state 4 and the text; "state N" ends it with state N (7, 10); "hold" leaves the jobs
-// open; "clear" drops what was scripted.
+// open; "clear" drops what was scripted; "refresh off" stops refreshing the process row,
+// "refresh on" starts again.
+// Every pass refreshes the server's process row (epr "AssetServerMediaImportJobs": state
+// "Login" when made, "Update" afterwards, the time of the pass), by which clients see it alive.
+// Clients take a row older than a quarter of an hour for a stopped server.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -21,12 +26,15 @@ public:
     // database: as the database stand-ins resolve it; store: the file server's store root.
     AssetServer(std::string database, std::string store);
 
-    // The waiting jobs worked off; how many ended, or -1 with the reason.
-    int32_t RunOnce(std::string &error);
+    // The waiting jobs worked off; how many ended, or -1 with the reason. The process row is
+    // refreshed at most every half minute unless the pass is forced (the control's "run").
+    int32_t RunOnce(std::string &error, bool forced = false);
     std::string Control(const std::string &command);
 
     // The value of the record's element, unescaped ("" when it has none).
     static std::string ElementText(const std::string &record, const std::string &name);
+
+    static constexpr const char *kProcessName = "AssetServerMediaImportJobs";
 
 private:
     struct Job {
@@ -34,11 +42,14 @@ private:
         std::string record;
     };
     bool Work(const Job &job, std::string &error);
+    bool RefreshProcessRow(std::string &error);
 
     std::string file_;
     std::string store_;
     std::mutex mutex_;
     bool hold_ = false;
+    bool refresh_ = true;
+    std::chrono::steady_clock::time_point refreshed_{};
     int32_t endState_ = 0;
     std::string failText_;
 };

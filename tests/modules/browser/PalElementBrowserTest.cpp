@@ -8,7 +8,15 @@
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
+#include "app/contracts/IModEleArtData.h"
+#include "app/contracts/IModPictUI.h"
+#include "app/core/AppErrHand.h"
+#include "app/core/ModuleIds.h"
 #include "app/contracts/IModTempDocUI.h"
+#include "app/ui/UiIniConfig.h"
+#include "host/ui/dialogs/InUIConfig.h"
+#include "modules/browser/ElementDialogViews.h"
+#include "tests/support/ScopedEnv.h"
 #include "app/contracts/LanguageContext.h"
 #include "app/core/AppTxtHand.h"
 #include "base/core/misc/ZTRealRect.h"
@@ -26,6 +34,12 @@
 #include "ix/objects/IxSessionSettings.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "ix/core/IxAlert.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/document/startup/InPagesFacadeRoutines.h"
 #include "ix/core/IxModule.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
@@ -62,6 +76,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -1313,6 +1329,227 @@ TEST_F(PalElementBrowserFindTest, PlacingComponentsWithoutTheComponentsModuleDoe
     EXPECT_EQ(palette->PlaceSelectedComponents(selected), 0);
     palette->OnControlEvent(P::kPlaceComponents, 0);
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+}
+
+// The pictures module as the asset export reaches it: the keys and list mode it was handed.
+class ExportingPictures : public IxModule, public IModPictUI {
+public:
+    ExportingPictures() : IxModule(1010) {}
+    int32_t GetReplaceNonVeskImages() const override { return 0; }
+    int32_t IsHierarchyEnabled() const override { return 0; }
+    int32_t IsHierarchyManagementEnabled() const override { return 0; }
+    int32_t UpdateSelectedImages() override { return 0; }
+    int32_t CreateScalingJobs() override { return 0; }
+    int32_t ReplaceNonVeskImages() override { return 0; }
+    int32_t ExportImages(const ZTKeyArr &keys, int32_t listMode) override {
+        std::vector<int32_t> got{listMode};
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            got.push_back(keys.GetAt(i));
+        exported.push_back(got);
+        return answer;
+    }
+    int32_t OpenImages(const ZTKeyArr &) override { return 0; }
+    int32_t DeleteImages(ZTKeyArr &) override { return 0; }
+    int32_t CheckoutImages(const ZTKeyArr &) override { return 0; }
+    int32_t GetCheckedOutImageKeys(ZTKeyArr &) override { return 0; }
+    std::vector<std::vector<int32_t>> exported;
+    int32_t answer = 0;
+};
+
+// "Export assets of elements": the dialog's choice decides the assets, which go to the pictures
+// module in list mode 0 (Cancel sends none); the log is made afresh under the local application
+// folder with CR LF line ends; the user is told of a cancel, of logged problems and of nothing
+// found, and of nothing else.
+TEST_F(PalElementBrowserFindTest, ExportedAssetsFollowTheDialogAndTheLogIsNamedWhenItHoldsProblems) {
+    testsupport::TempFolder home{"vesk-asset-export"};
+    ASSERT_TRUE(home.Ok());
+    testsupport::ScopedEnv dataHome("XDG_DATA_HOME", home.Path());
+    ConfigW ini((home.Path() + "/ZI6.ini").c_str());
+    UiIniConfig settings(ini);
+    uitesthooks::SettingsInUse() = &settings;
+    testsupport::ScopedSlot<InUIConfigHook> settingsSlot{InUIConfigSlot, &uitesthooks::Settings};
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, ElementDialogViewResources());
+    ExportingPictures pictures;
+    modules.Add(&pictures);
+    struct Unregister {
+        IxModuleManager &modules;
+        IxModule *module;
+        ~Unregister() {
+            modules.Remove(module);
+            uitesthooks::SettingsInUse() = nullptr;
+        }
+    } unregister{modules, &pictures};
+    const std::string logPath = home.Path() + "/zentavia/CS/AssetExport.log";
+    ZTWPath shownLog;
+    ASSERT_EQ(PalElementBrowser::GetAssetExportLogPath(shownLog), 0);
+    const std::u16string readTheLog =
+        u"Please read the (error) messages in " + std::u16string(shownLog.GetPathText(3).GetText()) + u".";
+    const std::string readTheLogText = testsupport::Narrow(ZTWString(readTheLog.c_str()));
+
+    struct Case {
+        const char *name;
+        std::vector<int32_t> elements;
+        std::vector<WidgetID> clicks; // then OK; none at all: Cancel
+        int32_t answer;
+        const char *sql;
+        std::vector<std::vector<int32_t>> exported;
+        std::vector<std::string> alerts;
+        size_t logLines;
+    };
+    const Case cases[] = {
+        {"cancelled dialog", {14900601}, {}, 0, nullptr, {}, {}, 0},
+        {"assigned assets", {14900601, 14900602, 14900603}, {DlgExportEleImages::kAssignments}, 0, nullptr,
+         {{0, 14900812}}, {}, 0},
+        {"cancelled in the pictures module", {14900601, 14900602, 14900603}, {}, 0x70001, nullptr,
+         {{0, 14900812}}, {readTheLogText}, 0},
+        {"an element without assets", {2001}, {}, 0, nullptr, {{0}}, {"No assets found"}, 0},
+        {"unreadable formats", {14900601, 14900602, 14900603}, {DlgExportEleImages::kNoJpeg}, 0,
+         "ALTER TABLE bld RENAME COLUMN bldftyc TO bldftyc_gone", {{0}}, {readTheLogText}, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.sql)
+            Sql(c.sql);
+        ZTObjArr keys;
+        for (int32_t element : c.elements)
+            ASSERT_EQ(keys.Add(proKeyObj(element, element == 2001 ? 100 : 14900001)), 0);
+        ASSERT_EQ(palette->GetResultListData()->SetElements(keys), 0) << log.All();
+        ASSERT_EQ(palette->GetResultListData()->SelectElements(keys), 0);
+        pictures.exported.clear();
+        pictures.answer = c.answer;
+        uitesthooks::Alerts().clear();
+        const bool cancel = std::string(c.name) == "cancelled dialog";
+        ui.Step([&](IWindow *window) {
+            for (WidgetID id : c.clicks)
+                uidialoghost::Click(window, id);
+            dialoghost::Click(window, cancel ? 0x603 : 0x602);
+        });
+        palette->OnControlEvent(P::kExport, 0);
+        EXPECT_EQ(pictures.exported, c.exported);
+        EXPECT_EQ(uitesthooks::Alerts(), c.alerts);
+        if (cancel)
+            continue;
+        std::ifstream in(logPath, std::ios::binary);
+        ASSERT_TRUE(in.good()) << logPath;
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(size_t(std::count(text.begin(), text.end(), '\n')), c.logLines) << text;
+        EXPECT_EQ(size_t(std::count(text.begin(), text.end(), '\r')), c.logLines) << text;
+    }
+}
+
+// The element data module as "Copy elements" reaches it: the copies asked for; a refusal may
+// leave a detail text with the error handler, as a server fault does.
+class CopyingEleArtData : public IxModule, public IModEleArtData {
+public:
+    CopyingEleArtData() : IxModule(ModuleIds::kModEleArtData) {}
+    ZTWString GetDbItemSeparator() const override { return ZTWString(); }
+    int32_t ApplyDisplaySettings() override { return 0; }
+    int32_t SaveElementRows(const IxUIDRef &, const ZTObjArr &) override { return 0; }
+    int32_t SaveArticleRows(const IxUIDRef &, const ZTObjArr &) override { return 0; }
+    int32_t SavePriceRows(const IxUIDRef &, const ZTObjArr &) override { return 0; }
+    int32_t SaveAttributeRows(const IxUIDRef &, const ZTObjArr &) override { return 0; }
+    int32_t SavePropertyRows(const IxUIDRef &, const ZTObjArr &) override { return 0; }
+    int32_t DeleteElements(const IxUIDRef &, int32_t, const ZTObjArr &, int32_t, int32_t) override { return 0; }
+    int32_t EditArticle(const IxUIDRef &, const lanKeyObj &, const artKeyObj &) override { return 0; }
+    int32_t EditPrice(const IxUIDRef &, const prsKeyObj &) override { return 0; }
+    int32_t EditAttribute(const IxUIDRef &, const lanKeyObj &, const artKeyObj &, const ftyKeyObj &) override {
+        return 0;
+    }
+    int32_t NewElement(const IxUIDRef &, const dvfKeyObj &, int32_t, const ZTKeyArr &, ZTObjArr *) override {
+        return 0;
+    }
+    int32_t EditElement(const IxUIDRef &, const dvfKeyObj &, const proKeyObj &, const ZTKeyArr &) override {
+        return 0;
+    }
+    int32_t AddAttributes(const IxUIDRef &, const artKeyObj &) override { return 0; }
+    int32_t DeleteAttributes(const IxUIDRef &, const artKeyObj &, const ZTObjArr &) override { return 0; }
+    int32_t FindSimilarArticles(const IxUIDRef &, const artKeyObj &, int32_t, ZTObjArr *) override { return 0; }
+    int32_t FindSimilarPrices(const IxUIDRef &, const prsKeyObj &, int32_t, ZTObjArr *) override { return 0; }
+    int32_t FindSimilarAttributes(const IxUIDRef &, const aflKeyObj &, int32_t, ZTObjArr *) override { return 0; }
+    int32_t ActivateDeletedElements(const IxUIDRef &) override { return 0; }
+    int32_t SetRootElementStatus(const IxUIDRef &, const proKeyObj &) override { return 0; }
+    int32_t SplitElementVariants(const IxUIDRef &, const ZTObjArr &) override { return 0; }
+    int32_t MergeElementVariants(const IxUIDRef &, const proKeyObj &) override { return 0; }
+    int32_t CopyElementIntoDocument(const IxUIDRef &, const proKeyObj &element, double, double) override {
+        copied.push_back({element.prokeyi, element.prokavkeyi});
+        if (errors && !detail.empty())
+            errors->SetErrorText(detail.c_str(), answer);
+        return answer;
+    }
+    int32_t HasDuplicateUniqueKey(int32_t, const proData &) override { return 0; }
+    std::vector<std::pair<int32_t, int32_t>> copied;
+    int32_t answer = 0;
+    std::string detail;
+    AppErrHand *errors = nullptr;
+};
+
+// "Copy elements" hands the one selected element to the element data module; a refusal whose
+// detail names a source document locked by another user is told as that and nothing else, any
+// other failure as the error it is; nothing is copied without a front document or with two
+// selected.
+TEST_F(PalElementBrowserFindTest, TheSelectedElementIsCopiedAndALockedSourceIsToldOnce) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> docs{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    AppErrHand errors(nullptr);
+    ui.app.errorHandler = &errors;
+    CopyingEleArtData data;
+    data.errors = &errors;
+    modules.Add(&data);
+    struct Unregister {
+        IxModuleManager &modules;
+        IxModule *module;
+        uidialoghost::TestApp &app;
+        ~Unregister() {
+            modules.Remove(module);
+            app.errorHandler = nullptr;
+        }
+    } unregister{modules, &data, ui.app};
+    NameContains(u"ros");
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kFind)) << log.All();
+    const auto select = [&](std::initializer_list<std::pair<int32_t, int32_t>> elements) {
+        ZTObjArr keys;
+        for (const auto &[key, variant] : elements)
+            EXPECT_EQ(keys.Add(proKeyObj(key, variant)), 0);
+        EXPECT_EQ(palette->GetResultListData()->SelectElements(keys), 0);
+    };
+    select({{2001, 100}});
+    palette->OnControlEvent(P::kCopyElements, 0);
+    EXPECT_TRUE(data.copied.empty()) << "no document in front";
+
+    IDataBase *document = ui.host.NewDocument("Autumn flyer");
+    ASSERT_NE(document, nullptr);
+    ui.host.FrontDocument(document);
+    struct Case {
+        const char *name;
+        int32_t answer;
+        const char *detail;
+        size_t alerts;
+        const char *alert;
+    };
+    const Case cases[] = {
+        {"copied", 0, "", 0, ""},
+        {"locked source", 0x8009B, "ns1:VEZError_1005 document 4711 is locked by MILLER", 1,
+         "The element cannot be moved as the source document is currently locked by another user."},
+        {"another refusal", 0x8009B, "ns1:VEZError_10 no such variant", 1, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        data.copied.clear();
+        data.answer = c.answer;
+        data.detail = c.detail;
+        uitesthooks::Alerts().clear();
+        palette->OnControlEvent(P::kCopyElements, 0);
+        EXPECT_EQ(data.copied, (std::vector<std::pair<int32_t, int32_t>>{{2001, 100}}));
+        ASSERT_EQ(uitesthooks::Alerts().size(), c.alerts) << ::testing::PrintToString(uitesthooks::Alerts());
+        if (c.alerts && *c.alert)
+            EXPECT_EQ(uitesthooks::Alerts()[0], c.alert);
+        else if (c.alerts)
+            EXPECT_EQ(uitesthooks::Alerts()[0].find("cannot be moved"), std::string::npos);
+    }
+    data.copied.clear();
+    select({{2001, 100}, {2001, 101}});
+    palette->OnControlEvent(P::kCopyElements, 0);
+    EXPECT_TRUE(data.copied.empty()) << "two selected";
 }
 
 // The administrator's INI file in a temporary folder, as the plug-in's start opens it.

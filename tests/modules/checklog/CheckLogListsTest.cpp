@@ -4,13 +4,26 @@
 // over it without a front document, its categories and buttons, and the module that makes it.
 #include "app/core/AppTxtHand.h"
 #include "app/core/DocumentCheckLogEntry.h"
+#include "app/core/LogKind.h"
 #include "app/core/LogSelector.h"
+#include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "db/LongKeyObj.h"
 #include "managers/config/DocumentCheckEntry.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/proxies/LogMgr.h"
+#include "managers/impl/IDocumentCheckConfigMgr.h"
+#include "db/ClassKeyObj.h"
+#include "managers/registry/ObjectMgrImpl.h"
+#include "ix/objects/IxLayoutFacadeHost.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
+#include "ix/objects/IxTextFacadeHost.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxTextUtilsHost.h"
+#include "modules/checklog/CmdSelectLogInDoc.h"
+#include "modules/checklog/DlgConfigureDocCheck.h"
 #include "modules/checklog/DocCheckData.h"
 #include "modules/checklog/LogListData.h"
 #include "modules/checklog/LogListViews.h"
@@ -19,10 +32,12 @@
 #include "platform/hostsim/ui/ViewResource.h"
 #include "tests/managers/support/ObjectModelFixture.h"
 #include "tests/modules/support/FactoryApp.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -128,6 +143,220 @@ TEST_F(CheckLogLists, ChoosingInTheGridChangesWhatIsStoredAndFindEntryGoesById) 
     const ZTObjArr all = Checks({u"A", u"B", u"C"});
     EXPECT_EQ(DocCheckData::FindEntry(DocumentCheckEntry(9, W(u"c"), W(u""), W(u"")), all), 2);
     EXPECT_EQ(DocCheckData::FindEntry(DocumentCheckEntry(0, W(u"D"), W(u"Check A"), W(u"")), all), -1);
+}
+
+// The configurations the server's checks were stored under, and what the dialog's OK stores.
+class CheckConfigurations : public IDocumentCheckConfigMgr {
+public:
+    int32_t GetClassId() const override { return kInterfaceId; }
+    int32_t HashValue() const override { return kInterfaceId; }
+    ZTObject *Clone() const override { return nullptr; }
+    ZTUnknown *QueryInterface(int32_t id) override { return id == kInterfaceId ? this : nullptr; }
+    void GetAllEntries(ZTObjArr &entries) override {
+        ZTDiscard(entries.AddCopies(Checks(all)), "compared by the test");
+    }
+    void GetConfigurationList(LBArray2 &list) override {
+        int32_t id = 0;
+        for (const auto &[name, ids] : configurations)
+            ZTDiscard(list.Add(W(name), id++), "compared by the test");
+    }
+    void GetConfigurationEntries(const ZTWString &name, ZTObjArr &entries) override {
+        const auto found = configurations.find(U(name));
+        if (found != configurations.end())
+            ZTDiscard(entries.AddCopies(Checks(found->second)), "compared by the test");
+    }
+    int32_t SaveConfiguration(const ZTWString &name, const ZTObjArr &entries, ZTConfig *) override {
+        saved = U(name);
+        savedIds = Ids(entries);
+        return 0;
+    }
+    std::vector<std::u16string> all{u"A", u"B", u"C"};
+    std::map<std::u16string, std::vector<std::u16string>> configurations;
+    std::u16string saved;
+    std::vector<std::u16string> savedIds;
+};
+
+// The dialog shows the configuration asked for, else "Default", else the first; a choice in the
+// popup refills the grid, and OK reads back the name and the checks set to "Yes". Without a
+// configuration the popup is off. The palette's Configure is there only logged in.
+TEST_F(CheckLogLists, TheConfigurationDialogShowsTheAskedOrDefaultConfigurationAndReadsBackTheChoice) {
+    struct Case {
+        const char *what;
+        std::map<std::u16string, std::vector<std::u16string>> configurations;
+        std::u16string asked, shown;
+        std::vector<std::u16string> choices;
+    };
+    const Case cases[] = {
+        {"the asked one",
+         {{u"Default", {u"A"}}, {u"Print", {u"B", u"C"}}},
+         u"Print",
+         u"Print",
+         {u"No", u"Yes", u"Yes"}},
+        {"gone: Default", {{u"Default", {u"A"}}, {u"Print", {u"B"}}}, u"Gone", u"Default", {u"Yes", u"No", u"No"}},
+        {"gone, no Default: the first",
+         {{u"Light", {u"C"}}, {u"Print", {u"B"}}},
+         u"Gone",
+         u"Light",
+         {u"No", u"No", u"Yes"}},
+        {"no configuration", {}, u"Default", u"Default", {u"No", u"No", u"No"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto *checks = new CheckConfigurations;
+        checks->configurations = c.configurations;
+        factory.GetRegistry()->Remove(ClassKeyObj(IDocumentCheckConfigMgr::kInterfaceId));
+        ASSERT_EQ(factory.RegisterManager(IDocumentCheckConfigMgr::kInterfaceId, checks), 0);
+        modtest::FactoryApp app(&factory);
+        DlgConfigureDocCheck dialog;
+        ASSERT_EQ(dialog.Init(&app, W(c.asked)), 0);
+        dialog.InitControls();
+        ASSERT_NE(dialog.GetGridData(), nullptr);
+        EXPECT_EQ(U(dialog.GetConfigurationName()), c.shown);
+        EXPECT_EQ(Column(*dialog.GetGridData(), DocCheckData::kChoiceColumn), c.choices);
+        EXPECT_EQ(dialog.IsConfigurationEnabled(), c.configurations.empty() ? 0 : 1);
+    }
+
+    auto *checks = new CheckConfigurations;
+    checks->configurations = {{u"Default", {u"A"}}, {u"Print", {u"B", u"C"}}};
+    factory.GetRegistry()->Remove(ClassKeyObj(IDocumentCheckConfigMgr::kInterfaceId));
+    ASSERT_EQ(factory.RegisterManager(IDocumentCheckConfigMgr::kInterfaceId, checks), 0);
+    modtest::FactoryApp app(&factory);
+    DlgConfigureDocCheck dialog;
+    ASSERT_EQ(dialog.Init(&app, W(u"Default")), 0);
+    dialog.InitControls();
+    ASSERT_EQ(dialog.SelectConfiguration(W(u"Print")), 0);
+    DocCheckData &grid = *dialog.GetGridData();
+    EXPECT_EQ(Column(grid, DocCheckData::kChoiceColumn), (std::vector<std::u16string>{u"No", u"Yes", u"Yes"}));
+    ASSERT_EQ(grid.SetCellChoice(DocCheckData::kChoiceColumn, 0, 0), 0); // "Yes"
+    ASSERT_EQ(grid.SetCellChoice(DocCheckData::kChoiceColumn, 2, 1), 0); // "No"
+    ASSERT_EQ(dialog.TakeChoice(), 0);
+    EXPECT_EQ(U(dialog.GetConfigurationName()), u"Print");
+    EXPECT_EQ(Ids(dialog.GetSelectedEntries()), (std::vector<std::u16string>{u"A", u"B"}));
+    ASSERT_EQ(dialog.Refresh(), 0);
+    EXPECT_EQ(Column(grid, DocCheckData::kChoiceColumn), (std::vector<std::u16string>{u"No", u"Yes", u"Yes"}))
+        << "Refresh shows the stored configuration again";
+
+    PalLogList palette(app);
+    palette.UpdateControls();
+    EXPECT_EQ(palette.CanConfigure(), 1);
+    modtest::FactoryApp none(nullptr);
+    PalLogList out(none);
+    out.UpdateControls();
+    EXPECT_EQ(out.CanConfigure(), 0);
+    EXPECT_EQ(out.Configure(), 0) << "logged out nothing runs";
+}
+
+// The selection of an entry answers 0xE001E for an entry the store lost; a server finding, a
+// page-item entry whose item is gone and a component entry outside a database document select
+// nothing and answer 0; undo has nothing to take back.
+TEST_F(CheckLogLists, SelectingAnEntryNeedsItInTheStoreAndLeavesKindsWithoutAnObjectAlone) {
+    modtest::FactoryApp app(&factory);
+    const auto stored = [this](int32_t kind) {
+        auto *entry = new DocumentCheckLogEntry(600, W(u"finding"));
+        entry->kind = kind;
+        LongKeyObj key;
+        EXPECT_EQ(LogMgr(&factory).AddLogEntry(entry, key), 0);
+        return key;
+    };
+    const struct {
+        const char *what;
+        LongKeyObj key;
+        int32_t result;
+    } cases[] = {
+        {"not in the store", LongKeyObj(987654), 0xE001E},
+        {"a server finding", stored(LogKindNone), 0},
+        {"a page item gone", stored(LogKindPageItem), 0},
+        {"a component without a database document", stored(LogKindComponent), 0},
+        {"a kind without a selection", stored(7), 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        CmdSelectLogInDoc command(&app);
+        EXPECT_EQ(U(command.GetName()), u"Select log entry in document");
+        EXPECT_EQ(command.GetKind(), 65);
+        command.SetEntryKey(c.key);
+        EXPECT_EQ(command.Do(), c.result);
+        EXPECT_EQ(command.Undo(), 0);
+    }
+}
+
+// A host whose story has ten units and whose tool the command may switch.
+struct TableHost {
+    static inline int16_t tool = 0;
+    static inline int32_t switched = 0;
+    static inline std::vector<std::pair<int32_t, int32_t>> carets;
+    static IxLayoutFacadeHost Layout() {
+        IxLayoutFacadeHost host;
+        host.IxLayoutUtils_GetActiveToolKinds = [] { return tool; };
+        host.IxLayoutUtils_SwitchTool = [](int16_t wanted) {
+            ++switched;
+            return tool = wanted;
+        };
+        return host;
+    }
+    static IxTextFacadeHost Text() {
+        IxTextFacadeHost host;
+        host.IxTextUtils_GetStoryOfFrame = [](const IxUIDRef &, IxUIDRef &story, int32_t &start, int32_t &end,
+                                              int32_t &length) {
+            story = IxUIDRef(7, 1);
+            start = 4;
+            end = length = 10;
+            return 0;
+        };
+        host.IxTextUtils_GetNextPosition = [](const IxUIDRef &, int32_t position, int32_t &start, int32_t &rest) {
+            start = position + 1 < 10 ? position + 1 : position;
+            rest = 10 - start;
+            return position + 1 < 10 ? 1 : 0;
+        };
+        return host;
+    }
+    static IxTextUtilsHost Selection() {
+        IxTextUtilsHost host;
+        host.setTextSelection = [](const IxUIDRef &, int32_t start, int32_t end) {
+            carets.emplace_back(start, end);
+            return 0;
+        };
+        return host;
+    }
+};
+
+// A table finding puts the caret with the text tool, switched to first when another is active:
+// at the frame's first character, or two positions past the finding's one, none when fewer follow.
+TEST_F(CheckLogLists, ATableFindingPlacesTheCaretWithTheTextTool) {
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, TableHost::Layout};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, TableHost::Text};
+    testsupport::ScopedSlot<IxTextUtilsHost> selection{IxTextUtilsHostSlot, TableHost::Selection};
+    modtest::FactoryApp app(&factory);
+    const struct {
+        const char *what;
+        int32_t kind, value1, value2;
+        int16_t tool;
+        std::vector<std::pair<int32_t, int32_t>> carets;
+        int32_t switched;
+    } cases[] = {
+        {"the frame's start", LogKindTableText, 0, 1, 2, {{4, 4}}, 0},
+        {"two past the finding", LogKindTableError, 3, 0, 2, {{5, 5}}, 0},
+        {"fewer than two follow", LogKindTableText, 8, 0, 2, {}, 0},
+        {"the tool switched first", LogKindTableText, 0, 1, 1, {{4, 4}}, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto *entry = new DocumentCheckLogEntry(600, W(u"table"));
+        entry->kind = c.kind;
+        entry->value1 = c.value1;
+        entry->value2 = c.value2;
+        entry->pageItem = IxUIDRef(3, 1);
+        LongKeyObj key;
+        ASSERT_EQ(LogMgr(&factory).AddLogEntry(entry, key), 0);
+        TableHost::tool = c.tool;
+        TableHost::switched = 0;
+        TableHost::carets.clear();
+        CmdSelectLogInDoc command(&app);
+        command.SetEntryKey(key);
+        EXPECT_EQ(command.Do(), 0);
+        EXPECT_EQ(TableHost::carets, c.carets);
+        EXPECT_EQ(TableHost::switched, c.switched);
+    }
 }
 
 TEST_F(CheckLogLists, LogListShowsOneFileOrTemplateOrEverythingByCategory) {
@@ -272,6 +501,16 @@ TEST_F(CheckLogLists, TheModuleMakesThePaletteOutsideAutomationWithTheUsersName)
                 kinds.push_back(child.kind);
     EXPECT_EQ(kinds, (std::vector<std::string>{"statictext", "popup", "panel", "statictext", "imagebutton",
                                                "imagebutton", "imagebutton"}));
+    const hostsim::ViewResource *configure = views.Find(DlgConfigureDocCheck::kResourceId, 0);
+    ASSERT_NE(configure, nullptr);
+    EXPECT_EQ(configure->root.id, static_cast<WidgetID>(DlgConfigureDocCheck::kWindowId));
+    kinds.clear();
+    for (const int32_t id :
+         {DlgConfigureDocCheck::kCaptionId, DlgConfigureDocCheck::kConfigurationId, DlgConfigureDocCheck::kGridId})
+        for (const hostsim::ViewWidget &child : configure->root.children)
+            if (child.id == static_cast<WidgetID>(id))
+                kinds.push_back(child.kind);
+    EXPECT_EQ(kinds, (std::vector<std::string>{"statictext", "popup", "panel"}));
 }
 
 } // namespace check_log_lists_test

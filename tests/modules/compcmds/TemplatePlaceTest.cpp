@@ -53,6 +53,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -182,7 +183,7 @@ public:
     int32_t ReadBlobObject(const bloKeyObj &key, int32_t edit, ZTBlob &target) override {
         if (key.bloobjkeyi == broken.bloobjkeyi && key.blotyps == broken.blotyps && key.blokavkeyi == broken.blokavkeyi)
             return 0xE003C;
-        if (key.bloobjkeyi != layoutObject || dynamic_cast<ZTBinary *>(&target))
+        if (!layoutObjects.count(key.bloobjkeyi) || dynamic_cast<ZTBinary *>(&target))
             return TableBlobMgr::ReadBlobObject(key, edit, target);
         // A layout object is read from the stored bytes, as the real manager reads it.
         ZTBinary bytes;
@@ -193,8 +194,8 @@ public:
         return bytes.GetSize() > 0 ? ReadObjectFromBlob(bytes, target) : 0;
     }
     bloKeyObj broken{8400901, 1, 0};
-    // The one template (and its components) whose stored bytes are a real layout object.
-    int32_t layoutObject = 8400902;
+    // The templates whose stored bytes are real layout objects.
+    std::set<int32_t> layoutObjects{8400902};
 };
 
 // The real managers of the login; blobs in the stand-in that reads the blob table.
@@ -325,6 +326,10 @@ public:
         kind = 3;
         return 0;
     }
+    int32_t GetPdfCrop() const override { return crop; }
+    int32_t GetPdfTransparency() const override { return transparency; }
+    int32_t crop = 0;
+    int32_t transparency = 0;
 };
 
 IxModuleManager *g_templateModules = nullptr;
@@ -533,6 +538,78 @@ TEST_F(TemplateLayoutTest, ArchiveImagesGetTheKeyToUseWithItsPlacementFile) {
     EXPECT_EQ(command.ResolveArchiveImages(cancelled), 0x70001);
 }
 
+// An asset template's image goes into the first picture frame of its layout: the key to use (an
+// archive asset's copy), that key's placement file in a new slug unless the frame shows the key
+// already, the PDF placement settings, and the fitting mode (a 100 pt image into 50 pt frames).
+TEST_F(TemplateLayoutTest, AnAssetTemplatesImageGoesIntoItsFirstPictureFrameFitted) {
+    CmdPutTemplIntoDoc command(nullptr);
+    int32_t key = 50;
+    IxLayObj alone = MarkedLayout({}, {0});
+    ASSERT_EQ(command.PutImageIntoTemplate(1, alone, key), 0);
+    EXPECT_EQ(key, 50);
+    EXPECT_EQ(ImagesOf(alone), (std::vector<Mark>{{0, 0, 0}})) << "nothing without the pictures UI module";
+
+    auto *picturesUI = Register(new ArchivePictUI());
+    picturesUI->archive[50] = 64;
+    auto *pictures = Register(new PlacementPict());
+    const struct {
+        const char *name;
+        std::vector<int32_t> frames;
+        int32_t key, fit, placed;
+        std::vector<Mark> images;
+        double scale;
+        int16_t crop, transparency; // the module's; the frame reads each as on or off
+    } cases[] = {
+        {"an empty frame takes the archive asset's copy", {0, 70}, 50, 1, 64, {{64, 3, 4}, {70, 2, 1}}, 1.0, 0, 0},
+        {"another image is replaced", {70}, 81, 3, 81, {{81, 3, 1}}, 1.0, 3, 0},
+        {"the frame showing the key keeps its slug", {81}, 81, 2, 81, {{81, 2, 1}}, 0.5, 0, 2},
+        {"a mode above 4 leaves the image unfitted", {70}, 81, 7, 81, {{81, 3, 1}}, 1.0, 1, 1},
+        {"no picture frame", {}, 81, 1, 81, {}, 0, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        pictures->crop = c.crop;
+        pictures->transparency = c.transparency;
+        IxLayObj layout = MarkedLayout({}, c.frames);
+        if (!c.frames.empty() && c.frames[0] != 0) {
+            // The frame shows its image at 100 % (an empty frame's image has the frame's size).
+            IxUIDRefList shown;
+            ASSERT_EQ(layout.GetPageItemRefs(shown, 2), 0);
+            IxBox picture(IxHostKind::Host);
+            ASSERT_EQ(layout.GetPageItem(*shown.GetAt(0), picture), 0);
+            picture.SetImageScale(1, 1, 100, 100);
+            ASSERT_EQ(layout.SetPageItem(*shown.GetAt(0), picture), 0);
+        }
+        key = c.key;
+        ASSERT_EQ(command.PutImageIntoTemplate(c.fit, layout, key), 0);
+        EXPECT_EQ(key, c.placed);
+        EXPECT_EQ(ImagesOf(layout), c.images);
+        IxUIDRefList items;
+        ASSERT_EQ(layout.GetPageItemRefs(items, 2), 0);
+        if (items.GetCount() == 0)
+            continue;
+        IxBox first(IxHostKind::Host);
+        ASSERT_EQ(layout.GetPageItem(*items.GetAt(0), first), 0);
+        int16_t crop = -1, transparency = -1;
+        ASSERT_EQ(first.GetFlag(12, crop), 0);
+        ASSERT_EQ(first.GetFlag(13, transparency), 0);
+        EXPECT_EQ(crop, c.crop != 0 ? 1 : 0);
+        EXPECT_EQ(transparency, c.transparency != 0 ? 1 : 0);
+        double x = 0, y = 0;
+        first.GetImageScale(x, y);
+        EXPECT_NEAR(x, c.scale, 1e-9);
+        EXPECT_NEAR(y, c.scale, 1e-9);
+    }
+
+    // The user cancelling the archive question leaves the frame as it was.
+    picturesUI->cancelled = 50;
+    IxLayObj cancelled = MarkedLayout({}, {70});
+    key = 50;
+    EXPECT_EQ(command.PutImageIntoTemplate(1, cancelled, key), 0x70001);
+    EXPECT_EQ(key, 50);
+    EXPECT_EQ(ImagesOf(cancelled), (std::vector<Mark>{{70, 2, 1}}));
+}
+
 // The template's stored layout with placeholder marks and an archive image, placed through the
 // whole command: the component's stored layout is tied and resolved, the selection's article is
 // assigned; a cancelled question makes nothing.
@@ -602,6 +679,45 @@ TEST_F(TemplatePlaceLayoutTest, TheComponentsLayoutIsTiedToTheSelectionAndItsArc
     EXPECT_EQ(MarksOf(stored), (std::vector<Mark>{{'3', 7700100, 0, 0}, {'2', 0, 0, 0}, {'I', 0, 0, 0}}));
     EXPECT_EQ(ImagesOf(stored), (std::vector<Mark>{{64, 3, 4}}));
     EXPECT_EQ(Count("kaz WHERE kazartkeyi = 7700100 AND kazkomkeyi = " + std::to_string(made)), 1);
+}
+
+// An asset template placed through the whole command: its archive image goes in as the copy,
+// which the new component's row, stored layout and image usages name (not the image the
+// stored frame showed), with the template's fitting mode.
+TEST_F(TemplatePlaceLayoutTest, AnAssetTemplatesArchiveImageGoesInAsItsCopy) {
+    Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, kyplf1i, "
+        "kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kyppfls, kypifls, kypbfls, kypnlbc, "
+        "kypovrc) VALUES (8400903, 0, 8400010, 0, 0, 'Photo', 3, 1, 50, 0, '', 1, 0, 0, 0, 0, 1, 0, '', '')");
+    // The stored frame still shows an image the template no longer names.
+    IxLayObj layout = MarkedLayout({}, {70});
+    bloData blob;
+    blob.bloobjkeyi = 8400903;
+    blob.blotyps = 1;
+    blob.blokavkeyi = 0;
+    ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*layout.GetData(), blob.bloblob), 0);
+    ASSERT_EQ(ClientBloMgr(model).InsertOrUpdate(blob), 0) << log.All();
+    blobs->layoutObjects.insert(8400903);
+    kypData row;
+    ASSERT_EQ(ClientKypMgr(model).LoadByKey(kypKeyObj(8400903, 0), row), 0) << log.All();
+    ASSERT_EQ(ObjectMgr(model, CompTemplate::kReadOnlyCache).Add(kypKeyObj(8400903, 0), new CompTemplate(model, row, 0)),
+              0);
+    CmdPutTemplIntoDoc command(nullptr);
+    command.SetDocument(document);
+    command.SetElement(proKeyObj(kPears, kBase));
+    command.SetTemplate(kypKeyObj(8400903, 0));
+    command.SetCreateInAllVariants(0);
+    command.SetPlaceInAllVariants(0);
+    ASSERT_EQ(command.Do(), 0) << log.All();
+    ASSERT_EQ(command.GetCreatedComponents().GetCount(), 1);
+    const int32_t made = static_cast<const komKeyObj &>(*command.GetCreatedComponents().GetAt(0)).komkeyi;
+    EXPECT_EQ(Text("SELECT komlf1i || '/' || komlf3i FROM kom WHERE komkeyi = " + std::to_string(made)), "64/1");
+    IxLayObj stored(IxHostKind::Host);
+    bloData component;
+    ASSERT_EQ(ClientBloMgr(model).LoadByKey(bloKeyObj(made, 2, 0), component), 0) << log.All();
+    ASSERT_EQ(ReadObjectFromBlob(component.bloblob, *stored.GetData()), 0);
+    EXPECT_EQ(ImagesOf(stored), (std::vector<Mark>{{64, 3, 4}}));
+    EXPECT_EQ(Count("bvw WHERE bvwbldkeyi = 64 AND bvwobjkeyi = " + std::to_string(made)), 1);
+    EXPECT_EQ(Count("bvw WHERE bvwbldkeyi IN (50, 70) AND bvwobjkeyi = " + std::to_string(made)), 0);
 }
 
 } // namespace template_place_test

@@ -127,6 +127,7 @@
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/impl/IElementRightsMgr.h"
+#include "app/core/AppTxtHand.h"
 // Components placed from the element browser.
 #include "app/contracts/IModElement.h"
 #include "base/core/misc/ConfigW.h"
@@ -195,6 +196,14 @@ int32_t RecordCommand(const IxUIDRef &, IxCommand *command, int16_t) {
                                                                            : "other");
     delete command;
     return 0;
+}
+
+// The unplace question's texts and the answer the test gives.
+std::vector<std::string> g_unplaceQuestions;
+int32_t g_unplaceAnswer = IxAlertNo;
+int32_t AnswerUnplace(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_unplaceQuestions.push_back(demosession::S(text));
+    return g_unplaceAnswer;
 }
 
 // The component rights the test grants on the document.
@@ -565,6 +574,52 @@ TEST_F(CompDropHostTest, ActionsUnplaceSelectAndSetTheTranslationStatusAndSingle
         g_flyer = flyer;
     }
     EXPECT_EQ(g_commands, (std::vector<std::string>{"unplace", "select", "order of 1 box"}));
+
+    // With copies in two more project variants the user is asked; No unplaces the given copy,
+    // Yes every copy, each by its own command.
+    for (const int32_t other : {18900201, 18900202}) {
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+            "komordi, kompoxi, kompoyi, komwidi, komheii, komsnrs, kompfls, kombfls) VALUES (" +
+            std::to_string(kShelf) + ", " + std::to_string(other) + ", " + std::to_string(kFruitStand) + ", 0, 'Part " +
+            std::to_string(kShelf) + "', 2, 2, 0, 1, 0, 0, 3276800, 3276800, 0, 0, 0);");
+        Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, "
+            "proptys, proartkeyi, proprsnums) VALUES (" +
+            std::to_string(kFruitStand) + ", " + std::to_string(other) +
+            ", 18900100, 'Fruit stand', 1, 1, 1, 18900030, 0, 18902002, 1);");
+        // As the element list's document of that variant has them.
+        Document *variantStand = nullptr;
+        ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(Flyer::kTemplate), proKeyObj(kFruitStand, other),
+                                                           nullptr, &variantStand, 2, 63),
+                  0)
+            << other;
+        ASSERT_NE(ClientComponentMgr(factory).FindComponent(komKeyObj(kShelf, other), 0), nullptr) << other;
+    }
+    {
+        ZTObjArr shelf;
+        ASSERT_EQ(shelf.Add(komKeyObj(kShelf, Flyer::kVariant)), 0);
+        testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RecordCommand};
+        testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &AnswerUnplace};
+        AppTxtHand texts;
+        ASSERT_EQ(texts.LoadTextResources(), 0);
+        ZTTextHandler *before = ZTGetApplicationTextHandler();
+        ZTSetApplicationTextHandler(&texts);
+        const struct {
+            int32_t answer;
+            size_t commands;
+        } answers[] = {{IxAlertNo, 1}, {IxAlertYes, 3}};
+        for (const auto &a : answers) {
+            g_commands.clear();
+            g_unplaceQuestions.clear();
+            g_unplaceAnswer = a.answer;
+            EXPECT_EQ(module->UnplaceComponents(shelf), 0);
+            EXPECT_EQ(g_commands, std::vector<std::string>(a.commands, "unplace")) << a.answer;
+            EXPECT_EQ(g_unplaceQuestions,
+                      std::vector<std::string>{
+                          "Do you want to unplace the component Part 17108001 in the other project variants too?"})
+                << a.answer;
+        }
+        ZTSetApplicationTextHandler(before);
+    }
 
     // Moving to an element: a local copy in a variant without the target element is found; the
     // global component and an element present in the copy's variant find none.

@@ -72,8 +72,11 @@
 #include "host/core/InCmdRunner.h"
 #include "ix/core/IxCmdUtils.h"
 
+#include "platform/hostsim/ui/CairoPort.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -312,6 +315,11 @@ TEST_F(DlgEditComponentTest, ANewAssetIsNamedGivenItsCategoryAndTemplateAndOkRem
     std::vector<std::pair<std::string, bool>> ok;
     std::u16string title;
     int32_t kind = -1, tabs = 0;
+    testsupport::TempFolder pictures("vesk-edit-component-png");
+    ASSERT_TRUE(pictures.Ok());
+    const std::string png = pictures.Path() + "/general.png";
+    std::string drawing;
+    bool pngWritten = false;
     ui.Step([&](IWindow *window) {
         DlgEditComponent *dialog = Open();
         ASSERT_NE(dialog, nullptr);
@@ -341,6 +349,15 @@ TEST_F(DlgEditComponentTest, ANewAssetIsNamedGivenItsCategoryAndTemplateAndOkRem
         state("Offers");
         ASSERT_TRUE(uidialoghost::Click(window, Rules::Local));
         ASSERT_TRUE(uidialoghost::Click(window, Rules::CreateInAllVariants));
+        // The filled general page as the user sees it, replayed into a PNG.
+        IPMUnknown *drawn = ui.host.UseDialogWindow();
+        ASSERT_NE(drawn, nullptr);
+        window->GetDialogPanel()->Invalidate();
+        ui.host.RunUpdatePass();
+        const std::vector<hostsim::ui::DrawOp> ops = ui.host.TakeDrawing(drawn);
+        for (const hostsim::ui::DrawOp &op : ops)
+            drawing += op.ToString() + " \"" + demosession::S(ZTWString(op.text.c_str())) + "\"\n";
+        pngWritten = hostsim::ui::WriteRecordingPNG(ops, 520, 420, png);
         uidialoghost::Click(window, kOk);
     });
     {
@@ -365,6 +382,14 @@ TEST_F(DlgEditComponentTest, ANewAssetIsNamedGivenItsCategoryAndTemplateAndOkRem
                                                                  {"<all>", false},
                                                                  {"Offers", true}}));
         EXPECT_TRUE(uitesthooks::Alerts().empty());
+        EXPECT_TRUE(pngWritten);
+        EXPECT_GT(std::filesystem::file_size(png), 100u);
+        // The general page's fields and the dialog's buttons among what it drew.
+        for (const WidgetID id : {WidgetID(Rules::Name), WidgetID(Rules::Category), WidgetID(Rules::Template),
+                                  WidgetID(Rules::Local), WidgetID(Rules::CreateInAllVariants)})
+            EXPECT_NE(drawing.find("widget " + std::to_string(id) + " "), std::string::npos) << id << "\n" << drawing;
+        EXPECT_NE(drawing.find(" \"OK\"\n"), std::string::npos) << drawing;
+        EXPECT_NE(drawing.find(" \"Cancel\"\n"), std::string::npos);
         ASSERT_EQ(dialog.IsConfirmed(), 1);
         EXPECT_EQ(Stored("Create_Property_Pict"), "Name:12:34:2:1:1:0");
         const komData &row = dialog.GetRow();

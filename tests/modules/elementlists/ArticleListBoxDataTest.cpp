@@ -5,7 +5,9 @@
 #include "base/core/list/MCDataBas2.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
+#include "app/contracts/LanguageContext.h"
 #include "datamodel/artData.h"
+#include "managers/proxies/LanguageMgr.h"
 #include "managers/objects/plhData.h"
 #include "modules/elementlists/ArticleListBoxData.h"
 #include "modules/elementlists/ListFieldOrder.h"
@@ -232,6 +234,40 @@ TEST_F(ArticleListBoxDataTest, FieldCaptionsFollowACommonTypeAndPlaceholdersFoll
         EXPECT_EQ(message.m_code, c.letter ? int64_t(MakePlhFieldId('3', c.letter, 0)) : 0) << "column " << c.column;
         EXPECT_EQ(message.m_value2, kBench);
         EXPECT_EQ(message.m_value3, kVariant);
+    }
+
+    // The project type names columns per language (German here); a column it leaves unnamed,
+    // and every column in a language without names, shows its own caption ("#" and its code).
+    Sql("INSERT INTO lso (lsolankeyi, lsoobjkeyi, lsotyps, lsofldc, lsotxtc, lsosymc, lsoatxc) VALUES "
+        "(2, 15200001, 900, 'artanrc', 'Art.-Nr.', '', ''), (2, 15200001, 900, 'artbezc', 'Benennung', '', ''), "
+        "(2, 15200001, 900, 'artbnrc', 'Best.-Nr.', '', '')");
+    ASSERT_EQ(LanguageMgr(factory).LoadTranslations(nullptr), 0) << log.All();
+    const std::vector<int32_t> named = {ArticleListBoxData::kArticleNumber, ArticleListBoxData::kName,
+                                        ArticleListBoxData::kOrderNumber, ArticleListBoxData::kInfo};
+    const auto captions = [&]() {
+        std::vector<std::string> out;
+        for (int32_t column : named) {
+            const int32_t id = model->GetColumnTitleId(column);
+            out.push_back(id == -1 ? Narrow(model->GetColumnTitle(column)) : "#" + std::to_string(id & 0xFFFF));
+        }
+        return out;
+    };
+    const std::vector<std::string> own = captions();
+    EXPECT_EQ(own, (std::vector<std::string>{"#1136", "#1135", "#1137", "#36"}));
+    const struct {
+        int32_t language;
+        std::vector<std::string> shown;
+    } languages[] = {{2, {"Art.-Nr.", "Benennung", "Best.-Nr.", own[3]}},
+                     {3, own},
+                     {2, {"Art.-Nr.", "Benennung", "Best.-Nr.", own[3]}},
+                     {4, own}};
+    for (const auto &l : languages) {
+        SCOPED_TRACE(l.language);
+        LanguageContext context;
+        context.m_catalogType.ktykeyi = 15200001;
+        context.m_contentLanguage.lankeyi = l.language;
+        model->SetLanguageContext(context);
+        EXPECT_EQ(captions(), l.shown);
     }
 }
 

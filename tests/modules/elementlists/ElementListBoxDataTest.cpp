@@ -5,7 +5,9 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTTextCodes.h"
 #include "base/core/string/ZTWString.h"
+#include "app/contracts/LanguageContext.h"
 #include "datamodel/proData.h"
+#include "managers/proxies/LanguageMgr.h"
 #include "managers/objects/plhData.h"
 #include "modules/elementlists/ElementListBoxData.h"
 #include "tests/base/core/list/RecordingListControl.h"
@@ -126,6 +128,15 @@ TEST_F(ElementListBoxDataTest, LoadsCaptionsAndPlaceholdersFollowTheElementType)
     EXPECT_EQ(Narrow(model->GetColumnTitle(ElementListBoxData::kFirstField + 2)), "Element field 3");
     ZTObjArr selected;
     EXPECT_EQ(model->GetSelectedElementKeys(selected), 1);
+    // The type's label of the field in the content language comes first.
+    Sql("INSERT INTO lso (lsolankeyi, lsoobjkeyi, lsotyps, lsofldc, lsotxtc, lsosymc, lsoatxc) VALUES "
+        "(2, 15200060, 900, 'provf1c', 'Breite', '', '')");
+    ASSERT_EQ(LanguageMgr(factory).LoadTranslations(nullptr), 0) << log.All();
+    LanguageContext german;
+    german.m_contentLanguage.lankeyi = 2;
+    model->SetLanguageContext(german);
+    model->SelectElements(Elements({kTerrace}));
+    EXPECT_EQ(Narrow(model->GetColumnTitle(ElementListBoxData::kFirstField)), "Breite");
     // Two types: the default captions.
     model->SelectElements(Elements({kTerrace, kChairCorner}));
     EXPECT_EQ(Narrow(model->GetColumnTitle(ElementListBoxData::kFirstField)), "Element field 1");
@@ -170,6 +181,53 @@ TEST_F(ElementListBoxDataTest, LoadsCaptionsAndPlaceholdersFollowTheElementType)
     EXPECT_EQ(configured.GetColumnCount(), 3) << "77 is no column";
     EXPECT_NE(configured.GetColumnFlags(ElementListBoxData::kName) & 0x200, 0);
     EXPECT_EQ(configured.GetColumnFlags(ElementListBoxData::kArea) & 0x200, 0);
+}
+
+// The project type names element columns per language: a new language context captions the
+// position number, both working pages, the name, the info and the article column with its
+// names; a column it leaves unnamed, or a context without names, gets the column's own caption.
+TEST_F(ElementListBoxDataTest, TheLanguageContextCaptionsTheColumnsTheProjectTypeNames) {
+    constexpr int32_t kType = 15200001, kGerman = 2, kEnglish = 3;
+    Sql("INSERT INTO lso (lsolankeyi, lsoobjkeyi, lsotyps, lsofldc, lsotxtc, lsosymc, lsoatxc) VALUES "
+        "(2, 15200001, 900, 'propnrs', 'Pos.-Nr.', '', ''), (2, 15200001, 900, 'prosnei', 'AS von', '', ''), "
+        "(2, 15200001, 900, 'prosnli', 'AS bis', '', ''), (2, 15200001, 900, 'probezc', 'Benennung', '', ''), "
+        "(2, 15200001, 900, 'proinfc', 'Hinweis', '', ''), (2, 15200001, 900, 'proartkeyi', 'Artikel', '', ''), "
+        "(3, 15200001, 900, 'probezc', 'Piece', '', '')");
+    ASSERT_EQ(LanguageMgr(factory).LoadTranslations(nullptr), 0) << log.All();
+    const std::vector<int32_t> columns = {ElementListBoxData::kPositionNumber, ElementListBoxData::kPageFrom,
+                                          ElementListBoxData::kPageTo,         ElementListBoxData::kName,
+                                          ElementListBoxData::kInfo,           ElementListBoxData::kArticle};
+    // A caption of its own text, or "#" and the text code of the column's own caption.
+    const auto captions = [&]() {
+        std::vector<std::string> out;
+        for (int32_t column : columns) {
+            const int32_t id = model->GetColumnTitleId(column);
+            out.push_back(id == -1 ? Narrow(model->GetColumnTitle(column)) : "#" + std::to_string(id));
+        }
+        return out;
+    };
+    const std::vector<std::string> own = captions();
+    struct Case {
+        const char *name;
+        int32_t type, language;
+        std::vector<std::string> shown; // empty: the own captions
+    };
+    const Case cases[] = {
+        {"German", kType, kGerman, {"Pos.-Nr.", "AS von", "AS bis", "Benennung", "Hinweis", "Artikel"}},
+        {"English names the name only", kType, kEnglish, {own[0], own[1], own[2], "Piece", own[4], own[5]}},
+        {"another project type", 15200099, kGerman, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        LanguageContext context;
+        context.m_catalogType.ktykeyi = c.type;
+        context.m_contentLanguage.lankeyi = c.language;
+        model->SetLanguageContext(context);
+        EXPECT_EQ(captions(), c.shown.empty() ? own : c.shown);
+    }
+    EXPECT_EQ(own, (std::vector<std::string>{"#" + std::to_string((6 << 16) | 1106), "#" + std::to_string((6 << 16) | 74),
+                                             "#" + std::to_string((6 << 16) | 75), "#" + std::to_string((6 << 16) | 1107),
+                                             "#" + std::to_string((6 << 16) | 36), "#" + std::to_string((6 << 16) | 77)}));
 }
 
 } // namespace element_list_box_data_test

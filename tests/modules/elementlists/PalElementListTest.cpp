@@ -75,6 +75,7 @@
 #include "modules/elementdata/ElementLifecycleViews.h"
 #include "modules/elementdata/ModEleArtDataMsgEventReceiver.h"
 #include "platform/hostsim/ui/UserActions.h"
+#include "platform/sys/ModuleImageResources.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "modules/elementlists/ArticleListBoxData.h"
 #include "modules/elementlists/ElementListBoxData.h"
@@ -242,6 +243,16 @@ TEST_F(PalElementListTest, TreeSelectionsArePublishedAndTheDetailListShowsTheirM
     EXPECT_TRUE(Products().empty());
     EXPECT_EQ(palette->GetShownDetailModel(), palette->GetElementListData());
     EXPECT_EQ(palette->GetComponentElement().prokeyi, 0);
+
+    // Every button's picture comes with the module.
+    int buttons = 0;
+    for (int32_t id = 0xAD529; id <= 0xAD561; ++id)
+        if (auto *button = dynamic_cast<IxImageButton *>(palette->GetControl(id))) {
+            ++buttons;
+            EXPECT_NE(psys::FindModuleTypedResource(psys::kResourceTypePng, button->GetValue()), nullptr)
+                << "button 0x" << std::hex << id << " picture " << std::dec << button->GetValue();
+        }
+    EXPECT_GE(buttons, 40);
 }
 
 TEST_F(PalElementListTest, SelectionsFromElsewhereComeBackWithoutRepeatingThemselves) {

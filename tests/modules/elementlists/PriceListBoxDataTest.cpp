@@ -1,10 +1,12 @@
 // The price list model over the context shop: the prices an element assigns or all of the
 // article's, the stored amounts ordered by value, and the placeholders of its cells.
+#include "app/contracts/LanguageContext.h"
 #include "app/core/PlhMessage.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/artData.h"
 #include "datamodel/prsData.h"
 #include "managers/objects/plhData.h"
+#include "managers/proxies/LanguageMgr.h"
 #include "modules/elementlists/PriceListBoxData.h"
 #include "tests/base/core/list/RecordingListControl.h"
 #include "tests/modules/elementlists/ElementListsDemoSession.h"
@@ -95,6 +97,33 @@ TEST_F(PriceListBoxDataTest, TheElementsAssignedPricesOrAllOfTheArticleAreListed
     ASSERT_EQ(model->SetArticles(Articles({kGardenChair}), proKeyObj()), 0);
     EXPECT_EQ(model->GetRowCount(), 0);
     EXPECT_EQ(model->SetArticles(Articles({15299999}), proKeyObj()), 0xE0039);
+
+    // The project type names the retail price and three article columns per language (German
+    // here, the order number left unnamed); every other language shows the own captions ("#"
+    // and the text code).
+    Sql("INSERT INTO lso (lsolankeyi, lsoobjkeyi, lsotyps, lsofldc, lsotxtc, lsosymc, lsoatxc) VALUES "
+        "(2, 15200001, 900, 'prsprsc', 'VK', '', ''), (2, 15200001, 900, 'artanrc', 'Art.-Nr.', '', ''), "
+        "(2, 15200001, 900, 'artbezc', 'Benennung', '', '')");
+    ASSERT_EQ(LanguageMgr(factory).LoadTranslations(nullptr), 0) << log.All();
+    const auto captions = [&]() {
+        std::vector<std::string> out;
+        for (int32_t column : {PriceListBoxData::kRetailPrice, PriceListBoxData::kArticleNumber,
+                               PriceListBoxData::kArticleName, PriceListBoxData::kOrderNumber}) {
+            const int32_t id = model->GetColumnTitleId(column);
+            out.push_back(id == -1 ? Narrow(model->GetColumnTitle(column)) : "#" + std::to_string(id & 0xFFFF));
+        }
+        return out;
+    };
+    const std::vector<std::string> own = {"#1130", "#1136", "#1135", "#1137"};
+    EXPECT_EQ(captions(), own);
+    for (const int32_t language : {2, 3}) {
+        SCOPED_TRACE(language);
+        LanguageContext context;
+        context.m_catalogType.ktykeyi = 15200001;
+        context.m_contentLanguage.lankeyi = language;
+        model->SetLanguageContext(context);
+        EXPECT_EQ(captions(), language == 2 ? (std::vector<std::string>{"VK", "Art.-Nr.", "Benennung", "#1137"}) : own);
+    }
 }
 
 TEST_F(PriceListBoxDataTest, AmountsAndDigitFieldsSortByValueAndCellsGiveTheirPlaceholders) {

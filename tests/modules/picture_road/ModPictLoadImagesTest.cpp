@@ -122,6 +122,19 @@
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
+#include "modules/pictures/PictDialogHooks.h"
+#include "modules/pictures/ui/ImageCheckin.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "modules/pictures/connectors/ZentPict2.h"
+#include "managers/proxies/ImageTypeMgr.h"
+#include "managers/proxies/ClientBldMgr.h"
+#include "datamodel/bldData.h"
 #include "tests/support/TestPdf.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowsPath.h"
@@ -1364,8 +1377,8 @@ TEST_F(ModPictLoadImagesTest, TheFitActionOfAnAssetPutIntoABoxComesFromItsCompon
 
 // The interactive module's replacing of local images on a database document: a file whose name
 // the image table holds exactly gets that image in each of its boxes after one lookup; a name
-// that matches only up to its extension, or whose parts find nothing, is left and reported; a
-// text frame is refused and keeps its text.
+// that matches only up to its extension, or whose parts find nothing, is left and reported; an
+// image put into a text frame goes in as an inline box and the frame keeps its text.
 TEST_F(ModPictLoadImagesTest, LocalImagesAreReplacedByTheDatabaseImageOfTheirExactFileNameAndReported) {
     SetCentral("ZentPicCon", "UniqueFileNames", "1");
     ASSERT_EQ(LoginAgain(), 0) << log.All();
@@ -1434,14 +1447,42 @@ TEST_F(ModPictLoadImagesTest, LocalImagesAreReplacedByTheDatabaseImageOfTheirExa
     ASSERT_EQ(uitesthooks::Alerts().size(), 1u);
     EXPECT_EQ(uitesthooks::Alerts().front(), "The document only contains images from the VESK database.");
 
-    // Into a text frame the image is refused: the frame keeps its text and gets no slug.
+    // Into a text frame the image goes as an inline box of the frame's size at its text's start
+    // (the mouse points nowhere): the frame keeps its text and gets no slug, the box gets it.
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> texts{IxTextFacadeSlot, InTextFacadeRoutines};
     const UID text = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(0, 800, 100, 880));
-    ASSERT_TRUE(host.driver.SetStoryText(doc, host.driver.StoryOf(doc, text), u"Kettles"));
+    const UID story = host.driver.StoryOf(doc, text);
+    ASSERT_TRUE(host.driver.SetStoryText(doc, story, u"Kettles"));
+    const size_t length = host.driver.StoryText(doc, story).size();
     int32_t placed = -1;
-    EXPECT_EQ(pictures->PutImageIntoBox(Doc(), H(text), kKettle, placed, 1, 1), ZTErr::DAT_INVAL);
-    EXPECT_EQ(placed, 0);
+    EXPECT_EQ(pictures->PutImageIntoBox(Doc(), H(text), kKettle, placed, 1, 1), 0) << log.All();
+    EXPECT_EQ(placed, kKettle);
     EXPECT_NE(IxSlugUtils::GetSlug(H(text), none), 1);
-    EXPECT_EQ(host.driver.StoryText(doc, host.driver.StoryOf(doc, text)).substr(0, 7), u"Kettles");
+    const std::u16string after = host.driver.StoryText(doc, story);
+    EXPECT_EQ(after.size(), length + 1) << "one anchor character";
+    EXPECT_EQ(after.substr(1, 7), u"Kettles");
+    // The anchored object at the text's start holds the box with the image's slug.
+    InterfacePtr<IStoryTextStore> model(
+        static_cast<IStoryTextStore *>(doc->Instantiate(story, IStoryTextStore::kDefaultIID)));
+    InterfacePtr<IOwnedItemRuns> strand(
+        model ? static_cast<IOwnedItemRuns *>(model->QueryStrand(hostid::kClass_208, IOwnedItemRuns::kDefaultIID))
+              : nullptr);
+    ASSERT_TRUE(strand);
+    const UID anchored = strand->GetItemAt(0, hostid::kClass_262);
+    ASSERT_NE(anchored, kInvalidUID);
+    InterfacePtr<IPageItemTree> tree(static_cast<IPageItemTree *>(doc->Instantiate(anchored, IPageItemTree::kDefaultIID)));
+    ASSERT_TRUE(tree && tree->GetChildCount() == 1);
+    UID inlined = kInvalidUID;
+    tree->GetChildUID(inlined, 0);
+    IxBldSlug shown;
+    ASSERT_EQ(IxSlugUtils::GetSlug(H(inlined), shown), 1);
+    EXPECT_EQ(shown.GetImageKey(), kKettle);
+    const PMRect box = hostsim::HostLayout::GetPasteboardBounds(doc, inlined);
+    EXPECT_NEAR(box.Width(), 100, 1e-6) << "the frame's size";
+    EXPECT_NEAR(box.Height(), 80, 1e-6);
     // A box put through the module gives the key placed.
     const UID free = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(400, 800, 500, 880));
     EXPECT_EQ(pictures->PutImageIntoBox(Doc(), H(free), kTeapot, placed, 1, 1), 0) << log.All();
@@ -1519,6 +1560,107 @@ TEST_F(ModPictLoadImagesTest, ANewImageBoxTakesTheImagesSizeWithinTheConfiguredL
     // Without a database image nothing is made and the failure comes back.
     EXPECT_NE(pictures->PutImageAsNewBox(kDeleted, placed, created, nullptr), 0);
     EXPECT_EQ(placed, 0);
+}
+
+struct ScriptedCopy {
+    int32_t ended = 0;
+    int32_t runs = 0;
+    int32_t mode = -1;
+    int32_t key = 0;
+};
+ScriptedCopy g_copy;
+
+DlgZentImageHook ScriptedCopyDialog() {
+    DlgZentImageHook hook;
+    hook.copy = [](ImageCopyOptions &options, int32_t &ended) {
+        ++g_copy.runs;
+        g_copy.mode = options.mode;
+        g_copy.key = options.row.bldkeyi;
+        options.row.bldbezc = ZTWString(u"Kettle for the layout");
+        ended = g_copy.ended;
+        return 0;
+    };
+    return hook;
+}
+
+// An archive asset put into an ordinary document is copied through the asset dialog first, in
+// its archive mode over the asset's own row, and the copy is what goes in; Cancel, or a dialog
+// closed without a copy, places nothing. Any other asset goes in as it is, with no dialog.
+TEST_F(ModPictLoadImagesTest, AnArchiveAssetIsCopiedThroughTheAssetDialogBeforeItIsPlaced) {
+    auto *pictures = new ModPictUI; // the session's module list owns it
+    pictures->SetApp(&app);
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    Sql("UPDATE bty SET btyarcs = 1 WHERE btykeyi = 16100900"); // the kettle's type
+    ASSERT_EQ(ImageTypeMgr(factory).LoadImageTypes(), 0);
+    const auto assets = [this] { return Text("SELECT COUNT(*) FROM bld"); };
+    const std::string before = assets();
+    int32_t useKey = 0;
+    testsupport::ScopedSlot<DlgZentImageHook> dialog{DlgZentImageSlot, ScriptedCopyDialog};
+    g_copy = ScriptedCopy();
+    EXPECT_EQ(pictures->ResolveArchiveImage(kTeapot, useKey), 0);
+    EXPECT_EQ(useKey, kTeapot);
+    // The editor may not copy assets of others: refused before the dialog.
+    EXPECT_EQ(pictures->ResolveArchiveImage(kKettle, useKey), VESKNGERR_NO_PERMISSION);
+    EXPECT_EQ(g_copy.runs, 0);
+    // His own asset he may copy.
+    Sql("UPDATE bld SET blderbc = 'EDITOR' WHERE bldkeyi = " + std::to_string(kKettle));
+    ZentPict2 *record = nullptr;
+    ASSERT_EQ(connector->GetRecord(kKettle, record), 0);
+    bldData own = record->GetRow();
+    own.blderbc = ZTWString(u"EDITOR");
+    record->SetRow(own);
+
+    {
+        testsupport::ScopedSlot<DlgZentImageHook> none{DlgZentImageSlot};
+        EXPECT_EQ(pictures->ResolveArchiveImage(kKettle, useKey), ZTErr::ALLOCERR) << "no asset dialog";
+    }
+    const struct {
+        int32_t ended, expected;
+    } refused[] = {{DlgZentImageHook::kCancel, ZTErr::CMDCANC}, {0, ZTErr::CMDCANC}};
+    for (const auto &c : refused) {
+        g_copy = ScriptedCopy();
+        g_copy.ended = c.ended;
+        EXPECT_EQ(pictures->ResolveArchiveImage(kKettle, useKey), c.expected) << c.ended;
+        EXPECT_EQ(g_copy.runs, 1);
+        EXPECT_EQ(g_copy.mode, 3);
+        EXPECT_EQ(g_copy.key, kKettle);
+        EXPECT_EQ(assets(), before) << "no copy";
+        // The placing operations take the cancel as nothing placed.
+        int32_t placed = -1;
+        IxUIDRefList created;
+        EXPECT_EQ(pictures->PutImageAsNewBox(kKettle, placed, created, nullptr), 0);
+        EXPECT_EQ(placed, 0);
+        EXPECT_EQ(created.GetCount(), 0);
+    }
+
+    g_copy = ScriptedCopy();
+    g_copy.ended = DlgZentImageHook::kOk;
+    int32_t placed = 0;
+    IxUIDRefList created;
+    ASSERT_EQ(pictures->PutImageAsNewBox(kKettle, placed, created, nullptr), 0) << log.All();
+    EXPECT_EQ(g_copy.runs, 1);
+    ASSERT_NE(placed, 0);
+    EXPECT_NE(placed, kKettle);
+    bldData copy;
+    ASSERT_EQ(ClientBldMgr(factory).LoadByKey(bldKeyObj(placed), copy), 0);
+    EXPECT_EQ(testsupport::Narrow(copy.bldbezc, 65001), "Kettle for the layout");
+    ASSERT_EQ(created.GetCount(), 1);
+    IxBldSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetSlug(*created.GetAt(0), slug), 1);
+    EXPECT_EQ(slug.GetImageKey(), placed) << "the copy is in the box";
+
+    // An EPS file is copied by an import job of the asset server: while the server's process
+    // row says it is not running, no job is submitted and the code tells why.
+    bldData eps = record->GetRow();
+    eps.bldfnmc = ZTWString(u"red-kettle.eps");
+    record->SetRow(eps);
+    const std::string jobs = Text("SELECT COUNT(*) FROM tsj");
+    g_copy = ScriptedCopy();
+    g_copy.ended = DlgZentImageHook::kOk;
+    EXPECT_EQ(pictures->ResolveArchiveImage(kKettle, useKey), ImageCheckin::kAssetServerDown);
+    EXPECT_EQ(g_copy.runs, 1);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM tsj"), jobs);
 }
 
 // Database images dropped onto an ordinary document: one image becomes a box centred on the

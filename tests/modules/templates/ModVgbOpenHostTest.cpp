@@ -87,6 +87,8 @@
 #include "base/core/container/LBArray2.h"
 #include "tests/support/ModuleMessageRecorder.h"
 #include "app/contracts/IModDokuUI.h"
+#include "app/contracts/IModPictUI.h"
+#include "app/core/ModuleIds.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/kavData.h"
@@ -569,6 +571,9 @@ TEST_F(ModVgbOpenHostTest, AComponentTemplateThatAnElementLayoutUsesStaysAndAnUn
     EXPECT_NE(state(10000030, 10000002), 4) << "undo restores them";
     EXPECT_NE(state(10000030, 10000003), 4);
     EXPECT_TRUE(slugged(a)) << "and the host undo the slugs";
+    ASSERT_EQ(DocTemplateMgr(factory).SaveTemplate(vgbKeyObj(10000010)), 0) << log.All();
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM kyp WHERE kypkeyi = 10000030"), "2")
+        << "the save after the undo keeps both rows";
     EXPECT_TRUE(host.driver.Redo(db));
     EXPECT_EQ(state(10000030, 10000002), 4) << "redo deletes them again";
     EXPECT_EQ(state(10000030, 10000003), 4);
@@ -688,6 +693,18 @@ struct Styles {
         attribute->SetValue(size);
         EXPECT_EQ(0, s.charAttributes.Add(attribute));
         return handle;
+    }
+    // The style's stored definition as an SQL blob literal's hex digits.
+    static std::string BlobHex(const IxStyle &style) {
+        ZTBinary bytes;
+        EXPECT_EQ(WriteObjectToBlob(*style.GetData(), bytes), 0);
+        std::string hex;
+        for (uint32_t i = 0; i < bytes.GetSize(); ++i) {
+            char two[3];
+            snprintf(two, sizeof two, "%02X", bytes.GetData()[i]);
+            hex += two;
+        }
+        return hex;
     }
     // Name to point size of the document's styles of the kind.
     static std::map<std::string, double> Of(const IxUIDRef &doc, int32_t paragraph) {
@@ -964,15 +981,7 @@ TEST_F(ModVgbOpenHostTest, TheTemplatesImageUsagesFollowTheImagesOfItsPageItems)
 TEST_F(ModVgbOpenHostTest, ADuplicateTakesTheCopiedStylesOfItsVariantTypeIntoItsDocument) {
     // Flyer A4's paragraph style "Body" of 12 pt, stored for all variant types.
     Styles stored;
-    IxStyle *body = stored.Add(u"Body", 1, 12);
-    ZTBinary bytes;
-    ASSERT_EQ(WriteObjectToBlob(*body->GetData(), bytes), 0);
-    std::string hex;
-    for (uint32_t i = 0; i < bytes.GetSize(); ++i) {
-        char two[3];
-        snprintf(two, sizeof two, "%02X", bytes.GetData()[i]);
-        hex += two;
-    }
+    const std::string hex = Styles::BlobHex(*stored.Add(u"Body", 1, 12));
     Sql("INSERT INTO stl (stlkeyi, stlkvtkeyi, stlvgbkeyi, stlbezc, stlcsts, stlstlb) VALUES "
         "(9810311, 0, 20, 'Body', 0, X'" + hex + "')");
     StoreFile(files->Stored(20, 3));
@@ -1311,6 +1320,67 @@ IxModuleManager *g_saveModules = nullptr;
 // version and names it in the slug; a close while nobody is logged in stores nothing, keeps the
 // hold and logs the template; the close of the session's user stores the saved file as that
 // version and gives the hold back.
+// The pictures module as the template module reaches it: its check of the page items' graphics
+// answers the scripted code.
+class CheckingPictUI : public ModVeskLayoutBase, public IModPictUI {
+public:
+    CheckingPictUI() : ModVeskLayoutBase(ModuleIds::kModPictUI) {}
+    int32_t GetReplaceNonVeskImages() const override { return 0; }
+    int32_t IsHierarchyEnabled() const override { return 0; }
+    int32_t IsHierarchyManagementEnabled() const override { return 0; }
+    int32_t UpdateSelectedImages() override { return 0; }
+    int32_t CreateScalingJobs() override { return 0; }
+    int32_t ReplaceNonVeskImages() override { return 0; }
+    int32_t ExportImages(const ZTKeyArr &, int32_t) override { return 0; }
+    int32_t OpenImages(const ZTKeyArr &) override { return 0; }
+    int32_t DeleteImages(ZTKeyArr &) override { return 0; }
+    int32_t CheckoutImages(const ZTKeyArr &) override { return 0; }
+    int32_t GetCheckedOutImageKeys(ZTKeyArr &) override { return 0; }
+    int32_t ImportNonDatabaseImages(const IxUIDRefList &items) override {
+        checked.push_back(items.GetCount());
+        return answer;
+    }
+    int32_t answer = 0;
+    std::vector<int32_t> checked;
+};
+
+// Making a template from page items and reading one again let the pictures module check the
+// items' graphics first: its code ends either with that code (a cancel ends the reading quietly),
+// before the editor opens.
+TEST_F(ModVgbOpenHostTest, ThePicturesModulesGraphicsCheckComesFirstAndItsCodeEndsTheWork) {
+    IxUIDRef doc;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    IxUIDRefList items;
+    ASSERT_EQ(items.Add(StorageHost::Handle(db, host.driver.Frame(db, host.driver.LayerOf(db), PMRect(0, 0, 50, 50)))),
+              0);
+    CheckingPictUI pictures;
+    IxModuleManager modules;
+    IxSessionData withModules = IxSessionDataSlot.Get();
+    withModules.moduleManager = [] { return g_saveModules; };
+    testsupport::ScopedSlot<IxSessionData> sessionModules{IxSessionDataSlot, withModules};
+    g_saveModules = &modules;
+    modules.Add(&pictures);
+    testsupport::ScopedSlot<ModVgbPalettes> editorSlot{ModVgbPalettesSlot, EditorOnly};
+    g_editorJobs.clear();
+    const int32_t notInserted = 0x10001C;
+    pictures.answer = notInserted;
+    kypData prototype;
+    prototype.kyptyps = 3;
+    ZTObjArr keys;
+    EXPECT_EQ(module.CreateCompTemplate(doc, items, vgbKeyObj(10000010), thiKeyObj(0), prototype, keys), notInserted);
+    EXPECT_TRUE(g_editorJobs.empty()) << "no editor";
+    ASSERT_EQ(keys.Add(kypKeyObj(10000030, 10000002)), 0);
+    EXPECT_EQ(module.ReplaceCompTemplateLayout(doc, items, vgbKeyObj(10000010), keys), notInserted)
+        << "the check's own code, not a template that cannot be found";
+    pictures.answer = ZTErr::CMDCANC;
+    EXPECT_EQ(module.ReplaceCompTemplateLayout(doc, items, vgbKeyObj(10000010), keys), 0);
+    EXPECT_TRUE(g_editorJobs.empty());
+    EXPECT_EQ(pictures.checked, (std::vector<int32_t>{1, 1, 1}));
+    modules.Remove(&pictures);
+    g_saveModules = nullptr;
+}
+
 TEST_F(ModVgbOpenHostTest, TheSaveWritesTheNextVersionAndTheCloseStoresItsFileAndGivesTheHoldBack) {
     IxUIDRef doc;
     ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
@@ -1634,6 +1704,9 @@ struct CopyDialogScript {
     int32_t result = 0;
     int32_t confirm = 1;
     int32_t chooseMissingStyle = 0;
+    // A stored style of a source template chosen on the style tab.
+    int32_t sourceKey = 0;
+    std::vector<int32_t> styleKeys;
     std::vector<int32_t> titles;
     std::vector<std::string> sources;
     int16_t mode = -1;
@@ -1649,6 +1722,11 @@ int32_t ScriptedCopyDialog(ZTUnknown *, TemplateCopier &copier, TemplateCopyJob 
         copier.SetSource(vgbKeyObj(job.sources.GetKeyAt(0)));
         EXPECT_EQ(copier.AddObject(psys::New<stlKeyObj>(stlKeyObj(99999901, 0))), 0);
     }
+    if (!g_copyDialog.styleKeys.empty())
+        copier.SetSource(vgbKeyObj(g_copyDialog.sourceKey));
+    // As the dialog hands them: every variant row of the style.
+    for (const int32_t key : g_copyDialog.styleKeys)
+        EXPECT_EQ(copier.AddObject(psys::New<stlKeyObj>(stlKeyObj(key, -1))), 0);
     job.confirmed = g_copyDialog.confirm;
     return g_copyDialog.result;
 }
@@ -1777,6 +1855,56 @@ TEST_F(ModVgbOpenHostTest, CopyingFromAnotherTemplateOffersTheCatalogueTypesOthe
     // Without a switch set the settings update only tells the palettes.
     EXPECT_EQ(module.UpdateTemplateSettings(vgbKeyObj(10000010), 0, 0), 0);
     EXPECT_EQ(testsupport::TakeQueuedCounts(*messages)[1042], 1);
+}
+
+// Style sheets copied from another template: the editing template has them, a stored definition
+// comes into the document, and the save, which deletes stored styles the document lacks, keeps
+// both that one and one that came without a definition (the document cannot show it).
+TEST_F(ModVgbOpenHostTest, AStyleCopiedFromAnotherTemplateComesIntoTheDocumentAndOutlivesTheSave) {
+    Styles source;
+    Sql("INSERT INTO stl (stlkeyi, stlkvtkeyi, stlvgbkeyi, stlbezc, stlcsts, stlstlb) VALUES "
+        "(10000061, 0, 10000011, 'Heading', 0, X'" +
+        Styles::BlobHex(*source.Add(u"Heading", 1, 18)) +
+        "'), "
+        "(10000062, 0, 10000011, 'Accent', 1, NULL)");
+    testsupport::ScopedSlot<ModVgbPalettes> dialogs{ModVgbPalettesSlot, CopyRoutines()};
+    shippedtexts::ShippedMessages texts{3};
+    IxUIDRef doc;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
+    g_copyDialog = CopyDialogScript();
+    g_copyDialog.sourceKey = 10000011;
+    g_copyDialog.styleKeys = {10000061, 10000062};
+    ASSERT_EQ(module.CopyFromOtherTemplate(doc), 0) << log.All();
+    const std::string copied = "SELECT group_concat(stlbezc || ':' || (stlstlb IS NOT NULL), ' ') FROM (SELECT * "
+                               "FROM stl WHERE stlvgbkeyi = 10000010 AND stlbezc IN ('Heading', 'Accent') ORDER BY "
+                               "stlbezc)";
+    ASSERT_EQ(Text(copied), "Accent:0 Heading:1") << log.All();
+
+    ClientStyleMgr stored(factory);
+    ZTObjArr keys;
+    ASSERT_EQ(stored.GetTemplateStyleKeys(vgbKeyObj(10000010), keys, 1), 0);
+    std::vector<std::string> editing;
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        if (const LStyle *style = stored.GetStyle(*static_cast<const stlKeyObj *>(keys.GetAt(i)), 1))
+            editing.push_back(Narrow(style->GetData().stlbezc));
+    EXPECT_NE(std::find(editing.begin(), editing.end(), "Heading"), editing.end())
+        << "the editing template holds the copy: " << ::testing::PrintToString(editing);
+
+    // What the settings update runs on the document for copied styles.
+    auto *update = new CmdUpdateStyles;
+    update->SetFactory(factory);
+    update->SetTemplate(vgbKeyObj(10000010));
+    update->SetVariantType(DocTemplateMgr(factory).FindTemplate(vgbKeyObj(10000010), 1)->GetKvtKey());
+    update->SetEdit(1);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(doc, update, 1), 0) << log.All();
+    const auto paragraphs = Styles::Of(doc, 1);
+    ASSERT_EQ(paragraphs.count("Heading"), 1u) << ::testing::PrintToString(paragraphs);
+    EXPECT_EQ(paragraphs.at("Heading"), 18);
+
+    ASSERT_EQ(module.StoreTemplateStyles(doc, 1), 0) << log.All();
+    ASSERT_EQ(DocTemplateMgr(factory).SaveTemplate(vgbKeyObj(10000010)), 0) << log.All();
+    EXPECT_EQ(Text(copied), "Accent:0 Heading:1") << "the save keeps the copied styles";
+    EXPECT_EQ(Styles::Of(doc, 0).count("Accent"), 0u) << "nothing to show for the one without a definition";
 }
 
 TEST_F(ModVgbOpenHostTest, TheTemplateSettingsConvertOnlyTheSwitchedKindAndNothingFollowsACancelOrAFailure) {

@@ -895,6 +895,10 @@ TEST_F(PalCompTemplateCommandsTest, DroppedGroupsAndTemplatesMoveIntoTheTargetGr
     ASSERT_EQ(s_asked, std::vector<std::string>{"A template group cannot be moved into one of its children."});
     EXPECT_EQ(GroupsUnder(0), std::vector<std::string>{"products"});
     EXPECT_EQ(GroupsUnder(kShoes), std::vector<std::string>{"Offers"});
+    ZTObjArr selectedGroups;
+    ASSERT_EQ(palette->GetProvider()->GetTreeSelection(nullptr, &selectedGroups, nullptr, nullptr), 1);
+    ASSERT_EQ(selectedGroups.GetCount(), 1) << "the moved group selected alone";
+    EXPECT_EQ(static_cast<const thiKeyObj *>(selectedGroups.GetAt(0))->thikeyi, kOffers);
     // A top-level group named Bags: the Bags of products cannot go to the top level.
     thiData top;
     top.thivgbkeyi = kTemplate;
@@ -910,6 +914,12 @@ TEST_F(PalCompTemplateCommandsTest, DroppedGroupsAndTemplatesMoveIntoTheTargetGr
                            "The template group cannot be moved because there is already a group with this name."});
     EXPECT_EQ(GroupsUnder(0), (std::vector<std::string>{"Bags", "Shoes", "products"})) << "Shoes still moved";
     EXPECT_EQ(GroupsUnder(kProducts), std::vector<std::string>{"Bags"});
+    const auto contextGroup = [&] {
+        CompTemplateContext current;
+        context->GetCompTemplateContext(current);
+        return current.thiKey.thikeyi;
+    };
+    EXPECT_EQ(contextGroup(), kShoes) << "the one group moved is the context's group";
     // A template into Offers.
     const ZTBuffer templates = payload(PalCompTemplate::kDragTemplates, {kPriceTag});
     {
@@ -920,6 +930,11 @@ TEST_F(PalCompTemplateCommandsTest, DroppedGroupsAndTemplatesMoveIntoTheTargetGr
     ASSERT_NE(moved, nullptr);
     EXPECT_EQ(moved->GetData().kypthikeyi, kOffers);
     EXPECT_EQ(s_asked.size(), 1u) << "no further message";
+    EXPECT_EQ(contextGroup(), kOffers) << "the target group is the context's";
+    ZTObjArr chosen;
+    context->GetCompTemplates(chosen);
+    ASSERT_EQ(chosen.GetCount(), 1);
+    EXPECT_EQ(static_cast<const kypKeyObj *>(chosen.GetAt(0))->kypkeyi, kPriceTag) << "with the moved template";
 }
 
 // The template manager of the session whose names list of a template document cannot be read.

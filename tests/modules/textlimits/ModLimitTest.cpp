@@ -1,11 +1,18 @@
 // The text limits' switches as the central configuration gives them, the face and attribute
 // letters as the mask of what a user may not apply, and the special fonts matched against the
 // host's font families.
+#include "app/core/FrontDocumentSeam.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/misc/ConfigW.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/io/config/ZTWConfig.h"
+#include "ix/objects/IxFontsFacadeHost.h"
+#include "ix/objects/IxFontsFacadeSlot.h"
+#include "ix/objects/IxUIDRef.h"
+#include "managers/objects/Document.h"
 #include "modules/textlimits/ModLimit.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 
@@ -168,6 +175,77 @@ TEST(ModLimitFonts, SpecialFontsAreTheHostFamiliesFoundByWindowsOrPostScriptName
     limits.useLimitText = 1;
     EXPECT_EQ(limits.IsSpecialFontAllowed(7), 1);
     EXPECT_EQ(limits.IsSpecialFontAllowed(5), 0);
+}
+
+// The host's families asked at login only with text limits on; a list the host refuses leaves no
+// special font and is the login's error.
+TEST(ModLimitFonts, TheHostsFamiliesAreAskedOnlyWithLimitsOnAndARefusedListLeavesNone) {
+    static int32_t asked = 0, answer = 0;
+    const auto families = [] {
+        IxFontsFacadeHost host;
+        host.IxFontUtils_GetFontFamilies = [](LBArray2 &list) {
+            ++asked;
+            ZTDiscard(list.Add(ZTWString(u"Symbol"), 9), "read back by the module");
+            return answer;
+        };
+        return host;
+    };
+    testsupport::ScopedSlot<IxFontsFacadeHost> fonts{IxFontsFacadeSlot, families};
+    const struct {
+        const char *what;
+        int32_t useLimitText, answer, result, asked, left;
+    } cases[] = {
+        {"limits off", 0, 0, 0, 0, 1},
+        {"limits on", 1, 0, 0, 1, 0},
+        {"the host refuses", 1, 0x70019, 0x70019, 1, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ModLimit limits;
+        LBArray2 host;
+        ASSERT_EQ(host.Add(ZTWString(u"Symbol"), 9), 0);
+        ZTWStrArr windows, postscript;
+        ASSERT_EQ(windows.Add(ZTWString(u"Symbol")), 0);
+        ASSERT_EQ(postscript.Add(ZTWString(u"")), 0);
+        ASSERT_EQ(limits.LoadSpecialFonts(host, windows, postscript), 0);
+        limits.useLimitText = c.useLimitText;
+        asked = 0;
+        answer = c.answer;
+        EXPECT_EQ(limits.LoadHostSpecialFonts(), c.result);
+        EXPECT_EQ(asked, c.asked);
+        // Without a login the special fonts named in the database are none.
+        EXPECT_EQ(limits.GetSpecialFonts().GetCount(), c.left);
+    }
+}
+
+// Limits are active only when on and for a database document.
+TEST(ModLimitSwitches, LimitsAreActiveOnlyWhenOnForADatabaseDocument) {
+    static Document *front = nullptr;
+    Document database(nullptr, dvfKeyObj(600), kavKeyObj(11), kavKeyObj(11));
+    const auto routines = [] {
+        FrontDocumentRoutines out{};
+        out.getDocDbContext = [](DataModelFactory *, const IxUIDRef &) { return front; };
+        return out;
+    };
+    testsupport::ScopedSlot<FrontDocumentRoutines> documents{FrontDocumentRoutinesSlot, routines};
+    const struct {
+        const char *what;
+        int32_t on;
+        Document *document;
+        int32_t active;
+    } cases[] = {
+        {"off", 0, &database, 0},
+        {"on, no database document", 1, nullptr, 0},
+        {"on, a database document", 1, &database, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ModLimit limits;
+        limits.useLimitText = c.on;
+        front = c.document;
+        EXPECT_EQ(limits.IsLimitActive(IxUIDRef(1, 2)), c.active);
+    }
+    front = nullptr;
 }
 
 } // namespace mod_limit_test

@@ -18,11 +18,14 @@
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
+#include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/DialogTexts.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/PdfTools.h"
@@ -527,10 +530,10 @@ TEST_F(DocumentsOpenListHostTest, ThePagesPaletteShowsTheCoversPagesAndTakesPage
     // are listed in the check's palette, which comes forward; frames showing something are not.
     constexpr WidgetID kCheckLog = 0xAD4E1, kCheckRows = 0xAD517;
     const UID layer = host->LayerOf(opened);
-    host->TextFrame(opened, layer, PMRect(10, 10, 60, 60));
+    const UID emptyText = host->TextFrame(opened, layer, PMRect(10, 10, 60, 60));
     const UID full = host->TextFrame(opened, layer, PMRect(70, 10, 120, 60));
     ASSERT_TRUE(host->SetStoryText(opened, host->StoryOf(opened, full), u"x"));
-    host->Frame(opened, layer, PMRect(130, 10, 180, 60));
+    const UID emptyGraphic = host->Frame(opened, layer, PMRect(130, 10, 180, 60));
     host->RebuildMenus();
     ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Document check"))
         << host->ListMenuBar();
@@ -556,9 +559,77 @@ TEST_F(DocumentsOpenListHostTest, ThePagesPaletteShowsTheCoversPagesAndTakesPage
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(std::filesystem::exists(printed)) << "the list went to no PDF";
     const std::string page = testsupport::CommandOutput("pdftotext -layout '" + printed + "' - 2>/dev/null");
-    for (const char *part :
-         {"Document check Palette flyer-Palette base WP 1-3", "ADMIN", "Empty box", "Found an empty/invisible box."})
+    for (const char *part : {"Document check Palette flyer-Palette base WP 1-3 P S_12-S_14", "ADMIN", "Empty box",
+                             "Found an empty/invisible box."})
         EXPECT_NE(page.find(part), std::string::npos) << part << " in:\n" << page;
+    // The document's title text, not the window's name with the variant's mark after it.
+    EXPECT_EQ(page.find("S_14_"), std::string::npos) << page;
+
+    // Configure shows the check configuration "Default" with the server's checks, each "Yes" or
+    // "No"; the first check set to "Yes" in its cell's drop-down is stored by OK.
+    constexpr WidgetID kCheckConfigure = 0xAD519, kCheckGrid = 0xAD515, kDialogOk = 0x602, kCellChoice = 0xAD007;
+    ASSERT_TRUE(host->PanelWidget(kCheckLog, kCheckConfigure)->IsEnabled());
+    std::string configureTexts;
+    std::vector<std::u16string> checks, chosen;
+    host->ScriptDo([&](IWindow *dialog) {
+        configureTexts = plugintest::DialogTexts(dialog);
+        checks = hostsim::user::DrawnTexts(dialog, kCheckGrid);
+        // A click makes the cell current, a second opens its editor.
+        for (int i = 0; i < 2; ++i)
+            hostsim::user::ClickDrawnText(dialog, kCheckGrid, u"No");
+        hostsim::user::Choose(dialog, kCellChoice, 0);
+        chosen = hostsim::user::DrawnTexts(dialog, kCheckGrid);
+        hostsim::user::Click(dialog, kDialogOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kCheckLog, kCheckConfigure));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the configuration dialog was not shown";
+    EXPECT_NE(configureTexts.find("Configuration"), std::string::npos) << configureTexts;
+    std::string grid;
+    for (const std::u16string &t : checks)
+        grid += psys::Utf16ToUtf8(t) + " | ";
+    EXPECT_NE(grid.find("Document check | "), std::string::npos) << grid;
+    EXPECT_TRUE(grid.find(" | Yes | ") != std::string::npos || grid.find(" | No | ") != std::string::npos) << grid;
+
+    // A double click on a finding selects its frame alone in the layout.
+    host->SelectItems(opened, {full});
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kCheckLog, kCheckRows, u"Empty box", 2));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the finding's selection");
+    std::vector<UID> selected;
+    {
+        InterfacePtr<IConcreteSuiteSource> source(hostsim::ui::ActiveSelection(), IConcreteSuiteSource::kDefaultIID);
+        std::vector<IPMUnknown *> parts;
+        if (source)
+            source->GetConcreteSuites(ILayoutSelectionItems::kDefaultIID, parts);
+        for (IPMUnknown *part : parts) {
+            InterfacePtr<ILayoutSelectionItems> layout(part, ILayoutSelectionItems::kDefaultIID);
+            UIDList items(opened);
+            if (layout)
+                layout->GetSelectedItems(items, 1, 0);
+            for (int32_t i = 0; i < items.Length(); ++i)
+                selected.push_back(items.At(i));
+        }
+    }
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_TRUE(selected[0] == emptyText || selected[0] == emptyGraphic) << selected[0];
+
+    // The check on demand now runs the chosen server check too: a finding line of the server is
+    // listed with its category and its object text unescaped.
+    std::string after;
+    for (const std::u16string &t : chosen)
+        after += psys::Utf16ToUtf8(t) + " | ";
+    ASSERT_NE(after.find(" | Yes | "), std::string::npos) << after;
+    ASSERT_EQ(s_standin->Control("soap verify-line=Art;2,art,17,3,Shirt\\c blue;;;Price\\s \\/s missing"), "ok\n");
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Document check"));
+    for (int i = 0; i < 3; ++i)
+        host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the server check");
+    std::string rerun;
+    for (const std::u16string &t : host->DrawnTextsInPanel(kCheckLog, kCheckRows))
+        rerun += psys::Utf16ToUtf8(t) + " | ";
+    EXPECT_NE(rerun.find("Article | Shirt, blue | "), std::string::npos) << rerun;
+    EXPECT_NE(rerun.find("Empty box | - | "), std::string::npos) << rerun;
     plugintest::FailOnAlerts(*host);
 }
 

@@ -54,6 +54,12 @@ protected:
         // The palette types in work for the administrator and the flyer's variants of a variant
         // type, through which the rights grant the flyer's documents; in this copy only.
         testsupport::RunSql(m_database, std::string(palettedemo::kTypesInWork) + palettedemo::kVariantType);
+        // Image folders for the image browser's tree, one of them below another.
+        testsupport::RunSql(
+            m_database, "INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, "
+                        "hirnumi) VALUES (14100001, 0, 0, 'beta', 0, 4, 15, 0), (14100002, 0, 0, 'Ceramics', 0, 4, "
+                        "15, 0), (14100003, 0, 0, 'Alpha', 0, 4, 15, 0), (14100004, 0, 14100003, 'Inner', 0, 4, 15, "
+                        "0);");
         PrepareDatabase();
         host = plugintest::StartDeskHost(folder, m_env);
         // The palette's section: the flyer's tree path (type, campaign, project).
@@ -61,7 +67,12 @@ protected:
             {"PalDocument", "opendoctreectrldata",
              "<opendoctreectrldata><dataset classid=\"3183\" tabname=\"kty\" ktykeyi=\"24000001\"/><dataset "
              "classid=\"3305\" tabname=\"sai\" saikeyi=\"24000021\"/><dataset classid=\"3162\" tabname=\"kat\" "
-             "katkeyi=\"24000010\"/></opendoctreectrldata>"}};
+             "katkeyi=\"24000010\"/></opendoctreectrldata>"},
+            // The image browser's kept views: the detail list, the usage list, the moved split bar.
+            {"PalImageBrowser", "ThumbView", "n"},
+            {"PalImageBrowser", "ImageUsage", "y"},
+            {"PalImageBrowser", "UsageListHeight", "140"},
+            {"PalImageBrowser", "VertSplitterX", "210"}};
         const std::vector<testsupport::ProfileIniValue> more = MoreProfileValues();
         values.insert(values.end(), more.begin(), more.end());
         plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword, values);
@@ -183,6 +194,62 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     EXPECT_EQ(psys::Utf16ToUtf8(filters->GetString(0).GetUTF16()), "<all>");
     EXPECT_EQ(psys::Utf16ToUtf8(filters->GetString(7).GetUTF16()), "Logo templates");
     EXPECT_EQ(count(kVariant), 0);
+
+    // The image browser the pictures user-interface module made: the bar's buttons shown, the
+    // criteria rows hidden until laid out, the views and lists its kept settings name; hidden, it
+    // writes them back as its buttons left them, with the split bar where it stands.
+    constexpr WidgetID kBrowser = 0xAD4CF, kFind = 0xAD52B, kDeleteAssets = 0xAD547, kFirstRowField = 0xAD553,
+                       kLastRowRemove = 0xAD5AA, kThumbnails = 0xAD529, kDetails = 0xAD52A, kUsage = 0xAD5B6,
+                       kMetaData = 0xAD5B8;
+    ASSERT_NE(host->Panel(kBrowser), nullptr) << host->DumpPanels();
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(host->IsPanelShown(kBrowser));
+    const auto visible = [&](WidgetID id) {
+        IControlView *view = host->PanelWidget(kBrowser, id);
+        EXPECT_NE(view, nullptr) << id;
+        return view && view->IsVisible(0);
+    };
+    constexpr WidgetID kQueryName = 0xAD5B2, kMetaDataToggle = 0xAD5BA;
+    for (const WidgetID id : {kFind, kDeleteAssets, kDetails, kUsage, kQueryName, kMetaDataToggle})
+        EXPECT_TRUE(visible(id)) << id;
+    for (const WidgetID id : {kFirstRowField, kLastRowRemove, kThumbnails, kMetaData})
+        EXPECT_FALSE(visible(id)) << id;
+    // The top image folders by name whatever their case; no other hierarchy's folders, no sub-folder
+    // before its folder is opened.
+    constexpr WidgetID kImageTree = 0xAD54D;
+    EXPECT_EQ(Joined(host->DrawnTextsInPanel(kBrowser, kImageTree)), "Alpha | beta | Ceramics | Global | ")
+        << "with the demo's folder";
+    // Logged in over the standard connector with nothing listed: searches, not the image commands.
+    constexpr WidgetID kFindAdditional = 0xAD52C, kSearchInResults = 0xAD52D, kPreview = 0xAD534,
+                       kUsageToggle = 0xAD5B9;
+    const auto enabled = [&](WidgetID id) {
+        IControlView *view = host->PanelWidget(kBrowser, id);
+        return view && view->IsEnabled();
+    };
+    for (const WidgetID id : {kFind, kFindAdditional, kUsageToggle})
+        EXPECT_TRUE(enabled(id)) << id;
+    for (const WidgetID id : {kSearchInResults, kPreview, kDeleteAssets})
+        EXPECT_FALSE(enabled(id)) << id;
+    // The view and the usage list switched by their buttons, and kept so.
+    constexpr WidgetID kToggleView = 0xAD53A;
+    EXPECT_TRUE(host->ClickInPanel(kBrowser, kToggleView));
+    EXPECT_TRUE(host->ClickInPanel(kBrowser, kUsageToggle));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(visible(kThumbnails));
+    for (const WidgetID id : {kDetails, kUsage})
+        EXPECT_FALSE(visible(id)) << id;
+    host->HidePanel(kBrowser);
+    EXPECT_FALSE(host->IsPanelShown(kBrowser));
+    ASSERT_TRUE(host->Quit());
+    std::ifstream file(testsupport::TestProfile(folder.Local("profile")).IniFile(), std::ios::binary);
+    const std::string ini((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const size_t section = ini.find("[PalImageBrowser]");
+    ASSERT_NE(section, std::string::npos) << ini;
+    const std::string kept = ini.substr(section, ini.find("\n[", section + 1) - section);
+    for (const char *line :
+         {"ThumbView=y", "ImageUsage=n", "UsageListHeight=140", "VertSplitterX=210", "ShowMetaDataList=n"})
+        EXPECT_NE(kept.find(line), std::string::npos) << line << "\n" << kept;
 }
 
 } // namespace documents_palette_host_test

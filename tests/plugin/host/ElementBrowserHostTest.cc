@@ -4,7 +4,8 @@
 // test's bouquet of roses in the group tree, one rose selected with its components; the search
 // saved, the criteria reset and the saved search chosen again; the history's buttons after a
 // second search; an unreadable working page and empty criteria told; with a database document
-// in front, copying and the project's elements offered, but no copy of the bouquet; components
+// in front, copying and the project's elements offered, the tulips copied into the price list's
+// variant through the copy dialog, but no copy of the bouquet; components
 // dragged onto the price list, and its position numbering.
 // Only what the host holds is looked at: the palette's widgets and what its lists draw.
 #include <gtest/gtest.h>
@@ -44,6 +45,8 @@ constexpr WidgetID kBrowser = 0xAD4E5, kResultList = 0xAD515, kEditElement = 0xA
                    kComponentList = 0xAD5BA, kThumbSwitch = 0xAD5B9, kThumbnails = 0xAD5BB,
                    kPlaceComponents = 0xAD5BF, kNewComponent = 0xAD5BD;
 constexpr WidgetID kProjectElements = 0xAD5C1, kGroupTree = 0xAD51D;
+// The copy dialog's copy mode on its configuration tab.
+constexpr WidgetID kCopyMode = 0xAD517;
 // The element list palette, its element tree, and a list's drawing area.
 constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kElementComponents = 0xAD557, kListArea = 0xAD003;
 // The demo's tableware price list: document, layout variant, variant file, project variant.
@@ -377,6 +380,42 @@ TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheS
     EXPECT_FALSE(refused.started);
     EXPECT_FALSE(refused.dropped);
 
+    // "Copy elements" asks the copy dialog; its OK copies the tulips into the price list's
+    // variant through the element service.
+    const std::string kTulipsInThePriceList =
+        "SELECT COUNT(*) FROM pro WHERE probezc = 'Tulips' AND prokavkeyi = " + std::to_string(kBase);
+    ASSERT_EQ(testsupport::QueryText(m_database, kTulipsInThePriceList), "0");
+    // The shared server copies elements in this copy of the database, for this step only.
+    struct CopiesHere {
+        servicestest::SuiteStandin &standin;
+        explicit CopiesHere(servicestest::SuiteStandin &s, const std::string &database) : standin(s) {
+            EXPECT_EQ(standin->Control("soap elements-database=" + database), "ok\n");
+        }
+        ~CopiesHere() { EXPECT_EQ(standin->Control("soap elements-database="), "ok\n"); }
+    } copiesHere(s_standin, m_database);
+    s_standin->TakeSoapCalls();
+    std::vector<std::string> asked;
+    host->ScriptDo([&](IWindow *dialog) {
+        asked.push_back(plugintest::DialogTexts(dialog));
+        // The configuration tab's first copy mode offers the price list's variant.
+        hostsim::user::Choose(dialog, kCopyMode, 0);
+        hostsim::user::PressDefault(dialog);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kCopyElements));
+    for (int i = 0; i < 3; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the copy dialog was not shown";
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].rfind("Copy / move elements", 0), 0u) << asked[0];
+    std::vector<std::string> copies;
+    for (const std::string &call : s_standin->TakeSoapCalls())
+        if (call.rfind("ElementServiceNG.copy", 0) == 0)
+            copies.push_back(call);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_NE(copies[0].find("prokeyi=2000,proKavkey=100,targetKavkeys=16500011"), std::string::npos) << copies[0];
+    EXPECT_EQ(testsupport::QueryText(m_database, kTulipsInThePriceList), "1") << "the copy in the database";
+    plugintest::FailOnAlerts(*host, "the copy");
+
     // A group element is not copied.
     ASSERT_TRUE(host->ClickInPanel(kBrowser, AddRow(0)));
     host->RunIdle(kIdleStep);
@@ -464,7 +503,8 @@ TEST_F(ElementBrowserHostTest, TheLogoutEmptiesTheListsAndAUserInNoClusterFindsC
 
 // With the price list in front and the cutlery set current in the element list palette, the
 // dinner set found in the browser shows its components with the first selected; the user drags
-// it from the component list onto the page: the cutlery set gets a copy of it, placed there.
+// it from the component list onto the page: the cutlery set gets a copy of it, placed there;
+// dragged again over a selected text box, the copy goes into a frame of its own.
 TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentElementsOnThePage) {
     // In this copy the dinner set's text has a stored layout, the tables' one.
     testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 16500300, "
@@ -569,6 +609,39 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
     plugintest::ForEachPageItem(db, [&](UID) { ++unchanged; });
     EXPECT_EQ(unchanged, placed);
     plugintest::FailOnAlerts(*host, "the new component");
+
+    // The copy text dragged again with a placed text box selected: the drop is taken, the
+    // question comes, and the cutlery set gets one more copy, placed in a frame of its own at the
+    // point; the selected box keeps its text.
+    UID textFrame = 0;
+    plugintest::ForEachPageItem(db, [&](UID item) {
+        if (!textFrame && host->StoryOf(db, item) != 0)
+            textFrame = item;
+    });
+    ASSERT_NE(textFrame, 0u);
+    const UID story = host->StoryOf(db, textFrame);
+    const std::u16string kept = host->StoryText(db, story);
+    const std::string copiesBefore = query("SELECT count(*) FROM kom WHERE komprokeyi = 16500103");
+    ASSERT_TRUE(host->SelectItems(db, {textFrame}));
+    host->RunIdle(kIdleStep);
+    asked.clear();
+    host->ScriptDo([&asked](IWindow *dialog) {
+        asked.push_back(plugintest::DialogTexts(dialog));
+        hostsim::user::PressDefault(dialog);
+    });
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kComponentList, u"Dinner se...", from));
+    const hostsim::ui::DragOutcome intoText = host->DragAndDrop(ListArea(kComponentList), from, {onto});
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(intoText.accepted);
+    EXPECT_TRUE(intoText.dropped);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].rfind("Definition of defaults for the creation of components", 0), 0u) << asked[0];
+    EXPECT_EQ(query("SELECT count(*) FROM kom WHERE komprokeyi = 16500103"), std::to_string(std::stoi(copiesBefore) + 1));
+    int afterText = 0;
+    plugintest::ForEachPageItem(db, [&](UID) { ++afterText; });
+    EXPECT_GT(afterText, unchanged);
+    EXPECT_EQ(host->StoryText(db, story), kept);
+    plugintest::FailOnAlerts(*host, "the copy text dropped with a box selected");
 }
 
 

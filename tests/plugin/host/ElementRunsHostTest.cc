@@ -25,6 +25,7 @@
 #include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "platform/sys/Utf8.h"
+#include "tests/plugin/host/DialogTexts.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/services/StandinServer.h"
@@ -1363,6 +1364,15 @@ protected:
             "VALUES (" + std::to_string(kFeatureText) + ", 16500011, 16500101, " + std::to_string(kPriceList) +
             ", 'Features', 1, 1, " + std::to_string(kFeatureCategory) + ")");
         Sql("UPDATE fty SET ftyfg1s = 1 WHERE ftykeyi = 16500062");
+        // Document compression, for the element deleted at the end; the price list only in the
+        // variants the server knows.
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Compressor', "
+            "'CompressionEnabled', 'Y')");
+        Sql("DELETE FROM dok WHERE dokkeyi = " + std::to_string(kPriceList) + " AND dokkavkeyi IN (" +
+            std::to_string(kNorth) + ", " + std::to_string(kWest) + ")");
+        // A link from the dinner set to the cutlery set.
+        Sql("INSERT INTO lnk (lnkkeyi, lnklcakeyi, lnkkavkeyi, lnktyps, lnksobkeyi, lnkdobkeyi, lnknums, lnkmaskeyi, "
+            "lnkmtys) VALUES (16509901, 0, 0, 0, 16500101, 16500103, 1, 16500010, 0)");
     }
 };
 
@@ -1426,6 +1436,67 @@ TEST_F(FeaturePointsHostTest, TheButtonBuildsTheElementsFeaturePointFrame) {
     EXPECT_EQ(merged.find("Size"), std::string::npos) << merged;
     EXPECT_EQ(plugintest::StoryMarks(db, beforeStory, IxMarkType::PlhMark).size(), 2u) << merged;
     NoAlerts();
+
+    // The link list shows the current element's link; a chosen row turns Delete on, which removes
+    // the link.
+    constexpr WidgetID kLinkList = 0xAD54A, kLinkRows = 0xAD515, kDeleteLink = 0xAD516;
+    host->ShowPanel(kLinkList);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    // The narrow palette cuts its cells: the target's key and name, its pages, the link number.
+    const std::vector<std::string> linked = DrawnInPanel(kLinkList, kLinkRows);
+    ASSERT_GE(linked.size(), 5u) << ::testing::PrintToString(linked);
+    EXPECT_EQ(std::vector<std::string>(linked.begin(), linked.begin() + 5),
+              (std::vector<std::string>{"165...", "Cut...", "(0)", "165...", "1"}));
+    EXPECT_FALSE(host->PanelWidget(kLinkList, kDeleteLink)->IsEnabled()) << "no row chosen";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kLinkList, kLinkRows, u"Cut..."));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->PanelWidget(kLinkList, kDeleteLink)->IsEnabled());
+    ASSERT_TRUE(host->ClickInPanel(kLinkList, kDeleteLink));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(Query("SELECT count(*) FROM lnk WHERE lnkkeyi = 16509901"), "0");
+    const std::vector<std::string> left = DrawnInPanel(kLinkList, kLinkRows);
+    EXPECT_EQ(std::find(left.begin(), left.end(), std::string("Cut...")), left.end()) << "the row went";
+
+    // With compression on, an element deleted from the element list marks the price list, and
+    // its close asks the server to compress it, once, and shows its variant information.
+    constexpr WidgetID kDeleteElement = 0xAD530;
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"))
+        << ::testing::PrintToString(DrawnInPanel(kElementList, kElementTree));
+    host->RunIdle(kIdleStep);
+    host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kOkButton); });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kDeleteElement));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the delete dialog was not shown";
+    NoAlerts();
+    ASSERT_EQ(s_standin->Control("soap clear"), "ok\n");
+    // The user's close, through the host's file handler, not saving.
+    std::string info;
+    host->ScriptDo([&info](IWindow *dialog) {
+        info = plugintest::DialogTexts(dialog);
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    host->AnswerNextAlert(2);
+    ASSERT_TRUE(host->Close(db));
+    db = nullptr;
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    const std::vector<hostsim::AlertRecord> asked = host->TakeAlerts();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text.rfind("Save changes to the document", 0), 0u) << asked[0].text;
+    const std::string calls = s_standin->Control("soap calls");
+    const std::string compress = "CompressionAsyncService.compressDocument(";
+    ASSERT_NE(calls.find(compress), std::string::npos) << calls;
+    EXPECT_NE(calls.find(",docKey=" + std::to_string(kPriceList) + ")"), std::string::npos) << calls;
+    EXPECT_EQ(calls.find(compress, calls.find(compress) + 1), std::string::npos) << "one request: " << calls;
+    // The variant information of the compressed document follows, with its variant's group text.
+    for (const char *line : {"Variant: Tableware base", "Variant group: Tableware base"})
+        EXPECT_NE(info.find(line), std::string::npos) << line << " in " << info;
 }
 
 } // namespace element_runs_host_test

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -27,6 +28,8 @@
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/model/graphics/Swatches.h"
+#include "platform/hostsim/model/styles/ObjectStyles.h"
+#include "platform/hostsim/model/styles/ParagraphStyles.h"
 #include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
@@ -404,6 +407,47 @@ TEST_F(TemplatePaletteDragHostTest, ACopyTextTemplatePutWithTheCaretInATextGoesI
                              "The component template contains placeholders without having a selection: Asset"});
         EXPECT_EQ(Query(fields), answer == kOkButton ? "1" : "0");
     }
+
+    // Placeholders filled from the current selection: the fork picked in the article palette,
+    // then one of its prices, is what the new component's article placeholder names and its
+    // article; only the asset is asked about.
+    constexpr WidgetID kArticles = 0xAD4DD, kPrices = 0xAD4DB, kInfoList = 0xAD515, kFromSelection = 0xAD520;
+    constexpr int32_t kFork = 16500202;
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kFromSelection));
+    host->ShowPanel(kArticles);
+    host->ShowPanel(kPrices);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kArticles, kInfoList, u"Fork"))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kArticles, kInfoList));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::u16string> prices = host->DrawnTextsInPanel(kPrices, kInfoList);
+    ASSERT_FALSE(prices.empty()) << "the fork's prices";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPrices, kInfoList, prices.back()));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Price fields"));
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> asked;
+    host->ScriptDo([&asked](IWindow *dialog) {
+        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(asked,
+              std::vector<std::string>{"The component template contains placeholders without having a selection: Asset"});
+    const std::string tied = Query("SELECT max(komkeyi) FROM kom WHERE komkypkeyi = 23400091 AND komprokeyi = 16500101");
+    EXPECT_EQ(Query(fields), "2");
+    EXPECT_EQ(Query("SELECT group_concat(kazartkeyi) FROM kaz WHERE kazkomkeyi = " + tied), std::to_string(kFork));
+    EXPECT_EQ(ItemsOfComponent(db, std::stoi(tied)).size(), 1u) << "placed as its frame";
+    // The component's stored layout: the name placeholder's record keyed with the fork (type '3',
+    // field 0, the article key), no unkeyed one ('1') left.
+    const std::string stored = Query("SELECT hex(bloblob) FROM blo WHERE blotyps = 2 AND bloobjkeyi = " + tied);
+    char keyed[32];
+    std::snprintf(keyed, sizeof keyed, "000000023300%08X", static_cast<unsigned>(kFork));
+    EXPECT_NE(stored.find(keyed), std::string::npos) << stored;
+    EXPECT_EQ(stored.find("000000023100"), std::string::npos) << stored;
 }
 
 // The price list's template opened as a template document: a picture frame drawn on its page and
@@ -474,6 +518,31 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
     for (const std::u16string &text : host->DrawnTextsInPanel(kPalette, kTree))
         rows.push_back(psys::Utf16ToUtf8(text));
     EXPECT_NE(std::find(rows.begin(), rows.end(), "Plate rack"), rows.end()) << "the palette reloaded";
+
+    // A frame showing a file from outside the asset database: the file is offered for import
+    // before the editor opens; with the asset server not running nothing is imported, the user
+    // is told why, and no template is made.
+    const UID local = host->Frame(db, layer, PMRect(140, 40, 220, 80));
+    const std::string localFile = s_standin.Folder() + "/store/fpo/16100001/v1";
+    std::string why;
+    ASSERT_NE(hostsim::HostImages::MakeContent(db, localFile, local, why), kInvalidUID) << why;
+    ASSERT_TRUE(host->SelectItems(db, {local}));
+    host->RunIdle(kIdleStep);
+    const std::string templatesBefore = Query("SELECT COUNT(*) FROM kyp WHERE kypvgbkeyi = 16500050");
+    std::vector<std::string> importAlerts;
+    for (int i = 0; i < 4; ++i)
+        plugintest::AnswerDefault(*host, kMessageText, importAlerts);
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kNewFromDocument));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(importAlerts.size(), 4u) << ::testing::PrintToString(importAlerts);
+    EXPECT_EQ(importAlerts[0].rfind("The object contains an asset which is not related to the asset database.", 0), 0u)
+        << importAlerts[0];
+    EXPECT_NE(importAlerts[0].find("16100001"), std::string::npos) << "with the frame's link";
+    EXPECT_EQ(importAlerts[1], "0 import jobs have been submitted to the VESK Asset Server.");
+    EXPECT_EQ(importAlerts[2], "The VESK Asset Server is not running. Asset import or update is not possible.");
+    EXPECT_EQ(importAlerts[3].rfind("The asset was not inserted in the asset database.", 0), 0u) << importAlerts[3];
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM kyp WHERE kypvgbkeyi = 16500050"), templatesBefore) << "no template made";
+    ASSERT_TRUE(host->Delete(db, {local}));
 
     // Read again from a wider frame: the question, the editor in its read mode, the new size.
     const UID wide = host->Frame(db, layer, PMRect(40, 100, 240, 150));
@@ -595,6 +664,67 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
     ASSERT_TRUE(host->Undo(db));
     host->RunIdle(kIdleStep);
     EXPECT_TRUE(listed()) << "undo restores it";
+
+    // The group's price tag box dragged over a template's row marks nothing and moves nothing;
+    // dragged onto the tree's free area it goes to the top, and onto the group's row, marked
+    // while the drag is over it, back into the group. The saves write where it is.
+    const std::string group = Query("SELECT thikeyi FROM thi WHERE thivgbkeyi = 16500050 AND thibezc = "
+                                    "'Tableware boxes'");
+    ASSERT_FALSE(group.empty());
+    // The top level is stored as no folder.
+    const std::string folderOf =
+        "SELECT GROUP_CONCAT(DISTINCT IFNULL(kypthikeyi, 0)) FROM kyp WHERE kypkeyi = 23400010";
+    ASSERT_EQ(Query(folderOf), group) << "in its group";
+    const plugintest::PaletteOnScreen shown(*host, kPalette);
+    InterfacePtr<IPanelControlData> treeParts(host->PanelWidget(kPalette, kTree), IPanelControlData::kDefaultIID);
+    IControlView *treeArea = treeParts ? treeParts->FindWidget(kTreeArea, 9999) : nullptr;
+    ASSERT_NE(treeArea, nullptr);
+    std::vector<std::vector<std::u16string>> marks;
+    const auto dragBox = [&](SysPoint onto) {
+        host->RunIdle(kIdleStep);
+        SysPoint from{};
+        EXPECT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Price tag box"));
+        EXPECT_TRUE(host->DrawnTextPointInPanel(kPalette, kTree, u"Price tag box", from))
+            << ::testing::PrintToString(host->DrawnTextsInPanel(kPalette, kTree));
+        marks.clear();
+        hostsim::ui::DragPlan plan;
+        plan.source = treeArea;
+        plan.from = from;
+        plan.moves = {onto};
+        plan.afterMove = [&](size_t) { marks.push_back(hostsim::user::FramedTexts(host->Panel(kPalette), kTree)); };
+        const hostsim::ui::DragOutcome out = hostsim::ui::RunDrag(plan);
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "a drop onto the tree");
+        return out;
+    };
+    const auto saved = [&] {
+        EXPECT_TRUE(host->IsModified(db)) << "the move changed the template document";
+        EXPECT_TRUE(host->Save(db));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "save after a move in the tree");
+        return Query(folderOf);
+    };
+    // Over a template document the double click opens the group's name for editing as well.
+    host->ScriptClick(kCancelButton);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Tableware boxes", 2));
+    host->RunIdle(kIdleStep);
+    SysPoint groupRow{}, templateRow{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kPalette, kTree, u"Plate rack", templateRow))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kPalette, kTree));
+    EXPECT_TRUE(dragBox(templateRow).started);
+    EXPECT_EQ(marks, std::vector<std::vector<std::u16string>>{{}}) << "a template's row is no target";
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Query(folderOf), group) << "nothing moved";
+    const PMRect treeFrame = host->PanelWidget(kPalette, kTree)->GetFrame();
+    const SysPoint freeArea{templateRow.h, templateRow.v + int32_t(treeFrame.Height()) / 2};
+    EXPECT_TRUE(dragBox(freeArea).dropped);
+    EXPECT_EQ(marks, std::vector<std::vector<std::u16string>>{{}}) << "the free area marks no row";
+    EXPECT_EQ(saved(), "0") << "at the top";
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kPalette, kTree, u"Tableware boxes", groupRow));
+    EXPECT_TRUE(dragBox(groupRow).dropped);
+    EXPECT_EQ(marks, std::vector<std::vector<std::u16string>>{{u"Tableware boxes"}});
+    EXPECT_EQ(saved(), group) << "in the group again";
 }
 
 // The price tag box is the component of an element layout of the tableware template (rows the
@@ -2122,6 +2252,29 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
                                     "'')");
     testsupport::RunSql(m_database, "INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) "
                                     "VALUES (16590310, 0, 16590301, 4, 9, 0), (16590310, 0, 16590302, 4, 10, 0)");
+    // The spare's "Heading" takes a real definition: one the imported document's own "Heading"
+    // got stored with at a save, before that style was renamed away and saved again.
+    const auto paragraphStyle = [&](const std::u16string &name) {
+        return hostsim::ObjectStyles::FindByPath(importedDocument, hostsim::ParagraphStyles::RootNode(importedDocument),
+                                                 name);
+    };
+    const UID heading = hostsim::ParagraphStyles::AddStyle(
+        importedDocument, hostsim::ParagraphStyles::RootNode(importedDocument), u"Heading");
+    ASSERT_NE(heading, kInvalidUID);
+    ASSERT_TRUE(host->Save(importedDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "save with the heading");
+    const std::string headingRows =
+        "SELECT COUNT(*) FROM stl WHERE stlvgbkeyi = " + imported + " AND stlbezc = 'Heading' AND stlstlb IS NOT NULL";
+    ASSERT_EQ(Query(headingRows), "1") << "stored with its definition";
+    testsupport::RunSql(m_database, "UPDATE stl SET stlstlb = (SELECT stlstlb FROM stl WHERE stlvgbkeyi = " + imported +
+                                        " AND stlbezc = 'Heading') WHERE stlkeyi = 16590101");
+    ASSERT_TRUE(hostsim::ObjectStyles::Rename(importedDocument, heading, u"Heading draft"));
+    ASSERT_TRUE(host->Save(importedDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "save without the heading");
+    ASSERT_EQ(Query(headingRows), "0") << "the document lost it, so did the template";
+    ASSERT_EQ(paragraphStyle(u"Heading"), kInvalidUID);
     constexpr WidgetID kCopyRider = 0xAD553, kStylesAvailable = 709990, kStylesAdd = 709992,
                        kFormatsAvailable = 0xAD55C, kFormatsSelected = 0xAD55D, kFormatsAdd = 0xAD55E,
                        kColorsAvailable = 0xAD570, kColorsChosen = 0xAD571, kColorsAdd = 0xAD572,
@@ -2186,6 +2339,9 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
         EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kStylesAvailable, u"Heading"))
             << ::testing::PrintToString(styleRows);
         EXPECT_TRUE(hostsim::user::Click(dialog, kStylesAdd));
+        // A character style stored without a definition.
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kStylesAvailable, u"Accent"));
+        EXPECT_TRUE(hostsim::user::Click(dialog, kStylesAdd));
         hostsim::user::Click(dialog, kOkButton);
     };
     host->ScriptDo(copyStyle);
@@ -2200,6 +2356,7 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     EXPECT_EQ(Query("SELECT COUNT(*) FROM stl WHERE stlvgbkeyi = " + imported + " AND stlbezc = 'Heading'"),
               "1")
         << "the chosen style sheet copied into the imported template";
+    EXPECT_NE(paragraphStyle(u"Heading"), kInvalidUID) << "the copied style in the document";
     EXPECT_NE(std::find(colorRows.begin(), colorRows.end(), "Harbour blue"), colorRows.end())
         << ::testing::PrintToString(colorRows);
     EXPECT_EQ(colorsChosen, (std::vector<std::string>{"Harbour blue", "Name"})) << "with the list's column title";
@@ -2255,6 +2412,9 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     // its placeholders to show them.
     ASSERT_TRUE(host->Save(importedDocument));
     ASSERT_FALSE(host->IsModified(importedDocument));
+    EXPECT_EQ(Query(headingRows), "1") << "the save keeps the copied style";
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM stl WHERE stlvgbkeyi = " + imported + " AND stlbezc = 'Accent'"), "1")
+        << "and the one that came without a definition";
     host->ScriptDo([&](IWindow *dialog) { hostsim::user::Click(dialog, kOkButton); });
     ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Template settings..."));
     host->RunIdle(kIdleStep);
@@ -3006,6 +3166,53 @@ TEST_F(TemplateGroupsHostTest, TheGroupEditorMovesByButtonsDoubleClickAndDragsAn
     for (const char *shown : {"Plate tag", "Bowls and dishes"})
         EXPECT_NE(std::find(edited.begin(), edited.end(), shown), edited.end()) << ::testing::PrintToString(edited);
     EXPECT_EQ(std::count(edited.begin(), edited.end(), "Plate label copy"), 0);
+
+    // Groups dragged in the palette's tree: Shelves onto its own Saucers is refused with the
+    // message and stays; Saucers onto the tree's free area goes to the top.
+    const plugintest::PaletteOnScreen shown(*host, kPalette);
+    const auto dragGroup = [&](const std::u16string &group, SysPoint onto) {
+        SysPoint start{};
+        EXPECT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, group));
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(host->DrawnTextPointInPanel(kPalette, kTree, group, start));
+        const hostsim::ui::DragOutcome out = host->DragAndDrop(treeArea, start, {onto});
+        host->RunIdle(kIdleStep);
+        return out;
+    };
+    const auto visible = [&](const std::u16string &text) {
+        const std::vector<std::u16string> drawn = host->DrawnTextsInPanel(kPalette, kTree);
+        return std::find(drawn.begin(), drawn.end(), text) != drawn.end();
+    };
+    if (!visible(u"Saucers")) {
+        // Over a template document the double click opens the group's name for editing as well.
+        host->ScriptClick(kCancelButton);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Shelves", 2));
+    }
+    host->RunIdle(kIdleStep);
+    // The editor's moves stored first.
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    SysPoint saucers{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kPalette, kTree, u"Saucers", saucers))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kPalette, kTree));
+    const std::string shelvesParent = "SELECT IFNULL(thithikeyi, 0) FROM thi WHERE thikeyi = 23400003";
+    const std::string shelvesBefore = Query(shelvesParent);
+    std::vector<std::string> refused;
+    plugintest::AnswerDefault(*host, kMessageText, refused);
+    EXPECT_TRUE(dragGroup(u"Shelves", saucers).started);
+    EXPECT_EQ(refused, std::vector<std::string>{"A template group cannot be moved into one of its children."});
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "groups refused");
+    EXPECT_EQ(Query(shelvesParent), shelvesBefore) << "Shelves stays where it was";
+    const PMRect treeFrame = host->PanelWidget(kPalette, kTree)->GetFrame();
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kPalette, kTree, u"Saucers", saucers));
+    const SysPoint freeArea{saucers.h, saucers.v + int32_t(treeFrame.Height()) / 2};
+    EXPECT_TRUE(dragGroup(u"Saucers", freeArea).dropped);
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "a group to the top");
+    EXPECT_EQ(Query("SELECT IFNULL(thithikeyi, 0) FROM thi WHERE thibezc = 'Saucers'"), "0") << "at the top";
 }
 
 // The demo editor with "Strawberry week" in front, a document of four pages in two spreads

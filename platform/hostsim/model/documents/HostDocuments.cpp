@@ -18,6 +18,7 @@
 #include "platform/hostsim/model/text/TextHitTest.h"
 #include "platform/hostsim/runtime/HostFault.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
+#include "platform/sys/Utf8.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
@@ -73,7 +74,8 @@ public:
     using CPMUnknown::CPMUnknown;
     PMString GetName() const override {
         HostDataBase *db = DataBaseOf(GetBoss());
-        return db ? PMString(db->GetName().c_str()) : PMString();
+        // The database keeps its name in UTF-8.
+        return db ? PMString(psys::Utf8ToUtf16(db->GetName())) : PMString();
     }
     int32_t GetDocState() const override { return fState; }
     bool16 IsModified() const override {

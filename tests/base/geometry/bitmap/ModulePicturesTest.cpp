@@ -21,7 +21,10 @@ TEST(ModulePicturesTest, TheModulesOwnPicturesLoadAndARegisteredOneStandsInFront
     } cases[] = {{20000, true, 32, 32},  {20025, true, 16, 16},  {20040, true, 16, 16},   {23135, true, 24, 16},
                  {23500, true, 10, 10},  {23510, true, 10, 10},  {24003, true, 200, 150}, {24000, false, 48, 20},
                  {29991, true, 200, 40}, {29992, true, 120, 60}, {29995, true, 32, 32},   {29996, true, 32, 32},
-                 {29997, true, 32, 32},  {29998, true, 32, 32}};
+                 {29997, true, 32, 32},  {29998, true, 32, 32},
+                 // The element list's tree nodes: elements, layouts, assignments, prices; the
+                 // element and article marks (23115, 23185) are the thumbnails' badges too, at 24.
+                 {23115, true, 24, 24},  {23285, true, 16, 16},  {23185, true, 24, 24},   {20375, true, 16, 16}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.id);
         const psys::ModuleTypedResource *png = psys::FindModuleTypedResource(psys::kResourceTypePng, c.id);

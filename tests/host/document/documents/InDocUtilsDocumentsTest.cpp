@@ -148,7 +148,9 @@ TEST_F(InDocUtilsDocumentsTest, ADocumentSavedRenamedClosedAndOpenedAgainKeepsIt
     struct Rename {
         const char16_t *name, *suffix, *expected;
     };
-    for (const Rename r : {Rename{u"Catalogue", u"", u"Catalogue"}, Rename{u"Catalogue", u"2", u"Catalogue_2"}}) {
+    // A name beyond Latin-1, as the main variant's mark, comes back as it was given.
+    for (const Rename r : {Rename{u"Catalogue", u"", u"Catalogue"}, Rename{u"Catalogue", u"2", u"Catalogue_2"},
+                           Rename{u"Kr\u00E4uter S_12", u"\u2022", u"Kr\u00E4uter S_12_\u2022"}}) {
         EXPECT_EQ(InDocUtils::SetDocName(doc, ZTWString(r.name), ZTWString(r.suffix)), 0);
         EXPECT_EQ(Name(doc), std::u16string(r.expected));
     }

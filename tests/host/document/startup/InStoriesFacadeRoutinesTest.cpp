@@ -29,6 +29,7 @@
 #include "host/document/documents/InStyleUtils.h"
 #include "host/document/marks/InMarkTextUtils.h"
 #include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/values/AsInImpl.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/text/InTextStyle.h"
 #include "host/values/text/IxStyleInImpl.h"
@@ -37,6 +38,7 @@
 #include "ix/objects/IxAttributeLong.h"
 #include "ix/objects/IxAttributeShort.h"
 #include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxStyle.h"
@@ -566,10 +568,33 @@ TEST_F(InStoriesFacadeRoutinesTest, ALayoutObjectIsPutIntoTheStoryAsItsRoutinePu
     EXPECT_EQ(shown(db, facadeItems), u"anchored text");
     EXPECT_EQ(shown(second, routineItems), u"anchored text");
 
+    // From a layout-object handle, as the modules hold one: the same anchoring; a handle of
+    // another kind makes nothing.
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    IxLayObj handle(IxHostKind::Host);
+    auto *value = AsInImpl<IxLayObjInImpl>(handle.GetImpl());
+    ASSERT_NE(value, nullptr);
+    ASSERT_EQ(value->pageItems.AddCopy(pageitemfixtures::TextFrame(1, 101, 0, 0, 60, 24)), 0);
+    ASSERT_EQ(value->stories.AddCopy(pageitemfixtures::Story(u"handle text", {101})), 0);
+    const IxUIDRef target = UIDRefToIxUIDRef(UIDRef(second, other));
+    IxUIDRefList handleItems;
+    {
+        testsupport::ScopedSlot<IxStoriesFacadeHost> slot{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+        const std::u16string was = MarkHost::Text(second, other);
+        EXPECT_EQ(IxStoryUtils::InsertLayObj(target, 0, handle, handleItems), 0);
+        EXPECT_EQ(shown(second, handleItems).substr(0, 11), u"handle text");
+        EXPECT_EQ(MarkHost::Text(second, other), u"\xFFFC" + was);
+        const IxLayObj foreign(IxHostKind::XPress);
+        EXPECT_EQ(IxStoryUtils::InsertLayObj(target, 0, foreign, handleItems), 0);
+        EXPECT_EQ(handleItems.GetCount(), 0);
+        EXPECT_EQ(MarkHost::Text(second, other), u"\xFFFC" + was);
+    }
+
     testsupport::ScopedSlot<IxStoriesFacadeHost> none{IxStoriesFacadeSlot};
     const std::u16string before = MarkHost::Text(db, story);
     IxUIDRefList items;
     EXPECT_EQ(IxStoryUtils::PutIntoDoc(*layObj(), Story(), 0, nullptr, &items), 0x70019);
+    EXPECT_EQ(IxStoryUtils::InsertLayObj(Story(), 0, handle, items), 0x70019);
     EXPECT_EQ(MarkHost::Text(db, story), before);
     EXPECT_EQ(items.GetCount(), 0);
 }

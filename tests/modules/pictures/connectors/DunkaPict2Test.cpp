@@ -1,16 +1,38 @@
 // The customer edition's image record on the customer's tables and stored functions in a copy
 // of the demo database: key decoding, names, version flag and paths, and the first failure kept.
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "base/io/file/ZTWPath.h"
+#include "base/core/object/ZTErrors.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/pictures/PictErrors.h"
 #include "modules/pictures/connectors/DunkaPict2.h"
 #include "modules/pictures/connectors/DunkaPictCon2.h"
+#include "modules/pictures/connectors/DunkaPictRef2.h"
+#include "services/vfs/DunkaFileManager.h"
+#include "services/vfs/FileManagerParam.h"
+#include "services/vfs/VeskVfsHttpAccess.h"
+#include "datamodel/thnData.h"
+#include "base/core/value/ZTObjectBlob.h"
+#include "managers/proxies/ClientThnMgr.h"
+#include "managers/proxies/ThumbnailMgr.h"
+#include "platform/sys/Settings.h"
+#include "tests/services/StandinServer.h"
+#include "tests/support/TempFolder.h"
 #include "tests/modules/pictures/connectors/PictureConnectorSession.h"
+#include "tests/support/WindowsPath.h"
 
+#include <Magick++.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace dunka_pict2_test {
 
@@ -107,6 +129,336 @@ TEST_F(DunkaPict2Test, WithoutSqlAccessNothingIsLoadedAndTheLoadFails) {
     EXPECT_TRUE(record.GetRow().displayName.IsEmpty());
     DunkaPict2 orphan(nullptr);
     EXPECT_NE(orphan.Load(123452), 0);
+}
+
+ZTWPath Local(const std::string &path) {
+    return testsupport::PathOf(path);
+}
+
+std::string Bytes(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// One record per key while references live; the last reference going takes it out of the cache.
+TEST_F(DunkaPict2Test, OpenPictureSharesOneCachedRecordUntilTheLastReferenceGoes) {
+    pictures->texts[DunkaPictCon2::kAssetTypeText] = u"Asset type";
+    pictures->texts[DunkaPictCon2::kDunkaAssetText] = u"Dunka asset";
+    ZTPict2 *first = nullptr, *second = nullptr;
+    ASSERT_EQ(dunka->OpenPicture(123452, first), 0) << log.All();
+    ASSERT_EQ(dunka->OpenPicture(123452, second), 0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first, second);
+    EXPECT_EQ(dunka->GetCachedCount(), 1);
+    auto *reference = dynamic_cast<DunkaPictRef2 *>(first);
+    ASSERT_NE(reference, nullptr);
+    EXPECT_TRUE(reference->IsValid());
+    EXPECT_EQ(reference->Hash(), 123452);
+    ZTWString name;
+    EXPECT_EQ(testsupport::Narrow(reference->GetName(name), 65001), "Red kettle");
+    EXPECT_EQ(reference->GetVersion(), 0);
+    EXPECT_EQ(reference->GetPreviewVersion(), 0);
+    EXPECT_FALSE(reference->IsEps());
+    ASSERT_NE(reference->GetImageRecord(), nullptr);
+    EXPECT_EQ(reference->GetImageRecord()->versionList, 7);
+    const struct {
+        int32_t which, result;
+        const char *text;
+    } texts[] = {{0, 0, "/dunka/12345.jpg"}, {1, 0, "/dunka/12345.tif"}, {2, -1, ""}, {-1, -1, ""}};
+    for (const auto &t : texts) {
+        ZTString text("left over");
+        EXPECT_EQ(reference->GetServerPathText(t.which, text), t.result) << t.which;
+        EXPECT_EQ(std::string(text.GetText() ? text.GetText() : ""), t.text) << t.which;
+    }
+    EXPECT_TRUE(reference->MatchesCriterion(ZTWString(u"Asset type"), ZTWString(u"Dunka asset")));
+    EXPECT_FALSE(reference->MatchesCriterion(ZTWString(u"Asset type"), ZTWString(u"Dunka asse")));
+    EXPECT_FALSE(reference->MatchesCriterion(ZTWString(u"Asset kind"), ZTWString(u"Dunka asset")));
+
+    delete first;
+    EXPECT_EQ(dunka->GetCachedCount(), 1) << "the second reference keeps the record";
+    EXPECT_EQ(testsupport::Narrow(second->GetName(name), 65001), "Red kettle");
+    delete second;
+    EXPECT_EQ(dunka->GetCachedCount(), 0);
+
+    // Failures hand out nothing and cache nothing.
+    const struct {
+        int32_t key, result;
+    } failures[] = {{1234567000, VESKNGERR_BLD_NOT_IN_DB}, {2221, PictErr::ASSET_PATH_EMPTY}};
+    for (const auto &f : failures) {
+        ZTPict2 *image = reinterpret_cast<ZTPict2 *>(&name);
+        EXPECT_EQ(dunka->OpenPicture(f.key, image), f.result) << f.key;
+        EXPECT_EQ(image, nullptr) << f.key;
+        EXPECT_EQ(dunka->GetCachedCount(), 0) << f.key;
+    }
+    // A reference without a record answers the defaults.
+    DunkaPictRef2 empty(nullptr);
+    EXPECT_FALSE(empty.IsValid());
+    EXPECT_EQ(empty.GetImageRecord(), nullptr);
+    EXPECT_EQ(empty.Hash(), 0);
+    EXPECT_FALSE(empty.MatchesCriterion(ZTWString(u"Asset type"), ZTWString(u"Dunka asset")));
+}
+
+// A process's server file: its name, its bitmaps of the server kinds, its copy; a missing one
+// is "file not found", and a failed copy leaves a trace line.
+TEST_F(DunkaPict2Test, AProcesssServerFileIsReadLoadedAndCopiedAndAMissingOneIsNotFound) {
+    const std::string file = m_dir + "/proc.png";
+    Magick::Image picture(Magick::Geometry(40, 20), Magick::Color("red"));
+    picture.write(file);
+    Sql("INSERT INTO wfs_pcsmgt (pcsid, bldid, pcstyp, usrid, bldtyp, bldversion) VALUES "
+        "(1234567896, 12345, 1, 1, 3, 1)");
+    Sql("INSERT INTO wfs_imgpath VALUES (1234567896, 1, '" +
+        testsupport::Narrow(Local(file).GetPathText(ZTWPath::PLATFORM_PATH_TYPE), 65001) + "')");
+    ZTPict2 *image = nullptr;
+    ASSERT_EQ(dunka->OpenPicture(1234567896, image), 0) << log.All();
+    std::unique_ptr<ZTPict2> owned(image);
+    ZTWString name;
+    EXPECT_EQ(image->GetFileName(name), 0);
+    EXPECT_EQ(testsupport::Narrow(name, 65001), "proc.png");
+    EXPECT_EQ(image->GetVersion(), 1);
+    for (const int32_t kind : {ZTPict2::kKindHighRes, ZTPict2::kKindFpo}) {
+        ZTBitMapRef bitmap;
+        ASSERT_EQ(image->GetBitmap(kind, bitmap), 0) << kind;
+        int32_t width = 0, height = 0;
+        bitmap.GetSize(width, height);
+        EXPECT_EQ(width, 40) << kind;
+        EXPECT_EQ(height, 20) << kind;
+        bitmap.Release();
+        bitmap.Detach();
+    }
+    // The copy replaces what the target holds.
+    const std::string target = m_dir + "/copy.png";
+    std::ofstream(target) << "old";
+    EXPECT_EQ(image->Transfer(ZTPict2::kKindHighRes, Local(target), 0), 0);
+    EXPECT_EQ(Bytes(target), Bytes(file));
+
+    std::filesystem::remove(file);
+    pictures->trace = true;
+    ZTWPath path;
+    EXPECT_EQ(image->GetAccessPath(ZTPict2::kKindHighRes, path), ZTErr::FILE_NOTFOUND);
+    EXPECT_EQ(image->GetFileName(name), ZTErr::FILE_NOTFOUND);
+    EXPECT_TRUE(name.IsEmpty());
+    ZTBitMapRef none;
+    EXPECT_EQ(image->GetBitmap(ZTPict2::kKindFpo, none), ZTErr::FILE_NOTFOUND);
+    EXPECT_TRUE(none.IsEmpty());
+    EXPECT_NE(image->Transfer(ZTPict2::kKindHighRes, Local(m_dir + "/again.png"), 0), 0);
+    EXPECT_EQ(log.Count("DunkaPict2::Transfer() Image error: nErr: "), 1) << log.All();
+    EXPECT_EQ(log.Count("pcsid: 1234567896"), 1);
+    EXPECT_GE(log.Count("=DunkaPict2::GetAccessPath() File="), 1);
+}
+
+// The recent list keeps fifty records, newest first; the oldest lets go of its thumbnail.
+TEST_F(DunkaPict2Test, TheRecentImagesKeepFiftyRecordsNewestFirst) {
+    std::vector<std::unique_ptr<DunkaPict2>> records;
+    for (int i = 0; i < DunkaPictCon2::kRecentImages + 1; ++i)
+        records.push_back(std::make_unique<DunkaPict2>(dunka.get()));
+    for (int i = 0; i < DunkaPictCon2::kRecentImages; ++i)
+        dunka->TouchImage(records[size_t(i)].get());
+    ASSERT_EQ(dunka->GetRecentImages().size(), size_t(DunkaPictCon2::kRecentImages));
+    EXPECT_EQ(dunka->GetRecentImages().front(), records[49].get());
+    // One further down moves to the front; the list keeps its length.
+    dunka->TouchImage(records[10].get());
+    EXPECT_EQ(dunka->GetRecentImages().front(), records[10].get());
+    EXPECT_EQ(dunka->GetRecentImages().size(), size_t(DunkaPictCon2::kRecentImages));
+    dunka->TouchImage(records[10].get());
+    EXPECT_EQ(dunka->GetRecentImages()[1], records[49].get());
+    // A new one pushes out the oldest, which is the first touched.
+    dunka->TouchImage(records[50].get());
+    const auto &recent = dunka->GetRecentImages();
+    EXPECT_EQ(recent.size(), size_t(DunkaPictCon2::kRecentImages));
+    EXPECT_EQ(recent.front(), records[50].get());
+    EXPECT_EQ(std::find(recent.begin(), recent.end(), records[0].get()), recent.end());
+    // A record letting go of its thumbnail leaves the list.
+    records[20]->ReleaseThumbnail();
+    EXPECT_EQ(std::find(recent.begin(), recent.end(), records[20].get()), recent.end());
+    EXPECT_EQ(recent.size(), size_t(DunkaPictCon2::kRecentImages - 1));
+    for (auto &record : records)
+        dunka->RemoveFromRecentImages(record.get());
+    EXPECT_TRUE(dunka->GetRecentImages().empty());
+
+    // A cached record on the list leaves both when its reference goes.
+    ZTPict2 *image = nullptr;
+    ASSERT_EQ(dunka->OpenPicture(123452, image), 0);
+    auto *reference = dynamic_cast<DunkaPictRef2 *>(image);
+    ASSERT_NE(reference, nullptr);
+    ZTBitMapRef thumbnail;
+    // Type 2 without a thumbnail row: the preview would come from the file manager, which is absent.
+    EXPECT_EQ(image->GetBitmap(ZTPict2::kKindThumbnail, thumbnail), ZTErr::FILE_NOTFOUND);
+    EXPECT_TRUE(thumbnail.IsEmpty());
+    EXPECT_EQ(dunka->GetRecentImages().size(), size_t(1));
+    delete image;
+    EXPECT_TRUE(dunka->GetRecentImages().empty());
+    EXPECT_EQ(dunka->GetCachedCount(), 0);
+
+    // The customer's own thumbnail of the image (thn type 0 under the image id) is taken as it is.
+    const std::string file = m_dir + "/own.png";
+    Magick::Image own(Magick::Geometry(30, 12), Magick::Color("green"));
+    own.write(file);
+    ZTBitMap picture;
+    ASSERT_EQ(picture.LoadFile(Local(file), 0, 0), 0);
+    thnData row;
+    row.thnobjkeyi = 12345;
+    row.thntyps = 0;
+    row.thnkavkeyi = 0;
+    ASSERT_EQ(WriteObjectToBlob(picture, row.thnthnb), 0);
+    ASSERT_EQ(ClientThnMgr(factory).UpdateOrInsert(0, row), 0);
+    ASSERT_EQ(dunka->OpenPicture(123452, image), 0);
+    std::unique_ptr<ZTPict2> owned(image);
+    ASSERT_EQ(image->GetBitmap(ZTPict2::kKindThumbnail, thumbnail), 0) << log.All();
+    int32_t width = 0, height = 0;
+    thumbnail.GetSize(width, height);
+    EXPECT_EQ(width, 30);
+    EXPECT_EQ(height, 12);
+    thumbnail.Release();
+    thumbnail.Detach();
+    EXPECT_EQ(dunka->GetRecentImages().size(), size_t(1));
+}
+
+// Files through the edition's file manager: the preview from its cache by the file type of the
+// kind, high resolution as the record's own path without a download; nothing without a manager.
+TEST_F(DunkaPict2Test, GetFileAsksTheEditionsFileManagerByKindAndTakesHighResolutionFromTheRecord) {
+    const std::string stranger = "/somewhere/left.tif";
+    ZTWPath path = Local(stranger);
+    EXPECT_EQ(dunka->GetFile(1234567893, ZTPict2::kKindPreview, path, 0), 0) << "no file manager";
+    EXPECT_EQ(testsupport::Narrow(path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), 65001),
+              testsupport::Narrow(Local(stranger).GetPathText(ZTWPath::PLATFORM_PATH_TYPE), 65001));
+
+    std::filesystem::create_directories(m_dir + "/cache");
+    DunkaFileManager files;
+    FileManagerParam param;
+    param.cachePath = Local(m_dir + "/cache");
+    param.userName = ZTString("editor");
+    param.password = ZTString("secret");
+    param.hostUrl = ZTString("http://127.0.0.1:9/servlet/vfs");
+    // No server listens there: the edition keeps its access anyway, and only the cache answers.
+    EXPECT_EQ(files.Initialize(param, nullptr, nullptr), ZTErr::ZTNET_CONNREFUSED);
+    dunka->SetFileManager(&files);
+    EXPECT_EQ(dunka->GetDunkaFileManager(), &files);
+
+    // A preview the cache holds is answered from it, under the preview's file type.
+    const ZTWPath cached = files.GetCachePath(1234567893, DunkaPictCon2::kPreviewFileType, 0);
+    const std::string local = VfsLocalPath(cached);
+    std::filesystem::create_directories(std::filesystem::path(local).parent_path());
+    std::ofstream(local) << "preview";
+    ASSERT_EQ(dunka->GetFile(1234567893, ZTPict2::kKindPreview, path, 0), 0) << log.All();
+    EXPECT_EQ(VfsLocalPath(path), local);
+
+    // High resolution is the process's server path, not fetched: not there, so not found.
+    EXPECT_EQ(dunka->GetFile(1234567893, ZTPict2::kKindHighRes, path, 0), ZTErr::FILE_NOTFOUND);
+    EXPECT_EQ(testsupport::Narrow(path.GetName(), 65001), "proc.tif");
+    // An FPO the cache lacks is asked of the server, which is not there.
+    EXPECT_NE(dunka->GetFile(1234567893, ZTPict2::kKindFpo, path, 0), 0);
+    EXPECT_EQ(dunka->GetFile(1234567000, ZTPict2::kKindPreview, path, 0), VESKNGERR_BLD_NOT_IN_DB);
+    EXPECT_EQ(dunka->GetCachedCount(), 0) << "each GetFile lets go of its record";
+    dunka->SetFileManager(nullptr);
+}
+
+// The customer's images served by the stand-in's "dunka" folder: one server for the suite.
+class DunkaServedImagesTest : public DunkaPict2Test {
+protected:
+    static constexpr const char *kCipherKey = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef";
+    static void SetUpTestSuite() {
+        s_folder = new testsupport::TempFolder("vesk-dunka-store");
+        s_server = new servicestest::StandinServer;
+        const std::string dir = s_folder->Path();
+        std::filesystem::create_directories(dir + "/store/dunka");
+        Magick::Image kettle(Magick::Geometry(200, 100), Magick::Color("blue"));
+        kettle.write(dir + "/store/dunka/kettle.png");
+        psys::SetSettingOverride("CIPHER_KEY", kCipherKey);
+        s_started = s_server->Start(dir, {"--store", dir + "/store", "--user", "layout:vfs-Pass1"},
+                                    {{"VESK_CIPHER_KEY", kCipherKey}});
+    }
+    static void TearDownTestSuite() {
+        delete s_server;
+        s_server = nullptr;
+        delete s_folder;
+        s_folder = nullptr;
+        psys::ClearSettingOverride("CIPHER_KEY");
+    }
+    void SetUp() override {
+        DunkaPict2Test::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(s_started);
+        std::filesystem::create_directories(m_dir + "/cache");
+        FileManagerParam param;
+        files.GetParam(param);
+        param.cachePath = Local(m_dir + "/cache");
+        param.userName = ZTString("layout");
+        param.password = ZTString("vfs-Pass1");
+        param.hostUrl = ZTString(("http://127.0.0.1:" + std::to_string(s_server->port) + "/servlet/vfs").c_str());
+        param.timeout = 10;
+        ASSERT_EQ(files.Initialize(param, nullptr, nullptr), 0) << log.All();
+        dunka->SetFileManager(&files);
+    }
+    void TearDown() override {
+        if (dunka)
+            dunka->SetFileManager(nullptr);
+        DunkaPict2Test::TearDown();
+    }
+    static std::string Url(const std::string &name) {
+        return "http://127.0.0.1:" + std::to_string(s_server->port) + "/dunka/" + name;
+    }
+    static inline testsupport::TempFolder *s_folder = nullptr;
+    static inline servicestest::StandinServer *s_server = nullptr;
+    static inline bool s_started = false;
+    DunkaFileManager files;
+};
+
+// The thumbnail of an image without one of its own comes from the served file, a hundred pixels
+// on its long side, is recorded under the made thumbnails' type and kept; a process copies the
+// server's file into a local one.
+TEST_F(DunkaServedImagesTest, TheThumbnailIsFetchedScaledAndRecordedAndTransferCopiesTheServedFile) {
+    Sql("INSERT INTO wfs_imgmgt (glbimgid, reftype, glbimgdisp, glbimgsrch, vlnum) VALUES "
+        "(4444, 1, 'Blue kettle', 'BLUE KETTLE', 2)");
+    Sql("INSERT INTO wfs_imgpath VALUES (4444, 2, '" + Url("kettle.png") + "'), (4444, 3, '" + Url("kettle.png") +
+        "')");
+    ZTPict2 *image = nullptr;
+    ASSERT_EQ(dunka->OpenPicture(44441, image), 0) << log.All();
+    std::unique_ptr<ZTPict2> owned(image);
+    ZTBitMapRef thumbnail;
+    ASSERT_EQ(image->GetBitmap(ZTPict2::kKindThumbnail, thumbnail), 0) << log.All();
+    int32_t width = 0, height = 0;
+    thumbnail.GetSize(width, height);
+    EXPECT_EQ(width, 100);
+    EXPECT_EQ(height, 50);
+    ZTBitMapRef recorded;
+    ASSERT_EQ(ThumbnailMgr(factory).GetThumbnailBitmap(thnKeyObj(44441, 6, 0), 0, recorded, 0), 0);
+    EXPECT_EQ(recorded.GetBitMap(), thumbnail.GetBitMap());
+    recorded.Release();
+    recorded.Detach();
+    // Written back to thn as a picture of the same size.
+    thnData stored;
+    ASSERT_EQ(ClientThnMgr(factory).LoadByKey(thnKeyObj(44441, 6, 0), stored), 0);
+    ZTBitMap read;
+    ASSERT_EQ(ReadObjectFromBlob(stored.thnthnb, read), 0);
+    int32_t storedWidth = 0, storedHeight = 0;
+    ASSERT_EQ(read.GetSize(storedWidth, storedHeight), 0);
+    EXPECT_EQ(storedWidth, 100);
+    EXPECT_EQ(storedHeight, 50);
+    EXPECT_EQ(dunka->GetRecentImages().size(), 1u);
+    // Kept: asked again while the server has lost the file, it is the same bitmap.
+    const std::string served = s_folder->Path() + "/store/dunka/kettle.png";
+    std::filesystem::rename(served, served + ".away");
+    ZTBitMapRef again;
+    EXPECT_EQ(image->GetBitmap(ZTPict2::kKindThumbnail, again), 0);
+    std::filesystem::rename(served + ".away", served);
+    EXPECT_EQ(again.GetBitMap(), thumbnail.GetBitMap());
+    for (ZTBitMapRef *ref : {&thumbnail, &again}) {
+        ref->Release();
+        ref->Detach();
+    }
+
+    // A process whose path lies in the served folder: Transfer copies that file.
+    Sql("INSERT INTO wfs_pcsmgt (pcsid, bldid, pcstyp, usrid, bldtyp, bldversion) VALUES "
+        "(1234567897, 4444, 1, 1, 1, 0)");
+    Sql("INSERT INTO wfs_imgpath VALUES (1234567897, 1, '" +
+        testsupport::Narrow(Local(served).GetPathText(ZTWPath::PLATFORM_PATH_TYPE), 65001) + "')");
+    ZTPict2 *process = nullptr;
+    ASSERT_EQ(dunka->OpenPicture(1234567897, process), 0) << log.All();
+    std::unique_ptr<ZTPict2> ownedProcess(process);
+    const std::string target = m_dir + "/kettle-copy.png";
+    EXPECT_EQ(process->Transfer(ZTPict2::kKindHighRes, Local(target), 0), 0);
+    EXPECT_EQ(Bytes(target), Bytes(served));
 }
 
 } // namespace dunka_pict2_test

@@ -1,0 +1,37 @@
+// "Select log entry in document": brings a check finding's object to the user by the entry's
+// kind: its page item selected, its element or article current, the caret at a table's text, its
+// component's page items selected or, when it lies elsewhere, the component current. A selection only, so Undo and
+// Redo have nothing to take back.
+#pragma once
+
+#include "db/LongKeyObj.h"
+#include "ix/core/IxCommand.h"
+
+#include <cstdint>
+
+class Log;
+class VeskLayoutApp;
+
+class CmdSelectLogInDoc : public IxCommand {
+public:
+    static constexpr int32_t kName = (22 << 16) | 87;
+    static constexpr int32_t kKind = 65;
+
+    explicit CmdSelectLogInDoc(VeskLayoutApp *owner);
+
+    void SetEntryKey(const LongKeyObj &key) { m_entryKey = key; }
+
+    // 0; 0xE001E for an entry the log store does not hold; else the error of the step.
+    [[nodiscard]] int32_t Do() override;
+    [[nodiscard]] int32_t Undo() override { return 0; }
+    [[nodiscard]] int32_t Redo() override { return 0; }
+
+private:
+    // With the text tool: the caret at the frame's first character, or two positions past the
+    // entry's one when both follow.
+    [[nodiscard]] int32_t PlaceInTable(const Log &entry);
+    [[nodiscard]] int32_t SelectComponent(const Log &entry);
+
+    VeskLayoutApp *m_owner;
+    LongKeyObj m_entryKey;
+};

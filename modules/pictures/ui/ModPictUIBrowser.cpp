@@ -1,0 +1,45 @@
+#include "app/contracts/IModConfig.h"
+#include "app/core/ModConfigPtr.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/object/ZTErrors.h"
+#include "ix/window/IxWindowManager.h"
+#include "modules/pictures/ui/ModPictUI.h"
+#include "modules/pictures/ui/ModPictUIBrowserHook.h"
+
+constinit ZTHookSlot<ModPictUIBrowser> ModPictUIBrowserSlot("ModPictUIBrowserSlot");
+
+int32_t ModPictUI::CreatePalettes() {
+    VeskLayoutAppImpl *app = GetApp();
+    const auto make = ModPictUIBrowserSlot.Get().makeImageBrowser;
+    if (!app || app->GetAutomationMode() || !make || m_imageBrowser)
+        return 0;
+    m_imageBrowser = make(*app);
+    if (!m_imageBrowser)
+        return ZTErr::ALLOCERR;
+    if (!m_imageBrowser->GetImpl())
+        m_ownImageBrowser.reset(m_imageBrowser);
+    return 0;
+}
+
+IxPallete *ModPictUI::GetImageBrowser() const {
+    if (!m_imageBrowser || m_ownImageBrowser)
+        return m_imageBrowser;
+    // Compared by address first: a palette the window manager deleted is not touched.
+    if (!IxWindowManager::Lists(m_imageBrowser))
+        return nullptr;
+    IxWindowManager *windows = IxWindowManager::Get();
+    return windows && windows->FindWindow(ModPictUIBrowser::kWindowId) == m_imageBrowser ? m_imageBrowser : nullptr;
+}
+
+void ModPictUI::StartBrowserSession() {
+    // The browser reads the display settings at login: without the settings module it waits.
+    ModConfigPtr settings;
+    IxPallete *browser = GetImageBrowser();
+    if (browser && settings && ModPictUIBrowserSlot.Get().onLogin)
+        ModPictUIBrowserSlot.Get().onLogin(*browser);
+}
+
+void ModPictUI::Logout() {
+    if (IxPallete *browser = GetImageBrowser(); browser && ModPictUIBrowserSlot.Get().onLogout)
+        ModPictUIBrowserSlot.Get().onLogout(*browser);
+}

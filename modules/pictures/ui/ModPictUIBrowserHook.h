@@ -1,0 +1,33 @@
+// The image browser as the pictures user-interface module reaches it: its maker and its
+// interface, given to the module at start-up by the browser's library. A maker left empty makes
+// no browser; a routine left empty does nothing.
+#pragma once
+
+#include "base/core/misc/ZTHookSlot.h"
+
+#include <cstdint>
+
+class IxPallete;
+class VeskLayoutAppImpl;
+class ZTKeyArr;
+
+struct ModPictUIBrowser {
+    // The window id the module finds the browser by.
+    static constexpr int32_t kWindowId = 0xAD4CF;
+
+    // A new browser with the application object, or null when memory is short.
+    IxPallete *(*makeImageBrowser)(VeskLayoutAppImpl &app) = nullptr;
+    void (*onLogin)(IxPallete &browser) = nullptr;
+    void (*onLogout)(IxPallete &browser) = nullptr;
+    // replace 1 empties the lists first; progress 1 counts the loaded images; select 1 selects
+    // the shown keys afterwards.
+    int32_t (*showImages)(IxPallete &browser, const ZTKeyArr &keys, int32_t replace, int32_t progress,
+                          int32_t select) = nullptr;
+    int32_t (*getSelectedKeys)(IxPallete &browser, ZTKeyArr &keys) = nullptr;
+    int32_t (*selectKeys)(IxPallete &browser, const ZTKeyArr &keys) = nullptr;
+    // The thumbnail size and the detail list's row height.
+    void (*setThumbnailSize)(IxPallete &browser, int32_t thumbnailSize, int32_t rowHeight) = nullptr;
+    void (*setKeywordLanguage)(IxPallete &browser, int32_t language) = nullptr;
+};
+
+extern ZTHookSlot<ModPictUIBrowser> ModPictUIBrowserSlot;

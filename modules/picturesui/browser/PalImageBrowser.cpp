@@ -1,0 +1,589 @@
+#include "modules/picturesui/browser/PalImageBrowser.h"
+
+#include "app/contracts/ConfigData.h"
+#include "app/contracts/IModConfig.h"
+#include "app/contracts/IModPict.h"
+#include "app/contracts/IModContext.h"
+#include "app/core/ModConfigPtr.h"
+#include "app/core/ModContextPtr.h"
+#include "app/core/ModPictPtr.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "datamodel/bldData.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/io/config/ZTWConfig.h"
+#include "ix/core/IxAlert.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/window/IxButton.h"
+#include "ix/window/IxEdit.h"
+#include "ix/window/IxImageButton.h"
+#include "ix/window/IxImageList.h"
+#include "ix/window/IxListBox.h"
+#include "ix/window/IxPopup.h"
+#include "ix/window/IxSplitBar.h"
+#include "ix/window/IxStaticText.h"
+#include "ix/window/IxTreeCtrl.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/pictures/ModPict.h"
+#include "modules/pictures/ZTPictCon2.h"
+#include "modules/picturesui/browser/ImageBrowserLists.h"
+#include "modules/picturesui/browser/ImageBrowserViews.h"
+#include "modules/picturesui/browser/ImageTreeSources.h"
+#include "modules/picturesui/models/ImageTreeCtrlData.h"
+#include "modules/picturesui/models/ImageTreeLoader.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "modules/picturesui/models/ImageDetailListData.h"
+#include "modules/picturesui/models/ImageUsageData.h"
+
+#include <new>
+
+namespace pal_image_browser {
+
+using namespace vesk::modPict;
+
+constexpr int16_t kDunkaEdition = 4;
+constexpr int32_t kLabels = 6 << 16;
+constexpr int32_t kBrowserTexts = 108 << 16;
+
+enum class Kind { ImageList, ListBox, Tree, SplitBar, ImageButton, StaticText, Button, Edit, Popup };
+
+struct ControlRow {
+    int32_t id;
+    Kind kind;
+    int32_t text;   // 0: none
+    int32_t action; // palette action id of a picture button
+    int32_t picture;
+};
+
+// In the order they are made; the usage and metadata lists attach with their models.
+constexpr ControlRow kMainControls[] = {
+    {0xAD529, Kind::ImageList, 0, 0, 0},
+    {0xAD52A, Kind::ListBox, 0, 0, 0},
+    {0xAD54D, Kind::Tree, 0, 0, 0},
+    {0xAD54E, Kind::SplitBar, 0, 0, 0},
+    {0xAD52B, Kind::ImageButton, kLabels | 978, 10116, 23000},
+    {0xAD52C, Kind::ImageButton, kLabels | 1050, 10117, 23075},
+    {0xAD52D, Kind::ImageButton, kLabels | 1849, 10118, 30005},
+    {0xAD52E, Kind::ImageButton, kLabels | 1051, 10120, 23095},
+    {0xAD52F, Kind::ImageButton, kLabels | 1053, 10122, 23100},
+    {0xAD530, Kind::ImageButton, kLabels | 1804, 10121, 23010},
+    {0xAD531, Kind::ImageButton, kLabels | 981, 10123, 23085},
+    {0xAD532, Kind::ImageButton, kLabels | 1054, 10124, 23060},
+    {0xAD533, Kind::ImageButton, kLabels | 1055, 10169, 23210},
+    {0xAD534, Kind::ImageButton, kLabels | 986, 10125, 23005},
+    {0xAD548, Kind::ImageButton, kLabels | 1074, 10126, 23545},
+    {0xAD535, Kind::ImageButton, kLabels | 1056, 10127, 23090},
+    {0xAD536, Kind::ImageButton, kLabels | 1057, 10128, 23045},
+    {0xAD537, Kind::ImageButton, kLabels | 1058, 10129, 22920},
+    {0xAD538, Kind::ImageButton, kLabels | 1059, 10004, 20020},
+    {0xAD539, Kind::ImageButton, kLabels | 1061, 10130, 22925},
+    {0xAD551, Kind::ImageButton, kLabels | 1062, 10131, 23575},
+    {0xAD53A, Kind::ImageButton, kLabels | 1060, 10132, 22945},
+    {0xAD542, Kind::ImageButton, kLabels | 1063, 10133, 23020},
+    {0xAD543, Kind::ImageButton, kLabels | 1064, 10134, 23025},
+    {0xAD544, Kind::ImageButton, kLabels | 1065, 10135, 23030},
+    {0xAD545, Kind::ImageButton, kLabels | 1068, 10136, 22905},
+    {0xAD546, Kind::ImageButton, kLabels | 1067, 10137, 22910},
+    {0xAD54A, Kind::ImageButton, kLabels | 1069, 10138, 23445},
+    {0xAD54C, Kind::ImageButton, kLabels | 1070, 10139, 23540},
+    {0xAD54F, Kind::ImageButton, kLabels | 1071, 10140, 20080},
+    {0xAD550, Kind::ImageButton, kLabels | 1072, 10141, 20305},
+    {0xAD547, Kind::ImageButton, kLabels | 1073, 10142, 23065},
+    {0xAD549, Kind::StaticText, 0, 0, 0},
+    {0xAD5B5, Kind::SplitBar, 0, 0, 0},
+    {0xAD5B6, Kind::ListBox, 0, 0, 0},
+    {0xAD5B7, Kind::SplitBar, 0, 0, 0},
+    {0xAD5B8, Kind::ListBox, 0, 0, 0},
+    {0xAD5B9, Kind::ImageButton, kLabels | 1910, 10147, 20200},
+    {0xAD5BA, Kind::ImageButton, kLabels | 1911, 10148, 23975},
+    {0xAD5AD, Kind::Button, kLabels | 1879, 0, 0},
+    {0xAD5AE, Kind::Button, kLabels | 1880, 0, 0},
+    {0xAD5AF, Kind::Button, kLabels | 1881, 0, 0},
+    {0xAD5B0, Kind::Button, kLabels | 1882, 0, 0},
+    {0xAD5B1, Kind::Button, kLabels | 1883, 0, 0},
+    {0xAD5B2, Kind::Edit, 0, 0, 0},
+    {0xAD5B3, Kind::Popup, 0, 0, 0},
+    {0xAD552, Kind::ImageButton, kLabels | 1845, 10143, 23820},
+};
+
+// A row's eleven controls by offset, in the order they are made and attached.
+constexpr ControlRow kRowControls[] = {
+    {0, Kind::Popup, 0, 0, 0},
+    {1, Kind::StaticText, kBrowserTexts | 17, 0, 0},
+    {4, Kind::StaticText, kBrowserTexts | 17, 0, 0},
+    {2, Kind::Popup, 0, 0, 0},
+    {3, Kind::Popup, 0, 0, 0},
+    {5, Kind::Popup, 0, 0, 0},
+    {7, Kind::Popup, 0, 0, 0},
+    {6, Kind::Edit, 0, 0, 0},
+    {8, Kind::ImageButton, kLabels | 1848, 10146, 0},
+    {9, Kind::ImageButton, kLabels | 1846, 10144, 0},
+    {10, Kind::ImageButton, kLabels | 1847, 10145, 0},
+};
+
+constexpr int32_t kCriteriaOpenPicture = 23820, kCriteriaClosedPicture = 23815;
+constexpr int32_t kMoreText = kLabels | 1962;
+constexpr int32_t kTreeBuckets = 8003;
+
+IxControl *MakeControl(IxWindow *window, int32_t id, const ControlRow &row) {
+    switch (row.kind) {
+    case Kind::ImageList:
+        return new (std::nothrow) IxImageList(window, id);
+    case Kind::ListBox:
+        return new (std::nothrow) IxListBox(window, id);
+    case Kind::Tree:
+        return new (std::nothrow) IxTreeCtrl(window, id);
+    case Kind::SplitBar:
+        return new (std::nothrow) IxSplitBar(window, id);
+    case Kind::ImageButton:
+        return new (std::nothrow) IxImageButton(window, id, row.text, row.action);
+    case Kind::StaticText:
+        return new (std::nothrow) IxStaticText(window, id, row.text);
+    case Kind::Button:
+        return new (std::nothrow) IxButton(window, id, row.text);
+    case Kind::Edit:
+        return new (std::nothrow) IxEdit(window, id, 0);
+    case Kind::Popup:
+        return new (std::nothrow) IxPopup(window, id);
+    }
+    return nullptr;
+}
+
+} // namespace pal_image_browser
+
+using namespace pal_image_browser;
+
+namespace vesk::modPict {
+
+int32_t ReadSwitchText(const ZTWString &text, int32_t fallback) {
+    if (text.IsEmpty())
+        return fallback;
+    switch (text.GetText()[0]) {
+    case u'1':
+    case u'J':
+    case u'j':
+    case u'Y':
+    case u'y':
+        return 1;
+    case u'0':
+    case u'N':
+    case u'n':
+        return 0;
+    default:
+        return fallback;
+    }
+}
+
+// Without a palette-set entry (-1) until the button bar is laid out by that entry.
+PalImageBrowser::PalImageBrowser(VeskLayoutAppImpl &app)
+    : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, -1) {}
+
+PalImageBrowserOldImpl::PalImageBrowserOldImpl(VeskLayoutAppImpl &app) : PalImageBrowser(app), m_appImpl(app) {
+    m_criteria.ResetRows();
+}
+
+PalImageBrowserOldImpl::~PalImageBrowserOldImpl() {
+    // The lists and the tree let go of their models before the models go.
+    for (const auto &[id, control] : m_controls)
+        if (id == kDetailListId || id == kUsageListId || id == kMetaDataListId)
+            static_cast<IxListBox *>(control)->SetListData(nullptr);
+        else if (id == kTreeId && m_treeController)
+            static_cast<IxTreeCtrl *>(control)->SetController(nullptr);
+}
+
+int32_t PalImageBrowserOldImpl::CreateTree() {
+    m_treeNodes.reset(new (std::nothrow) ZTObjHashTable(kTreeBuckets));
+    m_treeSource.reset(m_treeNodes ? new (std::nothrow) HierarchyImageTreeSource(m_appImpl) : nullptr);
+    m_treeLoader.reset(m_treeSource ? new (std::nothrow) ImageTreeLoader(*m_treeSource) : nullptr);
+    m_treeGroups.reset(m_treeLoader ? new (std::nothrow) ImageTreeGroupLoader(*m_treeLoader, m_treeNodes.get())
+                                    : nullptr);
+    m_treeController.reset(m_treeGroups ? new (std::nothrow) ImageTreeCtrlData(m_treeNodes.get(), m_treeGroups.get())
+                                        : nullptr);
+    if (!m_treeController)
+        return 0;
+    int32_t rc = m_treeController->AddNodeIcon(kTreeFolderClass, ImageTreeCtrlData::kFolderIcon);
+    if (rc == 0)
+        rc = m_treeController->AddNodeIcon(kTreeImageClass, ImageTreeCtrlData::kImageIcon);
+    if (rc == 0)
+        if (IxControl *tree = ControlOf(kTreeId))
+            static_cast<IxTreeCtrl *>(tree)->SetController(m_treeController.get());
+    return rc;
+}
+
+void PalImageBrowserOldImpl::ReloadTree() {
+    if (!m_treeController || !m_treeLoader)
+        return;
+    m_treeLoader->ResetState();
+    m_treeLoader->SetKeepState(false);
+    if (const int32_t rc = m_treeController->Rebuild(1, 1))
+        IxErrorAlert(rc);
+    m_treeLoader->SetKeepState(true);
+}
+
+void PalImageBrowserOldImpl::CreateControls() {
+    if (const int32_t rc = CreateControlsOrFail()) {
+        IxErrorAlert(rc);
+        return;
+    }
+    m_controlsReady = 1;
+}
+
+int32_t PalImageBrowserOldImpl::CreateControlsOrFail() {
+    m_controls.clear();
+    for (const ControlRow &row : kMainControls) {
+        IxControl *control = MakeControl(this, row.id, row);
+        if (!control)
+            return ZTErr::ALLOCERR;
+        m_controls.emplace_back(row.id, control);
+    }
+    for (int32_t r = 0; r < kMaxRows; ++r)
+        for (const ControlRow &row : kRowControls) {
+            IxControl *control = MakeControl(this, RowControlId(r, row.id), row);
+            if (!control)
+                return ZTErr::ALLOCERR;
+            m_controls.emplace_back(RowControlId(r, row.id), control);
+        }
+    for (const auto &[id, control] : m_controls) {
+        if (id == kUsageListId || id == kMetaDataListId)
+            continue;
+        if (const int32_t rc = control->Attach())
+            return rc;
+        // The criteria layout shows the rows in use.
+        if (id >= RowControlId(0, 0) && id <= RowControlId(kMaxRows - 1, 10))
+            control->Show(0);
+    }
+    for (int32_t index = 0; index < kMaxRows; ++index) {
+        // Nothing uses these buttons after they are hidden.
+        auto *more = new (std::nothrow) IxButton(this, RowMoreButtonId(index), kMoreText);
+        if (!more)
+            return ZTErr::ALLOCERR;
+        ZTDiscard(more->Attach(), "an unused button");
+        more->Show(0);
+    }
+    m_criteria.ResetRows();
+    return CreateListModels();
+}
+
+int32_t PalImageBrowserOldImpl::CreateListModels() {
+    m_detailListData.reset(new (std::nothrow) ImageDetailListData("ImageDetailList", nullptr));
+    if (!m_detailListData)
+        return ZTErr::ALLOCERR;
+    IxListBox *usage = nullptr;
+    IxListBox *metaData = nullptr;
+    for (const auto &[id, control] : m_controls) {
+        if (id == kUsageListId)
+            usage = static_cast<IxListBox *>(control);
+        else if (id == kMetaDataListId)
+            metaData = static_cast<IxListBox *>(control);
+    }
+    const int32_t attached = usage->Attach();
+    m_usageListData.reset(new (std::nothrow) ImageUsageData("UsageList", nullptr));
+    if (!m_usageListData)
+        return ZTErr::ALLOCERR;
+    if (attached)
+        return attached;
+    if (const int32_t rc = m_usageListData->DefineColumns())
+        return rc;
+    metaData->SetDisplayParams(kLabels | 772, kLabels | 773);
+    // The metadata list's own attach error is not passed on.
+    if (metaData->Attach() != 0)
+        return ZTErr::ALLOCERR;
+    m_metaDataListData.reset(new (std::nothrow) ImageMetaDataData("PalMediaMetaDataList", nullptr));
+    if (!m_metaDataListData)
+        return ZTErr::ALLOCERR;
+    if (const int32_t rc = m_metaDataListData->DefineColumns())
+        return rc;
+    metaData->SetListData(m_metaDataListData.get());
+    return 0;
+}
+
+void PalImageBrowserOldImpl::InitControls() {
+    if (!m_controlsReady)
+        return;
+    for (const auto &[id, control] : m_controls) {
+        for (const ControlRow &row : kMainControls)
+            if (row.id == id && row.kind == Kind::ImageButton && row.picture != 0)
+                static_cast<IxImageButton *>(control)->SetValue(
+                    id == kCriteriaToggleId && !m_criteria.criteriaShown ? kCriteriaClosedPicture : row.picture);
+        if (id == kUsageListId)
+            static_cast<IxListBox *>(control)->SetListData(m_usageListData.get());
+        else if (id == kImageListId)
+            control->Show(1);
+        else if (id == kDetailListId)
+            control->Show(0);
+    }
+    if (const int32_t rc = CreateTree())
+        IxErrorAlert(rc);
+    UpdateControls();
+}
+
+void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
+    (void)event;
+    if (!m_controlsReady) {
+        IxErrorAlert(ZTErr::ALLOCERR);
+        return;
+    }
+    switch (widgetId) {
+    case kToggleViewId:
+        m_settings.thumbnailView = m_settings.thumbnailView ? 0 : 1;
+        ShowLists();
+        break;
+    case kUsageToggleId:
+        m_settings.showUsage = m_settings.showUsage ? 0 : 1;
+        ShowLists();
+        break;
+    case kMetaDataToggleId:
+        m_settings.showMetaData = m_settings.showMetaData ? 0 : 1;
+        ShowLists();
+        break;
+    case kCriteriaToggleId:
+        m_criteria.criteriaShown = m_criteria.criteriaShown ? 0 : 1;
+        if (IxControl *toggle = ControlOf(kCriteriaToggleId))
+            static_cast<IxImageButton *>(toggle)->SetValue(m_criteria.criteriaShown ? kCriteriaOpenPicture
+                                                                                    : kCriteriaClosedPicture);
+        break;
+    default:
+        break;
+    }
+}
+
+void PalImageBrowserOldImpl::ShowLists() {
+    const std::pair<int32_t, int32_t> shown[] = {
+        {kImageListId, m_settings.thumbnailView != 0},  {kDetailListId, m_settings.thumbnailView == 0},
+        {kUsageSplitterId, m_settings.showUsage},       {kUsageListId, m_settings.showUsage},
+        {kMetaDataSplitterId, m_settings.showMetaData}, {kMetaDataListId, m_settings.showMetaData}};
+    for (const auto &[id, flag] : shown)
+        if (IxControl *control = ControlOf(id))
+            control->Show(flag ? 1 : 0);
+}
+
+IxControl *PalImageBrowserOldImpl::ControlOf(int32_t id) const {
+    for (const auto &[widget, control] : m_controls)
+        if (widget == id)
+            return control;
+    return nullptr;
+}
+
+void PalImageBrowserOldImpl::LoadSettings(ZTWConfig &config) {
+    m_settings.Load(config);
+    ShowLists();
+    m_settingsApplied = 1;
+    if (IxControl *splitter = ControlOf(kTreeSplitterId); splitter && m_settings.treeSplitterX != 0) {
+        int32_t x = 0, y = 0;
+        splitter->GetPosition(x, y);
+        splitter->MoveTo(m_settings.treeSplitterX, y);
+    }
+}
+
+void PalImageBrowserOldImpl::SaveSettings(ZTWConfig &config) {
+    // The split bar's place as the user left it.
+    if (IxControl *splitter = ControlOf(kTreeSplitterId)) {
+        int32_t x = 0, y = 0;
+        splitter->GetPosition(x, y);
+        m_settings.treeSplitterX = x;
+    }
+    if (const int32_t rc = m_settings.Save(config))
+        IxErrorAlert(rc);
+}
+
+ImageBrowserConditions PalImageBrowserOldImpl::GatherConditions() {
+    ImageBrowserConditions c;
+    c.loggedIn = m_appImpl.IsLoggedIn() != 0 && m_appImpl.GetDataModelFactory() != nullptr;
+    c.dunkaEdition = m_dunkaEdition != 0;
+    ModPictPtr handle;
+    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    c.picturesModule = pictures != nullptr;
+    c.listedCount = m_listedKeys.GetCount();
+    c.selectedCount = m_selectedKeys.GetCount();
+    // Each selected image must allow; the general rights without an image.
+    if (pictures && c.loggedIn) {
+        c.mayCopyAll = c.mayDeleteAll = c.mayExportAll = c.selectedCount > 0;
+        for (int32_t i = 0; i < c.selectedCount; ++i) {
+            const int32_t key = m_selectedKeys.GetAt(i);
+            int32_t reason = 0;
+            c.mayCopyAll = c.mayCopyAll && pictures->MayCopyImage(key, &reason) != 0;
+            c.mayDeleteAll = c.mayDeleteAll && pictures->MayDeleteImage(key, &reason) != 0;
+            c.mayExportAll = c.mayExportAll && pictures->MayExportImage(key, &reason) != 0;
+        }
+        int32_t reason = 0;
+        c.mayImport = pictures->MayImportImage(&reason) != 0;
+        c.mayUseProtected = pictures->MayUseProtectedImageType() != 0;
+    }
+    if (IxControl *name = ControlOf(kQueryNameEditId)) {
+        ZTWString typed;
+        static_cast<IxEdit *>(name)->GetText(typed);
+        c.queryNameTyped = !typed.IsEmpty();
+    }
+    c.connector = m_pictureConnector != nullptr;
+    for (int32_t feature = 0; c.connector && feature < 32; ++feature)
+        if (m_pictureConnector->HasFeature(feature))
+            c.capabilities |= 1u << feature;
+    IxUIDRef front;
+    c.frontDocument = IxDocUtils::GetFrontDocument(front) != 0;
+    c.historyCount = m_history.GetCount();
+    c.historyPosition = m_history.GetPosition();
+    c.savedQueries = m_queryNames.GetCount();
+    return c;
+}
+
+void PalImageBrowserOldImpl::UpdateControls() {
+    if (!m_controlsReady)
+        return;
+    for (const ImageBrowserButtonState &state : ComputeButtonStates(GatherConditions()))
+        if (IxControl *control = ControlOf(state.control))
+            control->Enable(state.enabled ? 1 : 0);
+}
+
+void PalImageBrowserOldImpl::OnLogin() {
+    m_listedKeys.CopyFrom(ZTKeyArr());
+    InitSession();
+    UpdateControls();
+}
+
+void PalImageBrowserOldImpl::InitSession() {
+    DataModelFactory *factory = m_appImpl.GetDataModelFactory();
+    m_dunkaEdition = factory && CentralConfig(factory).IsCustomer(kDunkaEdition) != 0 ? 1 : 0;
+    m_criteria.dunkaEdition = m_dunkaEdition != 0;
+    ZTWConfig *central = nullptr;
+    if (factory && ClientCentralConfigMgr(factory).GetSection("VESK", central, 0) != 0)
+        central = nullptr;
+    if (!m_dunkaEdition) {
+        if (central && central->SetSectionA("Admin", 0) == 0) {
+            ZTWString text;
+            ZTDiscard(central->GetString("UseCluster", text, u""), "absent: off");
+            m_useCluster = ReadSwitchText(text, 0);
+        }
+        ModPictPtr handle;
+        const auto *pictures = dynamic_cast<const ModPict *>(handle.Get());
+        m_ignoreCaseBySearch = pictures ? pictures->GetIgnoreCaseBySearch() : 0;
+        m_pictureConnector = pictures ? pictures->GetPictCon() : nullptr;
+        if (BuildFieldList(m_useCluster, central && ReadAssetIndexing(*central), m_fieldList) != 0)
+            m_fieldList.Clear();
+    }
+    ModConfigPtr settings;
+    if (const ConfigData *data = settings ? settings->GetConfigData() : nullptr) {
+        SetThumbnailSize(data->ThumbSize, data->ListThumbSize);
+        m_keywordLanguage = data->KeywordLanguage;
+    }
+    if (m_dunkaEdition)
+        return;
+    if (ZTWConfig *ini = m_appImpl.GetUiConfig()) {
+        if (LoadQueryNames(*ini, m_queryNames) != 0)
+            m_queryNames.Clear();
+        ZTDiscard(LoadQuery(*ini, ZTWString(kCurrentQuery), m_criteria), "missing keys give the default row");
+    }
+    ReloadTree();
+}
+
+void PalImageBrowserOldImpl::OnLogout() {
+    m_criteria.ResetRows();
+    m_listedKeys.CopyFrom(ZTKeyArr());
+    m_selectedKeys.CopyFrom(ZTKeyArr());
+    m_ignoreCaseBySearch = 0;
+    m_pictureConnector = nullptr;
+    m_fieldList.Clear();
+    m_criteria.criteriaShown = 0;
+    m_keywordLanguage = 0;
+    ReloadTree();
+    UpdateControls();
+}
+
+int32_t PalImageBrowserOldImpl::ShowImages(const ZTKeyArr &keys, int32_t replace, int32_t progress, int32_t select) {
+    (void)progress;
+    if (replace)
+        m_listedKeys.CopyFrom(ZTKeyArr());
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        if (const int32_t rc = m_listedKeys.AddUnique(keys.GetAt(i)); rc != 0 && m_listedKeys.Find(keys.GetAt(i)) < 0)
+            return rc;
+    return select ? SelectKeys(keys) : 0;
+}
+
+int32_t PalImageBrowserOldImpl::GetSelectedKeys(ZTKeyArr &keys) {
+    return keys.CopyFrom(m_selectedKeys);
+}
+
+int32_t PalImageBrowserOldImpl::SelectKeys(const ZTKeyArr &keys) {
+    ZTKeyArr listed;
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        if (m_listedKeys.Find(keys.GetAt(i)) >= 0)
+            if (const int32_t rc = listed.AddUnique(keys.GetAt(i)); rc != 0 && listed.Find(keys.GetAt(i)) < 0)
+                return rc;
+    if (const int32_t rc = PublishSelection(listed))
+        return rc;
+    return m_selectedKeys.CopyFrom(listed);
+}
+
+int32_t PalImageBrowserOldImpl::PublishSelection(const ZTKeyArr &keys) {
+    if (ModContextPtr context; context) {
+        ZTObjArr images;
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            if (const int32_t rc = images.Add(bldKeyObj(keys.GetAt(i))))
+                return rc;
+        // The context posts the current images (1037) only when they changed.
+        context->SetImages(images);
+    }
+    m_infoImageKey = keys.GetCount() == 1 ? keys.GetAt(0) : 0;
+    return 0;
+}
+
+void PalImageBrowserOldImpl::SetThumbnailSize(int32_t thumbnailSize, int32_t rowHeight) {
+    m_thumbnailSize = thumbnailSize;
+    m_rowHeight = rowHeight;
+}
+
+void PalImageBrowserOldImpl::SetKeywordLanguage(int32_t language) {
+    m_keywordLanguage = language;
+}
+
+IxPallete *CreateImageBrowser(VeskLayoutAppImpl &app) {
+    return new (std::nothrow) PalImageBrowserOldImpl(app);
+}
+
+} // namespace vesk::modPict
+
+namespace pal_image_browser {
+
+PalImageBrowserOldImpl *BrowserOf(IxPallete &palette) {
+    return dynamic_cast<PalImageBrowserOldImpl *>(&palette);
+}
+
+} // namespace pal_image_browser
+
+ModPictUIBrowser ImageBrowserRoutines() {
+    ModPictUIBrowser routines;
+    routines.makeImageBrowser = vesk::modPict::CreateImageBrowser;
+    routines.onLogin = [](IxPallete &palette) {
+        if (auto *browser = BrowserOf(palette))
+            browser->OnLogin();
+    };
+    routines.onLogout = [](IxPallete &palette) {
+        if (auto *browser = BrowserOf(palette))
+            browser->OnLogout();
+    };
+    routines.showImages = [](IxPallete &palette, const ZTKeyArr &keys, int32_t replace, int32_t progress,
+                             int32_t select) {
+        auto *browser = BrowserOf(palette);
+        return browser ? browser->ShowImages(keys, replace, progress, select) : 0;
+    };
+    routines.getSelectedKeys = [](IxPallete &palette, ZTKeyArr &keys) {
+        auto *browser = BrowserOf(palette);
+        return browser ? browser->GetSelectedKeys(keys) : 0;
+    };
+    routines.selectKeys = [](IxPallete &palette, const ZTKeyArr &keys) {
+        auto *browser = BrowserOf(palette);
+        return browser ? browser->SelectKeys(keys) : 0;
+    };
+    routines.setThumbnailSize = [](IxPallete &palette, int32_t thumbnailSize, int32_t rowHeight) {
+        if (auto *browser = BrowserOf(palette))
+            browser->SetThumbnailSize(thumbnailSize, rowHeight);
+    };
+    routines.setKeywordLanguage = [](IxPallete &palette, int32_t language) {
+        if (auto *browser = BrowserOf(palette))
+            browser->SetKeywordLanguage(language);
+    };
+    return routines;
+}

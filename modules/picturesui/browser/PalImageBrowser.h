@@ -1,0 +1,177 @@
+// "Asset light table": the image browser palette. Other modules reach it through its interface
+// below (and through the pictures user-interface module's hook); the one implementation keeps
+// the criteria rows, the queries, the window settings and the session read at login.
+#pragma once
+
+#include "app/ui/PalBasePalette.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/string/ZTWString.h"
+#include "modules/pictures/ui/ModPictUIBrowserHook.h"
+#include "modules/picturesui/browser/ImageBrowserButtons.h"
+#include "modules/picturesui/browser/ImageBrowserQueries.h"
+#include "modules/picturesui/browser/ImageBrowserSettings.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class IxControl;
+class ZTObjHashTable;
+class ZTPictCon2;
+class VeskLayoutAppImpl;
+class ZTWConfig;
+
+namespace vesk::modPict {
+
+class HierarchyImageTreeSource;
+class ImageDetailListData;
+class ImageTreeCtrlData;
+class ImageTreeGroupLoader;
+class ImageTreeLoader;
+class ImageMetaDataData;
+class ImageUsageData;
+
+class PalImageBrowser : public PalBasePalette {
+public:
+    static constexpr int32_t kWindowId = ModPictUIBrowser::kWindowId;
+    static constexpr int32_t kResourceId = 30007;
+    static constexpr int32_t kParentWindowId = 4002;
+    static constexpr int32_t kTitleTextId = 0xC90001;
+
+    explicit PalImageBrowser(VeskLayoutAppImpl &app);
+    ZTWString GetClassName() override { return ZTWString(u"PalImageBrowser"); }
+
+    virtual void OnLogin() = 0;
+    virtual void OnLogout() = 0;
+    [[nodiscard]] virtual int32_t ShowImages(const ZTKeyArr &keys, int32_t replace, int32_t progress,
+                                             int32_t select) = 0;
+    [[nodiscard]] virtual int32_t GetSelectedKeys(ZTKeyArr &keys) = 0;
+    [[nodiscard]] virtual int32_t SelectKeys(const ZTKeyArr &keys) = 0;
+    virtual void SetThumbnailSize(int32_t thumbnailSize, int32_t rowHeight) = 0;
+    virtual void SetKeywordLanguage(int32_t language) = 0;
+};
+
+// "VESK | Admin | UseCluster": 1, J or Y on, 0 or N off, anything else the fallback.
+[[nodiscard]] int32_t ReadSwitchText(const ZTWString &text, int32_t fallback);
+
+// The widget id of a criteria row's control: the row's base id plus the offset (0 to 10).
+[[nodiscard]] constexpr int32_t RowControlId(int32_t row, int32_t offset) {
+    return 0xAD553 + 11 * row + offset;
+}
+// The "..." button of a row: 0 to 6 their own, every other index the last one.
+[[nodiscard]] constexpr int32_t RowMoreButtonId(int32_t index) {
+    return index >= 0 && index <= 6 ? 0xAD5BB + index : 0xAD5C2;
+}
+
+class PalImageBrowserOldImpl final : public PalImageBrowser {
+public:
+    static constexpr int32_t kImageListId = 0xAD529;
+    static constexpr int32_t kDetailListId = 0xAD52A;
+    static constexpr int32_t kTreeId = 0xAD54D;
+    static constexpr int32_t kTreeSplitterId = 0xAD54E;
+    static constexpr int32_t kUsageSplitterId = 0xAD5B5;
+    static constexpr int32_t kMetaDataSplitterId = 0xAD5B7;
+    static constexpr int32_t kToggleViewId = 0xAD53A;
+    static constexpr int32_t kUsageToggleId = 0xAD5B9;
+    static constexpr int32_t kMetaDataToggleId = 0xAD5BA;
+    static constexpr int32_t kCriteriaToggleId = 0xAD552;
+    static constexpr int32_t kQueryNameEditId = 0xAD5B2;
+    static constexpr int32_t kInfoTextId = 0xAD549;
+    static constexpr int32_t kUsageListId = 0xAD5B6;
+    static constexpr int32_t kMetaDataListId = 0xAD5B8;
+
+    explicit PalImageBrowserOldImpl(VeskLayoutAppImpl &app);
+    ~PalImageBrowserOldImpl() override;
+    PalImageBrowserOldImpl(const PalImageBrowserOldImpl &) = delete;
+    PalImageBrowserOldImpl &operator=(const PalImageBrowserOldImpl &) = delete;
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
+    // The buttons enabled by what the browser knows of the session, the lists and the front
+    // document; rights it cannot ask yet count as not given.
+    void UpdateControls() override;
+    ImageBrowserConditions GatherConditions();
+
+    void OnLogin() override;
+    void OnLogout() override;
+    [[nodiscard]] int32_t ShowImages(const ZTKeyArr &keys, int32_t replace, int32_t progress, int32_t select) override;
+    [[nodiscard]] int32_t GetSelectedKeys(ZTKeyArr &keys) override;
+    [[nodiscard]] int32_t SelectKeys(const ZTKeyArr &keys) override;
+    void SetThumbnailSize(int32_t thumbnailSize, int32_t rowHeight) override;
+    void SetKeywordLanguage(int32_t language) override;
+
+    // What the session and the settings left in the browser.
+    int32_t IsControlsReady() const { return m_controlsReady; }
+    int32_t IsDunkaEdition() const { return m_dunkaEdition; }
+    int32_t GetUseCluster() const { return m_useCluster; }
+    int32_t GetKeywordLanguage() const { return m_keywordLanguage; }
+    int32_t GetThumbnailSize() const { return m_thumbnailSize; }
+    int32_t GetRowHeight() const { return m_rowHeight; }
+    int32_t IsSettingsApplied() const { return m_settingsApplied; }
+    const ImageBrowserSettings &GetSettings() const { return m_settings; }
+    ImageBrowserSettings &EditSettings() { return m_settings; }
+    const ImageCriteria &GetCriteria() const { return m_criteria; }
+    ImageCriteria &EditCriteria() { return m_criteria; }
+    const LBArray2 &GetFieldList() const { return m_fieldList; }
+    const LBArray2 &GetQueryNames() const { return m_queryNames; }
+    const ZTKeyArr &GetListedKeys() const { return m_listedKeys; }
+    int32_t GetInfoImageKey() const { return m_infoImageKey; }
+
+private:
+    // The session's edition, switches and lists; reports nothing itself.
+    void InitSession();
+    [[nodiscard]] int32_t CreateControlsOrFail();
+    [[nodiscard]] int32_t CreateListModels();
+    // The tree objects into the tree control; an allocation failure leaves the tree empty.
+    [[nodiscard]] int32_t CreateTree();
+    // The tree emptied and built again from the hierarchy.
+    void ReloadTree();
+    IxControl *ControlOf(int32_t id) const;
+    // The view, the usage list and the metadata list (with their split bars) as the settings say.
+    void ShowLists();
+    // The keys become the context's current images; a single one is the information line's image.
+    [[nodiscard]] int32_t PublishSelection(const ZTKeyArr &keys);
+
+    VeskLayoutAppImpl &m_appImpl;
+    // The pictures module's connector, taken at login; not owned.
+    ZTPictCon2 *m_pictureConnector = nullptr;
+    int32_t m_dunkaEdition = 0;
+    int32_t m_useCluster = 0;
+    int32_t m_ignoreCaseBySearch = 0;
+    int32_t m_keywordLanguage = 0;
+    int32_t m_thumbnailSize = 0;
+    int32_t m_rowHeight = 0;
+    int32_t m_controlsReady = 0;
+    int32_t m_settingsApplied = 0;
+    int32_t m_infoImageKey = 0;
+    ImageBrowserSettings m_settings;
+    ImageCriteria m_criteria;
+    QueryHistory m_history;
+    LBArray2 m_fieldList;
+    LBArray2 m_queryNames;
+    ZTKeyArr m_listedKeys;
+    ZTKeyArr m_selectedKeys;
+    std::unique_ptr<ImageDetailListData> m_detailListData;
+    std::unique_ptr<ImageUsageData> m_usageListData;
+    std::unique_ptr<ImageMetaDataData> m_metaDataListData;
+    // The hierarchy tree: its node table, shared by the loader and the controller.
+    std::unique_ptr<ZTObjHashTable> m_treeNodes;
+    std::unique_ptr<HierarchyImageTreeSource> m_treeSource;
+    std::unique_ptr<ImageTreeLoader> m_treeLoader;
+    std::unique_ptr<ImageTreeGroupLoader> m_treeGroups;
+    std::unique_ptr<ImageTreeCtrlData> m_treeController;
+    // Owned by the window; kept by widget id.
+    std::vector<std::pair<int32_t, IxControl *>> m_controls;
+};
+
+// A new browser, or null when memory is short.
+IxPallete *CreateImageBrowser(VeskLayoutAppImpl &app);
+
+} // namespace vesk::modPict
+
+// The routines of the pictures user-interface module's hook slot.
+ModPictUIBrowser ImageBrowserRoutines();

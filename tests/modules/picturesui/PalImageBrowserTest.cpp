@@ -1,0 +1,331 @@
+// The image browser palette as the pictures user-interface module makes and calls it: made
+// through the hook outside automation mode and found again, its view resource, the session it
+// reads at login (edition, cluster switch, field list, display settings, the current query)
+// and clears at logout, its window settings, and the keys it lists and selects.
+#include "modules/picturesui/browser/PalImageBrowser.h"
+
+#include "app/contracts/ConfigData.h"
+#include "app/contracts/IModConfig.h"
+#include "app/core/UiConfigSeam.h"
+#include "app/ui/UiIniConfig.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ConfigW.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "datamodel/bldData.h"
+#include "modules/context/ModContext.h"
+#include "modules/pictures/ui/ModPictUI.h"
+#include "modules/picturesui/browser/ImageBrowserLists.h"
+#include "modules/picturesui/browser/ImageBrowserViewResources.h"
+#include "platform/hostsim/ui/ViewResource.h"
+#include "platform/sys/ModuleImageResources.h"
+#include "tests/modules/support/CentralConfigFixture.h"
+#include "tests/modules/support/FactoryApp.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pal_image_browser_test {
+
+using namespace vesk::modPict;
+using testsupport::Narrow;
+
+std::vector<int32_t> KeysOf(const ZTKeyArr &keys) {
+    std::vector<int32_t> out;
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        out.push_back(keys.GetAt(i));
+    return out;
+}
+
+ZTKeyArr Keys(const std::vector<int32_t> &keys) {
+    ZTKeyArr out;
+    for (const int32_t key : keys)
+        ZTDiscard(out.Add(key), "a test list");
+    return out;
+}
+
+IxModuleManager *g_modules = nullptr;
+IxSessionData Session() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_modules; };
+    return data;
+}
+
+class Settings : public IxModule, public IModConfig {
+public:
+    Settings() : IxModule(1013) {}
+    ConfigData *GetConfigData() override { return &data; }
+    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
+    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    ConfigData data;
+};
+
+class PalImageBrowserTest : public modtest::CentralConfigFixture {
+protected:
+    void SetUp() override {
+        CentralConfigFixture::SetUp();
+        g_modules = &modules;
+        ASSERT_TRUE(folder.Ok());
+        ini = std::make_unique<ConfigW>((folder.Path() + "/VeskCS.ini").c_str());
+        app.SetConfig(ini.get());
+        module.SetApp(&app);
+    }
+    void TearDown() override {
+        g_modules = nullptr;
+        CentralConfigFixture::TearDown();
+    }
+    PalImageBrowserOldImpl *Browser() { return dynamic_cast<PalImageBrowserOldImpl *>(module.GetImageBrowser()); }
+
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
+    testsupport::ScopedSlot<ModPictUIBrowser> browserSlot{ModPictUIBrowserSlot, ImageBrowserRoutines};
+    testsupport::ScopedSlot<UiConfigMaker> uiConfig{UiConfigMakerSlot, &MakeUiIniConfig};
+    IxModuleManager modules;
+    testsupport::TempFolder folder{"vesk-image-browser-palette"};
+    std::unique_ptr<ConfigW> ini;
+    modtest::FactoryApp app{&factory};
+    ModPictUI module;
+};
+
+// Made once outside automation mode and found by its window id; without a maker nothing is
+// made, and a maker out of memory fails the palette step.
+TEST_F(PalImageBrowserTest, TheModuleMakesTheBrowserThroughItsHookAndFindsItAgain) {
+    ASSERT_EQ(app.SetAutomationMode(1), 0);
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    EXPECT_EQ(module.GetImageBrowser(), nullptr);
+    ZTDiscard(app.SetAutomationMode(0), "back to the interactive mode");
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    IxPallete *made = module.GetImageBrowser();
+    ASSERT_NE(Browser(), nullptr);
+    EXPECT_EQ(Narrow(made->GetClassName()), "PalImageBrowser");
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    EXPECT_EQ(module.GetImageBrowser(), made) << "one browser";
+    // Never built: the event handler answers out of memory and nothing was created.
+    EXPECT_EQ(Browser()->IsControlsReady(), 0);
+
+    {
+        testsupport::ScopedSlot<ModPictUIBrowser> none{ModPictUIBrowserSlot, [] { return ModPictUIBrowser(); }};
+        ModPictUI other;
+        other.SetApp(&app);
+        EXPECT_EQ(other.CreatePalettes(), 0);
+        EXPECT_EQ(other.GetImageBrowser(), nullptr);
+        other.Logout(); // nothing to empty
+    }
+    testsupport::ScopedSlot<ModPictUIBrowser> failing{ModPictUIBrowserSlot, [] {
+                                                          ModPictUIBrowser routines;
+                                                          routines.makeImageBrowser = [](VeskLayoutAppImpl &) {
+                                                              return static_cast<IxPallete *>(nullptr);
+                                                          };
+                                                          return routines;
+                                                      }};
+    ModPictUI short_;
+    short_.SetApp(&app);
+    EXPECT_EQ(short_.CreatePalettes(), ZTErr::ALLOCERR);
+}
+
+// The panel holds the main controls, eleven controls for each of the eight rows at their base
+// ids, the eight "..." buttons, and the kinds the browser makes for them.
+TEST_F(PalImageBrowserTest, TheViewResourceHoldsEveryControlOfTheBrowser) {
+    hostsim::ViewResourceSet views;
+    std::string error;
+    ASSERT_TRUE(views.Parse(ImageBrowserViewResources(), error)) << error;
+    const hostsim::ViewResource *view = views.Find(PalImageBrowser::kResourceId, 0);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->root.id, static_cast<WidgetID>(PalImageBrowser::kWindowId));
+    std::map<int32_t, std::string> kinds;
+    for (const hostsim::ViewWidget &child : view->root.children)
+        EXPECT_TRUE(kinds.emplace(static_cast<int32_t>(child.id), child.kind).second) << std::hex << child.id;
+    const std::vector<std::pair<int32_t, std::string>> expected = {{0xAD52B, "imagebutton"},
+                                                                   {0xAD547, "imagebutton"},
+                                                                   {0xAD552, "imagebutton"},
+                                                                   {0xAD5BA, "imagebutton"},
+                                                                   {0xAD549, "statictext"},
+                                                                   {0xAD54E, "splitbar"},
+                                                                   {0xAD5B5, "splitbar"},
+                                                                   {0xAD5AD, "button"},
+                                                                   {0xAD5B2, "edit"},
+                                                                   {0xAD5B3, "popup"},
+                                                                   {0xAD529, "panel"},
+                                                                   {0xAD52A, "panel"},
+                                                                   {0xAD54D, "panel"},
+                                                                   {0xAD5B6, "panel"},
+                                                                   {0xAD5B8, "panel"},
+                                                                   {RowMoreButtonId(0), "button"},
+                                                                   {RowMoreButtonId(7), "button"}};
+    for (const auto &[id, kind] : expected)
+        EXPECT_EQ(kinds[id], kind) << std::hex << id;
+    const std::vector<std::string> rowKinds = {"popup",       "statictext",  "popup",      "popup",
+                                               "statictext",  "popup",       "edit",       "popup",
+                                               "imagebutton", "imagebutton", "imagebutton"};
+    for (int32_t row = 0; row < 8; ++row)
+        for (int32_t offset = 0; offset < 11; ++offset)
+            EXPECT_EQ(kinds[RowControlId(row, offset)], rowKinds[static_cast<size_t>(offset)]) << row << "/" << offset;
+    EXPECT_EQ(RowControlId(7, 0), 0xAD5A0);
+    EXPECT_EQ(RowControlId(7, 10), 0xAD5AA);
+    EXPECT_EQ(RowMoreButtonId(6), 0xAD5C1);
+    EXPECT_EQ(RowMoreButtonId(9), 0xAD5C2);
+    // 28 bar buttons, the criteria toggle, the query line (7), views, tree, lists, bars, info
+    // line, two toggles and the palette's menu; 88 row controls; 8 unused buttons.
+    EXPECT_EQ(kinds.size(), 48u + 88u + 8u);
+
+    // The pictures the buttons, the tree and the thumbnails' markers show are PNGs of the module.
+    for (const int32_t picture : {20020, 20050, 20080, 20090, 20200, 20305, 22905, 22910, 22920, 22925, 22945, 23000,
+                                  23005, 23010, 23020, 23025, 23030, 23045, 23060, 23065, 23075, 23085, 23090, 23095,
+                                  23100, 23115, 23185, 23210, 23445, 23540, 23545, 23575, 23815, 23820, 23975, 30005}) {
+        const psys::ModuleTypedResource *png = psys::FindModuleTypedResource(psys::kResourceTypePng, picture);
+        ASSERT_NE(png, nullptr) << picture;
+        ASSERT_GT(png->size, 8u) << picture;
+        EXPECT_EQ(std::string(reinterpret_cast<const char *>(png->bytes) + 1, 3), "PNG") << picture;
+    }
+}
+
+// Login through the module (with the settings module present) reads the cluster switch, the
+// field list, the display settings and the current query; logout resets rows and lists.
+TEST_F(PalImageBrowserTest, LoginReadsTheSessionAndLogoutClearsIt) {
+    Configure({{u"Admin", u"UseCluster", u"Yes"}});
+    auto *settings = new Settings; // the module manager owns it
+    settings->data.ThumbSize = 120;
+    settings->data.ListThumbSize = 30;
+    settings->data.KeywordLanguage = 3;
+    ImageCriteria stored;
+    stored.rowCount = 2;
+    stored.rows[1].valueText = ZTWString(u"kettle");
+    ASSERT_NE(app.GetUiConfig(), nullptr);
+    ASSERT_EQ(SaveQuery(*app.GetUiConfig(), ZTWString(kCurrentQuery), stored), 0);
+
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    ASSERT_NE(Browser(), nullptr);
+    ASSERT_EQ(module.ReadConfiguration(), 0);
+    PalImageBrowserOldImpl &browser = *Browser();
+    EXPECT_EQ(browser.IsDunkaEdition(), 0);
+    EXPECT_EQ(browser.GetUseCluster(), 1);
+    EXPECT_GE(browser.GetFieldList().FindKey(kFieldClusters), 0);
+    EXPECT_EQ(browser.GetThumbnailSize(), 120);
+    EXPECT_EQ(browser.GetRowHeight(), 30);
+    EXPECT_EQ(browser.GetKeywordLanguage(), 3);
+    EXPECT_EQ(browser.GetCriteria().rowCount, 2);
+    EXPECT_EQ(Narrow(browser.GetCriteria().rows[1].valueText), "kettle");
+
+    module.Logout();
+    EXPECT_EQ(browser.GetCriteria().rowCount, 1);
+    EXPECT_TRUE(browser.GetCriteria().rows[0].valueText.IsEmpty());
+    EXPECT_EQ(browser.GetFieldList().GetCount(), 0);
+    EXPECT_EQ(browser.GetKeywordLanguage(), 0);
+    EXPECT_EQ(browser.GetCriteria().criteriaShown, 0);
+    // The next login brings the rows of the last search back.
+    ASSERT_EQ(module.ReadConfiguration(), 0);
+    EXPECT_EQ(browser.GetCriteria().rowCount, 2);
+}
+
+// The edition without criteria reads no switch, builds no field list and loads no query; a
+// switch of another first letter keeps the default off; without the settings module the
+// browser waits for its login.
+TEST_F(PalImageBrowserTest, TheEditionAndTheSwitchDecideWhatLoginReads) {
+    ImageCriteria stored;
+    stored.rowCount = 3;
+    ASSERT_EQ(SaveQuery(*app.GetUiConfig(), ZTWString(kCurrentQuery), stored), 0);
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    PalImageBrowserOldImpl &browser = *Browser();
+
+    ASSERT_EQ(module.ReadConfiguration(), 0);
+    EXPECT_EQ(browser.GetCriteria().rowCount, 1) << "no settings module: no login yet";
+
+    new Settings; // the module manager owns it
+    Configure({{u"Admin", u"Customer", u"Dunka"}, {u"Admin", u"UseCluster", u"1"}});
+    ASSERT_EQ(module.ReadConfiguration(), 0);
+    EXPECT_EQ(browser.IsDunkaEdition(), 1);
+    EXPECT_EQ(browser.GetUseCluster(), 0);
+    EXPECT_EQ(browser.GetFieldList().GetCount(), 0);
+    EXPECT_EQ(browser.GetCriteria().rowCount, 1);
+
+    Configure({{u"Admin", u"UseCluster", u"maybe"}});
+    ASSERT_EQ(module.ReadConfiguration(), 0);
+    EXPECT_EQ(browser.IsDunkaEdition(), 0);
+    EXPECT_EQ(browser.GetUseCluster(), 0);
+    EXPECT_GT(browser.GetFieldList().GetCount(), 0);
+    EXPECT_LT(browser.GetFieldList().FindKey(kFieldClusters), 0);
+    EXPECT_EQ(browser.GetCriteria().rowCount, 3);
+
+    const std::vector<std::pair<const char16_t *, int32_t>> texts = {{u"", 7},  {u"1", 1},  {u"J", 1}, {u"yes", 1},
+                                                                     {u"0", 0}, {u"No", 0}, {u"x", 7}};
+    for (const auto &[text, value] : texts)
+        EXPECT_EQ(ReadSwitchText(ZTWString(text), 7), value) << Narrow(ZTWString(text));
+}
+
+// Window settings written when the panel is detached come back when it is attached again.
+TEST_F(PalImageBrowserTest, TheWindowSettingsComeBack) {
+    UiIniConfig config(*ini);
+    ASSERT_EQ(config.SetSection(ZTWString(u"PalImageBrowser")), 0);
+    {
+        PalImageBrowserOldImpl browser(app);
+        browser.EditSettings().thumbnailView = 0;
+        browser.EditSettings().showUsage = 1;
+        browser.EditSettings().usageListHeight = 140;
+        browser.EditSettings().treeSplitterX = 210;
+        browser.SaveSettings(config);
+    }
+    PalImageBrowserOldImpl browser(app);
+    EXPECT_EQ(browser.IsSettingsApplied(), 0);
+    browser.LoadSettings(config);
+    EXPECT_EQ(browser.IsSettingsApplied(), 1);
+    EXPECT_EQ(browser.GetSettings().thumbnailView, 0);
+    EXPECT_EQ(browser.GetSettings().showUsage, 1);
+    EXPECT_EQ(browser.GetSettings().usageListHeight, 140);
+    EXPECT_EQ(browser.GetSettings().showMetaData, 0);
+    EXPECT_EQ(browser.GetSettings().treeSplitterX, 210);
+}
+
+// Shown keys are listed once each (added or replacing), and only listed keys can be selected.
+TEST_F(PalImageBrowserTest, ShownKeysAreListedAndOnlyListedKeysSelected) {
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    IxPallete &palette = *module.GetImageBrowser();
+    const ModPictUIBrowser &routines = ModPictUIBrowserSlot.Get();
+    ASSERT_EQ(routines.showImages(palette, Keys({3, 5}), 1, 0, 0), 0);
+    ASSERT_EQ(routines.showImages(palette, Keys({5, 7}), 0, 0, 0), 0);
+    EXPECT_EQ(KeysOf(Browser()->GetListedKeys()), (std::vector<int32_t>{3, 5, 7}));
+    auto *context = new ModContext; // the module manager owns it
+    context->SetApp(&app);
+    ASSERT_EQ(routines.selectKeys(palette, Keys({7, 9})), 0);
+    ZTKeyArr selected;
+    ASSERT_EQ(routines.getSelectedKeys(palette, selected), 0);
+    EXPECT_EQ(KeysOf(selected), std::vector<int32_t>{7});
+    // The selection is the context's current images; a single image is the information line's.
+    ZTObjArr current;
+    context->GetImages(current);
+    ASSERT_EQ(current.GetCount(), 1);
+    EXPECT_EQ(static_cast<const bldKeyObj *>(current.GetAt(0))->bldkeyi, 7);
+    EXPECT_EQ(Browser()->GetInfoImageKey(), 7);
+    ASSERT_EQ(routines.showImages(palette, Keys({9}), 1, 0, 1), 0);
+    EXPECT_EQ(KeysOf(Browser()->GetListedKeys()), std::vector<int32_t>{9});
+    ASSERT_EQ(routines.getSelectedKeys(palette, selected), 0);
+    EXPECT_EQ(KeysOf(selected), std::vector<int32_t>{9});
+    // What the buttons are enabled by: the session, and the listed and selected counts.
+    EXPECT_FALSE(Browser()->GatherConditions().loggedIn);
+    app.SetLoggedIn(1);
+    ASSERT_EQ(routines.showImages(palette, Keys({4, 6}), 0, 0, 1), 0);
+    context->GetImages(current);
+    EXPECT_EQ(current.GetCount(), 2);
+    EXPECT_EQ(Browser()->GetInfoImageKey(), 0) << "two selected";
+    const ImageBrowserConditions conditions = Browser()->GatherConditions();
+    EXPECT_TRUE(conditions.loggedIn);
+    EXPECT_EQ(conditions.listedCount, 3);
+    EXPECT_EQ(conditions.selectedCount, 2);
+    EXPECT_FALSE(conditions.connector) << "no pictures module in this session";
+    EXPECT_FALSE(conditions.mayDeleteAll) << "a right not asked counts as not given";
+    routines.setThumbnailSize(palette, 90, 20);
+    routines.setKeywordLanguage(palette, 2);
+    EXPECT_EQ(Browser()->GetThumbnailSize(), 90);
+    EXPECT_EQ(Browser()->GetKeywordLanguage(), 2);
+}
+
+} // namespace pal_image_browser_test
