@@ -93,6 +93,19 @@ int32_t GetFrontSelectionComponent(DataModelFactory *factory, proKeyObj &element
     return routines.getSelectionComponent(factory, document, element, component) ? 1 : 0;
 }
 
+void GetSelectedElementKey(DataModelFactory *factory, proKeyObj &element, komKeyObj &component) {
+    element.Clear();
+    component.Clear();
+    IxUIDRef document;
+    const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
+    if (!GetFront(document) || !routines.getSelectionElement)
+        return;
+    if (!routines.getSelectionElement(factory, document, element, component)) {
+        element.Clear();
+        component.Clear();
+    }
+}
+
 int32_t GetFrontSelectionComponentKey(DataModelFactory *factory, komKeyObj &component) {
     proKeyObj element;
     return GetFrontSelectionComponent(factory, element, component);

@@ -44,6 +44,10 @@ struct FrontDocumentRoutines {
     // selected page item that has one; 1 when one was found.
     int32_t (*getSelectionComponent)(DataModelFactory *factory, const IxUIDRef &document, proKeyObj &element,
                                      komKeyObj &component);
+    // The element of the text selection's marks, or else the one every selected page item that
+    // has one belongs to, with the component they share (else an empty one); 1 when found.
+    int32_t (*getSelectionElement)(DataModelFactory *factory, const IxUIDRef &document, proKeyObj &element,
+                                   komKeyObj &component);
 };
 
 extern ZTHookSlot<FrontDocumentRoutines> FrontDocumentRoutinesSlot;
@@ -64,3 +68,6 @@ DocTemplate *LoadFrontVgb(DataModelFactory *factory);
 [[nodiscard]] int32_t GetFrontSelectionComponent(DataModelFactory *factory, proKeyObj &element, komKeyObj &component);
 // The same with a scratch element key.
 [[nodiscard]] int32_t GetFrontSelectionComponentKey(DataModelFactory *factory, komKeyObj &component);
+// The element of the front document's selection and the component it names; both left empty
+// when the selection belongs to no single element.
+void GetSelectedElementKey(DataModelFactory *factory, proKeyObj &element, komKeyObj &component);

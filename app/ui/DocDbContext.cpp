@@ -383,6 +383,33 @@ int32_t GetComponentOfItems(DataModelFactory *factory, const IxUIDRef &document,
     return found ? 1 : 0;
 }
 
+int32_t GetElementOfItems(DataModelFactory *factory, const IxUIDRef &document, const IxUIDRefList &items,
+                          proKeyObj &element, komKeyObj &component) {
+    element.Clear();
+    component.Clear();
+    bool found = false, shared = true;
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        proKeyObj itemElement;
+        komKeyObj itemComponent;
+        if (!GetComponentOfItem(factory, document, *items.GetAt(i), itemElement, itemComponent))
+            continue;
+        if (found && (itemElement.prokeyi != element.prokeyi || itemElement.prokavkeyi != element.prokavkeyi)) {
+            element.Clear();
+            component.Clear();
+            return 0;
+        }
+        shared = shared && (!found || itemComponent.komkeyi == component.komkeyi);
+        if (!found) {
+            element = itemElement;
+            component = itemComponent;
+        }
+        found = true;
+    }
+    if (!shared)
+        component.Clear();
+    return found ? 1 : 0;
+}
+
 void CollectComponentsInText(DataModelFactory * /*factory*/, const IxUIDRef & /*document*/, const IxUIDRef &item,
                              ZTKeyArr &elements, ZTObjArr &components, const IxUIDRef &story, int32_t start,
                              int32_t end) {
@@ -447,9 +474,10 @@ int32_t DocumentNames(Document &document, ZTWString &first, ZTWString &second) {
     return document.GetDisplayTexts(first, second, 0, 255);
 }
 
-// The text selection's position, else the selected page items.
-int32_t SelectionComponent(DataModelFactory *factory, const IxUIDRef &document, proKeyObj &element,
-                           komKeyObj &component) {
+// The text selection's position, else the selected page items: all in one component, or only
+// all of one element.
+int32_t SelectionOf(DataModelFactory *factory, const IxUIDRef &document, proKeyObj &element, komKeyObj &component,
+                    bool oneElement) {
     IxUIDRef frame, story;
     int32_t start = 0, end = 0, length = 0;
     if (IxTextUtils::GetTextSelection(frame, story, start, end, length) == 1)
@@ -457,7 +485,18 @@ int32_t SelectionComponent(DataModelFactory *factory, const IxUIDRef &document, 
     IxUIDRefList items;
     if (IxLayoutUtils::GetSelection(&items, 0) != 1 || items.GetCount() == 0)
         return 0;
-    return GetComponentOfItems(factory, document, items, element, component);
+    return oneElement ? GetElementOfItems(factory, document, items, element, component)
+                      : GetComponentOfItems(factory, document, items, element, component);
+}
+
+int32_t SelectionComponent(DataModelFactory *factory, const IxUIDRef &document, proKeyObj &element,
+                           komKeyObj &component) {
+    return SelectionOf(factory, document, element, component, false);
+}
+
+int32_t SelectionElement(DataModelFactory *factory, const IxUIDRef &document, proKeyObj &element,
+                         komKeyObj &component) {
+    return SelectionOf(factory, document, element, component, true);
 }
 
 } // namespace doc_db_context
@@ -475,5 +514,6 @@ FrontDocumentRoutines CommonUiDocumentRoutines() {
     routines.loadVgbOfObject = &LoadVgbOfObject;
     routines.getDocumentNames = &DocumentNames;
     routines.getSelectionComponent = &SelectionComponent;
+    routines.getSelectionElement = &SelectionElement;
     return routines;
 }

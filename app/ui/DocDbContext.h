@@ -78,6 +78,10 @@ void ResolveSlugItem(IxUIDRef &item, IxUIDRef &story, int32_t &start, int32_t &e
 // 1 when the objects that have a component all have the same one.
 [[nodiscard]] int32_t GetComponentOfItems(DataModelFactory *factory, const IxUIDRef &document,
                                           const IxUIDRefList &items, proKeyObj &element, komKeyObj &component);
+// 1 when the objects that have a component all belong to the same element; the component only
+// when they also share it, else an empty one.
+[[nodiscard]] int32_t GetElementOfItems(DataModelFactory *factory, const IxUIDRef &document,
+                                        const IxUIDRefList &items, proKeyObj &element, komKeyObj &component);
 // The element key values (once each) and copies of the component keys of the marks that follow
 // one another from the range's start, added to the arrays.
 void CollectComponentsInText(DataModelFactory *factory, const IxUIDRef &document, const IxUIDRef &item,

@@ -33,7 +33,6 @@
 #include "modules/compcmds/CmdAutoPlace.h"
 #include "modules/compcmds/ComponentKinds.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
-#include "modules/compcmds/QuietLayObjErrors.h"
 
 #include <algorithm>
 #include <vector>
@@ -133,7 +132,7 @@ int32_t CmdAlignCompFromOtherDvf::Do() {
     DataModelFactory *factory = GetFactory();
     if (!factory)
         return 0;
-    QuietLayObjErrors quiet(GetLayObjErrHandler(GetTarget()));
+    QuietWhileUnattended quiet(GetLayObjErrHandler(GetTarget()));
     Document *document = DocumentMgr(factory).FindDocument(m_targetFile);
     IxUIDRef source;
     if (!document || SlugMarkInventory::FindOpenDocumentByDvfKey(m_source, source) != 1 || source.IsNull())

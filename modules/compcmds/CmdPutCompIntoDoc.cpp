@@ -31,7 +31,6 @@
 #include "modules/compcmds/ComponentKinds.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 #include "modules/compcmds/PlacedFieldsUpdate.h"
-#include "modules/compcmds/QuietLayObjErrors.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
@@ -142,7 +141,7 @@ int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
     m_order = -1;
     m_overflowCount = 0;
     const IxUIDRef target = GetTarget();
-    const QuietLayObjErrors quiet(GetLayObjErrHandler(target));
+    const QuietWhileUnattended quiet(GetLayObjErrHandler(target));
     if (!m_document)
         return 0;
     DataModelFactory *factory = GetFactory();

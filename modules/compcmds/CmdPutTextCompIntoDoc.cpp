@@ -51,7 +51,6 @@
 #include "modules/compcmds/CmdUpdateCompsOrder.h"
 #include "modules/compcmds/ComponentKinds.h"
 #include "modules/compcmds/PlacedFieldsUpdate.h"
-#include "modules/compcmds/QuietLayObjErrors.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -268,7 +267,7 @@ int32_t CmdPutTextCompIntoDoc::PutIntoDoc() {
     m_insertedStart = -1;
     m_insertedLength = 0;
     const IxUIDRef target = GetTarget();
-    const QuietLayObjErrors quiet(GetLayObjErrHandler(target));
+    const QuietWhileUnattended quiet(GetLayObjErrHandler(target));
     if (!m_document)
         return 0;
     DataModelFactory *factory = GetFactory();

@@ -17,7 +17,6 @@
 #include "datamodel/kvtData.h"
 #include "datamodel/proData.h"
 #include "ix/core/IxAlert.h"
-#include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
@@ -30,6 +29,7 @@
 #include "modules/components/CompPropertySetting.h"
 #include "modules/compui/CompGeneralRules.h"
 #include "modules/compui/DlgEditComponent.h"
+#include "modules/compui/MakingCommandRun.h"
 #include "modules/compui/ModCompUI.h"
 #include "modules/pictures/ZTPict2.h"
 
@@ -167,12 +167,7 @@ int32_t ModCompUI::CreateComponent(const IxUIDRef &target, Document *document, c
     }
     if (rectangle)
         command->SetPosition(ZTRealPoint(rectangle->left, rectangle->top));
-    ZTObjArr made;
-    command->SetCreatedOut(&made);
-    rc = IxCmdUtils::ProcessCommand(target, command, 1);
-    if (rc == 0 && created)
-        rc = created->CopyFrom(made);
-    return rc;
+    return RunMakingCommand(target, command, created, false);
 }
 
 int32_t ModCompUI::CreateImageComponent(const IxUIDRef &target, Document *document, const proKeyObj &elementKey,

@@ -5,12 +5,12 @@
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
-#include "ix/core/IxCmdUtils.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxUIDRef.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "modules/compcmds/CmdMakeComp.h"
+#include "modules/compui/MakingCommandRun.h"
 
 #include <new>
 
@@ -35,10 +35,5 @@ int32_t ModCompUI::MakeComponentFromLayout(const IxUIDRef &target, Document &doc
             delete command;
             return rc;
         }
-    ZTObjArr made;
-    command->SetCreatedOut(&made);
-    // The command path owns the command from here, also when it cannot run it.
-    if (const int32_t rc = IxCmdUtils::ProcessCommand(target, command, 1))
-        return rc;
-    return created ? created->AddCopies(made) : 0;
+    return RunMakingCommand(target, command, created, true);
 }

@@ -4,12 +4,12 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/komData.h"
-#include "ix/core/IxCmdUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "managers/objects/Document.h"
 #include "modules/compcmds/CmdReadCompFromDoc.h"
+#include "modules/compui/MakingCommandRun.h"
 #include "modules/compui/ModCompUI.h"
 
 #include <new>
@@ -40,10 +40,5 @@ int32_t ModCompUI::ReadComponentFromItems(const IxUIDRef &target, const IxUIDRef
         delete command;
         return rc;
     }
-    ZTObjArr made;
-    command->SetCreatedOut(&made);
-    // The command path owns the command from here.
-    if (const int32_t rc = IxCmdUtils::ProcessCommand(target, command, 1))
-        return rc;
-    return created ? created->CopyFrom(made) : 0;
+    return RunMakingCommand(target, command, created, false);
 }

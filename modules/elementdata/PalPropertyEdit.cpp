@@ -16,10 +16,12 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTDataSet2.h"
+#include "base/core/value/ZTDatum.h"
 #include "datamodel/aflData.h"
 #include "datamodel/artData.h"
 #include "datamodel/dokData.h"
 #include "datamodel/katData.h"
+#include "datamodel/komData.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/pflData.h"
 #include "datamodel/proData.h"
@@ -178,6 +180,33 @@ bool ReadsAsNumber(std::string text, bool whole, int32_t decimals) {
         return false;
     const size_t point = text.find('.');
     return decimals < 0 || point == std::string::npos || int32_t(text.size() - point - 1) <= decimals;
+}
+
+// A column as stored, in fixed forms that do not follow the user's date settings; column types
+// without a form here show nothing.
+ZTWString RawColumnText(const ZTDataSet2 &row, int32_t column) {
+    const void *at = row.ColumnAddress(column);
+    if (!at)
+        return ZTWString();
+    const int32_t type = row.ColumnType(column);
+    switch (type) {
+    case 1: return ZTWStringFromShort(*static_cast<const int16_t *>(at));
+    case 2: return ZTWStringFromLong(*static_cast<const int32_t *>(at));
+    case 3:
+    case 4: return ZTWStringFromDouble(*static_cast<const double *>(at), u"%f");
+    case 5:
+    case 14: return row.GetWText(column);
+    case 6:
+    case 7:
+    case 8: {
+        const auto &date = *static_cast<const ZTDatum *>(at);
+        ZTString text;
+        if (date.IsNull() || date.Format(text, type == 6 ? "%d.%m.%Y" : type == 7 ? "%H:%M:%S" : "%x %X") != 0)
+            return ZTWString();
+        return ZTStringToWide(text, ZTCodePageWestern);
+    }
+    default: return ZTWString();
+    }
 }
 
 } // namespace pal_property_edit
@@ -649,20 +678,48 @@ void PalPropertyEdit::ToggleCase() {
 }
 
 ZTWString PalPropertyEdit::GetValueText(const kavKeyObj &variant) {
-    if (variant.kavkeyi == 0 || !GetFrontDocDbContext(Factory()))
+    Document *document = variant.kavkeyi != 0 ? GetFrontDocDbContext(Factory()) : nullptr;
+    if (!document)
+        return ZTWString();
+    proKeyObj selected;
+    komKeyObj component;
+    GetSelectedElementKey(Factory(), selected, component);
+    if (selected.prokeyi == 0)
         return ZTWString();
     const ZTDataSet2 *row = FindRowOfVariant(m_rows, variant, m_shown.targetVariants);
     const int32_t column = m_shown.column;
     if (!row || column < 0 || column >= row->ColumnCount())
         return ZTWString();
-    // An element's column as its placeholders evaluate it; other rows' columns as stored, read
-    // by their type.
-    if (row->GetClassId() == proData::kClassId) {
+    // As the element's placeholders evaluate the column; the variant comes with the row's key.
+    FieldEvaluator evaluator(document, 0);
+    ZTWString text;
+    switch (row->GetClassId()) {
+    case aflData::kClassId: {
+        const auto &attribute = static_cast<const aflData &>(*row);
+        text = evaluator.GetAttributeFieldByKey(
+            selected.prokeyi, aflKeyObj(attribute.aflartkeyi, attribute.aflkavkeyi, attribute.aflftykeyi), column);
+        break;
+    }
+    case artData::kClassId: {
+        const auto &article = static_cast<const artData &>(*row);
+        text = evaluator.GetArticleFieldByKey(selected.prokeyi, artKeyObj(article.artkeyi, article.artkavkeyi),
+                                              column);
+        break;
+    }
+    case prsData::kClassId: {
+        const auto &price = static_cast<const prsData &>(*row);
+        text = evaluator.GetPriceFieldByKey(selected.prokeyi,
+                                            prsKeyObj(price.prsartkeyi, price.prskavkeyi, price.prsnums), column);
+        break;
+    }
+    case proData::kClassId: {
         const auto &element = static_cast<const proData &>(*row);
-        FieldEvaluator evaluator(GetFrontDocDbContext(Factory()), 0);
         return evaluator.GetElementFieldByKey(proKeyObj(element.prokeyi, element.prokavkeyi), column);
     }
-    return row->GetWText(column);
+    default:
+        break;
+    }
+    return text.IsEmpty() ? ppe::RawColumnText(*row, column) : text;
 }
 
 ZTWString PalPropertyEdit::StoredToDisplay(const ZTWString &text) const {

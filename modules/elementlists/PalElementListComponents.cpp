@@ -102,6 +102,13 @@ int32_t Shown(int32_t rc) {
     return 0;
 }
 
+// The components UI module when it is installed and the host has a front document; else null.
+ModCompUI *FrontCompUI(IxUIDRef &front) {
+    ModCompUIPtr handle;
+    auto *module = dynamic_cast<ModCompUI *>(handle.Get());
+    return module && IxDocUtils::GetFrontDocument(front) ? module : nullptr;
+}
+
 } // namespace pal_element_list_components
 
 using namespace pal_element_list_components;
@@ -307,9 +314,8 @@ int32_t PalElementList::NewComponentFromDocument() {
 
 int32_t PalElementList::SetImageSizeAuto() {
     IxUIDRef front;
-    ModCompUIPtr handle;
-    auto *module = dynamic_cast<ModCompUI *>(handle.Get());
-    if (!module || !IxDocUtils::GetFrontDocument(front))
+    ModCompUI *module = FrontCompUI(front);
+    if (!module)
         return 0;
     ZTObjArr selected;
     ReadSelectedComponents(selected);
@@ -375,9 +381,8 @@ int32_t PalElementList::SyncComponentsByCategory() {
 
 int32_t PalElementList::UpdateFromOriginal() {
     IxUIDRef front;
-    ModCompUIPtr module;
-    auto *owner = dynamic_cast<ModCompUI *>(module.Get());
-    if (!owner || !IxDocUtils::GetFrontDocument(front))
+    ModCompUI *owner = FrontCompUI(front);
+    if (!owner)
         return 0;
     ZTObjArr selected;
     ReadSelectedComponents(selected);
@@ -387,10 +392,9 @@ int32_t PalElementList::UpdateFromOriginal() {
 }
 
 int32_t PalElementList::GetPredecessorInfo() {
-    ModCompUIPtr module;
-    auto *owner = dynamic_cast<ModCompUI *>(module.Get());
     IxUIDRef front;
-    if (!owner || !IxDocUtils::GetFrontDocument(front))
+    ModCompUI *owner = FrontCompUI(front);
+    if (!owner)
         return 0;
     ZTObjArr selected;
     ReadSelectedComponents(selected);

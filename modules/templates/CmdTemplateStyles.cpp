@@ -31,29 +31,6 @@ struct OwnedStyles {
     }
 };
 
-// Unattended work shows nothing for the command's duration.
-class QuietWhileBatch {
-public:
-    explicit QuietWhileBatch(IxLayObjErrHandler *errors) : m_errors(errors) {
-        if (m_errors && !NoBatchWorkRunning(0)) {
-            m_saved = m_errors->IsInteractive();
-            m_restore = true;
-            m_errors->SetInteractive(0);
-        }
-    }
-    ~QuietWhileBatch() {
-        if (m_restore)
-            m_errors->SetInteractive(m_saved);
-    }
-    QuietWhileBatch(const QuietWhileBatch &) = delete;
-    QuietWhileBatch &operator=(const QuietWhileBatch &) = delete;
-
-private:
-    IxLayObjErrHandler *m_errors;
-    int32_t m_saved = 0;
-    bool m_restore = false;
-};
-
 // The stored definition of the style in a new handle appended to the array.
 int32_t AddStoredStyle(ClientStyleMgr &styles, const stlKeyObj &key, int32_t edit, ZTPtrArr &into) {
     const LStyle *stored = styles.GetStyle(key, edit);
@@ -93,7 +70,7 @@ CmdUpdateStyles::CmdUpdateStyles() : IxCommand(GetTextById(kTextId), kNumber) {}
 int32_t CmdUpdateStyles::Do() {
     IxLayObjErrHandler local(1);
     IxLayObjErrHandler *errors = m_edit ? &local : GetLayObjErrHandler(GetTarget());
-    const QuietWhileBatch quiet(errors);
+    const QuietWhileUnattended quiet(errors);
     const DocTemplate *templ = DocTemplateMgr(m_factory).FindTemplate(m_template, m_edit);
     if (!templ)
         return VESKNGERR_VGB_NOTFOUND;

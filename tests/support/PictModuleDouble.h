@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/contracts/IModPict.h"
+#include "app/contracts/IModPictUI.h"
 
 #include <cstdint>
 
@@ -60,6 +61,23 @@ public:
         width = height = 0;
         return 0;
     }
+};
+
+// The pictures UI module's contract as a module with no switch on and nothing to do: every
+// operation answers 0. A double overrides what its test looks at.
+class PictUIModuleDouble : public IModPictUI {
+public:
+    int32_t GetReplaceNonVeskImages() const override { return 0; }
+    int32_t IsHierarchyEnabled() const override { return 0; }
+    int32_t IsHierarchyManagementEnabled() const override { return 0; }
+    int32_t UpdateSelectedImages() override { return 0; }
+    int32_t CreateScalingJobs() override { return 0; }
+    int32_t ReplaceNonVeskImages() override { return 0; }
+    int32_t ExportImages(const ZTKeyArr &, int32_t) override { return 0; }
+    int32_t OpenImages(const ZTKeyArr &) override { return 0; }
+    int32_t DeleteImages(ZTKeyArr &) override { return 0; }
+    int32_t CheckoutImages(const ZTKeyArr &) override { return 0; }
+    int32_t GetCheckedOutImageKeys(ZTKeyArr &) override { return 0; }
 };
 
 } // namespace testsupport

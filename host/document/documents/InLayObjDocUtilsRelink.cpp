@@ -19,17 +19,36 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
 
+namespace in_lay_obj_doc_relink {
+
+// A document's link sources and the link files' routines, to find an item's link.
+struct DocLinks {
+    explicit DocLinks(IDataBase *db)
+        : manager(InstantiateInterface(UIDRef(db, db->GetRootUID()), IDocLinkSources::kDefaultIID)),
+          files(static_cast<ILinkFileRoutines *>(UtilsBoss::QueryUtils(ILinkFileRoutines::kDefaultIID))) {}
+    // kInvalidUID when the item has no link or a routine is missing.
+    UID LinkOf(const UIDRef &item) const { return manager && files ? files->GetLinkUID(item) : kInvalidUID; }
+    // The caller's reference, null for kInvalidUID.
+    IGraphicFileLink *Query(UID link) const {
+        return link != kInvalidUID ? manager->QueryResourceByUID(link) : nullptr;
+    }
+
+    HostInterfacePtr<IDocLinkSources> manager;
+    HostInterfacePtr<ILinkFileRoutines> files;
+};
+
+} // namespace in_lay_obj_doc_relink
+
+using namespace in_lay_obj_doc_relink;
+
 int32_t InLayObjDocUtils::RelinkImage(const IxUIDRef &frameHandle, const ZTWString &path) {
     const UIDRef frame = IxUIDRefToUIDRef(frameHandle);
     IDataBase *db = frame.GetDataBase();
     if (!db || path.IsEmpty())
         return InErr::IMAGEUPDATE_INVALID_LINK;
-    HostInterfacePtr<IDocLinkSources> manager(
-        InstantiateInterface(UIDRef(db, db->GetRootUID()), IDocLinkSources::kDefaultIID));
-    HostInterfacePtr<ILinkFileRoutines> files(
-        static_cast<ILinkFileRoutines *>(UtilsBoss::QueryUtils(ILinkFileRoutines::kDefaultIID)));
-    const UID linkUID = manager && files ? files->GetLinkUID(frame) : kInvalidUID;
-    HostInterfacePtr<IGraphicFileLink> link(linkUID != kInvalidUID ? manager->QueryResourceByUID(linkUID) : nullptr);
+    const DocLinks links(db);
+    const UID linkUID = links.LinkOf(frame);
+    HostInterfacePtr<IGraphicFileLink> link(links.Query(linkUID));
     HostInterfacePtr<ILinkUpdateRoutines> updater(
         static_cast<ILinkUpdateRoutines *>(UtilsBoss::QueryUtils(ILinkUpdateRoutines::kDefaultIID)));
     if (!link || !updater)
@@ -63,12 +82,9 @@ int32_t InLayObjDocUtils::GetLinkedFilePath(const IxUIDRef &frameHandle, ZTWStri
     IDataBase *db = frame.GetDataBase();
     if (!db)
         return InErr::IMAGEUPDATE_INVALID_LINK;
-    HostInterfacePtr<IDocLinkSources> manager(
-        InstantiateInterface(UIDRef(db, db->GetRootUID()), IDocLinkSources::kDefaultIID));
-    HostInterfacePtr<ILinkFileRoutines> files(
-        static_cast<ILinkFileRoutines *>(UtilsBoss::QueryUtils(ILinkFileRoutines::kDefaultIID)));
-    const UID linkUID = manager && files ? files->GetLinkUID(frame) : kInvalidUID;
-    HostInterfacePtr<IGraphicFileLink> link(linkUID != kInvalidUID ? manager->QueryResourceByUID(linkUID) : nullptr);
+    const DocLinks links(db);
+    const UID linkUID = links.LinkOf(frame);
+    HostInterfacePtr<IGraphicFileLink> link(links.Query(linkUID));
     if (!link)
         return InErr::IMAGEUPDATE_INVALID_LINK;
     path = InTextUtils::ToWString(link->GetLinkPath());
@@ -84,14 +100,11 @@ int32_t InLayObjDocUtils::GetLinkInfo(const IxUIDRef &itemHandle, int32_t option
     IDataBase *db = item.GetDataBase();
     if (!db)
         return InErr::IMAGEUPDATE_INVALID_LINK;
-    HostInterfacePtr<IDocLinkSources> manager(
-        InstantiateInterface(UIDRef(db, db->GetRootUID()), IDocLinkSources::kDefaultIID));
-    HostInterfacePtr<ILinkFileRoutines> files(
-        static_cast<ILinkFileRoutines *>(UtilsBoss::QueryUtils(ILinkFileRoutines::kDefaultIID)));
-    UID linkUID = manager && files && item.GetUID() != kInvalidUID ? files->GetLinkUID(item) : kInvalidUID;
+    const DocLinks links(db);
+    UID linkUID = item.GetUID() != kInvalidUID ? links.LinkOf(item) : kInvalidUID;
     if (option != 1 && linkUID != item.GetUID())
         linkUID = kInvalidUID;
-    HostInterfacePtr<IGraphicFileLink> link(linkUID != kInvalidUID ? manager->QueryResourceByUID(linkUID) : nullptr);
+    HostInterfacePtr<IGraphicFileLink> link(links.Query(linkUID));
     if (!link)
         return 0;
     const ZTWString path = InTextUtils::ToWString(link->GetLinkPath());

@@ -19,6 +19,7 @@
 #include "ix/window/IxPallete.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxPalleteUtilsHost.h"
+#include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
 
@@ -166,18 +167,9 @@ private:
     int32_t m_service;
 };
 
-class SwitchedPictures : public ModVeskLayoutBase, public IModPictUI {
+class SwitchedPictures : public ModVeskLayoutBase, public testsupport::PictUIModuleDouble {
 public:
     SwitchedPictures(int32_t tree, int32_t editable) : ModVeskLayoutBase(1010), m_tree(tree), m_editable(editable) {}
-    int32_t GetReplaceNonVeskImages() const override { return 0; }
-    int32_t UpdateSelectedImages() override { return 0; }
-    int32_t CreateScalingJobs() override { return 0; }
-    int32_t ReplaceNonVeskImages() override { return 0; }
-    int32_t ExportImages(const ZTKeyArr &, int32_t) override { return 0; }
-    int32_t OpenImages(const ZTKeyArr &) override { return 0; }
-    int32_t DeleteImages(ZTKeyArr &) override { return 0; }
-    int32_t CheckoutImages(const ZTKeyArr &) override { return 0; }
-    int32_t GetCheckedOutImageKeys(ZTKeyArr &) override { return 0; }
     int32_t IsHierarchyEnabled() const override { return m_tree; }
     int32_t IsHierarchyManagementEnabled() const override { return m_editable; }
 

@@ -40,6 +40,7 @@ const IxUIDRef *g_front = nullptr;
 int32_t g_modified = 0;
 // What the routines were asked about, in order.
 std::vector<std::string> g_asked;
+int32_t g_elementFound = 0;
 // The database object the routines answer.
 Document *g_document = nullptr;
 
@@ -119,6 +120,13 @@ FrontDocumentRoutines Routines() {
         component.komkeyi = 22;
         return 5;
     };
+    routines.getSelectionElement = [](DataModelFactory *, const IxUIDRef &document, proKeyObj &element,
+                                      komKeyObj &component) {
+        g_asked.push_back("selected element " + Name(document));
+        element.prokeyi = 31;
+        component.komkeyi = 32;
+        return g_elementFound;
+    };
     return routines;
 }
 
@@ -145,6 +153,7 @@ protected:
         g_front = nullptr;
         g_modified = 0;
         g_asked.clear();
+        g_elementFound = 0;
         g_alerts.clear();
         g_answers.clear();
         m_document.reset(new Document(nullptr, dvfKeyObj(12), kavKeyObj(), kavKeyObj()));
@@ -172,6 +181,10 @@ TEST_F(FrontDocumentTest, WithoutAFrontDocumentTheHelpersClearTheirKeysAndAskNot
     EXPECT_EQ(GetFrontVgbKey(nullptr, vgb), 0);
     EXPECT_EQ(GetFrontKvtKey(nullptr, kvt), 0);
     EXPECT_EQ(GetFrontSelectionComponent(nullptr, element, component), 0);
+    EXPECT_EQ(element.prokeyi, 0);
+    element = proKeyObj(5, 6);
+    component = komKeyObj(5, 6);
+    GetSelectedElementKey(nullptr, element, component);
     EXPECT_EQ(GetFrontDocDbContext(nullptr), nullptr);
     EXPECT_EQ(GetFrontDocDbContextByDokSlug(nullptr), nullptr);
     EXPECT_EQ(LoadFrontVgb(nullptr), nullptr);
@@ -218,10 +231,20 @@ TEST_F(FrontDocumentTest, TheHelpersAskAboutTheFrontDocumentAndPassTheAnswersOn)
     komKeyObj only;
     EXPECT_EQ(GetFrontSelectionComponentKey(nullptr, only), 1);
     EXPECT_EQ(only.komkeyi, 22);
+    // The selected element: what the routine found, or nothing at all when it found none.
+    g_elementFound = 1;
+    GetSelectedElementKey(nullptr, element, component);
+    EXPECT_EQ(element.prokeyi, 31);
+    EXPECT_EQ(component.komkeyi, 32);
+    g_elementFound = 0;
+    GetSelectedElementKey(nullptr, element, component);
+    EXPECT_EQ(element.prokeyi, 0);
+    EXPECT_EQ(component.komkeyi, 0);
     EXPECT_EQ(g_asked, (std::vector<std::string>{"dok front", "dvf front", "kty front", "vgb front", "kvt front",
                                                  "context front", "context by document slug front",
                                                  "context by temporary slug front", "template front", "selection front",
-                                                 "selection front"}));
+                                                 "selection front", "selected element front",
+                                                 "selected element front"}));
 }
 
 TEST_F(FrontDocumentTest, WithoutTheCommonUserInterfaceNothingIsFound) {

@@ -299,15 +299,20 @@ TEST_F(DocDbContextTest, AComponentSlugGivesTheSlugsComponentAndTheDocumentsProj
     EXPECT_EQ(element.prokeyi, 0);
     EXPECT_EQ(component.komkeyi, 0);
 
+    // Of one element is enough for the selected element; its component only when shared.
+    KomSlug stranger(3005, kElement + 1, kOtherKav, 0, 1, 1);
+    const UID other = Slugged(document, 260, stranger);
     struct Case {
         const char *name;
         std::vector<UID> items;
         int32_t found, komkey;
+        int32_t ofElement, elementKomkey;
     } cases[] = {
-        {"two components", {a, b}, 0, 0},
-        {"one item of a component among others", {plain, b, plain}, 1, 3003},
-        {"the same component twice", {a, grouped}, 1, 3001},
-        {"no component", {plain}, 0, 0},
+        {"two components", {a, b}, 0, 0, 1, 0},
+        {"one item of a component among others", {plain, b, plain}, 1, 3003, 1, 3003},
+        {"the same component twice", {a, grouped}, 1, 3001, 1, 3001},
+        {"no component", {plain}, 0, 0, 0, 0},
+        {"components of two elements", {a, other}, 0, 0, 0, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -319,6 +324,12 @@ TEST_F(DocDbContextTest, AComponentSlugGivesTheSlugsComponentAndTheDocumentsProj
         EXPECT_EQ(GetComponentOfItems(factory, document, list, element, component), c.found);
         EXPECT_EQ(component.komkeyi, c.komkey);
         EXPECT_EQ(element.prokeyi, c.found ? kElement : 0);
+        element = proKeyObj(9, 9);
+        component = komKeyObj(9, 9);
+        EXPECT_EQ(GetElementOfItems(factory, document, list, element, component), c.ofElement);
+        EXPECT_EQ(component.komkeyi, c.elementKomkey);
+        EXPECT_EQ(element.prokeyi, c.ofElement ? kElement : 0);
+        EXPECT_EQ(element.prokavkeyi, c.ofElement ? kKav : 0);
     }
 
     // Without a Document behind the host document nothing is a component.

@@ -302,20 +302,9 @@ TEST_F(TemplatePlaceTest, AFailureInAnotherProjectVariantLeavesNoRowBehind) {
 
 // The pictures UI module as resolving a template's images meets it: archive assets that become
 // ordinary ones, and one whose question the user cancels.
-class ArchivePictUI : public IxModule, public IModPictUI {
+class ArchivePictUI : public IxModule, public testsupport::PictUIModuleDouble {
 public:
     ArchivePictUI() : IxModule(1010) {}
-    int32_t GetReplaceNonVeskImages() const override { return 0; }
-    int32_t IsHierarchyEnabled() const override { return 0; }
-    int32_t IsHierarchyManagementEnabled() const override { return 0; }
-    int32_t UpdateSelectedImages() override { return 0; }
-    int32_t CreateScalingJobs() override { return 0; }
-    int32_t ReplaceNonVeskImages() override { return 0; }
-    int32_t ExportImages(const ZTKeyArr &, int32_t) override { return 0; }
-    int32_t OpenImages(const ZTKeyArr &) override { return 0; }
-    int32_t DeleteImages(ZTKeyArr &) override { return 0; }
-    int32_t CheckoutImages(const ZTKeyArr &) override { return 0; }
-    int32_t GetCheckedOutImageKeys(ZTKeyArr &) override { return 0; }
     int32_t ResolveArchiveImage(int32_t key, int32_t &useKey) override {
         useKey = key;
         if (key == cancelled)

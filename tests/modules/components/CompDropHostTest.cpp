@@ -835,20 +835,9 @@ public:
     int32_t expired = 0;
 };
 
-class DropPicturesUI : public IxModule, public IModPictUI {
+class DropPicturesUI : public IxModule, public testsupport::PictUIModuleDouble {
 public:
     DropPicturesUI() : IxModule(1010) {}
-    int32_t GetReplaceNonVeskImages() const override { return 0; }
-    int32_t IsHierarchyEnabled() const override { return 0; }
-    int32_t IsHierarchyManagementEnabled() const override { return 0; }
-    int32_t UpdateSelectedImages() override { return 0; }
-    int32_t CreateScalingJobs() override { return 0; }
-    int32_t ReplaceNonVeskImages() override { return 0; }
-    int32_t ExportImages(const ZTKeyArr &, int32_t) override { return 0; }
-    int32_t OpenImages(const ZTKeyArr &) override { return 0; }
-    int32_t DeleteImages(ZTKeyArr &) override { return 0; }
-    int32_t CheckoutImages(const ZTKeyArr &) override { return 0; }
-    int32_t GetCheckedOutImageKeys(ZTKeyArr &) override { return 0; }
 };
 
 // With both picture modules a dropped image becomes an asset component named after the image and

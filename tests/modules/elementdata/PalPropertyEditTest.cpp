@@ -59,6 +59,9 @@ using P = PalPropertyEdit;
 
 constexpr int32_t kNorthern = 15209101, kSouthern = 15209102;
 
+// The element the front document's selection belongs to; 0 for none.
+int32_t g_selectedElement = 0;
+
 // The right to update a document's placeholders: its answer and out argument.
 class PlaceholderRight : public domaindoubles::Double<IDocumentRightsMgr> {
 public:
@@ -106,6 +109,12 @@ INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, proartkeyi, proprs
         routines.getDocKvtKey = [](DataModelFactory *, const IxUIDRef &, kvtKeyObj &key) {
             key = kvtKeyObj(15209201);
             return 0;
+        };
+        // The values are read for the selected element: the terrace's text is selected.
+        g_selectedElement = kTerrace;
+        routines.getSelectionElement = [](DataModelFactory *, const IxUIDRef &, proKeyObj &element, komKeyObj &) {
+            element = proKeyObj(g_selectedElement, kVariant);
+            return g_selectedElement != 0 ? 1 : 0;
         };
         front = std::make_unique<testsupport::ScopedSlot<FrontDocumentRoutines>>(FrontDocumentRoutinesSlot, routines);
         hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, ElementLifecycleViewResources());
@@ -365,6 +374,19 @@ TEST_F(PalPropertyEditTest, AProjectVariantsNameGoesIntoTheDocumentsVariantAndMa
         EXPECT_EQ(g_front->IsMarked(7), c.marked);
     }
 
+    // A stored date column (date and time) is shown in the locale's date and time form.
+    Sql("UPDATE kav SET kavdstd = '2027-03-14 00:00:00' WHERE kavkeyi = 15209101");
+    PlhPropertyInfo start(app.get());
+    start.label = ZTWString(u"Project variant start");
+    start.valueType = 1;
+    start.column = kavData().FindColumn("kavdstd");
+    start.rowClassId = kavData::kClassId;
+    start.variantKey = kavKeyObj(kNorthern);
+    ASSERT_EQ(start.targetVariants.Add(ZTWString(u"Spring north"), kNorthern), 0);
+    ASSERT_EQ(start.targetKeys.Add(kavKeyObj(kNorthern)), 0);
+    palette->ShowPlaceholder(start);
+    EXPECT_EQ(Shown(P::kValue), u"14.03.2027 00:00:00");
+
     // The project's name, which every variant shares, goes into the document's project; it
     // marks nothing for compression.
     Catalog *project = g_front->GetCatalog();
@@ -477,6 +499,27 @@ UPDATE art SET artvf1c = 'A10' WHERE artkeyi IN (15200111, 15200112);
     EXPECT_EQ(palette->Apply(), 0) << log.All();
     EXPECT_EQ(sortCode(15200110), "A12");
     EXPECT_EQ(sortCode(15200111), "A11");
+
+    // An article's column as its placeholder evaluates it: the type's name, not its key; nothing
+    // without a selected element.
+    const auto showType = [&](const char16_t *label) {
+        PlhPropertyInfo info(app.get());
+        info.label = ZTWString(label);
+        info.valueType = 1;
+        info.column = artData().FindColumn("artatykeyi");
+        info.rowClassId = artData::kClassId;
+        info.variantKey = kavKeyObj(kVariant);
+        EXPECT_EQ(info.targetVariants.Add(ZTWString(u"Spring base"), kVariant), 0);
+        EXPECT_EQ(info.targetKeys.Add(artKeyObj(kBench, kVariant)), 0);
+        palette->ShowPlaceholder(info);
+    };
+    showType(u"Article type");
+    EXPECT_EQ(Shown(P::kValue), u"Furniture");
+    EXPECT_EQ(palette->GetValueText(kavKeyObj(kVariant)), ZTWString(u"Furniture"));
+    g_selectedElement = 0;
+    EXPECT_EQ(palette->GetValueText(kavKeyObj(kVariant)), ZTWString());
+    showType(u"Article type without a selection");
+    EXPECT_EQ(Shown(P::kValue), u"");
 }
 
 TEST_F(PalPropertyEditTest, TypedValuesAreCheckedByTheirTypeAndPricesShowAlikeWithoutPointsAndCommas) {
