@@ -264,7 +264,7 @@ std::shared_ptr<const std::vector<DriveMapping>> CurrentDriveMap() {
 
 // The roaming folder's map: setting ROAMING_APPDATA names the local folder of the roaming
 // application data, ROAMING_FOLDERS ("name=local folder", ';' between entries) sends a sub-folder
-// of it elsewhere. Read on every mapping: the host sets them once before anything maps a path.
+// of it elsewhere.
 struct RoamingMap {
     std::vector<std::string> roaming; // the roaming folder's local names
     std::vector<std::pair<std::u16string, std::vector<std::string>>> folders;
@@ -274,12 +274,10 @@ bool SameNameNoCase(const std::string &a, const std::string &b) {
     return a == b || EqualNoCase(DecodeLocalName(a), DecodeLocalName(b));
 }
 
-bool CurrentRoamingMap(RoamingMap &out) {
-    const std::string folder = GetSetting("ROAMING_APPDATA");
+bool ParseRoamingMap(const std::string &folder, const std::string &text, RoamingMap &out) {
     if (folder.empty() || folder[0] != '/')
         return false;
     out.roaming = LocalComponents(folder);
-    const std::string text = GetSetting("ROAMING_FOLDERS");
     std::size_t pos = 0;
     while (pos < text.size()) {
         std::size_t end = text.find(';', pos);
@@ -301,12 +299,33 @@ bool CurrentRoamingMap(RoamingMap &out) {
     return true;
 }
 
+// The roaming map of the current setting texts, parsed again only when one of them changes (as the
+// drive map): every path mapping consults it. Null when no roaming folder is set.
+std::shared_ptr<const RoamingMap> CurrentRoamingMap() {
+    static std::mutex lock;
+    static std::string folderText, foldersText;
+    static std::shared_ptr<const RoamingMap> map;
+    static bool parsed = false;
+    std::string folder = GetSetting("ROAMING_APPDATA");
+    std::string folders = GetSetting("ROAMING_FOLDERS");
+    std::lock_guard<std::mutex> guard(lock);
+    if (!parsed || folder != folderText || folders != foldersText) {
+        auto fresh = std::make_shared<RoamingMap>();
+        map = ParseRoamingMap(folder, folders, *fresh) ? std::move(fresh) : nullptr;
+        folderText = std::move(folder);
+        foldersText = std::move(folders);
+        parsed = true;
+    }
+    return map;
+}
+
 // Sends names below the roaming folder's mapped sub-folder to that sub-folder's local folder.
 // `root` is the drive's folder and `names` and `parts` the names below it (local and as written).
 void RedirectRoaming(std::string &root, std::vector<std::string> &names, std::vector<std::u16string> &parts) {
-    RoamingMap map;
-    if (!CurrentRoamingMap(map) || map.folders.empty())
+    const std::shared_ptr<const RoamingMap> held = CurrentRoamingMap();
+    if (!held || held->folders.empty())
         return;
+    const RoamingMap &map = *held;
     std::vector<std::string> whole = LocalComponents(root);
     const std::size_t below = whole.size();
     whole.insert(whole.end(), names.begin(), names.end());
@@ -335,9 +354,12 @@ void RedirectRoaming(std::string &root, std::vector<std::string> &names, std::ve
 // The local path as the roaming folder's map names it: below a mapped sub-folder's local folder,
 // the path below the roaming folder; otherwise unchanged.
 std::string RoamingTextOf(const std::string &local) {
-    RoamingMap map;
-    if (local.empty() || local[0] != '/' || !CurrentRoamingMap(map))
+    if (local.empty() || local[0] != '/')
         return local;
+    const std::shared_ptr<const RoamingMap> held = CurrentRoamingMap();
+    if (!held)
+        return local;
+    const RoamingMap &map = *held;
     const std::vector<std::string> parts = LocalComponents(local);
     auto covers = [&](const std::vector<std::string> &folder) {
         return folder.size() <= parts.size() && std::equal(folder.begin(), folder.end(), parts.begin());
