@@ -19,6 +19,7 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace psys {
 
@@ -321,8 +322,8 @@ std::shared_ptr<const RoamingMap> CurrentRoamingMap() {
 
 // Sends names below the roaming folder's mapped sub-folder to that sub-folder's local folder.
 // `root` is the drive's folder and `names` and `parts` the names below it (local and as written).
-void RedirectRoaming(std::string &root, std::vector<std::string> &names, std::vector<std::u16string> &parts) {
-    const std::shared_ptr<const RoamingMap> held = CurrentRoamingMap();
+void RedirectRoaming(const RoamingMap *held, std::string &root, std::vector<std::string> &names,
+                     std::vector<std::u16string> &parts) {
     if (!held || held->folders.empty())
         return;
     const RoamingMap &map = *held;
@@ -391,9 +392,55 @@ std::string RoamingTextOf(const std::string &local) {
     return text;
 }
 
+// Paths named from a drive's root or a share that were found as written, by text and the maps
+// they were mapped under (held, so that a map in the key is never another map at the same
+// address). Such a path maps to the same local path while that still exists, as the look-up as
+// written below finds first; anything else is mapped in full.
+struct MappedKey {
+    std::u16string text;
+    std::shared_ptr<const std::vector<DriveMapping>> drives;
+    std::shared_ptr<const RoamingMap> roaming;
+    bool operator==(const MappedKey &o) const {
+        return text == o.text && drives == o.drives && roaming == o.roaming;
+    }
+};
+struct MappedKeyHash {
+    std::size_t operator()(const MappedKey &k) const { return std::hash<std::u16string>()(k.text); }
+};
+
+std::mutex &MappedLock() {
+    static std::mutex lock;
+    return lock;
+}
+std::unordered_map<MappedKey, std::string, MappedKeyHash> &Mapped() {
+    static std::unordered_map<MappedKey, std::string, MappedKeyHash> mapped;
+    return mapped;
+}
+
+bool IsRootedText(const std::u16string &text) {
+    return (text.size() >= 3 && text[1] == u':' && IsSeparator(text[2])) ||
+           (text.size() >= 2 && IsSeparator(text[0]) && IsSeparator(text[1]));
+}
+
 // Maps Windows text to a local path; with resolveLast false the last name stays as written.
 uint32_t MapPath(const std::u16string &text, std::string &local, bool resolveLast) {
     const std::shared_ptr<const std::vector<DriveMapping>> held = CurrentDriveMap();
+    const std::shared_ptr<const RoamingMap> roaming = CurrentRoamingMap();
+    const bool rooted = IsRootedText(text);
+    struct stat st;
+    if (rooted) {
+        std::string known;
+        {
+            std::lock_guard<std::mutex> guard(MappedLock());
+            const auto it = Mapped().find(MappedKey{text, held, roaming});
+            if (it != Mapped().end())
+                known = it->second;
+        }
+        if (!known.empty() && lstat(known.c_str(), &st) == 0) {
+            local = std::move(known);
+            return 0;
+        }
+    }
     const std::vector<DriveMapping> &map = *held;
     ParsedPath parsed;
     if (uint32_t rc = ParseWindowsText(text, map, parsed))
@@ -408,7 +455,7 @@ uint32_t MapPath(const std::u16string &text, std::string &local, bool resolveLas
         names.push_back(name);
     }
     std::string root = parsed.drive->root;
-    RedirectRoaming(root, names, parsed.parts);
+    RedirectRoaming(roaming.get(), root, names, parsed.parts);
     // Usually the path exists as written: one look-up, and the folders on the way are not
     // spelt out one by one.
     std::string whole = root;
@@ -417,8 +464,14 @@ uint32_t MapPath(const std::u16string &text, std::string &local, bool resolveLas
             whole += '/';
         whole += name;
     }
-    struct stat st;
     if (lstat(whole.c_str(), &st) == 0) {
+        if (rooted) {
+            std::lock_guard<std::mutex> guard(MappedLock());
+            auto &mapped = Mapped();
+            if (mapped.size() >= 512)
+                mapped.clear();
+            mapped[MappedKey{text, held, roaming}] = whole;
+        }
         local = std::move(whole);
         return 0;
     }
