@@ -400,9 +400,7 @@ struct MappedKey {
     std::u16string text;
     std::shared_ptr<const std::vector<DriveMapping>> drives;
     std::shared_ptr<const RoamingMap> roaming;
-    bool operator==(const MappedKey &o) const {
-        return text == o.text && drives == o.drives && roaming == o.roaming;
-    }
+    bool operator==(const MappedKey &o) const { return text == o.text && drives == o.drives && roaming == o.roaming; }
 };
 struct MappedKeyHash {
     std::size_t operator()(const MappedKey &k) const { return std::hash<std::u16string>()(k.text); }
