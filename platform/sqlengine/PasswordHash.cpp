@@ -116,15 +116,23 @@ struct Sha256State {
     }
     std::array<uint8_t, 32> Final() {
         const uint64_t bits = total * 8;
-        const uint8_t pad = 0x80;
-        Update(&pad, 1);
-        const uint8_t zero = 0;
-        while (used != 56)
-            Update(&zero, 1);
-        uint8_t length[8];
+        buffer[used++] = 0x80;
+        if (used > 56) {
+            std::memset(buffer + used, 0, 64 - used);
+            Compress(h, buffer);
+            used = 0;
+        }
+        std::memset(buffer + used, 0, 56 - used);
+        PutLength(buffer, bits);
+        Compress(h, buffer);
+        used = 0;
+        return Digest(h);
+    }
+    static void PutLength(uint8_t block[64], uint64_t bits) {
         for (int k = 0; k < 8; ++k)
-            length[k] = static_cast<uint8_t>(bits >> (56 - 8 * k));
-        Update(length, 8);
+            block[56 + k] = static_cast<uint8_t>(bits >> (56 - 8 * k));
+    }
+    static std::array<uint8_t, 32> Digest(const uint32_t h[8]) {
         std::array<uint8_t, 32> out{};
         for (int k = 0; k < 8; ++k) {
             out[4 * k] = static_cast<uint8_t>(h[k] >> 24);
@@ -164,6 +172,22 @@ public:
         return out.Final();
     }
 
+    // The MAC of a digest: both hashes are one padded block after the key's block.
+    std::array<uint8_t, 32> MacOfDigest(const std::array<uint8_t, 32> &data) const {
+        uint8_t block[64] = {};
+        std::memcpy(block, data.data(), data.size());
+        block[32] = 0x80;
+        Sha256State::PutLength(block, (64 + 32) * 8);
+        uint32_t h[8];
+        std::memcpy(h, inner_.h, sizeof h);
+        Compress(h, block);
+        const auto ih = Sha256State::Digest(h);
+        std::memcpy(block, ih.data(), ih.size());
+        std::memcpy(h, outer_.h, sizeof h);
+        Compress(h, block);
+        return Sha256State::Digest(h);
+    }
+
 private:
     Sha256State inner_;
     Sha256State outer_;
@@ -193,7 +217,7 @@ std::string Pbkdf2Sha256(std::string_view password, std::string_view salt, uint3
         auto u = mac.Mac(reinterpret_cast<const uint8_t *>(s.data()), s.size());
         auto t = u;
         for (uint32_t i = 1; i < iterations; ++i) {
-            u = mac.Mac(u.data(), u.size());
+            u = mac.MacOfDigest(u);
             for (size_t k = 0; k < t.size(); ++k)
                 t[k] ^= u[k];
         }

@@ -19,6 +19,7 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace psys {
 
@@ -264,7 +265,7 @@ std::shared_ptr<const std::vector<DriveMapping>> CurrentDriveMap() {
 
 // The roaming folder's map: setting ROAMING_APPDATA names the local folder of the roaming
 // application data, ROAMING_FOLDERS ("name=local folder", ';' between entries) sends a sub-folder
-// of it elsewhere. Read on every mapping: the host sets them once before anything maps a path.
+// of it elsewhere.
 struct RoamingMap {
     std::vector<std::string> roaming; // the roaming folder's local names
     std::vector<std::pair<std::u16string, std::vector<std::string>>> folders;
@@ -274,12 +275,10 @@ bool SameNameNoCase(const std::string &a, const std::string &b) {
     return a == b || EqualNoCase(DecodeLocalName(a), DecodeLocalName(b));
 }
 
-bool CurrentRoamingMap(RoamingMap &out) {
-    const std::string folder = GetSetting("ROAMING_APPDATA");
+bool ParseRoamingMap(const std::string &folder, const std::string &text, RoamingMap &out) {
     if (folder.empty() || folder[0] != '/')
         return false;
     out.roaming = LocalComponents(folder);
-    const std::string text = GetSetting("ROAMING_FOLDERS");
     std::size_t pos = 0;
     while (pos < text.size()) {
         std::size_t end = text.find(';', pos);
@@ -301,12 +300,33 @@ bool CurrentRoamingMap(RoamingMap &out) {
     return true;
 }
 
+// The roaming map of the current setting texts, parsed again only when one of them changes (as the
+// drive map): every path mapping consults it. Null when no roaming folder is set.
+std::shared_ptr<const RoamingMap> CurrentRoamingMap() {
+    static std::mutex lock;
+    static std::string folderText, foldersText;
+    static std::shared_ptr<const RoamingMap> map;
+    static bool parsed = false;
+    std::string folder = GetSetting("ROAMING_APPDATA");
+    std::string folders = GetSetting("ROAMING_FOLDERS");
+    std::lock_guard<std::mutex> guard(lock);
+    if (!parsed || folder != folderText || folders != foldersText) {
+        auto fresh = std::make_shared<RoamingMap>();
+        map = ParseRoamingMap(folder, folders, *fresh) ? std::move(fresh) : nullptr;
+        folderText = std::move(folder);
+        foldersText = std::move(folders);
+        parsed = true;
+    }
+    return map;
+}
+
 // Sends names below the roaming folder's mapped sub-folder to that sub-folder's local folder.
 // `root` is the drive's folder and `names` and `parts` the names below it (local and as written).
-void RedirectRoaming(std::string &root, std::vector<std::string> &names, std::vector<std::u16string> &parts) {
-    RoamingMap map;
-    if (!CurrentRoamingMap(map) || map.folders.empty())
+void RedirectRoaming(const RoamingMap *held, std::string &root, std::vector<std::string> &names,
+                     std::vector<std::u16string> &parts) {
+    if (!held || held->folders.empty())
         return;
+    const RoamingMap &map = *held;
     std::vector<std::string> whole = LocalComponents(root);
     const std::size_t below = whole.size();
     whole.insert(whole.end(), names.begin(), names.end());
@@ -335,9 +355,12 @@ void RedirectRoaming(std::string &root, std::vector<std::string> &names, std::ve
 // The local path as the roaming folder's map names it: below a mapped sub-folder's local folder,
 // the path below the roaming folder; otherwise unchanged.
 std::string RoamingTextOf(const std::string &local) {
-    RoamingMap map;
-    if (local.empty() || local[0] != '/' || !CurrentRoamingMap(map))
+    if (local.empty() || local[0] != '/')
         return local;
+    const std::shared_ptr<const RoamingMap> held = CurrentRoamingMap();
+    if (!held)
+        return local;
+    const RoamingMap &map = *held;
     const std::vector<std::string> parts = LocalComponents(local);
     auto covers = [&](const std::vector<std::string> &folder) {
         return folder.size() <= parts.size() && std::equal(folder.begin(), folder.end(), parts.begin());
@@ -369,9 +392,53 @@ std::string RoamingTextOf(const std::string &local) {
     return text;
 }
 
+// Paths named from a drive's root or a share that were found as written, by text and the maps
+// they were mapped under (held, so that a map in the key is never another map at the same
+// address). Such a path maps to the same local path while that still exists, as the look-up as
+// written below finds first; anything else is mapped in full.
+struct MappedKey {
+    std::u16string text;
+    std::shared_ptr<const std::vector<DriveMapping>> drives;
+    std::shared_ptr<const RoamingMap> roaming;
+    bool operator==(const MappedKey &o) const { return text == o.text && drives == o.drives && roaming == o.roaming; }
+};
+struct MappedKeyHash {
+    std::size_t operator()(const MappedKey &k) const { return std::hash<std::u16string>()(k.text); }
+};
+
+std::mutex &MappedLock() {
+    static std::mutex lock;
+    return lock;
+}
+std::unordered_map<MappedKey, std::string, MappedKeyHash> &Mapped() {
+    static std::unordered_map<MappedKey, std::string, MappedKeyHash> mapped;
+    return mapped;
+}
+
+bool IsRootedText(const std::u16string &text) {
+    return (text.size() >= 3 && text[1] == u':' && IsSeparator(text[2])) ||
+           (text.size() >= 2 && IsSeparator(text[0]) && IsSeparator(text[1]));
+}
+
 // Maps Windows text to a local path; with resolveLast false the last name stays as written.
 uint32_t MapPath(const std::u16string &text, std::string &local, bool resolveLast) {
     const std::shared_ptr<const std::vector<DriveMapping>> held = CurrentDriveMap();
+    const std::shared_ptr<const RoamingMap> roaming = CurrentRoamingMap();
+    const bool rooted = IsRootedText(text);
+    struct stat st;
+    if (rooted) {
+        std::string known;
+        {
+            std::lock_guard<std::mutex> guard(MappedLock());
+            const auto it = Mapped().find(MappedKey{text, held, roaming});
+            if (it != Mapped().end())
+                known = it->second;
+        }
+        if (!known.empty() && lstat(known.c_str(), &st) == 0) {
+            local = std::move(known);
+            return 0;
+        }
+    }
     const std::vector<DriveMapping> &map = *held;
     ParsedPath parsed;
     if (uint32_t rc = ParseWindowsText(text, map, parsed))
@@ -386,7 +453,7 @@ uint32_t MapPath(const std::u16string &text, std::string &local, bool resolveLas
         names.push_back(name);
     }
     std::string root = parsed.drive->root;
-    RedirectRoaming(root, names, parsed.parts);
+    RedirectRoaming(roaming.get(), root, names, parsed.parts);
     // Usually the path exists as written: one look-up, and the folders on the way are not
     // spelt out one by one.
     std::string whole = root;
@@ -395,8 +462,14 @@ uint32_t MapPath(const std::u16string &text, std::string &local, bool resolveLas
             whole += '/';
         whole += name;
     }
-    struct stat st;
     if (lstat(whole.c_str(), &st) == 0) {
+        if (rooted) {
+            std::lock_guard<std::mutex> guard(MappedLock());
+            auto &mapped = Mapped();
+            if (mapped.size() >= 512)
+                mapped.clear();
+            mapped[MappedKey{text, held, roaming}] = whole;
+        }
         local = std::move(whole);
         return 0;
     }

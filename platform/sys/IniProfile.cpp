@@ -6,9 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <memory>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 #include <vector>
 
 namespace psys {
@@ -133,11 +137,10 @@ struct Profile {
 
 // Reads the file into lines. A missing file is an empty profile; false for a file that is
 // there but cannot be read.
-bool Load(const std::string &local, Profile &profile) {
+bool Load(const std::string &local, Profile &profile, struct stat &st) {
     FILE *f = std::fopen(local.c_str(), "rb");
     if (!f)
         return errno == ENOENT || errno == ENOTDIR;
-    struct stat st;
     if (fstat(fileno(f), &st) != 0 || S_ISDIR(st.st_mode)) {
         std::fclose(f);
         return false;
@@ -165,6 +168,85 @@ bool Load(const std::string &local, Profile &profile) {
         pos = end + 1;
     }
     return true;
+}
+
+// Parsed profiles by local path. An entry is used only while the file keeps its identity (device,
+// inode, size, modification and change times), so a file changed by any other means is read
+// again. File times come from a clock coarser than the one read here: an entry whose file
+// changed shortly before it was read could hide a change made at the same tick, so it is read
+// again until its change time lies safely before the read.
+struct CachedProfile {
+    std::shared_ptr<const Profile> profile;
+    struct stat st;
+    struct timespec readAt;
+};
+
+constexpr long kRacyNanos = 100L * 1000 * 1000;
+constexpr std::size_t kMaxCachedProfiles = 64;
+
+std::mutex &CacheLock() {
+    static std::mutex lock;
+    return lock;
+}
+std::unordered_map<std::string, CachedProfile> &Cache() {
+    static std::unordered_map<std::string, CachedProfile> cache;
+    return cache;
+}
+
+bool SameTime(const struct timespec &a, const struct timespec &b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+bool SameFile(const struct stat &a, const struct stat &b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size && SameTime(a.st_mtim, b.st_mtim) &&
+           SameTime(a.st_ctim, b.st_ctim) && a.st_mode == b.st_mode;
+}
+
+bool SettledBefore(const struct timespec &changed, const struct timespec &readAt) {
+    const long long c = static_cast<long long>(changed.tv_sec) * 1000000000LL + changed.tv_nsec;
+    const long long r = static_cast<long long>(readAt.tv_sec) * 1000000000LL + readAt.tv_nsec;
+    return c < r - kRacyNanos;
+}
+
+void Remember(const std::string &local, std::shared_ptr<const Profile> profile, const struct stat &st,
+              const struct timespec &readAt) {
+    std::lock_guard<std::mutex> guard(CacheLock());
+    auto &cache = Cache();
+    if (cache.size() >= kMaxCachedProfiles && cache.find(local) == cache.end())
+        cache.clear();
+    cache[local] = CachedProfile{std::move(profile), st, readAt};
+}
+
+void Forget(const std::string &local) {
+    std::lock_guard<std::mutex> guard(CacheLock());
+    Cache().erase(local);
+}
+
+// The file's profile, from the cache while the file is unchanged. Null for a file that is there
+// but cannot be read; an empty profile for a missing one.
+std::shared_ptr<const Profile> LoadShared(const std::string &local) {
+    struct stat now;
+    if (stat(local.c_str(), &now) == 0) {
+        std::lock_guard<std::mutex> guard(CacheLock());
+        auto &cache = Cache();
+        const auto it = cache.find(local);
+        if (it != cache.end()) {
+            if (SameFile(it->second.st, now) && SettledBefore(now.st_ctim, it->second.readAt))
+                return it->second.profile;
+            cache.erase(it);
+        }
+    } else {
+        Forget(local);
+    }
+    struct timespec readAt;
+    clock_gettime(CLOCK_REALTIME, &readAt);
+    auto profile = std::make_shared<Profile>();
+    struct stat st;
+    if (!Load(local, *profile, st))
+        return nullptr;
+    if (profile->existed)
+        Remember(local, profile, st, readAt);
+    return profile;
 }
 
 // Writes the lines with CR LF through a temporary file in the same folder, so that a failed
@@ -219,6 +301,7 @@ bool Save(const std::string &local, const Profile &profile) {
         ok = std::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok)
         unlink(temp.c_str());
+    Forget(local);
     return ok;
 }
 
@@ -268,10 +351,12 @@ std::string Fallback(const char *fallback) {
 
 uint32_t ReadIniText(const char *section, const char *key, const char *fallback, char *buffer, uint32_t size,
                      const std::u16string &file) {
-    Profile profile;
     std::string local;
-    if (MapToLocalPath(file, local) != 0 || !Load(local, profile))
-        profile = Profile();
+    std::shared_ptr<const Profile> loaded;
+    if (MapToLocalPath(file, local) == 0)
+        loaded = LoadShared(local);
+    static const Profile kEmpty;
+    const Profile &profile = loaded ? *loaded : kEmpty;
 
     if (!section) {
         std::vector<std::string> names;
@@ -303,9 +388,10 @@ bool WriteIniText(const char *section, const char *key, const char *value, const
     std::string local;
     if (MapToLocalPath(file, local) != 0)
         return false;
-    Profile profile;
-    if (!Load(local, profile))
+    const std::shared_ptr<const Profile> loaded = LoadShared(local);
+    if (!loaded)
         return false;
+    Profile profile = *loaded;
 
     if (!section) {
         if (key || value)

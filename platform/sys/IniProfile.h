@@ -1,8 +1,9 @@
 // Section/key files ("INI" profiles) as the original platform reads and writes them: sections
 // and keys match without regard to case, the first match wins, values are trimmed (and lose
 // one pair of enclosing quotes), reads are cut to the caller's buffer, a file is created by
-// its first write, and written lines end with CR LF. Every call reads the file anew and every
-// change is written through at once, so there is no cache to flush.
+// its first write, and written lines end with CR LF. Every call sees the file as it is now (a
+// parsed copy is kept only while the file stays unchanged) and every change is written through at
+// once, so there is no cache to flush.
 //
 // The file is named by Windows path text, mapped through the drive map of FileSystem.h;
 // section, key and value texts are 8-bit and stored as they are.

@@ -24,6 +24,30 @@ std::string Hex(uint32_t id) {
     return text;
 }
 
+struct ParsedClasses {
+    std::string text;
+    std::vector<ClassEdit> edits;
+    bool ok = false;
+    std::string error;
+};
+
+// A class resource read once per process: every session loads the same plug-in, whose resource
+// comes from its build. Matched by the whole text.
+std::shared_ptr<const ParsedClasses> ParseClassResourceOnce(const char *resource) {
+    static std::vector<std::shared_ptr<const ParsedClasses>> parsed;
+    const std::string text = resource ? resource : "";
+    for (const auto &p : parsed)
+        if (p->text == text)
+            return p;
+    if (parsed.size() >= 4)
+        parsed.erase(parsed.begin());
+    auto entry = std::make_shared<ParsedClasses>();
+    entry->ok = ParseClassResource(text, entry->edits, entry->error);
+    entry->text = text;
+    parsed.push_back(entry);
+    return entry;
+}
+
 std::vector<HostRuntime::AddImplementations> &Layers() {
     static std::vector<HostRuntime::AddImplementations> layers;
     return layers;
@@ -379,11 +403,10 @@ bool HostRuntime::LoadPlugIn(const std::string &path, std::string &error) {
         if (!r.create || !r.destroy || r.size == 0)
             return refuse("implementation " + Hex(r.id) + " has an incomplete factory record");
     }
-    std::vector<ClassEdit> edits;
-    std::string parseError;
-    const char *resource = plugIn->GetClassResource();
-    if (!ParseClassResource(resource ? resource : "", edits, parseError))
-        return refuse(parseError);
+    const std::shared_ptr<const ParsedClasses> parsed = ParseClassResourceOnce(plugIn->GetClassResource());
+    if (!parsed->ok)
+        return refuse(parsed->error);
+    const std::vector<ClassEdit> &edits = parsed->edits;
     std::set<ClassID> newClasses;
     for (const ClassEdit &edit : edits) {
         if (edit.addIn && !fClasses.Contains(edit.cls) && !newClasses.count(edit.cls))

@@ -121,10 +121,50 @@ HostUI::~HostUI() {
     }
 }
 
-void HostUI::AddViewResource(PluginID plugIn, const std::string &text) {
+namespace {
+
+struct ParsedViews {
+    std::string text;
+    std::shared_ptr<const ViewResourceSet> views;
+    bool ok = false;
     std::string error;
-    if (!fViews[plugIn].Parse(text, error))
+};
+
+// The views of a text read once per process: every session loads the same plug-in, whose text
+// comes from its build. Matched by the whole text.
+const ParsedViews &ParseViewsOnce(const std::string &text) {
+    static std::vector<ParsedViews> parsed;
+    for (const ParsedViews &p : parsed)
+        if (p.text == text)
+            return p;
+    if (parsed.size() >= 4)
+        parsed.erase(parsed.begin());
+    auto views = std::make_shared<ViewResourceSet>();
+    ParsedViews entry;
+    entry.ok = views->Parse(text, entry.error);
+    entry.text = text;
+    entry.views = std::move(views);
+    parsed.push_back(std::move(entry));
+    return parsed.back();
+}
+
+} // namespace
+
+void HostUI::AddViewResource(PluginID plugIn, const std::string &text) {
+    std::shared_ptr<const ViewResourceSet> &views = fViews[plugIn];
+    if (!views) {
+        const ParsedViews &parsed = ParseViewsOnce(text);
+        views = parsed.views;
+        if (!parsed.ok)
+            fViewErrors[plugIn] = parsed.error;
+        return;
+    }
+    // More text for the same plug-in reads on into a copy of its own.
+    auto more = std::make_shared<ViewResourceSet>(*views);
+    std::string error;
+    if (!more->Parse(text, error))
         fViewErrors[plugIn] = error;
+    views = std::move(more);
 }
 
 const ViewResource *HostUI::FindView(PluginID plugIn, RsrcID id, int16_t locale, std::string &error) {
@@ -139,7 +179,7 @@ const ViewResource *HostUI::FindView(PluginID plugIn, RsrcID id, int16_t locale,
         return nullptr;
     }
     auto it = fViews.find(plugIn);
-    const ViewResource *view = it == fViews.end() ? nullptr : it->second.Find(id, locale);
+    const ViewResource *view = it == fViews.end() || !it->second ? nullptr : it->second->Find(id, locale);
     if (!view)
         error = "plug-in " + ui::HexId(plugIn) + " has no view resource " + std::to_string(id) + " for locale " +
                 std::to_string(locale);

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -110,7 +111,7 @@ public:
 private:
     HostUI() = default;
 
-    std::map<PluginID, ViewResourceSet> fViews;
+    std::map<PluginID, std::shared_ptr<const ViewResourceSet>> fViews;
     std::map<PluginID, std::string> fViewErrors;
     std::vector<Notification> fLog;
     std::map<std::u16string, std::u16string> fTranslations;

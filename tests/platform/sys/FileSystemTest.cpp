@@ -689,6 +689,15 @@ TEST_F(FileSystemTest, TheRoamingMapSendsAMakersFolderToItsOwnFolder) {
     std::string local;
     ASSERT_EQ(psys::MapToLocalPath(u"T:\\profile\\roaming\\maker\\CS", local), 0u);
     EXPECT_EQ(local, root + "/profile/roaming/maker/CS");
+    // A path mapped before, that exists at both places, follows the map of now.
+    ASSERT_EQ(psys::CreateFolder(u"T:\\profile\\roaming\\maker"), 0u);
+    ASSERT_EQ(psys::CreateFolder(u"T:\\profile\\roaming\\maker\\CS"), 0u);
+    WriteFile("profile/roaming/maker/CS/VeskCS.ini", "plain");
+    ASSERT_EQ(psys::MapToLocalPath(u"T:\\profile\\roaming\\maker\\CS\\VeskCS.ini", local), 0u);
+    EXPECT_EQ(local, root + "/profile/roaming/maker/CS/VeskCS.ini");
+    psys::SetSettingOverride("ROAMING_APPDATA", root + "/profile/roaming");
+    ASSERT_EQ(psys::MapToLocalPath(u"T:\\profile\\roaming\\maker\\CS\\VeskCS.ini", local), 0u);
+    EXPECT_EQ(local, root + "/profile/CS/VeskCS.ini");
 }
 
 TEST_F(FileSystemTest, ShellExportsServeTheFolders) {

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -223,6 +224,45 @@ TEST_F(IniProfileTest, NewFileIsReadableByItsOwnerOnly) {
     ASSERT_EQ(stat(m_local.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(ReadRaw(), "[S]\r\nK=v\r\n");
+}
+
+// A read after the file was changed by other means (in place, at the same size and with its
+// old modification time, replaced, removed) sees the change.
+TEST_F(IniProfileTest, ReadsSeeTheFileChangedByOtherMeans) {
+    char buffer[64];
+    auto read = [&] {
+        psys::ReadIniText("S", "K", "none", buffer, sizeof buffer, m_file);
+        return std::string(buffer);
+    };
+    WriteRaw("[S]\r\nK=aaaa\r\n");
+    EXPECT_EQ(read(), "aaaa");
+    struct stat before;
+    ASSERT_EQ(stat(m_local.c_str(), &before), 0);
+    {
+        std::fstream out(m_local, std::ios::in | std::ios::out | std::ios::binary);
+        out.seekp(7);
+        out << "bbbb";
+    }
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, m_local.c_str(), times, 0), 0);
+    EXPECT_EQ(read(), "bbbb");
+
+    ASSERT_TRUE(psys::WriteIniText("S", "K", "cccc", m_file));
+    EXPECT_EQ(read(), "cccc");
+    WriteRaw("[S]\r\nK=dddd\r\n");
+    EXPECT_EQ(read(), "dddd");
+    ASSERT_TRUE(psys::WriteIniText("S", "Other", "1", m_file));
+    EXPECT_EQ(ReadRaw(), "[S]\r\nK=dddd\r\nOther=1\r\n");
+
+    const std::string moved = m_dir + "/moved.ini";
+    {
+        std::ofstream out(moved, std::ios::binary);
+        out << "[S]\r\nK=eeee\r\n";
+    }
+    ASSERT_EQ(std::rename(moved.c_str(), m_local.c_str()), 0);
+    EXPECT_EQ(read(), "eeee");
+    ASSERT_EQ(std::remove(m_local.c_str()), 0);
+    EXPECT_EQ(read(), "none");
 }
 
 } // namespace ini_profile_test
