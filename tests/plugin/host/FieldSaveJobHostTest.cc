@@ -112,9 +112,10 @@ TEST_F(FieldSaveJobHostTest, ASecondUpdateOfTheSavedFlyerChangesNoTextMarkOrRow)
 // With the placeholder log switch on: the mark naming no field becomes plain text; a user field
 // the stand's type does not define has no text and goes, with the element getter's tag; an
 // element field and an article field outside any component have no object, so each goes with
-// its text and its resolver tag. Each tag is in the error log once. With the variant on type 5,
-// the price, the price user field and the sum over the article's prices take that type's
-// delimiters.
+// its text and its resolver tag, as do the page-count field, a variant of an element without
+// variants and, outside, the flash-price and article-element fields. Each tag is in the error
+// log once. With the variant on type 5, the price, the price user field and the sum over the
+// article's prices take that type's delimiters.
 TEST_F(FieldSaveJobHostTest, TheErrorCasesEndInTheirOutcomesWithTheirTagsAndPricesTakeTheVariantTypesForm) {
     WriteProfile({{"Automat Settings", "JobDelay", "600"}, {"LogFile", "Placeholders", "1"}});
     Sql("UPDATE kav SET kavkvtkeyi = 5 WHERE kavkeyi = " + std::to_string(kVariant));
@@ -130,13 +131,21 @@ TEST_F(FieldSaveJobHostTest, TheErrorCasesEndInTheirOutcomesWithTheirTagsAndPric
                                            Plain(u"; "),
                                            {u"raw text", '0', 'Z', u"raw text", u"", false},
                                            Plain(u"; "),
+                                           {u"count", '#', '#', u"", u"", false},
+                                           Plain(u"; "),
+                                           {u"variant", '+', 'C', u"", u"", false, {}, {0}},
+                                           Plain(u"; "),
                                            {u"no field", '0', 'L', u"", u"", false},
                                            Plain(u" | "),
                                            {u"nobody", '0', 'C', u"", u"", false},
                                            Plain(u" | "),
                                            {u"no goods", '1', 'C', u"", u"", false},
+                                           Plain(u" | "),
+                                           {u"no flash", 'A', 'A', u"", u"", false, {}, {}, {0}},
+                                           Plain(u" | "),
+                                           {u"no number", '3', '"', u"", u"", false, {}, {}, {0}},
                                            Plain(u" end")};
-    StoreStaleFlyer(segments, 11);
+    StoreStaleFlyer(segments, 15);
     ASSERT_FALSE(HasFatalFailure());
 
     IDataBase *flyer = OpenThroughJob(kCasesJob);
@@ -146,7 +155,11 @@ TEST_F(FieldSaveJobHostTest, TheErrorCasesEndInTheirOutcomesWithTheirTagsAndPric
     EXPECT_EQ(Marks(flyer, IxMarkType::PlhMark), updatedMarks);
     const std::string errors = ErrorLog();
     EXPECT_EQ(Count("PlhContextResolver::GetFieldParam::VESKNGERR_PZH_EMPTY:1", errors), 1u) << errors;
-    EXPECT_EQ(Count("PlhContextResolver::GetFieldParam::VESKNGERR_PZH_EMPTY:2", errors), 1u) << errors;
+    // The page-count field, a variant of an element without variants, a flash-price field and an
+    // article's element field outside any component: cases 3, 5, 6 and 7, once each.
+    for (const char *number : {"2", "3", "5", "6", "7"})
+        EXPECT_EQ(Count(std::string("PlhContextResolver::GetFieldParam::VESKNGERR_PZH_EMPTY:") + number, errors), 1u)
+            << number << errors;
     EXPECT_EQ(Count("ModField::GetProField::VESKNGERR_PZH_EMPTY:5", errors), 1u) << errors;
     FinishJob(kCasesJob);
 }

@@ -354,6 +354,14 @@ TEST_F(TemplatePaletteDragHostTest, ACopyTextTemplatePutWithTheCaretInATextGoesI
                         "kyplf1i, kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kyppfls, kypifls, "
                         "kypbfls, kypnlbc, kypovrc) VALUES (23400091, 0, 16500050, 0, 23400001, 'Price fields', 1, 1, "
                         "0, 0, '', 1, 0, 6553600, 3276800, 0, 0, 0, '', '')");
+    // Its twin, whose layout gets keyed below, before anything has read it.
+    testsupport::RunSql(m_database,
+                        "INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, "
+                        "kyplf1i, kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kyppfls, kypifls, "
+                        "kypbfls, kypnlbc, kypovrc) VALUES (23400092, 0, 16500050, 0, 23400001, 'Keyed fields', 1, 1, "
+                        "0, 0, '', 1, 0, 6553600, 3276800, 0, 0, 0, '', '')");
+    testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 23400092, "
+                                    "blotyps, blokavkeyi, bloblob FROM blo WHERE bloobjkeyi = 23400091");
     host->ShowPanel(kPalette);
     OpenPriceList();
     ASSERT_FALSE(HasFatalFailure());
@@ -448,6 +456,48 @@ TEST_F(TemplatePaletteDragHostTest, ACopyTextTemplatePutWithTheCaretInATextGoesI
     std::snprintf(keyed, sizeof keyed, "000000023300%08X", static_cast<unsigned>(kFork));
     EXPECT_NE(stored.find(keyed), std::string::npos) << stored;
     EXPECT_EQ(stored.find("000000023100"), std::string::npos) << stored;
+
+    // The twin's layout, in this copy, is the one just keyed with the fork; put with the knife
+    // picked, its placeholders would name two articles: the put is refused with the mixed-article
+    // error before any question, component, usage, page item or layout is written.
+    testsupport::RunSql(m_database, "UPDATE blo SET bloblob = (SELECT bloblob FROM blo WHERE blotyps = 2 AND "
+                                    "bloobjkeyi = " +
+                                        tied + ") WHERE blotyps = 1 AND bloobjkeyi = 23400092");
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kArticles, kInfoList, u"Knife"))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kArticles, kInfoList));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::u16string> knifePrices = host->DrawnTextsInPanel(kPrices, kInfoList);
+    ASSERT_FALSE(knifePrices.empty()) << "the knife's prices";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPrices, kInfoList, u"14,99")) << ::testing::PrintToString(knifePrices);
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Keyed fields"));
+    host->RunIdle(kIdleStep);
+    const std::string rowsBefore = Query("SELECT (SELECT count(*) FROM kom) || '/' || (SELECT count(*) FROM kaz) || "
+                                         "'/' || (SELECT count(*) FROM blo)");
+    const std::string templateLayout =
+        Query("SELECT hex(bloblob) FROM blo WHERE blotyps = 1 AND bloobjkeyi = 23400092");
+    const auto componentItems = [&] {
+        size_t count = 0;
+        ForEachComponentItem(db, [&count](UID, int32_t) { ++count; });
+        return count;
+    };
+    const size_t itemsBefore = componentItems();
+    std::vector<std::string> shown;
+    host->ScriptDo([&shown](IWindow *dialog) {
+        shown.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        shown.push_back(alert.text);
+    EXPECT_EQ(shown, std::vector<std::string>{"The selected text contains placeholders of more than one article."});
+    EXPECT_EQ(Query("SELECT (SELECT count(*) FROM kom) || '/' || (SELECT count(*) FROM kaz) || '/' || "
+                    "(SELECT count(*) FROM blo)"),
+              rowsBefore);
+    EXPECT_EQ(Query("SELECT hex(bloblob) FROM blo WHERE blotyps = 1 AND bloobjkeyi = 23400092"), templateLayout);
+    EXPECT_EQ(componentItems(), itemsBefore);
 }
 
 // The price list's template opened as a template document: a picture frame drawn on its page and

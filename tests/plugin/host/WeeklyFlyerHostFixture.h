@@ -43,6 +43,9 @@ struct Segment {
     bool keepsMark = true;
     // The marks of their own that parts of the new text get (ranges in it), as a list's entries.
     std::vector<Range> entries = {};
+    // The mark record's members after its two characters: the 16-bit ones, then the 32-bit ones.
+    std::vector<int16_t> shorts = {};
+    std::vector<int32_t> longs = {};
 };
 
 inline Segment Plain(const std::u16string &text) {
@@ -106,10 +109,15 @@ protected:
                               Record(IxMarkType::KomMark).Int(kComponent).Int(kFruitStand).Int(kVariant).Short(1),
                               IxMarkType::KomMark, 0, componentLength);
         for (size_t i = 0; i < segments.size(); ++i)
-            if (segments[i].type)
-                plugintest::MarkStory(db, m_story,
-                                      Record(IxMarkType::PlhMark).Char(segments[i].type).Char(segments[i].field),
-                                      IxMarkType::PlhMark, ranges[i].start, ranges[i].end - ranges[i].start);
+            if (segments[i].type) {
+                Record mark = Record(IxMarkType::PlhMark).Char(segments[i].type).Char(segments[i].field);
+                for (const int16_t value : segments[i].shorts)
+                    mark.Short(value);
+                for (const int32_t value : segments[i].longs)
+                    mark.Int(value);
+                plugintest::MarkStory(db, m_story, mark, IxMarkType::PlhMark, ranges[i].start,
+                                      ranges[i].end - ranges[i].start);
+            }
         ASSERT_FALSE(HasFatalFailure());
         // The suite's file server is shared: versions an earlier test stored are not this one's.
         std::error_code ignored;
