@@ -28,6 +28,9 @@
 #include "modules/templateui/PalTemplCopyStyle.h"
 #include "modules/templateui/TemplateDialogViews.h"
 #include "platform/sys/Memory.h"
+#include "host/ui/tree/_InTreeLB.h"
+#include "host/ui/tree/_InTreeNode.h"
+#include "ix/window/BmpStore.h"
 #include "ix/window/IxWindowManager.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/SelectionUser.h"
@@ -402,7 +405,8 @@ TEST_F(DlgCopyFromTemplateTest, ComponentTemplatesAreChosenFromTheirFoldersWithT
         "WHERE thnobjkeyi = 7600001 AND thntyps = 5");
     const int32_t tree = PalTemplCopyCompTempls::kSourceTree, flat = PalTemplCopyCompTempls::kFlatTree;
     Names top, expanded, chosen, afterAdd;
-    std::vector<std::string> noticesAtStart, thumbnailAlerts, previewAlerts;
+    std::vector<std::string> noticesAtStart, thumbnailAlerts, previewAlerts, cachedAlerts;
+    std::vector<const ZTBitMap *> icons;
     PMRect preview;
     host.Step([&](IWindow *window) {
         noticesAtStart = Shown();
@@ -422,8 +426,16 @@ TEST_F(DlgCopyFromTemplateTest, ComponentTemplatesAreChosenFromTheirFoldersWithT
         screen.ClickNode(tree, 2);
         preview = uidialoghost::Frame(window, PalTemplCopyCompTempls::kPreview);
         previewAlerts = Shown();
+        // The banner's row is read once per source: gone from the database, it still shows.
+        Sql("DELETE FROM thn WHERE thnobjkeyi = 12200990 AND thntyps = 4");
+        screen.ClickNode(tree, 3);
+        screen.ClickNode(tree, 2);
+        cachedAlerts = Shown();
         ASSERT_TRUE(Click(window, PalTemplCopyCompTempls::kSortBox));
         chosen = selectionuser::TreeRows(window, flat);
+        if (_InTreeLB *list = selectionuser::TreeOf(window, flat))
+            for (int32_t r = 0; r < list->GetRowCount(); ++r)
+                icons.push_back(list->FindNode(list->GetRowKey(r))->GetIcon().GetBitMap());
         ASSERT_TRUE(Click(window, uitesthooks::kOk));
     });
     auto dialog = MakeDialog();
@@ -439,6 +451,15 @@ TEST_F(DlgCopyFromTemplateTest, ComponentTemplatesAreChosenFromTheirFoldersWithT
     EXPECT_GT(std::min(preview.Width(), preview.Height()), 0);
     EXPECT_EQ(chosen, (Names{u"anchor", u"Sale tag", u"Secret"})) << "the hidden type comes with its folder";
     EXPECT_EQ(thumbnailAlerts, std::vector<std::string>{"<error>"}) << "the logo has no thumbnail: said once";
+    EXPECT_EQ(cachedAlerts, (std::vector<std::string>{"<error>", "<error>"})) << "only the logo again, not the banner";
+    // Each shown kind has its own icon; a hidden type's template has none.
+    ZTBitMapRef layoutIcon, copyTextIcon;
+    ASSERT_EQ(BmpStore::Register(20095, layoutIcon), 0);
+    ASSERT_EQ(BmpStore::Register(20190, copyTextIcon), 0);
+    EXPECT_EQ(icons, (std::vector<const ZTBitMap *>{layoutIcon.GetBitMap(), copyTextIcon.GetBitMap(), nullptr}));
+    EXPECT_NE(layoutIcon.GetBitMap(), copyTextIcon.GetBitMap());
+    layoutIcon.Release();
+    copyTextIcon.Release();
     EXPECT_EQ(dialog->GetResult(), dialog->GetOkButtonId());
     EXPECT_EQ(copier->WithTemplateGroups, 1);
     EXPECT_EQ(copier->GetSelectedCount(), 5) << "three templates and their two folders, each once";
