@@ -12,6 +12,16 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
 #include "datamodel/cltData.h"
+#include "datamodel/bloData.h"
+#include "host/values/graphics/InAttributeColor.h"
+#include "host/values/graphics/IxColorInImpl.h"
+#include "host/values/layout/IxVorgabenInImpl.h"
+#include "ix/objects/IxAttributeMakers.h"
+#include "ix/objects/IxColor.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "ix/objects/IxVorgaben.h"
+#include "managers/proxies/ClientBloMgr.h"
+#include "managers/proxies/ClientBlobMgr.h"
 #include "base/io/config/TextResources.h"
 #include "datamodel/stlData.h"
 #include "datamodel/tbfData.h"
@@ -39,6 +49,7 @@
 #include "tests/modules/templateui/TemplateTabDoubles.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 
@@ -380,6 +391,51 @@ TEST_F(DlgCopyFromTemplateTest, LayoutsAreChosenFromTheirHierarchyAndTheNoticeCo
     EXPECT_EQ(Text("SELECT group_concat(rafbezc, ', ') FROM (SELECT rafbezc FROM raf WHERE rafvgbkeyi = 12200011 "
                    "AND rafbezc IN ('Loose box', 'Ten', 'Two') ORDER BY rafbezc)"),
               "Loose box, Ten");
+}
+
+// The colours tab lists the colours of the source's stored defaults in name order; one chosen
+// reaches the copier.
+TEST_F(DlgCopyFromTemplateTest, TheColoursComeFromTheSourcesStoredDefaults) {
+    testsupport::ScopedSlot<IxImplFamily<IIxVorgaben>> family{IxVorgabenHostSlot, IxVorgabenInImplFamily()};
+    testsupport::ScopedSlot<IxImplFamily<IIxColor>> colors{IxColorHostSlot, IxColorInImplFamily()};
+    testsupport::ScopedSlot<IxAttributeMaker> colorMaker{InAttributeColorMakerSlot, &MakeInAttributeColor};
+    // The dialog reads the defaults of the running host's kind.
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    {
+        IxVorgaben defaults(1);
+        for (const char16_t *name : {u"Sky", u"Moss"}) {
+            auto *attribute = new (std::nothrow) InAttributeColor(0x1C01);
+            ASSERT_NE(attribute, nullptr);
+            attribute->SetName(ZTWString(name));
+            auto *color = psys::New<IxColor>(1);
+            IxColorInImpl::Of(*color)->SetValue(attribute);
+            ASSERT_EQ(defaults.AddColor(color), 0);
+        }
+        ZTBinary bytes;
+        ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*defaults.GetData(), bytes), 0);
+        bloData row;
+        row.bloobjkeyi = kSource;
+        row.bloblob = bytes;
+        ASSERT_EQ(ClientBloMgr(factory).UpdateOrInsert(0, row), 0);
+    }
+    Names offered, chosen;
+    host.Step([&](IWindow *window) {
+        templatetabdoubles::ListClicks screen{window};
+        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 3));
+        const int32_t base = D::kColorsBase;
+        offered = selectionuser::Rows(window, base + PalTemplCopySimple::kAvailable);
+        screen.ClickRow(base + PalTemplCopySimple::kAvailable, 0);
+        ASSERT_TRUE(Click(window, base + PalTemplCopySimple::kAdd));
+        chosen = selectionuser::Rows(window, base + PalTemplCopySimple::kSelected);
+        ASSERT_TRUE(Click(window, uitesthooks::kOk));
+    });
+    auto dialog = MakeDialog();
+    ASSERT_EQ(dialog->DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(offered, (Names{u"Moss", u"Sky"}));
+    EXPECT_EQ(chosen, (Names{u"Moss"}));
+    ASSERT_EQ(dialog->GetResult(), dialog->GetOkButtonId());
+    EXPECT_EQ(copier->GetSelectedCount(), 1);
+    EXPECT_TRUE(Shown().empty()) << ::testing::PrintToString(Shown());
 }
 
 // The component templates of the destination's variant type in their folders: folders first,
