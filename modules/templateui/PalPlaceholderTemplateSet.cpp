@@ -20,6 +20,7 @@
 #include "managers/objects/CatalogType.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/proxies/CentralConfig.h"
+#include "modules/docpalette/ListLayoutConfig.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/proxies/PlhTemplateMgr.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -317,6 +318,20 @@ PalPlaceholderTemplateSet::~PalPlaceholderTemplateSet() {
     delete m_treeCtrlr;
     delete m_loader;
     delete m_nodes;
+}
+
+void PalPlaceholderTemplateSet::LoadSettings(ZTWConfig &config) {
+    if (m_grid) {
+        ListLayoutConfig layout(config);
+        ZTDiscard(m_grid->LoadLayout(layout), "always 0");
+    }
+}
+
+void PalPlaceholderTemplateSet::SaveSettings(ZTWConfig &config) {
+    if (m_grid) {
+        ListLayoutConfig layout(config);
+        ZTDiscard(m_grid->SaveLayout(layout), "always 0");
+    }
 }
 
 ZTWString PalPlaceholderTemplateSet::GetClassName() {

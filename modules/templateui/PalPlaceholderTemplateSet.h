@@ -82,6 +82,9 @@ public:
     void CreateControls() override;
     void InitControls() override;
     void OnControlEvent(int32_t widgetId, int32_t event) override;
+    // The grid's column layout (order and widths) in the given settings section.
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
 
     void SetTemplate(const vgbKeyObj &key) { m_template = key; }
     void SetVariant(const kvtKeyObj &variantType);

@@ -13,6 +13,7 @@
 #include "datamodel/thiData.h"
 #include "datamodel/thnData.h"
 #include "ix/core/IxAlert.h"
+#include "ix/window/BmpStore.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxCheckBox.h"
 #include "ix/window/IxImageView.h"
@@ -40,6 +41,12 @@ constexpr int16_t kThumbnailType = 4;
 constexpr int32_t kKinds[6] = {comptemplatekinds::kLayoutObject, comptemplatekinds::kCopyText,
                                comptemplatekinds::kTextWithBox,  comptemplatekinds::kAsset,
                                comptemplatekinds::kLogo,         comptemplatekinds::kTable};
+// The flat list's icon resource of each shown kind, loaded in this order.
+constexpr int32_t kKindIcons[][2] = {
+    {comptemplatekinds::kLayoutObject, 20095}, {comptemplatekinds::kTextWithBox, 20110},
+    {comptemplatekinds::kCopyText, 20190},     {comptemplatekinds::kAsset, 20090},
+    {comptemplatekinds::kLogo, 20100},         {comptemplatekinds::kTable, 20105},
+};
 constexpr int32_t kNodeIcons[][2] = {
     {comptemplatekinds::kGroup, 20050},       {comptemplatekinds::kLayoutObject, 20095},
     {comptemplatekinds::kTextWithBox, 20110}, {comptemplatekinds::kCopyText, 20190},
@@ -270,6 +277,10 @@ PalTemplCopyCompTempls::~PalTemplCopyCompTempls() {
         m_image->SetImage(ZTBitMapRef());
     m_bitmap.Release();
     delete m_flat;
+    for (ZTBitMapRef &icon : m_kindIcons) {
+        icon.Release();
+        icon.Detach();
+    }
     delete m_treeCtrlr;
     delete m_loader;
     delete m_nodes;
@@ -326,6 +337,12 @@ void PalTemplCopyCompTempls::InitControls() {
     for (const auto &icon : ptcct::kNodeIcons)
         if (rc == 0)
             rc = m_treeCtrlr->AddNodeIcon(icon[0], icon[1]);
+    // The first icon that fails to load ends the loading; the nodes of later kinds go without.
+    for (int32_t i = 0; i < 6 && rc == 0; ++i) {
+        rc = BmpStore::Register(ptcct::kKindIcons[i][1], m_kindIcons[i]);
+        if (rc == 0)
+            m_flat->SetKindIcon(ptcct::kKindIcons[i][0], &m_kindIcons[i]);
+    }
     if (rc != 0) {
         IxErrorAlert(rc);
         return;
@@ -357,6 +374,7 @@ int32_t PalTemplCopyCompTempls::SetSourceTemplate(const vgbKeyObj &source, const
         return 0;
     m_source = source;
     m_variantType = variantType;
+    m_thumbnails.clear();
     if (!m_loader)
         return 0;
     if (const int32_t rc = m_loader->LoadSource(source, variantType); rc != 0)
@@ -447,12 +465,24 @@ int32_t PalTemplCopyCompTempls::ShowThumbnail(const kypKeyObj &key) {
             ShowPreview(1);
         return 0;
     }
-    thnData row;
-    const int32_t rc = ClientThnMgr(m_factory).LoadByKey(thnKeyObj(key.kypkeyi, ptcct::kThumbnailType, key.kypkvtkeyi), row);
-    if (rc == VESKNGERR_THN_NOTFOUND || rc == VESKNGERR_THN_NOT_IN_DB)
-        return VESKNGERR_THN_NOT_IN_DB;
-    if (rc != 0)
-        return rc;
+    std::unique_ptr<thnData> &cached = m_thumbnails[{key.kypkeyi, key.kypkvtkeyi}];
+    if (!cached) {
+        auto row = std::unique_ptr<thnData>(new thnData());
+        if (!row) {
+            m_thumbnails.erase({key.kypkeyi, key.kypkvtkeyi});
+            return ZTErr::ALLOCERR;
+        }
+        const int32_t rc =
+            ClientThnMgr(m_factory).LoadByKey(thnKeyObj(key.kypkeyi, ptcct::kThumbnailType, key.kypkvtkeyi), *row);
+        if (rc != 0)
+            m_thumbnails.erase({key.kypkeyi, key.kypkvtkeyi});
+        if (rc == VESKNGERR_THN_NOTFOUND || rc == VESKNGERR_THN_NOT_IN_DB)
+            return VESKNGERR_THN_NOT_IN_DB;
+        if (rc != 0)
+            return rc;
+        cached = std::move(row);
+    }
+    const thnData &row = *cached;
     auto *bitmap = new ZTBitMap();
     if (!bitmap)
         return ZTErr::ALLOCERR;

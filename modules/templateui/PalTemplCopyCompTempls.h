@@ -10,11 +10,15 @@
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/kypData.h"
+#include "datamodel/thnData.h"
 #include "datamodel/vgbData.h"
 #include "ix/window/IxPallete.h"
 #include "modules/templateui/TemplCopyTrees.h"
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
 
 class IxButton;
 class IxCheckBox;
@@ -137,4 +141,8 @@ private:
     TemplCopyCompTemplsTreeCtrlr *m_treeCtrlr = nullptr;
     FlatCompTemplsTreeCtrlr *m_flat = nullptr;
     ZTBitMapRef m_bitmap;
+    // The flat list's kind icons, in the order of the kinds it shows.
+    ZTBitMapRef m_kindIcons[6];
+    // Thumbnail rows read for the current source: (kypkeyi, kypkvtkeyi).
+    std::map<std::pair<int32_t, int32_t>, std::unique_ptr<thnData>> m_thumbnails;
 };

@@ -95,7 +95,10 @@ int main(int argc, char **argv) {
                                 {23815, 20, 20, "#FFFFFF", "#00838F"},  {23820, 20, 20, "#FFFFFF", "#E69500"},
                                 {23975, 20, 20, "#FFFFFF", "#455A64"},  {30005, 20, 20, "#FFFFFF", "#AD1457"},
                                 {20090, 16, 16, "#FFFFFF", "#2E7D32"},  {23115, 24, 24, "#FFFFFF", "#1565C0"},
-                                {23185, 24, 24, "#FFFFFF", "#E69500"}};
+                                {23185, 24, 24, "#FFFFFF", "#E69500"},
+                                // The copy dialog's flat list: layout object, text with box, copy text, logo.
+                                {20095, 16, 16, "#FFFFFF", "#1F4E79"},  {20110, 16, 16, "#FFFFFF", "#00838F"},
+                                {20190, 16, 16, "#FFFFFF", "#E69500"},  {20100, 16, 16, "#FFFFFF", "#455A64"}};
         const Picture bitmap = {24000, 48, 20, "#FFFFFF", "#2E7D32"};
         // The element list palette's buttons in both states and its tree's node kinds, all 16 by 16.
         const int elementListIcons[] = {

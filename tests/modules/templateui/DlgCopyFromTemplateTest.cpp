@@ -12,6 +12,16 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
 #include "datamodel/cltData.h"
+#include "datamodel/bloData.h"
+#include "host/values/graphics/InAttributeColor.h"
+#include "host/values/graphics/IxColorInImpl.h"
+#include "host/values/layout/IxVorgabenInImpl.h"
+#include "ix/objects/IxAttributeMakers.h"
+#include "ix/objects/IxColor.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "ix/objects/IxVorgaben.h"
+#include "managers/proxies/ClientBloMgr.h"
+#include "managers/proxies/ClientBlobMgr.h"
 #include "base/io/config/TextResources.h"
 #include "datamodel/stlData.h"
 #include "datamodel/tbfData.h"
@@ -28,6 +38,9 @@
 #include "modules/templateui/PalTemplCopyStyle.h"
 #include "modules/templateui/TemplateDialogViews.h"
 #include "platform/sys/Memory.h"
+#include "host/ui/tree/_InTreeLB.h"
+#include "host/ui/tree/_InTreeNode.h"
+#include "ix/window/BmpStore.h"
 #include "ix/window/IxWindowManager.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/SelectionUser.h"
@@ -36,6 +49,7 @@
 #include "tests/modules/templateui/TemplateTabDoubles.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 
@@ -379,6 +393,51 @@ TEST_F(DlgCopyFromTemplateTest, LayoutsAreChosenFromTheirHierarchyAndTheNoticeCo
               "Loose box, Ten");
 }
 
+// The colours tab lists the colours of the source's stored defaults in name order; one chosen
+// reaches the copier.
+TEST_F(DlgCopyFromTemplateTest, TheColoursComeFromTheSourcesStoredDefaults) {
+    testsupport::ScopedSlot<IxImplFamily<IIxVorgaben>> family{IxVorgabenHostSlot, IxVorgabenInImplFamily()};
+    testsupport::ScopedSlot<IxImplFamily<IIxColor>> colors{IxColorHostSlot, IxColorInImplFamily()};
+    testsupport::ScopedSlot<IxAttributeMaker> colorMaker{InAttributeColorMakerSlot, &MakeInAttributeColor};
+    // The dialog reads the defaults of the running host's kind.
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    {
+        IxVorgaben defaults(1);
+        for (const char16_t *name : {u"Sky", u"Moss"}) {
+            auto *attribute = new (std::nothrow) InAttributeColor(0x1C01);
+            ASSERT_NE(attribute, nullptr);
+            attribute->SetName(ZTWString(name));
+            auto *color = psys::New<IxColor>(1);
+            IxColorInImpl::Of(*color)->SetValue(attribute);
+            ASSERT_EQ(defaults.AddColor(color), 0);
+        }
+        ZTBinary bytes;
+        ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*defaults.GetData(), bytes), 0);
+        bloData row;
+        row.bloobjkeyi = kSource;
+        row.bloblob = bytes;
+        ASSERT_EQ(ClientBloMgr(factory).UpdateOrInsert(0, row), 0);
+    }
+    Names offered, chosen;
+    host.Step([&](IWindow *window) {
+        templatetabdoubles::ListClicks screen{window};
+        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 3));
+        const int32_t base = D::kColorsBase;
+        offered = selectionuser::Rows(window, base + PalTemplCopySimple::kAvailable);
+        screen.ClickRow(base + PalTemplCopySimple::kAvailable, 0);
+        ASSERT_TRUE(Click(window, base + PalTemplCopySimple::kAdd));
+        chosen = selectionuser::Rows(window, base + PalTemplCopySimple::kSelected);
+        ASSERT_TRUE(Click(window, uitesthooks::kOk));
+    });
+    auto dialog = MakeDialog();
+    ASSERT_EQ(dialog->DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(offered, (Names{u"Moss", u"Sky"}));
+    EXPECT_EQ(chosen, (Names{u"Moss"}));
+    ASSERT_EQ(dialog->GetResult(), dialog->GetOkButtonId());
+    EXPECT_EQ(copier->GetSelectedCount(), 1);
+    EXPECT_TRUE(Shown().empty()) << ::testing::PrintToString(Shown());
+}
+
 // The component templates of the destination's variant type in their folders: folders first,
 // then templates by name; a folder chosen brings all its templates, also of hidden types; the
 // flat list keeps names in order; a single template without a thumbnail says so; OK
@@ -402,7 +461,8 @@ TEST_F(DlgCopyFromTemplateTest, ComponentTemplatesAreChosenFromTheirFoldersWithT
         "WHERE thnobjkeyi = 7600001 AND thntyps = 5");
     const int32_t tree = PalTemplCopyCompTempls::kSourceTree, flat = PalTemplCopyCompTempls::kFlatTree;
     Names top, expanded, chosen, afterAdd;
-    std::vector<std::string> noticesAtStart, thumbnailAlerts, previewAlerts;
+    std::vector<std::string> noticesAtStart, thumbnailAlerts, previewAlerts, cachedAlerts;
+    std::vector<const ZTBitMap *> icons;
     PMRect preview;
     host.Step([&](IWindow *window) {
         noticesAtStart = Shown();
@@ -422,8 +482,16 @@ TEST_F(DlgCopyFromTemplateTest, ComponentTemplatesAreChosenFromTheirFoldersWithT
         screen.ClickNode(tree, 2);
         preview = uidialoghost::Frame(window, PalTemplCopyCompTempls::kPreview);
         previewAlerts = Shown();
+        // The banner's row is read once per source: gone from the database, it still shows.
+        Sql("DELETE FROM thn WHERE thnobjkeyi = 12200990 AND thntyps = 4");
+        screen.ClickNode(tree, 3);
+        screen.ClickNode(tree, 2);
+        cachedAlerts = Shown();
         ASSERT_TRUE(Click(window, PalTemplCopyCompTempls::kSortBox));
         chosen = selectionuser::TreeRows(window, flat);
+        if (_InTreeLB *list = selectionuser::TreeOf(window, flat))
+            for (int32_t r = 0; r < list->GetRowCount(); ++r)
+                icons.push_back(list->FindNode(list->GetRowKey(r))->GetIcon().GetBitMap());
         ASSERT_TRUE(Click(window, uitesthooks::kOk));
     });
     auto dialog = MakeDialog();
@@ -439,6 +507,15 @@ TEST_F(DlgCopyFromTemplateTest, ComponentTemplatesAreChosenFromTheirFoldersWithT
     EXPECT_GT(std::min(preview.Width(), preview.Height()), 0);
     EXPECT_EQ(chosen, (Names{u"anchor", u"Sale tag", u"Secret"})) << "the hidden type comes with its folder";
     EXPECT_EQ(thumbnailAlerts, std::vector<std::string>{"<error>"}) << "the logo has no thumbnail: said once";
+    EXPECT_EQ(cachedAlerts, (std::vector<std::string>{"<error>", "<error>"})) << "only the logo again, not the banner";
+    // Each shown kind has its own icon; a hidden type's template has none.
+    ZTBitMapRef layoutIcon, copyTextIcon;
+    ASSERT_EQ(BmpStore::Register(20095, layoutIcon), 0);
+    ASSERT_EQ(BmpStore::Register(20190, copyTextIcon), 0);
+    EXPECT_EQ(icons, (std::vector<const ZTBitMap *>{layoutIcon.GetBitMap(), copyTextIcon.GetBitMap(), nullptr}));
+    EXPECT_NE(layoutIcon.GetBitMap(), copyTextIcon.GetBitMap());
+    layoutIcon.Release();
+    copyTextIcon.Release();
     EXPECT_EQ(dialog->GetResult(), dialog->GetOkButtonId());
     EXPECT_EQ(copier->WithTemplateGroups, 1);
     EXPECT_EQ(copier->GetSelectedCount(), 5) << "three templates and their two folders, each once";

@@ -9,6 +9,11 @@
 #include "managers/proxies/DocTemplateMgr.h"
 #include "modules/templateui/DlgCloneStyles.h"
 #include "modules/templateui/DlgTemplateSettings.h"
+#include "modules/templateui/PalPlaceholderTemplateSet.h"
+#include "app/ui/UiIniConfig.h"
+#include "base/core/misc/ConfigW.h"
+#include "host/ui/dialogs/InUIConfig.h"
+#include "tests/support/TempFolder.h"
 #include "tests/modules/templateui/TemplateTabDoubles.h"
 #include "modules/templateui/TemplateDialogViews.h"
 #include "platform/hostsim/ui/UserActions.h"
@@ -295,6 +300,45 @@ TEST_F(DlgTemplateSettingsTest, NoToMakingLocalizedStylesGlobalStoresNothing) {
                                                 "differ in other variants will be lost. Are you sure?"});
     EXPECT_EQ(testsupport::Narrow(docTemplate->GetData().vgbbezc), "Copy source");
     EXPECT_NE(dialog.GetResult(), dialog.GetOkButtonId());
+}
+
+// The placeholder grid's column widths kept at close come back with the next dialog; a first
+// dialog without kept ones shows the grid's own widths.
+TEST_F(DlgTemplateSettingsTest, ThePlaceholderGridKeepsItsColumnLayout) {
+    testsupport::TempFolder folder{"vesk-template-settings"};
+    ASSERT_TRUE(folder.Ok());
+    ConfigW ini((folder.Path() + "/ZI6.ini").c_str());
+    UiIniConfig settings(ini);
+    uitesthooks::SettingsInUse() = &settings;
+    testsupport::ScopedSlot<InUIConfigHook> settingsSlot{InUIConfigSlot, &uitesthooks::Settings};
+    std::vector<int16_t> widths;
+    for (const int16_t set : {int16_t(0), int16_t(77)}) {
+        D dialog(factory);
+        host.Step([&](IWindow *window) {
+            PlaceholderPvgData *grid = dialog.GetPlaceholderTab() ? dialog.GetPlaceholderTab()->GetGrid() : nullptr;
+            ASSERT_NE(grid, nullptr);
+            widths.push_back(grid->GetColumnWidth(PlaceholderPvgData::kDummyColumn));
+            if (set != 0)
+                grid->SetColumnWidth(PlaceholderPvgData::kDummyColumn, set);
+            ASSERT_TRUE(Click(window, uitesthooks::kCancel));
+        });
+        dialog.Template() = vgbKeyObj(kTemplate);
+        ASSERT_EQ(dialog.DoModal(), 0);
+    }
+    D again(factory);
+    host.Step([&](IWindow *window) {
+        widths.push_back(again.GetPlaceholderTab()->GetGrid()->GetColumnWidth(PlaceholderPvgData::kDummyColumn));
+        ASSERT_TRUE(Click(window, uitesthooks::kCancel));
+    });
+    again.Template() = vgbKeyObj(kTemplate);
+    ASSERT_EQ(again.DoModal(), 0);
+    uitesthooks::SettingsInUse() = nullptr;
+    EXPECT_EQ(widths, (std::vector<int16_t>{100, 100, 77})) << "the Part's width until one is kept";
+    // The host gives the tab its own section, so the dialog does not forward a second time.
+    ini.m_section = ZTString("PalPlaceholderTemplateSet");
+    ZTString stored;
+    EXPECT_NE(ini.GetString("Width2", stored, ""), 0);
+    EXPECT_EQ(std::string(stored.GetText()), "77");
 }
 
 } // namespace dlg_template_settings_test
