@@ -386,6 +386,17 @@ int32_t PalElementList::UpdateFromOriginal() {
     return rc;
 }
 
+int32_t PalElementList::CloneFromMaster() {
+    Preamble p;
+    if (!Take(App(), p))
+        return 0;
+    ZTObjArr selected;
+    ReadSelectedComponents(selected);
+    const int32_t rc = p.module->SyncInheritedComponents(p.front, p.document, selected);
+    ReloadComponents();
+    return rc;
+}
+
 int32_t PalElementList::GetPredecessorInfo() {
     ModCompUIPtr module;
     auto *owner = dynamic_cast<ModCompUI *>(module.Get());
