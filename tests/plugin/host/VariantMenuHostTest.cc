@@ -24,6 +24,7 @@
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
+#include "platform/hostsim/ui/HostCursor.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/HostQueries.h"
 #include "platform/hostsim/ui/WidgetTree.h"
@@ -813,8 +814,24 @@ TEST_F(LampMoveHostTest, AMoveToAnElementWithoutTheOtherVariantKeepsThatRowForUn
         hostsim::user::Click(dialog, kOk);
     });
     plugintest::AnswerDefault(*host, kMessageText, asked);
-    const hostsim::ui::DragOutcome moved = host->DragAndDrop(area, from, {onto});
+    // Over its own element the drag keeps the plain drag cursor (372); over the vase the tree
+    // takes it with its drop cursor (370).
+    SysPoint own{};
+    const std::vector<std::u16string> nodes = host->DrawnTextsInPanel(kElementList, kElementTree);
+    const auto lamp = std::find_if(nodes.begin(), nodes.end(), [](const std::u16string &node) {
+        return node.find(u"Lamp") != std::u16string::npos;
+    });
+    ASSERT_NE(lamp, nodes.end()) << host->DumpPanels();
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kElementList, kElementTree, *lamp, own));
+    std::vector<int32_t> cursors;
+    hostsim::ui::DragPlan plan;
+    plan.source = area;
+    plan.from = from;
+    plan.moves = {own, onto};
+    plan.afterMove = [&cursors](size_t) { cursors.push_back(hostsim::ui::HostCursor::Get().GetCurrent().cursorId); };
+    const hostsim::ui::DragOutcome moved = hostsim::ui::RunDrag(plan);
     EXPECT_TRUE(moved.dropped);
+    EXPECT_EQ(cursors, (std::vector<int32_t>{372, 370}));
     host->RunIdle(kIdleStep);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].substr(0, 75), "Local components will be deleted in variants where the target element does ")
