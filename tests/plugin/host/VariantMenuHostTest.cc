@@ -860,6 +860,32 @@ TEST_F(LampMoveHostTest, AMoveToAnElementWithoutTheOtherVariantKeepsThatRowForUn
     host->RunIdle(kIdleStep);
     const std::vector<std::u16string> listed = host->DrawnTextsInPanel(kElementList, kCompList);
     EXPECT_NE(std::find(listed.begin(), listed.end(), u"Lamp text"), listed.end());
+
+    // Dropped with Control held, the text is copied: the lamp keeps both rows, the vase gets one.
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kElementList, kCompList, u"Lamp text", from));
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kElementList, kElementTree, u"-, Vase", onto));
+    host->ScriptDo([](IWindow *dialog) {
+        hostsim::user::Click(dialog, kAllVariants);
+        hostsim::user::Click(dialog, kOk);
+    });
+    asked.clear();
+    plugintest::AnswerDefault(*host, kMessageText, asked);
+    hostsim::ui::SetKeyDown(kVirtualControlKey, true);
+    const hostsim::ui::DragOutcome copied = host->DragAndDrop(area, from, {onto});
+    hostsim::ui::SetKeyDown(kVirtualControlKey, false);
+    EXPECT_TRUE(copied.dropped);
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(rows(), coast + ":" + std::to_string(kLamp) + ":3," + alpine + ":" + std::to_string(kLamp) + ":3")
+        << "the lamp keeps its rows";
+    EXPECT_EQ(Query("SELECT count(DISTINCT komkeyi) || ':' || sum(komkavkeyi = " + coast + ") FROM kom WHERE "
+                    "komprokeyi = " + std::to_string(kVase) + " AND komkeyi <> " + std::to_string(kLampText) +
+                    " AND kombezc = 'Lamp text'"),
+              "1:1")
+        << "one new component with its coast row"
+        << Query("SELECT group_concat(komkeyi || ':' || komkavkeyi || ':' || komprokeyi || ':' || kombezc) FROM kom "
+                 "WHERE kombezc = 'Lamp text'");
 }
 
 // The lamp text placed from the element list in the coast file and a frame of the user's put over
