@@ -166,6 +166,11 @@ public:
     // elements the user chooses among those on the document's pages (and, when asked, into new
     // components of elements without one), after the counts were confirmed. The first error.
     [[nodiscard]] int32_t SyncComponentWithElements(const IxUIDRef &target, const komKeyObj &component);
+    // The given components of non-master variants updated from their master variant's copies, in
+    // descending master order, then unplaced, placed or placed again in the document as their
+    // master copies are. 0 and nothing done for an empty list, inheritance off or no document.
+    [[nodiscard]] int32_t SyncInheritedComponents(const IxUIDRef &target, Document *document,
+                                                  const ZTObjArr &components);
     // Sorts the copy texts of one copy-text box frame into the database's order, as one undo step
     // on the document; 0 and nothing done for a document without database document.
     [[nodiscard]] int32_t UpdateComponentOrder(const IxUIDRef &target, const IxUIDRef &item);

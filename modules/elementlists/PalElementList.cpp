@@ -592,6 +592,9 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
     case kUpdateFromOriginal:
         ZTDiscard(UpdateFromOriginal(), "the update shows no result");
         return;
+    case kCloneFromMaster:
+        ZTDiscard(CloneFromMaster(), "the cloning shows no result");
+        return;
     case kPreview:
         ZTDiscard(PreviewComponents(), "the button shows its own errors");
         return;
@@ -1408,7 +1411,7 @@ void PalElementList::UpdateComponentButtons() {
     if (!m_ready || (!m_showCompList && !m_showCompThumbs) || !IsShown())
         return;
     int32_t elementOk = 0, one = 0, putIntoDocument = 0, remove = 0, duplicate = 0, switchScope = 0, erase = 0,
-            select = 0, adapt = 0, severalTypes = 0, clone = 0, dbDocument = 0;
+            select = 0, adapt = 0, severalTypes = 0, clone = 0, dbDocument = 0, fromMaster = 0;
     ZTObjArr selected;
     ReadSelectedComponents(selected);
     const int32_t n = selected.GetCount();
@@ -1513,6 +1516,7 @@ void PalElementList::UpdateComponentButtons() {
             select = layout && (layoutGlobal || !globalSelected) && (placedText + placedOther) == 1 ? 1 : 0;
             adapt = documentVariants.GetCount() > 1 && layoutGlobal && (localSelected || globalSelected) ? 1 : 0;
             clone = documentVariants.GetCount() >= 2 && layout ? 1 : 0;
+            fromMaster = CentralConfig(factory).GetComponentInheritance() && layout && !globalSelected ? 1 : 0;
             dbDocument = 1;
         }
     }
@@ -1574,6 +1578,7 @@ void PalElementList::UpdateComponentButtons() {
     GetControl(kTranslationStatus)->Enable(translation && notTemporary);
     GetControl(kGetPredecessorInfo)->Enable(n == 1 && components && components->IsPredecessorInfoOn() ? 1 : 0);
     GetControl(kCloneComponents)->Enable(clone);
+    GetControl(kCloneFromMaster)->Enable(fromMaster && notTemporary);
     GetControl(kCropImages)->Enable(MayCropSelection(selected));
     GetControl(kNewFromDocument)->Enable(dbDocument && elementOk && notTemporary && MayReadSelectionAsComponent());
     // Only an internet component printed too opens in a temporary document.

@@ -56,7 +56,7 @@ public:
     static constexpr int32_t kNewComponent = 0xAD540, kDuplicateComponents = 0xAD542, kDeleteComponents = 0xAD545,
                              kSelectInDocument = 0xAD546, kSwitchGlobalLocal = 0xAD548, kAdaptVariants = 0xAD54B,
                              kRemoveFromDocument = 0xAD556, kGetPredecessorInfo = 0xAD551, kPreview = 0xAD54C,
-                             kUpdateFromOriginal = 0xAD550, kSyncByCategory = 0xAD55C;
+                             kUpdateFromOriginal = 0xAD550, kSyncByCategory = 0xAD55C, kCloneFromMaster = 0xAD553;
     static constexpr int32_t kEditInTempDoc = 0xAD54F, kNewFromDocument = 0xAD543, kImageSizeAuto = 0xAD555,
                              kAllProjectElements = 0xAD55E;
     static constexpr int32_t kCoreText = 0xAD549, kSpellcheck = 0xAD54D, kResetResizeFlags = 0xAD554,
@@ -196,6 +196,9 @@ public:
     // "Update from original": the selected children brought up to date from their mothers
     // through the mother/child dialog; the list refreshes. Its result is not shown.
     [[nodiscard]] int32_t UpdateFromOriginal();
+    // "Clone from master": the selected components follow their master variant's copies and
+    // their placement in the front document; the list refreshes. Its result is not shown.
+    [[nodiscard]] int32_t CloneFromMaster();
     // "Edit component in temporary document": the one selected component of the listed element
     // opened by the temporary documents' module (nothing without it).
     [[nodiscard]] int32_t EditComponentInTempDoc();

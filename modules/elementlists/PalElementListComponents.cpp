@@ -391,6 +391,17 @@ int32_t PalElementList::UpdateFromOriginal() {
     return rc;
 }
 
+int32_t PalElementList::CloneFromMaster() {
+    Preamble p;
+    if (!Take(App(), p))
+        return 0;
+    ZTObjArr selected;
+    ReadSelectedComponents(selected);
+    const int32_t rc = p.module->SyncInheritedComponents(p.front, p.document, selected);
+    ReloadComponents();
+    return rc;
+}
+
 int32_t PalElementList::GetPredecessorInfo() {
     IxUIDRef front;
     ModCompUI *owner = FrontCompUI(front);

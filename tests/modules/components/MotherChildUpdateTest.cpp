@@ -17,6 +17,11 @@
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
+#include "datamodel/proData.h"
+#include "managers/domain/elements/ElementMgrImpl.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientProMgr.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/proxies/DocumentMgr.h"
@@ -240,6 +245,88 @@ TEST_F(CategorySyncActionTest, TheDialogOffersTheOtherElementsAndTheQuestionGive
         EXPECT_EQ(rows, (std::vector<std::u16string>{u"apricots", u"Blueberries"}))
             << "sorted without regard to case; the source's element and the master left out";
         EXPECT_EQ(uitesthooks::Alerts(), std::vector<std::string>{c.question});
+    }
+}
+
+// Component inheritance with "Market south" as the strawberries' master variant: the given
+// north copies follow their south masters' placement unless the switch is off, the list is
+// empty, there is no document or the copy keeps its own.
+class InheritedSyncTest : public MotherChildUpdateTest {
+protected:
+    static constexpr int32_t kSouth = 19100201, kShelf = 19101310, kSign = 19101311;
+    void AddRows() override {
+        Sql("CREATE TEMP TABLE berries AS SELECT * FROM pro WHERE prokeyi = 19100800 AND prokavkeyi = 19100200; "
+            "UPDATE berries SET prokavkeyi = 19100201, provf1c = 'True'; INSERT INTO pro SELECT * FROM berries;");
+        for (int32_t key : {kShelf, kSign}) {
+            const std::string k = std::to_string(key);
+            Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+                "komordi, kompoxi, kompoyi, komsnrs, komwidi, komheii, komchki, komflgi) VALUES (" + k +
+                ", 19100200, 19100800, 0, 'North " + k + "', 1, 2, 0, 1, 100, 200, 0, 300, 400, 0, " +
+                (key == kSign ? "4" : "0") + ")");
+            Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+                "komordi, kompoxi, kompoyi, komsnrs, komwidi, komheii, komchki, komflgi) VALUES (" + k +
+                ", 19100201, 19100800, 0, 'South " + k + "', 1, 2, 0, " + (key == kShelf ? "2" : "1") +
+                ", 5100, 5200, 0, 5300, 5400, 0, 0)");
+        }
+    }
+    // The south element and its copies cached as opening that variant's document does.
+    void CacheSouth() {
+        proData row;
+        ASSERT_EQ(ClientProMgr(ObjectModel()).LoadByKey(proKeyObj(19100800, kSouth), row), 0) << log.All();
+        auto *elements = MadeManager<ElementMgrImpl>(IElementMgr::kInterfaceId);
+        ASSERT_NE(elements, nullptr);
+        ASSERT_EQ(elements->RegisterElement(row), 0);
+        ZTObjArr south;
+        for (int32_t key : {kShelf, kSign})
+            ASSERT_EQ(south.Add(komKeyObj(key, kSouth)), 0);
+        ASSERT_EQ(ClientComponentMgr(factory).RegisterComponentObjects(south), 0) << log.All();
+    }
+    void SwitchOn() {
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Components', "
+            "'ComponentInheritance', '1')");
+        // The login read the central rows once: they are read again as a new login would.
+        ClientCentralConfigMgr(factory).Clear();
+        ASSERT_EQ(CentralConfig(factory).Load(), 0) << log.All();
+        ASSERT_EQ(CentralConfig(factory).GetComponentInheritance(), 1);
+    }
+    std::vector<int32_t> Placement(int32_t key) {
+        const LComponent *north = Row(key);
+        if (!north)
+            return {};
+        const komData &row = north->GetData();
+        return {row.kompoxi, row.kompoyi, row.komwidi, row.komheii};
+    }
+};
+
+TEST_F(InheritedSyncTest, NorthCopiesFollowTheirSouthMastersOnlyWhenAsked) {
+    const std::vector<int32_t> own{100, 200, 300, 400}, master{5100, 5200, 5300, 5400};
+    struct Case {
+        const char *name;
+        bool on;
+        bool withDocument;
+        std::vector<int32_t> given;
+        std::vector<int32_t> shelf, sign;
+    } cases[] = {
+        {"switched off", false, true, {kShelf, kSign}, own, own},
+        {"empty list", true, true, {}, own, own},
+        {"no document", true, false, {kShelf}, own, own},
+        {"switched on", true, true, {kShelf, kSign}, master, own},
+    };
+    ASSERT_NO_FATAL_FAILURE(CacheSouth());
+    // The cases that must change nothing come first: the last one turns the switch on for good.
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.on && CentralConfig(factory).GetComponentInheritance() == 0)
+            ASSERT_NO_FATAL_FAILURE(SwitchOn());
+        ZTObjArr keys;
+        for (int32_t key : c.given)
+            ASSERT_EQ(keys.Add(komKeyObj(key, kVariant)), 0);
+        ModCompUI module(factory);
+        EXPECT_EQ(module.SyncInheritedComponents(IxUIDRef(), c.withDocument ? g_document : nullptr, keys), 0)
+            << log.All();
+        EXPECT_EQ(Placement(kShelf), c.shelf);
+        // The sign keeps its own placement: its copy is marked to keep it.
+        EXPECT_EQ(Placement(kSign), c.sign);
     }
 }
 

@@ -24,6 +24,7 @@
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
+#include "platform/hostsim/ui/HostCursor.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/HostQueries.h"
 #include "platform/hostsim/ui/WidgetTree.h"
@@ -813,8 +814,24 @@ TEST_F(LampMoveHostTest, AMoveToAnElementWithoutTheOtherVariantKeepsThatRowForUn
         hostsim::user::Click(dialog, kOk);
     });
     plugintest::AnswerDefault(*host, kMessageText, asked);
-    const hostsim::ui::DragOutcome moved = host->DragAndDrop(area, from, {onto});
+    // Over its own element the drag keeps the plain drag cursor (372); over the vase the tree
+    // takes it with its drop cursor (370).
+    SysPoint own{};
+    const std::vector<std::u16string> nodes = host->DrawnTextsInPanel(kElementList, kElementTree);
+    const auto lamp = std::find_if(nodes.begin(), nodes.end(), [](const std::u16string &node) {
+        return node.find(u"Lamp") != std::u16string::npos;
+    });
+    ASSERT_NE(lamp, nodes.end()) << host->DumpPanels();
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kElementList, kElementTree, *lamp, own));
+    std::vector<int32_t> cursors;
+    hostsim::ui::DragPlan plan;
+    plan.source = area;
+    plan.from = from;
+    plan.moves = {own, onto};
+    plan.afterMove = [&cursors](size_t) { cursors.push_back(hostsim::ui::HostCursor::Get().GetCurrent().cursorId); };
+    const hostsim::ui::DragOutcome moved = hostsim::ui::RunDrag(plan);
     EXPECT_TRUE(moved.dropped);
+    EXPECT_EQ(cursors, (std::vector<int32_t>{372, 370}));
     host->RunIdle(kIdleStep);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].substr(0, 75), "Local components will be deleted in variants where the target element does ")
@@ -843,6 +860,32 @@ TEST_F(LampMoveHostTest, AMoveToAnElementWithoutTheOtherVariantKeepsThatRowForUn
     host->RunIdle(kIdleStep);
     const std::vector<std::u16string> listed = host->DrawnTextsInPanel(kElementList, kCompList);
     EXPECT_NE(std::find(listed.begin(), listed.end(), u"Lamp text"), listed.end());
+
+    // Dropped with Control held, the text is copied: the lamp keeps both rows, the vase gets one.
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kElementList, kCompList, u"Lamp text", from));
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kElementList, kElementTree, u"-, Vase", onto));
+    host->ScriptDo([](IWindow *dialog) {
+        hostsim::user::Click(dialog, kAllVariants);
+        hostsim::user::Click(dialog, kOk);
+    });
+    asked.clear();
+    plugintest::AnswerDefault(*host, kMessageText, asked);
+    hostsim::ui::SetKeyDown(kVirtualControlKey, true);
+    const hostsim::ui::DragOutcome copied = host->DragAndDrop(area, from, {onto});
+    hostsim::ui::SetKeyDown(kVirtualControlKey, false);
+    EXPECT_TRUE(copied.dropped);
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(rows(), coast + ":" + std::to_string(kLamp) + ":3," + alpine + ":" + std::to_string(kLamp) + ":3")
+        << "the lamp keeps its rows";
+    EXPECT_EQ(Query("SELECT count(DISTINCT komkeyi) || ':' || sum(komkavkeyi = " + coast + ") FROM kom WHERE "
+                    "komprokeyi = " + std::to_string(kVase) + " AND komkeyi <> " + std::to_string(kLampText) +
+                    " AND kombezc = 'Lamp text'"),
+              "1:1")
+        << "one new component with its coast row"
+        << Query("SELECT group_concat(komkeyi || ':' || komkavkeyi || ':' || komprokeyi || ':' || kombezc) FROM kom "
+                 "WHERE kombezc = 'Lamp text'");
 }
 
 // The lamp text placed from the element list in the coast file and a frame of the user's put over
