@@ -144,6 +144,8 @@ int32_t CompListBoxData::InitColumns() {
     }
     m_rowMoving = 1;
     m_headerClicks = 1;
+    // Several components are placed, dragged and edited at once.
+    m_cellClickOption = 1;
     return rc;
 }
 

@@ -3464,7 +3464,8 @@ TEST_F(StrawberryWeekHostTest, ArrangingKeepsEachPlacedComponentsItemsTogether) 
 // the locked layer active the drop is refused with its alert and the page stays empty. On the
 // normal layer a component is centred on the drop point by its stored layout's size (the story's
 // 200 x 20 pt frame), and one without a stored layout (the teapot's asset) lands with its top-left
-// 50 pt left of and above the point; undo takes each away again.
+// 50 pt left of and above the point; undo takes each away again. Two rows selected go in one
+// drag, centred together by the union of their stored layouts.
 TEST_F(StrawberryWeekHostTest, ComponentsDraggedFromTheListLandByTheirStoredLayoutButNotOnALockedLayer) {
     constexpr int32_t kTeapot = 19101002;
     OpenStrawberryWeek();
@@ -3504,6 +3505,7 @@ TEST_F(StrawberryWeekHostTest, ComponentsDraggedFromTheListLandByTheirStoredLayo
     EXPECT_TRUE(PlacedComponents(db).empty()) << "nothing placed";
     hostsim::HostViews::SetActiveLayer(db, kInvalidUID);
 
+
     struct Case {
         const char16_t *row;
         int32_t component;
@@ -3526,6 +3528,51 @@ TEST_F(StrawberryWeekHostTest, ComponentsDraggedFromTheListLandByTheirStoredLayo
         host->RunIdle(kIdleStep);
         EXPECT_TRUE(ItemsOfComponent(db, c.component).empty()) << what << ": undone";
     }
+
+    // The Strawberry layout (the first "Strawberr..." row) and the market note, selected with
+    // Control, travel in one drag. The union of their stored layouts (the layout's 40, 60 to
+    // 240, 270 and the note's point 40, 700) is centred on the drop point, each keeps its stored
+    // distance.
+    constexpr int32_t kMarketNote = 19101005;
+    SysPoint inList{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kElementList, kCompList, u"Market note", inList));
+    host->Wheel(inList, 1200);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Strawberr..."));
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kElementList), kCompList, u"Market note", 1,
+                                              IEvent::kControl));
+    host->RunIdle(kIdleStep);
+    SysPoint from{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kElementList, kCompList, u"Market note", from));
+    InterfacePtr<IPanelControlData> parts(host->PanelWidget(kElementList, kCompList), IPanelControlData::kDefaultIID);
+    IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+    ASSERT_NE(area, nullptr);
+    const hostsim::ui::DragOutcome both = host->DragAndDrop(area, from, {onto});
+    EXPECT_TRUE(both.started && both.accepted && both.dropped);
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "two rows");
+    EXPECT_EQ(PlacedComponents(db), (std::set<int32_t>{kStrawberryLayout, kMarketNote}));
+    const std::vector<UID> note = ItemsOfComponent(db, kMarketNote), layout = ItemsOfComponent(db, kStrawberryLayout);
+    ASSERT_EQ(note.size(), 1u);
+    ASSERT_FALSE(layout.empty());
+    PMReal left = 1e9, top = 1e9;
+    for (UID item : layout) {
+        const PMRect r = hostsim::HostLayout::GetPasteboardBounds(db, item);
+        left = std::min(left, r.Left());
+        top = std::min(top, r.Top());
+    }
+    const PMRect placedNote = hostsim::HostLayout::GetPasteboardBounds(db, note[0]);
+    EXPECT_DOUBLE_EQ(left, dropped.X() - 100);
+    EXPECT_DOUBLE_EQ(top, dropped.Y() - 320);
+    EXPECT_DOUBLE_EQ(placedNote.Left(), left);
+    EXPECT_DOUBLE_EQ(placedNote.Top(), top + 640);
+    // Each component is its own placing command: undo takes the last one away first.
+    ASSERT_TRUE(host->Undo(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(PlacedComponents(db), std::set<int32_t>{kStrawberryLayout}) << "one undo";
+    ASSERT_TRUE(host->Undo(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(PlacedComponents(db).empty()) << "both undone";
 }
 
 // With the locked layer active "Put into doc." is refused. "Put components into doc." with
