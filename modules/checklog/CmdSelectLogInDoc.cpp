@@ -2,10 +2,12 @@
 
 #include "app/contracts/IModCompUI.h"
 #include "app/contracts/IModContext.h"
+#include "app/contracts/IModCorr.h"
 #include "app/core/Log.h"
 #include "app/core/LogKind.h"
 #include "app/core/ModCompUIPtr.h"
 #include "app/core/ModContextPtr.h"
+#include "app/core/ModCorrPtr.h"
 #include "app/core/VeskLayoutApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjArr.h"
@@ -46,6 +48,10 @@ int32_t CmdSelectLogInDoc::Do() {
                 return rc;
             context->SetProducts(current);
         }
+        return 0;
+    case LogKindCorrection:
+        if (ModCorrPtr corrections; corrections)
+            return corrections->SelectCorrection(GetTarget(), entry->correctionKey);
         return 0;
     case LogKindTableText:
     case LogKindTableError:

@@ -2,6 +2,7 @@
 
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjHashTable.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "datamodel/dvaData.h"
 #include "datamodel/korData.h"
@@ -12,6 +13,7 @@
 #include "ix/core/IxMsgUtils.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
 #include "ix/utils/IxPageUtils.h"
@@ -25,6 +27,7 @@
 #include "modules/corrections/DocCorrection.h"
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 namespace {
@@ -226,4 +229,57 @@ int32_t CmdSaveAllCorr::SaveTextMark(const korKeyObj &key, const IxUIDRef &frame
     row.kortxtc = RemoveInsignificantChars(text);
     correction->SetData(row);
     return 0;
+}
+
+CmdSelectCorr::CmdSelectCorr(DataModelFactory *factory, const korKeyObj &key)
+    : IxCommand(GetTextById(kTextId), kNumber), m_factory(factory), m_korkey(key.korkeyi) {}
+
+int32_t CmdSelectCorr::Do() {
+    const Correction *correction = CorrectionMgr(m_factory).GetCorrection(korKeyObj(m_korkey, 0));
+    if (!correction)
+        return 0;
+    return SelectCorrection(m_korkey, correction->IsTextMark());
+}
+
+int32_t CmdSelectCorr::SelectCorrection(int32_t korkey, bool textMark) {
+    DocCorrection found{korKeyObj(korkey, 0)};
+    if (!FindDocCorrection(GetTarget(), korkey, found, textMark))
+        return 0;
+    if (const int32_t rc = SelectItems(found.items))
+        return rc;
+    if (!found.IsTextMark())
+        return 0;
+    constexpr int16_t kTextTool = 2;
+    if (!IxLayoutUtils::IsToolActive(kTextTool))
+        ZTDiscard(IxLayoutUtils::SwitchTool(kTextTool), "asked again below");
+    if (!IxLayoutUtils::IsToolActive(kTextTool))
+        return 0;
+    return IxTextUtils::SetTextSelection(found.story, found.textStart, found.textStart + found.textLength);
+}
+
+int32_t CmdSelectCorr::SelectItems(const IxUIDRefList &items) {
+    std::vector<int32_t> pagesOf;
+    int32_t lowest = INT32_MAX;
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        IxUIDRefList one;
+        if (const int32_t rc = one.Add(*items.GetAt(i)))
+            return rc;
+        ZTRealRect bounds;
+        int32_t page = 0;
+        if (const int32_t rc = IxLayObjUtils::GetItemsBounds(one, bounds, &page))
+            return rc;
+        pagesOf.push_back(page);
+        lowest = std::min(lowest, page);
+    }
+    IxUIDRefList kept;
+    for (int32_t i = 0; i < items.GetCount(); ++i)
+        if (pagesOf[size_t(i)] == lowest)
+            if (const int32_t rc = kept.Add(*items.GetAt(i)))
+                return rc;
+    constexpr int16_t kSelectionTool = 1;
+    if (!IxLayoutUtils::IsToolActive(kSelectionTool))
+        ZTDiscard(IxLayoutUtils::SwitchTool(kSelectionTool), "asked again below");
+    if (!IxLayoutUtils::IsToolActive(kSelectionTool))
+        return 0;
+    return IxLayoutUtils::SetSelection(kept);
 }

@@ -13,6 +13,7 @@ class Document;
 class Correction;
 class DocCorrection;
 class IxUIDRef;
+class IxUIDRefList;
 class korKeyObj;
 class ZTRealRect;
 
@@ -79,6 +80,28 @@ private:
 
     DataModelFactory *m_factory;
     Document *m_document;
+};
+
+// Brings a correction's mark to the user: a text mark's frames and its text, or a mark box's
+// items; a correction without marks in the document selects nothing.
+class CmdSelectCorr : public IxCommand {
+public:
+    static constexpr int32_t kNumber = 49;
+    static constexpr int32_t kTextId = 0x16002D;
+
+    CmdSelectCorr(DataModelFactory *factory, const korKeyObj &key);
+
+    [[nodiscard]] int32_t Do() override;
+    [[nodiscard]] int32_t Undo() override { return 0; }
+    [[nodiscard]] int32_t Redo() override { return 0; }
+
+    [[nodiscard]] int32_t SelectCorrection(int32_t korkey, bool textMark);
+    // Only the items on the lowest page among them, in their order, with the selection tool.
+    [[nodiscard]] int32_t SelectItems(const IxUIDRefList &items);
+
+private:
+    DataModelFactory *m_factory;
+    int32_t m_korkey;
 };
 
 // The item's pasteboard bounds made relative to the top-left of its page, and the page's index in

@@ -239,6 +239,12 @@ int32_t ModCorr::RemoveMarks(const IxUIDRef &document) {
     return Run(document, new (std::nothrow) CmdDeleteAllCorrFromDoc);
 }
 
+int32_t ModCorr::SelectCorrection(const IxUIDRef &document, const korKeyObj &key) {
+    if (!DocumentOf(document))
+        return 0;
+    return Run(document, new (std::nothrow) CmdSelectCorr(Factory(), key));
+}
+
 int32_t ModCorr::RemoveMark(const IxUIDRef &document, const korKeyObj &key) {
     auto *command = new (std::nothrow) CmdDeleteCorrFromDoc(Factory());
     if (!command)

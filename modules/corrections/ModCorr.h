@@ -79,6 +79,7 @@ public:
     [[nodiscard]] int32_t RemoveMarks(const IxUIDRef &document);
     // The marks of one correction; 1064 posted after success.
     [[nodiscard]] int32_t RemoveMark(const IxUIDRef &document, const korKeyObj &key);
+    [[nodiscard]] int32_t SelectCorrection(const IxUIDRef &document, const korKeyObj &key) override;
 
     // Rule 100: one log entry per open, not deleted correction of the document's variant.
     [[nodiscard]] int32_t CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTObjArr &results) override;

@@ -12,6 +12,7 @@
 #include "ix/core/IxRemoveObjectsCmd.h"
 #include "ix/storage/IxMarkType.h"
 #include "ix/storage/IxStorageType.h"
+#include "modules/checks/OversetCommands.h"
 
 #include <new>
 
@@ -19,9 +20,9 @@ CmdSaveAsPrepDoc::CmdSaveAsPrepDoc() : IxCommand(GetTextById(kTextId), kNumber) 
 
 int32_t CmdSaveAsPrepDoc::Do() {
     const IxUIDRef &document = GetTarget();
-    // The overflow frames belong to a module this program does not hold yet.
-    if (SubErrHand *errors = SubErrHand::GetInstance())
-        ZTDiscard(errors->WriteLogA(ZTString("SAVE AS: CmdHideOverflow skipped, its module is absent")), "a log line");
+    // The overflow frames only show overset text while the user works: they are not stored.
+    if (const int32_t rc = IxCmdUtils::ProcessCommand(document, new (std::nothrow) CmdHideOverflow, 1))
+        return rc;
     if (m_loadImages) {
         ModPictPtr pictures;
         if (pictures) {

@@ -10,6 +10,7 @@
 #include "base/core/string/SubErrHand.h"
 #include "base/io/config/ZTWConfig.h"
 #include "ix/core/IxCmdUtils.h"
+#include "modules/checks/OversetCommands.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/registry/DataModelFactory.h"
@@ -101,8 +102,13 @@ int32_t CmdSavePrepDoc::Do() {
         return 0;
     const IxUIDRef &document = GetTarget();
     // The removals belong to modules this program does not hold yet.
-    for (const char *step : {"CmdHideOverflow", "CmdSaveAllCorr", "CmdDeleteAllCorrFromDoc", "CmdSaveAllOverlay",
-                             "CmdDeleteAllOverlayFromDoc"})
+    // The overflow frames only show overset text while the user works: they are not stored.
+    if (const int32_t rc = IxCmdUtils::ProcessCommand(document, new (std::nothrow) CmdHideOverflow, 1)) {
+        if (m_componentsSavedOut)
+            *m_componentsSavedOut = m_componentsSaved;
+        return rc;
+    }
+    for (const char *step : {"CmdSaveAllCorr", "CmdDeleteAllCorrFromDoc", "CmdSaveAllOverlay", "CmdDeleteAllOverlayFromDoc"})
         Skipped(step);
     const bool ownVariant = m_document->IsVariantFileDocument() && m_document->IsMainVariant();
     // The asset-key boxes are no part of the stored file.

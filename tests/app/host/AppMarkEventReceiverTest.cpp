@@ -91,6 +91,7 @@ class TestCorr : public IxModule, public IModCorr {
 public:
     TestCorr() : IxModule(1024) {}
     int32_t AreCorrectionsShown() const override { return shown; }
+    int32_t SelectCorrection(const IxUIDRef &, const korKeyObj &) override { return 0; }
     int32_t shown = 1;
 };
 

@@ -2,6 +2,7 @@
 // configuration runs a check, read back as the entries to store) and the log list over the
 // session's log store (one document file, one template or everything, by category); the palette
 // over it without a front document, its categories and buttons, and the module that makes it.
+#include "app/contracts/IModCorr.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/DocumentCheckLogEntry.h"
 #include "app/core/LogKind.h"
@@ -16,6 +17,9 @@
 #include "managers/impl/IDocumentCheckConfigMgr.h"
 #include "db/ClassKeyObj.h"
 #include "managers/registry/ObjectMgrImpl.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
 #include "ix/objects/IxLayoutFacadeHost.h"
 #include "ix/objects/IxLayoutFacadeSlot.h"
 #include "ix/objects/IxTextFacadeHost.h"
@@ -511,6 +515,58 @@ TEST_F(CheckLogLists, TheModuleMakesThePaletteOutsideAutomationWithTheUsersName)
             if (child.id == static_cast<WidgetID>(id))
                 kinds.push_back(child.kind);
     EXPECT_EQ(kinds, (std::vector<std::string>{"statictext", "popup", "panel"}));
+}
+
+// The corrections module as the command sees it: which correction it was asked to select where.
+class SelectingCorr : public IxModule, public IModCorr {
+public:
+    SelectingCorr() : IxModule(1024) {}
+    int32_t AreCorrectionsShown() const override { return 1; }
+    int32_t SelectCorrection(const IxUIDRef &document, const korKeyObj &key) override {
+        asked.emplace_back(document, key.korkeyi);
+        return answer;
+    }
+    std::vector<std::pair<IxUIDRef, int32_t>> asked;
+    int32_t answer = 0;
+};
+
+IxModuleManager *g_modules = nullptr;
+
+IxSessionData ModulesSession() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_modules; };
+    return data;
+}
+
+// A correction finding selects the correction's mark in the command's document through the
+// corrections module, whose error is the command's; without that module nothing happens.
+TEST_F(CheckLogLists, ACorrectionFindingSelectsItsMarkThroughTheCorrectionsModule) {
+    modtest::FactoryApp app(&factory);
+    auto *entry = new DocumentCheckLogEntry(600, W(u"finding"));
+    entry->kind = LogKindCorrection;
+    entry->correctionKey = korKeyObj(4711, 0);
+    LongKeyObj key;
+    ASSERT_EQ(LogMgr(&factory).AddLogEntry(entry, key), 0);
+    const IxUIDRef document(9, 1);
+    auto run = [&] {
+        CmdSelectLogInDoc command(&app);
+        command.SetEntryKey(key);
+        command.SetTarget(document);
+        return command.Do();
+    };
+    EXPECT_EQ(run(), 0) << "no module manager, no corrections module";
+
+    IxModuleManager modules;
+    g_modules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, ModulesSession};
+    auto *corrections = new SelectingCorr; // registers itself; the manager owns it
+    EXPECT_EQ(run(), 0);
+    ASSERT_EQ(corrections->asked.size(), 1u);
+    EXPECT_EQ(corrections->asked[0].first, document);
+    EXPECT_EQ(corrections->asked[0].second, 4711);
+    corrections->answer = 0x70019;
+    EXPECT_EQ(run(), 0x70019);
+    g_modules = nullptr;
 }
 
 } // namespace check_log_lists_test

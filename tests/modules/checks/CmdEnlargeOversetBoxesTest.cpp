@@ -2,6 +2,18 @@
 // headless host, threaded or not, short and long texts, and a frame beside the page.
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
+#include "host/core/InBoxScanerRoutines.h"
+#include "host/core/InSlugUtils.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/values/records/OversetMark.h"
+#include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/IxTextBoxScan.h"
+#include "ix/storage/IxOverflowSlug.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "modules/checks/OversetCommands.h"
 #include "host/document/documents/InLayObjUtilsRoutines.h"
 #include "host/document/documents/InStoryReaderRoutines.h"
 #include "host/document/documents/InTextUtilsStyleRoutines.h"
@@ -130,6 +142,9 @@ protected:
     testsupport::ObjectModelSlots objects;
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
     testsupport::ScopedSlot<IxTextUtilsHost> threads{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
     testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
     IDataBase *doc = nullptr;
     UID layer = kInvalidUID;
@@ -180,6 +195,63 @@ TEST_F(CmdEnlargeOversetBoxesTest, OnlyTheLastFrameOfAThreadGrowsAndAFrameBeside
     EXPECT_EQ(Overset(second), 0);
     EXPECT_DOUBLE_EQ(Bounds(beside).bottom, 112);
     EXPECT_EQ(Overset(beside), 1);
+}
+
+// The overflow frames go, the document's other frames stay; the marks over overset text go from
+// their story, which keeps its text, and a command without a story does nothing.
+TEST_F(CmdEnlargeOversetBoxesTest, OverflowFramesAndOversetMarksAreRemoved) {
+    const UID component = Frame(PMRect(40, 100, 240, 112), kShort);
+    const UID overflow = Frame(PMRect(245, 100, 445, 112), u"");
+    const UID second = Frame(PMRect(40, 300, 240, 312), u"");
+    for (UID frame : {overflow, second}) {
+        IxOverflowSlug slug(1);
+        ASSERT_EQ(IxSlugUtils::SetSlug(H(frame), slug), 0);
+    }
+    EXPECT_TRUE(HasOverflowSlug(H(overflow)));
+    EXPECT_FALSE(HasOverflowSlug(H(component)));
+    auto frames = [this] {
+        IxUIDRefList found;
+        IxTextBoxScan scan(&found);
+        EXPECT_EQ(IxBoxScaner::Scan(scan, Doc()), 0);
+        std::vector<UID> uids;
+        for (int32_t i = 0; i < found.GetCount(); ++i)
+            uids.push_back(IxUIDRefToUIDRef(*found.GetAt(i)).GetUID());
+        return uids;
+    };
+    ASSERT_EQ(frames().size(), 3u);
+    CmdHideOverflow hide;
+    EXPECT_EQ(hide.GetKind(), 54);
+    hide.SetTarget(Doc());
+    ASSERT_EQ(hide.Do(), 0);
+    EXPECT_EQ(frames(), std::vector<UID>{component});
+    ASSERT_EQ(hide.Do(), 0) << "nothing left to delete";
+
+    const IxUIDRef story = H(host.driver.StoryOf(doc, component));
+    for (const auto &[start, length] : {std::pair{4, 6}, std::pair{30, 10}}) {
+        OversetMark mark(1);
+        ASSERT_EQ(IxMarkTextUtils::CreateMark(story, start, length, mark), 0);
+    }
+    auto marks = [&story] {
+        int32_t count = 0;
+        for (int32_t position = 0;;) {
+            OversetMark found;
+            int32_t from = 0, to = 0;
+            if (!IxMarkTextUtils::GetNextMark(story, position, from, to, found) || to <= from)
+                return count;
+            ++count;
+            position = to;
+        }
+    };
+    ASSERT_EQ(marks(), 2);
+    CmdRemoveOversetMarks none;
+    EXPECT_EQ(none.Do(), 0);
+    EXPECT_EQ(marks(), 2) << "no story given";
+    CmdRemoveOversetMarks remove;
+    EXPECT_EQ(remove.GetKind(), 98);
+    remove.SetStory(story);
+    ASSERT_EQ(remove.Do(), 0);
+    EXPECT_EQ(marks(), 0);
+    EXPECT_EQ(IxTextUtils::GetStoryLength(H(component), story), int32_t(kShort.size()));
 }
 
 } // namespace cmd_enlarge_overset_boxes_test

@@ -6,6 +6,8 @@
 #include "datamodel/kavData.h"
 #include "datamodel/korData.h"
 #include "host/core/InBoxScanerRoutines.h"
+#include "host/core/InLayoutFacadeRoutines.h"
+#include "host/document/documents/InTextUtilsStyleRoutines.h"
 #include "host/core/InSlugUtils.h"
 #include "host/core/InSlugUtilsRoutines.h"
 #include "host/document/documents/InLayObjUtilsRoutines.h"
@@ -28,6 +30,9 @@
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutFacadeHost.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
+#include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
@@ -48,6 +53,7 @@
 #include "modules/corrections/ModCorrDocEventReceiver.h"
 #include "host/values/records/CorrectionMark.h"
 #include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxTextUtilsHost.h"
 #include "ix/utils/IxMarkTextUtils.h"
 #include "host/values/records/DokSlug.h"
 #include "modules/corrections/CmdPutCorrIntoDoc.h"
@@ -62,6 +68,8 @@
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 #include <optional>
 #include <set>
@@ -117,6 +125,26 @@ public:
     int32_t GetJobCount() const override { return jobs; }
     int32_t jobs = 0;
 };
+
+// The host's selection with a tool box of this test's own: this host has no tool box.
+int16_t g_tool = 0;
+IxLayoutFacadeHost ToolBoxLayout() {
+    IxLayoutFacadeHost host = InLayoutFacadeRoutines();
+    host.IxLayoutUtils_GetActiveToolKinds = [] { return g_tool; };
+    host.IxLayoutUtils_SwitchTool = [](int16_t wanted) { return g_tool = wanted; };
+    return host;
+}
+
+// The text selections asked for, by story: the host's text selection needs its tool box too.
+std::vector<std::tuple<UID, int32_t, int32_t>> g_textSelections;
+IxTextUtilsHost TextSelectionKept() {
+    IxTextUtilsHost host = InTextUtilsStyleRoutines();
+    host.setTextSelection = [](const IxUIDRef &story, int32_t start, int32_t end) {
+        g_textSelections.emplace_back(IxUIDRefToUIDRef(story).GetUID(), start, end);
+        return 0;
+    };
+    return host;
+}
 
 class CorrectionMarksHostTest : public demosession::EditorSession {
 protected:
@@ -247,6 +275,8 @@ protected:
 
     MarkHost marks;
     testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layoutFacades{IxLayoutFacadeSlot, ToolBoxLayout};
+    testsupport::ScopedSlot<IxTextUtilsHost> textSelection{IxTextUtilsHostSlot, TextSelectionKept};
     testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
     testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
     testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
@@ -535,6 +565,58 @@ TEST_F(CorrectionMarksHostTest, UnattendedPdfExportsGetNoMarksAndTheMarksComeBac
         EXPECT_EQ(module.AreCorrectionsShown(), 0);
     }
     g_modules = nullptr;
+}
+
+TEST_F(CorrectionMarksHostTest, SelectingACorrectionSelectsItsMarksOnTheirFirstPageOrItsFramesAndMarkedText) {
+    const UID later = MarkOn(1, 20, 30, 14, 14, kCircle, K::kDva, 0);
+    const UID first = MarkOn(0, 40, 50, 14, 14, kCircle, K::kDva, 0);
+    g_tool = 0;
+    g_textSelections.clear();
+    ModCorr module(factory);
+    auto selected = [] {
+        IxUIDRefList list;
+        EXPECT_EQ(IxLayoutUtils::GetSelection(&list, 0), list.GetCount());
+        std::vector<UID> uids;
+        for (int32_t i = 0; i < list.GetCount(); ++i)
+            uids.push_back(IxUIDRefToUIDRef(*list.GetAt(i)).GetUID());
+        return uids;
+    };
+    EXPECT_EQ(module.SelectCorrection(Doc(), korKeyObj(kCircle, 0)), 0);
+    EXPECT_TRUE(selected().empty()) << "not a database document";
+
+    ASSERT_NO_FATAL_FAILURE(MakeFlyer());
+    ASSERT_EQ(module.SelectCorrection(Doc(), korKeyObj(kCircle, 0)), 0) << log.All();
+    EXPECT_EQ(selected(), std::vector<UID>{first}) << "the mark on the second page stays unselected";
+    EXPECT_EQ(g_tool, 1) << "the selection tool";
+    EXPECT_NE(later, first);
+    EXPECT_EQ(module.SelectCorrection(Doc(), korKeyObj(kUnplaced, 0)), 0);
+    EXPECT_EQ(selected(), std::vector<UID>{first}) << "no marks: nothing changes";
+
+    const UID frame = marks.host.driver.TextFrame(doc, layer, PMRect(20, 400, 580, 460));
+    const UID story = marks.host.driver.StoryOf(doc, frame);
+    ASSERT_TRUE(marks.host.driver.SetStoryText(doc, story, u"apples and pears\r"));
+    CorrectionMgr corrections(factory);
+    ZTRealRect area;
+    ASSERT_EQ(IxTextUtils::GetTextBounds(H(story), 11, 5, area), 0);
+    korData row = corrections.GetCorrection(korKeyObj(kTextPears, 0))->GetData();
+    row.kortxtc = ZTWString(u"pears");
+    row.korpoxi = static_cast<int32_t>(area.left);
+    row.korpoyi = static_cast<int32_t>(area.top);
+    row.korwidi = static_cast<int32_t>(area.right - area.left);
+    row.korheii = static_cast<int32_t>(area.bottom - area.top);
+    ASSERT_EQ(corrections.UpdateCorrection(korKeyObj(kTextPears, 0), row), 0);
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(korKeyObj(kTextPears, 0)), 0);
+    CmdPutCorrIntoDoc put(factory);
+    put.SetTarget(Doc());
+    put.SetShowNumbers(0);
+    ASSERT_EQ(put.SetKeys(keys), 0);
+    ASSERT_EQ(put.Do(), 0) << log.All();
+
+    ASSERT_EQ(module.SelectCorrection(Doc(), korKeyObj(kTextPears, 0)), 0) << log.All();
+    EXPECT_EQ(selected(), std::vector<UID>{frame}) << "the marked text's frame";
+    EXPECT_EQ(g_tool, 2) << "then the text tool for the marked text";
+    EXPECT_EQ(g_textSelections, (std::vector<std::tuple<UID, int32_t, int32_t>>{{story, 11, 16}}));
 }
 
 } // namespace correction_marks_host_test

@@ -19,6 +19,8 @@
 #include "managers/domain/rights/ComponentRightsMgrImpl.h"
 #include "managers/domain/rights/ElementRightsMgrImpl.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/checks/OversetCommands.h"
+#include "modules/documents/CmdSaveAsPrepDoc.h"
 #include "modules/documents/CmdSavePrepDoc.h"
 #include "modules/documents/DokuResults.h"
 #include "modules/documents/ModDoku.h"
@@ -394,6 +396,29 @@ TEST_F(ModDokuTest, AnyLockedVariantFileOfTheDocumentsIsFound) {
     ASSERT_EQ(locked.Add(dokKeyObj(1001, 100)), 0);
     EXPECT_EQ(module->CompressDocuments(locked), 0);
     EXPECT_EQ(module->CompressDocuments(ZTObjArr()), 0);
+}
+
+// Saving under another name first deletes the overflow frames, nested on the document; when that
+// fails nothing else runs and its code is the result.
+std::vector<std::string> g_preparationSteps;
+int32_t g_overflowAnswer = 0;
+int32_t TakeSaveAsSteps(const IxUIDRef &target, IxCommand *command, int16_t plain) {
+    const int32_t kind = command->GetKind();
+    g_preparationSteps.push_back(std::to_string(kind) + (plain == 1 ? " nested" : " undoable") +
+                                 (target.IsNull() ? " nowhere" : " on target"));
+    delete command;
+    return kind == CmdHideOverflow::kKind ? g_overflowAnswer : 0;
+}
+
+TEST(ModDokuSavePreparation, SavingUnderAnotherNameDeletesTheOverflowFramesFirst) {
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &TakeSaveAsSteps};
+    g_preparationSteps.clear();
+    g_overflowAnswer = 0x7001B;
+    CmdSaveAsPrepDoc prepare;
+    prepare.SetLoadImages(0);
+    prepare.SetTarget(IxUIDRef(5, 1));
+    EXPECT_EQ(prepare.Do(), 0x7001B);
+    EXPECT_EQ(g_preparationSteps, std::vector<std::string>{"54 nested on target"}) << "nothing after the failure";
 }
 
 } // namespace mod_doku_test

@@ -3,6 +3,8 @@
 // message 1102 with each failed open told before the next, the recent documents recorded by the
 // open, at most ten, newest first, each once, and, on documents of the headless host, an already
 // open document brought forward by the open and by the choice of its own project variant.
+#include "host/core/InBoxScanerRoutines.h"
+#include "ix/objects/IxBoxScaner.h"
 #include "app/contracts/DocParam.h"
 #include "app/ui/DlgSelect.h"
 #include "app/ui/DlgEditMultyText.h"
@@ -1715,6 +1717,8 @@ TEST_F(ModDokuUIHostTest, MakingASecondLayoutVariantCurrentNamesItAndMergesTheCo
     constexpr int32_t kSecondFile = 9700303, kSecondVariant = 9700201;
     testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
     testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    // The save's preparation walks the document for overflow frames.
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
     Document *second = Open(kSecondFile);
     ASSERT_NE(second, nullptr);
     ASSERT_EQ(second->IsMainVariant(), 0);

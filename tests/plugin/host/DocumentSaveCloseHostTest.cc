@@ -110,6 +110,7 @@ protected:
     static void AddRecord(IDataBase *db, UID item, const plugintest::Record &record) {
         plugintest::AddRecord(db, item, record);
     }
+    static constexpr int32_t kOverflowSlug = 3;
     static void PutComponentSlug(IDataBase *db, UID item, const ComponentSlug &slug) {
         AddRecord(db, item,
                   plugintest::Record(kComponentSlug)
@@ -208,6 +209,17 @@ TEST_F(DocumentSaveCloseHostTest, TheSaveJobStoresTheMovedComponentAsTheNextVers
     UID text = kInvalidUID, picture = kInvalidUID;
     PMRect moved;
     ASSERT_NO_FATAL_FAILURE(MovePumpkinText(flyer, text, picture, moved));
+    // An overflow frame beside the text shows overset text only while the user works: the save
+    // deletes it, so the stored file has the two frames again.
+    {
+        const std::vector<UID> layers = HostLayout::GetSpreadLayers(flyer, HostLayout::GetSpreads(flyer)[0]);
+        ASSERT_FALSE(layers.empty());
+        const UID overflow = host->TextFrame(flyer, layers[0], PMRect(moved.Right() + 5, moved.Top(),
+                                                                      moved.Right() + 105, moved.Bottom()));
+        ASSERT_NE(overflow, kInvalidUID);
+        AddRecord(flyer, overflow, plugintest::Record(kOverflowSlug));
+        ASSERT_EQ(FirstSpreadFrames(flyer).size(), 3u);
+    }
     ASSERT_NO_FATAL_FAILURE(RunJobToItsEnd());
     EXPECT_EQ(Version(), "2") << Log();
     // Position and size in 16.16 from the first page's corner (the pasteboard's), page 0, the
