@@ -180,7 +180,7 @@ int32_t ReadSwitchText(const ZTWString &text, int32_t fallback) {
 
 // Without a palette-set entry (-1) until the button bar is laid out by that entry.
 PalImageBrowser::PalImageBrowser(VeskLayoutAppImpl &app)
-    : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, -1) {}
+    : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId) {}
 
 PalImageBrowserOldImpl::PalImageBrowserOldImpl(VeskLayoutAppImpl &app) : PalImageBrowser(app), m_appImpl(app) {
     m_criteria.ResetRows();

@@ -38,6 +38,8 @@ public:
     static constexpr int32_t kResourceId = 30007;
     static constexpr int32_t kParentWindowId = 4002;
     static constexpr int32_t kTitleTextId = 0xC90001;
+    // The browser's number in the palette sets, as the menu's palette handle has it.
+    static constexpr int32_t kConfigId = 5;
 
     explicit PalImageBrowser(VeskLayoutAppImpl &app);
     ZTWString GetClassName() override { return ZTWString(u"PalImageBrowser"); }

@@ -6,6 +6,7 @@
 
 #include "app/contracts/ConfigData.h"
 #include "app/contracts/IModConfig.h"
+#include "app/core/PaletteHandles.h"
 #include "app/core/UiConfigSeam.h"
 #include "app/ui/UiIniConfig.h"
 #include "base/core/container/ZTObjArr.h"
@@ -110,6 +111,8 @@ TEST_F(PalImageBrowserTest, TheModuleMakesTheBrowserThroughItsHookAndFindsItAgai
     EXPECT_EQ(Narrow(made->GetClassName()), "PalImageBrowser");
     ASSERT_EQ(module.CreatePalettes(), 0);
     EXPECT_EQ(module.GetImageBrowser(), made) << "one browser";
+    // The palette sets know it by the number the menu item governs.
+    EXPECT_EQ(made->GetConfigId(), PalImageBrowserPtr::kPaletteNumber);
     // Never built: the event handler answers out of memory and nothing was created.
     EXPECT_EQ(Browser()->IsControlsReady(), 0);
 

@@ -880,6 +880,10 @@ TEST_F(DocumentsPaletteHostTest, ANewPerspectiveWithThePaletteUntickedHidesItAtO
     host->ScriptDo([&](IWindow *window) {
         palettes = hostsim::user::DrawnTexts(window, kPalettes);
         hostsim::user::Type(window, kName, u"Without documents");
+        // The image browser's group comes first: the documents palette is below the fold.
+        hostsim::user::TurnWheel(window, kPalettes, u"Document palettes", -3);
+        for (const std::u16string &row : hostsim::user::DrawnTexts(window, kPalettes))
+            palettes.push_back(row);
         ASSERT_TRUE(hostsim::user::ClickDrawnText(window, kPalettes, u"Documents"));
         hostsim::user::Click(window, kPaletteVisible);
         hostsim::user::Click(window, kOk);
@@ -894,6 +898,8 @@ TEST_F(DocumentsPaletteHostTest, ANewPerspectiveWithThePaletteUntickedHidesItAtO
     EXPECT_TRUE(Holds(setsAfter, u"Without documents")) << "listed again after the insert";
     EXPECT_TRUE(Holds(palettes, u"Document palettes")) << "the palette below its menu group";
     EXPECT_TRUE(Holds(palettes, u"Documents"));
+    EXPECT_TRUE(Holds(palettes, u"Asset palettes")) << "the image browser's group, listed by its number";
+    EXPECT_TRUE(Holds(palettes, u"Asset light table"));
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM uic WHERE uictyps = 2001 AND uicbezc = "
                                                  "'Without documents' AND length(uicuicb) > 0"),
               "1");
