@@ -41,3 +41,19 @@ int32_t BmpStore::Register(int32_t resourceId, ZTBitMapRef &ref) {
     }
     return 0;
 }
+
+BorrowedBitmaps::~BorrowedBitmaps() {
+    for (auto &[resource, bitmap] : m_bitmaps) {
+        bitmap.Release();
+        bitmap.Detach();
+    }
+}
+
+const ZTBitMapRef *BorrowedBitmaps::Get(int32_t resourceId) {
+    if (auto found = m_bitmaps.find(resourceId); found != m_bitmaps.end())
+        return &found->second;
+    ZTBitMapRef bitmap;
+    if (BmpStore::Register(resourceId, bitmap) != 0 || bitmap.IsEmpty())
+        return nullptr;
+    return &m_bitmaps.emplace(resourceId, bitmap).first->second;
+}

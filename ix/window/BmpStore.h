@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 #include "base/core/object/ZTHashObj.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
@@ -23,4 +24,20 @@ public:
 private:
     int32_t m_resourceId;
     ZTBitMapRef m_bitmap;
+};
+
+// Bitmaps borrowed from the store by resource id, each registered once. The store keeps them,
+// so the references are only let go at the end, never freed.
+class BorrowedBitmaps {
+public:
+    BorrowedBitmaps() = default;
+    BorrowedBitmaps(const BorrowedBitmaps &) = delete;
+    BorrowedBitmaps &operator=(const BorrowedBitmaps &) = delete;
+    ~BorrowedBitmaps();
+
+    // Null when the resource cannot be loaded.
+    const ZTBitMapRef *Get(int32_t resourceId);
+
+private:
+    std::map<int32_t, ZTBitMapRef> m_bitmaps;
 };

@@ -62,21 +62,10 @@ int32_t VariantTreeCtrlData::Load(const ktyKeyObj &catalogType, const cltKeyObj 
     return rc;
 }
 
-VariantTreeCtrlData::~VariantTreeCtrlData() {
-    // The store keeps the bitmaps; the references only borrow them.
-    for (auto &[resource, picture] : m_pictures) {
-        picture.Release();
-        picture.Detach();
-    }
-}
+VariantTreeCtrlData::~VariantTreeCtrlData() = default;
 
 const ZTBitMapRef *VariantTreeCtrlData::LoadIcon(int32_t resourceNumber) {
-    if (auto found = m_pictures.find(resourceNumber); found != m_pictures.end())
-        return &found->second;
-    ZTBitMapRef picture;
-    if (BmpStore::Register(resourceNumber, picture) != 0 || picture.IsEmpty())
-        return nullptr;
-    return &m_pictures.emplace(resourceNumber, picture).first->second;
+    return m_pictures.Get(resourceNumber);
 }
 
 int32_t VariantTreeCtrlData::FindTypeNodes(const ZTKeyArr &keys, int32_t parentRow, ZTKeyArr &rows) {

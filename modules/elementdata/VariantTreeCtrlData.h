@@ -3,6 +3,8 @@
 // rows into keys and keys into rows of the open branches.
 #pragma once
 
+#include "ix/window/BmpStore.h"
+
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/ZTObjTreeCtrl.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
@@ -48,5 +50,5 @@ private:
     ktyKeyObj m_catalogType;
     ZTKeyArr m_selectedKeys;
     ZTKeyArr m_fixedKeys;
-    std::map<int32_t, ZTBitMapRef> m_pictures;
+    BorrowedBitmaps m_pictures;
 };

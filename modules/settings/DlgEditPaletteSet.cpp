@@ -168,20 +168,10 @@ int32_t EditPaletteSetTreeCtrl::SetOnlyVisible(int32_t flag) {
     return Build();
 }
 
-EditPaletteSetTreeCtrl::~EditPaletteSetTreeCtrl() {
-    for (auto &[resource, picture] : m_pictures) {
-        picture.Release();
-        picture.Detach();
-    }
-}
+EditPaletteSetTreeCtrl::~EditPaletteSetTreeCtrl() = default;
 
 const ZTBitMapRef *EditPaletteSetTreeCtrl::LoadIcon(int32_t resourceNumber) {
-    if (auto found = m_pictures.find(resourceNumber); found != m_pictures.end())
-        return &found->second;
-    ZTBitMapRef picture;
-    if (BmpStore::Register(resourceNumber, picture) != 0 || picture.IsEmpty())
-        return nullptr;
-    return &m_pictures.emplace(resourceNumber, picture).first->second;
+    return m_pictures.Get(resourceNumber);
 }
 
 std::vector<int32_t> EditPaletteSetTreeCtrl::GetSelectedPaletteIds() const {

@@ -3,6 +3,8 @@
 // it. Confirming the set in force puts it in force at once.
 #pragma once
 
+#include "ix/window/BmpStore.h"
+
 #include "base/core/container/LBArray2.h"
 #include "base/core/list/MCData2.h"
 #include "base/core/list/ZTObjGroupLoader.h"
@@ -80,7 +82,7 @@ public:
 
 private:
     EditPaletteSetTreeCtrlLoader *m_loader;
-    std::map<int32_t, ZTBitMapRef> m_pictures;
+    BorrowedBitmaps m_pictures;
 };
 
 // The buttons of one palette (key: index into its control list; configurable ones only).

@@ -4,20 +4,10 @@
 
 namespace vesk::modPict {
 
-ImageTreeCtrlData::~ImageTreeCtrlData() {
-    for (auto &[resource, picture] : m_pictures) {
-        picture.Release();
-        picture.Detach();
-    }
-}
+ImageTreeCtrlData::~ImageTreeCtrlData() = default;
 
 const ZTBitMapRef *ImageTreeCtrlData::LoadIcon(int32_t resourceNumber) {
-    if (auto found = m_pictures.find(resourceNumber); found != m_pictures.end())
-        return &found->second;
-    ZTBitMapRef picture;
-    if (BmpStore::Register(resourceNumber, picture) != 0 || picture.IsEmpty())
-        return nullptr;
-    return &m_pictures.emplace(resourceNumber, picture).first->second;
+    return m_pictures.Get(resourceNumber);
 }
 
 } // namespace vesk::modPict

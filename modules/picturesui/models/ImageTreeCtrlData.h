@@ -2,6 +2,8 @@
 // groups in the shared node table, the folder and image pictures from the bitmap store.
 #pragma once
 
+#include "ix/window/BmpStore.h"
+
 #include "base/core/list/ZTObjTreeCtrl.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 
@@ -24,7 +26,7 @@ public:
     const ZTBitMapRef *LoadIcon(int32_t resourceNumber) override;
 
 private:
-    std::map<int32_t, ZTBitMapRef> m_pictures;
+    BorrowedBitmaps m_pictures;
 };
 
 } // namespace vesk::modPict
