@@ -10,6 +10,7 @@
 
 #include "platform/hostsim/runtime/HostClassRow.h"
 #include "platform/hostsim/runtime/HostFault.h"
+#include "platform/hostsim/runtime/ParseOnce.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/Session.h"
@@ -25,27 +26,16 @@ std::string Hex(uint32_t id) {
 }
 
 struct ParsedClasses {
-    std::string text;
     std::vector<ClassEdit> edits;
     bool ok = false;
     std::string error;
 };
 
-// A class resource read once per process: every session loads the same plug-in, whose resource
-// comes from its build. Matched by the whole text.
 std::shared_ptr<const ParsedClasses> ParseClassResourceOnce(const char *resource) {
-    static std::vector<std::shared_ptr<const ParsedClasses>> parsed;
-    const std::string text = resource ? resource : "";
-    for (const auto &p : parsed)
-        if (p->text == text)
-            return p;
-    if (parsed.size() >= 4)
-        parsed.erase(parsed.begin());
-    auto entry = std::make_shared<ParsedClasses>();
-    entry->ok = ParseClassResource(text, entry->edits, entry->error);
-    entry->text = text;
-    parsed.push_back(entry);
-    return entry;
+    static ParseOnce<ParsedClasses> parsed;
+    return parsed.Get(resource ? resource : "", [](const std::string &text, ParsedClasses &out) {
+        out.ok = ParseClassResource(text, out.edits, out.error);
+    });
 }
 
 std::vector<HostRuntime::AddImplementations> &Layers() {

@@ -17,6 +17,7 @@
 #include "platform/hostsim/io/HostIO.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
+#include "platform/hostsim/runtime/ParseOnce.h"
 #include "platform/hostsim/ui/HostActions.h"
 #include "platform/hostsim/ui/HostPanels.h"
 #include "platform/hostsim/ui/ToolSpreadCommand.h"
@@ -124,39 +125,22 @@ HostUI::~HostUI() {
 namespace {
 
 struct ParsedViews {
-    std::string text;
-    std::shared_ptr<const ViewResourceSet> views;
+    ViewResourceSet views;
     bool ok = false;
     std::string error;
 };
-
-// The views of a text read once per process: every session loads the same plug-in, whose text
-// comes from its build. Matched by the whole text.
-const ParsedViews &ParseViewsOnce(const std::string &text) {
-    static std::vector<ParsedViews> parsed;
-    for (const ParsedViews &p : parsed)
-        if (p.text == text)
-            return p;
-    if (parsed.size() >= 4)
-        parsed.erase(parsed.begin());
-    auto views = std::make_shared<ViewResourceSet>();
-    ParsedViews entry;
-    entry.ok = views->Parse(text, entry.error);
-    entry.text = text;
-    entry.views = std::move(views);
-    parsed.push_back(std::move(entry));
-    return parsed.back();
-}
 
 } // namespace
 
 void HostUI::AddViewResource(PluginID plugIn, const std::string &text) {
     std::shared_ptr<const ViewResourceSet> &views = fViews[plugIn];
     if (!views) {
-        const ParsedViews &parsed = ParseViewsOnce(text);
-        views = parsed.views;
-        if (!parsed.ok)
-            fViewErrors[plugIn] = parsed.error;
+        static ParseOnce<ParsedViews> texts;
+        const std::shared_ptr<const ParsedViews> parsed =
+            texts.Get(text, [](const std::string &t, ParsedViews &out) { out.ok = out.views.Parse(t, out.error); });
+        views = std::shared_ptr<const ViewResourceSet>(parsed, &parsed->views);
+        if (!parsed->ok)
+            fViewErrors[plugIn] = parsed->error;
         return;
     }
     // More text for the same plug-in reads on into a copy of its own.
