@@ -63,7 +63,18 @@ cmake --build "$BUILD_DIR" -j "$JOBS"
 # crashes it at exit now and then; the leak check itself is unchanged without that interception.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout 600
+# A failure is summed up once more at the end, where a long log's tail shows it.
+RUN_START=$(date +%s)
+run_ctest() {
+    local rc=0
+    ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout 600 "$@" || rc=$?
+    if [ "$rc" != 0 ]; then
+        echo "=== failed test cases ==="
+        python3 scripts/test-failures.py "$BUILD_DIR/test-results" --since "$RUN_START"
+        exit "$rc"
+    fi
+}
+run_ctest
 
 # The sanitizer's allocator keeps freed blocks out of use for a while, and so hides code that
 # takes an object made at a freed address for the one freed there, which an optimised build hands
@@ -71,5 +82,5 @@ ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout 600
 # run once more with freed blocks reused at once (about half a CPU-minute).
 if [ "$RELEASE" = 0 ]; then
     ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=0:thread_local_quarantine_size_kb=0" \
-        ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout 600 -R '^(ix|host)_'
+        run_ctest -R '^(ix|host)_'
 fi
