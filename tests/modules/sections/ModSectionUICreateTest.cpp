@@ -47,6 +47,7 @@
 #include "tests/support/HostDriver.h"
 #include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 
@@ -56,6 +57,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -103,6 +105,9 @@ protected:
         ZTDb::SetTraceLevel(0);
         m_folder = std::make_unique<testsupport::TempFolder>("vesk-section-create");
         ASSERT_TRUE(m_folder->Ok());
+        // The application's file cache, where section documents are made, lives in the user's
+        // local data: the test's own, so that concurrent runs never pick the same file.
+        m_dataHome.emplace("XDG_DATA_HOME", m_folder->Local("data"));
         m_file = m_folder->Path() + "/demo.db";
         std::filesystem::copy_file(VESK_DEMO_DB, m_file);
         ASSERT_EQ(texts.LoadTextResources(), 0);
@@ -165,6 +170,7 @@ protected:
         servicestest::ClearDemoLoginSettings();
         VeskShutdown();
         oratest::Standin::Get().reset();
+        m_dataHome.reset();
         m_folder.reset();
     }
 
@@ -211,6 +217,7 @@ protected:
 
 private:
     std::unique_ptr<testsupport::TempFolder> m_folder;
+    std::optional<testsupport::ScopedEnv> m_dataHome;
     std::string m_file;
 };
 
