@@ -261,7 +261,7 @@ TEST_F(AutomationOutputHostTest, AMissingAssetJobCompletesOnceAndClosesTheFlyer)
 // is kept on the file server as the file of a new media job (status 3, the shelf's version, the
 // time it was stored). The job comes back for its media job once, and its second run takes the
 // ready result without converting again.
-TEST_F(AutomationOutputHostTest, AnAssetsJobConvertsAHalfSizeImageOnceAndKeepsItUnderItsMediaJob) {
+TEST_F(AutomationOutputHostTest, AnAssetsJobConvertsAHalfSizeImageOnceAndAnOpenedDocumentGetsItsCurrentAssets) {
     constexpr int32_t kShelf = 16100005;
     const std::string program = folder.Local("editor/13.0");
     std::filesystem::create_directories(program);
@@ -342,6 +342,41 @@ TEST_F(AutomationOutputHostTest, AnAssetsJobConvertsAHalfSizeImageOnceAndKeepsIt
     const size_t again = log.find(" unfinished media job(s) for this document.");
     EXPECT_EQ(log.find(" unfinished media job(s) for this document.", again + 1), std::string::npos) << log;
     EXPECT_EQ(Row(11591, "aqukeyi"), "");
+
+    // A plain document opened in the same session has all its assets updated in one host
+    // command: the kettle's box, which shows the kettle's old high-resolution file, gets the
+    // current layout file; the asset the database lacks ends the unattended pass in the job log.
+    const size_t opened = Log().size();
+    IDataBase *plain = host->NewDocument("Plain");
+    ASSERT_NE(plain, nullptr);
+    const UID kettle = host->Frame(plain, host->LayerOf(plain), PMRect(0, 0, 300, 200));
+    std::string why;
+    ASSERT_NE(hostsim::HostImages::MakeContent(plain, Store() + "/hires/16100001/v1", kettle, why), kInvalidUID)
+        << why;
+    plugintest::AddRecord(plain, kettle, plugintest::Record(1).Int(16100001).Short(2).Short(1));
+    const UID gone = host->Frame(plain, host->LayerOf(plain), PMRect(0, 300, 300, 500));
+    plugintest::AddRecord(plain, gone, plugintest::Record(1).Int(16109999).Short(2).Short(1));
+    const std::string path = folder.Local("plain.indd");
+    ASSERT_TRUE(host->SaveAs(plain, path));
+    host->CloseDocument(plain);
+    plain = host->Open(path, &why);
+    ASSERT_NE(plain, nullptr) << why;
+    for (int i = 0; i < 5; ++i)
+        Idle();
+    const auto link = [plain, kettle] {
+        const auto children = hostsim::HostLayout::GetChildren(plain, kettle);
+        return children.empty() ? std::string() : hostsim::HostImages::GetLinkPath(plain, children.front());
+    };
+    const std::string current = link();
+    EXPECT_EQ(std::filesystem::path(current).filename(), "fpo16100001v1.jpg") << current << Log().substr(opened);
+    const std::string after = Log().substr(opened);
+    EXPECT_NE(after.find(" The asset could not be found in the database.\r\n"), std::string::npos) << after;
+    // Undoing the one step puts the old file back.
+    ASSERT_TRUE(host->CanUndo(plain));
+    ASSERT_TRUE(host->Undo(plain));
+    EXPECT_EQ(std::filesystem::path(link()).filename(), "v1") << link();
+    EXPECT_FALSE(host->CanUndo(plain));
+    host->CloseDocument(plain);
 }
 #endif
 
