@@ -1,8 +1,8 @@
 -- Images of the asset store: their files and thumbnails are made by tools/demodb beside the
 -- database (store/<file type>/<key>/v<version>), which also writes each row's file size.
 -- The red kettle's current high-resolution version is 2; the store also keeps a blue
--- version 1. The teapot's asset type asks for high resolution in the layout. One image has no
--- file in the store, one is deleted.
+-- version 1. The red shelf is large (2400 x 1600 at 300 dpi). The teapot's asset type asks for
+-- high resolution in the layout. One image has no file in the store, one is deleted.
 INSERT INTO bty (btykeyi, btybezc, btyarcs, btyprts, btyfprs, btyldhs) VALUES (16100900, 'Kitchen photo', 0, 0, 0, 0);
 INSERT INTO bty (btykeyi, btybezc, btyarcs, btyprts, btyfprs, btyldhs) VALUES (16100901, 'Kitchen photo in high resolution', 0, 0, 0, 1);
 INSERT INTO bld (bldkeyi, bldbtykeyi, bldbezc, bldinfc, bldvnrs, bldflas, bldftyc, bldbrei, bldhoei, blddeps, bldaufi, bldfnmc, blddels, bldtmps, bldcors, bldfszi, bldpvni, bldnvls, bldspes, bldpths, bldhids, bldldhs, bldfvni, bldbwfs, bldatys)
@@ -13,6 +13,8 @@ INSERT INTO bld (bldkeyi, bldbtykeyi, bldbezc, bldinfc, bldvnrs, bldflas, bldfty
     VALUES (16100003, 16100900, 'Lost jug', 'No file in the store', 1, 1, 'JPG', 400, 300, 24, 72, 'jug.jpg', 0, 0, 0, 4711, 1, 0, 0, 0, 0, 0, 1, 0, 1);
 INSERT INTO bld (bldkeyi, bldbtykeyi, bldbezc, bldinfc, bldvnrs, bldflas, bldftyc, bldbrei, bldhoei, blddeps, bldaufi, bldfnmc, blddels, bldtmps, bldcors, bldfszi, bldpvni, bldnvls, bldspes, bldpths, bldhids, bldldhs, bldfvni, bldbwfs, bldatys)
     VALUES (16100004, 16100900, 'Deleted cup', 'Deleted', 1, 1, 'JPG', 400, 300, 24, 72, 'cup.jpg', 1, 0, 0, 4711, 1, 0, 0, 0, 0, 0, 1, 0, 1);
+INSERT INTO bld (bldkeyi, bldbtykeyi, bldbezc, bldinfc, bldvnrs, bldflas, bldftyc, bldbrei, bldhoei, blddeps, bldaufi, bldfnmc, blddels, bldtmps, bldcors, bldfszi, bldpvni, bldnvls, bldspes, bldpths, bldhids, bldldhs, bldfvni, bldbwfs, bldatys)
+    VALUES (16100005, 16100900, 'Red shelf', 'Store demo, for scaled output', 1, 1, 'JPG', 2400, 1600, 24, 300, 'red-shelf.jpg', 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 1);
 -- The image workflow: a working plan of plan type 140 with two statuses and a time plan; the
 -- red kettle is in its second status.
 INSERT INTO abp (abpkeyi, abpabpkeyi, abpktykeyi, abpbezc, abpmfgs, abpdels, abptyps) VALUES (16100500, 0, 0, 'Store image approval', 0, 0, 140);

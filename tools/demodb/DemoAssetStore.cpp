@@ -40,6 +40,9 @@ const StoreFile kFiles[] = {
     {16100002, kHighRes, 1, 640, 480, 150, "#0000FF", "TIFF", true},
     {16100002, kFpo, 1, 160, 120, 72, "#0000FF", "JPEG", false},
     {16100002, kPreview, 1, 320, 240, 72, "#0000FF", "JPEG", false},
+    // Large enough that output at half its size wants a scaled copy.
+    {16100005, kHighRes, 1, 2400, 1600, 300, "#FF0000", "JPEG", true},
+    {16100005, kFpo, 1, 576, 384, 72, "#FF0000", "JPEG", false},
 };
 
 struct Thumbnail {

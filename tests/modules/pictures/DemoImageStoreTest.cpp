@@ -40,6 +40,7 @@ TEST(DemoImageStore, EachFileIsWhereTheFileServerLooksWithItsSizeResolutionAndCo
         {4, 16100001, 2, 1200, 800, 300, "JPEG", true},  {11, 16100001, 1, 300, 200, 72, "JPEG", true},
         {3, 16100001, 1, 600, 400, 72, "JPEG", true},    {4, 16100002, 1, 640, 480, 150, "TIFF", false},
         {11, 16100002, 1, 160, 120, 72, "JPEG", false},  {3, 16100002, 1, 320, 240, 72, "JPEG", false},
+        {4, 16100005, 1, 2400, 1600, 300, "JPEG", true}, {11, 16100005, 1, 576, 384, 72, "JPEG", true},
     };
     for (const auto &c : cases) {
         const std::string path = StoreFile(c.type, c.key, c.version);

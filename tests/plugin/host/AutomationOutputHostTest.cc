@@ -2,9 +2,16 @@
 // flyer from the stand-in's file server: the PDF of the whole document with the style's bleed
 // under the name of the settings' pattern, one PDF a page named by the folios, and PostScript
 // printed into the temporary folder and copied into the output folder.
+#include <chrono>
+#include <cstdlib>
 #include <sstream>
+#include <thread>
 
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/graphics/HostImages.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/sys/DdeClient.h"
+#include "tests/plugin/host/PlugInRecordCommands.h"
 #include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -53,6 +60,22 @@ std::pair<int, int> PngSize(const std::string &bytes) {
         return value;
     };
     return {number(at + 16), number(at + 20)};
+}
+
+// The pixel size of a stored JPEG, PNG or BMP file (the converter writes the format the request
+// numbers); {0, 0} for anything else.
+std::pair<int, int> StoredPixels(const std::string &bytes) {
+    if (bytes.compare(0, 2, "BM") == 0 && bytes.size() >= 26) {
+        const auto number = [&bytes](size_t at) {
+            uint32_t value = 0;
+            for (size_t k = 0; k < 4; ++k)
+                value |= uint32_t(static_cast<unsigned char>(bytes[at + k])) << (8 * k);
+            return static_cast<int>(static_cast<int32_t>(value));
+        };
+        return {number(18), std::abs(number(22))};
+    }
+    const std::pair<int, int> png = PngSize(bytes);
+    return png.first != 0 ? png : JpegSize(bytes);
 }
 
 // A type-11 job on the whole flyer writes one PDF into the project's folder under the name the
@@ -230,6 +253,132 @@ TEST_F(AutomationOutputHostTest, AMissingAssetJobCompletesOnceAndClosesTheFlyer)
     EXPECT_EQ(host->FrontDocument(), nullptr) << "the flyer is closed";
     EXPECT_EQ(Text("SELECT COALESCE(dvfbenc, '') FROM dvf WHERE dvfkeyi = 610"), "");
 }
+
+#ifdef VESK_IMAGECONVERTER
+// An "assets" job (type 32) loads originals with adjusted size: the red shelf (2400 x 1600 at
+// 300 dpi), placed at 50 % in a frame of the flyer, is converted by the image-converter program,
+// which the registry names as the image editor, to 1200 x 800 at the scaling's 300 dpi. The result
+// is kept on the file server as the file of a new media job (status 3, the shelf's version, the
+// time it was stored). The job comes back for its media job once, and its second run takes the
+// ready result without converting again.
+TEST_F(AutomationOutputHostTest, AnAssetsJobConvertsAHalfSizeImageOnceAndAnOpenedDocumentGetsItsCurrentAssets) {
+    constexpr int32_t kShelf = 16100005;
+    const std::string program = folder.Local("editor/13.0");
+    std::filesystem::create_directories(program);
+    std::filesystem::create_symlink(VESK_IMAGECONVERTER, program + "/Photoshp.exe");
+    std::filesystem::create_directories(folder.Local("convert"));
+    std::string windows;
+    for (const char c : Shown(program))
+        windows += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    std::ofstream(folder.Local("registry.txt")) << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Adobe\\Photoshop\\13.0]\n"
+                                                << "\"ApplicationPath\"=\"" << windows << "\\\\\"\n";
+    Env("VESK_DDE_DIR", folder.Local("dde"));
+    Env("VESK_REGISTRY_FILE", folder.Local("registry.txt"));
+    Env("VESK_IMAGECONVERTER_TEMP", folder.Local("convert"));
+    Env("VESK_IMAGECONVERTER_IDLE_SECONDS", "120");
+    // The converter ends when asked, also when the test stops early.
+    struct StopConverter {
+        ~StopConverter() {
+            for (int i = 0; i < 100 && psys::CollectDdePartners() > 0; ++i) {
+                psys::DdeClient client;
+                client.Connect("VeskImageConverterPlugin", "Quit", 500);
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        }
+    } stopConverter;
+    SetCentral("ImageScalings", "Down", ",,1,95,300");
+    Sql("UPDATE dvf SET dvfvnrs = 2 WHERE dvfkeyi = 610");
+    AddJobSetting({.key = 11590, .name = "Flyer originals", .type = 32});
+    Queue({.key = 11591, .type = 32, .setting = 11590});
+    WriteProfile({{"Automat Settings", "JobType", "32"}});
+    Load();
+    // The suite's store loses the flyer's version and the job's result again at the end.
+    struct Drop {
+        std::vector<std::string> paths;
+        ~Drop() {
+            std::error_code ignored;
+            for (const std::string &path : paths)
+                std::filesystem::remove_all(path, ignored);
+        }
+    } drop{{Store() + "/doc/610/v2"}};
+    {
+        std::string error;
+        IDataBase *flyer = host->Open(Store() + "/doc/610/v1", &error);
+        ASSERT_NE(flyer, nullptr) << error;
+        const UID box = host->Frame(flyer, host->LayerOf(flyer), PMRect(40, 40, 340, 240));
+        ASSERT_NE(box, kInvalidUID);
+        std::string why;
+        const UID content = hostsim::HostImages::MakeContent(flyer, Store() + "/fpo/16100005/v1", box, why);
+        ASSERT_NE(content, kInvalidUID) << why;
+        InterfacePtr<ICommand> half(CmdUtils::CreateCommand(hostid::kClass_2C27));
+        ASSERT_TRUE(half);
+        InterfacePtr<IItemMatrixCmdData>(half.get(), IItemMatrixCmdData::kDefaultIID)
+            ->SetMatrices(PMMatrixList{PMMatrix(0.5, 0, 0, 0.5, 0, 0)});
+        half->SetItemList(UIDList(UIDRef(flyer, content)));
+        ASSERT_EQ(CmdUtils::ProcessCommand(half.get()), kSuccess);
+        plugintest::AddRecord(flyer, box, plugintest::Record(1).Int(kShelf).Short(3).Short(1));
+        ASSERT_TRUE(host->SaveACopy(flyer, Store() + "/doc/610/v2"));
+        host->CloseDocument(flyer);
+    }
+    ASSERT_TRUE(IdleUntilLogged(" unfinished media job(s) for this document.", 200)) << Log();
+    const std::string made = Text("SELECT mjbkeyi || '|' || mjbstas || '|' || mjbbvns || '|' || mjbexed FROM mjb "
+                                  "WHERE mjbbldkeyi = " + std::to_string(kShelf));
+    ASSERT_EQ(std::count(made.begin(), made.end(), '|'), 3) << made << Log();
+    const std::string job = made.substr(0, made.find('|'));
+    drop.paths.push_back(Store() + "/medjob/" + job);
+    EXPECT_EQ(made.substr(job.size(), 5), "|3|1|") << made;
+    EXPECT_GT(made.size(), job.size() + 5) << "the time the result was stored";
+    const std::vector<std::string> kept = Files(Store() + "/medjob/" + job);
+    ASSERT_EQ(kept.size(), 1u) << Log();
+    EXPECT_EQ(StoredPixels(Read(Store() + "/medjob/" + job + "/" + kept.front())), std::make_pair(1200, 800));
+
+    ASSERT_TRUE(IdleUntilLogged("----- 1 jobs executed", 200)) << Log();
+    EXPECT_EQ(Text("SELECT mjbkeyi || '|' || mjbstas || '|' || mjbbvns || '|' || mjbexed FROM mjb WHERE "
+                   "mjbbldkeyi = " + std::to_string(kShelf)),
+              made)
+        << "the second run found the job ready and stored nothing";
+    EXPECT_EQ(Files(Store() + "/medjob/" + job), kept);
+    const std::string log = Log();
+    const size_t again = log.find(" unfinished media job(s) for this document.");
+    EXPECT_EQ(log.find(" unfinished media job(s) for this document.", again + 1), std::string::npos) << log;
+    EXPECT_EQ(Row(11591, "aqukeyi"), "");
+
+    // A plain document opened in the same session has all its assets updated in one host
+    // command: the kettle's box, which shows the kettle's old high-resolution file, gets the
+    // current layout file; the asset the database lacks ends the unattended pass in the job log.
+    const size_t opened = Log().size();
+    IDataBase *plain = host->NewDocument("Plain");
+    ASSERT_NE(plain, nullptr);
+    const UID kettle = host->Frame(plain, host->LayerOf(plain), PMRect(0, 0, 300, 200));
+    std::string why;
+    ASSERT_NE(hostsim::HostImages::MakeContent(plain, Store() + "/hires/16100001/v1", kettle, why), kInvalidUID)
+        << why;
+    plugintest::AddRecord(plain, kettle, plugintest::Record(1).Int(16100001).Short(2).Short(1));
+    const UID gone = host->Frame(plain, host->LayerOf(plain), PMRect(0, 300, 300, 500));
+    plugintest::AddRecord(plain, gone, plugintest::Record(1).Int(16109999).Short(2).Short(1));
+    const std::string path = folder.Local("plain.indd");
+    ASSERT_TRUE(host->SaveAs(plain, path));
+    host->CloseDocument(plain);
+    plain = host->Open(path, &why);
+    ASSERT_NE(plain, nullptr) << why;
+    for (int i = 0; i < 5; ++i)
+        Idle();
+    const auto link = [plain, kettle] {
+        const auto children = hostsim::HostLayout::GetChildren(plain, kettle);
+        return children.empty() ? std::string() : hostsim::HostImages::GetLinkPath(plain, children.front());
+    };
+    const std::string current = link();
+    EXPECT_EQ(std::filesystem::path(current).filename(), "fpo16100001v1.jpg") << current << Log().substr(opened);
+    const std::string after = Log().substr(opened);
+    EXPECT_NE(after.find(" The asset could not be found in the database.\r\n"), std::string::npos) << after;
+    // Undoing the one step puts the old file back.
+    ASSERT_TRUE(host->CanUndo(plain));
+    ASSERT_TRUE(host->Undo(plain));
+    EXPECT_EQ(std::filesystem::path(link()).filename(), "v1") << link();
+    EXPECT_FALSE(host->CanUndo(plain));
+    host->CloseDocument(plain);
+}
+#endif
 
 // A PDF job whose settings ask for the local components' boxes only (option bit 0x2) shows them
 // and hides every other page item of the flyer before the job's delay, and the flyer's views are
