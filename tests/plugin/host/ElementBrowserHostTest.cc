@@ -5,7 +5,8 @@
 // saved, the criteria reset and the saved search chosen again; the history's buttons after a
 // second search; an unreadable working page and empty criteria told; with a database document
 // in front, copying and the project's elements offered, the tulips copied into the price list's
-// variant through the copy dialog, but no copy of the bouquet; components
+// variant through the copy dialog, their assets exported into a chosen folder, but no copy of the
+// bouquet; components
 // dragged onto the price list, and its position numbering.
 // Only what the host holds is looked at: the palette's widgets and what its lists draw.
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -415,6 +418,59 @@ TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheS
     EXPECT_NE(copies[0].find("prokeyi=2000,proKavkey=100,targetKavkeys=16500011"), std::string::npos) << copies[0];
     EXPECT_EQ(testsupport::QueryText(m_database, kTulipsInThePriceList), "1") << "the copy in the database";
     plugintest::FailOnAlerts(*host, "the copy");
+
+    // "Export assets of elements": the tulips' assigned assets without the TIFF go into the folder
+    // chosen in the export dialog under their file names; an asset whose type cannot be read is
+    // logged in a line of its own, CR LF ended.
+    const std::string outline = s_standin.Folder() + "/store/hires/13400951";
+    std::filesystem::create_directories(outline);
+    std::ofstream(outline + "/v1", std::ios::binary) << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\n";
+    testsupport::RunSql(m_database,
+                        "INSERT INTO bld (bldkeyi, bldbtykeyi, bldbezc, bldvnrs, bldhids, bldftyc, bldfnmc) VALUES "
+                        "(13400951, 0, 'Tulip outline', 1, 0, 'EPS', 'tulip-outline.eps');"
+                        "INSERT INTO bld (bldkeyi, bldbtykeyi, bldbezc, bldvnrs, bldhids, bldftyc) VALUES "
+                        "(13400952, 0, 'Tulip scan', 1, 0, '" + std::string(5000, 'E') + "');"
+                        "INSERT INTO boz (bozbldkeyi, bozobjkeyi, boztyps, boznums, bozctys) VALUES "
+                        "(16100001, 2000, 1, 1, 0), (16100002, 2000, 1, 2, 0), (13400951, 2000, 1, 3, 0), "
+                        "(13400952, 2000, 1, 4, 0)");
+    std::filesystem::create_directories(folder.Local("exported"));
+    constexpr WidgetID kExport = 0xAD519, kAssignedAssets = 0xAD515, kNoTiff = 0xAD51A, kFolderButton = 0xAD517;
+    ASSERT_TRUE(Enabled(kExport));
+    std::vector<std::string> exportDialogs, told;
+    host->ScriptDo([&](IWindow *dialog) {
+        exportDialogs.push_back(plugintest::DialogTexts(dialog));
+        hostsim::user::Click(dialog, kAssignedAssets);
+        hostsim::user::Click(dialog, kNoTiff);
+        hostsim::user::PressDefault(dialog);
+    });
+    host->AnswerFolderChooser(folder.Local("exported"));
+    host->ScriptDo([&](IWindow *dialog) {
+        exportDialogs.push_back(plugintest::DialogTexts(dialog));
+        hostsim::user::Click(dialog, kFolderButton);
+        hostsim::user::Click(dialog, 0x602);
+    });
+    plugintest::AnswerDefault(*host, kAlertText, told);
+    plugintest::AnswerDefault(*host, kAlertText, told);
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kExport));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << ::testing::PrintToString(exportDialogs);
+    ASSERT_EQ(exportDialogs.size(), 2u);
+    EXPECT_EQ(exportDialogs[0].rfind("Export element assets", 0), 0u) << exportDialogs[0];
+    EXPECT_EQ(exportDialogs[1].rfind("Export assets", 0), 0u) << exportDialogs[1];
+    std::vector<std::string> written;
+    for (const auto &entry : std::filesystem::directory_iterator(folder.Local("exported")))
+        written.push_back(entry.path().filename().string());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, (std::vector<std::string>{"red-kettle.jpg", "tulip-outline.eps"}));
+    std::ifstream logFile(folder.Local("local/zentavia/CS/AssetExport.log"), std::ios::binary);
+    ASSERT_TRUE(logFile.good());
+    const std::string logText((std::istreambuf_iterator<char>(logFile)), {});
+    EXPECT_NE(logText.find("(Image-Key: 13400952)\r\n"), std::string::npos) << logText;
+    EXPECT_EQ(std::count(logText.begin(), logText.end(), '\n'), std::count(logText.begin(), logText.end(), '\r'));
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0], "2 files were exported.");
+    EXPECT_EQ(told[1].rfind("Please read the (error) messages in ", 0), 0u) << told[1];
+    plugintest::FailOnAlerts(*host, "the asset export");
 
     // A group element is not copied.
     ASSERT_TRUE(host->ClickInPanel(kBrowser, AddRow(0)));
