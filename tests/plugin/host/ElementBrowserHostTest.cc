@@ -48,8 +48,8 @@ constexpr WidgetID kBrowser = 0xAD4E5, kResultList = 0xAD515, kEditElement = 0xA
                    kComponentList = 0xAD5BA, kThumbSwitch = 0xAD5B9, kThumbnails = 0xAD5BB,
                    kPlaceComponents = 0xAD5BF, kNewComponent = 0xAD5BD;
 constexpr WidgetID kProjectElements = 0xAD5C1, kGroupTree = 0xAD51D;
-// The copy dialog's copy mode on its configuration tab.
-constexpr WidgetID kCopyMode = 0xAD517;
+// The copy dialog's copy mode and stored configurations on its configuration tab.
+constexpr WidgetID kCopyMode = 0xAD517, kCopyConfiguration = 0xAD51D;
 // The element list palette, its element tree, and a list's drawing area.
 constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kElementComponents = 0xAD557, kListArea = 0xAD003;
 // The demo's tableware price list: document, layout variant, variant file, project variant.
@@ -72,6 +72,10 @@ protected:
         m_database = folder.Local("demo.db");
         ASSERT_NO_FATAL_FAILURE(plugintest::StartDeskWithPlugIn(folder, s_standin, m_database, kUser, kPassword,
                                                                 VESK_PLUGIN_MODULE, m_env, host));
+        // The central services address names the stand-in, whose element search service answers.
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'ServicesRegistry', 'ServicesURL', '" +
+                                            s_standin->Here() + "/VeskWebServices/services')");
         // Each row's own "Ignore case" decides in this copy, which has a bouquet of roses too.
         testsupport::RunSql(m_database, "UPDATE cnf SET cnfvalc = '0' WHERE cnfsecc = 'Admin' AND "
                                         "cnftagc = 'IgnoreCaseBySearch'");
@@ -397,11 +401,19 @@ TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheS
         ~CopiesHere() { EXPECT_EQ(standin->Control("soap elements-database="), "ok\n"); }
     } copiesHere(s_standin, m_database);
     s_standin->TakeSoapCalls();
-    std::vector<std::string> asked;
+    std::vector<std::string> asked, configurations;
     host->ScriptDo([&](IWindow *dialog) {
         asked.push_back(plugintest::DialogTexts(dialog));
-        // The configuration tab's first copy mode offers the price list's variant.
+        // The configuration tab's first copy mode offers the price list's variant; the stored
+        // configuration that copies the components is chosen.
         hostsim::user::Choose(dialog, kCopyMode, 0);
+        InterfacePtr<IStringListControlData> stored(hostsim::user::Find(dialog, kCopyConfiguration),
+                                                    IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; stored && i < stored->Length(); ++i)
+            configurations.push_back(psys::Utf16ToUtf8(stored->GetString(i).GetUTF16()));
+        const auto with = std::find(configurations.begin(), configurations.end(), "With components");
+        if (with != configurations.end())
+            hostsim::user::Choose(dialog, kCopyConfiguration, int32_t(with - configurations.begin()));
         hostsim::user::PressDefault(dialog);
     });
     ASSERT_TRUE(host->ClickInPanel(kBrowser, kCopyElements));
@@ -417,7 +429,35 @@ TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheS
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_NE(copies[0].find("prokeyi=2000,proKavkey=100,targetKavkeys=16500011"), std::string::npos) << copies[0];
     EXPECT_EQ(testsupport::QueryText(m_database, kTulipsInThePriceList), "1") << "the copy in the database";
+    // The administrator's stored configurations, not the one of a user who is gone.
+    EXPECT_EQ(configurations, (std::vector<std::string>{"<No configuration selected>", "With components",
+                                                        "No fields cleared", "Plain names"}));
+    EXPECT_NE(copies[0].find("copyComponents=true"), std::string::npos) << copies[0];
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM kom, pro WHERE komkavkeyi = " +
+                                                     std::to_string(kBase) + " AND prokavkeyi = komkavkeyi AND "
+                                                     "komprokeyi = prokeyi AND probezc = 'Tulips'"),
+              "1")
+        << "the tulips' picture along";
     plugintest::FailOnAlerts(*host, "the copy");
+
+    // A source document locked by another user: told once, and no error.
+    testsupport::RunSql(m_database, "INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokvgbkeyi, dokdvakeyi, doksnei, "
+                                    "doksnli, dokbenc, dokvnrs, dokinfc, doknlbc) VALUES (13400961, 100, 10, 0, 0, 1, 1, "
+                                    "'Tulip pages', 1, '', 'EDITOR')");
+    host->ScriptDo([](IWindow *dialog) {
+        hostsim::user::Choose(dialog, kCopyMode, 0);
+        hostsim::user::PressDefault(dialog);
+    });
+    std::vector<std::string> lockedTold;
+    plugintest::AnswerDefault(*host, kAlertText, lockedTold);
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kCopyElements));
+    for (int i = 0; i < 3; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(lockedTold, std::vector<std::string>{"The element cannot be moved as the source document is currently "
+                                                   "locked by another user."});
+    EXPECT_EQ(testsupport::QueryText(m_database, kTulipsInThePriceList), "1");
+    plugintest::FailOnAlerts(*host, "the locked source");
 
     // "Export assets of elements": the tulips' assigned assets without the TIFF go into the folder
     // chosen in the export dialog under their file names; an asset whose type cannot be read is
@@ -557,8 +597,8 @@ TEST_F(ElementBrowserHostTest, TheLogoutEmptiesTheListsAndAUserInNoClusterFindsC
     plugintest::FailOnAlerts(*host, "the search with clusters");
 }
 
-// With the price list in front and the cutlery set current in the element list palette, the
-// dinner set found in the browser shows its components with the first selected; the user drags
+// With the price list in front and the cutlery set current in the element list palette, its
+// similar elements from the search service listed in the browser; the dinner set found there shows its components with the first selected; the user drags
 // it from the component list onto the page: the cutlery set gets a copy of it, placed there;
 // dragged again over a selected text box, the copy goes into a frame of its own.
 TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentElementsOnThePage) {
@@ -580,6 +620,29 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
     host->ShowPanel(kBrowser);
     host->RunIdle(kIdleStep);
     Choose(Values(0), "Tableware");
+    // The cutlery set's similar elements from the search service fill the browser's list through
+    // its project type, as "Find" does: the dinner set once, neither the cutlery set itself nor a
+    // key the database lacks.
+    struct SimilarHere {
+        servicestest::SuiteStandin &standin;
+        explicit SimilarHere(servicestest::SuiteStandin &s) : standin(s) {
+            EXPECT_EQ(standin->Control("soap similar-elements=16500103=16500101,16500011,16500103,16500011,"
+                                       "16500101,16500011,16599999,16500011"),
+                      "ok\n");
+        }
+        ~SimilarHere() { EXPECT_EQ(standin->Control("soap similar-elements=16500103="), "ok\n"); }
+    };
+    {
+        SimilarHere similar(s_standin);
+        constexpr WidgetID kSimilarElements = 0xAD537;
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kSimilarElements));
+        host->RunIdle(kIdleStep);
+    }
+    const std::vector<std::string> similar = Drawn(kResultList);
+    EXPECT_EQ(Count(similar, "Dinner set"), 1) << ::testing::PrintToString(similar);
+    EXPECT_EQ(Count(similar, "Cutlery set"), 0) << ::testing::PrintToString(similar);
+    plugintest::FailOnAlerts(*host, "the similar elements");
+
     ASSERT_TRUE(host->ClickInPanel(kBrowser, AddRow(0)));
     host->RunIdle(kIdleStep);
     Choose(Kind(1), "Element Name");
