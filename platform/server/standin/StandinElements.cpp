@@ -70,8 +70,7 @@ bool ElementServices::Serves(const std::string &service, const std::string &oper
     return service == "SwitchOutService" && operation == "getSwitchOuts";
 }
 
-bool ElementServices::Copy(const ElementCopyOrder &order, std::string &answer, std::string &error,
-                           bool &locked) const {
+bool ElementServices::Copy(const ElementCopyOrder &order, std::string &answer, std::string &error, bool &locked) const {
     answer.clear();
     locked = false;
     SqlStore db(file_, true);

@@ -459,8 +459,11 @@ TEST_F(ElementWebServices, TheElementServicesSessionFaultLogsInAgain) {
         int32_t result;
         size_t logins;
     };
-    const Case cases[] = {{"ns1:VEZError_1", 0, 1}, {"VEZError_1", 0, 1}, {"ns1:VWSError_1", SoapErr::FAULT, 0},
-                          {"ns1:VEZError_1005", SoapErr::FAULT, 0}, {"ns1:VEZError_10", SoapErr::FAULT, 0}};
+    const Case cases[] = {{"ns1:VEZError_1", 0, 1},
+                          {"VEZError_1", 0, 1},
+                          {"ns1:VWSError_1", SoapErr::FAULT, 0},
+                          {"ns1:VEZError_1005", SoapErr::FAULT, 0},
+                          {"ns1:VEZError_10", SoapErr::FAULT, 0}};
     for (const Case &c : cases) {
         ZTObjArr rows;
         ASSERT_EQ(impl->GetSwitchout(dokKeyObj(kDocument, kNorth), kavKeyObj(kBase), rows), 0);

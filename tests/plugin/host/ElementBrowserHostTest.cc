@@ -433,17 +433,19 @@ TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheS
     EXPECT_EQ(configurations, (std::vector<std::string>{"<No configuration selected>", "With components",
                                                         "No fields cleared", "Plain names"}));
     EXPECT_NE(copies[0].find("copyComponents=true"), std::string::npos) << copies[0];
-    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM kom, pro WHERE komkavkeyi = " +
-                                                     std::to_string(kBase) + " AND prokavkeyi = komkavkeyi AND "
-                                                     "komprokeyi = prokeyi AND probezc = 'Tulips'"),
-              "1")
+    EXPECT_EQ(
+        testsupport::QueryText(m_database, "SELECT COUNT(*) FROM kom, pro WHERE komkavkeyi = " + std::to_string(kBase) +
+                                               " AND prokavkeyi = komkavkeyi AND "
+                                               "komprokeyi = prokeyi AND probezc = 'Tulips'"),
+        "1")
         << "the tulips' picture along";
     plugintest::FailOnAlerts(*host, "the copy");
 
     // A source document locked by another user: told once, and no error.
-    testsupport::RunSql(m_database, "INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokvgbkeyi, dokdvakeyi, doksnei, "
-                                    "doksnli, dokbenc, dokvnrs, dokinfc, doknlbc) VALUES (13400961, 100, 10, 0, 0, 1, 1, "
-                                    "'Tulip pages', 1, '', 'EDITOR')");
+    testsupport::RunSql(m_database,
+                        "INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokvgbkeyi, dokdvakeyi, doksnei, "
+                        "doksnli, dokbenc, dokvnrs, dokinfc, doknlbc) VALUES (13400961, 100, 10, 0, 0, 1, 1, "
+                        "'Tulip pages', 1, '', 'EDITOR')");
     host->ScriptDo([](IWindow *dialog) {
         hostsim::user::Choose(dialog, kCopyMode, 0);
         hostsim::user::PressDefault(dialog);
@@ -469,10 +471,12 @@ TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheS
                         "INSERT INTO bld (bldkeyi, bldbtykeyi, bldbezc, bldvnrs, bldhids, bldftyc, bldfnmc) VALUES "
                         "(13400951, 0, 'Tulip outline', 1, 0, 'EPS', 'tulip-outline.eps');"
                         "INSERT INTO bld (bldkeyi, bldbtykeyi, bldbezc, bldvnrs, bldhids, bldftyc) VALUES "
-                        "(13400952, 0, 'Tulip scan', 1, 0, '" + std::string(5000, 'E') + "');"
-                        "INSERT INTO boz (bozbldkeyi, bozobjkeyi, boztyps, boznums, bozctys) VALUES "
-                        "(16100001, 2000, 1, 1, 0), (16100002, 2000, 1, 2, 0), (13400951, 2000, 1, 3, 0), "
-                        "(13400952, 2000, 1, 4, 0)");
+                        "(13400952, 0, 'Tulip scan', 1, 0, '" +
+                            std::string(5000, 'E') +
+                            "');"
+                            "INSERT INTO boz (bozbldkeyi, bozobjkeyi, boztyps, boznums, bozctys) VALUES "
+                            "(16100001, 2000, 1, 1, 0), (16100002, 2000, 1, 2, 0), (13400951, 2000, 1, 3, 0), "
+                            "(13400952, 2000, 1, 4, 0)");
     std::filesystem::create_directories(folder.Local("exported"));
     constexpr WidgetID kExport = 0xAD519, kAssignedAssets = 0xAD515, kNoTiff = 0xAD51A, kFolderButton = 0xAD517;
     ASSERT_TRUE(Enabled(kExport));
@@ -598,9 +602,10 @@ TEST_F(ElementBrowserHostTest, TheLogoutEmptiesTheListsAndAUserInNoClusterFindsC
 }
 
 // With the price list in front and the cutlery set current in the element list palette, its
-// similar elements from the search service listed in the browser; the dinner set found there shows its components with the first selected; the user drags
-// it from the component list onto the page: the cutlery set gets a copy of it, placed there;
-// dragged again over a selected text box, the copy goes into a frame of its own.
+// similar elements from the search service listed in the browser; the dinner set found there
+// shows its components with the first selected; the user drags it from the component list onto
+// the page: the cutlery set gets a copy of it, placed there; dragged again over a selected text
+// box, the copy goes into a frame of its own.
 TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentElementsOnThePage) {
     // In this copy the dinner set's text has a stored layout, the tables' one.
     testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 16500300, "
