@@ -17,6 +17,7 @@
 #include "services/soap/WebServiceMgrImpl.h"
 #include "services/soap/ZTSoapClient.h"
 
+#include <cctype>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
@@ -71,7 +72,15 @@ int32_t MapElementFault(int32_t result, const ZTSoapClient &client) {
         return result;
     const ZTString code = client.GetFaultValue("faultcode");
     const std::string text(code.GetText(), static_cast<size_t>(code.GetLength()));
-    return text.find(kSessionFault) != std::string::npos ? ClientWebServiceConnectMgr::kNotLoggedIn : result;
+    // The session fault is its own code: "VEZError_1005" (a locked document) or "VEZError_10"
+    // hold it as a prefix and are ordinary failures, not a reason to log in again.
+    const std::string fault = kSessionFault;
+    for (size_t at = text.find(fault); at != std::string::npos; at = text.find(fault, at + 1)) {
+        const size_t end = at + fault.size();
+        if (end == text.size() || !std::isdigit(static_cast<unsigned char>(text[end])))
+            return ClientWebServiceConnectMgr::kNotLoggedIn;
+    }
+    return result;
 }
 
 int32_t OpenElementClient(ZTUnknown *context, int32_t service, int32_t configCode, ZTSoapClient *&client) {

@@ -35,6 +35,12 @@ std::vector<int32_t> Distinct(const std::vector<int32_t> &keys) {
 
 std::string Key(int64_t key) { return std::to_string(key); }
 
+std::string Upper(std::string text) {
+    for (char &c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
 // A document's catalogue and page range in one variant.
 bool DocumentPages(SqlStore &db, int32_t document, int32_t variant, int64_t pages[3], std::string &error) {
     StoreStatement st(db.Get(), "SELECT dokkatkeyi, doksnei, doksnli FROM dok WHERE dokkeyi = ?1 AND dokkavkeyi = ?2",
@@ -64,8 +70,9 @@ bool ElementServices::Serves(const std::string &service, const std::string &oper
     return service == "SwitchOutService" && operation == "getSwitchOuts";
 }
 
-bool ElementServices::Copy(const ElementCopyOrder &order, std::string &answer, std::string &error) const {
+bool ElementServices::Copy(const ElementCopyOrder &order, std::string &answer, std::string &error, bool &locked) const {
     answer.clear();
+    locked = false;
     SqlStore db(file_, true);
     if (!db.Open()) {
         error = "the database cannot be written";
@@ -75,6 +82,26 @@ bool ElementServices::Copy(const ElementCopyOrder &order, std::string &answer, s
     if (!db.Exists("SELECT 1 FROM pro WHERE prokeyi = ?1 AND prokavkeyi = ?2", source)) {
         error = "element " + Key(order.element) + " is not in catalogue variant " + Key(order.variant);
         return false;
+    }
+    // The documents of the element's variant whose pages hold its first page.
+    {
+        StoreStatement st(db.Get(),
+                          "SELECT dokkeyi, doknlbc FROM pro, dok WHERE prokeyi = ?1 AND prokavkeyi = ?2 AND "
+                          "dokkavkeyi = prokavkeyi AND prosnei BETWEEN doksnei AND doksnli AND "
+                          "COALESCE(doknlbc, '') <> '' ORDER BY dokkeyi",
+                          source);
+        while (st.Step()) {
+            const std::string holder = reinterpret_cast<const char *>(sqlite3_column_text(st.Get(), 1));
+            if (Upper(holder) != Upper(order.user)) {
+                locked = true;
+                error = "document " + Key(st.Int(0)) + " is locked by " + holder;
+                return false;
+            }
+        }
+        if (st.Failed()) {
+            error = "the documents cannot be read";
+            return false;
+        }
     }
     std::string clear;
     for (int32_t field : Distinct(order.clearFields)) {
@@ -453,7 +480,11 @@ Response SoapServices::ElementCall(const std::string &service, const std::string
         order.unplaceComponents = n[12] != 0;
         order.move = n[15] != 0;
         order.clearFields = in.lists[1];
-        done = elements->Copy(order, rows, error);
+        order.user = sessions_.at(in.numbers[0]).user;
+        bool locked = false;
+        done = elements->Copy(order, rows, error, locked);
+        if (!done && locked)
+            return Fault("ns1:VEZError_1005", error);
     } else if (operation == "splitElement" || operation == "mergeElement") {
         const bool split = operation == "splitElement";
         done = elements->SplitOrMerge(split, n[1], split ? 0 : n[2], in.lists[0], rows, error);

@@ -39,6 +39,8 @@ struct ElementCopyOrder {
     bool unplaceComponents = false;
     bool move = false;
     std::vector<int32_t> clearFields;
+    // The session's user: a source document locked by anybody else stops the copy.
+    std::string user;
 };
 
 class ElementServices {
@@ -48,7 +50,8 @@ public:
     explicit ElementServices(std::string database);
 
     // Each gives the answer's row set, or false with the reason (nothing written then).
-    bool Copy(const ElementCopyOrder &order, std::string &answer, std::string &error) const;
+    // locked: the element's document is locked by another user (the error names both).
+    bool Copy(const ElementCopyOrder &order, std::string &answer, std::string &error, bool &locked) const;
     // variant: the element's own variant (a merge's target row); unused by a split.
     bool SplitOrMerge(bool split, int32_t element, int32_t variant, const std::vector<int32_t> &variants,
                       std::string &answer, std::string &error) const;

@@ -660,6 +660,18 @@ std::string SoapServices::Control(const std::string &command) {
         layoutsDatabase_ = command.substr(22);
         return "ok\n";
     }
+    if (command.rfind("soap similar-elements=", 0) == 0) {
+        // "ELEMENT=KEY,VARIANT,..." or "ELEMENT=fault" as at the start; "ELEMENT=" forgets it.
+        const std::string value = command.substr(22);
+        const size_t sep = value.find('=');
+        if (sep == std::string::npos || sep == 0)
+            return "bad\n";
+        if (sep + 1 == value.size())
+            similar_.erase(value.substr(0, sep));
+        else
+            similar_[value.substr(0, sep)] = value.substr(sep + 1);
+        return "ok\n";
+    }
     if (command.rfind("soap elements-database=", 0) == 0) {
         elementsDatabase_ = command.substr(23);
         return "ok\n";

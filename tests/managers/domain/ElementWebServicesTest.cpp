@@ -452,13 +452,18 @@ TEST_F(ElementWebServices, SwitchOutsAreTheElementsTheBaseVariantLacks) {
 
 TEST_F(ElementWebServices, TheElementServicesSessionFaultLogsInAgain) {
     // Only a fault code that holds the element services' session fault renews the session; the
-    // other services' session fault is an ordinary failure here.
+    // other services' session fault, and the element services' codes that begin like it (a
+    // locked document, a refused variant), are ordinary failures here.
     struct Case {
         const char *faultCode;
         int32_t result;
         size_t logins;
     };
-    const Case cases[] = {{"ns1:VEZError_1", 0, 1}, {"VEZError_1", 0, 1}, {"ns1:VWSError_1", SoapErr::FAULT, 0}};
+    const Case cases[] = {{"ns1:VEZError_1", 0, 1},
+                          {"VEZError_1", 0, 1},
+                          {"ns1:VWSError_1", SoapErr::FAULT, 0},
+                          {"ns1:VEZError_1005", SoapErr::FAULT, 0},
+                          {"ns1:VEZError_10", SoapErr::FAULT, 0}};
     for (const Case &c : cases) {
         ZTObjArr rows;
         ASSERT_EQ(impl->GetSwitchout(dokKeyObj(kDocument, kNorth), kavKeyObj(kBase), rows), 0);

@@ -5,7 +5,8 @@
 // saved, the criteria reset and the saved search chosen again; the history's buttons after a
 // second search; an unreadable working page and empty criteria told; with a database document
 // in front, copying and the project's elements offered, the tulips copied into the price list's
-// variant through the copy dialog, but no copy of the bouquet; components
+// variant through the copy dialog, their assets exported into a chosen folder, but no copy of the
+// bouquet; components
 // dragged onto the price list, and its position numbering.
 // Only what the host holds is looked at: the palette's widgets and what its lists draw.
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,8 +48,8 @@ constexpr WidgetID kBrowser = 0xAD4E5, kResultList = 0xAD515, kEditElement = 0xA
                    kComponentList = 0xAD5BA, kThumbSwitch = 0xAD5B9, kThumbnails = 0xAD5BB,
                    kPlaceComponents = 0xAD5BF, kNewComponent = 0xAD5BD;
 constexpr WidgetID kProjectElements = 0xAD5C1, kGroupTree = 0xAD51D;
-// The copy dialog's copy mode on its configuration tab.
-constexpr WidgetID kCopyMode = 0xAD517;
+// The copy dialog's copy mode and stored configurations on its configuration tab.
+constexpr WidgetID kCopyMode = 0xAD517, kCopyConfiguration = 0xAD51D;
 // The element list palette, its element tree, and a list's drawing area.
 constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kElementComponents = 0xAD557, kListArea = 0xAD003;
 // The demo's tableware price list: document, layout variant, variant file, project variant.
@@ -69,6 +72,10 @@ protected:
         m_database = folder.Local("demo.db");
         ASSERT_NO_FATAL_FAILURE(plugintest::StartDeskWithPlugIn(folder, s_standin, m_database, kUser, kPassword,
                                                                 VESK_PLUGIN_MODULE, m_env, host));
+        // The central services address names the stand-in, whose element search service answers.
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'ServicesRegistry', 'ServicesURL', '" +
+                                            s_standin->Here() + "/VeskWebServices/services')");
         // Each row's own "Ignore case" decides in this copy, which has a bouquet of roses too.
         testsupport::RunSql(m_database, "UPDATE cnf SET cnfvalc = '0' WHERE cnfsecc = 'Admin' AND "
                                         "cnftagc = 'IgnoreCaseBySearch'");
@@ -394,11 +401,19 @@ TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheS
         ~CopiesHere() { EXPECT_EQ(standin->Control("soap elements-database="), "ok\n"); }
     } copiesHere(s_standin, m_database);
     s_standin->TakeSoapCalls();
-    std::vector<std::string> asked;
+    std::vector<std::string> asked, configurations;
     host->ScriptDo([&](IWindow *dialog) {
         asked.push_back(plugintest::DialogTexts(dialog));
-        // The configuration tab's first copy mode offers the price list's variant.
+        // The configuration tab's first copy mode offers the price list's variant; the stored
+        // configuration that copies the components is chosen.
         hostsim::user::Choose(dialog, kCopyMode, 0);
+        InterfacePtr<IStringListControlData> stored(hostsim::user::Find(dialog, kCopyConfiguration),
+                                                    IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; stored && i < stored->Length(); ++i)
+            configurations.push_back(psys::Utf16ToUtf8(stored->GetString(i).GetUTF16()));
+        const auto with = std::find(configurations.begin(), configurations.end(), "With components");
+        if (with != configurations.end())
+            hostsim::user::Choose(dialog, kCopyConfiguration, int32_t(with - configurations.begin()));
         hostsim::user::PressDefault(dialog);
     });
     ASSERT_TRUE(host->ClickInPanel(kBrowser, kCopyElements));
@@ -414,7 +429,92 @@ TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheS
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_NE(copies[0].find("prokeyi=2000,proKavkey=100,targetKavkeys=16500011"), std::string::npos) << copies[0];
     EXPECT_EQ(testsupport::QueryText(m_database, kTulipsInThePriceList), "1") << "the copy in the database";
+    // The administrator's stored configurations, not the one of a user who is gone.
+    EXPECT_EQ(configurations, (std::vector<std::string>{"<No configuration selected>", "With components",
+                                                        "No fields cleared", "Plain names"}));
+    EXPECT_NE(copies[0].find("copyComponents=true"), std::string::npos) << copies[0];
+    EXPECT_EQ(
+        testsupport::QueryText(m_database, "SELECT COUNT(*) FROM kom, pro WHERE komkavkeyi = " + std::to_string(kBase) +
+                                               " AND prokavkeyi = komkavkeyi AND "
+                                               "komprokeyi = prokeyi AND probezc = 'Tulips'"),
+        "1")
+        << "the tulips' picture along";
     plugintest::FailOnAlerts(*host, "the copy");
+
+    // A source document locked by another user: told once, and no error.
+    testsupport::RunSql(m_database,
+                        "INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokvgbkeyi, dokdvakeyi, doksnei, "
+                        "doksnli, dokbenc, dokvnrs, dokinfc, doknlbc) VALUES (13400961, 100, 10, 0, 0, 1, 1, "
+                        "'Tulip pages', 1, '', 'EDITOR')");
+    host->ScriptDo([](IWindow *dialog) {
+        hostsim::user::Choose(dialog, kCopyMode, 0);
+        hostsim::user::PressDefault(dialog);
+    });
+    std::vector<std::string> lockedTold;
+    plugintest::AnswerDefault(*host, kAlertText, lockedTold);
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kCopyElements));
+    for (int i = 0; i < 3; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(lockedTold, std::vector<std::string>{"The element cannot be moved as the source document is currently "
+                                                   "locked by another user."});
+    EXPECT_EQ(testsupport::QueryText(m_database, kTulipsInThePriceList), "1");
+    plugintest::FailOnAlerts(*host, "the locked source");
+
+    // "Export assets of elements": the tulips' assigned assets without the TIFF go into the folder
+    // chosen in the export dialog under their file names; an asset whose type cannot be read is
+    // logged in a line of its own, CR LF ended.
+    const std::string outline = s_standin.Folder() + "/store/hires/13400951";
+    std::filesystem::create_directories(outline);
+    std::ofstream(outline + "/v1", std::ios::binary) << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\n";
+    testsupport::RunSql(m_database,
+                        "INSERT INTO bld (bldkeyi, bldbtykeyi, bldbezc, bldvnrs, bldhids, bldftyc, bldfnmc) VALUES "
+                        "(13400951, 0, 'Tulip outline', 1, 0, 'EPS', 'tulip-outline.eps');"
+                        "INSERT INTO bld (bldkeyi, bldbtykeyi, bldbezc, bldvnrs, bldhids, bldftyc) VALUES "
+                        "(13400952, 0, 'Tulip scan', 1, 0, '" +
+                            std::string(5000, 'E') +
+                            "');"
+                            "INSERT INTO boz (bozbldkeyi, bozobjkeyi, boztyps, boznums, bozctys) VALUES "
+                            "(16100001, 2000, 1, 1, 0), (16100002, 2000, 1, 2, 0), (13400951, 2000, 1, 3, 0), "
+                            "(13400952, 2000, 1, 4, 0)");
+    std::filesystem::create_directories(folder.Local("exported"));
+    constexpr WidgetID kExport = 0xAD519, kAssignedAssets = 0xAD515, kNoTiff = 0xAD51A, kFolderButton = 0xAD517;
+    ASSERT_TRUE(Enabled(kExport));
+    std::vector<std::string> exportDialogs, told;
+    host->ScriptDo([&](IWindow *dialog) {
+        exportDialogs.push_back(plugintest::DialogTexts(dialog));
+        hostsim::user::Click(dialog, kAssignedAssets);
+        hostsim::user::Click(dialog, kNoTiff);
+        hostsim::user::PressDefault(dialog);
+    });
+    host->AnswerFolderChooser(folder.Local("exported"));
+    host->ScriptDo([&](IWindow *dialog) {
+        exportDialogs.push_back(plugintest::DialogTexts(dialog));
+        hostsim::user::Click(dialog, kFolderButton);
+        hostsim::user::Click(dialog, 0x602);
+    });
+    plugintest::AnswerDefault(*host, kAlertText, told);
+    plugintest::AnswerDefault(*host, kAlertText, told);
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kExport));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << ::testing::PrintToString(exportDialogs);
+    ASSERT_EQ(exportDialogs.size(), 2u);
+    EXPECT_EQ(exportDialogs[0].rfind("Export element assets", 0), 0u) << exportDialogs[0];
+    EXPECT_EQ(exportDialogs[1].rfind("Export assets", 0), 0u) << exportDialogs[1];
+    std::vector<std::string> written;
+    for (const auto &entry : std::filesystem::directory_iterator(folder.Local("exported")))
+        written.push_back(entry.path().filename().string());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, (std::vector<std::string>{"red-kettle.jpg", "tulip-outline.eps"}));
+    std::ifstream logFile(folder.Local("local/zentavia/CS/AssetExport.log"), std::ios::binary);
+    ASSERT_TRUE(logFile.good());
+    const std::string logText((std::istreambuf_iterator<char>(logFile)), {});
+    EXPECT_NE(logText.find("(Image-Key: 13400952)\r\n"), std::string::npos) << logText;
+    EXPECT_EQ(std::count(logText.begin(), logText.end(), '\n'), std::count(logText.begin(), logText.end(), '\r'));
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0], "2 files were exported.");
+    EXPECT_EQ(told[1].rfind("Please read the (error) messages in ", 0), 0u) << told[1];
+    plugintest::FailOnAlerts(*host, "the asset export");
 
     // A group element is not copied.
     ASSERT_TRUE(host->ClickInPanel(kBrowser, AddRow(0)));
@@ -501,10 +601,11 @@ TEST_F(ElementBrowserHostTest, TheLogoutEmptiesTheListsAndAUserInNoClusterFindsC
     plugintest::FailOnAlerts(*host, "the search with clusters");
 }
 
-// With the price list in front and the cutlery set current in the element list palette, the
-// dinner set found in the browser shows its components with the first selected; the user drags
-// it from the component list onto the page: the cutlery set gets a copy of it, placed there;
-// dragged again over a selected text box, the copy goes into a frame of its own.
+// With the price list in front and the cutlery set current in the element list palette, its
+// similar elements from the search service listed in the browser; the dinner set found there
+// shows its components with the first selected; the user drags it from the component list onto
+// the page: the cutlery set gets a copy of it, placed there; dragged again over a selected text
+// box, the copy goes into a frame of its own.
 TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentElementsOnThePage) {
     // In this copy the dinner set's text has a stored layout, the tables' one.
     testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 16500300, "
@@ -524,6 +625,29 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
     host->ShowPanel(kBrowser);
     host->RunIdle(kIdleStep);
     Choose(Values(0), "Tableware");
+    // The cutlery set's similar elements from the search service fill the browser's list through
+    // its project type, as "Find" does: the dinner set once, neither the cutlery set itself nor a
+    // key the database lacks.
+    struct SimilarHere {
+        servicestest::SuiteStandin &standin;
+        explicit SimilarHere(servicestest::SuiteStandin &s) : standin(s) {
+            EXPECT_EQ(standin->Control("soap similar-elements=16500103=16500101,16500011,16500103,16500011,"
+                                       "16500101,16500011,16599999,16500011"),
+                      "ok\n");
+        }
+        ~SimilarHere() { EXPECT_EQ(standin->Control("soap similar-elements=16500103="), "ok\n"); }
+    };
+    {
+        SimilarHere similar(s_standin);
+        constexpr WidgetID kSimilarElements = 0xAD537;
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kSimilarElements));
+        host->RunIdle(kIdleStep);
+    }
+    const std::vector<std::string> similar = Drawn(kResultList);
+    EXPECT_EQ(Count(similar, "Dinner set"), 1) << ::testing::PrintToString(similar);
+    EXPECT_EQ(Count(similar, "Cutlery set"), 0) << ::testing::PrintToString(similar);
+    plugintest::FailOnAlerts(*host, "the similar elements");
+
     ASSERT_TRUE(host->ClickInPanel(kBrowser, AddRow(0)));
     host->RunIdle(kIdleStep);
     Choose(Kind(1), "Element Name");
