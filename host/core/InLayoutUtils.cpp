@@ -5,6 +5,7 @@
 #include "host/core/InUIDRefConvert.h"
 #include "ix/objects/InErrors.h"
 #include "ix/objects/IxSessionSettings.h"
+#include "platform/hostsim/sdk/ErrorUtils.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -148,11 +149,22 @@ int32_t InLayoutUtils::GetFrontSpread(UIDRef *spread) {
 int32_t InLayoutUtils::ProcessItemList(const UIDList &items) {
     InterfacePtr<IItemListRoutines> utility(
         static_cast<IItemListRoutines *>(UtilsBoss::QueryUtils(IItemListRoutines::kDefaultIID)));
-    if (utility) {
-        const UIDList copy(items);
-        utility->ProcessItemList(copy);
+    if (!utility)
+        return 0;
+    // The utility answers nothing; the host leaves a refused deletion in its global error. An
+    // error already pending before the call stays for its own caller.
+    const ErrorCode pending = ErrorUtils::PMGetGlobalErrorCode();
+    const PMString pendingText = ErrorUtils::PMGetGlobalErrorString();
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    const UIDList copy(items);
+    utility->ProcessItemList(copy);
+    const ErrorCode error = ErrorUtils::PMGetGlobalErrorCode();
+    if (error == kSuccess) {
+        if (pending != kSuccess)
+            ErrorUtils::PMSetGlobalErrorCode(pending, &pendingText);
+        return 0;
     }
-    return 0;
+    return error == kCancel ? ZTErr::CMDCANC : InErr::COMMAND_FAILED;
 }
 
 int32_t InLayoutUtils::IsTextFrame(const UIDRef &item) {

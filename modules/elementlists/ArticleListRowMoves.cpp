@@ -17,6 +17,7 @@
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Document.h"
+#include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
@@ -61,10 +62,14 @@ int32_t ArticleListBoxData::MoveArticles(int32_t target, const ZTKeyArr &moved) 
         if (!local::Contains(moved, row))
             if (const int32_t rc = order.Add(GetRowArticle(GetRowKey(row))))
                 return rc;
-    // The manager numbers the element's assignments in all its variants in one transaction and
-    // writes them at once; one count over the order for every variant.
+    // The manager numbers the element's assignments in all its variants, one count over the
+    // order for every variant, and writes them in one transaction. While the articles are sorted
+    // at every document open a stored order would not last: the loaded objects take it only.
     const auto &element = static_cast<const proKeyObj &>(*m_elements.GetAt(0));
-    if (const int32_t rc = ClientElementMgr(factory).RenumberArticleAssignments(element, order, 1, 0))
+    const int32_t storeNow = CentralConfig(factory).GetSortArticlesOnDocumentOpen() ? 0 : 1;
+    ClientElementMgr manager(factory);
+    if (const int32_t rc = storeNow ? manager.RenumberArticleAssignments(element, order, 1, 0)
+                                    : manager.RenumberLoadedArticleAssignments(element, order, 1))
         return rc;
     if (ModContextPtr context; context) {
         context->SetPrices(ZTObjArr(), 0);

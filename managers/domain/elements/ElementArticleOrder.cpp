@@ -104,6 +104,16 @@ void ElementMgrImpl::RemoveArticleAssignment(const aezKeyObj &key) {
 
 int32_t ElementMgrImpl::RenumberArticleAssignments(const proKeyObj &element, const ZTObjArr &articles,
                                                    int32_t allVariants, int32_t perVariant) {
+    return RenumberArticles(element, articles, allVariants, perVariant, 1);
+}
+
+int32_t ElementMgrImpl::RenumberLoadedArticleAssignments(const proKeyObj &element, const ZTObjArr &articles,
+                                                         int32_t allVariants) {
+    return RenumberArticles(element, articles, allVariants, 0, 0);
+}
+
+int32_t ElementMgrImpl::RenumberArticles(const proKeyObj &element, const ZTObjArr &articles, int32_t allVariants,
+                                         int32_t perVariant, int32_t store) {
     std::vector<Element *> handled;
     if (Element *own = FindElement(element, 0))
         handled.push_back(own);
@@ -125,13 +135,14 @@ int32_t ElementMgrImpl::RenumberArticleAssignments(const proKeyObj &element, con
     std::vector<PendingNumber> pending;
 
     // Every number goes to the database in one transaction; the cache follows only when all did.
-    const int32_t rc = RunInSessionTransaction(Registry(), [&](SQLAccess *) -> int32_t {
+    const auto renumber = [&](SQLAccess *) -> int32_t {
         std::vector<int32_t> order;
         auto append = [&](int32_t article) -> int32_t {
             if (IndexOf(order, article) >= 0)
                 return 0;
             order.push_back(article);
-            return perVariant ? 0 : table.SetOrderNumber(element.prokeyi, article, target, int16_t(order.size()));
+            return perVariant || !store ? 0
+                                        : table.SetOrderNumber(element.prokeyi, article, target, int16_t(order.size()));
         };
         for (int32_t i = 0; i < articles.GetCount(); ++i)
             if (const int32_t failed = append(SqlFirstKey(articles.GetAt(i))))
@@ -168,7 +179,8 @@ int32_t ElementMgrImpl::RenumberArticleAssignments(const proKeyObj &element, con
             }
         }
         return 0;
-    });
+    };
+    const int32_t rc = store ? RunInSessionTransaction(Registry(), renumber) : renumber(nullptr);
     if (rc == 0)
         ApplyNumbers(pending);
     return rc;

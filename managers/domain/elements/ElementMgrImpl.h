@@ -226,6 +226,10 @@ public:
     // in one transaction; the cached assignments take them only when all were written.
     int32_t RenumberArticleAssignments(const proKeyObj &element, const ZTObjArr &articles, int32_t allVariants,
                                        int32_t perVariant) override;
+    // The same order in the cached assignments only (all variants counted as one); nothing is
+    // written, so the database keeps its numbers.
+    int32_t RenumberLoadedArticleAssignments(const proKeyObj &element, const ZTObjArr &articles,
+                                             int32_t allVariants) override;
     // Gives the element's articles the same numbers in every cached variant, led by the given one.
     int32_t HarmoniseArticleOrder(const proKeyObj &element) override;
     // Pairs the two elements' articles that hold the same value in a column of table art (empty:
@@ -264,6 +268,9 @@ public:
     int32_t GetDocumentsOfElement(int32_t prokeyi, ZTKeyArr &paginations) override;
 
 private:
+    // The renumbering with or without the database (store 0: the cached assignments only).
+    int32_t RenumberArticles(const proKeyObj &element, const ZTObjArr &articles, int32_t allVariants,
+                             int32_t perVariant, int32_t store);
     // The cached elements of the open document's catalogue on the pages in one variant, in
     // selector order.
     int32_t SelectDocumentRange(const Document &open, int32_t variant, int32_t first, int32_t last, ZTObjArr &keys);

@@ -2,7 +2,12 @@
 
 #include <vector>
 
+#include "base/core/object/ZTErrors.h"
 #include "host/core/InLayoutUtils.h"
+#include "ix/objects/InErrors.h"
+#include "platform/hostsim/cmd/CommandProcessor.h"
+#include "platform/hostsim/sdk/ErrorUtils.h"
+#include "platform/hostsim/sdk/HostIds.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
 #include "platform/hostsim/model/common/HostLayout.h"
@@ -164,6 +169,29 @@ TEST_F(InLayObjUtilsTest, TheItemListGoesToTheHostsUtility) {
     EXPECT_EQ(InLayoutUtils::ProcessItemList(testsupport::HostDriver::List(t.doc, {a})), 0);
     EXPECT_FALSE(t.doc->IsValidUID(a));
     EXPECT_TRUE(t.doc->IsValidUID(b));
+}
+
+// A deletion the host refuses is an error, not a success with the items still there; an error
+// pending before a deletion that works is left to its owner.
+TEST_F(InLayObjUtilsTest, ARefusedDeletionIsReportedAndKeepsTheItems) {
+    struct Case {
+        ErrorCode refusal;
+        int32_t result;
+    } cases[] = {{kFailure, InErr::COMMAND_FAILED}, {kCancel, ZTErr::CMDCANC}};
+    hostsim::CommandProcessor &commands = hostsim::CommandProcessor::Get();
+    for (const Case &c : cases) {
+        const UID item = Frame(0);
+        commands.SetClassResult(hostid::kClass_F03, c.refusal);
+        EXPECT_EQ(InLayoutUtils::ProcessItemList(testsupport::HostDriver::List(t.doc, {item})), c.result);
+        commands.SetClassResult(hostid::kClass_F03, kSuccess);
+        EXPECT_TRUE(t.doc->IsValidUID(item)) << c.refusal;
+    }
+    const UID item = Frame(0);
+    ErrorUtils::PMSetGlobalErrorCode(kFailure);
+    EXPECT_EQ(InLayoutUtils::ProcessItemList(testsupport::HostDriver::List(t.doc, {item})), 0);
+    EXPECT_FALSE(t.doc->IsValidUID(item));
+    EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kFailure);
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
 }
 
 // Three spreads (one, two and one page), a layer on each; handles throughout.

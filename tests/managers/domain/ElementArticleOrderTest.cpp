@@ -153,6 +153,23 @@ TEST_F(ElementArticleOrderTest, RenumberWritesTheWantedOrderThenTheRest) {
     EXPECT_EQ(Cached(kLamps, kSouth), Stored(kLamps, kSouth));
 }
 
+// The loaded objects alone take the order: the database keeps its numbers, and a database that
+// refuses every write is not asked.
+TEST_F(ElementArticleOrderTest, RenumberingTheLoadedAssignmentsWritesNothing) {
+    Load(kLamps, kBase);
+    Load(kLamps, kSouth);
+    Sql("CREATE TRIGGER refuse_all BEFORE UPDATE ON aez BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const Numbers base = Stored(kLamps, kBase), south = Stored(kLamps, kSouth);
+    ZTObjArr wanted;
+    ASSERT_EQ(wanted.Add(artKeyObj(kWall, kSouth)), 0);
+    ASSERT_EQ(wanted.Add(artKeyObj(kFloor, kBase)), 0);
+    ASSERT_EQ(ClientElementMgr(factory).RenumberLoadedArticleAssignments(proKeyObj(kLamps, kBase), wanted, 1), 0);
+    EXPECT_EQ(Cached(kLamps, kBase), (Numbers{{kDesk, 3}, {kFloor, 2}}));
+    EXPECT_EQ(Cached(kLamps, kSouth), (Numbers{{kDesk, 3}, {kFloor, 2}, {kWall, 1}}));
+    EXPECT_EQ(Stored(kLamps, kBase), base);
+    EXPECT_EQ(Stored(kLamps, kSouth), south);
+}
+
 TEST_F(ElementArticleOrderTest, RenumberPerVariantCountsOnlyLiveArticles) {
     // The floor lamp is withdrawn in the south variant only.
     Sql("UPDATE art SET artdels = 1 WHERE artkeyi = " + std::to_string(kFloor) +

@@ -7,6 +7,8 @@
 #include "base/core/string/ZTWString.h"
 #include "app/contracts/LanguageContext.h"
 #include "datamodel/artData.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/LanguageMgr.h"
 #include "managers/objects/plhData.h"
 #include "modules/elementlists/ArticleListBoxData.h"
@@ -299,6 +301,17 @@ TEST_F(ArticleListBoxDataTest, MovedRowsRenumberTheElementsArticles) {
     ASSERT_EQ(first.Add(0), 0);
     ASSERT_EQ(model->MoveRows(2, first), 0);
     EXPECT_EQ(Rows(), (std::vector<int32_t>{kBench, kGardenChair}));
+    EXPECT_EQ(Text(stored), "15200110 15200100");
+
+    // While the articles are sorted at every document open, only the loaded element takes the
+    // new order: the list follows it, the database keeps its numbers.
+    Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Elements', "
+        "'SortArticlesOnDocumentOpen', 'Y')");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(CentralConfig(factory).Load(), 0) << log.All();
+    ASSERT_EQ(CentralConfig(factory).GetSortArticlesOnDocumentOpen(), 1);
+    ASSERT_EQ(model->MoveRows(0, chair), 0) << log.All();
+    EXPECT_EQ(Rows(), (std::vector<int32_t>{kGardenChair, kBench}));
     EXPECT_EQ(Text(stored), "15200110 15200100");
 }
 

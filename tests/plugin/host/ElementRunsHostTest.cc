@@ -1224,6 +1224,30 @@ TEST_F(ElementRunsHostTest, AFailingLayoutStopsTheRunAndARepeatedHeadingGoesOnWi
     EXPECT_EQ(flags(std::to_string(kGlassStory)) & 0x100, 0x100);
     EXPECT_EQ(flags(std::to_string(kGlassHeading)) & 0x100, 0);
     EXPECT_EQ(flags(copy) & 0x100, 0);
+
+    // The next run takes the population's copy out first. When the host refuses to delete its
+    // page items, the copy stays in the database with its items, the user is told, and nothing
+    // is laid out again.
+    EXPECT_EQ(flags(copy) & 0x80, 0x80) << "the population's copy";
+    const std::string copyRows = "SELECT count(*) FROM kom WHERE komkeyi = " + copy;
+    ASSERT_EQ(Query(copyRows), "1");
+    message.clear();
+    host->ScriptDo([&](IWindow *dialog) {
+        message = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText));
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    constexpr ClassID kDeleteItems = 0xF03;
+    host->SetCommandClassResult(kDeleteItems, kFailure);
+    s_standin->TakeSoapCalls();
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kAutoPopulate));
+    host->RunIdle(kIdleStep);
+    host->SetCommandClassResult(kDeleteItems, kSuccess);
+    NoAlerts();
+    EXPECT_EQ(message.rfind("Command failed.", 0), 0u) << message;
+    EXPECT_EQ(Query(copyRows), "1") << "kept while its items are on the page";
+    EXPECT_EQ(ItemsOfComponent(db, std::stoi(copy)).size(), 1u) << host->Dump(db);
+    for (const std::string &call : s_standin->TakeSoapCalls())
+        EXPECT_NE(call.rfind("EleLayoutService.applyElementLayout(", 0), 0u) << call;
 }
 
 // The next document of the catalogue starts on page 3: of the three pages configured only one

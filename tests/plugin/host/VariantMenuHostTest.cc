@@ -824,14 +824,23 @@ TEST_F(LampMoveHostTest, AMoveToAnElementWithoutTheOtherVariantKeepsThatRowForUn
     ASSERT_NE(lamp, nodes.end()) << host->DumpPanels();
     ASSERT_TRUE(host->DrawnTextPointInPanel(kElementList, kElementTree, *lamp, own));
     std::vector<int32_t> cursors;
+    // The tree's node under the mouse is marked as the drop node, refused or not; the drop
+    // takes the mark away.
+    std::vector<std::vector<std::u16string>> marks;
+    const auto framed = [&] { return hostsim::user::FramedTexts(host->Panel(kElementList), kElementTree); };
     hostsim::ui::DragPlan plan;
     plan.source = area;
     plan.from = from;
     plan.moves = {own, onto};
-    plan.afterMove = [&cursors](size_t) { cursors.push_back(hostsim::ui::HostCursor::Get().GetCurrent().cursorId); };
+    plan.afterMove = [&](size_t) {
+        cursors.push_back(hostsim::ui::HostCursor::Get().GetCurrent().cursorId);
+        marks.push_back(framed());
+    };
     const hostsim::ui::DragOutcome moved = hostsim::ui::RunDrag(plan);
     EXPECT_TRUE(moved.dropped);
     EXPECT_EQ(cursors, (std::vector<int32_t>{372, 370}));
+    marks.push_back(framed());
+    EXPECT_EQ(marks, (std::vector<std::vector<std::u16string>>{{*lamp}, {u"-, Vase"}, {}}));
     host->RunIdle(kIdleStep);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].substr(0, 75), "Local components will be deleted in variants where the target element does ")
@@ -1189,6 +1198,125 @@ TEST_F(LampMoveHostTest, DeletingFromTheCurrentVariantOnlyKeepsTheOtherVariantsR
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
     host->RunIdle(kIdleStep);
     EXPECT_TRUE(listsLampText()) << "the alpine row was not deleted";
+}
+
+// Component inheritance on, with the alpine lamp the master variant: three local lamp texts,
+// each with a row in both variants and the strawberry layout.
+class CloneFromMasterHostTest : public LampMoveHostTest {
+protected:
+    static constexpr int32_t kShade = 22700611, kFoot = 22700612, kCable = 22700613;
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'Components', 'ComponentInheritance', '1')");
+    }
+    // A lamp text's row in a variant: placed in the leaflet or not, its order and point.
+    void AddText(int32_t key, const char *name, const CoverFile &file, bool placed, int32_t order, int32_t x,
+                 int32_t y) {
+        const std::string variant = std::to_string(file.kav);
+        testsupport::RunSql(m_database,
+                            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                            "komlf1i, komplas, komordi, kompoxi, kompoyi, komwidi, komheii, komsnrs, komchki) SELECT " +
+                                std::to_string(key) + ", " + variant + ", " + std::to_string(kLamp) + ", " +
+                                std::string(placed ? std::to_string(kCover) : "0") + ", '" + name + "', 1, 2, 0, " +
+                                (placed ? "1" : "0") + ", " + std::to_string(order) + ", " + std::to_string(x * 65536) +
+                                ", " + std::to_string(y * 65536) + ", " + std::to_string(200 * 65536) + ", " +
+                                std::to_string(210 * 65536) + ", " + (placed ? "1" : "NULL") +
+                                ", komchki FROM kom WHERE komkeyi = 19101001");
+        testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT " +
+                                            std::to_string(key) + ", 2, " + variant +
+                                            ", bloblob FROM blo WHERE bloobjkeyi = 19101001");
+    }
+};
+
+// The leaflet opens with the three texts following their alpine masters: the shade placed at its
+// master's point, the foot not placed, the cable where the coast file has it. Then the user puts
+// the foot into the document and takes the shade out; "Clone from master" on all three takes
+// the foot out again (not placed in the master), places the shade at the master's point and
+// places the cable again there too. Placing goes by the master copies' order, highest first: the
+// cable (order 2) before the shade (order 1).
+TEST_F(CloneFromMasterHostTest, TheCopiesFollowTheMasterVariantsPlacementInItsOrder) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
+                       kPutIntoDocument = 0xAD544, kRemoveFromDocument = 0xAD556, kCloneFromMaster = 0xAD553;
+    // No to placing in the other variant too.
+    constexpr WidgetID kNo = 0xAD518;
+    for (const CoverFile *file : {&kBaseFile, &kNorthFile}) {
+        const std::string variant = std::to_string(file->kav);
+        testsupport::RunSql(m_database,
+                            "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
+                            "proetykeyi, proptys, provf1c) VALUES (22700500, " + variant + ", 22700010, 'Lamp', 1, 1, "
+                            "1, 0, 0, '" + (file == &kNorthFile ? "True" : "False") + "')");
+    }
+    AddText(kShade, "Shade text", kBaseFile, false, 5, 0, 0);
+    AddText(kShade, "Shade text", kNorthFile, true, 1, 100, 200);
+    AddText(kFoot, "Foot text", kBaseFile, false, 5, 0, 0);
+    AddText(kFoot, "Foot text", kNorthFile, false, 1, 100, 200);
+    AddText(kCable, "Cable text", kBaseFile, true, 5, 0, 0);
+    AddText(kCable, "Cable text", kNorthFile, true, 2, 300, 400);
+    m_basePlaced.push_back({kCable, 2, PMRect(10, 200, 90, 230)});
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    IDataBase *base = m_opened.back();
+    // A component's top-level items in the layer, back to front, and the box around them.
+    const UID layer = host->LayerOf(base);
+    const auto items = [&](int32_t key) {
+        std::vector<UID> top;
+        for (UID item : ItemsWithRecord(base, 21, key)) {
+            while (item != kInvalidUID && hostsim::HostLayout::GetParent(base, item) != layer)
+                item = hostsim::HostLayout::GetParent(base, item);
+            if (item != kInvalidUID && std::find(top.begin(), top.end(), item) == top.end())
+                top.push_back(item);
+        }
+        return top;
+    };
+    const auto bounds = [&](int32_t key) {
+        const std::vector<UID> found = items(key);
+        return found.size() == 1 ? hostsim::HostLayout::GetPasteboardBounds(base, found.front()) : PMRect();
+    };
+    ASSERT_EQ(items(kShade).size(), 1u) << "placed as its master is";
+    ASSERT_TRUE(items(kFoot).empty());
+    ASSERT_EQ(bounds(kCable), PMRect(10, 200, 90, 230));
+    const UID cableBefore = items(kCable).front();
+
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Foot text"));
+    host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kNo); });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Shade text"));
+    host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kNo); });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kRemoveFromDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    ASSERT_EQ(items(kFoot).size(), 1u);
+    ASSERT_TRUE(items(kShade).empty());
+
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Shade text"));
+    for (const char16_t *text : {u"Foot text", u"Cable text"})
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kElementList), kCompList, text, 1, IEvent::kControl));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(ButtonEnabled(kElementList, kCloneFromMaster)) << "local components with inheritance on";
+    // Each placing asks about the other variant, as "Put into doc." does.
+    std::vector<std::string> asked;
+    for (int i = 0; i < 2; ++i)
+        host->ScriptDo([&asked](IWindow *dialog) {
+            asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, 0xAD516)));
+            hostsim::user::Click(dialog, kNo);
+        });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kCloneFromMaster));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+
+    EXPECT_EQ(asked.size(), 2u) << "the shade and the cable";
+    EXPECT_TRUE(items(kFoot).empty()) << "not placed in the master variant";
+    ASSERT_EQ(items(kShade).size(), 1u) << hostsim::HostLayout::Dump(base);
+    ASSERT_EQ(items(kCable).size(), 1u);
+    EXPECT_NE(items(kCable).front(), cableBefore) << "placed again";
+    // At the master points, 200 apart across and down.
+    const PMRect shade = bounds(kShade), cable = bounds(kCable);
+    EXPECT_EQ(cable.Left() - shade.Left(), 200) << hostsim::HostLayout::Dump(base);
+    EXPECT_EQ(cable.Top() - shade.Top(), 200);
+    // Back to front in their layer: the cable, placed first, behind the shade.
+    const std::vector<UID> stack = hostsim::HostLayout::GetChildren(base, layer);
+    const auto at = [&](UID item) { return std::find(stack.begin(), stack.end(), item) - stack.begin(); };
+    EXPECT_LT(at(items(kCable).front()), at(items(kShade).front()));
 }
 
 // The element dialog as the element list's "New element" and "Edit" open it, scripted through
