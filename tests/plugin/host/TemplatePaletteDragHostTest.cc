@@ -3737,6 +3737,10 @@ void PutFromElementList(testsupport::HostDriver &host, const std::u16string &row
 // document" takes only the clicked row's component out.
 TEST_F(StrawberryWeekHostTest, TheComponentButtonsActOnTheRowClickedAfterAPlacementUndoOrSelection) {
     constexpr int32_t kTeapot = 19101002, kCopyBox = 19101003;
+    // The story has a copy in the south variant too, which no document of the session loads.
+    Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i) "
+        "SELECT komkeyi, 19100201, komprokeyi, 0, kombezc, komvnrs, komtyps, komlf1i FROM kom WHERE komkeyi = " +
+        std::to_string(kStrawberryStory));
     OpenStrawberryWeek();
     ASSERT_FALSE(HasFatalFailure());
     PutFromElementList(*host, u"Teapot pi...");
@@ -3770,9 +3774,12 @@ TEST_F(StrawberryWeekHostTest, TheComponentButtonsActOnTheRowClickedAfterAPlacem
     ASSERT_EQ(ItemsOfComponent(db, kCopyBox).size(), 1u);
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Strawberr..."));
     host->RunIdle(kIdleStep);
-    ASSERT_TRUE(host->ClickInPanel(kElementList, kRemoveFromDocument));
-    host->RunIdle(kIdleStep);
+    std::vector<std::string> asked;
+    ASSERT_NO_FATAL_FAILURE(
+        plugintest::ClickAnsweringDefault(*host, kElementList, kRemoveFromDocument, kMessageText, asked, kIdleStep));
     plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(asked, std::vector<std::string>{
+                         "Do you want to unplace the component Strawberry story in the other project variants too?"});
     EXPECT_TRUE(ItemsOfComponent(db, kStrawberryStory).empty()) << "the clicked row's component";
     EXPECT_EQ(ItemsOfComponent(db, kStrawberryLayout).size(), layoutItems) << "the others stay";
     EXPECT_EQ(ItemsOfComponent(db, kTeapot).size(), 1u);
