@@ -335,6 +335,111 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     EXPECT_EQ(SelectedItems(db), placedAgain) << "the new component's items are selected, nothing else";
 }
 
+// The central configuration staggers templates dropped together by 25 pt and selects what a
+// placement puts on the page; two more box templates beside the price tag box, each with its
+// stored layout.
+class StaggeredTemplatesHostTest : public TemplatePaletteDragHostTest {
+protected:
+    static constexpr int32_t kSecondTag = 23400093, kThirdTag = 23400094;
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'Components', 'PlaceStaggeredOffset', '25'), ('VESK', 'Components', "
+                                        "'SelectInDocumentAfterPlacement', '1')");
+        for (const auto &[key, name] : {std::pair{kSecondTag, "Second tag box"}, std::pair{kThirdTag, "Third tag box"}}) {
+            const std::string k = std::to_string(key);
+            testsupport::RunSql(m_database,
+                                "INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, "
+                                "kyptyps, kyplf1i, kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, "
+                                "kyppfls, kypifls, kypbfls, kypnlbc, kypovrc) SELECT " +
+                                    k + ", kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, '" + name +
+                                    "', kyptyps, kyplf1i, kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, "
+                                    "kypheii, kyppfls, kypifls, kypbfls, kypnlbc, kypovrc FROM kyp WHERE kypkeyi = "
+                                    "23400010");
+            testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT " + k +
+                                                ", blotyps, blokavkeyi, bloblob FROM blo WHERE bloobjkeyi = 23400010");
+        }
+    }
+};
+
+// Three box templates of 100 x 50 pt chosen with Control in the palette's tree and dragged onto
+// the page together: each becomes a component of the dinner set, the first centred by the drag's
+// outline (100 + 2 * 25 by 50 + 2 * 25) on the drop point and each next one 25 pt further right
+// and down; the three are selected afterwards, and the element list lists them. A component put
+// from the element list is selected once it is on the page.
+TEST_F(StaggeredTemplatesHostTest, TemplatesDroppedTogetherLandStaggeredAndPlacedItemsAreSelected) {
+    host->ShowPanel(kPalette);
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::u16string> listedBefore = host->DrawnTextsInPanel(kElementList, kCompList);
+    // With nothing selected, the dinner set's text put from the element list: its items are
+    // selected once it is on the page.
+    ASSERT_TRUE(host->SelectItems(db, {}));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Dinner se..."));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the put");
+    std::vector<UID> text = ItemsOfComponent(db, kDinnerSetText);
+    ASSERT_FALSE(text.empty());
+    std::sort(text.begin(), text.end());
+    EXPECT_EQ(SelectedItems(db), text);
+    ASSERT_TRUE(host->Undo(db));
+    host->RunIdle(kIdleStep);
+
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Tableware boxes", 2));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Price tag box"))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kPalette, kTree));
+    for (const char16_t *row : {u"Second tag box", u"Third tag box"})
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kPalette), kTree, row, 1, IEvent::kControl))
+            << psys::Utf16ToUtf8(row);
+    host->RunIdle(kIdleStep);
+
+    SysPoint from{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kPalette, kTree, u"Price tag box", from));
+    InterfacePtr<IPanelControlData> parts(host->PanelWidget(kPalette, kTree), IPanelControlData::kDefaultIID);
+    IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+    ASSERT_NE(area, nullptr);
+    IControlView *page = hostsim::ui::LayoutViewOf(hostsim::HostDocuments::Get().GetWindow(db, 0));
+    ASSERT_NE(page, nullptr);
+    InterfacePtr<IControlView> window(hostsim::ui::HostDrawing::Get().WindowFor(page), IControlView::kDefaultIID);
+    ASSERT_TRUE(window);
+    const PMRect frame = window->GetFrame(), box = page->GetBBox();
+    // The view shows the first spread unscrolled at 100 %: the point in the view is the point in the spread.
+    const SysPoint onto{int32_t(frame.Left() + box.Left() + 300), int32_t(frame.Top() + box.Top() + 300)};
+    const PMPoint dropped(onto.h - frame.Left() - box.Left(), onto.v - frame.Top() - box.Top());
+    const hostsim::ui::DragOutcome done = host->DragAndDrop(area, from, {onto});
+    EXPECT_TRUE(done.started && done.accepted && done.dropped);
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the drop");
+
+    std::vector<UID> all;
+    const int32_t templates[] = {23400010, kSecondTag, kThirdTag};
+    for (int32_t i = 0; i < 3; ++i) {
+        const std::string key = Query("SELECT komkeyi FROM kom WHERE komprokeyi = " + std::to_string(kDinnerSet) +
+                                      " AND komkypkeyi = " + std::to_string(templates[i]));
+        ASSERT_FALSE(key.empty()) << "a component of template " << templates[i];
+        const std::vector<UID> items = ItemsOfComponent(db, std::stoi(key));
+        ASSERT_FALSE(items.empty()) << "template " << templates[i] << " placed";
+        PMRect extent = hostsim::HostLayout::GetPasteboardBounds(db, items.front());
+        for (UID item : items) {
+            const PMRect r = hostsim::HostLayout::GetPasteboardBounds(db, item);
+            extent = PMRect(std::min(extent.Left(), r.Left()), std::min(extent.Top(), r.Top()),
+                            std::max(extent.Right(), r.Right()), std::max(extent.Bottom(), r.Bottom()));
+        }
+        EXPECT_DOUBLE_EQ(extent.Left(), dropped.X() - 75 + 25 * i) << "template " << i;
+        EXPECT_DOUBLE_EQ(extent.Top(), dropped.Y() - 50 + 25 * i) << "template " << i;
+        all.insert(all.end(), items.begin(), items.end());
+    }
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(SelectedItems(db), all) << "the three new components, nothing else";
+    const std::vector<std::u16string> listed = host->DrawnTextsInPanel(kElementList, kCompList);
+    EXPECT_GT(listed.size(), listedBefore.size()) << "the element list shows the new components";
+}
+
 // A copy-text template put into the price list while the text tool's caret is in an empty text
 // frame: after the copy-text choices the dinner set's new component goes into that text at the
 // caret, marked there, with no frame of its own.
