@@ -268,6 +268,8 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     ASSERT_TRUE(window);
     const PMRect frame = window->GetFrame(), box = page->GetBBox();
     const SysPoint onto{int32_t(frame.Left() + box.Right() - 40), int32_t(frame.Top() + (box.Top() + box.Bottom()) / 2)};
+    // The profile asks about every new component: the component dialog, taken as it comes.
+    host->ScriptClick(kOkButton);
     const hostsim::ui::DragOutcome done = host->DragAndDrop(area, from, {onto});
     EXPECT_TRUE(done.started);
     EXPECT_TRUE(done.accepted);
@@ -321,6 +323,7 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     IControlView *put = host->PanelWidget(kPalette, kPutTemplate);
     ASSERT_NE(put, nullptr);
     EXPECT_TRUE(put->IsEnabled());
+    host->ScriptClick(kOkButton);
     ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);
@@ -358,7 +361,27 @@ protected:
             testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT " + k +
                                                 ", blotyps, blokavkeyi, bloblob FROM blo WHERE bloobjkeyi = 23400010");
         }
+        // Two asset categories of the tableware type and an asset template in the first, for
+        // internet only, with the tag box's layout.
+        testsupport::RunSql(m_database,
+                            "INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) "
+                            "VALUES (" + std::to_string(kOffers) + ", 16500001, 'Offers', 1, 3, 100, 100, 0), (" +
+                                std::to_string(kOffers + 1) + ", 16500001, 'Bottles', 1, 3, 100, 100, 0)");
+        testsupport::RunSql(m_database,
+                            "INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, "
+                            "kyplf1i, kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kyppfls, kypifls, "
+                            "kypbfls, kypnlbc, kypovrc) VALUES (" +
+                                std::to_string(kKettlePhoto) + ", 0, 16500050, " + std::to_string(kOffers) +
+                                ", 23400001, 'Kettle photo', 3, 0, 0, 0, '', 1, 0, 6553600, 3276800, 0, 1, 0, '', '')");
+        testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT " +
+                                            std::to_string(kKettlePhoto) +
+                                            ", blotyps, blokavkeyi, bloblob FROM blo WHERE bloobjkeyi = 23400010");
+        // The dinner set's text stands for the spoon, then the knife: not their names' order.
+        testsupport::RunSql(m_database, "INSERT INTO kaz (kazkomkeyi, kazartkeyi, kazkavkeyi, kaznums) VALUES (" +
+                                            std::to_string(kDinnerSetText) + ", 16500203, 16500011, 1), (" +
+                                            std::to_string(kDinnerSetText) + ", 16500201, 16500011, 2)");
     }
+    static constexpr int32_t kOffers = 16500070, kKettlePhoto = 23400095;
 };
 
 // Three box templates of 100 x 50 pt chosen with Control in the palette's tree and dragged onto
@@ -411,10 +434,18 @@ TEST_F(StaggeredTemplatesHostTest, TemplatesDroppedTogetherLandStaggeredAndPlace
     // The view shows the first spread unscrolled at 100 %: the point in the view is the point in the spread.
     const SysPoint onto{int32_t(frame.Left() + box.Left() + 300), int32_t(frame.Top() + box.Top() + 300)};
     const PMPoint dropped(onto.h - frame.Left() - box.Left(), onto.v - frame.Top() - box.Top());
+    // The profile asks for every new component: each template's dialog, named after it, taken as it is.
+    std::vector<std::string> named;
+    for (int i = 0; i < 3; ++i)
+        host->ScriptDo([&named](IWindow *dialog) {
+            named.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kComponentName)));
+            hostsim::user::Click(dialog, kOkButton);
+        });
     const hostsim::ui::DragOutcome done = host->DragAndDrop(area, from, {onto});
     EXPECT_TRUE(done.started && done.accepted && done.dropped);
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host, "the drop");
+    EXPECT_EQ(named, (std::vector<std::string>{"Price tag box", "Second tag box", "Third tag box"}));
 
     std::vector<UID> all;
     const int32_t templates[] = {23400010, kSecondTag, kThirdTag};
@@ -438,6 +469,78 @@ TEST_F(StaggeredTemplatesHostTest, TemplatesDroppedTogetherLandStaggeredAndPlace
     EXPECT_EQ(SelectedItems(db), all) << "the three new components, nothing else";
     const std::vector<std::u16string> listed = host->DrawnTextsInPanel(kElementList, kCompList);
     EXPECT_GT(listed.size(), listedBefore.size()) << "the element list shows the new components";
+
+    // The asset template put from the palette asks for the new component in the component
+    // dialog, its category and template given by the template; Cancel makes nothing and
+    // remembers nothing, OK only with a name of at most 80 characters.
+    constexpr WidgetID kCategory = 0xAD521;
+    const auto remembered = [&] {
+        const std::string ini = IniText(), key = "Create_Property_Pict=";
+        const size_t at = ini.find(key);
+        return at == std::string::npos ? std::string("(none)")
+                                       : ini.substr(at + key.size(), ini.find_first_of("\r\n", at) - at - key.size());
+    };
+    const std::string kettles = "SELECT count(*) FROM kom WHERE komkypkeyi = " + std::to_string(kKettlePhoto);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Kettle photo"))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kPalette, kTree));
+    host->RunIdle(kIdleStep);
+    host->ScriptDo([](IWindow *dialog) {
+        hostsim::user::Type(dialog, kComponentName, u"Never made");
+        hostsim::user::Click(dialog, kCancelButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the cancelled put");
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the dialog was shown";
+    EXPECT_EQ(Query(kettles), "0");
+    EXPECT_EQ(remembered(), "(none)") << "Cancel writes nothing";
+
+    std::vector<std::string> categories, okStates;
+    std::string category, chosenTemplate, title;
+    host->ScriptDo([&](IWindow *dialog) {
+        InterfacePtr<IWindowTitle> shown(dialog, IWindowTitle::kDefaultIID);
+        title = shown ? psys::Utf16ToUtf8(shown->GetTitle().GetUTF16()) : "(no title)";
+        InterfacePtr<IStringListControlData> items(hostsim::user::Find(dialog, kCategory),
+                                                   IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            categories.push_back(psys::Utf16ToUtf8(items->GetString(i).GetUTF16()));
+        // The template gives both pop-ups' values (the row and the record below show which): the
+        // user may not change them.
+        for (const auto &[id, text] : {std::pair<WidgetID, std::string *>{kCategory, &category},
+                                       std::pair<WidgetID, std::string *>{kComponentTemplate, &chosenTemplate}}) {
+            IControlView *popup = hostsim::user::Find(dialog, id);
+            *text = !popup ? "missing" : popup->IsEnabled() ? "open" : "locked";
+        }
+        const auto state = [&](const std::string &what) {
+            IControlView *ok = hostsim::user::Find(dialog, kOkButton);
+            okStates.push_back(what + (ok && ok->IsEnabled() ? " on" : " off"));
+        };
+        state("as opened");
+        hostsim::user::Type(dialog, kComponentName, u"");
+        state("no name");
+        hostsim::user::Type(dialog, kComponentName, std::u16string(81, u'x'));
+        state("81 characters");
+        hostsim::user::Type(dialog, kComponentName, std::u16string(80, u'x'));
+        state("80 characters");
+        hostsim::user::Type(dialog, kComponentName, u"Name");
+        state("a name");
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the put");
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(title, "New component");
+    EXPECT_EQ(categories, (std::vector<std::string>{"<all>", "<none>", "Bottles", "Offers"}));
+    EXPECT_EQ(category, "locked");
+    EXPECT_EQ(chosenTemplate, "locked");
+    EXPECT_EQ(okStates, (std::vector<std::string>{"as opened on", "no name off", "81 characters off",
+                                                  "80 characters on", "a name on"}));
+    EXPECT_EQ(Query("SELECT kombezc || ':' || komrakkeyi || ':' || kompfls || ':' || komifls FROM kom WHERE "
+                    "komkypkeyi = " + std::to_string(kKettlePhoto)),
+              "Name:" + std::to_string(kOffers) + ":0:1");
+    EXPECT_EQ(remembered(), "Name:" + std::to_string(kOffers) + ":" + std::to_string(kKettlePhoto) + ":2:0:0:0")
+        << "print and internet, global";
 }
 
 // A copy-text template put into the price list while the text tool's caret is in an empty text
@@ -488,6 +591,8 @@ TEST_F(TemplatePaletteDragHostTest, ACopyTextTemplatePutWithTheCaretInATextGoesI
     host->RunIdle(kIdleStep);
     IControlView *put = host->PanelWidget(kPalette, kPutTemplate);
     ASSERT_TRUE(put && put->IsEnabled());
+    // The copy-text choices, then the component dialog.
+    host->ScriptClick(kOkButton);
     host->ScriptClick(kOkButton);
     ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
     host->RunIdle(kIdleStep);
@@ -513,6 +618,9 @@ TEST_F(TemplatePaletteDragHostTest, ACopyTextTemplatePutWithTheCaretInATextGoesI
             asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
             hostsim::user::Click(dialog, answer);
         });
+        // Past the question the component dialog follows.
+        if (answer == kOkButton)
+            host->ScriptClick(kOkButton);
         ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
         host->RunIdle(kIdleStep);
         plugintest::FailOnAlerts(*host);
@@ -545,6 +653,7 @@ TEST_F(TemplatePaletteDragHostTest, ACopyTextTemplatePutWithTheCaretInATextGoesI
         asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
         hostsim::user::Click(dialog, kOkButton);
     });
+    host->ScriptClick(kOkButton);
     ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);
