@@ -378,18 +378,19 @@ protected:
                                             ", blotyps, blokavkeyi, bloblob FROM blo WHERE bloobjkeyi = 23400010");
         // The dinner set's text stands for the spoon, then the knife: not their names' order.
         testsupport::RunSql(m_database, "INSERT INTO kaz (kazkomkeyi, kazartkeyi, kazkavkeyi, kaznums) VALUES (" +
-                                            std::to_string(kDinnerSetText) + ", 16500203, 16500011, 1), (" +
-                                            std::to_string(kDinnerSetText) + ", 16500201, 16500011, 2)");
+                                            std::to_string(kDinnerSetText) + ", 16500203, 0, 1), (" +
+                                            std::to_string(kDinnerSetText) + ", 16500201, 0, 2)");
     }
     static constexpr int32_t kOffers = 16500070, kKettlePhoto = 23400095;
 };
 
-// Three box templates of 100 x 50 pt chosen with Control in the palette's tree and dragged onto
-// the page together: each becomes a component of the dinner set, the first centred by the drag's
-// outline (100 + 2 * 25 by 50 + 2 * 25) on the drop point and each next one 25 pt further right
-// and down; the three are selected afterwards, and the element list lists them. A component put
-// from the element list is selected once it is on the page.
-TEST_F(StaggeredTemplatesHostTest, TemplatesDroppedTogetherLandStaggeredAndPlacedItemsAreSelected) {
+// A component put from the element list is selected once it is on the page; its article page
+// keeps the stored order. Three box templates of 100 x 50 pt chosen with Control in the palette's
+// tree and dragged onto the page together: each becomes a component of the dinner set, the first
+// centred by the drag's outline (100 + 2 * 25 by 50 + 2 * 25) on the drop point and each next one
+// 25 pt further right and down; the three are selected afterwards, and the element list lists
+// them. An asset template asks for its new component in the component dialog.
+TEST_F(StaggeredTemplatesHostTest, PlacedItemsAreSelectedTemplatesLandStaggeredAndTheDialogAsksForNewAssets) {
     host->ShowPanel(kPalette);
     OpenPriceList();
     ASSERT_FALSE(HasFatalFailure());
@@ -412,6 +413,47 @@ TEST_F(StaggeredTemplatesHostTest, TemplatesDroppedTogetherLandStaggeredAndPlace
     EXPECT_EQ(SelectedItems(db), text);
     ASSERT_TRUE(host->Undo(db));
     host->RunIdle(kIdleStep);
+
+    // "Edit" on the dinner set's text: its article page lists the set's articles, the assigned
+    // ones in their stored order; the fork moved in with ">>" and the spoon out with "<<", OK
+    // keeps the knife ahead and adds the fork behind it.
+    constexpr WidgetID kRider = 0xAD501, kAvailable = 0xAD566, kSelected = 0xAD567, kSelect = 0xAD568,
+                       kRemove = 0xAD569;
+    const auto articles = [](IWindow *dialog, WidgetID list) {
+        std::string shown;
+        for (const std::u16string &text : hostsim::user::DrawnTexts(dialog, list))
+            for (const char16_t *name : {u"Knife", u"Fork", u"Spoon"})
+                if (text == name)
+                    shown += psys::Utf16ToUtf8(text) + " ";
+        return shown;
+    };
+    std::string editedName;
+    std::vector<std::string> pages;
+    host->ScriptDo([&](IWindow *dialog) {
+        editedName = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kComponentName));
+        ASSERT_TRUE(hostsim::user::SelectTab(dialog, kRider, 1));
+        pages.push_back(articles(dialog, kAvailable) + "| " + articles(dialog, kSelected));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kAvailable, u"Fork"));
+        ASSERT_TRUE(hostsim::user::Click(dialog, kSelect));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kSelected, u"Spoon"));
+        ASSERT_TRUE(hostsim::user::Click(dialog, kRemove));
+        pages.push_back(articles(dialog, kAvailable) + "| " + articles(dialog, kSelected));
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Dinner se..."));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kEditComponentButton));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the edit");
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(editedName, "Dinner set text");
+    EXPECT_EQ(pages, (std::vector<std::string>{"Fork | Spoon Knife ", "Spoon | Knife Fork "}));
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Query("SELECT group_concat(name, ' ') FROM (SELECT (SELECT artbezc FROM art WHERE artkeyi = kazartkeyi "
+                    "LIMIT 1) AS name FROM kaz WHERE kazkomkeyi = " +
+                    std::to_string(kDinnerSetText) + " ORDER BY kaznums)"),
+              "Knife Fork");
 
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Tableware boxes", 2));
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Price tag box"))
