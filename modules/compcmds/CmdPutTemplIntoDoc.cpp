@@ -4,6 +4,7 @@
 #include "app/contracts/IModPict.h"
 #include "app/contracts/IModPictUI.h"
 #include "app/contracts/IModVgb.h"
+#include "app/core/EditComponentHelperPtr.h"
 #include "app/core/ModCompUIPtr.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/ModPictUIPtr.h"
@@ -63,6 +64,11 @@ constexpr int32_t kPdfCrop = 12;
 constexpr int32_t kPdfTransparency = 13;
 // Fitting mode 1 with the image centred.
 constexpr uint32_t kFitCentred = 5;
+
+// The new-component dialog: its title, and the category and template fields it keeps locked,
+// since the template gives both.
+constexpr int32_t kNewComponentTitle = 0x601F9;
+constexpr int32_t kLockCategory = 3, kLockTemplate = 4;
 
 int32_t Fixed(double points) {
     return static_cast<int32_t>(std::lround(points * 65536.0));
@@ -327,9 +333,14 @@ int32_t CmdPutTemplIntoDoc::Create(const komData &row, int32_t variant, const ZT
     ZTObjArr keys;
     // The selection's article goes with the component made for the document's own variant only.
     ZTKeyArr articles;
-    if (m_created.GetCount() == 0 && m_placeholders.articleKey != 0)
-        if (const int32_t rc = articles.Add(m_placeholders.articleKey))
-            return rc;
+    if (m_created.GetCount() == 0) {
+        for (int32_t i = 0; i < m_dialogArticles.GetCount(); ++i)
+            if (const int32_t rc = articles.AddUnique(m_dialogArticles.GetAt(i)))
+                return rc;
+        if (m_placeholders.articleKey != 0)
+            if (const int32_t rc = articles.AddUnique(m_placeholders.articleKey))
+                return rc;
+    }
     if (const int32_t rc =
             ClientComponentMgr(m_document->GetFactory())
                 .CreateComponent(row, variants, bytes, keys, 0, nullptr, articles.GetCount() ? &articles : nullptr, &images))
@@ -468,10 +479,7 @@ int32_t CmdPutTemplIntoDoc::PutTemplIntoDoc() {
         return m_placeholdersCancelled ? 0 : rc;
 
     VeskLayoutApp *app = GetApp();
-    // The new-component dialog belongs to the edit helper module, which answers as absent here:
-    // the remembered variant answers are taken and the component made directly.
-    ZTDiscard(NeedsPropertyDialog(tmpl->GetData(), app ? app->GetConfig() : nullptr),
-              "the dialog's module is absent; the remembered answers are what counts");
+    const int32_t ask = NeedsPropertyDialog(tmpl->GetData(), app ? app->GetConfig() : nullptr);
 
     const int32_t ownVariant = m_document->GetVariantKavKeyValue();
     komData row;
@@ -479,6 +487,29 @@ int32_t CmdPutTemplIntoDoc::PutTemplIntoDoc() {
     MakeComponentRow(tmpl->GetData(), m_element, bounds, names, ownVariant, row, placeAfterwards);
     if (row.komtyps == kAssetTemplate && imageKey != 0)
         row.komlf1i = imageKey;
+    m_dialogArticles.FreeBlock();
+    // Without the edit helper module the remembered answers stand and the component is made directly.
+    EditComponentHelperPtr helper;
+    if (ask && helper) {
+        ZTKeyArr locked;
+        if (const int32_t rc = locked.Add(cmd_put_templ_into_doc::kLockCategory))
+            return rc;
+        if (const int32_t rc = locked.Add(cmd_put_templ_into_doc::kLockTemplate))
+            return rc;
+        int32_t local = row.komkavkeyi != 0 ? 1 : 0;
+        const int32_t rc = helper->EditComponent(cmd_put_templ_into_doc::kNewComponentTitle, element, locked, row,
+                                                 m_dialogArticles, local, m_createInAllVariants, m_placeInAllVariants,
+                                                 m_copyTextLocal, m_copyTextCopyAll, m_copyTextPlaceAll);
+        if (rc == ZTErr::CMDCANC)
+            return 0;
+        if (rc != 0)
+            return rc;
+        row.komkavkeyi = local ? ownVariant : 0;
+        // The dialog may have changed the channel: only a print component is placed.
+        placeAfterwards = row.kompfls == 0 ? 1 : 0;
+        row.komplas = 0;
+        row.komdokkeyi = 0;
+    }
     if (const int32_t rc = CreateRows(row, layout, images, ownVariant))
         return m_placeholdersCancelled ? 0 : rc;
     if (!placeAfterwards)

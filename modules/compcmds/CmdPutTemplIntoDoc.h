@@ -138,6 +138,8 @@ private:
     int32_t m_centreImage = 0;
     Outcome *m_outcome = nullptr;
     PlaceholderKeySet m_placeholders;
+    // The articles the new-component dialog chose, for the row of the document's own variant.
+    ZTKeyArr m_dialogArticles;
     // The user cancelled the placeholder question: the command ends quietly.
     int32_t m_placeholdersCancelled = 0;
     // Image keys ResolveArchiveImages replaced, and by what, for the image usages.

@@ -27,6 +27,7 @@
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientArticleMgr.h"
 #include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientKomMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/compcmds/CmdDeleteCompFromDoc.h"
@@ -38,6 +39,33 @@
 #include <charconv>
 #include <new>
 #include <system_error>
+
+namespace modcompui_actions {
+
+// Every project-variant copy of a component: the cache holds only the variants whose elements
+// were loaded, so the stored rows are read as well, each variant once.
+int32_t CollectVariantCopies(DataModelFactory *factory, ClientComponentMgr &manager, int32_t komkeyi,
+                             ZTObjArr &copies) {
+    if (const int32_t rc = manager.GetComponentVariants(komkeyi, copies); rc != 0)
+        return rc;
+    ZTObjArr rows;
+    if (const int32_t rc = ClientKomMgr(factory).LoadVariantsByKey(komKeyObj(komkeyi, 0), rows); rc != 0)
+        return rc;
+    for (int32_t r = 0; r < rows.GetCount(); ++r) {
+        const auto *row = dynamic_cast<const komData *>(rows.GetAt(r));
+        if (!row)
+            continue;
+        bool known = false;
+        for (int32_t c = 0; !known && c < copies.GetCount(); ++c)
+            known = static_cast<const komKeyObj *>(copies.GetAt(c))->komkavkeyi == row->komkavkeyi;
+        if (!known)
+            if (const int32_t rc = copies.Add(komKeyObj(komkeyi, row->komkavkeyi)); rc != 0)
+                return rc;
+    }
+    return 0;
+}
+
+} // namespace modcompui_actions
 
 int32_t ModCompUI::UnplaceComponent(const IxUIDRef &target, Document &document, const komKeyObj &component) {
     auto *command = new (std::nothrow) CmdDeleteCompFromDoc(GetApp());
@@ -86,7 +114,8 @@ int32_t ModCompUI::UnplaceComponents(const ZTObjArr &components) {
             continue;
         const bool text = component->IsKindOneUnlinked();
         ZTObjArr copies;
-        if (const int32_t found = manager.GetComponentVariants(key->komkeyi, copies); found != 0)
+        if (const int32_t found = modcompui_actions::CollectVariantCopies(factory, manager, key->komkeyi, copies);
+            found != 0)
             return found;
         bool all = false;
         if (copies.GetCount() > 1) {

@@ -2,6 +2,7 @@
 // remembered answers that spare the dialog, archive images and placeholder marks of its layout,
 // and the creation on the demo database with the real component, element and template managers,
 // whose rows in several project variants go in together or not at all.
+#include "app/contracts/IEditComponentHelperUI.h"
 #include "app/contracts/IModPictUI.h"
 #include "app/core/AppTxtHand.h"
 #include "base/core/container/LBArray2.h"
@@ -718,6 +719,67 @@ TEST_F(TemplatePlaceLayoutTest, AnAssetTemplatesArchiveImageGoesInAsItsCopy) {
     EXPECT_EQ(ImagesOf(stored), (std::vector<Mark>{{64, 3, 4}}));
     EXPECT_EQ(Count("bvw WHERE bvwbldkeyi = 64 AND bvwobjkeyi = " + std::to_string(made)), 1);
     EXPECT_EQ(Count("bvw WHERE bvwbldkeyi IN (50, 70) AND bvwobjkeyi = " + std::to_string(made)), 0);
+}
+
+// The edit helper's new-component dialog as the template command meets it: what it was asked
+// with, and the user's answer.
+class NewComponentDialog : public IxModule, public IEditComponentHelperUI {
+public:
+    NewComponentDialog() : IxModule(1047) {}
+    int32_t EditComponent(int32_t mode, Element *, const ZTKeyArr &locked, komData &row, ZTKeyArr &articles,
+                          int32_t &local, int32_t &, int32_t &, int32_t &, int32_t &, int32_t &) override {
+        std::string call = std::to_string(mode) + " locked";
+        for (int32_t i = 0; i < locked.GetCount(); ++i)
+            call += " " + std::to_string(locked.GetAt(i));
+        calls.push_back(call);
+        if (result != 0)
+            return result;
+        row.kombezc = ZTWString(u"Renamed");
+        local = 1;
+        return articles.Add(7700101);
+    }
+    std::vector<std::string> calls;
+    int32_t result = 0;
+};
+
+// With the dialog asked for, Cancel makes nothing; OK makes the row as edited, local to the
+// document's variant when the user says so, with the articles chosen beside the selection's.
+// Remembered answers given by the caller ask nothing.
+TEST_F(TemplatePlaceLayoutTest, TheNewComponentDialogEditsTheRowAndItsCancelMakesNothing) {
+    auto *dialog = Register(new NewComponentDialog());
+    const auto put = [&](int16_t show) {
+        CmdPutTemplIntoDoc command(nullptr);
+        command.SetDocument(document);
+        command.SetElement(proKeyObj(kPears, kBase));
+        command.SetTemplate(kypKeyObj(8400900, 0));
+        command.SetShowDialog(show);
+        command.SetCreateInAllVariants(0);
+        command.SetPlaceInAllVariants(0);
+        PlaceholderKeySet selection;
+        selection.articleKey = 7700100;
+        command.SetPlaceholderSelection(&selection);
+        EXPECT_EQ(command.Do(), 0) << log.All();
+        return command.GetCreatedComponents().GetCount() == 1
+                   ? static_cast<const komKeyObj &>(*command.GetCreatedComponents().GetAt(0))
+                   : komKeyObj();
+    };
+    dialog->result = 0x70001;
+    EXPECT_EQ(put(1).komkeyi, 0);
+    EXPECT_EQ(Rows(8400900), "");
+    EXPECT_EQ(dialog->calls, std::vector<std::string>{std::to_string(0x601F9) + " locked 3 4"});
+
+    dialog->result = 0;
+    const komKeyObj made = put(1);
+    ASSERT_NE(made.komkeyi, 0);
+    EXPECT_EQ(made.komkavkeyi, kBase);
+    EXPECT_EQ(Rows(8400900), std::to_string(kBase) + "/2/Renamed/0");
+    EXPECT_EQ(Text("SELECT group_concat(kazartkeyi) FROM (SELECT kazartkeyi FROM kaz WHERE kazkomkeyi = " +
+                   std::to_string(made.komkeyi) + " ORDER BY kaznums)"),
+              "7700101,7700100");
+
+    dialog->calls.clear();
+    EXPECT_NE(put(0).komkeyi, 0);
+    EXPECT_TRUE(dialog->calls.empty()) << "the caller's answers stand";
 }
 
 } // namespace template_place_test

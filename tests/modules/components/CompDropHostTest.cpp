@@ -618,6 +618,18 @@ TEST_F(CompDropHostTest, ActionsUnplaceSelectAndSetTheTranslationStatusAndSingle
                           "Do you want to unplace the component Part 17108001 in the other project variants too?"})
                 << a.answer;
         }
+        // A copy only stored, in a variant no document of this session loaded, counts too.
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+            "komordi, kompoxi, kompoyi, komwidi, komheii, komsnrs, kompfls, kombfls) VALUES (" +
+            std::to_string(kShelf) + ", 18900203, " + std::to_string(kFruitStand) + ", 0, 'Part " +
+            std::to_string(kShelf) + "', 2, 2, 0, 1, 0, 0, 3276800, 3276800, 0, 0, 0);");
+        ASSERT_EQ(ClientComponentMgr(factory).FindComponent(komKeyObj(kShelf, 18900203), 0), nullptr);
+        g_commands.clear();
+        g_unplaceQuestions.clear();
+        g_unplaceAnswer = IxAlertYes;
+        EXPECT_EQ(module->UnplaceComponents(shelf), 0);
+        EXPECT_EQ(g_commands, std::vector<std::string>(4, "unplace"));
+        EXPECT_EQ(g_unplaceQuestions.size(), 1u);
         ZTSetApplicationTextHandler(before);
     }
 

@@ -268,6 +268,8 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     ASSERT_TRUE(window);
     const PMRect frame = window->GetFrame(), box = page->GetBBox();
     const SysPoint onto{int32_t(frame.Left() + box.Right() - 40), int32_t(frame.Top() + (box.Top() + box.Bottom()) / 2)};
+    // The profile asks about every new component: the component dialog, taken as it comes.
+    host->ScriptClick(kOkButton);
     const hostsim::ui::DragOutcome done = host->DragAndDrop(area, from, {onto});
     EXPECT_TRUE(done.started);
     EXPECT_TRUE(done.accepted);
@@ -321,6 +323,7 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     IControlView *put = host->PanelWidget(kPalette, kPutTemplate);
     ASSERT_NE(put, nullptr);
     EXPECT_TRUE(put->IsEnabled());
+    host->ScriptClick(kOkButton);
     ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);
@@ -333,6 +336,253 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     EXPECT_FALSE(placedAgain.empty()) << "placed by the button";
     std::sort(placedAgain.begin(), placedAgain.end());
     EXPECT_EQ(SelectedItems(db), placedAgain) << "the new component's items are selected, nothing else";
+}
+
+// The central configuration staggers templates dropped together by 25 pt and selects what a
+// placement puts on the page; two more box templates beside the price tag box, each with its
+// stored layout.
+class StaggeredTemplatesHostTest : public TemplatePaletteDragHostTest {
+protected:
+    static constexpr int32_t kSecondTag = 23400093, kThirdTag = 23400094;
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'Components', 'PlaceStaggeredOffset', '25'), ('VESK', 'Components', "
+                                        "'SelectInDocumentAfterPlacement', '1')");
+        for (const auto &[key, name] : {std::pair{kSecondTag, "Second tag box"}, std::pair{kThirdTag, "Third tag box"}}) {
+            const std::string k = std::to_string(key);
+            testsupport::RunSql(m_database,
+                                "INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, "
+                                "kyptyps, kyplf1i, kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, "
+                                "kyppfls, kypifls, kypbfls, kypnlbc, kypovrc) SELECT " +
+                                    k + ", kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, '" + name +
+                                    "', kyptyps, kyplf1i, kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, "
+                                    "kypheii, kyppfls, kypifls, kypbfls, kypnlbc, kypovrc FROM kyp WHERE kypkeyi = "
+                                    "23400010");
+            testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT " + k +
+                                                ", blotyps, blokavkeyi, bloblob FROM blo WHERE bloobjkeyi = 23400010");
+        }
+        // Two asset categories of the tableware type and an asset template in the first, for
+        // internet only, with the tag box's layout.
+        testsupport::RunSql(m_database,
+                            "INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) "
+                            "VALUES (" + std::to_string(kOffers) + ", 16500001, 'Offers', 1, 3, 100, 100, 0), (" +
+                                std::to_string(kOffers + 1) + ", 16500001, 'Bottles', 1, 3, 100, 100, 0)");
+        testsupport::RunSql(m_database,
+                            "INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, "
+                            "kyplf1i, kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kyppfls, kypifls, "
+                            "kypbfls, kypnlbc, kypovrc) VALUES (" +
+                                std::to_string(kKettlePhoto) + ", 0, 16500050, " + std::to_string(kOffers) +
+                                ", 23400001, 'Kettle photo', 3, 0, 0, 0, '', 1, 0, 6553600, 3276800, 0, 1, 0, '', '')");
+        testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT " +
+                                            std::to_string(kKettlePhoto) +
+                                            ", blotyps, blokavkeyi, bloblob FROM blo WHERE bloobjkeyi = 23400010");
+        // The dinner set's text stands for the spoon, then the knife: not their names' order.
+        testsupport::RunSql(m_database, "INSERT INTO kaz (kazkomkeyi, kazartkeyi, kazkavkeyi, kaznums) VALUES (" +
+                                            std::to_string(kDinnerSetText) + ", 16500203, 0, 1), (" +
+                                            std::to_string(kDinnerSetText) + ", 16500201, 0, 2)");
+    }
+    static constexpr int32_t kOffers = 16500070, kKettlePhoto = 23400095;
+};
+
+// A component put from the element list is selected once it is on the page; its article page
+// keeps the stored order. Three box templates of 100 x 50 pt chosen with Control in the palette's
+// tree and dragged onto the page together: each becomes a component of the dinner set, the first
+// centred by the drag's outline (100 + 2 * 25 by 50 + 2 * 25) on the drop point and each next one
+// 25 pt further right and down; the three are selected afterwards, and the element list lists
+// them. An asset template asks for its new component in the component dialog.
+TEST_F(StaggeredTemplatesHostTest, PlacedItemsAreSelectedTemplatesLandStaggeredAndTheDialogAsksForNewAssets) {
+    host->ShowPanel(kPalette);
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::u16string> listedBefore = host->DrawnTextsInPanel(kElementList, kCompList);
+    // With nothing selected, the dinner set's text put from the element list: its items are
+    // selected once it is on the page.
+    ASSERT_TRUE(host->SelectItems(db, {}));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Dinner se..."));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the put");
+    std::vector<UID> text = ItemsOfComponent(db, kDinnerSetText);
+    ASSERT_FALSE(text.empty());
+    std::sort(text.begin(), text.end());
+    EXPECT_EQ(SelectedItems(db), text);
+    ASSERT_TRUE(host->Undo(db));
+    host->RunIdle(kIdleStep);
+
+    // "Edit" on the dinner set's text: its article page lists the set's articles, the assigned
+    // ones in their stored order; the fork moved in with ">>" and the spoon out with "<<", OK
+    // keeps the knife ahead and adds the fork behind it.
+    constexpr WidgetID kRider = 0xAD501, kAvailable = 0xAD566, kSelected = 0xAD567, kSelect = 0xAD568,
+                       kRemove = 0xAD569;
+    const auto articles = [](IWindow *dialog, WidgetID list) {
+        std::string shown;
+        for (const std::u16string &text : hostsim::user::DrawnTexts(dialog, list))
+            for (const char16_t *name : {u"Knife", u"Fork", u"Spoon"})
+                if (text == name)
+                    shown += psys::Utf16ToUtf8(text) + " ";
+        return shown;
+    };
+    std::string editedName;
+    std::vector<std::string> pages;
+    host->ScriptDo([&](IWindow *dialog) {
+        editedName = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kComponentName));
+        ASSERT_TRUE(hostsim::user::SelectTab(dialog, kRider, 1));
+        pages.push_back(articles(dialog, kAvailable) + "| " + articles(dialog, kSelected));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kAvailable, u"Fork"));
+        ASSERT_TRUE(hostsim::user::Click(dialog, kSelect));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kSelected, u"Spoon"));
+        ASSERT_TRUE(hostsim::user::Click(dialog, kRemove));
+        pages.push_back(articles(dialog, kAvailable) + "| " + articles(dialog, kSelected));
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Dinner se..."));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kEditComponentButton));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the edit");
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(editedName, "Dinner set text");
+    EXPECT_EQ(pages, (std::vector<std::string>{"Fork | Spoon Knife ", "Spoon | Knife Fork "}));
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Query("SELECT group_concat(name, ' ') FROM (SELECT (SELECT artbezc FROM art WHERE artkeyi = kazartkeyi "
+                    "LIMIT 1) AS name FROM kaz WHERE kazkomkeyi = " +
+                    std::to_string(kDinnerSetText) + " ORDER BY kaznums)"),
+              "Knife Fork");
+
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Tableware boxes", 2));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Price tag box"))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kPalette, kTree));
+    for (const char16_t *row : {u"Second tag box", u"Third tag box"})
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kPalette), kTree, row, 1, IEvent::kControl))
+            << psys::Utf16ToUtf8(row);
+    host->RunIdle(kIdleStep);
+
+    SysPoint from{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kPalette, kTree, u"Price tag box", from));
+    InterfacePtr<IPanelControlData> parts(host->PanelWidget(kPalette, kTree), IPanelControlData::kDefaultIID);
+    IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+    ASSERT_NE(area, nullptr);
+    IControlView *page = hostsim::ui::LayoutViewOf(hostsim::HostDocuments::Get().GetWindow(db, 0));
+    ASSERT_NE(page, nullptr);
+    InterfacePtr<IControlView> window(hostsim::ui::HostDrawing::Get().WindowFor(page), IControlView::kDefaultIID);
+    ASSERT_TRUE(window);
+    const PMRect frame = window->GetFrame(), box = page->GetBBox();
+    // The view shows the first spread unscrolled at 100 %: the point in the view is the point in the spread.
+    const SysPoint onto{int32_t(frame.Left() + box.Left() + 300), int32_t(frame.Top() + box.Top() + 300)};
+    const PMPoint dropped(onto.h - frame.Left() - box.Left(), onto.v - frame.Top() - box.Top());
+    // The profile asks for every new component: each template's dialog, named after it, taken as it is.
+    std::vector<std::string> named;
+    for (int i = 0; i < 3; ++i)
+        host->ScriptDo([&named](IWindow *dialog) {
+            named.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kComponentName)));
+            hostsim::user::Click(dialog, kOkButton);
+        });
+    const hostsim::ui::DragOutcome done = host->DragAndDrop(area, from, {onto});
+    EXPECT_TRUE(done.started && done.accepted && done.dropped);
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the drop");
+    EXPECT_EQ(named, (std::vector<std::string>{"Price tag box", "Second tag box", "Third tag box"}));
+
+    std::vector<UID> all;
+    const int32_t templates[] = {23400010, kSecondTag, kThirdTag};
+    for (int32_t i = 0; i < 3; ++i) {
+        const std::string key = Query("SELECT komkeyi FROM kom WHERE komprokeyi = " + std::to_string(kDinnerSet) +
+                                      " AND komkypkeyi = " + std::to_string(templates[i]));
+        ASSERT_FALSE(key.empty()) << "a component of template " << templates[i];
+        const std::vector<UID> items = ItemsOfComponent(db, std::stoi(key));
+        ASSERT_FALSE(items.empty()) << "template " << templates[i] << " placed";
+        PMRect extent = hostsim::HostLayout::GetPasteboardBounds(db, items.front());
+        for (UID item : items) {
+            const PMRect r = hostsim::HostLayout::GetPasteboardBounds(db, item);
+            extent = PMRect(std::min(extent.Left(), r.Left()), std::min(extent.Top(), r.Top()),
+                            std::max(extent.Right(), r.Right()), std::max(extent.Bottom(), r.Bottom()));
+        }
+        EXPECT_DOUBLE_EQ(extent.Left(), dropped.X() - 75 + 25 * i) << "template " << i;
+        EXPECT_DOUBLE_EQ(extent.Top(), dropped.Y() - 50 + 25 * i) << "template " << i;
+        all.insert(all.end(), items.begin(), items.end());
+    }
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(SelectedItems(db), all) << "the three new components, nothing else";
+    const std::vector<std::u16string> listed = host->DrawnTextsInPanel(kElementList, kCompList);
+    EXPECT_GT(listed.size(), listedBefore.size()) << "the element list shows the new components";
+
+    // The asset template put from the palette asks for the new component in the component
+    // dialog, its category and template given by the template; Cancel makes nothing and
+    // remembers nothing, OK only with a name of at most 80 characters.
+    constexpr WidgetID kCategory = 0xAD521;
+    const auto remembered = [&] {
+        const std::string ini = IniText(), key = "Create_Property_Pict=";
+        const size_t at = ini.find(key);
+        return at == std::string::npos ? std::string("(none)")
+                                       : ini.substr(at + key.size(), ini.find_first_of("\r\n", at) - at - key.size());
+    };
+    const std::string kettles = "SELECT count(*) FROM kom WHERE komkypkeyi = " + std::to_string(kKettlePhoto);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Kettle photo"))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kPalette, kTree));
+    host->RunIdle(kIdleStep);
+    host->ScriptDo([](IWindow *dialog) {
+        hostsim::user::Type(dialog, kComponentName, u"Never made");
+        hostsim::user::Click(dialog, kCancelButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the cancelled put");
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the dialog was shown";
+    EXPECT_EQ(Query(kettles), "0");
+    EXPECT_EQ(remembered(), "(none)") << "Cancel writes nothing";
+
+    std::vector<std::string> categories, okStates;
+    std::string category, chosenTemplate, title;
+    host->ScriptDo([&](IWindow *dialog) {
+        InterfacePtr<IWindowTitle> shown(dialog, IWindowTitle::kDefaultIID);
+        title = shown ? psys::Utf16ToUtf8(shown->GetTitle().GetUTF16()) : "(no title)";
+        InterfacePtr<IStringListControlData> items(hostsim::user::Find(dialog, kCategory),
+                                                   IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            categories.push_back(psys::Utf16ToUtf8(items->GetString(i).GetUTF16()));
+        // The template gives both pop-ups' values (the row and the record below show which): the
+        // user may not change them.
+        for (const auto &[id, text] : {std::pair<WidgetID, std::string *>{kCategory, &category},
+                                       std::pair<WidgetID, std::string *>{kComponentTemplate, &chosenTemplate}}) {
+            IControlView *popup = hostsim::user::Find(dialog, id);
+            *text = !popup ? "missing" : popup->IsEnabled() ? "open" : "locked";
+        }
+        const auto state = [&](const std::string &what) {
+            IControlView *ok = hostsim::user::Find(dialog, kOkButton);
+            okStates.push_back(what + (ok && ok->IsEnabled() ? " on" : " off"));
+        };
+        state("as opened");
+        hostsim::user::Type(dialog, kComponentName, u"");
+        state("no name");
+        hostsim::user::Type(dialog, kComponentName, std::u16string(81, u'x'));
+        state("81 characters");
+        hostsim::user::Type(dialog, kComponentName, std::u16string(80, u'x'));
+        state("80 characters");
+        hostsim::user::Type(dialog, kComponentName, u"Name");
+        state("a name");
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the put");
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(title, "New component");
+    EXPECT_EQ(categories, (std::vector<std::string>{"<all>", "<none>", "Bottles", "Offers"}));
+    EXPECT_EQ(category, "locked");
+    EXPECT_EQ(chosenTemplate, "locked");
+    EXPECT_EQ(okStates, (std::vector<std::string>{"as opened on", "no name off", "81 characters off",
+                                                  "80 characters on", "a name on"}));
+    EXPECT_EQ(Query("SELECT kombezc || ':' || komrakkeyi || ':' || kompfls || ':' || komifls FROM kom WHERE "
+                    "komkypkeyi = " + std::to_string(kKettlePhoto)),
+              "Name:" + std::to_string(kOffers) + ":0:1");
+    EXPECT_EQ(remembered(), "Name:" + std::to_string(kOffers) + ":" + std::to_string(kKettlePhoto) + ":2:0:0:0")
+        << "print and internet, global";
 }
 
 // A copy-text template put into the price list while the text tool's caret is in an empty text
@@ -383,6 +633,8 @@ TEST_F(TemplatePaletteDragHostTest, ACopyTextTemplatePutWithTheCaretInATextGoesI
     host->RunIdle(kIdleStep);
     IControlView *put = host->PanelWidget(kPalette, kPutTemplate);
     ASSERT_TRUE(put && put->IsEnabled());
+    // The copy-text choices, then the component dialog.
+    host->ScriptClick(kOkButton);
     host->ScriptClick(kOkButton);
     ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
     host->RunIdle(kIdleStep);
@@ -408,6 +660,9 @@ TEST_F(TemplatePaletteDragHostTest, ACopyTextTemplatePutWithTheCaretInATextGoesI
             asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
             hostsim::user::Click(dialog, answer);
         });
+        // Past the question the component dialog follows.
+        if (answer == kOkButton)
+            host->ScriptClick(kOkButton);
         ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
         host->RunIdle(kIdleStep);
         plugintest::FailOnAlerts(*host);
@@ -440,6 +695,7 @@ TEST_F(TemplatePaletteDragHostTest, ACopyTextTemplatePutWithTheCaretInATextGoesI
         asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
         hostsim::user::Click(dialog, kOkButton);
     });
+    host->ScriptClick(kOkButton);
     ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);
@@ -3737,6 +3993,10 @@ void PutFromElementList(testsupport::HostDriver &host, const std::u16string &row
 // document" takes only the clicked row's component out.
 TEST_F(StrawberryWeekHostTest, TheComponentButtonsActOnTheRowClickedAfterAPlacementUndoOrSelection) {
     constexpr int32_t kTeapot = 19101002, kCopyBox = 19101003;
+    // The story has a copy in the south variant too, which no document of the session loads.
+    Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i) "
+        "SELECT komkeyi, 19100201, komprokeyi, 0, kombezc, komvnrs, komtyps, komlf1i FROM kom WHERE komkeyi = " +
+        std::to_string(kStrawberryStory));
     OpenStrawberryWeek();
     ASSERT_FALSE(HasFatalFailure());
     PutFromElementList(*host, u"Teapot pi...");
@@ -3770,9 +4030,12 @@ TEST_F(StrawberryWeekHostTest, TheComponentButtonsActOnTheRowClickedAfterAPlacem
     ASSERT_EQ(ItemsOfComponent(db, kCopyBox).size(), 1u);
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Strawberr..."));
     host->RunIdle(kIdleStep);
-    ASSERT_TRUE(host->ClickInPanel(kElementList, kRemoveFromDocument));
-    host->RunIdle(kIdleStep);
+    std::vector<std::string> asked;
+    ASSERT_NO_FATAL_FAILURE(
+        plugintest::ClickAnsweringDefault(*host, kElementList, kRemoveFromDocument, kMessageText, asked, kIdleStep));
     plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(asked, std::vector<std::string>{
+                         "Do you want to unplace the component Strawberry story in the other project variants too?"});
     EXPECT_TRUE(ItemsOfComponent(db, kStrawberryStory).empty()) << "the clicked row's component";
     EXPECT_EQ(ItemsOfComponent(db, kStrawberryLayout).size(), layoutItems) << "the others stay";
     EXPECT_EQ(ItemsOfComponent(db, kTeapot).size(), 1u);
