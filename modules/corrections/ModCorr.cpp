@@ -16,6 +16,7 @@
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxMsgUtils.h"
+#include "ix/core/IxNotify.h"
 #include "ix/objects/IxUIDRef.h"
 #include "managers/objects/Correction.h"
 #include "managers/objects/Document.h"
@@ -184,6 +185,7 @@ int32_t ModCorr::PutMarks(const IxUIDRef &document, int32_t afterSave) {
         return ZTErr::ALLOCERR;
     command->SetFile(known->GetDvfKey());
     command->SetShowNumbers(showNumbersOfCorrections);
+    command->SetProgress(GetApp() ? GetApp()->GetProgressNotifier() : nullptr);
     if (command->SetKeys(keys) != 0) {
         delete command;
         return ZTErr::ALLOCERR;

@@ -66,6 +66,13 @@
 #include "tests/support/CachedWeeklyFlyer.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TextApp.h"
+
+#include "base/core/object/ZTNotify.h"
+#include "host/core/InLayObjUtils.h"
+#include "ix/objects/IxHostKind.h"
+#include "modules/corrections/CorrectionGeometry.h"
+#include "platform/sys/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +94,7 @@ constexpr int32_t kCircle = 18950201, kRectangle = 18950202, kRefused = 18950203
 // Rows drawn: the editor's open circle, another user's done rectangle, a square far off its page,
 // an oval on a page past the last, a document correction.
 constexpr int32_t kOwnCircle = 18950211, kOthersRectangle = 18950212, kFarSquare = 18950213, kLateOval = 18950214,
-                  kWholeDocument = 18950215, kNumbered = 18950216, kTextPears = 18950217;
+                  kWholeDocument = 18950215, kNumbered = 18950216, kTextPears = 18950217, kArrow = 18950218;
 
 // Modify rights refused for the keys the test names.
 class Rights : public domaindoubles::Double<ICorrectionRightsMgr> {
@@ -146,6 +153,29 @@ IxTextUtilsHost TextSelectionKept() {
     return host;
 }
 
+// A progress display that keeps what it was told; each notification moves the pinned clock on,
+// so that the next update is due at once.
+class RecordingProgress : public ZTNotify {
+public:
+    RecordingProgress() { psys::SetTickMillisecondsOverride(m_ms); }
+    ~RecordingProgress() override { psys::ClearTickMillisecondsOverride(); }
+    int32_t Notify(const char *text, int16_t value) override {
+        shown.emplace_back(text ? text : "", value);
+        psys::SetTickMillisecondsOverride(m_ms += 1000);
+        return 0;
+    }
+    int16_t GetShowLevel() override { return 2; }
+    void Show(int32_t) override { ++begun; }
+    void Hide() override { ++ended; }
+    void SetHostBarFlag(int32_t) override {}
+    int32_t WasCancelled() override { return 0; }
+    std::vector<std::pair<std::string, int16_t>> shown;
+    int begun = 0, ended = 0;
+
+private:
+    uint32_t m_ms = 100000;
+};
+
 class CorrectionMarksHostTest : public demosession::EditorSession {
 protected:
     void SetUp() override {
@@ -163,6 +193,7 @@ protected:
         Row(kWholeDocument, K::kDva, 10, 20, 20, 40, 20);
         Row(kNumbered, K::kDva, 2, 200, 100, 14, 17, 0, "EDITOR", 0, 7);
         Row(kTextPears, K::kDva, 4, 0, 0, 10, 10);
+        Row(kArrow, K::kDva, 8, 100, 50, -20, 10);
         ASSERT_NO_FATAL_FAILURE(demosession::OpenCachedWeeklyFlyer(ObjectModel(), factory, nullptr, flyer));
         // The flyer's corrections cached as the document's open caches them.
         ZTObjArr rows;
@@ -326,13 +357,25 @@ TEST_F(CorrectionMarksHostTest, ShownMarksTakeTheirSymbolsShapePlaceAndColourAnd
     // An old mark of the circle somewhere else goes when it is drawn again.
     const UID stale = MarkOn(1, 300, 300, 14, 14, kOwnCircle, K::kDva, 0);
     ZTObjArr keys;
-    for (int32_t key : {kOwnCircle, kOthersRectangle, kFarSquare, kLateOval, kWholeDocument, kUnplaced + 1000})
+    for (int32_t key : {kOwnCircle, kOthersRectangle, kFarSquare, kLateOval, kWholeDocument, kUnplaced + 1000, kArrow})
         ASSERT_EQ(keys.Add(korKeyObj(key, 0)), 0);
+    testsupport::GlobalTextApp texts(factory);
+    RecordingProgress progress;
     CmdPutCorrIntoDoc command(factory);
     command.SetTarget(Doc());
     command.SetShowNumbers(0);
+    command.SetProgress(&progress);
     ASSERT_EQ(command.SetKeys(keys), 0);
     ASSERT_EQ(command.Do(), 0) << log.All();
+    // One step per drawn correction, counted over all keys; the skipped ones show nothing.
+    const auto step = [](int32_t key, int i, int16_t percent) {
+        return std::pair{"Place correction marks Mark " + std::to_string(key) + ": (" + std::to_string(i) + " of 7)",
+                         percent};
+    };
+    EXPECT_EQ(progress.shown, (std::vector<std::pair<std::string, int16_t>>{
+                                  step(kOwnCircle, 0, 0), step(kOthersRectangle, 1, 14), step(kFarSquare, 2, 28),
+                                  step(kLateOval, 3, 42), step(kArrow, 6, 85)}));
+    EXPECT_EQ(std::pair(progress.begun, progress.ended), std::pair(1, 1));
 
     const std::u16string magenta = u"C=0 M=100 Y=0 K=0", cyan = u"C=100 M=0 Y=0 K=0", yellow = u"C=0 M=0 Y=100 K=0";
     const auto own = DrawnOf(kOwnCircle);
@@ -363,8 +406,33 @@ TEST_F(CorrectionMarksHostTest, ShownMarksTakeTheirSymbolsShapePlaceAndColourAnd
     EXPECT_EQ(late[0].page, 1u) << "a page past the last draws on the last";
     EXPECT_TRUE(DrawnOf(kWholeDocument).empty());
 
+    // The arrow from its place 20 pt to the left and 10 down: its box at (80, 50), the line from
+    // the box's top-right to its bottom-left, the arrowhead there.
+    const auto arrow = DrawnOf(kArrow);
+    ASSERT_EQ(arrow.size(), 1u);
+    EXPECT_EQ(std::vector<double>({double(arrow[0].page), arrow[0].x, arrow[0].y, arrow[0].w, arrow[0].h}),
+              std::vector<double>({0, 80, 50, 20, 10}));
+    EXPECT_EQ(arrow[0].stroke, magenta);
+    {
+        ZTObjHashTable map;
+        CorrectionScaner scan(&map, kArrow, 0, 0);
+        ASSERT_EQ(scan.ScanDocument(Doc()), 0);
+        const auto *found = dynamic_cast<const DocCorrection *>(map.Find(korKeyObj(kArrow, 0)));
+        ASSERT_NE(found, nullptr);
+        ZTRealPoint start, end;
+        ASSERT_EQ(InLayObjUtils::GetLineEnds(*found->items.GetAt(0), start, end), 0);
+        EXPECT_EQ(std::vector<double>({start.x - page.Left(), start.y - page.Top(), end.x - page.Left(),
+                                       end.y - page.Top()}),
+                  std::vector<double>({100, 50, 80, 60}));
+        IxBox box(IxHostKind::Host);
+        int16_t head = 0;
+        ASSERT_EQ(IxLayObjUtils::GetBox(*found->items.GetAt(0), box, 1), 0);
+        ASSERT_EQ(box.GetFlag(corrgeo::kArrowAtEnd, head), 0);
+        EXPECT_EQ(head, 1) << "the arrowhead at the end";
+    }
+
     CorrectionMgr corrections(factory);
-    for (const auto &[key, placed] : {std::pair{kOwnCircle, 1}, {kFarSquare, 1}, {kWholeDocument, 0}})
+    for (const auto &[key, placed] : {std::pair{kOwnCircle, 1}, {kFarSquare, 1}, {kWholeDocument, 0}, {kArrow, 1}})
         EXPECT_EQ(corrections.GetCorrection(korKeyObj(key, 0))->IsPlaced(), placed) << key;
 }
 
@@ -504,6 +572,33 @@ TEST_F(CorrectionMarksHostTest, ATextCorrectionMarksTheOccurrenceOfItsTextNeares
         EXPECT_EQ(found, (std::vector<std::pair<int32_t, int32_t>>{{start, length}}));
         EXPECT_EQ(corrections.GetCorrection(korKeyObj(kTextPears, 0))->IsPlaced(), 1);
     }
+
+    // With numbers, drawn twice: one number box, centred on the area's top-left corner.
+    const korData row = corrections.GetCorrection(korKeyObj(kTextPears, 0))->GetData();
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(korKeyObj(kTextPears, 0)), 0);
+    for (int run = 0; run < 2; ++run) {
+        CmdPutCorrIntoDoc command(factory);
+        command.SetTarget(Doc());
+        command.SetShowNumbers(1);
+        ASSERT_EQ(command.SetKeys(keys), 0);
+        ASSERT_EQ(command.Do(), 0) << log.All();
+    }
+    ZTObjHashTable map;
+    CorrectionScaner scan(&map, kTextPears, 0, 0);
+    ASSERT_EQ(scan.ScanDocument(Doc()), 0);
+    const auto *marked = dynamic_cast<const DocCorrection *>(map.Find(korKeyObj(kTextPears, 0)));
+    ASSERT_NE(marked, nullptr);
+    std::vector<UID> boxes;
+    for (int32_t i = 0; i < marked->items.GetCount(); ++i)
+        if (const UID uid = IxUIDRefToUIDRef(*marked->items.GetAt(i)).GetUID(); uid != frame)
+            boxes.push_back(uid);
+    ASSERT_EQ(boxes.size(), 1u) << "the old number box went";
+    const PMRect at = hostsim::HostLayout::GetPasteboardBounds(doc, boxes[0]);
+    const PMRect page = hostsim::HostLayout::GetPasteboardBounds(doc, pages[0]);
+    EXPECT_EQ(std::vector<double>({at.Left() - page.Left(), at.Top() - page.Top(), at.Width(), at.Height()}),
+              std::vector<double>({row.korpoxi - 6.0, row.korpoyi - 5.0, 12, 10}));
+    EXPECT_EQ(marks.host.driver.StoryText(doc, marks.host.driver.StoryOf(doc, boxes[0])).substr(0, 2), u"01");
 }
 
 TEST_F(CorrectionMarksHostTest, DoneCorrectionsAppearAndGoWithTheirSwitchWhileMarksAreShown) {

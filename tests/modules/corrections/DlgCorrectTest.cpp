@@ -38,6 +38,7 @@
 #include "managers/proxies/CorrectionMgr.h"
 #include "modules/corrections/CorrectionScaner.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/ui/UserActions.h"
 
 #include "app/core/FrontDocumentSeam.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
@@ -321,6 +322,34 @@ TEST_F(DlgCorrectTest, WithoutTheRightOnlyTheDescriptionMayBeTypedAndNothingIsTa
         okOn = Enabled(window, kOk);
         globalOn = Enabled(window, DlgCorrect::kGlobal);
         globalTicked = Ticked(window, DlgCorrect::kGlobal);
+        // Resized: the fields grow with the width, the switches and buttons keep to the bottom,
+        // and the size stays within its limits.
+        EXPECT_TRUE(hostsim::user::Resize(window, 600, 400));
+        const PMRect cancel = uidialoghost::Frame(window, kCancel);
+        const double w = cancel.Right() + 15, top = cancel.Top();
+        EXPECT_NEAR(cancel.Bottom() + 15, uidialoghost::WindowFrame(window).Height(), 2);
+        EXPECT_NEAR(w, uidialoghost::WindowFrame(window).Width(), 2);
+        const PMRect title = uidialoghost::Frame(window, DlgCorrect::kTitle);
+        const struct {
+            WidgetID id;
+            PMRect frame;
+        } expected[] = {
+            {DlgCorrect::kTitle, PMRect(130, 15, w - 15, 15 + title.Height())},
+            {kOk, PMRect(w - 30 - cancel.Width() - 90, top, w - 30 - cancel.Width(), top + 20)},
+            {DlgCorrect::kGlobal, PMRect(15, top - 30, 115, top - 15)},
+            {DlgCorrect::kDone, PMRect(15, top - 60, 115, top - 45)},
+            {DlgCorrect::kCreatedByLabel, PMRect(15, top - 95, 125, top - 75)},
+            {DlgCorrect::kCreatedBy, PMRect(130, top - 95, w - 15, top - 75)},
+            {DlgCorrect::kDescription, PMRect(130, title.Height() + 30, w - 15, top - 95 - 15)},
+        };
+        for (const auto &e : expected)
+            EXPECT_EQ(uidialoghost::Frame(window, e.id), e.frame) << e.id;
+        EXPECT_TRUE(hostsim::user::Resize(window, 300, 200));
+        EXPECT_EQ(uidialoghost::WindowFrame(window).Width(), 400);
+        EXPECT_EQ(uidialoghost::WindowFrame(window).Height(), 260);
+        EXPECT_TRUE(hostsim::user::Resize(window, 3000, 1200));
+        EXPECT_EQ(uidialoghost::WindowFrame(window).Width(), 2500);
+        EXPECT_EQ(uidialoghost::WindowFrame(window).Height(), 1000);
         uidialoghost::Click(window, kCancel);
     });
     DlgCorrect dialog(factory);
