@@ -67,6 +67,9 @@
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TextApp.h"
+#include "tests/base/core/list/RecordingListControl.h"
+#include "modules/corrections/CorrListData.h"
+#include "ix/window/IxPrimitive.h"
 
 #include "base/core/object/ZTNotify.h"
 #include "host/core/InLayObjUtils.h"
@@ -712,6 +715,88 @@ TEST_F(CorrectionMarksHostTest, SelectingACorrectionSelectsItsMarksOnTheirFirstP
     EXPECT_EQ(selected(), std::vector<UID>{frame}) << "the marked text's frame";
     EXPECT_EQ(g_tool, 2) << "then the text tool for the marked text";
     EXPECT_EQ(g_textSelections, (std::vector<std::tuple<UID, int32_t, int32_t>>{{story, 11, 16}}));
+}
+
+// The palette's list of the flyer's corrections: done ones only while shown, none limited to
+// another variant, numbers sorted as numbers, titles without case, the selection kept.
+TEST_F(CorrectionMarksHostTest, TheListShowsTheDocumentsCorrectionsOfItsVariantSortedAndKeepsTheSelection) {
+    ASSERT_NO_FATAL_FAILURE(MakeFlyer());
+    testsupport::GlobalTextApp app(factory);
+    CorrectionMgr corrections(factory);
+    const auto change = [&](int32_t key, auto edit) {
+        korData row = corrections.GetCorrection(korKeyObj(key, 0))->GetData();
+        edit(row);
+        ASSERT_EQ(corrections.UpdateCorrection(korKeyObj(key, 0), row), 0);
+    };
+    change(kCircle, [](korData &r) { r.korshas = 10; r.korbezc = ZTWString(u"apples"); });
+    change(kRectangle, [](korData &r) { r.korshas = 9; r.korbezc = ZTWString(u"Bananas"); });
+    change(kRefused, [](korData &r) { r.korvarkeyi = K::kVariant + 1; });
+    change(kUnplaced, [](korData &r) { r.korvarkeyi = K::kVariant; r.korbezc = ZTWString(u"cherries"); });
+
+    CorrListData list(app);
+    ASSERT_EQ(list.CreateColumns(), 0);
+    ASSERT_EQ(list.GetColumnCount(), 12);
+    EXPECT_EQ(list.GetColumnIdAt(11), CorrListData::kLocated);
+    listtest::RecordingListControl control;
+    list.SetListControl(&control);
+    const auto listed = [&] {
+        std::vector<int32_t> keys;
+        for (int32_t i = 0; i < list.GetRowCount(); ++i)
+            keys.push_back(list.GetRowKey(i));
+        return keys;
+    };
+    const auto has = [&](int32_t key) { return list.GetRowIndex(key) >= 0; };
+    const auto cell = [&](int32_t column, int32_t key) {
+        const ZTWString text = list.GetCellText(column, key);
+        return std::u16string(text.GetText() ? text.GetText() : u"", size_t(text.GetLength()));
+    };
+
+    ASSERT_EQ(list.FillForDocument(dvfKeyObj(K::kDvf), 0, 0), 0) << log.All();
+    EXPECT_TRUE(has(kCircle) && has(kUnplaced)) << "global ones and those of the document's variant";
+    EXPECT_FALSE(has(kRefused)) << "limited to another variant";
+    EXPECT_FALSE(has(kOthersRectangle)) << "done ones hidden";
+    ASSERT_EQ(list.FillForDocument(dvfKeyObj(K::kDvf), 1, 0), 0);
+    EXPECT_TRUE(has(kOthersRectangle)) << "done ones shown";
+
+    // Column 1 as numbers: 9 before 10.
+    std::vector<int32_t> numbers;
+    for (int32_t key : listed()) {
+        const std::u16string number = cell(CorrListData::kNumber, key);
+        numbers.push_back(std::stoi(std::string(number.begin(), number.end())));
+    }
+    EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
+    EXPECT_LT(list.GetRowIndex(kRectangle), list.GetRowIndex(kCircle));
+
+    // By title, case ignored; the selected row stays selected through sorting and refilling.
+    control.SelectRow(list.GetRowIndex(kCircle));
+    list.SetSortColumn(list.GetColumnPosition(CorrListData::kTitle));
+    list.Sort();
+    EXPECT_LT(list.GetRowIndex(kCircle), list.GetRowIndex(kRectangle));
+    EXPECT_LT(list.GetRowIndex(kRectangle), list.GetRowIndex(kUnplaced));
+    EXPECT_EQ(list.GetSelectedKey().korkeyi, kCircle);
+    ASSERT_EQ(list.FillForDocument(dvfKeyObj(K::kDvf), 1, 1), 0);
+    EXPECT_EQ(list.GetSelectedKey().korkeyi, kCircle);
+
+    // The cells of a done correction of another user, and the symbols.
+    EXPECT_EQ(cell(CorrListData::kDone, kOthersRectangle), u"Yes");
+    EXPECT_EQ(cell(CorrListData::kGlobal, kUnplaced), u"No");
+    EXPECT_EQ(cell(CorrListData::kCreatedBy, kOthersRectangle), u"OTHER");
+    EXPECT_EQ(cell(CorrListData::kType, kOthersRectangle), u"Rectangular correction mark");
+    EXPECT_EQ(cell(CorrListData::kType, kCircle), u"Normal correction mark");
+    EXPECT_EQ(cell(CorrListData::kLocated, kCircle), u"No");
+    EXPECT_EQ(cell(CorrListData::kCreatedOn, kCircle), u"") << "no date";
+    EXPECT_EQ(cell(CorrListData::kTitle, kUnplaced + 99999), u"") << "not a listed row";
+    EXPECT_NE(list.GetCellGraphic(CorrListData::kGlobal, kCircle), nullptr);
+    EXPECT_EQ(list.GetLastSymbol(), list.GetDot());
+    EXPECT_NE(list.GetCellGraphic(CorrListData::kGlobal, kUnplaced), nullptr);
+    EXPECT_EQ(list.GetLastSymbol(), list.GetDash());
+    EXPECT_EQ(list.GetCellGraphic(CorrListData::kDone, kCircle), nullptr) << "open: nothing";
+    EXPECT_EQ(list.GetCellGraphic(CorrListData::kTitle, kCircle), nullptr);
+
+    // An empty file empties the list.
+    ASSERT_EQ(list.FillForDocument(dvfKeyObj(0), 1, 0), 0);
+    EXPECT_EQ(list.GetRowCount(), 0);
+    list.SetListControl(nullptr);
 }
 
 } // namespace correction_marks_host_test
