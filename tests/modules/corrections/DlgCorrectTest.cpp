@@ -23,6 +23,8 @@
 #include "host/values/graphics/InGraphicAttribute.h"
 #include "host/values/layout/IxBoxInImpl.h"
 #include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "ix/objects/IxStory.h"
 #include "host/values/records/DokSlug.h"
 #include "ix/objects/IxAttributeMakers.h"
 #include "ix/objects/IxBox.h"
@@ -39,6 +41,13 @@
 #include "modules/corrections/CorrectionScaner.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/ui/UserActions.h"
+#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "host/values/records/CorrectionMark.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxTextUtilsHost.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include <cmath>
+#include <tuple>
 
 #include "app/core/FrontDocumentSeam.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
@@ -252,6 +261,63 @@ TEST_F(CreateBoxCorrectionTest, ARectangleDrawnWithTheToolBecomesAStoredCorrecti
     EXPECT_EQ(Marks().size(), 1u);
 }
 
+
+// The text selections asked for, by story: the host's own needs its tool box.
+std::vector<std::tuple<UID, int32_t, int32_t>> g_textSelections;
+IxTextUtilsHost TextSelectionKept() {
+    IxTextUtilsHost host = InTextUtilsStyleRoutines();
+    host.setTextSelection = [](const IxUIDRef &story, int32_t start, int32_t end) {
+        g_textSelections.emplace_back(IxUIDRefToUIDRef(story).GetUID(), start, end);
+        return 0;
+    };
+    return host;
+}
+
+// A selection from two blanks into a word: the correction takes the whole words, marks them and
+// puts its number box at their top-left; blanks alone make none.
+TEST_F(CreateBoxCorrectionTest, ASelectedTextBecomesACorrectionOfItsWholeWordsMarkedWithItsNumber) {
+    testsupport::ScopedSlot<IxTextUtilsHost> selection{IxTextUtilsHostSlot, TextSelectionKept};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
+    g_textSelections.clear();
+    const UID frame = ui.host.TextFrame(doc, ui.host.LayerOf(doc), PMRect(50, 400, 550, 460));
+    const UID story = ui.host.StoryOf(doc, frame);
+    ASSERT_TRUE(ui.host.SetStoryText(doc, story, u"ripe  golden pears\r"));
+    const IxUIDRef frameRef = UIDRefToIxUIDRef(UIDRef(doc, frame)), storyRef = UIDRefToIxUIDRef(UIDRef(doc, story));
+    ModCorr module(factory);
+    EXPECT_EQ(module.CreateTextCorrection(Doc(), flyer, frameRef, storyRef, 4, 2, 4), 0);
+    EXPECT_TRUE(g_textSelections.empty()) << "blanks only: no correction";
+
+    ui.Step([&](IWindow *window) { uidialoghost::Click(window, kOk); });
+    ASSERT_EQ(module.CreateTextCorrection(Doc(), flyer, frameRef, storyRef, 4, 10, 5), 0)
+        << log.All() << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(g_textSelections, (std::vector<std::tuple<UID, int32_t, int32_t>>{{story, 6, 18}}));
+    const auto marks = Marks();
+    ASSERT_EQ(marks.size(), 1u) << "the number box";
+    const int32_t key = marks.begin()->first;
+    const Correction *made = CorrectionMgr(factory).GetCorrection(korKeyObj(key, 0));
+    ASSERT_NE(made, nullptr);
+    const korData &row = made->GetData();
+    EXPECT_EQ(U(row.korinfc), u"golden pears");
+    EXPECT_EQ(U(row.kortxtc), u"goldenpears");
+    EXPECT_EQ(U(row.korbezc), u"Correction mark");
+    ZTRealRect text;
+    ASSERT_EQ(IxTextUtils::GetTextBounds(storyRef, 6, 12, text), 0);
+    const PMRect page = hostsim::HostLayout::GetPasteboardBounds(doc, ui.host.Pages(doc, ui.host.Spreads(doc).at(0)).at(0));
+    // Relative to the page, each rounded half up; the size from the rounded corner.
+    const auto round = [](double v) { return int32_t(std::floor(v + 0.5)); };
+    const int32_t x = round(text.left - page.Left()), y = round(text.top - page.Top());
+    EXPECT_EQ(std::vector<int32_t>({row.korsyms, row.korpoxi, row.korpoyi, row.korwidi, row.korheii, row.kortyps}),
+              std::vector<int32_t>({5, x, y, round(text.right - page.Left() - x), round(text.bottom - page.Top() - y),
+                                    160}));
+    ASSERT_EQ(marks.begin()->second.size(), 1u);
+    const PMRect number = marks.begin()->second[0];
+    EXPECT_EQ(std::vector<double>({number.Left(), number.Top(), number.Width(), number.Height()}),
+              std::vector<double>({text.left - 6, text.top - 5, 12, 10}));
+    CorrectionMark mark;
+    int32_t from = 0, to = 0;
+    ASSERT_EQ(IxMarkTextUtils::GetNextMark(storyRef, 0, from, to, mark), 1);
+    EXPECT_EQ(std::vector<int32_t>({from, to, mark.korkey}), std::vector<int32_t>({6, 18, key}));
+}
 
 TEST_F(DlgCorrectTest, OkNeedsAFreshTitleOfOneTo79CharactersAndADescriptionBelow2000) {
     DlgCorrect dialog(factory);
