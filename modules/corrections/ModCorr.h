@@ -97,6 +97,8 @@ public:
     // Rule 100: one log entry per open, not deleted correction of the document's variant.
     [[nodiscard]] int32_t CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTObjArr &results) override;
 
+    DataModelFactory *GetFactory() const { return Factory(); }
+
     int32_t showCompletedCorrections = 0;
     int32_t showNumbersOfCorrections = 1;
     int32_t showCorrections = 1;

@@ -51,6 +51,9 @@
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
 #include "modules/corrections/ModCorrDocEventReceiver.h"
+#include "modules/corrections/ModCorrMsgEventReceiver.h"
+#include "ix/core/IxAlert.h"
+#include "ix/utils/IxDocUtils.h"
 #include "host/values/records/CorrectionMark.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxTextUtilsHost.h"
@@ -118,7 +121,14 @@ Document *TheFlyer(DataModelFactory *, const IxUIDRef &) {
 FrontDocumentRoutines Routines() {
     FrontDocumentRoutines routines = FrontDocumentRoutinesSlot.Get();
     routines.getDocDbContext = TheFlyer;
+    routines.getDocDbContextByDokSlug = TheFlyer;
     return routines;
+}
+
+std::vector<std::u16string> g_alerts;
+int32_t Alert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_alerts.emplace_back(text.GetText() ? text.GetText() : u"", size_t(text.GetLength()));
+    return IxAlertOk;
 }
 
 IxModuleManager *g_modules = nullptr;
@@ -797,6 +807,40 @@ TEST_F(CorrectionMarksHostTest, TheListShowsTheDocumentsCorrectionsOfItsVariantS
     ASSERT_EQ(list.FillForDocument(dvfKeyObj(0), 1, 0), 0);
     EXPECT_EQ(list.GetRowCount(), 0);
     list.SetListControl(nullptr);
+}
+
+// After a save the marks come back without leaving the document modified; opening a document
+// with an unfinished correction warns once, unless unattended work runs.
+TEST_F(CorrectionMarksHostTest, SavedDocumentsGetTheirMarksBackUnmodifiedAndOpenedOnesWarnOfUnfinishedCorrections) {
+    ASSERT_NO_FATAL_FAILURE(MakeFlyer());
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &Alert};
+    g_alerts.clear();
+    IxModuleManager modules;
+    g_modules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
+    {
+        PrintingBatch batch;
+        ModCorr module(factory);
+        ModCorrMsgEventReceiver receiver(&module);
+        for (const int32_t modified : {0, 1}) {
+            SCOPED_TRACE(modified);
+            ASSERT_EQ(module.RemoveMarks(Doc()), 0);
+            IxDocUtils::SetModified(Doc(), modified);
+            ASSERT_EQ(receiver.OnDocumentSaved(Doc()), 0) << log.All();
+            EXPECT_EQ(DrawnOf(kOwnCircle).size(), 1u) << "drawn again";
+            EXPECT_EQ(IxDocUtils::IsModified(Doc()) ? 1 : 0, modified) << "the state the save left";
+        }
+        ASSERT_EQ(module.HideCorrections(Doc()), 0);
+        ASSERT_EQ(receiver.OnDocumentSaved(Doc()), 0);
+        EXPECT_TRUE(DrawnOf(kOwnCircle).empty()) << "hidden marks stay hidden";
+
+        ASSERT_EQ(receiver.WarnOfUnfinished(), 0);
+        EXPECT_EQ(g_alerts, std::vector<std::u16string>{ModCorrMsgEventReceiver::kUnfinished});
+        batch.jobs = 1;
+        ASSERT_EQ(receiver.WarnOfUnfinished(), 0);
+        EXPECT_EQ(g_alerts.size(), 1u) << "no warning while printing runs";
+    }
+    g_modules = nullptr;
 }
 
 } // namespace correction_marks_host_test
