@@ -41,6 +41,10 @@
 #include "modules/corrections/CorrectionScaner.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/ui/UserActions.h"
+#include "modules/corrections/ModCorrToolEventReceiver.h"
+#include "modules/corrections/CorrectionGeometry.h"
+#include "ix/core/IxTool.h"
+#include "ix/objects/IxHostKind.h"
 #include "host/document/documents/InTextUtilsStyleRoutines.h"
 #include "host/values/records/CorrectionMark.h"
 #include "ix/objects/IxTextUtils.h"
@@ -317,6 +321,64 @@ TEST_F(CreateBoxCorrectionTest, ASelectedTextBecomesACorrectionOfItsWholeWordsMa
     int32_t from = 0, to = 0;
     ASSERT_EQ(IxMarkTextUtils::GetNextMark(storyRef, 0, from, to, mark), 1);
     EXPECT_EQ(std::vector<int32_t>({from, to, mark.korkey}), std::vector<int32_t>({6, 18, key}));
+}
+
+// The six tools as the tool box gets them; the look each gives the item about to be drawn, only
+// where the user may correct; a drawn item of the arrow tool becomes an arrow correction.
+TEST_F(CreateBoxCorrectionTest, TheToolsGiveTheirItemsTheSymbolsLookAndMakeTheirSymbolsCorrections) {
+    ModCorr module(factory);
+    ModCorrToolEventReceiver tools(&module);
+    ASSERT_EQ(tools.RegisterTools(), 0);
+    std::vector<std::tuple<int32_t, int32_t, std::u16string, int32_t, int32_t>> registered;
+    for (int32_t i = 0; i < tools.GetTools().GetCount(); ++i) {
+        const auto *tool = static_cast<const IxTool *>(tools.GetTools().GetAt(i));
+        registered.emplace_back(tool->GetToolNumber(), tool->GetResourceId(), U(tool->GetName()), tool->GetFlags(),
+                                tool->GetGroupToolNumber());
+    }
+    EXPECT_EQ(registered, (std::vector<std::tuple<int32_t, int32_t, std::u16string, int32_t, int32_t>>{
+                              {1, 20130, u"Normal correction mark", 3, 0},
+                              {2, 20135, u"Graphic correction mark", 3, 1},
+                              {3, 20140, u"Text correction mark", 3, 1},
+                              {7, 20155, u"Rectangular correction mark", 5, 0},
+                              {8, 20160, u"Oval correction mark", 5, 7},
+                              {9, 20165, u"Arrow correction mark", 5, 7}}));
+
+    const struct {
+        int32_t kind;
+        double width, height;
+        int16_t arrow;
+    } looks[] = {{1, 14, 14, 0}, {3, -1, 17.32, 0}, {7, 14, 14, 0}, {9, 14, 0, 1}};
+    for (const auto &look : looks) {
+        SCOPED_TRACE(look.kind);
+        IxBox box(IxHostKind::Host);
+        ASSERT_EQ(tools.PrepareTool(look.kind, box), 0);
+        ZTRealRect bounds;
+        box.GetBounds(bounds);
+        // The host's triangle is wider than its box; only its height is the symbol's.
+        if (look.width >= 0)
+            EXPECT_NEAR(bounds.right - bounds.left, look.width, 1e-9);
+        EXPECT_NEAR(bounds.bottom - bounds.top, look.height, 1e-9);
+        double weight = 0;
+        int16_t arrow = -1;
+        ASSERT_EQ(box.GetDouble(corrgeo::kStrokeWeight, weight), 0);
+        EXPECT_EQ(weight, 2.0);
+        ASSERT_EQ(box.GetFlag(corrgeo::kArrowAtEnd, arrow), 0);
+        EXPECT_EQ(arrow, look.arrow);
+    }
+    rights->may = 0;
+    IxBox refused(IxHostKind::Host);
+    ASSERT_EQ(tools.PrepareTool(1, refused), 0);
+    EXPECT_EQ(refused.IsEmpty(), 1) << "the default look without the right";
+    rights->may = 1;
+
+    ui.Step([&](IWindow *window) { uidialoghost::Click(window, kOk); });
+    tools.ToolItemCreated(Doc(), 9, Drawn(PMRect(100, 200, 160, 230)));
+    const auto marks = Marks();
+    ASSERT_EQ(marks.size(), 1u) << log.All();
+    const Correction *made = CorrectionMgr(factory).GetCorrection(korKeyObj(marks.begin()->first, 0));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetData().korsyms, 8);
+    EXPECT_EQ(ModCorrToolEventReceiver::SymbolOf(4), 0) << "another kind makes the normal mark";
 }
 
 TEST_F(DlgCorrectTest, OkNeedsAFreshTitleOfOneTo79CharactersAndADescriptionBelow2000) {
