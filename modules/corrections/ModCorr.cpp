@@ -69,6 +69,17 @@ void ModCorr::SaveWindowSettings(ConfigW &ini) {
     ZTDiscard(ini.SetBool("ShowCorrections", showCorrections), "an unwritable INI keeps the old");
 }
 
+int32_t ModCorr::ReadConfiguration() {
+    if (ConfigW *ini = GetApp() ? GetApp()->GetConfig() : nullptr)
+        LoadWindowSettings(*ini);
+    return 0;
+}
+
+void ModCorr::Logout() {
+    if (ConfigW *ini = GetApp() ? GetApp()->GetConfig() : nullptr)
+        SaveWindowSettings(*ini);
+}
+
 DataModelFactory *ModCorr::Factory() const {
     if (m_factory)
         return m_factory;

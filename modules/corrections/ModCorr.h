@@ -35,6 +35,9 @@ public:
 
     void LoadState(ConfigW &ini) override { LoadWindowSettings(ini); }
     void SaveState(ConfigW &ini) override { SaveWindowSettings(ini); }
+    // After a login the switches are read again, at logout written, in the application's INI.
+    [[nodiscard]] int32_t ReadConfiguration() override;
+    void Logout() override;
     void LoadWindowSettings(ConfigW &ini);
     void SaveWindowSettings(ConfigW &ini);
 
