@@ -3,6 +3,7 @@
 // it on their own page-item value. Rectangles are top, left, bottom, right; lengths in points.
 #pragma once
 
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/objects/IIxInlineObj.h"
 
@@ -72,4 +73,6 @@ public:
     virtual void Reserved32(int32_t) {}
     // Slot 33: the name of the layer the item lies on; empty where the model keeps none.
     virtual ZTWString GetLayerName() const { return ZTWString(); }
+    // Slot 34: an open path from start to end; a model without lines cannot.
+    [[nodiscard]] virtual int32_t CreateLine(const ZTRealPoint &, const ZTRealPoint &) { return ZTErr::FUNCTION_NOT_IMPLEMENTED; }
 };

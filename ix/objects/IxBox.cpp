@@ -67,6 +67,10 @@ int32_t IxBox::SetRect(const ZTRealPoint &topLeft, const ZTRealPoint &bottomRigh
     return m_impl ? m_impl->SetRect(topLeft, bottomRight) : 0;
 }
 
+int32_t IxBox::CreateLine(const ZTRealPoint &start, const ZTRealPoint &end) {
+    return m_impl ? m_impl->CreateLine(start, end) : 0;
+}
+
 int32_t IxBox::SetShape(const ZTRealRect &rect, int16_t contentKind, int16_t shape) {
     return m_impl ? m_impl->SetShape(rect, contentKind, shape) : 0;
 }

@@ -44,6 +44,8 @@ public:
     ZTStruct *GetData() const;
     [[nodiscard]] int32_t SetRect(const ZTRealPoint &topLeft, const ZTRealPoint &bottomRight);
     [[nodiscard]] int32_t SetShape(const ZTRealRect &rect, int16_t contentKind, int16_t shape);
+    // An open path from start to end (a line), where the model has lines.
+    [[nodiscard]] int32_t CreateLine(const ZTRealPoint &start, const ZTRealPoint &end);
     [[nodiscard]] int32_t FitContent(uint32_t mode, double imageWidth, double imageHeight);
     void GetImageScale(double &x, double &y) const;
     void SetImageScale(double x, double y, double imageWidth, double imageHeight);

@@ -1,7 +1,11 @@
 #include "modules/corrections/CmdPutCorrIntoDoc.h"
 
 #include "base/core/container/LBArray2.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTNotify.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/core/string/ZTString.h"
 #include "datamodel/korData.h"
 #include "host/values/records/CorrectionMark.h"
 #include "host/values/records/KorSlug.h"
@@ -33,6 +37,7 @@ constexpr int16_t kTextFrame = 1;
 constexpr int16_t kRectangleShape = 1, kOvalShape = 2, kTriangleShape = 3;
 constexpr int32_t kLayerName = 14;
 constexpr int16_t kDocumentCorrection = 10;
+constexpr int32_t kProgressText = 0x60280;
 
 // The document's pages in order, spread by spread.
 int32_t DocumentPages(const IxUIDRef &document, IxUIDRefList &pages) {
@@ -76,13 +81,25 @@ CmdPutCorrIntoDoc::CmdPutCorrIntoDoc(DataModelFactory *factory)
     : IxCommand(GetTextById(kTextId), kNumber), m_factory(factory) {}
 
 int32_t CmdPutCorrIntoDoc::Do() {
+    const int32_t count = m_keys.GetCount();
+    if (count == 0)
+        return 0;
+    if (m_progress)
+        m_progress->Begin(0);
     CorrectionMgr corrections(m_factory);
-    for (int32_t i = 0; i < m_keys.GetCount(); ++i) {
+    for (int32_t i = 0; i < count; ++i) {
         const auto *key = dynamic_cast<const korKeyObj *>(m_keys.GetAt(i));
         Correction *correction = key ? corrections.GetCorrection(*key) : nullptr;
         if (!correction || correction->GetData().korsyms == kDocumentCorrection)
             continue;
         const korData row = correction->GetData();
+        if (m_progress) {
+            ZTWString text;
+            text.Format(GetTextById(kProgressText).GetText(), row.korbezc.GetText() ? row.korbezc.GetText() : u"", i,
+                        count);
+            ZTDiscard(m_progress->Update(ZTWideToString(text, 0).GetText(), static_cast<int16_t>(i * 100 / count)),
+                      "drawing is not cancelled halfway: the display only shows how far it is");
+        }
         int32_t located = 0;
         if (correction->IsTextMark()) {
             if (RemoveTextMark(row.korkeyi) == 0 && RemoveMarkBoxes(row.korkeyi) == 0 &&
@@ -94,6 +111,8 @@ int32_t CmdPutCorrIntoDoc::Do() {
         }
         correction->SetPlaced(located);
     }
+    if (m_progress)
+        m_progress->End();
     return 0;
 }
 
@@ -146,13 +165,17 @@ int32_t CmdPutCorrIntoDoc::PutMarkBox(const korData &row, int32_t &located) {
     ZTWString user;
     DataBaseMgr(m_factory).GetUserName(user);
     const corrgeo::Shape shape = corrgeo::MarkShape(row, corrgeo::MarkColours(row, user, outOfPage));
-    // Arrows wait for lines in the box model; a symbol without shape gets no box.
-    if (shape.kind == corrgeo::ShapeKind::None || shape.kind == corrgeo::ShapeKind::Line)
+    // A symbol without shape gets no box.
+    if (shape.kind == corrgeo::ShapeKind::None)
         return 0;
     // The marks go into the host's document, whatever kind the current layout model is.
     IxBox box(IxHostKind::Host);
-    if (const int32_t rc = box.SetShape(shape.bounds, kGraphicFrame, ShapeOf(shape.kind)))
+    if (shape.kind == corrgeo::ShapeKind::Line) {
+        if (const int32_t rc = box.CreateLine(ZTRealPoint(shape.x1, shape.y1), ZTRealPoint(shape.x2, shape.y2)))
+            return rc;
+    } else if (const int32_t rc = box.SetShape(shape.bounds, kGraphicFrame, ShapeOf(shape.kind))) {
         return rc;
+    }
     for (const corrgeo::Attribute &attribute : shape.attributes)
         if (const int32_t rc = SetAttribute(box, attribute))
             return rc;
@@ -242,8 +265,47 @@ int32_t CmdPutCorrIntoDoc::PutTextMark(const korData &row, int32_t &located) {
         if (const int32_t rc = MarkNearestText(row, centre, frame, found))
             return rc;
         located = found;
+        // One number box for the frame that holds the text, not one per frame tried.
+        if (found)
+            if (const int32_t rc = PutNumberBox(GetTarget(), frame, row,
+                                                ZTRealPoint(centre.x - row.korwidi / 2, centre.y - row.korheii / 2)))
+                return rc;
     }
     return 0;
+}
+
+int32_t CmdPutCorrIntoDoc::PutNumberBox(const IxUIDRef &document, const IxUIDRef &frame, const korData &row,
+                                        const ZTRealPoint &position) {
+    if (!m_showNumbers)
+        return 0;
+    int32_t pageIndex = 0;
+    ZTRealPoint unused;
+    bool outOfPage = false;
+    if (const int32_t rc = GetMarkPlacement(document, row, pageIndex, unused, outOfPage))
+        return rc;
+    IxBox number(IxHostKind::Host);
+    IxStory story(IxHostKind::Host);
+    IxLayObj layout(IxHostKind::Host);
+    KorSlug slug(row.korsyms, row.korkeyi, row.korobjkeyi, row.kortyps);
+    if (const int32_t rc = BuildNumberBox(row.korshas, number, story))
+        return rc;
+    if (const int32_t rc = number.SetSlug(slug))
+        return rc;
+    // Without a usable layer the box goes to the host's default one all the same.
+    ZTWString layer;
+    if (ChooseLayer(document, layer))
+        if (const int32_t rc = number.SetString(kLayerName, layer))
+            return rc;
+    if (const int32_t rc = layout.AddFrame(number, story))
+        return rc;
+    IxUIDRefList created;
+    // Centred on the area's top-left corner.
+    if (const int32_t rc = IxLayObjUtils::PutLayObj(document, layout, 0, pageIndex + 1,
+                                                    ZTRealPoint(position.x - 6, position.y - 5), nullptr, created))
+        return rc;
+    if (const int32_t rc = created.Add(frame))
+        return rc;
+    return IxDocUtils::RefreshDocumentOfItems(created);
 }
 
 int32_t CmdPutCorrIntoDoc::MarkNearestText(const korData &row, const ZTRealPoint &point, const IxUIDRef &frame,

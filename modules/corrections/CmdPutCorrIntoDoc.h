@@ -17,6 +17,7 @@ class IxBox;
 class IxStory;
 class IxUIDRef;
 class korData;
+class ZTNotify;
 class ZTWString;
 
 class CmdPutCorrIntoDoc : public IxCommand {
@@ -30,6 +31,8 @@ public:
     // The corrections to draw (korKeyObj), in drawing order; copied.
     [[nodiscard]] int32_t SetKeys(const ZTObjArr &keys) { return m_keys.CopyFrom(keys); }
     void SetShowNumbers(int32_t show) { m_showNumbers = show; }
+    // The display that shows which correction is being drawn; null (the default) for none.
+    void SetProgress(ZTNotify *progress) { m_progress = progress; }
 
     // An error of one correction only skips it: 0.
     [[nodiscard]] int32_t Do() override;
@@ -48,6 +51,10 @@ public:
                                            ZTRealPoint &position, bool &outOfPage);
     // The number box of a mark: a small framed text frame holding the number as "%02d".
     [[nodiscard]] static int32_t BuildNumberBox(int32_t number, IxBox &box, IxStory &story);
+    // With numbers, the number box of a text correction centred on the position (the top-left of
+    // its area, in the coordinates of the row's page), on the layer the marks take.
+    [[nodiscard]] int32_t PutNumberBox(const IxUIDRef &document, const IxUIDRef &frame, const korData &row,
+                                       const ZTRealPoint &position);
     [[nodiscard]] int32_t RemoveMarkBoxes(int32_t korkey);
     [[nodiscard]] int32_t RemoveTextMark(int32_t korkey);
 
@@ -59,4 +66,5 @@ private:
     dvfKeyObj m_file;
     ZTObjArr m_keys;
     int32_t m_showNumbers = 1;
+    ZTNotify *m_progress = nullptr; // not owned
 };

@@ -68,6 +68,10 @@ int32_t ItemBoundsOnPage(const IxUIDRef &item, ZTRealRect &bounds, int16_t &page
     return RelativeToPage(item, bounds, pageIndex);
 }
 
+int32_t BoundsOnPageOf(const IxUIDRef &item, ZTRealRect &bounds, int16_t &pageIndex) {
+    return RelativeToPage(item, bounds, pageIndex);
+}
+
 int32_t RemoveFoundMarks(const DocCorrection &found) {
     return found.IsTextMark() ? RemoveTextMark(found) : DeleteItems(found.items);
 }

@@ -107,6 +107,8 @@ private:
 // The item's pasteboard bounds made relative to the top-left of its page, and the page's index in
 // the document.
 [[nodiscard]] int32_t ItemBoundsOnPage(const IxUIDRef &item, ZTRealRect &bounds, int16_t &pageIndex);
+// Pasteboard bounds made relative to the page the item lies on; the page's index.
+[[nodiscard]] int32_t BoundsOnPageOf(const IxUIDRef &item, ZTRealRect &bounds, int16_t &pageIndex);
 
 // Removes the text mark over the found range and refreshes its frame's document, or deletes the
 // page items of a mark box.

@@ -186,3 +186,41 @@ void DlgCorrect::SaveSettings(ZTWConfig &config) {
     ZTDiscard(config.SetBool(ZTWString(u"CheckBoxGlobal"), m_savedGlobal > 0 ? 1 : 0),
               "an unwritable setting keeps the old one");
 }
+
+void DlgCorrect::GetSizeLimits() {
+    m_minWidth = 400;
+    m_minHeight = 260;
+    m_maxWidth = 2500;
+    m_maxHeight = 1000;
+}
+
+void DlgCorrect::OnResize(int32_t width, int32_t height) {
+    // Each control keeps its own height (and the buttons and labels their width).
+    const auto size = [this](int32_t id, int32_t &w, int32_t &h) {
+        int32_t l = 0, t = 0, r = 0, b = 0;
+        if (IxControl *control = m_controls.FindControl(id))
+            control->GetFrame(l, t, r, b);
+        w = r - l;
+        h = b - t;
+    };
+    const auto place = [this](int32_t id, int32_t left, int32_t top, int32_t w, int32_t h) {
+        if (IxControl *control = m_controls.FindControl(id))
+            control->SetFrame(left, top, left + w, top + h);
+    };
+    int32_t w = 0, titleHeight = 0, okWidth = 0, okHeight = 0, cancelWidth = 0, cancelHeight = 0, labelWidth = 0,
+            labelHeight = 0, fieldHeight = 0;
+    size(kTitle, w, titleHeight);
+    size(0x602, okWidth, okHeight);
+    size(0x603, cancelWidth, cancelHeight);
+    size(kCreatedByLabel, labelWidth, labelHeight);
+    size(kCreatedBy, w, fieldHeight);
+    place(kTitle, 130, 15, width - 145, titleHeight);
+    const int32_t buttons = height - 15 - cancelHeight;
+    place(0x603, width - cancelWidth - 15, buttons, cancelWidth, cancelHeight);
+    place(0x602, width - okWidth - cancelWidth - 30, buttons, okWidth, okHeight);
+    place(kGlobal, 15, buttons - 30, 100, 15);
+    place(kDone, 15, buttons - 60, 100, 15);
+    place(kCreatedByLabel, 15, buttons - 95, labelWidth, labelHeight);
+    place(kCreatedBy, 130, buttons - 95, width - 145, fieldHeight);
+    place(kDescription, 130, titleHeight + 30, width - 145, buttons - 95 - titleHeight - 45);
+}

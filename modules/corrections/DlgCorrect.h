@@ -37,6 +37,11 @@ public:
     void LoadSettings(ZTWConfig &config) override;
     void SaveSettings(ZTWConfig &config) override;
     ZTWString GetClassName() override { return ZTWString(u"DlgCorrect"); }
+    // At least 400 x 260, at most 2500 x 1000.
+    void GetSizeLimits() override;
+    // Title, description and created-by grow with the width, the description with the height;
+    // the switches and the buttons keep to the bottom.
+    void OnResize(int32_t width, int32_t height) override;
 
     void GetData(korData &row) const { row = m_row; }
     void SetData(const korData &row) { m_row = row; }

@@ -16,6 +16,7 @@
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxMsgUtils.h"
+#include "ix/core/IxNotify.h"
 #include "ix/objects/IxUIDRef.h"
 #include "managers/objects/Correction.h"
 #include "managers/objects/Document.h"
@@ -28,7 +29,12 @@
 #include "modules/corrections/DlgCorrect.h"
 #include "modules/templates/UniqueName.h"
 #include "base/core/container/LBArray2.h"
+#include "host/values/records/CorrectionMark.h"
 #include "host/values/records/KorSlug.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/misc/ZTRealRect.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
@@ -61,6 +67,17 @@ void ModCorr::SaveWindowSettings(ConfigW &ini) {
     ZTDiscard(ini.SetBool("ShowCompletedCorrections", showCompletedCorrections), "an unwritable INI keeps the old");
     ZTDiscard(ini.SetBool("ShowNumbersOfCorrections", showNumbersOfCorrections), "an unwritable INI keeps the old");
     ZTDiscard(ini.SetBool("ShowCorrections", showCorrections), "an unwritable INI keeps the old");
+}
+
+int32_t ModCorr::ReadConfiguration() {
+    if (ConfigW *ini = GetApp() ? GetApp()->GetConfig() : nullptr)
+        LoadWindowSettings(*ini);
+    return 0;
+}
+
+void ModCorr::Logout() {
+    if (ConfigW *ini = GetApp() ? GetApp()->GetConfig() : nullptr)
+        SaveWindowSettings(*ini);
 }
 
 DataModelFactory *ModCorr::Factory() const {
@@ -184,6 +201,7 @@ int32_t ModCorr::PutMarks(const IxUIDRef &document, int32_t afterSave) {
         return ZTErr::ALLOCERR;
     command->SetFile(known->GetDvfKey());
     command->SetShowNumbers(showNumbersOfCorrections);
+    command->SetProgress(GetApp() ? GetApp()->GetProgressNotifier() : nullptr);
     if (command->SetKeys(keys) != 0) {
         delete command;
         return ZTErr::ALLOCERR;
@@ -347,6 +365,92 @@ int32_t ModCorr::CreateBoxCorrection(const IxUIDRef &document, const IxUIDRef &i
     if (const int32_t deleted = IxDocUtils::DeleteItem(item); deleted != 0 && rc == 0)
         rc = deleted;
     return rc;
+}
+
+int32_t ModCorr::PutNumberBox(const IxUIDRef &document, const IxUIDRef &frame, const korData &row,
+                              const ZTRealPoint &position) {
+    CmdPutCorrIntoDoc command(Factory());
+    command.SetTarget(document);
+    command.SetShowNumbers(showNumbersOfCorrections);
+    return command.PutNumberBox(document, frame, row, position);
+}
+
+int32_t ModCorr::CreateTextCorrection(const IxUIDRef &document, Document *known, const IxUIDRef &frame,
+                                      const IxUIDRef &story, int32_t start, int32_t length, int16_t symbol) {
+    if (start < 0)
+        return 0;
+    const int32_t storyLength = IxTextUtils::GetStoryLength(frame, story);
+    if (start + length > storyLength)
+        length = storyLength - start;
+    if (length <= 0)
+        return 0;
+    const corrgeo::CharReader read = [&story](int32_t position, char16_t &unit) {
+        ZTWString one;
+        if (const int32_t rc = IxTextUtils::GetStoryText(story, position, 1, one))
+            return rc;
+        unit = one.GetLength() > 0 ? one.GetText()[0] : u'\0';
+        return 0;
+    };
+    corrgeo::Range range;
+    int32_t rc = 0;
+    if (!corrgeo::WidenToWords(storyLength, start, length, read, range, rc))
+        return rc;
+    const int32_t count = range.end - range.start + 1;
+    ZTWString selected;
+    if ((rc = IxTextUtils::SetTextSelection(story, range.start, range.end + 1)) != 0 ||
+        (rc = IxTextUtils::GetStoryText(story, range.start, count, selected)) != 0)
+        return rc;
+    korData row;
+    if ((rc = corrgeo::TextCorrectionTexts(selected, row)) != 0)
+        return rc;
+    // Corrections of element documents are not listed by the correction store: none is made.
+    if (!known || known->GetDvfKey().dvfkeyi == 0)
+        return 0;
+    const dvfKeyObj file = known->GetDvfKey();
+    const int32_t variant = known->GetKavKeyValue() != 0 ? known->GetKavKeyValue() : known->GetVariantKavKeyValue();
+    ZTRealRect bounds;
+    if ((rc = IxTextUtils::GetTextBounds(story, range.start, count, bounds)) != 0 ||
+        (rc = BoundsOnPageOf(frame, bounds, row.korsnrs)) != 0)
+        return rc;
+    CorrectionMgr corrections(Factory());
+    LBArray2 titles;
+    if ((rc = corrections.ListDocumentCorrectionKeys(file, titles)) != 0)
+        return rc;
+    ZTWString title;
+    row.korbezc = MakeUniqueName(title, titles, ZTWString(kNewTitle), 80);
+    row.korobjkeyi = known->GetDvaKeyValue();
+    row.kortyps = Correction::kPageMark;
+    row.korstakeys = known->GetStatus();
+    row.korsyms = symbol;
+    DataBaseMgr(Factory()).GetUserName(row.korbnac);
+    if ((rc = DataBaseMgr(Factory()).GetServerDateTime(row.kordatd)) != 0)
+        return rc;
+    DlgCorrect dialog(Factory());
+    dialog.SetData(row);
+    dialog.SetVariantKey(kavKeyObj(variant));
+    if ((rc = dialog.SetUsedTitles(titles)) != 0 || (rc = dialog.DoModal()) != 0)
+        return rc;
+    if (dialog.GetResult() != dialog.GetOkButtonId())
+        return 0;
+    dialog.GetData(row);
+    row.korpoxi = corrgeo::Round(bounds.left);
+    row.korpoyi = corrgeo::Round(bounds.top);
+    row.korwidi = corrgeo::Round(bounds.right - row.korpoxi);
+    row.korheii = corrgeo::Round(bounds.bottom - row.korpoyi);
+    korKeyObj made;
+    if ((rc = corrections.CreateCorrection(row, &made)) != 0)
+        return rc;
+    // The values the store stamped on the new row.
+    if (const Correction *stored = corrections.GetCorrection(made))
+        row = stored->GetData();
+    CorrectionMark mark(row.korsyms, row.korkeyi, row.korobjkeyi, row.kortyps);
+    ZTRealRect text;
+    if ((rc = IxMarkTextUtils::CreateMark(story, range.start, count, mark)) != 0 ||
+        (rc = IxTextUtils::GetTextBounds(story, range.start, count, text)) != 0 ||
+        (rc = PutNumberBox(document, frame, row, ZTRealPoint(text.left, text.top))) != 0 ||
+        (rc = IxDocUtils::RefreshDocumentOfItems(IxUIDRefList(frame))) != 0)
+        return rc;
+    return IxMsgUtils::PostMessage(kCorrectionsChanged, 1, ZTWString());
 }
 
 int32_t ModCorr::EditCorrection(const IxUIDRef &document, Document *known, const korKeyObj &key) {

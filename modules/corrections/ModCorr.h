@@ -16,7 +16,9 @@ class DataModelFactory;
 class IxCommand;
 class IxUIDRef;
 class ZTObjArr;
+class korData;
 class korKeyObj;
+class ZTRealPoint;
 
 class ModCorr : public ModVeskLayoutBase, public IModCorr {
 public:
@@ -33,6 +35,9 @@ public:
 
     void LoadState(ConfigW &ini) override { LoadWindowSettings(ini); }
     void SaveState(ConfigW &ini) override { SaveWindowSettings(ini); }
+    // After a login the switches are read again, at logout written, in the application's INI.
+    [[nodiscard]] int32_t ReadConfiguration() override;
+    void Logout() override;
     void LoadWindowSettings(ConfigW &ini);
     void SaveWindowSettings(ConfigW &ini);
 
@@ -63,6 +68,17 @@ public:
     // drawn again, which puts the symbol's mark box in the item's place. Cancelled, failed or
     // without a database document, the drawn item is deleted.
     [[nodiscard]] int32_t CreateBoxCorrection(const IxUIDRef &document, const IxUIDRef &item, int16_t symbol);
+    // A text correction (symbol 4 highlight, 5 strike) of the selected range widened to whole
+    // words: its data asked in the correction dialog, stored with the text and its place, the text
+    // marked and the number box put beside it. Nothing for a selection without a significant
+    // character, a cancelled dialog or a document without a variant file; 0x100010 when the
+    // marked text would be longer than 250 characters.
+    [[nodiscard]] int32_t CreateTextCorrection(const IxUIDRef &document, Document *known, const IxUIDRef &frame,
+                                               const IxUIDRef &story, int32_t start, int32_t length, int16_t symbol);
+    // The number box of the correction beside its text, centred on the position, while numbers
+    // are shown.
+    [[nodiscard]] int32_t PutNumberBox(const IxUIDRef &document, const IxUIDRef &frame, const korData &row,
+                                       const ZTRealPoint &position);
     // Edits one correction in the correction dialog; after OK the row is stored and, with done
     // ones hidden, a change of the done flag draws or removes its mark. Nothing for a document
     // without a variant file.
@@ -83,6 +99,8 @@ public:
 
     // Rule 100: one log entry per open, not deleted correction of the document's variant.
     [[nodiscard]] int32_t CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTObjArr &results) override;
+
+    DataModelFactory *GetFactory() const { return Factory(); }
 
     int32_t showCompletedCorrections = 0;
     int32_t showNumbersOfCorrections = 1;

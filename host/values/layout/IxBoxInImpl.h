@@ -79,7 +79,7 @@ public:
     int16_t IsFlippedHorizontal() override;
 
     // An open path of two corner points from start to end, the frame matrix at the start.
-    [[nodiscard]] int32_t CreateLine(const ZTRealPoint &start, const ZTRealPoint &end);
+    [[nodiscard]] int32_t CreateLine(const ZTRealPoint &start, const ZTRealPoint &end) override;
     // The item's layer; an item without one answers the first among its members, depth first.
     ZTWString GetLayerName() const override { return m_item.GetLayerName(); }
     void SetLayerName(const ZTWString &name) { m_item.layer = name; }

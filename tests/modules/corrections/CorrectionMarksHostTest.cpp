@@ -51,6 +51,9 @@
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
 #include "modules/corrections/ModCorrDocEventReceiver.h"
+#include "modules/corrections/ModCorrMsgEventReceiver.h"
+#include "ix/core/IxAlert.h"
+#include "ix/utils/IxDocUtils.h"
 #include "host/values/records/CorrectionMark.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxTextUtilsHost.h"
@@ -66,6 +69,16 @@
 #include "tests/support/CachedWeeklyFlyer.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TextApp.h"
+#include "tests/base/core/list/RecordingListControl.h"
+#include "modules/corrections/CorrListData.h"
+#include "ix/window/IxPrimitive.h"
+
+#include "base/core/object/ZTNotify.h"
+#include "host/core/InLayObjUtils.h"
+#include "ix/objects/IxHostKind.h"
+#include "modules/corrections/CorrectionGeometry.h"
+#include "platform/sys/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +100,7 @@ constexpr int32_t kCircle = 18950201, kRectangle = 18950202, kRefused = 18950203
 // Rows drawn: the editor's open circle, another user's done rectangle, a square far off its page,
 // an oval on a page past the last, a document correction.
 constexpr int32_t kOwnCircle = 18950211, kOthersRectangle = 18950212, kFarSquare = 18950213, kLateOval = 18950214,
-                  kWholeDocument = 18950215, kNumbered = 18950216, kTextPears = 18950217;
+                  kWholeDocument = 18950215, kNumbered = 18950216, kTextPears = 18950217, kArrow = 18950218;
 
 // Modify rights refused for the keys the test names.
 class Rights : public domaindoubles::Double<ICorrectionRightsMgr> {
@@ -108,7 +121,14 @@ Document *TheFlyer(DataModelFactory *, const IxUIDRef &) {
 FrontDocumentRoutines Routines() {
     FrontDocumentRoutines routines = FrontDocumentRoutinesSlot.Get();
     routines.getDocDbContext = TheFlyer;
+    routines.getDocDbContextByDokSlug = TheFlyer;
     return routines;
+}
+
+std::vector<std::u16string> g_alerts;
+int32_t Alert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_alerts.emplace_back(text.GetText() ? text.GetText() : u"", size_t(text.GetLength()));
+    return IxAlertOk;
 }
 
 IxModuleManager *g_modules = nullptr;
@@ -146,6 +166,29 @@ IxTextUtilsHost TextSelectionKept() {
     return host;
 }
 
+// A progress display that keeps what it was told; each notification moves the pinned clock on,
+// so that the next update is due at once.
+class RecordingProgress : public ZTNotify {
+public:
+    RecordingProgress() { psys::SetTickMillisecondsOverride(m_ms); }
+    ~RecordingProgress() override { psys::ClearTickMillisecondsOverride(); }
+    int32_t Notify(const char *text, int16_t value) override {
+        shown.emplace_back(text ? text : "", value);
+        psys::SetTickMillisecondsOverride(m_ms += 1000);
+        return 0;
+    }
+    int16_t GetShowLevel() override { return 2; }
+    void Show(int32_t) override { ++begun; }
+    void Hide() override { ++ended; }
+    void SetHostBarFlag(int32_t) override {}
+    int32_t WasCancelled() override { return 0; }
+    std::vector<std::pair<std::string, int16_t>> shown;
+    int begun = 0, ended = 0;
+
+private:
+    uint32_t m_ms = 100000;
+};
+
 class CorrectionMarksHostTest : public demosession::EditorSession {
 protected:
     void SetUp() override {
@@ -163,6 +206,7 @@ protected:
         Row(kWholeDocument, K::kDva, 10, 20, 20, 40, 20);
         Row(kNumbered, K::kDva, 2, 200, 100, 14, 17, 0, "EDITOR", 0, 7);
         Row(kTextPears, K::kDva, 4, 0, 0, 10, 10);
+        Row(kArrow, K::kDva, 8, 100, 50, -20, 10);
         ASSERT_NO_FATAL_FAILURE(demosession::OpenCachedWeeklyFlyer(ObjectModel(), factory, nullptr, flyer));
         // The flyer's corrections cached as the document's open caches them.
         ZTObjArr rows;
@@ -326,13 +370,25 @@ TEST_F(CorrectionMarksHostTest, ShownMarksTakeTheirSymbolsShapePlaceAndColourAnd
     // An old mark of the circle somewhere else goes when it is drawn again.
     const UID stale = MarkOn(1, 300, 300, 14, 14, kOwnCircle, K::kDva, 0);
     ZTObjArr keys;
-    for (int32_t key : {kOwnCircle, kOthersRectangle, kFarSquare, kLateOval, kWholeDocument, kUnplaced + 1000})
+    for (int32_t key : {kOwnCircle, kOthersRectangle, kFarSquare, kLateOval, kWholeDocument, kUnplaced + 1000, kArrow})
         ASSERT_EQ(keys.Add(korKeyObj(key, 0)), 0);
+    testsupport::GlobalTextApp texts(factory);
+    RecordingProgress progress;
     CmdPutCorrIntoDoc command(factory);
     command.SetTarget(Doc());
     command.SetShowNumbers(0);
+    command.SetProgress(&progress);
     ASSERT_EQ(command.SetKeys(keys), 0);
     ASSERT_EQ(command.Do(), 0) << log.All();
+    // One step per drawn correction, counted over all keys; the skipped ones show nothing.
+    const auto step = [](int32_t key, int i, int16_t percent) {
+        return std::pair{"Place correction marks Mark " + std::to_string(key) + ": (" + std::to_string(i) + " of 7)",
+                         percent};
+    };
+    EXPECT_EQ(progress.shown, (std::vector<std::pair<std::string, int16_t>>{
+                                  step(kOwnCircle, 0, 0), step(kOthersRectangle, 1, 14), step(kFarSquare, 2, 28),
+                                  step(kLateOval, 3, 42), step(kArrow, 6, 85)}));
+    EXPECT_EQ(std::pair(progress.begun, progress.ended), std::pair(1, 1));
 
     const std::u16string magenta = u"C=0 M=100 Y=0 K=0", cyan = u"C=100 M=0 Y=0 K=0", yellow = u"C=0 M=0 Y=100 K=0";
     const auto own = DrawnOf(kOwnCircle);
@@ -363,8 +419,33 @@ TEST_F(CorrectionMarksHostTest, ShownMarksTakeTheirSymbolsShapePlaceAndColourAnd
     EXPECT_EQ(late[0].page, 1u) << "a page past the last draws on the last";
     EXPECT_TRUE(DrawnOf(kWholeDocument).empty());
 
+    // The arrow from its place 20 pt to the left and 10 down: its box at (80, 50), the line from
+    // the box's top-right to its bottom-left, the arrowhead there.
+    const auto arrow = DrawnOf(kArrow);
+    ASSERT_EQ(arrow.size(), 1u);
+    EXPECT_EQ(std::vector<double>({double(arrow[0].page), arrow[0].x, arrow[0].y, arrow[0].w, arrow[0].h}),
+              std::vector<double>({0, 80, 50, 20, 10}));
+    EXPECT_EQ(arrow[0].stroke, magenta);
+    {
+        ZTObjHashTable map;
+        CorrectionScaner scan(&map, kArrow, 0, 0);
+        ASSERT_EQ(scan.ScanDocument(Doc()), 0);
+        const auto *found = dynamic_cast<const DocCorrection *>(map.Find(korKeyObj(kArrow, 0)));
+        ASSERT_NE(found, nullptr);
+        ZTRealPoint start, end;
+        ASSERT_EQ(InLayObjUtils::GetLineEnds(*found->items.GetAt(0), start, end), 0);
+        EXPECT_EQ(std::vector<double>({start.x - page.Left(), start.y - page.Top(), end.x - page.Left(),
+                                       end.y - page.Top()}),
+                  std::vector<double>({100, 50, 80, 60}));
+        IxBox box(IxHostKind::Host);
+        int16_t head = 0;
+        ASSERT_EQ(IxLayObjUtils::GetBox(*found->items.GetAt(0), box, 1), 0);
+        ASSERT_EQ(box.GetFlag(corrgeo::kArrowAtEnd, head), 0);
+        EXPECT_EQ(head, 1) << "the arrowhead at the end";
+    }
+
     CorrectionMgr corrections(factory);
-    for (const auto &[key, placed] : {std::pair{kOwnCircle, 1}, {kFarSquare, 1}, {kWholeDocument, 0}})
+    for (const auto &[key, placed] : {std::pair{kOwnCircle, 1}, {kFarSquare, 1}, {kWholeDocument, 0}, {kArrow, 1}})
         EXPECT_EQ(corrections.GetCorrection(korKeyObj(key, 0))->IsPlaced(), placed) << key;
 }
 
@@ -504,6 +585,33 @@ TEST_F(CorrectionMarksHostTest, ATextCorrectionMarksTheOccurrenceOfItsTextNeares
         EXPECT_EQ(found, (std::vector<std::pair<int32_t, int32_t>>{{start, length}}));
         EXPECT_EQ(corrections.GetCorrection(korKeyObj(kTextPears, 0))->IsPlaced(), 1);
     }
+
+    // With numbers, drawn twice: one number box, centred on the area's top-left corner.
+    const korData row = corrections.GetCorrection(korKeyObj(kTextPears, 0))->GetData();
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(korKeyObj(kTextPears, 0)), 0);
+    for (int run = 0; run < 2; ++run) {
+        CmdPutCorrIntoDoc command(factory);
+        command.SetTarget(Doc());
+        command.SetShowNumbers(1);
+        ASSERT_EQ(command.SetKeys(keys), 0);
+        ASSERT_EQ(command.Do(), 0) << log.All();
+    }
+    ZTObjHashTable map;
+    CorrectionScaner scan(&map, kTextPears, 0, 0);
+    ASSERT_EQ(scan.ScanDocument(Doc()), 0);
+    const auto *marked = dynamic_cast<const DocCorrection *>(map.Find(korKeyObj(kTextPears, 0)));
+    ASSERT_NE(marked, nullptr);
+    std::vector<UID> boxes;
+    for (int32_t i = 0; i < marked->items.GetCount(); ++i)
+        if (const UID uid = IxUIDRefToUIDRef(*marked->items.GetAt(i)).GetUID(); uid != frame)
+            boxes.push_back(uid);
+    ASSERT_EQ(boxes.size(), 1u) << "the old number box went";
+    const PMRect at = hostsim::HostLayout::GetPasteboardBounds(doc, boxes[0]);
+    const PMRect page = hostsim::HostLayout::GetPasteboardBounds(doc, pages[0]);
+    EXPECT_EQ(std::vector<double>({at.Left() - page.Left(), at.Top() - page.Top(), at.Width(), at.Height()}),
+              std::vector<double>({row.korpoxi - 6.0, row.korpoyi - 5.0, 12, 10}));
+    EXPECT_EQ(marks.host.driver.StoryText(doc, marks.host.driver.StoryOf(doc, boxes[0])).substr(0, 2), u"01");
 }
 
 TEST_F(CorrectionMarksHostTest, DoneCorrectionsAppearAndGoWithTheirSwitchWhileMarksAreShown) {
@@ -617,6 +725,122 @@ TEST_F(CorrectionMarksHostTest, SelectingACorrectionSelectsItsMarksOnTheirFirstP
     EXPECT_EQ(selected(), std::vector<UID>{frame}) << "the marked text's frame";
     EXPECT_EQ(g_tool, 2) << "then the text tool for the marked text";
     EXPECT_EQ(g_textSelections, (std::vector<std::tuple<UID, int32_t, int32_t>>{{story, 11, 16}}));
+}
+
+// The palette's list of the flyer's corrections: done ones only while shown, none limited to
+// another variant, numbers sorted as numbers, titles without case, the selection kept.
+TEST_F(CorrectionMarksHostTest, TheListShowsTheDocumentsCorrectionsOfItsVariantSortedAndKeepsTheSelection) {
+    ASSERT_NO_FATAL_FAILURE(MakeFlyer());
+    testsupport::GlobalTextApp app(factory);
+    CorrectionMgr corrections(factory);
+    const auto change = [&](int32_t key, auto edit) {
+        korData row = corrections.GetCorrection(korKeyObj(key, 0))->GetData();
+        edit(row);
+        ASSERT_EQ(corrections.UpdateCorrection(korKeyObj(key, 0), row), 0);
+    };
+    change(kCircle, [](korData &r) { r.korshas = 10; r.korbezc = ZTWString(u"apples"); });
+    change(kRectangle, [](korData &r) { r.korshas = 9; r.korbezc = ZTWString(u"Bananas"); });
+    change(kRefused, [](korData &r) { r.korvarkeyi = K::kVariant + 1; });
+    change(kUnplaced, [](korData &r) { r.korvarkeyi = K::kVariant; r.korbezc = ZTWString(u"cherries"); });
+
+    CorrListData list(app);
+    ASSERT_EQ(list.CreateColumns(), 0);
+    ASSERT_EQ(list.GetColumnCount(), 12);
+    EXPECT_EQ(list.GetColumnIdAt(11), CorrListData::kLocated);
+    listtest::RecordingListControl control;
+    list.SetListControl(&control);
+    const auto listed = [&] {
+        std::vector<int32_t> keys;
+        for (int32_t i = 0; i < list.GetRowCount(); ++i)
+            keys.push_back(list.GetRowKey(i));
+        return keys;
+    };
+    const auto has = [&](int32_t key) { return list.GetRowIndex(key) >= 0; };
+    const auto cell = [&](int32_t column, int32_t key) {
+        const ZTWString text = list.GetCellText(column, key);
+        return std::u16string(text.GetText() ? text.GetText() : u"", size_t(text.GetLength()));
+    };
+
+    ASSERT_EQ(list.FillForDocument(dvfKeyObj(K::kDvf), 0, 0), 0) << log.All();
+    EXPECT_TRUE(has(kCircle) && has(kUnplaced)) << "global ones and those of the document's variant";
+    EXPECT_FALSE(has(kRefused)) << "limited to another variant";
+    EXPECT_FALSE(has(kOthersRectangle)) << "done ones hidden";
+    ASSERT_EQ(list.FillForDocument(dvfKeyObj(K::kDvf), 1, 0), 0);
+    EXPECT_TRUE(has(kOthersRectangle)) << "done ones shown";
+
+    // Column 1 as numbers: 9 before 10.
+    std::vector<int32_t> numbers;
+    for (int32_t key : listed()) {
+        const std::u16string number = cell(CorrListData::kNumber, key);
+        numbers.push_back(std::stoi(std::string(number.begin(), number.end())));
+    }
+    EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
+    EXPECT_LT(list.GetRowIndex(kRectangle), list.GetRowIndex(kCircle));
+
+    // By title, case ignored; the selected row stays selected through sorting and refilling.
+    control.SelectRow(list.GetRowIndex(kCircle));
+    list.SetSortColumn(list.GetColumnPosition(CorrListData::kTitle));
+    list.Sort();
+    EXPECT_LT(list.GetRowIndex(kCircle), list.GetRowIndex(kRectangle));
+    EXPECT_LT(list.GetRowIndex(kRectangle), list.GetRowIndex(kUnplaced));
+    EXPECT_EQ(list.GetSelectedKey().korkeyi, kCircle);
+    ASSERT_EQ(list.FillForDocument(dvfKeyObj(K::kDvf), 1, 1), 0);
+    EXPECT_EQ(list.GetSelectedKey().korkeyi, kCircle);
+
+    // The cells of a done correction of another user, and the symbols.
+    EXPECT_EQ(cell(CorrListData::kDone, kOthersRectangle), u"Yes");
+    EXPECT_EQ(cell(CorrListData::kGlobal, kUnplaced), u"No");
+    EXPECT_EQ(cell(CorrListData::kCreatedBy, kOthersRectangle), u"OTHER");
+    EXPECT_EQ(cell(CorrListData::kType, kOthersRectangle), u"Rectangular correction mark");
+    EXPECT_EQ(cell(CorrListData::kType, kCircle), u"Normal correction mark");
+    EXPECT_EQ(cell(CorrListData::kLocated, kCircle), u"No");
+    EXPECT_EQ(cell(CorrListData::kCreatedOn, kCircle), u"") << "no date";
+    EXPECT_EQ(cell(CorrListData::kTitle, kUnplaced + 99999), u"") << "not a listed row";
+    EXPECT_NE(list.GetCellGraphic(CorrListData::kGlobal, kCircle), nullptr);
+    EXPECT_EQ(list.GetLastSymbol(), list.GetDot());
+    EXPECT_NE(list.GetCellGraphic(CorrListData::kGlobal, kUnplaced), nullptr);
+    EXPECT_EQ(list.GetLastSymbol(), list.GetDash());
+    EXPECT_EQ(list.GetCellGraphic(CorrListData::kDone, kCircle), nullptr) << "open: nothing";
+    EXPECT_EQ(list.GetCellGraphic(CorrListData::kTitle, kCircle), nullptr);
+
+    // An empty file empties the list.
+    ASSERT_EQ(list.FillForDocument(dvfKeyObj(0), 1, 0), 0);
+    EXPECT_EQ(list.GetRowCount(), 0);
+    list.SetListControl(nullptr);
+}
+
+// After a save the marks come back without leaving the document modified; opening a document
+// with an unfinished correction warns once, unless unattended work runs.
+TEST_F(CorrectionMarksHostTest, SavedDocumentsGetTheirMarksBackUnmodifiedAndOpenedOnesWarnOfUnfinishedCorrections) {
+    ASSERT_NO_FATAL_FAILURE(MakeFlyer());
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &Alert};
+    g_alerts.clear();
+    IxModuleManager modules;
+    g_modules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
+    {
+        PrintingBatch batch;
+        ModCorr module(factory);
+        ModCorrMsgEventReceiver receiver(&module);
+        for (const int32_t modified : {0, 1}) {
+            SCOPED_TRACE(modified);
+            ASSERT_EQ(module.RemoveMarks(Doc()), 0);
+            IxDocUtils::SetModified(Doc(), modified);
+            ASSERT_EQ(receiver.OnDocumentSaved(Doc()), 0) << log.All();
+            EXPECT_EQ(DrawnOf(kOwnCircle).size(), 1u) << "drawn again";
+            EXPECT_EQ(IxDocUtils::IsModified(Doc()) ? 1 : 0, modified) << "the state the save left";
+        }
+        ASSERT_EQ(module.HideCorrections(Doc()), 0);
+        ASSERT_EQ(receiver.OnDocumentSaved(Doc()), 0);
+        EXPECT_TRUE(DrawnOf(kOwnCircle).empty()) << "hidden marks stay hidden";
+
+        ASSERT_EQ(receiver.WarnOfUnfinished(), 0);
+        EXPECT_EQ(g_alerts, std::vector<std::u16string>{ModCorrMsgEventReceiver::kUnfinished});
+        batch.jobs = 1;
+        ASSERT_EQ(receiver.WarnOfUnfinished(), 0);
+        EXPECT_EQ(g_alerts.size(), 1u) << "no warning while printing runs";
+    }
+    g_modules = nullptr;
 }
 
 } // namespace correction_marks_host_test

@@ -23,6 +23,8 @@
 #include "host/values/graphics/InGraphicAttribute.h"
 #include "host/values/layout/IxBoxInImpl.h"
 #include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "ix/objects/IxStory.h"
 #include "host/values/records/DokSlug.h"
 #include "ix/objects/IxAttributeMakers.h"
 #include "ix/objects/IxBox.h"
@@ -38,6 +40,18 @@
 #include "managers/proxies/CorrectionMgr.h"
 #include "modules/corrections/CorrectionScaner.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "modules/corrections/ModCorrToolEventReceiver.h"
+#include "modules/corrections/CorrectionGeometry.h"
+#include "ix/core/IxTool.h"
+#include "ix/objects/IxHostKind.h"
+#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "host/values/records/CorrectionMark.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxTextUtilsHost.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include <cmath>
+#include <tuple>
 
 #include "app/core/FrontDocumentSeam.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
@@ -252,6 +266,121 @@ TEST_F(CreateBoxCorrectionTest, ARectangleDrawnWithTheToolBecomesAStoredCorrecti
 }
 
 
+// The text selections asked for, by story: the host's own needs its tool box.
+std::vector<std::tuple<UID, int32_t, int32_t>> g_textSelections;
+IxTextUtilsHost TextSelectionKept() {
+    IxTextUtilsHost host = InTextUtilsStyleRoutines();
+    host.setTextSelection = [](const IxUIDRef &story, int32_t start, int32_t end) {
+        g_textSelections.emplace_back(IxUIDRefToUIDRef(story).GetUID(), start, end);
+        return 0;
+    };
+    return host;
+}
+
+// A selection from two blanks into a word: the correction takes the whole words, marks them and
+// puts its number box at their top-left; blanks alone make none.
+TEST_F(CreateBoxCorrectionTest, ASelectedTextBecomesACorrectionOfItsWholeWordsMarkedWithItsNumber) {
+    testsupport::ScopedSlot<IxTextUtilsHost> selection{IxTextUtilsHostSlot, TextSelectionKept};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
+    g_textSelections.clear();
+    const UID frame = ui.host.TextFrame(doc, ui.host.LayerOf(doc), PMRect(50, 400, 550, 460));
+    const UID story = ui.host.StoryOf(doc, frame);
+    ASSERT_TRUE(ui.host.SetStoryText(doc, story, u"ripe  golden pears\r"));
+    const IxUIDRef frameRef = UIDRefToIxUIDRef(UIDRef(doc, frame)), storyRef = UIDRefToIxUIDRef(UIDRef(doc, story));
+    ModCorr module(factory);
+    EXPECT_EQ(module.CreateTextCorrection(Doc(), flyer, frameRef, storyRef, 4, 2, 4), 0);
+    EXPECT_TRUE(g_textSelections.empty()) << "blanks only: no correction";
+
+    ui.Step([&](IWindow *window) { uidialoghost::Click(window, kOk); });
+    ASSERT_EQ(module.CreateTextCorrection(Doc(), flyer, frameRef, storyRef, 4, 10, 5), 0)
+        << log.All() << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(g_textSelections, (std::vector<std::tuple<UID, int32_t, int32_t>>{{story, 6, 18}}));
+    const auto marks = Marks();
+    ASSERT_EQ(marks.size(), 1u) << "the number box";
+    const int32_t key = marks.begin()->first;
+    const Correction *made = CorrectionMgr(factory).GetCorrection(korKeyObj(key, 0));
+    ASSERT_NE(made, nullptr);
+    const korData &row = made->GetData();
+    EXPECT_EQ(U(row.korinfc), u"golden pears");
+    EXPECT_EQ(U(row.kortxtc), u"goldenpears");
+    EXPECT_EQ(U(row.korbezc), u"Correction mark");
+    ZTRealRect text;
+    ASSERT_EQ(IxTextUtils::GetTextBounds(storyRef, 6, 12, text), 0);
+    const PMRect page = hostsim::HostLayout::GetPasteboardBounds(doc, ui.host.Pages(doc, ui.host.Spreads(doc).at(0)).at(0));
+    // Relative to the page, each rounded half up; the size from the rounded corner.
+    const auto round = [](double v) { return int32_t(std::floor(v + 0.5)); };
+    const int32_t x = round(text.left - page.Left()), y = round(text.top - page.Top());
+    EXPECT_EQ(std::vector<int32_t>({row.korsyms, row.korpoxi, row.korpoyi, row.korwidi, row.korheii, row.kortyps}),
+              std::vector<int32_t>({5, x, y, round(text.right - page.Left() - x), round(text.bottom - page.Top() - y),
+                                    160}));
+    ASSERT_EQ(marks.begin()->second.size(), 1u);
+    const PMRect number = marks.begin()->second[0];
+    EXPECT_EQ(std::vector<double>({number.Left(), number.Top(), number.Width(), number.Height()}),
+              std::vector<double>({text.left - 6, text.top - 5, 12, 10}));
+    CorrectionMark mark;
+    int32_t from = 0, to = 0;
+    ASSERT_EQ(IxMarkTextUtils::GetNextMark(storyRef, 0, from, to, mark), 1);
+    EXPECT_EQ(std::vector<int32_t>({from, to, mark.korkey}), std::vector<int32_t>({6, 18, key}));
+}
+
+// The six tools as the tool box gets them; the look each gives the item about to be drawn, only
+// where the user may correct; a drawn item of the arrow tool becomes an arrow correction.
+TEST_F(CreateBoxCorrectionTest, TheToolsGiveTheirItemsTheSymbolsLookAndMakeTheirSymbolsCorrections) {
+    ModCorr module(factory);
+    ModCorrToolEventReceiver tools(&module);
+    ASSERT_EQ(tools.RegisterTools(), 0);
+    std::vector<std::tuple<int32_t, int32_t, std::u16string, int32_t, int32_t>> registered;
+    for (int32_t i = 0; i < tools.GetTools().GetCount(); ++i) {
+        const auto *tool = static_cast<const IxTool *>(tools.GetTools().GetAt(i));
+        registered.emplace_back(tool->GetToolNumber(), tool->GetResourceId(), U(tool->GetName()), tool->GetFlags(),
+                                tool->GetGroupToolNumber());
+    }
+    EXPECT_EQ(registered, (std::vector<std::tuple<int32_t, int32_t, std::u16string, int32_t, int32_t>>{
+                              {1, 20130, u"Normal correction mark", 3, 0},
+                              {2, 20135, u"Graphic correction mark", 3, 1},
+                              {3, 20140, u"Text correction mark", 3, 1},
+                              {7, 20155, u"Rectangular correction mark", 5, 0},
+                              {8, 20160, u"Oval correction mark", 5, 7},
+                              {9, 20165, u"Arrow correction mark", 5, 7}}));
+
+    const struct {
+        int32_t kind;
+        double width, height;
+        int16_t arrow;
+    } looks[] = {{1, 14, 14, 0}, {3, -1, 17.32, 0}, {7, 14, 14, 0}, {9, 14, 0, 1}};
+    for (const auto &look : looks) {
+        SCOPED_TRACE(look.kind);
+        IxBox box(IxHostKind::Host);
+        ASSERT_EQ(tools.PrepareTool(look.kind, box), 0);
+        ZTRealRect bounds;
+        box.GetBounds(bounds);
+        // The host's triangle is wider than its box; only its height is the symbol's.
+        if (look.width >= 0)
+            EXPECT_NEAR(bounds.right - bounds.left, look.width, 1e-9);
+        EXPECT_NEAR(bounds.bottom - bounds.top, look.height, 1e-9);
+        double weight = 0;
+        int16_t arrow = -1;
+        ASSERT_EQ(box.GetDouble(corrgeo::kStrokeWeight, weight), 0);
+        EXPECT_EQ(weight, 2.0);
+        ASSERT_EQ(box.GetFlag(corrgeo::kArrowAtEnd, arrow), 0);
+        EXPECT_EQ(arrow, look.arrow);
+    }
+    rights->may = 0;
+    IxBox refused(IxHostKind::Host);
+    ASSERT_EQ(tools.PrepareTool(1, refused), 0);
+    EXPECT_EQ(refused.IsEmpty(), 1) << "the default look without the right";
+    rights->may = 1;
+
+    ui.Step([&](IWindow *window) { uidialoghost::Click(window, kOk); });
+    tools.ToolItemCreated(Doc(), 9, Drawn(PMRect(100, 200, 160, 230)));
+    const auto marks = Marks();
+    ASSERT_EQ(marks.size(), 1u) << log.All();
+    const Correction *made = CorrectionMgr(factory).GetCorrection(korKeyObj(marks.begin()->first, 0));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetData().korsyms, 8);
+    EXPECT_EQ(ModCorrToolEventReceiver::SymbolOf(4), 0) << "another kind makes the normal mark";
+}
+
 TEST_F(DlgCorrectTest, OkNeedsAFreshTitleOfOneTo79CharactersAndADescriptionBelow2000) {
     DlgCorrect dialog(factory);
     int32_t may = 0, global = 0;
@@ -321,6 +450,34 @@ TEST_F(DlgCorrectTest, WithoutTheRightOnlyTheDescriptionMayBeTypedAndNothingIsTa
         okOn = Enabled(window, kOk);
         globalOn = Enabled(window, DlgCorrect::kGlobal);
         globalTicked = Ticked(window, DlgCorrect::kGlobal);
+        // Resized: the fields grow with the width, the switches and buttons keep to the bottom,
+        // and the size stays within its limits.
+        EXPECT_TRUE(hostsim::user::Resize(window, 600, 400));
+        const PMRect cancel = uidialoghost::Frame(window, kCancel);
+        const double w = cancel.Right() + 15, top = cancel.Top();
+        EXPECT_NEAR(cancel.Bottom() + 15, uidialoghost::WindowFrame(window).Height(), 2);
+        EXPECT_NEAR(w, uidialoghost::WindowFrame(window).Width(), 2);
+        const PMRect title = uidialoghost::Frame(window, DlgCorrect::kTitle);
+        const struct {
+            WidgetID id;
+            PMRect frame;
+        } expected[] = {
+            {DlgCorrect::kTitle, PMRect(130, 15, w - 15, 15 + title.Height())},
+            {kOk, PMRect(w - 30 - cancel.Width() - 90, top, w - 30 - cancel.Width(), top + 20)},
+            {DlgCorrect::kGlobal, PMRect(15, top - 30, 115, top - 15)},
+            {DlgCorrect::kDone, PMRect(15, top - 60, 115, top - 45)},
+            {DlgCorrect::kCreatedByLabel, PMRect(15, top - 95, 125, top - 75)},
+            {DlgCorrect::kCreatedBy, PMRect(130, top - 95, w - 15, top - 75)},
+            {DlgCorrect::kDescription, PMRect(130, title.Height() + 30, w - 15, top - 95 - 15)},
+        };
+        for (const auto &e : expected)
+            EXPECT_EQ(uidialoghost::Frame(window, e.id), e.frame) << e.id;
+        EXPECT_TRUE(hostsim::user::Resize(window, 300, 200));
+        EXPECT_EQ(uidialoghost::WindowFrame(window).Width(), 400);
+        EXPECT_EQ(uidialoghost::WindowFrame(window).Height(), 260);
+        EXPECT_TRUE(hostsim::user::Resize(window, 3000, 1200));
+        EXPECT_EQ(uidialoghost::WindowFrame(window).Width(), 2500);
+        EXPECT_EQ(uidialoghost::WindowFrame(window).Height(), 1000);
         uidialoghost::Click(window, kCancel);
     });
     DlgCorrect dialog(factory);

@@ -5,6 +5,7 @@
 #include "app/core/LogKind.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ConfigW.h"
+#include "tests/modules/support/FactoryApp.h"
 #include "datamodel/crmData.h"
 #include "datamodel/korData.h"
 #include "db/LongKeyObj.h"
@@ -92,6 +93,21 @@ TEST_F(ModCorrIniTest, SwitchesDefaultWithoutTheSectionAndRoundTripAsYesAndNo) {
     EXPECT_EQ(again.showCompletedCorrections, 1);
     EXPECT_EQ(again.showNumbersOfCorrections, 1);
     EXPECT_EQ(again.AreCorrectionsShown(), 0);
+
+    // A login reads the application's INI again; a logout writes the switches into it.
+    modtest::FactoryApp app(nullptr);
+    app.SetConfig(&ini);
+    ModCorr loggedIn;
+    loggedIn.SetApp(&app);
+    ASSERT_EQ(loggedIn.ReadConfiguration(), 0);
+    EXPECT_EQ(loggedIn.showCompletedCorrections, 1);
+    EXPECT_EQ(loggedIn.AreCorrectionsShown(), 0);
+    loggedIn.showNumbersOfCorrections = 0;
+    loggedIn.Logout();
+    int32_t numbers = -1;
+    ini.m_section = "PalCorrect";
+    ASSERT_NE(ini.GetBool("ShowNumbersOfCorrections", numbers, 1), 0) << "written";
+    EXPECT_EQ(numbers, 0);
 }
 
 Document *g_flyer = nullptr;

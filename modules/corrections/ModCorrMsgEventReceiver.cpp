@@ -1,0 +1,110 @@
+#include "modules/corrections/ModCorrMsgEventReceiver.h"
+
+#include "app/core/FrontDocumentSeam.h"
+#include "app/core/KeyMessage.h"
+#include "app/core/ModDokuPtr.h"
+#include "app/core/SlugMarkInventory.h"
+#include "app/core/UIDMessage.h"
+#include "app/core/UnattendedWork.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/string/ZTWString.h"
+#include "datamodel/dvfData.h"
+#include "datamodel/korData.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxDocUtils.h"
+#include "managers/objects/Correction.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/CorrectionMgr.h"
+#include "modules/corrections/ModCorr.h"
+
+namespace {
+
+constexpr int32_t kDeletedCorrection = 4;
+
+bool IsListed(const IxUIDRefList &documents, const IxUIDRef &document) {
+    for (int32_t i = 0; i < documents.GetCount(); ++i)
+        if (*documents.GetAt(i) == document)
+            return true;
+    return false;
+}
+
+} // namespace
+
+int32_t ModCorrMsgEventReceiver::SubscribeAll() {
+    for (const int32_t id : kIds)
+        if (const int32_t rc = Subscribe(id))
+            return rc;
+    return 0;
+}
+
+int32_t ModCorrMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
+    int32_t rc = 0;
+    switch (id) {
+    case kFileChanged: {
+        KeyMessage message(id);
+        if ((rc = reader.Read(message)) == 0)
+            rc = OnDocumentChanged(dvfKeyObj(message.m_key));
+        break;
+    }
+    case kDocumentOpened:
+        rc = WarnOfUnfinished();
+        break;
+    case kDocumentSaved: {
+        UIDMessage message(id);
+        if ((rc = reader.Read(message)) == 0)
+            rc = OnDocumentSaved(message.m_handle);
+        break;
+    }
+    default:
+        // The palette's messages: the corrections palette follows them once it is made.
+        break;
+    }
+    if (rc != 0)
+        IxErrorAlert(rc);
+    return 0;
+}
+
+int32_t ModCorrMsgEventReceiver::OnDocumentChanged(const dvfKeyObj &file) {
+    IxUIDRef document;
+    if (!m_module || SlugMarkInventory::FindOpenDocumentByDvfKey(file, document) != 1 ||
+        !NoBatchWorkRunning(0))
+        return 0;
+    ModDokuPtr documents;
+    if (!documents || !IsListed(documents->GetOpenDocuments(), document))
+        return 0;
+    return m_module->AreCorrectionsShown() ? m_module->PutMarks(document, 0) : m_module->RemoveMarks(document);
+}
+
+int32_t ModCorrMsgEventReceiver::OnDocumentSaved(const IxUIDRef &document) {
+    if (!m_module || !m_module->AreCorrectionsShown())
+        return 0;
+    const int32_t modified = IxDocUtils::IsModified(document) ? 1 : 0;
+    const int32_t rc = m_module->PutMarks(document, 1);
+    // Marks drawn after the save are no change of the user's.
+    IxDocUtils::SetModified(document, modified);
+    return rc;
+}
+
+int32_t ModCorrMsgEventReceiver::WarnOfUnfinished() {
+    DataModelFactory *factory = m_module ? m_module->GetFactory() : nullptr;
+    Document *front = factory ? GetFrontDocDbContextByDokSlug(factory) : nullptr;
+    if (!front || !NoBatchWorkRunning(0))
+        return 0;
+    CorrectionMgr corrections(factory);
+    ZTObjArr keys;
+    if (const int32_t rc = corrections.GetDocumentCorrections(front->GetDvfKey(), keys))
+        return rc;
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const korKeyObj *>(keys.GetAt(i));
+        const Correction *correction = key ? corrections.GetCorrection(*key) : nullptr;
+        if (correction && correction->GetState() != kDeletedCorrection && !correction->IsDone()) {
+            ZTDiscard(IxModalAlert(ZTWString(kUnfinished), IxAlertOk, 1, IxAlertOk), "the one button only closes it");
+            return 0;
+        }
+    }
+    return 0;
+}

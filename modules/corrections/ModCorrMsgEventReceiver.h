@@ -1,0 +1,46 @@
+// The corrections module's message receiver: marks are drawn again when the current document file
+// changes and after a database document was saved (without leaving it modified), and opening a
+// document with unfinished corrections warns the user. Every message passes on; errors are shown.
+#pragma once
+
+#include "ix/core/IxMsgEventReceiver.h"
+
+#include <cstdint>
+
+class Document;
+class DataModelFactory;
+class IxUIDRef;
+class ModCorr;
+class dvfKeyObj;
+
+class ModCorrMsgEventReceiver : public IxMsgEventReceiver {
+public:
+    static constexpr int32_t kPriority = 0;
+    static constexpr int32_t kFileChanged = 1000, kDocumentOpened = 1003, kDocumentSaved = 1005,
+                             kFrontChanged = 1017, kElementOpened = 1018, kCorrectionsSelected = 1023,
+                             kCurrentCorrections = 1063, kCorrectionsChanged = 1064, kTextSelection = 11;
+    static constexpr int32_t kIds[] = {kDocumentOpened,     kDocumentSaved, kFileChanged,
+                                       kCurrentCorrections, kCorrectionsSelected, kFrontChanged,
+                                       kElementOpened,      kCorrectionsChanged,  kTextSelection};
+    static constexpr const char16_t kUnfinished[] = u"This document contains some unfinished corrections!";
+
+    // The module is not owned.
+    explicit ModCorrMsgEventReceiver(ModCorr *module) : IxMsgEventReceiver(kPriority), m_module(module) {}
+
+    [[nodiscard]] int32_t SubscribeAll();
+    // Always 0, so that the other receivers of the message get it too.
+    [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
+
+    // The open document of the file is drawn with or without marks as they are switched, while
+    // the documents module lists it and no unattended work runs.
+    [[nodiscard]] int32_t OnDocumentChanged(const dvfKeyObj &file);
+    // With marks shown the saved document's marks are drawn again, not undoably, and the document
+    // keeps the modified state the save left.
+    [[nodiscard]] int32_t OnDocumentSaved(const IxUIDRef &document);
+    // The warning when the front database document has a correction that is neither done nor
+    // deleted; none while unattended work runs.
+    [[nodiscard]] int32_t WarnOfUnfinished();
+
+private:
+    ModCorr *m_module;
+};
