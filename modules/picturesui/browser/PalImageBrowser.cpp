@@ -448,6 +448,10 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
     case kToggleViewId:
         m_settings.thumbnailView = m_settings.thumbnailView ? 0 : 1;
         ShowLists();
+        // The thumbnails are made only while they are shown: they follow the detail list now.
+        if (m_settings.thumbnailView && m_thumbnailData && m_detailListData)
+            if (const int32_t rc = m_thumbnailData->LoadListImages(*m_detailListData))
+                IxErrorAlert(rc);
         break;
     case kUsageToggleId:
         m_settings.showUsage = m_settings.showUsage ? 0 : 1;

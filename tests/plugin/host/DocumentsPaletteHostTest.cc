@@ -211,9 +211,10 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         return view && view->IsVisible(0);
     };
     constexpr WidgetID kQueryName = 0xAD5B2, kMetaDataToggle = 0xAD5BA;
-    for (const WidgetID id : {kFind, kDeleteAssets, kDetails, kUsage, kQueryName, kMetaDataToggle})
+    // The criteria are open: the one row in use shows its field, the others are hidden.
+    for (const WidgetID id : {kFind, kDeleteAssets, kDetails, kUsage, kQueryName, kMetaDataToggle, kFirstRowField})
         EXPECT_TRUE(visible(id)) << id;
-    for (const WidgetID id : {kFirstRowField, kLastRowRemove, kThumbnails, kMetaData})
+    for (const WidgetID id : {kLastRowRemove, kThumbnails, kMetaData})
         EXPECT_FALSE(visible(id)) << id;
     // The top image folders by name whatever their case; no other hierarchy's folders, no sub-folder
     // before its folder is opened.
@@ -231,12 +232,33 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_TRUE(enabled(id)) << id;
     for (const WidgetID id : {kSearchInResults, kPreview, kDeleteAssets})
         EXPECT_FALSE(enabled(id)) << id;
+    // A name typed into the first row ("Name" "contains") and "Find": the stand-in's asset search
+    // answers with the two kettles that are not deleted, and the information line counts them.
+    constexpr WidgetID kFirstRowValue = 0xAD553 + 6, kInfoLine = 0xAD549;
+    const auto text = [&](WidgetID id) {
+        InterfacePtr<ITextControlData> data(host->PanelWidget(kBrowser, id), ITextControlData::kDefaultIID);
+        return data ? data->GetString().GetUTF8String() : std::string("?");
+    };
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, kFirstRowValue, u"kettle"));
+    EXPECT_TRUE(host->ClickInPanel(kBrowser, kFind));
+    host->RunIdle(kIdleStep);
+    std::string alerts;
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        alerts += alert.text + " | ";
+    EXPECT_EQ(alerts, "");
+    EXPECT_EQ(text(kInfoLine), "0 of 2 objects selected");
+    EXPECT_TRUE(enabled(kSearchInResults)) << "images are listed";
     // The view and the usage list switched by their buttons, and kept so.
     constexpr WidgetID kToggleView = 0xAD53A;
     EXPECT_TRUE(host->ClickInPanel(kBrowser, kToggleView));
     EXPECT_TRUE(host->ClickInPanel(kBrowser, kUsageToggle));
     host->RunIdle(kIdleStep);
     EXPECT_TRUE(visible(kThumbnails));
+    // The thumbnails show the same images, with their names as captions.
+    const std::vector<std::u16string> captions = host->DrawnTextsInPanel(kBrowser, kThumbnails);
+    for (const char16_t *name : {u"Kettle", u"Red kettle"})
+        EXPECT_TRUE(Holds(captions, name)) << Joined(captions);
+    EXPECT_FALSE(Holds(captions, u"Old kettle")) << "deleted";
     for (const WidgetID id : {kDetails, kUsage})
         EXPECT_FALSE(visible(id)) << id;
     host->HidePanel(kBrowser);
