@@ -21,6 +21,7 @@
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/UserActions.h"
+#include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/sys/Utf8.h"
 #include "tests/modules/documents/SynchConfigXml.h"
 #include "tests/plugin/host/DeskSession.h"
@@ -239,15 +240,47 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         InterfacePtr<ITextControlData> data(host->PanelWidget(kBrowser, id), ITextControlData::kDefaultIID);
         return data ? data->GetString().GetUTF8String() : std::string("?");
     };
-    ASSERT_TRUE(host->TypeInPanel(kBrowser, kFirstRowValue, u"kettle"));
-    EXPECT_TRUE(host->ClickInPanel(kBrowser, kFind));
-    host->RunIdle(kIdleStep);
+    // The alert the next search shows, answered with OK.
+    std::string told;
+    const auto answerAlert = [&] {
+        told.clear();
+        host->ScriptDo([&told](IWindow *dialog) {
+            for (IControlView *widget : hostsim::ui::TreeOf(dialog)) {
+                InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+                if (data && widget->IsVisible(0))
+                    told += data->GetString().GetUTF8String() + " | ";
+            }
+        });
+        host->ScriptClick(0x602);
+    };
+    const auto search = [&](WidgetID button, const char16_t *typed) {
+        EXPECT_TRUE(host->TypeInPanel(kBrowser, kFirstRowValue, typed));
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, button));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the alert came";
+    };
+    // With the row empty nothing is searched.
+    answerAlert();
+    search(kFind, u"");
+    EXPECT_NE(told.find("Please define the search criteria."), std::string::npos) << told;
+    EXPECT_EQ(text(kInfoLine), "");
+    // Quotes and wildcards are only text to the search: nothing is found, and the user is told.
+    answerAlert();
+    search(kFind, u"kettle's 100%");
+    EXPECT_NE(told.find("No elements matching the entered search criteria were found."), std::string::npos) << told;
+    EXPECT_EQ(text(kInfoLine), "0 of 0 objects selected");
+    search(kFind, u"kettle");
+    EXPECT_EQ(text(kInfoLine), "0 of 2 objects selected");
+    EXPECT_TRUE(enabled(kSearchInResults)) << "images are listed";
+    // Narrowed to the listed ones, then the other kettle added again.
+    search(kSearchInResults, u"red");
+    EXPECT_EQ(text(kInfoLine), "0 of 1 objects selected");
+    search(kFindAdditional, u"kettle");
+    EXPECT_EQ(text(kInfoLine), "0 of 2 objects selected");
     std::string alerts;
     for (const hostsim::AlertRecord &alert : host->TakeAlerts())
         alerts += alert.text + " | ";
     EXPECT_EQ(alerts, "");
-    EXPECT_EQ(text(kInfoLine), "0 of 2 objects selected");
-    EXPECT_TRUE(enabled(kSearchInResults)) << "images are listed";
     // The view and the usage list switched by their buttons, and kept so.
     constexpr WidgetID kToggleView = 0xAD53A;
     EXPECT_TRUE(host->ClickInPanel(kBrowser, kToggleView));
