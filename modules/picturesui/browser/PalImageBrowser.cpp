@@ -135,6 +135,7 @@ constexpr ControlRow kRowControls[] = {
 
 constexpr int32_t kCriteriaOpenPicture = 23820, kCriteriaClosedPicture = 23815;
 constexpr int32_t kNoCriteriaText = 0x700D7;
+constexpr int32_t kImageSelectionChanged = 1;
 // The connector's search mode for the browser's criteria.
 constexpr int32_t kBrowserSearchMode = 2;
 // The row controls a row shows while it is in use; the item, sub-item and value popups and the
@@ -432,7 +433,6 @@ void PalImageBrowserOldImpl::InitControls() {
 }
 
 void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
-    (void)event;
     if (!m_controlsReady) {
         IxErrorAlert(ZTErr::ALLOCERR);
         return;
@@ -444,6 +444,13 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         if (const int32_t rc = SearchImages(widgetId - kFindId))
             IxErrorAlert(rc);
         UpdateControls();
+        break;
+    case kImageListId:
+        if (event == kImageSelectionChanged) {
+            if (const int32_t rc = ReadThumbnailSelection())
+                IxErrorAlert(rc);
+            UpdateControls();
+        }
         break;
     case kToggleViewId:
         m_settings.thumbnailView = m_settings.thumbnailView ? 0 : 1;
@@ -643,6 +650,21 @@ int32_t PalImageBrowserOldImpl::SearchImages(int32_t mode) {
         return cleared;
     rc = ShowImages(result.keys, result.replace ? 1 : 0, 1, 0);
     return rc == ZTErr::CMDCANC ? 0 : rc;
+}
+
+int32_t PalImageBrowserOldImpl::ReadThumbnailSelection() {
+    auto *list = static_cast<IxImageList *>(ControlOf(kImageListId));
+    if (!list || !m_thumbnailData)
+        return 0;
+    ZTKeyArr keys;
+    for (int32_t i = 0; i < list->GetSelectedCount(); ++i) {
+        const int32_t index = list->GetSelectedItemAt(i);
+        if (index < 0 || index >= m_thumbnailData->GetCount())
+            continue;
+        if (const int32_t rc = keys.Add(m_thumbnailData->GetKeyAt(index)))
+            return rc;
+    }
+    return SelectKeys(keys);
 }
 
 void PalImageBrowserOldImpl::ShowInfoLine() {

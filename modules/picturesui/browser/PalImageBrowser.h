@@ -151,6 +151,8 @@ private:
     void LayoutRows();
     // What the user typed into the shown rows' value fields.
     void ReadRows();
+    // The thumbnails the user selected become the browser's selection.
+    [[nodiscard]] int32_t ReadThumbnailSelection();
     // "n of m objects selected".
     void ShowInfoLine();
 

@@ -292,6 +292,12 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     for (const char16_t *name : {u"Kettle", u"Red kettle"})
         EXPECT_TRUE(Holds(captions, name)) << Joined(captions);
     EXPECT_FALSE(Holds(captions, u"Old kettle")) << "deleted";
+    // A thumbnail clicked is the selection: the line counts it and the image commands come on.
+    EXPECT_FALSE(enabled(kPreview));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
+    EXPECT_TRUE(enabled(kPreview));
     for (const WidgetID id : {kDetails, kUsage})
         EXPECT_FALSE(visible(id)) << id;
     host->HidePanel(kBrowser);
