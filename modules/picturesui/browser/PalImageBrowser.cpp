@@ -14,7 +14,12 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
 #include "ix/core/IxAlert.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "modules/pictures/ui/ModPictUI.h"
+#include "modules/picturesui/browser/ImageCommands.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxEdit.h"
@@ -136,6 +141,17 @@ constexpr ControlRow kRowControls[] = {
 constexpr int32_t kCriteriaOpenPicture = 23820, kCriteriaClosedPicture = 23815;
 constexpr int32_t kNoCriteriaText = 0x700D7;
 constexpr int32_t kImageSelectionChanged = 1;
+constexpr int32_t kPlaceButtonId = 0xAD539;
+
+// The one selected page item of the front document that is a graphic frame.
+bool SelectedFrame(IxUIDRef &document, IxUIDRef &frame) {
+    IxUIDRefList items;
+    if (IxDocUtils::GetFrontDocument(document) == 0 || IxLayoutUtils::GetSelection(&items, 0) == 0 ||
+        items.GetCount() != 1 || !items.GetAt(0))
+        return false;
+    frame = *items.GetAt(0);
+    return IxLayObjUtils::IsGraphicFrame(frame) != 0;
+}
 // The connector's search mode for the browser's criteria.
 constexpr int32_t kBrowserSearchMode = 2;
 // The row controls a row shows while it is in use; the item, sub-item and value popups and the
@@ -445,6 +461,11 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
             IxErrorAlert(rc);
         UpdateControls();
         break;
+    case kPlaceButtonId:
+        if (const int32_t rc = PlaceImageIntoSelectedFrame(); rc != 0 && rc != ZTErr::CMDCANC)
+            IxErrorAlert(rc);
+        UpdateControls();
+        break;
     case kImageListId:
         if (event == kImageSelectionChanged) {
             if (const int32_t rc = ReadThumbnailSelection())
@@ -555,6 +576,8 @@ ImageBrowserConditions PalImageBrowserOldImpl::GatherConditions() {
             c.capabilities |= 1u << feature;
     IxUIDRef front;
     c.frontDocument = IxDocUtils::GetFrontDocument(front) != 0;
+    IxUIDRef frameDocument, frame;
+    c.oneFrame = c.frontDocument && SelectedFrame(frameDocument, frame);
     c.historyCount = m_history.GetCount();
     c.historyPosition = m_history.GetPosition();
     c.savedQueries = m_queryNames.GetCount();
@@ -650,6 +673,20 @@ int32_t PalImageBrowserOldImpl::SearchImages(int32_t mode) {
         return cleared;
     rc = ShowImages(result.keys, result.replace ? 1 : 0, 1, 0);
     return rc == ZTErr::CMDCANC ? 0 : rc;
+}
+
+int32_t PalImageBrowserOldImpl::PlaceImageIntoSelectedFrame() {
+    ModPictUIPtr handle;
+    auto *module = dynamic_cast<ModPictUI *>(handle.Get());
+    IxUIDRef document, frame;
+    if (!module || m_selectedKeys.GetCount() != 1 || !SelectedFrame(document, frame))
+        return 0;
+    // Section documents are not told apart here: every filled frame asks.
+    const PlaceDecision decision = DecidePlacement(true, IxLayObjUtils::HasGraphicContent(frame) != 0, false);
+    if (!decision.place)
+        return 0;
+    int32_t placed = 0;
+    return module->PutImageIntoBox(document, frame, m_selectedKeys.GetAt(0), placed, decision.replace ? 1 : 0, 1);
 }
 
 int32_t PalImageBrowserOldImpl::ReadThumbnailSelection() {

@@ -151,6 +151,9 @@ private:
     void LayoutRows();
     // What the user typed into the shown rows' value fields.
     void ReadRows();
+    // The one selected image into the one selected graphic frame of the front document; a
+    // frame that holds an image asks first.
+    [[nodiscard]] int32_t PlaceImageIntoSelectedFrame();
     // The thumbnails the user selected become the browser's selection.
     [[nodiscard]] int32_t ReadThumbnailSelection();
     // "n of m objects selected".

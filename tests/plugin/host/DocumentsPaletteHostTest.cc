@@ -240,9 +240,9 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         InterfacePtr<ITextControlData> data(host->PanelWidget(kBrowser, id), ITextControlData::kDefaultIID);
         return data ? data->GetString().GetUTF8String() : std::string("?");
     };
-    // The alert the next search shows, answered with OK.
+    // The alert the next click shows, answered with OK (or Yes), or with the button given.
     std::string told;
-    const auto answerAlert = [&] {
+    const auto answerAlert = [&](WidgetID button = 0x602) {
         told.clear();
         host->ScriptDo([&told](IWindow *dialog) {
             for (IControlView *widget : hostsim::ui::TreeOf(dialog)) {
@@ -251,7 +251,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                     told += data->GetString().GetUTF8String() + " | ";
             }
         });
-        host->ScriptClick(0x602);
+        host->ScriptClick(button);
     };
     const auto search = [&](WidgetID button, const char16_t *typed) {
         EXPECT_TRUE(host->TypeInPanel(kBrowser, kFirstRowValue, typed));
@@ -298,6 +298,47 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     host->RunIdle(kIdleStep);
     EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
     EXPECT_TRUE(enabled(kPreview));
+    // "Put asset into the selected box" with a graphic frame selected in the front document: the
+    // frame shows the image and carries its slug. A filled frame asks first, and No keeps it as it
+    // is; undo takes the image out.
+    constexpr WidgetID kPlace = 0xAD539;
+    EXPECT_FALSE(enabled(kPlace)) << "no document";
+    IDataBase *db = host->NewDocument("Browser placing");
+    ASSERT_NE(db, nullptr);
+    const UID box = host->Frame(db, host->LayerOf(db), PMRect(0, 0, 100, 100));
+    ASSERT_TRUE(host->SelectItems(db, {box}));
+    host->RunIdle(kIdleStep);
+    // The buttons are read again when the palette handles the next event of its own: the user
+    // chooses the image again.
+    for (const char16_t *name : {u"Kettle", u"Red kettle"}) {
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, name));
+        host->RunIdle(kIdleStep);
+    }
+    ASSERT_TRUE(enabled(kPlace));
+    const auto slugKey = [&] {
+        int32_t key = 0;
+        plugintest::ForEachItemRecord(db, box, [&key](const uint8_t *b, int32_t size) {
+            if (size >= 8 && b[0] == 0 && b[1] == 0 && b[2] == 0 && b[3] == 1)
+                key = (b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7];
+            return key == 0;
+        });
+        return key;
+    };
+    EXPECT_TRUE(host->ClickInPanel(kBrowser, kPlace));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(slugKey(), 16100001);
+    const std::vector<UID> content = hostsim::HostLayout::GetChildren(db, box);
+    ASSERT_EQ(content.size(), 1u);
+    EXPECT_NE(hostsim::HostImages::GetLinkPath(db, content[0]).find("16100001"), std::string::npos)
+        << hostsim::HostImages::GetLinkPath(db, content[0]);
+    answerAlert(0xAD518);
+    EXPECT_TRUE(host->ClickInPanel(kBrowser, kPlace));
+    host->RunIdle(kIdleStep);
+    EXPECT_NE(told.find("Do you want to replace the old asset?"), std::string::npos) << told;
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(db, box), content) << "No keeps the frame as it was";
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_TRUE(hostsim::HostLayout::GetChildren(db, box).empty()) << "undo takes the image out";
+    host->CloseDocument(db);
     for (const WidgetID id : {kDetails, kUsage})
         EXPECT_FALSE(visible(id)) << id;
     host->HidePanel(kBrowser);
