@@ -139,7 +139,6 @@ constexpr ControlRow kRowControls[] = {
 };
 
 constexpr int32_t kCriteriaOpenPicture = 23820, kCriteriaClosedPicture = 23815;
-constexpr int32_t kNoCriteriaText = 0x700D7;
 constexpr int32_t kImageSelectionChanged = 1;
 constexpr int32_t kPlaceButtonId = 0xAD539;
 
@@ -182,7 +181,7 @@ public:
     }
     int32_t GetUserFieldType(int32_t, int32_t) override { return 0; }
     void AlertNoCriteria() override {
-        ZTDiscard(IxModalAlert(GetTextById(kNoCriteriaText), IxAlertOk, 0, 1), "OK is the only answer");
+        ZTDiscard(IxModalAlert(GetTextById(ZTErr::NO_QUERY_CRITERIA), IxAlertOk, 0, 1), "OK is the only answer");
     }
     void PrepareConnector(int32_t sortField, int32_t) override {
         if (ZentPictCon2 *connector = StandardConnector())
