@@ -18,6 +18,7 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IEvent.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/hostsim/ui/CairoPort.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/UserActions.h"
@@ -292,6 +293,17 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     for (const char16_t *name : {u"Kettle", u"Red kettle"})
         EXPECT_TRUE(Holds(captions, name)) << Joined(captions);
     EXPECT_FALSE(Holds(captions, u"Old kettle")) << "deleted";
+    // The palette with its thumbnails drawn once and written as a PNG for people to look at.
+    {
+        IControlView *panel = host->Panel(kBrowser);
+        host->Drawing().AddWindow(panel);
+        panel->Invalidate();
+        host->RunUpdatePass();
+        const std::vector<hostsim::ui::DrawOp> ops = host->TakeDrawing(panel);
+        const std::string png = folder.Local("image-browser.png");
+        EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(ops, 640, 520, png));
+        EXPECT_GT(std::filesystem::file_size(png), 1000u);
+    }
     // A thumbnail clicked is the selection: the line counts it and the image commands come on.
     EXPECT_FALSE(enabled(kPreview));
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
