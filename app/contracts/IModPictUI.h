@@ -2,10 +2,12 @@
 // other modules call it.
 #pragma once
 
+#include "base/core/container/ZTKeyArr.h"
+
 #include <cstdint>
 
 class IxUIDRefList;
-class ZTKeyArr;
+class ZTObjArr;
 
 class IModPictUI {
 public:
@@ -43,4 +45,12 @@ public:
     // The page items' graphics that are not in the asset database, offered for import one by one
     // and tied to the new assets. A module without the asset server's import imports nothing.
     [[nodiscard]] virtual int32_t ImportNonDatabaseImages(const IxUIDRefList &) { return 0; }
+    // Copies of the image browser's asset criteria, kept for the next image search.
+    [[nodiscard]] virtual int32_t SetSearchCriteria(const ZTObjArr &) { return 0; }
+    // The asset search with the kept criteria; finding nothing is told to the user, not an
+    // error. A module that keeps no criteria finds nothing.
+    [[nodiscard]] virtual int32_t SearchImages(ZTKeyArr &keys) {
+        keys.FreeBlock();
+        return 0;
+    }
 };

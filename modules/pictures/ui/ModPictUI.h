@@ -5,6 +5,7 @@
 
 #include "app/contracts/IModPictUI.h"
 #include "app/core/ModVeskLayoutBase.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWPath.h"
 #include "ix/window/IxPallete.h"
@@ -132,6 +133,17 @@ public:
     // Always 0.
     [[nodiscard]] int32_t DeleteImages(ZTKeyArr &keys) override;
 
+    // Copies of the browser's asset criteria for the next search.
+    [[nodiscard]] int32_t SetSearchCriteria(const ZTObjArr &criteria) override;
+    // The edition's search with the kept criteria, logged; nothing found is told in an alert.
+    [[nodiscard]] int32_t SearchImages(ZTKeyArr &keys) override;
+    // The standard connector's asset search; 0 and no keys without it.
+    [[nodiscard]] int32_t SearchImagesStandard(ZTKeyArr &keys);
+    // The customer edition's search; 0 and no keys without its connector, 0x70019 while its
+    // search dialog is not available.
+    [[nodiscard]] int32_t SearchImagesDunka(ZTKeyArr &keys);
+    const ZTObjArr &GetSearchCriteria() const { return m_searchCriteria; }
+
     // The images' files into the folder the export dialog asks for; list mode 1 writes the two
     // list files anew, 0 appends. 0x70019 while the dialog is not available.
     [[nodiscard]] int32_t ExportImages(const ZTKeyArr &keys, int32_t listMode) override;
@@ -154,6 +166,8 @@ private:
     int32_t m_assetCopyUsesKeyAsFileName = 0;
     int32_t m_replaceNonVeskImages = 0;
     NonVeskNameRule m_nameRule;
+    // Set by the image browser before each search.
+    ZTObjArr m_searchCriteria;
 };
 
 ModVeskLayoutBase *MakeModPictUI();

@@ -14,7 +14,12 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
 #include "ix/core/IxAlert.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "modules/pictures/ui/ModPictUI.h"
+#include "modules/picturesui/browser/ImageCommands.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxEdit.h"
@@ -31,6 +36,14 @@
 #include "modules/pictures/ModPict.h"
 #include "modules/pictures/ZTPictCon2.h"
 #include "modules/picturesui/browser/ImageBrowserLists.h"
+#include "modules/picturesui/browser/ImageListSources.h"
+#include "modules/picturesui/browser/ImageSearch.h"
+#include "modules/picturesui/browser/ImageSearchCriteria.h"
+#include "modules/picturesui/models/ImageBrowserImageListData.h"
+#include "app/core/ModPictUIPtr.h"
+#include "app/contracts/IModPictUI.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "modules/pictures/connectors/ZentPictCon2.h"
 #include "modules/picturesui/browser/ImageBrowserViews.h"
 #include "modules/picturesui/browser/ImageTreeSources.h"
 #include "modules/picturesui/models/ImageTreeCtrlData.h"
@@ -126,6 +139,104 @@ constexpr ControlRow kRowControls[] = {
 };
 
 constexpr int32_t kCriteriaOpenPicture = 23820, kCriteriaClosedPicture = 23815;
+constexpr int32_t kImageSelectionChanged = 1;
+constexpr int32_t kPlaceButtonId = 0xAD539;
+
+// The one selected page item of the front document that is a graphic frame.
+bool SelectedFrame(IxUIDRef &document, IxUIDRef &frame) {
+    IxUIDRefList items;
+    if (IxDocUtils::GetFrontDocument(document) == 0 || IxLayoutUtils::GetSelection(&items, 0) == 0 ||
+        items.GetCount() != 1 || !items.GetAt(0))
+        return false;
+    frame = *items.GetAt(0);
+    return IxLayObjUtils::IsGraphicFrame(frame) != 0;
+}
+// The connector's search mode for the browser's criteria.
+constexpr int32_t kBrowserSearchMode = 2;
+// The row controls a row shows while it is in use; the item, sub-item and value popups and the
+// labels wait for a row kind that has them.
+constexpr int32_t kRowFieldPopup = 0, kRowOperatorPopup = 5, kRowValueEdit = 6, kRowIgnoreCase = 8, kRowAdd = 9,
+                  kRowRemove = 10;
+
+ModPict *PicturesModule() {
+    ModPictPtr handle;
+    return dynamic_cast<ModPict *>(handle.Get());
+}
+
+ZentPictCon2 *StandardConnector() {
+    const ModPict *pictures = PicturesModule();
+    return pictures ? dynamic_cast<ZentPictCon2 *>(pictures->GetConnector()) : nullptr;
+}
+
+// The search as the palette runs it: the asset criteria through the pictures user-interface
+// module, the metadata criteria through the standard connector.
+class BrowserSearchPorts : public ImageSearchPorts {
+public:
+    BrowserSearchPorts(VeskLayoutAppImpl &app, const ZTKeyArr &listed) : m_app(app), m_listed(listed) {}
+
+    ZTUnknown *GetFactory() override { return m_app.GetDataModelFactory(); }
+    bool MaySeeAllImages() override {
+        ModPict *pictures = PicturesModule();
+        return pictures && pictures->MaySeeAllImages() != 0;
+    }
+    int32_t GetUserFieldType(int32_t, int32_t) override { return 0; }
+    void AlertNoCriteria() override {
+        ZTDiscard(IxModalAlert(GetTextById(ZTErr::NO_QUERY_CRITERIA), IxAlertOk, 0, 1), "OK is the only answer");
+    }
+    void PrepareConnector(int32_t sortField, int32_t) override {
+        if (ZentPictCon2 *connector = StandardConnector())
+            connector->SetSearch(kBrowserSearchMode, sortField);
+    }
+    void SetSearchIgnoreCase(int32_t ignoreCase) override {
+        if (ZentPictCon2 *connector = StandardConnector())
+            connector->SetSearchCase(ignoreCase);
+    }
+    int32_t SearchAssets(const ZTObjArr &criteria, ZTKeyArr &keys) override {
+        keys.FreeBlock();
+        ModPictUIPtr module;
+        if (!module)
+            return 0;
+        if (const int32_t rc = module->SetSearchCriteria(criteria))
+            return rc;
+        return module->SearchImages(keys);
+    }
+    int32_t SearchMetadata(const ZTObjArr &criteria, ZTKeyArr &keys) override {
+        keys.FreeBlock();
+        ZentPictCon2 *connector = StandardConnector();
+        if (!connector)
+            return 0;
+        ZTObjArr found;
+        if (const int32_t rc = connector->SearchByMetadata(criteria, found))
+            return rc;
+        for (int32_t i = 0; i < found.GetCount(); ++i)
+            if (const auto *asset = dynamic_cast<const bldKeyObj *>(found.GetAt(i)))
+                if (const int32_t rc = keys.AddUnique(asset->bldkeyi); rc != 0 && keys.Find(asset->bldkeyi) < 0)
+                    return rc;
+        return 0;
+    }
+    int32_t GetListedKeys(ZTKeyArr &keys) override { return keys.CopyFrom(m_listed); }
+    int32_t GetMaxLightTableEntries() override {
+        const ModPict *pictures = PicturesModule();
+        // Without the pictures module nothing sets a limit.
+        return pictures ? pictures->GetMaxLightTableEntries() : -1;
+    }
+    bool UpdateAssetDataAfterSearch() override {
+        const ModPict *pictures = PicturesModule();
+        return pictures && pictures->GetUpdateAssetDataAfterSearch();
+    }
+    int32_t RefreshAssetData(const ZTKeyArr &keys) override {
+        ZentPictCon2 *connector = StandardConnector();
+        if (!connector)
+            return 0;
+        connector->ReloadRecords(&keys);
+        return connector->PreloadPictures(keys);
+    }
+    void ReportError(int32_t code) override { IxErrorAlert(code); }
+
+private:
+    VeskLayoutAppImpl &m_app;
+    const ZTKeyArr &m_listed;
+};
 constexpr int32_t kMoreText = kLabels | 1962;
 constexpr int32_t kTreeBuckets = 8003;
 
@@ -193,6 +304,8 @@ PalImageBrowserOldImpl::~PalImageBrowserOldImpl() {
             static_cast<IxListBox *>(control)->SetListData(nullptr);
         else if (id == kTreeId && m_treeController)
             static_cast<IxTreeCtrl *>(control)->SetController(nullptr);
+        else if (id == kImageListId)
+            static_cast<IxImageList *>(control)->SetData(nullptr);
 }
 
 int32_t PalImageBrowserOldImpl::CreateTree() {
@@ -269,8 +382,18 @@ int32_t PalImageBrowserOldImpl::CreateControlsOrFail() {
 }
 
 int32_t PalImageBrowserOldImpl::CreateListModels() {
+    m_listSource.reset(new (std::nothrow) PicturesImageListSource);
+    if (!m_listSource)
+        return ZTErr::ALLOCERR;
     m_detailListData.reset(new (std::nothrow) ImageDetailListData("ImageDetailList", nullptr));
     if (!m_detailListData)
+        return ZTErr::ALLOCERR;
+    if (const int32_t rc = m_detailListData->Init(*m_listSource))
+        return rc;
+    m_thumbnailData.reset(new (std::nothrow) ImageBrowserImageListData(*m_listSource));
+    m_views.reset(m_thumbnailData ? new (std::nothrow) ImageBrowserViews(*m_detailListData, *m_thumbnailData)
+                                  : nullptr);
+    if (!m_views)
         return ZTErr::ALLOCERR;
     IxListBox *usage = nullptr;
     IxListBox *metaData = nullptr;
@@ -311,10 +434,13 @@ void PalImageBrowserOldImpl::InitControls() {
                     id == kCriteriaToggleId && !m_criteria.criteriaShown ? kCriteriaClosedPicture : row.picture);
         if (id == kUsageListId)
             static_cast<IxListBox *>(control)->SetListData(m_usageListData.get());
-        else if (id == kImageListId)
+        else if (id == kImageListId) {
+            static_cast<IxImageList *>(control)->SetData(m_thumbnailData.get());
             control->Show(1);
-        else if (id == kDetailListId)
+        } else if (id == kDetailListId) {
+            static_cast<IxListBox *>(control)->SetListData(m_detailListData.get());
             control->Show(0);
+        }
     }
     if (const int32_t rc = CreateTree())
         IxErrorAlert(rc);
@@ -322,15 +448,37 @@ void PalImageBrowserOldImpl::InitControls() {
 }
 
 void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
-    (void)event;
     if (!m_controlsReady) {
         IxErrorAlert(ZTErr::ALLOCERR);
         return;
     }
     switch (widgetId) {
+    case kFindId:
+    case kFindAdditionalId:
+    case kSearchInResultsId:
+        if (const int32_t rc = SearchImages(widgetId - kFindId))
+            IxErrorAlert(rc);
+        UpdateControls();
+        break;
+    case kPlaceButtonId:
+        if (const int32_t rc = PlaceImageIntoSelectedFrame(); rc != 0 && rc != ZTErr::CMDCANC)
+            IxErrorAlert(rc);
+        UpdateControls();
+        break;
+    case kImageListId:
+        if (event == kImageSelectionChanged) {
+            if (const int32_t rc = ReadThumbnailSelection())
+                IxErrorAlert(rc);
+            UpdateControls();
+        }
+        break;
     case kToggleViewId:
         m_settings.thumbnailView = m_settings.thumbnailView ? 0 : 1;
         ShowLists();
+        // The thumbnails are made only while they are shown: they follow the detail list now.
+        if (m_settings.thumbnailView && m_thumbnailData && m_detailListData)
+            if (const int32_t rc = m_thumbnailData->LoadListImages(*m_detailListData))
+                IxErrorAlert(rc);
         break;
     case kUsageToggleId:
         m_settings.showUsage = m_settings.showUsage ? 0 : 1;
@@ -345,6 +493,7 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         if (IxControl *toggle = ControlOf(kCriteriaToggleId))
             static_cast<IxImageButton *>(toggle)->SetValue(m_criteria.criteriaShown ? kCriteriaOpenPicture
                                                                                     : kCriteriaClosedPicture);
+        LayoutRows();
         break;
     default:
         break;
@@ -352,6 +501,8 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
 }
 
 void PalImageBrowserOldImpl::ShowLists() {
+    if (m_views)
+        m_views->thumbnailView = m_settings.thumbnailView != 0;
     const std::pair<int32_t, int32_t> shown[] = {
         {kImageListId, m_settings.thumbnailView != 0},  {kDetailListId, m_settings.thumbnailView == 0},
         {kUsageSplitterId, m_settings.showUsage},       {kUsageListId, m_settings.showUsage},
@@ -424,6 +575,8 @@ ImageBrowserConditions PalImageBrowserOldImpl::GatherConditions() {
             c.capabilities |= 1u << feature;
     IxUIDRef front;
     c.frontDocument = IxDocUtils::GetFrontDocument(front) != 0;
+    IxUIDRef frameDocument, frame;
+    c.oneFrame = c.frontDocument && SelectedFrame(frameDocument, frame);
     c.historyCount = m_history.GetCount();
     c.historyPosition = m_history.GetPosition();
     c.savedQueries = m_queryNames.GetCount();
@@ -441,7 +594,123 @@ void PalImageBrowserOldImpl::UpdateControls() {
 void PalImageBrowserOldImpl::OnLogin() {
     m_listedKeys.CopyFrom(ZTKeyArr());
     InitSession();
+    if (m_listSource)
+        m_listSource->SetUseCluster(m_useCluster);
+    LayoutRows();
     UpdateControls();
+}
+
+void PalImageBrowserOldImpl::LayoutRows() {
+    if (!m_controlsReady)
+        return;
+    m_criteria.rowCount = ClampRowCount(m_criteria.rowCount);
+    for (int32_t r = 0; r < kMaxRows; ++r) {
+        const bool visible = m_criteria.criteriaShown != 0 && r < m_criteria.rowCount;
+        const ImageSearchRow &row = m_criteria.rows[r];
+        for (int32_t offset = 0; offset <= kRowRemove; ++offset) {
+            IxControl *control = ControlOf(RowControlId(r, offset));
+            if (!control)
+                continue;
+            bool shown = false;
+            switch (offset) {
+            case kRowFieldPopup:
+            case kRowAdd:
+            case kRowRemove:
+                shown = visible;
+                break;
+            case kRowOperatorPopup:
+                shown = visible && row.fieldKey != kFieldFullText;
+                break;
+            case kRowValueEdit:
+                shown = visible && !row.hasValueList && !OperatorTakesNoValue(row.operatorCode);
+                break;
+            case kRowIgnoreCase:
+                shown = visible && !OperatorTakesNoValue(row.operatorCode) && m_ignoreCaseBySearch == 0 &&
+                        row.valueKind == 0;
+                break;
+            default:
+                break;
+            }
+            if (offset == kRowValueEdit && visible && !row.hasValueList)
+                static_cast<IxEdit *>(control)->SetText(row.valueText);
+            control->Show(shown ? 1 : 0);
+            control->Enable(shown ? 1 : 0);
+        }
+    }
+}
+
+void PalImageBrowserOldImpl::ReadRows() {
+    if (!m_controlsReady || !m_criteria.criteriaShown)
+        return;
+    for (int32_t r = 0; r < ClampRowCount(m_criteria.rowCount); ++r) {
+        ImageSearchRow &row = m_criteria.rows[r];
+        if (row.hasValueList)
+            continue;
+        if (IxControl *edit = ControlOf(RowControlId(r, kRowValueEdit)))
+            static_cast<IxEdit *>(edit)->GetText(row.valueText);
+    }
+}
+
+int32_t PalImageBrowserOldImpl::SearchImages(int32_t mode) {
+    ReadRows();
+    int32_t sortField = 0, sortDirection = 0;
+    if (m_detailListData && m_detailListData->GetSortColumn() >= 0) {
+        if (m_views)
+            m_views->sortColumn = m_detailListData->GetColumnIdAt(m_detailListData->GetSortColumn());
+        sortField = SortFieldOfColumn(m_views ? m_views->sortColumn : 0);
+        sortDirection = m_detailListData->m_sortDescending;
+    }
+    ZTWConfig *ini = m_appImpl.GetUiConfig();
+    if (!ini)
+        return 0;
+    BrowserSearchPorts ports(m_appImpl, m_listedKeys);
+    ImageSearchResult result;
+    int32_t rc = vesk::modPict::SearchImages(mode, m_criteria, sortField, sortDirection, *ini, m_history, ports, result);
+    if (rc != 0 || !result.ran)
+        return rc;
+    if (const int32_t cleared = m_selectedKeys.CopyFrom(ZTKeyArr()))
+        return cleared;
+    rc = ShowImages(result.keys, result.replace ? 1 : 0, 1, 0);
+    return rc == ZTErr::CMDCANC ? 0 : rc;
+}
+
+int32_t PalImageBrowserOldImpl::PlaceImageIntoSelectedFrame() {
+    ModPictUIPtr handle;
+    auto *module = dynamic_cast<ModPictUI *>(handle.Get());
+    IxUIDRef document, frame;
+    if (!module || m_selectedKeys.GetCount() != 1 || !SelectedFrame(document, frame))
+        return 0;
+    // Section documents are not told apart here: every filled frame asks.
+    const PlaceDecision decision = DecidePlacement(true, IxLayObjUtils::HasGraphicContent(frame) != 0, false);
+    if (!decision.place)
+        return 0;
+    int32_t placed = 0;
+    return module->PutImageIntoBox(document, frame, m_selectedKeys.GetAt(0), placed, decision.replace ? 1 : 0, 1);
+}
+
+int32_t PalImageBrowserOldImpl::ReadThumbnailSelection() {
+    auto *list = static_cast<IxImageList *>(ControlOf(kImageListId));
+    if (!list || !m_thumbnailData)
+        return 0;
+    ZTKeyArr keys;
+    for (int32_t i = 0; i < list->GetSelectedCount(); ++i) {
+        const int32_t index = list->GetSelectedItemAt(i);
+        if (index < 0 || index >= m_thumbnailData->GetCount())
+            continue;
+        if (const int32_t rc = keys.Add(m_thumbnailData->GetKeyAt(index)))
+            return rc;
+    }
+    return SelectKeys(keys);
+}
+
+void PalImageBrowserOldImpl::ShowInfoLine() {
+    if (IxControl *info = ControlOf(kInfoTextId))
+        static_cast<IxStaticText *>(info)->SetText(
+            SelectionInfoText(m_selectedKeys.GetCount(), m_listedKeys.GetCount()));
+}
+
+void PalImageBrowserOldImpl::ListEvents::ReportError(int32_t code) {
+    IxErrorAlert(code);
 }
 
 void PalImageBrowserOldImpl::InitSession() {
@@ -488,12 +757,29 @@ void PalImageBrowserOldImpl::OnLogout() {
     m_fieldList.Clear();
     m_criteria.criteriaShown = 0;
     m_keywordLanguage = 0;
+    if (m_views)
+        m_views->RequestClear();
+    if (m_detailListData)
+        m_detailListData->ClearAllRows();
+    if (m_thumbnailData)
+        m_thumbnailData->Clear();
+    LayoutRows();
+    ShowInfoLine();
     ReloadTree();
     UpdateControls();
 }
 
 int32_t PalImageBrowserOldImpl::ShowImages(const ZTKeyArr &keys, int32_t replace, int32_t progress, int32_t select) {
     (void)progress;
+    if (m_views) {
+        // The lists leave out what the user may not see; the listed keys follow them.
+        int32_t rc = m_views->ShowImages(keys, replace, nullptr, select, m_listEvents);
+        if (const int32_t listed = m_views->GetListedKeys(m_listedKeys); rc == 0)
+            rc = listed;
+        ShowInfoLine();
+        UpdateControls();
+        return rc;
+    }
     if (replace)
         m_listedKeys.CopyFrom(ZTKeyArr());
     for (int32_t i = 0; i < keys.GetCount(); ++i)
@@ -514,7 +800,9 @@ int32_t PalImageBrowserOldImpl::SelectKeys(const ZTKeyArr &keys) {
                 return rc;
     if (const int32_t rc = PublishSelection(listed))
         return rc;
-    return m_selectedKeys.CopyFrom(listed);
+    const int32_t rc = m_selectedKeys.CopyFrom(listed);
+    ShowInfoLine();
+    return rc;
 }
 
 int32_t PalImageBrowserOldImpl::PublishSelection(const ZTKeyArr &keys) {

@@ -11,6 +11,7 @@
 #include "modules/picturesui/browser/ImageBrowserButtons.h"
 #include "modules/picturesui/browser/ImageBrowserQueries.h"
 #include "modules/picturesui/browser/ImageBrowserSettings.h"
+#include "modules/picturesui/browser/ImageBrowserViews.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,7 +26,9 @@ class ZTWConfig;
 namespace vesk::modPict {
 
 class HierarchyImageTreeSource;
+class ImageBrowserImageListData;
 class ImageDetailListData;
+class PicturesImageListSource;
 class ImageTreeCtrlData;
 class ImageTreeGroupLoader;
 class ImageTreeLoader;
@@ -82,6 +85,9 @@ public:
     static constexpr int32_t kInfoTextId = 0xAD549;
     static constexpr int32_t kUsageListId = 0xAD5B6;
     static constexpr int32_t kMetaDataListId = 0xAD5B8;
+    static constexpr int32_t kFindId = 0xAD52B;
+    static constexpr int32_t kFindAdditionalId = 0xAD52C;
+    static constexpr int32_t kSearchInResultsId = 0xAD52D;
 
     explicit PalImageBrowserOldImpl(VeskLayoutAppImpl &app);
     ~PalImageBrowserOldImpl() override;
@@ -123,6 +129,10 @@ public:
     const ZTKeyArr &GetListedKeys() const { return m_listedKeys; }
     int32_t GetInfoImageKey() const { return m_infoImageKey; }
 
+    // The rows in use as asset and metadata criteria, searched through the pictures modules;
+    // mode 0 a new result, 1 added to the listed images, 2 narrowed to them.
+    [[nodiscard]] int32_t SearchImages(int32_t mode);
+
 private:
     // The session's edition, switches and lists; reports nothing itself.
     void InitSession();
@@ -137,6 +147,28 @@ private:
     void ShowLists();
     // The keys become the context's current images; a single one is the information line's image.
     [[nodiscard]] int32_t PublishSelection(const ZTKeyArr &keys);
+    // The rows in use shown with their controls while the criteria are open, the others hidden.
+    void LayoutRows();
+    // What the user typed into the shown rows' value fields.
+    void ReadRows();
+    // The one selected image into the one selected graphic frame of the front document; a
+    // frame that holds an image asks first.
+    [[nodiscard]] int32_t PlaceImageIntoSelectedFrame();
+    // The thumbnails the user selected become the browser's selection.
+    [[nodiscard]] int32_t ReadThumbnailSelection();
+    // "n of m objects selected".
+    void ShowInfoLine();
+
+    // The lists' failures and selections come back to the palette.
+    class ListEvents : public ImageListEvents {
+    public:
+        explicit ListEvents(PalImageBrowserOldImpl &palette) : m_palette(palette) {}
+        void ReportError(int32_t code) override;
+        [[nodiscard]] int32_t SelectKeys(const ZTKeyArr &keys) override { return m_palette.SelectKeys(keys); }
+
+    private:
+        PalImageBrowserOldImpl &m_palette;
+    };
 
     VeskLayoutAppImpl &m_appImpl;
     // The pictures module's connector, taken at login; not owned.
@@ -157,7 +189,11 @@ private:
     LBArray2 m_queryNames;
     ZTKeyArr m_listedKeys;
     ZTKeyArr m_selectedKeys;
+    std::unique_ptr<PicturesImageListSource> m_listSource;
     std::unique_ptr<ImageDetailListData> m_detailListData;
+    std::unique_ptr<ImageBrowserImageListData> m_thumbnailData;
+    std::unique_ptr<ImageBrowserViews> m_views;
+    ListEvents m_listEvents{*this};
     std::unique_ptr<ImageUsageData> m_usageListData;
     std::unique_ptr<ImageMetaDataData> m_metaDataListData;
     // The hierarchy tree: its node table, shared by the loader and the controller.

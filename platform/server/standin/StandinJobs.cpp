@@ -50,6 +50,60 @@ std::string Text(const RowSetRow &row, const std::string &name) {
     return column ? column->text : std::string();
 }
 
+// The image browser's search fields (table 19) that are columns of bld, by field number.
+struct BrowserField {
+    int field;
+    const char *column;
+    bool number;
+};
+constexpr BrowserField kBrowserFields[] = {
+    {1, "bldbtykeyi", true}, {5, "bldbezc", false},  {6, "bldinfc", false},   {10, "blderfd", false},
+    {11, "blderbc", false},  {12, "blddlad", false}, {13, "bldnlbc", false},  {24, "bldfnmc", false},
+    {25, "bldvf1c", false},  {26, "bldvf2c", false}, {27, "bldvf3c", false},  {28, "bldvf4c", false},
+    {29, "bldvf5c", false},  {30, "bldvf6c", false}, {31, "bldvf7c", false},  {32, "bldvf8c", false},
+    {33, "bldvf9c", false},  {34, "bldvf10c", false}};
+
+const BrowserField *FindBrowserField(const std::string &field) {
+    for (const BrowserField &entry : kBrowserFields)
+        if (field == std::to_string(entry.field))
+            return &entry;
+    return nullptr;
+}
+
+// One criterion of the image browser in its operator codes (0 to 16), the value as a bound text.
+bool AddBrowserCondition(const BrowserField &field, int64_t op, bool ignoreCase, std::string value,
+                         std::string &where, std::vector<std::string> &texts, std::string &error) {
+    const std::string raw = field.column;
+    const std::string column = ignoreCase && !field.number ? "LOWER(COALESCE(" + raw + ", ''))"
+                                                           : "COALESCE(" + raw + ", '')";
+    if (ignoreCase && !field.number)
+        value = Lower(value);
+    const std::string mark = "?" + std::to_string(texts.size() + 1);
+    const bool digits = !value.empty() && value.find_first_not_of("-0123456789") == std::string::npos;
+    const std::string operand = field.number && digits ? "CAST(" + mark + " AS INTEGER)" : mark;
+    const std::string compared = field.number && digits ? raw : column;
+    static const char *const kCompare[] = {" = ", " <> ", " < ", " <= ", " > ", " >= "};
+    bool bound = true;
+    if (op >= 0 && op <= 5) {
+        where += " AND " + compared + kCompare[op] + operand;
+    } else if (op == 10 || op == 11) {
+        where += " AND INSTR(" + column + ", " + mark + ")" + (op == 10 ? " > 0" : " = 0");
+    } else if (op == 12 || op == 13) {
+        where += " AND INSTR(" + column + ", " + mark + ")" + (op == 12 ? " = 1" : " <> 1");
+    } else if (op == 14 || op == 15) {
+        where += " AND SUBSTR(" + column + ", -LENGTH(" + mark + "))" + (op == 14 ? " = " : " <> ") + mark;
+    } else if (op == 6 || op == 8 || op == 7 || op == 16) {
+        where += " AND " + column + (op == 6 || op == 8 ? " <> ''" : " = ''");
+        bound = false;
+    } else {
+        error = "no operator " + std::to_string(op);
+        return false;
+    }
+    if (bound)
+        texts.push_back(value);
+    return true;
+}
+
 // The comma-separated entries of a criterion, blanks trimmed, empty ones dropped.
 std::vector<std::string> Entries(const std::string &list) {
     std::vector<std::string> out;
@@ -633,6 +687,7 @@ bool JobServices::SearchAssets(const std::vector<RowSetRow> &request, int32_t so
     }
     const std::vector<std::string> columns = JobStore(file_, false).Columns("bld");
     bool ignoreCase = false;
+    bool browser = false;
     std::string where = "1 = 1";
     std::vector<std::string> texts;
     for (const RowSetRow &row : request) {
@@ -646,6 +701,18 @@ bool JobServices::SearchAssets(const std::vector<RowSetRow> &request, int32_t so
         if (!IsClass(row, "searchItem2Data"))
             continue;
         const std::string table = Text(row, "table"), field = Text(row, "field");
+        if (table == "19") {
+            const BrowserField *known = FindBrowserField(field);
+            if (!known) {
+                error = "field " + field + " of table " + table + " is not searchable";
+                return false;
+            }
+            if (!AddBrowserCondition(*known, Number(row, "operator"), ignoreCase || Number(row, "flags") != 0,
+                                     Text(row, "stroperand"), where, texts, error))
+                return false;
+            browser = true;
+            continue;
+        }
         const bool digits =
             !field.empty() && field.size() < 4 && field.find_first_not_of("0123456789") == std::string::npos;
         const size_t index = digits ? std::stoul(field) : columns.size();
@@ -691,6 +758,9 @@ bool JobServices::SearchAssets(const std::vector<RowSetRow> &request, int32_t so
             return false;
         }
     }
+    // The browser finds no deleted asset.
+    if (browser)
+        where += " AND COALESCE(blddels, 0) = 0";
     const std::string order = sortItem > 0 && static_cast<size_t>(sortItem) < columns.size()
                                   ? columns[static_cast<size_t>(sortItem)] + ", "
                                   : std::string();

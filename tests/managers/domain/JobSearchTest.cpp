@@ -218,6 +218,38 @@ TEST_F(JobSearchTest, FoundAssetsAreKeptInReplyOrderOrReversed) {
                               "bldSortItemDataExt=0)[attachment]");
 }
 
+// The image browser's fields and operators: names, information and file names compared as the
+// operator says, with or without case, several criteria all holding.
+TEST_F(JobSearchTest, TheBrowsersFieldsAndOperatorsNarrowTheAssets) {
+    constexpr int32_t kName = 130, kInfo = 131, kFile = 139;
+    constexpr int32_t kEquals = 0, kUndefined = 16, kContains = 10, kNotContains = 11, kBegins = 12,
+                      kNotBegins = 13, kEnds = 14, kNotEnds = 15;
+    struct Case {
+        std::vector<AssetSearchCriterium> criteria;
+        Keys found;
+    };
+    const AssetSearchCriterium ours = Criterium(kName, u"jobsearch", kBegins, 1);
+    const Case cases[] = {
+        {{ours}, Keys{kLemon, kLime, kOrange}},
+        {{Criterium(kName, u"jobsearch", kBegins, 0)}, Keys{}},
+        {{ours, Criterium(kName, u"LEMON", kEnds, 1)}, Keys{kLemon}},
+        {{ours, Criterium(kName, u"lemon", kNotEnds, 0)}, Keys{kLemon, kLime, kOrange}},
+        {{Criterium(kName, u"Jobsearch lime", kEquals, 0)}, Keys{kLime}},
+        {{ours, Criterium(kName, u"jobsearch", kNotBegins, 1)}, Keys{}},
+        {{ours, Criterium(kInfo, u"", kUndefined, 0)}, Keys{kLime}},
+        {{ours, Criterium(kFile, u"L", kNotContains, 1)}, Keys{kOrange}},
+        {{ours, Criterium(kInfo, u"o'w%", kContains, 1)}, Keys{}},
+    };
+    for (const Case &c : cases) {
+        ZTObjArr criteria;
+        for (const AssetSearchCriterium &criterium : c.criteria)
+            ASSERT_EQ(criteria.Add(criterium), 0);
+        int32_t count = 0, pageSize = 0, request = 0;
+        ASSERT_EQ(assets->SearchAssets(criteria, 0, 0, 0, count, pageSize, request), 0) << log.All();
+        EXPECT_EQ(Found(), c.found) << demosession::S(c.criteria.back().GetValue());
+    }
+}
+
 TEST_F(JobSearchTest, AFailedAssetSearchKeepsNoKeys) {
     int32_t count = 0, pageSize = 0, request = 0;
     ASSERT_EQ(

@@ -5,6 +5,10 @@
 #include "modules/pictures/ui/ModPictUI.h"
 
 #include "app/contracts/ConfigData.h"
+#include "app/core/AppTxtHand.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "ix/core/IxAlert.h"
+#include "managers/impl/AssetSearchCriterium.h"
 #include "app/contracts/IModConfig.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -160,6 +164,42 @@ TEST_F(ModPictUISessionTest, CheckedOutKeysAreThoseOfTheCheckoutFolder) {
     EXPECT_EQ(module.GetCheckoutFolder(folder), PictErr::NO_CHECKOUT_FOLDER);
     settings->data.CheckoutPath.Clear();
     EXPECT_EQ(module.GetCheckoutFolder(folder), PictErr::NO_CHECKOUT_FOLDER);
+}
+
+std::vector<std::string> g_alerts;
+int32_t RecordAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_alerts.push_back(Narrow(text));
+    return IxAlertOk;
+}
+
+// The browser's criteria are kept as copies; without the pictures module's standard connector
+// the search finds nothing, which the user is told once, and that is no error.
+TEST_F(ModPictUISessionTest, TheSearchKeepsCopiesOfTheCriteriaAndTellsWhenNothingIsFound) {
+    AppTxtHand texts;
+    ASSERT_EQ(texts.LoadTextResources(), 0);
+    ZTSetApplicationTextHandler(&texts);
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordAlert};
+    g_alerts.clear();
+    ModPictUI module;
+    {
+        ZTObjArr criteria;
+        ASSERT_EQ(criteria.AddOwned(new AssetSearchCriterium(nullptr, 1, ZTWString(u"kettle's 100%"), 10, 1)), 0);
+        ASSERT_EQ(module.SetSearchCriteria(criteria), 0);
+    }
+    ASSERT_EQ(module.GetSearchCriteria().GetCount(), 1);
+    EXPECT_EQ(Narrow(static_cast<const AssetSearchCriterium *>(module.GetSearchCriteria().GetAt(0))->GetValue()),
+              "kettle's 100%");
+
+    ZTKeyArr keys;
+    ASSERT_EQ(keys.Add(4), 0);
+    EXPECT_EQ(module.SearchImages(keys), 0);
+    EXPECT_EQ(keys.GetCount(), 0) << "earlier keys are not kept";
+    EXPECT_EQ(g_alerts, std::vector<std::string>{"No elements matching the entered search criteria were found."});
+    new ModPict; // the module manager owns it; no connector before a login
+    g_alerts.clear();
+    EXPECT_EQ(module.SearchImages(keys), 0);
+    EXPECT_EQ(g_alerts.size(), 1u);
+    ZTSetApplicationTextHandler(nullptr);
 }
 
 int32_t g_dialogResult = 0;

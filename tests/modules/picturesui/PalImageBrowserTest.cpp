@@ -25,12 +25,17 @@
 #include "platform/sys/ModuleImageResources.h"
 #include "tests/modules/support/CentralConfigFixture.h"
 #include "tests/modules/support/FactoryApp.h"
+#include "ix/core/IxAlert.h"
+#include "managers/impl/AssetSearchCriterium.h"
+#include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -329,6 +334,79 @@ TEST_F(PalImageBrowserTest, ShownKeysAreListedAndOnlyListedKeysSelected) {
     routines.setKeywordLanguage(palette, 2);
     EXPECT_EQ(Browser()->GetThumbnailSize(), 90);
     EXPECT_EQ(Browser()->GetKeywordLanguage(), 2);
+}
+
+std::vector<std::string> &Alerts() {
+    static std::vector<std::string> alerts;
+    return alerts;
+}
+
+int32_t RecordAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    Alerts().push_back(Narrow(text));
+    return IxAlertOk;
+}
+
+// The pictures user-interface module as the search reaches it: the criteria it is handed and
+// the keys its asset search answers.
+class SearchingPictUI : public IxModule, public testsupport::PictUIModuleDouble {
+public:
+    SearchingPictUI() : IxModule(1010) {}
+    int32_t SetSearchCriteria(const ZTObjArr &criteria) override {
+        values.clear();
+        for (int32_t i = 0; i < criteria.GetCount(); ++i)
+            values.push_back(Narrow(static_cast<const AssetSearchCriterium *>(criteria.GetAt(i))->GetValue()));
+        return 0;
+    }
+    int32_t SearchImages(ZTKeyArr &keys) override {
+        ++searches;
+        return keys.CopyFrom(Keys(answer));
+    }
+    std::vector<std::string> values;
+    std::vector<int32_t> answer;
+    int32_t searches = 0;
+};
+
+// The three searches of the bar: empty rows are refused before anything is stored; a search
+// stores its rows as the current query and hands the typed text to the pictures user-interface
+// module, whose keys replace, add to or narrow the listed images.
+TEST_F(PalImageBrowserTest, TheSearchesHandTheRowsToThePicturesModuleAndCombineItsKeys) {
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordAlert};
+    Alerts().clear();
+    auto *pictures = new SearchingPictUI; // the module manager owns it
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    PalImageBrowserOldImpl &browser = *Browser();
+    ImageCriteria stored;
+
+    ASSERT_EQ(browser.SearchImages(0), 0);
+    EXPECT_EQ(Alerts().size(), 1u) << "no usable row";
+    EXPECT_EQ(pictures->searches, 0);
+    const auto iniText = [&] {
+        std::ifstream in(folder.Path() + "/VeskCS.ini", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(iniText().find("SearchCriteria"), std::string::npos) << "nothing stored";
+
+    const struct {
+        int32_t mode;
+        const char16_t *text;
+        std::vector<int32_t> answer, listed;
+    } steps[] = {
+        {0, u"kettle's 100%", {5, 3}, {5, 3}},
+        {1, u"bowl", {8, 3}, {5, 3, 8}},
+        {2, u"pot", {3, 9, 8}, {3, 8}},
+        {0, u"cup", {}, {}},
+    };
+    for (const auto &step : steps) {
+        browser.EditCriteria().rows[0].valueText = ZTWString(step.text);
+        pictures->answer = step.answer;
+        ASSERT_EQ(browser.SearchImages(step.mode), 0) << step.mode;
+        EXPECT_EQ(pictures->values, std::vector<std::string>{Narrow(ZTWString(step.text))});
+        EXPECT_EQ(KeysOf(browser.GetListedKeys()), step.listed) << Narrow(ZTWString(step.text));
+        ASSERT_EQ(LoadQuery(*app.GetUiConfig(), ZTWString(kCurrentQuery), stored), 0);
+        EXPECT_EQ(Narrow(stored.rows[0].valueText), Narrow(ZTWString(step.text)));
+    }
+    EXPECT_EQ(pictures->searches, 4);
+    EXPECT_EQ(Alerts().size(), 1u);
 }
 
 } // namespace pal_image_browser_test

@@ -18,9 +18,11 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IEvent.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/hostsim/ui/CairoPort.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/UserActions.h"
+#include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/sys/Utf8.h"
 #include "tests/modules/documents/SynchConfigXml.h"
 #include "tests/plugin/host/DeskSession.h"
@@ -211,9 +213,10 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         return view && view->IsVisible(0);
     };
     constexpr WidgetID kQueryName = 0xAD5B2, kMetaDataToggle = 0xAD5BA;
-    for (const WidgetID id : {kFind, kDeleteAssets, kDetails, kUsage, kQueryName, kMetaDataToggle})
+    // The criteria are open: the one row in use shows its field, the others are hidden.
+    for (const WidgetID id : {kFind, kDeleteAssets, kDetails, kUsage, kQueryName, kMetaDataToggle, kFirstRowField})
         EXPECT_TRUE(visible(id)) << id;
-    for (const WidgetID id : {kFirstRowField, kLastRowRemove, kThumbnails, kMetaData})
+    for (const WidgetID id : {kLastRowRemove, kThumbnails, kMetaData})
         EXPECT_FALSE(visible(id)) << id;
     // The top image folders by name whatever their case; no other hierarchy's folders, no sub-folder
     // before its folder is opened.
@@ -231,12 +234,123 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_TRUE(enabled(id)) << id;
     for (const WidgetID id : {kSearchInResults, kPreview, kDeleteAssets})
         EXPECT_FALSE(enabled(id)) << id;
+    // A name typed into the first row ("Name" "contains") and "Find": the stand-in's asset search
+    // answers with the two kettles that are not deleted, and the information line counts them.
+    constexpr WidgetID kFirstRowValue = 0xAD553 + 6, kInfoLine = 0xAD549;
+    const auto text = [&](WidgetID id) {
+        InterfacePtr<ITextControlData> data(host->PanelWidget(kBrowser, id), ITextControlData::kDefaultIID);
+        return data ? data->GetString().GetUTF8String() : std::string("?");
+    };
+    // The alert the next click shows, answered with OK (or Yes), or with the button given.
+    std::string told;
+    const auto answerAlert = [&](WidgetID button = 0x602) {
+        told.clear();
+        host->ScriptDo([&told](IWindow *dialog) {
+            for (IControlView *widget : hostsim::ui::TreeOf(dialog)) {
+                InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+                if (data && widget->IsVisible(0))
+                    told += data->GetString().GetUTF8String() + " | ";
+            }
+        });
+        host->ScriptClick(button);
+    };
+    const auto search = [&](WidgetID button, const char16_t *typed) {
+        EXPECT_TRUE(host->TypeInPanel(kBrowser, kFirstRowValue, typed));
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, button));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the alert came";
+    };
+    // With the row empty nothing is searched.
+    answerAlert();
+    search(kFind, u"");
+    EXPECT_NE(told.find("Please define the search criteria."), std::string::npos) << told;
+    EXPECT_EQ(text(kInfoLine), "");
+    // Quotes and wildcards are only text to the search: nothing is found, and the user is told.
+    answerAlert();
+    search(kFind, u"kettle's 100%");
+    EXPECT_NE(told.find("No elements matching the entered search criteria were found."), std::string::npos) << told;
+    EXPECT_EQ(text(kInfoLine), "0 of 0 objects selected");
+    search(kFind, u"kettle");
+    EXPECT_EQ(text(kInfoLine), "0 of 2 objects selected");
+    EXPECT_TRUE(enabled(kSearchInResults)) << "images are listed";
+    // Narrowed to the listed ones, then the other kettle added again.
+    search(kSearchInResults, u"red");
+    EXPECT_EQ(text(kInfoLine), "0 of 1 objects selected");
+    search(kFindAdditional, u"kettle");
+    EXPECT_EQ(text(kInfoLine), "0 of 2 objects selected");
+    std::string alerts;
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        alerts += alert.text + " | ";
+    EXPECT_EQ(alerts, "");
     // The view and the usage list switched by their buttons, and kept so.
     constexpr WidgetID kToggleView = 0xAD53A;
     EXPECT_TRUE(host->ClickInPanel(kBrowser, kToggleView));
     EXPECT_TRUE(host->ClickInPanel(kBrowser, kUsageToggle));
     host->RunIdle(kIdleStep);
     EXPECT_TRUE(visible(kThumbnails));
+    // The thumbnails show the same images, with their names as captions.
+    const std::vector<std::u16string> captions = host->DrawnTextsInPanel(kBrowser, kThumbnails);
+    for (const char16_t *name : {u"Kettle", u"Red kettle"})
+        EXPECT_TRUE(Holds(captions, name)) << Joined(captions);
+    EXPECT_FALSE(Holds(captions, u"Old kettle")) << "deleted";
+    // The palette with its thumbnails drawn once and written as a PNG for people to look at.
+    {
+        IControlView *panel = host->Panel(kBrowser);
+        host->Drawing().AddWindow(panel);
+        panel->Invalidate();
+        host->RunUpdatePass();
+        const std::vector<hostsim::ui::DrawOp> ops = host->TakeDrawing(panel);
+        const std::string png = folder.Local("image-browser.png");
+        EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(ops, 640, 520, png));
+        EXPECT_GT(std::filesystem::file_size(png), 1000u);
+    }
+    // A thumbnail clicked is the selection: the line counts it and the image commands come on.
+    EXPECT_FALSE(enabled(kPreview));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
+    EXPECT_TRUE(enabled(kPreview));
+    // "Put asset into the selected box" with a graphic frame selected in the front document: the
+    // frame shows the image and carries its slug. A filled frame asks first, and No keeps it as it
+    // is; undo takes the image out.
+    constexpr WidgetID kPlace = 0xAD539;
+    EXPECT_FALSE(enabled(kPlace)) << "no document";
+    IDataBase *db = host->NewDocument("Browser placing");
+    ASSERT_NE(db, nullptr);
+    const UID box = host->Frame(db, host->LayerOf(db), PMRect(0, 0, 100, 100));
+    ASSERT_TRUE(host->SelectItems(db, {box}));
+    host->RunIdle(kIdleStep);
+    // The buttons are read again when the palette handles the next event of its own: the user
+    // chooses the image again.
+    for (const char16_t *name : {u"Kettle", u"Red kettle"}) {
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, name));
+        host->RunIdle(kIdleStep);
+    }
+    ASSERT_TRUE(enabled(kPlace));
+    const auto slugKey = [&] {
+        int32_t key = 0;
+        plugintest::ForEachItemRecord(db, box, [&key](const uint8_t *b, int32_t size) {
+            if (size >= 8 && b[0] == 0 && b[1] == 0 && b[2] == 0 && b[3] == 1)
+                key = (b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7];
+            return key == 0;
+        });
+        return key;
+    };
+    EXPECT_TRUE(host->ClickInPanel(kBrowser, kPlace));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(slugKey(), 16100001);
+    const std::vector<UID> content = hostsim::HostLayout::GetChildren(db, box);
+    ASSERT_EQ(content.size(), 1u);
+    EXPECT_NE(hostsim::HostImages::GetLinkPath(db, content[0]).find("16100001"), std::string::npos)
+        << hostsim::HostImages::GetLinkPath(db, content[0]);
+    answerAlert(0xAD518);
+    EXPECT_TRUE(host->ClickInPanel(kBrowser, kPlace));
+    host->RunIdle(kIdleStep);
+    EXPECT_NE(told.find("Do you want to replace the old asset?"), std::string::npos) << told;
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(db, box), content) << "No keeps the frame as it was";
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_TRUE(hostsim::HostLayout::GetChildren(db, box).empty()) << "undo takes the image out";
+    host->CloseDocument(db);
     for (const WidgetID id : {kDetails, kUsage})
         EXPECT_FALSE(visible(id)) << id;
     host->HidePanel(kBrowser);

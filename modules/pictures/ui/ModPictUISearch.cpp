@@ -1,0 +1,72 @@
+// The image search the browser starts: the criteria it hands over are kept here, the search runs
+// on the connector of the edition.
+#include "modules/pictures/ui/ModPictUI.h"
+
+#include "app/core/AppErrHand.h"
+#include "app/core/ModPictPtr.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTString.h"
+#include "ix/core/IxAlert.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/pictures/ModPict.h"
+#include "modules/pictures/connectors/ZentPictCon2.h"
+
+#include <string>
+
+namespace mod_pict_ui_search {
+
+constexpr int16_t kDunkaEdition = 4;
+constexpr int32_t kNothingFoundText = 0x6036E;
+
+ModPict *PicturesModule() {
+    ModPictPtr handle;
+    return dynamic_cast<ModPict *>(handle.Get());
+}
+
+void WriteLog(VeskLayoutAppImpl *app, const std::string &line) {
+    if (AppErrHand *handler = app ? app->GetErrorHandler() : nullptr)
+        ZTDiscard(handler->WriteLogA(ZTString(line.c_str())), "a log line that cannot be written changes nothing");
+}
+
+} // namespace mod_pict_ui_search
+
+using namespace mod_pict_ui_search;
+
+int32_t ModPictUI::SetSearchCriteria(const ZTObjArr &criteria) {
+    return m_searchCriteria.CopyFrom(criteria);
+}
+
+int32_t ModPictUI::SearchImages(ZTKeyArr &keys) {
+    keys.FreeBlock();
+    VeskLayoutAppImpl *app = GetApp();
+    WriteLog(app, "Start Image search");
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    const bool dunka = factory && CentralConfig(factory).IsCustomer(kDunkaEdition) != 0;
+    const int32_t rc = dunka ? SearchImagesDunka(keys) : SearchImagesStandard(keys);
+    WriteLog(app, "Image search found " + std::to_string(keys.GetCount()) + " entries");
+    if (keys.GetCount() == 0)
+        ZTDiscard(IxModalAlert(GetTextById(kNothingFoundText), IxAlertOk, 0, 1), "OK is the only answer");
+    return rc;
+}
+
+int32_t ModPictUI::SearchImagesStandard(ZTKeyArr &keys) {
+    keys.FreeBlock();
+    ModPict *pictures = mod_pict_ui_search::PicturesModule();
+    auto *standard = pictures ? dynamic_cast<ZentPictCon2 *>(pictures->GetPictCon()) : nullptr;
+    if (!standard)
+        return 0;
+    return standard->RunAssetSearch(m_searchCriteria, keys);
+}
+
+int32_t ModPictUI::SearchImagesDunka(ZTKeyArr &keys) {
+    keys.FreeBlock();
+    ModPict *pictures = mod_pict_ui_search::PicturesModule();
+    if (!pictures || !pictures->GetCustomerConnector())
+        return 0;
+    // The edition's search runs from its own dialog, which this build does not have.
+    return ZTErr::ALLOCERR;
+}
