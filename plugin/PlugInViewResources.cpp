@@ -50,6 +50,7 @@
 #include "modules/settings/SettingsViews.h"
 #include "modules/fieldsui/PalPlace.h"
 #include "modules/picturesui/browser/ImageBrowserViewResources.h"
+#include "modules/picturesui/dialogs/ImageDialogViews.h"
 
 #include <string>
 
@@ -72,7 +73,7 @@ const char *PlugInViewResources() {
                                  ReplaceAssetViewResources(), ElementBrowserViewResources(),
                                  ElementDialogViewResources(), ExportSettingsViewResources(),
                                  PlaceholderPaletteViewResources(), LinkListViewResources(),
-                                 LogListViewResources(), ImageBrowserViewResources()}) {
+                                 LogListViewResources(), ImageBrowserViewResources(), ImageDialogViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';
