@@ -26,14 +26,14 @@ ImageInfoLines MakeImageInfoLines(const bldData *row);
 constexpr const char16_t kOpiForbiddenCharacters[] = u".:/\\*?<>|%\"";
 // 1 when the name may be stored. The check applies to every mode that writes a name (import,
 // edit and both copies), under "NamesForOPI" 1 or 4; an empty name passes here.
-int32_t NameCharactersAllowed(const ZTWString &name, int32_t mode, int32_t namesForOpi);
+[[nodiscard]] int32_t NameCharactersAllowed(const ZTWString &name, int32_t mode, int32_t namesForOpi);
 // 1 when the name is acceptable: in edit mode 1 to 250 characters and the asset type editable.
-int32_t NameLengthValid(const ZTWString &name, int32_t mode, int32_t mayEditType);
+[[nodiscard]] int32_t NameLengthValid(const ZTWString &name, int32_t mode, int32_t mayEditType);
 
 // "Visible for all": the popup's entry for bldhids (1 "No" 0, 0 "Yes" 1, anything else 2), and
 // bldhids stored from the entry ("Yes" 0, "No" 1, no entry 2). A hidden popup keeps the row's
 // value, so that an edit by someone who may not see it never unhides an asset.
-int32_t VisibleForAllEntry(int16_t hidden);
+[[nodiscard]] int32_t VisibleForAllEntry(int16_t hidden);
 int16_t StoredHiddenFlag(int16_t rowValue, int32_t popupShown, int32_t entry);
 
 } // namespace vesk::modPict
