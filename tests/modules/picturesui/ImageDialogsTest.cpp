@@ -14,6 +14,8 @@
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/app/ui/UiTestHooks.h"
+#include "platform/hostsim/ui/ViewResource.h"
+#include "plugin/PlugInViewResources.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPng.h"
@@ -356,6 +358,36 @@ TEST_F(ImageDialogsTest, TheCheckinPreviewIsHiddenForAMissingFileAndAnUnreadable
         EXPECT_EQ(options.newVariant, 7) << "the record is not touched after Cancel";
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(uitesthooks::Alerts().size(), c.alerts);
+    }
+}
+
+TEST(ImageDialogViews, ThePlugInCarriesBothDialogsWithTheirChoiceButtons) {
+    hostsim::ViewResourceSet views;
+    std::string error;
+    ASSERT_TRUE(views.Parse(PlugInViewResources(), error)) << error;
+    struct Case {
+        int32_t resource, window;
+        std::vector<int32_t> buttons;
+    };
+    const Case cases[] = {
+        {DlgCheckinImage::kResourceId,
+         DlgCheckinImage::kWindowId,
+         {DlgCheckinImage::kReplace, DlgCheckinImage::kNewVariant}},
+        {DlgImportImage::kResourceId,
+         DlgImportImage::kWindowId,
+         {DlgImportImage::kReplace, DlgImportImage::kNewVariant}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.resource);
+        const hostsim::ViewResource *view = views.Find(c.resource, 0);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->root.id, static_cast<WidgetID>(c.window));
+        std::vector<int32_t> buttons;
+        for (const hostsim::ViewWidget &child : view->root.children)
+            for (const hostsim::ViewWidget &inner : child.children)
+                if (inner.kind == "radiobutton")
+                    buttons.push_back(static_cast<int32_t>(inner.id));
+        EXPECT_EQ(buttons, c.buttons);
     }
 }
 
