@@ -3,3 +3,4 @@
 constinit ZTHookSlot<DlgExportImagesHook> DlgExportImagesSlot("DlgExportImagesSlot");
 constinit ZTHookSlot<DlgCheckinImageHook> DlgCheckinImageSlot("DlgCheckinImageSlot");
 constinit ZTHookSlot<DlgZentImageHook> DlgZentImageSlot("DlgZentImageSlot");
+constinit ZTHookSlot<DlgImportImageHook> DlgImportImageSlot("DlgImportImageSlot");

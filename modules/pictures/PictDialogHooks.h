@@ -79,3 +79,21 @@ struct DlgZentImageHook {
 };
 
 extern ZTHookSlot<DlgZentImageHook> DlgZentImageSlot;
+
+// The import image dialog's choice record for a new file of an existing asset: the caller fills
+// it, the dialog changes the first three after OK.
+struct ImportImageChoice {
+    int32_t newVariant = 0;
+    int32_t updateComponents = 0;
+    int32_t deletePlaceholder = 0;
+    int32_t variantOnly = 0; // the original may not be replaced
+    ZTWPath file;
+};
+
+struct DlgImportImageHook {
+    // Runs the dialog modally; confirmed is 1 after OK (the record then holds the choices).
+    // The dialog's own failure, else 0.
+    int32_t (*run)(ImportImageChoice &choice, int32_t &confirmed) = nullptr;
+};
+
+extern ZTHookSlot<DlgImportImageHook> DlgImportImageSlot;

@@ -65,6 +65,9 @@ public:
     // begins.
     [[nodiscard]] static int32_t GetCellArea(const IxUIDRef &table, int32_t row, int32_t column, int32_t &rowSpan,
                                              int32_t &columnSpan);
+    // The rectangle of the cell holding the text index, merged cells whole, in points from the
+    // table's top left corner: 0, else 0x90002 with an empty rectangle outside every cell.
+    [[nodiscard]] static int32_t GetCellBounds(const IxUIDRef &story, int32_t index, ZTRealRect &bounds);
     // That cell's text with its runs and marks into the story value (replacing its thread), the
     // options as the story reader takes them. 0x90002 where no cell begins, else the reader's result.
     [[nodiscard]] static int32_t ReadCellStory(const IxUIDRef &table, int32_t row, int32_t column, InStory &story,

@@ -188,6 +188,24 @@ int32_t InTableDocUtils::GetCellInnerSize(const IxUIDRef &table, int32_t column,
     return 0;
 }
 
+int32_t InTableDocUtils::GetCellBounds(const IxUIDRef &story, int32_t index, ZTRealRect &bounds) {
+    bounds = ZTRealRect();
+    IxUIDRef table;
+    int32_t column = -1, row = -1, rows = 0, columns = 0;
+    if (GetCellAtTextIndex(story, index, &table, &column, &row) != 1 ||
+        GetCellArea(table, row, column, rows, columns) != 0)
+        return InErr::UNKNOWN_ERROR;
+    using namespace in_table_utils_cells;
+    HostInterfacePtr<ITableGridSizes> sizes(Query<ITableGridSizes>(IxUIDRefToUIDRef(table)));
+    if (!sizes)
+        return InErr::UNKNOWN_ERROR;
+    const double left = column > 0 ? sizes->GetColWidths(ColRange(0, column)) : 0.0;
+    const double top = row > 0 ? sizes->GetRowHeights(RowRange(0, row)) : 0.0;
+    bounds = ZTRealRect(left, top, left + sizes->GetColWidths(ColRange(column, columns)),
+                        top + sizes->GetRowHeights(RowRange(row, rows)));
+    return 0;
+}
+
 int32_t InTableDocUtils::DeleteTable(const IxUIDRef &table) {
     const UIDRef ref = IxUIDRefToUIDRef(table);
     HostInterfacePtr<ICommand> command;

@@ -192,9 +192,13 @@ int32_t ModPictUI::PutInlineBox(const IxUIDRef &frame, ModPict &pictures, IxUIDR
     double width = bounds.Width(), height = bounds.Height();
     IxUIDRef table;
     int32_t column = -1, row = -1;
-    if (IxTableUtils::GetCellText(story, position, &table, &column, &row) == 1)
+    if (IxTableUtils::GetCellText(story, position, &table, &column, &row) == 1) {
         if (const int32_t rc = IxTableUtils::GetCellSize(table, row, column, width, height))
             return rc;
+        ZTRealRect cell;
+        if (const int32_t rc = IxTableUtils::GetCellBounds(story, position, cell))
+            return rc;
+    }
     IxLayObj layout;
     IxBox anchored(layout.GetLibType());
     if (const int32_t rc = anchored.SetShape(ZTRealRect(0, 0, width, height), kGraphicContent, kRectangle))

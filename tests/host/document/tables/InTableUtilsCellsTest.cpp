@@ -218,6 +218,28 @@ TEST(InTableUtilsCellsTest, TheInnerSizeIsTheCellsLessHalfOfEachStroke) {
     EXPECT_EQ(width + height, 0);
 }
 
+TEST(InTableUtilsCellsTest, ACellsBoundsLieInTheTableAndAMergedCellIsWhole) {
+    CellsDoc t;
+    struct Case {
+        int32_t row, column;
+        ZTRealRect bounds;
+    };
+    const Case cases[] = {{0, 0, ZTRealRect(0, 0, 20, 12)},
+                          {0, 1, ZTRealRect(20, 0, 50, 12)},
+                          {1, 1, ZTRealRect(20, 12, 90, 48)},
+                          {2, 0, ZTRealRect(0, 36, 20, 48)}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + "/" + std::to_string(c.column));
+        ZTRealRect bounds(-1, -1, -1, -1);
+        EXPECT_EQ(InTableDocUtils::GetCellBounds(t.Ref(t.story), t.CellStart(t.table, c.row, c.column), bounds), 0);
+        EXPECT_EQ(bounds, c.bounds);
+    }
+    // Text outside the table is in no cell.
+    ZTRealRect bounds(1, 1, 1, 1);
+    EXPECT_NE(InTableDocUtils::GetCellBounds(t.Ref(t.story), 0, bounds), 0);
+    EXPECT_EQ(bounds, ZTRealRect());
+}
+
 TEST(InTableUtilsCellsTest, DeletingATableTakesItsTextAndFrameAndIsOneUndoStep) {
     CellsDoc t;
     const UID second = t.MakeTable(17);

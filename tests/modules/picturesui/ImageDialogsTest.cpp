@@ -1,0 +1,394 @@
+// The check-in and import image dialogs: what they offer from the caller's record, the open
+// document and the stored choices, what OK leaves in the record and what is stored again, the
+// check-in preview fitted into its box, and the slots they fill for the pictures module.
+#include "modules/picturesui/dialogs/DlgCheckinImage.h"
+#include "modules/picturesui/dialogs/DlgImportImage.h"
+#include "modules/picturesui/dialogs/ImageDialogViews.h"
+
+#include "app/ui/UiIniConfig.h"
+#include "base/core/misc/ConfigW.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTUtf8.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/ui/dialogs/InUIConfig.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "platform/hostsim/ui/ViewResource.h"
+#include "plugin/PlugInViewResources.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestPng.h"
+#include "tests/support/TestText.h"
+#include "tests/support/WindowsPath.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace image_dialogs_test {
+
+using uitesthooks::kCancel;
+using uitesthooks::kOk;
+using vesk::modPict::DlgCheckinImage;
+using vesk::modPict::DlgImportImage;
+
+bool Selected(IWindow *window, WidgetID id) {
+    InterfacePtr<ITriStateControlData> box(dialoghost::Widget(window, id), ITriStateControlData::kDefaultIID);
+    return box && box->IsSelected();
+}
+// Per widget: "x" chosen, "-" not chosen, upper case or "." when disabled ("X" chosen, "."
+// not chosen), " " hidden.
+std::string States(IWindow *window, std::initializer_list<WidgetID> ids) {
+    std::string out;
+    for (WidgetID id : ids) {
+        if (!uidialoghost::Shown(window, id)) {
+            out += ' ';
+            continue;
+        }
+        const bool on = Selected(window, id), enabled = uidialoghost::Enabled(window, id);
+        out += on ? (enabled ? 'x' : 'X') : (enabled ? '-' : '.');
+    }
+    return out;
+}
+
+using Stored = std::map<std::string, std::string>;
+
+class ImageDialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.Ok());
+        ini = std::make_unique<ConfigW>((folder.Path() + "/ZI6.ini").c_str());
+        settings = std::make_unique<UiIniConfig>(*ini);
+        uitesthooks::SettingsInUse() = settings.get();
+        uitesthooks::Alerts().clear();
+    }
+    void TearDown() override { uitesthooks::SettingsInUse() = nullptr; }
+    // Every key of the section set, the absent ones emptied.
+    void Store(const char *section, const Stored &stored) {
+        ini->m_section = ZTString(section);
+        for (const char *key : {"NewVar", "DelPlace", "UpdComp"}) {
+            auto it = stored.find(key);
+            ASSERT_NE(ini->SetString(key, it == stored.end() ? "" : it->second.c_str()), 0);
+        }
+    }
+    Stored Read(const char *section) {
+        ini->m_section = ZTString(section);
+        Stored out;
+        for (const char *key : {"NewVar", "DelPlace", "UpdComp"}) {
+            ZTString value;
+            ini->GetString(key, value, "");
+            if (value.GetLength() > 0)
+                out[key] = value.GetText();
+        }
+        return out;
+    }
+    void OpenDocument() {
+        IDataBase *document = ui.host.NewDocument("Autumn flyer");
+        ASSERT_NE(document, nullptr);
+        ASSERT_NE(ui.host.AddSpread(document, 1), kInvalidUID);
+        ui.host.FrontDocument(document);
+        IxUIDRef front;
+        ASSERT_TRUE(IxDocUtils::GetFrontDocument(front));
+    }
+    std::string WritePng(const char *name, int width, int height) {
+        const std::string path = folder.Path() + "/" + name;
+        const std::vector<uint8_t> bytes = testsupport::OneColourPng(width, height);
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(bytes.data()), bytes.size());
+        return path;
+    }
+    static ZTWPath PathOf(const std::string &local) { return testsupport::PathOf(local); }
+
+    uidialoghost::AppDialogHost ui{std::initializer_list<const char *>{ImageDialogViewResources()}};
+    testsupport::TempFolder folder{"vesk-image-dialogs"};
+    std::unique_ptr<ConfigW> ini;
+    std::unique_ptr<UiIniConfig> settings;
+    testsupport::ScopedSlot<InUIConfigHook> settingsSlot{InUIConfigSlot, &uitesthooks::Settings};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+};
+
+TEST_F(ImageDialogsTest, TheImportDialogOffersWhatTheRecordAndTheDocumentAllowAndKeepsTheChoice) {
+    using D = DlgImportImage;
+    struct Case {
+        const char *name;
+        bool document;
+        int32_t variantOnly;
+        Stored stored;
+        std::string shown;            // replace, new variant, placeholder, components
+        std::vector<WidgetID> clicks; // then OK
+        std::string beforeOk;
+        int32_t newVariant, updateComponents, deletePlaceholder;
+        Stored storedAfter;
+    };
+    const Case cases[] = {
+        // Replacing is not offered whatever was stored, and without a document the components
+        // box is neither read nor written.
+        {"variant only, no document",
+         false,
+         1,
+         {{"NewVar", "n"}, {"UpdComp", "n"}},
+         ".x..",
+         {},
+         ".x..",
+         1,
+         0,
+         0,
+         {{"NewVar", "y"}, {"UpdComp", "n"}}},
+        // "J" is on; choosing the variant disables the placeholder box, which keeps its state.
+        {"replace stored, variant chosen",
+         false,
+         0,
+         {{"NewVar", "0"}, {"DelPlace", "J"}},
+         "x-x.",
+         {D::kNewVariant},
+         "-xX.",
+         1,
+         0,
+         1,
+         {{"NewVar", "y"}, {"DelPlace", "J"}}},
+        // The stored new variant with the document's components; the user replaces instead and
+        // deletes the placeholder flag; the components choice stays as stored.
+        {"new variant stored, replaced",
+         true,
+         0,
+         {{"NewVar", "Y"}},
+         "-x.x",
+         {D::kReplace, D::kDeletePlaceholder},
+         "x-xX",
+         0,
+         1,
+         1,
+         {{"NewVar", "n"}, {"DelPlace", "y"}}},
+    };
+    // The cases without a document come first: a document stays open for the rest.
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.document || !ui.host.FrontDocument());
+        if (c.document && !ui.host.FrontDocument())
+            OpenDocument();
+        Store("DlgImportImage", c.stored);
+        std::string shown, beforeOk;
+        ui.Step([&](IWindow *window) {
+            shown = States(window, {D::kReplace, D::kNewVariant, D::kDeletePlaceholder, D::kFillComponents});
+            for (WidgetID id : c.clicks)
+                uidialoghost::Click(window, id);
+            beforeOk = States(window, {D::kReplace, D::kNewVariant, D::kDeletePlaceholder, D::kFillComponents});
+            dialoghost::Click(window, kOk);
+        });
+        ImportImageChoice choice;
+        choice.variantOnly = c.variantOnly;
+        choice.file = PathOf(folder.Path() + "/new.jpg");
+        int32_t confirmed = 0;
+        ASSERT_EQ(ImportImageDialogRoutines().run(choice, confirmed), 0)
+            << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+        EXPECT_EQ(confirmed, 1);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(beforeOk, c.beforeOk);
+        EXPECT_EQ(choice.newVariant, c.newVariant);
+        EXPECT_EQ(choice.updateComponents, c.updateComponents);
+        EXPECT_EQ(choice.deletePlaceholder, c.deletePlaceholder);
+        EXPECT_EQ(choice.variantOnly, c.variantOnly);
+        EXPECT_EQ(testsupport::Narrow(choice.file.GetName()), "new.jpg");
+        EXPECT_EQ(Read("DlgImportImage"), c.storedAfter);
+    }
+
+    // Cancel gives the record back as the caller filled it.
+    Store("DlgImportImage", {{"NewVar", "y"}});
+    ui.Step([](IWindow *window) { dialoghost::Click(window, kCancel); });
+    ImportImageChoice choice;
+    int32_t confirmed = 1;
+    ASSERT_EQ(ImportImageDialogRoutines().run(choice, confirmed), 0);
+    EXPECT_EQ(confirmed, 0);
+    EXPECT_EQ(choice.newVariant, 0);
+}
+
+TEST_F(ImageDialogsTest, TheCheckinDialogOffersTheChoicesTheFileTypesAndAFittedPreview) {
+    using D = DlgCheckinImage;
+    const std::string wide = WritePng("C17.png", 300, 100);
+    const std::string small = WritePng("C17.tif", 20, 40);
+    struct Case {
+        const char *name;
+        bool document;
+        int32_t forceVariant;
+        std::vector<const char *> extensions;
+        Stored stored;
+        std::string shown; // replace, new variant, placeholder, components, label, popup
+        PMRect preview;    // the view's frame, empty when hidden
+        std::function<void(IWindow *)> act;
+        std::string beforeOk;
+        int32_t newVariant, fillComponents, deletePlaceholder, chosen;
+        const char *file;
+        Stored storedAfter;
+    };
+    const Case cases[] = {
+        // Only a new variant whatever "NewVar" says; no document: the components box is off and
+        // "UpdComp" neither read nor written. One file type: shown, not to be changed.
+        {"variant only, one file",
+         false,
+         1,
+         {"png"},
+         {{"NewVar", "n"}, {"UpdComp", "n"}},
+         ".x....",
+         PMRect(15, 15, 135, 55),
+         nullptr,
+         ".x....",
+         1,
+         0,
+         0,
+         0,
+         "C17.png",
+         {{"NewVar", "y"}, {"UpdComp", "n"}}},
+        // "NewVar" on by default with the components of the open document; the user replaces
+        // and deletes the placeholder flag; no file type: label and popup hidden.
+        {"defaults, replaced",
+         true,
+         0,
+         {},
+         {},
+         "-x.x  ",
+         PMRect(15, 15, 135, 55),
+         [](IWindow *window) {
+             uidialoghost::Click(window, D::kReplace);
+             uidialoghost::Click(window, D::kDeletePlaceholder);
+         },
+         "x-xX  ",
+         0,
+         1,
+         1,
+         0,
+         "C17.png",
+         {{"NewVar", "n"}, {"DelPlace", "y"}}},
+        // The second file type chosen: the file follows it and the small, tall picture is
+        // enlarged into the box keeping its proportions.
+        {"second file type",
+         true,
+         0,
+         {"png", "tif"},
+         {{"NewVar", "n"}, {"DelPlace", "1"}, {"UpdComp", "0"}},
+         "x-x.--",
+         PMRect(15, 15, 75, 135),
+         [](IWindow *window) {
+             hostsim::user::Choose(window, D::kFileTypes, 1);
+             uidialoghost::Click(window, D::kNewVariant);
+             uidialoghost::Click(window, D::kFillComponents);
+         },
+         "-xXx--",
+         1,
+         1,
+         1,
+         1,
+         "C17.tif",
+         {{"NewVar", "y"}, {"DelPlace", "1"}, {"UpdComp", "y"}}},
+    };
+    // The cases without a document come first: a document stays open for the rest.
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.document || !ui.host.FrontDocument());
+        if (c.document && !ui.host.FrontDocument())
+            OpenDocument();
+        Store("DlgCheckinImage", c.stored);
+        CheckinOptions options;
+        options.forceVariant = c.forceVariant;
+        options.firstCandidate = PathOf(wide);
+        for (const char *extension : c.extensions)
+            options.extensions.Add(ZTWStringFromUTF8(ZTString(extension)));
+        std::string shown, beforeOk;
+        PMRect preview, previewAfter;
+        ui.Step([&](IWindow *window) {
+            const auto ids = {D::kReplace,        D::kNewVariant,    D::kDeletePlaceholder,
+                              D::kFillComponents, D::kFileTypeLabel, D::kFileTypes};
+            shown = States(window, ids);
+            preview = uidialoghost::Frame(window, D::kPreview);
+            if (c.act)
+                c.act(window);
+            beforeOk = States(window, ids);
+            previewAfter = uidialoghost::Frame(window, D::kPreview);
+            dialoghost::Click(window, kOk);
+        });
+        int32_t confirmed = 0;
+        ASSERT_EQ(CheckinImageDialogRoutines().run(options, confirmed), 0)
+            << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+        EXPECT_EQ(confirmed, 1);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(preview, PMRect(15, 15, 135, 55)) << "300 x 100 fitted into 120 x 120";
+        EXPECT_EQ(previewAfter, c.preview);
+        EXPECT_EQ(beforeOk, c.beforeOk);
+        EXPECT_EQ(options.newVariant, c.newVariant);
+        EXPECT_EQ(options.fillComponents, c.fillComponents);
+        EXPECT_EQ(options.deletePlaceholderFlag, c.deletePlaceholder);
+        EXPECT_EQ(options.chosen, c.chosen);
+        EXPECT_EQ(testsupport::Narrow(options.firstCandidate.GetName()), c.file);
+        EXPECT_EQ(Read("DlgCheckinImage"), c.storedAfter);
+        EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+    }
+    (void)small; // the second file type's file
+}
+
+TEST_F(ImageDialogsTest, TheCheckinPreviewIsHiddenForAMissingFileAndAnUnreadableOneIsReported) {
+    using D = DlgCheckinImage;
+    std::ofstream(folder.Path() + "/C18.png") << "not a picture";
+    struct Case {
+        const char *name, *file;
+        bool shown;
+        size_t alerts;
+    };
+    const Case cases[] = {{"missing", "C19.png", false, 0}, {"damaged", "C18.png", true, 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        uitesthooks::Alerts().clear();
+        bool shown = true;
+        ui.Step([&](IWindow *window) {
+            shown = uidialoghost::Shown(window, D::kPreview);
+            dialoghost::Click(window, kCancel);
+        });
+        CheckinOptions options;
+        options.firstCandidate = PathOf(folder.Path() + "/" + c.file);
+        options.newVariant = 7;
+        int32_t confirmed = 1;
+        ASSERT_EQ(CheckinImageDialogRoutines().run(options, confirmed), 0);
+        EXPECT_EQ(confirmed, 0) << "Cancel";
+        EXPECT_EQ(options.newVariant, 7) << "the record is not touched after Cancel";
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(uitesthooks::Alerts().size(), c.alerts);
+    }
+}
+
+TEST(ImageDialogViews, ThePlugInCarriesBothDialogsWithTheirChoiceButtons) {
+    hostsim::ViewResourceSet views;
+    std::string error;
+    ASSERT_TRUE(views.Parse(PlugInViewResources(), error)) << error;
+    struct Case {
+        int32_t resource, window;
+        std::vector<int32_t> buttons;
+    };
+    const Case cases[] = {
+        {DlgCheckinImage::kResourceId,
+         DlgCheckinImage::kWindowId,
+         {DlgCheckinImage::kReplace, DlgCheckinImage::kNewVariant}},
+        {DlgImportImage::kResourceId,
+         DlgImportImage::kWindowId,
+         {DlgImportImage::kReplace, DlgImportImage::kNewVariant}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.resource);
+        const hostsim::ViewResource *view = views.Find(c.resource, 0);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->root.id, static_cast<WidgetID>(c.window));
+        std::vector<int32_t> buttons;
+        for (const hostsim::ViewWidget &child : view->root.children)
+            for (const hostsim::ViewWidget &inner : child.children)
+                if (inner.kind == "radiobutton")
+                    buttons.push_back(static_cast<int32_t>(inner.id));
+        EXPECT_EQ(buttons, c.buttons);
+    }
+}
+
+} // namespace image_dialogs_test
