@@ -151,11 +151,13 @@ protected:
         s_standin->CopyDemoDatabase(m_database);
         BeforeLogin();
         host = plugintest::StartDeskHost(folder, m_env);
-        ASSERT_NO_FATAL_FAILURE(plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword));
+        ASSERT_NO_FATAL_FAILURE(
+            plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword, m_profile));
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         host->RunIdle(kIdleStep);
     }
-    // Changes of the database copy that the login and the editing cache read.
+    // Changes of the database copy that the login and the editing cache read (and of the
+    // profile's values).
     virtual void BeforeLogin() {}
     void TearDown() override { plugintest::EndDeskSession(host, db, m_env); }
     std::string IniText() {
@@ -203,6 +205,7 @@ protected:
     }
 
     testsupport::TempFolder folder{"vesk-template-palette-drag-host"};
+    std::vector<testsupport::ProfileIniValue> m_profile;
     std::string m_database;
     std::vector<std::unique_ptr<testsupport::ScopedEnv>> m_env;
     std::unique_ptr<testsupport::HostDriver> host;
@@ -782,6 +785,7 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
 class TemplateInUseHostTest : public TemplatePaletteDragHostTest {
 protected:
     void BeforeLogin() override {
+        m_profile = {{"LogFile", "Placeholders", "1"}};
         testsupport::RunSql(m_database, "INSERT INTO raf (rafkeyi, rafvgbkeyi, rafbezc, rafvnrs, rafbrei, rafhoei) "
                                         "VALUES (23400090, 16500050, 'Tag row', 1, 200, 60)");
         testsupport::RunSql(m_database, "INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, "
@@ -814,12 +818,34 @@ TEST_F(TemplateInUseHostTest, TheStripDescribesTheTemplateTheElementLayoutKeepsA
     constexpr WidgetID kThumbnails = 0xAD526, kToggleThumbnails = 0xAD524, kDeleteTemplate = 0xAD51B;
     ASSERT_NE(host->Panel(kPalette), nullptr) << host->DumpPanels();
     host->ShowPanel(kPalette);
-    // A page item of an earlier placement, instance 7.
+    // A page item of an earlier placement, instance 7; a text frame with an article number field
+    // and an element name field, whose texts the open brings up to date.
     constexpr int32_t kInstanceSlug = 27;
     ASSERT_NO_FATAL_FAILURE(OpenTemplateDocument("tableware-template.indd", [&](IDataBase *built) {
         const UID earlier = host->Frame(built, host->LayerOf(built), PMRect(300, 300, 340, 320));
         plugintest::AddRecord(built, earlier, Record(kInstanceSlug).Int(7));
+        const UID text = host->TextFrame(built, host->LayerOf(built), PMRect(300, 340, 500, 380));
+        const UID story = host->StoryOf(built, text);
+        ASSERT_TRUE(host->SetStoryText(built, story, u"No. 0 of name"));
+        plugintest::MarkStory(built, story, Record(IxMarkType::PlhMark).Char('3').Char('A').Int(0),
+                              IxMarkType::PlhMark, 0, 5);
+        plugintest::MarkStory(built, story, Record(IxMarkType::PlhMark).Char('0').Char('C'), IxMarkType::PlhMark, 9,
+                              4);
     }));
+    // Without a database document the article number field has no text: the resolver's case 8,
+    // traced once; the element name field shows its template text, no case.
+    {
+        std::ifstream in(folder.Local("profile") + "/CS/ZI6.log", std::ios::binary);
+        const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string tag = "PlhContextResolver::GetFieldParam::VESKNGERR_PZH_EMPTY:";
+        size_t traced = 0, eights = 0;
+        for (size_t at = log.find(tag); at != std::string::npos; at = log.find(tag, at + 1)) {
+            ++traced;
+            eights += log.compare(at + tag.size(), 1, "8") == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(eights, 1u) << log;
+        EXPECT_EQ(traced, 1u) << log;
+    }
     const auto instances = [&] {
         std::multiset<int32_t> found;
         plugintest::ForEachPageItem(db, [&](UID uid) {
