@@ -298,10 +298,13 @@ int32_t PlhContextResolver::GetFieldParam(const PlhMark &mark, FieldParam &param
         const Element *element =
             m_factory ? ClientElementMgr(m_factory).FindElement(proKeyObj(m_elementKey, m_variantKey), 0) : nullptr;
         const int32_t index = mark.progrp;
-        if (index >= 0 && element && element->IsComposite() && index < element->GetSubElementCount(0)) {
-            const proKeyObj variantKey = element->GetSubElementKey(index, 0);
+        // The mark's index counts the element's variants as stored, deleted ones too, so that the
+        // variants after a deleted one keep their own texts.
+        if (index >= 0 && element && element->IsComposite() && index < element->GetSubElementCount(1)) {
+            const proKeyObj variantKey = element->GetSubElementKey(index, 1);
             const Element *variant = ClientElementMgr(m_factory).FindElement(variantKey, 0);
-            if (!variant) {
+            // A variant whose row is marked deleted is loaded with the others but shows nothing.
+            if (!variant || variant->GetData().prodels != 0) {
                 rc = Empty(4);
                 break;
             }

@@ -7,6 +7,7 @@
 #include "base/core/container/LBArray64.h"
 #include "base/core/container/ZTObjArr.h"
 #include "host/values/records/PlhFormatSlug.h"
+#include "ix/objects/IxInterchangeRoutines.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/storage/IxSlugUtils.h"
@@ -30,6 +31,11 @@
 #include <cstring>
 
 namespace mod_field_formats {
+
+// A format stored as the interchange pair (its opening text is markup), not as host options.
+bool IsInterchangePair(const ZTWString &text) {
+    return !text.IsEmpty() && text.GetAt(0) == u'<';
+}
 
 constexpr int32_t kFixedUnset = INT32_MIN;
 constexpr int16_t kStyleUnset = -1;
@@ -172,6 +178,17 @@ int32_t ModField::ApplyPlaceholderFormat(PlhContextResolver &resolver, IxStory &
 
 int32_t ModField::ApplyFormatRow(const plfData &row, IxStory &story, int32_t start, int32_t length) {
     using namespace mod_field_formats;
+    if (IsInterchangePair(row.plfoptc)) {
+        // The pair the template editor stores: read onto one character, then laid on the range.
+        IxStory scratch(story.GetLibType());
+        ZTWString options, colors;
+        int32_t rc = scratch.AppendText(ZTWString(u"#"));
+        if (rc == 0)
+            rc = StoryFromXMLParts(row.plfoptc, row.plfcltc, scratch);
+        if (rc == 0)
+            rc = scratch.WriteAttributeOptions(0, options, colors);
+        return rc != 0 || options.IsEmpty() ? rc : story.ApplyAttributeOptions(start, length, options, colors);
+    }
     if (!row.plfoptc.IsEmpty())
         return story.ApplyAttributeOptions(start, length, row.plfoptc, row.plfcltc);
     plfData converted(row);
@@ -266,10 +283,18 @@ void ModField::FillFormatRow(const IxStory &story, int16_t masterType, int32_t m
 
 int32_t ModField::ReadMarkFormat(const IxUIDRef &story, int32_t start, int32_t length, int16_t masterType,
                                  int32_t masterKey, const PlhMark &mark, plfData &row) {
+    using namespace mod_field_formats;
     IxStory text;
     if (const int32_t rc = IxStoryUtils::ReadStoryRange(story, text, start, length))
         return rc;
     FillFormatRow(text, masterType, masterKey, mark, row);
+    // The template editor reads and writes a format as the interchange pair of its text.
+    ZTWString opening, closing;
+    if (StoryToXMLParts(text, opening, closing) == 0 && IsInterchangePair(opening)) {
+        ClearColumns(row);
+        row.plfoptc = opening;
+        row.plfcltc = closing;
+    }
     return 0;
 }
 

@@ -4,7 +4,9 @@
 #include "datamodel/plfData.h"
 #include "host/values/records/PlhMark.h"
 #include "host/values/text/IxStoryInImpl.h"
+#include "interchange/aic/objects/InXMLInterchange.h"
 #include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxInterchangeRoutines.h"
 #include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxStory.h"
 #include "managers/objects/PlhFormat.h"
@@ -214,6 +216,24 @@ TEST_F(FieldFormatOptionsTest, UpgradingAFormatStoresTheConvertedRowOnce) {
     ASSERT_EQ(ModField::GetFormatTextAttributes(format, text, 0, text.GetLength()), 0);
     EXPECT_EQ(Narrow(text.GetFontName(0)), "Mono");
     EXPECT_EQ(text.GetFontSize(0), 8.0);
+}
+
+// A format stored as the interchange pair, as the template editor writes it, lays its size on
+// the range it is applied to and leaves the rest of the text as it was.
+TEST_F(FieldFormatOptionsTest, AnInterchangePairLaysItsAttributesOnTheRange) {
+    testsupport::ScopedSlot<IxInterchangeRoutines> aic{IxHostInterchangeSlot, InXMLInterchangeRoutines};
+    IxStory sample = Text(u"#");
+    ASSERT_EQ(sample.SetFontSize(0, 1, 9), 0);
+    plfData row = OldRow();
+    ASSERT_EQ(StoryToXMLParts(sample, row.plfoptc, row.plfcltc), 0);
+    ASSERT_FALSE(row.plfoptc.IsEmpty());
+    ASSERT_EQ(row.plfoptc.GetAt(0), u'<') << Narrow(row.plfoptc);
+    IxStory text = Text(u"Now 2,99");
+    ASSERT_EQ(text.SetFontSize(0, 8, 14), 0);
+    ASSERT_EQ(ModField::ApplyFormatRow(row, text, 4, 4), 0);
+    EXPECT_EQ(text.GetFontSize(0), 14);
+    EXPECT_EQ(text.GetFontSize(4), 9);
+    EXPECT_EQ(text.GetFontSize(7), 9);
 }
 
 } // namespace field_format_options_test

@@ -2,6 +2,7 @@
 // from the component mark at the position, the flash price's article read once, and the empty
 // cases with their trace lines, on a copy of the demo database.
 #include "app/contracts/FieldContext.h"
+#include "app/core/FrontDocumentSeam.h"
 #include "app/core/PlhContextResolver.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
@@ -11,6 +12,7 @@
 #include "host/values/text/IxStoryInImpl.h"
 #include "ix/objects/IxStory.h"
 #include "managers/config/FieldParam.h"
+#include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -164,6 +166,92 @@ TEST_F(PlhContextResolverTest, EmptyCasesAreTracedOnlyWithTheSwitchOn) {
                 EXPECT_TRUE(lines.empty()) << label << log.All();
             }
         }
+    }
+}
+
+// The breakfast set's variants as stored: coffee beans, croissants, and the deleted old jam. A
+// variant mark takes the variant at its index; the deleted one has no text (case 4) and keeps its
+// place, so no later variant moves onto it; past the list there is none (case 5).
+TEST_F(PlhContextResolverTest, AVariantMarkTakesTheStoredVariantAtItsIndex) {
+    constexpr int32_t kBreakfastSet = 18901300, kCoffeeBeans = 18901301, kCroissants = 18901302;
+    Document *breakfast = nullptr;
+    ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), proKeyObj(kBreakfastSet, kVariant),
+                                                       nullptr, &breakfast, 2, 63),
+              0)
+        << log.All();
+    IxStory set{1};
+    ASSERT_EQ(set.AppendText(ZTWString(u"Breakfast set")), 0);
+    KomMark component(kComponent, kBreakfastSet, kVariant);
+    ASSERT_EQ(set.SetMark(0, 13, component), 0);
+    const struct {
+        int16_t index;
+        int32_t element;
+        int32_t number; // 0: no empty case
+    } cases[] = {
+        {0, kCoffeeBeans, 0}, {1, kCroissants, 0}, {2, 0, 4}, {3, 0, 5}, {-1, 0, 5},
+    };
+    for (const auto &c : cases) {
+        log.ClearLines();
+        PlhContextResolver resolver = Resolver(1);
+        resolver.SetDocument(IxUIDRef(), flyer, nullptr);
+        resolver.SetTextContext(pageItem, IxUIDRef(), storyHandle, 4, &set);
+        PlhMark mark('+', 'C');
+        mark.progrp = c.index;
+        FieldParam param;
+        const int32_t rc = resolver.GetFieldParam(mark, param);
+        const auto lines = log.LinesWith(kTracePrefix);
+        if (c.number == 0) {
+            EXPECT_EQ(rc, 0) << c.index << log.All();
+            EXPECT_EQ(param.elementKey, c.element) << c.index;
+            EXPECT_TRUE(lines.empty()) << c.index << log.All();
+            continue;
+        }
+        EXPECT_EQ(rc, VESKNGERR_PZH_EMPTY) << c.index;
+        ASSERT_EQ(lines.size(), 1u) << c.index << log.All();
+        EXPECT_EQ(lines[0].substr(lines[0].size() - 1), std::to_string(c.number)) << c.index;
+    }
+}
+
+// The template a template document's slug names, for the field definitions of its catalogue type.
+DocTemplate *&SluggedTemplate() {
+    static DocTemplate *shown = nullptr;
+    return shown;
+}
+FrontDocumentRoutines TemplateDocumentRoutines() {
+    FrontDocumentRoutines routines{};
+    routines.loadVgbOfObject = [](DataModelFactory *, const IxUIDRef &) { return SluggedTemplate(); };
+    return routines;
+}
+
+// A template document has no document object: a field that takes its values from the mark alone
+// has no text there (case 8), one that the template shows by default has.
+TEST_F(PlhContextResolverTest, WithoutADocumentObjectTheMarkOnlyFieldsAreEmpty) {
+    ASSERT_NE(flyer->GetTemplate(), nullptr);
+    SluggedTemplate() = flyer->GetTemplate();
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, TemplateDocumentRoutines()};
+    const IxUIDRef templateDocument(1, 300);
+    const struct {
+        PlhMark mark;
+        int32_t number;
+    } cases[] = {{PlhMark('3', 'A'), 8}, {PlhMark('4', 'A'), 8}, {PlhMark('0', 'C'), 0}, {PlhMark('2', 'A'), 0}};
+    for (const auto &c : cases) {
+        log.ClearLines();
+        PlhContextResolver resolver = Resolver(1);
+        resolver.SetDocument(templateDocument, nullptr, flyer->GetTemplate());
+        resolver.SetTextContext(pageItem, IxUIDRef(), storyHandle, 8, &story);
+        FieldParam param;
+        const int32_t rc = resolver.GetFieldParam(c.mark, param);
+        const auto lines = log.LinesWith(kTracePrefix);
+        const std::string label = std::string(1, c.mark.plhtype) + c.mark.plhfield;
+        EXPECT_EQ(param.catalogVariantKey, 0) << label;
+        if (c.number == 0) {
+            EXPECT_EQ(rc, 0) << label << log.All();
+            EXPECT_TRUE(lines.empty()) << label << log.All();
+            continue;
+        }
+        EXPECT_EQ(rc, VESKNGERR_PZH_EMPTY) << label;
+        ASSERT_EQ(lines.size(), 1u) << label << log.All();
+        EXPECT_EQ(lines[0].substr(lines[0].size() - 1), "8") << label;
     }
 }
 

@@ -113,8 +113,9 @@ TEST_F(FieldSaveJobHostTest, ASecondUpdateOfTheSavedFlyerChangesNoTextMarkOrRow)
 // the stand's type does not define has no text and goes, with the element getter's tag; an
 // element field and an article field outside any component have no object, so each goes with
 // its text and its resolver tag, as do the page-count field, a variant of an element without
-// variants and, outside, the flash-price and article-element fields. Each tag is in the error
-// log once. With the variant on type 5, the price, the price user field and the sum over the
+// variants, outside the stand the flash-price and article-element fields, and in the breakfast
+// set's component its deleted variant, while its live variant beside it shows its name. Each
+// tag is in the error log once. With the variant on type 5, the price, the price user field and the sum over the
 // article's prices take that type's delimiters.
 TEST_F(FieldSaveJobHostTest, TheErrorCasesEndInTheirOutcomesWithTheirTagsAndPricesTakeTheVariantTypesForm) {
     WriteProfile({{"Automat Settings", "JobDelay", "600"}, {"LogFile", "Placeholders", "1"}});
@@ -144,8 +145,14 @@ TEST_F(FieldSaveJobHostTest, TheErrorCasesEndInTheirOutcomesWithTheirTagsAndPric
                                            {u"no flash", 'A', 'A', u"", u"", false, {}, {}, {0}},
                                            Plain(u" | "),
                                            {u"no number", '3', '"', u"", u"", false, {}, {}, {0}},
+                                           Plain(u" | "),
+                                           {u"variant 2", '+', 'C', u"Stand: Croissants", u"", true, {}, {1}},
+                                           Plain(u", "),
+                                           {u"deleted variant", '+', 'C', u"", u"", false, {}, {2}},
                                            Plain(u" end")};
-    StoreStaleFlyer(segments, 15);
+    // The breakfast set's variants as stored: coffee beans, croissants and the deleted old jam.
+    constexpr int32_t kBreakfastSet = 18901300, kBreakfastComponent = 18905301;
+    StoreStaleFlyer(segments, 15, {{kBreakfastComponent, kBreakfastSet, 24, 27}});
     ASSERT_FALSE(HasFatalFailure());
 
     IDataBase *flyer = OpenThroughJob(kCasesJob);
@@ -155,9 +162,10 @@ TEST_F(FieldSaveJobHostTest, TheErrorCasesEndInTheirOutcomesWithTheirTagsAndPric
     EXPECT_EQ(Marks(flyer, IxMarkType::PlhMark), updatedMarks);
     const std::string errors = ErrorLog();
     EXPECT_EQ(Count("PlhContextResolver::GetFieldParam::VESKNGERR_PZH_EMPTY:1", errors), 1u) << errors;
-    // The page-count field, a variant of an element without variants, a flash-price field and an
-    // article's element field outside any component: cases 3, 5, 6 and 7, once each.
-    for (const char *number : {"2", "3", "5", "6", "7"})
+    // The page-count field, the breakfast set's deleted variant, a variant of an element without
+    // variants, a flash-price field and an article's element field outside any component: cases
+    // 3, 4, 5, 6 and 7, once each.
+    for (const char *number : {"2", "3", "4", "5", "6", "7"})
         EXPECT_EQ(Count(std::string("PlhContextResolver::GetFieldParam::VESKNGERR_PZH_EMPTY:") + number, errors), 1u)
             << number << errors;
     EXPECT_EQ(Count("ModField::GetProField::VESKNGERR_PZH_EMPTY:5", errors), 1u) << errors;

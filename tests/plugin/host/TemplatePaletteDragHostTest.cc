@@ -36,7 +36,10 @@
 #include "platform/hostsim/ui/CairoPort.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/HostDrawing.h"
+#include "platform/hostsim/sdk/AttributeBossList.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/TextTypes.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/ui/HostQueries.h"
 #include "platform/hostsim/ui/HostSelection.h"
@@ -151,11 +154,13 @@ protected:
         s_standin->CopyDemoDatabase(m_database);
         BeforeLogin();
         host = plugintest::StartDeskHost(folder, m_env);
-        ASSERT_NO_FATAL_FAILURE(plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword));
+        ASSERT_NO_FATAL_FAILURE(
+            plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword, m_profile));
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         host->RunIdle(kIdleStep);
     }
-    // Changes of the database copy that the login and the editing cache read.
+    // Changes of the database copy that the login and the editing cache read (and of the
+    // profile's values).
     virtual void BeforeLogin() {}
     void TearDown() override { plugintest::EndDeskSession(host, db, m_env); }
     std::string IniText() {
@@ -181,6 +186,21 @@ protected:
             host->RunIdle(kIdleStep);
     }
     std::string Query(const std::string &sql) { return testsupport::QueryText(m_database, sql); }
+    // The character size of [start, end) of a story, set as a person sets it (one undo step).
+    static void SetPointSize(IDataBase *in, UID story, int32_t start, int32_t end, double size) {
+        InterfacePtr<IAttrRealValue> value(static_cast<IAttrRealValue *>(
+            GetObjectModelInstance()->CreateObject(0x1B03, IAttrRealValue::kDefaultIID)));
+        ASSERT_TRUE(value);
+        value->SetRealValue(size);
+        AttributeBossList list;
+        list.ApplyAttribute(value.get(), 0x1B03);
+        InterfacePtr<ITextCommandMaker> commands(
+            static_cast<ITextCommandMaker *>(in->Instantiate(story, ITextCommandMaker::kDefaultIID)));
+        ASSERT_TRUE(commands);
+        InterfacePtr<ICommand> apply(commands->CreateApplyAttributesCommand(RangeData(start, end), list, 0x235));
+        ASSERT_TRUE(apply);
+        ASSERT_EQ(CmdUtils::ProcessCommand(apply.get()), kSuccess);
+    }
 
     // The price list with its document slug, stored as version 1 of its variant file on the file
     // server, then opened as the desktop hands it over in the command file.
@@ -203,6 +223,7 @@ protected:
     }
 
     testsupport::TempFolder folder{"vesk-template-palette-drag-host"};
+    std::vector<testsupport::ProfileIniValue> m_profile;
     std::string m_database;
     std::vector<std::unique_ptr<testsupport::ScopedEnv>> m_env;
     std::unique_ptr<testsupport::HostDriver> host;
@@ -1031,6 +1052,58 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
     EXPECT_TRUE(dragBox(groupRow).dropped);
     EXPECT_EQ(marks, std::vector<std::vector<std::u16string>>{{u"Tableware boxes"}});
     EXPECT_EQ(saved(), group) << "in the group again";
+
+    // The price's format through the editor's placeholder-format tab: a text frame whose price
+    // placeholder is set in 9 points becomes a text template; the tab shows the price's size in
+    // the box, the attributes dialog takes it as the format, and OK stores it with the template
+    // when the template document is saved.
+    const UID priced = host->TextFrame(db, layer, PMRect(40, 300, 200, 340));
+    const UID pricedStory = host->StoryOf(db, priced);
+    ASSERT_TRUE(host->SetStoryText(db, pricedStory, u"Now 2,99"));
+    plugintest::MarkStory(db, pricedStory, Record(IxMarkType::PlhMark).Char('2').Char('A'), IxMarkType::PlhMark, 4,
+                          4);
+    ASSERT_NO_FATAL_FAILURE(SetPointSize(db, pricedStory, 0, 8, 11.0));
+    ASSERT_NO_FATAL_FAILURE(SetPointSize(db, pricedStory, 4, 8, 9.0));
+    ASSERT_TRUE(host->SelectItems(db, {priced}));
+    ASSERT_TRUE(host->ChooseInPanel(kPalette, kFilterPopup, int32_t(withBox - filters.begin())));
+    host->RunIdle(kIdleStep);
+    constexpr WidgetID kBoxAttributes = 0xAD516, kFormat = 0xAD518, kNotSelected = 0xAD517, kSelected = 0xAD518,
+                       kSelect = 0xAD519;
+    std::vector<std::u16string> boxRows, offered, chosen;
+    host->ScriptType(kTemplateName, u"Price format");
+    host->ScriptDo([&](IWindow *editor) {
+        EXPECT_TRUE(hostsim::user::SelectTab(editor, kEditorTabs, 3));
+        boxRows = hostsim::user::DrawnTexts(editor, kBoxAttributes);
+        EXPECT_TRUE(hostsim::user::Click(editor, kFormat));
+        hostsim::user::Click(editor, kOkButton);
+    });
+    host->ScriptDo([&](IWindow *attributes) {
+        offered = hostsim::user::DrawnTexts(attributes, kNotSelected);
+        const auto size = std::find_if(offered.begin(), offered.end(),
+                                       [](const std::u16string &row) { return row.find(u"9") != std::u16string::npos; });
+        EXPECT_NE(size, offered.end());
+        if (size != offered.end())
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(attributes, kNotSelected, *size));
+        EXPECT_TRUE(hostsim::user::Click(attributes, kSelect));
+        chosen = hostsim::user::DrawnTexts(attributes, kSelected);
+        hostsim::user::Click(attributes, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kNewFromDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(boxRows, (std::vector<std::u16string>{u"Font size: 9pt", u"Text attributes in the box"}));
+    EXPECT_EQ(chosen, (std::vector<std::u16string>{u"Font size: 9pt", u"Selected"}));
+    const std::string priceTemplate = Query("SELECT MIN(kypkeyi) FROM kyp WHERE kypbezc = 'Price format'");
+    ASSERT_FALSE(priceTemplate.empty());
+    // The template's formats are written with the template document.
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "save after the price format");
+    EXPECT_EQ(Query("SELECT GROUP_CONCAT(plfmtys || ' ' || plftyps) FROM plf WHERE plfmaskeyi = " + priceTemplate),
+              "3 " + std::to_string(0x3241));
+    // Stored as the interchange pair (markup and its closing part), not as the host's own option text.
+    EXPECT_EQ(Query("SELECT substr(plfoptc, 1, 1) || (plfcltc <> '') FROM plf WHERE plfmaskeyi = " + priceTemplate),
+              "<1");
 }
 
 // The price tag box is the component of an element layout of the tableware template (rows the
@@ -1038,6 +1111,7 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
 class TemplateInUseHostTest : public TemplatePaletteDragHostTest {
 protected:
     void BeforeLogin() override {
+        m_profile = {{"LogFile", "Placeholders", "1"}};
         testsupport::RunSql(m_database, "INSERT INTO raf (rafkeyi, rafvgbkeyi, rafbezc, rafvnrs, rafbrei, rafhoei) "
                                         "VALUES (23400090, 16500050, 'Tag row', 1, 200, 60)");
         testsupport::RunSql(m_database, "INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, "
@@ -1070,12 +1144,34 @@ TEST_F(TemplateInUseHostTest, TheStripDescribesTheTemplateTheElementLayoutKeepsA
     constexpr WidgetID kThumbnails = 0xAD526, kToggleThumbnails = 0xAD524, kDeleteTemplate = 0xAD51B;
     ASSERT_NE(host->Panel(kPalette), nullptr) << host->DumpPanels();
     host->ShowPanel(kPalette);
-    // A page item of an earlier placement, instance 7.
+    // A page item of an earlier placement, instance 7; a text frame with an article number field
+    // and an element name field, whose texts the open brings up to date.
     constexpr int32_t kInstanceSlug = 27;
     ASSERT_NO_FATAL_FAILURE(OpenTemplateDocument("tableware-template.indd", [&](IDataBase *built) {
         const UID earlier = host->Frame(built, host->LayerOf(built), PMRect(300, 300, 340, 320));
         plugintest::AddRecord(built, earlier, Record(kInstanceSlug).Int(7));
+        const UID text = host->TextFrame(built, host->LayerOf(built), PMRect(300, 340, 500, 380));
+        const UID story = host->StoryOf(built, text);
+        ASSERT_TRUE(host->SetStoryText(built, story, u"No. 0 of name"));
+        plugintest::MarkStory(built, story, Record(IxMarkType::PlhMark).Char('3').Char('A').Int(0),
+                              IxMarkType::PlhMark, 0, 5);
+        plugintest::MarkStory(built, story, Record(IxMarkType::PlhMark).Char('0').Char('C'), IxMarkType::PlhMark, 9,
+                              4);
     }));
+    // Without a database document the article number field has no text: the resolver's case 8,
+    // traced once; the element name field shows its template text, no case.
+    {
+        std::ifstream in(folder.Local("profile") + "/CS/ZI6.log", std::ios::binary);
+        const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string tag = "PlhContextResolver::GetFieldParam::VESKNGERR_PZH_EMPTY:";
+        size_t traced = 0, eights = 0;
+        for (size_t at = log.find(tag); at != std::string::npos; at = log.find(tag, at + 1)) {
+            ++traced;
+            eights += log.compare(at + tag.size(), 1, "8") == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(eights, 1u) << log;
+        EXPECT_EQ(traced, 1u) << log;
+    }
     const auto instances = [&] {
         std::multiset<int32_t> found;
         plugintest::ForEachPageItem(db, [&](UID uid) {

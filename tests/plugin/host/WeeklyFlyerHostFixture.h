@@ -48,6 +48,12 @@ struct Segment {
     std::vector<int32_t> longs = {};
 };
 
+// Segments [first, end) under the component mark of another element of the flyer's variant.
+struct ComponentRun {
+    int32_t component = 0, element = 0;
+    size_t first = 0, end = 0;
+};
+
 inline Segment Plain(const std::u16string &text) {
     return {text, 0, 0, text, text, false};
 }
@@ -82,9 +88,10 @@ inline std::pair<std::u16string, std::vector<Range>> Updated(const std::vector<S
 class WeeklyFlyerHostFixture : public automationhost::AutomationHostFixture {
 protected:
     // "Weekly flyer" of four pages with its document slug and the stale story of the segments on
-    // page 1, the first `componentEnd` segments inside the stand's component mark; stored as
-    // version 1 of its variant file on the file server and closed.
-    void StoreStaleFlyer(const std::vector<Segment> &segments, size_t componentEnd) {
+    // page 1, the first `componentEnd` segments inside the stand's component mark and the runs of
+    // `others` inside theirs; stored as version 1 of its variant file on the file server and closed.
+    void StoreStaleFlyer(const std::vector<Segment> &segments, size_t componentEnd,
+                         const std::vector<ComponentRun> &others = {}) {
         IDataBase *db = host->NewDocument("Weekly flyer");
         ASSERT_NE(db, nullptr);
         const std::vector<UID> spreads = host->Spreads(db);
@@ -108,6 +115,14 @@ protected:
         plugintest::MarkStory(db, m_story,
                               Record(IxMarkType::KomMark).Int(kComponent).Int(kFruitStand).Int(kVariant).Short(1),
                               IxMarkType::KomMark, 0, componentLength);
+        for (const ComponentRun &run : others) {
+            ASSERT_LT(run.first, run.end);
+            ASSERT_LE(run.end, ranges.size());
+            plugintest::MarkStory(db, m_story,
+                                  Record(IxMarkType::KomMark).Int(run.component).Int(run.element).Int(kVariant).Short(1),
+                                  IxMarkType::KomMark, ranges[run.first].start,
+                                  ranges[run.end - 1].end - ranges[run.first].start);
+        }
         for (size_t i = 0; i < segments.size(); ++i)
             if (segments[i].type) {
                 Record mark = Record(IxMarkType::PlhMark).Char(segments[i].type).Char(segments[i].field);
