@@ -15,6 +15,8 @@
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "ix/objects/IxLayoutFacadeSlot.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "host/document/startup/InPagesFacadeRoutines.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "modules/pictures/PictCopyParams.h"
@@ -106,6 +108,7 @@
 #include "platform/hostsim/model/documents/PageItemCommands.h"
 #include "platform/hostsim/io/PageRenderer.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/sys/FileSystem.h"
 #include "services/vfs/FileManager.h"
@@ -490,6 +493,8 @@ protected:
     // The document refresh after an asset was put into a box.
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
     testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily()};
+    // The master spreads the document check walks after the spreads.
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
     IDataBase *doc = nullptr;
     std::vector<Frame> frames;
     PlacedComponents *components = nullptr; // the registry owns it
@@ -1034,6 +1039,44 @@ TEST_F(ModPictLoadImagesTest, TheDocumentCheckFilesOneEntryPerImageFindingOfTheA
     ZTObjArr nothing;
     ASSERT_EQ(module->CheckDocument(Doc(), noneOfThem, nothing), 0);
     EXPECT_EQ(nothing.GetCount(), 0);
+
+    // A master spread's frames are looked at in a second pass: the kettle there and a graphic from
+    // outside, but images on a master are no candidates for components (no 304 entry).
+    const UID master = hostsim::HostViews::AddMasterSpread(doc, u"B", 1);
+    ASSERT_NE(master, kInvalidUID);
+    const UID masterLayer = hostsim::HostLayout::GetChildren(doc, master).at(0);
+    const UID onMaster = host.driver.Frame(doc, masterLayer, PMRect(0, 0, 90, 60));
+    const UID foreignOnMaster = host.driver.Frame(doc, masterLayer, PMRect(100, 0, 190, 60));
+    const ZTWString placedPath = testsupport::PathOf(placed).GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
+    ASSERT_EQ(IxLayObjUtils::PlaceFileByPath(H(onMaster), placedPath), 0);
+    ASSERT_EQ(IxLayObjUtils::PlaceFileByPath(H(foreignOnMaster), placedPath), 0);
+    IxBldSlug kettleSlug;
+    ASSERT_TRUE(IxSlugUtils::GetSlug(Box("kettle, old version"), kettleSlug));
+    ASSERT_EQ(IxSlugUtils::SetSlug(H(onMaster), kettleSlug), 0);
+    ZTObjArr withMaster;
+    ASSERT_EQ(module->CheckDocument(Doc(), every, withMaster), 0) << log.All();
+    std::vector<std::pair<UID, std::string>> masterFindings;
+    for (int32_t i = 0; i < withMaster.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const LongKeyObj *>(withMaster.GetAt(i));
+        ASSERT_NE(key, nullptr);
+        const auto *entry = dynamic_cast<const ::Log *>(LogMgr(factory).FindLogEntry(*key));
+        ASSERT_NE(entry, nullptr) << i;
+        const UID item = IxUIDRefToUIDRef(entry->GetPageItem()).GetUID();
+        if (item == onMaster || item == foreignOnMaster)
+            masterFindings.emplace_back(item, Utf8(entry->GetMessage()));
+    }
+    // The spreads' findings come first and stay as they were.
+    EXPECT_EQ(withMaster.GetCount(), static_cast<int32_t>(expected.size() + masterFindings.size()));
+    EXPECT_EQ(masterFindings, (std::vector<std::pair<UID, std::string>>{
+                                  {onMaster, "A temporary asset was found."},
+                                  {onMaster, "Asset is not color corrected."},
+                                  {foreignOnMaster, "Asset is not from the database."},
+                              }));
+    // The rule for images outside components alone does not look at the masters.
+    ZTObjArr outsideOnly, outsideFound;
+    ASSERT_EQ(outsideOnly.Add(crmKeyObj(304)), 0);
+    ASSERT_EQ(module->CheckDocument(Doc(), outsideOnly, outsideFound), 0);
+    EXPECT_EQ(outsideFound.GetCount(), 1);
 
     // An image that cannot be opened for its name ends the check with the open error.
     Sql("UPDATE bld SET blddels = 1 WHERE bldkeyi = " + std::to_string(kKettle));
