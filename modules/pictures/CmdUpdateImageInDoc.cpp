@@ -161,7 +161,8 @@ void CmdUpdateImageInDoc::ApplySteps(const bldKeyObj &key, bool placing) {
             Check(component->SetImageKeys(images));
             component->SetImageKey(key.bldkeyi);
         }
-        if (dbDocument && dbDocument->VariantMatchesTemplate()) {
+        // The thumbnail is the component's own only where this document shows its stored form.
+        if (dbDocument && (dbDocument->VariantMatchesTemplate() || dbDocument->HasComponentKey(componentKey))) {
             int32_t high = 0;
             if (central) {
                 central->SetSectionA("Components", 0);

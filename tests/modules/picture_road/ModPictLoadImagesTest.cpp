@@ -1940,6 +1940,29 @@ TEST_F(ModPictLoadImagesTest, AnAssetPutIntoAComponentsBoxBecomesItsMainImageAnd
     KomSlug stays;
     ASSERT_EQ(IxSlugUtils::GetSlug(box, stays), 1);
     EXPECT_EQ(stays.komkey, kComponent);
+    // The cover neither matches its template nor lists the component: no thumbnail was made.
+    // Once it lists the component, the box drawn is stored as the component's thumbnail.
+    ZTBitMapRef thumbnail;
+    EXPECT_TRUE(component->LoadThumbnail(thumbnail) != 0 || thumbnail.IsEmpty());
+    thumbnail.Release();
+    thumbnail.Detach();
+    Document *listing = DocumentMgr(factory).FindDocument(dvfKeyObj(kFile));
+    ASSERT_NE(listing, nullptr);
+    ASSERT_EQ(listing->GetComponentKeys().Add(komKeyObj(kComponent, 0)), 0);
+    CmdUpdateImageInDoc again(&app);
+    again.SetTarget(Doc());
+    again.box = box;
+    again.previousKey.bldkeyi = kKettle;
+    again.newKey.bldkeyi = kTeapot;
+    ASSERT_EQ(again.Do(), 0) << log.All();
+    ASSERT_EQ(component->LoadThumbnail(thumbnail), 0) << log.All();
+    int32_t thumbWidth = 0, thumbHeight = 0;
+    thumbnail.GetSize(thumbWidth, thumbHeight);
+    EXPECT_GT(thumbWidth, 0);
+    EXPECT_GT(thumbHeight, 0);
+    thumbnail.Release();
+    thumbnail.Detach();
+    EXPECT_EQ(component->GetImageKey(), kTeapot);
     // A deleted asset is refused with its code and the box keeps its slug.
     CmdUpdateImageInDoc deleted(&app);
     deleted.SetTarget(Doc());
