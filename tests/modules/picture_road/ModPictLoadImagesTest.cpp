@@ -4,6 +4,12 @@
 // module places them and writes the slugs back.
 #include "modules/pictures/CmdUpdateAllImages.h"
 #include "modules/pictures/CmdUpdateImageInDoc.h"
+#include "modules/compui/ModCompUI.h"
+#include "modules/context/ModContext.h"
+#include "ix/core/IxUtils.h"
+#include "ix/window/IxSnapShotUtils.h"
+#include "host/ui/snapshots/InSnapShotRoutines.h"
+#include "ix/core/IxUtilsHost.h"
 #include "modules/pictures/CmdShowImageKeys.h"
 #include "modules/pictures/DocImageKey.h"
 #include "modules/pictures/ImageKeyScaner.h"
@@ -1949,6 +1955,7 @@ TEST_F(ModPictLoadImagesTest, AnAssetPutIntoAComponentsBoxBecomesItsMainImageAnd
     Document *listing = DocumentMgr(factory).FindDocument(dvfKeyObj(kFile));
     ASSERT_NE(listing, nullptr);
     ASSERT_EQ(listing->GetComponentKeys().Add(komKeyObj(kComponent, 0)), 0);
+    testsupport::ScopedSlot<IxSnapShotHost> snapshots{IxSnapShotHostSlot, InSnapShotUtilsRoutines()};
     CmdUpdateImageInDoc again(&app);
     again.SetTarget(Doc());
     again.box = box;
@@ -1972,6 +1979,98 @@ TEST_F(ModPictLoadImagesTest, AnAssetPutIntoAComponentsBoxBecomesItsMainImageAnd
     EXPECT_EQ(SlugOf("kettle, old version").GetImageKey(), kKettle);
     sessionSlot.reset();
     g_messages = nullptr;
+}
+
+// The components UI module as a free box reaches it: the rows it is asked to create.
+class RecordingCompUI : public ModCompUI {
+public:
+    int32_t CreateComponent(const IxUIDRef &, Document *document, const proKeyObj &element, const artKeyObj &,
+                            const komData &row, int32_t forceDialog, ZTObjArr *, const ZTRealRect *) override {
+        rows.push_back(row);
+        elements.push_back(element.prokeyi);
+        documents.push_back(document);
+        dialogs.push_back(forceDialog);
+        return result;
+    }
+    std::vector<komData> rows;
+    std::vector<int32_t> elements, dialogs;
+    std::vector<Document *> documents;
+    int32_t result = 0;
+};
+
+// A box outside any component becomes an asset component of the single current element, named
+// after the image among the element's components; not with Alt or Control held, not for a box in
+// a group, not without a single element, and a refused creation is the command's result.
+TEST_F(ModPictLoadImagesTest, AnAssetPutIntoAFreeBoxMakesAnAssetComponentOfTheSingleCurrentElement) {
+    constexpr int32_t kElement = 16171400, kFile = 601, variant = 100;
+    Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys) "
+        "VALUES (" + std::to_string(kElement) + ", " + std::to_string(variant) + ", 10, 'Pantry', 1, 1, 1, 0, 0)");
+    // One of the element's components already carries the kettle's name.
+    Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, kombezc, komtyps, komvnrs) VALUES (16171410, " +
+        std::to_string(variant) + ", " + std::to_string(kElement) + ", 'Red kettle', 1, 1)");
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kFile)), 0) << log.All();
+    Document *cover = DocumentMgr(factory).FindDocument(dvfKeyObj(kFile));
+    ASSERT_NE(cover, nullptr);
+    DokSlug dok(1000, 60, kFile, variant, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(Doc(), dok), 0);
+    auto *compui = new RecordingCompUI; // the session's module list owns it
+    compui->SetApp(&app);
+    auto *context = new ModContext; // as above
+    context->SetApp(&app);
+    auto *settings = new BoxSettings; // as above
+    settings->SetApp(&app);
+    ZTObjArr single;
+    ASSERT_EQ(single.Add(proKeyObj(kElement, variant)), 0);
+    context->SetProducts(single);
+
+    const auto put = [this](UID frame) {
+        CmdUpdateImageInDoc command(&app);
+        command.SetTarget(Doc());
+        command.box = H(frame);
+        command.newKey.bldkeyi = kKettle;
+        return command.Do();
+    };
+    const UID free = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(400, 0, 520, 80));
+    ASSERT_EQ(put(free), 0) << log.All();
+    IxBldSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetSlug(H(free), slug), 1);
+    EXPECT_EQ(slug.GetImageKey(), kKettle);
+    ASSERT_EQ(compui->rows.size(), 1u);
+    const komData &row = compui->rows[0];
+    EXPECT_EQ(row.komtyps, 3);
+    EXPECT_EQ(row.komprokeyi, kElement);
+    EXPECT_EQ(row.komlf1i, kKettle);
+    EXPECT_EQ(row.komvnrs, 0);
+    EXPECT_EQ(Utf8(row.kombezc), "Red kettle_1");
+    EXPECT_EQ(compui->elements[0], kElement);
+    EXPECT_EQ(compui->documents[0], cover);
+    EXPECT_EQ(compui->dialogs[0], 0);
+
+    // Alt or Control held, a box in a group: no component.
+    for (const int16_t keys : {int16_t(0x20), int16_t(0x40)}) {
+        static int16_t s_keys = 0;
+        s_keys = keys;
+        IxUtilsHost held;
+        held.getModifierKeys = [] { return s_keys; };
+        held.isControlKeyPressed = [] { return (s_keys & 0x20) != 0 ? 1 : 0; };
+        held.isOptionKeyPressed = [] { return (s_keys & 0x40) != 0 ? 1 : 0; };
+        testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, held};
+        EXPECT_EQ(put(host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(400, 100, 520, 180))), 0) << keys;
+    }
+    const UID grouped = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(400, 200, 520, 280));
+    const UID partner = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(540, 200, 600, 280));
+    ASSERT_NE(host.driver.Group(doc, {grouped, partner}), kInvalidUID);
+    EXPECT_EQ(put(grouped), 0);
+    EXPECT_EQ(compui->rows.size(), 1u) << "held keys and groups make no component";
+
+    // The creation's refusal is the command's; without a single element nothing is asked.
+    compui->result = 0x70019;
+    EXPECT_EQ(put(host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(400, 300, 520, 380))), 0x70019);
+    EXPECT_EQ(compui->rows.size(), 2u);
+    ZTObjArr none;
+    context->SetProducts(none);
+    EXPECT_EQ(put(host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(400, 400, 520, 480))), 0);
+    EXPECT_EQ(compui->rows.size(), 2u);
 }
 
 // The image converter as the tests run it: the request's scale to exactly its width and height,
