@@ -2833,8 +2833,9 @@ TEST_F(ModPictLoadImagesTest, TheFilteringEditionKeepsOnlyTheVisibleTypesOfTheAs
 // The scaling's default road: no converter set, the request goes over DDE to the image-converter
 // stand-in, which the registry names as the editor's program and the request starts. It makes
 // the kettle's copy at 50 % (300 x 200) kept under its media job; a damaged high-resolution file
-// is refused with the converter's code, the job marked failed.
-TEST_F(ModPictLoadImagesTest, TheConverterProgramOverDdeMakesTheScaledCopy) {
+// is refused with the converter's code, the job marked failed. The connector's FPO of a type that
+// asks for it like the high-resolution file comes from the same program.
+TEST_F(ModPictLoadImagesTest, TheConverterProgramOverDdeMakesTheScaledCopyAndTheFpo) {
     const std::string program = m_dir + "/editor/13.0";
     fs::create_directories(program);
     fs::create_symlink(VESK_IMAGECONVERTER, program + "/Photoshp.exe");
@@ -2909,6 +2910,30 @@ TEST_F(ModPictLoadImagesTest, TheConverterProgramOverDdeMakesTheScaledCopy) {
     ASSERT_EQ(ClientMediaJobMgr(factory).LoadMediaJob(key, job), 0);
     EXPECT_EQ(job.mjbstas, 4);
     EXPECT_FALSE(job.mjbetxc.IsEmpty());
+
+    // An asset type whose FPO is made like the high-resolution file goes the same road: the
+    // converter's FPO keeps the pixels at the type's resolution and is kept as file type 11.
+    Sql("INSERT INTO bty (btykeyi, btybezc, btyarcs, btyprts, btyfprs, btyldhs, btyffhs, btyquas) "
+        "VALUES (16100903, 'Kitchen photo like high resolution', 0, 0, 72, 0, 1, 80)");
+    ASSERT_EQ(ImageTypeMgr(factory).LoadImageTypes(), 0);
+    const std::string hires = m_dir + "/like-hires.jpg";
+    Magick::Image source(Magick::Geometry(600, 400), Magick::Color("red"));
+    source.resolutionUnits(MagickCore::PixelsPerInchResolution);
+    source.density(Magick::Geometry(300, 300));
+    ASSERT_NO_THROW(source.write(hires));
+    bldData row;
+    ASSERT_TRUE(connector->GetRecordRow(kTeapot, row));
+    row.bldbtykeyi = 16100903;
+    row.bldfpod.SetNull();
+    ASSERT_EQ(connector->CreateFpo(row, testsupport::PathOf(hires)), 0) << log.All();
+    EXPECT_FALSE(row.bldfpod.IsNull());
+    ZTWPath fpo;
+    ASSERT_EQ(files.Get(kTeapot, 11, fpo, row.bldfvni, 0, 0, nullptr), 0) << log.All();
+    const std::string fpoFile = Local(Utf8(fpo.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)));
+    ExpectPixels(fpoFile, 600, 400, true);
+    Magick::Image written;
+    ASSERT_NO_THROW(written.read(fpoFile));
+    EXPECT_NEAR(written.xResolution(), 72.0, 0.5);
 }
 #endif
 
