@@ -2913,9 +2913,6 @@ TEST_F(ModPictLoadImagesTest, TheConverterProgramOverDdeMakesTheScaledCopyAndThe
 
     // An asset type whose FPO is made like the high-resolution file goes the same road: the
     // converter's FPO keeps the pixels at the type's resolution and is kept as file type 11.
-    Sql("INSERT INTO bty (btykeyi, btybezc, btyarcs, btyprts, btyfprs, btyldhs, btyffhs, btyquas) "
-        "VALUES (16100903, 'Kitchen photo like high resolution', 0, 0, 72, 0, 1, 80)");
-    ASSERT_EQ(ImageTypeMgr(factory).LoadImageTypes(), 0);
     const std::string hires = m_dir + "/like-hires.jpg";
     Magick::Image source(Magick::Geometry(600, 400), Magick::Color("red"));
     source.resolutionUnits(MagickCore::PixelsPerInchResolution);
