@@ -40,14 +40,60 @@ protected:
     std::unique_ptr<DunkaPictCon2> dunka;
 };
 
+// The catalogue's attribute types, as the search dialog offers them: those of the reference
+// systems named "KVX2", by system, read once.
+TEST_F(DunkaSearchRunTest, TheAttributeTypesOfTheCataloguesReferenceSystemsAreReadOnce) {
+    // A second catalogue system comes after the first; the system of another name stays out.
+    Sql("INSERT INTO wfs_artrefsys (artrefsys, artrefbez, artrefkeycnt) VALUES (3, 'KVX2', 1)");
+    Sql("INSERT INTO wfs_artattd (artrefsys, artattid, srchkey, editkey, artattdisp, artattbez01, artattbez02, "
+        "artattbez03) VALUES (3, 15402203, 0, 1, 'Size', 'Width', 'Height', 'Depth')");
+    Sql("INSERT INTO wfs_artattm (artattid, artatttyp, artattcnt) VALUES (15402203, 2, 3)");
+    Sql("INSERT INTO wfs_artattd (artrefsys, artattid, srchkey, editkey, artattdisp, artattbez01, artattbez02, "
+        "artattbez03) VALUES (2, 15402204, 1, 1, 'Other', 'Other', '', '')");
+    Sql("INSERT INTO wfs_artattm (artattid, artatttyp, artattcnt) VALUES (15402204, 1, 1)");
+    _RefSysAttrTypes *first = dunka->GetFirstAttributeTypes();
+    ASSERT_NE(first, nullptr) << log.All();
+    EXPECT_EQ(first->referenceSystem, 1);
+    struct Type {
+        int32_t id, search, edit, valueType, count;
+        std::string display, first, second, third;
+        bool operator==(const Type &) const = default;
+    };
+    const auto read = [](const _RefSysAttrTypes &system) {
+        std::vector<Type> out;
+        for (const auto &t : system.types)
+            out.push_back({t->attributeId, t->searchKey, t->editKey, t->valueType, t->valueCount,
+                           t->displayText.GetText() ? t->displayText.GetText() : "",
+                           t->names[0].GetText() ? t->names[0].GetText() : "",
+                           t->names[1].GetText() ? t->names[1].GetText() : "",
+                           t->names[2].GetText() ? t->names[2].GetText() : ""});
+        std::sort(out.begin(), out.end(), [](const Type &a, const Type &b) { return a.id < b.id; });
+        return out;
+    };
+    EXPECT_EQ(read(*first), (std::vector<Type>{{15402201, 1, 0, 1, 1, "Colour", "Colour", "", ""},
+                                               {15402202, 1, 0, 2, 1, "Capacity", "Litres", "", ""}}));
+    // Read once: what the tables lose afterwards is still offered.
+    Sql("DELETE FROM wfs_artattd");
+    EXPECT_EQ(dunka->LoadAttributeTypes(), 0);
+    EXPECT_EQ(dunka->GetFirstAttributeTypes(), first);
+    DunkaPictCon2 other(pictures.get(), factory, ZTWString());
+    EXPECT_EQ(other.GetFirstAttributeTypes(), nullptr) << "nothing left to read";
+    // Without SQL access nothing is read.
+    pictures->access = nullptr;
+    DunkaPictCon2 cut(pictures.get(), factory, ZTWString());
+    EXPECT_NE(cut.LoadAttributeTypes(), 0);
+    EXPECT_EQ(cut.GetFirstAttributeTypes(), nullptr);
+}
+
 TEST_F(DunkaSearchRunTest, TheArticleSearchFindsByNameNumberAndAttributesWithBoundValues) {
-    _AttrType colour, capacity;
-    colour.attributeId = 15402201;
-    colour.valueType = 1;
-    colour.valueCount = 1;
-    capacity.attributeId = 15402202;
-    capacity.valueType = 2;
-    capacity.valueCount = 1;
+    // The catalogue's own attribute types.
+    _RefSysAttrTypes *types = dunka->GetFirstAttributeTypes();
+    ASSERT_NE(types, nullptr) << log.All();
+    _AttrType *colour = nullptr, *capacity = nullptr;
+    for (const auto &t : types->types)
+        (t->attributeId == 15402201 ? colour : capacity) = t.get();
+    ASSERT_NE(colour, nullptr);
+    ASSERT_NE(capacity, nullptr);
     const struct {
         const char *name;
         const char *pattern;
@@ -62,10 +108,10 @@ TEST_F(DunkaSearchRunTest, TheArticleSearchFindsByNameNumberAndAttributesWithBou
         {"starts with", "kett", "", 1, nullptr, "", {154021020}},
         {"by number", "", "4713", 0, nullptr, "", {154021030}},
         {"a quote is only a value", "' OR 1=1 --", "", 0, nullptr, "", {}},
-        {"by a text attribute", "", "", 0, &colour, "red", {154021010}},
-        {"a text attribute's quote is only a value", "", "", 0, &colour, "red' OR 'a'='a", {}},
-        {"by a number attribute", "", "", 0, &capacity, "2", {154021010, 154021030}},
-        {"name and attribute together", "tea", "", 0, &capacity, "2", {154021030}},
+        {"by a text attribute", "", "", 0, colour, "red", {154021010}},
+        {"a text attribute's quote is only a value", "", "", 0, colour, "red' OR 'a'='a", {}},
+        {"by a number attribute", "", "", 0, capacity, "2", {154021010, 154021030}},
+        {"name and attribute together", "tea", "", 0, capacity, "2", {154021030}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
