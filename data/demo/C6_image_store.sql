@@ -54,3 +54,11 @@ INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Images', '
 INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Images', 'ScaleUsingVFS', '1');
 INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Images', 'ClipPreview', '1');
 INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Images', 'MayChangeInProtectedDocs', '1');
+-- The document check's image rules; the scaling limits are left out: set, they switch the
+-- scaling rule on for every check.
+INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (300, 'Temporary assets', 0, '');
+INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (301, 'Graphics not from the database', 0, '');
+INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (302, 'Assets without colour correction', 0, '');
+INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (303, 'Assets no longer valid', 0, '');
+INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (304, 'Assets outside components', 0, '');
+INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (305, 'Asset scaling', 0, '');

@@ -261,9 +261,7 @@ TEST_F(AutomationVariantOutputHostTest, TheImageRulesOfAJobsCheckFindTheFlyersTe
     Sql("UPDATE bld SET bldtmps = 1, bldcors = 0 WHERE bldkeyi = 16100001");
     Sql("UPDATE dvf SET dvfvnrs = 2 WHERE dvfkeyi = 610");
     Sql("INSERT INTO crc (crckeyi, crcktykeyi, crcbezc) VALUES (11500302, 1, 'Image rules')");
-    for (const int rule : {300, 301, 304})
-        Sql("INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (" + std::to_string(rule) + ", 'Rule " +
-            std::to_string(rule) + "', 0, '')");
+    // The demo's image rules, three of them in the group.
     Sql("INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (11500302, 300, 1)");
     Sql("INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (11500302, 304, 2)");
     Sql("INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (11500302, 301, 3)");
