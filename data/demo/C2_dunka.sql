@@ -19,15 +19,17 @@ INSERT INTO kat (katkeyi, katktykeyi, katspes, katbezc, katvf1c, katlf1i, katimp
 -- visibilities (katatv), VL folders (wfs_vlkat), VLs of logos (wfs_katwtr), the reference
 -- types of images (wfs_imgmgt), the asset system's users (rt_usrmgt), PCS ids (wfs_pcsmgt)
 -- with the state the asset system reports (wfs_pcsstate) and the symbol orders (wfs_bdborder).
+-- Images carry their display and search names and their VL; a process its image's kind and
+-- version flag; a reference its reference system.
 CREATE TABLE katinf (katid NUMBER(10) NOT NULL, katdisp VARCHAR2(200), katvalid NUMBER(5), kattyp NUMBER(5), katsrch VARCHAR2(200), PRIMARY KEY (katid));
 CREATE TABLE katfld (katid NUMBER(10) NOT NULL, parentid NUMBER(10));
-CREATE TABLE katref (katid NUMBER(10) NOT NULL, parentid NUMBER(10), refid NUMBER(10), reftype NUMBER(5));
+CREATE TABLE katref (katid NUMBER(10) NOT NULL, parentid NUMBER(10), refid NUMBER(10), reftype NUMBER(5), refsysid NUMBER(5));
 CREATE TABLE katatv (katid NUMBER(10) NOT NULL, katvis NUMBER(5));
 CREATE TABLE wfs_vlkat (vlid NUMBER(10), parentid NUMBER(10), katfldtyp NUMBER(5));
 CREATE TABLE wfs_katwtr (katid NUMBER(10) NOT NULL, vlid NUMBER(10));
-CREATE TABLE wfs_imgmgt (glbimgid NUMBER(10) NOT NULL, reftype NUMBER(5));
+CREATE TABLE wfs_imgmgt (glbimgid NUMBER(10) NOT NULL, reftype NUMBER(5), glbimgdisp VARCHAR2(200), glbimgsrch VARCHAR2(200), vlnum NUMBER(10));
 CREATE TABLE rt_usrmgt (usrlogin VARCHAR2(40), qelusrid NUMBER(10));
-CREATE TABLE wfs_pcsmgt (pcsid NUMBER(10) NOT NULL, bldid NUMBER(10), pcstyp NUMBER(10), usrid NUMBER(10));
+CREATE TABLE wfs_pcsmgt (pcsid NUMBER(10) NOT NULL, bldid NUMBER(10), pcstyp NUMBER(10), usrid NUMBER(10), bldtyp NUMBER(5), bldversion NUMBER(5));
 CREATE TABLE wfs_pcsstate (pcsid NUMBER(10) NOT NULL, pcsok NUMBER(5));
 CREATE TABLE wfs_bdborder (ordid NUMBER(10) NOT NULL, ordname VARCHAR2(40), usrid NUMBER(10), vlid NUMBER(10), katid NUMBER(10), orddate DATE);
 -- The edition's stored procedures and function: outputs are the result columns P<n> of the
@@ -120,3 +122,78 @@ INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi) VALUES (15400412, 
 INSERT INTO pjo (pjokeyi, pjousrid, pjovlid, pjopotkeyi, pjoaufkeyi, pjootys, pjostas) VALUES (15400710, 0, 15400010, 0, 15400410, 3, 0);
 INSERT INTO pjo (pjokeyi, pjousrid, pjovlid, pjopotkeyi, pjoaufkeyi, pjootys, pjostas) VALUES (15400711, 0, 0, 0, 15400411, 1, 0);
 INSERT INTO pjo (pjokeyi, pjousrid, pjovlid, pjopotkeyi, pjoaufkeyi, pjootys, pjostas) VALUES (15400712, 0, 0, 0, 15400412, 1, 0);
+
+-- The customer's images (wfs_imgmgt with names and VL) and processes on them (ids above 10^9,
+-- below the ones the process procedure hands out); their server paths (wfs_imgpath) answered
+-- by the stored functions "from dual": the version flag of a process and the path of an image
+-- or process by kind (1 a process's file, 2 high resolution, 3 FPO). 100000000 is the largest
+-- image id, its key 10^9 still an image's; the no-FPO image lacks its kind-3 path, the nameless
+-- one its kind-2 path.
+INSERT INTO wfs_imgmgt (glbimgid, reftype, glbimgdisp, glbimgsrch, vlnum) VALUES (15401001, 1, 'Red kettle', 'RED KETTLE', 7);
+INSERT INTO wfs_imgmgt (glbimgid, reftype, glbimgdisp, glbimgsrch, vlnum) VALUES (100000000, 1, 'Far', 'FAR', 8);
+INSERT INTO wfs_imgmgt (glbimgid, reftype, glbimgdisp, glbimgsrch, vlnum) VALUES (15401002, 1, 'No FPO', 'NO FPO', 9);
+INSERT INTO wfs_imgmgt (glbimgid, reftype, glbimgdisp, glbimgsrch, vlnum) VALUES (15401003, 1, '', '', 1);
+INSERT INTO wfs_imgmgt (glbimgid, reftype, glbimgdisp, glbimgsrch, vlnum) VALUES (15401004, 1, 'Blue kettle', 'BLUE KETTLE', 2);
+INSERT INTO wfs_pcsmgt (pcsid, bldid, pcstyp, usrid, bldtyp, bldversion) VALUES (1154010001, 15401001, 1, 1, 2, 5);
+INSERT INTO wfs_pcsmgt (pcsid, bldid, pcstyp, usrid, bldtyp, bldversion) VALUES (1154010002, 15401001, 1, 1, 3, 0);
+INSERT INTO wfs_pcsmgt (pcsid, bldid, pcstyp, usrid, bldtyp, bldversion) VALUES (1154010003, 15401003, 1, 1, 3, 1);
+CREATE TABLE wfs_imgpath (glbimgid NUMBER(10), kind NUMBER(5), path VARCHAR2(400));
+INSERT INTO wfs_imgpath (glbimgid, kind, path) VALUES (15401001, 2, '/dunka/15401001.tif');
+INSERT INTO wfs_imgpath (glbimgid, kind, path) VALUES (15401001, 3, '/dunka/15401001.jpg');
+INSERT INTO wfs_imgpath (glbimgid, kind, path) VALUES (100000000, 2, '/dunka/far.tif');
+INSERT INTO wfs_imgpath (glbimgid, kind, path) VALUES (100000000, 3, '/dunka/far.jpg');
+INSERT INTO wfs_imgpath (glbimgid, kind, path) VALUES (15401002, 2, '/dunka/15401002.tif');
+INSERT INTO wfs_imgpath (glbimgid, kind, path) VALUES (15401002, 3, '');
+INSERT INTO wfs_imgpath (glbimgid, kind, path) VALUES (15401003, 2, '');
+INSERT INTO wfs_imgpath (glbimgid, kind, path) VALUES (15401003, 3, '/dunka/15401003.jpg');
+INSERT INTO wfs_imgpath (glbimgid, kind, path) VALUES (1154010001, 1, '/dunka/process/proc.tif');
+INSERT INTO wfs_imgpath (glbimgid, kind, path) VALUES (1154010002, 1, '/dunka/process/other.tif');
+INSERT INTO wfs_imgpath (glbimgid, kind, path) VALUES (1154010003, 1, '/dunka/process/three.tif');
+INSERT INTO zt_functions (name, arguments, body) VALUES ('SF_ZENT_BILDVERSION', 1, 'SELECT bldversion FROM wfs_pcsmgt WHERE pcsid = :1');
+INSERT INTO zt_functions (name, arguments, body) VALUES ('SF_WFS_BDB_GETPATH_AG', 3, 'SELECT path FROM wfs_imgpath WHERE glbimgid = :1 AND kind = :2');
+
+-- The customer's articles (wfs_artbas) of reference system 1 and their images (wfs_artimg,
+-- object type 1 an article's); one article of another system, one image not an article's.
+-- Attributes: the reference systems (wfs_artrefsys), attribute definitions (wfs_artattd) and
+-- their kinds (wfs_artattm), values (wfs_artatvmgt) and which article has them (wfs_artatvref).
+CREATE TABLE wfs_artbas (glbartid NUMBER(10) NOT NULL, artrefsys NUMBER(5), artrefkey01 VARCHAR2(40), artrefkey02 VARCHAR2(40), artbezdisp VARCHAR2(200), artbezsrch VARCHAR2(200), PRIMARY KEY (glbartid));
+CREATE TABLE wfs_artimg (glbbldid NUMBER(10) NOT NULL, glbobjid NUMBER(10), glbobjtyp NUMBER(5));
+CREATE TABLE wfs_artrefsys (artrefsys NUMBER(5) NOT NULL, artrefbez VARCHAR2(40), artrefkeycnt NUMBER(5));
+CREATE TABLE wfs_artattd (artrefsys NUMBER(5), artattid NUMBER(10) NOT NULL, srchkey NUMBER(5), editkey NUMBER(5), artattdisp VARCHAR2(200), artattbez01 VARCHAR2(80), artattbez02 VARCHAR2(80), artattbez03 VARCHAR2(80));
+CREATE TABLE wfs_artattm (artattid NUMBER(10) NOT NULL, artatttyp NUMBER(5), artattcnt NUMBER(5));
+CREATE TABLE wfs_artatvmgt (atvid NUMBER(10) NOT NULL, artattid NUMBER(10), attvalt01s VARCHAR2(200), attvalt02s VARCHAR2(200), attvalt03s VARCHAR2(200), attvaln01 NUMBER(10), attvaln02 NUMBER(10));
+CREATE TABLE wfs_artatvref (glbartid NUMBER(10) NOT NULL, artrefsys NUMBER(5), atvid NUMBER(10), artattid NUMBER(10));
+INSERT INTO wfs_artbas (glbartid, artrefsys, artrefkey01, artrefkey02, artbezdisp, artbezsrch) VALUES (15402001, 1, '4711', '', 'Red kettle', 'RED KETTLE');
+INSERT INTO wfs_artbas (glbartid, artrefsys, artrefkey01, artrefkey02, artbezdisp, artbezsrch) VALUES (15402002, 1, '4712', '', 'Kettle lid', 'KETTLE LID');
+INSERT INTO wfs_artbas (glbartid, artrefsys, artrefkey01, artrefkey02, artbezdisp, artbezsrch) VALUES (15402003, 1, '4713', '', 'Teapot', 'TEAPOT');
+INSERT INTO wfs_artbas (glbartid, artrefsys, artrefkey01, artrefkey02, artbezdisp, artbezsrch) VALUES (15402004, 2, '4714', '', 'Other system kettle', 'KETTLE');
+INSERT INTO wfs_artimg (glbbldid, glbobjid, glbobjtyp) VALUES (15402101, 15402001, 1);
+INSERT INTO wfs_artimg (glbbldid, glbobjid, glbobjtyp) VALUES (15402102, 15402002, 1);
+INSERT INTO wfs_artimg (glbbldid, glbobjid, glbobjtyp) VALUES (15402103, 15402003, 1);
+INSERT INTO wfs_artimg (glbbldid, glbobjid, glbobjtyp) VALUES (15402104, 15402004, 1);
+INSERT INTO wfs_artimg (glbbldid, glbobjid, glbobjtyp) VALUES (15402105, 15402001, 2);
+INSERT INTO wfs_artrefsys (artrefsys, artrefbez, artrefkeycnt) VALUES (1, 'KVX2', 1);
+INSERT INTO wfs_artrefsys (artrefsys, artrefbez, artrefkeycnt) VALUES (2, 'OTHER', 1);
+INSERT INTO wfs_artattd (artrefsys, artattid, srchkey, editkey, artattdisp, artattbez01, artattbez02, artattbez03) VALUES (1, 15402201, 1, 0, 'Colour', 'Colour', '', '');
+INSERT INTO wfs_artattd (artrefsys, artattid, srchkey, editkey, artattdisp, artattbez01, artattbez02, artattbez03) VALUES (1, 15402202, 1, 0, 'Capacity', 'Litres', '', '');
+INSERT INTO wfs_artattm (artattid, artatttyp, artattcnt) VALUES (15402201, 1, 1);
+INSERT INTO wfs_artattm (artattid, artatttyp, artattcnt) VALUES (15402202, 2, 1);
+INSERT INTO wfs_artatvmgt (atvid, artattid, attvalt01s, attvalt02s, attvalt03s, attvaln01, attvaln02) VALUES (15402301, 15402201, 'red', '', '', 0, 0);
+INSERT INTO wfs_artatvmgt (atvid, artattid, attvalt01s, attvalt02s, attvalt03s, attvaln01, attvaln02) VALUES (15402302, 15402202, '', '', '', 2, 0);
+INSERT INTO wfs_artatvref (glbartid, artrefsys, atvid, artattid) VALUES (15402001, 1, 15402301, 15402201);
+INSERT INTO wfs_artatvref (glbartid, artrefsys, atvid, artattid) VALUES (15402001, 1, 15402302, 15402202);
+INSERT INTO wfs_artatvref (glbartid, artrefsys, atvid, artattid) VALUES (15402003, 1, 15402302, 15402202);
+
+-- Logo images found by reference (reference system 1): a red and a blue logo, an invalid old
+-- one; the blue one withdrawn in VL 12 (wfs_imgst state 8).
+CREATE TABLE wfs_imgst (vlnum NUMBER(10), glbimgid NUMBER(10), glbimgst NUMBER(5));
+INSERT INTO katinf (katid, katdisp, katvalid, kattyp, katsrch) VALUES (15400840, 'Red logo', 1, 2, 'RED LOGO');
+INSERT INTO katinf (katid, katdisp, katvalid, kattyp, katsrch) VALUES (15400841, 'Blue logo', 1, 2, 'BLUE LOGO');
+INSERT INTO katinf (katid, katdisp, katvalid, kattyp, katsrch) VALUES (15400842, 'Old logo', 0, 2, 'OLD LOGO');
+INSERT INTO katref (katid, parentid, refid, reftype, refsysid) VALUES (15400840, 0, 15400850, 2, 1);
+INSERT INTO katref (katid, parentid, refid, reftype, refsysid) VALUES (15400841, 0, 15400851, 3, 1);
+INSERT INTO katref (katid, parentid, refid, reftype, refsysid) VALUES (15400842, 0, 15400852, 2, 1);
+INSERT INTO wfs_imgmgt (glbimgid, reftype) VALUES (15400850, 2);
+INSERT INTO wfs_imgmgt (glbimgid, reftype) VALUES (15400851, 3);
+INSERT INTO wfs_imgmgt (glbimgid, reftype) VALUES (15400852, 2);
+INSERT INTO wfs_imgst (vlnum, glbimgid, glbimgst) VALUES (12, 15400851, 8);

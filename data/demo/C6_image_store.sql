@@ -5,6 +5,11 @@
 -- high resolution in the layout. One image has no file in the store, one is deleted.
 INSERT INTO bty (btykeyi, btybezc, btyarcs, btyprts, btyfprs, btyldhs) VALUES (16100900, 'Kitchen photo', 0, 0, 0, 0);
 INSERT INTO bty (btykeyi, btybezc, btyarcs, btyprts, btyfprs, btyldhs) VALUES (16100901, 'Kitchen photo in high resolution', 0, 0, 0, 1);
+-- Types for screens: the FPO at most 72 dpi, flat (scaled by the client) or made like the
+-- high-resolution file by the image editor; previews of the first as JPEG at 80, of the second
+-- as PNG (quality 100); the second is archived and may be printed.
+INSERT INTO bty (btykeyi, btybezc, btyarcs, btyprts, btyfprs, btyldhs, btyffhs, btyquas, btypvss) VALUES (16100902, 'Kitchen photo for screens', 0, 0, 72, 0, 0, 80, 0);
+INSERT INTO bty (btykeyi, btybezc, btyarcs, btyprts, btyfprs, btyldhs, btyffhs, btyquas, btypvss) VALUES (16100903, 'Kitchen photo like high resolution', 1, 1, 72, 0, 1, 100, 1);
 INSERT INTO bld (bldkeyi, bldbtykeyi, bldbezc, bldinfc, bldvnrs, bldflas, bldftyc, bldbrei, bldhoei, blddeps, bldaufi, bldfnmc, blddels, bldtmps, bldcors, bldfszi, bldpvni, bldnvls, bldspes, bldpths, bldhids, bldldhs, bldfvni, bldbwfs, bldatys)
     VALUES (16100001, 16100900, 'Red kettle', 'Store demo', 2, 1, 'JPG', 1200, 800, 24, 300, 'red-kettle.jpg', 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 1);
 INSERT INTO bld (bldkeyi, bldbtykeyi, bldbezc, bldinfc, bldvnrs, bldflas, bldftyc, bldbrei, bldhoei, blddeps, bldaufi, bldfnmc, blddels, bldtmps, bldcors, bldfszi, bldpvni, bldnvls, bldspes, bldpths, bldhids, bldldhs, bldfvni, bldbwfs, bldatys)
@@ -49,3 +54,11 @@ INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Images', '
 INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Images', 'ScaleUsingVFS', '1');
 INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Images', 'ClipPreview', '1');
 INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Images', 'MayChangeInProtectedDocs', '1');
+-- The document check's image rules; the scaling limits are left out: set, they switch the
+-- scaling rule on for every check.
+INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (300, 'Temporary assets', 0, '');
+INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (301, 'Graphics not from the database', 0, '');
+INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (302, 'Assets without colour correction', 0, '');
+INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (303, 'Assets no longer valid', 0, '');
+INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (304, 'Assets outside components', 0, '');
+INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (305, 'Asset scaling', 0, '');

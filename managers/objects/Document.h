@@ -203,6 +203,8 @@ public:
                                int32_t keepAssignments, int16_t removedState);
     // 1 when a variant file of the own variant (of the catalogue variant, when given) holds it.
     int32_t FindInVariantFiles(const komKeyObj &component, const kavKeyObj *variant) const;
+    // 1 when the document's own list of component keys holds the key.
+    int32_t HasComponentKey(const komKeyObj &component) const;
     // 1 when the variant file (any of the own variant's, without one) holds a component of the
     // element.
     int32_t HasElementComponents(const proKeyObj &element, const dvfKeyObj *file) const;

@@ -208,6 +208,11 @@ void Document::RemoveAssignmentsTo(const LComponent &component, const kavKeyObj 
     }
 }
 
+int32_t Document::HasComponentKey(const komKeyObj &component) const {
+    ZTDataSetKeyComparator byKey;
+    return m_componentKeys.FindWith(component, &byKey) >= 0 ? 1 : 0;
+}
+
 int32_t Document::FindInVariantFiles(const komKeyObj &component, const kavKeyObj *variant) const {
     if (IsElementDocument()) {
         ZTDataSetKeyComparator byKey;

@@ -1,9 +1,11 @@
 #include "modules/pictures/CmdUpdateImageInDoc.h"
 
 #include "app/contracts/IModCompUI.h"
+#include "app/contracts/IModConfig.h"
 #include "app/contracts/IModContext.h"
 #include "app/core/KeyMessage.h"
 #include "app/core/ModCompUIPtr.h"
+#include "app/core/ModConfigPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -161,7 +163,8 @@ void CmdUpdateImageInDoc::ApplySteps(const bldKeyObj &key, bool placing) {
             Check(component->SetImageKeys(images));
             component->SetImageKey(key.bldkeyi);
         }
-        if (dbDocument && dbDocument->VariantMatchesTemplate()) {
+        // The thumbnail is the component's own only where this document shows its stored form.
+        if (dbDocument && (dbDocument->VariantMatchesTemplate() || dbDocument->HasComponentKey(componentKey))) {
             int32_t high = 0;
             if (central) {
                 central->SetSectionA("Components", 0);
@@ -171,7 +174,11 @@ void CmdUpdateImageInDoc::ApplySteps(const bldKeyObj &key, bool placing) {
             Check(items.Add(box));
             ZTBitMapRef thumbnail;
             Check(IxSnapShotUtils::SnapshotItems(items, thumbnail, high));
-            Check(component->WriteThumbnail(thumbnail));
+            // The stored copy is the component's; the drawn one goes whether or not it was taken.
+            const int32_t written = component->WriteThumbnail(thumbnail);
+            thumbnail.Release();
+            thumbnail.Detach();
+            Check(written);
         }
         Element *element = ClientElementMgr(factory).FindElement(elementKey, 0);
         if (renameFlag && component->GetData().komtyps == cmd_update_image_in_doc::kAssetComponent &&
@@ -208,11 +215,26 @@ void CmdUpdateImageInDoc::ApplySteps(const bldKeyObj &key, bool placing) {
         return;
     ModCompUIPtr compui;
     ModContextPtr context;
-    if (!compui || !context)
+    ModConfigPtr settings;
+    if (!compui || !context || !settings || !settings->GetConfigData())
         return;
     proKeyObj single;
     context->GetSingleProduct(single);
-    if (single.prokeyi == 0)
+    Element *element = single.prokeyi != 0 ? ClientElementMgr(factory).FindElement(single, 0) : nullptr;
+    if (!element)
         return;
-    Check(compui->CreateImageComponent(document, dbDocument, single, artKeyObj(), key.bldkeyi));
+    komData row;
+    row.komtyps = cmd_update_image_in_doc::kAssetComponent;
+    row.komprokeyi = single.prokeyi;
+    // Without the right to change the common layout the component belongs to the product's variant.
+    row.komkavkeyi = global ? 0 : single.prokavkeyi;
+    row.komlf1i = key.bldkeyi;
+    row.komvnrs = 0;
+    if (!imageName.IsEmpty()) {
+        LBArray2 names;
+        Check(element->ListComponentNames(names));
+        ZTWString unique;
+        row.kombezc = MakeUniqueName(unique, names, imageName, kMaxComponentName);
+    }
+    Check(compui->CreateComponent(document, dbDocument, single, artKeyObj(), row, 0, nullptr, nullptr));
 }

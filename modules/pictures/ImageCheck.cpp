@@ -17,6 +17,7 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxUIDRefUtils.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
@@ -97,14 +98,36 @@ int32_t ImageCheck::ScalingFinding(double scaleX, double scaleY, int32_t minScal
 
 int32_t ImageCheck::Run(const IxUIDRef &document, ZTObjArr &results) {
     IxUIDRefList withSlug, withoutSlug;
-    if (!PictScanImageBoxes(document, withSlug, withoutSlug))
+    if (PictScanImageBoxes(document, withSlug, withoutSlug))
+        if (const int32_t rc = CheckFrames(withSlug, withoutSlug, true, results))
+            return rc;
+    if (!IsActive(kForeignRule) && !IsActive(kTemporaryRule) && !IsActive(kColourRule) && !IsActive(kExpiredRule) &&
+        !IsActive(kScalingRule))
         return 0;
+    // The items the spreads do not own: those of the master spreads. Images there stay outside
+    // components by design, so rule 304 does not look at them.
+    IxUIDRefList owners, items;
+    if (const int32_t rc = IxUIDRefUtils::GetMasterSpreads(document, owners))
+        return rc;
+    for (int32_t i = 0; i < owners.GetCount(); ++i) {
+        IxUIDRefList related;
+        if (IxUIDRefUtils::GetRelated(*owners.GetAt(i), related, 1, 1) != 0)
+            if (const int32_t rc = items.Append(related))
+                return rc;
+    }
+    if (items.GetCount() == 0 || !PictScanImageBoxesOf(items, withSlug, withoutSlug))
+        return 0;
+    return CheckFrames(withSlug, withoutSlug, false, results);
+}
+
+int32_t ImageCheck::CheckFrames(const IxUIDRefList &withSlug, const IxUIDRefList &withoutSlug, bool outsideRule,
+                                ZTObjArr &results) {
     for (int32_t i = 0; i < withSlug.GetCount(); ++i) {
         const IxUIDRef &box = *withSlug.GetAt(i);
         IxBldSlug slug;
         if (!IxSlugUtils::GetSlug(box, slug))
             continue;
-        if (const int32_t rc = CheckImageBox(box, slug.GetImageKey(), results))
+        if (const int32_t rc = CheckImageBox(box, slug.GetImageKey(), outsideRule, results))
             return rc;
     }
     if (IsActive(kForeignRule))
@@ -113,7 +136,7 @@ int32_t ImageCheck::Run(const IxUIDRef &document, ZTObjArr &results) {
     return 0;
 }
 
-int32_t ImageCheck::CheckImageBox(const IxUIDRef &box, int32_t imageKey, ZTObjArr &results) {
+int32_t ImageCheck::CheckImageBox(const IxUIDRef &box, int32_t imageKey, bool outsideRule, ZTObjArr &results) {
     // Only a database or template document has a place for entries; rule 304 asks for the former.
     if (!m_keys.known || imageKey == 0)
         return 0;
@@ -137,7 +160,7 @@ int32_t ImageCheck::CheckImageBox(const IxUIDRef &box, int32_t imageKey, ZTObjAr
     }
     KomSlug component;
     const bool inComponent = IxSlugUtils::GetSlug(box, component) != 0;
-    if (IsActive(kNonComponentRule) && m_keys.file != 0 && !inComponent && !image_check::InlineInStory(box)) {
+    if (outsideRule && IsActive(kNonComponentRule) && m_keys.file != 0 && !inComponent && !image_check::InlineInStory(box)) {
         ZTWString name;
         if (const int32_t rc = ImageName(imageKey, name))
             return rc;

@@ -11,6 +11,7 @@
 
 class DataModelFactory;
 class DocumentCheckLogEntry;
+class IxUIDRefList;
 class ZTObjArr;
 class ZTPictCon2;
 
@@ -63,8 +64,9 @@ public:
     // apart), too small, too large.
     [[nodiscard]] static int32_t ScalingFinding(double scaleX, double scaleY, int32_t minScale, int32_t maxScale);
 
-    // The rules over the document's image frames and the graphic frames without image slug; the
-    // first rule that fails (an image that cannot be opened for its name) ends the check.
+    // The rules over the document's image frames and the graphic frames without image slug, first
+    // on the spreads, then on the master spreads; the first rule that fails (an image that cannot
+    // be opened for its name) ends the check.
     [[nodiscard]] int32_t Run(const IxUIDRef &document, ZTObjArr &results);
 
 protected:
@@ -73,7 +75,10 @@ protected:
     virtual bool File(DocumentCheckLogEntry *entry, ZTObjArr &results);
 
 private:
-    [[nodiscard]] int32_t CheckImageBox(const IxUIDRef &box, int32_t imageKey, ZTObjArr &results);
+    // The rules over one pass's frames; rule 304 only where outsideRule is set.
+    [[nodiscard]] int32_t CheckFrames(const IxUIDRefList &withSlug, const IxUIDRefList &withoutSlug, bool outsideRule,
+                                      ZTObjArr &results);
+    [[nodiscard]] int32_t CheckImageBox(const IxUIDRef &box, int32_t imageKey, bool outsideRule, ZTObjArr &results);
     void CheckForeignImage(const IxUIDRef &frame, ZTObjArr &results);
     [[nodiscard]] int32_t ImageName(int32_t imageKey, ZTWString &name) const;
     // Category and object text of a box: "Asset component" with the component and its element

@@ -170,6 +170,16 @@ bool PictScanImageBoxes(const IxUIDRef &scope, IxUIDRefList &withSlug, IxUIDRefL
     return withSlug.GetCount() > 0 || withoutSlug.GetCount() > 0;
 }
 
+bool PictScanImageBoxesOf(const IxUIDRefList &items, IxUIDRefList &withSlug, IxUIDRefList &withoutSlug) {
+    if (ModPictPtr pictures; !pictures)
+        return false;
+    IxImageBoxScan scan;
+    if (IxBoxScaner::ScanList(scan, items, 0, 1) != 0 || scan.GetImageFrames(withSlug) != 0 ||
+        scan.GetFramesWithoutSlug(withoutSlug) != 0)
+        return false;
+    return withSlug.GetCount() > 0 || withoutSlug.GetCount() > 0;
+}
+
 bool PictGetImageKeys(const IxUIDRef &scope, ZTKeyArr &keys, int32_t) {
     if (ModPictPtr pictures; !pictures)
         return false;

@@ -35,6 +35,8 @@ bool PictGetImageBoxes(const IxUIDRef &scope, IxUIDRefList &boxes, const int32_t
 bool PictGetNestedImageBoxes(const IxUIDRef &scope, IxUIDRefList &boxes);
 // The frames with an image slug and the graphic frames without one.
 bool PictScanImageBoxes(const IxUIDRef &scope, IxUIDRefList &withSlug, IxUIDRefList &withoutSlug);
+// The same over the given page items (and the items they hold).
+bool PictScanImageBoxesOf(const IxUIDRefList &items, IxUIDRefList &withSlug, IxUIDRefList &withoutSlug);
 // The distinct image keys of the image slugs in the scope.
 bool PictGetImageKeys(const IxUIDRef &scope, ZTKeyArr &keys, int32_t nested);
 // Places the file into the frame with the module's PDF and clipping settings; a placed image's

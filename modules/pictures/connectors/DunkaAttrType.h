@@ -5,6 +5,8 @@
 #include "base/core/string/ZTString.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class _AttrType : public ZTHashObj {
 public:
@@ -17,4 +19,14 @@ public:
     int32_t valueCount = 0; // how many of the three value texts apply
     ZTString displayText;
     ZTString names[3];
+};
+
+// The attribute types of one reference system of the article catalogue, in the order read.
+class _RefSysAttrTypes : public ZTHashObj {
+public:
+    explicit _RefSysAttrTypes(int32_t system) : referenceSystem(system) {}
+    int32_t Hash() const override { return referenceSystem; }
+
+    int32_t referenceSystem = 0;
+    std::vector<std::unique_ptr<_AttrType>> types;
 };

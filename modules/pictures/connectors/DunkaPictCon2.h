@@ -14,6 +14,7 @@
 #include <vector>
 
 class AttrAndValuesArr;
+class _RefSysAttrTypes;
 class DunkaFileManager;
 class DunkaPict2;
 class DataModelFactory;
@@ -82,6 +83,13 @@ public:
     // " IN ( 1, 2 ) ".
     static ZTString FormatInList(const ZTKeyArr &keys);
 
+    // The attribute types of the reference systems named "KVX2", read once per connector; 0 at
+    // once when they were read before.
+    [[nodiscard]] int32_t LoadAttributeTypes();
+    // The attribute types of the first (lowest) reference system, read on first use; null when
+    // there are none.
+    _RefSysAttrTypes *GetFirstAttributeTypes();
+
     // The record cache and the recent list: a record whose thumbnail was loaded goes first,
     // the 51st lets go of its thumbnail; the last reference of a record deletes it.
     void TouchImage(DunkaPict2 *record);
@@ -96,4 +104,5 @@ private:
     DataModelFactory *m_factory;        // not owned
     DunkaSearchData m_searchData;
     int32_t m_userWorkgroup = 0;
+    std::map<int32_t, std::unique_ptr<_RefSysAttrTypes>> m_attributeTypes;
 };

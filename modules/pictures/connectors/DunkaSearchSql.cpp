@@ -2,6 +2,7 @@
 // statement text: each becomes the next placeholder and is bound by the search.
 #include "modules/pictures/connectors/DunkaPictCon2.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "db/SQLAccess.h"
 #include "managers/sql/SqlIdioms.h"
@@ -10,6 +11,8 @@
 #include "modules/pictures/connectors/DunkaAttrType.h"
 #include "modules/pictures/connectors/DunkaSearchData.h"
 
+#include <memory>
+#include <new>
 #include <string>
 
 namespace dunka_search_sql {
@@ -218,6 +221,63 @@ int32_t DunkaPictCon2::SelectBef(ZTKeyArr &keys) {
     std::vector<ZTString> binds;
     BuildReferenceSelect(m_searchData, sql, binds);
     return dunka_search_sql::RunSearch(access, sql, binds, true, keys);
+}
+
+int32_t DunkaPictCon2::LoadAttributeTypes() {
+    if (!m_attributeTypes.empty())
+        return 0;
+    SQLAccess *access = GetSQLAccess();
+    if (!access)
+        return ZTErr::ALLOCERR;
+    ZTKeyArr systems;
+    int32_t rc = SqlEachRow(access,
+                            "SELECT obj.artrefsys, obj.artrefbez, obj.artrefkeycnt FROM wfs_artrefsys obj WHERE "
+                            "obj.artrefbez = 'KVX2' ",
+                            {}, [&](SQLAccess *cursor) -> int32_t {
+                                int32_t system = 0;
+                                if (cursor->GetValue(0, system) != 0)
+                                    return 0;
+                                return systems.Add(system);
+                            });
+    if (rc != 0 || systems.GetCount() == 0)
+        return rc;
+    ZTString sql("SELECT obj.artrefsys, obj.artattid, obj.srchkey, obj.editkey, obj.artattdisp, obj.artattbez01, "
+                 "obj.artattbez02, obj.artattbez03, obj2.artatttyp, obj2.artattcnt FROM wfs_artattd obj, "
+                 "wfs_artattm obj2 WHERE obj.artattid = obj2.artattid AND obj.artrefsys ");
+    if (systems.GetCount() == 1) {
+        sql += " = ";
+        sql += dunka_search_sql::Number(systems.GetAt(0));
+    } else {
+        sql += FormatInList(systems);
+    }
+    return SqlEachRow(access, sql.GetText(), {}, [&](SQLAccess *cursor) -> int32_t {
+        std::unique_ptr<_AttrType> type(new (std::nothrow) _AttrType);
+        if (!type)
+            return ZTErr::ALLOCERR;
+        int32_t system = 0;
+        // A row whose values cannot be read is left out.
+        if (cursor->GetValue(0, system) != 0 || cursor->GetValue(1, type->attributeId) != 0 ||
+            cursor->GetValue(2, type->searchKey) != 0 || cursor->GetValue(3, type->editKey) != 0 ||
+            cursor->GetValue(4, type->displayText) != 0 || cursor->GetValue(5, type->names[0]) != 0 ||
+            cursor->GetValue(6, type->names[1]) != 0 || cursor->GetValue(7, type->names[2]) != 0 ||
+            cursor->GetValue(8, type->valueType) != 0 || cursor->GetValue(9, type->valueCount) != 0)
+            return 0;
+        std::unique_ptr<_RefSysAttrTypes> &owner = m_attributeTypes[system];
+        if (!owner)
+            owner.reset(new (std::nothrow) _RefSysAttrTypes(system));
+        if (!owner) {
+            m_attributeTypes.erase(system);
+            return ZTErr::ALLOCERR;
+        }
+        owner->types.push_back(std::move(type));
+        return 0;
+    });
+}
+
+_RefSysAttrTypes *DunkaPictCon2::GetFirstAttributeTypes() {
+    if (m_attributeTypes.empty())
+        ZTDiscard(LoadAttributeTypes(), "no attribute types to offer is the answer");
+    return m_attributeTypes.empty() ? nullptr : m_attributeTypes.begin()->second.get();
 }
 
 int32_t DunkaPictCon2::GetSelectedPics(ZTKeyArr &keys) {

@@ -4,6 +4,12 @@
 // module places them and writes the slugs back.
 #include "modules/pictures/CmdUpdateAllImages.h"
 #include "modules/pictures/CmdUpdateImageInDoc.h"
+#include "modules/compui/ModCompUI.h"
+#include "modules/context/ModContext.h"
+#include "ix/core/IxUtils.h"
+#include "ix/window/IxSnapShotUtils.h"
+#include "host/ui/snapshots/InSnapShotRoutines.h"
+#include "ix/core/IxUtilsHost.h"
 #include "modules/pictures/CmdShowImageKeys.h"
 #include "modules/pictures/DocImageKey.h"
 #include "modules/pictures/ImageKeyScaner.h"
@@ -15,6 +21,8 @@
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "ix/objects/IxLayoutFacadeSlot.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "host/document/startup/InPagesFacadeRoutines.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "modules/pictures/PictCopyParams.h"
@@ -106,6 +114,7 @@
 #include "platform/hostsim/model/documents/PageItemCommands.h"
 #include "platform/hostsim/io/PageRenderer.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/sys/FileSystem.h"
 #include "services/vfs/FileManager.h"
@@ -490,6 +499,8 @@ protected:
     // The document refresh after an asset was put into a box.
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
     testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily()};
+    // The master spreads the document check walks after the spreads.
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
     IDataBase *doc = nullptr;
     std::vector<Frame> frames;
     PlacedComponents *components = nullptr; // the registry owns it
@@ -1034,6 +1045,44 @@ TEST_F(ModPictLoadImagesTest, TheDocumentCheckFilesOneEntryPerImageFindingOfTheA
     ZTObjArr nothing;
     ASSERT_EQ(module->CheckDocument(Doc(), noneOfThem, nothing), 0);
     EXPECT_EQ(nothing.GetCount(), 0);
+
+    // A master spread's frames are looked at in a second pass: the kettle there and a graphic from
+    // outside, but images on a master are no candidates for components (no 304 entry).
+    const UID master = hostsim::HostViews::AddMasterSpread(doc, u"B", 1);
+    ASSERT_NE(master, kInvalidUID);
+    const UID masterLayer = hostsim::HostLayout::GetChildren(doc, master).at(0);
+    const UID onMaster = host.driver.Frame(doc, masterLayer, PMRect(0, 0, 90, 60));
+    const UID foreignOnMaster = host.driver.Frame(doc, masterLayer, PMRect(100, 0, 190, 60));
+    const ZTWString placedPath = testsupport::PathOf(placed).GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
+    ASSERT_EQ(IxLayObjUtils::PlaceFileByPath(H(onMaster), placedPath), 0);
+    ASSERT_EQ(IxLayObjUtils::PlaceFileByPath(H(foreignOnMaster), placedPath), 0);
+    IxBldSlug kettleSlug;
+    ASSERT_TRUE(IxSlugUtils::GetSlug(Box("kettle, old version"), kettleSlug));
+    ASSERT_EQ(IxSlugUtils::SetSlug(H(onMaster), kettleSlug), 0);
+    ZTObjArr withMaster;
+    ASSERT_EQ(module->CheckDocument(Doc(), every, withMaster), 0) << log.All();
+    std::vector<std::pair<UID, std::string>> masterFindings;
+    for (int32_t i = 0; i < withMaster.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const LongKeyObj *>(withMaster.GetAt(i));
+        ASSERT_NE(key, nullptr);
+        const auto *entry = dynamic_cast<const ::Log *>(LogMgr(factory).FindLogEntry(*key));
+        ASSERT_NE(entry, nullptr) << i;
+        const UID item = IxUIDRefToUIDRef(entry->GetPageItem()).GetUID();
+        if (item == onMaster || item == foreignOnMaster)
+            masterFindings.emplace_back(item, Utf8(entry->GetMessage()));
+    }
+    // The spreads' findings come first and stay as they were.
+    EXPECT_EQ(withMaster.GetCount(), static_cast<int32_t>(expected.size() + masterFindings.size()));
+    EXPECT_EQ(masterFindings, (std::vector<std::pair<UID, std::string>>{
+                                  {onMaster, "A temporary asset was found."},
+                                  {onMaster, "Asset is not color corrected."},
+                                  {foreignOnMaster, "Asset is not from the database."},
+                              }));
+    // The rule for images outside components alone does not look at the masters.
+    ZTObjArr outsideOnly, outsideFound;
+    ASSERT_EQ(outsideOnly.Add(crmKeyObj(304)), 0);
+    ASSERT_EQ(module->CheckDocument(Doc(), outsideOnly, outsideFound), 0);
+    EXPECT_EQ(outsideFound.GetCount(), 1);
 
     // An image that cannot be opened for its name ends the check with the open error.
     Sql("UPDATE bld SET blddels = 1 WHERE bldkeyi = " + std::to_string(kKettle));
@@ -1897,6 +1946,30 @@ TEST_F(ModPictLoadImagesTest, AnAssetPutIntoAComponentsBoxBecomesItsMainImageAnd
     KomSlug stays;
     ASSERT_EQ(IxSlugUtils::GetSlug(box, stays), 1);
     EXPECT_EQ(stays.komkey, kComponent);
+    // The cover neither matches its template nor lists the component: no thumbnail was made.
+    // Once it lists the component, the box drawn is stored as the component's thumbnail.
+    ZTBitMapRef thumbnail;
+    EXPECT_TRUE(component->LoadThumbnail(thumbnail) != 0 || thumbnail.IsEmpty());
+    thumbnail.Release();
+    thumbnail.Detach();
+    Document *listing = DocumentMgr(factory).FindDocument(dvfKeyObj(kFile));
+    ASSERT_NE(listing, nullptr);
+    ASSERT_EQ(listing->GetComponentKeys().Add(komKeyObj(kComponent, 0)), 0);
+    testsupport::ScopedSlot<IxSnapShotHost> snapshots{IxSnapShotHostSlot, InSnapShotUtilsRoutines()};
+    CmdUpdateImageInDoc again(&app);
+    again.SetTarget(Doc());
+    again.box = box;
+    again.previousKey.bldkeyi = kKettle;
+    again.newKey.bldkeyi = kTeapot;
+    ASSERT_EQ(again.Do(), 0) << log.All();
+    ASSERT_EQ(component->LoadThumbnail(thumbnail), 0) << log.All();
+    int32_t thumbWidth = 0, thumbHeight = 0;
+    thumbnail.GetSize(thumbWidth, thumbHeight);
+    EXPECT_GT(thumbWidth, 0);
+    EXPECT_GT(thumbHeight, 0);
+    thumbnail.Release();
+    thumbnail.Detach();
+    EXPECT_EQ(component->GetImageKey(), kTeapot);
     // A deleted asset is refused with its code and the box keeps its slug.
     CmdUpdateImageInDoc deleted(&app);
     deleted.SetTarget(Doc());
@@ -1906,6 +1979,98 @@ TEST_F(ModPictLoadImagesTest, AnAssetPutIntoAComponentsBoxBecomesItsMainImageAnd
     EXPECT_EQ(SlugOf("kettle, old version").GetImageKey(), kKettle);
     sessionSlot.reset();
     g_messages = nullptr;
+}
+
+// The components UI module as a free box reaches it: the rows it is asked to create.
+class RecordingCompUI : public ModCompUI {
+public:
+    int32_t CreateComponent(const IxUIDRef &, Document *document, const proKeyObj &element, const artKeyObj &,
+                            const komData &row, int32_t forceDialog, ZTObjArr *, const ZTRealRect *) override {
+        rows.push_back(row);
+        elements.push_back(element.prokeyi);
+        documents.push_back(document);
+        dialogs.push_back(forceDialog);
+        return result;
+    }
+    std::vector<komData> rows;
+    std::vector<int32_t> elements, dialogs;
+    std::vector<Document *> documents;
+    int32_t result = 0;
+};
+
+// A box outside any component becomes an asset component of the single current element, named
+// after the image among the element's components; not with Alt or Control held, not for a box in
+// a group, not without a single element, and a refused creation is the command's result.
+TEST_F(ModPictLoadImagesTest, AnAssetPutIntoAFreeBoxMakesAnAssetComponentOfTheSingleCurrentElement) {
+    constexpr int32_t kElement = 16171400, kFile = 601, variant = 100;
+    Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys) "
+        "VALUES (" + std::to_string(kElement) + ", " + std::to_string(variant) + ", 10, 'Pantry', 1, 1, 1, 0, 0)");
+    // One of the element's components already carries the kettle's name.
+    Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, kombezc, komtyps, komvnrs) VALUES (16171410, " +
+        std::to_string(variant) + ", " + std::to_string(kElement) + ", 'Red kettle', 1, 1)");
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kFile)), 0) << log.All();
+    Document *cover = DocumentMgr(factory).FindDocument(dvfKeyObj(kFile));
+    ASSERT_NE(cover, nullptr);
+    DokSlug dok(1000, 60, kFile, variant, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(Doc(), dok), 0);
+    auto *compui = new RecordingCompUI; // the session's module list owns it
+    compui->SetApp(&app);
+    auto *context = new ModContext; // as above
+    context->SetApp(&app);
+    auto *settings = new BoxSettings; // as above
+    settings->SetApp(&app);
+    ZTObjArr single;
+    ASSERT_EQ(single.Add(proKeyObj(kElement, variant)), 0);
+    context->SetProducts(single);
+
+    const auto put = [this](UID frame) {
+        CmdUpdateImageInDoc command(&app);
+        command.SetTarget(Doc());
+        command.box = H(frame);
+        command.newKey.bldkeyi = kKettle;
+        return command.Do();
+    };
+    const UID free = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(400, 0, 520, 80));
+    ASSERT_EQ(put(free), 0) << log.All();
+    IxBldSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetSlug(H(free), slug), 1);
+    EXPECT_EQ(slug.GetImageKey(), kKettle);
+    ASSERT_EQ(compui->rows.size(), 1u);
+    const komData &row = compui->rows[0];
+    EXPECT_EQ(row.komtyps, 3);
+    EXPECT_EQ(row.komprokeyi, kElement);
+    EXPECT_EQ(row.komlf1i, kKettle);
+    EXPECT_EQ(row.komvnrs, 0);
+    EXPECT_EQ(Utf8(row.kombezc), "Red kettle_1");
+    EXPECT_EQ(compui->elements[0], kElement);
+    EXPECT_EQ(compui->documents[0], cover);
+    EXPECT_EQ(compui->dialogs[0], 0);
+
+    // Alt or Control held, a box in a group: no component.
+    for (const int16_t keys : {int16_t(0x20), int16_t(0x40)}) {
+        static int16_t s_keys = 0;
+        s_keys = keys;
+        IxUtilsHost held;
+        held.getModifierKeys = [] { return s_keys; };
+        held.isControlKeyPressed = [] { return (s_keys & 0x20) != 0 ? 1 : 0; };
+        held.isOptionKeyPressed = [] { return (s_keys & 0x40) != 0 ? 1 : 0; };
+        testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, held};
+        EXPECT_EQ(put(host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(400, 100, 520, 180))), 0) << keys;
+    }
+    const UID grouped = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(400, 200, 520, 280));
+    const UID partner = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(540, 200, 600, 280));
+    ASSERT_NE(host.driver.Group(doc, {grouped, partner}), kInvalidUID);
+    EXPECT_EQ(put(grouped), 0);
+    EXPECT_EQ(compui->rows.size(), 1u) << "held keys and groups make no component";
+
+    // The creation's refusal is the command's; without a single element nothing is asked.
+    compui->result = 0x70019;
+    EXPECT_EQ(put(host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(400, 300, 520, 380))), 0x70019);
+    EXPECT_EQ(compui->rows.size(), 2u);
+    ZTObjArr none;
+    context->SetProducts(none);
+    EXPECT_EQ(put(host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(400, 400, 520, 480))), 0);
+    EXPECT_EQ(compui->rows.size(), 2u);
 }
 
 // The image converter as the tests run it: the request's scale to exactly its width and height,
@@ -2668,8 +2833,9 @@ TEST_F(ModPictLoadImagesTest, TheFilteringEditionKeepsOnlyTheVisibleTypesOfTheAs
 // The scaling's default road: no converter set, the request goes over DDE to the image-converter
 // stand-in, which the registry names as the editor's program and the request starts. It makes
 // the kettle's copy at 50 % (300 x 200) kept under its media job; a damaged high-resolution file
-// is refused with the converter's code, the job marked failed.
-TEST_F(ModPictLoadImagesTest, TheConverterProgramOverDdeMakesTheScaledCopy) {
+// is refused with the converter's code, the job marked failed. The connector's FPO of a type that
+// asks for it like the high-resolution file comes from the same program.
+TEST_F(ModPictLoadImagesTest, TheConverterProgramOverDdeMakesTheScaledCopyAndTheFpo) {
     const std::string program = m_dir + "/editor/13.0";
     fs::create_directories(program);
     fs::create_symlink(VESK_IMAGECONVERTER, program + "/Photoshp.exe");
@@ -2744,6 +2910,27 @@ TEST_F(ModPictLoadImagesTest, TheConverterProgramOverDdeMakesTheScaledCopy) {
     ASSERT_EQ(ClientMediaJobMgr(factory).LoadMediaJob(key, job), 0);
     EXPECT_EQ(job.mjbstas, 4);
     EXPECT_FALSE(job.mjbetxc.IsEmpty());
+
+    // An asset type whose FPO is made like the high-resolution file goes the same road: the
+    // converter's FPO keeps the pixels at the type's resolution and is kept as file type 11.
+    const std::string hires = m_dir + "/like-hires.jpg";
+    Magick::Image source(Magick::Geometry(600, 400), Magick::Color("red"));
+    source.resolutionUnits(MagickCore::PixelsPerInchResolution);
+    source.density(Magick::Geometry(300, 300));
+    ASSERT_NO_THROW(source.write(hires));
+    bldData row;
+    ASSERT_TRUE(connector->GetRecordRow(kTeapot, row));
+    row.bldbtykeyi = 16100903;
+    row.bldfpod.SetNull();
+    ASSERT_EQ(connector->CreateFpo(row, testsupport::PathOf(hires)), 0) << log.All();
+    EXPECT_FALSE(row.bldfpod.IsNull());
+    ZTWPath fpo;
+    ASSERT_EQ(files.Get(kTeapot, 11, fpo, row.bldfvni, 0, 0, nullptr), 0) << log.All();
+    const std::string fpoFile = Local(Utf8(fpo.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)));
+    ExpectPixels(fpoFile, 600, 400, true);
+    Magick::Image written;
+    ASSERT_NO_THROW(written.read(fpoFile));
+    EXPECT_NEAR(written.xResolution(), 72.0, 0.5);
 }
 #endif
 

@@ -7,6 +7,8 @@
 
 #include "platform/hostsim/io/HostPrint.h"
 #include "platform/hostsim/io/PdfExport.h"
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/plugin/host/AutomationOutputHostFixture.h"
@@ -250,18 +252,19 @@ TEST_F(AutomationVariantOutputHostTest, AJobWhoseCheckFindsSomethingEndsWithTheC
 }
 
 // A PDF job whose check group holds the image rules: the flyer stored in a newer version with the
-// store's kettle placed in a frame that is no component; the kettle is temporary and not
-// colour-corrected in this copy. The job's check logs one finding of each active image rule on
-// the frame (the inactive colour rule finds nothing) and ends the job with the check's code.
+// store's kettle placed in a frame that is no component, once more on a master spread, and a
+// graphic from outside the database; the kettle is temporary and not colour-corrected in this
+// copy. The job's check logs one finding of each active image rule on the page's frames, the
+// master's kettle only as temporary (images on masters are no component candidates), the inactive
+// colour rule finds nothing, and the job ends with the check's code.
 TEST_F(AutomationVariantOutputHostTest, TheImageRulesOfAJobsCheckFindTheFlyersTemporaryAssetOutsideComponents) {
     Sql("UPDATE bld SET bldtmps = 1, bldcors = 0 WHERE bldkeyi = 16100001");
     Sql("UPDATE dvf SET dvfvnrs = 2 WHERE dvfkeyi = 610");
     Sql("INSERT INTO crc (crckeyi, crcktykeyi, crcbezc) VALUES (11500302, 1, 'Image rules')");
-    for (const int rule : {300, 304})
-        Sql("INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (" + std::to_string(rule) + ", 'Rule " +
-            std::to_string(rule) + "', 0, '')");
+    // The demo's image rules, three of them in the group.
     Sql("INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (11500302, 300, 1)");
     Sql("INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (11500302, 304, 2)");
+    Sql("INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (11500302, 301, 3)");
     QueueExport(11700, 11, kPdfStyle, "$(DocVar)-images", 0, 0, 0, 1);
     Sql("UPDATE jse SET jsechkc = 'Image rules' WHERE jsekeyi = 11700");
     WriteProfile({{"Automat Settings", "JobType", "11"}});
@@ -284,12 +287,23 @@ TEST_F(AutomationVariantOutputHostTest, TheImageRulesOfAJobsCheckFindTheFlyersTe
         std::string why;
         ASSERT_NE(hostsim::HostImages::MakeContent(flyer, Store() + "/fpo/16100001/v1", box, why), kInvalidUID) << why;
         plugintest::AddRecord(flyer, box, plugintest::Record(1).Int(16100001).Short(3).Short(1));
+        const UID foreign = host->Frame(flyer, host->LayerOf(flyer), PMRect(160, 40, 260, 140));
+        ASSERT_NE(hostsim::HostImages::MakeContent(flyer, Store() + "/fpo/16100002/v1", foreign, why), kInvalidUID)
+            << why;
+        const UID master = hostsim::HostViews::AddMasterSpread(flyer, u"K", 1);
+        ASSERT_NE(master, kInvalidUID);
+        const UID onMaster =
+            host->Frame(flyer, hostsim::HostLayout::GetChildren(flyer, master).at(0), PMRect(40, 40, 140, 140));
+        ASSERT_NE(hostsim::HostImages::MakeContent(flyer, Store() + "/fpo/16100001/v1", onMaster, why), kInvalidUID)
+            << why;
+        plugintest::AddRecord(flyer, onMaster, plugintest::Record(1).Int(16100001).Short(3).Short(1));
         ASSERT_TRUE(host->SaveACopy(flyer, Store() + "/doc/610/v2"));
         host->CloseDocument(flyer);
     }
     ASSERT_TRUE(IdleUntilLogged(" The jobs are done", 300)) << Log();
-    EXPECT_EQ(Count("A temporary asset was found."), 1) << Log();
+    EXPECT_EQ(Count("A temporary asset was found."), 2) << Log();
     EXPECT_EQ(Count("A non-component asset was found."), 1) << Log();
+    EXPECT_EQ(Count("Asset is not from the database."), 1) << Log();
     EXPECT_EQ(Count("Asset is not color corrected."), 0) << Log();
     EXPECT_EQ(Row(11701, "aquerrc"), "Document check failed.");
     EXPECT_FALSE(std::filesystem::exists(ProjectFolder() + "/Autumn_main-images.pdf"));

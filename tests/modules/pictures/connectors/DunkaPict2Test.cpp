@@ -38,32 +38,14 @@ namespace dunka_pict2_test {
 
 using namespace picturetest;
 
-// The stored functions are read when the session connects: the tables and functions go into
-// the copy before the login.
+// The customer's images, processes and paths and the stored functions over them are the demo
+// database's; the functions are read when the session connects.
 class DunkaPict2Test : public demosession::DemoSession {
 protected:
     void SetUp() override {
         DemoSession::SetUp();
         if (HasFatalFailure())
             return;
-        Sql("ALTER TABLE wfs_imgmgt ADD COLUMN glbimgdisp VARCHAR2(200)");
-        Sql("ALTER TABLE wfs_imgmgt ADD COLUMN glbimgsrch VARCHAR2(200)");
-        Sql("ALTER TABLE wfs_imgmgt ADD COLUMN vlnum NUMBER(10)");
-        Sql("ALTER TABLE wfs_pcsmgt ADD COLUMN bldtyp NUMBER(5)");
-        Sql("ALTER TABLE wfs_pcsmgt ADD COLUMN bldversion NUMBER(5)");
-        Sql("CREATE TABLE wfs_imgpath (glbimgid NUMBER(10), kind NUMBER(5), path VARCHAR2(400))");
-        Sql("INSERT INTO wfs_imgmgt (glbimgid, reftype, glbimgdisp, glbimgsrch, vlnum) VALUES "
-            "(12345, 1, 'Red kettle', 'RED KETTLE', 7), (100000000, 1, 'Far', 'FAR', 8), (222, 1, 'No FPO', 'NO FPO', 9), "
-            "(333, 1, '', '', 1)");
-        Sql("INSERT INTO wfs_pcsmgt (pcsid, bldid, pcstyp, usrid, bldtyp, bldversion) VALUES "
-            "(1234567893, 12345, 1, 1, 2, 5), (1234567894, 12345, 1, 1, 3, 0), (1234567895, 333, 1, 1, 3, 1)");
-        Sql("INSERT INTO wfs_imgpath VALUES (12345, 2, '/dunka/12345.tif'), (12345, 3, '/dunka/12345.jpg'), "
-            "(100000000, 2, '/dunka/far.tif'), (100000000, 3, '/dunka/far.jpg'), (222, 2, '/dunka/222.tif'), "
-            "(222, 3, ''), (333, 2, ''), (333, 3, '/dunka/333.jpg'), (1234567893, 1, '/dunka/process/proc.tif'), "
-            "(1234567894, 1, '/dunka/process/other.tif'), (1234567895, 1, '/dunka/process/three.tif')");
-        Sql("INSERT INTO zt_functions (name, arguments, body) VALUES ('SF_ZENT_BILDVERSION', 1, "
-            "'SELECT bldversion FROM wfs_pcsmgt WHERE pcsid = :1'), ('SF_WFS_BDB_GETPATH_AG', 3, "
-            "'SELECT path FROM wfs_imgpath WHERE glbimgid = :1 AND kind = :2')");
         AddConfiguration("demo", demosession::BackEnd::Oracle);
         ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
         pictures = std::make_unique<FakePicIfc>(&log, m_dir + "/layout.ini");
@@ -87,21 +69,21 @@ TEST_F(DunkaPict2Test, KeysDecodeIntoImageOrProcessWithTheirNamesVersionAndPaths
         int16_t type, version;
         const char *name, *highRes, *fpo;
     } cases[] = {
-        {123452, 0, 12345, 2, 0, "Red kettle", "/dunka/12345.tif", "/dunka/12345.jpg"},
+        {154010012, 0, 15401001, 2, 0, "Red kettle", "/dunka/15401001.tif", "/dunka/15401001.jpg"},
         {1000000000, 0, 100000000, 0, 0, "Far", "/dunka/far.tif", "/dunka/far.jpg"},
         // A process: image and type from its row, the version flag limited to 1.
-        {1234567893, 0, 12345, 2, 1, "Red kettle", "/dunka/12345.tif", "/dunka/12345.jpg"},
-        {1234567894, 0, 12345, 3, 0, "Red kettle", "/dunka/12345.tif", "/dunka/12345.jpg"},
+        {1154010001, 0, 15401001, 2, 1, "Red kettle", "/dunka/15401001.tif", "/dunka/15401001.jpg"},
+        {1154010002, 0, 15401001, 3, 0, "Red kettle", "/dunka/15401001.tif", "/dunka/15401001.jpg"},
         // Without a display name the process path's last part.
-        {1234567895, PictErr::ASSET_PATH_EMPTY, 333, 3, 1, "three.tif", "", ""},
+        {1154010003, PictErr::ASSET_PATH_EMPTY, 15401003, 3, 1, "three.tif", "", ""},
         // An image the table does not list has no names; its paths still decide (the function
         // answers no path from dual).
         {99991, PictErr::ASSET_PATH_EMPTY, 9999, 1, 0, "", "", ""},
         // An empty kind-2 path is kept although the kind-3 one is there.
-        {3330, PictErr::ASSET_PATH_EMPTY, 333, 0, 0, "", "", ""},
-        {2221, PictErr::ASSET_PATH_EMPTY, 222, 1, 0, "No FPO", "/dunka/222.tif", ""},
+        {154010030, PictErr::ASSET_PATH_EMPTY, 15401003, 0, 0, "", "", ""},
+        {154010021, PictErr::ASSET_PATH_EMPTY, 15401002, 1, 0, "No FPO", "/dunka/15401002.tif", ""},
         // A process the customer's tables do not hold.
-        {1234567000, VESKNGERR_BLD_NOT_IN_DB, 0, 3, 0, "", "", ""},
+        {1154010999, VESKNGERR_BLD_NOT_IN_DB, 0, 3, 0, "", "", ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.key);
@@ -116,7 +98,7 @@ TEST_F(DunkaPict2Test, KeysDecodeIntoImageOrProcessWithTheirNamesVersionAndPaths
         EXPECT_EQ(std::string(record.GetPathText(3).GetText() ? record.GetPathText(3).GetText() : ""), c.fpo);
     }
     DunkaPict2 known(dunka.get());
-    ASSERT_EQ(known.Load(123452), 0);
+    ASSERT_EQ(known.Load(154010012), 0);
     EXPECT_EQ(testsupport::Narrow(known.GetRow().searchName, 65001), "RED KETTLE");
     EXPECT_EQ(known.GetRow().versionList, 7);
 }
@@ -124,11 +106,11 @@ TEST_F(DunkaPict2Test, KeysDecodeIntoImageOrProcessWithTheirNamesVersionAndPaths
 TEST_F(DunkaPict2Test, WithoutSqlAccessNothingIsLoadedAndTheLoadFails) {
     pictures->access = nullptr;
     DunkaPict2 record(dunka.get());
-    EXPECT_NE(record.Load(123452), 0);
+    EXPECT_NE(record.Load(154010012), 0);
     EXPECT_EQ(record.GetImageId(), 0);
     EXPECT_TRUE(record.GetRow().displayName.IsEmpty());
     DunkaPict2 orphan(nullptr);
-    EXPECT_NE(orphan.Load(123452), 0);
+    EXPECT_NE(orphan.Load(154010012), 0);
 }
 
 ZTWPath Local(const std::string &path) {
@@ -145,15 +127,15 @@ TEST_F(DunkaPict2Test, OpenPictureSharesOneCachedRecordUntilTheLastReferenceGoes
     pictures->texts[DunkaPictCon2::kAssetTypeText] = u"Asset type";
     pictures->texts[DunkaPictCon2::kDunkaAssetText] = u"Dunka asset";
     ZTPict2 *first = nullptr, *second = nullptr;
-    ASSERT_EQ(dunka->OpenPicture(123452, first), 0) << log.All();
-    ASSERT_EQ(dunka->OpenPicture(123452, second), 0);
+    ASSERT_EQ(dunka->OpenPicture(154010012, first), 0) << log.All();
+    ASSERT_EQ(dunka->OpenPicture(154010012, second), 0);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(first, second);
     EXPECT_EQ(dunka->GetCachedCount(), 1);
     auto *reference = dynamic_cast<DunkaPictRef2 *>(first);
     ASSERT_NE(reference, nullptr);
     EXPECT_TRUE(reference->IsValid());
-    EXPECT_EQ(reference->Hash(), 123452);
+    EXPECT_EQ(reference->Hash(), 154010012);
     ZTWString name;
     EXPECT_EQ(testsupport::Narrow(reference->GetName(name), 65001), "Red kettle");
     EXPECT_EQ(reference->GetVersion(), 0);
@@ -164,7 +146,7 @@ TEST_F(DunkaPict2Test, OpenPictureSharesOneCachedRecordUntilTheLastReferenceGoes
     const struct {
         int32_t which, result;
         const char *text;
-    } texts[] = {{0, 0, "/dunka/12345.jpg"}, {1, 0, "/dunka/12345.tif"}, {2, -1, ""}, {-1, -1, ""}};
+    } texts[] = {{0, 0, "/dunka/15401001.jpg"}, {1, 0, "/dunka/15401001.tif"}, {2, -1, ""}, {-1, -1, ""}};
     for (const auto &t : texts) {
         ZTString text("left over");
         EXPECT_EQ(reference->GetServerPathText(t.which, text), t.result) << t.which;
@@ -183,7 +165,7 @@ TEST_F(DunkaPict2Test, OpenPictureSharesOneCachedRecordUntilTheLastReferenceGoes
     // Failures hand out nothing and cache nothing.
     const struct {
         int32_t key, result;
-    } failures[] = {{1234567000, VESKNGERR_BLD_NOT_IN_DB}, {2221, PictErr::ASSET_PATH_EMPTY}};
+    } failures[] = {{1154010999, VESKNGERR_BLD_NOT_IN_DB}, {154010021, PictErr::ASSET_PATH_EMPTY}};
     for (const auto &f : failures) {
         ZTPict2 *image = reinterpret_cast<ZTPict2 *>(&name);
         EXPECT_EQ(dunka->OpenPicture(f.key, image), f.result) << f.key;
@@ -205,7 +187,7 @@ TEST_F(DunkaPict2Test, AProcesssServerFileIsReadLoadedAndCopiedAndAMissingOneIsN
     Magick::Image picture(Magick::Geometry(40, 20), Magick::Color("red"));
     picture.write(file);
     Sql("INSERT INTO wfs_pcsmgt (pcsid, bldid, pcstyp, usrid, bldtyp, bldversion) VALUES "
-        "(1234567896, 12345, 1, 1, 3, 1)");
+        "(1234567896, 15401001, 1, 1, 3, 1)");
     Sql("INSERT INTO wfs_imgpath VALUES (1234567896, 1, '" +
         testsupport::Narrow(Local(file).GetPathText(ZTWPath::PLATFORM_PATH_TYPE), 65001) + "')");
     ZTPict2 *image = nullptr;
@@ -277,7 +259,7 @@ TEST_F(DunkaPict2Test, TheRecentImagesKeepFiftyRecordsNewestFirst) {
 
     // A cached record on the list leaves both when its reference goes.
     ZTPict2 *image = nullptr;
-    ASSERT_EQ(dunka->OpenPicture(123452, image), 0);
+    ASSERT_EQ(dunka->OpenPicture(154010012, image), 0);
     auto *reference = dynamic_cast<DunkaPictRef2 *>(image);
     ASSERT_NE(reference, nullptr);
     ZTBitMapRef thumbnail;
@@ -296,12 +278,12 @@ TEST_F(DunkaPict2Test, TheRecentImagesKeepFiftyRecordsNewestFirst) {
     ZTBitMap picture;
     ASSERT_EQ(picture.LoadFile(Local(file), 0, 0), 0);
     thnData row;
-    row.thnobjkeyi = 12345;
+    row.thnobjkeyi = 15401001;
     row.thntyps = 0;
     row.thnkavkeyi = 0;
     ASSERT_EQ(WriteObjectToBlob(picture, row.thnthnb), 0);
     ASSERT_EQ(ClientThnMgr(factory).UpdateOrInsert(0, row), 0);
-    ASSERT_EQ(dunka->OpenPicture(123452, image), 0);
+    ASSERT_EQ(dunka->OpenPicture(154010012, image), 0);
     std::unique_ptr<ZTPict2> owned(image);
     ASSERT_EQ(image->GetBitmap(ZTPict2::kKindThumbnail, thumbnail), 0) << log.All();
     int32_t width = 0, height = 0;
@@ -318,7 +300,7 @@ TEST_F(DunkaPict2Test, TheRecentImagesKeepFiftyRecordsNewestFirst) {
 TEST_F(DunkaPict2Test, GetFileAsksTheEditionsFileManagerByKindAndTakesHighResolutionFromTheRecord) {
     const std::string stranger = "/somewhere/left.tif";
     ZTWPath path = Local(stranger);
-    EXPECT_EQ(dunka->GetFile(1234567893, ZTPict2::kKindPreview, path, 0), 0) << "no file manager";
+    EXPECT_EQ(dunka->GetFile(1154010001, ZTPict2::kKindPreview, path, 0), 0) << "no file manager";
     EXPECT_EQ(testsupport::Narrow(path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), 65001),
               testsupport::Narrow(Local(stranger).GetPathText(ZTWPath::PLATFORM_PATH_TYPE), 65001));
 
@@ -335,19 +317,19 @@ TEST_F(DunkaPict2Test, GetFileAsksTheEditionsFileManagerByKindAndTakesHighResolu
     EXPECT_EQ(dunka->GetDunkaFileManager(), &files);
 
     // A preview the cache holds is answered from it, under the preview's file type.
-    const ZTWPath cached = files.GetCachePath(1234567893, DunkaPictCon2::kPreviewFileType, 0);
+    const ZTWPath cached = files.GetCachePath(1154010001, DunkaPictCon2::kPreviewFileType, 0);
     const std::string local = VfsLocalPath(cached);
     std::filesystem::create_directories(std::filesystem::path(local).parent_path());
     std::ofstream(local) << "preview";
-    ASSERT_EQ(dunka->GetFile(1234567893, ZTPict2::kKindPreview, path, 0), 0) << log.All();
+    ASSERT_EQ(dunka->GetFile(1154010001, ZTPict2::kKindPreview, path, 0), 0) << log.All();
     EXPECT_EQ(VfsLocalPath(path), local);
 
     // High resolution is the process's server path, not fetched: not there, so not found.
-    EXPECT_EQ(dunka->GetFile(1234567893, ZTPict2::kKindHighRes, path, 0), ZTErr::FILE_NOTFOUND);
+    EXPECT_EQ(dunka->GetFile(1154010001, ZTPict2::kKindHighRes, path, 0), ZTErr::FILE_NOTFOUND);
     EXPECT_EQ(testsupport::Narrow(path.GetName(), 65001), "proc.tif");
     // An FPO the cache lacks is asked of the server, which is not there.
-    EXPECT_NE(dunka->GetFile(1234567893, ZTPict2::kKindFpo, path, 0), 0);
-    EXPECT_EQ(dunka->GetFile(1234567000, ZTPict2::kKindPreview, path, 0), VESKNGERR_BLD_NOT_IN_DB);
+    EXPECT_NE(dunka->GetFile(1154010001, ZTPict2::kKindFpo, path, 0), 0);
+    EXPECT_EQ(dunka->GetFile(1154010999, ZTPict2::kKindPreview, path, 0), VESKNGERR_BLD_NOT_IN_DB);
     EXPECT_EQ(dunka->GetCachedCount(), 0) << "each GetFile lets go of its record";
     dunka->SetFileManager(nullptr);
 }
@@ -408,12 +390,11 @@ protected:
 // on its long side, is recorded under the made thumbnails' type and kept; a process copies the
 // server's file into a local one.
 TEST_F(DunkaServedImagesTest, TheThumbnailIsFetchedScaledAndRecordedAndTransferCopiesTheServedFile) {
-    Sql("INSERT INTO wfs_imgmgt (glbimgid, reftype, glbimgdisp, glbimgsrch, vlnum) VALUES "
-        "(4444, 1, 'Blue kettle', 'BLUE KETTLE', 2)");
-    Sql("INSERT INTO wfs_imgpath VALUES (4444, 2, '" + Url("kettle.png") + "'), (4444, 3, '" + Url("kettle.png") +
-        "')");
+    // The demo's blue kettle, its files served here.
+    Sql("INSERT INTO wfs_imgpath VALUES (15401004, 2, '" + Url("kettle.png") + "'), (15401004, 3, '" +
+        Url("kettle.png") + "')");
     ZTPict2 *image = nullptr;
-    ASSERT_EQ(dunka->OpenPicture(44441, image), 0) << log.All();
+    ASSERT_EQ(dunka->OpenPicture(154010041, image), 0) << log.All();
     std::unique_ptr<ZTPict2> owned(image);
     ZTBitMapRef thumbnail;
     ASSERT_EQ(image->GetBitmap(ZTPict2::kKindThumbnail, thumbnail), 0) << log.All();
@@ -422,13 +403,13 @@ TEST_F(DunkaServedImagesTest, TheThumbnailIsFetchedScaledAndRecordedAndTransferC
     EXPECT_EQ(width, 100);
     EXPECT_EQ(height, 50);
     ZTBitMapRef recorded;
-    ASSERT_EQ(ThumbnailMgr(factory).GetThumbnailBitmap(thnKeyObj(44441, 6, 0), 0, recorded, 0), 0);
+    ASSERT_EQ(ThumbnailMgr(factory).GetThumbnailBitmap(thnKeyObj(154010041, 6, 0), 0, recorded, 0), 0);
     EXPECT_EQ(recorded.GetBitMap(), thumbnail.GetBitMap());
     recorded.Release();
     recorded.Detach();
     // Written back to thn as a picture of the same size.
     thnData stored;
-    ASSERT_EQ(ClientThnMgr(factory).LoadByKey(thnKeyObj(44441, 6, 0), stored), 0);
+    ASSERT_EQ(ClientThnMgr(factory).LoadByKey(thnKeyObj(154010041, 6, 0), stored), 0);
     ZTBitMap read;
     ASSERT_EQ(ReadObjectFromBlob(stored.thnthnb, read), 0);
     int32_t storedWidth = 0, storedHeight = 0;
@@ -450,7 +431,7 @@ TEST_F(DunkaServedImagesTest, TheThumbnailIsFetchedScaledAndRecordedAndTransferC
 
     // A process whose path lies in the served folder: Transfer copies that file.
     Sql("INSERT INTO wfs_pcsmgt (pcsid, bldid, pcstyp, usrid, bldtyp, bldversion) VALUES "
-        "(1234567897, 4444, 1, 1, 1, 0)");
+        "(1234567897, 15401004, 1, 1, 1, 0)");
     Sql("INSERT INTO wfs_imgpath VALUES (1234567897, 1, '" +
         testsupport::Narrow(Local(served).GetPathText(ZTWPath::PLATFORM_PATH_TYPE), 65001) + "')");
     ZTPict2 *process = nullptr;

@@ -1,7 +1,8 @@
-// The customer edition's searches on the customer's article tables in a copy of the demo
+// The customer edition's searches on the customer's article and logo tables of the demo
 // database: what they find, the keys they make and their bound.
 #include "managers/proxies/DataBaseMgr.h"
 #include "modules/pictures/PictErrors.h"
+#include "modules/pictures/connectors/DunkaAttrType.h"
 #include "modules/pictures/connectors/DunkaPictCon2.h"
 #include "tests/modules/pictures/connectors/PictureConnectorSession.h"
 
@@ -21,18 +22,6 @@ protected:
         ConnectorSession::SetUp();
         if (HasFatalFailure())
             return;
-        Sql("CREATE TABLE wfs_artbas (glbartid NUMBER(10) NOT NULL, artrefsys NUMBER(5), artrefkey01 VARCHAR2(40), "
-            "artrefkey02 VARCHAR2(40), artbezdisp VARCHAR2(200), artbezsrch VARCHAR2(200))");
-        Sql("CREATE TABLE wfs_artimg (glbbldid NUMBER(10) NOT NULL, glbobjid NUMBER(10), glbobjtyp NUMBER(5))");
-        Sql("INSERT INTO wfs_artbas VALUES (1, 1, '4711', '', 'Red kettle', 'RED KETTLE')");
-        Sql("INSERT INTO wfs_artbas VALUES (2, 1, '4712', '', 'Kettle lid', 'KETTLE LID')");
-        Sql("INSERT INTO wfs_artbas VALUES (3, 1, '4713', '', 'Teapot', 'TEAPOT')");
-        Sql("INSERT INTO wfs_artbas VALUES (4, 2, '4714', '', 'Other system kettle', 'KETTLE')");
-        Sql("INSERT INTO wfs_artimg VALUES (501, 1, 1)");
-        Sql("INSERT INTO wfs_artimg VALUES (502, 2, 1)");
-        Sql("INSERT INTO wfs_artimg VALUES (503, 3, 1)");
-        Sql("INSERT INTO wfs_artimg VALUES (504, 4, 1)");
-        Sql("INSERT INTO wfs_artimg VALUES (505, 1, 2)"); // not an article's image
         pictures->access = DataBaseMgr(factory).GetSessionSQLAccess();
         ASSERT_NE(pictures->access, nullptr);
         dunka = std::make_unique<DunkaPictCon2>(pictures.get(), factory, ZTWString());
@@ -51,18 +40,78 @@ protected:
     std::unique_ptr<DunkaPictCon2> dunka;
 };
 
-TEST_F(DunkaSearchRunTest, TheArticleSearchFindsByNameAndNumberWithBoundValues) {
+// The catalogue's attribute types, as the search dialog offers them: those of the reference
+// systems named "KVX2", by system, read once.
+TEST_F(DunkaSearchRunTest, TheAttributeTypesOfTheCataloguesReferenceSystemsAreReadOnce) {
+    // A second catalogue system comes after the first; the system of another name stays out.
+    Sql("INSERT INTO wfs_artrefsys (artrefsys, artrefbez, artrefkeycnt) VALUES (3, 'KVX2', 1)");
+    Sql("INSERT INTO wfs_artattd (artrefsys, artattid, srchkey, editkey, artattdisp, artattbez01, artattbez02, "
+        "artattbez03) VALUES (3, 15402203, 0, 1, 'Size', 'Width', 'Height', 'Depth')");
+    Sql("INSERT INTO wfs_artattm (artattid, artatttyp, artattcnt) VALUES (15402203, 2, 3)");
+    Sql("INSERT INTO wfs_artattd (artrefsys, artattid, srchkey, editkey, artattdisp, artattbez01, artattbez02, "
+        "artattbez03) VALUES (2, 15402204, 1, 1, 'Other', 'Other', '', '')");
+    Sql("INSERT INTO wfs_artattm (artattid, artatttyp, artattcnt) VALUES (15402204, 1, 1)");
+    _RefSysAttrTypes *first = dunka->GetFirstAttributeTypes();
+    ASSERT_NE(first, nullptr) << log.All();
+    EXPECT_EQ(first->referenceSystem, 1);
+    struct Type {
+        int32_t id, search, edit, valueType, count;
+        std::string display, first, second, third;
+        bool operator==(const Type &) const = default;
+    };
+    const auto read = [](const _RefSysAttrTypes &system) {
+        std::vector<Type> out;
+        for (const auto &t : system.types)
+            out.push_back({t->attributeId, t->searchKey, t->editKey, t->valueType, t->valueCount,
+                           t->displayText.GetText() ? t->displayText.GetText() : "",
+                           t->names[0].GetText() ? t->names[0].GetText() : "",
+                           t->names[1].GetText() ? t->names[1].GetText() : "",
+                           t->names[2].GetText() ? t->names[2].GetText() : ""});
+        std::sort(out.begin(), out.end(), [](const Type &a, const Type &b) { return a.id < b.id; });
+        return out;
+    };
+    EXPECT_EQ(read(*first), (std::vector<Type>{{15402201, 1, 0, 1, 1, "Colour", "Colour", "", ""},
+                                               {15402202, 1, 0, 2, 1, "Capacity", "Litres", "", ""}}));
+    // Read once: what the tables lose afterwards is still offered.
+    Sql("DELETE FROM wfs_artattd");
+    EXPECT_EQ(dunka->LoadAttributeTypes(), 0);
+    EXPECT_EQ(dunka->GetFirstAttributeTypes(), first);
+    DunkaPictCon2 other(pictures.get(), factory, ZTWString());
+    EXPECT_EQ(other.GetFirstAttributeTypes(), nullptr) << "nothing left to read";
+    // Without SQL access nothing is read.
+    pictures->access = nullptr;
+    DunkaPictCon2 cut(pictures.get(), factory, ZTWString());
+    EXPECT_NE(cut.LoadAttributeTypes(), 0);
+    EXPECT_EQ(cut.GetFirstAttributeTypes(), nullptr);
+}
+
+TEST_F(DunkaSearchRunTest, TheArticleSearchFindsByNameNumberAndAttributesWithBoundValues) {
+    // The catalogue's own attribute types.
+    _RefSysAttrTypes *types = dunka->GetFirstAttributeTypes();
+    ASSERT_NE(types, nullptr) << log.All();
+    _AttrType *colour = nullptr, *capacity = nullptr;
+    for (const auto &t : types->types)
+        (t->attributeId == 15402201 ? colour : capacity) = t.get();
+    ASSERT_NE(colour, nullptr);
+    ASSERT_NE(capacity, nullptr);
     const struct {
         const char *name;
         const char *pattern;
         const char *article;
         int32_t startsWith;
+        _AttrType *attribute;
+        const char *value;
         std::vector<int32_t> keys;
     } cases[] = {
-        {"any case", "kettle", "", 0, {5010, 5020}},
-        {"starts with", "kett", "", 1, {5020}},
-        {"by number", "", "4713", 0, {5030}},
-        {"a quote is only a value", "' OR 1=1 --", "", 0, {}},
+        // The other reference system's kettle and the lid's image that is no article's stay out.
+        {"any case", "kettle", "", 0, nullptr, "", {154021010, 154021020}},
+        {"starts with", "kett", "", 1, nullptr, "", {154021020}},
+        {"by number", "", "4713", 0, nullptr, "", {154021030}},
+        {"a quote is only a value", "' OR 1=1 --", "", 0, nullptr, "", {}},
+        {"by a text attribute", "", "", 0, colour, "red", {154021010}},
+        {"a text attribute's quote is only a value", "", "", 0, colour, "red' OR 'a'='a", {}},
+        {"by a number attribute", "", "", 0, capacity, "2", {154021010, 154021030}},
+        {"name and attribute together", "tea", "", 0, capacity, "2", {154021030}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,6 +120,7 @@ TEST_F(DunkaSearchRunTest, TheArticleSearchFindsByNameAndNumberWithBoundValues) 
         data.SetName(ZTString(c.pattern));
         data.SetArticleNo(ZTString(c.article));
         data.SetStartsWith(c.startsWith);
+        ASSERT_EQ(data.SetAttribute(c.attribute, ZTString(c.value)), 0);
         ZTKeyArr keys;
         ASSERT_EQ(dunka->GetSelectedPics(keys), 0) << log.All();
         EXPECT_EQ(Found(keys), c.keys);
@@ -79,7 +129,7 @@ TEST_F(DunkaSearchRunTest, TheArticleSearchFindsByNameAndNumberWithBoundValues) 
 
 TEST_F(DunkaSearchRunTest, AtMostFiveHundredRowsAreTaken) {
     Sql("WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < 599) "
-        "INSERT INTO wfs_artimg SELECT 1000 + k, 3, 1 FROM n");
+        "INSERT INTO wfs_artimg SELECT 15403000 + k, 15402003, 1 FROM n");
     DunkaSearchData &data = dunka->GetSearchData();
     data.SetSearchType(DunkaSearchData::kArticleSearch);
     data.SetName(ZTString("teapot"));
@@ -109,29 +159,19 @@ TEST_F(DunkaSearchRunTest, WithoutSqlAccessTheSearchFails) {
 }
 
 TEST_F(DunkaSearchRunTest, TheReferenceSearchMakesKeysOfIdAndTypeAndHonoursTheVlList) {
-    Sql("ALTER TABLE katref ADD COLUMN refsysid NUMBER(5)");
-    Sql("CREATE TABLE wfs_imgst (vlnum NUMBER(10), glbimgid NUMBER(10), glbimgst NUMBER(5))");
-    Sql("INSERT INTO katinf (katid, katdisp, katvalid, kattyp, katsrch) VALUES (16109001, 'Red logo', 1, 2, 'RED LOGO')");
-    Sql("INSERT INTO katinf (katid, katdisp, katvalid, kattyp, katsrch) VALUES (16109002, 'Blue logo', 1, 2, 'BLUE LOGO')");
-    Sql("INSERT INTO katinf (katid, katdisp, katvalid, kattyp, katsrch) VALUES (16109003, 'Old logo', 0, 2, 'OLD LOGO')");
-    Sql("INSERT INTO katref (katid, parentid, refid, reftype, refsysid) VALUES (16109001, 0, 700, 2, 1)");
-    Sql("INSERT INTO katref (katid, parentid, refid, reftype, refsysid) VALUES (16109002, 0, 701, 3, 1)");
-    Sql("INSERT INTO katref (katid, parentid, refid, reftype, refsysid) VALUES (16109003, 0, 702, 2, 1)");
-    Sql("INSERT INTO wfs_imgmgt (glbimgid, reftype) VALUES (700, 2)");
-    Sql("INSERT INTO wfs_imgmgt (glbimgid, reftype) VALUES (701, 3)");
-    Sql("INSERT INTO wfs_imgmgt (glbimgid, reftype) VALUES (702, 2)");
     // The blue logo is withdrawn in VL 12.
-    Sql("INSERT INTO wfs_imgst (vlnum, glbimgid, glbimgst) VALUES (12, 701, 8)");
     const struct {
         const char *name;
         int32_t type, vl;
         const char *pattern;
         std::vector<int32_t> keys;
     } cases[] = {
-        {"logos of both types", 2, 0, "logo", {7002, 7013}},
-        {"withdrawn in the VL", 2, 12, "logo", {7002}},
+        // The old logo is not valid; the sun's variants have no reference system.
+        {"logos of both types", 2, 0, "logo", {154008502, 154008513}},
+        {"withdrawn in the VL", 2, 12, "logo", {154008502}},
         {"one type only", 1, 0, "logo", {}},
-        {"by name", 2, 0, "blue", {7013}},
+        {"by name", 2, 0, "blue", {154008513}},
+        {"every valid logo with a reference system", 2, 0, "", {154008502, 154008513}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

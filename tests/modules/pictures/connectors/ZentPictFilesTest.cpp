@@ -222,9 +222,6 @@ void WriteImage(const std::string &path, size_t width, size_t height, double dpi
 constexpr int32_t kFlatFpoType = 16100902;
 
 TEST_F(ConnectorFilesTest, PreviewAndFlatFpoAreMadeStoredOnTheServerAndShownInTheRowAndTheRecord) {
-    Sql("INSERT INTO bty (btykeyi, btybezc, btyarcs, btyprts, btyfprs, btyldhs, btyffhs, btyquas) "
-        "VALUES (16100902, 'Kitchen photo for screens', 0, 0, 72, 0, 0, 80)");
-    ASSERT_EQ(ImageTypeMgr(factory).LoadImageTypes(), 0);
     ZentPict2 *record = nullptr;
     ASSERT_EQ(connector->GetRecord(kKettle, record), 0) << log.All();
     bldData row;
