@@ -55,6 +55,8 @@ public:
     [[nodiscard]] virtual int32_t SelectKeys(const ZTKeyArr &keys) = 0;
     virtual void SetThumbnailSize(int32_t thumbnailSize, int32_t rowHeight) = 0;
     virtual void SetKeywordLanguage(int32_t language) = 0;
+    // The image under the thumbnails' drop highlight; 0 when none.
+    [[nodiscard]] virtual int32_t GetDropTargetKey() = 0;
 };
 
 // "VESK | Admin | UseCluster": 1, J or Y on, 0 or N off, anything else the fallback.
@@ -88,6 +90,12 @@ public:
     static constexpr int32_t kFindId = 0xAD52B;
     static constexpr int32_t kFindAdditionalId = 0xAD52C;
     static constexpr int32_t kSearchInResultsId = 0xAD52D;
+    // Drag payload types (their own space: slug types share numbers with them): one image key,
+    // several image keys, a list of file paths.
+    static constexpr int32_t kImagePayload = 5, kImagesPayload = 6, kFilesPayload = 7;
+    // The host's drop cursor of an import.
+    static constexpr int32_t kImportCursor = 370;
+    static constexpr int16_t kControlKey = 32;
 
     explicit PalImageBrowserOldImpl(VeskLayoutAppImpl &app);
     ~PalImageBrowserOldImpl() override;
@@ -111,6 +119,17 @@ public:
     [[nodiscard]] int32_t SelectKeys(const ZTKeyArr &keys) override;
     void SetThumbnailSize(int32_t thumbnailSize, int32_t rowHeight) override;
     void SetKeywordLanguage(int32_t language) override;
+    [[nodiscard]] int32_t GetDropTargetKey() override;
+
+    // The selected images leave the thumbnails and the detail list as one key or several;
+    // dropped files are imported, one onto a thumbnail with the control key for that image.
+    [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
+    [[nodiscard]] int32_t CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) override;
+    [[nodiscard]] int32_t DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) override;
+    void Drop(const ZTRealPoint &point, IxStorageReader &data) override;
+    void DragLeave(IxStorageReader &data) override;
+    // Whether a drag may start at the control: a front document, a selection, no expired image.
+    [[nodiscard]] int32_t CanStartDrag(int32_t controlId);
 
     // What the session and the settings left in the browser.
     int32_t IsControlsReady() const { return m_controlsReady; }
@@ -158,6 +177,10 @@ private:
     [[nodiscard]] int32_t ReadThumbnailSelection();
     // "n of m objects selected".
     void ShowInfoLine();
+    // A file drop is possible over the thumbnails or the detail list while logged in.
+    [[nodiscard]] bool AcceptsFilesAt(const ZTRealPoint &point, IxStorageReader &data);
+    // The thumbnail under a window point, -1 when none or not over the thumbnails.
+    [[nodiscard]] int32_t ThumbnailAt(const ZTRealPoint &point);
 
     // The lists' failures and selections come back to the palette.
     class ListEvents : public ImageListEvents {

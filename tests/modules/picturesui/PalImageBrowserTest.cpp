@@ -26,6 +26,13 @@
 #include "tests/modules/support/CentralConfigFixture.h"
 #include "tests/modules/support/FactoryApp.h"
 #include "ix/core/IxAlert.h"
+#include "app/core/KeyArrMessage.h"
+#include "app/core/KeyMessage.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "managers/impl/AssetSearchCriterium.h"
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
@@ -407,6 +414,55 @@ TEST_F(PalImageBrowserTest, TheSearchesHandTheRowsToThePicturesModuleAndCombineI
     }
     EXPECT_EQ(pictures->searches, 4);
     EXPECT_EQ(Alerts().size(), 1u);
+}
+
+IxUIDRef g_front;
+IxDocumentsFacadeHost FrontDocument() {
+    IxDocumentsFacadeHost host;
+    host.IxDocUtils_GetFrontDocument = [](IxUIDRef &doc) {
+        doc = g_front;
+        return g_front.IsValid() ? 1 : 0;
+    };
+    return host;
+}
+
+// The selected images leave the thumbnails and the detail list only over an open document: one
+// as a single key, several as a key array; a button starts no drag.
+TEST_F(PalImageBrowserTest, TheSelectedImagesAreDraggedAsOneKeyOrSeveralOnlyOverADocument) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, FrontDocument};
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    PalImageBrowserOldImpl &browser = *Browser();
+    ASSERT_EQ(browser.ShowImages(Keys({3, 5, 7}), 1, 0, 0), 0);
+    const auto drag = [&](int32_t control, ZTBuffer &buffer) {
+        IxStorageWriter writer(&buffer);
+        return browser.GetDragData(control, writer);
+    };
+    ZTBuffer buffer;
+    ASSERT_EQ(browser.SelectKeys(Keys({5})), 0);
+    g_front = IxUIDRef();
+    EXPECT_EQ(drag(PalImageBrowserOldImpl::kImageListId, buffer), 0) << "no document";
+    g_front = IxUIDRef(1, 2);
+    ASSERT_EQ(drag(PalImageBrowserOldImpl::kImageListId, buffer), 1);
+    IxStorageReader one(&buffer);
+    ASSERT_EQ(one.GetType(), PalImageBrowserOldImpl::kImagePayload);
+    KeyMessage key(PalImageBrowserOldImpl::kImagePayload);
+    ASSERT_EQ(one.Read(key), 0);
+    EXPECT_EQ(key.m_key, 5);
+
+    ASSERT_EQ(browser.SelectKeys(Keys({7, 3})), 0);
+    ZTBuffer several;
+    ASSERT_EQ(drag(PalImageBrowserOldImpl::kDetailListId, several), 1);
+    IxStorageReader many(&several);
+    ASSERT_EQ(many.GetType(), PalImageBrowserOldImpl::kImagesPayload);
+    KeyArrMessage keys(PalImageBrowserOldImpl::kImagesPayload);
+    ASSERT_EQ(many.Read(keys), 0);
+    EXPECT_EQ(KeysOf(keys.m_keys), (std::vector<int32_t>{7, 3}));
+
+    ZTBuffer none;
+    EXPECT_EQ(drag(PalImageBrowserOldImpl::kFindId, none), 0) << "a button is no drag source";
+    ASSERT_EQ(browser.SelectKeys(ZTKeyArr()), 0);
+    EXPECT_EQ(drag(PalImageBrowserOldImpl::kImageListId, buffer), 0) << "nothing selected";
+    g_front = IxUIDRef();
 }
 
 } // namespace pal_image_browser_test

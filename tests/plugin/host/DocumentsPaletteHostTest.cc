@@ -14,13 +14,16 @@
 #include <vector>
 
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IEvent.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/ui/CairoPort.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
+#include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/HostSelection.h"
+#include "platform/hostsim/ui/LayoutWindowViews.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/sys/Utf8.h"
@@ -327,15 +330,16 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         host->RunIdle(kIdleStep);
     }
     ASSERT_TRUE(enabled(kPlace));
-    const auto slugKey = [&] {
+    const auto slugKeyOf = [&](UID item) {
         int32_t key = 0;
-        plugintest::ForEachItemRecord(db, box, [&key](const uint8_t *b, int32_t size) {
+        plugintest::ForEachItemRecord(db, item, [&key](const uint8_t *b, int32_t size) {
             if (size >= 8 && b[0] == 0 && b[1] == 0 && b[2] == 0 && b[3] == 1)
                 key = (b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7];
             return key == 0;
         });
         return key;
     };
+    const auto slugKey = [&] { return slugKeyOf(box); };
     EXPECT_TRUE(host->ClickInPanel(kBrowser, kPlace));
     host->RunIdle(kIdleStep);
     EXPECT_EQ(slugKey(), 16100001);
@@ -350,6 +354,49 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     EXPECT_EQ(hostsim::HostLayout::GetChildren(db, box), content) << "No keeps the frame as it was";
     ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(hostsim::HostLayout::GetChildren(db, box).empty()) << "undo takes the image out";
+    // The red shelf added to the list, and it and the red kettle dragged out of the thumbnails:
+    // onto the browser itself the image keys are refused; onto the page they travel as one drag
+    // of two keys and each lands in a box of its own, carrying its slug.
+    search(kFindAdditional, u"Red shelf");
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red shelf"));
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kBrowser), kThumbnails, u"Red kettle", 1, IEvent::kControl));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(text(kInfoLine), "2 of 3 objects selected");
+    {
+        constexpr WidgetID kArea = 0xAD003;
+        SysPoint from{}, onShelf{};
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kThumbnails, u"Red kettle", from));
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kThumbnails, u"Red shelf", onShelf));
+        InterfacePtr<IPanelControlData> parts(host->PanelWidget(kBrowser, kThumbnails), IPanelControlData::kDefaultIID);
+        IControlView *area = parts ? parts->FindWidget(kArea, 9999) : nullptr;
+        ASSERT_NE(area, nullptr) << "the thumbnails' drawing area";
+        const hostsim::ui::DragOutcome ontoItself = host->DragAndDrop(area, from, {onShelf});
+        EXPECT_TRUE(ontoItself.started);
+        EXPECT_FALSE(ontoItself.accepted) << "image keys are not the browser's drop";
+        const UID layer = host->LayerOf(db);
+        const std::vector<UID> before = hostsim::HostLayout::GetChildren(db, layer);
+        IControlView *page = hostsim::ui::LayoutViewOf(hostsim::HostDocuments::Get().GetWindow(db, 0));
+        ASSERT_NE(page, nullptr);
+        InterfacePtr<IControlView> window(hostsim::ui::HostDrawing::Get().WindowFor(page), IControlView::kDefaultIID);
+        ASSERT_TRUE(window);
+        const PMRect frame = window->GetFrame(), bounds = page->GetBBox();
+        const SysPoint onto{int32_t(frame.Left() + bounds.Right() - 40),
+                            int32_t(frame.Top() + (bounds.Top() + bounds.Bottom()) / 2)};
+        const hostsim::ui::DragOutcome placed = host->DragAndDrop(area, from, {onto});
+        EXPECT_TRUE(placed.started && placed.accepted && placed.dropped)
+            << placed.started << placed.accepted << placed.dropped;
+        host->RunIdle(kIdleStep);
+        std::vector<int32_t> carried;
+        for (const UID item : hostsim::HostLayout::GetChildren(db, layer))
+            if (std::find(before.begin(), before.end(), item) == before.end())
+                carried.push_back(slugKeyOf(item));
+        std::sort(carried.begin(), carried.end());
+        EXPECT_EQ(carried, (std::vector<int32_t>{16100001, 16100005})) << "a new box for each image, with its slug";
+        std::string alerts;
+        for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+            alerts += alert.text + " | ";
+        EXPECT_EQ(alerts, "");
+    }
     host->CloseDocument(db);
     for (const WidgetID id : {kDetails, kUsage})
         EXPECT_FALSE(visible(id)) << id;
