@@ -390,8 +390,11 @@ int32_t LogoTreeLoader::BuildSearchLevel(ZTObjGroup &group, const std::vector<Pa
 
 int32_t LogoTreeLoader::LoadChildren(ZTObjGroup &group) {
     const ZTDataSet2 *key = group.GetKey();
-    if (InSearchMode() && KindOf(key) != kRoot)
-        return 0; // the search build filled the node's group already
+    if (InSearchMode() && KindOf(key) != kRoot) {
+        // The search build filled the node's stored group; the caller may load into another.
+        ZTObjGroup *stored = m_nodes && key ? static_cast<ZTObjGroup *>(m_nodes->Find(*key)) : nullptr;
+        return stored && stored != &group ? group.CopyChildren(stored->GetChildren()) : 0;
+    }
     LBObjArr children;
     const int32_t rc = InSearchMode() ? LoadSearchRoot(children) : LoadBrowsing(key, children);
     if (rc != 0) {
@@ -439,8 +442,10 @@ int32_t LogoTreeLoader::HasChildren(ZTObjGroup &group) {
                    : 0;
     }
     case kLogo: {
-        if (InSearchMode())
-            return group.GetChildren().GetCount() > 0 ? 1 : 0;
+        if (InSearchMode()) {
+            ZTObjGroup *stored = m_nodes ? static_cast<ZTObjGroup *>(m_nodes->Find(*key)) : nullptr;
+            return (stored ? stored : &group)->GetChildren().GetCount() > 0 ? 1 : 0;
+        }
         if (!factory)
             return 0;
         ClientLogoMgr logos(factory);

@@ -44,6 +44,7 @@ public:
     // 1 when the list holds the same logos as the stored results.
     int32_t HasSameSearchResults(const ZTObjArr &logos) const;
     bool InSearchMode() const { return m_found.GetCount() > 0; }
+    int32_t GetShortestPathFlag() const { return m_shortest; }
 
     // "<Global>": the node of the logos without a cluster.
     static ZTWString GlobalNodeText();
@@ -52,7 +53,7 @@ private:
     using Path = std::vector<int32_t>;
 
     // Node numbers of the group's logo node, else 0.
-    static int32_t NodeNumberOf(const ZTDataSet2 *key);
+    [[nodiscard]] static int32_t NodeNumberOf(const ZTDataSet2 *key);
     const LogoTreeLogoKey *FindLogoNode(int32_t logo, int32_t parentNumber);
     const LogoTreeLvaKey *FindVariantNode(int32_t variant, int32_t variantType, int32_t parentNumber);
     // Reused when found (reuse), else a fresh node number; the node goes into the table.

@@ -16,7 +16,9 @@
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
 #include "managers/domain/logo/LogoMgrImpl.h"
+#include "modules/logos/LogoTreeCtrlData.h"
 #include "modules/logos/LogoTreeLoader.h"
+#include "tests/base/io/file/MemoryTree.h"
 #include "modules/logos/ModLogo.h"
 #include "tests/modules/support/FactoryApp.h"
 #include "tests/support/DemoSession.h"
@@ -203,6 +205,127 @@ TEST_F(LogoTreeLoaderTest, SearchModeShowsThePathsToTheFoundLogosWithAllTheirVar
     ZTObjArr none;
     EXPECT_EQ(loader->HasSameSearchResults(found), 0);
     EXPECT_EQ(loader->HasSameSearchResults(none), 1);
+}
+
+// The controller over the same tree in a list box in memory.
+class LogoTreeCtrlDataTest : public LogoTreeLoaderTest {
+protected:
+    void SetUp() override {
+        LogoTreeLoaderTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        control = std::make_unique<LogoTreeCtrlData>(app.get(), nodes.get(), loader.get());
+        tree.SetController(control.get());
+        ASSERT_EQ(control->SetContext(ktyKeyObj(kBrandsType), ZTObjArr(), kvtKeyObj(kPrint), 0), 0) << log.All();
+    }
+    void TearDown() override {
+        tree.SetController(nullptr);
+        control.reset();
+        root.reset(); // the controller's own root went with the table
+        LogoTreeLoaderTest::TearDown();
+    }
+    int32_t Open(int32_t parent, const std::u16string &text) {
+        const int32_t item = tree.ChildNamed(parent, text);
+        EXPECT_GT(item, 0) << demosession::S(ZTWString(text.c_str()));
+        if (item > 0)
+            tree.ExpandNode(item);
+        return item;
+    }
+    void Select(std::initializer_list<int32_t> items) {
+        tree.DeselectAll();
+        for (int32_t item : items)
+            tree.SetNodeSelected(item, 1);
+    }
+    int32_t SelectedItem() { return tree.GetSelectedNodeCount() == 1 ? tree.GetSelectedNode(0) : -1; }
+
+    std::unique_ptr<LogoTreeCtrlData> control;
+    memorytree::MemoryTree tree;
+};
+
+TEST_F(LogoTreeCtrlDataTest, TheSelectionIsFoundAgainAfterARebuildOfTheSameProjectType) {
+    const int32_t fruit = Open(Open(0, u"Brands"), u"Fruit");
+    const int32_t apple = Open(fruit, u"Apple");
+    const int32_t redApple = Open(Open(0, u"Red things"), u"Apple");
+    ASSERT_GT(apple, 0);
+    ASSERT_GT(redApple, 0);
+
+    // A sub-logo: its parent, and the logos above it top first.
+    Select({apple});
+    lgoKeyObj parent, logo;
+    ZTObjArr ancestors;
+    cltKeyObj cluster(-1);
+    ASSERT_EQ(control->GetSelectedLogo(parent, logo, &ancestors, &cluster), 1);
+    EXPECT_EQ(logo.lgokeyi, kApple);
+    EXPECT_EQ(parent.lgokeyi, kFruit);
+    ASSERT_EQ(ancestors.GetCount(), 2);
+    EXPECT_EQ(static_cast<const lgoKeyObj *>(ancestors.GetAt(0))->lgokeyi, kBrands);
+    EXPECT_EQ(static_cast<const lgoKeyObj *>(ancestors.GetAt(1))->lgokeyi, kFruit);
+    EXPECT_EQ(cluster.cltkeyi, -1);
+
+    // Both places of Apple, and its key twice.
+    control->SelectLogo(lgoKeyObj(kApple));
+    ZTObjArr selected;
+    ASSERT_EQ(control->GetSelectedLogos(selected), 1);
+    EXPECT_EQ(selected.GetCount(), 2);
+    EXPECT_EQ(control->GetSelectedLogo(parent, logo), 0);
+
+    // Same values: nothing happens; another variant type rebuilds and finds Apple below Fruit.
+    Select({apple});
+    EXPECT_EQ(control->SetContext(ktyKeyObj(kBrandsType), ZTObjArr(), kvtKeyObj(kPrint), 0), 0);
+    EXPECT_EQ(SelectedItem(), apple);
+    ASSERT_EQ(control->SetContext(ktyKeyObj(kBrandsType), ZTObjArr(), kvtKeyObj(14800012), 0), 0) << log.All();
+    ASSERT_EQ(control->GetSelectedLogo(parent, logo, &ancestors), 1);
+    EXPECT_EQ(logo.lgokeyi, kApple);
+    EXPECT_EQ(parent.lgokeyi, kFruit);
+    EXPECT_EQ(ancestors.GetCount(), 2);
+    // The web variant shows now, its variant and logo both answered.
+    const int32_t newApple = SelectedItem();
+    const int32_t web = tree.ChildNamed(newApple, u"Apple green (Web)");
+    ASSERT_GT(web, 0);
+    Select({web});
+    lvaKeyObj variant;
+    ASSERT_EQ(control->GetSelectedLogoOrVariant(logo, variant), 1);
+    EXPECT_EQ(variant.lvakeyi, 14800200);
+    EXPECT_EQ(variant.lvakvtkeyi, 14800012);
+    EXPECT_EQ(logo.lgokeyi, kApple);
+
+    // A selected variant is found again too, through its logos; another project type drops it.
+    ASSERT_EQ(control->SetContext(ktyKeyObj(kBrandsType), ZTObjArr(), kvtKeyObj(14800012), 1), 0);
+    ASSERT_EQ(control->GetSelectedVariant(variant), 1);
+    EXPECT_EQ(variant.lvakvtkeyi, 14800012);
+    ASSERT_EQ(control->SetContext(ktyKeyObj(kRegionalType), ZTObjArr(), kvtKeyObj(14800031), 0), 0);
+    EXPECT_EQ(tree.GetSelectedNodeCount(), 0);
+}
+
+TEST_F(LogoTreeCtrlDataTest, SearchResultsRebuildOnlyWhenTheyChangeAndExpandToTheFoundLogo) {
+    ZTObjArr found;
+    ASSERT_EQ(found.Add(lgoKeyObj(kCore)), 0);
+    ASSERT_EQ(control->SetSearchResults(found, 0), 0) << log.All();
+    EXPECT_EQ(tree.Texts(0), (std::vector<std::u16string>{u"Brands", u"Red things"}));
+    const int32_t brands = tree.ChildNamed(0, u"Brands");
+    // The same logos with another flag: the tree stays.
+    ASSERT_EQ(control->SetSearchResults(found, 1), 0);
+    EXPECT_EQ(tree.ChildNamed(0, u"Brands"), brands);
+
+    ASSERT_EQ(control->ExpandSearchResults(1), 0) << log.All();
+    lgoKeyObj parent, logo;
+    ZTObjArr ancestors;
+    ASSERT_EQ(control->GetSelectedLogo(parent, logo, &ancestors), 1);
+    EXPECT_EQ(logo.lgokeyi, kCore);
+    EXPECT_EQ(parent.lgokeyi, kApple);
+    // The shortest path: through Red things.
+    ASSERT_EQ(ancestors.GetCount(), 2);
+    EXPECT_EQ(static_cast<const lgoKeyObj *>(ancestors.GetAt(0))->lgokeyi, kRedThings);
+
+    // Out of the search, ShowLogo walks to every place of the logo.
+    control->Reset();
+    ASSERT_EQ(control->SetContext(ktyKeyObj(kBrandsType), ZTObjArr(), kvtKeyObj(kPrint), 1), 0);
+    control->ShowLogo(lgoKeyObj(kApple), cltKeyObj(-1), 0, 1);
+    ZTKeyArr items;
+    control->FindLogoItems(lgoKeyObj(kApple), items, 0, 1);
+    EXPECT_EQ(items.GetCount(), 2);
+    EXPECT_EQ(control->GetSelectedLogo(parent, logo), 1);
+    EXPECT_EQ(logo.lgokeyi, kApple);
 }
 
 } // namespace logo_tree_loader_test
