@@ -20,6 +20,9 @@
 #include "managers/proxies/ClientKtyMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/context/ModContext.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
+#include "modules/logos/LogoDragData.h"
 #include "modules/logos/ModLogo.h"
 #include "tests/modules/support/FactoryApp.h"
 #include "tests/support/DemoSession.h"
@@ -231,3 +234,29 @@ TEST_F(ModLogoTest, LoginTakesTheManagersFirstProjectTypeAndTheFirstVariantTypeB
 }
 
 } // namespace mod_logo_test
+
+namespace logo_drag_data_test {
+
+// The drop receivers read the dragged variant as a key message of type 16, keys in column order.
+TEST(LogoDragDataTest, TheDraggedVariantIsItsTwoKeysUnderType16) {
+    ZTBuffer buffer;
+    IxStorageWriter writer(&buffer);
+    LogoDragData dragged(lvaKeyObj(14800200, 14800012));
+    ASSERT_EQ(writer.Write(dragged), 0);
+    EXPECT_EQ(testsupport::BytesOf(&buffer),
+              testsupport::PayloadBytes().Int(16).Int(14800200).Int(14800012).Bytes());
+
+    IxStorageReader reader(&buffer);
+    LogoDragData read;
+    ASSERT_EQ(reader.Read(read), 0);
+    EXPECT_TRUE(read.GetVariantKey().IsEqual(lvaKeyObj(14800200, 14800012)));
+    // Data of another type is not a logo variant.
+    KeyMessage other(3, 1, 2);
+    ZTBuffer elsewhere;
+    IxStorageWriter second(&elsewhere);
+    ASSERT_EQ(second.Write(other), 0);
+    IxStorageReader wrong(&elsewhere);
+    EXPECT_NE(wrong.Read(read), 0);
+}
+
+} // namespace logo_drag_data_test
