@@ -1,0 +1,513 @@
+#include "modules/logos/LogoTreeCtrlData.h"
+
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/list/ZTObjGroup.h"
+#include "base/core/list/ZTTreeLB2.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/value/LBObjArr.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
+#include "datamodel/LogoTreeLogoKey.h"
+#include "datamodel/LogoTreeLvaKey.h"
+#include "datamodel/lgoData.h"
+#include "datamodel/lvaData.h"
+#include "db/ZTObjArrPtrArr.h"
+#include "ix/core/IxAlert.h"
+#include "managers/objects/LLogo.h"
+#include "managers/proxies/ClientLogoMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/logos/LogoTreeLoader.h"
+
+#include <vector>
+
+namespace logo_tree_ctrl_data {
+
+int32_t ClassOfNode(const ZTDataSet2 *key) {
+    return key ? key->GetClassId() : 0;
+}
+
+const LogoTreeLogoKey *AsLogo(const ZTDataSet2 *key) {
+    return ClassOfNode(key) == LogoTreeLoader::kLogo ? static_cast<const LogoTreeLogoKey *>(key) : nullptr;
+}
+
+const LogoTreeLvaKey *AsVariant(const ZTDataSet2 *key) {
+    return ClassOfNode(key) == LogoTreeLoader::kVariant ? static_cast<const LogoTreeLvaKey *>(key) : nullptr;
+}
+
+const cltKeyObj *AsCluster(const ZTDataSet2 *key) {
+    return ClassOfNode(key) == LogoTreeLoader::kCluster ? static_cast<const cltKeyObj *>(key) : nullptr;
+}
+
+bool SameKeys(const ZTObjArr &a, const ZTObjArr &b) {
+    if (a.GetCount() != b.GetCount())
+        return false;
+    const ZTDataSetKeyComparator byKey;
+    for (int32_t i = 0; i < a.GetCount(); ++i)
+        if (b.FindWith(*a.GetAt(i), &byKey) < 0 || a.FindWith(*b.GetAt(i), &byKey) < 0)
+            return false;
+    return true;
+}
+
+int32_t FirstLogoOf(const ZTObjArr &path) {
+    const auto *key = path.GetCount() > 0 ? dynamic_cast<const lgoKeyObj *>(path.GetAt(0)) : nullptr;
+    return key ? key->lgokeyi : 0;
+}
+
+} // namespace logo_tree_ctrl_data
+
+using namespace logo_tree_ctrl_data;
+
+LogoTreeCtrlData::LogoTreeCtrlData(VeskLayoutAppImpl *app, ZTObjHashTable *nodes, LogoTreeLoader *loader)
+    : ZTObjTreeCtrl(nodes, loader), m_app(app), m_loader(loader) {}
+
+LogoTreeCtrlData::~LogoTreeCtrlData() = default;
+
+void LogoTreeCtrlData::Reset() {
+    if (m_loader) {
+        ZTDiscard(m_loader->SetSearchResults(ZTObjArr(), 1), "an empty list copies without memory");
+        m_loader->SetContext(ktyKeyObj(0), ZTObjArr(), kvtKeyObj(0));
+    }
+    ZTDiscard(Rebuild(0, 1), "an empty tree is what is left either way");
+}
+
+int32_t LogoTreeCtrlData::SetContext(const ktyKeyObj &catalogType, const ZTObjArr &clusters,
+                                     const kvtKeyObj &variantType, int32_t force) {
+    const bool typeChanged = catalogType.ktykeyi != m_catalogType.ktykeyi;
+    if (!force && !typeChanged && variantType.kvtkeyi == m_variantType.kvtkeyi && SameKeys(clusters, m_clusters))
+        return 0;
+    if (m_loader)
+        m_loader->SetContext(catalogType, clusters, variantType);
+    m_catalogType.ktykeyi = catalogType.ktykeyi;
+    m_variantType.kvtkeyi = variantType.kvtkeyi;
+    if (&clusters != &m_clusters && m_clusters.CopyFrom(clusters) != 0)
+        m_clusters.Reset(0);
+
+    // Remembered by value: the rebuild replaces every item and key.
+    lgoKeyObj parent, logo;
+    lvaKeyObj variant;
+    ZTObjArr ancestors;
+    cltKeyObj cluster(-1);
+    bool haveLogo = false, haveVariant = false, wasExpanded = false;
+    if (!typeChanged) {
+        haveLogo = GetSelectedLogo(parent, logo, &ancestors, &cluster) != 0;
+        if (haveLogo && GetTree())
+            wasExpanded = GetTree()->IsExpanded(SingleSelected()) != 0;
+        if (!haveLogo) {
+            ancestors.Reset(0);
+            haveVariant = GetSelectedVariant(variant, &ancestors, &cluster) != 0;
+        }
+    }
+    if (const int32_t rc = Rebuild(0, force ? 1 : 0); rc != 0) {
+        m_catalogType.ktykeyi = 0;
+        m_variantType.kvtkeyi = 0;
+        return rc;
+    }
+    if (!GetTree() || !(haveLogo || haveVariant))
+        return 0;
+    int32_t item = 0;
+    if (cluster.cltkeyi != -1)
+        if (const int32_t found = FindClusterItem(cluster); found >= 0) {
+            Expand(found);
+            item = found;
+        }
+    for (int32_t i = 0; i < ancestors.GetCount(); ++i) {
+        ZTKeyArr items;
+        FindLogoItems(*static_cast<const lgoKeyObj *>(ancestors.GetAt(i)), items, item, 0);
+        if (items.GetCount() == 0)
+            return 0;
+        item = items.GetAt(0);
+        Expand(item);
+    }
+    ZTKeyArr items;
+    if (haveLogo)
+        FindLogoItems(logo, items, item, 0);
+    else
+        FindVariantItems(variant, items, item, 0);
+    if (items.GetCount() > 0) {
+        GetTree()->DeselectAll();
+        GetTree()->SetNodeSelected(items.GetAt(0), 1);
+        if (wasExpanded)
+            Expand(items.GetAt(0));
+    }
+    return 0;
+}
+
+void LogoTreeCtrlData::GetSearchResults(ZTObjArr &logos) const {
+    logos.Reset(0);
+    if (m_loader)
+        ZTDiscard(m_loader->GetSearchResults(logos), "short of memory the list stays empty");
+}
+
+int32_t LogoTreeCtrlData::SetSearchResults(const ZTObjArr &logos, int32_t shortest) {
+    if (!m_loader || m_loader->HasSameSearchResults(logos))
+        return 0;
+    if (const int32_t rc = m_loader->SetSearchResults(logos, shortest); rc != 0)
+        return rc;
+    return Rebuild(0, 1);
+}
+
+void LogoTreeCtrlData::Expand(int32_t item) {
+    if (GetTree() && item > 0 && !GetTree()->IsExpanded(item))
+        GetTree()->ExpandNode(item);
+}
+
+int32_t LogoTreeCtrlData::ExpandSearchResults(int32_t onlyOne) {
+    ZTObjArr found;
+    GetSearchResults(found);
+    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    if (found.GetCount() == 0 || !factory || !GetTree())
+        return 0;
+    ClientLogoMgr logos(factory);
+    ZTObjArrPtrArr paths;
+    // The loader's flag, as the tree was built with it.
+    if (const int32_t rc = logos.GetLogoPathsOfLogos(found, m_loader->GetShortestPathFlag(), paths); rc != 0)
+        return rc;
+    const int32_t firstFound = static_cast<const lgoKeyObj *>(found.GetAt(0))->lgokeyi;
+    // With one path wanted: the shortest of those ending at the first found logo.
+    int32_t chosen = -1;
+    for (int32_t p = 0; onlyOne && p < paths.GetCount(); ++p) {
+        const ZTObjArr *path = paths.GetList(p);
+        const auto *last = path && path->GetCount() > 0
+                               ? dynamic_cast<const lgoKeyObj *>(path->GetAt(path->GetCount() - 1))
+                               : nullptr;
+        if (last && last->lgokeyi == firstFound &&
+            (chosen < 0 || path->GetCount() < paths.GetList(chosen)->GetCount()))
+            chosen = p;
+    }
+    for (int32_t p = 0; p < paths.GetCount(); ++p) {
+        if (onlyOne && p != chosen)
+            continue;
+        const ZTObjArr *path = paths.GetList(p);
+        if (!path || path->GetCount() == 0)
+            continue;
+        std::vector<std::pair<int32_t, int32_t>> steps; // (kind, key)
+        if (m_clusters.GetCount() > 1) {
+            LLogo *top = logos.GetLogo(lgoKeyObj(FirstLogoOf(*path)));
+            if (!top)
+                return VESKNGERR_LGO_NOTFOUND;
+            steps.emplace_back(LogoTreeLoader::kCluster, top->GetClusterKey().cltkeyi);
+        }
+        for (int32_t i = 0; i < path->GetCount(); ++i)
+            steps.emplace_back(LogoTreeLoader::kLogo, static_cast<const lgoKeyObj *>(path->GetAt(i))->lgokeyi);
+        // Each step's item exists once its parent is expanded.
+        int32_t item = 0, last = -1;
+        for (const auto &[kind, key] : steps) {
+            int32_t next = -1;
+            const int32_t count = GetTree()->GetChildCount(item);
+            for (int32_t c = 0; c < count && next < 0; ++c) {
+                const int32_t child = GetTree()->GetChild(item, c);
+                const ZTDataSet2 *childKey = GetItemKey(child);
+                if (kind == LogoTreeLoader::kLogo ? (AsLogo(childKey) && AsLogo(childKey)->lgokeyi == key)
+                                                  : (AsCluster(childKey) && AsCluster(childKey)->cltkeyi == key))
+                    next = child;
+            }
+            if (next < 0)
+                break;
+            last = next;
+            item = next;
+            Expand(item);
+        }
+        if (last > 0) {
+            GetTree()->DeselectAll();
+            GetTree()->SetNodeSelected(last, 1);
+            GetTree()->ShowNode(last);
+        }
+    }
+    return 0;
+}
+
+int32_t LogoTreeCtrlData::SingleSelected() const {
+    ZTTreeLB2 *tree = GetTree();
+    return tree && tree->GetSelectedNodeCount() == 1 ? tree->GetSelectedNode(0) : -1;
+}
+
+void LogoTreeCtrlData::CollectAncestors(int32_t item, ZTObjArr *ancestors, cltKeyObj *cluster) const {
+    for (; item > 0; item = GetTree()->GetParent(item)) {
+        const ZTDataSet2 *key = GetItemKey(item);
+        if (const LogoTreeLogoKey *logo = AsLogo(key); logo && ancestors)
+            ZTDiscard(ancestors->InsertAt(0, lgoKeyObj(logo->lgokeyi)), "a shorter walk back is all memory allows");
+        else if (const cltKeyObj *node = AsCluster(key); node && cluster)
+            cluster->cltkeyi = node->cltkeyi;
+    }
+}
+
+int32_t LogoTreeCtrlData::GetSelectedLogo(lgoKeyObj &parent, lgoKeyObj &logo, ZTObjArr *ancestors,
+                                          cltKeyObj *cluster) {
+    parent.lgokeyi = 0;
+    logo.lgokeyi = 0;
+    if (ancestors)
+        ancestors->Reset(0);
+    const int32_t item = SingleSelected();
+    const LogoTreeLogoKey *selected = item > 0 ? AsLogo(GetItemKey(item)) : nullptr;
+    if (!selected)
+        return 0;
+    logo.lgokeyi = selected->lgokeyi;
+    const int32_t above = GetTree()->GetParent(item);
+    if (const LogoTreeLogoKey *up = above > 0 ? AsLogo(GetItemKey(above)) : nullptr) {
+        parent.lgokeyi = up->lgokeyi;
+        CollectAncestors(above, ancestors, cluster);
+    }
+    return 1;
+}
+
+int32_t LogoTreeCtrlData::GetSelectedLogoOrVariant(lgoKeyObj &logo, lvaKeyObj &variant) {
+    logo.lgokeyi = 0;
+    variant.lvakeyi = 0;
+    variant.lvakvtkeyi = 0;
+    int32_t item = SingleSelected();
+    if (item <= 0)
+        return 0;
+    int32_t found = 0;
+    if (const LogoTreeLvaKey *selected = AsVariant(GetItemKey(item))) {
+        variant.lvakeyi = selected->lvakeyi;
+        variant.lvakvtkeyi = selected->lvakvtkeyi;
+        found = 1;
+        item = GetTree()->GetParent(item);
+    }
+    if (const LogoTreeLogoKey *above = item > 0 ? AsLogo(GetItemKey(item)) : nullptr) {
+        logo.lgokeyi = above->lgokeyi;
+        found = 1;
+    }
+    return found;
+}
+
+int32_t LogoTreeCtrlData::GetSelectedVariant(lvaKeyObj &variant, ZTObjArr *ancestors, cltKeyObj *cluster) {
+    variant.lvakeyi = 0;
+    variant.lvakvtkeyi = 0;
+    if (ancestors)
+        ancestors->Reset(0);
+    const int32_t item = SingleSelected();
+    const LogoTreeLvaKey *selected = item > 0 ? AsVariant(GetItemKey(item)) : nullptr;
+    if (!selected)
+        return 0;
+    variant.lvakeyi = selected->lvakeyi;
+    variant.lvakvtkeyi = selected->lvakvtkeyi;
+    CollectAncestors(GetTree()->GetParent(item), ancestors, cluster);
+    return 1;
+}
+
+int32_t LogoTreeCtrlData::GetSelectedCluster(cltKeyObj &cluster) {
+    cluster.cltkeyi = 0;
+    const int32_t item = SingleSelected();
+    const cltKeyObj *selected = item > 0 ? AsCluster(GetItemKey(item)) : nullptr;
+    if (!selected)
+        return 0;
+    cluster.cltkeyi = selected->cltkeyi;
+    return 1;
+}
+
+int32_t LogoTreeCtrlData::GetSelectedLogos(ZTObjArr &logos) {
+    logos.Reset(0);
+    ZTTreeLB2 *tree = GetTree();
+    for (int32_t i = 0; tree && i < tree->GetSelectedNodeCount(); ++i)
+        if (const LogoTreeLogoKey *logo = AsLogo(GetItemKey(tree->GetSelectedNode(i))))
+            if (const int32_t rc = logos.Add(lgoKeyObj(logo->lgokeyi)); rc != 0) {
+                IxErrorAlert(rc);
+                logos.Reset(0);
+                return 0;
+            }
+    return logos.GetCount() > 0 ? 1 : 0;
+}
+
+int32_t LogoTreeCtrlData::GetSelectedVariants(ZTObjArr &variants, ZTObjArr *logos) {
+    variants.Reset(0);
+    if (logos)
+        logos->Reset(0);
+    ZTTreeLB2 *tree = GetTree();
+    for (int32_t i = 0; tree && i < tree->GetSelectedNodeCount(); ++i) {
+        const int32_t item = tree->GetSelectedNode(i);
+        const LogoTreeLvaKey *variant = AsVariant(GetItemKey(item));
+        if (!variant)
+            continue;
+        int32_t rc = variants.Add(lvaKeyObj(variant->lvakeyi, variant->lvakvtkeyi));
+        if (rc == 0 && logos) {
+            const LogoTreeLogoKey *above = AsLogo(GetItemKey(tree->GetParent(item)));
+            rc = logos->Add(lgoKeyObj(above ? above->lgokeyi : 0));
+        }
+        if (rc != 0) {
+            IxErrorAlert(rc);
+            variants.Reset(0);
+            if (logos)
+                logos->Reset(0);
+            return 0;
+        }
+    }
+    return variants.GetCount() > 0 ? 1 : 0;
+}
+
+cltKeyObj LogoTreeCtrlData::GetCurrentCluster() {
+    if (m_clusters.GetCount() == 0)
+        return cltKeyObj(-1);
+    if (m_clusters.GetCount() == 1)
+        return cltKeyObj(static_cast<const cltKeyObj *>(m_clusters.GetAt(0))->cltkeyi);
+    lgoKeyObj logo;
+    lvaKeyObj variant;
+    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    if (GetSelectedLogoOrVariant(logo, variant) && logo.lgokeyi != 0 && factory)
+        if (LLogo *held = ClientLogoMgr(factory).GetLogo(logo))
+            return held->GetClusterKey();
+    cltKeyObj cluster;
+    return GetSelectedCluster(cluster) ? cluster : cltKeyObj(-1);
+}
+
+void LogoTreeCtrlData::FindLogoItems(const lgoKeyObj &logo, ZTKeyArr &items, int32_t start, int32_t recursive) {
+    ZTTreeLB2 *tree = GetTree();
+    if (!tree)
+        return;
+    if (logo.lgokeyi == 0) {
+        if (items.Find(0) < 0)
+            ZTDiscard(items.Add(0), "short of memory fewer items are found");
+        return;
+    }
+    const int32_t count = tree->GetChildCount(start);
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t child = tree->GetChild(start, i);
+        const LogoTreeLogoKey *key = AsLogo(GetItemKey(child));
+        if (key && key->lgokeyi == logo.lgokeyi && items.Find(child) < 0)
+            ZTDiscard(items.Add(child), "short of memory fewer items are found");
+        if (recursive && tree->GetChildCount(child) > 0)
+            FindLogoItems(logo, items, child, 1);
+    }
+}
+
+void LogoTreeCtrlData::FindVariantItems(const lvaKeyObj &variant, ZTKeyArr &items, int32_t start,
+                                        int32_t recursive) {
+    ZTTreeLB2 *tree = GetTree();
+    if (!tree || variant.lvakeyi == 0)
+        return;
+    const int32_t count = tree->GetChildCount(start);
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t child = tree->GetChild(start, i);
+        const LogoTreeLvaKey *key = AsVariant(GetItemKey(child));
+        if (key && key->lvakeyi == variant.lvakeyi && key->lvakvtkeyi == variant.lvakvtkeyi &&
+            items.Find(child) < 0)
+            ZTDiscard(items.Add(child), "short of memory fewer items are found");
+        if (recursive && tree->GetChildCount(child) > 0)
+            FindVariantItems(variant, items, child, 1);
+    }
+}
+
+int32_t LogoTreeCtrlData::FindClusterItem(const cltKeyObj &cluster) {
+    ZTTreeLB2 *tree = GetTree();
+    if (!tree || cluster.cltkeyi == -1)
+        return -1;
+    const int32_t count = tree->GetChildCount(0);
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t child = tree->GetChild(0, i);
+        const cltKeyObj *key = AsCluster(GetItemKey(child));
+        if (key && key->cltkeyi == cluster.cltkeyi)
+            return child;
+    }
+    return -1;
+}
+
+void LogoTreeCtrlData::SelectLogo(const lgoKeyObj &logo) {
+    ZTTreeLB2 *tree = GetTree();
+    if (!tree)
+        return;
+    if (logo.lgokeyi == 0) {
+        tree->DeselectAll();
+        return;
+    }
+    ZTKeyArr items;
+    FindLogoItems(logo, items, 0, 1);
+    if (items.GetCount() == 0)
+        return;
+    tree->DeselectAll();
+    for (int32_t i = 0; i < items.GetCount(); ++i)
+        tree->SetNodeSelected(items.GetAt(i), 1);
+}
+
+void LogoTreeCtrlData::SelectVariants(const ZTObjArr &variants) {
+    ZTTreeLB2 *tree = GetTree();
+    if (!tree)
+        return;
+    ZTKeyArr items;
+    for (int32_t i = 0; i < variants.GetCount(); ++i)
+        if (const auto *key = dynamic_cast<const lvaKeyObj *>(variants.GetAt(i)))
+            FindVariantItems(*key, items, 0, 1);
+    if (items.GetCount() == 0)
+        return;
+    tree->DeselectAll();
+    for (int32_t i = 0; i < items.GetCount(); ++i)
+        tree->SetNodeSelected(items.GetAt(i), 1);
+}
+
+void LogoTreeCtrlData::ShowLogo(const lgoKeyObj &logo, const cltKeyObj &cluster, int32_t shortest, int32_t select) {
+    ZTTreeLB2 *tree = GetTree();
+    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    if (!tree || !factory)
+        return;
+    if (logo.lgokeyi == 0) {
+        if (const int32_t item = FindClusterItem(cluster); item >= 0) {
+            Expand(item);
+            if (select) {
+                tree->DeselectAll();
+                tree->SetNodeSelected(item, 1);
+            }
+        }
+        return;
+    }
+    ClientLogoMgr logos(factory);
+    ZTObjArrPtrArr paths;
+    if (logos.GetLogoPaths(logo, shortest, paths) != 0)
+        return;
+    for (int32_t p = 0; p < paths.GetCount(); ++p) {
+        const ZTObjArr *path = paths.GetList(p);
+        if (!path)
+            continue;
+        int32_t item = 0, last = -1;
+        if (m_clusters.GetCount() > 1)
+            if (LLogo *top = logos.GetLogo(lgoKeyObj(FirstLogoOf(*path))))
+                if (const int32_t found = FindClusterItem(top->GetClusterKey()); found >= 0) {
+                    Expand(found);
+                    item = found;
+                }
+        for (int32_t i = 0; i < path->GetCount(); ++i) {
+            ZTKeyArr items;
+            FindLogoItems(*static_cast<const lgoKeyObj *>(path->GetAt(i)), items, item, 0);
+            if (items.GetCount() == 0)
+                continue;
+            last = items.GetAt(0);
+            if (i + 1 < path->GetCount()) {
+                Expand(last);
+                item = last;
+            }
+        }
+        if (select && last > 0) {
+            tree->DeselectAll();
+            tree->SetNodeSelected(last, 1);
+        }
+    }
+}
+
+int32_t LogoTreeCtrlData::RefreshLogos(const ZTObjArr &logos) {
+    ZTTreeLB2 *tree = GetTree();
+    if (!tree)
+        return 0;
+    for (int32_t i = 0; i < logos.GetCount(); ++i) {
+        ZTKeyArr items;
+        FindLogoItems(*static_cast<const lgoKeyObj *>(logos.GetAt(i)), items, 0, 1);
+        for (int32_t n = 0; n < items.GetCount(); ++n)
+            if (const ZTDataSet2 *key = GetItemKey(items.GetAt(n))) {
+                // A copy: the reload may replace the item's key.
+                ZTDataSet2 *copy = key->Clone();
+                if (copy)
+                    ZTDiscard(Reload(tree, items.GetAt(n), *copy, 0), "a branch that fails to reload shows its old state");
+                delete copy;
+            }
+    }
+    return 0;
+}
+
+int32_t LogoTreeCtrlData::GetLogoOfItem(int32_t item, lgoKeyObj &logo) const {
+    const LogoTreeLogoKey *key = GetTree() ? AsLogo(GetItemKey(item)) : nullptr;
+    logo.lgokeyi = key ? key->lgokeyi : 0;
+    return key ? 1 : 0;
+}
+
+void LogoTreeCtrlData::CollapseAll() {
+    if (GetTree())
+        GetTree()->CollapseAll();
+}

@@ -1,0 +1,243 @@
+#include "modules/logos/ModLogo.h"
+
+#include "app/contracts/ConfigData.h"
+#include "app/contracts/IModConfig.h"
+#include "app/contracts/IModContext.h"
+#include "app/contracts/LanguageContext.h"
+#include "app/contracts/LogoContext.h"
+#include "app/core/DataSetArrMessage.h"
+#include "app/core/KeyMessage.h"
+#include "app/core/ModConfigPtr.h"
+#include "app/core/ModContextPtr.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
+#include "datamodel/KeyNameData.h"
+#include "datamodel/bnuData.h"
+#include "datamodel/ktyData.h"
+#include "datamodel/kvtData.h"
+#include "datamodel/lanData.h"
+#include "datamodel/lgoData.h"
+#include "datamodel/lvaData.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxMsgUtils.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientKtyMgr.h"
+#include "managers/proxies/ClientKvtMgr.h"
+#include "managers/proxies/ClientLogoMgr.h"
+#include "managers/proxies/ClientLvaMgr.h"
+#include "managers/proxies/DataBaseMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/logos/ModLogoMsgEventReceiver.h"
+
+#include <new>
+
+namespace mod_logo {
+
+void Post(int32_t id, IxStorageData &payload) {
+    ZTDiscard(IxMsgUtils::PostDataMessage(id, payload, ZTWString()), "the change is made whether or not it is heard");
+}
+
+void PostKeys(int32_t id, int32_t key, int32_t second) {
+    KeyMessage payload(id, key, second);
+    Post(id, payload);
+}
+
+} // namespace mod_logo
+
+using namespace mod_logo;
+
+ModLogo::ModLogo() : ModVeskLayoutBase(kModuleId) {}
+
+ModLogo::~ModLogo() { m_variantTypeSuffixCache.Clear(); }
+
+DataModelFactory *ModLogo::GetFactory() const {
+    VeskLayoutAppImpl *app = GetApp();
+    return app ? app->GetDataModelFactory() : nullptr;
+}
+
+int32_t ModLogo::Init() {
+    // The manager owns the receiver once made; without it none is made.
+    if (!IxMsgEventManager::Get())
+        return 0;
+    auto *messages = new (std::nothrow) ModLogoMsgEventReceiver();
+    if (!messages)
+        return ZTErr::ALLOCERR;
+    if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))
+        return rc != 0 ? rc : ZTErr::ALLOCERR;
+    return messages->SubscribeAll();
+}
+
+int32_t ModLogo::ReadConfiguration() {
+    DataModelFactory *factory = GetFactory();
+    ModContextPtr context;
+    if (!factory || !context)
+        return 0;
+    m_dunka = CentralConfig(factory).IsCustomer(kDunkaEdition) != 0;
+
+    ZTWString user;
+    DataBaseMgr(factory).GetUserName(user);
+    LanguageContext language;
+    context->GetLanguage(language);
+
+    m_catalogTypes.Clear();
+    ZTObjArr types;
+    int32_t rc = ClientKtyMgr(factory).LoadAllKeyNames(language.m_contentLanguage, types);
+    for (int32_t i = 0; rc == 0 && i < types.GetCount(); ++i) {
+        const auto *type = static_cast<const KeyNameData *>(types.GetAt(i));
+        rc = m_catalogTypes.Add(type->_aName, type->_nKey);
+    }
+    if (rc == 0)
+        rc = m_catalogTypes.SortByText(1);
+    if (rc == 0 && types.GetCount() > 0) {
+        // The manager's first row, not the first name after sorting.
+        const ktyKeyObj catalogType(static_cast<const KeyNameData *>(types.GetAt(0))->_nKey);
+        ZTObjArr rows;
+        rc = ClientKvtMgr(factory).LoadByKtyForUser(catalogType, bnuKeyObj(user), rows);
+        LBArray2 variantTypes;
+        for (int32_t i = 0; rc == 0 && i < rows.GetCount(); ++i) {
+            const auto *row = static_cast<const kvtData *>(rows.GetAt(i));
+            rc = variantTypes.Add(row->kvtbezc, row->kvtkeyi);
+        }
+        if (rc == 0)
+            rc = variantTypes.SortByText(1);
+        if (rc == 0) {
+            context->SetCatalogType(catalogType);
+            context->SetCatalogVariantType(kvtKeyObj(variantTypes.GetKeyAt(0)));
+        }
+    }
+    if (rc != 0) {
+        IxErrorAlert(rc);
+        return 0;
+    }
+    if (rc = ApplySettings(); rc != 0)
+        IxErrorAlert(rc);
+    return 0;
+}
+
+void ModLogo::Logout() {
+    m_variantTypeSuffixCache.Clear();
+    DataModelFactory *factory = GetFactory();
+    if (!factory)
+        return;
+    ClientLogoMgr logos(factory);
+    for (int32_t i = logos.GetLoadedCatalogTypeCount() - 1; i >= 0; --i) {
+        const ktyKeyObj *type = logos.GetLoadedCatalogTypeAt(i);
+        if (!type)
+            continue;
+        // The key is copied: unloading drops the manager's own.
+        const ktyKeyObj key(type->ktykeyi);
+        if (const int32_t rc = logos.UnloadLogos(key); rc != 0) {
+            IxErrorAlert(rc);
+            return;
+        }
+    }
+}
+
+int32_t ModLogo::ApplySettings() {
+    VeskLayoutAppImpl *app = GetApp();
+    if (!app || !app->GetDataModelFactory())
+        return 0;
+    if (ModConfigPtr config; config)
+        if (const ConfigData *settings = config->GetConfigData())
+            m_thumbSize = settings->ThumbSize;
+    return 0;
+}
+
+ZTWString ModLogo::GetVariantTypeSuffix(int32_t variantType) {
+    if (variantType == 0)
+        return ZTWString();
+    if (const int32_t at = m_variantTypeSuffixCache.FindKey(variantType); at >= 0)
+        return *m_variantTypeSuffixCache.GetTextAt(at);
+    DataModelFactory *factory = GetFactory();
+    if (!factory)
+        return ZTWString();
+    kvtData row;
+    if (const int32_t rc = ClientKvtMgr(factory).LoadByKey(kvtKeyObj(variantType), row); rc != 0) {
+        IxErrorAlert(rc);
+        return ZTWString();
+    }
+    ZTWString suffix(u" (");
+    suffix += row.kvtbezc;
+    suffix += ZTWString(u")");
+    ZTDiscard(m_variantTypeSuffixCache.Add(suffix, variantType), "an uncached suffix is read again next time");
+    return suffix;
+}
+
+void ModLogo::ForgetLogo(int32_t logo) {
+    ModContextPtr context;
+    if (!context)
+        return;
+    LogoContext current;
+    context->GetLogoContext(current);
+    if (current.GetLogoKey().lgokeyi == logo)
+        context->SetLogoContext(LogoContext());
+}
+
+int32_t ModLogo::DeleteLogoOccurrence(const lgoKeyObj &parent, const lgoKeyObj &logo) {
+    DataModelFactory *factory = GetFactory();
+    if (!factory)
+        return 0;
+    if (const int32_t rc = ClientLogoMgr(factory).RemoveLogoFromParent(parent, logo); rc != 0)
+        return rc;
+    ForgetLogo(logo.lgokeyi);
+    PostKeys(kMsgOccurrenceDeleted, logo.lgokeyi, parent.lgokeyi);
+    return 0;
+}
+
+int32_t ModLogo::DeleteLogo(const lgoKeyObj &logo) {
+    DataModelFactory *factory = GetFactory();
+    if (!factory)
+        return 0;
+    if (const int32_t rc = ClientLogoMgr(factory).DeleteLogo(logo); rc != 0)
+        return rc;
+    ForgetLogo(logo.lgokeyi);
+    PostKeys(kMsgLogoDeleted, logo.lgokeyi, 0);
+    return 0;
+}
+
+int32_t ModLogo::DeleteVariant(const lvaKeyObj &variant) {
+    DataModelFactory *factory = GetFactory();
+    if (!factory)
+        return 0;
+    ClientLogoMgr logos(factory);
+    // The manager deletes an unknown key quietly; the deletion would still be posted.
+    if (!logos.GetLogoVariant(variant)) {
+        lvaData row;
+        if (const int32_t rc = ClientLvaMgr(factory).LoadByKey(variant, row); rc != 0)
+            return rc == VESKNGERR_LVA_NOT_IN_DB ? VESKNGERR_LVA_NOTFOUND : rc;
+    }
+    if (const int32_t rc = logos.DeleteLogoVariant(variant); rc != 0)
+        return rc;
+    if (ModContextPtr context; context) {
+        LogoContext current;
+        context->GetLogoContext(current);
+        // A key of a variant type stands for every variant-type row of its variant, and the
+        // manager deletes them all; none may stay listed.
+        bool listed = false;
+        for (int32_t i = current.m_variantKeys.GetCount() - 1; i >= 0; --i) {
+            const auto *key = dynamic_cast<const lvaKeyObj *>(current.m_variantKeys.GetAt(i));
+            const ZTDataSetKeyComparator byKey;
+            const bool same = key && (variant.lvakvtkeyi != 0 ? key->lvakeyi == variant.lvakeyi
+                                                               : byKey.Compare(key, &variant) == 0);
+            if (same) {
+                current.m_variantKeys.DeleteAt(i);
+                listed = true;
+            }
+        }
+        if (listed)
+            context->SetLogoContext(current);
+    }
+    ZTObjArr keys;
+    ZTDiscard(keys.Add(variant), "an empty list still says a variant went");
+    DataSetArrMessage payload(kMsgVariantDeleted, keys);
+    Post(kMsgVariantDeleted, payload);
+    return 0;
+}
+
+ModVeskLayoutBase *MakeModLogo() {
+    return new (std::nothrow) ModLogo();
+}

@@ -1,0 +1,66 @@
+// The logos module: at login it chooses the project type and variant type the logo library starts
+// on, at logout it empties the logo manager's cache, and it deletes logos and variants while
+// keeping the current logo context of the context module in step. Each change is posted (1057 to
+// 1062) for whoever wants to follow it; no receiver of the system needs them.
+#pragma once
+
+#include "app/contracts/IModLogo.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/string/ZTWString.h"
+
+#include <cstdint>
+
+class DataModelFactory;
+class lgoKeyObj;
+class lvaKeyObj;
+
+class ModLogo : public ModVeskLayoutBase, public IModLogo {
+public:
+    static constexpr int32_t kModuleId = 1021;
+    static constexpr int16_t kDunkaEdition = 4;
+    static constexpr int32_t kMsgVariantRenamed = 1057;
+    static constexpr int32_t kMsgVariantSpesChanged = 1058;
+    static constexpr int32_t kMsgVariantDeleted = 1059;
+    static constexpr int32_t kMsgOccurrenceDeleted = 1061;
+    static constexpr int32_t kMsgLogoDeleted = 1062;
+
+    ModLogo();
+    ~ModLogo() override;
+
+    // The message receiver.
+    [[nodiscard]] int32_t Init() override;
+    // Always 0; errors are shown and end the sequence.
+    [[nodiscard]] int32_t ReadConfiguration() override;
+    void Logout() override;
+    // Only while logged in: takes the thumbnail size of the settings.
+    [[nodiscard]] virtual int32_t ApplySettings();
+
+    // The link below the parent goes (the logo with it when that was its last place).
+    [[nodiscard]] int32_t DeleteLogoOccurrence(const lgoKeyObj &parent, const lgoKeyObj &logo);
+    [[nodiscard]] int32_t DeleteLogo(const lgoKeyObj &logo);
+    [[nodiscard]] int32_t DeleteVariant(const lvaKeyObj &variant);
+
+    // " (name)" of the variant type, cached; empty for key 0 or when the type cannot be read.
+    ZTWString GetVariantTypeSuffix(int32_t variantType);
+
+    // The Dunka edition, as read at the last login.
+    bool IsDunkaMode() const { return m_dunka; }
+    // The project types of the last login, sorted by name.
+    const LBArray2 &GetCatalogTypeList() const { return m_catalogTypes; }
+    // The edge of the variant thumbnails, from the settings.
+    int16_t GetThumbSize() const { return m_thumbSize; }
+
+private:
+    DataModelFactory *GetFactory() const;
+    // The current logo context loses the logo (and its variants) when it is this one.
+    void ForgetLogo(int32_t logo);
+
+    LBArray2 m_variantTypeSuffixCache;
+    LBArray2 m_catalogTypes;
+    bool m_dunka = false;
+    int16_t m_thumbSize = 100;
+};
+
+// The start-up's maker: a new module, or null when memory is short.
+ModVeskLayoutBase *MakeModLogo();
