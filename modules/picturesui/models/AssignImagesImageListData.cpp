@@ -11,13 +11,13 @@
 
 namespace vesk::modPict {
 
-namespace {
+namespace assign_images_model {
 
-constexpr int16_t kTagOfElement = 230;
-constexpr int16_t kTagOfArticle = 210;
-constexpr int16_t kTagOfImage = 140;
+constexpr int16_t kAssignedTagOfElement = 230;
+constexpr int16_t kAssignedTagOfArticle = 210;
+constexpr int16_t kAssignedTagOfImage = 140;
 
-int32_t ImageKeyOf(const ZTObject &assignment) {
+int32_t AssignedImageKeyOf(const ZTObject &assignment) {
     if (const auto *image = dynamic_cast<const bozKeyObj *>(&assignment))
         return image->bozbldkeyi;
     if (const auto *tag = dynamic_cast<const gozKeyObj *>(&assignment))
@@ -25,14 +25,14 @@ int32_t ImageKeyOf(const ZTObject &assignment) {
     return 0;
 }
 
-ZTWString Number(int32_t n) {
+ZTWString CaptionNumber(int32_t n) {
     ZTWString text;
     text.Format(u"%ld", static_cast<long>(n));
     return text;
 }
 
 // Split at every comma; the parts stay as written, so "TIFF " does not name "TIFF".
-std::vector<ZTWString> SplitTypes(const ZTWString &text) {
+std::vector<ZTWString> SplitMediaTypes(const ZTWString &text) {
     std::vector<ZTWString> parts;
     if (text.IsEmpty())
         return parts;
@@ -47,7 +47,9 @@ std::vector<ZTWString> SplitTypes(const ZTWString &text) {
     return parts;
 }
 
-} // namespace
+} // namespace assign_images_model
+
+using namespace assign_images_model;
 
 CAssignedImage::CAssignedImage(const bozKeyObj &key, const ZTWString &caption, const ZTBitMapRef &thumbnail)
     : m_isImageAssignment(1), m_imageAssignment(key), m_caption(caption), m_thumbnail(thumbnail) {}
@@ -135,7 +137,7 @@ ZTWString AssignImagesImageListData::CaptionOf(const ZTObject &assignment, const
         const int32_t n = image->boztyps == kElementType || image->boztyps == kArticleType
                               ? m_source.GetAssignmentNumber(*image)
                               : 0;
-        const ZTWString number = n != 0 ? Number(n) : ZTWString();
+        const ZTWString number = n != 0 ? CaptionNumber(n) : ZTWString();
         if (image->boztyps == kElementType) {
             bool ofSubElement = false;
             for (int32_t i = 0; i < subElements.GetCount() && !ofSubElement; ++i) {
@@ -181,7 +183,7 @@ int32_t AssignImagesImageListData::LoadAssignments(const proKeyObj &element, con
     if (m_customer && showAllTypes == 0) {
         ZTWString text;
         rc = m_source.ReadVisibleMediaTypes(text);
-        visibleTypes = SplitTypes(text);
+        visibleTypes = SplitMediaTypes(text);
     }
     const bool sameKeys = element.prokeyi == m_element.prokeyi && element.prokavkeyi == m_element.prokavkeyi &&
                           article.artkeyi == m_article.artkeyi && article.artkavkeyi == m_article.artkavkeyi;
@@ -215,7 +217,7 @@ int32_t AssignImagesImageListData::LoadAssignments(const proKeyObj &element, con
     std::vector<const ZTObject *> buildFrom;
     for (int32_t i = 0; rc == 0 && i < m_collected.GetCount(); ++i) {
         const ZTObject &assignment = *m_collected.GetAt(i);
-        const int32_t image = ImageKeyOf(assignment);
+        const int32_t image = AssignedImageKeyOf(assignment);
         if (image == 0 || m_shownImageKeys.Find(image) >= 0)
             continue;
         bool visible = showAllTypes != 0 || visibleTypes.empty();
@@ -376,7 +378,7 @@ bool AssignImagesImageListData::HasElementAssignment(const proKeyObj &element) c
         if (const auto *image = dynamic_cast<const bozKeyObj *>(item);
             image && image->boztyps == kElementType && image->bozobjkeyi == element.prokeyi)
             return true;
-        if (const auto *tag = dynamic_cast<const gozKeyObj *>(item); tag && tag->goztyps == kTagOfImage)
+        if (const auto *tag = dynamic_cast<const gozKeyObj *>(item); tag && tag->goztyps == kAssignedTagOfImage)
             return true;
     }
     return false;
@@ -389,7 +391,7 @@ bool AssignImagesImageListData::HasArticleAssignment(const artKeyObj &article) c
             image && image->boztyps == kArticleType && image->bozobjkeyi == article.artkeyi)
             return true;
         if (const auto *tag = dynamic_cast<const gozKeyObj *>(item);
-            tag && tag->goztyps == kTagOfArticle && tag->gozobjkeyi == article.artkeyi)
+            tag && tag->goztyps == kAssignedTagOfArticle && tag->gozobjkeyi == article.artkeyi)
             return true;
     }
     return false;
@@ -413,7 +415,7 @@ ZTDrawPrimitive *AssignImagesImageListData::GetItem(int32_t index) {
     if (const bozKeyObj *boz = image->GetImageAssignmentKey())
         icon = boz->boztyps == kElementType ? kElementIcon : boz->boztyps == kArticleType ? kArticleIcon : 0;
     else if (const gozKeyObj *goz = image->GetTagAssignmentKey())
-        icon = goz->goztyps == kTagOfElement ? kElementIcon : goz->goztyps == kTagOfArticle ? kArticleIcon : 0;
+        icon = goz->goztyps == kAssignedTagOfElement ? kElementIcon : goz->goztyps == kAssignedTagOfArticle ? kArticleIcon : 0;
     m_item->SetBitmap(image->GetThumbnail());
     m_item->SetCaption(image->GetCaption());
     m_item->SetTextLines(image->GetInfoLines());

@@ -109,7 +109,7 @@ private:
 
 // Newest date first.
 struct AssignedImageComparator {
-    static int32_t Compare(const CAssignedImage &a, const CAssignedImage &b) { return b.GetDate().Compare(a.GetDate()); }
+    [[nodiscard]] static int32_t Compare(const CAssignedImage &a, const CAssignedImage &b) { return b.GetDate().Compare(a.GetDate()); }
 };
 
 class AssignImagesImageListData : public ZTImageListData {

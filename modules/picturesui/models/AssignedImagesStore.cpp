@@ -11,6 +11,7 @@
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientGozMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/proxies/ImageTypeMgr.h"
 #include "managers/values/ImageAssignment.h"
 #include "modules/pictures/ModPict.h"
@@ -20,19 +21,21 @@
 
 namespace vesk::modPict {
 
-namespace {
+namespace assigned_images_store {
 
-constexpr int16_t kFilteredEdition = 13;
+constexpr int16_t kAssignedFilteredEdition = 13;
 
-ModPict *Pictures() {
+ModPict *AssignedPictures() {
     ModPictPtr handle;
     return dynamic_cast<ModPict *>(handle.Get());
 }
 
-} // namespace
+} // namespace assigned_images_store
+
+using namespace assigned_images_store;
 
 ZentPictCon2 *AssignedImagesStore::Connector() {
-    ModPict *pictures = Pictures();
+    ModPict *pictures = AssignedPictures();
     return pictures ? dynamic_cast<ZentPictCon2 *>(pictures->GetPictCon()) : nullptr;
 }
 
@@ -42,7 +45,7 @@ bool AssignedImagesStore::IsLoggedIn() {
 
 bool AssignedImagesStore::IsCustomerEdition() {
     DataModelFactory *factory = m_app.GetDataModelFactory();
-    return factory && CentralConfig(factory).IsCustomer(kFilteredEdition);
+    return factory && CentralConfig(factory).IsCustomer(kAssignedFilteredEdition);
 }
 
 int32_t AssignedImagesStore::ReadVisibleMediaTypes(ZTWString &text) {
@@ -141,12 +144,12 @@ int32_t AssignedImagesStore::LoadRows(const ZTKeyArr &keys) {
 }
 
 bool AssignedImagesStore::MaySeeAllImages() {
-    ModPict *pictures = Pictures();
+    ModPict *pictures = AssignedPictures();
     return pictures && pictures->MaySeeAllImages() != 0;
 }
 
 int32_t AssignedImagesStore::ReadImage(int32_t image, AssignedImageFacts &facts) {
-    ModPict *pictures = Pictures();
+    ModPict *pictures = AssignedPictures();
     ZentPictCon2 *connector = Connector();
     if (!pictures || !connector)
         return 0;
