@@ -476,3 +476,34 @@ IxPallete *CreateAssignImagesPalette(VeskLayoutAppImpl &app) {
 }
 
 } // namespace vesk::modPict
+
+namespace pal_assign_images_routines {
+
+vesk::modPict::PalAssignImages *PaletteOf(IxPallete &palette) {
+    return dynamic_cast<vesk::modPict::PalAssignImages *>(&palette);
+}
+
+} // namespace pal_assign_images_routines
+
+ModPictUIAssign AssignImagesRoutines() {
+    using pal_assign_images_routines::PaletteOf;
+    ModPictUIAssign routines;
+    routines.makeAssignImages = vesk::modPict::CreateAssignImagesPalette;
+    routines.setElement = [](IxPallete &palette, const proKeyObj &element, int32_t reload) {
+        auto *assign = PaletteOf(palette);
+        return assign ? assign->SetElement(element, reload) : 0;
+    };
+    routines.setArticle = [](IxPallete &palette, const artKeyObj &article, int32_t reload) {
+        auto *assign = PaletteOf(palette);
+        return assign ? assign->SetArticle(article, reload) : 0;
+    };
+    routines.reload = [](IxPallete &palette, int32_t attach) {
+        auto *assign = PaletteOf(palette);
+        return assign ? assign->Reload(attach) : 0;
+    };
+    routines.setThumbSize = [](IxPallete &palette, int32_t size) {
+        if (auto *assign = PaletteOf(palette))
+            assign->SetThumbSize(size);
+    };
+    return routines;
+}

@@ -8,6 +8,7 @@
 #include "datamodel/artData.h"
 #include "datamodel/bozData.h"
 #include "datamodel/proData.h"
+#include "modules/pictures/ui/ModPictUIAssignHook.h"
 #include "modules/picturesui/models/AssignImagesImageListData.h"
 
 #include <cstdint>
@@ -152,3 +153,6 @@ private:
 IxPallete *CreateAssignImagesPalette(VeskLayoutAppImpl &app);
 
 } // namespace vesk::modPict
+
+// The routines of the pictures user-interface module's hook slot.
+ModPictUIAssign AssignImagesRoutines();

@@ -4,11 +4,17 @@
 #include "modules/picturesui/assign/PalAssignImages.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "modules/pictures/ui/ModPictUI.h"
+#include "modules/picturesui/assign/AssignImagesViewResources.h"
+#include "platform/hostsim/ui/ViewResource.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TestText.h"
 #include "tests/modules/picturesui/AssignedImagesFakes.h"
 #include "tests/modules/support/FactoryApp.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -234,6 +240,42 @@ TEST_F(PalAssignImagesTest, DeletingRemovesTheChosenKindsAndRemembersTheChoiceOn
     writer->answer = ZTErr::ALLOCERR;
     EXPECT_EQ(palette->DeleteAssignments(1, 1, 0), ZTErr::ALLOCERR);
     EXPECT_EQ(writer->modified, 0);
+}
+
+// Made by the pictures user-interface module through its hook, found again by its window id,
+// and driven through the hook's routines.
+TEST(PalAssignImagesModuleTest, TheModuleMakesThePaletteThroughItsHook) {
+    testsupport::ScopedSlot<ModPictUIAssign> slot{ModPictUIAssignSlot, AssignImagesRoutines};
+    modtest::FactoryApp app{nullptr};
+    ModPictUI module;
+    module.SetApp(&app);
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    IxPallete *made = module.GetAssignImages();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(testsupport::Narrow(made->GetClassName()), "PalAssignImages");
+    EXPECT_EQ(made->GetConfigId(), PalAssignImages::kConfigId);
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    EXPECT_EQ(module.GetAssignImages(), made) << "one palette";
+    // Hidden, the palette keeps the element for its next showing.
+    ASSERT_EQ(ModPictUIAssignSlot.Get().setElement(*made, proKeyObj(kElement, kVariant), 0), 0);
+    EXPECT_EQ(dynamic_cast<PalAssignImages &>(*made).GetElementKey().prokeyi, kElement);
+    EXPECT_EQ(ModPictUIAssignSlot.Get().reload(*made, 1), 0);
+}
+
+TEST(PalAssignImagesModuleTest, TheViewResourceHoldsEveryControlOfThePalette) {
+    hostsim::ViewResourceSet views;
+    std::string error;
+    ASSERT_TRUE(views.Parse(AssignImagesViewResources(), error)) << error;
+    const hostsim::ViewResource *view = views.Find(PalAssignImages::kResourceId, 0);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->root.id, static_cast<WidgetID>(PalAssignImages::kWindowId));
+    std::map<int32_t, std::string> kinds;
+    for (const hostsim::ViewWidget &child : view->root.children)
+        kinds.emplace(static_cast<int32_t>(child.id), child.kind);
+    for (int32_t id = PalAssignImages::kLightTableId; id <= PalAssignImages::kResetNumberingId; ++id)
+        EXPECT_EQ(kinds[id], "imagebutton") << std::hex << id;
+    EXPECT_EQ(kinds[PalAssignImages::kShowAllTypesId], "checkbox");
+    EXPECT_EQ(kinds[PalAssignImages::kListId], "panel");
 }
 
 } // namespace pal_assign_images_test
