@@ -115,6 +115,15 @@ DeleteAssignmentsChoice DeleteChoiceFor(bool element, bool article, int32_t delE
     return choice;
 }
 
+AssignButtonStates AssignButtonsFor(int32_t selected, bool numbering, bool numberingFeature) {
+    AssignButtonStates states;
+    states.lightTable = selected > 0;
+    states.preview = selected >= 1 && selected <= kAssignMaxPreview;
+    states.numbering = numbering && numberingFeature;
+    states.deleteAssignments = selected > 0;
+    return states;
+}
+
 PalAssignImages::PalAssignImages(VeskLayoutAppImpl &app, std::unique_ptr<AssignedImagesSource> source,
                                  std::unique_ptr<AssignmentWriter> writer)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId),
@@ -236,21 +245,22 @@ void PalAssignImages::UpdateControls() {
         numbering = m_model.HasArticleAssignment(m_article);
     else if (IsKeySet(m_element))
         numbering = m_model.HasElementAssignment(m_element);
-    EnableControl(kLightTableId, n > 0);
-    EnableControl(kPreviewId, n >= 1 && n <= kAssignMaxPreview);
-    // Actions of the pictures module this palette cannot run stay off.
-    EnableControl(kCreateComponentId, 0);
-    EnableControl(kPutIntoBoxId, 0);
-    EnableControl(kCheckOutId, 0);
-    EnableControl(kCheckInId, 0);
     // Numbering is a feature of the palette set, which customer edition 13 goes without.
     ZTKeyArr feature;
     ZTDiscard(feature.Add(kAssignNumberingFeature), "a one-key list");
     IxPaletteConfig *config = GetPaletteConfig();
     const bool featureOn = config ? config->IsAnyFeatureEnabled(feature) != 0 : !m_model.IsCustomerEdition();
-    EnableControl(kNumberingId, numbering && featureOn);
-    EnableControl(kResetNumberingId, numbering && featureOn);
-    EnableControl(kDeleteId, n > 0);
+    const AssignButtonStates states = AssignButtonsFor(n, numbering, featureOn);
+    EnableControl(kLightTableId, states.lightTable);
+    EnableControl(kPreviewId, states.preview);
+    // Actions of the pictures module this palette cannot run stay off.
+    EnableControl(kCreateComponentId, 0);
+    EnableControl(kPutIntoBoxId, 0);
+    EnableControl(kCheckOutId, 0);
+    EnableControl(kCheckInId, 0);
+    EnableControl(kNumberingId, states.numbering);
+    EnableControl(kResetNumberingId, states.numbering);
+    EnableControl(kDeleteId, states.deleteAssignments);
     if (!m_showAll)
         return;
     const bool loggedIn = m_source->IsLoggedIn();
@@ -431,10 +441,13 @@ int32_t PalAssignImages::GetDragData(int32_t source, IxStorageWriter &data) {
     return data.Write(many) == 0 ? 1 : 0;
 }
 
-// Image keys (one or several) are what a drop assigns; a file list is the browser's import.
+// A file list is the browser's import, not an assignment.
+int32_t PalAssignImages::AcceptsDrag(int32_t storageType, bool overList) const {
+    return IsKeySet(m_element) && (storageType == kImageDrag || storageType == kImagesDrag) && overList ? 1 : 0;
+}
+
 int32_t PalAssignImages::CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) {
-    const int32_t type = data.GetType();
-    return IsKeySet(m_element) && (type == kImageDrag || type == kImagesDrag) && OverList(target) ? 1 : 0;
+    return AcceptsDrag(data.GetType(), OverList(target));
 }
 
 int32_t PalAssignImages::DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) {

@@ -51,6 +51,15 @@ struct DeleteAssignmentsChoice {
 };
 DeleteAssignmentsChoice DeleteChoiceFor(bool element, bool article, int32_t delEleSetting, int32_t delArtSetting);
 
+// What the buttons the palette runs itself allow for n selected images.
+struct AssignButtonStates {
+    bool lightTable = false;
+    bool preview = false;
+    bool numbering = false;
+    bool deleteAssignments = false;
+};
+AssignButtonStates AssignButtonsFor(int32_t selected, bool numbering, bool numberingFeature);
+
 class PalAssignImages : public PalBasePalette {
 public:
     static constexpr int32_t kWindowId = 0xAD4E8;
@@ -96,6 +105,8 @@ public:
 
     [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
     [[nodiscard]] int32_t CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) override;
+    // Image keys (one or several) dropped over the list while an element is shown.
+    [[nodiscard]] int32_t AcceptsDrag(int32_t storageType, bool overList) const;
     [[nodiscard]] int32_t DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) override;
     void Drop(const ZTRealPoint &point, IxStorageReader &data) override;
     void DragLeave(IxStorageReader &data) override;

@@ -242,6 +242,42 @@ TEST_F(PalAssignImagesTest, DeletingRemovesTheChosenKindsAndRemembersTheChoiceOn
     EXPECT_EQ(writer->modified, 0);
 }
 
+// Image keys are taken over the list while an element is shown; a file list is not the
+// palette's, and an article alone takes no drop.
+TEST_F(PalAssignImagesTest, OnlyImageKeysOverTheListAreTakenWhileAnElementIsShown) {
+    EXPECT_EQ(palette->AcceptsDrag(PalAssignImages::kImageDrag, true), 0) << "no element yet";
+    ASSERT_EQ(palette->SetElement(proKeyObj(kElement, kVariant), 0), 0);
+    struct Case {
+        int32_t type;
+        bool overList;
+        int32_t taken;
+    };
+    for (const Case &c : std::vector<Case>{{5, true, 1}, {6, true, 1}, {7, true, 0}, {24, true, 0}, {5, false, 0}})
+        EXPECT_EQ(palette->AcceptsDrag(c.type, c.overList), c.taken) << "type " << c.type << " over " << c.overList;
+    ASSERT_EQ(palette->SetArticle(artKeyObj(kArticle, kVariant), 0), 0);
+    EXPECT_EQ(palette->AcceptsDrag(PalAssignImages::kImagesDrag, true), 0);
+}
+
+TEST(AssignButtonsForTest, TheButtonsFollowTheSelectionAndTheNumberingFeature) {
+    struct Case {
+        int32_t selected;
+        bool numbering, feature;
+        bool lightTable, preview, numberingOn, deleteOn;
+    };
+    const std::vector<Case> cases = {
+        {0, true, true, false, false, true, false},  {0, true, false, false, false, false, false},
+        {1, false, true, true, true, false, true},   {10, false, true, true, true, false, true},
+        {11, false, true, true, false, false, true},
+    };
+    for (const Case &c : cases) {
+        const AssignButtonStates states = AssignButtonsFor(c.selected, c.numbering, c.feature);
+        EXPECT_EQ(states.lightTable, c.lightTable) << c.selected;
+        EXPECT_EQ(states.preview, c.preview) << c.selected;
+        EXPECT_EQ(states.numbering, c.numberingOn) << c.selected << " feature " << c.feature;
+        EXPECT_EQ(states.deleteAssignments, c.deleteOn) << c.selected;
+    }
+}
+
 // Made by the pictures user-interface module through its hook, found again by its window id,
 // and driven through the hook's routines.
 TEST(PalAssignImagesModuleTest, TheModuleMakesThePaletteThroughItsHook) {
