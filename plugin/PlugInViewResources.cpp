@@ -49,6 +49,7 @@
 // The settings dialog and its tabs.
 #include "modules/settings/SettingsViews.h"
 #include "modules/fieldsui/PalPlace.h"
+#include "modules/picturesui/assign/AssignImagesViewResources.h"
 #include "modules/picturesui/browser/ImageBrowserViewResources.h"
 #include "modules/picturesui/dialogs/ExportImagesViews.h"
 #include "modules/picturesui/dialogs/ImageDialogViews.h"
@@ -75,7 +76,8 @@ const char *PlugInViewResources() {
                                  ElementDialogViewResources(), ExportSettingsViewResources(),
                                  PlaceholderPaletteViewResources(), LinkListViewResources(),
                                  LogListViewResources(), ImageBrowserViewResources(),
-                                 ExportImagesViewResources(), ImageDialogViewResources()}) {
+                                 ExportImagesViewResources(), ImageDialogViewResources(),
+                                 AssignImagesViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

@@ -51,6 +51,8 @@ public:
     void Logout() override;
     // The browser by its window id; null when none was made or the window manager deleted it.
     IxPallete *GetImageBrowser() const;
+    // The assigned assets palette, null when none was made or the host deleted it.
+    IxPallete *GetAssignImages() const;
     void SaveState(ConfigW &ini) override;
 
     int32_t GetReplaceNonVeskImages() const override { return m_replaceNonVeskImages; }
@@ -159,6 +161,8 @@ private:
     IxPallete *m_imageBrowser = nullptr;
     // A browser no host panel took over is the module's to delete.
     std::unique_ptr<IxPallete> m_ownImageBrowser;
+    IxPallete *m_assignImages = nullptr;
+    std::unique_ptr<IxPallete> m_ownAssignImages;
 
     ZTWPath m_openPath;
     int32_t m_enableHierarchy = 0;

@@ -4,14 +4,26 @@
 #include "base/core/object/ZTErrors.h"
 #include "ix/window/IxWindowManager.h"
 #include "modules/pictures/ui/ModPictUI.h"
+#include "modules/pictures/ui/ModPictUIAssignHook.h"
 #include "modules/pictures/ui/ModPictUIBrowserHook.h"
 
 constinit ZTHookSlot<ModPictUIBrowser> ModPictUIBrowserSlot("ModPictUIBrowserSlot");
+constinit ZTHookSlot<ModPictUIAssign> ModPictUIAssignSlot("ModPictUIAssignSlot");
 
 int32_t ModPictUI::CreatePalettes() {
     VeskLayoutAppImpl *app = GetApp();
+    if (!app || app->GetAutomationMode())
+        return 0;
+    const auto makeAssign = ModPictUIAssignSlot.Get().makeAssignImages;
+    if (makeAssign && !m_assignImages) {
+        m_assignImages = makeAssign(*app);
+        if (!m_assignImages)
+            return ZTErr::ALLOCERR;
+        if (!m_assignImages->GetImpl())
+            m_ownAssignImages.reset(m_assignImages);
+    }
     const auto make = ModPictUIBrowserSlot.Get().makeImageBrowser;
-    if (!app || app->GetAutomationMode() || !make || m_imageBrowser)
+    if (!make || m_imageBrowser)
         return 0;
     m_imageBrowser = make(*app);
     if (!m_imageBrowser)
@@ -19,6 +31,15 @@ int32_t ModPictUI::CreatePalettes() {
     if (!m_imageBrowser->GetImpl())
         m_ownImageBrowser.reset(m_imageBrowser);
     return 0;
+}
+
+IxPallete *ModPictUI::GetAssignImages() const {
+    if (!m_assignImages || m_ownAssignImages)
+        return m_assignImages;
+    if (!IxWindowManager::Lists(m_assignImages))
+        return nullptr;
+    IxWindowManager *windows = IxWindowManager::Get();
+    return windows && windows->FindWindow(ModPictUIAssign::kWindowId) == m_assignImages ? m_assignImages : nullptr;
 }
 
 IxPallete *ModPictUI::GetImageBrowser() const {

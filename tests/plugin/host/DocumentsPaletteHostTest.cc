@@ -1041,7 +1041,8 @@ TEST_F(DocumentsPaletteHostTest, ANewPerspectiveWithThePaletteUntickedHidesItAtO
     host->ScriptDo([&](IWindow *window) {
         palettes = hostsim::user::DrawnTexts(window, kPalettes);
         hostsim::user::Type(window, kName, u"Without documents");
-        // The image browser's group comes first: the documents palette is below the fold.
+        // The asset palettes come first: folded, they leave the documents palette room.
+        ASSERT_TRUE(hostsim::user::ClickIconBeforeText(window, kPalettes, u"Asset palettes"));
         hostsim::user::TurnWheel(window, kPalettes, u"Document palettes", -3);
         for (const std::u16string &row : hostsim::user::DrawnTexts(window, kPalettes))
             palettes.push_back(row);

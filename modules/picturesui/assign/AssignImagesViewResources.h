@@ -1,0 +1,4 @@
+// The view resource of the assigned assets palette.
+#pragma once
+
+const char *AssignImagesViewResources();

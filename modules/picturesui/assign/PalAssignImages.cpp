@@ -1,0 +1,522 @@
+#include "modules/picturesui/assign/PalAssignImages.h"
+
+#include "app/core/KeyArrMessage.h"
+#include "app/core/KeyMessage.h"
+#include "app/core/ModPictPtr.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "app/ui/DlgTwoCheckBoxes.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/io/config/ZTWConfig.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxPaletteConfig.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/window/IxCheckBox.h"
+#include "ix/window/IxImageButton.h"
+#include "ix/window/IxImageList.h"
+#include "managers/proxies/ClientArticleMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/pictures/ModPict.h"
+#include "modules/picturesui/models/AssignedImagesStore.h"
+
+#include <new>
+
+namespace vesk::modPict {
+
+namespace pal_assign_images {
+
+constexpr int32_t kAssignLabels = 6 << 16;
+constexpr int32_t kAssignShowAllText = 0xDF0002;
+constexpr int32_t kAssignNumberingFeature = 108;
+constexpr int32_t kAssignMaxPreview = 10;
+// The drop marker's feedback box.
+constexpr int32_t kAssignFeedbackBox = 3;
+
+struct AssignButtonRow {
+    int32_t id;
+    int32_t text;
+    int32_t icon;
+    int32_t action;
+};
+// In the order of creation.
+constexpr AssignButtonRow kAssignButtons[] = {
+    {PalAssignImages::kLightTableId, kAssignLabels | 988, 23150, 10012},
+    {PalAssignImages::kPreviewId, kAssignLabels | 1013, 23005, 10125},
+    {PalAssignImages::kCreateComponentId, kAssignLabels | 1059, 20020, 10004},
+    {PalAssignImages::kPutIntoBoxId, kAssignLabels | 1061, 22925, 10130},
+    {PalAssignImages::kCheckOutId, kAssignLabels | 1063, 23020, 10133},
+    {PalAssignImages::kCheckInId, kAssignLabels | 1064, 23025, 10134},
+    {PalAssignImages::kNumberingId, kAssignLabels | 1076, 23530, 10200},
+    {PalAssignImages::kResetNumberingId, kAssignLabels | 1077, 23535, 10201},
+    {PalAssignImages::kDeleteId, kAssignLabels | 1075, 23065, 10202},
+};
+
+bool IsKeySet(const proKeyObj &key) { return key.prokeyi != 0; }
+bool IsKeySet(const artKeyObj &key) { return key.artkeyi != 0; }
+
+class AssignmentManagerWriter final : public AssignmentWriter {
+public:
+    explicit AssignmentManagerWriter(VeskLayoutAppImpl &app) : m_app(app) {}
+    int32_t InsertElementAssignments(const proKeyObj &element, const bozKeyObj &position,
+                                     const ZTObjArr &assignments) override {
+        return ClientElementMgr(Factory()).InsertImageAssignments(element, position, assignments);
+    }
+    int32_t InsertArticleAssignments(const artKeyObj &article, const bozKeyObj &position,
+                                     const ZTObjArr &assignments) override {
+        return ClientArticleMgr(Factory()).InsertArticleImageAssignments(article, position, assignments);
+    }
+    int32_t RenumberElementAssignments(const proKeyObj &element, int32_t reset) override {
+        return ClientElementMgr(Factory()).RenumberImageAssignments(element, reset);
+    }
+    int32_t RenumberArticleAssignments(const artKeyObj &article, int32_t reset) override {
+        return ClientArticleMgr(Factory()).RenumberArticleImageAssignments(article, reset);
+    }
+    int32_t DeleteElementAssignments(const ZTObjArr &assignments) override {
+        ClientElementMgr(Factory()).RemoveImageAssignments(assignments, 0);
+        return 0;
+    }
+    int32_t DeleteArticleAssignments(const ZTObjArr &assignments) override {
+        ClientArticleMgr(Factory()).RemoveArticleImageAssignments(assignments);
+        return 0;
+    }
+    void MarkFrontDocumentModified() override {
+        IxUIDRef front;
+        if (IxDocUtils::GetFrontDocument(front) && !front.IsNull())
+            IxCmdUtils::NotifyDocumentChanged(front);
+    }
+
+private:
+    DataModelFactory *Factory() { return m_app.GetDataModelFactory(); }
+    VeskLayoutAppImpl &m_app;
+};
+
+} // namespace pal_assign_images
+
+using namespace pal_assign_images;
+
+DeleteAssignmentsChoice DeleteChoiceFor(bool element, bool article, int32_t delEleSetting, int32_t delArtSetting) {
+    DeleteAssignmentsChoice choice;
+    choice.firstEnabled = element ? 1 : 0;
+    choice.secondEnabled = article ? 1 : 0;
+    if (element && article) {
+        choice.firstValue = delEleSetting != 0 ? 1 : 0;
+        choice.secondValue = delArtSetting != 0 ? 1 : 0;
+    } else {
+        choice.firstValue = element ? 1 : 0;
+        choice.secondValue = article ? 1 : 0;
+    }
+    return choice;
+}
+
+AssignButtonStates AssignButtonsFor(int32_t selected, bool numbering, bool numberingFeature) {
+    AssignButtonStates states;
+    states.lightTable = selected > 0;
+    states.preview = selected >= 1 && selected <= kAssignMaxPreview;
+    states.numbering = numbering && numberingFeature;
+    states.deleteAssignments = selected > 0;
+    return states;
+}
+
+PalAssignImages::PalAssignImages(VeskLayoutAppImpl &app, std::unique_ptr<AssignedImagesSource> source,
+                                 std::unique_ptr<AssignmentWriter> writer)
+    : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId),
+      m_source(std::move(source)), m_writer(std::move(writer)), m_model(*m_source), m_element(0, 0),
+      m_article(0, 0) {}
+
+PalAssignImages::~PalAssignImages() {
+    // The list control goes with the window; it must not draw from a model already gone.
+    if (m_list)
+        m_list->SetData(nullptr);
+}
+
+void PalAssignImages::CreateControls() {
+    if (const int32_t rc = CreateControlsOrFail())
+        IxErrorAlert(rc);
+}
+
+int32_t PalAssignImages::CreateControlsOrFail() {
+    m_buttons.clear();
+    m_list = new (std::nothrow) IxImageList(this, kListId);
+    if (!m_list)
+        return ZTErr::ALLOCERR;
+    for (const AssignButtonRow &row : kAssignButtons) {
+        auto *button = new (std::nothrow) IxImageButton(this, row.id, row.text, row.action);
+        if (!button)
+            return ZTErr::ALLOCERR;
+        m_buttons.emplace_back(row.id, button);
+    }
+    m_showAll = new (std::nothrow) IxCheckBox(this, kShowAllTypesId, kAssignShowAllText);
+    if (!m_showAll)
+        return ZTErr::ALLOCERR;
+    if (const int32_t rc = m_list->Attach())
+        return rc;
+    for (const auto &[id, button] : m_buttons) {
+        if (const int32_t rc = button->Attach())
+            return rc;
+    }
+    return m_showAll->Attach();
+}
+
+void PalAssignImages::InitControls() {
+    if (m_list)
+        m_list->SetData(&m_model);
+    for (const AssignButtonRow &row : kAssignButtons)
+        for (const auto &[id, button] : m_buttons)
+            if (id == row.id)
+                button->SetValue(row.icon);
+}
+
+int32_t PalAssignImages::InfoLineCount() const {
+    ModPictPtr handle;
+    const auto *pictures = dynamic_cast<const ModPict *>(handle.Get());
+    return pictures ? pictures->GetImageDetailCount() : 0;
+}
+
+void PalAssignImages::SetThumbSize(int32_t size) {
+    const AssignedCellSize cell = AssignedThumbCell(size, InfoLineCount());
+    m_model.SetItemWidth(cell.width);
+    m_model.SetItemHeight(cell.height);
+}
+
+int32_t PalAssignImages::Reload(int32_t attach) {
+    if (!IsShown())
+        return 0;
+    int32_t rc = 0;
+    if (m_source->IsLoggedIn() && (IsKeySet(m_element) || IsKeySet(m_article))) {
+        rc = m_model.LoadAssignments(m_element, m_article, attach, m_showAllTypes);
+        if (rc == 0 && attach && m_list)
+            m_list->SetData(&m_model);
+    } else {
+        m_model.ClearAssignments();
+    }
+    UpdateControls();
+    return rc;
+}
+
+int32_t PalAssignImages::SetKeys(const proKeyObj &element, const artKeyObj &article, int32_t reload) {
+    const bool same = element.prokeyi == m_element.prokeyi && element.prokavkeyi == m_element.prokavkeyi &&
+                      article.artkeyi == m_article.artkeyi && article.artkavkeyi == m_article.artkavkeyi;
+    if (same && reload == 0)
+        return 0;
+    m_element = element;
+    m_article = article;
+    if (!IsShown())
+        return 0;
+    const int32_t rc = m_model.LoadAssignments(m_element, m_article, reload, m_showAllTypes);
+    UpdateControls();
+    if (rc != 0)
+        IxErrorAlert(rc);
+    return rc;
+}
+
+int32_t PalAssignImages::SetElement(const proKeyObj &element, int32_t reload) {
+    return SetKeys(element, artKeyObj(0, 0), reload);
+}
+
+int32_t PalAssignImages::SetArticle(const artKeyObj &article, int32_t reload) {
+    return SetKeys(proKeyObj(0, 0), article, reload);
+}
+
+void PalAssignImages::OnShow() {
+    if (const int32_t rc = Reload(1))
+        IxErrorAlert(rc);
+}
+
+int32_t PalAssignImages::SelectImages(const ZTKeyArr &keys) {
+    const int32_t rc = m_model.SelectImages(keys);
+    if (rc == 0)
+        UpdateControls();
+    return rc;
+}
+
+void PalAssignImages::UpdateControls() {
+    ZTKeyArr selected;
+    ZTDiscard(m_model.GetSelectedImageKeys(selected), "an unreadable selection enables nothing");
+    const int32_t n = selected.GetCount();
+    bool numbering = false;
+    if (IsKeySet(m_article))
+        numbering = m_model.HasArticleAssignment(m_article);
+    else if (IsKeySet(m_element))
+        numbering = m_model.HasElementAssignment(m_element);
+    // Numbering is a feature of the palette set, which customer edition 13 goes without.
+    ZTKeyArr feature;
+    ZTDiscard(feature.Add(kAssignNumberingFeature), "a one-key list");
+    IxPaletteConfig *config = GetPaletteConfig();
+    const bool featureOn = config ? config->IsAnyFeatureEnabled(feature) != 0 : !m_model.IsCustomerEdition();
+    const AssignButtonStates states = AssignButtonsFor(n, numbering, featureOn);
+    EnableControl(kLightTableId, states.lightTable);
+    EnableControl(kPreviewId, states.preview);
+    // Actions of the pictures module this palette cannot run stay off.
+    EnableControl(kCreateComponentId, 0);
+    EnableControl(kPutIntoBoxId, 0);
+    EnableControl(kCheckOutId, 0);
+    EnableControl(kCheckInId, 0);
+    EnableControl(kNumberingId, states.numbering);
+    EnableControl(kResetNumberingId, states.numbering);
+    EnableControl(kDeleteId, states.deleteAssignments);
+    if (!m_showAll)
+        return;
+    const bool loggedIn = m_source->IsLoggedIn();
+    const bool customer = loggedIn && m_source->IsCustomerEdition();
+    m_showAll->Show(customer ? 1 : 0);
+    if (loggedIn && !customer)
+        m_showAllTypes = 1;
+}
+
+void PalAssignImages::OnControlEvent(int32_t widgetId, int32_t event) {
+    (void)event;
+    int32_t rc = 0;
+    switch (widgetId) {
+    case kNumberingId:
+        rc = Renumber(0);
+        break;
+    case kResetNumberingId:
+        rc = Renumber(1);
+        break;
+    case kDeleteId:
+        rc = DeleteAssignments();
+        break;
+    case kShowAllTypesId:
+        m_showAllTypes = m_showAll && m_showAll->IsChecked() ? 1 : 0;
+        OnShow();
+        return;
+    default:
+        return;
+    }
+    if (rc != 0)
+        IxErrorAlert(rc);
+}
+
+int32_t PalAssignImages::Renumber(int32_t reset) {
+    if (IsKeySet(m_article) && m_model.HasArticleAssignment(m_article)) {
+        if (const int32_t rc = m_writer->RenumberArticleAssignments(m_article, reset))
+            return rc;
+        return Reload(1);
+    }
+    if (IsKeySet(m_element) && m_model.HasElementAssignment(m_element)) {
+        if (const int32_t rc = m_writer->RenumberElementAssignments(m_element, reset))
+            return rc;
+        m_writer->MarkFrontDocumentModified();
+        return Reload(1);
+    }
+    return 0;
+}
+
+int32_t PalAssignImages::DeleteAssignments() {
+    ZTKeyArr selected;
+    if (const int32_t rc = m_model.GetSelectedImageKeys(selected))
+        return rc;
+    if (selected.GetCount() == 0)
+        return 0;
+    const bool element = m_model.IsAssignedAs(selected, AssignImagesImageListData::kElementType);
+    const bool article = m_model.IsAssignedAs(selected, AssignImagesImageListData::kArticleType);
+    const DeleteAssignmentsChoice choice = DeleteChoiceFor(element, article, m_deleteElements, m_deleteArticles);
+    DlgTwoCheckBoxes dialog(kDeleteTitleText);
+    dialog.SetTexts(kDeleteElementText, kDeleteArticleText);
+    dialog.firstEnabled = choice.firstEnabled;
+    dialog.secondEnabled = choice.secondEnabled;
+    dialog.firstValue = choice.firstValue;
+    dialog.secondValue = choice.secondValue;
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    const int32_t ok = dialog.GetResult() == dialog.GetOkButtonId() ? 1 : 0;
+    return DeleteAssignments(ok, dialog.firstValue, dialog.secondValue);
+}
+
+int32_t PalAssignImages::DeleteAssignments(int32_t ok, int32_t firstBox, int32_t secondBox) {
+    if (!ok)
+        return 0;
+    ZTKeyArr selected;
+    if (const int32_t rc = m_model.GetSelectedImageKeys(selected))
+        return rc;
+    const bool element = m_model.IsAssignedAs(selected, AssignImagesImageListData::kElementType);
+    const bool article = m_model.IsAssignedAs(selected, AssignImagesImageListData::kArticleType);
+    const bool deleteElements = element && firstBox != 0;
+    const bool deleteArticles = article && secondBox != 0;
+    if (element && article) {
+        m_deleteElements = deleteElements ? 1 : 0;
+        m_deleteArticles = deleteArticles ? 1 : 0;
+    }
+    int32_t rc = 0;
+    if (deleteElements) {
+        ZTObjArr assignments;
+        rc = m_model.GetSelectedAssignments(AssignImagesImageListData::kElementType, assignments);
+        if (rc == 0)
+            rc = m_writer->DeleteElementAssignments(assignments);
+    }
+    if (rc == 0 && deleteArticles) {
+        ZTObjArr assignments;
+        rc = m_model.GetSelectedAssignments(AssignImagesImageListData::kArticleType, assignments);
+        if (rc == 0)
+            rc = m_writer->DeleteArticleAssignments(assignments);
+    }
+    if (!deleteElements && !deleteArticles)
+        return 0;
+    // The reload shows what the managers hold now, also after a failure.
+    const int32_t reloaded = Reload(1);
+    if (rc == 0)
+        m_writer->MarkFrontDocumentModified();
+    return rc != 0 ? rc : reloaded;
+}
+
+int32_t PalAssignImages::AssignDropped(const ZTKeyArr &images, int32_t index) {
+    if (!IsKeySet(m_element) || images.GetCount() == 0)
+        return 0;
+    const int16_t type =
+        IsKeySet(m_article) ? AssignImagesImageListData::kArticleType : AssignImagesImageListData::kElementType;
+    const bozKeyObj position = m_model.GetAssignmentKeyAt(index, type);
+    const int32_t object = type == AssignImagesImageListData::kArticleType ? m_article.artkeyi : m_element.prokeyi;
+    ZTObjArr assignments;
+    for (int32_t i = 0; i < images.GetCount(); ++i)
+        if (const int32_t rc = assignments.Add(bozKeyObj(images.GetAt(i), object, type)))
+            return rc;
+    const int32_t rc = type == AssignImagesImageListData::kArticleType
+                           ? m_writer->InsertArticleAssignments(m_article, position, assignments)
+                           : m_writer->InsertElementAssignments(m_element, position, assignments);
+    // The document changes only when the managers took the assignments.
+    if (rc == 0)
+        m_writer->MarkFrontDocumentModified();
+    const int32_t reloaded = Reload(1);
+    return rc != 0 ? rc : reloaded;
+}
+
+void PalAssignImages::LoadSettings(ZTWConfig &config) {
+    int32_t value = 0;
+    m_deleteElements = config.GetBool("DelEleAss", value, 0) && value ? 1 : 0;
+    value = 0;
+    m_deleteArticles = config.GetBool("DelArtAss", value, 0) && value ? 1 : 0;
+}
+
+void PalAssignImages::SaveSettings(ZTWConfig &config) {
+    ZTDiscard(config.SetBool(ZTWString(u"DelEleAss"), m_deleteElements), "a setting that is not kept");
+    ZTDiscard(config.SetBool(ZTWString(u"DelArtAss"), m_deleteArticles), "a setting that is not kept");
+}
+
+bool PalAssignImages::OverList(const ZTRealPoint &point) const {
+    return m_list && const_cast<PalAssignImages *>(this)->FindControlAt(point.x, point.y) == kListId;
+}
+
+int32_t PalAssignImages::ItemAt(const ZTRealPoint &point) const {
+    if (!m_list)
+        return -1;
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    m_list->GetFrame(left, top, right, bottom);
+    return m_list->GetItemAtPoint(point.x - left, point.y - top);
+}
+
+int32_t PalAssignImages::ReadDroppedKeys(IxStorageReader &data, ZTKeyArr &keys) {
+    keys.FreeBlock();
+    if (data.GetType() == kImageDrag) {
+        KeyMessage one(kImageDrag);
+        if (const int32_t rc = data.Read(one))
+            return rc;
+        return keys.Add(one.m_key);
+    }
+    KeyArrMessage many(kImagesDrag);
+    if (const int32_t rc = data.Read(many))
+        return rc;
+    return keys.AssignKeys(many.m_keys);
+}
+
+int32_t PalAssignImages::GetDragData(int32_t source, IxStorageWriter &data) {
+    if (source != kListId)
+        return 0;
+    ZTKeyArr selected;
+    if (m_model.GetSelectedImageKeys(selected) != 0 || selected.GetCount() == 0)
+        return 0;
+    if (selected.GetCount() == 1) {
+        KeyMessage one(kImageDrag, selected.GetAt(0));
+        return data.Write(one) == 0 ? 1 : 0;
+    }
+    KeyArrMessage many(kImagesDrag);
+    if (many.m_keys.AssignKeys(selected) != 0)
+        return 0;
+    return data.Write(many) == 0 ? 1 : 0;
+}
+
+// A file list is the browser's import, not an assignment.
+int32_t PalAssignImages::AcceptsDrag(int32_t storageType, bool overList) const {
+    return IsKeySet(m_element) && (storageType == kImageDrag || storageType == kImagesDrag) && overList ? 1 : 0;
+}
+
+int32_t PalAssignImages::CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) {
+    return AcceptsDrag(data.GetType(), OverList(target));
+}
+
+int32_t PalAssignImages::DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) {
+    if (CanAcceptDrag(point, data) == 0)
+        return 0;
+    const int32_t item = ItemAt(point);
+    if (item >= 0)
+        m_list->SetDropItem(item, 1);
+    else if (m_list->GetDropItem() >= 0)
+        m_list->SetDropItem(-1, 0);
+    cursor = IxLayObjUtils::GetBoxClassId(kAssignFeedbackBox);
+    return 1;
+}
+
+void PalAssignImages::DragLeave(IxStorageReader &) {
+    if (m_list && m_list->GetDropItem() >= 0)
+        m_list->SetDropItem(-1, 0);
+}
+
+void PalAssignImages::Drop(const ZTRealPoint &point, IxStorageReader &data) {
+    if (CanAcceptDrag(point, data) == 0)
+        return;
+    const int32_t item = ItemAt(point);
+    DragLeave(data);
+    ZTKeyArr keys;
+    int32_t rc = ReadDroppedKeys(data, keys);
+    if (rc == 0)
+        rc = AssignDropped(keys, item);
+    if (rc != 0)
+        IxErrorAlert(rc);
+}
+
+IxPallete *CreateAssignImagesPalette(VeskLayoutAppImpl &app) {
+    std::unique_ptr<AssignedImagesSource> source(new (std::nothrow) AssignedImagesStore(app));
+    std::unique_ptr<AssignmentWriter> writer(new (std::nothrow) AssignmentManagerWriter(app));
+    if (!source || !writer)
+        return nullptr;
+    return new (std::nothrow) PalAssignImages(app, std::move(source), std::move(writer));
+}
+
+} // namespace vesk::modPict
+
+namespace pal_assign_images_routines {
+
+vesk::modPict::PalAssignImages *PaletteOf(IxPallete &palette) {
+    return dynamic_cast<vesk::modPict::PalAssignImages *>(&palette);
+}
+
+} // namespace pal_assign_images_routines
+
+ModPictUIAssign AssignImagesRoutines() {
+    using pal_assign_images_routines::PaletteOf;
+    ModPictUIAssign routines;
+    routines.makeAssignImages = vesk::modPict::CreateAssignImagesPalette;
+    routines.setElement = [](IxPallete &palette, const proKeyObj &element, int32_t reload) {
+        auto *assign = PaletteOf(palette);
+        return assign ? assign->SetElement(element, reload) : 0;
+    };
+    routines.setArticle = [](IxPallete &palette, const artKeyObj &article, int32_t reload) {
+        auto *assign = PaletteOf(palette);
+        return assign ? assign->SetArticle(article, reload) : 0;
+    };
+    routines.reload = [](IxPallete &palette, int32_t attach) {
+        auto *assign = PaletteOf(palette);
+        return assign ? assign->Reload(attach) : 0;
+    };
+    routines.setThumbSize = [](IxPallete &palette, int32_t size) {
+        if (auto *assign = PaletteOf(palette))
+            assign->SetThumbSize(size);
+    };
+    return routines;
+}

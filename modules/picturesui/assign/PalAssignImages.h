@@ -1,0 +1,169 @@
+// "Assigned assets": the images of the current element or article, numbered, reordered and
+// extended by dropping images onto the list, and their assignments deleted again.
+#pragma once
+
+#include "app/ui/PalBasePalette.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "datamodel/artData.h"
+#include "datamodel/bozData.h"
+#include "datamodel/proData.h"
+#include "modules/pictures/ui/ModPictUIAssignHook.h"
+#include "modules/picturesui/models/AssignImagesImageListData.h"
+
+#include <cstdint>
+#include <memory>
+
+class IxCheckBox;
+class IxImageButton;
+class IxImageList;
+class IxStorageReader;
+class IxStorageWriter;
+class VeskLayoutAppImpl;
+class ZTRealPoint;
+class ZTWConfig;
+
+namespace vesk::modPict {
+
+// What the palette changes: the assignments through the managers, and the front document's
+// modified mark.
+class AssignmentWriter {
+public:
+    virtual ~AssignmentWriter() = default;
+    // After the position's number; a cleared position puts them first.
+    [[nodiscard]] virtual int32_t InsertElementAssignments(const proKeyObj &element, const bozKeyObj &position,
+                                                           const ZTObjArr &assignments) = 0;
+    [[nodiscard]] virtual int32_t InsertArticleAssignments(const artKeyObj &article, const bozKeyObj &position,
+                                                           const ZTObjArr &assignments) = 0;
+    [[nodiscard]] virtual int32_t RenumberElementAssignments(const proKeyObj &element, int32_t reset) = 0;
+    [[nodiscard]] virtual int32_t RenumberArticleAssignments(const artKeyObj &article, int32_t reset) = 0;
+    [[nodiscard]] virtual int32_t DeleteElementAssignments(const ZTObjArr &assignments) = 0;
+    [[nodiscard]] virtual int32_t DeleteArticleAssignments(const ZTObjArr &assignments) = 0;
+    virtual void MarkFrontDocumentModified() = 0;
+};
+
+// The delete question's two boxes: which may be changed and how they start.
+struct DeleteAssignmentsChoice {
+    int32_t firstEnabled = 0;
+    int32_t secondEnabled = 0;
+    int32_t firstValue = 0;
+    int32_t secondValue = 0;
+};
+DeleteAssignmentsChoice DeleteChoiceFor(bool element, bool article, int32_t delEleSetting, int32_t delArtSetting);
+
+// What the buttons the palette runs itself allow for n selected images.
+struct AssignButtonStates {
+    bool lightTable = false;
+    bool preview = false;
+    bool numbering = false;
+    bool deleteAssignments = false;
+};
+AssignButtonStates AssignButtonsFor(int32_t selected, bool numbering, bool numberingFeature);
+
+class PalAssignImages : public PalBasePalette {
+public:
+    static constexpr int32_t kWindowId = 0xAD4E8;
+    static constexpr int32_t kResourceId = 30032;
+    static constexpr int32_t kParentWindowId = 4001;
+    static constexpr int32_t kTitleTextId = 0xDF0001;
+    static constexpr int32_t kConfigId = 19;
+
+    static constexpr int32_t kListId = 0xAD515;
+    static constexpr int32_t kLightTableId = 0xAD516;
+    static constexpr int32_t kPreviewId = 0xAD517;
+    static constexpr int32_t kCreateComponentId = 0xAD518;
+    static constexpr int32_t kPutIntoBoxId = 0xAD519;
+    static constexpr int32_t kCheckOutId = 0xAD51A;
+    static constexpr int32_t kCheckInId = 0xAD51B;
+    static constexpr int32_t kDeleteId = 0xAD51C;
+    static constexpr int32_t kNumberingId = 0xAD51D;
+    static constexpr int32_t kResetNumberingId = 0xAD51E;
+    static constexpr int32_t kShowAllTypesId = 0xAD51F;
+
+    static constexpr int32_t kDeleteTitleText = 0x601FE;
+    static constexpr int32_t kDeleteElementText = 0x601FF;
+    static constexpr int32_t kDeleteArticleText = 0x60200;
+
+    // Drag payloads read here (not slug types): one image key, several image keys.
+    static constexpr int32_t kImageDrag = 5;
+    static constexpr int32_t kImagesDrag = 6;
+
+    PalAssignImages(VeskLayoutAppImpl &app, std::unique_ptr<AssignedImagesSource> source,
+                    std::unique_ptr<AssignmentWriter> writer);
+    ~PalAssignImages() override;
+    PalAssignImages(const PalAssignImages &) = delete;
+    PalAssignImages &operator=(const PalAssignImages &) = delete;
+
+    ZTWString GetClassName() override { return ZTWString(u"PalAssignImages"); }
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    void UpdateControls() override;
+    void OnActivate() override { OnShow(); }
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
+
+    [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
+    [[nodiscard]] int32_t CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) override;
+    // Image keys (one or several) dropped over the list while an element is shown.
+    [[nodiscard]] int32_t AcceptsDrag(int32_t storageType, bool overList) const;
+    [[nodiscard]] int32_t DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) override;
+    void Drop(const ZTRealPoint &point, IxStorageReader &data) override;
+    void DragLeave(IxStorageReader &data) override;
+
+    // The entry points of the other modules.
+    [[nodiscard]] int32_t Reload(int32_t attach);
+    [[nodiscard]] int32_t SetKeys(const proKeyObj &element, const artKeyObj &article, int32_t reload);
+    [[nodiscard]] int32_t SetElement(const proKeyObj &element, int32_t reload);
+    [[nodiscard]] int32_t SetArticle(const artKeyObj &article, int32_t reload);
+    // Width size, height size and the information lines under it.
+    void SetThumbSize(int32_t size);
+    void OnShow();
+
+    [[nodiscard]] int32_t GetSelectedImageKeys(ZTKeyArr &keys) { return m_model.GetSelectedImageKeys(keys); }
+    [[nodiscard]] int32_t SelectImages(const ZTKeyArr &keys);
+
+    // The dropped image keys become assignments after the shown one at the index (-1: none);
+    // the manager's code is the answer and only a success marks the document modified.
+    [[nodiscard]] int32_t AssignDropped(const ZTKeyArr &images, int32_t index);
+    [[nodiscard]] int32_t Renumber(int32_t reset);
+    // With the answer of the question already given (ok 0: cancelled).
+    [[nodiscard]] int32_t DeleteAssignments(int32_t ok, int32_t deleteElements, int32_t deleteArticles);
+    // Asks, then deletes.
+    [[nodiscard]] int32_t DeleteAssignments();
+
+    AssignImagesImageListData &GetModel() { return m_model; }
+    const proKeyObj &GetElementKey() const { return m_element; }
+    const artKeyObj &GetArticleKey() const { return m_article; }
+    int32_t GetDeleteElementSetting() const { return m_deleteElements; }
+    int32_t GetDeleteArticleSetting() const { return m_deleteArticles; }
+    int32_t GetShowAllTypes() const { return m_showAllTypes; }
+
+private:
+    [[nodiscard]] int32_t CreateControlsOrFail();
+    [[nodiscard]] int32_t ReadDroppedKeys(IxStorageReader &data, ZTKeyArr &keys);
+    bool OverList(const ZTRealPoint &point) const;
+    int32_t ItemAt(const ZTRealPoint &point) const;
+    int32_t InfoLineCount() const;
+
+    std::unique_ptr<AssignedImagesSource> m_source;
+    std::unique_ptr<AssignmentWriter> m_writer;
+    AssignImagesImageListData m_model;
+    proKeyObj m_element;
+    artKeyObj m_article;
+    int32_t m_deleteElements = 0;
+    int32_t m_deleteArticles = 0;
+    int32_t m_showAllTypes = 0;
+    IxImageList *m_list = nullptr;
+    IxCheckBox *m_showAll = nullptr;
+    // Owned by the window's control manager.
+    std::vector<std::pair<int32_t, IxImageButton *>> m_buttons;
+};
+
+// The palette over the session's managers and asset store, or null when memory is short.
+IxPallete *CreateAssignImagesPalette(VeskLayoutAppImpl &app);
+
+} // namespace vesk::modPict
+
+// The routines of the pictures user-interface module's hook slot.
+ModPictUIAssign AssignImagesRoutines();

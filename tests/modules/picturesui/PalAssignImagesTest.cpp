@@ -1,0 +1,317 @@
+// The assigned assets palette over a stand-in source and writer: the keys it is given and when
+// it loads them, the cell size, the drop that assigns images after the item under the point,
+// numbering, and the delete question's boxes and what they delete.
+#include "modules/picturesui/assign/PalAssignImages.h"
+
+#include "base/core/object/ZTErrors.h"
+#include "modules/pictures/ui/ModPictUI.h"
+#include "modules/picturesui/assign/AssignImagesViewResources.h"
+#include "platform/hostsim/ui/ViewResource.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TestText.h"
+#include "tests/modules/picturesui/AssignedImagesFakes.h"
+#include "tests/modules/support/FactoryApp.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pal_assign_images_test {
+
+using namespace vesk::modPict;
+using namespace assigned_images_fakes;
+
+struct Insert {
+    int32_t object;
+    int32_t position;
+    std::vector<int32_t> images;
+    int16_t type;
+};
+
+class Writer : public AssignmentWriter {
+public:
+    int32_t InsertElementAssignments(const proKeyObj &element, const bozKeyObj &position,
+                                     const ZTObjArr &assignments) override {
+        return Record(element.prokeyi, position, assignments);
+    }
+    int32_t InsertArticleAssignments(const artKeyObj &article, const bozKeyObj &position,
+                                     const ZTObjArr &assignments) override {
+        return Record(article.artkeyi, position, assignments);
+    }
+    int32_t RenumberElementAssignments(const proKeyObj &element, int32_t reset) override {
+        renumbered.push_back({element.prokeyi, reset});
+        return 0;
+    }
+    int32_t RenumberArticleAssignments(const artKeyObj &article, int32_t reset) override {
+        renumbered.push_back({article.artkeyi, reset});
+        return 0;
+    }
+    int32_t DeleteElementAssignments(const ZTObjArr &assignments) override { return Delete(assignments); }
+    int32_t DeleteArticleAssignments(const ZTObjArr &assignments) override { return Delete(assignments); }
+    void MarkFrontDocumentModified() override { ++modified; }
+
+    std::vector<Insert> inserts;
+    std::vector<std::pair<int32_t, int32_t>> deleted; // image, object
+    std::vector<std::pair<int32_t, int32_t>> renumbered;
+    int32_t answer = 0;
+    int32_t modified = 0;
+
+private:
+    int32_t Record(int32_t object, const bozKeyObj &position, const ZTObjArr &assignments) {
+        Insert insert{object, position.bozbldkeyi, {}, 0};
+        for (int32_t i = 0; i < assignments.GetCount(); ++i) {
+            const auto &key = static_cast<const bozKeyObj &>(*assignments.GetAt(i));
+            insert.images.push_back(key.bozbldkeyi);
+            insert.type = key.boztyps;
+            EXPECT_EQ(key.bozobjkeyi, object);
+        }
+        inserts.push_back(insert);
+        return answer;
+    }
+    int32_t Delete(const ZTObjArr &assignments) {
+        for (int32_t i = 0; i < assignments.GetCount(); ++i) {
+            const auto &key = static_cast<const bozKeyObj &>(*assignments.GetAt(i));
+            deleted.push_back({key.bozbldkeyi, key.bozobjkeyi});
+        }
+        return answer;
+    }
+};
+
+// A palette whose panel is shown without a host.
+class ShownPalette : public PalAssignImages {
+public:
+    using PalAssignImages::PalAssignImages;
+    int32_t IsShown() override { return shown; }
+    int32_t shown = 1;
+};
+
+class PalAssignImagesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto ownSource = std::make_unique<Source>();
+        auto ownWriter = std::make_unique<Writer>();
+        source = ownSource.get();
+        writer = ownWriter.get();
+        FillDemo(*source);
+        palette = std::make_unique<ShownPalette>(app, std::move(ownSource), std::move(ownWriter));
+        palette->GetModel().SetView(&view);
+    }
+    ZTKeyArr Keys(const std::vector<int32_t> &keys) {
+        ZTKeyArr out;
+        for (const int32_t key : keys)
+            ZTDiscard(out.Add(key), "a test list");
+        return out;
+    }
+
+    modtest::FactoryApp app{nullptr};
+    Source *source = nullptr;
+    Writer *writer = nullptr;
+    FakeView view;
+    std::unique_ptr<ShownPalette> palette;
+};
+
+TEST_F(PalAssignImagesTest, KeysAreLoadedWhileShownAndOnlyStoredWhileHidden) {
+    ASSERT_EQ(palette->SetElement(proKeyObj(kElement, kVariant), 0), 0);
+    EXPECT_EQ(source->collects, 1);
+    EXPECT_EQ(palette->GetModel().GetCount(), 6);
+    // The same element again without reload loads nothing.
+    ASSERT_EQ(palette->SetElement(proKeyObj(kElement, kVariant), 0), 0);
+    EXPECT_EQ(source->collects, 1);
+
+    // An article replaces the element; hidden, the keys wait for the next reload.
+    palette->shown = 0;
+    ASSERT_EQ(palette->SetArticle(artKeyObj(kArticle, kVariant), 0), 0);
+    EXPECT_EQ(source->collects, 1);
+    EXPECT_EQ(palette->GetElementKey().prokeyi, 0);
+    ASSERT_EQ(palette->Reload(1), 0);
+    EXPECT_EQ(source->collects, 1);
+    palette->shown = 1;
+    ASSERT_EQ(palette->Reload(1), 0);
+    EXPECT_EQ(source->collects, 2);
+    EXPECT_EQ(palette->GetModel().GetCount(), 2);
+
+    // Logged out, a reload empties the list though the keys stay.
+    source->loggedIn = false;
+    ASSERT_EQ(palette->Reload(1), 0);
+    EXPECT_EQ(palette->GetModel().GetCount(), 0);
+    EXPECT_EQ(palette->GetArticleKey().artkeyi, kArticle);
+}
+
+TEST_F(PalAssignImagesTest, WithoutThePicturesModuleTheCellHasNoInformationLines) {
+    palette->SetThumbSize(90);
+    EXPECT_EQ(palette->GetModel().GetItemWidth(), 90);
+    EXPECT_EQ(palette->GetModel().GetItemHeight(), 90);
+}
+
+TEST_F(PalAssignImagesTest, DroppedImagesAreAssignedAfterTheItemUnderThePointAndOnlySuccessMarksTheDocument) {
+    ASSERT_EQ(palette->SetElement(proKeyObj(kElement, kVariant), 0), 0);
+    // Item 3 is the element's own image 104; item 0 is an article's, no position for the element.
+    struct Case {
+        int32_t index;
+        int32_t position;
+        int32_t answer;
+    };
+    for (const Case &c : std::vector<Case>{{3, 104, 0}, {0, 0, 0}, {-1, 0, 0}, {3, 104, ZTErr::ALLOCERR}}) {
+        writer->inserts.clear();
+        writer->modified = 0;
+        writer->answer = c.answer;
+        EXPECT_EQ(palette->AssignDropped(Keys({201, 202}), c.index), c.answer) << "index " << c.index;
+        ASSERT_EQ(writer->inserts.size(), 1u);
+        EXPECT_EQ(writer->inserts[0].object, kElement);
+        EXPECT_EQ(writer->inserts[0].position, c.position);
+        EXPECT_EQ(writer->inserts[0].images, (std::vector<int32_t>{201, 202}));
+        EXPECT_EQ(writer->inserts[0].type, 1);
+        EXPECT_EQ(writer->modified, c.answer == 0 ? 1 : 0) << "index " << c.index;
+    }
+
+    // With element and article set the drop assigns to the article; an article alone takes none.
+    writer->inserts.clear();
+    writer->answer = 0;
+    ASSERT_EQ(palette->SetKeys(proKeyObj(kElement, kVariant), artKeyObj(kArticle, kVariant), 0), 0);
+    ASSERT_EQ(palette->AssignDropped(Keys({201}), 0), 0);
+    ASSERT_EQ(writer->inserts.size(), 1u);
+    EXPECT_EQ(writer->inserts[0].object, kArticle);
+    EXPECT_EQ(writer->inserts[0].position, 101);
+    EXPECT_EQ(writer->inserts[0].type, 2);
+    ASSERT_EQ(palette->SetArticle(artKeyObj(kArticle, kVariant), 0), 0);
+    ASSERT_EQ(palette->AssignDropped(Keys({201}), 0), 0);
+    EXPECT_EQ(writer->inserts.size(), 1u);
+}
+
+TEST_F(PalAssignImagesTest, NumberingGoesToTheShownObject) {
+    ASSERT_EQ(palette->SetElement(proKeyObj(kElement, kVariant), 0), 0);
+    ASSERT_EQ(palette->Renumber(0), 0);
+    ASSERT_EQ(palette->SetArticle(artKeyObj(kArticle, kVariant), 0), 0);
+    ASSERT_EQ(palette->Renumber(1), 0);
+    EXPECT_EQ(writer->renumbered,
+              (std::vector<std::pair<int32_t, int32_t>>{{kElement, 0}, {kArticle, 1}}));
+    // Only the element's numbers are part of the document.
+    EXPECT_EQ(writer->modified, 1);
+}
+
+TEST_F(PalAssignImagesTest, TheDeleteQuestionOffersTheKindsOfTheSelectedAssignments) {
+    struct Case {
+        bool element, article;
+        int32_t delEle, delArt;
+        DeleteAssignmentsChoice expected;
+    };
+    const std::vector<Case> cases = {
+        {true, false, 0, 1, {1, 0, 1, 0}},
+        {false, true, 1, 0, {0, 1, 0, 1}},
+        {true, true, 0, 1, {1, 1, 0, 1}},
+        {true, true, 1, 0, {1, 1, 1, 0}},
+        {false, false, 1, 1, {0, 0, 0, 0}},
+    };
+    for (const Case &c : cases) {
+        const DeleteAssignmentsChoice choice = DeleteChoiceFor(c.element, c.article, c.delEle, c.delArt);
+        EXPECT_EQ(choice.firstEnabled, c.expected.firstEnabled);
+        EXPECT_EQ(choice.secondEnabled, c.expected.secondEnabled);
+        EXPECT_EQ(choice.firstValue, c.expected.firstValue) << c.element << c.article << c.delEle << c.delArt;
+        EXPECT_EQ(choice.secondValue, c.expected.secondValue) << c.element << c.article << c.delEle << c.delArt;
+    }
+}
+
+TEST_F(PalAssignImagesTest, DeletingRemovesTheChosenKindsAndRemembersTheChoiceOnlyWhenBothWereOffered) {
+    ASSERT_EQ(palette->SetElement(proKeyObj(kElement, kVariant), 0), 0);
+    // Image 104 has only an element assignment: the remembered settings stay.
+    ASSERT_EQ(palette->SelectImages(Keys({104})), 0);
+    ASSERT_EQ(palette->DeleteAssignments(1, 1, 1), 0);
+    EXPECT_EQ(writer->deleted, (std::vector<std::pair<int32_t, int32_t>>{{104, kElement}}));
+    EXPECT_EQ(palette->GetDeleteElementSetting(), 0);
+    EXPECT_EQ(palette->GetDeleteArticleSetting(), 0);
+    EXPECT_EQ(writer->modified, 1);
+
+    // Image 101 is assigned to the element and to its article: the article's only, remembered.
+    writer->deleted.clear();
+    ASSERT_EQ(palette->SelectImages(Keys({101})), 0);
+    ASSERT_EQ(palette->DeleteAssignments(1, 0, 1), 0);
+    EXPECT_EQ(writer->deleted, (std::vector<std::pair<int32_t, int32_t>>{{101, kArticle}}));
+    EXPECT_EQ(palette->GetDeleteElementSetting(), 0);
+    EXPECT_EQ(palette->GetDeleteArticleSetting(), 1);
+
+    // Cancelled, or a failing manager: nothing marked.
+    writer->deleted.clear();
+    writer->modified = 0;
+    ASSERT_EQ(palette->DeleteAssignments(0, 1, 1), 0);
+    EXPECT_TRUE(writer->deleted.empty());
+    writer->answer = ZTErr::ALLOCERR;
+    EXPECT_EQ(palette->DeleteAssignments(1, 1, 0), ZTErr::ALLOCERR);
+    EXPECT_EQ(writer->modified, 0);
+}
+
+// Image keys are taken over the list while an element is shown; a file list is not the
+// palette's, and an article alone takes no drop.
+TEST_F(PalAssignImagesTest, OnlyImageKeysOverTheListAreTakenWhileAnElementIsShown) {
+    EXPECT_EQ(palette->AcceptsDrag(PalAssignImages::kImageDrag, true), 0) << "no element yet";
+    ASSERT_EQ(palette->SetElement(proKeyObj(kElement, kVariant), 0), 0);
+    struct Case {
+        int32_t type;
+        bool overList;
+        int32_t taken;
+    };
+    for (const Case &c : std::vector<Case>{{5, true, 1}, {6, true, 1}, {7, true, 0}, {24, true, 0}, {5, false, 0}})
+        EXPECT_EQ(palette->AcceptsDrag(c.type, c.overList), c.taken) << "type " << c.type << " over " << c.overList;
+    ASSERT_EQ(palette->SetArticle(artKeyObj(kArticle, kVariant), 0), 0);
+    EXPECT_EQ(palette->AcceptsDrag(PalAssignImages::kImagesDrag, true), 0);
+}
+
+TEST(AssignButtonsForTest, TheButtonsFollowTheSelectionAndTheNumberingFeature) {
+    struct Case {
+        int32_t selected;
+        bool numbering, feature;
+        bool lightTable, preview, numberingOn, deleteOn;
+    };
+    const std::vector<Case> cases = {
+        {0, true, true, false, false, true, false},  {0, true, false, false, false, false, false},
+        {1, false, true, true, true, false, true},   {10, false, true, true, true, false, true},
+        {11, false, true, true, false, false, true},
+    };
+    for (const Case &c : cases) {
+        const AssignButtonStates states = AssignButtonsFor(c.selected, c.numbering, c.feature);
+        EXPECT_EQ(states.lightTable, c.lightTable) << c.selected;
+        EXPECT_EQ(states.preview, c.preview) << c.selected;
+        EXPECT_EQ(states.numbering, c.numberingOn) << c.selected << " feature " << c.feature;
+        EXPECT_EQ(states.deleteAssignments, c.deleteOn) << c.selected;
+    }
+}
+
+// Made by the pictures user-interface module through its hook, found again by its window id,
+// and driven through the hook's routines.
+TEST(PalAssignImagesModuleTest, TheModuleMakesThePaletteThroughItsHook) {
+    testsupport::ScopedSlot<ModPictUIAssign> slot{ModPictUIAssignSlot, AssignImagesRoutines};
+    modtest::FactoryApp app{nullptr};
+    ModPictUI module;
+    module.SetApp(&app);
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    IxPallete *made = module.GetAssignImages();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(testsupport::Narrow(made->GetClassName()), "PalAssignImages");
+    EXPECT_EQ(made->GetConfigId(), PalAssignImages::kConfigId);
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    EXPECT_EQ(module.GetAssignImages(), made) << "one palette";
+    // Hidden, the palette keeps the element for its next showing.
+    ASSERT_EQ(ModPictUIAssignSlot.Get().setElement(*made, proKeyObj(kElement, kVariant), 0), 0);
+    EXPECT_EQ(dynamic_cast<PalAssignImages &>(*made).GetElementKey().prokeyi, kElement);
+    EXPECT_EQ(ModPictUIAssignSlot.Get().reload(*made, 1), 0);
+}
+
+TEST(PalAssignImagesModuleTest, TheViewResourceHoldsEveryControlOfThePalette) {
+    hostsim::ViewResourceSet views;
+    std::string error;
+    ASSERT_TRUE(views.Parse(AssignImagesViewResources(), error)) << error;
+    const hostsim::ViewResource *view = views.Find(PalAssignImages::kResourceId, 0);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->root.id, static_cast<WidgetID>(PalAssignImages::kWindowId));
+    std::map<int32_t, std::string> kinds;
+    for (const hostsim::ViewWidget &child : view->root.children)
+        kinds.emplace(static_cast<int32_t>(child.id), child.kind);
+    for (int32_t id = PalAssignImages::kLightTableId; id <= PalAssignImages::kResetNumberingId; ++id)
+        EXPECT_EQ(kinds[id], "imagebutton") << std::hex << id;
+    EXPECT_EQ(kinds[PalAssignImages::kShowAllTypesId], "checkbox");
+    EXPECT_EQ(kinds[PalAssignImages::kListId], "panel");
+}
+
+} // namespace pal_assign_images_test
