@@ -51,6 +51,7 @@
 #include "modules/fieldsui/PalPlace.h"
 #include "modules/picturesui/browser/ImageBrowserViewResources.h"
 #include "modules/picturesui/dialogs/ExportImagesViews.h"
+#include "modules/elementthumbs/AssignedThumbsViews.h"
 
 #include <string>
 
@@ -74,7 +75,7 @@ const char *PlugInViewResources() {
                                  ElementDialogViewResources(), ExportSettingsViewResources(),
                                  PlaceholderPaletteViewResources(), LinkListViewResources(),
                                  LogListViewResources(), ImageBrowserViewResources(),
-                                 ExportImagesViewResources()}) {
+                                 ExportImagesViewResources(), AssignedThumbsViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

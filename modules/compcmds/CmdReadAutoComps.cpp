@@ -15,6 +15,7 @@
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/compcmds/CmdReadCompFromDoc.h"
 #include "modules/compcmds/ComponentKinds.h"
 #include "modules/templates/UniqueName.h"
