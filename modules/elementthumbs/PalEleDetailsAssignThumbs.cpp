@@ -164,6 +164,12 @@ void PalEleDetailsAssignThumbs::LayoutControls(int32_t width, int32_t height, Ix
     m_list->SetSize(width - x, height - below);
 }
 
+void PalEleDetailsAssignThumbs::OnActivate() {
+    m_showing = true;
+    ZTDiscard(Reload(), "the palette shows its own load errors");
+    m_showing = false;
+}
+
 void PalEleDetailsAssignThumbs::SetElement(const proKeyObj &element) {
     m_element.prokeyi = element.prokeyi;
     m_element.prokavkeyi = element.prokavkeyi;
@@ -179,7 +185,7 @@ int32_t PalEleDetailsAssignThumbs::Reload() {
         rc = m_model->GetImageKeys(all);
         if (rc == 0 && all.GetCount() > 0)
             rc = m_model->RemoveImages(all);
-    } else if (IsShown() && m_source) {
+    } else if ((m_showing || IsShown()) && m_source) {
         AssignedThumbKeys keys;
         rc = CollectAssignedThumbs(*m_source, m_element, keys);
         if (rc == 0 && keys.images.GetCount() > 0) {

@@ -59,8 +59,9 @@ public:
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void GetSizeLimits() override;
     void UpdateControls() override { UpdateButtons(); }
-    // Shown again: the element's images are read anew.
-    void OnActivate() override { ZTDiscard(Reload(), "the palette shows its own load errors"); }
+    // Shown again: the element's images are read anew. The host tells it before the panel
+    // counts as shown.
+    void OnActivate() override;
     [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
     ZTWString GetClassName() override { return ZTWString(u"PalEleDetailsAssignThumbs"); }
     void ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) override {
@@ -98,6 +99,7 @@ private:
     std::unique_ptr<vesk::modPict::ImageBrowserImageListData> m_model;
     proKeyObj m_element;
     int32_t m_controlsCreated = 0;
+    bool m_showing = false;
 };
 
 // The element module's maker of the palette (the window manager owns it once made); null
