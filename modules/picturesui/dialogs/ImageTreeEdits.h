@@ -14,7 +14,7 @@ class ImageTreeStore {
 public:
     virtual ~ImageTreeStore() = default;
     // The folder's parent (0 at the top level); -1 when the folder is not known.
-    virtual int32_t ParentOf(int32_t folder) = 0;
+    [[nodiscard]] virtual int32_t ParentOf(int32_t folder) = 0;
     // Each saves at once.
     [[nodiscard]] virtual int32_t AddImageToFolder(int32_t image, int32_t folder) = 0;
     [[nodiscard]] virtual int32_t RemoveImageFromFolder(int32_t image, int32_t folder) = 0;

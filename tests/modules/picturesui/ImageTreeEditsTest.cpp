@@ -16,7 +16,7 @@ using namespace vesk::modPict;
 
 class RecordingStore : public ImageTreeStore {
 public:
-    int32_t ParentOf(int32_t folder) override {
+    [[nodiscard]] int32_t ParentOf(int32_t folder) override {
         const auto found = parents.find(folder);
         return found == parents.end() ? -1 : found->second;
     }
