@@ -81,6 +81,9 @@ ZTDrawPrimitive *ImageBrowserImageListData::GetItem(int32_t index) {
     if (Open(m_source.GetConnector(), key, image) == 0 && image)
         ZTDiscard(image->GetBitmap(ZTPict2::kKindThumbnail, thumbnail), "a cell without a picture");
     m_item->SetBitmap(thumbnail);
+    // The cell counts the picture itself; this reference lets its own count go.
+    thumbnail.Release();
+    thumbnail.Detach();
     m_item->SetCaption(entry->GetCaption());
     m_item->SetTextLines(entry->GetInfoLines());
     m_item->SetSelected(GetView() && GetView()->IsSelected(index) ? 1 : 0);
