@@ -53,6 +53,7 @@
 #include "modules/picturesui/browser/ImageBrowserViewResources.h"
 #include "modules/picturesui/dialogs/ExportImagesViews.h"
 #include "modules/picturesui/dialogs/ImageDialogViews.h"
+#include "modules/elementthumbs/AssignedThumbsViews.h"
 
 #include <string>
 
@@ -77,7 +78,7 @@ const char *PlugInViewResources() {
                                  PlaceholderPaletteViewResources(), LinkListViewResources(),
                                  LogListViewResources(), ImageBrowserViewResources(),
                                  ExportImagesViewResources(), ImageDialogViewResources(),
-                                 AssignImagesViewResources()}) {
+                                 AssignImagesViewResources(), AssignedThumbsViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

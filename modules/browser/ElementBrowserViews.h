@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class LanguageContext;
+class proKeyObj;
 class VeskLayoutAppImpl;
 
 class ElementBrowserView {
@@ -30,6 +31,8 @@ public:
     // The thumbnails of the current element loaded again.
     [[nodiscard]] virtual int32_t Reload() = 0;
     virtual void UpdateButtons() = 0;
+    // The element browser's current element (0: none); its images are read again.
+    virtual void SetElement(const proKeyObj &element) = 0;
 };
 
 class WebPreviewListView {

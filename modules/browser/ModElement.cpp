@@ -4,6 +4,7 @@
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModFieldPtr.h"
 #include "app/ui/DocDbContext.h"
+#include "modules/browser/AssignedThumbsMaker.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
@@ -317,5 +318,6 @@ ModVeskLayoutBase *MakeModElement() {
     ElementPaletteMakers makers;
     makers.makeBrowser = &MakeElementBrowser;
     makers.makeWebPreview = &MakeWebPreviewList;
+    makers.makeThumbnails = AssignedThumbsMakerSlot.Get();
     return new (std::nothrow) ModElement(makers);
 }

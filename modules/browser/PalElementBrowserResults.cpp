@@ -10,6 +10,7 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "modules/browser/EleListBoxData.h"
+#include "modules/browser/ModElement.h"
 #include "modules/browser/ElementBrowserCatalog.h"
 #include "managers/impl/ISortingProMgr.h"
 #include "managers/objects/Document.h"
@@ -104,6 +105,10 @@ int32_t PalElementBrowser::OnResultSelection() {
     m_resultData->UpdateFreeFieldHeaders(selected);
     m_currentElement = selected.GetCount() == 1 ? m_resultData->GetCurrentElementKey() : proKeyObj();
     m_componentsLoaded = 0;
+    if (ModElementPtr handle; handle)
+        if (auto *module = dynamic_cast<ModElement *>(handle.Get()))
+            if (AssignedThumbsView *thumbnails = module->GetThumbnails())
+                thumbnails->SetElement(m_currentElement);
     if (rc == 0)
         rc = RefreshComponentDetails(1);
     if (rc == 0 && m_treeData) {

@@ -222,6 +222,9 @@ public:
         return 0;
     }
     void UpdateButtons() override { g_calls.push_back("thumbnails buttons"); }
+    void SetElement(const proKeyObj &element) override {
+        g_calls.push_back("thumbnails element " + std::to_string(element.prokeyi));
+    }
 };
 
 class RecordingWebPreview : public WebPreviewListView {

@@ -3,6 +3,8 @@
 #include "app/core/AppTxtHand.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/misc/ZTImageList.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "ix/core/IxAlert.h"
 #include "modules/pictures/PictErrors.h"
@@ -48,6 +50,19 @@ public:
     int32_t Hash() const override { return m_key; }
     bool IsEps() override { return false; }
     ZTWString &GetName(ZTWString &out) override { return out = ZTWString(m_name.c_str()); }
+    // The record's own thumbnail, counted once more for the caller as the connector hands it.
+    int32_t GetBitmap(int32_t kind, ZTBitMapRef &bitmap) override {
+        if (kind != kKindThumbnail || !Thumbnail())
+            return 0;
+        bitmap.Release();
+        bitmap.Detach();
+        bitmap.Attach(Thumbnail());
+        return 0;
+    }
+    static ZTBitMap *&Thumbnail() {
+        static ZTBitMap *thumbnail = nullptr;
+        return thumbnail;
+    }
 
 private:
     int32_t m_key;
@@ -259,6 +274,22 @@ TEST_F(ImageBrowserImageListDataTest, BadgesSelectionAndRemoval) {
     EXPECT_EQ(thumbs.GetCount(), 0);
     EXPECT_TRUE(view.selected.empty());
     EXPECT_EQ(thumbs.GetBadgeOf(2), ImageBrowserImageListData::kMarkedBadge2);
+}
+
+TEST_F(ImageBrowserImageListDataTest, DrawingACellLeavesTheThumbnailsCountAsTheRecordHoldsIt) {
+    ZTBitMap *held = new ZTBitMap;
+    ZTBitMapRef record;
+    record.Attach(held);
+    ThumbPict::Thumbnail() = held;
+    ASSERT_EQ(thumbs.LoadImages(Keys({1}), 0), 0);
+    for (int i = 0; i < 3; ++i)
+        static_cast<void>(thumbs.GetItem(0));
+    // The record's count and the cell's own, however often the cell is drawn.
+    EXPECT_LE(held->GetRefCount(), 2);
+    ThumbPict::Thumbnail() = nullptr;
+    thumbs.Clear();
+    record.Release();
+    record.Detach();
 }
 
 } // namespace image_browser_image_list_data_test

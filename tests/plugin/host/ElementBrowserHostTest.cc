@@ -121,9 +121,10 @@ protected:
         const int32_t index = chosen ? chosen->GetSelected() : -1;
         return index >= 0 && index < int32_t(names.size()) ? names[size_t(index)] : std::string();
     }
-    std::vector<std::string> Drawn(WidgetID id) {
+    std::vector<std::string> Drawn(WidgetID id) { return Drawn(kBrowser, id); }
+    std::vector<std::string> Drawn(WidgetID panel, WidgetID id) {
         std::vector<std::string> texts;
-        for (const std::u16string &text : host->DrawnTextsInPanel(kBrowser, id))
+        for (const std::u16string &text : host->DrawnTextsInPanel(panel, id))
             texts.push_back(psys::Utf16ToUtf8(text));
         return texts;
     }
@@ -515,6 +516,26 @@ TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheS
     EXPECT_EQ(told[0], "2 files were exported.");
     EXPECT_EQ(told[1].rfind("Please read the (error) messages in ", 0), 0u) << told[1];
     plugintest::FailOnAlerts(*host, "the asset export");
+
+    // The assigned-thumbnails palette follows the current element only while it is shown: the
+    // tulips' assets assigned above are read when it is shown again.
+    constexpr WidgetID kAssignedThumbs = 0xAD4F6, kAssignedImages = 0xAD515, kThumbsLightTable = 0xAD517;
+    ASSERT_NE(host->Panel(kAssignedThumbs), nullptr) << host->DumpPanels();
+    host->HidePanel(kAssignedThumbs);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kResultList, u"Tulip bunch"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kResultList, u"Tulips"));
+    host->RunIdle(kIdleStep);
+    host->ShowPanel(kAssignedThumbs);
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> assigned = Drawn(kAssignedThumbs, kAssignedImages);
+    for (const char *name : {"Red kettle", "Blue teapot", "Tulip scan"})
+        EXPECT_EQ(Count(assigned, name), 1) << name << " in " << ::testing::PrintToString(assigned);
+    IControlView *lightTable = host->PanelWidget(kAssignedThumbs, kThumbsLightTable);
+    ASSERT_NE(lightTable, nullptr);
+    EXPECT_FALSE(lightTable->IsEnabled()) << "no thumbnail selected";
+    plugintest::FailOnAlerts(*host, "the assigned thumbnails");
 
     // A group element is not copied.
     ASSERT_TRUE(host->ClickInPanel(kBrowser, AddRow(0)));

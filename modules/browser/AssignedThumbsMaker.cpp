@@ -1,0 +1,3 @@
+#include "modules/browser/AssignedThumbsMaker.h"
+
+constinit ZTHookSlot<AssignedThumbsMaker> AssignedThumbsMakerSlot("AssignedThumbsMakerSlot");

@@ -1,0 +1,13 @@
+// The assigned-thumbnails palette lives in a library above the image browser's models, which
+// fills the maker at start-up; the element module makes the palette with its others. Left
+// empty, no such palette is made.
+#pragma once
+
+#include "base/core/misc/ZTHookSlot.h"
+
+class AssignedThumbsView;
+class VeskLayoutAppImpl;
+
+using AssignedThumbsMaker = AssignedThumbsView *(*)(VeskLayoutAppImpl &app);
+
+extern ZTHookSlot<AssignedThumbsMaker> AssignedThumbsMakerSlot;

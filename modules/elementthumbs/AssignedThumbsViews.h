@@ -1,0 +1,4 @@
+// The view resource of the assigned-thumbnails palette.
+#pragma once
+
+const char *AssignedThumbsViewResources();
