@@ -60,12 +60,13 @@ TEST_F(ArticleTaggingTest, TheValueSplitsIntoTagsThatReplaceTheOldOnes) {
     ASSERT_EQ(tags.SetAttributeTags(Attribute(40, 100, "red;blue;red"), 0), 0) << log.All();
     EXPECT_EQ(Tags(100), "blue,red");
     EXPECT_EQ(Text("SELECT count(*) FROM gta WHERE gtatagc = 'Colour'"), "3"); // red, green, blue once each
+    const std::string before = Text("SELECT count(*) FROM gta");
     EXPECT_EQ(Tags(101), "");
 
     // A field type that is no tagging attribute touches nothing; adding an empty value neither.
     ASSERT_EQ(tags.SetAttributeTags(Attribute(41, 100, "12 kg"), 0), 0);
     ASSERT_EQ(tags.AddAttributeTags(Attribute(40, 100, ""), 0), 0);
-    EXPECT_EQ(Text("SELECT count(*) FROM gta"), "3");
+    EXPECT_EQ(Text("SELECT count(*) FROM gta"), before);
     EXPECT_EQ(Tags(100), "blue,red");
     // Setting an empty value removes the attribute's tags.
     ASSERT_EQ(tags.SetAttributeTags(Attribute(40, 100, ""), 0), 0) << log.All();
@@ -93,9 +94,10 @@ TEST_F(ArticleTaggingTest, AConfiguredNameWithoutFieldTypeStopsTheWrite) {
     Setting("Attributes", "Colour, Shape");
     ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
     ClientGozMgr tags(factory);
+    const std::string before = Text("SELECT count(*) FROM gta");
     EXPECT_EQ(tags.SetAttributeTags(Attribute(40, 100, "red"), 0), 0xE0013);
     EXPECT_EQ(Tags(100), "");
-    EXPECT_EQ(Text("SELECT count(*) FROM gta"), "0");
+    EXPECT_EQ(Text("SELECT count(*) FROM gta"), before);
 }
 
 TEST_F(ArticleTaggingTest, AssetsSharingATagWithTheArticle) {
