@@ -29,9 +29,11 @@
 #include "modules/corrections/CorrectionScaner.h"
 #include "modules/corrections/DlgCorrect.h"
 #include "modules/corrections/ModCorrDocEventReceiver.h"
+#include "modules/corrections/ModCorrMsgEventReceiver.h"
 #include "modules/corrections/ModCorrToolEventReceiver.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "ix/core/IxDocEventManager.h"
+#include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxToolEventManager.h"
 #include "modules/templates/UniqueName.h"
 #include "base/core/container/LBArray2.h"
@@ -81,9 +83,14 @@ int32_t ModCorr::Init() {
     // The tools are declared by the host once every module has started.
     if (IxToolEventManager::Get() && !new (std::nothrow) ModCorrToolEventReceiver(this))
         return ZTErr::ALLOCERR;
-    // ModCorrMsgEventReceiver joins once the desk sessions that open covers with open
-    // corrections answer its warning and expect the marks it draws at open.
-    return 0;
+    if (!IxMsgEventManager::Get())
+        return 0;
+    auto *messages = new (std::nothrow) ModCorrMsgEventReceiver(this);
+    if (!messages)
+        return ZTErr::ALLOCERR;
+    if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))
+        return rc;
+    return messages->SubscribeAll();
 }
 
 int32_t ModCorr::ReadConfiguration() {

@@ -33,7 +33,7 @@ public:
     explicit ModCorr(DataModelFactory *factory = nullptr) : ModVeskLayoutBase(kModuleId), m_factory(factory) {}
     ~ModCorr() override = default;
 
-    // The document output and tool receivers, owned by their managers from then on.
+    // The document output, message and tool receivers, owned by their managers from then on.
     [[nodiscard]] int32_t Init() override;
     void LoadState(ConfigW &ini) override { LoadWindowSettings(ini); }
     void SaveState(ConfigW &ini) override { SaveWindowSettings(ini); }
