@@ -26,7 +26,15 @@
 #include "modules/corrections/CmdPutCorrIntoDoc.h"
 #include "modules/corrections/CorrectionCommands.h"
 #include "modules/corrections/CorrectionGeometry.h"
+#include "modules/corrections/CorrectionScaner.h"
 #include "modules/corrections/DlgCorrect.h"
+#include "modules/corrections/ModCorrDocEventReceiver.h"
+#include "modules/corrections/ModCorrMsgEventReceiver.h"
+#include "modules/corrections/ModCorrToolEventReceiver.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "ix/core/IxDocEventManager.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxToolEventManager.h"
 #include "modules/templates/UniqueName.h"
 #include "base/core/container/LBArray2.h"
 #include "host/values/records/CorrectionMark.h"
@@ -67,6 +75,22 @@ void ModCorr::SaveWindowSettings(ConfigW &ini) {
     ZTDiscard(ini.SetBool("ShowCompletedCorrections", showCompletedCorrections), "an unwritable INI keeps the old");
     ZTDiscard(ini.SetBool("ShowNumbersOfCorrections", showNumbersOfCorrections), "an unwritable INI keeps the old");
     ZTDiscard(ini.SetBool("ShowCorrections", showCorrections), "an unwritable INI keeps the old");
+}
+
+int32_t ModCorr::Init() {
+    if (IxDocEventManager::Get() && !new (std::nothrow) ModCorrDocEventReceiver(this))
+        return ZTErr::ALLOCERR;
+    // The tools are declared by the host once every module has started.
+    if (IxToolEventManager::Get() && !new (std::nothrow) ModCorrToolEventReceiver(this))
+        return ZTErr::ALLOCERR;
+    if (!IxMsgEventManager::Get())
+        return 0;
+    auto *messages = new (std::nothrow) ModCorrMsgEventReceiver(this);
+    if (!messages)
+        return ZTErr::ALLOCERR;
+    if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))
+        return rc;
+    return messages->SubscribeAll();
 }
 
 int32_t ModCorr::ReadConfiguration() {
@@ -255,6 +279,16 @@ int32_t ModCorr::RemoveMarks(const IxUIDRef &document) {
     if (!ReadDvfKeyFromDokSlug(document, file) || file.dvfkeyi == 0)
         return 0;
     return Run(document, new (std::nothrow) CmdDeleteAllCorrFromDoc);
+}
+
+bool ModCorr::HasMarks(const IxUIDRef &document) {
+    ZTObjHashTable boxes;
+    CorrectionScaner boxScan(&boxes, 0, 0, 0);
+    if (boxScan.ScanDocument(document) == 0 && boxes.FirstEntry())
+        return true;
+    ZTObjHashTable texts;
+    TextCorrectionScaner textScan(&texts, 0, 0, 0);
+    return textScan.ScanDocument(document) == 0 && texts.FirstEntry();
 }
 
 int32_t ModCorr::SelectCorrection(const IxUIDRef &document, const korKeyObj &key) {

@@ -33,6 +33,8 @@ public:
     explicit ModCorr(DataModelFactory *factory = nullptr) : ModVeskLayoutBase(kModuleId), m_factory(factory) {}
     ~ModCorr() override = default;
 
+    // The document output, message and tool receivers, owned by their managers from then on.
+    [[nodiscard]] int32_t Init() override;
     void LoadState(ConfigW &ini) override { LoadWindowSettings(ini); }
     void SaveState(ConfigW &ini) override { SaveWindowSettings(ini); }
     // After a login the switches are read again, at logout written, in the application's INI.
@@ -93,6 +95,8 @@ public:
 
     // All marks of the document's own corrections go; nothing for a document without a file key.
     [[nodiscard]] int32_t RemoveMarks(const IxUIDRef &document);
+    // Whether any correction mark (box or text) lies in the document.
+    static bool HasMarks(const IxUIDRef &document);
     // The marks of one correction; 1064 posted after success.
     [[nodiscard]] int32_t RemoveMark(const IxUIDRef &document, const korKeyObj &key);
     [[nodiscard]] int32_t SelectCorrection(const IxUIDRef &document, const korKeyObj &key) override;

@@ -8,7 +8,8 @@ void ModCorrDocEventReceiver::OnBeforeOutputDoc(const IxUIDRef &doc, ZTWString &
     (void)text;
     if (NoBatchWorkRunning(0) != 0 || !m_module)
         return;
-    m_remembered = m_module->showCorrections;
+    // A document drawn without marks (opened by the unattended work itself) gets none afterwards.
+    m_remembered = m_module->showCorrections && ModCorr::HasMarks(doc) ? 1 : 0;
     if (!m_remembered)
         return;
     if (const int32_t rc = m_module->HideCorrections(doc))

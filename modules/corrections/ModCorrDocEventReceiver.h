@@ -1,6 +1,6 @@
 // The corrections module's receiver of document output: while unattended work runs, a PDF export
 // gets no correction marks. Before it the marks' places are saved and the marks removed, after it
-// they are drawn again, when they were shown before. During interactive work it does nothing.
+// they are drawn again, when the document showed them before. During interactive work it does nothing.
 #pragma once
 
 #include "ix/core/IxDocEventReceiver.h"

@@ -13,6 +13,7 @@
 #include "datamodel/proData.h"
 #include "db/LongKeyObj.h"
 #include "host/values/records/KomSlug.h"
+#include "host/values/records/KorSlug.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxTextUtilsHost.h"
@@ -102,6 +103,9 @@ int32_t ModDoku::CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTOb
         return 0;
     for (int32_t i = 0; i < items.GetCount(); ++i) {
         const IxUIDRef &item = *items.GetAt(i);
+        // Correction marks are the system's own drawing, not layout.
+        if (KorSlug mark; IxSlugUtils::GetSlug(item, mark))
+            continue;
         int32_t visible = 0;
         if (HasVisibleContent(item, visible) != 0 || visible)
             continue;

@@ -665,6 +665,16 @@ TEST_F(CorrectionMarksHostTest, UnattendedPdfExportsGetNoMarksAndTheMarksComeBac
             EXPECT_EQ(module.AreCorrectionsShown(), 1);
         }
 
+        // A document without marks (as unattended work opens it) gets none drawn after the export.
+        ASSERT_EQ(module.RemoveMarks(Doc()), 0);
+        ASSERT_TRUE(DrawnOf(kOwnCircle).empty());
+        receiver.OnBeforeOutputDoc(Doc(), text);
+        receiver.OnAfterOutputDoc(Doc());
+        EXPECT_TRUE(DrawnOf(kOwnCircle).empty()) << "no marks that were never there";
+        EXPECT_TRUE(DrawnOf(kFarSquare).empty());
+        EXPECT_EQ(module.AreCorrectionsShown(), 1) << "the switch is the user's";
+        ASSERT_EQ(module.PutMarks(Doc(), 0), 0) << log.All();
+
         // Marks switched off before the export: nothing is put back.
         ASSERT_EQ(module.HideCorrections(Doc()), 0);
         receiver.OnBeforeOutputDoc(Doc(), text);

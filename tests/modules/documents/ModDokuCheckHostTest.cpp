@@ -18,6 +18,7 @@
 #include "host/document/startup/InLayObjFacadeRoutines.h"
 #include "host/document/documents/InTextUtilsStyleRoutines.h"
 #include "host/values/records/KomSlug.h"
+#include "host/values/records/KorSlug.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
 #include "ix/objects/IxLayObjUtils.h"
@@ -180,6 +181,10 @@ TEST_F(ModDokuCheckHostTest, EmptyFramesAreFiledAndFramesShowingSomethingAreNot)
     ASSERT_NE(group, kInvalidUID);
     KomSlug slug(kTag, kFruitStand, kVariant, 0, 2, 2);
     ASSERT_EQ(InSlugUtils::WriteSlug(H(tagged), slug), 0);
+    // A correction's mark box is the system's drawing, never an empty box of the layout.
+    const UID mark = Frame(400);
+    KorSlug correction(1, 7, kVariant, 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(mark), correction), 0);
 
     ZTObjArr none;
     EXPECT_TRUE(Check({202, 206}, none).empty()) << "without the rule nothing is filed";
@@ -194,7 +199,7 @@ TEST_F(ModDokuCheckHostTest, EmptyFramesAreFiledAndFramesShowingSomethingAreNot)
     std::sort(items.begin(), items.end());
     std::vector<UID> expected{emptyText, emptyPicture, tagged, lone};
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(items, expected) << "neither the frame with a character nor the picture nor the group";
+    EXPECT_EQ(items, expected) << "neither the frame with a character nor the picture nor the group nor the mark";
     for (const Finding &f : found) {
         if (f.item == tagged)
             EXPECT_EQ(f, (Finding{tagged, "Apple tag (Element 'Fruit stand' )", kTag, kFruitStand}));

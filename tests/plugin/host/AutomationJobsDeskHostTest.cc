@@ -575,10 +575,14 @@ protected:
         host->RunIdle(kIdleStep);
         // The cover's status in the demo grants no local save: the open tells the user so.
         host->ScriptDo([](IWindow *window) { hostsim::user::PressDefault(window); });
+        // Its open corrections are pointed out after the open.
+        std::vector<std::string> warned;
+        plugintest::AnswerUnfinishedCorrections(*host, warned);
         if (!host->ClickInPanel(kPalette, kOpen))
             return nullptr;
         for (int i = 0; i < 6; ++i)
             host->RunIdle(kIdleStep);
+        EXPECT_EQ(warned, std::vector<std::string>{plugintest::kUnfinishedCorrections});
         return host->FrontDocument();
     }
 };

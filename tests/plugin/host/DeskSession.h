@@ -150,6 +150,13 @@ inline void AnswerDefault(testsupport::HostDriver &host, WidgetID messageText, s
     });
 }
 
+// Opening a document with an open correction warns once; the warning is answered with OK and its
+// text added to shown.
+constexpr char kUnfinishedCorrections[] = "This document contains some unfinished corrections!";
+inline void AnswerUnfinishedCorrections(testsupport::HostDriver &host, std::vector<std::string> &shown) {
+    AnswerDefault(host, 0xAD516, shown);
+}
+
 // Clicks a palette's button and answers each message box it brings with its preset button,
 // adding the boxes' texts to shown.
 inline void ClickAnsweringDefault(testsupport::HostDriver &host, WidgetID panel, WidgetID button, WidgetID messageText,

@@ -161,9 +161,13 @@ protected:
         if (whenFree) {
             ASSERT_TRUE(Enabled(kOpen)) << "the cover's main file is free";
         }
+        // The cover's open corrections are pointed out after the open.
+        std::vector<std::string> warned;
+        plugintest::AnswerUnfinishedCorrections(*host, warned);
         EXPECT_TRUE(host->ClickInPanel(kPalette, kOpen));
         for (int i = 0; i < 6; ++i)
             host->RunIdle(kIdleStep);
+        EXPECT_EQ(warned, std::vector<std::string>{plugintest::kUnfinishedCorrections});
         opened = host->FrontDocument();
         ASSERT_NE(opened, nullptr) << "the cover did not open";
     }
@@ -308,9 +312,11 @@ TEST_F(DocumentsOpenListHostTest, ADocumentReopenedAfterACrashIsOfferedAtTheNext
 
     // The login after offers it again; chosen, it opens at its recorded version.
     offered.clear();
+    std::vector<std::string> warned;
     ASSERT_TRUE(Relogin([&](IWindow *window) {
         offered = hostsim::user::DrawnTexts(window, kRecoveredList);
         EXPECT_TRUE(!offered.empty() && hostsim::user::ClickDrawnText(window, kRecoveredList, offered[0]));
+        plugintest::AnswerUnfinishedCorrections(*host, warned);
         hostsim::user::Click(window, kOkButton);
     }));
     EXPECT_EQ(offered.size(), 2u) << "Cancel kept the record";
@@ -319,8 +325,20 @@ TEST_F(DocumentsOpenListHostTest, ADocumentReopenedAfterACrashIsOfferedAtTheNext
     IDataBase *reopened = host->FrontDocument();
     ASSERT_NE(reopened, nullptr) << "the chosen document did not open";
     EXPECT_EQ(host->FileOf(reopened), local) << "opened from its local copy at the recorded version";
-    EXPECT_EQ(hostsim::HostLayout::GetChildren(reopened, host->LayerOf(reopened)).size(), 1u)
-        << "the frame added before the crash is there";
+    EXPECT_EQ(warned, std::vector<std::string>{plugintest::kUnfinishedCorrections});
+    // Beside the correction marks drawn at the open: items with a record of type 26, or groups of
+    // them.
+    const std::function<bool(UID)> isMark = [&](UID uid) {
+        for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(reopened, uid))
+            if (record.size() >= 4 && plugintest::RecordValue(record, 0, 4) == 26)
+                return true;
+        const std::vector<UID> children = hostsim::HostLayout::GetChildren(reopened, uid);
+        return !children.empty() && std::all_of(children.begin(), children.end(), isMark);
+    };
+    size_t layout = 0;
+    for (const UID child : hostsim::HostLayout::GetChildren(reopened, host->LayerOf(reopened)))
+        layout += isMark(child) ? 0 : 1;
+    EXPECT_EQ(layout, 1u) << "the frame added before the crash is there" << host->Dump(reopened);
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT dvfbenc FROM dvf WHERE dvfkeyi = 24000600"), kUser);
     // Opened at its recorded version, the document update takes it as recovered: none of its
     // placed components is older than the database's, so they stay as they are.

@@ -553,8 +553,10 @@ TEST_F(DocumentsPaletteRecentHostTest, OpenOnAChosenDocumentOpensItsFreeFileInTh
     constexpr WidgetID kMessageText = 0xAD516;
     std::vector<std::string> notes;
     plugintest::AnswerDefault(*host, kMessageText, notes);
+    plugintest::AnswerUnfinishedCorrections(*host, notes);
     const std::string alerts = OpenChosen();
-    const std::vector<std::string> rightsNote{"You are not permitted to edit this document. Changes will not be saved."};
+    const std::vector<std::string> rightsNote{"You are not permitted to edit this document. Changes will not be saved.",
+                                              plugintest::kUnfinishedCorrections};
     EXPECT_EQ(notes, rightsNote);
     IDataBase *opened = host->FrontDocument();
     ASSERT_NE(opened, nullptr) << "the cover did not open: " << alerts;
@@ -589,6 +591,7 @@ TEST_F(DocumentsPaletteRecentHostTest, OpenOnAChosenDocumentOpensItsFreeFileInTh
     const std::u16string recent = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Recent documents...";
     notes.clear();
     plugintest::AnswerDefault(*host, kMessageText, notes);
+    plugintest::AnswerUnfinishedCorrections(*host, notes);
     ASSERT_TRUE(host->ChooseMenuItem(recent + u":&1 Palette flyer-Palette base WP 1-3 P S_12-S_14"))
         << host->ListMenuBar();
     for (int i = 0; i < 4; ++i)
@@ -1092,9 +1095,12 @@ protected:
 // cover counts as changed.
 TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterStatus) {
     ASSERT_NO_FATAL_FAILURE(StoreCover());
+    std::vector<std::string> warned;
+    plugintest::AnswerUnfinishedCorrections(*host, warned);
     const std::string alerts = OpenChosen();
     IDataBase *opened = host->FrontDocument();
     ASSERT_NE(opened, nullptr) << "the cover did not open: " << alerts;
+    EXPECT_EQ(warned, std::vector<std::string>{plugintest::kUnfinishedCorrections});
     constexpr WidgetID kStatusPopup = 0xAD515;
     std::vector<std::u16string> offered;
     bool chose = false;

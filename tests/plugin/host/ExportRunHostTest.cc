@@ -420,6 +420,8 @@ TEST_F(ExportFlyerHostTest, ClosingTheCurrentDocumentUnderTheRunEndsItWithDocume
             opening.push_back(plugintest::DialogTexts(window));
             hostsim::user::PressDefault(window);
         });
+    std::vector<std::string> warned;
+    plugintest::AnswerUnfinishedCorrections(*host, warned);
     std::filesystem::create_directories(folder.Local("home/zentavia"));
     std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt"))
         << "cmd=OpenDoc&dvakey=24000200&kavkey=24000011\r\n";
@@ -430,6 +432,7 @@ TEST_F(ExportFlyerHostTest, ClosingTheCurrentDocumentUnderTheRunEndsItWithDocume
     IDataBase *cover = host->FrontDocument();
     ASSERT_NE(cover, nullptr) << "the cover was not opened";
     ASSERT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(warned, std::vector<std::string>{plugintest::kUnfinishedCorrections});
     const std::string out = folder.Local("out");
     ASSERT_TRUE(std::filesystem::create_directory(out));
     host->AnswerFolderChooser(out);

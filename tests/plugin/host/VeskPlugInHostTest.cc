@@ -20,6 +20,7 @@
 #include "base/core/string/ZTString.h"
 #include "platform/hostsim/cmd/Alerts.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
+#include "platform/hostsim/ui/HostTools.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
@@ -273,6 +274,14 @@ TEST_F(VeskPlugInHostTest, TheMenuBarHoldsTheSystemsMenuForTheModeTheApplication
           "    > &Document palettes\n      Hide documents\n", "  -\n  About VESK CS...\n"})
         EXPECT_NE(menu.find(line), std::string::npos) << line << "\n" << menu;
     EXPECT_EQ(menu.find("automat"), std::string::npos) << menu;
+    // The correction tools are in the tool box, in their order.
+    std::vector<std::string> corrections;
+    for (const hostsim::ui::ToolBoxEntry &tool : hostsim::ui::HostTools::Get().GetToolBox())
+        if (const std::string name = tool.name.GetUTF8String(); name.find("correction mark") != std::string::npos)
+            corrections.push_back(name);
+    EXPECT_EQ(corrections, (std::vector<std::string>{"Normal correction mark", "Graphic correction mark",
+                                                     "Text correction mark", "Rectangular correction mark",
+                                                     "Oval correction mark", "Arrow correction mark"}));
 }
 
 // The picture connector of a login, seen from outside: the log block of its configuration, the
