@@ -194,3 +194,16 @@ IxPaletteSetFile IxPalleteUtilsFileRoutines() {
     file.write = &IxPalleteUtils::WritePaletteSet;
     return file;
 }
+
+void IxPalleteUtils::LayoutMenuAboveControl(IxWindow *palette, const ZTKeyArr &buttonIds,
+                                            const IxPaletteConfig &config, int32_t width, int32_t height,
+                                            IxControl &fill) {
+    int32_t below = 0;
+    ZTDiscard(CreatePaletteMenu(palette, buttonIds, config, width, below),
+              "without the host the buttons stay where they are");
+    int32_t x = 0, y = 0;
+    fill.GetPosition(x, y);
+    if (y != below)
+        fill.MoveTo(x, below);
+    fill.SetSize(width - x, height - below);
+}

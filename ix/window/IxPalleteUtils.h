@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+class IxControl;
 class IxPaletteConfig;
 class IxPaletteSetConfig;
 class IxWindow;
@@ -54,6 +55,10 @@ public:
     // controlsTop (0 when no button shows). Without the host nothing moves and it is 0.
     [[nodiscard]] static int32_t CreatePaletteMenu(IxWindow *palette, const ZTKeyArr &buttonIds,
                                                    const IxPaletteConfig &config, int32_t width, int32_t &controlsTop);
+    // The button row as CreatePaletteMenu lays it out, and the one control below it filling the
+    // rest of the palette.
+    static void LayoutMenuAboveControl(IxWindow *palette, const ZTKeyArr &buttonIds, const IxPaletteConfig &config,
+                                       int32_t width, int32_t height, IxControl &fill);
     // Host palettes and tab groups for the palettes that have none yet, as the set allows; 0, also
     // without the host.
     [[nodiscard]] static int32_t CreatePalettes(const IxPaletteSetConfig &set);

@@ -61,6 +61,20 @@ bool AsksRule(const ZTObjArr &ruleIds, int32_t rule) {
     return false;
 }
 
+// A new page mark's row for the document: a title its corrections do not use yet, the document's
+// status, the symbol, the user and the server's time.
+int32_t FillNewPageMark(DataModelFactory *factory, const Document &known, const LBArray2 &titles, int16_t symbol,
+                        korData &row) {
+    ZTWString title;
+    row.korbezc = MakeUniqueName(title, titles, ZTWString(ModCorr::kNewTitle), 80);
+    row.korobjkeyi = known.GetDvaKeyValue();
+    row.kortyps = Correction::kPageMark;
+    row.korstakeys = known.GetStatus();
+    row.korsyms = symbol;
+    DataBaseMgr(factory).GetUserName(row.korbnac);
+    return DataBaseMgr(factory).GetServerDateTime(row.kordatd);
+}
+
 } // namespace
 
 void ModCorr::LoadWindowSettings(ConfigW &ini) {
@@ -365,14 +379,7 @@ int32_t ModCorr::CreateBoxCorrection(const IxUIDRef &document, const IxUIDRef &i
         ZTRealRect bounds;
         if ((rc = corrections.ListDocumentCorrectionKeys(file, titles)) == 0 &&
             (rc = ItemBoundsOnPage(item, bounds, row.korsnrs)) == 0) {
-            ZTWString title;
-            row.korbezc = MakeUniqueName(title, titles, ZTWString(kNewTitle), 80);
-            row.korobjkeyi = known->GetDvaKeyValue();
-            row.kortyps = Correction::kPageMark;
-            row.korstakeys = known->GetStatus();
-            row.korsyms = symbol;
-            DataBaseMgr(Factory()).GetUserName(row.korbnac);
-            rc = DataBaseMgr(Factory()).GetServerDateTime(row.kordatd);
+            rc = FillNewPageMark(Factory(), *known, titles, symbol, row);
             DlgCorrect dialog(Factory());
             dialog.SetData(row);
             dialog.SetVariantKey(kavKeyObj(variant));
@@ -450,14 +457,7 @@ int32_t ModCorr::CreateTextCorrection(const IxUIDRef &document, Document *known,
     LBArray2 titles;
     if ((rc = corrections.ListDocumentCorrectionKeys(file, titles)) != 0)
         return rc;
-    ZTWString title;
-    row.korbezc = MakeUniqueName(title, titles, ZTWString(kNewTitle), 80);
-    row.korobjkeyi = known->GetDvaKeyValue();
-    row.kortyps = Correction::kPageMark;
-    row.korstakeys = known->GetStatus();
-    row.korsyms = symbol;
-    DataBaseMgr(Factory()).GetUserName(row.korbnac);
-    if ((rc = DataBaseMgr(Factory()).GetServerDateTime(row.kordatd)) != 0)
+    if ((rc = FillNewPageMark(Factory(), *known, titles, symbol, row)) != 0)
         return rc;
     DlgCorrect dialog(Factory());
     dialog.SetData(row);

@@ -154,14 +154,7 @@ void PalEleDetailsAssignThumbs::LayoutControls(int32_t width, int32_t height, Ix
     for (const int32_t id : {kCreateComponent, kLightTable, kPreview, kPlace})
         if (buttons.Add(id) != 0)
             return;
-    int32_t below = 0;
-    ZTDiscard(IxPalleteUtils::CreatePaletteMenu(this, buttons, config, width, below),
-              "without the host the buttons stay where they are");
-    int32_t x = 0, y = 0;
-    m_list->GetPosition(x, y);
-    if (y != below)
-        m_list->MoveTo(x, below);
-    m_list->SetSize(width - x, height - below);
+    IxPalleteUtils::LayoutMenuAboveControl(this, buttons, config, width, height, *m_list);
 }
 
 void PalEleDetailsAssignThumbs::OnActivate() {

@@ -20,4 +20,16 @@ inline void WriteChoice(ZTWConfig &config, const char16_t *key, int32_t on) {
     ZTDiscard(config.SetBool(ZTWString(key), on), "an unsaved choice is only asked again next time");
 }
 
+// The check-in and import dialogs keep one set of choices: the variant choice always, whether
+// components follow only for a new variant of an open document, the placeholder flag only when
+// replacing.
+inline void WriteVariantChoices(ZTWConfig &config, int32_t documentOpen, int32_t newVariant, int32_t updateComponents,
+                                int32_t deletePlaceholder) {
+    WriteChoice(config, u"NewVar", newVariant);
+    if (documentOpen && newVariant)
+        WriteChoice(config, u"UpdComp", updateComponents);
+    if (!newVariant)
+        WriteChoice(config, u"DelPlace", deletePlaceholder);
+}
+
 } // namespace vesk::modPict

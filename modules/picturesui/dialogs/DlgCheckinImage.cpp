@@ -206,11 +206,8 @@ void DlgCheckinImage::UpdateControls() {
 }
 
 void DlgCheckinImage::SaveSettings(ZTWConfig &config) {
-    WriteChoice(config, u"NewVar", m_options.newVariant);
-    if (m_documentOpen && m_options.newVariant)
-        WriteChoice(config, u"UpdComp", m_options.fillComponents);
-    if (!m_options.newVariant)
-        WriteChoice(config, u"DelPlace", m_options.deletePlaceholderFlag);
+    WriteVariantChoices(config, m_documentOpen, m_options.newVariant, m_options.fillComponents,
+                        m_options.deletePlaceholderFlag);
 }
 
 namespace {

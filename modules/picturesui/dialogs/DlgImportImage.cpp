@@ -108,11 +108,8 @@ void DlgImportImage::OnOk() {
 }
 
 void DlgImportImage::SaveSettings(ZTWConfig &config) {
-    WriteChoice(config, u"NewVar", m_choice.newVariant);
-    if (m_documentOpen && m_choice.newVariant)
-        WriteChoice(config, u"UpdComp", m_choice.updateComponents);
-    if (!m_choice.newVariant)
-        WriteChoice(config, u"DelPlace", m_choice.deletePlaceholder);
+    WriteVariantChoices(config, m_documentOpen, m_choice.newVariant, m_choice.updateComponents,
+                        m_choice.deletePlaceholder);
 }
 
 namespace {
