@@ -790,7 +790,9 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
     IDataBase *built = host->NewDocument("Tableware template");
     ASSERT_NE(built, nullptr);
     plugintest::AddDocumentRecord(built, Record(kTemplateSlug).Int(kPriceListTemplate).Short(1).Short(2));
-    const std::string file = folder.Local("tableware-template.indd");
+    // Where the open through the template manager caches version 1: the close stores it from there.
+    const std::string file = folder.Local("cache/files/templ/v16500050v1.vgb");
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
     ASSERT_TRUE(host->SaveACopy(built, file));
     host->CloseDocument(built);
     std::string error;
@@ -1104,6 +1106,40 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
     // Stored as the interchange pair (markup and its closing part), not as the host's own option text.
     EXPECT_EQ(Query("SELECT substr(plfoptc, 1, 1) || (plfcltc <> '') FROM plf WHERE plfmaskeyi = " + priceTemplate),
               "<1");
+
+    // Closed and opened again, the price frame read into its template once more: the format tab
+    // reads the stored pair back as the size chosen, while the box now says 12 points.
+    ASSERT_TRUE(host->Close(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the close");
+    db = host->Open(file, &error);
+    ASSERT_NE(db, nullptr) << error;
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the open again");
+    ASSERT_TRUE(db->IsValidUID(priced));
+    ASSERT_NO_FATAL_FAILURE(SetPointSize(db, host->StoryOf(db, priced), 4, 8, 12.0));
+    ASSERT_TRUE(host->SelectItems(db, {priced}));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Price format"));
+    host->RunIdle(kIdleStep);
+    std::vector<std::u16string> boxAgain, formatAgain;
+    std::vector<std::string> update;
+    plugintest::AnswerDefault(*host, kMessageText, update);
+    host->ScriptDo([&](IWindow *editor) {
+        constexpr WidgetID kFormatAttributes = 0xAD517;
+        EXPECT_TRUE(hostsim::user::SelectTab(editor, kEditorTabs, 3));
+        boxAgain = hostsim::user::DrawnTexts(editor, kBoxAttributes);
+        formatAgain = hostsim::user::DrawnTexts(editor, kFormatAttributes);
+        hostsim::user::Click(editor, kCancelButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kReadFromDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "reading the price frame again");
+    EXPECT_EQ(update, std::vector<std::string>{"Are you sure you want to update this template?"});
+    EXPECT_EQ(boxAgain, (std::vector<std::u16string>{u"Font size: 12pt", u"Text attributes in the box"}));
+    // The stored choice (the size) with the box's value of now.
+    EXPECT_EQ(formatAgain, (std::vector<std::u16string>{u"Font size: 12pt", u"Selected text attributes"}));
 }
 
 // The price tag box is the component of an element layout of the tableware template (rows the
