@@ -1005,8 +1005,11 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
         "SELECT GROUP_CONCAT(DISTINCT IFNULL(kypthikeyi, 0)) FROM kyp WHERE kypkeyi = 23400010";
     ASSERT_EQ(Query(folderOf), group) << "in its group";
     const plugintest::PaletteOnScreen shown(*host, kPalette);
-    InterfacePtr<IPanelControlData> treeParts(host->PanelWidget(kPalette, kTree), IPanelControlData::kDefaultIID);
-    IControlView *treeArea = treeParts ? treeParts->FindWidget(kTreeArea, 9999) : nullptr;
+    // Not held: the test starts the application again, and a reference may not outlive its session.
+    IControlView *treeArea = [&]() -> IControlView * {
+        InterfacePtr<IPanelControlData> treeParts(host->PanelWidget(kPalette, kTree), IPanelControlData::kDefaultIID);
+        return treeParts ? treeParts->FindWidget(kTreeArea, 9999) : nullptr;
+    }();
     ASSERT_NE(treeArea, nullptr);
     std::vector<std::vector<std::u16string>> marks;
     const auto dragBox = [&](SysPoint onto) {
@@ -1140,6 +1143,41 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
     EXPECT_EQ(boxAgain, (std::vector<std::u16string>{u"Font size: 12pt", u"Text attributes in the box"}));
     // The stored choice (the size) with the box's value of now.
     EXPECT_EQ(formatAgain, (std::vector<std::u16string>{u"Font size: 12pt", u"Selected text attributes"}));
+
+    // After the application started again the format comes from the stored rows alone: a copy of
+    // the document opened in the new session reads the same choice back.
+    const std::string copy = folder.Local("price-format-copy.indd");
+    ASSERT_TRUE(host->SaveACopy(db, copy));
+    ASSERT_TRUE(host->Close(db));
+    host->RunIdle(kIdleStep);
+    db = nullptr;
+    host.reset();
+    host = plugintest::StartDeskHost(folder, m_env);
+    ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+    host->RunIdle(kIdleStep);
+    host->ShowPanel(kPalette);
+    db = host->Open(copy, &error);
+    ASSERT_NE(db, nullptr) << error;
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the open in the new session");
+    ASSERT_TRUE(host->SelectItems(db, {priced}));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Price format"));
+    host->RunIdle(kIdleStep);
+    std::vector<std::u16string> formatStarted;
+    update.clear();
+    plugintest::AnswerDefault(*host, kMessageText, update);
+    host->ScriptDo([&](IWindow *editor) {
+        constexpr WidgetID kFormatAttributes = 0xAD517;
+        EXPECT_TRUE(hostsim::user::SelectTab(editor, kEditorTabs, 3));
+        formatStarted = hostsim::user::DrawnTexts(editor, kFormatAttributes);
+        hostsim::user::Click(editor, kCancelButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kReadFromDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "reading the price frame in the new session");
+    EXPECT_EQ(formatStarted, (std::vector<std::u16string>{u"Font size: 12pt", u"Selected text attributes"}));
 }
 
 // The price tag box is the component of an element layout of the tableware template (rows the
