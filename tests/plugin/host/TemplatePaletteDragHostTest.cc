@@ -1112,10 +1112,13 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
 
     // Closed and opened again, the price frame read into its template once more: the format tab
     // reads the stored pair back as the size chosen, while the box now says 12 points.
+    // A copy to open again: the close hands the cached file to the file server.
+    const std::string copy = folder.Local("price-format-copy.indd");
+    ASSERT_TRUE(host->SaveACopy(db, copy));
     ASSERT_TRUE(host->Close(db));
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host, "the close");
-    db = host->Open(file, &error);
+    db = host->Open(copy, &error);
     ASSERT_NE(db, nullptr) << error;
     for (int i = 0; i < 2; ++i)
         host->RunIdle(kIdleStep);
@@ -1144,10 +1147,8 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
     // The stored choice (the size) with the box's value of now.
     EXPECT_EQ(formatAgain, (std::vector<std::u16string>{u"Font size: 12pt", u"Selected text attributes"}));
 
-    // After the application started again the format comes from the stored rows alone: a copy of
-    // the document opened in the new session reads the same choice back.
-    const std::string copy = folder.Local("price-format-copy.indd");
-    ASSERT_TRUE(host->SaveACopy(db, copy));
+    // After the application started again the format comes from the stored rows alone: the copy
+    // opened in the new session reads the same choice back.
     ASSERT_TRUE(host->Close(db));
     host->RunIdle(kIdleStep);
     db = nullptr;
