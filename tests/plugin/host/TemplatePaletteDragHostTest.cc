@@ -1112,7 +1112,11 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
 
     // Closed and opened again, the price frame read into its template once more: the format tab
     // reads the stored pair back as the size chosen, while the box now says 12 points.
-    // A copy to open again: the close hands the cached file to the file server.
+    // A copy to open again: the close hands the cached file to the file server. The price is set
+    // in 14 points before: the open's placeholder update lays the stored 9 points on it again.
+    ASSERT_NO_FATAL_FAILURE(SetPointSize(db, pricedStory, 4, 8, 14.0));
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
     const std::string copy = folder.Local("price-format-copy.indd");
     ASSERT_TRUE(host->SaveACopy(db, copy));
     ASSERT_TRUE(host->Close(db));
@@ -1124,11 +1128,23 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
         host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host, "the open again");
     ASSERT_TRUE(db->IsValidUID(priced));
-    ASSERT_NO_FATAL_FAILURE(SetPointSize(db, host->StoryOf(db, priced), 4, 8, 12.0));
     ASSERT_TRUE(host->SelectItems(db, {priced}));
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Price format"));
     host->RunIdle(kIdleStep);
+    std::vector<std::u16string> opened;
+    std::vector<std::string> first;
+    plugintest::AnswerDefault(*host, kMessageText, first);
+    host->ScriptDo([&](IWindow *editor) {
+        EXPECT_TRUE(hostsim::user::SelectTab(editor, kEditorTabs, 3));
+        opened = hostsim::user::DrawnTexts(editor, kBoxAttributes);
+        hostsim::user::Click(editor, kCancelButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kReadFromDocument));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(opened, (std::vector<std::u16string>{u"Font size: 9pt", u"Text attributes in the box"}))
+        << "the stored format laid on the price by the open";
+    ASSERT_NO_FATAL_FAILURE(SetPointSize(db, host->StoryOf(db, priced), 4, 8, 12.0));
     std::vector<std::u16string> boxAgain, formatAgain;
     std::vector<std::string> update;
     plugintest::AnswerDefault(*host, kMessageText, update);
@@ -1148,7 +1164,7 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
     EXPECT_EQ(formatAgain, (std::vector<std::u16string>{u"Font size: 12pt", u"Selected text attributes"}));
 
     // After the application started again the format comes from the stored rows alone: the copy
-    // opened in the new session reads the same choice back.
+    // opened in the new session reads the same choice back, with the stored size on the price.
     ASSERT_TRUE(host->Close(db));
     host->RunIdle(kIdleStep);
     db = nullptr;
@@ -1178,7 +1194,8 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
     ASSERT_TRUE(host->ClickInPanel(kPalette, kReadFromDocument));
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host, "reading the price frame in the new session");
-    EXPECT_EQ(formatStarted, (std::vector<std::u16string>{u"Font size: 12pt", u"Selected text attributes"}));
+    // The open laid the stored 9 points on the price again, over the 12 the copy was closed with.
+    EXPECT_EQ(formatStarted, (std::vector<std::u16string>{u"Font size: 9pt", u"Selected text attributes"}));
 }
 
 // The price tag box is the component of an element layout of the tableware template (rows the
