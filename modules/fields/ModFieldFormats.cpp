@@ -89,7 +89,7 @@ namespace mod_field_formats {
 
 // The stored format of the identity under the master, fraction parts resolved.
 PlhFormat *FindFormat(DataModelFactory *factory, int16_t masterType, int32_t masterKey, const PlhMark &mark,
-                      const ZTWString &fieldText, int32_t decimals) {
+                      const ZTWString &fieldText, int32_t decimals, int32_t edit = 0) {
     if (!factory || masterType == 0 || masterKey == 0)
         return nullptr;
     const char kind = ToContextKind(mark.plhtype);
@@ -101,7 +101,7 @@ PlhFormat *FindFormat(DataModelFactory *factory, int16_t masterType, int32_t mas
         if (identity == 0)
             return nullptr;
         return formats.GetPlhFormat(
-            plfKeyObj(masterType, masterKey, static_cast<int16_t>(GetPlhFieldCode(identity)), extraKey), 0);
+            plfKeyObj(masterType, masterKey, static_cast<int16_t>(GetPlhFieldCode(identity)), extraKey), edit);
     };
     if (kind == '2' && IsFractionPart(field) && lookup('E')) {
         const bool whole = fieldText.GetLength() == decimals && fieldText.GetLength() >= 2 &&
@@ -165,8 +165,16 @@ int32_t ModField::ApplyPlaceholderFormat(PlhContextResolver &resolver, IxStory &
     // The component template's own format first (master type 3 of the table), then the
     // document template's (1).
     PlhFormat *format = nullptr;
-    if (const int32_t componentTemplate = resolver.GetTemplateKey(); componentTemplate > 0)
-        format = FindFormat(factory, PlhFormat::kCompTemplateMaster, componentTemplate, mark, fieldText, GetDecimals());
+    if (const int32_t componentTemplate = resolver.GetTemplateKey(); componentTemplate > 0) {
+        // In a template document the formats are the ones being edited (and saved) there: the
+        // read-only set does not hold them.
+        if (!resolver.GetDocumentObject())
+            format = FindFormat(factory, PlhFormat::kCompTemplateMaster, componentTemplate, mark, fieldText,
+                                GetDecimals(), 1);
+        if (!format)
+            format =
+                FindFormat(factory, PlhFormat::kCompTemplateMaster, componentTemplate, mark, fieldText, GetDecimals());
+    }
     DocTemplate *docTemplate = resolver.GetTemplate();
     if (!docTemplate && resolver.GetDocumentObject())
         docTemplate = resolver.GetDocumentObject()->GetTemplate();

@@ -193,6 +193,8 @@ void HostRuntime::Start() {
 }
 
 void HostRuntime::Stop() {
+    // Documents going with the session need no part told of them.
+    fGoneHooks.clear();
     for (auto it = fServices.rbegin(); it != fServices.rend(); ++it) {
         if (InterfacePtr<IStartupShutdownService> service{*it, hostid::kInterface_7F1001})
             service->Shutdown();

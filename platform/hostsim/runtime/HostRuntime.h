@@ -109,6 +109,13 @@ public:
 
     // Parts of the host above the runtime (commands, idle) drop their state when the session ends.
     void OnStop(std::function<void()> stop) { fStopHooks.push_back(std::move(stop)); }
+    // Parts that hold references into documents let go of a document before it is destroyed; the
+    // hooks last for the session.
+    void OnDocumentGone(std::function<void(IDataBase *)> gone) { fGoneHooks.push_back(std::move(gone)); }
+    void DocumentGone(IDataBase *document) {
+        for (const auto &hook : std::vector<std::function<void(IDataBase *)>>(fGoneHooks))
+            hook(document);
+    }
 
     // The session's registry stages factory records here while a plug-in loads; false outside a load.
     bool StageFactory(const FactoryRecord &record);
@@ -136,6 +143,7 @@ private:
     std::map<IDataBase *, int32_t> fRefreshes;
     std::vector<HostObject *> fServices;
     std::vector<std::function<void()>> fStopHooks;
+    std::vector<std::function<void(IDataBase *)>> fGoneHooks;
     std::map<ClassID, IK2ServiceProvider *> fSharedProviders;
 };
 

@@ -7,6 +7,7 @@
 
 #include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/model/text/TextFocuses.h"
+#include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
@@ -20,6 +21,8 @@
 #include "platform/hostsim/ui/HostDragDrop.h"
 
 namespace hostsim::ui {
+
+template <class Impl, class Face> Impl *ImplOf(IPMUnknown *boss);
 
 class LayoutTarget final : public CPMUnknown<ILayoutSelectionItems> {
 public:
@@ -111,14 +114,22 @@ constexpr ClassID kTablePartClass = hostid::kClass_7F12A0;
 // change's broadcast for the layout, text and table protocols.
 constexpr PMIID kLayoutSuites = 0xAD01A, kTextSuites = 0xAD01B, kTableSuites = 0xAD024;
 
+void DropPartsOf(IPMUnknown *selection, IDataBase *document);
+
 // The one active selection of the session.
 class ActiveSelectionUtility final : public CPMUnknown<ISelectionRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
     IPMUnknown *QueryActiveSelection() const override {
-        if (!active)
+        if (!active) {
             active = InterfacePtr<IPMUnknown>(
                 static_cast<IPMUnknown *>(CreateObject(kSelectionClass, IConcreteSuiteSource::kDefaultIID)));
+            // A closed document's items must not stay selected: readers would reach into freed memory.
+            if (active)
+                HostRuntime::Get().OnDocumentGone([selection = active.get()](IDataBase *document) {
+                    DropPartsOf(selection, document);
+                });
+        }
         if (active)
             active->AddRef();
         return active.get();
@@ -189,6 +200,39 @@ void Replace(IPMUnknown *selection, IPMUnknown *part, std::vector<PMIID> suites)
     else
         SetSelection(selection, {});
     Tell(selection, ISelectionMessage::kSelectionChanged, std::move(suites));
+}
+
+// The document a concrete part holds, or null.
+const IDataBase *DocumentOfPart(IPMUnknown *part) {
+    if (auto *layout = ImplOf<LayoutTarget, ILayoutSelectionItems>(part))
+        return layout->items.GetDataBase();
+    if (auto *text = ImplOf<TextTarget, ITextFocusTarget>(part))
+        return text->story.GetDataBase();
+    if (auto *table = ImplOf<TableTarget, ITableSelectionState>(part))
+        return table->table.GetDataBase();
+    return nullptr;
+}
+
+// The parts in the document go from the selection, quietly: the document is on its way out and
+// the front document's change tells the observers what is selected then.
+void DropPartsOf(IPMUnknown *selection, IDataBase *document) {
+    std::vector<IPMUnknown *> all;
+    for (PMIID iid : {ILayoutSelectionItems::kDefaultIID, ITextFocusTarget::kDefaultIID, ITableSelectionState::kDefaultIID})
+        for (IPMUnknown *part : PartsOf(selection, iid))
+            if (std::find(all.begin(), all.end(), part) == all.end())
+                all.push_back(part);
+    std::vector<IPMUnknown *> kept;
+    for (IPMUnknown *part : all)
+        if (DocumentOfPart(part) != document)
+            kept.push_back(part);
+    if (kept.size() == all.size())
+        return;
+    // The kept parts outlive the selection's letting go of all of them.
+    for (IPMUnknown *part : kept)
+        part->AddRef();
+    SetSelection(selection, kept);
+    for (IPMUnknown *part : kept)
+        part->Release();
 }
 
 class SelectionManager final : public CPMUnknown<ISelectionManager> {

@@ -10,6 +10,7 @@
 #include "platform/hostsim/sdk/Command.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
+#include "platform/hostsim/ui/HostSelection.h"
 #include "tests/platform/hostsim/TestCounter.h"
 #include "tests/support/HostDriver.h"
 
@@ -187,6 +188,62 @@ TEST(HostDocuments, ACommandMarksItsDocumentModifiedAndClosingDropsTheUndoHistor
     EXPECT_FALSE(host.Undo(document));
     EXPECT_EQ(host.CountRefreshes(document), 0);
     EXPECT_EQ(host.FrontDocument(), other);
+}
+
+} // namespace DocumentsTest
+
+namespace DocumentsTest {
+
+// What the active selection's parts of one kind hold: the documents of their items or stories.
+std::vector<IDataBase *> SelectedDocuments() {
+    std::vector<IDataBase *> out;
+    InterfacePtr<IConcreteSuiteSource> suites(hostsim::ui::ActiveSelection(), IConcreteSuiteSource::kDefaultIID);
+    if (!suites)
+        return out;
+    std::vector<IPMUnknown *> parts;
+    suites->GetConcreteSuites(ILayoutSelectionItems::kDefaultIID, parts);
+    for (IPMUnknown *part : parts) {
+        InterfacePtr<ILayoutSelectionItems> items(part, ILayoutSelectionItems::kDefaultIID);
+        UIDList held;
+        items->GetSelectedItems(held, 1, 0);
+        out.push_back(held.GetDataBase());
+    }
+    parts.clear();
+    suites->GetConcreteSuites(ITextFocusTarget::kDefaultIID, parts);
+    for (IPMUnknown *part : parts) {
+        InterfacePtr<ITextFocusTarget> focus(part, ITextFocusTarget::kDefaultIID);
+        UIDRef story;
+        int32_t start = 0, end = 0;
+        out.push_back(focus->GetTextFocus(story, start, end) ? story.GetDataBase() : nullptr);
+    }
+    return out;
+}
+
+// Closing a document takes its items and text focus out of the active selection, so nobody
+// reads a freed database through it; a selection in another document stays.
+TEST(HostDocuments, ClosingADocumentTakesItsPartOutOfTheSelection) {
+    HostDriver host;
+    IDataBase *kept = host.NewDocument("kept");
+    IDataBase *first = host.NewDocument("first");
+    const UID keptFrame = host.Frame(kept, host.LayerOf(kept), PMRect(0, 0, 40, 40));
+    const UID frame = host.Frame(first, host.LayerOf(first), PMRect(0, 0, 40, 40));
+    ASSERT_TRUE(host.SelectItems(first, {frame}));
+    ASSERT_TRUE(host.SelectItems(kept, {keptFrame}));
+    host.CloseDocument(first);
+    EXPECT_EQ(SelectedDocuments(), std::vector<IDataBase *>{kept}) << "another document's items stay";
+
+    IDataBase *second = host.NewDocument("second");
+    const UID other = host.Frame(second, host.LayerOf(second), PMRect(0, 0, 40, 40));
+    ASSERT_TRUE(host.SelectItems(second, {other}));
+    ASSERT_EQ(SelectedDocuments(), std::vector<IDataBase *>{second});
+    host.CloseDocument(second);
+    EXPECT_EQ(SelectedDocuments(), std::vector<IDataBase *>{}) << "the closed document's items";
+
+    const UID text = host.TextFrame(kept, host.LayerOf(kept), PMRect(0, 50, 60, 90));
+    hostsim::ui::SelectText(UIDRef(kept, host.StoryOf(kept, text)), 0, 0);
+    ASSERT_EQ(SelectedDocuments(), std::vector<IDataBase *>{kept});
+    host.CloseDocument(kept);
+    EXPECT_EQ(SelectedDocuments(), std::vector<IDataBase *>{}) << "the text focus goes as well";
 }
 
 } // namespace DocumentsTest

@@ -790,7 +790,9 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
     IDataBase *built = host->NewDocument("Tableware template");
     ASSERT_NE(built, nullptr);
     plugintest::AddDocumentRecord(built, Record(kTemplateSlug).Int(kPriceListTemplate).Short(1).Short(2));
-    const std::string file = folder.Local("tableware-template.indd");
+    // Where the open through the template manager caches version 1: the close stores it from there.
+    const std::string file = folder.Local("cache/files/templ/v16500050v1.vgb");
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
     ASSERT_TRUE(host->SaveACopy(built, file));
     host->CloseDocument(built);
     std::string error;
@@ -1003,8 +1005,11 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
         "SELECT GROUP_CONCAT(DISTINCT IFNULL(kypthikeyi, 0)) FROM kyp WHERE kypkeyi = 23400010";
     ASSERT_EQ(Query(folderOf), group) << "in its group";
     const plugintest::PaletteOnScreen shown(*host, kPalette);
-    InterfacePtr<IPanelControlData> treeParts(host->PanelWidget(kPalette, kTree), IPanelControlData::kDefaultIID);
-    IControlView *treeArea = treeParts ? treeParts->FindWidget(kTreeArea, 9999) : nullptr;
+    // Not held: the test starts the application again, and a reference may not outlive its session.
+    IControlView *treeArea = [&]() -> IControlView * {
+        InterfacePtr<IPanelControlData> treeParts(host->PanelWidget(kPalette, kTree), IPanelControlData::kDefaultIID);
+        return treeParts ? treeParts->FindWidget(kTreeArea, 9999) : nullptr;
+    }();
     ASSERT_NE(treeArea, nullptr);
     std::vector<std::vector<std::u16string>> marks;
     const auto dragBox = [&](SysPoint onto) {
@@ -1104,6 +1109,93 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
     // Stored as the interchange pair (markup and its closing part), not as the host's own option text.
     EXPECT_EQ(Query("SELECT substr(plfoptc, 1, 1) || (plfcltc <> '') FROM plf WHERE plfmaskeyi = " + priceTemplate),
               "<1");
+
+    // Closed and opened again, the price frame read into its template once more: the format tab
+    // reads the stored pair back as the size chosen, while the box now says 12 points.
+    // A copy to open again: the close hands the cached file to the file server. The price is set
+    // in 14 points before: the open's placeholder update lays the stored 9 points on it again.
+    ASSERT_NO_FATAL_FAILURE(SetPointSize(db, pricedStory, 4, 8, 14.0));
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    const std::string copy = folder.Local("price-format-copy.indd");
+    ASSERT_TRUE(host->SaveACopy(db, copy));
+    ASSERT_TRUE(host->Close(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the close");
+    db = host->Open(copy, &error);
+    ASSERT_NE(db, nullptr) << error;
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the open again");
+    ASSERT_TRUE(db->IsValidUID(priced));
+    ASSERT_TRUE(host->SelectItems(db, {priced}));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Price format"));
+    host->RunIdle(kIdleStep);
+    std::vector<std::u16string> opened;
+    std::vector<std::string> first;
+    plugintest::AnswerDefault(*host, kMessageText, first);
+    host->ScriptDo([&](IWindow *editor) {
+        EXPECT_TRUE(hostsim::user::SelectTab(editor, kEditorTabs, 3));
+        opened = hostsim::user::DrawnTexts(editor, kBoxAttributes);
+        hostsim::user::Click(editor, kCancelButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kReadFromDocument));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(opened, (std::vector<std::u16string>{u"Font size: 9pt", u"Text attributes in the box"}))
+        << "the stored format laid on the price by the open";
+    ASSERT_NO_FATAL_FAILURE(SetPointSize(db, host->StoryOf(db, priced), 4, 8, 12.0));
+    std::vector<std::u16string> boxAgain, formatAgain;
+    std::vector<std::string> update;
+    plugintest::AnswerDefault(*host, kMessageText, update);
+    host->ScriptDo([&](IWindow *editor) {
+        constexpr WidgetID kFormatAttributes = 0xAD517;
+        EXPECT_TRUE(hostsim::user::SelectTab(editor, kEditorTabs, 3));
+        boxAgain = hostsim::user::DrawnTexts(editor, kBoxAttributes);
+        formatAgain = hostsim::user::DrawnTexts(editor, kFormatAttributes);
+        hostsim::user::Click(editor, kCancelButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kReadFromDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "reading the price frame again");
+    EXPECT_EQ(update, std::vector<std::string>{"Are you sure you want to update this template?"});
+    EXPECT_EQ(boxAgain, (std::vector<std::u16string>{u"Font size: 12pt", u"Text attributes in the box"}));
+    // The stored choice (the size) with the box's value of now.
+    EXPECT_EQ(formatAgain, (std::vector<std::u16string>{u"Font size: 12pt", u"Selected text attributes"}));
+
+    // After the application started again the format comes from the stored rows alone: the copy
+    // opened in the new session reads the same choice back, with the stored size on the price.
+    ASSERT_TRUE(host->Close(db));
+    host->RunIdle(kIdleStep);
+    db = nullptr;
+    host.reset();
+    host = plugintest::StartDeskHost(folder, m_env);
+    ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+    host->RunIdle(kIdleStep);
+    host->ShowPanel(kPalette);
+    db = host->Open(copy, &error);
+    ASSERT_NE(db, nullptr) << error;
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the open in the new session");
+    ASSERT_TRUE(host->SelectItems(db, {priced}));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Price format"));
+    host->RunIdle(kIdleStep);
+    std::vector<std::u16string> formatStarted;
+    update.clear();
+    plugintest::AnswerDefault(*host, kMessageText, update);
+    host->ScriptDo([&](IWindow *editor) {
+        constexpr WidgetID kFormatAttributes = 0xAD517;
+        EXPECT_TRUE(hostsim::user::SelectTab(editor, kEditorTabs, 3));
+        formatStarted = hostsim::user::DrawnTexts(editor, kFormatAttributes);
+        hostsim::user::Click(editor, kCancelButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kReadFromDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "reading the price frame in the new session");
+    // The open laid the stored 9 points on the price again, over the 12 the copy was closed with.
+    EXPECT_EQ(formatStarted, (std::vector<std::u16string>{u"Font size: 9pt", u"Selected text attributes"}));
 }
 
 // The price tag box is the component of an element layout of the tableware template (rows the

@@ -403,6 +403,7 @@ std::unique_ptr<HostDataBase> HostDocuments::Detach(IDataBase *document) {
     CommandProcessor::Get().ForgetDataBase(document);
     CommandProcessor::Get().DropScheduled(document);
     HostRuntime::Get().ForgetRefreshes(document);
+    HostRuntime::Get().DocumentGone(document);
     fFronted.erase(std::remove(fFronted.begin(), fFronted.end(), document), fFronted.end());
     auto it = std::find_if(fDocuments.begin(), fDocuments.end(), [&](const auto &db) { return db.get() == document; });
     std::unique_ptr<HostDataBase> closing = std::move(*it);
