@@ -34,7 +34,8 @@ public:
     ModPictUI();
     ~ModPictUI() override;
 
-    // Makes the drag receiver of dropped database images.
+    // Makes the drag receiver of dropped database images and the receiver of the messages the
+    // image palettes follow.
     [[nodiscard]] int32_t Init() override;
     // The central configuration's "VESK" section; a failure is shown and the switches keep
     // their values. Always 0.
@@ -53,6 +54,8 @@ public:
     IxPallete *GetImageBrowser() const;
     // The assigned assets palette, null when none was made or the host deleted it.
     IxPallete *GetAssignImages() const;
+    // The browser's buttons read again, after the layout selection changed.
+    void RefreshImageBrowser();
     void SaveState(ConfigW &ini) override;
 
     int32_t GetReplaceNonVeskImages() const override { return m_replaceNonVeskImages; }

@@ -60,6 +60,11 @@ void ModPictUI::StartBrowserSession() {
         ModPictUIBrowserSlot.Get().onLogin(*browser);
 }
 
+void ModPictUI::RefreshImageBrowser() {
+    if (IxPallete *browser = GetImageBrowser(); browser && ModPictUIBrowserSlot.Get().refresh)
+        ModPictUIBrowserSlot.Get().refresh(*browser);
+}
+
 void ModPictUI::Logout() {
     if (IxPallete *browser = GetImageBrowser(); browser && ModPictUIBrowserSlot.Get().onLogout)
         ModPictUIBrowserSlot.Get().onLogout(*browser);

@@ -28,6 +28,8 @@ struct ModPictUIBrowser {
     // The thumbnail size and the detail list's row height.
     void (*setThumbnailSize)(IxPallete &browser, int32_t thumbnailSize, int32_t rowHeight) = nullptr;
     void (*setKeywordLanguage)(IxPallete &browser, int32_t language) = nullptr;
+    // The buttons enabled again from the current selection, documents and rights.
+    void (*refresh)(IxPallete &browser) = nullptr;
 };
 
 extern ZTHookSlot<ModPictUIBrowser> ModPictUIBrowserSlot;

@@ -45,8 +45,10 @@
 #include "modules/pictures/ZTPictCon2.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
 #include "modules/pictures/ui/ModPictDocDragReceiver.h"
+#include "modules/pictures/ui/ModPictMsgEventReceiverUI.h"
 #include "modules/pictures/ui/NonVeskReplace.h"
 #include "ix/core/IxDocDragManager.h"
+#include "ix/core/IxMsgEventManager.h"
 #include "modules/pictures/ui/PictUIRules.h"
 
 #include <memory>
@@ -170,7 +172,14 @@ int32_t ModPictUI::Init() {
     // The drag manager owns its receivers once they are made.
     if (IxDocDragManager::Get() && !new (std::nothrow) ModPictDocDragReceiver(*this))
         return ZTErr::ALLOCERR;
-    return 0;
+    if (!IxMsgEventManager::Get())
+        return 0;
+    auto *messages = new (std::nothrow) ModPictMsgEventReceiverUI(*this);
+    if (!messages)
+        return ZTErr::ALLOCERR;
+    if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))
+        return rc;
+    return messages->SubscribeAll();
 }
 
 int32_t ModPictUI::PutInlineBox(const IxUIDRef &frame, ModPict &pictures, IxUIDRefList &made) {

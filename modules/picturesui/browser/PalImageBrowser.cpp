@@ -873,5 +873,9 @@ ModPictUIBrowser ImageBrowserRoutines() {
         if (auto *browser = BrowserOf(palette))
             browser->SetKeywordLanguage(language);
     };
+    routines.refresh = [](IxPallete &palette) {
+        if (auto *browser = BrowserOf(palette))
+            browser->UpdateControls();
+    };
     return routines;
 }

@@ -321,14 +321,26 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     IDataBase *db = host->NewDocument("Browser placing");
     ASSERT_NE(db, nullptr);
     const UID box = host->Frame(db, host->LayerOf(db), PMRect(0, 0, 100, 100));
+    // The button follows the layout selection at once, without another click in the palette.
     ASSERT_TRUE(host->SelectItems(db, {box}));
     host->RunIdle(kIdleStep);
-    // The buttons are read again when the palette handles the next event of its own: the user
-    // chooses the image again.
-    for (const char16_t *name : {u"Kettle", u"Red kettle"}) {
-        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, name));
+    ASSERT_TRUE(enabled(kPlace)) << "one graphic frame selected";
+    const UID other = host->Frame(db, host->LayerOf(db), PMRect(200, 0, 300, 100));
+    ASSERT_TRUE(host->SelectItems(db, {box, other}));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(enabled(kPlace)) << "two frames selected";
+    {
+        InterfacePtr<ISelectionManager> selection(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
+        ASSERT_TRUE(selection);
+        ASSERT_TRUE(host->SelectItems(db, {box}));
         host->RunIdle(kIdleStep);
+        ASSERT_TRUE(enabled(kPlace));
+        selection->DeselectAll();
+        host->RunIdle(kIdleStep);
+        EXPECT_FALSE(enabled(kPlace)) << "nothing selected";
     }
+    ASSERT_TRUE(host->SelectItems(db, {box}));
+    host->RunIdle(kIdleStep);
     ASSERT_TRUE(enabled(kPlace));
     const auto slugKeyOf = [&](UID item) {
         int32_t key = 0;
