@@ -181,6 +181,14 @@ public:
     }
     std::string FileOf(IDataBase *document) { return hostsim::DocumentLife::GetFile(document); }
     bool IsOpen(IDataBase *document) { return Documents().IsOpen(document); }
+    // Whether an open document has this file: a closed document's address may already belong to
+    // one opened after it, so closing followed by opening is checked by file.
+    bool IsFileOpen(const std::string &file) {
+        for (IDataBase *document : Documents().GetDocuments())
+            if (FileOf(document) == file)
+                return true;
+        return false;
+    }
 
     // Building a layout in code (each step a host command with its notifications and undo).
     using Layout = hostsim::HostLayout;

@@ -374,12 +374,14 @@ TEST_F(DocumentsOpenListHostTest, SaveVariantAsMakesTheLayoutVariantAndOpensItFr
         asked = true;
         hostsim::user::PressDefault(window);
     });
+    const std::string coverFile = host->FileOf(opened);
     ASSERT_NO_FATAL_FAILURE(SaveVariantAsNamed(u"Cover C"));
     EXPECT_TRUE(asked);
     const std::string made = testsupport::QueryText(
         m_database, "SELECT dvfkeyi FROM dvf, dva WHERE dvfdvakeyi = dvakeyi AND dvabezc = 'Cover C'");
     ASSERT_FALSE(made.empty()) << "the layout variant is in the database";
-    EXPECT_FALSE(host->IsOpen(opened)) << "the cover was closed";
+    ASSERT_FALSE(coverFile.empty());
+    EXPECT_FALSE(host->IsFileOpen(coverFile)) << "the cover was closed";
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT IFNULL(dvfbenc, '') FROM dvf WHERE dvfkeyi = 24000600"), "");
     IDataBase *front = host->FrontDocument();
     ASSERT_NE(front, nullptr) << "the new variant did not open";
@@ -407,11 +409,13 @@ TEST_F(DocumentsOpenListHostTest, SaveVariantAsWithNoTakesTheCoversUnsavedStateI
 
     constexpr WidgetID kAlertNo = 0xAD518;
     host->ScriptDo([](IWindow *window) { hostsim::user::Click(window, kAlertNo); });
+    const std::string coverFile = host->FileOf(opened);
     ASSERT_NO_FATAL_FAILURE(SaveVariantAsNamed(u"Cover D"));
     const std::string made = testsupport::QueryText(
         m_database, "SELECT dvfkeyi FROM dvf, dva WHERE dvfdvakeyi = dvakeyi AND dvabezc = 'Cover D'");
     ASSERT_FALSE(made.empty()) << "the layout variant is in the database";
-    EXPECT_FALSE(host->IsOpen(opened)) << "the cover was closed";
+    ASSERT_FALSE(coverFile.empty());
+    EXPECT_FALSE(host->IsFileOpen(coverFile)) << "the cover was closed";
     EXPECT_EQ(testsupport::QueryText(m_database, version), stored) << "the cover was not saved";
     IDataBase *front = host->FrontDocument();
     ASSERT_NE(front, nullptr) << "the new variant did not open";
