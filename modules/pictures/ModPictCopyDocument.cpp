@@ -62,6 +62,24 @@ ZTString PathUtf8(const ZTWPath &path) {
     return ZTWStringToUTF8(path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE));
 }
 
+// The asset types are the values of the connector's first criterion, each "name,key"; false when
+// it has no criterion.
+bool ReadAssetTypeValues(ZTPictCon2 &connector, ZTWString &criterion, ZTWStrArr &values) {
+    ZTWStrArr criteria;
+    connector.GetCriteria(criteria);
+    if (criteria.GetCount() == 0)
+        return false;
+    criterion = criteria.GetAt(0);
+    connector.GetCriterionValues(values, criterion);
+    return true;
+}
+
+// The name of a "name,key" value; the whole value without a key.
+ZTWString AssetTypeName(const ZTWString &value) {
+    const int32_t comma = value.FindChar(u',');
+    return comma >= 0 ? value.Mid(0, comma) : value;
+}
+
 } // namespace mod_pict_copy_document
 
 using namespace mod_pict_copy_document;
@@ -96,17 +114,13 @@ int32_t ModPict::GetAssetTypeOption(int32_t key, const LBArray2 &options) {
             IxErrorAlert(rc);
         return 0;
     }
-    ZTWStrArr criteria;
-    connector->GetCriteria(criteria);
-    if (criteria.GetCount() == 0)
-        return 0;
+    ZTWString criterion;
     ZTWStrArr values;
-    connector->GetCriterionValues(values, criteria.GetAt(0));
+    if (!ReadAssetTypeValues(*connector, criterion, values))
+        return 0;
     for (int32_t i = 0; i < values.GetCount(); ++i) {
-        const ZTWString value = values.GetAt(i);
-        const int32_t comma = value.FindChar(u',');
-        const ZTWString name = comma >= 0 ? value.Mid(0, comma) : value;
-        if (!image->MatchesCriterion(criteria.GetAt(0), name))
+        const ZTWString name = AssetTypeName(values.GetAt(i));
+        if (!image->MatchesCriterion(criterion, name))
             continue;
         for (int32_t o = 0; o < options.GetCount(); ++o)
             if (const ZTWString *text = options.GetTextAt(o); text && *text == name)
@@ -122,18 +136,16 @@ int32_t ModPict::GetSupportedFileTypes(LBArray2 &types, int32_t flag) {
     ZTPictCon2 *connector = GetPictCon();
     if (!connector)
         return 0;
-    ZTWStrArr criteria;
-    connector->GetCriteria(criteria);
-    if (criteria.GetCount() == 0)
-        return 0;
+    ZTWString criterion;
     ZTWStrArr values;
-    connector->GetCriterionValues(values, criteria.GetAt(0));
+    if (!ReadAssetTypeValues(*connector, criterion, values))
+        return 0;
     for (int32_t i = 0; i < values.GetCount(); ++i) {
-        // "name,key"; a value without its key counts in order.
+        // A value without its key counts in order.
         const ZTWString value = values.GetAt(i);
         const int32_t comma = value.FindChar(u',');
         const int32_t key = comma >= 0 ? ReadLong32(ZTWideToString(value.Mid(comma + 1), ZTCodePageWestern).GetText()) : i + 1;
-        if (const int32_t rc = types.Add(comma >= 0 ? value.Mid(0, comma) : value, key))
+        if (const int32_t rc = types.Add(AssetTypeName(value), key))
             return rc;
     }
     return 0;
