@@ -62,3 +62,7 @@ INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (302, 'Assets withou
 INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (303, 'Assets no longer valid', 0, '');
 INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (304, 'Assets outside components', 0, '');
 INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (305, 'Asset scaling', 0, '');
+-- The red kettle's media metadata: the creator tagged twice (the browser lists the first).
+INSERT INTO mmd (mmdbldkeyi, mmdtagc, mmdvalc) VALUES (16100001, 'Creator', 'Studio North');
+INSERT INTO mmd (mmdbldkeyi, mmdtagc, mmdvalc) VALUES (16100001, 'XMP Creator', 'Second name');
+INSERT INTO mmd (mmdbldkeyi, mmdtagc, mmdvalc) VALUES (16100001, 'Camera', 'Nikon D850');

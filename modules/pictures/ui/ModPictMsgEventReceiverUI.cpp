@@ -1,14 +1,93 @@
 #include "modules/pictures/ui/ModPictMsgEventReceiverUI.h"
 
+#include "app/contracts/IModPict.h"
+#include "app/core/ModPictPtr.h"
+#include "app/core/UIDMessage.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "app/ui/DocDbContext.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/window/IxPallete.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/proxies/CentralConfig.h"
 #include "modules/pictures/ui/ModPictUI.h"
+#include "modules/pictures/ui/ModPictUIBrowserHook.h"
+
+namespace mod_pict_msg_event_receiver_ui {
+
+constexpr int16_t kBrowserHidingEdition = 4;
+
+} // namespace mod_pict_msg_event_receiver_ui
+
+using namespace mod_pict_msg_event_receiver_ui;
 
 int32_t ModPictMsgEventReceiverUI::SubscribeAll() {
-    return Subscribe(kLayoutSelection);
+    for (const int32_t id : {kLayoutSelection, kSelection, kCurrentDocument, kSystemDocumentSaved, kCurrentImages,
+                             kComponentsCreated, kTemplateDeleted, kTemplateGrouped})
+        if (const int32_t rc = Subscribe(id))
+            return rc;
+    return 0;
 }
 
-int32_t ModPictMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &) {
-    // The browser's buttons depend on the selected frames; the payload is not needed to read them.
-    if (id == kLayoutSelection)
+int32_t ModPictMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader) {
+    int32_t rc = 0;
+    IxPallete *browser = m_module.GetImageBrowser();
+    const ModPictUIBrowser &routines = ModPictUIBrowserSlot.Get();
+    switch (id) {
+    case kLayoutSelection:
+        // The browser's buttons depend on the selected frames; the payload is not needed to read them.
         m_module.RefreshImageBrowser();
+        break;
+    case kSelection:
+    case kCurrentDocument:
+        HideBrowserInDunkaEdition(browser);
+        break;
+    case kSystemDocumentSaved: {
+        UIDMessage message(id);
+        rc = reader.Read(message);
+        if (rc == 0)
+            rc = ShowImageKeysAgain(message.m_handle);
+        break;
+    }
+    case kCurrentImages:
+        if (browser && routines.reloadImages)
+            rc = routines.reloadImages(*browser);
+        break;
+    case kComponentsCreated:
+    case kTemplateDeleted:
+    case kTemplateGrouped:
+        if (browser && routines.reloadList)
+            rc = routines.reloadList(*browser);
+        break;
+    default:
+        break;
+    }
+    if (rc != 0)
+        IxErrorAlert(rc);
     return 0;
+}
+
+void ModPictMsgEventReceiverUI::HideBrowserInDunkaEdition(IxPallete *browser) {
+    VeskLayoutAppImpl *app = m_module.GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    if (!browser || !factory || !CentralConfig(factory).IsCustomer(kBrowserHidingEdition) || !browser->IsShown())
+        return;
+    // The edition's browser belongs to template documents; without a front document it stays.
+    IxUIDRef front;
+    if (!IxDocUtils::GetFrontDocument(front) || LoadVgbOfObject(factory, front))
+        return;
+    browser->HidePanel();
+}
+
+int32_t ModPictMsgEventReceiverUI::ShowImageKeysAgain(const IxUIDRef &document) {
+    ModPictPtr pictures;
+    if (!pictures || !pictures->GetAssetKeysShown())
+        return 0;
+    // The keys are drawn into the saved document without making it modified again.
+    const int32_t modified = IxDocUtils::IsModified(document);
+    const int32_t rc = pictures->ShowImageKeys(document);
+    IxDocUtils::SetModified(document, modified);
+    return rc;
 }

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class IxPallete;
+class IxUIDRef;
 class ModPictUI;
 
 class ModPictMsgEventReceiverUI : public IxMsgEventReceiver {
@@ -13,6 +15,17 @@ public:
     static constexpr int32_t kPriority = 0;
     // The framework's second form of a changed layout selection.
     static constexpr int32_t kLayoutSelection = 10;
+    // The framework's first form of a changed selection, and a new current document.
+    static constexpr int32_t kSelection = 9;
+    static constexpr int32_t kCurrentDocument = 1000;
+    static constexpr int32_t kSystemDocumentSaved = 1005;
+    // The current images changed (the browser's own selection among them).
+    static constexpr int32_t kCurrentImages = 1037;
+    // Components made or read from a document, a template deleted, a template put into or
+    // taken out of a template document: the usages of images changed.
+    static constexpr int32_t kComponentsCreated = 1031;
+    static constexpr int32_t kTemplateDeleted = 1046;
+    static constexpr int32_t kTemplateGrouped = 1045;
 
     explicit ModPictMsgEventReceiverUI(ModPictUI &module) : IxMsgEventReceiver(kPriority), m_module(module) {}
     ~ModPictMsgEventReceiverUI() override = default;
@@ -21,5 +34,11 @@ public:
     [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
 
 private:
+    // In the edition whose browser serves template documents only, an ordinary front document
+    // hides it.
+    void HideBrowserInDunkaEdition(IxPallete *browser);
+    // With the asset keys shown, a saved system document gets them drawn again.
+    [[nodiscard]] int32_t ShowImageKeysAgain(const IxUIDRef &document);
+
     ModPictUI &m_module;
 };

@@ -30,6 +30,10 @@ struct ModPictUIBrowser {
     void (*setKeywordLanguage)(IxPallete &browser, int32_t language) = nullptr;
     // The buttons enabled again from the current selection, documents and rights.
     void (*refresh)(IxPallete &browser) = nullptr;
+    // The usage list read again, after components or templates that use images changed.
+    int32_t (*reloadList)(IxPallete &browser) = nullptr;
+    // The usage and metadata lists of the current selection, after the current images changed.
+    int32_t (*reloadImages)(IxPallete &browser) = nullptr;
 };
 
 extern ZTHookSlot<ModPictUIBrowser> ModPictUIBrowserSlot;

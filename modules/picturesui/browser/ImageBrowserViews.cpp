@@ -1,5 +1,7 @@
 #include "modules/picturesui/browser/ImageBrowserViews.h"
 
+#include <algorithm>
+
 #include "base/core/misc/ZTTextHandler.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/picturesui/models/ImageBrowserImageListData.h"
@@ -74,6 +76,60 @@ ZTWString SelectionInfoText(int32_t selected, int32_t listed) {
     ZTWString text;
     text.Format(GetTextById(kSelectionText).GetText(), selected, listed);
     return text;
+}
+
+InfoListLayout LayoutInfoLists(int32_t paletteHeight, int32_t listTop, int32_t treeHeight, bool showUsage,
+                               bool showMetaData, bool settingsApplied, int32_t &usageListHeight,
+                               int32_t &metaDataListHeight) {
+    constexpr int32_t kSplitter = 6, kInfoLine = 14, kLeast = 100;
+    int32_t usage = 0, metaData = 0;
+    if (settingsApplied) {
+        usage = showUsage ? usageListHeight : 0;
+        metaData = showMetaData ? metaDataListHeight : 0;
+    } else {
+        const int32_t otherOfUsage = showMetaData ? metaDataListHeight + kSplitter : 0;
+        const int32_t otherOfMetaData = showUsage ? usageListHeight + kSplitter : 0;
+        usage = showUsage ? std::max(kLeast, paletteHeight - listTop - treeHeight - otherOfUsage - 20) : 0;
+        metaData = showMetaData ? std::max(kLeast, paletteHeight - listTop - treeHeight - otherOfMetaData - 20) : 0;
+    }
+    const auto shown = [&] {
+        return (showUsage ? usage + kSplitter : 0) + (showMetaData ? metaData + kSplitter : 0);
+    };
+    int32_t main = paletteHeight - listTop - shown() - kInfoLine;
+    if (main < kLeast) {
+        int32_t missing = kLeast - main;
+        if (showUsage && usage > kLeast) {
+            const int32_t given = std::min(missing, usage - kLeast);
+            usage -= given;
+            missing -= given;
+        }
+        if (showMetaData && metaData > kLeast) {
+            const int32_t given = std::min(missing, metaData - kLeast);
+            metaData -= given;
+            missing -= given;
+        }
+        main = kLeast - missing;
+    }
+    if (showUsage && usage > 99)
+        usageListHeight = usage;
+    if (showMetaData && metaData > 99)
+        metaDataListHeight = metaData;
+    InfoListLayout layout;
+    layout.mainHeight = main;
+    layout.infoTop = listTop + main;
+    int32_t y = layout.infoTop + kInfoLine;
+    if (showUsage) {
+        layout.usageSplitterTop = y;
+        layout.usageTop = y + kSplitter;
+        layout.usageHeight = usage;
+        y = layout.usageTop + usage;
+    }
+    if (showMetaData) {
+        layout.metaDataSplitterTop = y;
+        layout.metaDataTop = y + kSplitter;
+        layout.metaDataHeight = metaData;
+    }
+    return layout;
 }
 
 int32_t ImageMetaDataData::DefineColumns() {

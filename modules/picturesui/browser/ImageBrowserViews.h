@@ -57,6 +57,23 @@ private:
 // "%d of %d objects selected".
 ZTWString SelectionInfoText(int32_t selected, int32_t listed);
 
+// The lower part of the palette below the list-area top: the tree and the views (main area),
+// the information line (14 high), then the shown usage and metadata lists, each under a split
+// bar 6 high, the metadata list lowest. Tops are palette coordinates.
+struct InfoListLayout {
+    int32_t mainHeight = 0;
+    int32_t infoTop = 0;
+    int32_t usageSplitterTop = 0, usageTop = 0, usageHeight = 0;
+    int32_t metaDataSplitterTop = 0, metaDataTop = 0, metaDataHeight = 0;
+};
+
+// With settingsApplied the stored heights are taken, else each list takes what the tree leaves
+// (at least 100). A main area below 100 takes height from the usage list, then from the
+// metadata list, each down to 100. Heights above 99 are stored back.
+[[nodiscard]] InfoListLayout LayoutInfoLists(int32_t paletteHeight, int32_t listTop, int32_t treeHeight,
+                                             bool showUsage, bool showMetaData, bool settingsApplied,
+                                             int32_t &usageListHeight, int32_t &metaDataListHeight);
+
 // The metadata list: one row per label whose name (before its " (") a tag of the image
 // contains, the first such tag's value; labels without a tag give no row.
 class ImageMetaDataData : public MCVarData2 {

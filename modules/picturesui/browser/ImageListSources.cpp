@@ -3,12 +3,23 @@
 #include "app/core/ModPictPtr.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTWStrArr.h"
+#include "base/core/container/ZTObjArr.h"
 #include "datamodel/bldData.h"
+#include "datamodel/kypData.h"
+#include "datamodel/mmdData.h"
+#include "managers/objects/CompTemplate.h"
+#include "managers/objects/ImageUsageArr.h"
+#include "managers/proxies/ClientCompTemplateMgr.h"
+#include "managers/proxies/ClientImageUsageMgr.h"
+#include "managers/proxies/ClientMmdMgr.h"
 #include "modules/pictures/ModPict.h"
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
 
 namespace image_list_sources {
+
+// An object marked deleted in the cache.
+constexpr int32_t kDeletedTemplateState = 4;
 
 ModPict *PicturesModule() {
     ModPictPtr handle;
@@ -68,6 +79,45 @@ int32_t PicturesImageListSource::GetClusterNames(int32_t key, ZTWStrArr &names) 
 int32_t PicturesImageListSource::GetInfoLines(ZTPict2 &image, ZTWStrArr &lines) {
     if (ModPict *pictures = PicturesModule())
         pictures->GetImageDetails(lines, bldKeyObj(image.Hash()), nullptr);
+    return 0;
+}
+
+int32_t ManagerImageUsageSource::GetComponentUsages(const ZTKeyArr &images, ImageUsageArr &usages) {
+    return ClientImageUsageMgr(m_factory).GetComponentUsages(images, usages);
+}
+
+int32_t ManagerImageUsageSource::GetLogoVariantUsages(const ZTKeyArr &images, ImageUsageArr &usages) {
+    return ClientImageUsageMgr(m_factory).GetLogoVariantUsages(images, usages);
+}
+
+int32_t ManagerImageUsageSource::GetComponentTemplateUsages(const ZTKeyArr &images, ImageUsageArr &usages) {
+    return ClientImageUsageMgr(m_factory).GetComponentTemplateUsages(images, usages);
+}
+
+int32_t ManagerImageUsageSource::GetTemplateDocumentUsages(const ZTKeyArr &images, ImageUsageArr &usages) {
+    return ClientImageUsageMgr(m_factory).GetDocumentTemplateUsages(images, usages);
+}
+
+bool ManagerImageUsageSource::TemplateUsesImage(int32_t templateKey, int32_t imageKey) {
+    // Cached objects, deleted ones included: a template deleted or edited since the usage rows
+    // were written no longer counts.
+    CompTemplate *found = ClientCompTemplateMgr(m_factory).GetCompTemplate(kypKeyObj(templateKey, 0), 0, 1);
+    if (!found)
+        return true;
+    if (found->GetState() == kDeletedTemplateState)
+        return false;
+    ZTKeyArr used;
+    return found->GetImageKeys(used) != 0 || used.Find(imageKey) >= 0;
+}
+
+int32_t ReadImageTags(DataModelFactory *factory, int32_t imageKey, std::vector<std::pair<ZTWString, ZTWString>> &tags) {
+    tags.clear();
+    ZTObjArr rows;
+    if (const int32_t rc = ClientMmdMgr(factory).LoadByBld(bldKeyObj(imageKey), rows))
+        return rc;
+    for (int32_t i = 0; i < rows.GetCount(); ++i)
+        if (const auto *row = dynamic_cast<const mmdData *>(rows.GetAt(i)))
+            tags.emplace_back(row->mmdtagc, row->mmdvalc);
     return 0;
 }
 

@@ -5,9 +5,13 @@
 
 #include "modules/picturesui/models/ImageBrowserImageListData.h"
 #include "modules/picturesui/models/ImageDetailListData.h"
+#include "modules/picturesui/models/ImageUsageData.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
+class DataModelFactory;
 class ZentPictCon2;
 
 namespace vesk::modPict {
@@ -31,5 +35,23 @@ private:
 
     int32_t m_useCluster = 0;
 };
+
+// The usage list's queries through the session's image usage and component template managers.
+class ManagerImageUsageSource : public ImageUsageSource {
+public:
+    explicit ManagerImageUsageSource(DataModelFactory *factory) : m_factory(factory) {}
+    [[nodiscard]] int32_t GetComponentUsages(const ZTKeyArr &images, ImageUsageArr &usages) override;
+    [[nodiscard]] int32_t GetLogoVariantUsages(const ZTKeyArr &images, ImageUsageArr &usages) override;
+    [[nodiscard]] int32_t GetComponentTemplateUsages(const ZTKeyArr &images, ImageUsageArr &usages) override;
+    [[nodiscard]] int32_t GetTemplateDocumentUsages(const ZTKeyArr &images, ImageUsageArr &usages) override;
+    bool TemplateUsesImage(int32_t templateKey, int32_t imageKey) override;
+
+private:
+    DataModelFactory *m_factory;
+};
+
+// The image's metadata rows (tag, value) in their stored order.
+[[nodiscard]] int32_t ReadImageTags(DataModelFactory *factory, int32_t imageKey,
+                                    std::vector<std::pair<ZTWString, ZTWString>> &tags);
 
 } // namespace vesk::modPict

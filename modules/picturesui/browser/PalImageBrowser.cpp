@@ -483,10 +483,14 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
     case kUsageToggleId:
         m_settings.showUsage = m_settings.showUsage ? 0 : 1;
         ShowLists();
+        if (const int32_t rc = UpdateUsageList(0))
+            IxErrorAlert(rc);
         break;
     case kMetaDataToggleId:
         m_settings.showMetaData = m_settings.showMetaData ? 0 : 1;
         ShowLists();
+        if (const int32_t rc = UpdateMetaDataList())
+            IxErrorAlert(rc);
         break;
     case kCriteriaToggleId:
         m_criteria.criteriaShown = m_criteria.criteriaShown ? 0 : 1;
@@ -510,6 +514,83 @@ void PalImageBrowserOldImpl::ShowLists() {
     for (const auto &[id, flag] : shown)
         if (IxControl *control = ControlOf(id))
             control->Show(flag ? 1 : 0);
+    LayoutLists();
+}
+
+void PalImageBrowserOldImpl::LayoutLists() {
+    IxControl *images = ControlOf(kImageListId), *details = ControlOf(kDetailListId), *tree = ControlOf(kTreeId);
+    if (!images || !details)
+        return;
+    int32_t width = 0, height = 0;
+    GetSize(width, height);
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    images->GetFrame(left, top, right, bottom);
+    int32_t treeWidth = 0, treeHeight = 0;
+    if (tree)
+        tree->GetSize(treeWidth, treeHeight);
+    // Before the host gave the panel its size there is nothing to divide.
+    if (width <= 0 || height <= top)
+        return;
+    const InfoListLayout layout =
+        LayoutInfoLists(height, top, treeHeight, m_settings.showUsage != 0, m_settings.showMetaData != 0,
+                        m_settingsApplied != 0, m_settings.usageListHeight, m_settings.metaDataListHeight);
+    m_settingsApplied = 0;
+    images->SetFrame(left, top, right, top + layout.mainHeight);
+    details->SetFrame(left, top, right, top + layout.mainHeight);
+    if (tree)
+        tree->SetSize(treeWidth, layout.mainHeight);
+    if (IxControl *splitter = ControlOf(kTreeSplitterId)) {
+        int32_t w = 0, h = 0;
+        splitter->GetSize(w, h);
+        splitter->SetSize(w, layout.mainHeight - 1);
+    }
+    if (IxControl *info = ControlOf(kInfoTextId))
+        info->SetFrame(4, layout.infoTop, width - 4, layout.infoTop + 14);
+    const struct {
+        int32_t splitter, list, splitterTop, listTop, listHeight;
+    } lists[] = {{kUsageSplitterId, kUsageListId, layout.usageSplitterTop, layout.usageTop, layout.usageHeight},
+                 {kMetaDataSplitterId, kMetaDataListId, layout.metaDataSplitterTop, layout.metaDataTop,
+                  layout.metaDataHeight}};
+    for (const auto &entry : lists) {
+        if (entry.listHeight <= 0)
+            continue;
+        if (IxControl *splitter = ControlOf(entry.splitter))
+            splitter->SetFrame(0, entry.splitterTop, width, entry.listTop);
+        if (IxControl *list = ControlOf(entry.list))
+            list->SetFrame(0, entry.listTop, width, entry.listTop + entry.listHeight);
+    }
+}
+
+int32_t PalImageBrowserOldImpl::UpdateSelectionInfo() {
+    if (const int32_t rc = m_infoKeys.CopyFrom(m_selectedKeys))
+        return rc;
+    if (const int32_t rc = UpdateUsageList(0))
+        return rc;
+    return UpdateMetaDataList();
+}
+
+int32_t PalImageBrowserOldImpl::UpdateUsageList(int32_t force) {
+    DataModelFactory *factory = m_appImpl.GetDataModelFactory();
+    if (!m_usageListData || !factory)
+        return 0;
+    ManagerImageUsageSource source(factory);
+    return m_usageListData->Update(m_infoKeys, m_settings.showUsage != 0, force != 0, source);
+}
+
+int32_t PalImageBrowserOldImpl::UpdateMetaDataList() {
+    if (!m_metaDataListData)
+        return 0;
+    LBArray2 labels;
+    ModPictUI::FillMetadataLabels(labels);
+    std::vector<std::pair<ZTWString, ZTWString>> tags;
+    DataModelFactory *factory = m_appImpl.GetDataModelFactory();
+    // Only one image has its tags shown; the connector stands for a session with the pictures module.
+    if (m_infoKeys.GetCount() == 1 && m_infoKeys.GetAt(0) != 0 && m_pictureConnector && factory)
+        if (const int32_t rc = ReadImageTags(factory, m_infoKeys.GetAt(0), tags))
+            return rc;
+    const int32_t rc = m_metaDataListData->Fill(labels, tags);
+    m_metaDataListData->RedrawView();
+    return rc;
 }
 
 IxControl *PalImageBrowserOldImpl::ControlOf(int32_t id) const {
@@ -521,8 +602,8 @@ IxControl *PalImageBrowserOldImpl::ControlOf(int32_t id) const {
 
 void PalImageBrowserOldImpl::LoadSettings(ZTWConfig &config) {
     m_settings.Load(config);
-    ShowLists();
     m_settingsApplied = 1;
+    ShowLists();
     if (IxControl *splitter = ControlOf(kTreeSplitterId); splitter && m_settings.treeSplitterX != 0) {
         int32_t x = 0, y = 0;
         splitter->GetPosition(x, y);
@@ -752,6 +833,13 @@ void PalImageBrowserOldImpl::OnLogout() {
     m_criteria.ResetRows();
     m_listedKeys.CopyFrom(ZTKeyArr());
     m_selectedKeys.CopyFrom(ZTKeyArr());
+    m_infoKeys.CopyFrom(ZTKeyArr());
+    for (MCVarData2 *info : {static_cast<MCVarData2 *>(m_usageListData.get()),
+                             static_cast<MCVarData2 *>(m_metaDataListData.get())})
+        if (info) {
+            info->ClearAllRows();
+            info->RedrawView();
+        }
     m_ignoreCaseBySearch = 0;
     m_pictureConnector = nullptr;
     m_fieldList.Clear();
@@ -876,6 +964,14 @@ ModPictUIBrowser ImageBrowserRoutines() {
     routines.refresh = [](IxPallete &palette) {
         if (auto *browser = BrowserOf(palette))
             browser->UpdateControls();
+    };
+    routines.reloadList = [](IxPallete &palette) {
+        auto *browser = BrowserOf(palette);
+        return browser ? browser->RefillUsageList() : 0;
+    };
+    routines.reloadImages = [](IxPallete &palette) {
+        auto *browser = BrowserOf(palette);
+        return browser ? browser->UpdateSelectionInfo() : 0;
     };
     return routines;
 }

@@ -148,6 +148,17 @@ public:
     const ZTKeyArr &GetListedKeys() const { return m_listedKeys; }
     int32_t GetInfoImageKey() const { return m_infoImageKey; }
 
+    // The information lists follow the published selection: the usage list refilled when its
+    // images changed, the metadata list of a single image.
+    [[nodiscard]] int32_t UpdateSelectionInfo();
+    // Refills the usage list (when shown) for the information keys; force also for the same keys.
+    [[nodiscard]] int32_t UpdateUsageList(int32_t force);
+    [[nodiscard]] int32_t RefillUsageList() { return UpdateUsageList(1); }
+    [[nodiscard]] int32_t UpdateMetaDataList();
+    const ZTKeyArr &GetInfoKeys() const { return m_infoKeys; }
+    ImageUsageData *GetUsageListData() const { return m_usageListData.get(); }
+    ImageMetaDataData *GetMetaDataListData() const { return m_metaDataListData.get(); }
+
     // The rows in use as asset and metadata criteria, searched through the pictures modules;
     // mode 0 a new result, 1 added to the listed images, 2 narrowed to them.
     [[nodiscard]] int32_t SearchImages(int32_t mode);
@@ -164,6 +175,9 @@ private:
     IxControl *ControlOf(int32_t id) const;
     // The view, the usage list and the metadata list (with their split bars) as the settings say.
     void ShowLists();
+    // The views, the information line and the shown information lists placed below the list
+    // area's top by the palette's height.
+    void LayoutLists();
     // The keys become the context's current images; a single one is the information line's image.
     [[nodiscard]] int32_t PublishSelection(const ZTKeyArr &keys);
     // The rows in use shown with their controls while the criteria are open, the others hidden.
@@ -212,6 +226,8 @@ private:
     LBArray2 m_queryNames;
     ZTKeyArr m_listedKeys;
     ZTKeyArr m_selectedKeys;
+    // The keys whose usages and metadata are shown.
+    ZTKeyArr m_infoKeys;
     std::unique_ptr<PicturesImageListSource> m_listSource;
     std::unique_ptr<ImageDetailListData> m_detailListData;
     std::unique_ptr<ImageBrowserImageListData> m_thumbnailData;

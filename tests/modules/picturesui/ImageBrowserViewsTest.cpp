@@ -214,3 +214,45 @@ TEST_F(ImageBrowserViewsTest, SelectionLineAndMetadataRows) {
 }
 
 } // namespace image_browser_views_test
+
+namespace image_browser_views_test {
+
+// The lower part of the palette: kept heights or what the tree leaves, the main area taking
+// height from the usage list first and then from the metadata list, each down to 100, and the
+// heights above 99 stored back.
+TEST(ImageBrowserInfoListLayoutTest, TheListsShareThePaletteBelowTheListArea) {
+    struct Case {
+        const char *name;
+        int32_t height, top, tree;
+        bool usage, metaData, applied;
+        int32_t usageIn, metaDataIn;
+        vesk::modPict::InfoListLayout expected;
+        int32_t usageOut, metaDataOut;
+    };
+    const Case cases[] = {
+        {"no lists", 560, 226, 244, false, false, true, 140, 100, {320, 546, 0, 0, 0, 0, 0, 0}, 140, 100},
+        {"kept usage height", 560, 226, 244, true, false, true, 140, 100, {174, 400, 414, 420, 140, 0, 0, 0}, 140, 100},
+        {"both give height", 560, 226, 244, true, true, true, 140, 120, {100, 326, 340, 346, 100, 446, 452, 108}, 100,
+         108},
+        {"what the tree leaves", 700, 226, 200, true, false, false, 100, 100, {200, 426, 440, 446, 254, 0, 0, 0}, 254,
+         100},
+        {"at least 100", 560, 226, 400, true, false, false, 140, 100, {214, 440, 454, 460, 100, 0, 0, 0}, 100, 100},
+    };
+    for (const Case &c : cases) {
+        int32_t usage = c.usageIn, metaData = c.metaDataIn;
+        const vesk::modPict::InfoListLayout got = vesk::modPict::LayoutInfoLists(
+            c.height, c.top, c.tree, c.usage, c.metaData, c.applied, usage, metaData);
+        const std::vector<int32_t> gotValues{got.mainHeight,          got.infoTop,     got.usageSplitterTop,
+                                             got.usageTop,            got.usageHeight, got.metaDataSplitterTop,
+                                             got.metaDataTop,         got.metaDataHeight};
+        const std::vector<int32_t> wanted{c.expected.mainHeight,          c.expected.infoTop,
+                                          c.expected.usageSplitterTop,    c.expected.usageTop,
+                                          c.expected.usageHeight,         c.expected.metaDataSplitterTop,
+                                          c.expected.metaDataTop,         c.expected.metaDataHeight};
+        EXPECT_EQ(gotValues, wanted) << c.name;
+        EXPECT_EQ(usage, c.usageOut) << c.name;
+        EXPECT_EQ(metaData, c.metaDataOut) << c.name;
+    }
+}
+
+} // namespace image_browser_views_test

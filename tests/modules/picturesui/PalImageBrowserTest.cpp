@@ -18,6 +18,7 @@
 #include "ix/core/IxSessionData.h"
 #include "datamodel/bldData.h"
 #include "modules/context/ModContext.h"
+#include "modules/pictures/ui/ModPictMsgEventReceiverUI.h"
 #include "modules/pictures/ui/ModPictUI.h"
 #include "modules/picturesui/browser/ImageBrowserLists.h"
 #include "modules/picturesui/browser/ImageBrowserViewResources.h"
@@ -463,6 +464,50 @@ TEST_F(PalImageBrowserTest, TheSelectedImagesAreDraggedAsOneKeyOrSeveralOnlyOver
     ASSERT_EQ(browser.SelectKeys(ZTKeyArr()), 0);
     EXPECT_EQ(drag(PalImageBrowserOldImpl::kImageListId, buffer), 0) << "nothing selected";
     g_front = IxUIDRef();
+}
+
+} // namespace pal_image_browser_test
+
+namespace pal_image_browser_test {
+
+int g_reloadLists = 0, g_reloadImages = 0, g_refreshes = 0;
+
+// The browser's own routines, the three the receiver calls counted.
+ModPictUIBrowser CountingRoutines() {
+    ModPictUIBrowser routines = ImageBrowserRoutines();
+    routines.refresh = [](IxPallete &) { ++g_refreshes; };
+    routines.reloadList = [](IxPallete &) { return ++g_reloadLists, 0; };
+    routines.reloadImages = [](IxPallete &) { return ++g_reloadImages, 0; };
+    return routines;
+}
+
+// The pictures user-interface module's receiver hands the browser what concerns it: the
+// current images to its information lists, changed components and templates to its usage list,
+// the selection to its buttons; a message of neither kind leaves it alone.
+TEST_F(PalImageBrowserTest, TheModulesReceiverRefreshesTheBrowsersLists) {
+    testsupport::ScopedSlot<ModPictUIBrowser> counting{ModPictUIBrowserSlot, CountingRoutines};
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    ASSERT_NE(module.GetImageBrowser(), nullptr);
+    g_reloadLists = g_reloadImages = g_refreshes = 0;
+    ModPictMsgEventReceiverUI receiver(module);
+    ASSERT_EQ(receiver.SubscribeAll(), 0);
+    IxStorageReader none(nullptr);
+    const struct {
+        int32_t message;
+        int lists, images, refreshes;
+    } steps[] = {{1037, 0, 1, 0}, {1031, 1, 1, 0}, {1045, 2, 1, 0}, {1046, 3, 1, 0}, {10, 3, 1, 1},
+                 {1000, 3, 1, 1}, {9, 3, 1, 1},    {2, 3, 1, 1}};
+    for (const auto &step : steps) {
+        EXPECT_EQ(receiver.OnMessage(step.message, none), 0) << step.message;
+        EXPECT_EQ(g_reloadLists, step.lists) << step.message;
+        EXPECT_EQ(g_reloadImages, step.images) << step.message;
+        EXPECT_EQ(g_refreshes, step.refreshes) << step.message;
+    }
+    // The browser's own routines: without a session the lists stay empty and nothing fails.
+    const ModPictUIBrowser routines = ImageBrowserRoutines();
+    EXPECT_EQ(routines.reloadList(*module.GetImageBrowser()), 0);
+    EXPECT_EQ(routines.reloadImages(*module.GetImageBrowser()), 0);
+    EXPECT_EQ(Browser()->GetInfoKeys().GetCount(), 0);
 }
 
 } // namespace pal_image_browser_test
