@@ -308,11 +308,27 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_GT(std::filesystem::file_size(png), 1000u);
     }
     // A thumbnail clicked is the selection: the line counts it and the image commands come on.
+    // The metadata list, switched on before, follows the current images the click published: the
+    // red kettle's tags under their labels, of two creator tags the first.
+    EXPECT_TRUE(host->ClickInPanel(kBrowser, kMetaDataToggle));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(visible(kMetaData));
+    EXPECT_EQ(Joined(host->DrawnTextsInPanel(kBrowser, kMetaData)).find("Studio North"), std::string::npos)
+        << "nothing selected yet";
     EXPECT_FALSE(enabled(kPreview));
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
     host->RunIdle(kIdleStep);
     EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
     EXPECT_TRUE(enabled(kPreview));
+    {
+        const std::vector<std::u16string> tags = host->DrawnTextsInPanel(kBrowser, kMetaData);
+        for (const char16_t *drawn : {u"Creator (XMP)", u"Studio North", u"Camera (EXIF)", u"Nikon D850"})
+            EXPECT_TRUE(Holds(tags, drawn)) << Joined(tags);
+        EXPECT_FALSE(Holds(tags, u"Second name")) << Joined(tags);
+    }
+    EXPECT_TRUE(host->ClickInPanel(kBrowser, kMetaDataToggle));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(visible(kMetaData));
     // "Put asset into the selected box" with a graphic frame selected in the front document: the
     // frame shows the image and carries its slug. A filled frame asks first, and No keeps it as it
     // is; undo takes the image out.
