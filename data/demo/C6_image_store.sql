@@ -65,4 +65,4 @@ INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (305, 'Asset scaling
 -- The red kettle's media metadata: the creator tagged twice (the browser lists the first).
 INSERT INTO mmd (mmdbldkeyi, mmdtagc, mmdvalc) VALUES (16100001, 'Creator', 'Studio North');
 INSERT INTO mmd (mmdbldkeyi, mmdtagc, mmdvalc) VALUES (16100001, 'XMP Creator', 'Second name');
-INSERT INTO mmd (mmdbldkeyi, mmdtagc, mmdvalc) VALUES (16100001, 'Camera', 'Nikon D850');
+INSERT INTO mmd (mmdbldkeyi, mmdtagc, mmdvalc) VALUES (16100001, 'Camera', 'Canon EOS R5');

@@ -322,7 +322,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     EXPECT_TRUE(enabled(kPreview));
     {
         const std::vector<std::u16string> tags = host->DrawnTextsInPanel(kBrowser, kMetaData);
-        for (const char16_t *drawn : {u"Creator (XMP)", u"Studio North", u"Camera (EXIF)", u"Nikon D850"})
+        for (const char16_t *drawn : {u"Creator (XMP)", u"Studio North", u"Camera (EXIF)", u"Canon EOS R5"})
             EXPECT_TRUE(Holds(tags, drawn)) << Joined(tags);
         EXPECT_FALSE(Holds(tags, u"Second name")) << Joined(tags);
     }

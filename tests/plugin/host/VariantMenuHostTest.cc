@@ -336,12 +336,15 @@ TEST_F(VariantMenuHostTest, TheProjectVariantListOfTheFrontDocumentSwitchesToThe
     ASSERT_TRUE(host->ChooseMenuItem(kRoot + u":Asset functions:Hide asset keys")) << host->ListMenuBar();
     EXPECT_TRUE(ItemsWithRecord(north, kImageKeySlug, 4101).empty());
     EXPECT_EQ(ItemsWithRecord(north, kImageSlug, 4101), std::vector<UID>{picture});
-    // Shown again, the boxes do not go into the saved file: the save's preparation takes them away.
+    // Shown again, the boxes do not go into the saved file: the save's preparation takes them away,
+    // and once saved the shown keys are drawn again without marking the document modified.
     host->RebuildMenus();
     ASSERT_TRUE(host->ChooseMenuItem(kRoot + u":Asset functions:Show asset keys")) << host->ListMenuBar();
     ASSERT_EQ(ItemsWithRecord(north, kImageKeySlug, 4101).size(), 1u);
     ASSERT_TRUE(host->Save(north));
-    EXPECT_TRUE(ItemsWithRecord(north, kImageKeySlug, 4101).empty());
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(ItemsWithRecord(north, kImageKeySlug, 4101).size(), 1u) << "drawn again after the save";
+    EXPECT_FALSE(host->IsModified(north));
     EXPECT_EQ(ItemsWithRecord(north, kImageSlug, 4101), std::vector<UID>{picture});
     host->RebuildMenus();
     ASSERT_TRUE(host->ChooseMenuItem(kRoot + u":Asset functions:Hide asset keys")) << host->ListMenuBar();
