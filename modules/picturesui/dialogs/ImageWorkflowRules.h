@@ -36,7 +36,7 @@ OfferedWorkingPlans OfferWorkingPlans(const std::vector<WorkingPlanRow> &read, i
 
 // The key kept from the workflow row when the list offers it, else the list's first; 0 for an
 // empty list.
-int32_t KeptOrFirst(const std::vector<int32_t> &keys, int32_t rowKey);
+[[nodiscard]] int32_t KeptOrFirst(const std::vector<int32_t> &keys, int32_t rowKey);
 
 // The status may be changed only with the job right or the right to make working plans.
 bool StatusChangeAllowed(int32_t jobRight, int32_t planRight);
