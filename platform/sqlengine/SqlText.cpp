@@ -3,6 +3,9 @@
 #include "platform/sqlengine/TextCodec.h"
 
 #include <algorithm>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 namespace psql {
 
@@ -777,7 +780,27 @@ StatementInfo DescribeTokens(const std::vector<Token> &tokens) {
 }
 
 StatementInfo DescribeStatement(std::string_view sql) {
-    return DescribeTokens(Tokenize(sql));
+    // Clients describe the same queries over and over: the answers for data statements are kept
+    // per text (other kinds may carry passwords and are worked out each time).
+    static std::mutex lock;
+    static std::unordered_map<std::string, StatementInfo> kept;
+    constexpr size_t kMaxText = 16 * 1024;
+    constexpr size_t kMaxEntries = 4096;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (const auto it = kept.find(std::string(sql)); it != kept.end())
+            return it->second;
+    }
+    StatementInfo info = DescribeTokens(Tokenize(sql));
+    const bool data = info.kind == StatementKind::Select || info.kind == StatementKind::Insert ||
+                      info.kind == StatementKind::Update || info.kind == StatementKind::Delete;
+    if (data && sql.size() <= kMaxText) {
+        std::lock_guard<std::mutex> guard(lock);
+        if (kept.size() >= kMaxEntries)
+            kept.clear();
+        kept.emplace(std::string(sql), info);
+    }
+    return info;
 }
 
 RewrittenSql RewriteDialect(const std::vector<Token> &tokens, Dialect dialect) {

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <unordered_map>
 
 namespace psql {
 
@@ -552,6 +554,48 @@ std::string ValueText(const Value &v) {
     }
 }
 
+// What the text alone decides about a statement the engine hands to SQLite: the same text in the
+// same dialect always gives the same kind, placeholders and rewrite, so these are kept per text
+// rather than worked out again for every execution. Texts the engine runs itself are not kept
+// (they may carry passwords).
+struct Rewritten {
+    StatementInfo info;
+    RewrittenSql sql;
+};
+
+class RewriteMemo {
+public:
+    std::shared_ptr<const Rewritten> Find(Dialect dialect, std::string_view sql) {
+        std::lock_guard<std::mutex> guard(lock_);
+        const auto it = entries_.find(Key(dialect, sql));
+        return it == entries_.end() ? nullptr : it->second;
+    }
+    void Keep(Dialect dialect, std::string_view sql, std::shared_ptr<const Rewritten> rewritten) {
+        if (sql.size() > kMaxText)
+            return;
+        std::lock_guard<std::mutex> guard(lock_);
+        if (entries_.size() >= kMaxEntries)
+            entries_.clear();
+        entries_[Key(dialect, sql)] = std::move(rewritten);
+    }
+
+private:
+    static constexpr size_t kMaxText = 16 * 1024;
+    static constexpr size_t kMaxEntries = 4096;
+    static std::string Key(Dialect dialect, std::string_view sql) {
+        std::string key(1, static_cast<char>('0' + static_cast<int>(dialect)));
+        key.append(sql);
+        return key;
+    }
+    std::mutex lock_;
+    std::unordered_map<std::string, std::shared_ptr<const Rewritten>> entries_;
+};
+
+RewriteMemo &Memo() {
+    static RewriteMemo memo;
+    return memo;
+}
+
 } // namespace
 
 Statement::~Statement() {
@@ -567,26 +611,33 @@ std::unique_ptr<Statement> Statement::Prepare(const std::shared_ptr<Connection> 
         error = conn->Make(ErrorKind::NotConnected);
         return nullptr;
     }
-    const std::vector<Token> tokens = Tokenize(sql);
     std::unique_ptr<Statement> st(new Statement());
     st->conn_ = conn;
-    const StatementInfo info = DescribeTokens(tokens);
+    std::shared_ptr<const Rewritten> rewritten = Memo().Find(conn->dialect, sql);
+    if (!rewritten) {
+        const std::vector<Token> tokens = Tokenize(sql);
+        const StatementInfo info = DescribeTokens(tokens);
+        st->kind_ = info.kind;
+        st->parameters_ = info.parameters;
+
+        auto native = std::make_unique<Native>();
+        const int nativeResult = ParseNative(tokens, *native, conn->dialect);
+        if (nativeResult < 0) {
+            // No statement text in the message: it may hold a password.
+            error = conn->Make(ErrorKind::Syntax, "missing or invalid option");
+            return nullptr;
+        }
+        if (nativeResult > 0) {
+            st->native_ = std::move(native);
+            return st;
+        }
+        rewritten = std::make_shared<const Rewritten>(Rewritten{info, RewriteDialect(tokens, conn->dialect)});
+        Memo().Keep(conn->dialect, sql, rewritten);
+    }
+    const StatementInfo &info = rewritten->info;
     st->kind_ = info.kind;
     st->parameters_ = info.parameters;
-
-    auto native = std::make_unique<Native>();
-    const int nativeResult = ParseNative(tokens, *native, conn->dialect);
-    if (nativeResult < 0) {
-        // No statement text in the message: it may hold a password.
-        error = conn->Make(ErrorKind::Syntax, "missing or invalid option");
-        return nullptr;
-    }
-    if (nativeResult > 0) {
-        st->native_ = std::move(native);
-        return st;
-    }
-
-    st->sql_ = RewriteDialect(tokens, conn->dialect);
+    st->sql_ = rewritten->sql;
     const char *tail = nullptr;
     const int rc = sqlite3_prepare_v3(conn->db, st->sql_.sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st->stmt_, &tail);
     if (rc != SQLITE_OK) {

@@ -2,6 +2,7 @@
 
 #include "platform/sys/FileSystem.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -135,26 +136,30 @@ struct Profile {
     }
 };
 
-// Reads the file into lines. A missing file is an empty profile; false for a file that is
-// there but cannot be read.
-bool Load(const std::string &local, Profile &profile, struct stat &st) {
+// The file's bytes. False for a missing file (`missing` set) or one that cannot be read.
+bool ReadBytes(const std::string &local, std::string &data, struct stat &st, bool &missing) {
+    missing = false;
     FILE *f = std::fopen(local.c_str(), "rb");
-    if (!f)
-        return errno == ENOENT || errno == ENOTDIR;
+    if (!f) {
+        missing = errno == ENOENT || errno == ENOTDIR;
+        return false;
+    }
     if (fstat(fileno(f), &st) != 0 || S_ISDIR(st.st_mode)) {
         std::fclose(f);
         return false;
     }
-    profile.existed = true;
-    std::string data;
     char chunk[4096];
     std::size_t n;
     while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
         data.append(chunk, n);
     const bool failed = std::ferror(f) != 0;
     std::fclose(f);
-    if (failed)
-        return false;
+    return !failed;
+}
+
+// Splits the file's bytes into lines.
+void Parse(const std::string &data, Profile &profile) {
+    profile.existed = true;
     std::size_t pos = 0;
     while (pos < data.size()) {
         std::size_t end = data.find('\n', pos);
@@ -167,18 +172,21 @@ bool Load(const std::string &local, Profile &profile, struct stat &st) {
         profile.parsed.push_back(Classify(line));
         pos = end + 1;
     }
-    return true;
 }
 
 // Parsed profiles by local path. An entry is used only while the file keeps its identity (device,
 // inode, size, modification and change times), so a file changed by any other means is read
 // again. File times come from a clock coarser than the one read here: an entry whose file
 // changed shortly before it was read could hide a change made at the same tick, so it is read
-// again until its change time lies safely before the read.
+// again until its change time lies safely before the read. Such a read, and the first one after a
+// write of our own, compares the bytes with the ones the entry was made from and parses again
+// only when they differ.
 struct CachedProfile {
     std::shared_ptr<const Profile> profile;
+    std::shared_ptr<const std::string> bytes;
     struct stat st;
     struct timespec readAt;
+    bool verified = true; // false after a write of our own: its bytes were never read back
 };
 
 constexpr long kRacyNanos = 100L * 1000 * 1000;
@@ -208,13 +216,12 @@ bool SettledBefore(const struct timespec &changed, const struct timespec &readAt
     return c < r - kRacyNanos;
 }
 
-void Remember(const std::string &local, std::shared_ptr<const Profile> profile, const struct stat &st,
-              const struct timespec &readAt) {
+void Remember(const std::string &local, CachedProfile entry) {
     std::lock_guard<std::mutex> guard(CacheLock());
     auto &cache = Cache();
     if (cache.size() >= kMaxCachedProfiles && cache.find(local) == cache.end())
         cache.clear();
-    cache[local] = CachedProfile{std::move(profile), st, readAt};
+    cache[local] = std::move(entry);
 }
 
 void Forget(const std::string &local) {
@@ -226,13 +233,15 @@ void Forget(const std::string &local) {
 // but cannot be read; an empty profile for a missing one.
 std::shared_ptr<const Profile> LoadShared(const std::string &local) {
     struct stat now;
+    CachedProfile earlier;
     if (stat(local.c_str(), &now) == 0) {
         std::lock_guard<std::mutex> guard(CacheLock());
         auto &cache = Cache();
         const auto it = cache.find(local);
         if (it != cache.end()) {
-            if (SameFile(it->second.st, now) && SettledBefore(now.st_ctim, it->second.readAt))
+            if (it->second.verified && SameFile(it->second.st, now) && SettledBefore(now.st_ctim, it->second.readAt))
                 return it->second.profile;
+            earlier = it->second;
             cache.erase(it);
         }
     } else {
@@ -240,19 +249,30 @@ std::shared_ptr<const Profile> LoadShared(const std::string &local) {
     }
     struct timespec readAt;
     clock_gettime(CLOCK_REALTIME, &readAt);
-    auto profile = std::make_shared<Profile>();
+    auto bytes = std::make_shared<std::string>();
     struct stat st;
-    if (!Load(local, *profile, st))
-        return nullptr;
-    if (profile->existed)
-        Remember(local, profile, st, readAt);
+    bool missing = false;
+    if (!ReadBytes(local, *bytes, st, missing))
+        return missing ? std::make_shared<const Profile>() : nullptr;
+    std::shared_ptr<const Profile> profile;
+    std::shared_ptr<const std::string> kept = bytes;
+    if (earlier.bytes && *earlier.bytes == *bytes) {
+        profile = earlier.profile;
+        kept = earlier.bytes;
+    } else {
+        auto parsed = std::make_shared<Profile>();
+        Parse(*bytes, *parsed);
+        profile = std::move(parsed);
+    }
+    Remember(local, CachedProfile{profile, std::move(kept), st, readAt, true});
     return profile;
 }
 
 // Writes the lines with CR LF through a temporary file in the same folder, so that a failed
 // write never leaves a half-written profile behind.
 bool Save(const std::string &local, const Profile &profile) {
-    std::string data;
+    auto written = std::make_shared<std::string>();
+    std::string &data = *written;
     for (const std::string &line : profile.lines) {
         data += line;
         data += "\r\n";
@@ -302,6 +322,16 @@ bool Save(const std::string &local, const Profile &profile) {
     if (!ok)
         unlink(temp.c_str());
     Forget(local);
+    // A line break inside a value splits its line when the file is read back.
+    const bool readsBackSame = std::none_of(profile.lines.begin(), profile.lines.end(), [](const std::string &line) {
+        return line.find('\n') != std::string::npos;
+    });
+    if (ok && readsBackSame) {
+        // The next read compares the file with what was written here and so keeps the parsed form.
+        auto kept = std::make_shared<Profile>(profile);
+        kept->existed = true;
+        Remember(local, CachedProfile{std::move(kept), std::move(written), {}, {}, false});
+    }
     return ok;
 }
 

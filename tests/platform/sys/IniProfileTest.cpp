@@ -172,6 +172,13 @@ TEST_F(IniProfileTest, WrittenValueReadsBack) {
     char buffer[64];
     EXPECT_EQ(psys::ReadIniText("s", "path", "", buffer, sizeof buffer, m_file), 12u);
     EXPECT_STREQ(buffer, "C:\\a b\\c.ini");
+
+    // A line break in a value reads back as the file has it: two lines.
+    ASSERT_TRUE(psys::WriteIniText("S", "Multi", "one\ntwo", m_file));
+    EXPECT_EQ(psys::ReadIniText("S", "Multi", "", buffer, sizeof buffer, m_file), 3u);
+    EXPECT_STREQ(buffer, "one");
+    const uint32_t listed = psys::ReadIniText("S", nullptr, "", buffer, sizeof buffer, m_file);
+    EXPECT_EQ(std::string(buffer, listed), std::string("Path\0Multi\0two\0", 15));
 }
 
 TEST_F(IniProfileTest, DeletingOrFlushingAMissingFile) {
