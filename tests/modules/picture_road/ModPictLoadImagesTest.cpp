@@ -1042,6 +1042,30 @@ TEST_F(ModPictLoadImagesTest, TheDocumentCheckFilesOneEntryPerImageFindingOfTheA
     ASSERT_EQ(scalingOnly.Add(crmKeyObj(305)), 0);
     ASSERT_EQ(module->CheckDocument(Doc(), scalingOnly, fewer), 0);
     EXPECT_EQ(fewer.GetCount(), 1);
+    // The demo's limits are 25 % and 400 %: the kettle below and above them, on its edges not.
+    const struct {
+        double scale;
+        const char *message; // null: nothing filed
+    } limits[] = {{0.2, "The scaling factor of the asset is too small."},
+                  {0.25, nullptr},
+                  {4.0, nullptr},
+                  {4.5, "The scaling factor of the asset is too large."}};
+    for (const auto &c : limits) {
+        ASSERT_EQ(IxLayObjUtils::SetImageScale(Box("kettle, old version"), c.scale, c.scale), 0);
+        ZTObjArr scaled;
+        ASSERT_EQ(module->CheckDocument(Doc(), scalingOnly, scaled), 0) << log.All();
+        std::vector<std::string> messages;
+        for (int32_t i = 0; i < scaled.GetCount(); ++i) {
+            const auto *key = dynamic_cast<const LongKeyObj *>(scaled.GetAt(i));
+            ASSERT_NE(key, nullptr);
+            const auto *entry = dynamic_cast<const ::Log *>(LogMgr(factory).FindLogEntry(*key));
+            ASSERT_NE(entry, nullptr) << i;
+            EXPECT_EQ(IxUIDRefToUIDRef(entry->GetPageItem()).GetUID(), kettle) << i;
+            messages.push_back(Utf8(entry->GetMessage()));
+        }
+        EXPECT_EQ(messages, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{}) << c.scale;
+    }
+    ASSERT_EQ(IxLayObjUtils::SetImageScale(Box("kettle, old version"), 0.5, 0.502), 0);
     ASSERT_EQ(noneOfThem.Add(crmKeyObj(200)), 0);
     ZTObjArr nothing;
     ASSERT_EQ(module->CheckDocument(Doc(), noneOfThem, nothing), 0);
