@@ -401,9 +401,25 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             << placed.started << placed.accepted << placed.dropped;
         host->RunIdle(kIdleStep);
         std::vector<int32_t> carried;
+        std::vector<PMPoint> corners;
+        hostsim::ui::SyncLayoutWindowViews();
+        const double droppedY = onto.v - hostsim::HostFrontView::GetOrigin().Y();
         for (const UID item : hostsim::HostLayout::GetChildren(db, layer))
-            if (std::find(before.begin(), before.end(), item) == before.end())
+            if (std::find(before.begin(), before.end(), item) == before.end()) {
                 carried.push_back(slugKeyOf(item));
+                // Each box has its image's size at 100 % (300 dpi) and its corner 50 pt up and left
+                // of the drop point, where a box of the default size would be centred (the host
+                // keeps a drop's point across within the spread's pages, so only its height is
+                // the mouse's).
+                const PMRect put = hostsim::HostLayout::GetPasteboardBounds(db, item);
+                const bool shelf = carried.back() == 16100005;
+                corners.emplace_back(put.Left(), put.Top());
+                EXPECT_NEAR(put.Top(), droppedY - 50, 1e-6) << carried.back();
+                EXPECT_NEAR(put.Width(), shelf ? 576 : 288, 1e-6) << carried.back();
+                EXPECT_NEAR(put.Height(), shelf ? 384 : 192, 1e-6) << carried.back();
+            }
+        ASSERT_EQ(corners.size(), 2u);
+        EXPECT_EQ(corners[0].X(), corners[1].X()) << "both at the one drop point";
         std::sort(carried.begin(), carried.end());
         EXPECT_EQ(carried, (std::vector<int32_t>{16100001, 16100005})) << "a new box for each image, with its slug";
         std::string alerts;
