@@ -128,7 +128,8 @@ INSERT INTO pjo (pjokeyi, pjousrid, pjovlid, pjopotkeyi, pjoaufkeyi, pjootys, pj
 -- by the stored functions "from dual": the version flag of a process and the path of an image
 -- or process by kind (1 a process's file, 2 high resolution, 3 FPO). 100000000 is the largest
 -- image id, its key 10^9 still an image's; the no-FPO image lacks its kind-3 path, the nameless
--- one its kind-2 path.
+-- one its kind-2 path. The demo store holds a file under its "dunka" folder for every such path;
+-- a test serving that folder puts its server's address before the paths.
 INSERT INTO wfs_imgmgt (glbimgid, reftype, glbimgdisp, glbimgsrch, vlnum) VALUES (15401001, 1, 'Red kettle', 'RED KETTLE', 7);
 INSERT INTO wfs_imgmgt (glbimgid, reftype, glbimgdisp, glbimgsrch, vlnum) VALUES (100000000, 1, 'Far', 'FAR', 8);
 INSERT INTO wfs_imgmgt (glbimgid, reftype, glbimgdisp, glbimgsrch, vlnum) VALUES (15401002, 1, 'No FPO', 'NO FPO', 9);
@@ -149,6 +150,8 @@ INSERT INTO wfs_imgpath (glbimgid, kind, path) VALUES (15401003, 3, '/dunka/1540
 INSERT INTO wfs_imgpath (glbimgid, kind, path) VALUES (1154010001, 1, '/dunka/process/proc.tif');
 INSERT INTO wfs_imgpath (glbimgid, kind, path) VALUES (1154010002, 1, '/dunka/process/other.tif');
 INSERT INTO wfs_imgpath (glbimgid, kind, path) VALUES (1154010003, 1, '/dunka/process/three.tif');
+INSERT INTO wfs_imgpath (glbimgid, kind, path) VALUES (15401004, 2, '/dunka/15401004.png');
+INSERT INTO wfs_imgpath (glbimgid, kind, path) VALUES (15401004, 3, '/dunka/15401004.png');
 INSERT INTO zt_functions (name, arguments, body) VALUES ('SF_ZENT_BILDVERSION', 1, 'SELECT bldversion FROM wfs_pcsmgt WHERE pcsid = :1');
 INSERT INTO zt_functions (name, arguments, body) VALUES ('SF_WFS_BDB_GETPATH_AG', 3, 'SELECT path FROM wfs_imgpath WHERE glbimgid = :1 AND kind = :2');
 

@@ -31,14 +31,16 @@ INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyp
 INSERT INTO tsj (tsjkeyi, tsjtsjkeyi, tsjpris, tsjtyps, tsjstas, tsjmsgc, tsjlf1i) VALUES (16100701, 0, 5, 15, 5, 'Imported', 16100001);
 INSERT INTO tsj (tsjkeyi, tsjtsjkeyi, tsjpris, tsjtyps, tsjstas, tsjmsgc, tsjlf1i) VALUES (16100702, 0, 5, 15, 3, 'Importing', 0);
 INSERT INTO tsj (tsjkeyi, tsjtsjkeyi, tsjpris, tsjtyps, tsjstas, tsjmsgc, tsjerrc, tsjlf1i) VALUES (16100703, 0, 5, 15, 4, 'Failed', 'boom', 0);
--- The standard connector's and the pictures module's central settings at their defaults. The
--- light-table size is left out: the module and the connector each have their own default.
+-- The standard connector's and the pictures module's central settings: new assets are named
+-- after the "IMG-" key, file names stay unique and a file already stored is not imported twice;
+-- the rest at their defaults. The light-table size is left out: the module and the connector
+-- each have their own default.
 INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'ZentPicCon', 'ScanFileNameForIds', '1');
-INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'ZentPicCon', 'CheckForDoubles', '0');
+INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'ZentPicCon', 'CheckForDoubles', '1');
 INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'ZentPicCon', 'ProposeExportNames', '0');
 INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'ZentPicCon', 'RejectEpsWithoutTiffPreview', '0');
-INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'ZentPicCon', 'UniqueFileNames', '0');
-INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'ZentPicCon', 'KeyPrefix', '');
+INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'ZentPicCon', 'UniqueFileNames', '1');
+INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'ZentPicCon', 'KeyPrefix', 'IMG-');
 INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'ZentPicCon', 'UpdateFileName', '0');
 INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Image', 'PhotoshopPresent', '0');
 INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Image', 'UsePhotoshopForPDF', '0');
@@ -54,8 +56,10 @@ INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Images', '
 INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Images', 'ScaleUsingVFS', '1');
 INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Images', 'ClipPreview', '1');
 INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Images', 'MayChangeInProtectedDocs', '1');
--- The document check's image rules; the scaling limits are left out: set, they switch the
--- scaling rule on for every check.
+-- The document check's image rules, and the scaling rule's limits in percent: an image placed
+-- below a quarter or above four times its size is filed.
+INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Images', 'MinScale', '25');
+INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Images', 'MaxScale', '400');
 INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (300, 'Temporary assets', 0, '');
 INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (301, 'Graphics not from the database', 0, '');
 INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (302, 'Assets without colour correction', 0, '');

@@ -207,8 +207,11 @@ void CmdUpdateImageInDoc::ApplySteps(const bldKeyObj &key, bool placing) {
     }
 
     // A free box becomes an asset component of the single current element, unless a modifier
-    // key is held or the box is held by another item.
+    // key is held, page items are selected or the box is held by another item.
     if (!dbDocument || IxUtils::IsOptionKeyPressed() || IxUtils::IsControlKeyPressed())
+        return;
+    IxUIDRefList selected;
+    if (IxDocUtils::GetSelectedItems(selected) != 0)
         return;
     IxUIDRef parent = IxLayObjUtils::GetParentGroup(box);
     if (parent.IsValid())

@@ -117,6 +117,47 @@ bool StoreThumbnail(sqlite3 *db, const Thumbnail &t) {
     return Step(db, st);
 }
 
+// The customer edition's served images: every "/dunka/..." path its path rows name, as a small
+// plain image in the format of its extension, under the store's "dunka" folder that the
+// stand-in serves. A path that would leave that folder is refused.
+bool WriteServedImages(sqlite3 *db, const std::filesystem::path &building) {
+    namespace fs = std::filesystem;
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT DISTINCT path FROM wfs_imgpath WHERE path LIKE '/dunka/%' ORDER BY path", -1,
+                           &st, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "demo store: %s\n", sqlite3_errmsg(db));
+        return false;
+    }
+    bool ok = true;
+    int rc = SQLITE_ROW;
+    while (ok && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
+        const fs::path relative = fs::path(text ? text + 1 : "").lexically_normal();
+        const std::string first = relative.empty() ? std::string() : relative.begin()->string();
+        const std::string extension = relative.extension().string();
+        const char *format = extension == ".tif" ? "TIFF" : extension == ".png" ? "PNG" : "JPEG";
+        if (first != "dunka" || relative.filename().empty()) {
+            std::fprintf(stderr, "demo store: served path %s is not in the dunka folder\n", text ? text : "");
+            ok = false;
+            break;
+        }
+        std::error_code ec;
+        fs::create_directories((building / relative).parent_path(), ec);
+        Magick::Image image = Plain(200, 100, 72, "#0000FF", format);
+        Magick::Blob blob;
+        image.write(&blob);
+        ok = WriteFile(building / relative, blob);
+        if (!ok)
+            std::fprintf(stderr, "demo store: cannot write %s\n", (building / relative).c_str());
+    }
+    if (ok && rc != SQLITE_DONE) {
+        std::fprintf(stderr, "demo store: %s\n", sqlite3_errmsg(db));
+        ok = false;
+    }
+    sqlite3_finalize(st);
+    return ok;
+}
+
 } // namespace
 
 bool DemoAssetStore::Make(sqlite3 *db, const std::string &folder) {
@@ -143,6 +184,8 @@ bool DemoAssetStore::Make(sqlite3 *db, const std::string &folder) {
         for (const Thumbnail &t : kThumbnails)
             if (!StoreThumbnail(db, t))
                 return false;
+        if (!WriteServedImages(db, building))
+            return false;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "demo store: %s\n", e.what());
         return false;

@@ -1,7 +1,8 @@
 // The file store of the demo's images, as the stand-in file server keeps it:
 // <store>/<file type name>/<key>/v<version>. Drawn with Magick++ when the database is made, beside
 // it, so that nothing binary is checked in; the same pass writes each image's thumbnail row and
-// the file size of its current high-resolution version into the database.
+// the file size of its current high-resolution version into the database. The customer edition's
+// served images lie under <store>/dunka, at the paths its path rows name.
 #pragma once
 
 #include <sqlite3.h>

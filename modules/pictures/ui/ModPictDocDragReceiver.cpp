@@ -40,7 +40,7 @@ bool ModPictDocDragReceiver::Refused(int32_t kind) const {
     IxUIDRef front;
     if (factory && IxDocUtils::GetFrontDocument(front) && !front.IsNull() && LoadVgbOfObject(factory, front)) {
         IxUIDRefList selected;
-        if (IxDocUtils::GetSelectedItems(selected) == 0 && selected.GetCount() > 0)
+        if (IxDocUtils::GetSelectedItems(selected) != 0)
             return true;
     }
     return false;

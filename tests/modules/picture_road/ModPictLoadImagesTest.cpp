@@ -137,6 +137,7 @@
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/ui/HostSelection.h"
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "host/document/startup/InStoriesFacadeRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"
@@ -1041,6 +1042,30 @@ TEST_F(ModPictLoadImagesTest, TheDocumentCheckFilesOneEntryPerImageFindingOfTheA
     ASSERT_EQ(scalingOnly.Add(crmKeyObj(305)), 0);
     ASSERT_EQ(module->CheckDocument(Doc(), scalingOnly, fewer), 0);
     EXPECT_EQ(fewer.GetCount(), 1);
+    // The demo's limits are 25 % and 400 %: the kettle below and above them, on its edges not.
+    const struct {
+        double scale;
+        const char *message; // null: nothing filed
+    } limits[] = {{0.2, "The scaling factor of the asset is too small."},
+                  {0.25, nullptr},
+                  {4.0, nullptr},
+                  {4.5, "The scaling factor of the asset is too large."}};
+    for (const auto &c : limits) {
+        ASSERT_EQ(IxLayObjUtils::SetImageScale(Box("kettle, old version"), c.scale, c.scale), 0);
+        ZTObjArr scaled;
+        ASSERT_EQ(module->CheckDocument(Doc(), scalingOnly, scaled), 0) << log.All();
+        std::vector<std::string> messages;
+        for (int32_t i = 0; i < scaled.GetCount(); ++i) {
+            const auto *key = dynamic_cast<const LongKeyObj *>(scaled.GetAt(i));
+            ASSERT_NE(key, nullptr);
+            const auto *entry = dynamic_cast<const ::Log *>(LogMgr(factory).FindLogEntry(*key));
+            ASSERT_NE(entry, nullptr) << i;
+            EXPECT_EQ(IxUIDRefToUIDRef(entry->GetPageItem()).GetUID(), kettle) << i;
+            messages.push_back(Utf8(entry->GetMessage()));
+        }
+        EXPECT_EQ(messages, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{}) << c.scale;
+    }
+    ASSERT_EQ(IxLayObjUtils::SetImageScale(Box("kettle, old version"), 0.5, 0.502), 0);
     ASSERT_EQ(noneOfThem.Add(crmKeyObj(200)), 0);
     ZTObjArr nothing;
     ASSERT_EQ(module->CheckDocument(Doc(), noneOfThem, nothing), 0);
@@ -1796,6 +1821,15 @@ TEST_F(ModPictLoadImagesTest, DroppedDatabaseImagesBecomeBoxesCentredOnTheDropPo
     EXPECT_NE(receiver.OnDrop(ZTRealPoint(100, 100), goneReader), 0);
     EXPECT_EQ(uitesthooks::Alerts().size(), 1u);
     EXPECT_EQ(boxesNow().size(), before + 3);
+
+    // A template document takes images only while no page item is selected.
+    VgbSlug templ(20, 1, 2);
+    ASSERT_EQ(IxSlugUtils::SetSlug(Doc(), templ), 0);
+    IxStorageReader free(&oneBuffer);
+    EXPECT_EQ(receiver.CanAccept(ZTRealPoint(), free), 1);
+    ASSERT_TRUE(host.driver.SelectItems(doc, {host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(0, 0, 40, 40))}));
+    IxStorageReader held(&oneBuffer);
+    EXPECT_EQ(receiver.CanAccept(ZTRealPoint(), held), 0) << "a template with a selection";
 }
 
 // The alerts a test answers, each noted.
@@ -2000,7 +2034,8 @@ public:
 
 // A box outside any component becomes an asset component of the single current element, named
 // after the image among the element's components; not with Alt or Control held, not for a box in
-// a group, not without a single element, and a refused creation is the command's result.
+// a group, not while page items are selected, not without a single element, and a refused
+// creation is the command's result.
 TEST_F(ModPictLoadImagesTest, AnAssetPutIntoAFreeBoxMakesAnAssetComponentOfTheSingleCurrentElement) {
     constexpr int32_t kElement = 16171400, kFile = 601, variant = 100;
     Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys) "
@@ -2062,15 +2097,32 @@ TEST_F(ModPictLoadImagesTest, AnAssetPutIntoAFreeBoxMakesAnAssetComponentOfTheSi
     ASSERT_NE(host.driver.Group(doc, {grouped, partner}), kInvalidUID);
     EXPECT_EQ(put(grouped), 0);
     EXPECT_EQ(compui->rows.size(), 1u) << "held keys and groups make no component";
+    // Nor while page items are selected; once the selection is gone a free box makes one again.
+    {
+        const UID chosen = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(400, 500, 520, 580));
+        ASSERT_TRUE(host.driver.SelectItems(doc, {chosen}));
+        IxUIDRefList selected;
+        ASSERT_EQ(IxDocUtils::GetSelectedItems(selected), 1) << "the layout selection reaches the facade";
+        EXPECT_EQ(put(chosen), 0);
+        IxBldSlug written;
+        ASSERT_EQ(IxSlugUtils::GetSlug(H(chosen), written), 1);
+        EXPECT_EQ(written.GetImageKey(), kKettle) << "the slug is written all the same";
+        EXPECT_EQ(compui->rows.size(), 1u) << "a selection makes no component";
+        InterfacePtr<ISelectionManager> selection(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
+        ASSERT_TRUE(selection);
+        selection->DeselectAll();
+        EXPECT_EQ(put(host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(400, 600, 520, 680))), 0);
+        EXPECT_EQ(compui->rows.size(), 2u);
+    }
 
     // The creation's refusal is the command's; without a single element nothing is asked.
     compui->result = 0x70019;
     EXPECT_EQ(put(host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(400, 300, 520, 380))), 0x70019);
-    EXPECT_EQ(compui->rows.size(), 2u);
+    EXPECT_EQ(compui->rows.size(), 3u);
     ZTObjArr none;
     context->SetProducts(none);
     EXPECT_EQ(put(host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(400, 400, 520, 480))), 0);
-    EXPECT_EQ(compui->rows.size(), 2u);
+    EXPECT_EQ(compui->rows.size(), 3u);
 }
 
 // The image converter as the tests run it: the request's scale to exactly its width and height,

@@ -1,5 +1,6 @@
 // The demo's asset store, made with the demo database: the files of each image where the
-// stand-in file server looks for them, matching the image rows that name them.
+// stand-in file server looks for them, matching the image rows that name them, and the customer
+// edition's served images at the paths its rows name.
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTObjectBlob.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
@@ -62,6 +63,19 @@ TEST(DemoImageStore, EachFileIsWhereTheFileServerLooksWithItsSizeResolutionAndCo
         for (int32_t key : {16100003, 16100004})
             EXPECT_FALSE(
                 fs::exists(std::string(VESK_DEMO_STORE) + "/" + std::to_string(type) + "/" + std::to_string(key)));
+    // The customer edition's served paths each have their file in the format of the extension.
+    const auto served =
+        testsupport::QueryRows(VESK_DEMO_DB, "SELECT DISTINCT path FROM wfs_imgpath WHERE path LIKE '/dunka/%'");
+    EXPECT_GE(served.size(), 9u);
+    for (const auto &row : served) {
+        const std::string path = std::string(VESK_DEMO_STORE) + row.at(0);
+        SCOPED_TRACE(path);
+        Magick::Image image;
+        ASSERT_NO_THROW(image.read(path));
+        const std::string extension = fs::path(path).extension().string();
+        EXPECT_EQ(image.magick(), extension == ".tif" ? "TIFF" : extension == ".png" ? "PNG" : "JPEG");
+    }
+    EXPECT_FALSE(fs::exists(std::string(VESK_DEMO_STORE) + "/dunka/15401002.jpg")) << "an empty path names nothing";
 }
 
 TEST(DemoImageStore, TheImageRowsNameTheCurrentFilesAndTheirThumbnailsReadBack) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/model/documents/HostFrontView.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IEvent.h"
@@ -415,12 +417,90 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             << placed.started << placed.accepted << placed.dropped;
         host->RunIdle(kIdleStep);
         std::vector<int32_t> carried;
+        std::vector<PMPoint> corners;
+        hostsim::ui::SyncLayoutWindowViews();
+        const double droppedY = onto.v - hostsim::HostFrontView::GetOrigin().Y();
         for (const UID item : hostsim::HostLayout::GetChildren(db, layer))
-            if (std::find(before.begin(), before.end(), item) == before.end())
+            if (std::find(before.begin(), before.end(), item) == before.end()) {
                 carried.push_back(slugKeyOf(item));
+                // Each box has its image's size at 100 % (300 dpi) and its corner 50 pt up and left
+                // of the drop point, where a box of the default size would be centred (the host
+                // keeps a drop's point across within the spread's pages, so only its height is
+                // the mouse's).
+                const PMRect put = hostsim::HostLayout::GetPasteboardBounds(db, item);
+                const bool shelf = carried.back() == 16100005;
+                corners.emplace_back(put.Left(), put.Top());
+                EXPECT_NEAR(put.Top(), droppedY - 50, 1e-6) << carried.back();
+                EXPECT_NEAR(put.Width(), shelf ? 576 : 288, 1e-6) << carried.back();
+                EXPECT_NEAR(put.Height(), shelf ? 384 : 192, 1e-6) << carried.back();
+            }
+        ASSERT_EQ(corners.size(), 2u);
+        EXPECT_EQ(corners[0].X(), corners[1].X()) << "both at the one drop point";
         std::sort(carried.begin(), carried.end());
         EXPECT_EQ(carried, (std::vector<int32_t>{16100001, 16100005})) << "a new box for each image, with its slug";
         std::string alerts;
+        for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+            alerts += alert.text + " | ";
+        EXPECT_EQ(alerts, "");
+
+        // One image dragged with Alt held goes into what lies under the cursor: an empty frame
+        // shows the red shelf with its slug, in a text frame it becomes an inline box at the text
+        // position there, the text around it kept, and onto a frame with an image it replaces it.
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Kettle"));
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red shelf"));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(text(kInfoLine), "1 of 3 objects selected");
+        SysPoint shelf{};
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kThumbnails, u"Red shelf", shelf));
+        // Above the boxes just dropped, beside the page's right edge, where no palette lies over
+        // the page.
+        const double left = bounds.Width() - 95;
+        const UID target = host->Frame(db, layer, PMRect(left, 200, left + 90, 300));
+        const UID words = host->TextFrame(db, layer, PMRect(left, 60, left + 90, 120));
+        const UID story = host->StoryOf(db, words);
+        ASSERT_TRUE(host->SetStoryText(db, story, u"Shelves"));
+        const std::u16string typed = host->StoryText(db, story);
+        hostsim::ui::SyncLayoutWindowViews();
+        const PMPoint origin = hostsim::HostFrontView::GetOrigin();
+        const SysPoint onBox{int32_t(std::lround(left + 45 + origin.X())), int32_t(std::lround(250 + origin.Y()))};
+        SysPoint inWords{};
+        ASSERT_TRUE(host->ScreenPointOfText(db, words, 3, inWords));
+        host->HoldModifierKeys(false, true);
+        const size_t itemsBefore = hostsim::HostLayout::GetChildren(db, layer).size();
+        const hostsim::ui::DragOutcome intoFrame = host->DragAndDrop(area, shelf, {onBox});
+        host->RunIdle(kIdleStep);
+        const hostsim::ui::DragOutcome intoText = host->DragAndDrop(area, shelf, {inWords});
+        host->RunIdle(kIdleStep);
+        host->HoldModifierKeys(false, false);
+        EXPECT_TRUE(intoFrame.dropped && intoText.dropped) << intoFrame.started << intoFrame.accepted
+                                                           << intoFrame.dropped << intoText.started
+                                                           << intoText.accepted << intoText.dropped;
+        EXPECT_EQ(slugKeyOf(target), 16100005);
+        ASSERT_EQ(hostsim::HostLayout::GetChildren(db, target).size(), 1u);
+        EXPECT_NE(hostsim::HostImages::GetLinkPath(db, hostsim::HostLayout::GetChildren(db, target)[0]).find("16100005"),
+                  std::string::npos);
+        EXPECT_EQ(hostsim::HostLayout::GetChildren(db, layer).size(), itemsBefore) << "no new box on the page";
+        const std::u16string after = host->StoryText(db, story);
+        ASSERT_EQ(after.size(), typed.size() + 1) << "one anchor character";
+        EXPECT_EQ(after.substr(0, 3), typed.substr(0, 3));
+        EXPECT_EQ(after.substr(4), typed.substr(3)) << "the box sits at the text position under the cursor";
+        EXPECT_EQ(slugKeyOf(words), 0) << "the text frame itself gets no slug";
+        // Onto the frame that shows it, another image replaces the red shelf there.
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
+        host->RunIdle(kIdleStep);
+        SysPoint kettle{};
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kThumbnails, u"Red kettle", kettle));
+        host->HoldModifierKeys(false, true);
+        const hostsim::ui::DragOutcome replaced = host->DragAndDrop(area, kettle, {onBox});
+        host->RunIdle(kIdleStep);
+        host->HoldModifierKeys(false, false);
+        EXPECT_TRUE(replaced.dropped);
+        EXPECT_EQ(slugKeyOf(target), 16100001);
+        ASSERT_EQ(hostsim::HostLayout::GetChildren(db, target).size(), 1u) << "the frame's image replaced";
+        EXPECT_NE(hostsim::HostImages::GetLinkPath(db, hostsim::HostLayout::GetChildren(db, target)[0]).find("16100001"),
+                  std::string::npos);
+        EXPECT_EQ(hostsim::HostLayout::GetChildren(db, layer).size(), itemsBefore);
+        alerts.clear();
         for (const hostsim::AlertRecord &alert : host->TakeAlerts())
             alerts += alert.text + " | ";
         EXPECT_EQ(alerts, "");

@@ -334,7 +334,8 @@ TEST_F(DunkaPict2Test, GetFileAsksTheEditionsFileManagerByKindAndTakesHighResolu
     dunka->SetFileManager(nullptr);
 }
 
-// The customer's images served by the stand-in's "dunka" folder: one server for the suite.
+// The customer's images served by the stand-in's "dunka" folder, a copy of the demo store's:
+// one server for the suite.
 class DunkaServedImagesTest : public DunkaPict2Test {
 protected:
     static constexpr const char *kCipherKey = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef";
@@ -342,9 +343,11 @@ protected:
         s_folder = new testsupport::TempFolder("vesk-dunka-store");
         s_server = new servicestest::StandinServer;
         const std::string dir = s_folder->Path();
-        std::filesystem::create_directories(dir + "/store/dunka");
-        Magick::Image kettle(Magick::Geometry(200, 100), Magick::Color("blue"));
-        kettle.write(dir + "/store/dunka/kettle.png");
+        std::filesystem::create_directories(dir + "/store");
+        std::error_code ec;
+        std::filesystem::copy(std::string(VESK_DEMO_STORE) + "/dunka", dir + "/store/dunka",
+                              std::filesystem::copy_options::recursive, ec);
+        s_copied = !ec;
         psys::SetSettingOverride("CIPHER_KEY", kCipherKey);
         s_started = s_server->Start(dir, {"--store", dir + "/store", "--user", "layout:vfs-Pass1"},
                                     {{"VESK_CIPHER_KEY", kCipherKey}});
@@ -360,7 +363,11 @@ protected:
         DunkaPict2Test::SetUp();
         if (HasFatalFailure())
             return;
+        ASSERT_TRUE(s_copied) << "the demo store's served images";
         ASSERT_TRUE(s_started);
+        // The demo's paths are the server's own; this server's address goes before them.
+        Sql("UPDATE wfs_imgpath SET path = 'http://127.0.0.1:" + std::to_string(s_server->port) +
+            "' || path WHERE path LIKE '/dunka/%'");
         std::filesystem::create_directories(m_dir + "/cache");
         FileManagerParam param;
         files.GetParam(param);
@@ -377,12 +384,10 @@ protected:
             dunka->SetFileManager(nullptr);
         DunkaPict2Test::TearDown();
     }
-    static std::string Url(const std::string &name) {
-        return "http://127.0.0.1:" + std::to_string(s_server->port) + "/dunka/" + name;
-    }
     static inline testsupport::TempFolder *s_folder = nullptr;
     static inline servicestest::StandinServer *s_server = nullptr;
     static inline bool s_started = false;
+    static inline bool s_copied = false;
     DunkaFileManager files;
 };
 
@@ -391,8 +396,6 @@ protected:
 // server's file into a local one.
 TEST_F(DunkaServedImagesTest, TheThumbnailIsFetchedScaledAndRecordedAndTransferCopiesTheServedFile) {
     // The demo's blue kettle, its files served here.
-    Sql("INSERT INTO wfs_imgpath VALUES (15401004, 2, '" + Url("kettle.png") + "'), (15401004, 3, '" +
-        Url("kettle.png") + "')");
     ZTPict2 *image = nullptr;
     ASSERT_EQ(dunka->OpenPicture(154010041, image), 0) << log.All();
     std::unique_ptr<ZTPict2> owned(image);
@@ -418,7 +421,7 @@ TEST_F(DunkaServedImagesTest, TheThumbnailIsFetchedScaledAndRecordedAndTransferC
     EXPECT_EQ(storedHeight, 50);
     EXPECT_EQ(dunka->GetRecentImages().size(), 1u);
     // Kept: asked again while the server has lost the file, it is the same bitmap.
-    const std::string served = s_folder->Path() + "/store/dunka/kettle.png";
+    const std::string served = s_folder->Path() + "/store/dunka/15401004.png";
     std::filesystem::rename(served, served + ".away");
     ZTBitMapRef again;
     EXPECT_EQ(image->GetBitmap(ZTPict2::kKindThumbnail, again), 0);

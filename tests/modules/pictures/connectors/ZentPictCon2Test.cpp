@@ -40,9 +40,9 @@ class ConnectorTest : public ConnectorSession {};
 
 TEST_F(ConnectorTest, TheConfigurationLogsTheValuesInUse) {
     ASSERT_EQ(MakeConnector(), 0) << log.All();
-    for (const char *line : {"ZentPictCon2 configuration:", "ScanForIds: 1", "CheckForDoubles: 0",
-                             "ProposeExportNames: 0", "RejectEpsWithoutTiffPreview: 0", "UniqueFileNames: 0",
-                             "PhotoshopPresent: 0", "KeyPrefix: ''", "UpdateFileName: 0", "Image configuration:",
+    for (const char *line : {"ZentPictCon2 configuration:", "ScanForIds: 1", "CheckForDoubles: 1",
+                             "ProposeExportNames: 0", "RejectEpsWithoutTiffPreview: 0", "UniqueFileNames: 1",
+                             "PhotoshopPresent: 0", "KeyPrefix: 'IMG-'", "UpdateFileName: 0", "Image configuration:",
                              "PreviewMinPixel: 200", "PreviewMaxPixel: 600", "PreviewQuality: 75"})
         EXPECT_EQ(log.Count(line), 1) << line << "\n" << log.All();
     EXPECT_EQ(connector->GetMaxLightTableEntries(), ZentPictCon2::kDefaultLightTableSize);
