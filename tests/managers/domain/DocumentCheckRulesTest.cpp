@@ -42,6 +42,8 @@ protected:
         if (!GetParam().demoModes)
             Sql("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = 'DocumentCheck' AND cnftagc IN "
                 "('DocumentCheckModeBeforeSave', 'DocumentCheckModeAfterOpen')");
+        // The demo's scale limits switch the scaling rule on; the cases name their own.
+        Sql("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = 'Images' AND cnftagc IN ('MinScale', 'MaxScale')");
         for (const Setting &s : GetParam().settings) {
             const size_t slash = s.first.find('/');
             const std::string section = s.first.substr(0, slash), key = s.first.substr(slash + 1);

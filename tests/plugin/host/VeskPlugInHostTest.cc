@@ -343,7 +343,7 @@ TEST_F(PictureConnectorHostTest, TheLoginConfiguresTheStandardConnectorFromTheCe
     size_t at = block;
     for (const char *line :
          {"ScanForIds: 1", "CheckForDoubles: 1", "ProposeExportNames: 0", "RejectEpsWithoutTiffPreview: 0",
-          "UniqueFileNames: 0", "PhotoshopPresent: 0", "KeyPrefix: 'DX'", "UpdateFileName: 0",
+          "UniqueFileNames: 1", "PhotoshopPresent: 0", "KeyPrefix: 'DX'", "UpdateFileName: 0",
           "Image configuration:", "PreviewMinPixel: 200", "PreviewMaxPixel: 800", "PreviewQuality: 75"}) {
         const size_t next = log.find(line, at);
         EXPECT_NE(next, std::string::npos) << line << "\n" << log.substr(block);
