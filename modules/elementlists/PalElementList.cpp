@@ -667,6 +667,14 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
         if (const int32_t rc = SelectElementComponents())
             IxErrorAlert(rc);
         return;
+    case kAssetsOnLightTable:
+        if (const int32_t rc = ShowAssetsOnLightTable())
+            IxErrorAlert(rc);
+        return;
+    case kComponentsOnLightTable:
+        if (const int32_t rc = ShowComponentsOnLightTable())
+            IxErrorAlert(rc);
+        return;
     case kToggleProperties:
         m_showPropertyList = m_showPropertyList ? 0 : 1;
         ShowPropertyList(m_showPropertyList);
