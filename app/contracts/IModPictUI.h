@@ -53,4 +53,8 @@ public:
         keys.FreeBlock();
         return 0;
     }
+    // The image browser ("Asset light table"), shown first when it is hidden, lists the assets:
+    // replace 1 lists only them (an empty list empties it), 0 adds them to what it lists. A
+    // module without the browser shows nothing.
+    [[nodiscard]] virtual int32_t ShowAssetsOnLightTable(const ZTKeyArr &, int32_t) { return 0; }
 };

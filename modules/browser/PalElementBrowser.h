@@ -283,6 +283,14 @@ public:
     // The assets of the selected components: their image usages' images and the images of image
     // components, each once; stops at the first failed read.
     [[nodiscard]] int32_t CollectComponentAssetKeys(ZTKeyArr &keys);
+    // The assets of the selected result rows: their components' image usages, the images of
+    // their image components, their own assignments and what shares a tag with their articles,
+    // each once; stops at the first failed read.
+    [[nodiscard]] int32_t CollectElementAssetKeys(ZTKeyArr &keys);
+    // The collected assets replace what the light table lists (an empty collection empties it);
+    // the first failure, of the reading or of the light table.
+    [[nodiscard]] int32_t ShowElementAssetsOnLightTable();
+    [[nodiscard]] int32_t ShowComponentAssetsOnLightTable();
     // The first ten selected components each in a preview palette: the one already showing it
     // brought forward, else the next in turn.
     [[nodiscard]] int32_t PreviewSelectedComponents();

@@ -97,6 +97,10 @@ int32_t PalElementBrowser::RouteEvent(int32_t widgetId, int32_t event) {
     }
     case kEditElement:
         return EditSelectedElement();
+    case kLightTable:
+        return ShowElementAssetsOnLightTable();
+    case kComponentLightTable:
+        return ShowComponentAssetsOnLightTable();
     case kExport:
         return ExportElementAssets();
     case kCopyElements: {

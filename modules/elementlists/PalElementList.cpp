@@ -667,6 +667,14 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
         if (const int32_t rc = SelectElementComponents())
             IxErrorAlert(rc);
         return;
+    case kAssetsOnLightTable:
+        if (const int32_t rc = ShowAssetsOnLightTable())
+            IxErrorAlert(rc);
+        return;
+    case kComponentsOnLightTable:
+        if (const int32_t rc = ShowComponentsOnLightTable())
+            IxErrorAlert(rc);
+        return;
     case kToggleProperties:
         m_showPropertyList = m_showPropertyList ? 0 : 1;
         ShowPropertyList(m_showPropertyList);
@@ -1419,6 +1427,8 @@ void PalElementList::UpdateComponentButtons() {
     DataModelFactory *factory = App().GetDataModelFactory();
     const int32_t temporary = factory && GetFrontDocDbContextByTempDocSlug(factory) ? 1 : 0;
     int32_t rc = 0;
+    // "Show on light table": the last loaded component decides whether it has image uses.
+    int32_t lightTable = 0;
     if (factory && IxDocUtils::GetFrontDocument(front)) {
         const Element *element =
             m_componentElement.prokeyi ? ClientElementMgr(factory).FindElement(m_componentElement, 0) : nullptr;
@@ -1457,6 +1467,8 @@ void PalElementList::UpdateComponentButtons() {
                 if (!component)
                     continue;
                 const komData &row = component->GetData();
+                ZTKeyArr imageUses;
+                lightTable = component->GetImageKeys(imageUses) == 0 && imageUses.GetCount() > 0 ? 1 : 0;
                 const bool global = row.komkavkeyi == 0;
                 placedMark = placedMark || row.komplas == 1;
                 if (global) {
@@ -1580,6 +1592,7 @@ void PalElementList::UpdateComponentButtons() {
     GetControl(kCloneComponents)->Enable(clone);
     GetControl(kCloneFromMaster)->Enable(fromMaster && notTemporary);
     GetControl(kCropImages)->Enable(MayCropSelection(selected));
+    GetControl(kComponentsOnLightTable)->Enable(lightTable && !CentralConfig(factory).IsCustomer(4) ? 1 : 0);
     GetControl(kNewFromDocument)->Enable(dbDocument && elementOk && notTemporary && MayReadSelectionAsComponent());
     // Only an internet component printed too opens in a temporary document.
     int32_t editTemp = 0;

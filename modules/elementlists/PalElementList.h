@@ -63,6 +63,7 @@ public:
                              kTranslationStatus = 0xAD552;
     static constexpr int32_t kInfoPalette = 0xAD52E, kSyncSameArticle = 0xAD53B;
     static constexpr int32_t kResetChangeLog = 0xAD536, kShowWebPreview = 0xAD538;
+    static constexpr int32_t kAssetsOnLightTable = 0xAD539, kComponentsOnLightTable = 0xAD547;
     // "Elements are synchronized when saving documents."
     static constexpr int32_t kSyncNoticeText = (6 << 16) | 1927;
     // "Are you sure you want to delete the article attribute? "
@@ -292,6 +293,14 @@ public:
     [[nodiscard]] int32_t ShowAllProjectElements();
     // "Show web preview floater": the element module's web-template list shown; 0.
     [[nodiscard]] int32_t ShowWebPreview();
+    // "Show assigned assets on light table": the images assigned to the selected elements and
+    // their articles, then those sharing a tag with the articles, each once, replace what the
+    // light table lists (nothing after a failed read). The light table's code; without the
+    // pictures user-interface module the read's.
+    [[nodiscard]] int32_t ShowAssetsOnLightTable();
+    // "Show on light table": the images the selected components use, each once; nothing is shown
+    // after a failed read. The read's or the light table's code.
+    [[nodiscard]] int32_t ShowComponentsOnLightTable();
     bool SelectedTreeElements(ZTObjArr &elements) const;
     // The crop dialog and the clone dialog of the components UI module; their errors are shown; 0.
     [[nodiscard]] int32_t CropComponentImages();

@@ -259,8 +259,13 @@ int32_t PalEleDetailsAssignThumbs::CreateImageComponent() {
 }
 
 int32_t PalEleDetailsAssignThumbs::ShowOnLightTable() {
-    // The pictures user-interface module has no light table to hand the keys to yet.
-    return 0;
+    ModPictUIPtr pictures;
+    if (!m_model || !pictures)
+        return 0;
+    ZTKeyArr selected;
+    if (const int32_t rc = m_model->GetSelectedImageKeys(selected))
+        return rc;
+    return pictures->ShowAssetsOnLightTable(selected, 1);
 }
 
 int32_t PalEleDetailsAssignThumbs::PreviewImages() {

@@ -6,7 +6,11 @@
 #include "app/contracts/IModPict.h"
 #include "app/contracts/IModPictUI.h"
 
+#include "base/core/container/ZTKeyArr.h"
+
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace testsupport {
 
@@ -78,6 +82,20 @@ public:
     int32_t DeleteImages(ZTKeyArr &) override { return 0; }
     int32_t CheckoutImages(const ZTKeyArr &) override { return 0; }
     int32_t GetCheckedOutImageKeys(ZTKeyArr &) override { return 0; }
+};
+
+// The pictures UI module as the light-table buttons reach it: each call's keys and replace flag.
+class LightTableRecorder : public PictUIModuleDouble {
+public:
+    int32_t ShowAssetsOnLightTable(const ZTKeyArr &keys, int32_t replace) override {
+        std::vector<int32_t> got;
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            got.push_back(keys.GetAt(i));
+        calls.emplace_back(got, replace);
+        return answer;
+    }
+    std::vector<std::pair<std::vector<int32_t>, int32_t>> calls;
+    int32_t answer = 0;
 };
 
 } // namespace testsupport

@@ -149,6 +149,10 @@ public:
     [[nodiscard]] int32_t SearchImagesDunka(ZTKeyArr &keys);
     const ZTObjArr &GetSearchCriteria() const { return m_searchCriteria; }
 
+    // The browser shown when hidden, then the assets listed in its thumbnails and details, only
+    // they with replace 1 (no selection is left), added to the list with 0. 0 without a browser.
+    [[nodiscard]] int32_t ShowAssetsOnLightTable(const ZTKeyArr &keys, int32_t replace) override;
+
     // The images' files into the folder the export dialog asks for; list mode 1 writes the two
     // list files anew, 0 appends. 0x70019 while the dialog is not available.
     [[nodiscard]] int32_t ExportImages(const ZTKeyArr &keys, int32_t listMode) override;

@@ -274,6 +274,9 @@ void PalAssignImages::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     int32_t rc = 0;
     switch (widgetId) {
+    case kLightTableId:
+        rc = ShowOnLightTable();
+        break;
     case kNumberingId:
         rc = Renumber(0);
         break;

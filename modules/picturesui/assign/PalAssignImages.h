@@ -127,6 +127,9 @@ public:
     // the manager's code is the answer and only a success marks the document modified.
     [[nodiscard]] int32_t AssignDropped(const ZTKeyArr &images, int32_t index);
     [[nodiscard]] int32_t Renumber(int32_t reset);
+    // The selected images on the light table, replacing what it lists; 0 without the pictures
+    // user-interface module.
+    [[nodiscard]] int32_t ShowOnLightTable();
     // With the answer of the question already given (ok 0: cancelled).
     [[nodiscard]] int32_t DeleteAssignments(int32_t ok, int32_t deleteElements, int32_t deleteArticles);
     // Asks, then deletes.

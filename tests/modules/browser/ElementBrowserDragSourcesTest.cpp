@@ -39,6 +39,7 @@
 #include "modules/browser/ModElementDocDragReceiver.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/managers/domain/OpenDocuments.h"
+#include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/SectionSettings.h"
@@ -342,6 +343,46 @@ TEST_F(ElementBrowserDragSourcesTest, TheComponentButtonsTakeTheSelectedRowsAndT
     // Without the temporary documents' module the edit button does nothing.
     ASSERT_NO_FATAL_FAILURE(SelectComponents({kLayout}));
     EXPECT_EQ(palette->EditComponentInTempDoc(), 0);
+}
+
+// The pictures user-interface module, recording what the light-table buttons hand it.
+class LightTablePictures : public IxModule, public testsupport::LightTableRecorder {
+public:
+    LightTablePictures() : IxModule(1010) {}
+};
+
+// The element button hands the components' image usages and image components first, then the
+// element's own assignments and the images sharing its articles' tags, each once; the
+// component button the selected components' assets, and with none selected an empty list. Both
+// replace what the light table shows.
+TEST_F(ElementBrowserDragSourcesTest, TheLightTableButtonsHandTheAssetsOfTheSelectedRowsOnce) {
+    LightTablePictures pictures; // registered with the session's modules while it lives
+    Sql("INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (19101002, 0, 19100200, 16100002),"
+        " (19101001, 0, 19100200, 16100001), (19101006, 1, 19100200, 16100003);"
+        "INSERT INTO boz (bozbldkeyi, bozobjkeyi, boztyps, boznums, bozctys) VALUES (16100004, 19100800, 1, 1, 0),"
+        " (16100002, 19100800, 1, 2, 0);"
+        "INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artvnrs, artbezc) VALUES (19190001, 19100200, "
+        "0, 0, 1, 'Jam');"
+        "INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums) VALUES (19100800, 19100200, "
+        "19190001, 0, 1);"
+        "INSERT INTO goz (gozgtakeyi, gozobjkeyi, goztyps, gozvarkeyi) VALUES (19190100, 19190001, 210, 19100200),"
+        " (19190100, 16100005, 140, 0), (19190100, 16100004, 140, 0)");
+    ASSERT_NO_FATAL_FAILURE(Find({{kElement, kVariant}}, {{kElement, kVariant}}));
+    palette->OnControlEvent(P::kLightTable, 0);
+    ASSERT_EQ(pictures.calls.size(), 1u) << log.All();
+    std::vector<int32_t> shown = pictures.calls[0].first;
+    EXPECT_EQ(pictures.calls[0].second, 1);
+    ASSERT_EQ(shown.size(), 4u) << ::testing::PrintToString(shown);
+    std::sort(shown.begin(), shown.begin() + 2);
+    EXPECT_EQ(shown, (std::vector<int32_t>{16100001, kTeapotAsset, 16100004, 16100005}));
+
+    ASSERT_NO_FATAL_FAILURE(SelectComponents({kStory, kTeapot}));
+    palette->OnControlEvent(P::kComponentLightTable, 0);
+    ASSERT_NO_FATAL_FAILURE(SelectComponents({}));
+    palette->OnControlEvent(P::kComponentLightTable, 0);
+    ASSERT_EQ(pictures.calls.size(), 3u);
+    EXPECT_EQ(pictures.calls[1], std::make_pair(std::vector<int32_t>{kTeapotAsset}, 1));
+    EXPECT_EQ(pictures.calls[2], std::make_pair(std::vector<int32_t>{}, 1)) << "nothing selected empties it";
 }
 
 } // namespace element_browser_drag_sources_test

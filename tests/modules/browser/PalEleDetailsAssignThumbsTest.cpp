@@ -6,7 +6,9 @@
 
 #include "base/core/stream/ZTBuffer.h"
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
+#include "ix/core/IxModuleManager.h"
 #include "ix/core/IxPaletteSetConfig.h"
+#include "ix/core/IxSessionData.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageWriter.h"
 #include "ix/window/IxControl.h"
@@ -21,6 +23,7 @@
 #include "plugin/PlugInViewResources.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +196,20 @@ public:
     NamedConnector connector;
 };
 
+IxModuleManager *g_thumbsModules = nullptr;
+
+IxSessionData ThumbsSession() {
+    IxSessionData data = IxSessionDataSlot.Get();
+    data.moduleManager = [] { return g_thumbsModules; };
+    return data;
+}
+
+// The pictures user-interface module, recording what the light-table button hands it.
+class LightTablePictures : public IxModule, public testsupport::LightTableRecorder {
+public:
+    LightTablePictures() : IxModule(1010) {}
+};
+
 class PalEleDetailsAssignThumbsTest : public demosession::DemoSession {
 protected:
     static constexpr int32_t kElement = 14900601, kVariant = 14900001;
@@ -232,6 +249,7 @@ protected:
 
     uidialoghost::AppDialogHost ui{std::initializer_list<const char *>{AssignedThumbsViewResources()}};
     testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, ThumbsSession()};
     SeeAllThumbs thumbs;
     std::unique_ptr<AssignedThumbsDbSource> source;
     std::unique_ptr<P> palette;
@@ -272,6 +290,18 @@ TEST_F(PalEleDetailsAssignThumbsTest, TheShownPaletteListsTheElementsAssignedIma
     ASSERT_EQ(reader.Read(dragged), 0);
     EXPECT_EQ(dragged.m_key, 14900812);
     EXPECT_EQ(dragged.m_secondKey, 0);
+
+    // The light table is handed the selection, replacing what it lists; without the pictures
+    // user-interface module the button does nothing.
+    palette->OnControlEvent(P::kLightTable, 0);
+    IxModuleManager modules;
+    LightTablePictures pictures;
+    modules.Add(&pictures);
+    g_thumbsModules = &modules;
+    palette->OnControlEvent(P::kLightTable, 0);
+    g_thumbsModules = nullptr;
+    modules.Remove(&pictures);
+    EXPECT_EQ(pictures.calls, (std::vector<std::pair<std::vector<int32_t>, int32_t>>{{{14900812}, 1}}));
 
     // An element without images empties the list; logged out, the next reload too.
     palette->SetElement(proKeyObj(2000, 100));

@@ -84,6 +84,7 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "tests/host/ui/dialogs/DialogHost.h"
 #include "tests/modules/elementlists/ElementListsDemoSession.h"
+#include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/SectionSettings.h"
 #include "tests/support/TestText.h"
@@ -824,6 +825,46 @@ protected:
         PalElementListButtonsTest::SetUp();
     }
 };
+
+// The chair corner's own asset, its garden chair's, and two sharing the chair's tag (one of them
+// the corner's own again).
+class PalElementListLightTableTest : public PalElementListButtonsTest {
+protected:
+    void BeforeLogin() override {
+        PalElementListButtonsTest::BeforeLogin();
+        Sql("INSERT INTO boz (bozbldkeyi, bozobjkeyi, boztyps, boznums, bozctys) VALUES (16100001, 15200200, 1, 1, 0),"
+            " (16100002, 15200100, 2, 1, 0)");
+        Sql("INSERT INTO goz (gozgtakeyi, gozobjkeyi, goztyps, gozvarkeyi) VALUES (15290001, 15200100, 210, 15200003),"
+            " (15290001, 16100005, 140, 0), (15290001, 16100001, 140, 0)");
+    }
+};
+
+class LightTablePictures : public IxModule, public testsupport::LightTableRecorder {
+public:
+    LightTablePictures() : IxModule(1010) {}
+};
+
+// "Show assigned assets on light table": the element's and its articles' assignments, then the
+// tag's images, each once, replacing what the light table lists; nothing without a front database
+// document; without the pictures module the button does nothing.
+TEST_F(PalElementListLightTableTest, TheAssignedAssetsOfTheSelectedElementsReplaceTheLightTable) {
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    SelectElements({kChairCorner});
+    EXPECT_EQ(palette->ShowAssetsOnLightTable(), 0) << "no pictures module";
+    LightTablePictures pictures;
+    palette->OnControlEvent(PalElementList::kAssetsOnLightTable, 0);
+    ASSERT_EQ(pictures.calls.size(), 1u);
+    EXPECT_EQ(pictures.calls[0], std::make_pair(std::vector<int32_t>{16100001, 16100002, 16100005}, 1)) << log.All();
+    SelectElements({kTerrace});
+    ASSERT_EQ(palette->ShowAssetsOnLightTable(), 0);
+    ASSERT_EQ(pictures.calls.size(), 2u);
+    // The terrace holds the garden chair too but has no asset of its own: the corner's asset now
+    // comes through the tag, after the assignments.
+    EXPECT_EQ(pictures.calls[1], std::make_pair(std::vector<int32_t>{16100002, 16100005, 16100001}, 1));
+    WithoutFrontDocument();
+    EXPECT_EQ(palette->ShowAssetsOnLightTable(), 0);
+    EXPECT_EQ(pictures.calls.size(), 2u);
+}
 
 // One element, two elements, attributes of which one is mandatory, and no front database document.
 TEST_F(PalElementListButtonsTest, TheElementButtonsFollowTheSelectionAndTheFrontDocument) {

@@ -7,6 +7,9 @@
 #include "modules/pictures/ui/ModPictUI.h"
 #include "modules/picturesui/assign/AssignImagesViewResources.h"
 #include "platform/hostsim/ui/ViewResource.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
 #include "tests/modules/picturesui/AssignedImagesFakes.h"
@@ -14,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -190,6 +194,42 @@ TEST_F(PalAssignImagesTest, NumberingGoesToTheShownObject) {
               (std::vector<std::pair<int32_t, int32_t>>{{kElement, 0}, {kArticle, 1}}));
     // Only the element's numbers are part of the document.
     EXPECT_EQ(writer->modified, 1);
+}
+
+IxModuleManager *g_assignModules = nullptr;
+
+IxSessionData AssignSession() {
+    IxSessionData data = IxSessionDataSlot.Get();
+    data.moduleManager = [] { return g_assignModules; };
+    return data;
+}
+
+class LightTablePictures : public IxModule, public testsupport::LightTableRecorder {
+public:
+    LightTablePictures() : IxModule(1010) {}
+};
+
+// "Show on light table" hands the selected images, replacing what the light table lists; its
+// failure is told; without the pictures user-interface module nothing happens.
+TEST_F(PalAssignImagesTest, TheLightTableButtonHandsTheSelectedImages) {
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, AssignSession()};
+    ASSERT_EQ(palette->SetElement(proKeyObj(kElement, kVariant), 0), 0);
+    ASSERT_EQ(palette->SelectImages(Keys({104, 101})), 0);
+    EXPECT_EQ(palette->ShowOnLightTable(), 0) << "no module";
+    IxModuleManager modules;
+    LightTablePictures pictures;
+    modules.Add(&pictures);
+    g_assignModules = &modules;
+    palette->OnControlEvent(PalAssignImages::kLightTableId, 0);
+    pictures.answer = ZTErr::ALLOCERR;
+    EXPECT_EQ(palette->ShowOnLightTable(), ZTErr::ALLOCERR);
+    g_assignModules = nullptr;
+    modules.Remove(&pictures);
+    ASSERT_EQ(pictures.calls.size(), 2u);
+    std::vector<int32_t> shown = pictures.calls[0].first;
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<int32_t>{101, 104}));
+    EXPECT_EQ(pictures.calls[0].second, 1);
 }
 
 TEST_F(PalAssignImagesTest, TheDeleteQuestionOffersTheKindsOfTheSelectedAssignments) {

@@ -344,6 +344,47 @@ TEST_F(PalImageBrowserTest, ShownKeysAreListedAndOnlyListedKeysSelected) {
     EXPECT_EQ(Browser()->GetKeywordLanguage(), 2);
 }
 
+// The light table other palettes hand assets to is the browser: 1 lists only the handed keys
+// (an empty list empties it) and leaves nothing selected, 0 adds them; without a browser
+// nothing is shown and nothing fails.
+TEST_F(PalImageBrowserTest, TheLightTableReplacesOrAddsToTheListedAssets) {
+    {
+        ModPictUI without;
+        without.SetApp(&app);
+        EXPECT_EQ(without.ShowAssetsOnLightTable(Keys({3}), 1), 0) << "no browser made";
+    }
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    IxPallete &palette = *module.GetImageBrowser();
+    const ModPictUIBrowser &routines = ModPictUIBrowserSlot.Get();
+    ASSERT_EQ(routines.showImages(palette, Keys({1, 2}), 1, 0, 0), 0);
+    ASSERT_EQ(routines.selectKeys(palette, Keys({2})), 0);
+    const struct {
+        std::vector<int32_t> keys;
+        int32_t replace;
+        std::vector<int32_t> listed, selected;
+    } steps[] = {
+        {{5, 3, 5}, 1, {5, 3}, {}},
+        {{3, 7}, 0, {5, 3, 7}, {}},
+        {{}, 0, {5, 3, 7}, {}},
+        {{}, 1, {}, {}},
+        {{9}, 0, {9}, {}},
+    };
+    for (const auto &step : steps) {
+        ASSERT_EQ(module.ShowAssetsOnLightTable(Keys(step.keys), step.replace), 0);
+        EXPECT_EQ(KeysOf(Browser()->GetListedKeys()), step.listed) << ::testing::PrintToString(step.keys);
+        ZTKeyArr selected;
+        ASSERT_EQ(routines.getSelectedKeys(palette, selected), 0);
+        EXPECT_EQ(KeysOf(selected), step.selected);
+    }
+    // Adding keeps what the user selected.
+    ASSERT_EQ(routines.selectKeys(palette, Keys({9})), 0);
+    ASSERT_EQ(module.ShowAssetsOnLightTable(Keys({4}), 0), 0);
+    ZTKeyArr selected;
+    ASSERT_EQ(routines.getSelectedKeys(palette, selected), 0);
+    EXPECT_EQ(KeysOf(selected), std::vector<int32_t>{9});
+    EXPECT_EQ(KeysOf(Browser()->GetListedKeys()), (std::vector<int32_t>{9, 4}));
+}
+
 std::vector<std::string> &Alerts() {
     static std::vector<std::string> alerts;
     return alerts;

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/ui/CairoPort.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
@@ -470,9 +471,9 @@ TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheS
     std::ofstream(outline + "/v1", std::ios::binary) << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\n";
     testsupport::RunSql(m_database,
                         "INSERT INTO bld (bldkeyi, bldbtykeyi, bldbezc, bldvnrs, bldhids, bldftyc, bldfnmc) VALUES "
-                        "(13400951, 0, 'Tulip outline', 1, 0, 'EPS', 'tulip-outline.eps');"
+                        "(13400951, 16100900, 'Tulip outline', 1, 0, 'EPS', 'tulip-outline.eps');"
                         "INSERT INTO bld (bldkeyi, bldbtykeyi, bldbezc, bldvnrs, bldhids, bldftyc) VALUES "
-                        "(13400952, 0, 'Tulip scan', 1, 0, '" +
+                        "(13400952, 16100900, 'Tulip scan', 1, 0, '" +
                             std::string(5000, 'E') +
                             "');"
                             "INSERT INTO boz (bozbldkeyi, bozobjkeyi, boztyps, boznums, bozctys) VALUES "
@@ -536,6 +537,80 @@ TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheS
     ASSERT_NE(lightTable, nullptr);
     EXPECT_FALSE(lightTable->IsEnabled()) << "no thumbnail selected";
     plugintest::FailOnAlerts(*host, "the assigned thumbnails");
+
+    // A clicked thumbnail is the palette's selection; its light-table button shows the hidden
+    // image browser ("Asset light table") with that asset alone.
+    constexpr WidgetID kImageBrowser = 0xAD4CF, kBrowserThumbnails = 0xAD529;
+    ASSERT_NE(host->Panel(kImageBrowser), nullptr) << host->DumpPanels();
+    host->HidePanel(kImageBrowser);
+    host->RunIdle(kIdleStep);
+    // Wide enough for the four thumbnails in one row: the host draws the cells scrolled out of
+    // the palette too, but a click there lands outside its window.
+    ASSERT_TRUE(host->ResizePanel(kAssignedThumbs, 460, 220));
+    host->RunIdle(kIdleStep);
+    // An empty graphic frame of the price list selected first, as the user does before choosing.
+    const UID frame = host->Frame(db, host->LayerOf(db), PMRect(20, 20, 120, 120));
+    ASSERT_TRUE(host->SelectItems(db, {frame}));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kAssignedThumbs, kAssignedImages, u"Red kettle"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(lightTable->IsEnabled()) << "one thumbnail selected";
+
+    // "Put into the selected box": the empty frame takes the kettle with its slug at once; put
+    // again into the now filled frame, the replace question comes first and No keeps it.
+    constexpr WidgetID kThumbsPlace = 0xAD518, kNoButton = 0xAD518;
+    IControlView *place = host->PanelWidget(kAssignedThumbs, kThumbsPlace);
+    ASSERT_NE(place, nullptr);
+    ASSERT_TRUE(place->IsEnabled()) << "one thumbnail and one empty graphic frame";
+    const auto slugKey = [&] {
+        int32_t key = 0;
+        plugintest::ForEachItemRecord(db, frame, [&key](const uint8_t *b, int32_t size) {
+            if (size >= 8 && b[0] == 0 && b[1] == 0 && b[2] == 0 && b[3] == 1)
+                key = (b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7];
+            return key == 0;
+        });
+        return key;
+    };
+    ASSERT_TRUE(host->ClickInPanel(kAssignedThumbs, kThumbsPlace));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(slugKey(), 16100001);
+    const std::vector<UID> content = hostsim::HostLayout::GetChildren(db, frame);
+    ASSERT_EQ(content.size(), 1u);
+    std::vector<std::string> replaceAsked;
+    host->ScriptDo([&replaceAsked](IWindow *dialog) {
+        replaceAsked.push_back(plugintest::DialogTexts(dialog));
+        hostsim::user::Click(dialog, kNoButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kAssignedThumbs, kThumbsPlace));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    ASSERT_EQ(replaceAsked.size(), 1u);
+    EXPECT_NE(replaceAsked[0].find("Do you want to replace the old asset?"), std::string::npos) << replaceAsked[0];
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(db, frame), content) << "No keeps the frame as it was";
+    plugintest::FailOnAlerts(*host, "placing from the thumbnails");
+    ASSERT_TRUE(host->ClickInPanel(kAssignedThumbs, kThumbsLightTable));
+    host->RunIdle(kIdleStep);
+    IControlView *browserPanel = host->Panel(kImageBrowser);
+    ASSERT_NE(browserPanel, nullptr);
+    EXPECT_TRUE(browserPanel->IsVisible(true)) << "shown first";
+    const auto onLightTable = [&] {
+        std::vector<std::string> names;
+        for (const std::string &text : Drawn(kImageBrowser, kBrowserThumbnails))
+            names.push_back(text);
+        return names;
+    };
+    std::vector<std::string> shownAssets = onLightTable();
+    EXPECT_GE(Count(shownAssets, "Red kettle"), 1) << ::testing::PrintToString(shownAssets);
+    EXPECT_EQ(Count(shownAssets, "Blue teapot"), 0) << ::testing::PrintToString(shownAssets);
+    // The element browser's own button replaces that with every asset of the selected tulips.
+    ASSERT_TRUE(Enabled(kLightTable));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kLightTable));
+    host->RunIdle(kIdleStep);
+    shownAssets = onLightTable();
+    for (const char *name : {"Red kettle", "Blue teapot", "Tulip outline", "Tulip scan"})
+        EXPECT_GE(Count(shownAssets, name), 1) << name << " in " << ::testing::PrintToString(shownAssets);
+    plugintest::FailOnAlerts(*host, "the light table");
 
     // A group element is not copied.
     ASSERT_TRUE(host->ClickInPanel(kBrowser, AddRow(0)));

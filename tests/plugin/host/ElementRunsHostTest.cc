@@ -143,6 +143,7 @@ protected:
             "komplas, komlf1i, komtf1c) VALUES (16500399, 16500011, 16500101, 0, 'Plate picture', 1, 3, 0, 0, "
             "16100001, "
             "'Rarea=0.2500,0.1000,0.7500,0.6000;')");
+        Sql("INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (16500399, 0, 16500011, 16100001)");
         Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Cropping', 'CroppingEnabled', 'Y')");
         BeforeLogin();
         host = plugintest::StartDeskHost(folder, m_env);
@@ -663,6 +664,27 @@ TEST_F(ElementRunsHostTest, CloningCroppingThePageLayoutAndThePopulationFromTheE
     // components of the dinner set with the picture's crop.
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Plate pic..."));
     host->RunIdle(kIdleStep);
+    // The two light-table buttons fill the image browser ("Asset light table"), shown first: the
+    // picture component's image uses; then the dinner set's own and its articles' assets, of
+    // which it has none, so the light table is emptied.
+    {
+        constexpr WidgetID kImageBrowser = 0xAD4CF, kBrowserThumbnails = 0xAD529, kAssetsOnLightTable = 0xAD539,
+                           kComponentsOnLightTable = 0xAD547;
+        host->HidePanel(kImageBrowser);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kComponentsOnLightTable));
+        host->RunIdle(kIdleStep);
+        NoAlerts();
+        ASSERT_NE(host->Panel(kImageBrowser), nullptr);
+        EXPECT_TRUE(host->Panel(kImageBrowser)->IsVisible(true)) << "shown first";
+        EXPECT_EQ(DrawnInPanel(kImageBrowser, kBrowserThumbnails), std::vector<std::string>{"Red kettle"});
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kAssetsOnLightTable));
+        host->RunIdle(kIdleStep);
+        NoAlerts();
+        EXPECT_EQ(DrawnInPanel(kImageBrowser, kBrowserThumbnails), std::vector<std::string>{});
+        host->HidePanel(kImageBrowser);
+        host->RunIdle(kIdleStep);
+    }
     WidgetID cropWindow = 0;
     std::vector<std::string> cropRows;
     std::string info;
