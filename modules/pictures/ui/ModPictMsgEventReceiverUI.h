@@ -13,6 +13,10 @@ public:
     static constexpr int32_t kPriority = 0;
     // The framework's second form of a changed layout selection.
     static constexpr int32_t kLayoutSelection = 10;
+    // The current elements changed (their keys); an element's images are to be shown again (its
+    // key, with its catalogue variant or 0).
+    static constexpr int32_t kCurrentElements = 1025;
+    static constexpr int32_t kShowElementImages = 1048;
 
     explicit ModPictMsgEventReceiverUI(ModPictUI &module) : IxMsgEventReceiver(kPriority), m_module(module) {}
     ~ModPictMsgEventReceiverUI() override = default;
