@@ -377,8 +377,14 @@ TEST(PalAssignImagesModuleTest, TheViewResourceHoldsEveryControlOfThePalette) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->root.id, static_cast<WidgetID>(PalAssignImages::kWindowId));
     std::map<int32_t, std::string> kinds;
-    for (const hostsim::ViewWidget &child : view->root.children)
+    ClassID listClass = kInvalidClass;
+    for (const hostsim::ViewWidget &child : view->root.children) {
         kinds.emplace(static_cast<int32_t>(child.id), child.kind);
+        if (child.id == static_cast<WidgetID>(PalAssignImages::kListId))
+            listClass = child.cls;
+    }
+    // The host's thumbnail list, which draws the model's cells.
+    EXPECT_EQ(listClass, ClassID(0xAD0FB));
     for (int32_t id = PalAssignImages::kLightTableId; id <= PalAssignImages::kResetNumberingId; ++id)
         EXPECT_EQ(kinds[id], "imagebutton") << std::hex << id;
     EXPECT_EQ(kinds[PalAssignImages::kShowAllTypesId], "checkbox");
