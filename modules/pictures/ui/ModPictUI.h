@@ -61,6 +61,8 @@ public:
     // element is the same), or reloads what it shows; 0 without the palette.
     [[nodiscard]] int32_t ShowAssignedImagesOfElement(const proKeyObj &element, int32_t reload);
     [[nodiscard]] int32_t ReloadAssignedImages(int32_t attach);
+    // The user's thumbnail size for the assigned assets palette; nothing without the settings.
+    void ApplyAssignedThumbSize();
     void SaveState(ConfigW &ini) override;
 
     int32_t GetReplaceNonVeskImages() const override { return m_replaceNonVeskImages; }
