@@ -27,6 +27,8 @@
 #include "managers/proxies/ClientArticleMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/pictures/ModPict.h"
@@ -142,7 +144,7 @@ AssignActionStates AssignActionsFor(const AssignSelectionFacts &f) {
     states.putIntoBox =
         one && f.graphicFrame && !f.expired && (!f.documentContext || f.mayModifyImage) && !f.sectionDocument;
     states.checkOut = f.selected > 0 && f.checkOut && !f.expired;
-    states.deleteAllowed = f.selected > 0 && !f.sectionDocument;
+    states.deleteAllowed = f.selected > 0 && !f.sectionDocument && !f.usedByComponent;
     return states;
 }
 
@@ -312,6 +314,7 @@ AssignSelectionFacts PalAssignImages::GatherSelectionFacts(const ZTKeyArr &selec
         IxUIDRef frameDocument, frame;
         facts.graphicFrame = SelectedGraphicFrame(frameDocument, frame);
     }
+    facts.usedByComponent = UsedByElementComponent(selected);
     ModPictPtr handle;
     auto *pictures = dynamic_cast<ModPict *>(handle.Get());
     ZTPictCon2 *connector = pictures ? pictures->GetConnector() : nullptr;
@@ -321,6 +324,28 @@ AssignSelectionFacts PalAssignImages::GatherSelectionFacts(const ZTKeyArr &selec
         facts.checkOut = right && connector->HasFeature(kAssignCapCheckOut) && connector->HasFeature(kAssignCapCheckIn);
     }
     return facts;
+}
+
+bool PalAssignImages::UsedByElementComponent(const ZTKeyArr &selected) const {
+    DataModelFactory *factory = GetApp().GetDataModelFactory();
+    if (!factory || !IsKeySet(m_element) || selected.GetCount() == 0)
+        return false;
+    ClientComponentMgr components(factory);
+    ZTObjArr keys;
+    // Unreadable components allow nothing to be deleted that they might use.
+    if (components.SelectElementComponents(m_element, keys) != 0)
+        return true;
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const komKeyObj *>(keys.GetAt(i));
+        const LComponent *component = key ? components.FindComponent(*key, 0) : nullptr;
+        ZTKeyArr images;
+        if (!component || component->GetImageKeys(images) != 0)
+            continue;
+        for (int32_t j = 0; j < images.GetCount(); ++j)
+            if (selected.Find(images.GetAt(j)) >= 0)
+                return true;
+    }
+    return false;
 }
 
 int32_t PalAssignImages::PutIntoBox() {

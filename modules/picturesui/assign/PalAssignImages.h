@@ -74,6 +74,8 @@ struct AssignSelectionFacts {
     // Check-out possible: logged in, the pictures module, the import or protected-type right,
     // and a connector that checks out and in.
     bool checkOut = false;
+    // A component of the shown element uses one of the selected images.
+    bool usedByComponent = false;
 };
 struct AssignActionStates {
     bool createComponent = false;
@@ -173,6 +175,8 @@ public:
 private:
     [[nodiscard]] int32_t CreateControlsOrFail();
     AssignSelectionFacts GatherSelectionFacts(const ZTKeyArr &selected) const;
+    // A component of the shown element (as the component cache holds them) uses one of the images.
+    bool UsedByElementComponent(const ZTKeyArr &images) const;
     [[nodiscard]] int32_t ReadDroppedKeys(IxStorageReader &data, ZTKeyArr &keys);
     bool OverList(const ZTRealPoint &point) const;
     int32_t ItemAt(const ZTRealPoint &point) const;

@@ -301,7 +301,7 @@ TEST(AssignActionsForTest, TheDocumentActionsFollowTheFrameTheDocumentAndTheRigh
         f.checkOut = check;
         return f;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"nothing selected", facts(0, true, true, false, true, false, true), false, false, false, false},
         {"one image, a frame of a free document", facts(1, false, true, false, false, false, false), false, true,
          false, true},
@@ -314,6 +314,10 @@ TEST(AssignActionsForTest, TheDocumentActionsFollowTheFrameTheDocumentAndTheRigh
         {"an expired image", facts(1, true, true, false, true, true, true), false, false, false, true},
         {"two images", facts(2, true, true, false, true, false, true), false, false, true, true},
     };
+    // An image a component of the element uses keeps its assignments.
+    AssignSelectionFacts used = facts(1, true, true, false, true, false, true);
+    used.usedByComponent = true;
+    cases.push_back({"used by a component", used, true, true, true, false});
     for (const Case &c : cases) {
         const AssignActionStates states = AssignActionsFor(c.facts);
         EXPECT_EQ(states.createComponent, c.component) << c.name;
