@@ -1,17 +1,23 @@
 #include "modules/pictures/ui/ModPictMsgEventReceiverUI.h"
 
+#include "app/contracts/IModContext.h"
 #include "app/contracts/IModPict.h"
+#include "app/core/DataSetArrMessage.h"
+#include "app/core/KeyMessage.h"
+#include "app/core/ModContextPtr.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/UIDMessage.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DocDbContext.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "datamodel/proData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxPallete.h"
-#include "managers/registry/DataModelFactory.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/pictures/ui/ModPictUI.h"
 #include "modules/pictures/ui/ModPictUIBrowserHook.h"
 
@@ -23,9 +29,35 @@ constexpr int16_t kBrowserHidingEdition = 4;
 
 using namespace mod_pict_msg_event_receiver_ui;
 
+namespace {
+
+// The one current element, else a cleared key.
+int32_t ReadSingleElement(IxStorageReader &reader, proKeyObj &element) {
+    element = proKeyObj(0, 0);
+    DataSetArrMessage message(ModPictMsgEventReceiverUI::kCurrentElements);
+    if (const int32_t rc = reader.Read(message))
+        return rc;
+    if (message.m_keys.GetCount() == 1)
+        if (const auto *key = dynamic_cast<const proKeyObj *>(message.m_keys.GetAt(0)))
+            element = *key;
+    return 0;
+}
+
+int32_t ReadKey(int32_t id, IxStorageReader &reader, int32_t &key, int32_t &second) {
+    KeyMessage message(id);
+    if (const int32_t rc = reader.Read(message))
+        return rc;
+    key = message.m_key;
+    second = message.m_secondKey;
+    return 0;
+}
+
+} // namespace
+
 int32_t ModPictMsgEventReceiverUI::SubscribeAll() {
-    for (const int32_t id : {kLayoutSelection, kSelection, kCurrentDocument, kSystemDocumentSaved, kCurrentImages,
-                             kComponentsCreated, kTemplateDeleted, kTemplateGrouped})
+    for (const int32_t id : {kLayoutSelection, kSelection, kCurrentDocument, kSystemDocumentSaved, kCurrentElements,
+                             kShowElementImages, kCurrentImages, kComponentsCreated, kTemplateDeleted,
+                             kTemplateGrouped})
         if (const int32_t rc = Subscribe(id))
             return rc;
     return 0;
@@ -37,9 +69,33 @@ int32_t ModPictMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader
     const ModPictUIBrowser &routines = ModPictUIBrowserSlot.Get();
     switch (id) {
     case kLayoutSelection:
-        // The browser's buttons depend on the selected frames; the payload is not needed to read them.
+        // The buttons depend on the selected frames; the payload is not needed to read them.
         m_module.RefreshImageBrowser();
+        rc = m_module.ReloadAssignedImages(0);
         break;
+    case kCurrentElements: {
+        proKeyObj element;
+        rc = ReadSingleElement(reader, element);
+        if (rc == 0)
+            ZTDiscard(m_module.ShowAssignedImagesOfElement(element, 0), "the palette tells its own load error");
+        break;
+    }
+    case kShowElementImages: {
+        int32_t key = 0, variant = 0;
+        rc = ReadKey(id, reader, key, variant);
+        // A sender that names the element alone means the current element's catalogue variant.
+        if (rc == 0 && variant == 0)
+            if (ModContextPtr context; context) {
+                proKeyObj current(0, 0);
+                context->GetSingleProduct(current);
+                if (current.prokeyi == key)
+                    variant = current.prokavkeyi;
+            }
+        if (rc == 0)
+            ZTDiscard(m_module.ShowAssignedImagesOfElement(proKeyObj(key, variant), 1),
+                      "the palette tells its own load error");
+        break;
+    }
     case kSelection:
     case kCurrentDocument:
         HideBrowserInDunkaEdition(browser);

@@ -26,6 +26,10 @@ public:
     static constexpr int32_t kComponentsCreated = 1031;
     static constexpr int32_t kTemplateDeleted = 1046;
     static constexpr int32_t kTemplateGrouped = 1045;
+    // The current elements changed (their keys); an element's images are to be shown again (its
+    // key, with its catalogue variant or 0).
+    static constexpr int32_t kCurrentElements = 1025;
+    static constexpr int32_t kShowElementImages = 1048;
 
     explicit ModPictMsgEventReceiverUI(ModPictUI &module) : IxMsgEventReceiver(kPriority), m_module(module) {}
     ~ModPictMsgEventReceiverUI() override = default;

@@ -453,6 +453,7 @@ int32_t ModPictUI::ReadConfiguration() {
     if (central)
         ApplyConfiguration(*central);
     StartBrowserSession();
+    ApplyAssignedThumbSize();
     return 0;
 }
 

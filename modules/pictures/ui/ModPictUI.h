@@ -24,6 +24,7 @@ class IxUIDRefList;
 class ZTRealPoint;
 class LBArray2;
 class ModPict;
+class proKeyObj;
 class ZTKeyArr;
 class ZTWConfig;
 
@@ -56,6 +57,12 @@ public:
     IxPallete *GetAssignImages() const;
     // The browser's buttons read again, after the layout selection changed.
     void RefreshImageBrowser();
+    // The assigned assets palette shows the element's images (reload 1 reads them again when the
+    // element is the same), or reloads what it shows; 0 without the palette.
+    [[nodiscard]] int32_t ShowAssignedImagesOfElement(const proKeyObj &element, int32_t reload);
+    [[nodiscard]] int32_t ReloadAssignedImages(int32_t attach);
+    // The user's thumbnail size for the assigned assets palette; nothing without the settings.
+    void ApplyAssignedThumbSize();
     void SaveState(ConfigW &ini) override;
 
     int32_t GetReplaceNonVeskImages() const override { return m_replaceNonVeskImages; }

@@ -16,7 +16,7 @@ constexpr const char kViews[] = "view 30032\n"
                                 "  imagebutton 0xAD51E frame 163 0 185 22\n"
                                 "  imagebutton 0xAD51C frame 186 0 208 22\n"
                                 "  checkbox 0xAD51F frame 2 24 200 42 text \"Show all asset types\"\n"
-                                "  panel 0xAD515 frame 0 44 320 420\n";
+                                "  panel 0xAD515 class 0xAD0FB frame 0 44 320 420\n";
 
 } // namespace assign_images_views
 

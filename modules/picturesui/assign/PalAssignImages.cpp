@@ -2,9 +2,13 @@
 
 #include "app/core/KeyArrMessage.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/ModCompUIPtr.h"
 #include "app/core/ModPictPtr.h"
+#include "app/core/ModPictUIPtr.h"
+#include "app/core/ModSectionUIPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DlgTwoCheckBoxes.h"
+#include "app/ui/DocDbContext.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/object/ZTErrors.h"
@@ -22,8 +26,15 @@
 #include "ix/window/IxImageList.h"
 #include "managers/proxies/ClientArticleMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/pictures/ModPict.h"
+#include "modules/pictures/ZTPictCon2.h"
+#include "modules/pictures/ui/ModPictUI.h"
+#include "modules/picturesui/browser/ImageCommands.h"
 #include "modules/picturesui/models/AssignedImagesStore.h"
 
 #include <new>
@@ -36,6 +47,8 @@ constexpr int32_t kAssignLabels = 6 << 16;
 constexpr int32_t kAssignShowAllText = 0xDF0002;
 constexpr int32_t kAssignNumberingFeature = 108;
 constexpr int32_t kAssignMaxPreview = 10;
+// The connector's check-out and check-in features.
+constexpr int32_t kAssignCapCheckOut = 3, kAssignCapCheckIn = 6;
 // The drop marker's feedback box.
 constexpr int32_t kAssignFeedbackBox = 3;
 
@@ -121,6 +134,17 @@ AssignButtonStates AssignButtonsFor(int32_t selected, bool numbering, bool numbe
     states.preview = selected >= 1 && selected <= kAssignMaxPreview;
     states.numbering = numbering && numberingFeature;
     states.deleteAssignments = selected > 0;
+    return states;
+}
+
+AssignActionStates AssignActionsFor(const AssignSelectionFacts &f) {
+    AssignActionStates states;
+    const bool one = f.selected == 1;
+    states.createComponent = one && f.documentContext && !f.expired;
+    states.putIntoBox =
+        one && f.graphicFrame && !f.expired && (!f.documentContext || f.mayModifyImage) && !f.sectionDocument;
+    states.checkOut = f.selected > 0 && f.checkOut && !f.expired;
+    states.deleteAllowed = f.selected > 0 && !f.sectionDocument && !f.usedByComponent;
     return states;
 }
 
@@ -251,16 +275,17 @@ void PalAssignImages::UpdateControls() {
     IxPaletteConfig *config = GetPaletteConfig();
     const bool featureOn = config ? config->IsAnyFeatureEnabled(feature) != 0 : !m_model.IsCustomerEdition();
     const AssignButtonStates states = AssignButtonsFor(n, numbering, featureOn);
+    const AssignActionStates actions = AssignActionsFor(GatherSelectionFacts(selected));
     EnableControl(kLightTableId, states.lightTable);
     EnableControl(kPreviewId, states.preview);
-    // Actions of the pictures module this palette cannot run stay off.
-    EnableControl(kCreateComponentId, 0);
-    EnableControl(kPutIntoBoxId, 0);
-    EnableControl(kCheckOutId, 0);
+    EnableControl(kCreateComponentId, actions.createComponent);
+    EnableControl(kPutIntoBoxId, actions.putIntoBox);
+    EnableControl(kCheckOutId, actions.checkOut);
+    // The pictures module has no check-in of a checked-out file to hand the keys to.
     EnableControl(kCheckInId, 0);
     EnableControl(kNumberingId, states.numbering);
     EnableControl(kResetNumberingId, states.numbering);
-    EnableControl(kDeleteId, states.deleteAssignments);
+    EnableControl(kDeleteId, states.deleteAssignments && actions.deleteAllowed);
     if (!m_showAll)
         return;
     const bool loggedIn = m_source->IsLoggedIn();
@@ -270,12 +295,117 @@ void PalAssignImages::UpdateControls() {
         m_showAllTypes = 1;
 }
 
+AssignSelectionFacts PalAssignImages::GatherSelectionFacts(const ZTKeyArr &selected) const {
+    AssignSelectionFacts facts;
+    facts.selected = selected.GetCount();
+    if (!m_source->IsLoggedIn())
+        return facts;
+    IxUIDRef front;
+    if (IxDocUtils::GetFrontDocument(front) && !front.IsNull()) {
+        Document *document = GetDocDbContext(GetApp().GetDataModelFactory(), front);
+        facts.documentContext = document != nullptr;
+        if (ModSectionUIPtr sections; sections)
+            facts.sectionDocument = sections->IsSectionDocument(front) != 0;
+        if (document) {
+            int32_t flag = 0;
+            facts.mayModifyImage =
+                ComponentRightsMgr(GetApp().GetDataModelFactory()).MayModifyImageContent(document->GetDokKey(), &flag) != 0;
+        }
+        IxUIDRef frameDocument, frame;
+        facts.graphicFrame = SelectedGraphicFrame(frameDocument, frame);
+    }
+    facts.usedByComponent = UsedByElementComponent(selected);
+    ModPictPtr handle;
+    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    ZTPictCon2 *connector = pictures ? pictures->GetConnector() : nullptr;
+    if (pictures && connector && facts.selected > 0) {
+        int32_t reason = 0;
+        const bool right = pictures->MayUseProtectedImageType() != 0 || pictures->MayImportImage(&reason) != 0;
+        facts.checkOut = right && connector->HasFeature(kAssignCapCheckOut) && connector->HasFeature(kAssignCapCheckIn);
+    }
+    return facts;
+}
+
+bool PalAssignImages::UsedByElementComponent(const ZTKeyArr &selected) const {
+    DataModelFactory *factory = GetApp().GetDataModelFactory();
+    if (!factory || !IsKeySet(m_element) || selected.GetCount() == 0)
+        return false;
+    ClientComponentMgr components(factory);
+    ZTObjArr keys;
+    // Unreadable components allow nothing to be deleted that they might use.
+    if (components.SelectElementComponents(m_element, keys) != 0)
+        return true;
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const komKeyObj *>(keys.GetAt(i));
+        const LComponent *component = key ? components.FindComponent(*key, 0) : nullptr;
+        ZTKeyArr images;
+        if (!component || component->GetImageKeys(images) != 0)
+            continue;
+        for (int32_t j = 0; j < images.GetCount(); ++j)
+            if (selected.Find(images.GetAt(j)) >= 0)
+                return true;
+    }
+    return false;
+}
+
+int32_t PalAssignImages::PutIntoBox() {
+    ModPictUIPtr handle;
+    auto *module = dynamic_cast<ModPictUI *>(handle.Get());
+    ZTKeyArr selected;
+    if (const int32_t rc = m_model.GetSelectedImageKeys(selected))
+        return rc;
+    IxUIDRef document, frame;
+    if (!module || selected.GetCount() != 1 || !SelectedGraphicFrame(document, frame))
+        return 0;
+    bool section = false;
+    if (ModSectionUIPtr sections; sections)
+        section = sections->IsSectionDocument(document) != 0;
+    const PlaceDecision decision = DecidePlacement(true, IxLayObjUtils::HasGraphicContent(frame) != 0, section);
+    if (!decision.place)
+        return 0;
+    int32_t placed = 0;
+    return module->PutImageIntoBox(document, frame, selected.GetAt(0), placed, decision.replace ? 1 : 0, 1);
+}
+
+int32_t PalAssignImages::CreateComponent() {
+    ZTKeyArr selected;
+    if (const int32_t rc = m_model.GetSelectedImageKeys(selected))
+        return rc;
+    IxUIDRef front;
+    if (selected.GetCount() != 1 || !IxDocUtils::GetFrontDocument(front) || front.IsNull())
+        return 0;
+    Document *document = GetDocDbContext(GetApp().GetDataModelFactory(), front);
+    ModCompUIPtr components;
+    if (!document || !components)
+        return 0;
+    return components->CreateImageComponent(front, document, m_element, m_article, selected.GetAt(0));
+}
+
+int32_t PalAssignImages::CheckOut() {
+    ModPictUIPtr module;
+    ZTKeyArr selected;
+    if (const int32_t rc = m_model.GetSelectedImageKeys(selected))
+        return rc;
+    if (!module || selected.GetCount() == 0)
+        return 0;
+    return module->CheckoutImages(selected);
+}
+
 void PalAssignImages::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     int32_t rc = 0;
     switch (widgetId) {
     case kLightTableId:
         rc = ShowOnLightTable();
+        break;
+    case kPutIntoBoxId:
+        rc = PutIntoBox();
+        break;
+    case kCreateComponentId:
+        rc = CreateComponent();
+        break;
+    case kCheckOutId:
+        rc = CheckOut();
         break;
     case kNumberingId:
         rc = Renumber(0);

@@ -60,6 +60,32 @@ struct AssignButtonStates {
 };
 AssignButtonStates AssignButtonsFor(int32_t selected, bool numbering, bool numberingFeature);
 
+// What the actions on the document and the asset store look at.
+struct AssignSelectionFacts {
+    int32_t selected = 0;
+    // The front document is a database document (its context read).
+    bool documentContext = false;
+    // Exactly one page item is selected and it is a graphic frame.
+    bool graphicFrame = false;
+    bool sectionDocument = false;
+    // The user may change the image content of the front database document.
+    bool mayModifyImage = false;
+    bool expired = false;
+    // Check-out possible: logged in, the pictures module, the import or protected-type right,
+    // and a connector that checks out and in.
+    bool checkOut = false;
+    // A component of the shown element uses one of the selected images.
+    bool usedByComponent = false;
+};
+struct AssignActionStates {
+    bool createComponent = false;
+    bool putIntoBox = false;
+    bool checkOut = false;
+    // Delete allows it as far as the document goes.
+    bool deleteAllowed = false;
+};
+AssignActionStates AssignActionsFor(const AssignSelectionFacts &facts);
+
 class PalAssignImages : public PalBasePalette {
 public:
     static constexpr int32_t kWindowId = 0xAD4E8;
@@ -134,6 +160,13 @@ public:
     [[nodiscard]] int32_t DeleteAssignments(int32_t ok, int32_t deleteElements, int32_t deleteArticles);
     // Asks, then deletes.
     [[nodiscard]] int32_t DeleteAssignments();
+    // The one selected image into the one selected graphic frame; a filled frame asks first,
+    // except in a section document.
+    [[nodiscard]] int32_t PutIntoBox();
+    // An image component of the shown element with the one selected image, in the front
+    // database document.
+    [[nodiscard]] int32_t CreateComponent();
+    [[nodiscard]] int32_t CheckOut();
 
     AssignImagesImageListData &GetModel() { return m_model; }
     const proKeyObj &GetElementKey() const { return m_element; }
@@ -144,6 +177,9 @@ public:
 
 private:
     [[nodiscard]] int32_t CreateControlsOrFail();
+    AssignSelectionFacts GatherSelectionFacts(const ZTKeyArr &selected) const;
+    // A component of the shown element (as the component cache holds them) uses one of the images.
+    bool UsedByElementComponent(const ZTKeyArr &images) const;
     [[nodiscard]] int32_t ReadDroppedKeys(IxStorageReader &data, ZTKeyArr &keys);
     bool OverList(const ZTRealPoint &point) const;
     int32_t ItemAt(const ZTRealPoint &point) const;

@@ -3,6 +3,11 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "ix/core/IxAlert.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxDocUtils.h"
 #include "modules/pictures/PictErrors.h"
 
 namespace vesk::modPict {
@@ -48,6 +53,15 @@ PlaceDecision DecidePlacement(bool graphicFrame, bool holdsContent, bool section
         return {true, true};
     const int32_t answer = IxModalAlert(GetTextById(kReplaceQuestion), IxAlertYes | IxAlertNo, 0, IxAlertYes);
     return answer == IxAlertYes ? PlaceDecision{true, true} : PlaceDecision{false, false};
+}
+
+bool SelectedGraphicFrame(IxUIDRef &document, IxUIDRef &frame) {
+    IxUIDRefList items;
+    if (IxDocUtils::GetFrontDocument(document) == 0 || IxLayoutUtils::GetSelection(&items, 0) == 0 ||
+        items.GetCount() != 1 || !items.GetAt(0))
+        return false;
+    frame = *items.GetAt(0);
+    return IxLayObjUtils::IsGraphicFrame(frame) != 0;
 }
 
 int32_t FindVariantKeys(const ZTKeyArr &selected, ImageVariantSource &source, ZTKeyArr &out) {

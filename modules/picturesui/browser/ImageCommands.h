@@ -4,6 +4,8 @@
 
 #include "base/core/container/ZTKeyArr.h"
 
+class IxUIDRef;
+
 #include <cstdint>
 
 namespace vesk::modPict {
@@ -16,6 +18,8 @@ struct PlaceDecision {
 // A filled graphic frame asks "Do you want to replace the old asset?" except in a section
 // document, which replaces without asking; No places nothing.
 PlaceDecision DecidePlacement(bool graphicFrame, bool holdsContent, bool sectionDocument);
+// The front document and its one selected page item, when that is a graphic frame.
+bool SelectedGraphicFrame(IxUIDRef &document, IxUIDRef &frame);
 
 // What the variant searches read of the pictures modules.
 class ImageVariantSource {

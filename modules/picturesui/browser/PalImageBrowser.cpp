@@ -142,15 +142,6 @@ constexpr int32_t kCriteriaOpenPicture = 23820, kCriteriaClosedPicture = 23815;
 constexpr int32_t kImageSelectionChanged = 1;
 constexpr int32_t kPlaceButtonId = 0xAD539;
 
-// The one selected page item of the front document that is a graphic frame.
-bool SelectedFrame(IxUIDRef &document, IxUIDRef &frame) {
-    IxUIDRefList items;
-    if (IxDocUtils::GetFrontDocument(document) == 0 || IxLayoutUtils::GetSelection(&items, 0) == 0 ||
-        items.GetCount() != 1 || !items.GetAt(0))
-        return false;
-    frame = *items.GetAt(0);
-    return IxLayObjUtils::IsGraphicFrame(frame) != 0;
-}
 // The connector's search mode for the browser's criteria.
 constexpr int32_t kBrowserSearchMode = 2;
 // The row controls a row shows while it is in use; the item, sub-item and value popups and the
@@ -657,7 +648,7 @@ ImageBrowserConditions PalImageBrowserOldImpl::GatherConditions() {
     IxUIDRef front;
     c.frontDocument = IxDocUtils::GetFrontDocument(front) != 0;
     IxUIDRef frameDocument, frame;
-    c.oneFrame = c.frontDocument && SelectedFrame(frameDocument, frame);
+    c.oneFrame = c.frontDocument && SelectedGraphicFrame(frameDocument, frame);
     c.historyCount = m_history.GetCount();
     c.historyPosition = m_history.GetPosition();
     c.savedQueries = m_queryNames.GetCount();
@@ -759,7 +750,7 @@ int32_t PalImageBrowserOldImpl::PlaceImageIntoSelectedFrame() {
     ModPictUIPtr handle;
     auto *module = dynamic_cast<ModPictUI *>(handle.Get());
     IxUIDRef document, frame;
-    if (!module || m_selectedKeys.GetCount() != 1 || !SelectedFrame(document, frame))
+    if (!module || m_selectedKeys.GetCount() != 1 || !SelectedGraphicFrame(document, frame))
         return 0;
     // Section documents are not told apart here: every filled frame asks.
     const PlaceDecision decision = DecidePlacement(true, IxLayObjUtils::HasGraphicContent(frame) != 0, false);

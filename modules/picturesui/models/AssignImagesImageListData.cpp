@@ -59,6 +59,10 @@ CAssignedImage::CAssignedImage(const gozKeyObj &key, const ZTWString &caption, c
 
 CAssignedImage::CAssignedImage(const CAssignedImage &other) : ZTHashObj(), m_isImageAssignment(1) { Assign(other); }
 
+CAssignedImage::~CAssignedImage() {
+    m_thumbnail.Release();
+}
+
 void CAssignedImage::Assign(const CAssignedImage &other) {
     if (&other == this)
         return;
@@ -68,7 +72,12 @@ void CAssignedImage::Assign(const CAssignedImage &other) {
     m_caption = other.m_caption;
     if (SetInfoLines(other.m_infoLines) != 0)
         m_infoLines.SetSize(0);
-    m_thumbnail = other.m_thumbnail;
+    // Each copy counts the thumbnail it shows.
+    if (m_thumbnail.GetBitMap() != other.m_thumbnail.GetBitMap()) {
+        m_thumbnail.Release();
+        m_thumbnail.Detach();
+        m_thumbnail.Attach(other.m_thumbnail.GetBitMap());
+    }
     m_expired = other.m_expired;
     m_markMode = other.m_markMode;
     m_markColour = other.m_markColour;
@@ -253,6 +262,7 @@ int32_t AssignImagesImageListData::LoadAssignments(const proKeyObj &element, con
             continue;
         AssignedImageFacts facts;
         int32_t code = m_source.ReadImage(image, facts);
+        bool thumbnailTaken = false;
         if (code == 0 && !(facts.hidden == 1 && !maySeeAll)) {
             const ZTWString caption = CaptionOf(assignment, facts.name, collection.subElements);
             std::unique_ptr<CAssignedImage> made;
@@ -264,6 +274,7 @@ int32_t AssignImagesImageListData::LoadAssignments(const proKeyObj &element, con
             if (!made) {
                 code = ZTErr::ALLOCERR;
             } else {
+                thumbnailTaken = true;
                 made->SetExpired(facts.expired);
                 made->SetMarkColour(facts.markColour);
                 made->SetDate(facts.date);
@@ -272,6 +283,9 @@ int32_t AssignImagesImageListData::LoadAssignments(const proKeyObj &element, con
                     built.push_back(std::move(made));
             }
         }
+        // A hidden or unread image gives its thumbnail's reference back.
+        if (!thumbnailTaken)
+            facts.thumbnail.Release();
         if (code != 0 && code != VESKNGERR_BLD_NOT_IN_DB && code != PictErr::ASSET_DELETED &&
             std::find(errors.begin(), errors.end(), code) == errors.end())
             errors.push_back(code);

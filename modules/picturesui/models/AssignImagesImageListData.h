@@ -69,9 +69,11 @@ class CAssignedImage : public ZTHashObj {
 public:
     static constexpr int32_t kNoMark = static_cast<int32_t>(0x80000000u);
 
+    // The thumbnail's reference, as the image handed it out, is taken over.
     CAssignedImage(const bozKeyObj &key, const ZTWString &caption, const ZTBitMapRef &thumbnail);
     CAssignedImage(const gozKeyObj &key, const ZTWString &caption, const ZTBitMapRef &thumbnail);
     CAssignedImage(const CAssignedImage &other);
+    ~CAssignedImage() override;
     CAssignedImage &operator=(const CAssignedImage &) = delete;
     void Assign(const CAssignedImage &other);
 

@@ -21,6 +21,9 @@
 #include "modules/pictures/ModPict.h"
 #include "modules/pictures/PictDialogHooks.h"
 #include "modules/pictures/PictErrors.h"
+#include "modules/pictures/ui/ModPictUIAssignHook.h"
+#include "modules/picturesui/assign/PalAssignImages.h"
+#include "tests/modules/support/FactoryApp.h"
 #include "tests/modules/pictures/MemoryConfig.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
@@ -164,6 +167,26 @@ TEST_F(ModPictUISessionTest, CheckedOutKeysAreThoseOfTheCheckoutFolder) {
     EXPECT_EQ(module.GetCheckoutFolder(folder), PictErr::NO_CHECKOUT_FOLDER);
     settings->data.CheckoutPath.Clear();
     EXPECT_EQ(module.GetCheckoutFolder(folder), PictErr::NO_CHECKOUT_FOLDER);
+}
+
+// The assigned assets palette takes the user's thumbnail size, with room for the information
+// lines under it (none without the pictures module); nothing changes without the settings.
+TEST_F(ModPictUISessionTest, TheAssignedAssetsPaletteTakesTheUsersThumbnailSize) {
+    testsupport::ScopedSlot<ModPictUIAssign> slot{ModPictUIAssignSlot, AssignImagesRoutines};
+    modtest::FactoryApp app{nullptr};
+    ModPictUI module;
+    module.SetApp(&app);
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    auto *palette = dynamic_cast<vesk::modPict::PalAssignImages *>(module.GetAssignImages());
+    ASSERT_NE(palette, nullptr);
+    const int16_t before = palette->GetModel().GetItemWidth();
+    module.ApplyAssignedThumbSize();
+    EXPECT_EQ(palette->GetModel().GetItemWidth(), before) << "no settings module";
+    auto *settings = new Settings; // the module manager owns it
+    settings->data.ThumbSize = 150;
+    module.ApplyAssignedThumbSize();
+    EXPECT_EQ(palette->GetModel().GetItemWidth(), 150);
+    EXPECT_EQ(palette->GetModel().GetItemHeight(), 150);
 }
 
 std::vector<std::string> g_alerts;

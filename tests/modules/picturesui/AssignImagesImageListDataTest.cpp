@@ -74,6 +74,26 @@ TEST_F(AssignImagesImageListDataTest, HiddenAndForbiddenImagesAreLeftOut) {
     EXPECT_EQ(Captions(), (std::vector<std::string>{"A2, kettle", "G, teapot", "3, saucer", "spoon"}));
 }
 
+TEST_F(AssignImagesImageListDataTest, TheThumbnailsAreGivenBackWhenTheListIsEmptiedAndForImagesLeftOut) {
+    ZTBitMap *held = new ZTBitMap;
+    ZTBitMapRef record;
+    record.Attach(held);
+    source.thumbnail = held;
+    source.maySeeAll = false;
+    ASSERT_EQ(LoadElement(), 0);
+    ASSERT_EQ(list.GetCount(), 5) << "the hidden image is left out";
+    // The record's count and one per listed image, however often the cells are drawn.
+    for (int i = 0; i < 3; ++i)
+        static_cast<void>(list.GetItem(0));
+    EXPECT_LE(held->GetRefCount(), 1 + 5 + 1) << "the record, the images, the cell";
+    EXPECT_GE(held->GetRefCount(), 1 + 5);
+    list.ClearAssignments();
+    source.thumbnail = nullptr;
+    EXPECT_LE(held->GetRefCount(), 2) << "the record and at most the cell";
+    record.Release();
+    record.Detach();
+}
+
 TEST_F(AssignImagesImageListDataTest, CustomerEditionFiltersMediaTypesExactlyAndShowsPlainNamesNewestFirst) {
     source.customer = true;
     struct Case {

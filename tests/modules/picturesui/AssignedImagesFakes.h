@@ -4,6 +4,7 @@
 
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTImageList.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
 #include "modules/picturesui/models/AssignImagesImageListData.h"
 
 #include <map>
@@ -62,6 +63,8 @@ public:
             return found.failure;
         facts.name = ZTWString(found.name.c_str());
         facts.hidden = found.hidden;
+        // Handed out counted, as an opened image hands out its thumbnail.
+        facts.thumbnail.Attach(thumbnail);
         ZTDiscard(facts.date.SetFromTm(126, 0, found.day, 12, 0, 0), "a valid date");
         return 0;
     }
@@ -73,6 +76,8 @@ public:
     bool loggedIn = true;
     bool customer = false;
     bool maySeeAll = true;
+    // Every image's thumbnail; none when null.
+    ZTBitMap *thumbnail = nullptr;
     std::u16string visibleTypes;
     ZTObjArr elementAssignments;
     ZTObjArr articleAssignments;

@@ -3,7 +3,13 @@
 // numbering, and the delete question's boxes and what they delete.
 #include "modules/picturesui/assign/PalAssignImages.h"
 
+#include "app/core/DataSetArrMessage.h"
+#include "app/core/KeyMessage.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
+#include "modules/pictures/ui/ModPictMsgEventReceiverUI.h"
 #include "modules/pictures/ui/ModPictUI.h"
 #include "modules/picturesui/assign/AssignImagesViewResources.h"
 #include "platform/hostsim/ui/ViewResource.h"
@@ -318,6 +324,49 @@ TEST(AssignButtonsForTest, TheButtonsFollowTheSelectionAndTheNumberingFeature) {
     }
 }
 
+TEST(AssignActionsForTest, TheDocumentActionsFollowTheFrameTheDocumentAndTheRights) {
+    struct Case {
+        const char *name;
+        AssignSelectionFacts facts;
+        bool component, box, checkOut, deleteAllowed;
+    };
+    const auto facts = [](int32_t n, bool context, bool frame, bool section, bool may, bool expired, bool check) {
+        AssignSelectionFacts f;
+        f.selected = n;
+        f.documentContext = context;
+        f.graphicFrame = frame;
+        f.sectionDocument = section;
+        f.mayModifyImage = may;
+        f.expired = expired;
+        f.checkOut = check;
+        return f;
+    };
+    std::vector<Case> cases = {
+        {"nothing selected", facts(0, true, true, false, true, false, true), false, false, false, false},
+        {"one image, a frame of a free document", facts(1, false, true, false, false, false, false), false, true,
+         false, true},
+        {"one image, a database document that allows", facts(1, true, true, false, true, false, true), true, true,
+         true, true},
+        {"a database document that refuses the image content", facts(1, true, true, false, false, false, false),
+         true, false, false, true},
+        {"no graphic frame", facts(1, true, false, false, true, false, false), true, false, false, true},
+        {"a section document", facts(1, true, true, true, true, false, false), true, false, false, false},
+        {"an expired image", facts(1, true, true, false, true, true, true), false, false, false, true},
+        {"two images", facts(2, true, true, false, true, false, true), false, false, true, true},
+    };
+    // An image a component of the element uses keeps its assignments.
+    AssignSelectionFacts used = facts(1, true, true, false, true, false, true);
+    used.usedByComponent = true;
+    cases.push_back({"used by a component", used, true, true, true, false});
+    for (const Case &c : cases) {
+        const AssignActionStates states = AssignActionsFor(c.facts);
+        EXPECT_EQ(states.createComponent, c.component) << c.name;
+        EXPECT_EQ(states.putIntoBox, c.box) << c.name;
+        EXPECT_EQ(states.checkOut, c.checkOut) << c.name;
+        EXPECT_EQ(states.deleteAllowed, c.deleteAllowed) << c.name;
+    }
+}
+
 // Made by the pictures user-interface module through its hook, found again by its window id,
 // and driven through the hook's routines.
 TEST(PalAssignImagesModuleTest, TheModuleMakesThePaletteThroughItsHook) {
@@ -336,6 +385,32 @@ TEST(PalAssignImagesModuleTest, TheModuleMakesThePaletteThroughItsHook) {
     ASSERT_EQ(ModPictUIAssignSlot.Get().setElement(*made, proKeyObj(kElement, kVariant), 0), 0);
     EXPECT_EQ(dynamic_cast<PalAssignImages &>(*made).GetElementKey().prokeyi, kElement);
     EXPECT_EQ(ModPictUIAssignSlot.Get().reload(*made, 1), 0);
+
+    // The module's message receiver hands it the one current element, a cleared key for more
+    // than one, and the element whose images are to be shown again.
+    ModPictMsgEventReceiverUI receiver(module);
+    const auto deliver = [&](int32_t id, IxStorageData &message) {
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        ASSERT_EQ(writer.Write(message), 0);
+        IxStorageReader reader(&buffer);
+        EXPECT_EQ(receiver.OnMessage(id, reader), 0) << "delivery goes on";
+    };
+    const auto &shown = dynamic_cast<PalAssignImages &>(*made);
+    ZTObjArr two;
+    ASSERT_EQ(two.Add(proKeyObj(kElement + 1, kVariant)), 0);
+    DataSetArrMessage one(ModPictMsgEventReceiverUI::kCurrentElements, two);
+    deliver(ModPictMsgEventReceiverUI::kCurrentElements, one);
+    EXPECT_EQ(shown.GetElementKey().prokeyi, kElement + 1);
+    EXPECT_EQ(shown.GetElementKey().prokavkeyi, kVariant);
+    ASSERT_EQ(two.Add(proKeyObj(kElement + 2, kVariant)), 0);
+    DataSetArrMessage both(ModPictMsgEventReceiverUI::kCurrentElements, two);
+    deliver(ModPictMsgEventReceiverUI::kCurrentElements, both);
+    EXPECT_EQ(shown.GetElementKey().prokeyi, 0) << "no single current element";
+    KeyMessage again(ModPictMsgEventReceiverUI::kShowElementImages, kElement, kVariant);
+    deliver(ModPictMsgEventReceiverUI::kShowElementImages, again);
+    EXPECT_EQ(shown.GetElementKey().prokeyi, kElement);
+    EXPECT_EQ(shown.GetElementKey().prokavkeyi, kVariant);
 }
 
 TEST(PalAssignImagesModuleTest, TheViewResourceHoldsEveryControlOfThePalette) {
@@ -346,8 +421,14 @@ TEST(PalAssignImagesModuleTest, TheViewResourceHoldsEveryControlOfThePalette) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->root.id, static_cast<WidgetID>(PalAssignImages::kWindowId));
     std::map<int32_t, std::string> kinds;
-    for (const hostsim::ViewWidget &child : view->root.children)
+    ClassID listClass = kInvalidClass;
+    for (const hostsim::ViewWidget &child : view->root.children) {
         kinds.emplace(static_cast<int32_t>(child.id), child.kind);
+        if (child.id == static_cast<WidgetID>(PalAssignImages::kListId))
+            listClass = child.cls;
+    }
+    // The host's thumbnail list, which draws the model's cells.
+    EXPECT_EQ(listClass, ClassID(0xAD0FB));
     for (int32_t id = PalAssignImages::kLightTableId; id <= PalAssignImages::kResetNumberingId; ++id)
         EXPECT_EQ(kinds[id], "imagebutton") << std::hex << id;
     EXPECT_EQ(kinds[PalAssignImages::kShowAllTypesId], "checkbox");

@@ -706,6 +706,10 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
     // In this copy the dinner set's text has a stored layout, the tables' one.
     testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 16500300, "
                                     "blotyps, blokavkeyi, bloblob FROM blo WHERE bloobjkeyi = 16570301");
+    // And the cutlery set has three assets assigned, numbered.
+    testsupport::RunSql(m_database, "INSERT INTO boz (bozbldkeyi, bozobjkeyi, boztyps, boznums, bozctys) VALUES "
+                                    "(16100001, 16500103, 1, 1, 0), (16100002, 16500103, 1, 2, 0), "
+                                    "(16100005, 16500103, 1, 3, 0)");
     IDataBase *built = host->NewDocument("Tableware prices");
     ASSERT_NE(built, nullptr);
     plugintest::AddDocumentRecord(
@@ -717,6 +721,67 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"29, Cutlery set"));
     host->RunIdle(kIdleStep);
+
+    // The assigned assets palette follows the current element: its assets by their numbers. The
+    // third dragged onto the second takes the number after the first, and the second moves on
+    // behind it; "Delete asset assignments" asks, with only the element's box to tick, and takes
+    // the first out.
+    constexpr WidgetID kAssignPalette = 0xAD4E8, kAssignList = 0xAD515, kAssignDelete = 0xAD51C;
+    ASSERT_NE(host->Panel(kAssignPalette), nullptr) << host->DumpPanels();
+    host->ShowPanel(kAssignPalette);
+    host->RunIdle(kIdleStep);
+    const auto assigned = [&] { return Drawn(kAssignPalette, kAssignList); };
+    ASSERT_EQ(assigned(), (std::vector<std::string>{"1, Red k...", "2, Blue ...", "3, Red s..."}));
+    // Drawn once and written as a PNG for people to look at; known to the drawing, the palette
+    // is a drop target.
+    {
+        IControlView *panel = host->Panel(kAssignPalette);
+        host->Drawing().AddWindow(panel);
+        panel->Invalidate();
+        host->RunUpdatePass();
+        const std::string png = folder.Local("assigned-assets.png");
+        EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(host->TakeDrawing(panel), 320, 420, png));
+        EXPECT_GT(std::filesystem::file_size(png), 1000u);
+    }
+    {
+        InterfacePtr<IPanelControlData> parts(host->PanelWidget(kAssignPalette, kAssignList),
+                                              IPanelControlData::kDefaultIID);
+        IControlView *area = parts ? parts->FindWidget(kListArea, 9999) : nullptr;
+        ASSERT_NE(area, nullptr);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kAssignPalette, kAssignList, u"3, Red s..."));
+        host->RunIdle(kIdleStep);
+        SysPoint from{}, onto{};
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kAssignPalette, kAssignList, u"3, Red s...", from));
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kAssignPalette, kAssignList, u"2, Blue ...", onto));
+        const hostsim::ui::DragOutcome moved = host->DragAndDrop(area, from, {onto});
+        EXPECT_TRUE(moved.started && moved.accepted && moved.dropped)
+            << moved.started << moved.accepted << moved.dropped;
+        host->RunIdle(kIdleStep);
+    }
+    EXPECT_EQ(assigned(), (std::vector<std::string>{"1, Red k...", "3, Red s...", "4, Blue ..."}));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kAssignPalette, kAssignList, u"1, Red k..."));
+    host->RunIdle(kIdleStep);
+    std::string deleteDialog;
+    bool elementBox = false, elementTicked = false, articleBox = true;
+    host->ScriptDo([&](IWindow *dialog) {
+        deleteDialog = plugintest::DialogTexts(dialog);
+        constexpr WidgetID kElementBox = 0xAD515, kArticleBox = 0xAD516, kOk = 0x602;
+        IControlView *first = hostsim::user::Find(dialog, kElementBox);
+        IControlView *second = hostsim::user::Find(dialog, kArticleBox);
+        InterfacePtr<ITriStateControlData> ticked(first, ITriStateControlData::kDefaultIID);
+        elementBox = first && first->IsEnabled();
+        elementTicked = ticked && ticked->IsSelected();
+        articleBox = second && second->IsEnabled();
+        hostsim::user::Click(dialog, kOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kAssignPalette, kAssignDelete));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the question came";
+    EXPECT_NE(deleteDialog.find("Delete asset element assignments"), std::string::npos) << deleteDialog;
+    EXPECT_TRUE(elementBox && elementTicked) << "an element assignment is selected";
+    EXPECT_FALSE(articleBox) << "no article assignment is selected";
+    EXPECT_EQ(assigned(), (std::vector<std::string>{"3, Red s...", "4, Blue ..."}));
+    plugintest::FailOnAlerts(*host, "the assigned assets");
 
     host->ShowPanel(kBrowser);
     host->RunIdle(kIdleStep);
