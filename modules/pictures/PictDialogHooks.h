@@ -67,6 +67,18 @@ struct AssetImportChoice {
     int32_t synchronous = 0;
 };
 
+// Showing an asset's data: mode 1 edits, 5 only shows. The caller gives the asset's row, its
+// keywords and who is editing; the dialog saves an edit through the connector itself.
+struct ImageEditOptions {
+    int32_t mode = 1;
+    int32_t key = 0;
+    bldData row;
+    ZTKeyArr keywords;
+    ZTWString keywordText;
+    ZTWString userName;
+    int32_t mayEditLocked = 0;
+};
+
 // One asset dialog, run in the mode the caller needs.
 struct DlgZentImageHook {
     static constexpr int32_t kOk = 1;
@@ -76,6 +88,8 @@ struct DlgZentImageHook {
     int32_t (*copy)(ImageCopyOptions &options, int32_t &ended) = nullptr;
     // A new asset from a file: confirmed is 1 after OK. The dialog's own failure, else 0.
     int32_t (*import)(AssetImportChoice &choice, int32_t &confirmed) = nullptr;
+    // Showing or editing: ended is kOk, kCancel or 0. The dialog's own failure, else 0.
+    int32_t (*edit)(ImageEditOptions &options, int32_t &ended) = nullptr;
 };
 
 extern ZTHookSlot<DlgZentImageHook> DlgZentImageSlot;

@@ -3,6 +3,8 @@
 // check-in preview fitted into its box, and the slots they fill for the pictures module.
 #include "modules/picturesui/dialogs/DlgCheckinImage.h"
 #include "modules/picturesui/dialogs/DlgImportImage.h"
+#include "modules/picturesui/dialogs/DlgZentImage.h"
+#include "modules/picturesui/dialogs/PalZentImage.h"
 #include "modules/picturesui/dialogs/ImageDialogViews.h"
 
 #include "app/ui/UiIniConfig.h"
@@ -14,6 +16,7 @@
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/app/ui/UiTestHooks.h"
+#include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/ViewResource.h"
 #include "plugin/PlugInViewResources.h"
 #include "tests/support/ScopedSlot.h"
@@ -389,6 +392,128 @@ TEST(ImageDialogViews, ThePlugInCarriesBothDialogsWithTheirChoiceButtons) {
                     buttons.push_back(static_cast<int32_t>(inner.id));
         EXPECT_EQ(buttons, c.buttons);
     }
+}
+
+} // namespace image_dialogs_test
+
+namespace image_dialogs_test {
+
+using vesk::modPict::DlgZentImage;
+using vesk::modPict::PalZentImage;
+
+bldData KettleRow() {
+    bldData row;
+    row.bldkeyi = 41;
+    row.bldbezc = ZTWString(u"Red kettle");
+    row.blderbc = ZTWString(u"editor");
+    row.bldbrei = 1200;
+    row.bldhoei = 800;
+    row.bldaufi = 300;
+    row.blddeps = 24;
+    row.bldfszi = 1536;
+    row.bldftyc = ZTWString(u"JPEG");
+    row.bldhids = 1;
+    return row;
+}
+
+TEST_F(ImageDialogsTest, TheAssetDialogCopiesWithTheEnteredRowAndItsBoxesAndViewingWritesNothing) {
+    // A copy: the copy boxes shown, the information lines from the row, the entered name and
+    // the boxes handed back.
+    std::u16string pixels, size, millimetres;
+    std::string copyBoxes;
+    ui.Step([&](IWindow *window) {
+        pixels = uidialoghost::TextOf(window, DlgZentImage::kInfoIds[0]);
+        millimetres = uidialoghost::TextOf(window, DlgZentImage::kInfoIds[1]);
+        size = uidialoghost::TextOf(window, DlgZentImage::kInfoIds[3]);
+        copyBoxes = States(window, {DlgZentImage::kAsVariant, DlgZentImage::kCheckOut, DlgZentImage::kReplaceInFrame});
+        ASSERT_TRUE(hostsim::user::Type(window, PalZentImage::kName, u"Kettle copy"));
+        uidialoghost::Click(window, DlgZentImage::kAsVariant);
+        dialoghost::Click(window, kOk);
+    });
+    ImageCopyOptions options;
+    options.key = 41;
+    options.row = KettleRow();
+    int32_t ended = 0;
+    ASSERT_EQ(ZentImageDialogRoutines().copy(options, ended), 0)
+        << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(ended, DlgZentImageHook::kOk);
+    EXPECT_EQ(pixels, u"1200 x 800 pixels");
+    EXPECT_EQ(millimetres, u"101.6 x 67.7 mm");
+    EXPECT_EQ(size, u"1.5 KB");
+    EXPECT_EQ(copyBoxes, "---");
+    EXPECT_EQ(testsupport::Narrow(options.row.bldbezc), "Kettle copy");
+    EXPECT_EQ(options.asVariant, 1);
+    EXPECT_EQ(options.checkout, 0);
+    EXPECT_EQ(options.row.bldhids, 1) << "\"Visible for all\" No keeps the asset hidden";
+
+    // Viewing: the name cannot be typed over and OK leaves the row as it was.
+    ImageEditOptions view;
+    view.mode = 5;
+    view.key = 41;
+    view.row = KettleRow();
+    std::string boxes;
+    ui.Step([&](IWindow *window) {
+        boxes = States(window, {DlgZentImage::kAsVariant, PalZentImage::kUseForOthers});
+        dialoghost::Click(window, kOk);
+    });
+    ASSERT_EQ(ZentImageDialogRoutines().edit(view, ended), 0);
+    EXPECT_EQ(ended, DlgZentImageHook::kOk);
+    EXPECT_EQ(boxes, "  ");
+    EXPECT_EQ(testsupport::Narrow(view.row.bldbezc), "Red kettle");
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+}
+
+TEST_F(ImageDialogsTest, TheAssetDialogKeepsALockedAssetFromOthersAndStaysOpenWhenSavingFails) {
+    struct Case {
+        const char *name;
+        int16_t locked;
+        const char *user;
+        int32_t mayEditLocked;
+        bool okEnabled;
+    };
+    const Case cases[] = {
+        {"locked, another user", 1, "guest", 0, false},
+        {"locked, its creator", 1, "editor", 0, true},
+        {"locked, with the right", 1, "guest", 1, true},
+        {"not locked", 0, "guest", 0, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ImageEditOptions edit;
+        edit.key = 41;
+        edit.row = KettleRow();
+        edit.row.bldspes = c.locked;
+        edit.userName = testsupport::W(c.user);
+        edit.mayEditLocked = c.mayEditLocked;
+        bool enabled = false;
+        ui.Step([&](IWindow *window) {
+            // Any edit of the name asks the dialog for OK again.
+            ASSERT_TRUE(hostsim::user::Type(window, PalZentImage::kName, u"Red kettle 2"));
+            enabled = uidialoghost::Enabled(window, kOk);
+            dialoghost::Click(window, kCancel);
+        });
+        int32_t ended = 0;
+        ASSERT_EQ(ZentImageDialogRoutines().edit(edit, ended), 0);
+        EXPECT_EQ(enabled, c.okEnabled);
+        EXPECT_EQ(ended, DlgZentImageHook::kCancel);
+    }
+
+    // Without a connector the save fails: the error is shown and the dialog stays open until
+    // Cancel.
+    ImageEditOptions edit;
+    edit.key = 41;
+    edit.row = KettleRow();
+    bool stillOpen = false;
+    ui.Step([&](IWindow *window) {
+        dialoghost::Click(window, kOk);
+        stillOpen = uidialoghost::Shown(window, PalZentImage::kName);
+        dialoghost::Click(window, kCancel);
+    });
+    int32_t ended = 0;
+    ASSERT_EQ(ZentImageDialogRoutines().edit(edit, ended), 0);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(ended, DlgZentImageHook::kCancel);
+    EXPECT_EQ(uitesthooks::Alerts().size(), 1u);
 }
 
 } // namespace image_dialogs_test

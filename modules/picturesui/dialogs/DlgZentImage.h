@@ -1,0 +1,94 @@
+// The asset dialog: one asset's data entered for an import, edited, copied or viewed, with a
+// preview, five lines of technical information and the tabs over one working row. OK runs the
+// tabs' saves in order; a failing step is shown and keeps the dialog open, and viewing saves
+// nothing.
+#pragma once
+
+#include "datamodel/bldData.h"
+#include "datamodel/wobData.h"
+#include "ix/window/IxDialog.h"
+#include "modules/pictures/PictDialogHooks.h"
+
+#include <cstdint>
+
+class IxButton;
+class IxCheckBox;
+class IxRider;
+class IxStaticText;
+class ZentPictCon2;
+
+namespace vesk::modPict {
+
+class PalZentImage;
+
+class DlgZentImage : public IxDialog {
+public:
+    static constexpr int32_t kWindowId = 0xAD307;
+    static constexpr int32_t kResourceId = 20007;
+    static constexpr int32_t kTitleText = 0x6C0001;
+    static constexpr int32_t kRider = 0xAD5BB, kAsVariant = 0xAD5C4, kCheckOut = 0xAD5C5, kReplaceInFrame = 0xAD5C6,
+                             kPreview = 0xAD566, kFirstInfo = 0xAD5BF;
+    // The information texts in the order of the information lines: pixels, millimetres,
+    // resolution and bits, size, format.
+    static constexpr int32_t kInfoIds[5] = {0xAD5BF, 0xAD5C0, 0xAD5C1, 0xAD5C2, 0xAD5C3};
+
+    // The working row starts as the given one (the asset's, the copy's, or the import's defaults).
+    DlgZentImage(int32_t mode, int32_t imageKey, const bldData &row, ZentPictCon2 *connector);
+    ~DlgZentImage() override;
+    DlgZentImage(const DlgZentImage &) = delete;
+    DlgZentImage &operator=(const DlgZentImage &) = delete;
+
+    // Before the dialog runs.
+    [[nodiscard]] int32_t CreateTabs();
+    void SetForceCopyAsVariant(int32_t flag) { m_forceCopyAsVariant = flag; }
+    // The user name and the right to edit locked assets, for the read-only rule of editing.
+    void SetEditor(const ZTWString &userName, int32_t mayEditLocked) {
+        m_userName = userName;
+        m_mayEditLocked = mayEditLocked;
+    }
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnOk() override;
+    void UpdateControls() override;
+    ZTWString GetClassName() override { return ZTWString(u"DlgZentImage"); }
+
+    // The General tab's entries stored into the working row, which is copied out.
+    void GetImageRow(bldData &out);
+    int32_t GetAssetType() const;
+    // The Additional tab refills its user fields here once it is part of the dialog; always 0.
+    [[nodiscard]] int32_t OnAssetTypeChanged() { return 0; }
+    int32_t IsCopyAsVariant() const { return m_copyChoices[0]; }
+    int32_t IsCheckOutCopy() const { return m_copyChoices[1]; }
+    int32_t IsReplaceInFrame() const { return m_copyChoices[2]; }
+
+    int32_t GetMode() const { return m_mode; }
+    int32_t IsReadOnly() const { return m_readOnly; }
+    wobData &GetWorkflowRow() { return m_workflow; }
+    PalZentImage *GetGeneralTab() const { return m_general; }
+
+private:
+    void ShowImageInfo(const bldData *row);
+
+    int32_t m_mode;
+    int32_t m_imageKey;
+    ZentPictCon2 *m_connector;
+    bldData m_row;
+    wobData m_workflow;
+    int32_t m_readOnly = 0;
+    int32_t m_forceCopyAsVariant = 0;
+    ZTWString m_userName;
+    int32_t m_mayEditLocked = 0;
+    int32_t m_copyChoices[3] = {};
+    PalZentImage *m_general = nullptr;
+    IxRider *m_rider = nullptr;
+    IxButton *m_ok = nullptr;
+    IxCheckBox *m_copyBoxes[3] = {};
+    IxStaticText *m_info[5] = {};
+};
+
+} // namespace vesk::modPict
+
+// Fills the pictures module's slot: the dialog for a copy, a new asset from a file, and showing
+// or editing an asset.
+DlgZentImageHook ZentImageDialogRoutines();

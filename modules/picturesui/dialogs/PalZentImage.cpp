@@ -1,0 +1,353 @@
+#include "modules/picturesui/dialogs/PalZentImage.h"
+
+#include "modules/picturesui/dialogs/DlgZentImage.h"
+#include "modules/picturesui/dialogs/ImageDataRules.h"
+
+#include "app/ui/AttachControls.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/core/string/ZTUtf8.h"
+#include "base/core/value/ZTCheckFieldValue.h"
+#include "datamodel/bldData.h"
+#include "ix/core/IxAlert.h"
+#include "ix/window/IxButton.h"
+#include "ix/window/IxCheckBox.h"
+#include "ix/window/IxEdit.h"
+#include "ix/window/IxPopup.h"
+#include "ix/window/IxStaticText.h"
+#include "modules/pictures/ModPict.h"
+#include "app/core/ModPictPtr.h"
+#include "modules/pictures/connectors/ZentPictCon2.h"
+
+#include <new>
+#include <vector>
+
+namespace vesk::modPict {
+
+namespace pal_zent_image {
+
+constexpr int32_t kOnText = 0x1000E, kYesText = 0x10008, kNoText = 0x10009;
+// The labels of the fields, with their texts, in the order they are made.
+constexpr int32_t kLabels[][2] = {{0xAD55E, 0x6C0004}, {0xAD55F, 0x6C0006}, {0xAD560, 0x6C0007},
+                                  {0xAD561, 0x6C000A}, {0xAD56B, 0x6C000D}, {0xAD562, 0x6C000E},
+                                  {0xAD55C, 0x6C0008}, {0xAD55D, 0x6C000B}, {0xAD563, 0x6C0011},
+                                  {0xAD564, 0x6C001B}, {0xAD565, 0x6C001A}};
+constexpr int32_t kCreatedOnLabel = 0xAD55C, kChangedOnLabel = 0xAD55D;
+constexpr int32_t kEditIds[10] = {PalZentImage::kName,      PalZentImage::kInfo,      PalZentImage::kCreatedBy,
+                                  PalZentImage::kChangedBy, PalZentImage::kCreatedOn, PalZentImage::kChangedOn,
+                                  PalZentImage::kValidFrom, PalZentImage::kValidTo,   PalZentImage::kKeywords,
+                                  PalZentImage::kFileName};
+// The yes/no labels with their texts, in the order of PalZentImage::kYesNo.
+constexpr int32_t kYesNoLabels[PalZentImage::kYesNoCount][2] = {{0xAD56F, 0x6C0013}, {0xAD570, 0x6C0014},
+                                                                 {0xAD571, 0x6C0015}, {0xAD57D, 0x6C0021},
+                                                                 {0xAD572, 0x6C000F}, {0xAD573, 0x6C0016},
+                                                                 {0xAD574, 0x6C0018}, {0xAD575, 0x6C0017}};
+enum YesNo { kLayout, kPlaceholder, kCorrected, kBlackWhite, kDontUse, kLocked, kUsed, kVisible };
+
+ModPict *PicturesModule() {
+    ModPictPtr handle;
+    return dynamic_cast<ModPict *>(handle.Get());
+}
+
+ZTWString DateText(const ZTDatum &date) {
+    if (date.IsNull())
+        return ZTWString();
+    ZTString out;
+    ZTDiscard(date.Format(out, "%d.%m.%Y"), "formatting always succeeds");
+    return ZTWStringFromUTF8(out);
+}
+
+// A date field's text as a date; a text that is no date leaves the null date.
+ZTDatum ParsedDate(const ZTWString &text) {
+    ZTDatum date;
+    ZTWString normalised;
+    if (text.GetLength() == 0 || text.GetLength() > 1000 || !ZTCheckFieldValue(text, 4, normalised))
+        return date;
+    if (date.Parse(ZTWideToString(normalised, 0), ZTString("%d.%m.%Y")) != 0)
+        date.SetNull();
+    return date;
+}
+
+int16_t Entry(IxPopup *popup) {
+    const int32_t at = popup ? popup->GetSelectedIndex() : -1;
+    return int16_t(at < 0 ? 0 : at);
+}
+
+} // namespace pal_zent_image
+
+namespace pzi = pal_zent_image;
+
+PalZentImage::PalZentImage(DlgZentImage &dialog, bldData &row)
+    : IxPallete(kWindowId, kResourceId, DlgZentImage::kWindowId, 3, kTitleText, -1), m_dialog(dialog), m_row(row) {}
+
+PalZentImage::~PalZentImage() = default;
+
+void PalZentImage::SetContext(ZentPictCon2 *connector, int32_t mode, int32_t imageKey) {
+    m_connector = connector;
+    m_mode = mode;
+    m_imageKey = imageKey;
+}
+
+void PalZentImage::LoadKeywords(const ZTKeyArr &keys, const ZTWString &text) {
+    ZTDiscard(m_keywordKeys.CopyFrom(keys), "a failed copy leaves fewer keywords, never others");
+    m_keywordText = text;
+    if (Ready())
+        Edit(kKeywords)->SetText(m_keywordText);
+}
+
+IxEdit *PalZentImage::Edit(int32_t widgetId) const {
+    for (int32_t i = 0; i < 10; ++i)
+        if (pzi::kEditIds[i] == widgetId)
+            return m_edits[i];
+    return nullptr;
+}
+
+void PalZentImage::CreateControls() {
+    std::vector<IxControl *> controls;
+    bool complete = true;
+    auto keep = [&](IxControl *control) {
+        complete = complete && control;
+        controls.push_back(control);
+    };
+    for (const auto &label : pzi::kLabels)
+        keep(new (std::nothrow) IxStaticText(this, label[0], label[1]));
+    for (int32_t i = 0; i < 10; ++i)
+        keep(m_edits[i] = new (std::nothrow) IxEdit(this, pzi::kEditIds[i], 0));
+    keep(m_assetType = new (std::nothrow) IxPopup(this, kAssetType));
+    keep(m_useBox = new (std::nothrow) IxCheckBox(this, kUseForOthers, 0x6C0003));
+    keep(m_syncBox = new (std::nothrow) IxCheckBox(this, kSynchronous, 0x6C0031));
+    for (int32_t i = 0; i < kYesNoCount; ++i)
+        keep(m_yesNoLabels[i] = new (std::nothrow) IxStaticText(this, pzi::kYesNoLabels[i][0], pzi::kYesNoLabels[i][1]));
+    for (int32_t i = 0; i < kYesNoCount; ++i)
+        keep(m_yesNo[i] = new (std::nothrow) IxPopup(this, kYesNo[i]));
+    keep(m_keywordButton = new (std::nothrow) IxButton(this, kEditKeywords, 0x20026));
+    int32_t rc = complete ? 0 : ZTErr::ALLOCERR;
+    for (IxControl *control : controls)
+        if (rc == 0)
+            rc = AttachControls({control});
+    if (rc != 0) {
+        IxErrorAlert(rc);
+        return;
+    }
+    m_name = m_edits[0];
+}
+
+void PalZentImage::InitControls() {
+    if (!Ready())
+        return;
+    LBArray2 yesNo;
+    if (yesNo.Add(GetTextById(pzi::kNoText), 0) || yesNo.Add(GetTextById(pzi::kYesText), 1)) {
+        IxErrorAlert(ZTErr::ALLOCERR);
+        return;
+    }
+    for (IxPopup *popup : m_yesNo)
+        popup->SetItems(yesNo, 0);
+    m_assetTypes.Clear();
+    if (m_connector)
+        if (const int32_t rc = m_connector->GetImageTypeList(m_assetTypes)) {
+            IxErrorAlert(rc);
+            return;
+        }
+    if (m_assetTypes.GetCount() > 0)
+        m_assetType->SetItems(m_assetTypes, 0);
+    FillControls();
+}
+
+void PalZentImage::FillControls() {
+    const bldData row = m_row;
+    m_name->SetMaxLength(kNameLimit);
+    if (m_mode == kModeEdit || m_mode == kModeView)
+        m_keywordTextLoaded = m_keywordText;
+    for (IxEdit *edit : m_edits) {
+        edit->Show(1);
+        edit->SetEditable(1);
+    }
+    Edit(kKeywords)->SetEditable(0);
+    m_assetType->Enable(1);
+    for (int32_t i = 0; i < kYesNoCount; ++i) {
+        m_yesNoLabels[i]->Show(1);
+        m_yesNo[i]->Show(1);
+        m_yesNoLabels[i]->Enable(1);
+        m_yesNo[i]->Enable(1);
+    }
+    m_keywordButton->Enable(1);
+    m_useBox->Enable(1);
+
+    m_name->SetText(row.bldbezc);
+    Edit(kInfo)->SetText(row.bldinfc);
+    Edit(kCreatedBy)->SetText(row.blderbc);
+    Edit(kChangedBy)->SetText(row.bldnlbc);
+    Edit(kFileName)->SetText(row.bldfnmc);
+    Edit(kCreatedOn)->SetText(pzi::DateText(row.blderfd));
+    Edit(kChangedOn)->SetText(pzi::DateText(row.blddlad));
+    Edit(kValidFrom)->SetText(pzi::DateText(row.bldvfrd));
+    Edit(kValidTo)->SetText(pzi::DateText(row.bldused));
+    Edit(kKeywords)->SetText(m_keywordText);
+    const int32_t type = m_assetTypes.FindKey(row.bldbtykeyi);
+    if (type >= 0)
+        m_assetType->SetSelectedIndex(type);
+    const int16_t flags[] = {row.bldflas, row.bldtmps, row.bldcors, row.bldbwfs, row.bldnvls, row.bldspes};
+    for (int32_t i = 0; i < 6; ++i)
+        m_yesNo[i]->SetSelectedIndex(flags[i] != 0 ? 1 : 0);
+    const int32_t visible = VisibleForAllEntry(row.bldhids);
+    if (visible < 2)
+        m_yesNo[pzi::kVisible]->SetSelectedIndex(visible);
+
+    for (int32_t id : {pzi::kCreatedOnLabel, pzi::kChangedOnLabel})
+        if (IxControl *label = GetControlManager().FindControl(id))
+            if (auto *text = dynamic_cast<IxStaticText *>(label))
+                text->SetText(GetTextById(pzi::kOnText));
+    m_yesNoLabels[pzi::kUsed]->Show(0);
+    m_yesNo[pzi::kUsed]->Show(0);
+    for (int32_t id : {kCreatedBy, kCreatedOn, kChangedBy, kChangedOn})
+        Edit(id)->SetEditable(0);
+    if (m_mode == kModeImport || m_mode == kModeCopy || m_mode == kModeArchiveCopy) {
+        Edit(kFileName)->SetEditable(m_mode == kModeImport ? 1 : 0);
+        if (m_mode != kModeImport) {
+            for (int32_t i : {pzi::kLayout, pzi::kPlaceholder, pzi::kCorrected, pzi::kBlackWhite})
+                m_yesNo[i]->Enable(0);
+            m_useBox->Show(0);
+            m_syncBox->Show(0);
+        } else {
+            m_useBox->Show(m_useForOthers ? 1 : 0);
+            m_useBox->SetChecked(m_useForOthers ? 1 : 0);
+            m_syncBox->Show(1);
+            m_syncBox->SetChecked(m_forcedSynchronous ? 1 : 0);
+            m_syncBox->Enable(m_forcedSynchronous ? 0 : 1);
+        }
+    } else {
+        Edit(kFileName)->SetEditable(0);
+        Edit(kValidFrom)->SetEditable(0);
+        m_assetType->Enable(0);
+        if (m_mode == kModeView || !m_typeRight) {
+            for (int32_t id : {kName, kInfo, kValidTo})
+                Edit(id)->SetEditable(0);
+            for (int32_t i : {pzi::kDontUse, pzi::kLayout, pzi::kPlaceholder, pzi::kCorrected, pzi::kBlackWhite,
+                              pzi::kLocked})
+                m_yesNo[i]->Enable(0);
+            m_keywordButton->Enable(0);
+        }
+        m_useBox->Show(0);
+        m_syncBox->Show(0);
+    }
+    ModPict *pictures = pzi::PicturesModule();
+    m_visibleShown = (pictures && !pictures->MaySeeAllImages()) || !m_typeRight ? 0 : 1;
+    m_yesNoLabels[pzi::kVisible]->Show(m_visibleShown);
+    m_yesNo[pzi::kVisible]->Show(m_visibleShown);
+    m_name->SetFocus();
+}
+
+void PalZentImage::OnControlEvent(int32_t widgetId, int32_t event) {
+    if (!Ready())
+        return;
+    if (widgetId == kName) {
+        if (event == 1)
+            ZTDiscard(CheckNameCharacters(1), "the dialog's OK follows the same check");
+        m_dialog.UpdateControls();
+    } else if (widgetId == kAssetType) {
+        ZTDiscard(m_dialog.OnAssetTypeChanged(), "always 0");
+    } else if (event == 2) {
+        CheckDateField(widgetId);
+    }
+}
+
+void PalZentImage::CheckDateField(int32_t widgetId) {
+    if (widgetId != kCreatedOn && widgetId != kChangedOn && widgetId != kValidFrom && widgetId != kValidTo)
+        return;
+    IxEdit *edit = Edit(widgetId);
+    ZTWString text, normalised;
+    edit->GetText(text);
+    if (text.GetLength() == 0)
+        return;
+    if (!ZTCheckFieldValue(text, 4, normalised)) {
+        edit->SetText(ZTWString());
+        return;
+    }
+    edit->SetText(normalised);
+    if (widgetId != kValidFrom && widgetId != kValidTo)
+        return;
+    ZTWString fromText, toText;
+    Edit(kValidFrom)->GetText(fromText);
+    Edit(kValidTo)->GetText(toText);
+    if (fromText.GetLength() == 0 || toText.GetLength() == 0)
+        return;
+    const ZTDatum from = pzi::ParsedDate(fromText), to = pzi::ParsedDate(toText);
+    if (from.IsNull() || to.IsNull() || !(from > to))
+        return;
+    edit->SetText(widgetId == kValidFrom ? toText : fromText);
+}
+
+int32_t PalZentImage::StoreToRow() {
+    if (!Ready())
+        return 0;
+    if (m_dialog.IsReadOnly()) {
+        m_row.bldspes = pzi::Entry(m_yesNo[pzi::kLocked]);
+        return 0;
+    }
+    m_name->GetText(m_row.bldbezc);
+    Edit(kInfo)->GetText(m_row.bldinfc);
+    Edit(kCreatedBy)->GetText(m_row.blderbc);
+    Edit(kChangedBy)->GetText(m_row.bldnlbc);
+    Edit(kFileName)->GetText(m_row.bldfnmc);
+    ZTDatum *dates[] = {&m_row.blderfd, &m_row.blddlad, &m_row.bldvfrd, &m_row.bldused};
+    const int32_t dateIds[] = {kCreatedOn, kChangedOn, kValidFrom, kValidTo};
+    for (int32_t i = 0; i < 4; ++i) {
+        ZTWString text;
+        Edit(dateIds[i])->GetText(text);
+        *dates[i] = pzi::ParsedDate(text);
+    }
+    m_row.bldbtykeyi = GetAssetType();
+    int16_t *flags[] = {&m_row.bldflas, &m_row.bldtmps, &m_row.bldcors, &m_row.bldbwfs, &m_row.bldnvls, &m_row.bldspes};
+    for (int32_t i = 0; i < 6; ++i)
+        *flags[i] = pzi::Entry(m_yesNo[i]);
+    m_row.bldhids =
+        StoredHiddenFlag(m_row.bldhids, m_visibleShown, m_yesNo[pzi::kVisible]->GetSelectedIndex());
+    return 0;
+}
+
+int32_t PalZentImage::Commit() {
+    if (!Ready())
+        return 0;
+    if (m_mode == kModeEdit) {
+        if (!m_connector)
+            return ZTErr::ALLOCERR;
+        if (const int32_t rc = m_connector->SavePictureData(m_row, m_dialog.GetWorkflowRow()))
+            return rc;
+        if (m_keywordText != m_keywordTextLoaded)
+            return m_connector->SetPictureKeywords(bldKeyObj(m_row.bldkeyi), m_keywordKeys);
+        return 0;
+    }
+    if (m_mode == kModeImport) {
+        m_useForOthers = m_useBox->IsVisible() && m_useBox->IsChecked() ? 1 : 0;
+        m_synchronous = m_syncBox->IsChecked() ? 1 : 0;
+    }
+    return 0;
+}
+
+int32_t PalZentImage::IsNameValid() const {
+    if (!Ready())
+        return 1;
+    ZTWString name;
+    m_name->GetText(name);
+    return NameLengthValid(name, m_mode, m_typeRight);
+}
+
+int32_t PalZentImage::CheckNameCharacters(int32_t showMessage) const {
+    if (!Ready())
+        return 1;
+    ZTWString name;
+    m_name->GetText(name);
+    const ModPict *pictures = pzi::PicturesModule();
+    const int32_t allowed = NameCharactersAllowed(name, m_mode, pictures ? pictures->GetNamesForOpi() : 0);
+    if (!allowed && showMessage)
+        IxErrorAlert(ZTErr::NOT_ALLOWED_CHAR_IN_NAME);
+    return allowed;
+}
+
+int32_t PalZentImage::GetAssetType() const {
+    const int32_t at = m_assetType ? m_assetType->GetSelectedIndex() : -1;
+    return at >= 0 && at < m_assetTypes.GetCount() ? m_assetTypes.GetKeyAt(at) : 0;
+}
+
+} // namespace vesk::modPict

@@ -1,0 +1,99 @@
+// The General tab of the asset dialog: name, information, who made and changed the asset and
+// when, validity dates, asset type, keywords, file name and the yes/no properties, over the
+// dialog's working row. Which fields take input follows the dialog's mode and the user's rights.
+#pragma once
+
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/string/ZTWString.h"
+#include "ix/window/IxPallete.h"
+
+#include <cstdint>
+
+class bldData;
+class IxButton;
+class IxCheckBox;
+class IxEdit;
+class IxPopup;
+class IxStaticText;
+class ZentPictCon2;
+
+namespace vesk::modPict {
+
+class DlgZentImage;
+
+class PalZentImage : public IxPallete {
+public:
+    static constexpr int32_t kWindowId = 0xAD5BC;
+    static constexpr int32_t kResourceId = 30124;
+    static constexpr int32_t kTitleText = 0x6C0028;
+    static constexpr int32_t kName = 0xAD552, kInfo = 0xAD553, kCreatedBy = 0xAD554, kChangedBy = 0xAD555,
+                             kCreatedOn = 0xAD556, kChangedOn = 0xAD557, kValidFrom = 0xAD56A, kValidTo = 0xAD558,
+                             kKeywords = 0xAD55A, kFileName = 0xAD55B, kAssetType = 0xAD559, kUseForOthers = 0xAD580,
+                             kSynchronous = 0xAD5C7, kEditKeywords = 0xAD57F;
+    // The yes/no popups in the order of their columns: Layout, Placeholder, Color Corrected,
+    // Black/White, Don't use, Locked, Used (never shown), Visible for all.
+    static constexpr int32_t kYesNoCount = 8;
+    static constexpr int32_t kYesNo[kYesNoCount] = {0xAD576, 0xAD577, 0xAD578, 0xAD57E,
+                                                    0xAD579, 0xAD57A, 0xAD57B, 0xAD57C};
+    static constexpr int32_t kNameLimit = 250;
+
+    PalZentImage(DlgZentImage &dialog, bldData &row);
+    ~PalZentImage() override;
+    PalZentImage(const PalZentImage &) = delete;
+    PalZentImage &operator=(const PalZentImage &) = delete;
+
+    void SetContext(ZentPictCon2 *connector, int32_t mode, int32_t imageKey);
+    // The asset's keywords as keys; their words come from the caller's list when given.
+    void LoadKeywords(const ZTKeyArr &keys, const ZTWString &text);
+    void SetUseForOthers(int32_t flag) { m_useForOthers = flag; }
+    void SetForcedSynchronous(int32_t flag) { m_forcedSynchronous = flag; }
+    int32_t GetUseForOthers() const { return m_useForOthers; }
+    int32_t GetSynchronous() const { return m_synchronous; }
+    const ZTKeyArr &GetKeywordKeys() const { return m_keywordKeys; }
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    ZTWString GetClassName() override { return ZTWString(u"PalZentImage"); }
+
+    // The controls into the working row; always 0.
+    [[nodiscard]] int32_t StoreToRow();
+    // Edit: the asset and, when they changed, its keywords saved; import: the use-values and
+    // synchronous choices taken; copies and viewing write nothing here.
+    [[nodiscard]] int32_t Commit();
+    [[nodiscard]] int32_t IsNameValid() const;
+    [[nodiscard]] int32_t CheckNameCharacters(int32_t showMessage) const;
+    int32_t GetAssetType() const;
+    bool Ready() const { return m_name != nullptr; }
+
+private:
+    void FillControls();
+    void CheckDateField(int32_t widgetId);
+    IxEdit *Edit(int32_t widgetId) const;
+
+    DlgZentImage &m_dialog;
+    bldData &m_row;
+    ZentPictCon2 *m_connector = nullptr;
+    int32_t m_mode = 1;
+    int32_t m_imageKey = 0;
+    int32_t m_useForOthers = 1;
+    int32_t m_synchronous = 0;
+    int32_t m_forcedSynchronous = 0;
+    int32_t m_typeRight = 1;
+    int32_t m_visibleShown = 1;
+    ZTKeyArr m_keywordKeys;
+    ZTWString m_keywordText;
+    ZTWString m_keywordTextLoaded;
+    LBArray2 m_assetTypes;
+    IxEdit *m_name = nullptr;
+    IxEdit *m_edits[10] = {};
+    IxPopup *m_assetType = nullptr;
+    IxCheckBox *m_useBox = nullptr;
+    IxCheckBox *m_syncBox = nullptr;
+    IxStaticText *m_yesNoLabels[kYesNoCount] = {};
+    IxPopup *m_yesNo[kYesNoCount] = {};
+    IxButton *m_keywordButton = nullptr;
+};
+
+} // namespace vesk::modPict
