@@ -358,6 +358,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     host->RunIdle(kIdleStep);
     EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
     EXPECT_TRUE(enabled(kPreview));
+    EXPECT_TRUE(enabled(kDeleteAssets)) << "the administrator may delete the red kettle";
     {
         const std::vector<std::u16string> tags = host->DrawnTextsInPanel(kBrowser, kMetaData);
         for (const char16_t *drawn : {u"Creator (XMP)", u"Studio North", u"Camera (EXIF)", u"Canon EOS R5"})
