@@ -139,7 +139,7 @@ constexpr ControlRow kRowControls[] = {
 };
 
 constexpr int32_t kCriteriaOpenPicture = 23820, kCriteriaClosedPicture = 23815;
-constexpr int32_t kImageSelectionChanged = 1;
+constexpr int32_t kImageSelectionChanged = 1, kDetailColumnMoved = 6, kDetailSortChanged = 7;
 constexpr int32_t kPlaceButtonId = 0xAD539;
 
 // The connector's search mode for the browser's criteria.
@@ -463,6 +463,21 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
             UpdateControls();
         }
         break;
+    case kDetailListId:
+        // The hidden detail list's selection is not the user's.
+        if (event == kImageSelectionChanged && m_settings.thumbnailView == 0) {
+            if (const int32_t rc = ReadDetailSelection())
+                IxErrorAlert(rc);
+            UpdateControls();
+        } else if (event == kDetailColumnMoved || event == kDetailSortChanged) {
+            // The list sorted itself by the clicked header and kept its selection; the search and
+            // the tree follow its order.
+            int32_t sortField = 0, sortDirection = 0;
+            ReadSortOrder(sortField, sortDirection);
+            if (m_treeLoader && m_views)
+                m_treeLoader->SetSortOrder(m_views->sortColumn, sortDirection);
+        }
+        break;
     case kToggleViewId:
         m_settings.thumbnailView = m_settings.thumbnailView ? 0 : 1;
         ShowLists();
@@ -726,12 +741,7 @@ void PalImageBrowserOldImpl::ReadRows() {
 int32_t PalImageBrowserOldImpl::SearchImages(int32_t mode) {
     ReadRows();
     int32_t sortField = 0, sortDirection = 0;
-    if (m_detailListData && m_detailListData->GetSortColumn() >= 0) {
-        if (m_views)
-            m_views->sortColumn = m_detailListData->GetColumnIdAt(m_detailListData->GetSortColumn());
-        sortField = SortFieldOfColumn(m_views ? m_views->sortColumn : 0);
-        sortDirection = m_detailListData->m_sortDescending;
-    }
+    ReadSortOrder(sortField, sortDirection);
     ZTWConfig *ini = m_appImpl.GetUiConfig();
     if (!ini)
         return 0;
@@ -773,6 +783,31 @@ int32_t PalImageBrowserOldImpl::ReadThumbnailSelection() {
             return rc;
     }
     return SelectKeys(keys);
+}
+
+int32_t PalImageBrowserOldImpl::ReadDetailSelection() {
+    auto *list = static_cast<IxListBox *>(ControlOf(kDetailListId));
+    if (!list || !m_detailListData)
+        return 0;
+    ZTKeyArr rows, keys;
+    list->GetSelectedRows(rows);
+    for (int32_t i = 0; i < rows.GetCount(); ++i) {
+        const int32_t row = rows.GetAt(i);
+        if (row < 0 || row >= m_detailListData->GetRowCount())
+            continue;
+        if (const int32_t rc = keys.Add(m_detailListData->GetRowKey(row)))
+            return rc;
+    }
+    return SelectKeys(keys);
+}
+
+void PalImageBrowserOldImpl::ReadSortOrder(int32_t &sortField, int32_t &sortDirection) {
+    if (!m_detailListData || m_detailListData->GetSortColumn() < 0)
+        return;
+    if (m_views)
+        m_views->sortColumn = m_detailListData->GetColumnIdAt(m_detailListData->GetSortColumn());
+    sortField = SortFieldOfColumn(m_views ? m_views->sortColumn : 0);
+    sortDirection = m_detailListData->m_sortDescending;
 }
 
 void PalImageBrowserOldImpl::ShowInfoLine() {

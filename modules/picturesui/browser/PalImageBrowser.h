@@ -189,6 +189,10 @@ private:
     [[nodiscard]] int32_t PlaceImageIntoSelectedFrame();
     // The thumbnails the user selected become the browser's selection.
     [[nodiscard]] int32_t ReadThumbnailSelection();
+    // The same for the rows selected in the detail list.
+    [[nodiscard]] int32_t ReadDetailSelection();
+    // The detail list's sort column kept, with the connector's sort field and direction of it.
+    void ReadSortOrder(int32_t &sortField, int32_t &sortDirection);
     // "n of m objects selected".
     void ShowInfoLine();
     // A file drop is possible over the thumbnails or the detail list while logged in.

@@ -66,7 +66,10 @@ protected:
             m_database, "INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, "
                         "hirnumi) VALUES (14100001, 0, 0, 'beta', 0, 4, 15, 0), (14100002, 0, 0, 'Ceramics', 0, 4, "
                         "15, 0), (14100003, 0, 0, 'Alpha', 0, 4, 15, 0), (14100004, 0, 14100003, 'Inner', 0, 4, 15, "
-                        "0);");
+                        "0);"
+                        // The red kettle used by a component and by a logo variant.
+                        "INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (14900701, 0, 14900001, "
+                        "16100001), (14900210, 2, 14900220, 16100001);");
         PrepareDatabase();
         host = plugintest::StartDeskHost(folder, m_env);
         // The palette's section: the flyer's tree path (type, campaign, project).
@@ -277,6 +280,41 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     EXPECT_EQ(text(kInfoLine), "0 of 0 objects selected");
     search(kFind, u"kettle");
     EXPECT_EQ(text(kInfoLine), "0 of 2 objects selected");
+    // The kept detail list lists them; a row clicked selects its image, and the usage list shown
+    // with it lists the red kettle's uses: by a component, by a logo variant.
+    // The narrow name column shows "K..." for the kettle and "R..." for the red kettle.
+    const auto detailOrder = [&] {
+        const std::vector<std::u16string> cells = host->DrawnTextsInPanel(kBrowser, kDetails);
+        const auto kettle = std::find(cells.begin(), cells.end(), u"K..."),
+                   red = std::find(cells.begin(), cells.end(), u"R...");
+        if (kettle == cells.end() || red == cells.end())
+            return "missing: " + Joined(cells);
+        return std::string(kettle < red ? "kettle, red kettle" : "red kettle, kettle");
+    };
+    const auto usesShown = [&] {
+        const std::vector<std::u16string> uses = host->DrawnTextsInPanel(kBrowser, kUsage);
+        return Holds(uses, u"Component") && Holds(uses, u"Logo variant");
+    };
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kDetails, u"R..."));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
+    EXPECT_TRUE(usesShown()) << Joined(host->DrawnTextsInPanel(kBrowser, kUsage));
+    // The key column's header sorts by the keys as numbers (4101 before 16100001, which as texts
+    // come the other way round), a second click the other way round; the red kettle stays the
+    // selected image wherever its row goes.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kDetails, u"Key"));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(detailOrder(), "kettle, red kettle");
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kDetails, u"Key"));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(detailOrder(), "red kettle, kettle");
+    EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
+    EXPECT_TRUE(usesShown()) << Joined(host->DrawnTextsInPanel(kBrowser, kUsage));
+    // The other row clicked selects the kettle instead, and the red kettle's uses go.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kDetails, u"K..."));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
+    EXPECT_FALSE(usesShown()) << Joined(host->DrawnTextsInPanel(kBrowser, kUsage));
     EXPECT_TRUE(enabled(kSearchInResults)) << "images are listed";
     // Narrowed to the listed ones, then the other kettle added again.
     search(kSearchInResults, u"red");
@@ -316,12 +354,13 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     host->RunIdle(kIdleStep);
     EXPECT_TRUE(visible(kMetaData));
     EXPECT_EQ(Joined(host->DrawnTextsInPanel(kBrowser, kMetaData)).find("Studio North"), std::string::npos)
-        << "nothing selected yet";
+        << "the kettle, not the red kettle, was selected last";
     EXPECT_FALSE(enabled(kPreview));
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
     host->RunIdle(kIdleStep);
     EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
     EXPECT_TRUE(enabled(kPreview));
+    EXPECT_TRUE(enabled(kDeleteAssets)) << "the administrator may delete the red kettle";
     {
         const std::vector<std::u16string> tags = host->DrawnTextsInPanel(kBrowser, kMetaData);
         for (const char16_t *drawn : {u"Creator (XMP)", u"Studio North", u"Camera (EXIF)", u"Canon EOS R5"})
