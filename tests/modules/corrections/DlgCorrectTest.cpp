@@ -4,6 +4,13 @@
 #include "modules/corrections/CorrectionViews.h"
 #include "modules/corrections/DlgCorrect.h"
 #include "modules/corrections/ModCorr.h"
+#include "modules/corrections/PalCorrect.h"
+#include "ix/core/IxPaletteSetConfig.h"
+#include "ix/window/IxPalleteUtils.h"
+#include "host/ui/dialogs/InPaletteUtilsRoutines.h"
+#include "platform/hostsim/ui/CairoPort.h"
+#include "tests/support/TempFolder.h"
+#include <filesystem>
 
 #include "base/core/container/ZTObjHashTable.h"
 #include "host/core/InBoxScanerRoutines.h"
@@ -95,6 +102,7 @@ public:
     using Double::Double;
     int32_t MayCreateCorrection(const dvfKeyObj &, int32_t *out) override { return Answer(out); }
     int32_t MayModifyCorrection(const dvfKeyObj &, const korKeyObj &, int32_t *out) override { return Answer(out); }
+    int32_t MayProcessCorrection(const dvfKeyObj &, const korKeyObj &) override { return process; }
     int32_t Answer(int32_t *out) const {
         if (out)
             *out = global;
@@ -102,6 +110,7 @@ public:
     }
     int32_t may = 1;
     int32_t global = 1;
+    int32_t process = 1;
 };
 
 bool Ticked(IWindow *window, WidgetID id) {
@@ -534,6 +543,243 @@ TEST_F(CreateBoxCorrectionTest, EditingStoresTheRowAndMarkingDoneRemovesTheMarkD
     EXPECT_EQ(CorrectionMgr(factory).GetCorrection(korKeyObj(other, 0)), nullptr);
     EXPECT_EQ(Marks().count(other), 0u);
     g_answer = IxAlertNo;
+}
+
+// The corrections palette made and shown by the headless host, the flyer's host document in
+// front, its text selection and tool as the test sets them.
+int16_t g_tools = 0;
+IxUIDRef g_frame, g_story;
+int32_t g_start = 0, g_end = 0;
+IxTextUtilsHost TextSelected() {
+    IxTextUtilsHost host = InTextUtilsStyleRoutines();
+    host.getTextSelection = [](IxUIDRef &frame, IxUIDRef &story, int32_t &start, int32_t &end, int32_t &length) {
+        frame = g_frame;
+        story = g_story;
+        start = g_start;
+        end = g_end;
+        length = g_end;
+        return g_story.IsNull() ? 0 : 1;
+    };
+    return host;
+}
+IxLayoutFacadeHost ToolsChosen() {
+    IxLayoutFacadeHost host = InLayoutFacadeRoutines();
+    host.IxLayoutUtils_GetActiveToolKinds = [] { return g_tools; };
+    return host;
+}
+
+class PalCorrectTest : public CreateBoxCorrectionTest {
+protected:
+    using P = PalCorrect;
+    void SetUp() override {
+        CreateBoxCorrectionTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        g_tools = 0;
+        g_frame = g_story = IxUIDRef();
+        ui.host.FrontDocument(doc);
+        ui.app.factory = &factory;
+        made = std::make_unique<ModCorr>(factory);
+        palette = std::make_unique<P>(ui.app, made.get());
+        ASSERT_NE(palette->GetImpl(), nullptr);
+        palette->GetImpl()->CreateControls();
+        palette->GetImpl()->InitControls();
+        IxPaletteSetConfig set;
+        ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+        ASSERT_NE(ui.host.Panel(P::kWindowId), nullptr)
+            << ui.host.DumpPanels() << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+        ui.host.ShowPanel(P::kWindowId);
+    }
+    void TearDown() override {
+        palette.reset();
+        g_frame = g_story = IxUIDRef();
+        CreateBoxCorrectionTest::TearDown();
+    }
+    bool On(int32_t widget) {
+        IControlView *view = ui.host.PanelWidget(P::kWindowId, widget);
+        EXPECT_NE(view, nullptr) << widget;
+        return view && view->IsEnabled();
+    }
+    // The enabled ones of edit, highlight, strike, done, print, delete and "Show numbers".
+    std::vector<int32_t> Enabled() {
+        std::vector<int32_t> out;
+        for (int32_t id : {P::kEdit, P::kHighlight, P::kStrike, P::kDone, P::kPrint, P::kDelete, P::kShowNumbers})
+            if (On(id))
+                out.push_back(id);
+        return out;
+    }
+    void Select(std::initializer_list<int32_t> keys) {
+        ZTObjArr chosen;
+        for (int32_t key : keys)
+            ASSERT_EQ(chosen.Add(korKeyObj(key, 0)), 0);
+        palette->GetListData().SelectKeys(chosen);
+        palette->OnControlEvent(P::kList, P::kSelectionChanged);
+    }
+    void Rename(int32_t key, const char16_t *title, const char16_t *description) {
+        korData row = CorrectionMgr(factory).GetCorrection(korKeyObj(key, 0))->GetData();
+        row.korbezc = W(title);
+        row.korinfc = W(description);
+        ASSERT_EQ(CorrectionMgr(factory).UpdateCorrection(korKeyObj(key, 0), row), 0);
+    }
+    std::u16string DescriptionShown() {
+        InterfacePtr<ITextControlData> text(ui.host.PanelWidget(P::kWindowId, P::kDescription),
+                                            ITextControlData::kDefaultIID);
+        if (!text)
+            return u"?";
+        PMString shown = text->GetString();
+        shown.Translate();
+        return shown.GetUTF16();
+    }
+
+    testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
+    testsupport::ScopedSlot<IxTextUtilsHost> selection{IxTextUtilsHostSlot, TextSelected};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> tools{IxLayoutFacadeSlot, ToolsChosen};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
+    std::unique_ptr<ModCorr> made;
+    std::unique_ptr<P> palette;
+};
+
+// The list, the description and the buttons follow the rows chosen and the user's rights; the
+// switches redraw or remove the marks; the palette is drawn into a PNG.
+TEST_F(PalCorrectTest, TheButtonsFollowTheChosenRowsTheRightsAndTheSwitches) {
+    ModCorr &module = *made;
+    const int32_t open = Create(PMRect(100, 200, 114, 214), 0), other = Create(PMRect(200, 200, 214, 214), 6);
+    ASSERT_TRUE(open != 0 && other != 0);
+    ASSERT_NO_FATAL_FAILURE(Rename(open, u"apples", u"too green"));
+    ASSERT_NO_FATAL_FAILURE(Rename(other, u"pears", u"too ripe"));
+    palette->Refresh(1);
+    CorrListData &list = palette->GetListData();
+    ASSERT_GE(list.GetRowIndex(open), 0) << log.All();
+    ASSERT_GE(list.GetRowIndex(other), 0);
+    EXPECT_EQ(Enabled(), (std::vector<int32_t>{P::kPrint, P::kShowNumbers})) << "nothing chosen, no text tool";
+
+    // One row: its description, every action on it; the row's marks selected in the document.
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(ui.host.Panel(P::kWindowId), P::kList, u"apples"));
+    EXPECT_EQ(list.GetSelectedKey().korkeyi, open);
+    EXPECT_EQ(DescriptionShown(), u"too green");
+    EXPECT_EQ(Enabled(), (std::vector<int32_t>{P::kEdit, P::kDone, P::kPrint, P::kDelete, P::kShowNumbers}));
+    rights->process = 0;
+    palette->UpdateControlStates();
+    EXPECT_EQ(Enabled(), (std::vector<int32_t>{P::kEdit, P::kPrint, P::kDelete, P::kShowNumbers}))
+        << "not to be set done by this user";
+    rights->process = 1;
+    rights->may = 0;
+    palette->UpdateControlStates();
+    EXPECT_EQ(Enabled(), (std::vector<int32_t>{P::kDone, P::kPrint, P::kShowNumbers})) << "not to be changed";
+    rights->may = 1;
+
+    // Two rows: no edit; marking done takes only the open one.
+    ASSERT_EQ(CorrectionMgr(factory).GetCorrection(korKeyObj(other, 0))->SetDone(1), 0);
+    ASSERT_NO_FATAL_FAILURE(Select({open, other}));
+    EXPECT_EQ(Enabled(), (std::vector<int32_t>{P::kDone, P::kPrint, P::kDelete, P::kShowNumbers}));
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kDone));
+    EXPECT_EQ(CorrectionMgr(factory).GetCorrection(korKeyObj(open, 0))->IsDone(), 1);
+    EXPECT_EQ(CorrectionMgr(factory).GetCorrection(korKeyObj(other, 0))->IsDone(), 1) << "done stays done";
+    EXPECT_EQ(Marks().count(open), 0u) << "done ones hidden: its mark went";
+    ASSERT_NO_FATAL_FAILURE(Select({open, other}));
+    EXPECT_EQ(Enabled(), (std::vector<int32_t>{P::kPrint, P::kDelete, P::kShowNumbers})) << "none open";
+
+    // "Show completed" lists and draws the done ones again.
+    palette->Refresh(1);
+    EXPECT_LT(list.GetRowIndex(open), 0) << "done ones not listed";
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kShowCompleted));
+    EXPECT_EQ(module.showCompletedCorrections, 1);
+    EXPECT_GE(list.GetRowIndex(open), 0);
+    EXPECT_EQ(Marks().count(open), 1u);
+
+    // "Hide" removes every mark and turns "Show numbers" off; unchecked, the marks come back once.
+    const size_t otherItems = Marks().at(other).size();
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kHide));
+    EXPECT_EQ(module.showCorrections, 0);
+    EXPECT_TRUE(Marks().empty());
+    EXPECT_FALSE(On(P::kShowNumbers));
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kHide));
+    EXPECT_EQ(module.showCorrections, 1);
+    EXPECT_TRUE(On(P::kShowNumbers));
+    EXPECT_EQ(Marks().count(open), 1u);
+    EXPECT_EQ(Marks().at(other).size(), otherItems);
+
+    // A refresh takes the switches from the module.
+    module.showCompletedCorrections = 0;
+    module.showCorrections = 0;
+    palette->Refresh(1);
+    InterfacePtr<ITriStateControlData> hide(ui.host.PanelWidget(P::kWindowId, P::kHide), ITriStateControlData::kDefaultIID);
+    InterfacePtr<ITriStateControlData> completed(ui.host.PanelWidget(P::kWindowId, P::kShowCompleted),
+                                                 ITriStateControlData::kDefaultIID);
+    ASSERT_TRUE(hide && completed);
+    EXPECT_TRUE(hide->IsSelected());
+    EXPECT_FALSE(completed->IsSelected());
+    EXPECT_LT(list.GetRowIndex(open), 0);
+
+    std::vector<hostsim::ui::DrawOp> ops;
+    IControlView *panel = ui.host.Panel(P::kWindowId);
+    ui.host.Drawing().AddWindow(panel);
+    panel->Invalidate();
+    ui.host.RunUpdatePass();
+    ops = ui.host.TakeDrawing(panel);
+    std::string drawn;
+    for (const hostsim::ui::DrawOp &op : ops)
+        drawn += op.ToString() + "\n";
+    // The list's header, and the switches: narrower than the three in a row, "Show numbers" goes
+    // below the other two.
+    for (const char *shown : {"\"Title\"", "\"Global\"", "\"Done\"", "widget 709926 2 23 102 39",
+                              "widget 709927 107 23 152 39", "widget 709930 2 39 102 55"})
+        EXPECT_NE(drawn.find(shown), std::string::npos) << shown << "\n" << drawn;
+    testsupport::TempFolder folder("vesk-correction-palette-png");
+    const std::string png = folder.Path() + "/corrections.png";
+    EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(ops, 270, 320, png));
+    EXPECT_GT(std::filesystem::file_size(png), 100u);
+}
+
+// The text buttons need the text tool, a range that is not empty and no correction mark over it;
+// the highlight button then makes a text correction of the range.
+TEST_F(PalCorrectTest, TheTextButtonsNeedTheTextToolAndAFreeRange) {
+    const UID frame = ui.host.TextFrame(doc, ui.host.LayerOf(doc), PMRect(50, 400, 550, 460));
+    const UID story = ui.host.StoryOf(doc, frame);
+    ASSERT_TRUE(ui.host.SetStoryText(doc, story, u"ripe golden pears\r"));
+    g_frame = UIDRefToIxUIDRef(UIDRef(doc, frame));
+    g_story = UIDRefToIxUIDRef(UIDRef(doc, story));
+    const auto texts = [&] { return std::vector<bool>{On(P::kHighlight), On(P::kStrike)}; };
+    const struct {
+        int16_t tools;
+        int32_t start, end;
+        std::vector<bool> enabled;
+    } cases[] = {{2, 5, 11, {true, true}}, {1, 5, 11, {false, false}}, {2, 5, 5, {false, false}}, {0x3, 0, 4, {true, true}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.start);
+        g_tools = c.tools;
+        g_start = c.start;
+        g_end = c.end;
+        palette->UpdateControlStates();
+        EXPECT_EQ(texts(), c.enabled);
+    }
+    rights->may = 0;
+    g_tools = 2;
+    g_start = 5;
+    g_end = 11;
+    palette->UpdateControlStates();
+    EXPECT_EQ(texts(), (std::vector<bool>{false, false})) << "no right to create";
+    rights->may = 1;
+
+    ui.Step([&](IWindow *window) { uidialoghost::Click(window, kOk); });
+    palette->UpdateControlStates();
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kHighlight));
+    CorrectionMark mark;
+    int32_t from = 0, to = 0;
+    ASSERT_EQ(IxMarkTextUtils::GetNextMark(g_story, 0, from, to, mark), 1) << log.All();
+    EXPECT_EQ(std::vector<int32_t>({from, to}), std::vector<int32_t>({5, 11}));
+    EXPECT_EQ(CorrectionMgr(factory).GetCorrection(korKeyObj(mark.korkey, 0))->GetData().korsyms, 4);
+    // Over the marked words, or a range reaching into them, neither button.
+    for (const auto &[start, end] : {std::pair{5, 11}, std::pair{0, 6}, std::pair{10, 14}}) {
+        g_start = start;
+        g_end = end;
+        palette->UpdateControlStates();
+        EXPECT_EQ(texts(), (std::vector<bool>{false, false})) << start << "-" << end;
+    }
+    g_start = 12;
+    g_end = 17;
+    palette->UpdateControlStates();
+    EXPECT_EQ(texts(), (std::vector<bool>{true, true})) << "beside the mark";
 }
 
 } // namespace dlg_correct_test
