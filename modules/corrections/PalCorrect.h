@@ -45,6 +45,8 @@ public:
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void GetSizeLimits() override;
     void UpdateControls() override { UpdateControlStates(); }
+    // Shown: filled for the front document as it is now.
+    void OnActivate() override { Refresh(1); }
     void LoadSettings(ZTWConfig &config) override;
     void SaveSettings(ZTWConfig &config) override;
     ZTWString GetClassName() override { return ZTWString(u"PalCorrect"); }

@@ -5,6 +5,11 @@
 #include "modules/corrections/DlgCorrect.h"
 #include "modules/corrections/ModCorr.h"
 #include "modules/corrections/PalCorrect.h"
+#include "modules/corrections/ModCorrMsgEventReceiver.h"
+#include "app/core/DataSetArrMessage.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
@@ -580,7 +585,10 @@ protected:
         ui.host.FrontDocument(doc);
         ui.app.factory = &factory;
         made = std::make_unique<ModCorr>(factory);
-        palette = std::make_unique<P>(ui.app, made.get());
+        made->SetApp(&ui.app);
+        ASSERT_EQ(made->CreatePalettes(), 0);
+        // The host's window took the palette: the test deletes it before the host goes.
+        palette.reset(made->GetPalette());
         ASSERT_NE(palette->GetImpl(), nullptr);
         palette->GetImpl()->CreateControls();
         palette->GetImpl()->InitControls();
@@ -780,6 +788,53 @@ TEST_F(PalCorrectTest, TheTextButtonsNeedTheTextToolAndAFreeRange) {
     g_end = 17;
     palette->UpdateControlStates();
     EXPECT_EQ(texts(), (std::vector<bool>{true, true})) << "beside the mark";
+}
+
+// The module's messages keep the palette in step: a change of corrections fills it again, a
+// selection of corrections elsewhere selects their rows, a text selection decides the text buttons.
+TEST_F(PalCorrectTest, TheModulesMessagesRefillSelectAndUpdateThePalette) {
+    ModCorrMsgEventReceiver receiver(made.get());
+    const auto send = [&](int32_t id, IxStorageData *payload) {
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        if (payload)
+            ASSERT_EQ(writer.Write(*payload), 0);
+        IxStorageReader reader(&buffer);
+        EXPECT_EQ(receiver.OnMessage(id, reader), 0);
+    };
+    EXPECT_EQ(made->GetPalette(), palette.get());
+    const int32_t key = Create(PMRect(100, 200, 114, 214), 0);
+    ASSERT_NE(key, 0);
+    ASSERT_NO_FATAL_FAILURE(Rename(key, u"apples", u"too green"));
+    CorrListData &list = palette->GetListData();
+    ASSERT_NO_FATAL_FAILURE(send(ModCorrMsgEventReceiver::kCorrectionsChanged, nullptr));
+    ASSERT_GE(list.GetRowIndex(key), 0);
+    EXPECT_EQ(list.GetSelectedKey().korkeyi, 0);
+
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(korKeyObj(key, 0)), 0);
+    DataSetArrMessage chosen(ModCorrMsgEventReceiver::kCorrectionsSelected, keys);
+    ASSERT_NO_FATAL_FAILURE(send(ModCorrMsgEventReceiver::kCorrectionsSelected, &chosen));
+    EXPECT_EQ(list.GetSelectedKey().korkeyi, key);
+    EXPECT_EQ(DescriptionShown(), u"too green");
+    EXPECT_TRUE(On(P::kEdit));
+
+    const UID frame = ui.host.TextFrame(doc, ui.host.LayerOf(doc), PMRect(50, 400, 550, 460));
+    const UID story = ui.host.StoryOf(doc, frame);
+    ASSERT_TRUE(ui.host.SetStoryText(doc, story, u"ripe golden pears\r"));
+    g_frame = UIDRefToIxUIDRef(UIDRef(doc, frame));
+    g_story = UIDRefToIxUIDRef(UIDRef(doc, story));
+    g_tools = 2;
+    g_start = 0;
+    g_end = 4;
+    EXPECT_FALSE(On(P::kHighlight));
+    ASSERT_NO_FATAL_FAILURE(send(ModCorrMsgEventReceiver::kTextSelection, nullptr));
+    EXPECT_TRUE(On(P::kHighlight));
+
+    // Gone from the palette's window list, the palette is not reached any more.
+    palette.reset();
+    EXPECT_EQ(made->GetPalette(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(send(ModCorrMsgEventReceiver::kCorrectionsChanged, nullptr));
 }
 
 } // namespace dlg_correct_test
