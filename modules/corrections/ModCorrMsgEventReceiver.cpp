@@ -55,6 +55,9 @@ int32_t ModCorrMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) 
     case kDocumentOpened:
         rc = WarnOfUnfinished();
         break;
+    case kElementOpened:
+        rc = WarnOfUnfinished(1);
+        break;
     case kDocumentSaved: {
         UIDMessage message(id);
         if ((rc = reader.Read(message)) == 0)
@@ -125,14 +128,17 @@ int32_t ModCorrMsgEventReceiver::OnDocumentSaved(const IxUIDRef &document) {
     return rc;
 }
 
-int32_t ModCorrMsgEventReceiver::WarnOfUnfinished() {
+int32_t ModCorrMsgEventReceiver::WarnOfUnfinished(int32_t element) {
     DataModelFactory *factory = m_module ? m_module->GetFactory() : nullptr;
-    Document *front = factory ? GetFrontDocDbContextByDokSlug(factory) : nullptr;
+    Document *front = !factory ? nullptr
+                      : element ? GetFrontDocDbContextByTempDocSlug(factory)
+                                : GetFrontDocDbContextByDokSlug(factory);
     if (!front || !NoBatchWorkRunning(0))
         return 0;
     CorrectionMgr corrections(factory);
     ZTObjArr keys;
-    if (const int32_t rc = corrections.GetDocumentCorrections(front->GetDvfKey(), keys))
+    if (const int32_t rc = element ? corrections.GetElementCorrections(front->GetElementKey(), keys)
+                                   : corrections.GetDocumentCorrections(front->GetDvfKey(), keys))
         return rc;
     for (int32_t i = 0; i < keys.GetCount(); ++i) {
         const auto *key = dynamic_cast<const korKeyObj *>(keys.GetAt(i));

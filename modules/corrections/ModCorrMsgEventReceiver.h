@@ -40,9 +40,10 @@ public:
     // With marks shown the saved document's marks are drawn again, not undoably, and the document
     // keeps the modified state the save left.
     [[nodiscard]] int32_t OnDocumentSaved(const IxUIDRef &document);
-    // The warning when the front database document has a correction that is neither done nor
-    // deleted; none while unattended work runs.
-    [[nodiscard]] int32_t WarnOfUnfinished();
+    // The warning when the front database document (element: the element opened in the front
+    // temporary document) has a correction that is neither done nor deleted; none while
+    // unattended work runs.
+    [[nodiscard]] int32_t WarnOfUnfinished(int32_t element = 0);
 
     // The palette takes the keys as its selection while the front document has a database
     // context; nothing for no keys.

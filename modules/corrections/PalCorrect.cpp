@@ -155,9 +155,9 @@ Document *PalCorrect::FrontContext(IxUIDRef &document) const {
 
 int32_t PalCorrect::Fill(Document *front, int32_t force) {
     const int32_t showDone = m_module ? m_module->showCompletedCorrections : 0;
-    // An element document has no file of its own: its list stays empty.
-    const dvfKeyObj file = front ? front->GetDvfKey() : dvfKeyObj(0);
-    return m_listData.FillForDocument(file, showDone, force);
+    if (front && !front->IsVariantFileDocument())
+        return m_listData.FillForElement(front->GetElementKey(), showDone, force);
+    return m_listData.FillForDocument(front ? front->GetDvfKey() : dvfKeyObj(0), showDone, force);
 }
 
 void PalCorrect::Refresh(int32_t force) {

@@ -5,6 +5,7 @@
 #include "modules/corrections/DlgCorrect.h"
 #include "modules/corrections/ModCorr.h"
 #include "modules/corrections/PalCorrect.h"
+#include "managers/proxies/DocumentMgr.h"
 #include "modules/corrections/ModCorrMsgEventReceiver.h"
 #include "app/core/DataSetArrMessage.h"
 #include "base/core/stream/ZTBuffer.h"
@@ -106,6 +107,7 @@ class Rights : public domaindoubles::Double<ICorrectionRightsMgr> {
 public:
     using Double::Double;
     int32_t MayCreateCorrection(const dvfKeyObj &, int32_t *out) override { return Answer(out); }
+    int32_t MayCreateCorrection(const proKeyObj &, int32_t *out) override { return Answer(out); }
     int32_t MayModifyCorrection(const dvfKeyObj &, const korKeyObj &, int32_t *out) override { return Answer(out); }
     int32_t MayProcessCorrection(const dvfKeyObj &, const korKeyObj &) override { return process; }
     int32_t Answer(int32_t *out) const {
@@ -835,6 +837,56 @@ TEST_F(PalCorrectTest, TheModulesMessagesRefillSelectAndUpdateThePalette) {
     palette.reset();
     EXPECT_EQ(made->GetPalette(), nullptr);
     ASSERT_NO_FATAL_FAILURE(send(ModCorrMsgEventReceiver::kCorrectionsChanged, nullptr));
+}
+
+// An element opened in a temporary document: the palette lists its components' corrections and
+// offers only the highlight of a text; opening it warns of the open one.
+Document *TheElementsTemporaryDocument(DataModelFactory *, const IxUIDRef &) {
+    return g_front;
+}
+FrontDocumentRoutines ElementRoutines() {
+    FrontDocumentRoutines routines = Routines();
+    routines.getDocDbContextByTempDocSlug = TheElementsTemporaryDocument;
+    return routines;
+}
+TEST_F(PalCorrectTest, AnElementDocumentListsItsComponentsCorrectionsAndOffersNoStrike) {
+    constexpr int32_t kLayerCoffee = 8300002, kLayerBase = 8300100, kCoffeeMark = 8300520, kNorthMark = 8300511;
+    // An open mark on the coffee's base text, which the element's load caches.
+    Sql("INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, korsnrs, korpoxi, korpoyi, "
+        "korshas, korsyms, korflfs) VALUES (8300520, 0, 8300401, 180, 8300100, 'Coffee price', 1, 0, 0, 1, 4, 0);");
+    Document *element = nullptr;
+    const proKeyObj coffee(kLayerCoffee, kLayerBase);
+    ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(7700001), coffee, nullptr, &element, 2, 63), 0)
+        << log.All();
+    ASSERT_TRUE(element && element->IsElementDocument());
+    g_front = element;
+    palette->Refresh(1);
+    CorrListData &list = palette->GetListData();
+    EXPECT_GE(list.GetRowIndex(kCoffeeMark), 0) << log.All();
+    EXPECT_LT(list.GetRowIndex(kNorthMark), 0) << "another variant's component";
+    EXPECT_EQ(list.GetElement().prokeyi, kLayerCoffee);
+
+    const UID frame = ui.host.TextFrame(doc, ui.host.LayerOf(doc), PMRect(50, 400, 550, 460));
+    const UID story = ui.host.StoryOf(doc, frame);
+    ASSERT_TRUE(ui.host.SetStoryText(doc, story, u"ripe golden pears\r"));
+    g_frame = UIDRefToIxUIDRef(UIDRef(doc, frame));
+    g_story = UIDRefToIxUIDRef(UIDRef(doc, story));
+    g_tools = 2;
+    g_start = 5;
+    g_end = 11;
+    palette->UpdateControlStates();
+    EXPECT_TRUE(On(P::kHighlight));
+    EXPECT_FALSE(On(P::kStrike)) << "no strike in an element document";
+
+    testsupport::ScopedSlot<FrontDocumentRoutines> temporary{FrontDocumentRoutinesSlot, ElementRoutines};
+    ModCorrMsgEventReceiver receiver(made.get());
+    g_questions.clear();
+    ZTBuffer buffer;
+    IxStorageReader reader(&buffer);
+    EXPECT_EQ(receiver.OnMessage(ModCorrMsgEventReceiver::kElementOpened, reader), 0);
+    EXPECT_EQ(g_questions, std::vector<std::u16string>{ModCorrMsgEventReceiver::kUnfinished});
+    g_front = flyer;
+    ASSERT_EQ(DocumentMgr(factory).UnloadElementDocument(coffee), 0);
 }
 
 } // namespace dlg_correct_test
