@@ -82,6 +82,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <optional>
 #include <string>
 #include <vector>
@@ -887,6 +888,31 @@ TEST_F(PalCorrectTest, AnElementDocumentListsItsComponentsCorrectionsAndOffersNo
     EXPECT_EQ(g_questions, std::vector<std::u16string>{ModCorrMsgEventReceiver::kUnfinished});
     g_front = flyer;
     ASSERT_EQ(DocumentMgr(factory).UnloadElementDocument(coffee), 0);
+}
+
+// The switches in one row when they fit beside each other, else "Show numbers" below the other
+// two, else (narrower than the palette's least width, as with longer texts) one a row; the list
+// starts below them.
+TEST_F(PalCorrectTest, NarrowerPalettesPutTheSwitchesInMoreRowsAndTheListBelowThem) {
+    const auto top = [&](WidgetID id) {
+        IControlView *view = ui.host.PanelWidget(P::kWindowId, id);
+        EXPECT_NE(view, nullptr);
+        return view ? view->GetFrame().Top() : -1.0;
+    };
+    const struct {
+        int32_t width;
+        int rows;
+    } cases[] = {{400, 1}, {270, 2}, {207, 2}, {150, 3}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.width);
+        palette->OnResize(c.width, 320);
+        const double first = top(P::kShowCompleted), hide = top(P::kHide), numbers = top(P::kShowNumbers);
+        const std::set<double> rows{first, hide, numbers};
+        EXPECT_EQ(static_cast<int>(rows.size()), c.rows);
+        EXPECT_LT(first, numbers + 0.5);
+        EXPECT_GE(top(P::kList), *rows.rbegin() + 16) << "the list below the last row of switches";
+        EXPECT_LT(top(P::kSplit), top(P::kDescription)) << "split bar above the description";
+    }
 }
 
 } // namespace dlg_correct_test
