@@ -1,6 +1,7 @@
 // The correction dialog in the headless host on the demo database, the weekly flyer as the front
 // document's database context: the input rules of OK, the row taken back, and what a user without
-// the right on the front document may still change.
+// the right on the front document may still change; and the corrections palette shown there, its
+// list, buttons and switches.
 #include "modules/corrections/CorrectionViews.h"
 #include "modules/corrections/DlgCorrect.h"
 #include "modules/corrections/ModCorr.h"
