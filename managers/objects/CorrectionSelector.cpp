@@ -3,6 +3,9 @@
 #include "base/core/container/ZTSortAlgo.h"
 #include "datamodel/komData.h"
 #include "managers/objects/Correction.h"
+#include "managers/objects/Element.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 
 CorrectionSelector::CorrectionSelector(const proKeyObj &element, const ZTObjArr &components) : m_element(element) {
     m_components.CopyFrom(components);
@@ -37,4 +40,21 @@ int32_t CorrectionSelector::Compare(const ZTObject *a, const ZTObject *b) const 
     if (int32_t c = ZTSortAlgo::CompareValues(x.korshas, y.korshas))
         return c;
     return ZTSortAlgo::CompareValues(a->Hash(), b->Hash());
+}
+
+int32_t SelectElementCorrections(ZTUnknown *context, const proKeyObj &element, int32_t includeDeleted,
+                                 ZTObjArr &out, int32_t &missing) {
+    out.Reset(0);
+    missing = 0;
+    const Element *found = context ? ClientElementMgr(context).FindElement(element, 0) : nullptr;
+    if (!found) {
+        missing = 1;
+        return 0;
+    }
+    ZTObjArr components;
+    if (const int32_t rc = found->LoadComponents(components))
+        return rc;
+    CorrectionSelector selector(found->GetKey(), components);
+    selector.SetIncludeDeleted(includeDeleted);
+    return ObjectMgr(context, Correction::kStoreId).Select(selector, out, 1);
 }

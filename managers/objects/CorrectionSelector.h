@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+class ZTUnknown;
+
 class CorrectionSelector : public ZTSelector2 {
 public:
     // The corrections of a document page (type 160) in a variant or valid in all.
@@ -31,3 +33,8 @@ private:
     ZTObjArr m_components;
     int32_t m_includeDeleted = 0;
 };
+
+// The keys of the cached corrections of the element's components, by mark number, deleted ones
+// only when asked for; 1 when the element cannot be found (out left empty), else the result.
+[[nodiscard]] int32_t SelectElementCorrections(ZTUnknown *context, const proKeyObj &element,
+                                               int32_t includeDeleted, ZTObjArr &out, int32_t &missing);

@@ -34,7 +34,6 @@
 namespace {
 
 constexpr int32_t kFileStore = 4640;
-constexpr int32_t kCorrectionStore = 4653;
 constexpr int32_t kAssignmentStore = 4712;
 constexpr int16_t kComponentLinks = 180;
 // The name column of a catalogue-variant row.
@@ -342,17 +341,8 @@ int32_t Document::LoadCorrections(ZTObjArr &out, int32_t mode) const {
     }
     if (!IsElementDocument())
         return 0;
-    ClientElementMgr elements(m_factory);
-    const Element *element = elements.FindElement(GetOwnElementKey(), 0);
-    if (!element)
-        return 0;
-    ZTObjArr components;
-    if (int32_t rc = element->LoadComponents(components))
-        return rc;
-    CorrectionSelector selector(element->GetKey(), components);
-    selector.SetIncludeDeleted(mode);
-    ObjectMgr store(m_factory, kCorrectionStore);
-    return store.Select(selector, out, 1);
+    int32_t missing = 0;
+    return SelectElementCorrections(m_factory, GetOwnElementKey(), mode, out, missing);
 }
 
 // --- roles ------------------------------------------------------------------------------------

@@ -37,6 +37,7 @@ constexpr int16_t kTextFrame = 1;
 constexpr int16_t kRectangleShape = 1, kOvalShape = 2, kTriangleShape = 3;
 constexpr int32_t kLayerName = 14;
 constexpr int16_t kDocumentCorrection = 10;
+constexpr int16_t kNumberAlignment = 1;
 constexpr int32_t kProgressText = 0x60280;
 
 // The document's pages in order, spread by spread.
@@ -239,7 +240,10 @@ int32_t CmdPutCorrIntoDoc::BuildNumberBox(int32_t number, IxBox &box, IxStory &s
         (rc = box.SetFlag(corrgeo::kMarkFlag, &off)) != 0)
         return rc;
     const ZTWString text = corrgeo::NumberText(number);
-    if ((rc = story.AppendText(text)) != 0 || (rc = story.SetFontSize(0, text.GetLength(), 9)) != 0 ||
+    // The host's paragraph alignment 1 over the number's paragraph.
+    if ((rc = story.AppendText(text)) != 0 || (rc = story.ClearFormatting(1)) != 0 ||
+        (rc = story.SetAlignment(0, text.GetLength(), kNumberAlignment)) != 0 ||
+        (rc = story.SetFontSize(0, text.GetLength(), 9)) != 0 ||
         (rc = story.SetFont(0, text.GetLength(), ZTWString(u"Arial"))) != 0)
         return rc;
     return 0;

@@ -130,18 +130,29 @@ int32_t CorrListData::FrontVariant() const {
 }
 
 int32_t CorrListData::FillForDocument(const dvfKeyObj &file, int32_t showDone, int32_t force) {
-    if (!force && file.dvfkeyi == m_file.dvfkeyi && showDone == m_showDone)
+    return Fill(file, proKeyObj(0, 0), showDone, force);
+}
+
+int32_t CorrListData::FillForElement(const proKeyObj &element, int32_t showDone, int32_t force) {
+    return Fill(dvfKeyObj(0), element, showDone, force);
+}
+
+int32_t CorrListData::Fill(const dvfKeyObj &file, const proKeyObj &element, int32_t showDone, int32_t force) {
+    if (!force && file.dvfkeyi == m_file.dvfkeyi && element.prokeyi == m_element.prokeyi &&
+        element.prokavkeyi == m_element.prokavkeyi && showDone == m_showDone)
         return 0;
-    const int32_t variant = FrontVariant();
+    const bool byFile = file.dvfkeyi != 0;
+    const int32_t variant = byFile ? FrontVariant() : 0;
     const korKeyObj selected = GetSelectedKey();
     CorrectionMgr corrections(Factory());
     ZTObjArr keys;
     int32_t rc = 0;
-    if (file.dvfkeyi != 0) {
-        rc = corrections.GetDocumentCorrections(file, keys);
+    if (byFile || element.prokeyi != 0) {
+        rc = byFile ? corrections.GetDocumentCorrections(file, keys) : corrections.GetElementCorrections(element, keys);
         if (rc == 0 && !showDone) {
             ZTObjArr done;
-            rc = corrections.GetDocumentDoneCorrections(file, done);
+            rc = byFile ? corrections.GetDocumentDoneCorrections(file, done)
+                        : corrections.GetDoneElementCorrections(element, done);
             for (int32_t i = 0; i < done.GetCount(); ++i)
                 if (const auto *key = dynamic_cast<const korKeyObj *>(done.GetAt(i)))
                     for (int32_t k = keys.GetCount() - 1; k >= 0; --k)
@@ -150,7 +161,8 @@ int32_t CorrListData::FillForDocument(const dvfKeyObj &file, int32_t showDone, i
                             keys.DeleteAt(k);
         }
     }
-    for (int32_t k = keys.GetCount() - 1; k >= 0; --k) {
+    // An element's corrections are its components' own: neither limited by variant nor checked.
+    for (int32_t k = keys.GetCount() - 1; byFile && k >= 0; --k) {
         const auto *key = dynamic_cast<const korKeyObj *>(keys.GetAt(k));
         const Correction *correction = key ? corrections.GetCorrection(*key) : nullptr;
         if (!correction || (correction->GetData().korvarkeyi != 0 && correction->GetData().korvarkeyi != variant))
@@ -172,6 +184,7 @@ int32_t CorrListData::FillForDocument(const dvfKeyObj &file, int32_t showDone, i
     if (m_listControl)
         m_listControl->Redraw();
     m_file = file;
+    m_element = element;
     m_showDone = showDone;
     return rc;
 }

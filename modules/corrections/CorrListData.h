@@ -9,6 +9,7 @@
 #include "base/core/string/ZTWString.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/korData.h"
+#include "datamodel/proData.h"
 
 #include <cstdint>
 
@@ -48,6 +49,9 @@ public:
     // The file's corrections for a front document of the given variant (0: no filter). Nothing
     // when file and switch are those of the last fill, unless forced; an empty file empties it.
     [[nodiscard]] int32_t FillForDocument(const dvfKeyObj &file, int32_t showDone, int32_t force);
+    // The same for an element opened in a temporary document: its components' corrections,
+    // without the variant filter.
+    [[nodiscard]] int32_t FillForElement(const proKeyObj &element, int32_t showDone, int32_t force);
 
     ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
     // The dot or dash of the global, done and located columns.
@@ -66,6 +70,7 @@ public:
     // The listed keys in display order.
     [[nodiscard]] int32_t GetListedKeys(ZTObjArr &keys) const;
     const dvfKeyObj &GetFile() const { return m_file; }
+    const proKeyObj &GetElement() const { return m_element; }
 
     // The symbol's list text; empty for the diamond and symbols without one.
     static ZTWString SymbolText(int16_t symbol);
@@ -79,11 +84,14 @@ private:
     Correction *CorrectionOf(int32_t rowKey) const;
     // The variant the front document's corrections are filtered by; 0 without a front document.
     int32_t FrontVariant() const;
+    // The rows of the file's or element's corrections (the file taken when it has a key).
+    [[nodiscard]] int32_t Fill(const dvfKeyObj &file, const proKeyObj &element, int32_t showDone, int32_t force);
 
     VeskLayoutApp &m_owner;
     // The listed keys, by korkeyi, the row key.
     ZTObjArr m_keys;
     dvfKeyObj m_file;
+    proKeyObj m_element;
     int32_t m_showDone = -1;
     IxPrimitiveRender *m_render = nullptr;
     IxPrimitiveOval *m_dot = nullptr;

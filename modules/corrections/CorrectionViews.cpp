@@ -16,7 +16,23 @@ constexpr const char kViews[] =
     "  checkbox 0xAD51B frame 15 165 115 180 text \"Completed\"\n"
     "  checkbox 0xAD51C frame 15 195 115 210 text \"Global\"\n"
     "  button 0x602 frame 200 225 290 245 text \"OK\"\n"
-    "  button 0x603 frame 295 225 385 245 text \"Cancel\"\n";
+    "  button 0x603 frame 295 225 385 245 text \"Cancel\"\n"
+    // The corrections palette: six actions, the three switches, the list over the description of
+    // the selected correction with a split bar between them.
+    "view 30064\n"
+    "panel 0xAD508 class 0xAD003 frame 0 0 270 320 text \"Correction List\"\n"
+    "  imagebutton 0xAD520 frame 0 0 22 22\n"
+    "  imagebutton 0xAD521 frame 23 0 45 22\n"
+    "  imagebutton 0xAD522 frame 46 0 68 22\n"
+    "  imagebutton 0xAD524 frame 69 0 91 22\n"
+    "  imagebutton 0xAD528 frame 92 0 114 22\n"
+    "  imagebutton 0xAD525 frame 115 0 137 22\n"
+    "  checkbox 0xAD526 frame 2 24 102 40 text \"Show completed\"\n"
+    "  checkbox 0xAD527 frame 107 24 152 40 text \"Hide\"\n"
+    "  checkbox 0xAD52A frame 162 24 262 40 text \"Show numbers\"\n"
+    "  panel 0xAD51F class 0xAD001 frame 0 52 270 240\n"
+    "  splitbar 0xAD52B frame 0 240 270 246\n"
+    "  edit 0xAD529 frame 0 246 270 320\n";
 
 } // namespace
 

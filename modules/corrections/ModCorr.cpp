@@ -31,6 +31,8 @@
 #include "modules/corrections/ModCorrDocEventReceiver.h"
 #include "modules/corrections/ModCorrMsgEventReceiver.h"
 #include "modules/corrections/ModCorrToolEventReceiver.h"
+#include "modules/corrections/PalCorrect.h"
+#include "ix/window/IxWindowManager.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "ix/core/IxDocEventManager.h"
 #include "ix/core/IxMsgEventManager.h"
@@ -91,6 +93,28 @@ void ModCorr::SaveWindowSettings(ConfigW &ini) {
     ZTDiscard(ini.SetBool("ShowCorrections", showCorrections), "an unwritable INI keeps the old");
 }
 
+ModCorr::ModCorr(DataModelFactory *factory) : ModVeskLayoutBase(kModuleId), m_factory(factory) {}
+
+ModCorr::~ModCorr() = default;
+
+int32_t ModCorr::CreatePalettes() {
+    VeskLayoutAppImpl *app = GetApp();
+    if (!app || app->GetAutomationMode() || m_palette)
+        return 0;
+    m_palette = new (std::nothrow) PalCorrect(*app, this);
+    if (!m_palette)
+        return ZTErr::ALLOCERR;
+    if (!m_palette->GetImpl())
+        m_ownPalette.reset(m_palette);
+    return 0;
+}
+
+PalCorrect *ModCorr::GetPalette() const {
+    if (!m_palette || m_ownPalette)
+        return m_palette;
+    return IxWindowManager::Lists(m_palette) ? m_palette : nullptr;
+}
+
 int32_t ModCorr::Init() {
     if (IxDocEventManager::Get() && !new (std::nothrow) ModCorrDocEventReceiver(this))
         return ZTErr::ALLOCERR;
@@ -110,6 +134,8 @@ int32_t ModCorr::Init() {
 int32_t ModCorr::ReadConfiguration() {
     if (ConfigW *ini = GetApp() ? GetApp()->GetConfig() : nullptr)
         LoadWindowSettings(*ini);
+    if (PalCorrect *palette = GetPalette())
+        palette->Refresh(0);
     return 0;
 }
 

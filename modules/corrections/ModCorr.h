@@ -8,9 +8,11 @@
 #include "base/core/string/ZTWString.h"
 
 #include <cstdint>
+#include <memory>
 
 class ConfigW;
 class Correction;
+class PalCorrect;
 class Document;
 class DataModelFactory;
 class IxCommand;
@@ -30,11 +32,17 @@ public:
     static constexpr const char16_t kCheckMessage[] = u"This correction is not finished yet.";
 
     // A factory given here is used instead of the application's (null: the application's).
-    explicit ModCorr(DataModelFactory *factory = nullptr) : ModVeskLayoutBase(kModuleId), m_factory(factory) {}
-    ~ModCorr() override = default;
+    explicit ModCorr(DataModelFactory *factory = nullptr);
+    ~ModCorr() override;
+    ModCorr(const ModCorr &) = delete;
+    ModCorr &operator=(const ModCorr &) = delete;
 
     // The document output, message and tool receivers, owned by their managers from then on.
     [[nodiscard]] int32_t Init() override;
+    // The corrections palette, outside automation mode; 0x70019 when it cannot be made.
+    [[nodiscard]] int32_t CreatePalettes() override;
+    // The palette while the window manager lists it (or this module owns it); else null.
+    PalCorrect *GetPalette() const;
     void LoadState(ConfigW &ini) override { LoadWindowSettings(ini); }
     void SaveState(ConfigW &ini) override { SaveWindowSettings(ini); }
     // After a login the switches are read again, at logout written, in the application's INI.
@@ -119,6 +127,9 @@ private:
     [[nodiscard]] static int32_t Run(const IxUIDRef &document, IxCommand *command, int16_t undo = 1);
 
     DataModelFactory *m_factory;
+    PalCorrect *m_palette = nullptr;
+    // Held here only while no host window took the palette over.
+    std::unique_ptr<PalCorrect> m_ownPalette;
 };
 
 ModVeskLayoutBase *MakeModCorr();

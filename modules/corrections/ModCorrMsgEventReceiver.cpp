@@ -1,6 +1,7 @@
 #include "modules/corrections/ModCorrMsgEventReceiver.h"
 
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/DataSetArrMessage.h"
 #include "app/core/KeyMessage.h"
 #include "app/core/ModDokuPtr.h"
 #include "app/core/SlugMarkInventory.h"
@@ -20,6 +21,7 @@
 #include "managers/objects/Document.h"
 #include "managers/proxies/CorrectionMgr.h"
 #include "modules/corrections/ModCorr.h"
+#include "modules/corrections/PalCorrect.h"
 
 namespace {
 
@@ -53,14 +55,35 @@ int32_t ModCorrMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) 
     case kDocumentOpened:
         rc = WarnOfUnfinished();
         break;
+    case kElementOpened:
+        rc = WarnOfUnfinished(1);
+        break;
     case kDocumentSaved: {
         UIDMessage message(id);
         if ((rc = reader.Read(message)) == 0)
             rc = OnDocumentSaved(message.m_handle);
         break;
     }
+    case kFrontChanged:
+        if (PalCorrect *palette = Palette())
+            palette->Refresh(0);
+        break;
+    case kCorrectionsChanged:
+        if (PalCorrect *palette = Palette())
+            palette->Refresh(1);
+        break;
+    case kTextSelection:
+        if (PalCorrect *palette = Palette())
+            palette->UpdateControlStates();
+        break;
+    case kCorrectionsSelected:
+    case kCurrentCorrections: {
+        DataSetArrMessage message(id);
+        if ((rc = reader.Read(message)) == 0)
+            SyncPalette(message.m_keys);
+        break;
+    }
     default:
-        // The palette's messages: the corrections palette follows them once it is made.
         break;
     }
     if (rc != 0)
@@ -74,9 +97,23 @@ int32_t ModCorrMsgEventReceiver::OnDocumentChanged(const dvfKeyObj &file) {
         !NoBatchWorkRunning(0))
         return 0;
     ModDokuPtr documents;
-    if (!documents || !IsListed(documents->GetOpenDocuments(), document))
-        return 0;
-    return m_module->AreCorrectionsShown() ? m_module->PutMarks(document, 0) : m_module->RemoveMarks(document);
+    int32_t rc = 0;
+    if (documents && IsListed(documents->GetOpenDocuments(), document))
+        rc = m_module->AreCorrectionsShown() ? m_module->PutMarks(document, 0) : m_module->RemoveMarks(document);
+    if (PalCorrect *palette = Palette())
+        palette->Refresh(0);
+    return rc;
+}
+
+PalCorrect *ModCorrMsgEventReceiver::Palette() const {
+    return m_module ? m_module->GetPalette() : nullptr;
+}
+
+void ModCorrMsgEventReceiver::SyncPalette(const ZTObjArr &keys) {
+    PalCorrect *palette = Palette();
+    DataModelFactory *factory = m_module ? m_module->GetFactory() : nullptr;
+    if (palette && factory && keys.GetCount() > 0 && GetFrontDocDbContext(factory))
+        palette->SyncSelection(keys);
 }
 
 int32_t ModCorrMsgEventReceiver::OnDocumentSaved(const IxUIDRef &document) {
@@ -84,19 +121,24 @@ int32_t ModCorrMsgEventReceiver::OnDocumentSaved(const IxUIDRef &document) {
         return 0;
     const int32_t modified = IxDocUtils::IsModified(document) ? 1 : 0;
     const int32_t rc = m_module->PutMarks(document, 1);
+    if (PalCorrect *palette = Palette())
+        palette->Refresh(1);
     // Marks drawn after the save are no change of the user's.
     IxDocUtils::SetModified(document, modified);
     return rc;
 }
 
-int32_t ModCorrMsgEventReceiver::WarnOfUnfinished() {
+int32_t ModCorrMsgEventReceiver::WarnOfUnfinished(int32_t element) {
     DataModelFactory *factory = m_module ? m_module->GetFactory() : nullptr;
-    Document *front = factory ? GetFrontDocDbContextByDokSlug(factory) : nullptr;
+    Document *front = !factory ? nullptr
+                      : element ? GetFrontDocDbContextByTempDocSlug(factory)
+                                : GetFrontDocDbContextByDokSlug(factory);
     if (!front || !NoBatchWorkRunning(0))
         return 0;
     CorrectionMgr corrections(factory);
     ZTObjArr keys;
-    if (const int32_t rc = corrections.GetDocumentCorrections(front->GetDvfKey(), keys))
+    if (const int32_t rc = element ? corrections.GetElementCorrections(front->GetElementKey(), keys)
+                                   : corrections.GetDocumentCorrections(front->GetDvfKey(), keys))
         return rc;
     for (int32_t i = 0; i < keys.GetCount(); ++i) {
         const auto *key = dynamic_cast<const korKeyObj *>(keys.GetAt(i));

@@ -1,6 +1,7 @@
 // The corrections module's message receiver: marks are drawn again when the current document file
 // changes and after a database document was saved (without leaving it modified), and opening a
-// document with unfinished corrections warns the user. Every message passes on; errors are shown.
+// document with unfinished corrections warns the user; the corrections palette follows the front
+// document, its corrections and the text selection. Every message passes on; errors are shown.
 #pragma once
 
 #include "ix/core/IxMsgEventReceiver.h"
@@ -11,6 +12,8 @@ class Document;
 class DataModelFactory;
 class IxUIDRef;
 class ModCorr;
+class PalCorrect;
+class ZTObjArr;
 class dvfKeyObj;
 
 class ModCorrMsgEventReceiver : public IxMsgEventReceiver {
@@ -37,10 +40,17 @@ public:
     // With marks shown the saved document's marks are drawn again, not undoably, and the document
     // keeps the modified state the save left.
     [[nodiscard]] int32_t OnDocumentSaved(const IxUIDRef &document);
-    // The warning when the front database document has a correction that is neither done nor
-    // deleted; none while unattended work runs.
-    [[nodiscard]] int32_t WarnOfUnfinished();
+    // The warning when the front database document (element: the element opened in the front
+    // temporary document) has a correction that is neither done nor deleted; none while
+    // unattended work runs.
+    [[nodiscard]] int32_t WarnOfUnfinished(int32_t element = 0);
+
+    // The palette takes the keys as its selection while the front document has a database
+    // context; nothing for no keys.
+    void SyncPalette(const ZTObjArr &keys);
 
 private:
+    PalCorrect *Palette() const;
+
     ModCorr *m_module;
 };

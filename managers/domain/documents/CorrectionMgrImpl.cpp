@@ -9,6 +9,7 @@
 #include "managers/objects/BusinessObject.h"
 #include "managers/proxies/ClientKorMgr.h"
 #include "managers/objects/Correction.h"
+#include "managers/objects/CorrectionSelector.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/DocumentMgr.h"
@@ -56,9 +57,8 @@ int32_t CorrectionMgrImpl::GetDocumentCorrections(const dvfKeyObj &file, ZTObjAr
     return CorrectionsOf(DocumentMgr(Registry()).FindDocument(file), keys);
 }
 
-int32_t CorrectionMgrImpl::DoneCorrectionsOf(Document *document, ZTObjArr &keys) {
-    ZTObjArr all;
-    int32_t rc = CorrectionsOf(document, all);
+int32_t CorrectionMgrImpl::KeepDone(const ZTObjArr &all, ZTObjArr &keys) {
+    int32_t rc = 0;
     // Only cached corrections can tell whether they are done.
     for (int32_t i = 0; rc == 0 && i < all.GetCount(); ++i) {
         const Correction *found = CachedCorrection(Registry(), *all.GetAt(i));
@@ -68,6 +68,29 @@ int32_t CorrectionMgrImpl::DoneCorrectionsOf(Document *document, ZTObjArr &keys)
     if (rc != 0)
         keys.Reset(0);
     return rc;
+}
+
+int32_t CorrectionMgrImpl::DoneCorrectionsOf(Document *document, ZTObjArr &keys) {
+    ZTObjArr all;
+    const int32_t rc = CorrectionsOf(document, all);
+    return rc != 0 ? rc : KeepDone(all, keys);
+}
+
+// ---- the corrections of an element ------------------------------------------------------------
+
+int32_t CorrectionMgrImpl::GetElementCorrections(const proKeyObj &element, ZTObjArr &keys) {
+    int32_t missing = 0;
+    const int32_t rc = SelectElementCorrections(Registry(), element, 0, keys, missing);
+    if (rc != 0)
+        keys.Reset(0);
+    return rc != 0 ? rc : missing ? VESKNGERR_DVF_NOTFOUND : 0;
+}
+
+int32_t CorrectionMgrImpl::GetDoneElementCorrections(const proKeyObj &element, ZTObjArr &keys) {
+    keys.Reset(0);
+    ZTObjArr all;
+    const int32_t rc = GetElementCorrections(element, all);
+    return rc != 0 ? rc : KeepDone(all, keys);
 }
 
 int32_t CorrectionMgrImpl::GetLoadedDocumentDoneCorrections(const dvfKeyObj &file, ZTObjArr &keys) {

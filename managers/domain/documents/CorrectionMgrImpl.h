@@ -30,10 +30,15 @@ public:
     int32_t CreateCorrection(const korData &row, korKeyObj *key) override;
     int32_t UpdateCorrection(const korKeyObj &key, const korData &row) override;
     int32_t DeleteCorrection(const korKeyObj &key) override;
+    // 0xE0040 with an empty output when the element cannot be found.
+    int32_t GetElementCorrections(const proKeyObj &element, ZTObjArr &keys) override;
+    int32_t GetDoneElementCorrections(const proKeyObj &element, ZTObjArr &keys) override;
 
 private:
     int32_t CorrectionsOf(Document *document, ZTObjArr &keys);
     int32_t DoneCorrectionsOf(Document *document, ZTObjArr &keys);
+    // The done ones of the keys, copied into keys.
+    int32_t KeepDone(const ZTObjArr &all, ZTObjArr &keys);
     // The cached corrections of the document, deleted ones included, each handed to add.
     template <class Add> int32_t NamesOf(Document *document, Add add);
     int32_t KeyNamesOf(Document *document, LBArray2 &names);

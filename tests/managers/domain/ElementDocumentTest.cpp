@@ -15,6 +15,8 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/RasterElement.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/domain/documents/CorrectionMgrImpl.h"
+#include "managers/objects/Correction.h"
 #include "tests/managers/domain/DocTemplateLoadSupport.h"
 #include "tests/managers/domain/OpenDocuments.h"
 
@@ -187,6 +189,25 @@ TEST_F(ElementDocumentTest, SecondLoadSharesTheDocumentUntilTheLastUnload) {
     EXPECT_TRUE(ElementCached(kPad, kBase));
     EXPECT_NE(FindIn(DocumentMgrImpl::kCorrectionStore, korKeyObj(kCorrection, 0)), nullptr);
     EXPECT_EQ(catalogs->loads[kStudio], 1);
+    // The correction manager lists it as the element's, among the done ones only once it is done;
+    // an element not loaded is not found.
+    auto *corrections = dynamic_cast<CorrectionMgrImpl *>(Registered(ICorrectionMgr::kInterfaceId));
+    ASSERT_NE(corrections, nullptr);
+    const auto listed = [&](int32_t element, bool done, int32_t expectedRc) {
+        ZTObjArr keys;
+        EXPECT_EQ(done ? corrections->GetDoneElementCorrections(proKeyObj(element, kBase), keys)
+                       : corrections->GetElementCorrections(proKeyObj(element, kBase), keys),
+                  expectedRc);
+        Keys out;
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            out.insert(static_cast<const korKeyObj *>(keys.GetAt(i))->korkeyi);
+        return out;
+    };
+    EXPECT_EQ(listed(kSet, false, 0), Keys{kCorrection});
+    EXPECT_EQ(listed(kSet, true, 0), Keys{});
+    ASSERT_EQ(corrections->GetCorrection(korKeyObj(kCorrection, 0))->SetDone(1), 0);
+    EXPECT_EQ(listed(kSet, true, 0), Keys{kCorrection});
+    EXPECT_EQ(listed(kChair, false, VESKNGERR_DVF_NOTFOUND), Keys{});
 
     ASSERT_EQ(manager->UnloadElementDocument(proKeyObj(kSet, kBase)), 0);
     EXPECT_EQ(HeldElementDocument(kSet, kBase), first);

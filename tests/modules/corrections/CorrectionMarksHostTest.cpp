@@ -76,6 +76,7 @@
 
 #include "base/core/object/ZTNotify.h"
 #include "host/core/InLayObjUtils.h"
+#include "host/document/documents/InTextDocUtils.h"
 #include "ix/objects/IxHostKind.h"
 #include "modules/corrections/CorrectionGeometry.h"
 #include "platform/sys/Clock.h"
@@ -529,6 +530,12 @@ TEST_F(CorrectionMarksHostTest, WithNumbersAMarkIsGroupedWithItsNumberBoxAtItsCo
         frames.push_back(hostsim::HostLayout::GetPasteboardBounds(doc, uid));
         const UID story = marks.host.driver.StoryOf(doc, uid);
         texts.push_back(story == kInvalidUID ? u"" : marks.host.driver.StoryText(doc, story));
+        // The number's paragraph takes the host's alignment 1.
+        int16_t alignment = -1;
+        if (story != kInvalidUID) {
+            EXPECT_EQ(InTextDocUtils::GetParagraphAlignment(H(story), 0, alignment), 0);
+            EXPECT_EQ(alignment, 1);
+        }
         const UID up = hostsim::HostLayout::GetParent(doc, uid);
         EXPECT_TRUE(parent == kInvalidUID || parent == up);
         parent = up;

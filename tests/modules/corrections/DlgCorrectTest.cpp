@@ -1,9 +1,23 @@
 // The correction dialog in the headless host on the demo database, the weekly flyer as the front
 // document's database context: the input rules of OK, the row taken back, and what a user without
-// the right on the front document may still change.
+// the right on the front document may still change; and the corrections palette shown there, its
+// list, buttons and switches.
 #include "modules/corrections/CorrectionViews.h"
 #include "modules/corrections/DlgCorrect.h"
 #include "modules/corrections/ModCorr.h"
+#include "modules/corrections/PalCorrect.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "modules/corrections/ModCorrMsgEventReceiver.h"
+#include "app/core/DataSetArrMessage.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
+#include "ix/core/IxPaletteSetConfig.h"
+#include "ix/window/IxPalleteUtils.h"
+#include "host/ui/dialogs/InPaletteUtilsRoutines.h"
+#include "platform/hostsim/ui/CairoPort.h"
+#include "tests/support/TempFolder.h"
+#include <filesystem>
 
 #include "base/core/container/ZTObjHashTable.h"
 #include "host/core/InBoxScanerRoutines.h"
@@ -69,6 +83,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,7 +109,9 @@ class Rights : public domaindoubles::Double<ICorrectionRightsMgr> {
 public:
     using Double::Double;
     int32_t MayCreateCorrection(const dvfKeyObj &, int32_t *out) override { return Answer(out); }
+    int32_t MayCreateCorrection(const proKeyObj &, int32_t *out) override { return Answer(out); }
     int32_t MayModifyCorrection(const dvfKeyObj &, const korKeyObj &, int32_t *out) override { return Answer(out); }
+    int32_t MayProcessCorrection(const dvfKeyObj &, const korKeyObj &) override { return process; }
     int32_t Answer(int32_t *out) const {
         if (out)
             *out = global;
@@ -102,6 +119,7 @@ public:
     }
     int32_t may = 1;
     int32_t global = 1;
+    int32_t process = 1;
 };
 
 bool Ticked(IWindow *window, WidgetID id) {
@@ -534,6 +552,368 @@ TEST_F(CreateBoxCorrectionTest, EditingStoresTheRowAndMarkingDoneRemovesTheMarkD
     EXPECT_EQ(CorrectionMgr(factory).GetCorrection(korKeyObj(other, 0)), nullptr);
     EXPECT_EQ(Marks().count(other), 0u);
     g_answer = IxAlertNo;
+}
+
+// The corrections palette made and shown by the headless host, the flyer's host document in
+// front, its text selection and tool as the test sets them.
+int16_t g_tools = 0;
+IxUIDRef g_frame, g_story;
+int32_t g_start = 0, g_end = 0;
+IxTextUtilsHost TextSelected() {
+    IxTextUtilsHost host = InTextUtilsStyleRoutines();
+    host.getTextSelection = [](IxUIDRef &frame, IxUIDRef &story, int32_t &start, int32_t &end, int32_t &length) {
+        frame = g_frame;
+        story = g_story;
+        start = g_start;
+        end = g_end;
+        length = g_end;
+        return g_story.IsNull() ? 0 : 1;
+    };
+    return host;
+}
+IxLayoutFacadeHost ToolsChosen() {
+    IxLayoutFacadeHost host = InLayoutFacadeRoutines();
+    host.IxLayoutUtils_GetActiveToolKinds = [] { return g_tools; };
+    return host;
+}
+
+class PalCorrectTest : public CreateBoxCorrectionTest {
+protected:
+    using P = PalCorrect;
+    void SetUp() override {
+        CreateBoxCorrectionTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        g_tools = 0;
+        g_frame = g_story = IxUIDRef();
+        ui.host.FrontDocument(doc);
+        ui.app.factory = &factory;
+        made = std::make_unique<ModCorr>(factory);
+        made->SetApp(&ui.app);
+        ASSERT_EQ(made->CreatePalettes(), 0);
+        // The host's window took the palette: the test deletes it before the host goes.
+        palette.reset(made->GetPalette());
+        ASSERT_NE(palette->GetImpl(), nullptr);
+        palette->GetImpl()->CreateControls();
+        palette->GetImpl()->InitControls();
+        IxPaletteSetConfig set;
+        ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+        ASSERT_NE(ui.host.Panel(P::kWindowId), nullptr)
+            << ui.host.DumpPanels() << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+        ui.host.ShowPanel(P::kWindowId);
+    }
+    void TearDown() override {
+        palette.reset();
+        g_frame = g_story = IxUIDRef();
+        CreateBoxCorrectionTest::TearDown();
+    }
+    bool On(int32_t widget) {
+        IControlView *view = ui.host.PanelWidget(P::kWindowId, widget);
+        EXPECT_NE(view, nullptr) << widget;
+        return view && view->IsEnabled();
+    }
+    // The enabled ones of edit, highlight, strike, done, print, delete and "Show numbers".
+    std::vector<int32_t> Enabled() {
+        std::vector<int32_t> out;
+        for (int32_t id : {P::kEdit, P::kHighlight, P::kStrike, P::kDone, P::kPrint, P::kDelete, P::kShowNumbers})
+            if (On(id))
+                out.push_back(id);
+        return out;
+    }
+    void Select(std::initializer_list<int32_t> keys) {
+        ZTObjArr chosen;
+        for (int32_t key : keys)
+            ASSERT_EQ(chosen.Add(korKeyObj(key, 0)), 0);
+        palette->GetListData().SelectKeys(chosen);
+        palette->OnControlEvent(P::kList, P::kSelectionChanged);
+    }
+    void Rename(int32_t key, const char16_t *title, const char16_t *description) {
+        korData row = CorrectionMgr(factory).GetCorrection(korKeyObj(key, 0))->GetData();
+        row.korbezc = W(title);
+        row.korinfc = W(description);
+        ASSERT_EQ(CorrectionMgr(factory).UpdateCorrection(korKeyObj(key, 0), row), 0);
+    }
+    std::u16string DescriptionShown() {
+        InterfacePtr<ITextControlData> text(ui.host.PanelWidget(P::kWindowId, P::kDescription),
+                                            ITextControlData::kDefaultIID);
+        if (!text)
+            return u"?";
+        PMString shown = text->GetString();
+        shown.Translate();
+        return shown.GetUTF16();
+    }
+
+    testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
+    testsupport::ScopedSlot<IxTextUtilsHost> selection{IxTextUtilsHostSlot, TextSelected};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> tools{IxLayoutFacadeSlot, ToolsChosen};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
+    std::unique_ptr<ModCorr> made;
+    std::unique_ptr<P> palette;
+};
+
+// The list, the description and the buttons follow the rows chosen and the user's rights; the
+// switches redraw or remove the marks; the palette is drawn into a PNG.
+TEST_F(PalCorrectTest, TheButtonsFollowTheChosenRowsTheRightsAndTheSwitches) {
+    ModCorr &module = *made;
+    const int32_t open = Create(PMRect(100, 200, 114, 214), 0), other = Create(PMRect(200, 200, 214, 214), 6);
+    ASSERT_TRUE(open != 0 && other != 0);
+    ASSERT_NO_FATAL_FAILURE(Rename(open, u"apples", u"too green"));
+    ASSERT_NO_FATAL_FAILURE(Rename(other, u"pears", u"too ripe"));
+    palette->Refresh(1);
+    CorrListData &list = palette->GetListData();
+    ASSERT_GE(list.GetRowIndex(open), 0) << log.All();
+    ASSERT_GE(list.GetRowIndex(other), 0);
+    EXPECT_EQ(Enabled(), (std::vector<int32_t>{P::kPrint, P::kShowNumbers})) << "nothing chosen, no text tool";
+
+    // One row: its description, every action on it; the row's marks selected in the document.
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(ui.host.Panel(P::kWindowId), P::kList, u"apples"));
+    EXPECT_EQ(list.GetSelectedKey().korkeyi, open);
+    EXPECT_EQ(DescriptionShown(), u"too green");
+    EXPECT_EQ(Enabled(), (std::vector<int32_t>{P::kEdit, P::kDone, P::kPrint, P::kDelete, P::kShowNumbers}));
+    rights->process = 0;
+    palette->UpdateControlStates();
+    EXPECT_EQ(Enabled(), (std::vector<int32_t>{P::kEdit, P::kPrint, P::kDelete, P::kShowNumbers}))
+        << "not to be set done by this user";
+    rights->process = 1;
+    rights->may = 0;
+    palette->UpdateControlStates();
+    EXPECT_EQ(Enabled(), (std::vector<int32_t>{P::kDone, P::kPrint, P::kShowNumbers})) << "not to be changed";
+    rights->may = 1;
+
+    // Two rows: no edit; marking done takes only the open one.
+    ASSERT_EQ(CorrectionMgr(factory).GetCorrection(korKeyObj(other, 0))->SetDone(1), 0);
+    ASSERT_NO_FATAL_FAILURE(Select({open, other}));
+    EXPECT_EQ(Enabled(), (std::vector<int32_t>{P::kDone, P::kPrint, P::kDelete, P::kShowNumbers}));
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kDone));
+    EXPECT_EQ(CorrectionMgr(factory).GetCorrection(korKeyObj(open, 0))->IsDone(), 1);
+    EXPECT_EQ(CorrectionMgr(factory).GetCorrection(korKeyObj(other, 0))->IsDone(), 1) << "done stays done";
+    EXPECT_EQ(Marks().count(open), 0u) << "done ones hidden: its mark went";
+    ASSERT_NO_FATAL_FAILURE(Select({open, other}));
+    EXPECT_EQ(Enabled(), (std::vector<int32_t>{P::kPrint, P::kDelete, P::kShowNumbers})) << "none open";
+
+    // "Show completed" lists and draws the done ones again.
+    palette->Refresh(1);
+    EXPECT_LT(list.GetRowIndex(open), 0) << "done ones not listed";
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kShowCompleted));
+    EXPECT_EQ(module.showCompletedCorrections, 1);
+    EXPECT_GE(list.GetRowIndex(open), 0);
+    EXPECT_EQ(Marks().count(open), 1u);
+
+    // "Hide" removes every mark and turns "Show numbers" off; unchecked, the marks come back once.
+    const size_t otherItems = Marks().at(other).size();
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kHide));
+    EXPECT_EQ(module.showCorrections, 0);
+    EXPECT_TRUE(Marks().empty());
+    EXPECT_FALSE(On(P::kShowNumbers));
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kHide));
+    EXPECT_EQ(module.showCorrections, 1);
+    EXPECT_TRUE(On(P::kShowNumbers));
+    EXPECT_EQ(Marks().count(open), 1u);
+    EXPECT_EQ(Marks().at(other).size(), otherItems);
+
+    // A refresh takes the switches from the module.
+    module.showCompletedCorrections = 0;
+    module.showCorrections = 0;
+    palette->Refresh(1);
+    InterfacePtr<ITriStateControlData> hide(ui.host.PanelWidget(P::kWindowId, P::kHide), ITriStateControlData::kDefaultIID);
+    InterfacePtr<ITriStateControlData> completed(ui.host.PanelWidget(P::kWindowId, P::kShowCompleted),
+                                                 ITriStateControlData::kDefaultIID);
+    ASSERT_TRUE(hide && completed);
+    EXPECT_TRUE(hide->IsSelected());
+    EXPECT_FALSE(completed->IsSelected());
+    EXPECT_LT(list.GetRowIndex(open), 0);
+
+    std::vector<hostsim::ui::DrawOp> ops;
+    IControlView *panel = ui.host.Panel(P::kWindowId);
+    ui.host.Drawing().AddWindow(panel);
+    panel->Invalidate();
+    ui.host.RunUpdatePass();
+    ops = ui.host.TakeDrawing(panel);
+    std::string drawn;
+    for (const hostsim::ui::DrawOp &op : ops)
+        drawn += op.ToString() + "\n";
+    // The list's header, and the switches: narrower than the three in a row, "Show numbers" goes
+    // below the other two.
+    for (const char *shown : {"\"Title\"", "\"Global\"", "\"Done\"", "widget 709926 2 23 102 39",
+                              "widget 709927 107 23 152 39", "widget 709930 2 39 102 55"})
+        EXPECT_NE(drawn.find(shown), std::string::npos) << shown << "\n" << drawn;
+    testsupport::TempFolder folder("vesk-correction-palette-png");
+    const std::string png = folder.Path() + "/corrections.png";
+    EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(ops, 270, 320, png));
+    EXPECT_GT(std::filesystem::file_size(png), 100u);
+}
+
+// The text buttons need the text tool, a range that is not empty and no correction mark over it;
+// the highlight button then makes a text correction of the range.
+TEST_F(PalCorrectTest, TheTextButtonsNeedTheTextToolAndAFreeRange) {
+    const UID frame = ui.host.TextFrame(doc, ui.host.LayerOf(doc), PMRect(50, 400, 550, 460));
+    const UID story = ui.host.StoryOf(doc, frame);
+    ASSERT_TRUE(ui.host.SetStoryText(doc, story, u"ripe golden pears\r"));
+    g_frame = UIDRefToIxUIDRef(UIDRef(doc, frame));
+    g_story = UIDRefToIxUIDRef(UIDRef(doc, story));
+    const auto texts = [&] { return std::vector<bool>{On(P::kHighlight), On(P::kStrike)}; };
+    const struct {
+        int16_t tools;
+        int32_t start, end;
+        std::vector<bool> enabled;
+    } cases[] = {{2, 5, 11, {true, true}}, {1, 5, 11, {false, false}}, {2, 5, 5, {false, false}}, {0x3, 0, 4, {true, true}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.start);
+        g_tools = c.tools;
+        g_start = c.start;
+        g_end = c.end;
+        palette->UpdateControlStates();
+        EXPECT_EQ(texts(), c.enabled);
+    }
+    rights->may = 0;
+    g_tools = 2;
+    g_start = 5;
+    g_end = 11;
+    palette->UpdateControlStates();
+    EXPECT_EQ(texts(), (std::vector<bool>{false, false})) << "no right to create";
+    rights->may = 1;
+
+    ui.Step([&](IWindow *window) { uidialoghost::Click(window, kOk); });
+    palette->UpdateControlStates();
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kHighlight));
+    CorrectionMark mark;
+    int32_t from = 0, to = 0;
+    ASSERT_EQ(IxMarkTextUtils::GetNextMark(g_story, 0, from, to, mark), 1) << log.All();
+    EXPECT_EQ(std::vector<int32_t>({from, to}), std::vector<int32_t>({5, 11}));
+    EXPECT_EQ(CorrectionMgr(factory).GetCorrection(korKeyObj(mark.korkey, 0))->GetData().korsyms, 4);
+    // Over the marked words, or a range reaching into them, neither button.
+    for (const auto &[start, end] : {std::pair{5, 11}, std::pair{0, 6}, std::pair{10, 14}}) {
+        g_start = start;
+        g_end = end;
+        palette->UpdateControlStates();
+        EXPECT_EQ(texts(), (std::vector<bool>{false, false})) << start << "-" << end;
+    }
+    g_start = 12;
+    g_end = 17;
+    palette->UpdateControlStates();
+    EXPECT_EQ(texts(), (std::vector<bool>{true, true})) << "beside the mark";
+}
+
+// The module's messages keep the palette in step: a change of corrections fills it again, a
+// selection of corrections elsewhere selects their rows, a text selection decides the text buttons.
+TEST_F(PalCorrectTest, TheModulesMessagesRefillSelectAndUpdateThePalette) {
+    ModCorrMsgEventReceiver receiver(made.get());
+    const auto send = [&](int32_t id, IxStorageData *payload) {
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        if (payload)
+            ASSERT_EQ(writer.Write(*payload), 0);
+        IxStorageReader reader(&buffer);
+        EXPECT_EQ(receiver.OnMessage(id, reader), 0);
+    };
+    EXPECT_EQ(made->GetPalette(), palette.get());
+    const int32_t key = Create(PMRect(100, 200, 114, 214), 0);
+    ASSERT_NE(key, 0);
+    ASSERT_NO_FATAL_FAILURE(Rename(key, u"apples", u"too green"));
+    CorrListData &list = palette->GetListData();
+    ASSERT_NO_FATAL_FAILURE(send(ModCorrMsgEventReceiver::kCorrectionsChanged, nullptr));
+    ASSERT_GE(list.GetRowIndex(key), 0);
+    EXPECT_EQ(list.GetSelectedKey().korkeyi, 0);
+
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(korKeyObj(key, 0)), 0);
+    DataSetArrMessage chosen(ModCorrMsgEventReceiver::kCorrectionsSelected, keys);
+    ASSERT_NO_FATAL_FAILURE(send(ModCorrMsgEventReceiver::kCorrectionsSelected, &chosen));
+    EXPECT_EQ(list.GetSelectedKey().korkeyi, key);
+    EXPECT_EQ(DescriptionShown(), u"too green");
+    EXPECT_TRUE(On(P::kEdit));
+
+    const UID frame = ui.host.TextFrame(doc, ui.host.LayerOf(doc), PMRect(50, 400, 550, 460));
+    const UID story = ui.host.StoryOf(doc, frame);
+    ASSERT_TRUE(ui.host.SetStoryText(doc, story, u"ripe golden pears\r"));
+    g_frame = UIDRefToIxUIDRef(UIDRef(doc, frame));
+    g_story = UIDRefToIxUIDRef(UIDRef(doc, story));
+    g_tools = 2;
+    g_start = 0;
+    g_end = 4;
+    EXPECT_FALSE(On(P::kHighlight));
+    ASSERT_NO_FATAL_FAILURE(send(ModCorrMsgEventReceiver::kTextSelection, nullptr));
+    EXPECT_TRUE(On(P::kHighlight));
+
+    // Gone from the palette's window list, the palette is not reached any more.
+    palette.reset();
+    EXPECT_EQ(made->GetPalette(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(send(ModCorrMsgEventReceiver::kCorrectionsChanged, nullptr));
+}
+
+// An element opened in a temporary document: the palette lists its components' corrections and
+// offers only the highlight of a text; opening it warns of the open one.
+Document *TheElementsTemporaryDocument(DataModelFactory *, const IxUIDRef &) {
+    return g_front;
+}
+FrontDocumentRoutines ElementRoutines() {
+    FrontDocumentRoutines routines = Routines();
+    routines.getDocDbContextByTempDocSlug = TheElementsTemporaryDocument;
+    return routines;
+}
+TEST_F(PalCorrectTest, AnElementDocumentListsItsComponentsCorrectionsAndOffersNoStrike) {
+    constexpr int32_t kLayerCoffee = 8300002, kLayerBase = 8300100, kCoffeeMark = 8300520, kNorthMark = 8300511;
+    // An open mark on the coffee's base text, which the element's load caches.
+    Sql("INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, korsnrs, korpoxi, korpoyi, "
+        "korshas, korsyms, korflfs) VALUES (8300520, 0, 8300401, 180, 8300100, 'Coffee price', 1, 0, 0, 1, 4, 0);");
+    Document *element = nullptr;
+    const proKeyObj coffee(kLayerCoffee, kLayerBase);
+    ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(7700001), coffee, nullptr, &element, 2, 63), 0)
+        << log.All();
+    ASSERT_TRUE(element && element->IsElementDocument());
+    g_front = element;
+    palette->Refresh(1);
+    CorrListData &list = palette->GetListData();
+    EXPECT_GE(list.GetRowIndex(kCoffeeMark), 0) << log.All();
+    EXPECT_LT(list.GetRowIndex(kNorthMark), 0) << "another variant's component";
+    EXPECT_EQ(list.GetElement().prokeyi, kLayerCoffee);
+
+    const UID frame = ui.host.TextFrame(doc, ui.host.LayerOf(doc), PMRect(50, 400, 550, 460));
+    const UID story = ui.host.StoryOf(doc, frame);
+    ASSERT_TRUE(ui.host.SetStoryText(doc, story, u"ripe golden pears\r"));
+    g_frame = UIDRefToIxUIDRef(UIDRef(doc, frame));
+    g_story = UIDRefToIxUIDRef(UIDRef(doc, story));
+    g_tools = 2;
+    g_start = 5;
+    g_end = 11;
+    palette->UpdateControlStates();
+    EXPECT_TRUE(On(P::kHighlight));
+    EXPECT_FALSE(On(P::kStrike)) << "no strike in an element document";
+
+    testsupport::ScopedSlot<FrontDocumentRoutines> temporary{FrontDocumentRoutinesSlot, ElementRoutines};
+    ModCorrMsgEventReceiver receiver(made.get());
+    g_questions.clear();
+    ZTBuffer buffer;
+    IxStorageReader reader(&buffer);
+    EXPECT_EQ(receiver.OnMessage(ModCorrMsgEventReceiver::kElementOpened, reader), 0);
+    EXPECT_EQ(g_questions, std::vector<std::u16string>{ModCorrMsgEventReceiver::kUnfinished});
+    g_front = flyer;
+    ASSERT_EQ(DocumentMgr(factory).UnloadElementDocument(coffee), 0);
+}
+
+// The switches in one row when they fit beside each other, else "Show numbers" below the other
+// two, else (narrower than the palette's least width, as with longer texts) one a row; the list
+// starts below them.
+TEST_F(PalCorrectTest, NarrowerPalettesPutTheSwitchesInMoreRowsAndTheListBelowThem) {
+    const auto top = [&](WidgetID id) {
+        IControlView *view = ui.host.PanelWidget(P::kWindowId, id);
+        EXPECT_NE(view, nullptr);
+        return view ? view->GetFrame().Top() : -1.0;
+    };
+    const struct {
+        int32_t width;
+        int rows;
+    } cases[] = {{400, 1}, {270, 2}, {207, 2}, {150, 3}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.width);
+        palette->OnResize(c.width, 320);
+        const double first = top(P::kShowCompleted), hide = top(P::kHide), numbers = top(P::kShowNumbers);
+        const std::set<double> rows{first, hide, numbers};
+        EXPECT_EQ(static_cast<int>(rows.size()), c.rows);
+        EXPECT_LT(first, numbers + 0.5);
+        EXPECT_GE(top(P::kList), *rows.rbegin() + 16) << "the list below the last row of switches";
+        EXPECT_LT(top(P::kSplit), top(P::kDescription)) << "split bar above the description";
+    }
 }
 
 } // namespace dlg_correct_test

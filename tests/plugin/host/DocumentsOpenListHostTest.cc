@@ -236,6 +236,31 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
     ASSERT_NO_FATAL_FAILURE(OpenCoverFromPalette(opened, true));
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT dvfbenc FROM dvf WHERE dvfkeyi = 24000600"), kUser);
 
+    // The corrections palette, shown, lists the cover's corrections; printing is on and, once a row
+    // is chosen, marking it done; this user's rights do not let it change a correction that
+    // another wrote, so editing and deleting stay off.
+    {
+        constexpr WidgetID kCorrections = 0xAD508, kMarks = 0xAD51F, kEditMark = 0xAD520, kPrintMarks = 0xAD528,
+                           kDeleteMark = 0xAD525, kMarkDone = 0xAD524;
+        const auto on = [&](WidgetID id) {
+            IControlView *view = host->PanelWidget(kCorrections, id);
+            return view && view->IsEnabled();
+        };
+        host->ShowPanel(kCorrections);
+        host->RunIdle(kIdleStep);
+        std::string listed;
+        for (const std::u16string &t : host->DrawnTextsInPanel(kCorrections, kMarks))
+            listed += PMString(t).GetUTF8String() + " | ";
+        for (const char *title : {"Cover typo", "Cover price", "Cover mark"})
+            EXPECT_NE(listed.find(title), std::string::npos) << listed;
+        EXPECT_TRUE(on(kPrintMarks));
+        EXPECT_FALSE(on(kEditMark) || on(kDeleteMark) || on(kMarkDone)) << "no row chosen";
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kCorrections, kMarks, u"Cover typo")) << listed;
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(on(kMarkDone));
+        EXPECT_FALSE(on(kEditMark) || on(kDeleteMark)) << "not this user's to change";
+    }
+
     // The cover's other layout variant is another document variant: offered.
     ASSERT_TRUE(Click(kLayoutVariants, u"Cover B")) << Shown(kLayoutVariants);
     EXPECT_EQ(Line(), "1 document(s) / 1 layout variant(s) selected");

@@ -1191,8 +1191,10 @@ TEST_F(DocumentsPaletteHostTest, ANewPerspectiveWithThePaletteUntickedHidesItAtO
     host->ScriptDo([&](IWindow *window) {
         palettes = hostsim::user::DrawnTexts(window, kPalettes);
         hostsim::user::Type(window, kName, u"Without documents");
-        // The asset palettes come first: folded, they leave the documents palette room.
+        // The element and asset palettes come first: folded, they leave the documents palette room
+        // below the corrections palette.
         ASSERT_TRUE(hostsim::user::ClickIconBeforeText(window, kPalettes, u"Asset palettes"));
+        ASSERT_TRUE(hostsim::user::ClickIconBeforeText(window, kPalettes, u"Element palettes"));
         hostsim::user::TurnWheel(window, kPalettes, u"Document palettes", -3);
         for (const std::u16string &row : hostsim::user::DrawnTexts(window, kPalettes))
             palettes.push_back(row);
