@@ -92,65 +92,100 @@ TEST(ImageNewVersionTest, TheChoiceAndTheRightsDecideWhatHappensToTheFile) {
              s.mayCheckin = false;
              s.locked = true;
          },
-         0x80038, 0, {"dialog"}, {}},
+         0x80038,
+         0,
+         {"dialog"},
+         {}},
         {"no check-in right", [](ScriptedNewVersion &s) { s.mayCheckin = false; }, 0x80086, 0, {"dialog"}, {}},
         {"replaced, placeholder flag deleted",
          [](ScriptedNewVersion &s) { s.deletePlaceholder = 1; },
-         0, 0, {"dialog", "update 16 new.tif placeholder 1", "reload 16", "frames 16"}, {}},
+         0,
+         0,
+         {"dialog", "update 16 new.tif placeholder 1", "reload 16", "frames 16"},
+         {}},
         {"replaced without a document",
          [](ScriptedNewVersion &s) { s.document = false; },
-         0, 0, {"dialog", "update 16 new.tif placeholder 0", "reload 16"}, {}},
+         0,
+         0,
+         {"dialog", "update 16 new.tif placeholder 0", "reload 16"},
+         {}},
         {"replaced with identical checksums",
          [](ScriptedNewVersion &s) { s.jobResult = 0x80033; },
-         0, 0, {"dialog", "update 16 new.tif placeholder 0", "reload 16", "frames 16"}, {0x80033}},
+         0,
+         0,
+         {"dialog", "update 16 new.tif placeholder 0", "reload 16", "frames 16"},
+         {0x80033}},
         {"replacing refused by the update right",
-         [](ScriptedNewVersion &s) { s.updateReason = 0xF0002; }, 0xF0002, 0, {"dialog"}, {}},
+         [](ScriptedNewVersion &s) { s.updateReason = 0xF0002; },
+         0xF0002,
+         0,
+         {"dialog"},
+         {}},
         {"a failing update job",
          [](ScriptedNewVersion &s) { s.jobResult = 0x8009B; },
-         0x8009B, 0, {"dialog", "update 16 new.tif placeholder 0"}, {}},
+         0x8009B,
+         0,
+         {"dialog", "update 16 new.tif placeholder 0"},
+         {}},
         {"variant into the components",
          [](ScriptedNewVersion &s) {
              s.newVariant = 1;
              s.updateComponents = 1;
          },
-         0, 1016, {"dialog", "variant new.tif of 16", "fill 16 with 1016", "count 1016"}, {}},
+         0,
+         1016,
+         {"dialog", "variant new.tif of 16", "fill 16 with 1016", "count 1016"},
+         {}},
         {"variant, components left alone",
          [](ScriptedNewVersion &s) { s.newVariant = 1; },
-         0, 1016, {"dialog", "variant new.tif of 16", "count 1016"}, {}},
+         0,
+         1016,
+         {"dialog", "variant new.tif of 16", "count 1016"},
+         {}},
         {"variant without a document",
          [](ScriptedNewVersion &s) {
              s.newVariant = 1;
              s.updateComponents = 1;
              s.document = false;
          },
-         0, 1016, {"dialog", "variant new.tif of 16", "count 1016"}, {}},
+         0,
+         1016,
+         {"dialog", "variant new.tif of 16", "count 1016"},
+         {}},
         {"variant with identical checksums",
          [](ScriptedNewVersion &s) {
              s.newVariant = 1;
              s.jobResult = 0x80033;
          },
-         0, 1016, {"dialog", "variant new.tif of 16", "count 1016"}, {0x80033}},
+         0,
+         1016,
+         {"dialog", "variant new.tif of 16", "count 1016"},
+         {0x80033}},
         {"a failing variant job",
          [](ScriptedNewVersion &s) {
              s.newVariant = 1;
              s.updateComponents = 1;
              s.jobResult = 0x8009B;
          },
-         0x8009B, 0, {"dialog", "variant new.tif of 16"}, {}},
+         0x8009B,
+         0,
+         {"dialog", "variant new.tif of 16"},
+         {}},
         {"variant asked without its right replaces the file",
          [](ScriptedNewVersion &s) {
              s.newVariant = 1;
              s.mayVariant = false;
          },
-         0, 0, {"dialog", "update 16 new.tif placeholder 0", "reload 16", "frames 16"}, {}},
+         0,
+         0,
+         {"dialog", "update 16 new.tif placeholder 0", "reload 16", "frames 16"},
+         {}},
     };
     for (const Case &c : cases) {
         ScriptedNewVersion source;
         c.setup(source);
         int32_t newKey = -1;
-        EXPECT_EQ(ImageNewVersion(source).Import(16, testsupport::PathOf("/in/new.tif"), newKey),
-                  c.result)
-            << c.name;
+        EXPECT_EQ(ImageNewVersion(source).Import(16, testsupport::PathOf("/in/new.tif"), newKey), c.result) << c.name;
         EXPECT_EQ(newKey, c.newKey) << c.name;
         EXPECT_EQ(source.actions, c.actions) << c.name;
         EXPECT_EQ(source.shown, c.shown) << c.name;
