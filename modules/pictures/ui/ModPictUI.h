@@ -160,6 +160,14 @@ public:
     // they with replace 1 (no selection is left), added to the list with 0. 0 without a browser.
     [[nodiscard]] int32_t ShowAssetsOnLightTable(const ZTKeyArr &keys, int32_t replace) override;
 
+    // A new file for an existing asset: the import image dialog chooses a replaced file or a new
+    // variant (newKey, else 0); the rights are asked after the choice. 0 when cancelled.
+    [[nodiscard]] int32_t ImportNewImageVersion(int32_t key, const ZTWPath &file, int32_t &newKey);
+    // The new asset into the one selected frame that shows the old one, else into every frame
+    // of the document that shows it; placed is the last key put.
+    [[nodiscard]] int32_t ReplaceImageInSelection(int32_t oldKey, int32_t newKey, int32_t &placed,
+                                                  const IxUIDRef &document);
+
     // The images' files into the folder the export dialog asks for; list mode 1 writes the two
     // list files anew, 0 appends. 0x70019 while the dialog is not available.
     [[nodiscard]] int32_t ExportImages(const ZTKeyArr &keys, int32_t listMode) override;

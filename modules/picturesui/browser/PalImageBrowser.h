@@ -18,6 +18,8 @@
 #include <vector>
 
 class IxControl;
+class ModPictUI;
+class ZTWPath;
 class ZTObjHashTable;
 class ZTPictCon2;
 class VeskLayoutAppImpl;
@@ -95,6 +97,8 @@ public:
     static constexpr int32_t kImagePayload = 5, kImagesPayload = 6, kFilesPayload = 7;
     // The host's drop cursor of an import.
     static constexpr int32_t kImportCursor = 370;
+    // The host's drop cursor of a file brought in for the image under it.
+    static constexpr int32_t kImageImportCursor = 379;
     static constexpr int16_t kControlKey = 32;
 
     explicit PalImageBrowserOldImpl(VeskLayoutAppImpl &app);
@@ -199,6 +203,8 @@ private:
     [[nodiscard]] bool AcceptsFilesAt(const ZTRealPoint &point, IxStorageReader &data);
     // The thumbnail under a window point, -1 when none or not over the thumbnails.
     [[nodiscard]] int32_t ThumbnailAt(const ZTRealPoint &point);
+    // The file replaces the image's own or becomes its variant; both are then selected.
+    [[nodiscard]] int32_t ImportForImage(::ModPictUI &module, int32_t target, const ZTWPath &file);
 
     // The lists' failures and selections come back to the palette.
     class ListEvents : public ImageListEvents {

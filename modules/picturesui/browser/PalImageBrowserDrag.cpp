@@ -79,15 +79,13 @@ int32_t PalImageBrowserOldImpl::CanAcceptDrag(const ZTRealPoint &target, IxStora
 int32_t PalImageBrowserOldImpl::DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) {
     if (!AcceptsFilesAt(point, data))
         return 0;
-    // A file over a thumbnail with the control key held would be brought in for that image; the
-    // pictures module cannot do that yet, so that drop is refused rather than made a new asset.
+    // Only with the control key held over a thumbnail is the file brought in for that image;
+    // the highlight shows which one.
     const int32_t index = ThumbnailAt(point);
     const bool forImage = index != -1 && (IxUtils::GetModifierKeys() & kControlKey) != 0;
     if (auto *list = static_cast<IxImageList *>(ControlOf(kImageListId)))
-        list->SetDropItem(-1, 0);
-    if (forImage)
-        return 0;
-    cursor = kImportCursor;
+        list->SetDropItem(index, forImage ? 1 : 0);
+    cursor = forImage ? kImageImportCursor : kImportCursor;
     return 1;
 }
 
@@ -96,18 +94,48 @@ void PalImageBrowserOldImpl::Drop(const ZTRealPoint &point, IxStorageReader &dat
     auto *module = dynamic_cast<ModPictUI *>(handle.Get());
     if (!module || !AcceptsFilesAt(point, data))
         return;
-    if (ThumbnailAt(point) != -1 && (IxUtils::GetModifierKeys() & kControlKey) != 0)
-        return;
     LBArrayMessage files(kFilesPayload);
     int32_t rc = data.Read(files);
     std::vector<ZTWPath> paths;
     for (int32_t i = 0; rc == 0 && i < files.m_list.GetCount(); ++i)
         if (const ZTWString *text = files.m_list.GetTextAt(i); text && !text->IsEmpty())
             paths.emplace_back(*text, ZTWPath::PLATFORM_PATH_TYPE);
-    if (rc == 0 && !paths.empty())
+    auto *list = static_cast<IxImageList *>(ControlOf(kImageListId));
+    const bool forImage = paths.size() == 1 && list && list->GetDropMark() == 1;
+    if (rc == 0 && forImage) {
+        const int32_t target = GetDropTargetKey();
+        if (target != 0)
+            rc = ImportForImage(*module, target, paths.front());
+    } else if (rc == 0 && !paths.empty()) {
         rc = module->ImportImageFiles(paths, nullptr, nullptr, 0);
+    }
+    if (list)
+        list->SetDropItem(-1, 0);
     if (rc != 0 && rc != ZTErr::CMDCANC)
         IxErrorAlert(rc);
+}
+
+int32_t PalImageBrowserOldImpl::ImportForImage(::ModPictUI &module, int32_t target, const ZTWPath &file) {
+    int32_t added = 0;
+    if (const int32_t rc = module.ImportNewImageVersion(target, file, added))
+        return rc;
+    ZTKeyArr refreshed, shown;
+    if (const int32_t rc = refreshed.Add(target))
+        return rc;
+    if (m_thumbnailData)
+        if (const int32_t rc = m_thumbnailData->RefreshImages(refreshed))
+            return rc;
+    if (added > 0) {
+        ZTKeyArr variant;
+        if (const int32_t rc = variant.Add(added))
+            return rc;
+        // The new variant joins the end of the lists.
+        if (const int32_t rc = ShowImages(variant, 0, 0, 0))
+            return rc;
+        if (const int32_t rc = refreshed.Add(added))
+            return rc;
+    }
+    return SelectKeys(refreshed);
 }
 
 void PalImageBrowserOldImpl::DragLeave(IxStorageReader &data) {
