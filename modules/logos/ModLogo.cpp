@@ -5,7 +5,20 @@
 #include "app/contracts/IModContext.h"
 #include "app/contracts/LanguageContext.h"
 #include "app/contracts/LogoContext.h"
+#include "app/contracts/IModVgb.h"
 #include "app/core/DataSetArrMessage.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "app/core/ModVgbPtr.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "host/values/records/SectionSlug.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxDocDragManager.h"
+#include "ix/objects/IxLayObjInfo.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocUtils.h"
+#include "managers/objects/DocTemplate.h"
 #include "app/core/KeyMessage.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModContextPtr.h"
@@ -31,6 +44,8 @@
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/logos/CmdPutLogoIntoDoc.h"
+#include "modules/logos/ModLogoDocDragReceiver.h"
 #include "modules/logos/ModLogoMsgEventReceiver.h"
 
 #include <new>
@@ -60,7 +75,9 @@ DataModelFactory *ModLogo::GetFactory() const {
 }
 
 int32_t ModLogo::Init() {
-    // The manager owns the receiver once made; without it none is made.
+    // The managers own the receivers once made; without them none is made.
+    if (IxDocDragManager::Get() && !new (std::nothrow) ModLogoDocDragReceiver(*this))
+        return ZTErr::ALLOCERR;
     if (!IxMsgEventManager::Get())
         return 0;
     auto *messages = new (std::nothrow) ModLogoMsgEventReceiver();
@@ -165,6 +182,50 @@ ZTWString ModLogo::GetVariantTypeSuffix(int32_t variantType) {
     suffix += ZTWString(u")");
     ZTDiscard(m_variantTypeSuffixCache.Add(suffix, variantType), "an uncached suffix is read again next time");
     return suffix;
+}
+
+int32_t ModLogo::RunPutCommand(const IxUIDRef &document, const lvaKeyObj &variant, const IxLayObjInfo *placement,
+                               const ZTRealPoint *position) {
+    auto *command = new (std::nothrow) CmdPutLogoIntoDoc(GetFactory());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetVariant(variant);
+    if (placement && position)
+        command->SetPlacement(*placement, *position);
+    if (DocTemplate *docTemplate = LoadFrontVgb(GetFactory()))
+        if (ModVgbPtr templates; templates) {
+            const vgbKeyObj key(docTemplate->GetKey());
+            const int32_t number = templates->GetNextInstance(key);
+            if (const int32_t rc = templates->SetNextInstance(key, number + 1)) {
+                delete command;
+                return rc;
+            }
+            command->SetInstanceNumber(number);
+        }
+    return IxCmdUtils::ProcessCommand(document, command, 1);
+}
+
+int32_t ModLogo::PutVariantIntoDoc(const IxUIDRef &document, const lvaKeyObj &variant) {
+    IxUIDRef front, spread;
+    if (!IxDocUtils::GetFrontDocument(front) || !IxDocUtils::GetCurrentSpread(spread))
+        return 0;
+    IxLayObjInfo placement;
+    placement.SetSpread(spread);
+    ZTRealPoint origin;
+    if (const int32_t rc = IxLayoutUtils::GetSpreadOrigin(spread, origin))
+        return rc;
+    SectionSlug section;
+    if (IxSlugUtils::GetSlugUnchecked(document, section) != 0)
+        return RunPutCommand(document, variant, &placement, &origin);
+    return RunPutCommand(document, variant, nullptr, nullptr);
+}
+
+int32_t ModLogo::PutVariantIntoDocAt(const IxUIDRef &document, const lvaKeyObj &variant,
+                                     const IxLayObjInfo &placement, const ZTRealPoint &position) {
+    IxUIDRef front;
+    if (!IxDocUtils::GetFrontDocument(front))
+        return 0;
+    return RunPutCommand(document, variant, &placement, &position);
 }
 
 void ModLogo::ForgetLogo(int32_t logo) {

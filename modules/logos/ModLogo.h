@@ -12,6 +12,9 @@
 #include <cstdint>
 
 class DataModelFactory;
+class IxLayObjInfo;
+class IxUIDRef;
+class ZTRealPoint;
 class lgoKeyObj;
 class lvaKeyObj;
 
@@ -41,6 +44,14 @@ public:
     [[nodiscard]] int32_t DeleteLogo(const lgoKeyObj &logo);
     [[nodiscard]] int32_t DeleteVariant(const lvaKeyObj &variant);
 
+    // The variant as plain page items into the front document, which has no database link: in a
+    // section document at the spread's top-left, else at its stored place on the current page.
+    // 0 when there is no front document or it shows no spread.
+    [[nodiscard]] int32_t PutVariantIntoDoc(const IxUIDRef &document, const lvaKeyObj &variant);
+    // The same at the caller's page and position (the drop of a variant).
+    [[nodiscard]] int32_t PutVariantIntoDocAt(const IxUIDRef &document, const lvaKeyObj &variant,
+                                              const IxLayObjInfo &placement, const ZTRealPoint &position);
+
     // " (name)" of the variant type, cached; empty for key 0 or when the type cannot be read.
     ZTWString GetVariantTypeSuffix(int32_t variantType);
 
@@ -51,8 +62,13 @@ public:
     // The edge of the variant thumbnails, from the settings.
     int16_t GetThumbSize() const { return m_thumbSize; }
 
-private:
     DataModelFactory *GetFactory() const;
+
+private:
+    // Runs the placing command; in a template document its items take the template's next
+    // layout instance.
+    [[nodiscard]] int32_t RunPutCommand(const IxUIDRef &document, const lvaKeyObj &variant,
+                                        const IxLayObjInfo *placement, const ZTRealPoint *position);
     // The current logo context loses the logo (and its variants) when it is this one.
     void ForgetLogo(int32_t logo);
 
