@@ -21,15 +21,8 @@
 #include "managers/proxies/ClientDunkaLogoMgr.h"
 #include "managers/proxies/ClientLogoMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/logos/ModLogo.h"
 #include "managers/sql/VeskNGErrors.h"
-
-namespace cmd_put_logo_into_doc {
-
-constexpr int16_t kDunkaEdition = 4;
-
-} // namespace cmd_put_logo_into_doc
-
-using namespace cmd_put_logo_into_doc;
 
 CmdPutLogoIntoDoc::CmdPutLogoIntoDoc(DataModelFactory *factory)
     : IxCommand(GetTextById(kName), kKind), m_factory(factory) {}
@@ -57,7 +50,7 @@ int32_t CmdPutLogoIntoDoc::Place(const lvaKeyObj &variant, const IxLayObjInfo *p
                                  const ZTRealPoint *position) {
     if (!m_factory)
         return VESKNGERR_LVA_NOTFOUND;
-    LLogoVariant *stored = CentralConfig(m_factory).IsCustomer(kDunkaEdition)
+    LLogoVariant *stored = CentralConfig(m_factory).IsCustomer(ModLogo::kDunkaEdition)
                                ? ClientDunkaLogoMgr(m_factory).FindLogoVariant(variant)
                                : ClientLogoMgr(m_factory).GetLogoVariant(variant);
     if (!stored)
