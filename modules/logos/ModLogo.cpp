@@ -16,6 +16,7 @@
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/DocTemplate.h"
@@ -45,6 +46,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/logos/CmdPutLogoIntoDoc.h"
+#include "modules/logos/CmdReadLogoFromDoc.h"
 #include "modules/logos/ModLogoDocDragReceiver.h"
 #include "modules/logos/ModLogoMsgEventReceiver.h"
 
@@ -184,6 +186,17 @@ ZTWString ModLogo::GetVariantTypeSuffix(int32_t variantType) {
     return suffix;
 }
 
+int32_t ModLogo::TakeLayoutInstance(int32_t &number) {
+    number = 0;
+    DocTemplate *docTemplate = LoadFrontVgb(GetFactory());
+    ModVgbPtr templates;
+    if (!docTemplate || !templates)
+        return 0;
+    const vgbKeyObj key(docTemplate->GetKey());
+    number = templates->GetNextInstance(key);
+    return templates->SetNextInstance(key, number + 1);
+}
+
 int32_t ModLogo::RunPutCommand(const IxUIDRef &document, const lvaKeyObj &variant, const IxLayObjInfo *placement,
                                const ZTRealPoint *position) {
     auto *command = new (std::nothrow) CmdPutLogoIntoDoc(GetFactory());
@@ -192,17 +205,51 @@ int32_t ModLogo::RunPutCommand(const IxUIDRef &document, const lvaKeyObj &varian
     command->SetVariant(variant);
     if (placement && position)
         command->SetPlacement(*placement, *position);
-    if (DocTemplate *docTemplate = LoadFrontVgb(GetFactory()))
-        if (ModVgbPtr templates; templates) {
-            const vgbKeyObj key(docTemplate->GetKey());
-            const int32_t number = templates->GetNextInstance(key);
-            if (const int32_t rc = templates->SetNextInstance(key, number + 1)) {
-                delete command;
-                return rc;
-            }
-            command->SetInstanceNumber(number);
-        }
+    int32_t instance = 0;
+    if (const int32_t rc = TakeLayoutInstance(instance)) {
+        delete command;
+        return rc;
+    }
+    command->SetInstanceNumber(instance);
     return IxCmdUtils::ProcessCommand(document, command, 1);
+}
+
+int32_t ModLogo::RunReadCommand(const lgoKeyObj &logo, const ktyKeyObj &catalogType, const kvtKeyObj &variantType,
+                                int32_t checkImages, const lvaKeyObj *variant) {
+    IxUIDRefList selected;
+    IxUIDRef front;
+    if (!IxLayoutUtils::GetSelection(&selected, 0) || selected.GetCount() == 0 ||
+        !IxDocUtils::GetFrontDocument(front))
+        return 0;
+    auto *command = new (std::nothrow) CmdReadLogoFromDoc(GetFactory());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    int32_t instance = 0;
+    int32_t rc = command->SetPageItems(selected);
+    if (rc == 0)
+        rc = TakeLayoutInstance(instance);
+    if (rc != 0) {
+        delete command;
+        return rc;
+    }
+    command->SetLogo(logo);
+    command->SetCatalogType(catalogType);
+    command->SetVariantType(variantType);
+    command->SetCheckImages(checkImages);
+    if (variant)
+        command->SetVariant(*variant);
+    command->SetInstanceNumber(instance);
+    return IxCmdUtils::ProcessCommand(front, command, 1);
+}
+
+int32_t ModLogo::ReadNewVariantFromDoc(const lgoKeyObj &logo, const ktyKeyObj &catalogType,
+                                       const kvtKeyObj &variantType, int32_t checkImages) {
+    return RunReadCommand(logo, catalogType, variantType, checkImages, nullptr);
+}
+
+int32_t ModLogo::ReadVariantFromDoc(const lgoKeyObj &logo, const ktyKeyObj &catalogType, const kvtKeyObj &variantType,
+                                    int32_t checkImages, const lvaKeyObj &variant) {
+    return RunReadCommand(logo, catalogType, variantType, checkImages, &variant);
 }
 
 int32_t ModLogo::PutVariantIntoDoc(const IxUIDRef &document, const lvaKeyObj &variant) {

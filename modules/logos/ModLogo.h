@@ -15,6 +15,8 @@ class DataModelFactory;
 class IxLayObjInfo;
 class IxUIDRef;
 class ZTRealPoint;
+class ktyKeyObj;
+class kvtKeyObj;
 class lgoKeyObj;
 class lvaKeyObj;
 
@@ -52,6 +54,14 @@ public:
     [[nodiscard]] int32_t PutVariantIntoDocAt(const IxUIDRef &document, const lvaKeyObj &variant,
                                               const IxLayObjInfo &placement, const ZTRealPoint &position);
 
+    // The selected page items as a new variant of the logo, or as the new layout of the variant;
+    // 0 with nothing done when nothing is selected.
+    [[nodiscard]] int32_t ReadNewVariantFromDoc(const lgoKeyObj &logo, const ktyKeyObj &catalogType,
+                                                const kvtKeyObj &variantType, int32_t checkImages);
+    [[nodiscard]] int32_t ReadVariantFromDoc(const lgoKeyObj &logo, const ktyKeyObj &catalogType,
+                                             const kvtKeyObj &variantType, int32_t checkImages,
+                                             const lvaKeyObj &variant);
+
     // " (name)" of the variant type, cached; empty for key 0 or when the type cannot be read.
     ZTWString GetVariantTypeSuffix(int32_t variantType);
 
@@ -67,6 +77,10 @@ public:
 private:
     // Runs the placing command; in a template document its items take the template's next
     // layout instance.
+    // The front template document's next layout instance, moved on by one; 0 outside one.
+    [[nodiscard]] int32_t TakeLayoutInstance(int32_t &number);
+    [[nodiscard]] int32_t RunReadCommand(const lgoKeyObj &logo, const ktyKeyObj &catalogType,
+                                         const kvtKeyObj &variantType, int32_t checkImages, const lvaKeyObj *variant);
     [[nodiscard]] int32_t RunPutCommand(const IxUIDRef &document, const lvaKeyObj &variant,
                                         const IxLayObjInfo *placement, const ZTRealPoint *position);
     // The current logo context loses the logo (and its variants) when it is this one.

@@ -2,7 +2,8 @@
 // database link: dropped, its frame lands with its centre on the drop point and carries the
 // variant's LvaSlug but not the component slug stored with it; the host's undo takes it back. The
 // command itself writes the layout instance's InstSlug when it has one and leaves the document
-// alone for a variant that does not exist.
+// alone for a variant that does not exist. Page items read back become a new variant (one, or one
+// per variant type) and a second reading replaces its layout; each is posted.
 #include "app/core/FrontDocumentSeam.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
@@ -16,9 +17,11 @@
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/records/InstSlug.h"
 #include "host/values/records/KomSlug.h"
+#include "host/values/records/KypSlug.h"
 #include "host/values/records/LvaSlug.h"
 #include "interchange/aic/objects/InXMLInterchange.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageWriter.h"
 #include "ix/objects/IxHostKind.h"
@@ -34,6 +37,8 @@
 #include "managers/proxies/ClientLogoMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/logos/CmdPutLogoIntoDoc.h"
+#include "modules/logos/CmdReadLogoFromDoc.h"
+#include "modules/logos/DlgEditLogoVariant.h"
 #include "modules/logos/LogoDragData.h"
 #include "modules/logos/ModLogo.h"
 #include "modules/logos/ModLogoDocDragReceiver.h"
@@ -44,6 +49,7 @@
 #include "tests/host/values/layout/PageItemFixtures.h"
 #include "tests/modules/support/FactoryApp.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -56,7 +62,7 @@
 
 namespace logo_place_host_test {
 
-constexpr int32_t kBrandsType = 14800001, kApple = 14800102, kApplePlain = 14800201, kMissing = 14809999;
+constexpr int32_t kBrandsType = 14800001, kPrint = 14800011, kApple = 14800102, kApplePlain = 14800201, kMissing = 14809999;
 
 std::vector<std::string> g_alerts;
 int32_t Answer(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
@@ -243,6 +249,128 @@ TEST_F(LogoPlaceHostTest, TheCommandWritesTheLayoutInstanceAndUndoesNothingItsel
     EXPECT_EQ(unknown.Do(), VESKNGERR_LVA_NOTFOUND);
     EXPECT_EQ(unknown.GetPlacedItems().GetCount(), 0);
     EXPECT_EQ(Items().size(), 1u);
+}
+
+// The reading command with the user's answer to the variant dialog: the row as the test fills it,
+// OK or Cancel; what the dialog was given is kept.
+class AnsweredRead : public CmdReadLogoFromDoc {
+public:
+    AnsweredRead(DataModelFactory *factory, const char16_t *name, int32_t variantType, bool ok)
+        : CmdReadLogoFromDoc(factory), m_name(name), m_variantType(variantType), m_ok(ok) {}
+
+    std::vector<std::string> names, categories;
+    int32_t mode = 0;
+
+protected:
+    int32_t RunDialog(DlgEditLogoVariant &dialog) override {
+        mode = dialog.modeTextId;
+        for (int32_t i = 0; i < dialog.existingNames.GetCount(); ++i)
+            names.push_back(demosession::S(*dialog.existingNames.GetTextAt(i)));
+        for (int32_t i = 0; i < dialog.categories.GetCount(); ++i)
+            categories.push_back(demosession::S(*dialog.categories.GetTextAt(i)));
+        dialog.editedVariant.lvabezc = ZTWString(m_name);
+        dialog.editedVariant.lvakvtkeyi = m_variantType;
+        return m_ok ? 1 : 0;
+    }
+
+private:
+    const char16_t *m_name;
+    int32_t m_variantType;
+    bool m_ok;
+};
+
+TEST_F(LogoPlaceHostTest, ReadItemsBecomeANewVariantAndASecondReadingReplacesItsLayout) {
+    IxMsgEventManager *messages = IxMsgEventManager::Get();
+    ASSERT_NE(messages, nullptr);
+    const auto posted = [&] {
+        std::vector<int32_t> ids;
+        for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(*messages))
+            ids.push_back(m.id);
+        for (int32_t id : ids)
+            messages->RemoveQueued(id);
+        return ids;
+    };
+    posted();
+    // A frame once placed from a component template.
+    const UID frame = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(40, 50, 140, 100));
+    const IxUIDRef item = storagetest::StorageHost::Handle(doc, frame);
+    KypSlug fromTemplate(8400950, 2);
+    ASSERT_EQ(IxSlugUtils::SetSlugOnItems(item, fromTemplate), 0);
+    const IxUIDRefList items(item);
+    const auto read = [&](AnsweredRead &command, const lvaKeyObj &replaced) {
+        command.SetTarget(Document());
+        command.SetLogo(lgoKeyObj(kApple));
+        command.SetCatalogType(ktyKeyObj(kBrandsType));
+        command.SetVariantType(kvtKeyObj(kPrint));
+        command.SetVariant(replaced);
+        EXPECT_EQ(command.SetPageItems(items), 0);
+        return command.Do();
+    };
+    Sql("INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES "
+        "(14800901, " + std::to_string(kBrandsType) + ", 'Stickers', 1, 5, 0, 0, 0), "
+        "(14800902, " + std::to_string(kBrandsType) + ", 'seals', 1, 5, 0, 0, 0), "
+        "(14800903, " + std::to_string(kBrandsType) + ", 'Boxes', 1, 2, 0, 0, 0)");
+    const std::string variants = "lva WHERE lvalgokeyi = " + std::to_string(kApple);
+    const std::string before = Text("SELECT COUNT(*) FROM " + variants);
+
+    // Cancel stores nothing and tells nobody.
+    AnsweredRead cancelled(factory, u"Apple seal", 0, false);
+    EXPECT_EQ(read(cancelled, lvaKeyObj()), 0);
+    EXPECT_EQ(cancelled.mode, DlgEditLogoVariant::kNewMode);
+    EXPECT_EQ(cancelled.names, (std::vector<std::string>{"Apple green", "Apple plain"}));
+    // The logo categories of the project type by name, and the entry for none (its text is the
+    // shipped "<none>", empty here without the text resources).
+    EXPECT_EQ(cancelled.categories, (std::vector<std::string>{"", "seals", "Stickers"}));
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM " + variants), before);
+    EXPECT_TRUE(posted().empty());
+    EXPECT_EQ(LogoOf(item), "-");
+
+    // Identical for all project variants: one new variant, its layout and the item marked.
+    AnsweredRead identical(factory, u"Apple seal", 0, true);
+    ASSERT_EQ(read(identical, lvaKeyObj()), 0) << log.All();
+    ASSERT_EQ(identical.GetResultKeys().GetCount(), 1);
+    const lvaKeyObj made = *static_cast<const lvaKeyObj *>(identical.GetResultKeys().GetAt(0));
+    EXPECT_EQ(Text("SELECT lvabezc || '/' || lvakvtkeyi FROM lva WHERE lvakeyi = " + std::to_string(made.lvakeyi)),
+              "Apple seal/0");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM blo WHERE blotyps = 3 AND bloobjkeyi = " + std::to_string(made.lvakeyi)),
+              "1");
+    EXPECT_EQ(posted(), std::vector<int32_t>{CmdReadLogoFromDoc::kMsgVariantCreated});
+    const std::string version =
+        Text("SELECT lvavnrs FROM lva WHERE lvakeyi = " + std::to_string(made.lvakeyi) + " AND lvakvtkeyi = 0");
+    EXPECT_EQ(LogoOf(item), std::to_string(made.lvakeyi) + "/" + std::to_string(kApple) + "/" + version);
+    KypSlug templateLeft;
+    EXPECT_NE(IxSlugUtils::GetSlug(item, templateLeft), 1) << "a new variant's items lose their template slug";
+
+    // Bound to the print type: a row for each variant type of the project type.
+    AnsweredRead typed(factory, u"Apple stamp", kPrint, true);
+    ASSERT_EQ(read(typed, lvaKeyObj()), 0) << log.All();
+    EXPECT_EQ(typed.GetResultKeys().GetCount(), 2);
+    EXPECT_EQ(posted(), std::vector<int32_t>{CmdReadLogoFromDoc::kMsgVariantCreated});
+
+    // A second reading replaces the seal's layout: its own name is free, and the same name posts
+    // only the replacement; a new name is posted first.
+    const std::string layoutBefore =
+        Text("SELECT hex(bloblob) FROM blo WHERE blotyps = 3 AND bloobjkeyi = " + std::to_string(made.lvakeyi));
+    ASSERT_EQ(IxLayObjUtils::SetSize(item, 200, 80), 0);
+    AnsweredRead same(factory, u"Apple seal", 0, true);
+    ASSERT_EQ(read(same, made), 0) << log.All();
+    EXPECT_EQ(same.mode, 0x603DF);
+    EXPECT_EQ(std::count(same.names.begin(), same.names.end(), "Apple seal"), 0);
+    EXPECT_EQ(posted(), std::vector<int32_t>{CmdReadLogoFromDoc::kMsgVariantReplaced});
+    EXPECT_NE(Text("SELECT hex(bloblob) FROM blo WHERE blotyps = 3 AND bloobjkeyi = " + std::to_string(made.lvakeyi)),
+              layoutBefore);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM " + variants), std::to_string(std::stoi(before) + 3));
+    AnsweredRead renamed(factory, u"Apple seal 2", 0, true);
+    ASSERT_EQ(read(renamed, made), 0) << log.All();
+    EXPECT_EQ(posted(), (std::vector<int32_t>{CmdReadLogoFromDoc::kMsgVariantRenamed,
+                                              CmdReadLogoFromDoc::kMsgVariantReplaced}));
+    const std::string raised =
+        Text("SELECT lvavnrs FROM lva WHERE lvakeyi = " + std::to_string(made.lvakeyi) + " AND lvakvtkeyi = 0");
+    EXPECT_EQ(LogoOf(item), std::to_string(made.lvakeyi) + "/" + std::to_string(kApple) + "/" + raised);
+
+    // Another logo's variant cannot be replaced when it is not there.
+    AnsweredRead missing(factory, u"Gone", 0, true);
+    EXPECT_EQ(read(missing, lvaKeyObj(kMissing, 0)), VESKNGERR_LVA_NOTFOUND);
 }
 
 } // namespace logo_place_host_test
