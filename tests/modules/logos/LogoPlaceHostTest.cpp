@@ -251,6 +251,32 @@ TEST_F(LogoPlaceHostTest, TheCommandWritesTheLayoutInstanceAndUndoesNothingItsel
     EXPECT_EQ(Items().size(), 1u);
 }
 
+TEST_F(LogoPlaceHostTest, PutIntoAPlainDocumentTheLogoTakesItsStoredPlaceOnTheCurrentPage) {
+    const std::vector<UID> spreads = host.driver.Spreads(doc);
+    ASSERT_FALSE(spreads.empty());
+    const std::vector<UID> pages = host.driver.Pages(doc, spreads.front());
+    ASSERT_FALSE(pages.empty());
+    ASSERT_TRUE(host.driver.ShowPage(doc, pages.front()));
+    IxUIDRef page;
+    ASSERT_EQ(IxDocUtils::GetCurrentPage(page), 1);
+    ZTRealPoint origin;
+    ASSERT_EQ(IxLayObjUtils::GetOrigin(page, origin), 0);
+    const std::vector<UID> before = Items();
+    ASSERT_EQ(module->PutVariantIntoDoc(Document(), lvaKeyObj(kApplePlain, 0)), 0) << log.All();
+    std::vector<UID> placed;
+    for (const UID item : Items())
+        if (std::find(before.begin(), before.end(), item) == before.end())
+            placed.push_back(item);
+    ASSERT_EQ(placed.size(), 1u) << log.All();
+    // The stored frame (10, 20, 70, 60) from the page's corner.
+    const PMRect bounds = hostsim::HostLayout::GetPasteboardBounds(doc, placed[0]);
+    EXPECT_DOUBLE_EQ(bounds.Left(), origin.x + 10);
+    EXPECT_DOUBLE_EQ(bounds.Top(), origin.y + 20);
+    EXPECT_EQ(LogoOf(storagetest::StorageHost::Handle(doc, placed[0])), Expected());
+    ASSERT_TRUE(host.driver.Undo(doc));
+    EXPECT_EQ(Items(), before);
+}
+
 // The reading command with the user's answer to the variant dialog: the row as the test fills it,
 // OK or Cancel; what the dialog was given is kept.
 class AnsweredRead : public CmdReadLogoFromDoc {
