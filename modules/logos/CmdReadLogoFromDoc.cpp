@@ -11,7 +11,6 @@
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/cltData.h"
-#include "datamodel/rakData.h"
 #include "host/values/records/InstSlug.h"
 #include "host/values/records/KomSlug.h"
 #include "host/values/records/KypSlug.h"
@@ -27,16 +26,13 @@
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientLogoMgr.h"
-#include "managers/proxies/ClientRakMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/logos/DlgEditLogoVariant.h"
+#include "modules/logos/LogoVariantLists.h"
 
 namespace cmd_read_logo_from_doc {
 
-// Raster categories of logos, and the list's entry for none.
-constexpr int16_t kLogoCategory = 5;
-constexpr int32_t kNoneText = 0x60007;
 constexpr int32_t kReadFromDocText = 0x603DF;
 
 void PostChange(int32_t id, IxStorageData &payload) {
@@ -71,31 +67,6 @@ int32_t CmdReadLogoFromDoc::RunDialog(DlgEditLogoVariant &dialog) {
     if (const int32_t rc = dialog.DoModal())
         return -rc;
     return dialog.GetResult() == dialog.GetOkButtonId() ? 1 : 0;
-}
-
-int32_t CmdReadLogoFromDoc::NamesInUse(LBArray2 &names, int32_t skip) const {
-    names.Clear();
-    if (const int32_t rc = ClientLogoMgr(m_factory).FillLogoVariantNames(m_logo, names))
-        return rc;
-    // The replaced variant's own name is not taken.
-    for (int32_t at = names.FindKey(skip); skip != 0 && at >= 0; at = names.FindKey(skip))
-        if (const int32_t rc = LBArrayRemoveAt(names, at))
-            return rc;
-    return 0;
-}
-
-int32_t CmdReadLogoFromDoc::Categories(LBArray2 &categories) const {
-    categories.Clear();
-    ZTObjArr rows;
-    if (const int32_t rc = ClientRakMgr(m_factory).LoadByKty(m_catalogType, rows))
-        return rc;
-    for (int32_t i = 0; i < rows.GetCount(); ++i)
-        if (const auto *row = dynamic_cast<const rakData *>(rows.GetAt(i)); row && row->raktyps == kLogoCategory)
-            if (const int32_t rc = categories.Add(row->rakbezc, row->rakkeyi))
-                return rc;
-    if (const int32_t rc = categories.Add(GetTextById(kNoneText), 0))
-        return rc;
-    return categories.SortByText(1);
 }
 
 int32_t CmdReadLogoFromDoc::ReadItems(int32_t withStyles, bool keepInstances, IxLayObj &layout, ZTBitMapRef &preview,
@@ -155,9 +126,9 @@ int32_t CmdReadLogoFromDoc::CreateVariant(int32_t withStyles) {
 
     DlgEditLogoVariant dialog(m_factory);
     dialog.modeTextId = DlgEditLogoVariant::kNewMode;
-    if (const int32_t rc = NamesInUse(dialog.existingNames, 0))
+    if (const int32_t rc = logovariantlists::NamesInUse(m_factory, m_logo, 0, dialog.existingNames))
         return rc;
-    if (const int32_t rc = Categories(dialog.categories))
+    if (const int32_t rc = logovariantlists::LogoCategories(m_factory, m_catalogType, false, dialog.categories))
         return rc;
     dialog.editedVariant.lvakvtkeyi = m_variantType.kvtkeyi;
     dialog.currentVariantType = m_variantType;
@@ -208,9 +179,9 @@ int32_t CmdReadLogoFromDoc::ReplaceVariant(int32_t withStyles) {
     ClientLogoMgr logos(m_factory);
     DlgEditLogoVariant dialog(m_factory);
     dialog.modeTextId = kReadFromDocText;
-    if (const int32_t rc = NamesInUse(dialog.existingNames, m_variant.lvakeyi))
+    if (const int32_t rc = logovariantlists::NamesInUse(m_factory, m_logo, m_variant.lvakeyi, dialog.existingNames))
         return rc;
-    if (const int32_t rc = Categories(dialog.categories))
+    if (const int32_t rc = logovariantlists::LogoCategories(m_factory, m_catalogType, false, dialog.categories))
         return rc;
     LLogoVariant *variant = logos.GetLogoVariant(m_variant);
     if (!variant)

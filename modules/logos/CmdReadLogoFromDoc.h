@@ -17,7 +17,6 @@
 class DataModelFactory;
 class DlgEditLogoVariant;
 class IxLayObj;
-class LBArray2;
 class ZTBitMapRef;
 
 class CmdReadLogoFromDoc : public IxCommand {
@@ -55,8 +54,6 @@ protected:
     [[nodiscard]] virtual int32_t RunDialog(DlgEditLogoVariant &dialog);
 
 private:
-    [[nodiscard]] int32_t NamesInUse(LBArray2 &names, int32_t skip) const;
-    [[nodiscard]] int32_t Categories(LBArray2 &categories) const;
     // The items read with their slugs cleared (templates, components and, unless kept, layout
     // instances), the preview and the database images.
     [[nodiscard]] int32_t ReadItems(int32_t withStyles, bool keepInstances, IxLayObj &layout, ZTBitMapRef &preview,

@@ -20,6 +20,7 @@
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/DocTemplate.h"
+#include "managers/objects/LLogoVariant.h"
 #include "app/core/KeyMessage.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModContextPtr.h"
@@ -47,6 +48,8 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/logos/CmdPutLogoIntoDoc.h"
 #include "modules/logos/CmdReadLogoFromDoc.h"
+#include "modules/logos/DlgEditLogoVariant.h"
+#include "modules/logos/LogoVariantLists.h"
 #include "modules/logos/ModLogoDocDragReceiver.h"
 #include "modules/logos/ModLogoMsgEventReceiver.h"
 
@@ -273,6 +276,44 @@ int32_t ModLogo::PutVariantIntoDocAt(const IxUIDRef &document, const lvaKeyObj &
     if (!IxDocUtils::GetFrontDocument(front))
         return 0;
     return RunPutCommand(document, variant, &placement, &position);
+}
+
+int32_t ModLogo::RunEditDialog(DlgEditLogoVariant &dialog) {
+    if (const int32_t rc = dialog.DoModal())
+        return -rc;
+    return dialog.GetResult() == dialog.GetOkButtonId() ? 1 : 0;
+}
+
+int32_t ModLogo::EditVariant(const ktyKeyObj &catalogType, const lgoKeyObj &logo, const lvaKeyObj &variant) {
+    DataModelFactory *factory = GetFactory();
+    if (!factory)
+        return 0;
+    DlgEditLogoVariant dialog(factory);
+    dialog.modeTextId = DlgEditLogoVariant::kEditMode;
+    if (const int32_t rc = logovariantlists::NamesInUse(factory, logo, variant.lvakeyi, dialog.existingNames))
+        return rc;
+    if (const int32_t rc = logovariantlists::LogoCategories(factory, catalogType, true, dialog.categories))
+        return rc;
+    ClientLogoMgr logos(factory);
+    LLogoVariant *held = logos.GetLogoVariant(variant);
+    if (!held)
+        return VESKNGERR_LVA_NOTFOUND;
+    const lvaData before = held->GetData();
+    dialog.editedVariant = before;
+    dialog.currentVariantType = kvtKeyObj(before.lvakvtkeyi);
+    if (before.lvakvtkeyi == 0)
+        if (ModContextPtr context; context)
+            context->GetCatalogVariantType(dialog.currentVariantType);
+    const int32_t ok = RunEditDialog(dialog);
+    if (ok <= 0)
+        return -ok;
+    if (const int32_t rc = logos.UpdateLogoVariant(variant, dialog.editedVariant))
+        return rc;
+    if (dialog.editedVariant.lvabezc.Compare(before.lvabezc) != 0)
+        PostKeys(kMsgVariantRenamed, variant.lvakeyi, variant.lvakvtkeyi);
+    else if (dialog.editedVariant.lvaspes != before.lvaspes)
+        PostKeys(kMsgVariantSpesChanged, variant.lvakeyi, variant.lvakvtkeyi);
+    return 0;
 }
 
 void ModLogo::ForgetLogo(int32_t logo) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class DataModelFactory;
+class DlgEditLogoVariant;
 class IxLayObjInfo;
 class IxUIDRef;
 class ZTRealPoint;
@@ -62,6 +63,10 @@ public:
                                              const kvtKeyObj &variantType, int32_t checkImages,
                                              const lvaKeyObj &variant);
 
+    // The variant's row in the variant dialog, written on OK; a new name is posted (1057), else a
+    // changed lock (1058). 0xE004D without the variant.
+    [[nodiscard]] int32_t EditVariant(const ktyKeyObj &catalogType, const lgoKeyObj &logo, const lvaKeyObj &variant);
+
     // " (name)" of the variant type, cached; empty for key 0 or when the type cannot be read.
     ZTWString GetVariantTypeSuffix(int32_t variantType);
 
@@ -74,11 +79,15 @@ public:
 
     DataModelFactory *GetFactory() const;
 
+protected:
+    // The dialog run: 1 when it was left with OK, 0 when not, minus the code of a failed run.
+    [[nodiscard]] virtual int32_t RunEditDialog(DlgEditLogoVariant &dialog);
+
 private:
-    // Runs the placing command; in a template document its items take the template's next
-    // layout instance.
     // The front template document's next layout instance, moved on by one; 0 outside one.
     [[nodiscard]] int32_t TakeLayoutInstance(int32_t &number);
+    // The commands run on the front document; in a template document their items take the
+    // template's next layout instance.
     [[nodiscard]] int32_t RunReadCommand(const lgoKeyObj &logo, const ktyKeyObj &catalogType,
                                          const kvtKeyObj &variantType, int32_t checkImages, const lvaKeyObj *variant);
     [[nodiscard]] int32_t RunPutCommand(const IxUIDRef &document, const lvaKeyObj &variant,

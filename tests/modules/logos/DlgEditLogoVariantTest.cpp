@@ -1,16 +1,25 @@
 // The logo variant dialog in the headless host over the demo's central configuration: the name
 // rules, a category that went shown as "<none>", what each mode lets the user change, the image
 // transformations only with their switch, and the one edition where every variant is identical
-// for all project variants.
+// for all project variants. The logos module's edit of a variant writes the row and posts a new
+// name (1057) or else a changed lock (1058).
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/misc/ZTTextProvider.h"
 #include "base/io/config/TextResources.h"
 #include "ix/window/IxPopup.h"
+#include "datamodel/ktyData.h"
+#include "datamodel/lgoData.h"
+#include "ix/core/IxMsgEventManager.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientLogoMgr.h"
+#include "modules/logos/ModLogo.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/support/ModuleMessageRecorder.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "modules/logos/DlgEditLogoVariant.h"
 #include "modules/logos/LogoDialogViews.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/host/ui/dialogs/DialogHost.h"
@@ -217,6 +226,85 @@ TEST_F(DlgEditLogoVariantTest, InTheCustomerEditionEveryVariantIsIdenticalForAll
     EXPECT_TRUE(identical);
     EXPECT_FALSE(enabled);
     EXPECT_EQ(dialog.editedVariant.lvakvtkeyi, 0);
+}
+
+// The module's application object is the host's plug-in object here.
+class ModLogoEditTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ui.app.factory = &factory;
+    }
+    void Step(hostsim::HostUI::DialogStep step) { ui.Step(std::move(step)); }
+
+    uidialoghost::AppDialogHost ui{LogoDialogViewResources()};
+};
+
+TEST_F(ModLogoEditTest, TheModuleWritesTheEditedRowAndPostsANewNameOrElseANewLock) {
+    constexpr int32_t kBrandsType = 14800001, kApple = 14800102, kApplePlain = 14800201;
+    ModLogo module;
+    module.SetApp(&ui.app);
+    ASSERT_EQ(ClientLogoMgr(factory).LoadLogos(ktyKeyObj(kBrandsType)), 0) << log.All();
+    ZTObjArr variants;
+    ASSERT_EQ(ClientLogoMgr(factory).GetLogoVariants(lgoKeyObj(kApple), variants), 0) << log.All();
+    IxMsgEventManager *messages = IxMsgEventManager::Get();
+    ASSERT_NE(messages, nullptr);
+    const auto posted = [&] {
+        std::vector<int32_t> ids;
+        for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(*messages))
+            ids.push_back(m.id);
+        for (int32_t id : ids)
+            messages->RemoveQueued(id);
+        return ids;
+    };
+    posted();
+    const std::string row = "SELECT lvabezc || '/' || lvaspes FROM lva WHERE lvakvtkeyi = 0 AND lvakeyi = " +
+                            std::to_string(kApplePlain);
+    const auto edit = [&](const std::vector<hostsim::HostUI::DialogStep> &steps) {
+        for (const hostsim::HostUI::DialogStep &step : steps)
+            Step(step);
+        return module.EditVariant(ktyKeyObj(kBrandsType), lgoKeyObj(kApple), lvaKeyObj(kApplePlain, 0));
+    };
+    // The other variant's name is taken; its own is not.
+    std::vector<bool> ok;
+    std::u16string shown;
+    ASSERT_EQ(edit({[&](IWindow *window) {
+                  shown = ShownText(window, D::kName);
+                  ok.push_back(Enabled(window, uitesthooks::kOk));
+                  Type(window, D::kName, u"Apple green");
+                  ok.push_back(Enabled(window, uitesthooks::kOk));
+                  Type(window, D::kName, u"Apple round");
+                  Click(window, uitesthooks::kOk);
+              }}),
+              0)
+        << log.All();
+    EXPECT_EQ(shown, u"Apple plain");
+    EXPECT_EQ(ok, (std::vector<bool>{true, false}));
+    EXPECT_EQ(Text(row), "Apple round/0");
+    EXPECT_EQ(posted(), std::vector<int32_t>{ModLogo::kMsgVariantRenamed});
+
+    // Retired under the same name: the lock is posted.
+    ASSERT_EQ(edit({[&](IWindow *window) {
+                  Click(window, D::kDoNotUse);
+                  Click(window, uitesthooks::kOk);
+              }}),
+              0)
+        << log.All();
+    EXPECT_EQ(Text(row), "Apple round/1");
+    EXPECT_EQ(posted(), std::vector<int32_t>{ModLogo::kMsgVariantSpesChanged});
+
+    // Cancel writes and posts nothing; a variant that is not there is an error.
+    ASSERT_EQ(edit({[&](IWindow *window) {
+                  Type(window, D::kName, u"Changed");
+                  Click(window, uitesthooks::kCancel);
+              }}),
+              0);
+    EXPECT_EQ(Text(row), "Apple round/1");
+    EXPECT_TRUE(posted().empty());
+    EXPECT_EQ(module.EditVariant(ktyKeyObj(kBrandsType), lgoKeyObj(kApple), lvaKeyObj(14809999, 0)),
+              VESKNGERR_LVA_NOTFOUND);
 }
 
 } // namespace dlg_edit_logo_variant_test
