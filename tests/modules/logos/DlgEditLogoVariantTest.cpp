@@ -2,8 +2,15 @@
 // rules, a category that went shown as "<none>", what each mode lets the user change, the image
 // transformations only with their switch, and the one edition where every variant is identical
 // for all project variants. The logos module's edit of a variant writes the row and posts a new
-// name (1057) or else a changed lock (1058).
+// name (1057) or else a changed lock (1058). The logo search dialog: its fields as the caller gave
+// them, OK only with a text, and the highlighting kept as "HilightType" from one search to the next.
+#include "app/ui/UiIniConfig.h"
 #include "base/core/container/LBArray2.h"
+#include "base/core/misc/ConfigW.h"
+#include "host/ui/dialogs/InUIConfig.h"
+#include "modules/logos/DlgSearchLogo.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/misc/ZTTextProvider.h"
 #include "base/io/config/TextResources.h"
@@ -27,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -305,6 +313,93 @@ TEST_F(ModLogoEditTest, TheModuleWritesTheEditedRowAndPostsANewNameOrElseANewLoc
     EXPECT_TRUE(posted().empty());
     EXPECT_EQ(module.EditVariant(ktyKeyObj(kBrandsType), lgoKeyObj(kApple), lvaKeyObj(14809999, 0)),
               VESKNGERR_LVA_NOTFOUND);
+}
+
+class DlgSearchLogoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.Ok());
+        ini = std::make_unique<ConfigW>((folder.Path() + "/ZI6.ini").c_str());
+        settings = std::make_unique<UiIniConfig>(*ini);
+        uitesthooks::SettingsInUse() = settings.get();
+        host.AddViews(LogoDialogViewResources());
+    }
+    void TearDown() override { uitesthooks::SettingsInUse() = nullptr; }
+    std::string Kept() {
+        ini->m_section = ZTString("DlgSearchLogo");
+        ZTString value;
+        ini->GetString("HilightType", value, "");
+        return value.GetText();
+    }
+    int32_t Selected(DlgSearchLogo &dialog, int32_t id) {
+        auto *popup = static_cast<IxPopup *>(dialog.GetControlManager().FindControl(id));
+        return popup ? popup->GetSelectedIndex() : -2;
+    }
+
+    dialoghost::DialogHost host;
+    LogoTexts texts;
+    testsupport::TempFolder folder{"vesk-logo-search-dialog"};
+    std::unique_ptr<ConfigW> ini;
+    std::unique_ptr<UiIniConfig> settings;
+    testsupport::ScopedSlot<InUIConfigHook> settingsSlot{InUIConfigSlot, &uitesthooks::Settings};
+};
+
+TEST_F(DlgSearchLogoTest, TheFieldsComeBackAsChosenAndTheHighlightingIsKeptForTheNextSearch) {
+    using S = DlgSearchLogo;
+    int32_t modeAtStart = -1, highlightAtStart = -1;
+    std::vector<bool> ok;
+    std::u16string shownMode;
+    {
+        S dialog;
+        dialog.searchMode = S::kNoSearch;
+        dialog.showAllPaths = 1;
+        host.Step([&](IWindow *window) {
+            modeAtStart = Selected(dialog, S::kMode);
+            highlightAtStart = Selected(dialog, S::kHighlight);
+            InterfacePtr<IStringListControlData> modes(dialoghost::Widget(window, S::kMode),
+                                                       IStringListControlData::kDefaultIID);
+            for (int32_t i = 0; modes && i < modes->Length(); ++i)
+                shownMode += (i ? u", " : u"") + std::u16string(modes->GetString(i).GetUTF16());
+            ok.push_back(Enabled(window, uitesthooks::kOk));
+            Type(window, S::kText, u"Apple");
+            ok.push_back(Enabled(window, uitesthooks::kOk));
+            Choose(window, S::kMode, 2);
+            Click(window, S::kConsiderVariants);
+            Click(window, S::kShortestPath);
+            Choose(window, S::kHighlight, 2);
+            Click(window, uitesthooks::kOk);
+        });
+        ASSERT_EQ(dialog.DoModal(), 0);
+        EXPECT_EQ(dialog.GetResult(), dialog.GetOkButtonId());
+        EXPECT_EQ(modeAtStart, 0) << "no search mode opens as \"contains\"";
+        EXPECT_EQ(shownMode, u"contains, begins with, ends with, is exactly");
+        EXPECT_EQ(highlightAtStart, 0);
+        EXPECT_EQ(ok, (std::vector<bool>{false, true})) << "OK needs a text";
+        EXPECT_EQ(dialog.searchMode, S::kEndsWith);
+        EXPECT_TRUE(dialog.searchText.EqualsText(u"Apple"));
+        EXPECT_EQ(dialog.ignoreCase, 1);
+        EXPECT_EQ(dialog.considerVariants, 1);
+        EXPECT_EQ(dialog.showAllPaths, 0);
+        EXPECT_EQ(dialog.highlightType, 2);
+    }
+    EXPECT_EQ(Kept(), "2");
+
+    // The next search opens with the kept highlighting whatever the caller set.
+    {
+        S again;
+        again.searchText = ZTWString(u"Seal");
+        int32_t highlight = -1;
+        bool allPaths = false;
+        host.Step([&](IWindow *window) {
+            highlight = Selected(again, S::kHighlight);
+            allPaths = Checked(window, S::kAllPaths);
+            Click(window, uitesthooks::kCancel);
+        });
+        ASSERT_EQ(again.DoModal(), 0);
+        EXPECT_EQ(highlight, 2);
+        EXPECT_EQ(again.highlightType, 2);
+        EXPECT_TRUE(allPaths);
+    }
 }
 
 } // namespace dlg_edit_logo_variant_test
