@@ -18,6 +18,7 @@
 #include "ix/core/IxMsgUtils.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxStory.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/window/IxSnapShotUtils.h"
@@ -25,11 +26,14 @@
 #include "managers/objects/LLogoVariant.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientDunkaLogoMgr.h"
 #include "managers/proxies/ClientLogoMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/logos/DlgEditLogoVariant.h"
 #include "modules/logos/LogoVariantLists.h"
+
+#include <algorithm>
 
 namespace cmd_read_logo_from_doc {
 
@@ -206,6 +210,53 @@ int32_t CmdReadLogoFromDoc::ReplaceVariant(int32_t withStyles) {
         return rc;
     LLogoVariant *saved = logos.GetLogoVariant(m_variant);
     return saved ? MarkItems(saved->GetData(), false) : 0;
+}
+
+std::vector<std::u16string> CmdReadLogoFromDoc::PlaceholderTokens(const ZTWString &text) {
+    const std::u16string all(text.GetText(), static_cast<size_t>(text.GetLength()));
+    std::vector<std::u16string> tokens;
+    size_t from = 0;
+    for (;;) {
+        const size_t open = all.find(u'#', from);
+        if (open == std::u16string::npos || open + 1 >= all.size())
+            break;
+        const size_t close = all.find(u'#', open + 1);
+        if (close == std::u16string::npos)
+            break;
+        const std::u16string token = all.substr(open + 1, close - open - 1);
+        if (!token.empty() && std::find(tokens.begin(), tokens.end(), token) == tokens.end())
+            tokens.push_back(token);
+        from = close + 1;
+    }
+    return tokens;
+}
+
+int32_t CmdReadLogoFromDoc::CheckPlaceholderTokens(const lvaKeyObj &variant, const IxLayObj &layout) const {
+    if (variant.lvakeyi == 0 || layout.IsEmpty())
+        return 0;
+    std::vector<std::u16string> tokens;
+    for (int32_t i = 0; i < layout.GetStoryCount(); ++i) {
+        IxStory story(layout.GetLibType());
+        if (const int32_t rc = layout.GetStory(i, story))
+            return rc;
+        for (const std::u16string &token : PlaceholderTokens(story.GetText()))
+            if (std::find(tokens.begin(), tokens.end(), token) == tokens.end())
+                tokens.push_back(token);
+    }
+    if (tokens.empty())
+        return 0;
+    ZTWString joined;
+    LBArray2 allowed;
+    if (const int32_t rc = ClientDunkaLogoMgr(m_factory).GetMsfNames(variant.lvakeyi, joined, &allowed))
+        return rc;
+    for (const std::u16string &token : tokens) {
+        bool known = false;
+        for (int32_t i = 0; i < allowed.GetCount() && !known; ++i)
+            known = allowed.GetTextAt(i)->Compare(token.c_str()) == 0;
+        if (!known)
+            return kPlaceholdersDiffer;
+    }
+    return 0;
 }
 
 int32_t CmdReadLogoFromDoc::Do() {

@@ -13,11 +13,14 @@
 #include "ix/objects/IxUIDRefList.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class DataModelFactory;
 class DlgEditLogoVariant;
 class IxLayObj;
 class ZTBitMapRef;
+class ZTWString;
 
 class CmdReadLogoFromDoc : public IxCommand {
 public:
@@ -25,6 +28,9 @@ public:
     static constexpr int32_t kKind = 66;
     static constexpr int32_t kMsgVariantCreated = 1055, kMsgVariantReplaced = 1056, kMsgVariantRenamed = 1057,
                              kMsgVariantSpesChanged = 1058;
+
+    // "The symbol cant be read out because its placeholder differs from the order. ..."
+    static constexpr int32_t kPlaceholdersDiffer = 0x10001B;
 
     explicit CmdReadLogoFromDoc(DataModelFactory *factory);
 
@@ -48,6 +54,13 @@ public:
     // replace, 0 with nothing changed when the dialog is not left with OK.
     [[nodiscard]] int32_t CreateVariant(int32_t withStyles);
     [[nodiscard]] int32_t ReplaceVariant(int32_t withStyles);
+
+    // The tokens between two "#" of the text, each once, in the order found: "#A# and #B##A#"
+    // gives A and B; a "#" without a partner ends the scan, and "##" is no token.
+    static std::vector<std::u16string> PlaceholderTokens(const ZTWString &text);
+    // In the customer edition a variant's texts may hold only the placeholders its order names:
+    // 0x10001B for the first other token, 0 when there is no variant or nothing to check.
+    [[nodiscard]] int32_t CheckPlaceholderTokens(const lvaKeyObj &variant, const IxLayObj &layout) const;
 
 protected:
     // The dialog run: 1 when it was left with OK, 0 when not, minus the code of a failed run.

@@ -24,7 +24,9 @@
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageWriter.h"
+#include "ix/objects/IxBox.h"
 #include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxStory.h"
 #include "ix/objects/IxInterchangeRoutines.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjInfo.h"
@@ -35,6 +37,7 @@
 #include "ix/utils/IxDocUtils.h"
 #include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientLogoMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/logos/CmdPutLogoIntoDoc.h"
 #include "modules/logos/CmdReadLogoFromDoc.h"
@@ -397,6 +400,45 @@ TEST_F(LogoPlaceHostTest, ReadItemsBecomeANewVariantAndASecondReadingReplacesIts
     // Another logo's variant cannot be replaced when it is not there.
     AnsweredRead missing(factory, u"Gone", 0, true);
     EXPECT_EQ(read(missing, lvaKeyObj(kMissing, 0)), VESKNGERR_LVA_NOTFOUND);
+}
+
+TEST(LogoPlaceholderTokensTest, TokensAreTheTextsBetweenTwoHashesEachOnce) {
+    const struct {
+        const char16_t *text;
+        std::vector<std::u16string> tokens;
+    } cases[] = {
+        {u"#A# and #B##A#", {u"A", u"B"}},
+        {u"#A", {}},
+        {u"##", {}},
+        {u"a ## b", {}},
+        {u"#A#y#B", {u"A"}},
+        {u"#Width# #Height#", {u"Width", u"Height"}},
+        {u"", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CmdReadLogoFromDoc::PlaceholderTokens(ZTWString(c.text)), c.tokens)
+            << demosession::S(ZTWString(c.text));
+}
+
+TEST_F(LogoPlaceHostTest, OnlyThePlaceholdersOfTheVariantsOrderMayStandInItsTexts) {
+    // The order's fields of the demo's customer-edition variant: Width and Height as
+    // placeholders, Depth of another kind.
+    constexpr int32_t kOrdered = 15400830;
+    ASSERT_EQ(factory->CreateEditionManagers(ZTWString(u"VESK CS"), ModLogo::kDunkaEdition), 0) << log.All();
+    const auto check = [&](const std::u16string &text, int32_t variant) {
+        IxLayObj layout(1);
+        IxBox box(1);
+        EXPECT_EQ(box.SetShape(ZTRealRect(0, 0, 200, 60), 1, 1), 0);
+        IxStory story(1);
+        EXPECT_EQ(story.AppendText(ZTWString(text.c_str())), 0);
+        EXPECT_EQ(layout.AddFrame(box, story), 0);
+        CmdReadLogoFromDoc command(factory);
+        return command.CheckPlaceholderTokens(lvaKeyObj(variant, 0), layout);
+    };
+    EXPECT_EQ(check(u"#Height# and #Width##Height#", kOrdered), 0) << log.All();
+    EXPECT_EQ(check(u"#Width# deep #Depth#", kOrdered), CmdReadLogoFromDoc::kPlaceholdersDiffer);
+    EXPECT_EQ(check(u"no placeholders", kOrdered), 0);
+    EXPECT_EQ(check(u"#Depth#", 0), 0) << "no variant, nothing to check";
 }
 
 } // namespace logo_place_host_test
