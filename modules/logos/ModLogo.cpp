@@ -13,7 +13,10 @@
 #include "host/values/records/SectionSlug.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxDocDragManager.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxLayObjInfo.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
@@ -26,6 +29,7 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTDataSetKeyComparator.h"
 #include "datamodel/KeyNameData.h"
@@ -39,6 +43,7 @@
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxMsgUtils.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientDunkaLogoMgr.h"
 #include "managers/proxies/ClientKtyMgr.h"
 #include "managers/proxies/ClientKvtMgr.h"
 #include "managers/proxies/ClientLogoMgr.h"
@@ -314,6 +319,30 @@ int32_t ModLogo::EditVariant(const ktyKeyObj &catalogType, const lgoKeyObj &logo
     else if (dialog.editedVariant.lvaspes != before.lvaspes)
         PostKeys(kMsgVariantSpesChanged, variant.lvakeyi, variant.lvakvtkeyi);
     return 0;
+}
+
+int32_t ModLogo::InsertDunkaPlaceholders(const IxUIDRef &item, const lvaKeyObj &variant) {
+    DataModelFactory *factory = GetFactory();
+    if (!factory || variant.lvakeyi == 0 || !CentralConfig(factory).IsCustomer(kDunkaEdition) ||
+        !IxLayObjUtils::IsTextFrame(item))
+        return 0;
+    ZTWString placeholders;
+    if (const int32_t rc = ClientDunkaLogoMgr(factory).GetMsfNames(variant.lvakeyi, placeholders, nullptr))
+        return rc;
+    if (placeholders.IsEmpty()) {
+        ZTDiscard(IxModalAlert(GetTextById(kNoPlaceholdersText), IxAlertOk, 0, IxAlertOk), "the message has only OK");
+        return 0;
+    }
+    IxUIDRef story;
+    int32_t start = 0, end = 0, length = 0;
+    if (const int32_t rc = IxTextUtils::GetStoryOfFrame(item, story, start, end, length); rc != 0 || story.IsNull())
+        return rc != 0 ? rc : InErr::UNKNOWN_ERROR;
+    if (const int32_t rc = IxTextUtils::InsertText(story, start, placeholders))
+        return rc;
+    const int32_t moved = placeholders.GetLength();
+    if (const int32_t rc = IxTextUtils::SetTextSelection(story, start + moved, end + moved))
+        return rc;
+    return IxDocUtils::RefreshDocumentOfItems(IxUIDRefList(item));
 }
 
 void ModLogo::ForgetLogo(int32_t logo) {

@@ -30,6 +30,8 @@ public:
     static constexpr int32_t kMsgVariantDeleted = 1059;
     static constexpr int32_t kMsgOccurrenceDeleted = 1061;
     static constexpr int32_t kMsgLogoDeleted = 1062;
+    // "No Dunka placeholders found for this symbol."
+    static constexpr int32_t kNoPlaceholdersText = 0x60356;
 
     ModLogo();
     ~ModLogo() override;
@@ -66,6 +68,11 @@ public:
     // The variant's row in the variant dialog, written on OK; a new name is posted (1057), else a
     // changed lock (1058). 0xE004D without the variant.
     [[nodiscard]] int32_t EditVariant(const ktyKeyObj &catalogType, const lgoKeyObj &logo, const lvaKeyObj &variant);
+
+    // In the customer edition, the variant's placeholders ("#name#" each, one blank apart) put
+    // before the text a text frame shows; without any the user is told. 0 outside that edition,
+    // for another page item or for variant 0.
+    [[nodiscard]] int32_t InsertDunkaPlaceholders(const IxUIDRef &item, const lvaKeyObj &variant);
 
     // " (name)" of the variant type, cached; empty for key 0 or when the type cannot be read.
     ZTWString GetVariantTypeSuffix(int32_t variantType);

@@ -35,7 +35,9 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
+#include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientBlobMgr.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientLogoMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -439,6 +441,35 @@ TEST_F(LogoPlaceHostTest, OnlyThePlaceholdersOfTheVariantsOrderMayStandInItsText
     EXPECT_EQ(check(u"#Width# deep #Depth#", kOrdered), CmdReadLogoFromDoc::kPlaceholdersDiffer);
     EXPECT_EQ(check(u"no placeholders", kOrdered), 0);
     EXPECT_EQ(check(u"#Depth#", 0), 0) << "no variant, nothing to check";
+}
+
+TEST_F(LogoPlaceHostTest, TheCustomerEditionsPlaceholdersGoBeforeTheFramesText) {
+    constexpr int32_t kOrdered = 15400830;
+    const UID frame = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(40, 50, 240, 150));
+    const UID story = host.driver.StoryOf(doc, frame);
+    ASSERT_TRUE(host.driver.SetStoryText(doc, story, u"Sun"));
+    const std::u16string before = host.driver.StoryText(doc, story);
+    const IxUIDRef item = storagetest::StorageHost::Handle(doc, frame);
+    // Outside the edition nothing happens.
+    EXPECT_EQ(module->InsertDunkaPlaceholders(item, lvaKeyObj(kOrdered, 0)), 0);
+    EXPECT_EQ(host.driver.StoryText(doc, story), before);
+    Sql("UPDATE cnf SET cnfvalc = 'Dunka' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(CentralConfig(factory).Load(), 0) << log.All();
+    ASSERT_EQ(CentralConfig(factory).IsCustomer(ModLogo::kDunkaEdition), 1);
+    ASSERT_EQ(factory->CreateEditionManagers(ZTWString(u"VESK CS"), ModLogo::kDunkaEdition), 0) << log.All();
+    ASSERT_EQ(module->InsertDunkaPlaceholders(item, lvaKeyObj(kOrdered, 0)), 0) << log.All();
+    EXPECT_EQ(host.driver.StoryText(doc, story), u"#Height# #Width#" + before) << "in the order's sequence";
+    EXPECT_TRUE(g_alerts.empty());
+    // A variant whose order names none: the user is told and the text stays.
+    ASSERT_EQ(module->InsertDunkaPlaceholders(item, lvaKeyObj(kApplePlain, 0)), 0);
+    EXPECT_EQ(g_alerts.size(), 1u) << "one alert (its text is the shipped one, not loaded here)";
+    EXPECT_EQ(host.driver.StoryText(doc, story), u"#Height# #Width#" + before);
+    // Not a text frame: nothing.
+    const UID picture = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(300, 50, 400, 150));
+    EXPECT_EQ(module->InsertDunkaPlaceholders(storagetest::StorageHost::Handle(doc, picture), lvaKeyObj(kOrdered, 0)),
+              0);
+    EXPECT_EQ(g_alerts.size(), 1u);
 }
 
 } // namespace logo_place_host_test
