@@ -384,7 +384,10 @@ TEST_F(LogoPlaceHostTest, ReadItemsBecomeANewVariantAndASecondReadingReplacesIts
         Text("SELECT hex(bloblob) FROM blo WHERE blotyps = 3 AND bloobjkeyi = " + std::to_string(made.lvakeyi));
     ASSERT_EQ(IxLayObjUtils::SetSize(item, 200, 80), 0);
     AnsweredRead same(factory, u"Apple seal", 0, true);
+    // In a template document the items take the layout instance.
+    same.SetInstanceNumber(5);
     ASSERT_EQ(read(same, made), 0) << log.All();
+    EXPECT_EQ(InstanceOf(item), 5);
     EXPECT_EQ(same.mode, 0x603DF);
     EXPECT_EQ(std::count(same.names.begin(), same.names.end(), "Apple seal"), 0);
     EXPECT_EQ(posted(), std::vector<int32_t>{CmdReadLogoFromDoc::kMsgVariantReplaced});
