@@ -1,7 +1,9 @@
 #include "modules/logos/CmdReadLogoFromDoc.h"
 
 #include "app/core/DataSetArrMessage.h"
+#include "app/contracts/IModPictUI.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/ModPictUIPtr.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -120,12 +122,21 @@ int32_t CmdReadLogoFromDoc::MarkItems(const lvaData &variant, bool clearTemplate
     return 0;
 }
 
+int32_t CmdReadLogoFromDoc::ImportForeignImages() const {
+    ModPictUIPtr pictures;
+    if (!m_checkImages || !pictures)
+        return 0;
+    return pictures->ImportNonDatabaseImages(m_items);
+}
+
 int32_t CmdReadLogoFromDoc::CreateVariant(int32_t withStyles) {
     ClientLogoMgr logos(m_factory);
     LLogo *logo = logos.GetLogo(m_logo);
     if (!logo)
         return VESKNGERR_LGO_NOTFOUND;
     const lgoData logoRow = logo->GetData();
+    if (const int32_t rc = ImportForeignImages())
+        return rc == ZTErr::CMDCANC ? 0 : rc;
     m_results.Reset(0);
 
     DlgEditLogoVariant dialog(m_factory);
@@ -190,6 +201,8 @@ int32_t CmdReadLogoFromDoc::ReplaceVariant(int32_t withStyles) {
     LLogoVariant *variant = logos.GetLogoVariant(m_variant);
     if (!variant)
         return VESKNGERR_LVA_NOTFOUND;
+    if (const int32_t rc = ImportForeignImages())
+        return rc == ZTErr::CMDCANC ? 0 : rc;
     dialog.editedVariant = variant->GetData();
     dialog.currentVariantType = m_variantType;
     const int32_t ok = RunDialog(dialog);

@@ -67,6 +67,9 @@ protected:
     [[nodiscard]] virtual int32_t RunDialog(DlgEditLogoVariant &dialog);
 
 private:
+    // With the check asked for, the items' images that are not in the asset database are
+    // offered for import first; the pictures UI's error (a cancel there ends the reading quietly).
+    [[nodiscard]] int32_t ImportForeignImages() const;
     // The items read with their slugs cleared (templates, components and, unless kept, layout
     // instances), the preview and the database images.
     [[nodiscard]] int32_t ReadItems(int32_t withStyles, bool keepInstances, IxLayObj &layout, ZTBitMapRef &preview,

@@ -4,7 +4,13 @@
 // command itself writes the layout instance's InstSlug when it has one and leaves the document
 // alone for a variant that does not exist. Page items read back become a new variant (one, or one
 // per variant type) and a second reading replaces its layout; each is posted.
+#include "app/contracts/IModPictUI.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "app/core/ModuleIds.h"
+#include "base/core/object/ZTErrors.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/stream/ZTBuffer.h"
@@ -405,6 +411,68 @@ TEST_F(LogoPlaceHostTest, ReadItemsBecomeANewVariantAndASecondReadingReplacesIts
     // Another logo's variant cannot be replaced when it is not there.
     AnsweredRead missing(factory, u"Gone", 0, true);
     EXPECT_EQ(read(missing, lvaKeyObj(kMissing, 0)), VESKNGERR_LVA_NOTFOUND);
+}
+
+// The pictures UI as the reading reaches it: its import of the items' foreign images answers the
+// scripted code.
+class ImportingPictUI : public ModVeskLayoutBase, public IModPictUI {
+public:
+    ImportingPictUI() : ModVeskLayoutBase(ModuleIds::kModPictUI) {}
+    int32_t GetReplaceNonVeskImages() const override { return 0; }
+    int32_t IsHierarchyEnabled() const override { return 0; }
+    int32_t IsHierarchyManagementEnabled() const override { return 0; }
+    int32_t UpdateSelectedImages() override { return 0; }
+    int32_t CreateScalingJobs() override { return 0; }
+    int32_t ReplaceNonVeskImages() override { return 0; }
+    int32_t ExportImages(const ZTKeyArr &, int32_t) override { return 0; }
+    int32_t OpenImages(const ZTKeyArr &) override { return 0; }
+    int32_t DeleteImages(ZTKeyArr &) override { return 0; }
+    int32_t CheckoutImages(const ZTKeyArr &) override { return 0; }
+    int32_t GetCheckedOutImageKeys(ZTKeyArr &) override { return 0; }
+    int32_t ImportNonDatabaseImages(const IxUIDRefList &items) override {
+        offered.push_back(items.GetCount());
+        return answer;
+    }
+    int32_t answer = 0;
+    std::vector<int32_t> offered;
+};
+
+IxModuleManager *g_modules = nullptr;
+
+TEST_F(LogoPlaceHostTest, WithTheCheckAskedForTheItemsForeignImagesAreOfferedFirstAndTheirCodeEndsTheReading) {
+    ImportingPictUI pictures;
+    IxModuleManager modules;
+    IxSessionData withModules = IxSessionDataSlot.Get();
+    withModules.moduleManager = [] { return g_modules; };
+    testsupport::ScopedSlot<IxSessionData> sessionModules{IxSessionDataSlot, withModules};
+    g_modules = &modules;
+    modules.Add(&pictures);
+    const UID frame = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(40, 50, 140, 100));
+    const IxUIDRefList items(storagetest::StorageHost::Handle(doc, frame));
+    const std::string variants = "SELECT COUNT(*) FROM lva WHERE lvalgokeyi = " + std::to_string(kApple);
+    const std::string before = Text(variants);
+    const auto read = [&](int32_t answer, bool check) {
+        pictures.answer = answer;
+        AnsweredRead command(factory, u"Apple seal", 0, true);
+        command.SetTarget(Document());
+        command.SetLogo(lgoKeyObj(kApple));
+        command.SetCatalogType(ktyKeyObj(kBrandsType));
+        command.SetCheckImages(check ? 1 : 0);
+        EXPECT_EQ(command.SetPageItems(items), 0);
+        const int32_t rc = command.Do();
+        EXPECT_EQ(command.mode != 0, answer == 0) << "the dialog only after the import";
+        return rc;
+    };
+    constexpr int32_t kNotInserted = 0x10001C;
+    EXPECT_EQ(read(kNotInserted, true), kNotInserted);
+    EXPECT_EQ(read(ZTErr::CMDCANC, true), 0) << "the user's cancel ends it quietly";
+    EXPECT_EQ(Text(variants), before);
+    EXPECT_EQ(pictures.offered, (std::vector<int32_t>{1, 1}));
+    EXPECT_EQ(read(0, false), 0) << log.All();
+    EXPECT_EQ(pictures.offered.size(), 2u) << "not offered without the check";
+    EXPECT_EQ(std::stoi(Text(variants)), std::stoi(before) + 1);
+    modules.Remove(&pictures);
+    g_modules = nullptr;
 }
 
 TEST(LogoPlaceholderTokensTest, TokensAreTheTextsBetweenTwoHashesEachOnce) {
