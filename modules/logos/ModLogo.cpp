@@ -5,12 +5,31 @@
 #include "app/contracts/IModContext.h"
 #include "app/contracts/LanguageContext.h"
 #include "app/contracts/LogoContext.h"
+#include "app/contracts/IModVgb.h"
 #include "app/core/DataSetArrMessage.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "app/core/ModVgbPtr.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "host/values/records/SectionSlug.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxDocDragManager.h"
+#include "ix/objects/InErrors.h"
+#include "ix/objects/IxLayObjInfo.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocUtils.h"
+#include "managers/objects/DocTemplate.h"
+#include "managers/objects/LLogoVariant.h"
 #include "app/core/KeyMessage.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTDataSetKeyComparator.h"
 #include "datamodel/KeyNameData.h"
@@ -24,6 +43,7 @@
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxMsgUtils.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientDunkaLogoMgr.h"
 #include "managers/proxies/ClientKtyMgr.h"
 #include "managers/proxies/ClientKvtMgr.h"
 #include "managers/proxies/ClientLogoMgr.h"
@@ -31,6 +51,11 @@
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/logos/CmdPutLogoIntoDoc.h"
+#include "modules/logos/CmdReadLogoFromDoc.h"
+#include "modules/logos/DlgEditLogoVariant.h"
+#include "modules/logos/LogoVariantLists.h"
+#include "modules/logos/ModLogoDocDragReceiver.h"
 #include "modules/logos/ModLogoMsgEventReceiver.h"
 
 #include <new>
@@ -60,7 +85,9 @@ DataModelFactory *ModLogo::GetFactory() const {
 }
 
 int32_t ModLogo::Init() {
-    // The manager owns the receiver once made; without it none is made.
+    // The managers own the receivers once made; without them none is made.
+    if (IxDocDragManager::Get() && !new (std::nothrow) ModLogoDocDragReceiver(*this))
+        return ZTErr::ALLOCERR;
     if (!IxMsgEventManager::Get())
         return 0;
     auto *messages = new (std::nothrow) ModLogoMsgEventReceiver();
@@ -165,6 +192,157 @@ ZTWString ModLogo::GetVariantTypeSuffix(int32_t variantType) {
     suffix += ZTWString(u")");
     ZTDiscard(m_variantTypeSuffixCache.Add(suffix, variantType), "an uncached suffix is read again next time");
     return suffix;
+}
+
+int32_t ModLogo::TakeLayoutInstance(int32_t &number) {
+    number = 0;
+    DocTemplate *docTemplate = LoadFrontVgb(GetFactory());
+    ModVgbPtr templates;
+    if (!docTemplate || !templates)
+        return 0;
+    const vgbKeyObj key(docTemplate->GetKey());
+    number = templates->GetNextInstance(key);
+    return templates->SetNextInstance(key, number + 1);
+}
+
+int32_t ModLogo::RunPutCommand(const IxUIDRef &document, const lvaKeyObj &variant, const IxLayObjInfo *placement,
+                               const ZTRealPoint *position) {
+    auto *command = new (std::nothrow) CmdPutLogoIntoDoc(GetFactory());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetVariant(variant);
+    if (placement && position)
+        command->SetPlacement(*placement, *position);
+    int32_t instance = 0;
+    if (const int32_t rc = TakeLayoutInstance(instance)) {
+        delete command;
+        return rc;
+    }
+    command->SetInstanceNumber(instance);
+    return IxCmdUtils::ProcessCommand(document, command, 1);
+}
+
+int32_t ModLogo::RunReadCommand(const lgoKeyObj &logo, const ktyKeyObj &catalogType, const kvtKeyObj &variantType,
+                                int32_t checkImages, const lvaKeyObj *variant) {
+    IxUIDRefList selected;
+    IxUIDRef front;
+    if (!IxLayoutUtils::GetSelection(&selected, 0) || selected.GetCount() == 0 ||
+        !IxDocUtils::GetFrontDocument(front))
+        return 0;
+    auto *command = new (std::nothrow) CmdReadLogoFromDoc(GetFactory());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    int32_t instance = 0;
+    int32_t rc = command->SetPageItems(selected);
+    if (rc == 0)
+        rc = TakeLayoutInstance(instance);
+    if (rc != 0) {
+        delete command;
+        return rc;
+    }
+    command->SetLogo(logo);
+    command->SetCatalogType(catalogType);
+    command->SetVariantType(variantType);
+    command->SetCheckImages(checkImages);
+    if (variant)
+        command->SetVariant(*variant);
+    command->SetInstanceNumber(instance);
+    return IxCmdUtils::ProcessCommand(front, command, 1);
+}
+
+int32_t ModLogo::ReadNewVariantFromDoc(const lgoKeyObj &logo, const ktyKeyObj &catalogType,
+                                       const kvtKeyObj &variantType, int32_t checkImages) {
+    return RunReadCommand(logo, catalogType, variantType, checkImages, nullptr);
+}
+
+int32_t ModLogo::ReadVariantFromDoc(const lgoKeyObj &logo, const ktyKeyObj &catalogType, const kvtKeyObj &variantType,
+                                    int32_t checkImages, const lvaKeyObj &variant) {
+    return RunReadCommand(logo, catalogType, variantType, checkImages, &variant);
+}
+
+int32_t ModLogo::PutVariantIntoDoc(const IxUIDRef &document, const lvaKeyObj &variant) {
+    IxUIDRef front, spread;
+    if (!IxDocUtils::GetFrontDocument(front) || !IxDocUtils::GetCurrentSpread(spread))
+        return 0;
+    IxLayObjInfo placement;
+    placement.SetSpread(spread);
+    ZTRealPoint origin;
+    if (const int32_t rc = IxLayoutUtils::GetSpreadOrigin(spread, origin))
+        return rc;
+    SectionSlug section;
+    if (IxSlugUtils::GetSlugUnchecked(document, section) != 0)
+        return RunPutCommand(document, variant, &placement, &origin);
+    return RunPutCommand(document, variant, nullptr, nullptr);
+}
+
+int32_t ModLogo::PutVariantIntoDocAt(const IxUIDRef &document, const lvaKeyObj &variant,
+                                     const IxLayObjInfo &placement, const ZTRealPoint &position) {
+    IxUIDRef front;
+    if (!IxDocUtils::GetFrontDocument(front))
+        return 0;
+    return RunPutCommand(document, variant, &placement, &position);
+}
+
+int32_t ModLogo::RunEditDialog(DlgEditLogoVariant &dialog) {
+    if (const int32_t rc = dialog.DoModal())
+        return -rc;
+    return dialog.GetResult() == dialog.GetOkButtonId() ? 1 : 0;
+}
+
+int32_t ModLogo::EditVariant(const ktyKeyObj &catalogType, const lgoKeyObj &logo, const lvaKeyObj &variant) {
+    DataModelFactory *factory = GetFactory();
+    if (!factory)
+        return 0;
+    DlgEditLogoVariant dialog(factory);
+    dialog.modeTextId = DlgEditLogoVariant::kEditMode;
+    if (const int32_t rc = logovariantlists::NamesInUse(factory, logo, variant.lvakeyi, dialog.existingNames))
+        return rc;
+    if (const int32_t rc = logovariantlists::LogoCategories(factory, catalogType, true, dialog.categories))
+        return rc;
+    ClientLogoMgr logos(factory);
+    LLogoVariant *held = logos.GetLogoVariant(variant);
+    if (!held)
+        return VESKNGERR_LVA_NOTFOUND;
+    const lvaData before = held->GetData();
+    dialog.editedVariant = before;
+    dialog.currentVariantType = kvtKeyObj(before.lvakvtkeyi);
+    if (before.lvakvtkeyi == 0)
+        if (ModContextPtr context; context)
+            context->GetCatalogVariantType(dialog.currentVariantType);
+    const int32_t ok = RunEditDialog(dialog);
+    if (ok <= 0)
+        return -ok;
+    if (const int32_t rc = logos.UpdateLogoVariant(variant, dialog.editedVariant))
+        return rc;
+    if (dialog.editedVariant.lvabezc.Compare(before.lvabezc) != 0)
+        PostKeys(kMsgVariantRenamed, variant.lvakeyi, variant.lvakvtkeyi);
+    else if (dialog.editedVariant.lvaspes != before.lvaspes)
+        PostKeys(kMsgVariantSpesChanged, variant.lvakeyi, variant.lvakvtkeyi);
+    return 0;
+}
+
+int32_t ModLogo::InsertDunkaPlaceholders(const IxUIDRef &item, const lvaKeyObj &variant) {
+    DataModelFactory *factory = GetFactory();
+    if (!factory || variant.lvakeyi == 0 || !CentralConfig(factory).IsCustomer(kDunkaEdition) ||
+        !IxLayObjUtils::IsTextFrame(item))
+        return 0;
+    ZTWString placeholders;
+    if (const int32_t rc = ClientDunkaLogoMgr(factory).GetMsfNames(variant.lvakeyi, placeholders, nullptr))
+        return rc;
+    if (placeholders.IsEmpty()) {
+        ZTDiscard(IxModalAlert(GetTextById(kNoPlaceholdersText), IxAlertOk, 0, IxAlertOk), "the message has only OK");
+        return 0;
+    }
+    IxUIDRef story;
+    int32_t start = 0, end = 0, length = 0;
+    if (const int32_t rc = IxTextUtils::GetStoryOfFrame(item, story, start, end, length); rc != 0 || story.IsNull())
+        return rc != 0 ? rc : InErr::UNKNOWN_ERROR;
+    if (const int32_t rc = IxTextUtils::InsertText(story, start, placeholders))
+        return rc;
+    const int32_t moved = placeholders.GetLength();
+    if (const int32_t rc = IxTextUtils::SetTextSelection(story, start + moved, end + moved))
+        return rc;
+    return IxDocUtils::RefreshDocumentOfItems(IxUIDRefList(item));
 }
 
 void ModLogo::ForgetLogo(int32_t logo) {

@@ -12,6 +12,12 @@
 #include <cstdint>
 
 class DataModelFactory;
+class DlgEditLogoVariant;
+class IxLayObjInfo;
+class IxUIDRef;
+class ZTRealPoint;
+class ktyKeyObj;
+class kvtKeyObj;
 class lgoKeyObj;
 class lvaKeyObj;
 
@@ -24,6 +30,8 @@ public:
     static constexpr int32_t kMsgVariantDeleted = 1059;
     static constexpr int32_t kMsgOccurrenceDeleted = 1061;
     static constexpr int32_t kMsgLogoDeleted = 1062;
+    // "No Dunka placeholders found for this symbol."
+    static constexpr int32_t kNoPlaceholdersText = 0x60356;
 
     ModLogo();
     ~ModLogo() override;
@@ -41,6 +49,31 @@ public:
     [[nodiscard]] int32_t DeleteLogo(const lgoKeyObj &logo);
     [[nodiscard]] int32_t DeleteVariant(const lvaKeyObj &variant);
 
+    // The variant as plain page items into the front document, which has no database link: in a
+    // section document at the spread's top-left, else at its stored place on the current page.
+    // 0 when there is no front document or it shows no spread.
+    [[nodiscard]] int32_t PutVariantIntoDoc(const IxUIDRef &document, const lvaKeyObj &variant);
+    // The same at the caller's page and position (the drop of a variant).
+    [[nodiscard]] int32_t PutVariantIntoDocAt(const IxUIDRef &document, const lvaKeyObj &variant,
+                                              const IxLayObjInfo &placement, const ZTRealPoint &position);
+
+    // The selected page items as a new variant of the logo, or as the new layout of the variant;
+    // 0 with nothing done when nothing is selected.
+    [[nodiscard]] int32_t ReadNewVariantFromDoc(const lgoKeyObj &logo, const ktyKeyObj &catalogType,
+                                                const kvtKeyObj &variantType, int32_t checkImages);
+    [[nodiscard]] int32_t ReadVariantFromDoc(const lgoKeyObj &logo, const ktyKeyObj &catalogType,
+                                             const kvtKeyObj &variantType, int32_t checkImages,
+                                             const lvaKeyObj &variant);
+
+    // The variant's row in the variant dialog, written on OK; a new name is posted (1057), else a
+    // changed lock (1058). 0xE004D without the variant.
+    [[nodiscard]] int32_t EditVariant(const ktyKeyObj &catalogType, const lgoKeyObj &logo, const lvaKeyObj &variant);
+
+    // In the customer edition, the variant's placeholders ("#name#" each, one blank apart) put
+    // before the text a text frame shows; without any the user is told. 0 outside that edition,
+    // for another page item or for variant 0.
+    [[nodiscard]] int32_t InsertDunkaPlaceholders(const IxUIDRef &item, const lvaKeyObj &variant);
+
     // " (name)" of the variant type, cached; empty for key 0 or when the type cannot be read.
     ZTWString GetVariantTypeSuffix(int32_t variantType);
 
@@ -51,8 +84,21 @@ public:
     // The edge of the variant thumbnails, from the settings.
     int16_t GetThumbSize() const { return m_thumbSize; }
 
-private:
     DataModelFactory *GetFactory() const;
+
+protected:
+    // The dialog run: 1 when it was left with OK, 0 when not, minus the code of a failed run.
+    [[nodiscard]] virtual int32_t RunEditDialog(DlgEditLogoVariant &dialog);
+
+private:
+    // The front template document's next layout instance, moved on by one; 0 outside one.
+    [[nodiscard]] int32_t TakeLayoutInstance(int32_t &number);
+    // The commands run on the front document; in a template document their items take the
+    // template's next layout instance.
+    [[nodiscard]] int32_t RunReadCommand(const lgoKeyObj &logo, const ktyKeyObj &catalogType,
+                                         const kvtKeyObj &variantType, int32_t checkImages, const lvaKeyObj *variant);
+    [[nodiscard]] int32_t RunPutCommand(const IxUIDRef &document, const lvaKeyObj &variant,
+                                        const IxLayObjInfo *placement, const ZTRealPoint *position);
     // The current logo context loses the logo (and its variants) when it is this one.
     void ForgetLogo(int32_t logo);
 

@@ -4017,6 +4017,50 @@ TEST_F(StrawberryWeekHostTest, ComponentsDraggedFromTheListLandByTheirStoredLayo
     ASSERT_TRUE(host->Undo(db));
     host->RunIdle(kIdleStep);
     EXPECT_TRUE(PlacedComponents(db).empty()) << "both undone";
+
+    // An image of the image browser dropped on the page becomes an asset component of the
+    // element, placed where it was dropped; undo takes the items back.
+    constexpr WidgetID kBrowser = 0xAD4CF, kFind = 0xAD52B, kFirstRowValue = 0xAD553 + 6, kThumbnails = 0xAD529,
+                       kToggleView = 0xAD53A;
+    constexpr int32_t kRedKettle = 16100001;
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, kFirstRowValue, u"kettle"));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
+    host->RunIdle(kIdleStep);
+    IControlView *thumbnails = host->PanelWidget(kBrowser, kThumbnails);
+    ASSERT_NE(thumbnails, nullptr);
+    if (!thumbnails->IsVisible(0)) {
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kToggleView));
+        host->RunIdle(kIdleStep);
+    }
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
+    host->RunIdle(kIdleStep);
+    const std::string assets = "kom WHERE komtyps = 3 AND komlf1i = " + std::to_string(kRedKettle);
+    const std::string assetsBefore = Query("SELECT COUNT(*) FROM " + assets);
+    SysPoint image{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kThumbnails, u"Red kettle", image));
+    InterfacePtr<IPanelControlData> cells(host->PanelWidget(kBrowser, kThumbnails), IPanelControlData::kDefaultIID);
+    IControlView *cellArea = cells ? cells->FindWidget(kTreeArea, 9999) : nullptr;
+    ASSERT_NE(cellArea, nullptr);
+    const hostsim::ui::DragOutcome asset = host->DragAndDrop(cellArea, image, {onto});
+    EXPECT_TRUE(asset.started && asset.accepted && asset.dropped);
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the image");
+    EXPECT_EQ(std::stoi(Query("SELECT COUNT(*) FROM " + assets)), std::stoi(assetsBefore) + 1) << "a new asset component";
+    const std::set<int32_t> placedAsset = PlacedComponents(db);
+    ASSERT_EQ(placedAsset.size(), 1u);
+    EXPECT_EQ(Query("SELECT komtyps || '/' || komlf1i FROM kom WHERE komkeyi = " + std::to_string(*placedAsset.begin())),
+              "3/" + std::to_string(kRedKettle));
+    // Its corner 50 pt up and left of the drop point.
+    const std::vector<UID> assetItems = ItemsOfComponent(db, *placedAsset.begin());
+    ASSERT_EQ(assetItems.size(), 1u);
+    const PMRect assetBox = hostsim::HostLayout::GetPasteboardBounds(db, assetItems[0]);
+    EXPECT_DOUBLE_EQ(assetBox.Left(), dropped.X() - 50);
+    EXPECT_DOUBLE_EQ(assetBox.Top(), dropped.Y() - 50);
+    ASSERT_TRUE(host->Undo(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(PlacedComponents(db).empty()) << "the image undone";
 }
 
 // With the locked layer active "Put into doc." is refused. "Put components into doc." with
