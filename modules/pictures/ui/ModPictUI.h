@@ -85,6 +85,11 @@ public:
     // before an earlier copy is replaced) and starts the editors; when an asset fails, none
     // starts and the code names the assets that failed.
     [[nodiscard]] int32_t CheckoutImages(const ZTKeyArr &keys) override;
+    // The edited files of the checkout folder back in, each asset in order (asking whether to go
+    // on after a failure when there are several); newKeys receives the new variants once each.
+    [[nodiscard]] int32_t CheckinImages(const ZTKeyArr &keys, ZTKeyArr &newKeys) override;
+    // One asset's edited file back in through the check-in dialog; newKey only for a variant.
+    [[nodiscard]] int32_t CheckinImage(int32_t key, int32_t &newKey);
     // Starts the editors of checked-out files: the image editor, the two drawing programs each
     // once with all their files, then the opener for each other image file; a file of no image
     // type is opened by nothing. A missing file (0x7000D) starts nothing; else the first
@@ -111,6 +116,13 @@ public:
     // Files as new assets through the asset server's import jobs; created and pending may be null.
     [[nodiscard]] int32_t ImportImageFiles(const std::vector<ZTWPath> &files, ZTKeyArr *created, ZTKeyArr *pending,
                                            int32_t flag);
+    // A new file for an existing asset through the import dialog: a new variant (newKey) or the
+    // asset's file replaced and its frames in the front document refreshed. A cancel answers 0.
+    [[nodiscard]] int32_t ImportNewImageVersion(int32_t key, const ZTWPath &file, int32_t &newKey);
+    // The new asset into the one selected frame when it shows the old one, else (nothing or
+    // something else selected) into every frame of the document that shows the old one.
+    [[nodiscard]] int32_t ReplaceImageInSelection(int32_t oldKey, int32_t newKey, int32_t &placed,
+                                                  const IxUIDRef &document);
     // The page items' graphics from outside the asset database imported one by one and tied to
     // their new assets; 0x10001C when one could not be imported.
     [[nodiscard]] int32_t ImportNonDatabaseImages(const IxUIDRefList &items) override;
