@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/object/ZTErrors.h"
 
 #include <cstdint>
 
@@ -61,6 +62,6 @@ public:
     // module without the check-in dialog answers 0x70019.
     [[nodiscard]] virtual int32_t CheckinImages(const ZTKeyArr &, ZTKeyArr &newKeys) {
         newKeys.FreeBlock();
-        return 0x70019;
+        return ZTErr::ALLOCERR;
     }
 };
