@@ -85,6 +85,11 @@ public:
     // before an earlier copy is replaced) and starts the editors; when an asset fails, none
     // starts and the code names the assets that failed.
     [[nodiscard]] int32_t CheckoutImages(const ZTKeyArr &keys) override;
+    // The edited files of the checkout folder back in, each asset in order (asking whether to go
+    // on after a failure when there are several); newKeys receives the new variants once each.
+    [[nodiscard]] int32_t CheckinImages(const ZTKeyArr &keys, ZTKeyArr &newKeys) override;
+    // One asset's edited file back in through the check-in dialog; newKey only for a variant.
+    [[nodiscard]] int32_t CheckinImage(int32_t key, int32_t &newKey);
     // Starts the editors of checked-out files: the image editor, the two drawing programs each
     // once with all their files, then the opener for each other image file; a file of no image
     // type is opened by nothing. A missing file (0x7000D) starts nothing; else the first

@@ -482,6 +482,43 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             alerts += alert.text + " | ";
         EXPECT_EQ(alerts, "");
 
+        // With the largest box size of 300 pt set in the settings dialog, the same drop gives the
+        // shelf (576 x 384 pt) a box of 300 x 200 pt; the kettle
+        // (288 x 192 pt) is under the limit and keeps its size.
+        {
+            constexpr WidgetID kOk = 0x602, kTabList = 0xAD591, kAssetTab = 0xAD4D5, kBoxMaxSizeSet = 0xAD51E,
+                               kBoxMaxSize = 0xAD51F;
+            host->ScriptDo([&](IWindow *window) {
+                ASSERT_TRUE(hostsim::user::ClickDrawnText(window, kTabList, u"Asset"));
+                // Another tab has a widget of the same id: the box of the asset tab.
+                ASSERT_TRUE(hostsim::user::Click(hostsim::ui::FindInTree(window->GetDialogPanel(), kAssetTab),
+                                                 kBoxMaxSizeSet));
+                hostsim::user::Type(window, kBoxMaxSize, u"300");
+                hostsim::user::Click(window, kOk);
+            });
+            host->RebuildMenus();
+            ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Configuration..."))
+                << host->ListMenuBar();
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u);
+            const std::vector<UID> beforeLimited = hostsim::HostLayout::GetChildren(db, layer);
+            const hostsim::ui::DragOutcome limited = host->DragAndDrop(area, from, {onto});
+            EXPECT_TRUE(limited.started && limited.accepted && limited.dropped);
+            host->RunIdle(kIdleStep);
+            std::vector<int32_t> limitedKeys;
+            for (const UID item : hostsim::HostLayout::GetChildren(db, layer))
+                if (std::find(beforeLimited.begin(), beforeLimited.end(), item) == beforeLimited.end()) {
+                    limitedKeys.push_back(slugKeyOf(item));
+                    const bool shelf = limitedKeys.back() == 16100005;
+                    const PMRect put = hostsim::HostLayout::GetPasteboardBounds(db, item);
+                    EXPECT_NEAR(put.Width(), shelf ? 300 : 288, 1e-6) << limitedKeys.back();
+                    EXPECT_NEAR(put.Height(), shelf ? 200 : 192, 1e-6) << limitedKeys.back();
+                }
+            std::sort(limitedKeys.begin(), limitedKeys.end());
+            EXPECT_EQ(limitedKeys, (std::vector<int32_t>{16100001, 16100005}));
+            EXPECT_TRUE(host->TakeAlerts().empty());
+        }
+
         // One image dragged with Alt held goes into what lies under the cursor: an empty frame
         // shows the red shelf with its slug, in a text frame it becomes an inline box at the text
         // position there, the text around it kept, and onto a frame with an image it replaces it.
