@@ -41,7 +41,8 @@ uint32_t ZTHashTable::BucketOf(const ZTHashObj *obj) const {
 }
 
 void ZTHashTable::Clear(int32_t n) {
-    if (m_buckets) {
+    // An empty table has only empty buckets: stores with many buckets are emptied often.
+    if (m_buckets && m_count > 0) {
         for (int32_t b = 0; b < m_bucketCount; ++b) {
             Node *node = m_buckets[b];
             m_buckets[b] = nullptr;

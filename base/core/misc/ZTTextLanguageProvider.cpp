@@ -1,5 +1,6 @@
 #include "base/core/misc/ZTTextLanguageProvider.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "platform/sys/Memory.h"
 
@@ -37,9 +38,15 @@ int32_t ZTTextLanguageProvider::SetText(int32_t key, const ZTWString &text, cons
     auto *record = new (std::nothrow) ZTTextProviderRecord(key, text, name);
     if (!record)
         return ZTErr::ALLOCERR;
-    // AddUnique never grows the table: a language keeps its default bucket count.
+    // AddUnique never grows the table; a language holds thousands of texts, looked up one by one on
+    // every title and label, so the buckets grow here (the table is never walked, so no order changes).
     const int32_t err = m_texts.AddUnique(record);
-    if (err)
+    if (err) {
         delete record;
-    return err;
+        return err;
+    }
+    if (m_texts.GetCount() > 2 * m_texts.GetBucketCount())
+        ZTDiscard(m_texts.SetBucketCount(4 * m_texts.GetBucketCount() + 1),
+                  "without memory for more buckets the longer chains still find every text");
+    return 0;
 }

@@ -12,6 +12,8 @@
 namespace hostsim {
 
 namespace {
+uint64_t sInterfaceChanges = 0;
+
 std::string HexId(uint32_t id) {
     char text[16];
     std::snprintf(text, sizeof text, "0x%X", id);
@@ -27,7 +29,7 @@ HostObject *HostObject::Make(ClassID cls, IDataBase *db, UID uid, const ClassTab
         return nullptr;
     }
     auto *object = new HostObject(cls, db, uid);
-    if (!object->Extend(def->interfaces, impls, error)) {
+    if (!object->AddFaces(def->interfaces, impls, error)) {
         delete object;
         return nullptr;
     }
@@ -47,13 +49,22 @@ bool HostObject::AddFace(PMIID iid, ImplementationID impl, const ImplementationT
     return true;
 }
 
-bool HostObject::Extend(const std::vector<std::pair<PMIID, ImplementationID>> &interfaces,
-                        const ImplementationTable &impls, std::string &error) {
+bool HostObject::AddFaces(const std::vector<std::pair<PMIID, ImplementationID>> &interfaces,
+                          const ImplementationTable &impls, std::string &error) {
     for (const auto &[iid, impl] : interfaces) {
         if (!HasInterface(iid) && !AddFace(iid, impl, impls, error))
             return false;
     }
     return true;
+}
+
+bool HostObject::Extend(const std::vector<std::pair<PMIID, ImplementationID>> &interfaces,
+                        const ImplementationTable &impls, std::string &error) {
+    const size_t before = fFaces.size();
+    const bool ok = AddFaces(interfaces, impls, error);
+    if (fFaces.size() != before)
+        ++sInterfaceChanges;
+    return ok;
 }
 
 HostObject::~HostObject() {
@@ -98,10 +109,15 @@ bool HostObject::Strip(PMIID iid) {
     for (Face &f : fFaces) {
         if (f.iid == iid && !f.stripped) {
             f.stripped = true;
+            ++sInterfaceChanges;
             return true;
         }
     }
     return false;
+}
+
+uint64_t HostObject::InterfaceChanges() {
+    return sInterfaceChanges;
 }
 
 bool HostObject::HasInterface(PMIID iid) const {

@@ -4,6 +4,7 @@
 // A release below zero is a fault of the caller (ReportFault).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +59,10 @@ public:
     // missing interface); false when it had none.
     bool Strip(PMIID iid);
 
+    // Counts every change of the interfaces an object answers after it was made (Extend, Strip):
+    // what is kept of objects' answers holds only while the count stays the same.
+    static uint64_t InterfaceChanges();
+
     // The database takes over the object (a document reverted to its file).
     void SetDataBase(IDataBase *db) { fDB = db; }
     // The maker keeps the object (the session): it outlives a count of 0 until Destroy.
@@ -76,6 +81,8 @@ private:
     HostObject(ClassID cls, IDataBase *db, UID uid) : fClass(cls), fDB(db), fUID(uid) {}
     ~HostObject();
     bool AddFace(PMIID iid, ImplementationID impl, const ImplementationTable &impls, std::string &error);
+    bool AddFaces(const std::vector<std::pair<PMIID, ImplementationID>> &interfaces, const ImplementationTable &impls,
+                  std::string &error);
 
     ClassID fClass;
     IDataBase *fDB;

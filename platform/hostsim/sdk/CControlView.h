@@ -10,12 +10,16 @@
 // port, and the invalidation log with the window's dirty mark.
 void HostDrawWidget(const IControlView *view, IViewPort *viewPort, SysRgn updateRgn);
 void HostInvalidate(const IControlView *view, const PMRect &rect);
+// A widget's id changed: the panels' kept look-ups by id are dropped.
+void HostWidgetIdChanged();
 
 class CControlView : public CPMUnknown<IControlView> {
 public:
     using CPMUnknown<IControlView>::CPMUnknown;
 
     void Init(WidgetID widgetId, const PMRect &frame, RsrcID rsrcId) override {
+        if (widgetId != fWidgetId)
+            HostWidgetIdChanged();
         fWidgetId = widgetId;
         fFrame = frame;
         fRsrcId = rsrcId;

@@ -1,7 +1,11 @@
 // The host's implementations of the headless widgets' interfaces.
 #include <algorithm>
-#include <map>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/hostsim/runtime/HostFault.h"
 #include "platform/hostsim/runtime/HostObject.h"
@@ -34,33 +38,23 @@ class PanelData final : public CPMUnknown<IPanelControlData> {
 public:
     using CPMUnknown<IPanelControlData>::CPMUnknown;
     ~PanelData() {
+        ++sTreeChanges;
         std::vector<IControlView *> children = std::move(fChildren);
         for (auto it = children.rbegin(); it != children.rend(); ++it)
             (*it)->Release();
     }
     IControlView *FindWidget(WidgetID widgetId, int32_t depth) const override {
-        // Depth by depth: the children first, then theirs. One queue, each depth after the one
-        // before; searched on every widget look-up, so no allocation per depth.
-        std::vector<const PanelData *> queue{this};
-        size_t at = 0;
-        for (int32_t d = 0; d < depth && at < queue.size(); ++d) {
-            const size_t levelEnd = queue.size();
-            for (; at < levelEnd; ++at) {
-                const std::vector<IControlView *> &children = queue[at]->fChildren;
-                for (IControlView *const *c = children.data(), *const *end = c + children.size(); c != end; ++c) {
-                    IControlView *child = *c;
-                    if (child->GetWidgetID() == widgetId)
-                        return child;
-                    IPMUnknown *inner = child->QueryInterface(IPanelControlData::kDefaultIID);
-                    if (!inner)
-                        continue;
-                    if (auto *p = dynamic_cast<PanelData *>(static_cast<IPanelControlData *>(inner)))
-                        queue.push_back(p);
-                    inner->Release();
-                }
+        // Asked for on every widget look-up, mostly of an unchanged tree: after a second look-up
+        // of the same tree the first widget of each id is kept, with its depth.
+        if (fIndexStamp != TreeStamp()) {
+            if (fSearchStamp != TreeStamp()) {
+                fSearchStamp = TreeStamp();
+                return Search(widgetId, depth);
             }
+            BuildIndex();
         }
-        return nullptr;
+        auto it = fIndex.find(widgetId);
+        return it != fIndex.end() && it->second.depth <= depth ? it->second.view : nullptr;
     }
     void AddWidget(IControlView *widget, int32_t position, bool16 invalidate) override {
         if (!widget)
@@ -69,6 +63,7 @@ public:
         if (position < 0 || position > Length())
             position = Length();
         fChildren.insert(fChildren.begin() + position, widget);
+        ++sTreeChanges;
         if (InterfacePtr<IWidgetParent> link{widget, IWidgetParent::kDefaultIID})
             link->SetParent(GetBoss());
         if (invalidate)
@@ -98,13 +93,72 @@ public:
         if (it == fChildren.end())
             return nullptr;
         fChildren.erase(it);
+        ++sTreeChanges;
         if (InterfacePtr<IWidgetParent> link{widget, IWidgetParent::kDefaultIID})
             link->SetParent(nullptr);
         return widget;
     }
 
+    // Any panel's children, any widget's id or any object's interfaces changed.
+    static void TreeChanged() { ++sTreeChanges; }
+
 private:
+    struct Found {
+        IControlView *view;
+        int32_t depth;
+    };
+    // What a look-up's answer depends on: every panel's children, every widget's id and which
+    // widgets answer as panels.
+    static std::pair<uint64_t, uint64_t> TreeStamp() { return {sTreeChanges, HostObject::InterfaceChanges()}; }
+
+    // Depth by depth: the children first, then theirs. Calls visit(child, depth) until it answers true.
+    template <typename Visit> void Walk(int32_t depth, Visit &&visit) const {
+        // One queue, each depth after the one before: no allocation per depth.
+        std::vector<const PanelData *> queue{this};
+        size_t at = 0;
+        for (int32_t d = 0; d < depth && at < queue.size(); ++d) {
+            const size_t levelEnd = queue.size();
+            for (; at < levelEnd; ++at) {
+                const std::vector<IControlView *> &children = queue[at]->fChildren;
+                for (IControlView *const *c = children.data(), *const *end = c + children.size(); c != end; ++c) {
+                    IControlView *child = *c;
+                    if (visit(child, d + 1))
+                        return;
+                    IPMUnknown *inner = child->QueryInterface(IPanelControlData::kDefaultIID);
+                    if (!inner)
+                        continue;
+                    if (auto *p = dynamic_cast<PanelData *>(static_cast<IPanelControlData *>(inner)))
+                        queue.push_back(p);
+                    inner->Release();
+                }
+            }
+        }
+    }
+    IControlView *Search(WidgetID widgetId, int32_t depth) const {
+        IControlView *found = nullptr;
+        Walk(depth, [&](IControlView *child, int32_t) {
+            if (child->GetWidgetID() != widgetId)
+                return false;
+            found = child;
+            return true;
+        });
+        return found;
+    }
+    void BuildIndex() const {
+        fIndex.clear();
+        Walk(std::numeric_limits<int32_t>::max(), [&](IControlView *child, int32_t d) {
+            fIndex.try_emplace(child->GetWidgetID(), Found{child, d});
+            return false;
+        });
+        fIndexStamp = TreeStamp();
+    }
+
+    static inline uint64_t sTreeChanges = 1;
+
     std::vector<IControlView *> fChildren;
+    mutable std::unordered_map<WidgetID, Found> fIndex;
+    mutable std::pair<uint64_t, uint64_t> fIndexStamp{0, 0};
+    mutable std::pair<uint64_t, uint64_t> fSearchStamp{0, 0};
 };
 
 class WidgetParent final : public CPMUnknown<IWidgetParent> {
@@ -621,3 +675,7 @@ void RegisterWidgetImplementations(ImplementationTable &table) {
 }
 
 } // namespace hostsim
+
+void HostWidgetIdChanged() {
+    hostsim::PanelData::TreeChanged();
+}

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/hostsim/runtime/HostObject.h"
 #include "platform/hostsim/sdk/CObserver.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/StringUtils.h"
@@ -79,6 +80,54 @@ TEST(Widgets, FindingByIdGoesAsDeepAsAsked) {
     EXPECT_EQ(panel->GetWidget(10), nullptr);
     InterfacePtr<IGroupData> group(host.driver.Widget(0xAD106), IGroupData::kDefaultIID);
     EXPECT_EQ(group->GetTitleWidgetID(), 0xAD107);
+}
+
+// Look-ups of an unchanged tree are answered from what an earlier one kept: each change below
+// must show at once, however often the tree was searched before it.
+TEST(Widgets, FindingByIdFollowsEveryChangeOfTheTree) {
+    OpenDialog host;
+    InterfacePtr<IPanelControlData> panel(host.window->GetDialogPanel(), IPanelControlData::kDefaultIID);
+    ASSERT_TRUE(panel);
+    auto searchedOften = [&](WidgetID id, int32_t depth = 9999) {
+        IControlView *first = panel->FindWidget(id, depth);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(panel->FindWidget(id, depth), first) << "the same answer on every look-up";
+        return first;
+    };
+    IControlView *label = searchedOften(0xAD104);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(searchedOften(0xAD104, 1), nullptr) << "the depth still counts";
+    EXPECT_EQ(searchedOften(0x7777), nullptr);
+
+    // A page added below the panel, then taken out again.
+    InterfacePtr<IPanelSwitcher> switcher(host.window->GetDialogPanel(), IPanelSwitcher::kDefaultIID);
+    switcher->SetUp(0xAD000, 0x608, 0xAD10A, 0x623);
+    InterfacePtr<IControlView> page(static_cast<IControlView *>(
+        CreateObject(nullptr, RsrcSpec(WLocaleSetting::GetLocale(), hostuitest::kPlugIn, kViewRsrcType, 20002),
+                     IControlView::kDefaultIID)));
+    ASSERT_TRUE(page);
+    switcher->AddPage(page.get(), PMString(u"Page"), -1, 1);
+    IControlView *onPage = searchedOften(0xAD4DB);
+    ASSERT_NE(onPage, nullptr) << "an added widget is found";
+    switcher->RemovePage(page.get());
+    EXPECT_EQ(searchedOften(0xAD4DB), nullptr) << "a removed widget is no longer found";
+    EXPECT_EQ(searchedOften(0xAD104), label);
+
+    // A widget given another id.
+    const PMRect frame = label->GetFrame();
+    label->Init(0x7777, frame, label->GetRsrcID());
+    EXPECT_EQ(searchedOften(0xAD104), nullptr);
+    EXPECT_EQ(searchedOften(0x7777), label);
+    label->Init(0xAD104, frame, label->GetRsrcID());
+    EXPECT_EQ(searchedOften(0xAD104), label);
+
+    // The label's panel stripped of its children's interface: nothing below it is reached.
+    auto *panelView = dynamic_cast<CControlView *>(host.driver.Widget(0xAD103));
+    ASSERT_NE(panelView, nullptr);
+    auto *panelObject = static_cast<hostsim::HostObject *>(panelView->GetBoss());
+    ASSERT_TRUE(panelObject->Strip(IPanelControlData::kDefaultIID));
+    EXPECT_EQ(searchedOften(0xAD104), nullptr) << "a widget under a stripped panel is no longer found";
+    EXPECT_EQ(searchedOften(0xAD103), panelView) << "the stripped panel itself still is";
 }
 
 TEST(Widgets, EveryUserActionSendsItsChangesAtOnce) {

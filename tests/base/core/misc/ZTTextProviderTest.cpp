@@ -109,4 +109,34 @@ TEST_F(ZTTextProviderTest, HoldsAFullBlockSetOfTexts) {
     }
 }
 
+TEST_F(ZTTextProviderTest, EveryTextIsFoundWhileTheLanguageGrows) {
+    const auto key = [](int32_t i) { return (i % 7 << 16) + i * 101; }; // keys that share a default bucket
+    const auto allFound = [&](int32_t count) {
+        for (int32_t i = 0; i < count; ++i) {
+            ZTWString out;
+            if (m_provider.GetText(2, key(i), out) != 0 || !(out == ZTWStringFromInt(i)))
+                return false;
+        }
+        return true;
+    };
+    for (int32_t i = 0; i < 202; ++i)
+        ASSERT_EQ(m_provider.SetText(2, key(i), ZTWStringFromInt(i), u""), 0);
+    {
+        // The record and its node are made, the larger bucket array is not: the text is kept all the same.
+        const ZTWString text = ZTWStringFromInt(202), name;
+        psys::ScopedAllocFailure failure(2);
+        EXPECT_EQ(m_provider.SetText(2, key(202), text, name), 0);
+    }
+    EXPECT_TRUE(allFound(203));
+    for (int32_t i = 203; i < 3000; ++i)
+        ASSERT_EQ(m_provider.SetText(2, key(i), ZTWStringFromInt(i), u""), 0);
+    EXPECT_TRUE(allFound(3000));
+    ASSERT_EQ(m_provider.SetText(2, key(5), u"again", u""), 0);
+    EXPECT_EQ(m_provider.FindLanguage(2)->GetTextCount(), 3000) << "a grown language still replaces a text";
+    ZTWString out;
+    EXPECT_EQ(m_provider.GetText(2, key(5), out), 0);
+    EXPECT_TRUE(out == u"again");
+    EXPECT_EQ(m_provider.GetText(2, key(3000), out), ZTErr::MS_NOTFOUND);
+}
+
 } // namespace zt_text_provider_test
