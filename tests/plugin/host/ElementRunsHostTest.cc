@@ -1247,9 +1247,9 @@ TEST_F(ElementRunsHostTest, AFailingLayoutStopsTheRunAndARepeatedHeadingGoesOnWi
     EXPECT_EQ(flags(std::to_string(kGlassHeading)) & 0x100, 0);
     EXPECT_EQ(flags(copy) & 0x100, 0);
 
-    // The next run takes the population's copy out first. When the host refuses to delete its
-    // page items, the copy stays in the database with its items, the user is told, and nothing
-    // is laid out again.
+    // The next run cuts the story's thread back and takes the population's copy out first. When
+    // the host refuses to delete page items, the copy stays in the database with its items, the
+    // user is told, and nothing is laid out again.
     EXPECT_EQ(flags(copy) & 0x80, 0x80) << "the population's copy";
     const std::string copyRows = "SELECT count(*) FROM kom WHERE komkeyi = " + copy;
     ASSERT_EQ(Query(copyRows), "1");
@@ -1270,6 +1270,20 @@ TEST_F(ElementRunsHostTest, AFailingLayoutStopsTheRunAndARepeatedHeadingGoesOnWi
     EXPECT_EQ(ItemsOfComponent(db, std::stoi(copy)).size(), 1u) << host->Dump(db);
     for (const std::string &call : s_standin->TakeSoapCalls())
         EXPECT_NE(call.rfind("EleLayoutService.applyElementLayout(", 0), 0u) << call;
+
+    // With the host deleting again, the story's thread is cut back to its first frame before its
+    // items are taken off: a frame threaded on after the story's last one, which belongs to no
+    // component, goes with it instead of keeping the story on a page of its own. The copy goes,
+    // and the run lays the story out on two frames again.
+    const UID added = host->TextFrame(db, host->LayerOf(db), PMRect(1226, 36, 1426, 86));
+    ASSERT_NE(added, kInvalidUID);
+    ASSERT_TRUE(host->ThreadFrames(db, story[1], added));
+    ASSERT_EQ(hostsim::HostText::GetStoryFrames(db, hostsim::HostText::StoryOfFrame(db, added)).size(), 3u);
+    layouts.clear();
+    ASSERT_NO_FATAL_FAILURE(PopulateWithOwnLayouts(layouts));
+    EXPECT_EQ(Query(copyRows), "0");
+    EXPECT_EQ(host->Dump(db).find("Frame #" + std::to_string(added) + " "), std::string::npos) << host->Dump(db);
+    EXPECT_EQ(ItemsOfComponent(db, kGlassStory).size(), 2u) << host->Dump(db);
 }
 
 // The next document of the catalogue starts on page 3: of the three pages configured only one
