@@ -8,6 +8,7 @@
 
 class IxUIDRefList;
 class ZTObjArr;
+class ZTRealPoint;
 
 class IModPictUI {
 public:
@@ -57,4 +58,12 @@ public:
     // replace 1 lists only them (an empty list empties it), 0 adds them to what it lists. A
     // module without the browser shows nothing.
     [[nodiscard]] virtual int32_t ShowAssetsOnLightTable(const ZTKeyArr &, int32_t) { return 0; }
+    // The image alone into the front document as a new box, at the position's page when one is
+    // given; placed is the key put and created the new page items. A module that cannot place
+    // images makes nothing.
+    [[nodiscard]] virtual int32_t PutImageAsNewBox(int32_t, int32_t &placed, IxUIDRefList &,
+                                                   const ZTRealPoint *) {
+        placed = 0;
+        return 0;
+    }
 };
