@@ -7,10 +7,13 @@
 #include "app/core/ModPictUIPtr.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/LBArray2.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/dokData.h"
 #include "datamodel/ktyData.h"
 #include "ix/core/IxUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientElementMgr.h"
@@ -65,10 +68,18 @@ int32_t CmdPutImageIntoDoc::PutImageIntoDoc() {
         return 0;
     if (pictures->IsImageExpired(m_image))
         return kAssetExpired;
-    // Placing the image alone, without a component, is the interactive pictures module's, which
-    // offers no such placing yet: nothing is made then.
-    if ((IxUtils::GetModifierKeys() & cmd_put_image_into_doc::kAlone) != 0 || m_element.prokeyi == 0)
+    // Without a component the image goes in alone, through the interactive pictures module, and
+    // its box becomes the selection.
+    if ((IxUtils::GetModifierKeys() & cmd_put_image_into_doc::kAlone) != 0 || m_element.prokeyi == 0) {
+        int32_t placed = 0;
+        IxUIDRefList created;
+        if (const int32_t rc =
+                picturesUI->PutImageAsNewBox(m_image, placed, created, m_hasPosition ? &m_position : nullptr))
+            return rc;
+        if (created.GetCount() > 0)
+            ZTDiscard(IxLayoutUtils::SetSelection(created), "the selection always answers 0");
         return 0;
+    }
     ModCompUIPtr module;
     if (!m_document || !module)
         return 0;

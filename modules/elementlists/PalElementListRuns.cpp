@@ -3,6 +3,7 @@
 // image components and the clone dialog.
 #include "modules/elementlists/PalElementList.h"
 
+#include "app/contracts/DocComponent.h"
 #include "app/contracts/IModComp.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModCompPtr.h"
@@ -18,7 +19,11 @@
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxUtils.h"
+#include "ix/objects/InErrors.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxControl.h"
 #include "managers/objects/Document.h"
@@ -48,6 +53,8 @@ constexpr int16_t kOptionKeys = 0x44;
 constexpr int16_t kWholeSequenceType = 2;
 // komflgi: a copy a population made.
 constexpr int32_t kPopulationCopy = 0x80;
+// komflgi: a population added frames to the component's text thread.
+constexpr int32_t kThreadGrown = 0x100;
 constexpr CompSaveOptions kSaveOptions = {1, 1, 1, 1, 1, 1, 1, 1, 3};
 
 ModCompUI *ComponentsUi() {
@@ -77,6 +84,29 @@ std::vector<komData> ComponentsOf(DataModelFactory *factory, const proKeyObj &el
         if (const LComponent *component = manager.FindComponent(static_cast<const komKeyObj &>(*keys.GetAt(i)), 0))
             rows.push_back(component->GetData());
     return rows;
+}
+
+// A text thread back to its first frame: the frames a population added at its end are deleted,
+// last first. Nothing to do unless the placed component is a text frame with further items.
+int32_t TrimGrownThread(IModComp &components, const IxUIDRef &front, const komKeyObj &key) {
+    DocComponent placed;
+    if (!components.FindDocComponent(front, key, placed, 0) || placed.PageItems.GetCount() < 2 ||
+        !IxLayObjUtils::IsTextFrame(*placed.PageItems.GetAt(0)))
+        return 0;
+    IxUIDRef first, last;
+    IxTextUtils::GetFirstFrame(first, *placed.PageItems.GetAt(0));
+    IxTextUtils::GetLastFrame(last, first);
+    int32_t rc = 0;
+    while (rc == 0 && last.IsValid() && !(last == first)) {
+        rc = IxLayObjUtils::RemoveItems(IxUIDRefList(last));
+        IxUIDRef now;
+        IxTextUtils::GetLastFrame(now, first);
+        // A frame the host kept without saying so would be met again for ever.
+        if (rc == 0 && now == last)
+            rc = InErr::COMMAND_FAILED;
+        last = now;
+    }
+    return rc;
 }
 
 } // namespace pal_element_list_runs
@@ -176,14 +206,16 @@ int32_t PalElementList::ResetPopulatedElements(const ZTKeyArr &from) {
                                  std::any_of(rows.begin(), rows.end(), [&](const komData &other) {
                                      return other.komkeyi == row.komkopi && other.komkavkeyi == row.komkavkeyi;
                                  });
-            if (!ownCopy)
-                continue;
-            // Deleted only once its page items are gone, so no page item is left of a deleted
-            // component; a copy that is not placed has nothing to take out (0).
             const komKeyObj key(row.komkeyi, row.komkavkeyi);
-            rc = components->RemoveComponentFromDoc(front, *document, key, key, 0, 0, 0);
-            if (rc == 0)
-                rc = manager.DeleteComponent(key, 1);
+            if (ownCopy) {
+                // Deleted only once its page items are gone, so no page item is left of a deleted
+                // component; a copy that is not placed has nothing to take out (0).
+                rc = components->RemoveComponentFromDoc(front, *document, key, key, 0, 0, 0);
+                if (rc == 0)
+                    rc = manager.DeleteComponent(key, 1);
+            } else if ((row.komflgi & kThreadGrown) != 0) {
+                rc = TrimGrownThread(*components.Get(), front, key);
+            }
             if (rc != 0)
                 break;
         }

@@ -137,7 +137,7 @@ public:
     // "BoxMaxSize" while "BoxMaxSizeSet" is on, on the active layer; at the position's page when
     // one is given. created holds the new page items.
     [[nodiscard]] int32_t PutImageAsNewBox(int32_t key, int32_t &placed, IxUIDRefList &created,
-                                           const ZTRealPoint *position);
+                                           const ZTRealPoint *position) override;
     // The 22 metadata labels the image browser shows, with their field numbers.
     static void FillMetadataLabels(LBArray2 &labels);
 

@@ -850,11 +850,18 @@ public:
 class DropPicturesUI : public IxModule, public testsupport::PictUIModuleDouble {
 public:
     DropPicturesUI() : IxModule(1010) {}
+    // Records the images placed alone and their points.
+    int32_t PutImageAsNewBox(int32_t key, int32_t &placed, IxUIDRefList &, const ZTRealPoint *position) override {
+        placed = key;
+        alone.emplace_back(key, position ? *position : ZTRealPoint(-1, -1));
+        return 0;
+    }
+    std::vector<std::pair<int32_t, ZTRealPoint>> alone;
 };
 
 // With both picture modules a dropped image becomes an asset component named after the image and
-// is placed at the point; an asset that may no longer be used, or a drop with Control held, makes
-// nothing.
+// is placed at the point; an asset that may no longer be used makes nothing; with Control held the
+// image goes to the pictures UI module to be placed alone at the point, and no component is made.
 // The asset frames of the given components sized from the picked article's diameter (the free
 // field the settings name, in mm), widened by the tolerance on both sides: "4" at 50 % makes an
 // 8 mm (22.677 pt) square of the placed asset's frame; a component that is no asset keeps its
@@ -937,6 +944,10 @@ TEST_F(CompDropHostTest, ADroppedImageBecomesAnAssetComponentUnlessTheAssetMayNo
         EXPECT_EQ(module->PutImageIntoDoc(front, *flyer, proKeyObj(kFruitStand, Flyer::kVariant), kSofa, kPhoto, &at),
                   0);
         EXPECT_EQ(Text("SELECT COUNT(*) FROM " + assetRows), "0") << "no component with Control held";
+        ASSERT_EQ(picturesUI->alone.size(), 1u);
+        EXPECT_EQ(picturesUI->alone[0].first, kPhoto);
+        EXPECT_DOUBLE_EQ(picturesUI->alone[0].second.x, at.x);
+        EXPECT_DOUBLE_EQ(picturesUI->alone[0].second.y, at.y);
     }
     placing->calls = 0;
     ASSERT_EQ(module->PutImageIntoDoc(front, *flyer, proKeyObj(kFruitStand, Flyer::kVariant), kSofa, kPhoto, &at), 0)
@@ -948,6 +959,7 @@ TEST_F(CompDropHostTest, ADroppedImageBecomesAnAssetComponentUnlessTheAssetMayNo
         Text("SELECT COUNT(*) FROM kaz WHERE kazkomkeyi = " + photo + " AND kazartkeyi = " + std::to_string(kSofa)),
         "1");
     ASSERT_EQ(placing->calls, 1);
+    EXPECT_EQ(picturesUI->alone.size(), 1u) << "with an element and no modifier nothing is placed alone";
     EXPECT_EQ(placing->placed, std::vector<int32_t>{std::stoi(photo)});
     EXPECT_DOUBLE_EQ(placing->at.x, 40.0);
 }

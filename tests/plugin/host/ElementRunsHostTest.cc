@@ -23,6 +23,11 @@
 #include "ix/storage/IxMarkType.h"
 #include "tests/plugin/host/StoryMarkReader.h"
 #include "platform/hostsim/ui/HostSelection.h"
+#include "platform/hostsim/ui/LayoutWindowViews.h"
+#include "platform/hostsim/ui/HostDrawing.h"
+#include "platform/hostsim/ui/HostDragDrop.h"
+#include "platform/hostsim/model/documents/HostFrontView.h"
+#include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DialogTexts.h"
@@ -1247,9 +1252,9 @@ TEST_F(ElementRunsHostTest, AFailingLayoutStopsTheRunAndARepeatedHeadingGoesOnWi
     EXPECT_EQ(flags(std::to_string(kGlassHeading)) & 0x100, 0);
     EXPECT_EQ(flags(copy) & 0x100, 0);
 
-    // The next run takes the population's copy out first. When the host refuses to delete its
-    // page items, the copy stays in the database with its items, the user is told, and nothing
-    // is laid out again.
+    // The next run cuts the story's thread back and takes the population's copy out first. When
+    // the host refuses to delete page items, the copy stays in the database with its items, the
+    // user is told, and nothing is laid out again.
     EXPECT_EQ(flags(copy) & 0x80, 0x80) << "the population's copy";
     const std::string copyRows = "SELECT count(*) FROM kom WHERE komkeyi = " + copy;
     ASSERT_EQ(Query(copyRows), "1");
@@ -1270,11 +1275,27 @@ TEST_F(ElementRunsHostTest, AFailingLayoutStopsTheRunAndARepeatedHeadingGoesOnWi
     EXPECT_EQ(ItemsOfComponent(db, std::stoi(copy)).size(), 1u) << host->Dump(db);
     for (const std::string &call : s_standin->TakeSoapCalls())
         EXPECT_NE(call.rfind("EleLayoutService.applyElementLayout(", 0), 0u) << call;
+
+    // With the host deleting again, the story's thread is cut back to its first frame before its
+    // items are taken off: a frame threaded on after the story's last one, which belongs to no
+    // component, goes with it instead of keeping the story on a page of its own. The copy goes,
+    // and the run lays the story out on two frames again.
+    const UID added = host->TextFrame(db, host->LayerOf(db), PMRect(1226, 36, 1426, 86));
+    ASSERT_NE(added, kInvalidUID);
+    ASSERT_TRUE(host->ThreadFrames(db, story[1], added));
+    ASSERT_EQ(hostsim::HostText::GetStoryFrames(db, hostsim::HostText::StoryOfFrame(db, added)).size(), 3u);
+    layouts.clear();
+    ASSERT_NO_FATAL_FAILURE(PopulateWithOwnLayouts(layouts));
+    EXPECT_EQ(Query(copyRows), "0");
+    EXPECT_EQ(host->Dump(db).find("Frame #" + std::to_string(added) + " "), std::string::npos) << host->Dump(db);
+    EXPECT_EQ(ItemsOfComponent(db, kGlassStory).size(), 2u) << host->Dump(db);
 }
 
 // The next document of the catalogue starts on page 3: of the three pages configured only one
 // is appended after the price list's page, which says that not all could be; the run then ends
-// with the alert, the tables taken off the first page and not placed again.
+// with the alert, the tables taken off the first page and not placed again. An image dragged from
+// the image browser onto the page then becomes an asset component of the current element, or with
+// Control held a box of its own.
 TEST_F(ElementRunsHostTest, PagesStopBeforeTheNextDocumentAndThePopulationEndsWithItsAlert) {
     Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi) "
         "VALUES (16570199, 16500011, 16500010, 'Tableware extras', 3, 4, 1, '', 16500050)");
@@ -1295,6 +1316,75 @@ TEST_F(ElementRunsHostTest, PagesStopBeforeTheNextDocumentAndThePopulationEndsWi
     ASSERT_EQ(host->Spreads(db).size(), 1u);
     EXPECT_EQ(host->Pages(db, host->Spreads(db).front()).size(), 2u);
     EXPECT_TRUE(BoundsOfComponent(db, kDinnerSetTables).empty()) << host->Dump(db);
+
+    // The red kettle dragged out of the image browser onto the page with the dinner set current.
+    constexpr WidgetID kImageBrowser = 0xAD4CF, kBrowserThumbnails = 0xAD529, kFind = 0xAD52B,
+                       kFirstRowValue = 0xAD553 + 6, kThumbnailArea = 0xAD003;
+    host->ShowPanel(kImageBrowser);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->TypeInPanel(kImageBrowser, kFirstRowValue, u"Red kettle"));
+    ASSERT_TRUE(host->ClickInPanel(kImageBrowser, kFind));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kImageBrowser, kBrowserThumbnails, u"Red kettle"));
+    host->RunIdle(kIdleStep);
+    SysPoint from{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kImageBrowser, kBrowserThumbnails, u"Red kettle", from));
+    InterfacePtr<IPanelControlData> parts(host->PanelWidget(kImageBrowser, kBrowserThumbnails),
+                                          IPanelControlData::kDefaultIID);
+    IControlView *area = parts ? parts->FindWidget(kThumbnailArea, 9999) : nullptr;
+    ASSERT_NE(area, nullptr);
+    IControlView *page = hostsim::ui::LayoutViewOf(hostsim::HostDocuments::Get().GetWindow(db, 0));
+    ASSERT_NE(page, nullptr);
+    InterfacePtr<IControlView> window(hostsim::ui::HostDrawing::Get().WindowFor(page), IControlView::kDefaultIID);
+    ASSERT_TRUE(window);
+    const PMRect frame = window->GetFrame(), bounds = page->GetBBox();
+    const SysPoint onto{int32_t(frame.Left() + bounds.Right() - 40),
+                        int32_t(frame.Top() + (bounds.Top() + bounds.Bottom()) / 2)};
+    // It becomes a new asset component of the dinner set, named after the image, placed with its
+    // corner 50 points up and left of the drop point at the image's size (the host keeps a drop's
+    // point across within the spread's pages, so only its height is the mouse's); undo takes the
+    // placement back.
+    const std::string asset = "SELECT group_concat(komkeyi) FROM kom WHERE komprokeyi = 16500101 AND komtyps = 3 "
+                              "AND komlf1i = 16100001 AND kombezc = 'Red kettle'";
+    ASSERT_EQ(Query(asset), "");
+    const UID layer = host->LayerOf(db);
+    const size_t itemsBefore = hostsim::HostLayout::GetChildren(db, layer).size();
+    const hostsim::ui::DragOutcome dropped = host->DragAndDrop(area, from, {onto});
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_TRUE(dropped.accepted && dropped.dropped) << dropped.started << dropped.accepted << dropped.dropped;
+    const std::string made = Query(asset);
+    ASSERT_FALSE(made.empty());
+    ASSERT_EQ(made.find(','), std::string::npos) << made;
+    const std::vector<UID> kettle = ItemsOfComponent(db, std::stoi(made));
+    ASSERT_EQ(kettle.size(), 1u) << host->Dump(db);
+    hostsim::ui::SyncLayoutWindowViews();
+    const double droppedY = onto.v - hostsim::HostFrontView::GetOrigin().Y();
+    const PMRect box = hostsim::HostLayout::GetPasteboardBounds(db, kettle[0]);
+    EXPECT_NEAR(box.Top(), droppedY - 50, 1e-6);
+    EXPECT_NEAR(box.Width(), 288, 1e-6);
+    EXPECT_NEAR(box.Height(), 192, 1e-6);
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_TRUE(ItemsOfComponent(db, std::stoi(made)).empty());
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(db, layer).size(), itemsBefore);
+    // With Control held the image is placed alone: a box of its own at the same point, and no
+    // component made.
+    host->HoldModifierKeys(false, false, true);
+    const hostsim::ui::DragOutcome alone = host->DragAndDrop(area, from, {onto});
+    host->RunIdle(kIdleStep);
+    host->HoldModifierKeys(false, false, false);
+    NoAlerts();
+    EXPECT_TRUE(alone.accepted && alone.dropped) << alone.started << alone.accepted << alone.dropped;
+    EXPECT_EQ(Query(asset), made);
+    EXPECT_EQ(Query("SELECT count(*) FROM kom WHERE komlf1i = 16100001 AND komtyps = 3"), "2")
+        << "the plate picture and the one made above";
+    const std::vector<UID> items = hostsim::HostLayout::GetChildren(db, layer);
+    ASSERT_EQ(items.size(), itemsBefore + 1) << host->Dump(db);
+    const UID single = items.back();
+    EXPECT_TRUE(ItemsOfComponent(db, std::stoi(made)).empty());
+    EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(db, single), box);
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(db, layer).size(), itemsBefore);
 }
 
 } // namespace element_runs_host_test
