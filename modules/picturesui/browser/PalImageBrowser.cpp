@@ -211,6 +211,14 @@ public:
         // Without the pictures module nothing sets a limit.
         return pictures ? pictures->GetMaxLightTableEntries() : -1;
     }
+    bool GetHiddenFlag(int32_t key, int32_t &hidden) override {
+        ZentPictCon2 *connector = StandardConnector();
+        bldData row;
+        if (!connector || !connector->GetRecordRow(key, row))
+            return false;
+        hidden = row.bldhids;
+        return true;
+    }
     bool UpdateAssetDataAfterSearch() override {
         const ModPict *pictures = PicturesModule();
         return pictures && pictures->GetUpdateAssetDataAfterSearch();

@@ -564,6 +564,122 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
 
 namespace documents_palette_host_test {
 
+// The image browser for the demo editor, who may not see hidden images, in a copy where editors
+// also lose the right to delete images and the light table holds one asset: the hidden red shelf
+// is in no search result, "Delete selected assets" stays off, and a search with one hit too many
+// shows one and says so.
+class ImageBrowserEditorHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(s_standin.Running());
+        ASSERT_TRUE(folder.Ok());
+        m_database = folder.Local("demo.db");
+        s_standin->CopyDemoDatabase(m_database);
+        testsupport::RunSql(
+            m_database,
+            "UPDATE bld SET bldhids = 1 WHERE bldkeyi = 16100005;"
+            "UPDATE rol SET rolrc2i = 11 WHERE rolkeyi = 2;"
+            "DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = 'Image' AND cnftagc = 'MaxLightTableEntries';"
+            "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Image', 'MaxLightTableEntries', "
+            "'1');");
+        host = plugintest::StartDeskHost(folder, m_env);
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, kEditor, kEditorPassword,
+                                     {{"PalImageBrowser", "ThumbView", "y"}});
+        ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+        host->RunIdle(kIdleStep);
+    }
+    void TearDown() override {
+        host.reset();
+        m_env.clear();
+        testsupport::CloseSqlFile();
+    }
+
+    static constexpr const char *kEditor = "EDITOR";
+    static constexpr const char *kEditorPassword = "Editor-Pass2";
+    testsupport::TempFolder folder{"vesk-image-browser-editor-host"};
+    std::string m_database;
+    std::vector<std::unique_ptr<testsupport::ScopedEnv>> m_env;
+    std::unique_ptr<testsupport::HostDriver> host;
+    servicestest::SuiteStandin &s_standin = plugintest::DeskStandin(kEditor, kEditorPassword);
+};
+
+TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTheLightTableIsCut) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kFind = 0xAD52B, kFirstRowValue = 0xAD553 + 6, kInfoLine = 0xAD549,
+                       kThumbnails = 0xAD529, kDetails = 0xAD52A, kToggleView = 0xAD53A,
+                       kPreview = 0xAD534, kDeleteAssets = 0xAD547;
+    ASSERT_NE(host->Panel(kBrowser), nullptr) << host->DumpPanels();
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    const auto text = [&](WidgetID id) {
+        InterfacePtr<ITextControlData> data(host->PanelWidget(kBrowser, id), ITextControlData::kDefaultIID);
+        return data ? data->GetString().GetUTF8String() : std::string("?");
+    };
+    const auto enabled = [&](WidgetID id) {
+        IControlView *view = host->PanelWidget(kBrowser, id);
+        return view && view->IsEnabled();
+    };
+    const auto holds = [](const std::vector<std::u16string> &texts, const std::u16string &t) {
+        return std::find(texts.begin(), texts.end(), t) != texts.end();
+    };
+    const auto joined = [](const std::vector<std::u16string> &texts) {
+        std::string out;
+        for (const std::u16string &t : texts)
+            out += PMString(t).GetUTF8String() + " | ";
+        return out;
+    };
+    std::string told;
+    // A search; with an alert expected it is read and answered with OK.
+    const auto search = [&](const char16_t *typed, bool alert) {
+        told.clear();
+        if (alert) {
+            host->ScriptDo([&told](IWindow *dialog) {
+                for (IControlView *widget : hostsim::ui::TreeOf(dialog)) {
+                    InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+                    if (data && widget->IsVisible(0))
+                        told += data->GetString().GetUTF8String() + " | ";
+                }
+            });
+            host->ScriptClick(0x602);
+        }
+        EXPECT_TRUE(host->TypeInPanel(kBrowser, kFirstRowValue, typed));
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kFind));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the alert came";
+    };
+    // The hidden red shelf the search service finds is not listed.
+    search(u"shelf", false);
+    EXPECT_EQ(text(kInfoLine), "0 of 0 objects selected");
+    EXPECT_FALSE(holds(host->DrawnTextsInPanel(kBrowser, kThumbnails), u"Red shelf"));
+    // Two kettles, one more than the light table holds: one is listed and the user told.
+    search(u"kettle", true);
+    EXPECT_NE(told.find("Too many assets have been found."), std::string::npos) << told;
+    EXPECT_EQ(text(kInfoLine), "0 of 1 objects selected");
+    const std::vector<std::u16string> captions = host->DrawnTextsInPanel(kBrowser, kThumbnails);
+    const bool red = holds(captions, u"Red kettle");
+    EXPECT_NE(red, holds(captions, u"Kettle")) << joined(captions);
+    // Selected, it may be previewed but not deleted.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, red ? u"Red kettle" : u"Kettle"));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(text(kInfoLine), "1 of 1 objects selected");
+    EXPECT_TRUE(enabled(kPreview));
+    EXPECT_FALSE(enabled(kDeleteAssets)) << "no right to delete images";
+    // The detail list lists the same one image: its narrow key column shows "1..." for the red
+    // kettle's key or "4..." for the kettle's.
+    EXPECT_TRUE(host->ClickInPanel(kBrowser, kToggleView));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::u16string> rows = host->DrawnTextsInPanel(kBrowser, kDetails);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), red ? u"1..." : u"4..."), 1) << joined(rows);
+    EXPECT_FALSE(holds(rows, red ? u"4..." : u"1...")) << joined(rows);
+    std::string alerts;
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        alerts += alert.text + " | ";
+    EXPECT_EQ(alerts.find("asset"), std::string::npos) << alerts;
+}
+
+} // namespace documents_palette_host_test
+
+namespace documents_palette_host_test {
+
 // The user works the palette through what it shows: the tree's projects, the chosen project's
 // documents with their pages, status and folios, a document chosen in the list, another project
 // chosen, and the palette hidden and shown again at the project the user chose.
