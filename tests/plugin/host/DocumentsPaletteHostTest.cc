@@ -325,6 +325,55 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     for (const hostsim::AlertRecord &alert : host->TakeAlerts())
         alerts += alert.text + " | ";
     EXPECT_EQ(alerts, "");
+    // The history steps back through the searches and forward again, the rows showing each.
+    constexpr WidgetID kHistoryBack = 0xAD5AD, kHistoryForward = 0xAD5AE, kSaveQuery = 0xAD5AF,
+                       kQueryPopup = 0xAD5B3, kFirstRowAdd = 0xAD553 + 9, kSecondRowField = 0xAD553 + 11,
+                       kSecondRowValue = 0xAD553 + 11 + 6, kSecondRowRemove = 0xAD553 + 11 + 10;
+    EXPECT_EQ(text(kFirstRowValue), "kettle");
+    const std::pair<WidgetID, const char *> steps[] = {
+        {kHistoryBack, "red"}, {kHistoryBack, "kettle"}, {kHistoryForward, "red"}};
+    for (const auto &[button, shown] : steps) {
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, button));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(text(kFirstRowValue), shown) << button;
+    }
+    // The rows saved as a query; a name with ";" is refused and saved nowhere.
+    EXPECT_TRUE(host->TypeInPanel(kBrowser, kQueryName, u"Red ones"));
+    EXPECT_TRUE(host->ClickInPanel(kBrowser, kSaveQuery));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(host->TypeInPanel(kBrowser, kQueryName, u"Red;ones"));
+    answerAlert();
+    EXPECT_TRUE(host->ClickInPanel(kBrowser, kSaveQuery));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the alert came";
+    EXPECT_NE(told.find("A query cannot be saved under this name"), std::string::npos) << told;
+    {
+        InterfacePtr<IStringListControlData> names(host->PanelWidget(kBrowser, kQueryPopup),
+                                                   IStringListControlData::kDefaultIID);
+        ASSERT_TRUE(names);
+        ASSERT_EQ(names->Length(), 1);
+        EXPECT_EQ(psys::Utf16ToUtf8(names->GetString(0).GetUTF16()), "Red ones");
+    }
+    // Other rows typed, then the query chosen by its name: its rows come back.
+    EXPECT_TRUE(host->TypeInPanel(kBrowser, kFirstRowValue, u"teapot"));
+    EXPECT_TRUE(host->TypeInPanel(kBrowser, kQueryName, u""));
+    EXPECT_TRUE(host->ChooseInPanel(kBrowser, kQueryPopup, 0));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(text(kFirstRowValue), "red");
+    EXPECT_EQ(text(kQueryName), "Red ones");
+    // A row added below the first copies it; removed again, one row is left, and the last row
+    // cannot be removed.
+    EXPECT_FALSE(visible(kSecondRowField));
+    EXPECT_TRUE(host->ClickInPanel(kBrowser, kFirstRowAdd));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(visible(kSecondRowField));
+    EXPECT_EQ(text(kSecondRowValue), "red");
+    EXPECT_TRUE(host->ClickInPanel(kBrowser, kSecondRowRemove));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(visible(kSecondRowField));
+    EXPECT_TRUE(host->ClickInPanel(kBrowser, kFirstRowAdd + 1));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(visible(kFirstRowField)) << "one row stays";
     // The view and the usage list switched by their buttons, and kept so.
     constexpr WidgetID kToggleView = 0xAD53A;
     EXPECT_TRUE(host->ClickInPanel(kBrowser, kToggleView));
@@ -556,7 +605,8 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     ASSERT_NE(section, std::string::npos) << ini;
     const std::string kept = ini.substr(section, ini.find("\n[", section + 1) - section);
     for (const char *line :
-         {"ThumbView=y", "ImageUsage=n", "UsageListHeight=140", "VertSplitterX=210", "ShowMetaDataList=n"})
+         {"ThumbView=y", "ImageUsage=n", "UsageListHeight=140", "VertSplitterX=210", "ShowMetaDataList=n",
+          "QueryNames=Red ones;", "Red ones0=1;10;0;0;1;0;0;0;red"})
         EXPECT_NE(kept.find(line), std::string::npos) << line << "\n" << kept;
 }
 
