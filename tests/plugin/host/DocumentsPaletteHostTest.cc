@@ -616,7 +616,7 @@ namespace documents_palette_host_test {
 
 // The image browser for the demo editor, who may not see hidden images, in a copy where editors
 // also lose the right to delete images and the light table holds one asset: the hidden red shelf
-// is in no search result, "Delete selected assets" stays off, and a search with one hit too many
+// is in no search result and no folder, "Delete selected assets" stays off, and a search with one hit too many
 // shows one and says so.
 class ImageBrowserEditorHostTest : public ::testing::Test {
 protected:
@@ -631,7 +631,12 @@ protected:
             "UPDATE rol SET rolrc2i = 11 WHERE rolkeyi = 2;"
             "DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = 'Image' AND cnftagc = 'MaxLightTableEntries';"
             "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Image', 'MaxLightTableEntries', "
-            "'1');");
+            "'1');"
+            // A folder that files the kettle and the hidden red shelf.
+            "INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi) VALUES "
+            "(14100005, 0, 0, 'Kitchen', 0, 4, 15, 0);"
+            "INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) VALUES "
+            "(14100005, 0, 4101, 15, 1, 0), (14100005, 0, 16100005, 15, 2, 0);");
         host = plugintest::StartDeskHost(folder, m_env);
         plugintest::WriteDeskProfile(folder, m_database, s_standin, kEditor, kEditorPassword,
                                      {{"PalImageBrowser", "ThumbView", "y"}});
@@ -720,6 +725,13 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
     const std::vector<std::u16string> rows = host->DrawnTextsInPanel(kBrowser, kDetails);
     EXPECT_EQ(std::count(rows.begin(), rows.end(), red ? u"1..." : u"4..."), 1) << joined(rows);
     EXPECT_FALSE(holds(rows, red ? u"4..." : u"1...")) << joined(rows);
+    // The folder opened: the kettle, not the hidden red shelf.
+    constexpr WidgetID kImageTree = 0xAD54D;
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kImageTree, u"Kitchen", 2));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::u16string> nodes = host->DrawnTextsInPanel(kBrowser, kImageTree);
+    EXPECT_TRUE(holds(nodes, u"Kettle")) << joined(nodes);
+    EXPECT_FALSE(holds(nodes, u"Red shelf")) << joined(nodes);
     std::string alerts;
     for (const hostsim::AlertRecord &alert : host->TakeAlerts())
         alerts += alert.text + " | ";
