@@ -67,9 +67,11 @@ protected:
                         "hirnumi) VALUES (14100001, 0, 0, 'beta', 0, 4, 15, 0), (14100002, 0, 0, 'Ceramics', 0, 4, "
                         "15, 0), (14100003, 0, 0, 'Alpha', 0, 4, 15, 0), (14100004, 0, 14100003, 'Inner', 0, 4, 15, "
                         "0);"
-                        // The red kettle used by a component and by a logo variant.
+                        // The red kettle used by a component, a logo variant, a component template
+                        // and a template document.
                         "INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (14900701, 0, 14900001, "
-                        "16100001), (14900210, 2, 14900220, 16100001);");
+                        "16100001), (14900210, 2, 14900220, 16100001), (14900300, 1, 14900220, 16100001), "
+                        "(14900310, 3, 0, 16100001);");
         PrepareDatabase();
         host = plugintest::StartDeskHost(folder, m_env);
         // The palette's section: the flyer's tree path (type, campaign, project).
@@ -281,7 +283,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     search(kFind, u"kettle");
     EXPECT_EQ(text(kInfoLine), "0 of 2 objects selected");
     // The kept detail list lists them; a row clicked selects its image, and the usage list shown
-    // with it lists the red kettle's uses: by a component, by a logo variant.
+    // with it lists the red kettle's uses of the four kinds.
     // The narrow name column shows "K..." for the kettle and "R..." for the red kettle.
     const auto detailOrder = [&] {
         const std::vector<std::u16string> cells = host->DrawnTextsInPanel(kBrowser, kDetails);
@@ -293,7 +295,8 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     };
     const auto usesShown = [&] {
         const std::vector<std::u16string> uses = host->DrawnTextsInPanel(kBrowser, kUsage);
-        return Holds(uses, u"Component") && Holds(uses, u"Logo variant");
+        return Holds(uses, u"Component") && Holds(uses, u"Logo variant") && Holds(uses, u"Template") &&
+               Holds(uses, u"Master page");
     };
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kDetails, u"R..."));
     host->RunIdle(kIdleStep);
