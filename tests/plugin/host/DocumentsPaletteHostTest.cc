@@ -739,6 +739,16 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
     for (const hostsim::AlertRecord &alert : host->TakeAlerts())
         alerts += alert.text + " | ";
     EXPECT_EQ(alerts.find("asset"), std::string::npos) << alerts;
+    // Logged out, with the kettle still selected: only the usage and metadata toggles act, and
+    // the list is empty.
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Logout")) << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    for (const WidgetID id : {kFind, WidgetID(0xAD52C), kPreview, kDeleteAssets, WidgetID(0xAD5AF)})
+        EXPECT_FALSE(enabled(id)) << id;
+    for (const WidgetID id : {WidgetID(0xAD5B9), WidgetID(0xAD5BA)})
+        EXPECT_TRUE(enabled(id)) << id;
+    EXPECT_TRUE(host->DrawnTextsInPanel(kBrowser, kDetails).size() < rows.size()) << "the rows are gone";
 }
 
 } // namespace documents_palette_host_test
