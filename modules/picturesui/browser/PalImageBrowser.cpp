@@ -26,6 +26,7 @@
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxImageList.h"
 #include "ix/window/IxListBox.h"
+#include "ix/core/IxNotify.h"
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxStaticText.h"
@@ -954,10 +955,10 @@ void PalImageBrowserOldImpl::OnLogout() {
 }
 
 int32_t PalImageBrowserOldImpl::ShowImages(const ZTKeyArr &keys, int32_t replace, int32_t progress, int32_t select) {
-    (void)progress;
     if (m_views) {
         // The lists leave out what the user may not see; the listed keys follow them.
-        int32_t rc = m_views->ShowImages(keys, replace, nullptr, select, m_listEvents);
+        ZTNotify *notifier = progress ? m_appImpl.GetProgressNotifier() : nullptr;
+        int32_t rc = m_views->ShowImages(keys, replace, notifier, select, m_listEvents);
         if (const int32_t listed = m_views->GetListedKeys(m_listedKeys); rc == 0)
             rc = listed;
         ShowInfoLine();

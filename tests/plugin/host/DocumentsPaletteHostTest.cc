@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/hostsim/cmd/Alerts.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/documents/HostFrontView.h"
@@ -377,6 +378,20 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     EXPECT_TRUE(host->ClickInPanel(kBrowser, kFirstRowAdd + 1));
     host->RunIdle(kIdleStep);
     EXPECT_TRUE(visible(kFirstRowField)) << "one row stays";
+    // A search cancelled at its second image keeps the one row it made, and the line counts it;
+    // searched again, both kettles are back.
+    {
+        hostsim::HostAlerts &progress = hostsim::HostAlerts::Get();
+        progress.CancelOnTask("1 of 2 assets loaded");
+        search(kFind, u"kettle");
+        progress.CancelOnTask("");
+        progress.SetCancelled(false);
+        EXPECT_EQ(text(kInfoLine), "0 of 1 objects selected");
+        const std::vector<std::u16string> cells = host->DrawnTextsInPanel(kBrowser, kDetails);
+        EXPECT_NE(Holds(cells, u"K..."), Holds(cells, u"R...")) << Joined(cells);
+        search(kFind, u"kettle");
+        EXPECT_EQ(text(kInfoLine), "0 of 2 objects selected");
+    }
     // The view and the usage list switched by their buttons, and kept so.
     constexpr WidgetID kToggleView = 0xAD53A;
     EXPECT_TRUE(host->ClickInPanel(kBrowser, kToggleView));
