@@ -1,10 +1,9 @@
 #include "modules/picturesui/browser/ImageBrowserViews.h"
 
-#include "base/core/object/ZTErrors.h"
-
 #include <algorithm>
 
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/picturesui/models/ImageBrowserImageListData.h"
 #include "modules/picturesui/models/ImageDetailListData.h"
