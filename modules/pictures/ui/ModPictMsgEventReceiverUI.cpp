@@ -1,23 +1,34 @@
 #include "modules/pictures/ui/ModPictMsgEventReceiverUI.h"
 
+#include "app/contracts/DocComponent.h"
+#include "app/contracts/IModComp.h"
 #include "app/contracts/IModContext.h"
 #include "app/contracts/IModPict.h"
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/ModCompPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/UIDMessage.h"
+#include "app/core/UnattendedWork.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DocDbContext.h"
+#include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "datamodel/dokData.h"
 #include "datamodel/proData.h"
+#include "host/values/records/KomSlug.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxStorageReader.h"
+#include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxPallete.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/pictures/ui/ImageImport.h"
 #include "modules/pictures/ui/ModPictUI.h"
 #include "modules/pictures/ui/ModPictUIBrowserHook.h"
 
@@ -52,10 +63,54 @@ int32_t ReadKey(int32_t id, IxStorageReader &reader, int32_t &key, int32_t &seco
     return 0;
 }
 
+// The document, its components and its items as the host and the components module have them.
+class HostComponentImagePorts : public ComponentImagePorts {
+public:
+    explicit HostComponentImagePorts(ModPictUI &module) : m_module(module) {}
+    bool Applies(const IxUIDRef &document) override {
+        VeskLayoutAppImpl *app = m_module.GetApp();
+        dokKeyObj key;
+        return app && app->GetDataModelFactory() && ReadDocKeyFromDokSlug(document, key) && NoBatchWorkRunning(0);
+    }
+    int32_t CollectComponentItems(const IxUIDRef &document, IxUIDRefList &items) override {
+        ModCompPtr components;
+        if (!components)
+            return 0;
+        ZTObjHashTable placed;
+        if (const int32_t rc = components->CollectDocComponents(document, placed))
+            return rc;
+        for (ZTObject *at = placed.FirstEntry(); at; at = placed.NextEntry())
+            if (const auto *entry = dynamic_cast<const DocComponent *>(at))
+                for (int32_t i = 0; i < entry->PageItems.GetCount(); ++i)
+                    if (const int32_t rc = items.Add(*entry->PageItems.GetAt(i)))
+                        return rc;
+        return 0;
+    }
+    bool HasComponentSlug(const IxUIDRef &item) override {
+        KomSlug slug;
+        return IxSlugUtils::GetSlug(item, slug) == 1;
+    }
+    bool HasPlacedGraphic(const IxUIDRef &item) override { return IxLayObjUtils::HasFrameContent(item) != 0; }
+    int32_t ImportImage(const IxUIDRef &item) override {
+        IxUIDRefList one;
+        if (const int32_t rc = one.Add(item))
+            return rc;
+        return m_module.ImportNonDatabaseImages(one);
+    }
+    int32_t LeaveComponent(const IxUIDRef &item) override {
+        KomSlug empty;
+        return IxSlugUtils::SetSlugOnItems(item, empty);
+    }
+
+private:
+    ModPictUI &m_module;
+};
+
 } // namespace
 
 int32_t ModPictMsgEventReceiverUI::SubscribeAll() {
-    for (const int32_t id : {kLayoutSelection, kSelection, kCurrentDocument, kSystemDocumentSaved, kCurrentElements,
+    for (const int32_t id : {kLayoutSelection, kSelection, kCurrentDocument, kSystemDocumentSaving, kSystemDocumentSaved,
+                             kCurrentElements,
                              kShowElementImages, kCurrentImages, kComponentsCreated, kTemplateDeleted,
                              kTemplateGrouped})
         if (const int32_t rc = Subscribe(id))
@@ -100,6 +155,14 @@ int32_t ModPictMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader
     case kCurrentDocument:
         HideBrowserInDunkaEdition(browser);
         break;
+    case kSystemDocumentSaving: {
+        UIDMessage message(id);
+        rc = reader.Read(message);
+        // The import shows its own errors.
+        if (rc == 0)
+            ZTDiscard(ImportComponentImages(message.m_handle), "shown by the import");
+        break;
+    }
     case kSystemDocumentSaved: {
         UIDMessage message(id);
         rc = reader.Read(message);
@@ -146,4 +209,34 @@ int32_t ModPictMsgEventReceiverUI::ShowImageKeysAgain(const IxUIDRef &document) 
     const int32_t rc = pictures->ShowImageKeys(document);
     IxDocUtils::SetModified(document, modified);
     return rc;
+}
+
+int32_t ModPictMsgEventReceiverUI::ImportComponentImages(const IxUIDRef &document) {
+    HostComponentImagePorts ports(m_module);
+    const int32_t rc = ImportComponentImages(ports, document);
+    if (rc != 0)
+        IxErrorAlert(rc);
+    return rc;
+}
+
+int32_t ModPictMsgEventReceiverUI::ImportComponentImages(ComponentImagePorts &ports, const IxUIDRef &document) {
+    if (!ports.Applies(document))
+        return 0;
+    IxUIDRefList items;
+    if (const int32_t rc = ports.CollectComponentItems(document, items))
+        return rc;
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        const IxUIDRef &item = *items.GetAt(i);
+        if (!ports.HasComponentSlug(item) || !ports.HasPlacedGraphic(item))
+            continue;
+        const int32_t imported = ports.ImportImage(item);
+        if (imported == 0)
+            continue;
+        // A file that is no database image cannot belong to the component.
+        if (const int32_t rc = ports.LeaveComponent(item))
+            return rc;
+        if (imported != ImageImport::kNotInserted)
+            return imported;
+    }
+    return 0;
 }

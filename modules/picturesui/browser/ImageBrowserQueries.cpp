@@ -136,6 +136,68 @@ int32_t DeleteQuery(ZTWConfig &settings, const ZTWString &name) {
     return rc;
 }
 
+int32_t SaveNamedQuery(ZTWConfig &settings, LBArray2 &names, const ZTWString &name, const ImageCriteria &criteria) {
+    if (!IsValidQueryName(name))
+        return PictErr::REFUSED_QUERY_NAME;
+    if (names.FindText(name) < 0) {
+        if (const int32_t rc = names.Add(name, FreeQueryKey(names)))
+            return rc;
+        if (const int32_t rc = SaveQueryNames(settings, names))
+            return rc;
+    }
+    return SaveQuery(settings, name, criteria);
+}
+
+int32_t DeleteNamedQuery(ZTWConfig &settings, LBArray2 &names, const ZTWString &name) {
+    const int32_t at = names.FindText(name);
+    if (at < 0)
+        return 0;
+    if (const int32_t rc = LBArrayRemoveAt(names, at))
+        return rc;
+    if (const int32_t rc = SaveQueryNames(settings, names))
+        return rc;
+    return DeleteQuery(settings, name);
+}
+
+namespace {
+
+// The row's choices and text; its lists follow its kind when it is laid out.
+void CopyRow(const ImageSearchRow &from, ImageSearchRow &to) {
+    to.fieldKey = from.fieldKey;
+    to.operatorCode = from.operatorCode;
+    to.valueKind = from.valueKind;
+    to.hasValueList = from.hasValueList;
+    to.ignoreCase = from.ignoreCase;
+    to.itemKey = from.itemKey;
+    to.subItemKey = from.subItemKey;
+    to.valueKey = from.valueKey;
+    to.valueText = from.valueText;
+}
+
+} // namespace
+
+bool AddRowCopy(ImageCriteria &criteria, int32_t row) {
+    const int32_t count = ClampRowCount(criteria.rowCount);
+    if (count >= kMaxRows || row < 0 || row >= count)
+        return false;
+    for (int32_t n = count - 1; n > row; --n)
+        CopyRow(criteria.rows[n], criteria.rows[n + 1]);
+    CopyRow(criteria.rows[row], criteria.rows[row + 1]);
+    criteria.rowCount = count + 1;
+    return true;
+}
+
+bool RemoveRow(ImageCriteria &criteria, int32_t row) {
+    const int32_t count = ClampRowCount(criteria.rowCount);
+    if (count < 2 || row < 0 || row >= count)
+        return false;
+    for (int32_t n = row; n + 1 < count; ++n)
+        CopyRow(criteria.rows[n + 1], criteria.rows[n]);
+    criteria.rows[count - 1].Reset();
+    criteria.rowCount = count - 1;
+    return true;
+}
+
 void QueryHistory::Push(const ImageCriteria &criteria) {
     Entry entry;
     entry.rowCount = ClampRowCount(criteria.rowCount);

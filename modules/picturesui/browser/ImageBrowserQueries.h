@@ -46,6 +46,20 @@ bool IsValidQueryName(const ZTWString &name);
 // The count and the eight row keys go; "SearchCriteriaOpen" stays.
 [[nodiscard]] int32_t DeleteQuery(ZTWConfig &settings, const ZTWString &name);
 
+// "Save": a name no saved query has takes the lowest free number and joins the names, which are
+// written before the rows; a refused name changes nothing.
+[[nodiscard]] int32_t SaveNamedQuery(ZTWConfig &settings, LBArray2 &names, const ZTWString &name,
+                                     const ImageCriteria &criteria);
+// "Delete": a saved query's name leaves the names, which are written, and its keys go; any
+// other name changes nothing.
+[[nodiscard]] int32_t DeleteNamedQuery(ZTWConfig &settings, LBArray2 &names, const ZTWString &name);
+
+// "Add search criterion" in a row in use: the rows below move down and the next row is a copy of
+// it. False with eight rows.
+bool AddRowCopy(ImageCriteria &criteria, int32_t row);
+// "Remove search criterion": the rows below move up. False with one row.
+bool RemoveRow(ImageCriteria &criteria, int32_t row);
+
 // The searches of the session; never shortened, a push after going back appends at the end.
 class QueryHistory {
 public:

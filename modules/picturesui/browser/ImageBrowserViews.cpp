@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/picturesui/models/ImageBrowserImageListData.h"
 #include "modules/picturesui/models/ImageDetailListData.h"
@@ -55,11 +56,14 @@ int32_t ImageBrowserViews::ShowImages(const ZTKeyArr &keys, int32_t replace, ZTN
             events.ReportError(rc);
             rc = 0;
         }
-        if (rc == 0 && !m_clearRequested)
+        if ((rc == 0 || rc == ZTErr::CMDCANC) && !m_clearRequested)
             m_detail.SortByColumn(sortColumn);
     }
-    if (rc == 0 && !m_clearRequested && thumbnailView)
-        rc = m_thumbnails.LoadListImages(m_detail);
+    // A load the user cancelled keeps the rows it made; the thumbnails show those, not the
+    // list from before.
+    if ((rc == 0 || rc == ZTErr::CMDCANC) && !m_clearRequested && thumbnailView)
+        if (const int32_t loaded = m_thumbnails.LoadListImages(m_detail))
+            rc = loaded;
     if (rc == 0 && !m_clearRequested && selectAfter)
         rc = events.SelectKeys(wanted);
     if (m_clearRequested) {

@@ -83,6 +83,15 @@ int32_t SearchImages(int32_t mode, ImageCriteria &criteria, int32_t sortField, i
         if (rc != 0)
             return rc;
     }
+    // The search service returns hidden images too; they must take no place in the light table,
+    // or the user sees fewer images than it holds (none, when a hidden one comes first). A row
+    // that cannot be read is left to the lists' own test.
+    if (!maySeeAll)
+        for (int32_t i = out.keys.GetCount() - 1; i >= 0; --i) {
+            int32_t hidden = 0;
+            if (ports.GetHiddenFlag(out.keys.GetAt(i), hidden) && hidden == 1)
+                out.keys.RemoveAt(i);
+        }
     if (const int32_t cut = CutToLightTable(out.keys, ports.GetMaxLightTableEntries()))
         ports.ReportError(cut);
     if (out.keys.GetCount() > 0 && ports.UpdateAssetDataAfterSearch())

@@ -1,6 +1,6 @@
 // The image browser's search: the rows in use become asset and metadata criteria, the two
 // searches run through the pictures modules, their keys are combined for the search mode and
-// cut to the light table's size. The palette shows what comes back.
+// cut to the light table's size after the images the user may not see are taken out. The palette shows what comes back.
 #pragma once
 
 #include "base/core/container/ZTKeyArr.h"
@@ -34,6 +34,8 @@ public:
     // The keys the shown list holds.
     [[nodiscard]] virtual int32_t GetListedKeys(ZTKeyArr &keys) = 0;
     virtual int32_t GetMaxLightTableEntries() = 0;
+    // The image's hidden flag ("bldhids"); false when its row cannot be read.
+    virtual bool GetHiddenFlag(int32_t key, int32_t &hidden) = 0;
     // "UpdateAssetDataAfterSearch": cached files of the found images dropped, their rows read.
     virtual bool UpdateAssetDataAfterSearch() = 0;
     [[nodiscard]] virtual int32_t RefreshAssetData(const ZTKeyArr &keys) = 0;

@@ -26,6 +26,7 @@
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxImageList.h"
 #include "ix/window/IxListBox.h"
+#include "ix/core/IxNotify.h"
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxStaticText.h"
@@ -210,6 +211,14 @@ public:
         const ModPict *pictures = PicturesModule();
         // Without the pictures module nothing sets a limit.
         return pictures ? pictures->GetMaxLightTableEntries() : -1;
+    }
+    bool GetHiddenFlag(int32_t key, int32_t &hidden) override {
+        ZentPictCon2 *connector = StandardConnector();
+        bldData row;
+        if (!connector || !connector->GetRecordRow(key, row))
+            return false;
+        hidden = row.bldhids;
+        return true;
     }
     bool UpdateAssetDataAfterSearch() override {
         const ModPict *pictures = PicturesModule();
@@ -498,6 +507,24 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         if (const int32_t rc = UpdateMetaDataList())
             IxErrorAlert(rc);
         break;
+    case kCtlHistoryBack:
+    case kCtlHistoryForward:
+        ReadRows();
+        if (widgetId == kCtlHistoryBack ? m_history.Back(m_criteria) : m_history.Forward(m_criteria))
+            LayoutRows();
+        UpdateControls();
+        break;
+    case kCtlSaveQuery:
+    case kCtlDeleteQuery:
+        if (const int32_t rc = SaveOrDeleteQuery(widgetId == kCtlSaveQuery))
+            IxErrorAlert(rc);
+        UpdateControls();
+        break;
+    case kCtlQueryPopup:
+        if (const int32_t rc = LoadChosenQuery())
+            IxErrorAlert(rc);
+        UpdateControls();
+        break;
     case kCriteriaToggleId:
         m_criteria.criteriaShown = m_criteria.criteriaShown ? 0 : 1;
         if (IxControl *toggle = ControlOf(kCriteriaToggleId))
@@ -506,8 +533,51 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         LayoutRows();
         break;
     default:
+        if (widgetId >= RowControlId(0, 0) && widgetId <= RowControlId(kMaxRows - 1, kRowRemove)) {
+            const int32_t row = (widgetId - RowControlId(0, 0)) / 11, offset = (widgetId - RowControlId(0, 0)) % 11;
+            if (offset == kRowAdd || offset == kRowRemove) {
+                ReadRows();
+                if (offset == kRowAdd ? AddRowCopy(m_criteria, row) : RemoveRow(m_criteria, row))
+                    LayoutRows();
+            }
+        }
         break;
     }
+}
+
+int32_t PalImageBrowserOldImpl::SaveOrDeleteQuery(bool save) {
+    ZTWConfig *ini = m_appImpl.GetUiConfig();
+    IxControl *edit = ControlOf(kQueryNameEditId);
+    if (!ini || !edit)
+        return 0;
+    ZTWString name;
+    static_cast<IxEdit *>(edit)->GetText(name);
+    ReadRows();
+    const int32_t rc = save ? SaveNamedQuery(*ini, m_queryNames, name, m_criteria)
+                            : DeleteNamedQuery(*ini, m_queryNames, name);
+    FillQueryPopup();
+    return rc;
+}
+
+int32_t PalImageBrowserOldImpl::LoadChosenQuery() {
+    ZTWConfig *ini = m_appImpl.GetUiConfig();
+    IxControl *popup = ControlOf(kCtlQueryPopup);
+    if (!ini || !popup)
+        return 0;
+    const int32_t index = static_cast<IxPopup *>(popup)->GetSelectedIndex();
+    if (index < 0 || index >= m_queryNames.GetCount())
+        return 0;
+    const ZTWString name = *m_queryNames.GetTextAt(index);
+    if (IxControl *edit = ControlOf(kQueryNameEditId))
+        static_cast<IxEdit *>(edit)->SetText(name);
+    const int32_t rc = LoadQuery(*ini, name, m_criteria);
+    LayoutRows();
+    return rc;
+}
+
+void PalImageBrowserOldImpl::FillQueryPopup() {
+    if (IxControl *popup = ControlOf(kCtlQueryPopup))
+        static_cast<IxPopup *>(popup)->SetItems(m_queryNames, 0);
 }
 
 void PalImageBrowserOldImpl::ShowLists() {
@@ -681,6 +751,7 @@ void PalImageBrowserOldImpl::UpdateControls() {
 void PalImageBrowserOldImpl::OnLogin() {
     m_listedKeys.CopyFrom(ZTKeyArr());
     InitSession();
+    FillQueryPopup();
     if (m_listSource)
         m_listSource->SetUseCluster(m_useCluster);
     LayoutRows();
@@ -884,10 +955,10 @@ void PalImageBrowserOldImpl::OnLogout() {
 }
 
 int32_t PalImageBrowserOldImpl::ShowImages(const ZTKeyArr &keys, int32_t replace, int32_t progress, int32_t select) {
-    (void)progress;
     if (m_views) {
         // The lists leave out what the user may not see; the listed keys follow them.
-        int32_t rc = m_views->ShowImages(keys, replace, nullptr, select, m_listEvents);
+        ZTNotify *notifier = progress ? m_appImpl.GetProgressNotifier() : nullptr;
+        int32_t rc = m_views->ShowImages(keys, replace, notifier, select, m_listEvents);
         if (const int32_t listed = m_views->GetListedKeys(m_listedKeys); rc == 0)
             rc = listed;
         ShowInfoLine();

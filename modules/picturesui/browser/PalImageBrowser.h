@@ -188,6 +188,11 @@ private:
     void LayoutRows();
     // What the user typed into the shown rows' value fields.
     void ReadRows();
+    // The rows saved under, or the query deleted of, the name in the query-name edit.
+    [[nodiscard]] int32_t SaveOrDeleteQuery(bool save);
+    // The query chosen in the query popup: its name into the edit, its rows laid out.
+    [[nodiscard]] int32_t LoadChosenQuery();
+    void FillQueryPopup();
     // The one selected image into the one selected graphic frame of the front document; a
     // frame that holds an image asks first.
     [[nodiscard]] int32_t PlaceImageIntoSelectedFrame();

@@ -273,6 +273,61 @@ TEST_F(ImageBrowserCriteriaTest, QueryNamesKeepPositionsAndRefuseWhatWouldBreakT
     EXPECT_EQ(Contents(), before);
 }
 
+// "Save" and "Delete" of a named query: a new name takes the lowest free number and is written
+// with the names, an existing one keeps its number and gets the new rows, a refused name writes
+// nothing; deleting a name that was never saved leaves everything as it was.
+TEST_F(ImageBrowserCriteriaTest, NamedQueriesAreSavedUnderTheLowestFreeNumberAndDeletedByName) {
+    Store(u"QueryNames", u"Alpha;;Beta;");
+    LBArray2 names;
+    ASSERT_EQ(LoadQueryNames(*settings, names), 0);
+    ImageCriteria criteria;
+    SetRows(criteria, {"1;10;0;0;1;0;0;0;kettle", "3;11;0;0;1;0;0;0;old"});
+    ASSERT_EQ(SaveNamedQuery(*settings, names, ZTWString(u"Kettles"), criteria), 0);
+    EXPECT_EQ(Of(names), (std::vector<std::pair<int32_t, std::string>>{{1, "Alpha"}, {3, "Beta"}, {2, "Kettles"}}));
+    EXPECT_NE(Contents().find("QueryNames=Alpha;Beta;Kettles;"), std::string::npos) << Contents();
+    SetRows(criteria, {"2;12;0;0;1;0;0;0;img"});
+    ASSERT_EQ(SaveNamedQuery(*settings, names, ZTWString(u"Kettles"), criteria), 0);
+    EXPECT_EQ(names.GetCount(), 3);
+    ImageCriteria loaded;
+    ASSERT_EQ(LoadQuery(*settings, ZTWString(u"Kettles"), loaded), 0);
+    EXPECT_EQ(Texts(loaded), (std::vector<std::string>{"2;12;0;0;1;0;0;0;img"}));
+
+    const std::string before = Contents();
+    EXPECT_EQ(SaveNamedQuery(*settings, names, ZTWString(u"a;b"), criteria), PictErr::REFUSED_QUERY_NAME);
+    EXPECT_EQ(names.GetCount(), 3);
+    EXPECT_EQ(Contents(), before);
+    ASSERT_EQ(DeleteNamedQuery(*settings, names, ZTWString(u"Gamma")), 0);
+    EXPECT_EQ(Contents(), before);
+
+    ASSERT_EQ(DeleteNamedQuery(*settings, names, ZTWString(u"Kettles")), 0);
+    EXPECT_EQ(Of(names), (std::vector<std::pair<int32_t, std::string>>{{1, "Alpha"}, {3, "Beta"}}));
+    EXPECT_EQ(Contents().find("Kettles"), std::string::npos) << Contents();
+}
+
+// Adding a row copies the row below itself and moves the rest down; removing moves the rest up.
+// The rows stay between one and eight.
+TEST_F(ImageBrowserCriteriaTest, AddedRowsCopyTheirRowAndTheCountStaysBetweenOneAndEight) {
+    ImageCriteria criteria;
+    SetRows(criteria, {"1;10;0;0;1;0;0;0;a", "1;10;0;0;1;0;0;0;b", "1;10;0;0;1;0;0;0;c", "1;10;0;0;1;0;0;0;d"});
+    ASSERT_TRUE(AddRowCopy(criteria, 1));
+    EXPECT_EQ(Texts(criteria),
+              (std::vector<std::string>{"1;10;0;0;1;0;0;0;a", "1;10;0;0;1;0;0;0;b", "1;10;0;0;1;0;0;0;b",
+                                        "1;10;0;0;1;0;0;0;c", "1;10;0;0;1;0;0;0;d"}));
+    ASSERT_TRUE(RemoveRow(criteria, 0));
+    EXPECT_EQ(Texts(criteria), (std::vector<std::string>{"1;10;0;0;1;0;0;0;b", "1;10;0;0;1;0;0;0;b",
+                                                         "1;10;0;0;1;0;0;0;c", "1;10;0;0;1;0;0;0;d"}));
+    EXPECT_FALSE(AddRowCopy(criteria, 4)) << "not a row in use";
+    while (criteria.rowCount < kMaxRows)
+        ASSERT_TRUE(AddRowCopy(criteria, criteria.rowCount - 1));
+    EXPECT_FALSE(AddRowCopy(criteria, 0));
+    EXPECT_EQ(criteria.rowCount, kMaxRows);
+    while (criteria.rowCount > 1)
+        ASSERT_TRUE(RemoveRow(criteria, 0));
+    EXPECT_FALSE(RemoveRow(criteria, 0));
+    EXPECT_EQ(Texts(criteria), (std::vector<std::string>{"1;10;0;0;1;0;0;0;d"}));
+    EXPECT_EQ(S(ImageSearchRow::Format(criteria.rows[1])), "1;10;0;0;1;0;0;0;") << "a removed row is reset";
+}
+
 TEST_F(ImageBrowserCriteriaTest, HistoryStepsBackAndForthAndAppendsAfterGoingBack) {
     QueryHistory history;
     ImageCriteria criteria;

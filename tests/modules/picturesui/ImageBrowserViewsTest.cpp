@@ -5,6 +5,7 @@
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/misc/ZTImageList.h"
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTNotify.h"
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/ZTPictCon2.h"
@@ -187,6 +188,35 @@ TEST_F(ImageBrowserViewsTest, ThumbnailsFollowTheSortedDetailListAndReloadOnlyOn
     EXPECT_TRUE(Listed().empty());
     lists.thumbnailView = false;
     EXPECT_TRUE(Listed().empty());
+    EXPECT_TRUE(events.selected.empty());
+    EXPECT_FALSE(lists.IsShowing());
+}
+
+// Stops the load at its second image, as a user pressing cancel there.
+class CancelAtSecond : public ZTNotify {
+public:
+    int32_t Notify(const char *, int16_t) override { return ++m_calls == 2 ? 1 : 0; }
+    int16_t GetShowLevel() override { return 1; }
+    void Show(int32_t) override {}
+    void Hide() override {}
+    void SetHostBarFlag(int32_t) override {}
+    int32_t WasCancelled() override { return 0; }
+
+private:
+    int32_t m_calls = 0;
+};
+
+// A load cancelled at its second image keeps the first row, and the thumbnails show that row
+// rather than the list from before; nothing is selected.
+TEST_F(ImageBrowserViewsTest, ACancelledLoadLeavesBothViewsWithTheRowsItMade) {
+    lists.sortColumn = 2;
+    ASSERT_EQ(lists.ShowImages(Keys({2, 3}), 1, nullptr, 0, events), 0);
+    EXPECT_EQ(Listed(), (std::vector<int32_t>{2, 3}));
+    CancelAtSecond cancel;
+    EXPECT_EQ(lists.ShowImages(Keys({1, 2, 3}), 1, &cancel, 1, events), ZTErr::CMDCANC);
+    EXPECT_EQ(Listed(), (std::vector<int32_t>{1})) << "the thumbnails";
+    lists.thumbnailView = false;
+    EXPECT_EQ(Listed(), (std::vector<int32_t>{1})) << "the detail list";
     EXPECT_TRUE(events.selected.empty());
     EXPECT_FALSE(lists.IsShowing());
 }

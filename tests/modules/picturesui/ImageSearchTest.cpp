@@ -18,6 +18,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,10 @@ public:
     }
     int32_t GetListedKeys(ZTKeyArr &keys) override { return Fill(keys, listedKeys); }
     int32_t GetMaxLightTableEntries() override { return maxEntries; }
+    bool GetHiddenFlag(int32_t key, int32_t &flag) override {
+        flag = hidden.count(key) ? 1 : 0;
+        return unreadable.count(key) == 0;
+    }
     bool UpdateAssetDataAfterSearch() override { return updateAfterSearch; }
     int32_t RefreshAssetData(const ZTKeyArr &keys) override {
         refreshed = Keys(keys);
@@ -88,6 +93,7 @@ public:
     std::vector<int32_t> assetKeys, metadataKeys, listedKeys, refreshed, errors;
     int32_t maxEntries = 1000;
     bool updateAfterSearch = false;
+    std::set<int32_t> hidden, unreadable;
 };
 
 class ImageSearchTest : public ::testing::Test {
@@ -246,6 +252,29 @@ TEST_F(ImageSearchTest, LimitCancelAndFailures) {
     ports.assetKeys = {1, 2, 3};
     ASSERT_EQ(SearchImages(kSearchFind, criteria, 0, 0, *settings, history, ports, result), 0);
     EXPECT_TRUE(ports.errors.empty());
+
+    // Hidden images the user may not see are taken out before the cut, so they neither fill the
+    // light table nor make it too small; one whose row cannot be read is kept for the lists to
+    // judge; with the right hidden images count.
+    ports.assetKeys = {1, 2, 3, 4, 5};
+    ports.hidden = {1};
+    ports.unreadable = {4};
+    ports.maySeeAll = false;
+    ASSERT_EQ(SearchImages(kSearchFind, criteria, 0, 0, *settings, history, ports, result), 0);
+    EXPECT_EQ(Keys(result.keys), (std::vector<int32_t>{2, 3, 4}));
+    EXPECT_EQ(ports.errors, (std::vector<int32_t>{PictErr::TOO_MANY_ASSETS}));
+    ports.errors.clear();
+    ports.assetKeys = {1, 2, 3, 4};
+    ASSERT_EQ(SearchImages(kSearchFind, criteria, 0, 0, *settings, history, ports, result), 0);
+    EXPECT_EQ(Keys(result.keys), (std::vector<int32_t>{2, 3, 4}));
+    EXPECT_TRUE(ports.errors.empty());
+    ports.maySeeAll = true;
+    ASSERT_EQ(SearchImages(kSearchFind, criteria, 0, 0, *settings, history, ports, result), 0);
+    EXPECT_EQ(Keys(result.keys), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(ports.errors, (std::vector<int32_t>{PictErr::TOO_MANY_ASSETS}));
+    ports.errors.clear();
+    ports.hidden.clear();
+    ports.unreadable.clear();
 
     // Cancelled by the user: no error, nothing to show.
     ports.assetAnswer = ZTErr::CMDCANC;

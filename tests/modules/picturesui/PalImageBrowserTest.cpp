@@ -551,4 +551,71 @@ TEST_F(PalImageBrowserTest, TheModulesReceiverRefreshesTheBrowsersLists) {
     EXPECT_EQ(Browser()->GetInfoKeys().GetCount(), 0);
 }
 
+// A document's component items as the import before a save sees them: by item id, whether it
+// carries a component slug and a placed graphic, and what importing it answers.
+class ComponentItems : public ComponentImagePorts {
+public:
+    struct Item {
+        bool component, graphic;
+        int32_t answer;
+    };
+    bool Applies(const IxUIDRef &) override { return applies; }
+    int32_t CollectComponentItems(const IxUIDRef &, IxUIDRefList &out) override {
+        for (const auto &[id, item] : items)
+            EXPECT_EQ(out.Add(IxUIDRef(1, id)), 0);
+        return collectError;
+    }
+    bool HasComponentSlug(const IxUIDRef &item) override { return items.at(item.GetId()).component; }
+    bool HasPlacedGraphic(const IxUIDRef &item) override { return items.at(item.GetId()).graphic; }
+    int32_t ImportImage(const IxUIDRef &item) override {
+        log += "import " + std::to_string(item.GetId()) + "; ";
+        return items.at(item.GetId()).answer;
+    }
+    int32_t LeaveComponent(const IxUIDRef &item) override {
+        log += "leave " + std::to_string(item.GetId()) + "; ";
+        return leaveError;
+    }
+    bool applies = true;
+    int32_t collectError = 0, leaveError = 0;
+    std::map<int64_t, Item> items;
+    std::string log;
+};
+
+// Before a system document is saved, each component item with a placed graphic is imported on
+// its own; one whose file became no database image leaves its component quietly, any other code
+// ends the scan. Items without a component slug or a graphic, and documents the import does not
+// apply to, are left alone.
+TEST_F(PalImageBrowserTest, TheComponentImagesOfASystemDocumentAreImportedBeforeItsSave) {
+    constexpr int32_t kNotInserted = 0x10001C, kOther = 0x70019;
+    const IxUIDRef document(1, 1);
+    const struct {
+        const char *what;
+        bool applies;
+        int32_t collectError, leaveError, answer3;
+        int32_t result;
+        const char *log;
+    } cases[] = {
+        {"all imported", true, 0, 0, 0, 0, "import 2; import 3; import 5; "},
+        {"one not inserted leaves its component", true, 0, 0, kNotInserted, 0,
+         "import 2; import 3; leave 3; import 5; "},
+        {"another code ends the scan", true, 0, 0, kOther, kOther, "import 2; import 3; leave 3; "},
+        {"a failing slug change ends it", true, 0, 0x70001, kNotInserted, 0x70001, "import 2; import 3; leave 3; "},
+        {"a failed scan", true, kOther, 0, 0, kOther, ""},
+        {"not a system document or unattended", false, 0, 0, 0, 0, ""},
+    };
+    for (const auto &c : cases) {
+        ComponentItems ports;
+        ports.applies = c.applies;
+        ports.collectError = c.collectError;
+        ports.leaveError = c.leaveError;
+        // 1: no component slug, 4: no graphic, 6: neither.
+        ports.items = {{1, {false, true, 0}}, {2, {true, true, 0}},  {3, {true, true, c.answer3}},
+                       {4, {true, false, 0}}, {5, {true, true, 0}}, {6, {false, false, 0}}};
+        if (c.collectError)
+            ports.items.clear();
+        EXPECT_EQ(ModPictMsgEventReceiverUI::ImportComponentImages(ports, document), c.result) << c.what;
+        EXPECT_EQ(ports.log, c.log) << c.what;
+    }
+}
+
 } // namespace pal_image_browser_test

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/hostsim/cmd/Alerts.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/documents/HostFrontView.h"
@@ -67,9 +68,11 @@ protected:
                         "hirnumi) VALUES (14100001, 0, 0, 'beta', 0, 4, 15, 0), (14100002, 0, 0, 'Ceramics', 0, 4, "
                         "15, 0), (14100003, 0, 0, 'Alpha', 0, 4, 15, 0), (14100004, 0, 14100003, 'Inner', 0, 4, 15, "
                         "0);"
-                        // The red kettle used by a component and by a logo variant.
+                        // The red kettle used by a component, a logo variant, a component template
+                        // and a template document.
                         "INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (14900701, 0, 14900001, "
-                        "16100001), (14900210, 2, 14900220, 16100001);");
+                        "16100001), (14900210, 2, 14900220, 16100001), (14900300, 1, 14900220, 16100001), "
+                        "(14900310, 3, 0, 16100001);");
         PrepareDatabase();
         host = plugintest::StartDeskHost(folder, m_env);
         // The palette's section: the flyer's tree path (type, campaign, project).
@@ -281,7 +284,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     search(kFind, u"kettle");
     EXPECT_EQ(text(kInfoLine), "0 of 2 objects selected");
     // The kept detail list lists them; a row clicked selects its image, and the usage list shown
-    // with it lists the red kettle's uses: by a component, by a logo variant.
+    // with it lists the red kettle's uses of the four kinds.
     // The narrow name column shows "K..." for the kettle and "R..." for the red kettle.
     const auto detailOrder = [&] {
         const std::vector<std::u16string> cells = host->DrawnTextsInPanel(kBrowser, kDetails);
@@ -293,7 +296,8 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     };
     const auto usesShown = [&] {
         const std::vector<std::u16string> uses = host->DrawnTextsInPanel(kBrowser, kUsage);
-        return Holds(uses, u"Component") && Holds(uses, u"Logo variant");
+        return Holds(uses, u"Component") && Holds(uses, u"Logo variant") && Holds(uses, u"Template") &&
+               Holds(uses, u"Master page");
     };
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kDetails, u"R..."));
     host->RunIdle(kIdleStep);
@@ -325,6 +329,69 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     for (const hostsim::AlertRecord &alert : host->TakeAlerts())
         alerts += alert.text + " | ";
     EXPECT_EQ(alerts, "");
+    // The history steps back through the searches and forward again, the rows showing each.
+    constexpr WidgetID kHistoryBack = 0xAD5AD, kHistoryForward = 0xAD5AE, kSaveQuery = 0xAD5AF,
+                       kQueryPopup = 0xAD5B3, kFirstRowAdd = 0xAD553 + 9, kSecondRowField = 0xAD553 + 11,
+                       kSecondRowValue = 0xAD553 + 11 + 6, kSecondRowRemove = 0xAD553 + 11 + 10;
+    EXPECT_EQ(text(kFirstRowValue), "kettle");
+    const std::pair<WidgetID, const char *> steps[] = {
+        {kHistoryBack, "red"}, {kHistoryBack, "kettle"}, {kHistoryForward, "red"}};
+    for (const auto &[button, shown] : steps) {
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, button));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(text(kFirstRowValue), shown) << button;
+    }
+    // The rows saved as a query; a name with ";" is refused and saved nowhere.
+    EXPECT_TRUE(host->TypeInPanel(kBrowser, kQueryName, u"Red ones"));
+    EXPECT_TRUE(host->ClickInPanel(kBrowser, kSaveQuery));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(host->TypeInPanel(kBrowser, kQueryName, u"Red;ones"));
+    answerAlert();
+    EXPECT_TRUE(host->ClickInPanel(kBrowser, kSaveQuery));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the alert came";
+    EXPECT_NE(told.find("A query cannot be saved under this name"), std::string::npos) << told;
+    {
+        InterfacePtr<IStringListControlData> names(host->PanelWidget(kBrowser, kQueryPopup),
+                                                   IStringListControlData::kDefaultIID);
+        ASSERT_TRUE(names);
+        ASSERT_EQ(names->Length(), 1);
+        EXPECT_EQ(psys::Utf16ToUtf8(names->GetString(0).GetUTF16()), "Red ones");
+    }
+    // Other rows typed, then the query chosen by its name: its rows come back.
+    EXPECT_TRUE(host->TypeInPanel(kBrowser, kFirstRowValue, u"teapot"));
+    EXPECT_TRUE(host->TypeInPanel(kBrowser, kQueryName, u""));
+    EXPECT_TRUE(host->ChooseInPanel(kBrowser, kQueryPopup, 0));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(text(kFirstRowValue), "red");
+    EXPECT_EQ(text(kQueryName), "Red ones");
+    // A row added below the first copies it; removed again, one row is left, and the last row
+    // cannot be removed.
+    EXPECT_FALSE(visible(kSecondRowField));
+    EXPECT_TRUE(host->ClickInPanel(kBrowser, kFirstRowAdd));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(visible(kSecondRowField));
+    EXPECT_EQ(text(kSecondRowValue), "red");
+    EXPECT_TRUE(host->ClickInPanel(kBrowser, kSecondRowRemove));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(visible(kSecondRowField));
+    EXPECT_TRUE(host->ClickInPanel(kBrowser, kFirstRowAdd + 1));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(visible(kFirstRowField)) << "one row stays";
+    // A search cancelled at its second image keeps the one row it made, and the line counts it;
+    // searched again, both kettles are back.
+    {
+        hostsim::HostAlerts &progress = hostsim::HostAlerts::Get();
+        progress.CancelOnTask("1 of 2 assets loaded");
+        search(kFind, u"kettle");
+        progress.CancelOnTask("");
+        progress.SetCancelled(false);
+        EXPECT_EQ(text(kInfoLine), "0 of 1 objects selected");
+        const std::vector<std::u16string> cells = host->DrawnTextsInPanel(kBrowser, kDetails);
+        EXPECT_NE(Holds(cells, u"K..."), Holds(cells, u"R...")) << Joined(cells);
+        search(kFind, u"kettle");
+        EXPECT_EQ(text(kInfoLine), "0 of 2 objects selected");
+    }
     // The view and the usage list switched by their buttons, and kept so.
     constexpr WidgetID kToggleView = 0xAD53A;
     EXPECT_TRUE(host->ClickInPanel(kBrowser, kToggleView));
@@ -593,8 +660,147 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     ASSERT_NE(section, std::string::npos) << ini;
     const std::string kept = ini.substr(section, ini.find("\n[", section + 1) - section);
     for (const char *line :
-         {"ThumbView=y", "ImageUsage=n", "UsageListHeight=140", "VertSplitterX=210", "ShowMetaDataList=n"})
+         {"ThumbView=y", "ImageUsage=n", "UsageListHeight=140", "VertSplitterX=210", "ShowMetaDataList=n",
+          "QueryNames=Red ones;", "Red ones0=1;10;0;0;1;0;0;0;red"})
         EXPECT_NE(kept.find(line), std::string::npos) << line << "\n" << kept;
+}
+
+} // namespace documents_palette_host_test
+
+namespace documents_palette_host_test {
+
+// The image browser for the demo editor, who may not see hidden images, in a copy where editors
+// also lose the right to delete images and the light table holds one asset: the hidden red shelf
+// is in no search result and no folder, "Delete selected assets" stays off, and a search with one hit too many
+// shows one and says so.
+class ImageBrowserEditorHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(s_standin.Running());
+        ASSERT_TRUE(folder.Ok());
+        m_database = folder.Local("demo.db");
+        s_standin->CopyDemoDatabase(m_database);
+        testsupport::RunSql(
+            m_database,
+            "UPDATE bld SET bldhids = 1 WHERE bldkeyi = 16100005;"
+            "UPDATE rol SET rolrc2i = 11 WHERE rolkeyi = 2;"
+            "DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = 'Image' AND cnftagc = 'MaxLightTableEntries';"
+            "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Image', 'MaxLightTableEntries', "
+            "'1');"
+            // A folder that files the kettle and the hidden red shelf.
+            "INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi) VALUES "
+            "(14100005, 0, 0, 'Kitchen', 0, 4, 15, 0);"
+            "INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) VALUES "
+            "(14100005, 0, 4101, 15, 1, 0), (14100005, 0, 16100005, 15, 2, 0);");
+        host = plugintest::StartDeskHost(folder, m_env);
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, kEditor, kEditorPassword,
+                                     {{"PalImageBrowser", "ThumbView", "y"}});
+        ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+        host->RunIdle(kIdleStep);
+    }
+    void TearDown() override {
+        host.reset();
+        m_env.clear();
+        testsupport::CloseSqlFile();
+    }
+
+    static constexpr const char *kEditor = "EDITOR";
+    static constexpr const char *kEditorPassword = "Editor-Pass2";
+    testsupport::TempFolder folder{"vesk-image-browser-editor-host"};
+    std::string m_database;
+    std::vector<std::unique_ptr<testsupport::ScopedEnv>> m_env;
+    std::unique_ptr<testsupport::HostDriver> host;
+    servicestest::SuiteStandin &s_standin = plugintest::DeskStandin(kEditor, kEditorPassword);
+};
+
+TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTheLightTableIsCut) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kFind = 0xAD52B, kFirstRowValue = 0xAD553 + 6, kInfoLine = 0xAD549,
+                       kThumbnails = 0xAD529, kDetails = 0xAD52A, kToggleView = 0xAD53A,
+                       kPreview = 0xAD534, kDeleteAssets = 0xAD547;
+    ASSERT_NE(host->Panel(kBrowser), nullptr) << host->DumpPanels();
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    const auto text = [&](WidgetID id) {
+        InterfacePtr<ITextControlData> data(host->PanelWidget(kBrowser, id), ITextControlData::kDefaultIID);
+        return data ? data->GetString().GetUTF8String() : std::string("?");
+    };
+    const auto enabled = [&](WidgetID id) {
+        IControlView *view = host->PanelWidget(kBrowser, id);
+        return view && view->IsEnabled();
+    };
+    const auto holds = [](const std::vector<std::u16string> &texts, const std::u16string &t) {
+        return std::find(texts.begin(), texts.end(), t) != texts.end();
+    };
+    const auto joined = [](const std::vector<std::u16string> &texts) {
+        std::string out;
+        for (const std::u16string &t : texts)
+            out += PMString(t).GetUTF8String() + " | ";
+        return out;
+    };
+    std::string told;
+    // A search; with an alert expected it is read and answered with OK.
+    const auto search = [&](const char16_t *typed, bool alert) {
+        told.clear();
+        if (alert) {
+            host->ScriptDo([&told](IWindow *dialog) {
+                for (IControlView *widget : hostsim::ui::TreeOf(dialog)) {
+                    InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+                    if (data && widget->IsVisible(0))
+                        told += data->GetString().GetUTF8String() + " | ";
+                }
+            });
+            host->ScriptClick(0x602);
+        }
+        EXPECT_TRUE(host->TypeInPanel(kBrowser, kFirstRowValue, typed));
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kFind));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the alert came";
+    };
+    // The hidden red shelf the search service finds is not listed.
+    search(u"shelf", false);
+    EXPECT_EQ(text(kInfoLine), "0 of 0 objects selected");
+    EXPECT_FALSE(holds(host->DrawnTextsInPanel(kBrowser, kThumbnails), u"Red shelf"));
+    // Two kettles, one more than the light table holds: one is listed and the user told.
+    search(u"kettle", true);
+    EXPECT_NE(told.find("Too many assets have been found."), std::string::npos) << told;
+    EXPECT_EQ(text(kInfoLine), "0 of 1 objects selected");
+    const std::vector<std::u16string> captions = host->DrawnTextsInPanel(kBrowser, kThumbnails);
+    const bool red = holds(captions, u"Red kettle");
+    EXPECT_NE(red, holds(captions, u"Kettle")) << joined(captions);
+    // Selected, it may be previewed but not deleted.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, red ? u"Red kettle" : u"Kettle"));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(text(kInfoLine), "1 of 1 objects selected");
+    EXPECT_TRUE(enabled(kPreview));
+    EXPECT_FALSE(enabled(kDeleteAssets)) << "no right to delete images";
+    // The detail list lists the same one image: its narrow key column shows "1..." for the red
+    // kettle's key or "4..." for the kettle's.
+    EXPECT_TRUE(host->ClickInPanel(kBrowser, kToggleView));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::u16string> rows = host->DrawnTextsInPanel(kBrowser, kDetails);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), red ? u"1..." : u"4..."), 1) << joined(rows);
+    EXPECT_FALSE(holds(rows, red ? u"4..." : u"1...")) << joined(rows);
+    // The folder opened: the kettle, not the hidden red shelf.
+    constexpr WidgetID kImageTree = 0xAD54D;
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kImageTree, u"Kitchen", 2));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::u16string> nodes = host->DrawnTextsInPanel(kBrowser, kImageTree);
+    EXPECT_TRUE(holds(nodes, u"Kettle")) << joined(nodes);
+    EXPECT_FALSE(holds(nodes, u"Red shelf")) << joined(nodes);
+    std::string alerts;
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        alerts += alert.text + " | ";
+    EXPECT_EQ(alerts.find("asset"), std::string::npos) << alerts;
+    // Logged out, with the kettle still selected: only the usage and metadata toggles act, and
+    // the list is empty.
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Logout")) << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    for (const WidgetID id : {kFind, WidgetID(0xAD52C), kPreview, kDeleteAssets, WidgetID(0xAD5AF)})
+        EXPECT_FALSE(enabled(id)) << id;
+    for (const WidgetID id : {WidgetID(0xAD5B9), WidgetID(0xAD5BA)})
+        EXPECT_TRUE(enabled(id)) << id;
+    EXPECT_TRUE(host->DrawnTextsInPanel(kBrowser, kDetails).size() < rows.size()) << "the rows are gone";
 }
 
 } // namespace documents_palette_host_test
