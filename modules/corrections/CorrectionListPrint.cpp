@@ -12,6 +12,10 @@
 #include "base/core/string/ZTWString.h"
 #include "datamodel/katData.h"
 #include "datamodel/korData.h"
+#include "datamodel/ktyData.h"
+#include "datamodel/vgbData.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/io/file/ZTWPath.h"
 #include "ix/objects/IxBox.h"
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxLayObj.h"
@@ -26,7 +30,10 @@
 #include "managers/objects/Catalog.h"
 #include "managers/objects/Correction.h"
 #include "managers/objects/Document.h"
+#include "managers/proxies/ClientVgbMgr.h"
 #include "managers/proxies/CorrectionMgr.h"
+#include "managers/proxies/DocumentFileMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/corrections/CorrectionListText.h"
 
 namespace corr_list_print {
@@ -84,6 +91,33 @@ int32_t PutFrame(const IxUIDRef &document, const ZTRealRect &bounds, const ZTRea
     return 0;
 }
 
+constexpr int32_t kTemplateFile = 1;
+
+// The list document opened from the project type's first template named "Corrections" (in any
+// letter case); a null handle when there is none or its file cannot be had or opened.
+void OpenListTemplate(DataModelFactory *factory, const Catalog &catalog, IxUIDRef &list) {
+    list = IxUIDRef();
+    ZTObjArr rows;
+    if (ClientVgbMgr(factory).LoadByKty(ktyKeyObj(catalog.GetData().katktykeyi), rows) != 0)
+        return;
+    for (int32_t i = 0; i < rows.GetCount(); ++i) {
+        const auto *row = static_cast<const vgbData *>(rows.GetAt(i));
+        if (!row)
+            continue;
+        ZTWString name = row->vgbbezc;
+        name.MakeLower();
+        if (name.Compare(u"corrections") != 0)
+            continue;
+        ZTWPath file(ZTWPath::PLATFORM_PATH_TYPE);
+        int32_t madeFromOther = 0;
+        const int32_t fetched =
+            DocumentFileMgr(factory).Get(row->vgbkeyi, kTemplateFile, file, madeFromOther, row->vgbvnrs, 0, 0, 0, nullptr);
+        if ((fetched == 0 || fetched == ZTErr::FILE_EXISTS) && IxDocUtils::OpenDocument(file, list, 1) != 0)
+            list = IxUIDRef();
+        return;
+    }
+}
+
 int32_t AppendStyled(IxStory &story, const ZTWString &text, const char16_t *style) {
     if (const int32_t rc = story.AppendText(text))
         return rc;
@@ -108,11 +142,13 @@ int32_t ModCorr::PrintCorrectionList(const IxUIDRef &document, int32_t includeDo
     if (keys.GetCount() == 0)
         return 0;
 
-    // A plain new document; nothing is copied over the listed document's cached file, which
-    // would open something else the next time that document is opened.
+    // The template's file is opened as it is; nothing is copied over the listed document's cached
+    // file, which would open the template the next time that document is opened.
     IxUIDRef list;
-    if (const int32_t rc = IxDocUtils::NewLetterDocument(list))
-        return rc;
+    clp::OpenListTemplate(Factory(), *catalog, list);
+    if (list.IsNull())
+        if (const int32_t rc = IxDocUtils::NewLetterDocument(list))
+            return rc;
     if (const int32_t rc = IxDocUtils::ActivateLayout(list))
         return rc;
     IxUIDRefList items;
