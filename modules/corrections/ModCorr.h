@@ -109,6 +109,11 @@ public:
     [[nodiscard]] int32_t RemoveMark(const IxUIDRef &document, const korKeyObj &key);
     [[nodiscard]] int32_t SelectCorrection(const IxUIDRef &document, const korKeyObj &key) override;
 
+    // The document's corrections (done ones with the flag) listed in a new document, threaded over
+    // the pages it needs, printed through the host's print dialog (a cancel is no error) and
+    // closed. 0 and nothing printed without a database document, its catalogue or corrections.
+    [[nodiscard]] int32_t PrintCorrectionList(const IxUIDRef &document, int32_t includeDone);
+
     // Rule 100: one log entry per open, not deleted correction of the document's variant.
     [[nodiscard]] int32_t CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTObjArr &results) override;
 

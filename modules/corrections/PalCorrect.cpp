@@ -27,6 +27,7 @@
 #include "managers/objects/Document.h"
 #include "managers/proxies/CorrectionMgr.h"
 #include "managers/proxies/CorrectionRightsMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/corrections/ModCorr.h"
 #include "modules/docpalette/ListLayoutConfig.h"
 
@@ -301,6 +302,9 @@ void PalCorrect::OnControlEvent(int32_t widgetId, int32_t event) {
     case kDelete:
         rc = DeleteSelected();
         break;
+    case kPrint:
+        rc = PrintList();
+        break;
     case kShowCompleted:
         rc = OnShowCompleted();
         break;
@@ -406,6 +410,13 @@ int32_t PalCorrect::DeleteSelected() {
     if (!m_listData.GetSelectedKeys(&keys))
         return 0;
     return m_module->DeleteCorrections(document, keys);
+}
+
+int32_t PalCorrect::PrintList() {
+    IxUIDRef document;
+    if (!m_module || !IxDocUtils::GetFrontDocument(document))
+        return 0;
+    return m_module->PrintCorrectionList(document, m_showCompleted && m_showCompleted->IsChecked() ? 1 : 0);
 }
 
 int32_t PalCorrect::OnShowCompleted() {

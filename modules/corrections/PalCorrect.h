@@ -69,6 +69,8 @@ public:
     [[nodiscard]] int32_t CreateTextCorrection(int16_t symbol);
     [[nodiscard]] int32_t ToggleDoneSelected();
     [[nodiscard]] int32_t DeleteSelected();
+    // The front document's corrections printed, done ones as "Show completed" is checked.
+    [[nodiscard]] int32_t PrintList();
     [[nodiscard]] int32_t OnShowCompleted();
     [[nodiscard]] int32_t OnShowNumbers();
     [[nodiscard]] int32_t OnHide();

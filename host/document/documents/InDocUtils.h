@@ -281,6 +281,10 @@ public:
     [[nodiscard]] static int32_t PrintWithSettings(const IxUIDRef &document, int16_t *out, int32_t useDocumentSettings);
     [[nodiscard]] static int32_t PrintWithDocumentSettings(const IxUIDRef &document, int16_t *out);
     [[nodiscard]] static int32_t PrintWithServiceSettings(const IxUIDRef &document);
+    // A user's print of the document through the host's print dialog with the document's own
+    // settings: 0 when it printed or the dialog was cancelled (cancelled 1, else 0); 0x90002
+    // without a document, else the print command's failure.
+    [[nodiscard]] static int32_t PrintDocument(const IxUIDRef &document, int16_t &cancelled);
     // The document's print-in-progress flag; 0 without it.
     static int32_t IsPrinting(const IxUIDRef &document);
     // PostScript of the document (all pages, or the range of the settings) into the settings' file

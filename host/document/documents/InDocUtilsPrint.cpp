@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTUtf8.h"
@@ -30,6 +31,8 @@ namespace in_doc_utils_print {
 constexpr uint8_t kDocumentSettingsFlags = 0xF2;
 constexpr uint8_t kServiceSettingsFlags = 0xFE;
 constexpr uint8_t kPresetFlags = 0xFF;
+// A user's print: the host shows its print dialog first.
+constexpr uint8_t kUserPrintFlags = 0;
 
 ZTWString &PresetName() {
     static ZTWString name;
@@ -152,6 +155,21 @@ int32_t InDocUtils::PrintWithSettings(const IxUIDRef &document, int16_t *out, in
     if (out)
         *out = printed;
     return result;
+}
+
+int32_t InDocUtils::PrintDocument(const IxUIDRef &document, int16_t &cancelled) {
+    using namespace in_doc_utils_print;
+    cancelled = 0;
+    IDataBase *db = DataBaseOf(document);
+    if (!db)
+        return InErr::UNKNOWN_ERROR;
+    ZTDiscard(InTextUtils::RunDocumentTextUpdate(document), "text not updated prints as it stands");
+    const int32_t ran = RunPrint(db, kUserPrintFlags, nullptr, InErr::UNKNOWN_ERROR);
+    if (ran == ZTErr::CMDCANC) {
+        cancelled = 1;
+        return 0;
+    }
+    return ran;
 }
 
 int32_t InDocUtils::PrintWithDocumentSettings(const IxUIDRef &document, int16_t *out) {

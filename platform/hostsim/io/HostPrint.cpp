@@ -1,6 +1,8 @@
 #include "platform/hostsim/io/HostPrint.h"
 #include "platform/hostsim/model/documents/HostPresetImport.h"
 
+#include <deque>
+#include <string>
 #include <memory>
 
 #include "platform/hostsim/io/CompleteFile.h"
@@ -115,6 +117,10 @@ struct PrintState {
     InterfacePtr<IPMUnknown> firstPanel;
     BackgroundOutput background;
     std::string filePrinter;
+    std::deque<bool> dialogAnswers;
+    size_t dialogsShown = 0;
+    std::string spoolFolder;
+    size_t spooled = 0;
 };
 
 std::unique_ptr<PrintState> &StateInstance() {
@@ -237,6 +243,13 @@ HostPrint::Job HostPrint::PrintWith(IDataBase *document, IPrintJobSettings *data
             else if (job.printed)
                 job.printed = CompleteFile::Publish(partial, job.file, job.error);
         }
+    } else if (const std::string folder = PrintNow().spoolFolder; !folder.empty()) {
+        const std::string target = folder + "/print-" + std::to_string(++PrintNow().spooled) + ".pdf";
+        const std::string partial = CompleteFile::TemporaryFor(target);
+        job.printed = PageRenderer::WriteFile(OutputKind::kPdf, document, pages, partial, job.error) &&
+                      CompleteFile::Publish(partial, target, job.error);
+        if (job.printed)
+            job.spooled = target;
     } else {
         // The headless printer takes the job and keeps nothing of it.
         job.printed = true;
@@ -266,6 +279,32 @@ void HostPrint::SetFilePrinter(const std::string &folder) {
 
 std::string HostPrint::FilePrinter() {
     return StateInstance() ? StateInstance()->filePrinter : std::string();
+}
+
+void HostPrint::QueuePrintDialogAnswer(bool print) {
+    PrintNow().dialogAnswers.push_back(print);
+}
+
+bool HostPrint::ShowPrintDialog() {
+    PrintState &state = PrintNow();
+    ++state.dialogsShown;
+    if (state.dialogAnswers.empty())
+        return false;
+    const bool print = state.dialogAnswers.front();
+    state.dialogAnswers.pop_front();
+    return print;
+}
+
+size_t HostPrint::PrintDialogsShown() {
+    return StateInstance() ? StateInstance()->dialogsShown : 0;
+}
+
+void HostPrint::SetSpoolFolder(const std::string &folder) {
+    PrintNow().spoolFolder = folder;
+}
+
+std::string HostPrint::SpoolFolder() {
+    return StateInstance() ? StateInstance()->spoolFolder : std::string();
 }
 
 void HostPrint::Reset() {

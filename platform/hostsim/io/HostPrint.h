@@ -7,6 +7,8 @@
 // headless printer takes the job and writes nothing, or, with a file printer chosen, writes into its
 // folder. In the background mode a test can switch on, as a spooling printer driver does, the print
 // answers once the pages are drawn and the file takes its name later on the host's clock, or never.
+// A user's print shows the print dialog first, answered from a queue a test fills; with a spool
+// folder set, the headless printer writes each job it takes there as PDF.
 #pragma once
 
 #include <string>
@@ -37,6 +39,7 @@ public:
         size_t pages = 0; // the pages the output was given
         std::string pdfmarks; // the print data's pdfmark text the output carried (UTF-8)
         bool background = false; // printed to file before the file was there
+        std::string spooled; // the PDF the headless printer wrote into the spool folder, else empty
     };
     // Prints the document's pages; the print data starts with the output path and print-to-file.
     static Job Print(IDataBase *document, const std::string &outputPath, bool printToFile);
@@ -52,6 +55,15 @@ public:
     // file. Kept until the host stops.
     static void SetFilePrinter(const std::string &folder);
     static std::string FilePrinter();
+    // The print dialog of a user's print: each showing takes the next queued answer (true: Print,
+    // false: Cancel); with none queued it is cancelled, as a headless host cannot wait for a user.
+    static void QueuePrintDialogAnswer(bool print);
+    static bool ShowPrintDialog();
+    static size_t PrintDialogsShown();
+    // The headless printer's spool folder (empty: it keeps nothing): each job it takes is written
+    // there as "print-<n>.pdf", n counting the session's spooled jobs from 1.
+    static void SetSpoolFolder(const std::string &folder);
+    static std::string SpoolFolder();
     static void Reset();
 };
 

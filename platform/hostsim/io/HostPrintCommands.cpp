@@ -113,6 +113,12 @@ public:
                 return;
             }
         }
+        if (run.flags == HostPrintCommands::kUserPrintFlags && !HostPrint::ShowPrintDialog()) {
+            run.cancelled = true;
+            RunsNow().push_back(run);
+            ErrorUtils::PMSetGlobalErrorCode(kCancel, nullptr);
+            return;
+        }
         job->CopyFrom(own.get(), 1);
         // A file printer takes a job that names no file of its own.
         const std::string printer = HostPrint::FilePrinter();

@@ -3,6 +3,9 @@
 // for the nearest occurrence of a correction's text.
 #include "modules/corrections/CorrectionGeometry.h"
 #include "modules/corrections/DocCorrection.h"
+#include "modules/corrections/CorrectionListText.h"
+#include "platform/sys/Utf8.h"
+#include "tests/support/TextApp.h"
 
 #include <gtest/gtest.h>
 
@@ -316,3 +319,57 @@ TEST(CorrectionGeometryTest, SignificantCharactersLeaveBreaksAndBlanksOut) {
 }
 
 } // namespace correction_geometry_test
+
+namespace correction_list_text_test {
+
+std::string Utf8(const ZTWString &text) {
+    return psys::Utf16ToUtf8(std::u16string_view(text.GetText() ? text.GetText() : u"", size_t(text.GetLength())));
+}
+
+// The printed list's paragraphs: the number as two digits, the symbol's list text up to symbol 8
+// and "<none>" above it, global or local, empty texts as "<none>", and the done line only with a
+// done-by user.
+TEST(CorrectionListTextTest, ParagraphsFollowTheirPatternsWithEmptyAndUnlistedValuesAsNone) {
+    testsupport::GlobalTextApp texts(nullptr);
+    korData row{};
+    row.korshas = 7;
+    row.korsyms = 1;
+    row.korvarkeyi = 0;
+    row.korbezc = ZTWString(u"Price");
+    row.korbnac = ZTWString(u"EDITOR");
+    const ZTWString square = corrlist::SymbolListText(1);
+    ASSERT_FALSE(square.IsEmpty());
+    EXPECT_EQ(Utf8(corrlist::HeadlineText(row)), "07, " + Utf8(square) + ", Global: Price.\r");
+    struct Case {
+        int16_t symbol;
+        int32_t variant;
+        const char16_t *title;
+        const char *expected;
+    };
+    for (const Case &c : {Case{10, 3, u"", "07, <none>, Local: <none>.\r"}, Case{9, 0, u"x", "07, <none>, Global: x.\r"},
+                          Case{-1, 0, u"x", "07, <none>, Global: x.\r"}}) {
+        row.korsyms = c.symbol;
+        row.korvarkeyi = c.variant;
+        row.korbezc = ZTWString(c.title);
+        EXPECT_EQ(Utf8(corrlist::HeadlineText(row)), c.expected) << c.symbol;
+    }
+    EXPECT_FALSE(corrlist::SymbolListText(8).IsEmpty());
+    EXPECT_NE(Utf8(corrlist::SymbolListText(8)), "<none>");
+
+    const std::string open = Utf8(corrlist::StatusText(row));
+    EXPECT_EQ(open.rfind("Creator: EDITOR, at: ", 0), 0u) << open;
+    EXPECT_NE(open.find(". Processed: None.\r"), std::string::npos) << open;
+    row.korbnec = ZTWString(u"OTHER");
+    const std::string done = Utf8(corrlist::StatusText(row));
+    EXPECT_NE(done.find(". Processed by: OTHER, at: "), std::string::npos) << done;
+    row.korbnac = ZTWString();
+    EXPECT_EQ(Utf8(corrlist::StatusText(row)).rfind("Creator: <none>, at: ", 0), 0u);
+
+    EXPECT_EQ(Utf8(corrlist::DescriptionText(row)), "Description: <none>.\r\r");
+    row.korinfc = ZTWString(u"Two\tlines");
+    EXPECT_EQ(Utf8(corrlist::DescriptionText(row)), "Description: Two\tlines.\r\r");
+    EXPECT_EQ(Utf8(corrlist::HeadingText(ZTWString(u"Shop"), ZTWString(u"Alpine"), 2, 9)),
+              "Correction mark list of a document Shop, Alpine, pages from: 2 to: 9.\r\r\r");
+}
+
+} // namespace correction_list_text_test

@@ -2,6 +2,12 @@
 // in the test's own rows: moved marks saved into their corrections, mark boxes drawn in their
 // shapes, places and colours, and the module's show, hide and done switches over them.
 #include "base/core/container/ZTObjArr.h"
+#include "platform/hostsim/io/HostPrint.h"
+#include "platform/hostsim/io/HostPrintCommands.h"
+#include "tests/support/PdfTools.h"
+#include <algorithm>
+#include <filesystem>
+#include <cstdlib>
 #include "datamodel/dvaData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/korData.h"
@@ -42,6 +48,8 @@
 #include "managers/objects/Correction.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/ClientKorMgr.h"
+#include "managers/proxies/ClientCatalogMgr.h"
+#include "managers/objects/Catalog.h"
 #include "managers/proxies/CorrectionMgr.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "base/core/container/ZTObjHashTable.h"
@@ -858,6 +866,87 @@ TEST_F(CorrectionMarksHostTest, SavedDocumentsGetTheirMarksBackUnmodifiedAndOpen
         EXPECT_EQ(g_alerts.size(), 1u) << "no warning while printing runs";
     }
     g_modules = nullptr;
+}
+
+
+// The printed list: heading and three paragraphs per correction, threaded over further pages,
+// spooled as PDF by the headless printer once the print dialog is answered.
+TEST_F(CorrectionMarksHostTest, ThePrintedListHoldsEachCorrectionOverAsManyPagesAsItNeedsAndCancelPrintsNothing) {
+    ASSERT_NO_FATAL_FAILURE(MakeFlyer());
+    testsupport::GlobalTextApp app(factory);
+    // The flyer's catalogue, as an opened document has it loaded.
+    Catalog *catalog = nullptr;
+    ASSERT_EQ(ClientCatalogMgr(factory).LoadCatalog(katKeyObj(K::kCatalog), &catalog), 0) << log.All();
+    ASSERT_NE(catalog, nullptr);
+    CorrectionMgr corrections(factory);
+    korData row = corrections.GetCorrection(korKeyObj(kCircle, 0))->GetData();
+    // A long description, so that the list runs over the first page.
+    std::u16string description = u"Price of the pears";
+    while (description.size() < 1900)
+        description += u" and the apples";
+    row.korinfc = ZTWString(description.c_str(), static_cast<int32_t>(description.size()));
+    row.korbezc = ZTWString(u"Pears");
+    ASSERT_EQ(corrections.UpdateCorrection(korKeyObj(kCircle, 0), row), 0);
+    for (const int32_t key : {kRectangle, kNumbered}) {
+        korData other = corrections.GetCorrection(korKeyObj(key, 0))->GetData();
+        other.korinfc = ZTWString(description.c_str() + 9, static_cast<int32_t>(description.size() - 9));
+        ASSERT_EQ(corrections.UpdateCorrection(korKeyObj(key, 0), other), 0);
+    }
+    korData done = corrections.GetCorrection(korKeyObj(kOthersRectangle, 0))->GetData();
+    done.korbnec = ZTWString(u"OTHER");
+    ASSERT_EQ(corrections.UpdateCorrection(korKeyObj(kOthersRectangle, 0), done), 0);
+    char folder[] = "/tmp/corr-spool-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    hostsim::HostPrint::SetSpoolFolder(folder);
+    ModCorr module(factory);
+    const int32_t documents = IxDocUtils::GetDocCount();
+    const auto spooled = [&] {
+        std::vector<std::string> files;
+        for (const auto &entry : std::filesystem::directory_iterator(folder))
+            files.push_back(entry.path().string());
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+    const auto count = [](const std::string &text, const std::string &part) {
+        size_t n = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++n;
+        return n;
+    };
+
+    // Cancelled: nothing printed, the list document closed all the same.
+    hostsim::HostPrint::QueuePrintDialogAnswer(false);
+    EXPECT_EQ(module.PrintCorrectionList(Doc(), 0), 0) << log.All();
+    EXPECT_EQ(hostsim::HostPrint::PrintDialogsShown(), 1u);
+    EXPECT_TRUE(spooled().empty());
+    EXPECT_EQ(IxDocUtils::GetDocCount(), documents);
+
+    for (const int32_t withDone : {0, 1}) {
+        SCOPED_TRACE(withDone);
+        hostsim::HostPrint::QueuePrintDialogAnswer(true);
+        ASSERT_EQ(module.PrintCorrectionList(Doc(), withDone), 0) << log.All();
+        EXPECT_EQ(IxDocUtils::GetDocCount(), documents) << "the list document is closed";
+        ASSERT_EQ(spooled().size(), size_t(withDone + 1));
+        const std::string pdf = spooled().back();
+        const std::string text = testsupport::CommandOutput("pdftotext -enc UTF-8 '" + pdf + "' - 2>/dev/null");
+        EXPECT_EQ(count(text, "Correction mark list of a document"), 1u) << text;
+        // Twelve corrections, one of them done by another user.
+        EXPECT_EQ(count(text, "Creator: "), withDone ? 12u : 11u) << text;
+        EXPECT_EQ(count(text, "Description: "), withDone ? 12u : 11u);
+        EXPECT_EQ(count(text, "Processed by: "), withDone ? 1u : 0u);
+        EXPECT_EQ(count(text, "Description: Price of the pears and the apples"), 1u) << text;
+        EXPECT_NE(text.find("Processed: None."), std::string::npos);
+        EXPECT_EQ(count(text, "Description: <none>."), withDone ? 9u : 8u);
+        EXPECT_NE(text.find("01, Normal correction mark, Global: Pears."), std::string::npos) << text;
+        EXPECT_EQ(text.find("Processed by: OTHER, at: ") != std::string::npos, withDone == 1);
+        // The story is threaded: more than the first page, every page of the document printed.
+        const size_t pages = count(text, "\f");
+        EXPECT_GT(pages, 1u) << text;
+        EXPECT_EQ(hostsim::HostPrintCommands::Runs().back().job.pages, pages);
+    }
+    EXPECT_EQ(hostsim::HostPrint::PrintDialogsShown(), 3u);
+    hostsim::HostPrint::SetSpoolFolder({});
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace correction_marks_host_test

@@ -177,10 +177,16 @@ public:
             return p < static_cast<int32_t>(fStyles.size()) ? fStyles[static_cast<size_t>(p)] : kInvalidUID;
         };
         const UID style = at(position);
-        int32_t end = position + 1;
-        while (end < fLength && at(end) == style)
-            ++end;
-        length = end - position;
+        // The reader is a snapshot: a run found once holds for every later position inside it,
+        // which keeps reading a long story character by character linear.
+        if (position < fStyleRunStart || position >= fStyleRunEnd) {
+            int32_t end = position + 1;
+            while (end < fLength && at(end) == style)
+                ++end;
+            fStyleRunStart = position;
+            fStyleRunEnd = end;
+        }
+        length = fStyleRunEnd - position;
         return style;
     }
     const AttributeBossList *GetOverridesAt(int32_t position, int32_t &length) const override {
@@ -191,10 +197,14 @@ public:
             return p < static_cast<int32_t>(fOverrides.size()) ? fOverrides[static_cast<size_t>(p)] : 0;
         };
         const UID index = at(position);
-        int32_t end = position + 1;
-        while (end < fLength && at(end) == index)
-            ++end;
-        length = end - position;
+        if (position < fOverrideRunStart || position >= fOverrideRunEnd) {
+            int32_t end = position + 1;
+            while (end < fLength && at(end) == index)
+                ++end;
+            fOverrideRunStart = position;
+            fOverrideRunEnd = end;
+        }
+        length = fOverrideRunEnd - position;
         return index < fLists.size() ? &fLists[index] : &fNone;
     }
     Styles fStyles;
@@ -202,6 +212,9 @@ public:
     std::vector<AttributeBossList> fLists;
     AttributeBossList fNone;
     int32_t fLength = 0;
+    // The last runs found, [start, end); set once the snapshot's values are in place.
+    mutable int32_t fStyleRunStart = 0, fStyleRunEnd = 0;
+    mutable int32_t fOverrideRunStart = 0, fOverrideRunEnd = 0;
 };
 
 void StyleFail(const char *text) {
