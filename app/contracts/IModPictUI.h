@@ -64,4 +64,7 @@ public:
         newKeys.FreeBlock();
         return ZTErr::ALLOCERR;
     }
+    // The contact sheet of the images in a new document, after the print images dialog. A
+    // module without the dialog answers 0x70019.
+    [[nodiscard]] virtual int32_t PrintImages(const ZTKeyArr &) { return ZTErr::ALLOCERR; }
 };
