@@ -73,4 +73,7 @@ public:
         placed = 0;
         return 0;
     }
+    // The contact sheet of the images in a new document, after the print images dialog. A
+    // module without the dialog answers 0x70019.
+    [[nodiscard]] virtual int32_t PrintImages(const ZTKeyArr &) { return ZTErr::ALLOCERR; }
 };

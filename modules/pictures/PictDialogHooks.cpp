@@ -4,3 +4,4 @@ constinit ZTHookSlot<DlgExportImagesHook> DlgExportImagesSlot("DlgExportImagesSl
 constinit ZTHookSlot<DlgCheckinImageHook> DlgCheckinImageSlot("DlgCheckinImageSlot");
 constinit ZTHookSlot<DlgZentImageHook> DlgZentImageSlot("DlgZentImageSlot");
 constinit ZTHookSlot<DlgImportImageHook> DlgImportImageSlot("DlgImportImageSlot");
+constinit ZTHookSlot<DlgPrintImagesHook> DlgPrintImagesSlot("DlgPrintImagesSlot");

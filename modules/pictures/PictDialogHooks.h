@@ -111,3 +111,13 @@ struct DlgImportImageHook {
 };
 
 extern ZTHookSlot<DlgImportImageHook> DlgImportImageSlot;
+
+struct DlgPrintImagesHook {
+    // Runs the print images dialog modally over the keys; confirmed is 1 after OK, the four
+    // choices then filled (raster 1 to 6, page 1 to 5, portrait and originals 0 or 1). The
+    // dialog's own failure, else 0.
+    int32_t (*run)(const ZTKeyArr &keys, int32_t &rasterSize, int32_t &pageSize, int32_t &portrait,
+                   int32_t &originals, int32_t &confirmed) = nullptr;
+};
+
+extern ZTHookSlot<DlgPrintImagesHook> DlgPrintImagesSlot;

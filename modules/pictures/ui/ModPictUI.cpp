@@ -37,6 +37,7 @@
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/ZTPictCon2.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
+#include "modules/pictures/ui/AppProgressBar.h"
 #include "modules/pictures/ui/ImageCheckout.h"
 #include "modules/pictures/ui/ImageDelete.h"
 #include "modules/pictures/ui/ImageExport.h"
@@ -81,31 +82,6 @@ bool IsFolder(const ZTWPath &path) {
     std::error_code error;
     return !local.empty() && std::filesystem::is_directory(local, error);
 }
-
-// The application's progress bar in the host's bar, shared by the long runs below.
-class AppProgressBar {
-public:
-    void Begin(VeskLayoutAppImpl *app) {
-        m_notifier = app ? app->GetProgressNotifier() : nullptr;
-        if (m_notifier) {
-            m_notifier->SetHostBarFlag(1);
-            m_notifier->Begin(0);
-        }
-    }
-    void Update(const ZTWString &text, int16_t percent) {
-        if (m_notifier)
-            ZTDiscard(m_notifier->Update(ZTWideToString(text, 0).GetText(), percent), "the cancel is asked after each step");
-    }
-    bool Cancelled() const { return m_notifier && m_notifier->WasCancelled() != 0; }
-    void End() {
-        if (m_notifier)
-            m_notifier->End();
-        m_notifier = nullptr;
-    }
-
-private:
-    IxNotify *m_notifier = nullptr;
-};
 
 // The export as the running application offers it: the pictures module, its rights, the
 // application's texts, error handler and progress, and the host's alerts.

@@ -176,6 +176,9 @@ public:
     // The images' files into the folder the export dialog asks for; list mode 1 writes the two
     // list files anew, 0 appends. 0x70019 while the dialog is not available.
     [[nodiscard]] int32_t ExportImages(const ZTKeyArr &keys, int32_t listMode) override;
+    // The contact sheet of the images in a new document, laid out as the print images dialog
+    // chose; 0 when the dialog ends otherwise than by OK, 0x70019 while it is not available.
+    [[nodiscard]] int32_t PrintImages(const ZTKeyArr &keys) override;
 
 private:
     // An image box anchored in the frame's text (at the mouse when it points into it, else at

@@ -142,6 +142,7 @@ constexpr ControlRow kRowControls[] = {
 constexpr int32_t kCriteriaOpenPicture = 23820, kCriteriaClosedPicture = 23815;
 constexpr int32_t kImageSelectionChanged = 1, kDetailColumnMoved = 6, kDetailSortChanged = 7;
 constexpr int32_t kPlaceButtonId = 0xAD539;
+constexpr int32_t kProofPrintId = 0xAD54C;
 
 // The connector's search mode for the browser's criteria.
 constexpr int32_t kBrowserSearchMode = 2;
@@ -485,6 +486,15 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
             ReadSortOrder(sortField, sortDirection);
             if (m_treeLoader && m_views)
                 m_treeLoader->SetSortOrder(m_views->sortColumn, sortDirection);
+        }
+        break;
+    case kProofPrintId:
+        // The contact sheet of the selected images, laid out as the print dialog chooses.
+        if (m_selectedKeys.GetCount() > 0) {
+            ModPictUIPtr module;
+            if (module)
+                if (const int32_t rc = module->PrintImages(m_selectedKeys))
+                    IxErrorAlert(rc);
         }
         break;
     case kToggleViewId:
