@@ -3,11 +3,14 @@
 #include "modules/picturesui/dialogs/ImageDataRules.h"
 #include "modules/picturesui/dialogs/ImageDialogConfirm.h"
 #include "modules/picturesui/dialogs/PalZentImage.h"
+#include "modules/picturesui/models/ImageFileListData.h"
 
 #include "app/core/ModPictPtr.h"
 #include "app/ui/AttachControls.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/geometry/bitmap/FileType.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/io/config/ZTWConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/registry/DataModelFactory.h"
@@ -18,11 +21,15 @@
 #include "ix/window/IxCheckBox.h"
 #include "ix/window/IxImageView.h"
 #include "ix/window/IxRider.h"
+#include "ix/window/BmpStore.h"
 #include "ix/window/IxStaticText.h"
 #include "ix/window/IxWindowManager.h"
 #include "modules/pictures/ModPict.h"
+#include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
 
+#include <algorithm>
+#include <memory>
 #include <new>
 
 namespace vesk::modPict {
@@ -83,6 +90,7 @@ DlgZentImage::DlgZentImage(int32_t mode, int32_t imageKey, const bldData &row, Z
       m_row(row) {}
 
 DlgZentImage::~DlgZentImage() {
+    ReleaseShown();
     IxWindowManager *windows = IxWindowManager::Get();
     if (m_general && !(windows && windows->FindWindow(PalZentImage::kWindowId) == m_general))
         delete m_general;
@@ -105,7 +113,7 @@ void DlgZentImage::CreateControls() {
     bool complete = m_rider && m_ok && cancel;
     for (int32_t i = 0; i < 3; ++i)
         complete = complete && (m_copyBoxes[i] = new (std::nothrow) IxCheckBox(this, kAsVariant + i, dzi::kCopyBoxTexts[i]));
-    auto *preview = new (std::nothrow) IxImageView(this, kPreview);
+    auto *preview = m_preview = new (std::nothrow) IxImageView(this, kPreview);
     complete = complete && preview;
     for (int32_t i = 0; i < 5; ++i)
         complete = complete && (m_info[i] = new (std::nothrow) IxStaticText(this, kInfoIds[i], 0));
@@ -149,7 +157,85 @@ void DlgZentImage::InitControls() {
         m_copyBoxes[0]->Enable(0);
     }
     ShowImageInfo(&m_row);
+    if (const int32_t rc = ShowPreview())
+        IxErrorAlert(rc);
     UpdateControls();
+}
+
+void DlgZentImage::ReleaseShown() {
+    m_shown.Release();
+    m_shown.Detach();
+}
+
+int32_t DlgZentImage::LoadFilePreview(ZTBitMapRef &bitmap) {
+    const int32_t kind = FileTypeDetect(m_filePath);
+    if (kind == FILETYPE_UNKNOWN || kind == FILETYPE_TIFF)
+        return 0;
+    // The header tells the size; a picture too large to preview is never decoded.
+    int32_t width = 0, height = 0, dpiX = 0, dpiY = 0;
+    int16_t bits = 0;
+    double widthMM = 0, heightMM = 0;
+    if (BitmapGetFileInfo(m_filePath, width, height, dpiX, dpiY, bits, widthMM, heightMM, 0, 1) == 0 &&
+        (width > kLargestPreviewed || height > kLargestPreviewed))
+        return 0;
+    if (const int32_t rc = BitmapLoadFile(m_filePath, &bitmap))
+        return rc;
+    if (!bitmap.IsEmpty()) {
+        bitmap.GetSize(width, height);
+        if (width > kLargestPreviewed || height > kLargestPreviewed) {
+            bitmap.Release();
+            bitmap.Detach();
+            return 0;
+        }
+        return BitmapScaleToFit(&bitmap, ImageFileListData::kThumbnailSide);
+    }
+    bitmap.Release();
+    bitmap.Detach();
+    // The loader hides why it failed: an empty bitmap is a file that cannot be read.
+    return BmpStore::Register(ImageFileListData::kPlaceholderBitmap, bitmap);
+}
+
+int32_t DlgZentImage::ShowPreview() {
+    if (!m_preview)
+        return 0;
+    m_preview->Enable(1);
+    ZTBitMapRef bitmap;
+    int32_t rc = 0;
+    if (m_mode == kModeImport) {
+        rc = LoadFilePreview(bitmap);
+    } else {
+        ModPictPtr handle;
+        auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+        if (!pictures || m_imageKey == 0)
+            return 0;
+        ZTPict2 *opened = nullptr;
+        rc = pictures->OpenImage(m_imageKey, opened);
+        std::unique_ptr<ZTPict2> image(opened);
+        if (rc == 0 && image)
+            rc = image->GetBitmap(ZTPict2::kKindPreview, bitmap);
+    }
+    int32_t width = 0, height = 0;
+    if (rc == 0 && !bitmap.IsEmpty())
+        bitmap.GetSize(width, height);
+    if (rc != 0 || width <= 0 || height <= 0) {
+        bitmap.Release();
+        bitmap.Detach();
+        return rc;
+    }
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    if (m_rider)
+        m_rider->GetFrame(left, top, right, bottom);
+    const int32_t boxLeft = right + kPreviewGap, boxTop = top;
+    const double scale = std::min(double(kPreviewSide) / width, double(kPreviewSide) / height);
+    const auto shownWidth = int32_t(width * scale + 0.5), shownHeight = int32_t(height * scale + 0.5);
+    m_preview->SetFrame(boxLeft + (kPreviewSide - shownWidth) / 2, boxTop + (kPreviewSide - shownHeight) / 2,
+                        boxLeft + (kPreviewSide + shownWidth) / 2, boxTop + (kPreviewSide + shownHeight) / 2);
+    ReleaseShown();
+    m_shown.Attach(bitmap.GetBitMap());
+    bitmap.Release();
+    bitmap.Detach();
+    m_preview->SetImage(m_shown);
+    return 0;
 }
 
 void DlgZentImage::ShowImageInfo(const bldData *row) {
@@ -254,6 +340,7 @@ int32_t RunImport(AssetImportChoice &choice, int32_t &confirmed) {
     DlgZentImage dialog(kModeImport, 0, start, connector);
     if (const int32_t rc = dialog.CreateTabs())
         return rc;
+    dialog.SetFilePath(choice.path);
     dialog.GetGeneralTab()->SetUseForOthers(choice.useForOthers);
     dialog.GetGeneralTab()->SetForcedSynchronous(choice.synchronous);
     dialog.GetGeneralTab()->LoadKeywords(choice.keywords, ZTWString());

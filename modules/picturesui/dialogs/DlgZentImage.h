@@ -4,6 +4,8 @@
 // nothing.
 #pragma once
 
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "base/io/file/ZTWPath.h"
 #include "datamodel/bldData.h"
 #include "datamodel/wobData.h"
 #include "ix/window/IxDialog.h"
@@ -13,6 +15,7 @@
 
 class IxButton;
 class IxCheckBox;
+class IxImageView;
 class IxRider;
 class IxStaticText;
 class ZentPictCon2;
@@ -41,6 +44,8 @@ public:
     // Before the dialog runs.
     [[nodiscard]] int32_t CreateTabs();
     void SetForceCopyAsVariant(int32_t flag) { m_forceCopyAsVariant = flag; }
+    // The file a new asset is made from, for the preview.
+    void SetFilePath(const ZTWPath &path) { m_filePath = path; }
     // The user name and the right to edit locked assets, for the read-only rule of editing.
     void SetEditor(const ZTWString &userName, int32_t mayEditLocked) {
         m_userName = userName;
@@ -67,8 +72,17 @@ public:
     wobData &GetWorkflowRow() { return m_workflow; }
     PalZentImage *GetGeneralTab() const { return m_general; }
 
+    // The picture beside the tabs, fitted into its box: the file's (the placeholder when it
+    // cannot be read; none for TIFF, an unknown kind or one over 3000 pixels, which is not
+    // decoded) for a new asset, else the asset's preview. 0 when there is nothing to show.
+    [[nodiscard]] int32_t ShowPreview();
+
+    static constexpr int32_t kPreviewSide = 120, kPreviewGap = 8, kLargestPreviewed = 3000;
+
 private:
     void ShowImageInfo(const bldData *row);
+    [[nodiscard]] int32_t LoadFilePreview(ZTBitMapRef &bitmap);
+    void ReleaseShown();
 
     int32_t m_mode;
     int32_t m_imageKey;
@@ -85,6 +99,9 @@ private:
     IxButton *m_ok = nullptr;
     IxCheckBox *m_copyBoxes[3] = {};
     IxStaticText *m_info[5] = {};
+    IxImageView *m_preview = nullptr;
+    ZTWPath m_filePath;
+    ZTBitMapRef m_shown;
 };
 
 } // namespace vesk::modPict

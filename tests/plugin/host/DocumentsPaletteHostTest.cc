@@ -548,8 +548,9 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     for (const WidgetID id : {kDetails, kUsage})
         EXPECT_FALSE(visible(id)) << id;
     // "Edit asset data" on the red kettle: the administrator may edit it, so the asset dialog
-    // saves; its information lines come from the asset's row. Cancel stores nothing; the name
-    // typed and Save store it, and the thumbnail's caption follows.
+    // saves; its information lines come from the asset's row, its preview is fitted beside the
+    // tabs. Cancel stores nothing; the name typed and Save store it, and the thumbnail's caption
+    // follows.
     {
         constexpr WidgetID kEditAsset = 0xAD532, kAssetName = 0xAD552, kCancel = 0x603;
         const std::string nameSql = "SELECT bldbezc FROM bld WHERE bldkeyi = 16100001";
@@ -557,13 +558,16 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         host->RunIdle(kIdleStep);
         ASSERT_TRUE(enabled(kEditAsset));
         std::string shown;
+        PMRect preview;
         const auto editName = [&](const char16_t *name, WidgetID button) {
             shown.clear();
-            host->ScriptDo([&shown, name](IWindow *dialog) {
+            host->ScriptDo([&shown, &preview, name](IWindow *dialog) {
                 for (IControlView *widget : hostsim::ui::TreeOf(dialog)) {
                     InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
                     if (data && widget->IsVisible(0))
                         shown += data->GetString().GetUTF8String() + " | ";
+                    if (widget->GetWidgetID() == 0xAD566)
+                        preview = widget->GetFrame();
                 }
                 EXPECT_TRUE(hostsim::user::Type(dialog, kAssetName, name));
             });
@@ -576,10 +580,11 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_EQ(testsupport::QueryText(m_database, nameSql), "Red kettle");
         for (const char *line : {"Save | ", "1200 x 800 pixels | ", "101.6 x 67.7 mm | ", "300 dpi, 24 bits | "})
             EXPECT_NE(shown.find(line), std::string::npos) << line << " in " << shown;
-        editName(u"Red kettle, large", 0x602);
-        EXPECT_EQ(testsupport::QueryText(m_database, nameSql), "Red kettle, large");
+        EXPECT_EQ(preview, PMRect(568, 30, 688, 110)) << "the asset's 3 : 2 preview fitted beside the tabs";
+        editName(u"Red pot", 0x602);
+        EXPECT_EQ(testsupport::QueryText(m_database, nameSql), "Red pot");
         const std::vector<std::u16string> renamed = host->DrawnTextsInPanel(kBrowser, kThumbnails);
-        EXPECT_TRUE(Holds(renamed, u"Red kettle, large")) << Joined(renamed);
+        EXPECT_TRUE(Holds(renamed, u"Red pot")) << Joined(renamed);
         std::string editAlerts;
         for (const hostsim::AlertRecord &alert : host->TakeAlerts())
             editAlerts += alert.text + " | ";
