@@ -2,6 +2,7 @@
 
 #include "modules/picturesui/dialogs/ImageDataRules.h"
 #include "modules/picturesui/dialogs/ImageDialogConfirm.h"
+#include "modules/picturesui/dialogs/PalImageWorkflow.h"
 #include "modules/picturesui/dialogs/PalZentImage.h"
 #include "modules/picturesui/models/ImageFileListData.h"
 
@@ -13,6 +14,9 @@
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/io/config/ZTWConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientWobMgr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "modules/picturesui/dialogs/ImageWorkflowRules.h"
 #include "managers/registry/DataModelFactory.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxAlert.h"
@@ -54,28 +58,40 @@ int32_t TitleOf(int32_t mode) {
     }
 }
 
+DataModelFactory *Factory() {
+    ModPictPtr handle;
+    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    VeskLayoutAppImpl *app = pictures ? pictures->GetApp() : nullptr;
+    return app ? app->GetDataModelFactory() : nullptr;
+}
+
 bool IsCopy(int32_t mode) {
     return mode == kModeCopy || mode == kModeArchiveCopy;
 }
 
-// The dialog's steps on OK over the tabs it has: the Additional and Workflow tabs, while they
-// are not part of the dialog, have nothing to store.
+// The dialog's steps on OK over the tabs it has: the Additional tab, while it is not part of the
+// dialog, has nothing to store.
 class DialogSteps : public ImageDialogSteps {
 public:
-    DialogSteps(PalZentImage &general, ZentPictCon2 *connector, int32_t imageKey, const wobData &workflow)
-        : m_general(general), m_connector(connector), m_imageKey(imageKey), m_workflow(workflow) {}
+    DialogSteps(PalZentImage &general, PalImageWorkflow *workflowTab, ZentPictCon2 *connector, int32_t imageKey,
+                const wobData &workflow)
+        : m_general(general), m_workflowTab(workflowTab), m_connector(connector), m_imageKey(imageKey),
+          m_workflow(workflow) {}
     int32_t StoreToRow() override { return m_general.StoreToRow(); }
     int32_t StoreUserFields() override { return 0; }
     int32_t SaveAssignments() override { return 0; }
-    int32_t SaveWorkflow() override { return 0; }
+    int32_t SaveWorkflow() override { return m_workflowTab ? m_workflowTab->Save() : 0; }
     int32_t Commit() override { return m_general.Commit(); }
     int32_t RememberDefaults() override { return 0; }
     int32_t SetImageWorkflow() override {
-        return m_connector && m_workflow.wobkeyi != 0 ? m_connector->SetRecordWorkflow(m_imageKey, m_workflow) : 0;
+        if (m_connector && m_workflow.wobkeyi != 0)
+            ZTDiscard(m_connector->SetRecordWorkflow(m_imageKey, m_workflow), "it keeps the row and always answers 1");
+        return 0;
     }
 
 private:
     PalZentImage &m_general;
+    PalImageWorkflow *m_workflowTab;
     ZentPictCon2 *m_connector;
     int32_t m_imageKey;
     const wobData &m_workflow;
@@ -94,6 +110,8 @@ DlgZentImage::~DlgZentImage() {
     IxWindowManager *windows = IxWindowManager::Get();
     if (m_general && !(windows && windows->FindWindow(PalZentImage::kWindowId) == m_general))
         delete m_general;
+    if (m_workflowTab && !(windows && windows->FindWindow(PalImageWorkflow::kWindowId) == m_workflowTab))
+        delete m_workflowTab;
 }
 
 int32_t DlgZentImage::CreateTabs() {
@@ -103,6 +121,21 @@ int32_t DlgZentImage::CreateTabs() {
     if (!m_general)
         return ZTErr::ALLOCERR;
     m_general->SetContext(m_connector, m_mode, m_imageKey);
+    DataModelFactory *factory = dzi::Factory();
+    // Without a session there is no workflow to show.
+    if (!factory)
+        return 0;
+    m_workflow = wobData();
+    if (m_mode != kModeImport && m_imageKey != 0) {
+        ZTObjArr rows;
+        if (ClientWobMgr(factory).LoadByObjectType(m_imageKey, kAssetObjectType, rows) == 0 && rows.GetCount() > 0)
+            if (const auto *first = dynamic_cast<const wobData *>(rows.GetAt(0)))
+                m_workflow = *first;
+    }
+    m_workflowTab = new (std::nothrow) PalImageWorkflow(*this);
+    if (!m_workflowTab)
+        return ZTErr::ALLOCERR;
+    m_workflowTab->SetContext(factory, m_connector, m_mode, m_imageKey);
     return 0;
 }
 
@@ -128,6 +161,8 @@ void DlgZentImage::CreateControls() {
         return;
     }
     m_rider->AddTab(PalZentImage::kWindowId);
+    if (m_workflowTab)
+        m_rider->AddTab(PalImageWorkflow::kWindowId);
     m_rider->SelectTab(PalZentImage::kWindowId);
 }
 
@@ -250,7 +285,8 @@ void DlgZentImage::ShowImageInfo(const bldData *row) {
 void DlgZentImage::UpdateControls() {
     if (!m_ok || !m_general)
         return;
-    const bool ok = !m_readOnly && m_general->IsNameValid() && m_general->CheckNameCharacters(0);
+    const bool ok = !m_readOnly && m_general->IsNameValid() && m_general->CheckNameCharacters(0) &&
+                    (!m_workflowTab || m_workflowTab->IsValid());
     m_ok->Enable(ok ? 1 : 0);
 }
 
@@ -262,7 +298,7 @@ void DlgZentImage::OnOk() {
     // A name the check refuses never closes the dialog, whatever the button's state was.
     if (m_mode != kModeView && !m_readOnly && !m_general->CheckNameCharacters(1))
         return;
-    dzi::DialogSteps steps(*m_general, m_connector, m_imageKey, m_workflow);
+    dzi::DialogSteps steps(*m_general, m_workflowTab, m_connector, m_imageKey, m_workflow);
     if (const int32_t rc = ConfirmImageDialog(m_mode, m_readOnly, steps)) {
         IxErrorAlert(rc);
         return;

@@ -22,6 +22,7 @@ class ZentPictCon2;
 
 namespace vesk::modPict {
 
+class PalImageWorkflow;
 class PalZentImage;
 
 class DlgZentImage : public IxDialog {
@@ -71,6 +72,7 @@ public:
     int32_t IsReadOnly() const { return m_readOnly; }
     wobData &GetWorkflowRow() { return m_workflow; }
     PalZentImage *GetGeneralTab() const { return m_general; }
+    PalImageWorkflow *GetWorkflowTab() const { return m_workflowTab; }
 
     // The picture beside the tabs, fitted into its box: the file's (the placeholder when it
     // cannot be read; none for TIFF, an unknown kind or one over 3000 pixels, which is not
@@ -95,6 +97,7 @@ private:
     int32_t m_mayEditLocked = 0;
     int32_t m_copyChoices[3] = {};
     PalZentImage *m_general = nullptr;
+    PalImageWorkflow *m_workflowTab = nullptr;
     IxRider *m_rider = nullptr;
     IxButton *m_ok = nullptr;
     IxCheckBox *m_copyBoxes[3] = {};
