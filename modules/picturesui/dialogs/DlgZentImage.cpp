@@ -363,6 +363,8 @@ int32_t RunCopy(ImageCopyOptions &options, int32_t &ended) {
     options.asVariant = dialog.IsCopyAsVariant();
     options.checkout = dialog.IsCheckOutCopy();
     options.replaceInFrame = dialog.IsReplaceInFrame();
+    if (PalImageWorkflow *workflow = dialog.GetWorkflowTab())
+        return workflow->GetChosenUsers(options.usersChanged, options.assignedUsers);
     return 0;
 }
 

@@ -364,9 +364,13 @@ int32_t PalImageWorkflow::Save() {
     return SaveImageWorkflow(workflow, m_mode, m_imageKey, m_assignmentsChanged, AssignedNames(), services);
 }
 
-int32_t PalImageWorkflow::AssignUsersTo(int32_t newImageKey) {
-    piw::Services services(m_factory, m_connector);
-    return AssignUsersToCopy(m_mode, newImageKey, m_assignmentsChanged, AssignedNames(), services);
+int32_t PalImageWorkflow::GetChosenUsers(int32_t &changed, ZTWStrArr &names) const {
+    changed = m_assignmentsChanged;
+    names.SetSize(0);
+    for (const ZTWString &name : AssignedNames())
+        if (const int32_t rc = names.Add(name))
+            return rc;
+    return 0;
 }
 
 } // namespace vesk::modPict

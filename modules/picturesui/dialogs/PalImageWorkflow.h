@@ -46,8 +46,9 @@ public:
     // The dialog's workflow row from the tab; editing an existing asset also saves its users and
     // its workflow object. The first failure.
     [[nodiscard]] int32_t Save();
-    // A copy's chosen users given to the new asset once it exists.
-    [[nodiscard]] int32_t AssignUsersTo(int32_t newImageKey);
+    // The users chosen on the tab, for a copy to take once it exists; changed is 0 while the
+    // user did not confirm a choice.
+    [[nodiscard]] int32_t GetChosenUsers(int32_t &changed, ZTWStrArr &names) const;
     bool Ready() const { return m_plan != nullptr; }
 
 private:
