@@ -54,6 +54,9 @@ struct ImageCopyOptions {
     int32_t asVariant = 0;
     int32_t checkout = 0;
     int32_t replaceInFrame = 0;
+    // The users chosen for the copy, given to it once it exists; untouched unless changed.
+    int32_t usersChanged = 0;
+    ZTWStrArr assignedUsers;
 };
 
 // The asset dialog in its new-asset mode for one file: what it is given and what OK leaves.

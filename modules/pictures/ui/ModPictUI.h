@@ -128,6 +128,10 @@ public:
     // without the standard connector or when the dialog ended otherwise than by OK or Cancel
     // (0x70001). 0x70019 while the dialog is not available.
     [[nodiscard]] int32_t CopyImage(int32_t key, int32_t &newKey, int32_t archiveFlag);
+    // The asset dialog over the asset's row and keywords: editing when both the rights and the
+    // connector allow it, else only showing (the dialog then saves nothing). 0x70001 after
+    // Cancel; 0 without the standard connector; 0x70019 while the dialog is not available.
+    [[nodiscard]] int32_t EditImageProperties(int32_t key);
     // The image into an existing page item through the undoable update command (the control key
     // keeps the box's fitting), into a text frame as an inline box; placed is the key that was
     // put. A cancel answers 0.

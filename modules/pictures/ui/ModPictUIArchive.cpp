@@ -170,6 +170,10 @@ int32_t ModPictUI::CopyImage(int32_t key, int32_t &newKey, int32_t archiveFlag) 
     if (copied == 0)
         return 0;
     newKey = copied;
+    // The users chosen in the dialog belong to the copy, never to its source.
+    if (options.usersChanged)
+        if (const int32_t rc = standard->SetPictureUsers(bldKeyObj(copied), options.assignedUsers))
+            return rc;
     ZTDiscard(VariantCounter(factory, standard).ApplyToKey(copied), "the counter shows its own errors");
     if (options.checkout) {
         ZTKeyArr one;

@@ -143,6 +143,7 @@ constexpr int32_t kCriteriaOpenPicture = 23820, kCriteriaClosedPicture = 23815;
 constexpr int32_t kImageSelectionChanged = 1, kDetailColumnMoved = 6, kDetailSortChanged = 7;
 constexpr int32_t kPlaceButtonId = 0xAD539;
 constexpr int32_t kProofPrintId = 0xAD54C;
+constexpr int32_t kEditButtonId = 0xAD532, kNotInMyClusterText = 0x10092;
 
 // The connector's search mode for the browser's criteria.
 constexpr int32_t kBrowserSearchMode = 2;
@@ -463,6 +464,11 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         break;
     case kPlaceButtonId:
         if (const int32_t rc = PlaceImageIntoSelectedFrame(); rc != 0 && rc != ZTErr::CMDCANC)
+            IxErrorAlert(rc);
+        UpdateControls();
+        break;
+    case kEditButtonId:
+        if (const int32_t rc = EditImage())
             IxErrorAlert(rc);
         UpdateControls();
         break;
@@ -849,6 +855,29 @@ int32_t PalImageBrowserOldImpl::PlaceImageIntoSelectedFrame() {
         return 0;
     int32_t placed = 0;
     return module->PutImageIntoBox(document, frame, m_selectedKeys.GetAt(0), placed, decision.replace ? 1 : 0, 1);
+}
+
+int32_t PalImageBrowserOldImpl::EditImage() {
+    for (int32_t i = 0; m_pictureConnector && i < m_selectedKeys.GetCount(); ++i)
+        if (!m_pictureConnector->CheckPictureClusters(m_selectedKeys.GetAt(i))) {
+            ZTDiscard(IxModalAlert(GetTextById(kNotInMyClusterText), IxAlertOk, 0, 1), "OK is the only answer");
+            return 0;
+        }
+    ModPictUIPtr handle;
+    auto *module = dynamic_cast<ModPictUI *>(handle.Get());
+    if (!module || m_selectedKeys.GetCount() != 1)
+        return 0;
+    ZTKeyArr edited;
+    int32_t rc = edited.Add(m_selectedKeys.GetAt(0));
+    if (rc == 0)
+        rc = module->EditImageProperties(edited.GetAt(0));
+    if (rc == ZTErr::CMDCANC)
+        return 0;
+    if (rc == 0 && m_thumbnailData)
+        rc = m_thumbnailData->RefreshImages(edited);
+    if (rc == 0 && m_detailListData)
+        rc = m_detailListData->UpdateRows(edited);
+    return rc;
 }
 
 int32_t PalImageBrowserOldImpl::ReadThumbnailSelection() {

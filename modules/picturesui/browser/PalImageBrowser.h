@@ -196,6 +196,9 @@ private:
     // The one selected image into the one selected graphic frame of the front document; a
     // frame that holds an image asks first.
     [[nodiscard]] int32_t PlaceImageIntoSelectedFrame();
+    // The one selected image's data in the asset dialog, its rows drawn again after a save; an
+    // image in a cluster the user may not change is refused with a message.
+    [[nodiscard]] int32_t EditImage();
     // The thumbnails the user selected become the browser's selection.
     [[nodiscard]] int32_t ReadThumbnailSelection();
     // The same for the rows selected in the detail list.

@@ -2,14 +2,21 @@
 
 #include "modules/picturesui/dialogs/ImageDataRules.h"
 #include "modules/picturesui/dialogs/ImageDialogConfirm.h"
+#include "modules/picturesui/dialogs/PalImageWorkflow.h"
 #include "modules/picturesui/dialogs/PalZentImage.h"
+#include "modules/picturesui/models/ImageFileListData.h"
 
 #include "app/core/ModPictPtr.h"
 #include "app/ui/AttachControls.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/geometry/bitmap/FileType.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/io/config/ZTWConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientWobMgr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "modules/picturesui/dialogs/ImageWorkflowRules.h"
 #include "managers/registry/DataModelFactory.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxAlert.h"
@@ -18,11 +25,15 @@
 #include "ix/window/IxCheckBox.h"
 #include "ix/window/IxImageView.h"
 #include "ix/window/IxRider.h"
+#include "ix/window/BmpStore.h"
 #include "ix/window/IxStaticText.h"
 #include "ix/window/IxWindowManager.h"
 #include "modules/pictures/ModPict.h"
+#include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
 
+#include <algorithm>
+#include <memory>
 #include <new>
 
 namespace vesk::modPict {
@@ -47,28 +58,40 @@ int32_t TitleOf(int32_t mode) {
     }
 }
 
+DataModelFactory *Factory() {
+    ModPictPtr handle;
+    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    VeskLayoutAppImpl *app = pictures ? pictures->GetApp() : nullptr;
+    return app ? app->GetDataModelFactory() : nullptr;
+}
+
 bool IsCopy(int32_t mode) {
     return mode == kModeCopy || mode == kModeArchiveCopy;
 }
 
-// The dialog's steps on OK over the tabs it has: the Additional and Workflow tabs, while they
-// are not part of the dialog, have nothing to store.
+// The dialog's steps on OK over the tabs it has: the Additional tab, while it is not part of the
+// dialog, has nothing to store.
 class DialogSteps : public ImageDialogSteps {
 public:
-    DialogSteps(PalZentImage &general, ZentPictCon2 *connector, int32_t imageKey, const wobData &workflow)
-        : m_general(general), m_connector(connector), m_imageKey(imageKey), m_workflow(workflow) {}
+    DialogSteps(PalZentImage &general, PalImageWorkflow *workflowTab, ZentPictCon2 *connector, int32_t imageKey,
+                const wobData &workflow)
+        : m_general(general), m_workflowTab(workflowTab), m_connector(connector), m_imageKey(imageKey),
+          m_workflow(workflow) {}
     int32_t StoreToRow() override { return m_general.StoreToRow(); }
     int32_t StoreUserFields() override { return 0; }
     int32_t SaveAssignments() override { return 0; }
-    int32_t SaveWorkflow() override { return 0; }
+    int32_t SaveWorkflow() override { return m_workflowTab ? m_workflowTab->Save() : 0; }
     int32_t Commit() override { return m_general.Commit(); }
     int32_t RememberDefaults() override { return 0; }
     int32_t SetImageWorkflow() override {
-        return m_connector && m_workflow.wobkeyi != 0 ? m_connector->SetRecordWorkflow(m_imageKey, m_workflow) : 0;
+        if (m_connector && m_workflow.wobkeyi != 0)
+            ZTDiscard(m_connector->SetRecordWorkflow(m_imageKey, m_workflow), "it keeps the row and always answers 1");
+        return 0;
     }
 
 private:
     PalZentImage &m_general;
+    PalImageWorkflow *m_workflowTab;
     ZentPictCon2 *m_connector;
     int32_t m_imageKey;
     const wobData &m_workflow;
@@ -83,9 +106,12 @@ DlgZentImage::DlgZentImage(int32_t mode, int32_t imageKey, const bldData &row, Z
       m_row(row) {}
 
 DlgZentImage::~DlgZentImage() {
+    ReleaseShown();
     IxWindowManager *windows = IxWindowManager::Get();
     if (m_general && !(windows && windows->FindWindow(PalZentImage::kWindowId) == m_general))
         delete m_general;
+    if (m_workflowTab && !(windows && windows->FindWindow(PalImageWorkflow::kWindowId) == m_workflowTab))
+        delete m_workflowTab;
 }
 
 int32_t DlgZentImage::CreateTabs() {
@@ -95,6 +121,21 @@ int32_t DlgZentImage::CreateTabs() {
     if (!m_general)
         return ZTErr::ALLOCERR;
     m_general->SetContext(m_connector, m_mode, m_imageKey);
+    DataModelFactory *factory = dzi::Factory();
+    // Without a session there is no workflow to show.
+    if (!factory)
+        return 0;
+    m_workflow = wobData();
+    if (m_mode != kModeImport && m_imageKey != 0) {
+        ZTObjArr rows;
+        if (ClientWobMgr(factory).LoadByObjectType(m_imageKey, kAssetObjectType, rows) == 0 && rows.GetCount() > 0)
+            if (const auto *first = dynamic_cast<const wobData *>(rows.GetAt(0)))
+                m_workflow = *first;
+    }
+    m_workflowTab = new (std::nothrow) PalImageWorkflow(*this);
+    if (!m_workflowTab)
+        return ZTErr::ALLOCERR;
+    m_workflowTab->SetContext(factory, m_connector, m_mode, m_imageKey);
     return 0;
 }
 
@@ -105,7 +146,7 @@ void DlgZentImage::CreateControls() {
     bool complete = m_rider && m_ok && cancel;
     for (int32_t i = 0; i < 3; ++i)
         complete = complete && (m_copyBoxes[i] = new (std::nothrow) IxCheckBox(this, kAsVariant + i, dzi::kCopyBoxTexts[i]));
-    auto *preview = new (std::nothrow) IxImageView(this, kPreview);
+    auto *preview = m_preview = new (std::nothrow) IxImageView(this, kPreview);
     complete = complete && preview;
     for (int32_t i = 0; i < 5; ++i)
         complete = complete && (m_info[i] = new (std::nothrow) IxStaticText(this, kInfoIds[i], 0));
@@ -120,6 +161,8 @@ void DlgZentImage::CreateControls() {
         return;
     }
     m_rider->AddTab(PalZentImage::kWindowId);
+    if (m_workflowTab)
+        m_rider->AddTab(PalImageWorkflow::kWindowId);
     m_rider->SelectTab(PalZentImage::kWindowId);
 }
 
@@ -149,7 +192,85 @@ void DlgZentImage::InitControls() {
         m_copyBoxes[0]->Enable(0);
     }
     ShowImageInfo(&m_row);
+    if (const int32_t rc = ShowPreview())
+        IxErrorAlert(rc);
     UpdateControls();
+}
+
+void DlgZentImage::ReleaseShown() {
+    m_shown.Release();
+    m_shown.Detach();
+}
+
+int32_t DlgZentImage::LoadFilePreview(ZTBitMapRef &bitmap) {
+    const int32_t kind = FileTypeDetect(m_filePath);
+    if (kind == FILETYPE_UNKNOWN || kind == FILETYPE_TIFF)
+        return 0;
+    // The header tells the size; a picture too large to preview is never decoded.
+    int32_t width = 0, height = 0, dpiX = 0, dpiY = 0;
+    int16_t bits = 0;
+    double widthMM = 0, heightMM = 0;
+    if (BitmapGetFileInfo(m_filePath, width, height, dpiX, dpiY, bits, widthMM, heightMM, 0, 1) == 0 &&
+        (width > kLargestPreviewed || height > kLargestPreviewed))
+        return 0;
+    if (const int32_t rc = BitmapLoadFile(m_filePath, &bitmap))
+        return rc;
+    if (!bitmap.IsEmpty()) {
+        bitmap.GetSize(width, height);
+        if (width > kLargestPreviewed || height > kLargestPreviewed) {
+            bitmap.Release();
+            bitmap.Detach();
+            return 0;
+        }
+        return BitmapScaleToFit(&bitmap, ImageFileListData::kThumbnailSide);
+    }
+    bitmap.Release();
+    bitmap.Detach();
+    // The loader hides why it failed: an empty bitmap is a file that cannot be read.
+    return BmpStore::Register(ImageFileListData::kPlaceholderBitmap, bitmap);
+}
+
+int32_t DlgZentImage::ShowPreview() {
+    if (!m_preview)
+        return 0;
+    m_preview->Enable(1);
+    ZTBitMapRef bitmap;
+    int32_t rc = 0;
+    if (m_mode == kModeImport) {
+        rc = LoadFilePreview(bitmap);
+    } else {
+        ModPictPtr handle;
+        auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+        if (!pictures || m_imageKey == 0)
+            return 0;
+        ZTPict2 *opened = nullptr;
+        rc = pictures->OpenImage(m_imageKey, opened);
+        std::unique_ptr<ZTPict2> image(opened);
+        if (rc == 0 && image)
+            rc = image->GetBitmap(ZTPict2::kKindPreview, bitmap);
+    }
+    int32_t width = 0, height = 0;
+    if (rc == 0 && !bitmap.IsEmpty())
+        bitmap.GetSize(width, height);
+    if (rc != 0 || width <= 0 || height <= 0) {
+        bitmap.Release();
+        bitmap.Detach();
+        return rc;
+    }
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    if (m_rider)
+        m_rider->GetFrame(left, top, right, bottom);
+    const int32_t boxLeft = right + kPreviewGap, boxTop = top;
+    const double scale = std::min(double(kPreviewSide) / width, double(kPreviewSide) / height);
+    const auto shownWidth = int32_t(width * scale + 0.5), shownHeight = int32_t(height * scale + 0.5);
+    m_preview->SetFrame(boxLeft + (kPreviewSide - shownWidth) / 2, boxTop + (kPreviewSide - shownHeight) / 2,
+                        boxLeft + (kPreviewSide + shownWidth) / 2, boxTop + (kPreviewSide + shownHeight) / 2);
+    ReleaseShown();
+    m_shown.Attach(bitmap.GetBitMap());
+    bitmap.Release();
+    bitmap.Detach();
+    m_preview->SetImage(m_shown);
+    return 0;
 }
 
 void DlgZentImage::ShowImageInfo(const bldData *row) {
@@ -164,7 +285,8 @@ void DlgZentImage::ShowImageInfo(const bldData *row) {
 void DlgZentImage::UpdateControls() {
     if (!m_ok || !m_general)
         return;
-    const bool ok = !m_readOnly && m_general->IsNameValid() && m_general->CheckNameCharacters(0);
+    const bool ok = !m_readOnly && m_general->IsNameValid() && m_general->CheckNameCharacters(0) &&
+                    (!m_workflowTab || m_workflowTab->IsValid());
     m_ok->Enable(ok ? 1 : 0);
 }
 
@@ -176,7 +298,7 @@ void DlgZentImage::OnOk() {
     // A name the check refuses never closes the dialog, whatever the button's state was.
     if (m_mode != kModeView && !m_readOnly && !m_general->CheckNameCharacters(1))
         return;
-    dzi::DialogSteps steps(*m_general, m_connector, m_imageKey, m_workflow);
+    dzi::DialogSteps steps(*m_general, m_workflowTab, m_connector, m_imageKey, m_workflow);
     if (const int32_t rc = ConfirmImageDialog(m_mode, m_readOnly, steps)) {
         IxErrorAlert(rc);
         return;
@@ -241,6 +363,8 @@ int32_t RunCopy(ImageCopyOptions &options, int32_t &ended) {
     options.asVariant = dialog.IsCopyAsVariant();
     options.checkout = dialog.IsCheckOutCopy();
     options.replaceInFrame = dialog.IsReplaceInFrame();
+    if (PalImageWorkflow *workflow = dialog.GetWorkflowTab())
+        return workflow->GetChosenUsers(options.usersChanged, options.assignedUsers);
     return 0;
 }
 
@@ -254,6 +378,7 @@ int32_t RunImport(AssetImportChoice &choice, int32_t &confirmed) {
     DlgZentImage dialog(kModeImport, 0, start, connector);
     if (const int32_t rc = dialog.CreateTabs())
         return rc;
+    dialog.SetFilePath(choice.path);
     dialog.GetGeneralTab()->SetUseForOthers(choice.useForOthers);
     dialog.GetGeneralTab()->SetForcedSynchronous(choice.synchronous);
     dialog.GetGeneralTab()->LoadKeywords(choice.keywords, ZTWString());

@@ -4,6 +4,8 @@
 // nothing.
 #pragma once
 
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "base/io/file/ZTWPath.h"
 #include "datamodel/bldData.h"
 #include "datamodel/wobData.h"
 #include "ix/window/IxDialog.h"
@@ -13,12 +15,14 @@
 
 class IxButton;
 class IxCheckBox;
+class IxImageView;
 class IxRider;
 class IxStaticText;
 class ZentPictCon2;
 
 namespace vesk::modPict {
 
+class PalImageWorkflow;
 class PalZentImage;
 
 class DlgZentImage : public IxDialog {
@@ -41,6 +45,8 @@ public:
     // Before the dialog runs.
     [[nodiscard]] int32_t CreateTabs();
     void SetForceCopyAsVariant(int32_t flag) { m_forceCopyAsVariant = flag; }
+    // The file a new asset is made from, for the preview.
+    void SetFilePath(const ZTWPath &path) { m_filePath = path; }
     // The user name and the right to edit locked assets, for the read-only rule of editing.
     void SetEditor(const ZTWString &userName, int32_t mayEditLocked) {
         m_userName = userName;
@@ -66,9 +72,19 @@ public:
     int32_t IsReadOnly() const { return m_readOnly; }
     wobData &GetWorkflowRow() { return m_workflow; }
     PalZentImage *GetGeneralTab() const { return m_general; }
+    PalImageWorkflow *GetWorkflowTab() const { return m_workflowTab; }
+
+    // The picture beside the tabs, fitted into its box: the file's (the placeholder when it
+    // cannot be read; none for TIFF, an unknown kind or one over 3000 pixels, which is not
+    // decoded) for a new asset, else the asset's preview. 0 when there is nothing to show.
+    [[nodiscard]] int32_t ShowPreview();
+
+    static constexpr int32_t kPreviewSide = 120, kPreviewGap = 8, kLargestPreviewed = 3000;
 
 private:
     void ShowImageInfo(const bldData *row);
+    [[nodiscard]] int32_t LoadFilePreview(ZTBitMapRef &bitmap);
+    void ReleaseShown();
 
     int32_t m_mode;
     int32_t m_imageKey;
@@ -81,10 +97,14 @@ private:
     int32_t m_mayEditLocked = 0;
     int32_t m_copyChoices[3] = {};
     PalZentImage *m_general = nullptr;
+    PalImageWorkflow *m_workflowTab = nullptr;
     IxRider *m_rider = nullptr;
     IxButton *m_ok = nullptr;
     IxCheckBox *m_copyBoxes[3] = {};
     IxStaticText *m_info[5] = {};
+    IxImageView *m_preview = nullptr;
+    ZTWPath m_filePath;
+    ZTBitMapRef m_shown;
 };
 
 } // namespace vesk::modPict

@@ -78,6 +78,14 @@ int16_t Entry(IxPopup *popup) {
 
 namespace pzi = pal_zent_image;
 
+ZTWString DateFieldText(const ZTDatum &date) {
+    return pzi::DateText(date);
+}
+
+ZTDatum ParsedDateField(const ZTWString &text) {
+    return pzi::ParsedDate(text);
+}
+
 PalZentImage::PalZentImage(DlgZentImage &dialog, bldData &row)
     : IxPallete(kWindowId, kResourceId, DlgZentImage::kWindowId, 3, kTitleText, -1), m_dialog(dialog), m_row(row) {}
 

@@ -18,9 +18,16 @@ class IxPopup;
 class IxStaticText;
 class ZentPictCon2;
 
+class ZTDatum;
+
 namespace vesk::modPict {
 
 class DlgZentImage;
+
+// A date field's text ("%d.%m.%Y", empty for no date) and the date read back from it (no date
+// for a text that is none).
+ZTWString DateFieldText(const ZTDatum &date);
+ZTDatum ParsedDateField(const ZTWString &text);
 
 class PalZentImage : public IxPallete {
 public:

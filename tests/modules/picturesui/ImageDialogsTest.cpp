@@ -6,11 +6,14 @@
 #include "modules/picturesui/dialogs/DlgZentImage.h"
 #include "modules/picturesui/dialogs/PalZentImage.h"
 #include "modules/picturesui/dialogs/ImageDialogViews.h"
+#include "modules/picturesui/models/ImageFileListData.h"
 
 #include "app/ui/UiIniConfig.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTUtf8.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "ix/window/BmpStore.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "host/ui/dialogs/InUIConfig.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
@@ -29,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -460,6 +464,60 @@ TEST_F(ImageDialogsTest, TheAssetDialogCopiesWithTheEnteredRowAndItsBoxesAndView
     EXPECT_EQ(ended, DlgZentImageHook::kOk);
     EXPECT_EQ(boxes, "  ");
     EXPECT_EQ(testsupport::Narrow(view.row.bldbezc), "Red kettle");
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+}
+
+// A new asset's file beside the tabs: fitted into the 120 x 120 box right of them and centred
+// there; the placeholder for a file that cannot be read; nothing for a picture wider
+// than 3000 pixels, whose header alone is read, for a TIFF file or a missing one.
+TEST_F(ImageDialogsTest, TheAssetDialogPreviewsTheImportFileFittedIntoItsBox) {
+    WritePng("wide.png", 200, 100);
+    // Cut in its pixel data: were it decoded, it would show the placeholder.
+    {
+        const std::vector<uint8_t> bytes = testsupport::OneColourPng(4000, 10);
+        const std::string text(bytes.begin(), bytes.end());
+        const size_t pixels = text.find("IDAT");
+        ASSERT_NE(pixels, std::string::npos);
+        std::ofstream(folder.Path() + "/strip.png", std::ios::binary).write(text.data(), std::streamsize(pixels + 6));
+    }
+    std::ofstream(folder.Path() + "/damaged.png") << "\x89PNG\r\n\x1a\n not a picture";
+    std::ofstream(folder.Path() + "/scan.tif") << "II*\0 not read";
+    const PMRect untouched(568, 10, 688, 130);
+    // The placeholder is the store's, at whatever size the build made it.
+    ZTBitMapRef placeholder;
+    ASSERT_EQ(BmpStore::Register(vesk::modPict::ImageFileListData::kPlaceholderBitmap, placeholder), 0);
+    int32_t width = 0, height = 0;
+    placeholder.GetSize(width, height);
+    placeholder.Release();
+    placeholder.Detach();
+    ASSERT_GT(width, 0);
+    ASSERT_GT(height, 0);
+    const double scale = std::min(120.0 / width, 120.0 / height);
+    const auto fittedWidth = int32_t(width * scale + 0.5), fittedHeight = int32_t(height * scale + 0.5);
+    const PMRect placeholderFrame(568 + (120 - fittedWidth) / 2, 10 + (120 - fittedHeight) / 2,
+                                  568 + (120 + fittedWidth) / 2, 10 + (120 + fittedHeight) / 2);
+    const struct {
+        const char *file;
+        PMRect frame;
+    } cases[] = {{"wide.png", PMRect(568, 40, 688, 100)},
+                 {"damaged.png", placeholderFrame},
+                 {"strip.png", untouched},
+                 {"scan.tif", untouched},
+                 {"missing.png", untouched}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        PMRect frame;
+        ui.Step([&](IWindow *window) {
+            frame = uidialoghost::Frame(window, DlgZentImage::kPreview);
+            dialoghost::Click(window, kCancel);
+        });
+        AssetImportChoice choice;
+        choice.path = PathOf(folder.Path() + "/" + c.file);
+        int32_t confirmed = 1;
+        ASSERT_EQ(ZentImageDialogRoutines().import(choice, confirmed), 0);
+        EXPECT_EQ(confirmed, 0);
+        EXPECT_EQ(frame, c.frame);
+    }
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
 }
 

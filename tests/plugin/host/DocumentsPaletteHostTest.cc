@@ -651,6 +651,62 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     host->CloseDocument(db);
     for (const WidgetID id : {kDetails, kUsage})
         EXPECT_FALSE(visible(id)) << id;
+    // "Edit asset data" on the red kettle: the administrator may edit it, so the asset dialog
+    // saves; its information lines come from the asset's row, its preview is fitted beside the
+    // tabs. Cancel stores nothing; the name typed, another status on the Workflow tab and Save
+    // store both, and the thumbnail's caption follows.
+    {
+        constexpr WidgetID kEditAsset = 0xAD532, kAssetName = 0xAD552, kCancel = 0x603;
+        const std::string nameSql = "SELECT bldbezc FROM bld WHERE bldkeyi = 16100001";
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(enabled(kEditAsset));
+        std::string shown;
+        PMRect preview;
+        const auto editName = [&](const char16_t *name, WidgetID button, bool otherStatus) {
+            shown.clear();
+            host->ScriptDo([&shown, &preview, name, otherStatus](IWindow *dialog) {
+                for (IControlView *widget : hostsim::ui::TreeOf(dialog)) {
+                    InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+                    if (data && widget->IsVisible(0))
+                        shown += data->GetString().GetUTF8String() + " | ";
+                    if (widget->GetWidgetID() == 0xAD566)
+                        preview = widget->GetFrame();
+                }
+                EXPECT_TRUE(hostsim::user::Type(dialog, kAssetName, name));
+                if (otherStatus) {
+                    // The Workflow tab: the plan's first status by number instead of the kept one.
+                    constexpr WidgetID kTabs = 0xAD5BB, kStatusPopup = 0xAD5B0;
+                    EXPECT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 1));
+                    EXPECT_TRUE(hostsim::user::Choose(dialog, kStatusPopup, 0));
+                }
+            });
+            host->ScriptClick(button);
+            EXPECT_TRUE(host->ClickInPanel(kBrowser, kEditAsset));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u) << "the asset dialog came";
+        };
+        editName(u"Kettle never stored", kCancel, false);
+        EXPECT_EQ(testsupport::QueryText(m_database, nameSql), "Red kettle");
+        for (const char *line : {"Save | ", "1200 x 800 pixels | ", "101.6 x 67.7 mm | ", "300 dpi, 24 bits | "})
+            EXPECT_NE(shown.find(line), std::string::npos) << line << " in " << shown;
+        EXPECT_EQ(preview, PMRect(568, 30, 688, 110)) << "the asset's 3 : 2 preview fitted beside the tabs";
+        // The store's approval plan applies to the red kettle's asset type through the flyer's
+        // project type.
+        testsupport::RunSql(m_database, "INSERT INTO bkz (bkzbtykeyi, bkzktykeyi) VALUES (2, 24000001);"
+                                        "UPDATE abp SET abpktykeyi = 24000001 WHERE abpkeyi = 16100500;");
+        const std::string statusSql = "SELECT wobstakeys FROM wob WHERE wobkeyi = 16100600";
+        EXPECT_EQ(testsupport::QueryText(m_database, statusSql), "16102");
+        editName(u"Red pot", 0x602, true);
+        EXPECT_EQ(testsupport::QueryText(m_database, nameSql), "Red pot");
+        EXPECT_EQ(testsupport::QueryText(m_database, statusSql), "16101") << "the workflow object got the status";
+        const std::vector<std::u16string> renamed = host->DrawnTextsInPanel(kBrowser, kThumbnails);
+        EXPECT_TRUE(Holds(renamed, u"Red pot")) << Joined(renamed);
+        std::string editAlerts;
+        for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+            editAlerts += alert.text + " | ";
+        EXPECT_EQ(editAlerts, "");
+    }
     host->HidePanel(kBrowser);
     EXPECT_FALSE(host->IsPanelShown(kBrowser));
     ASSERT_TRUE(host->Quit());
