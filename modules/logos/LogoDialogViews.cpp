@@ -16,6 +16,14 @@ const char *LogoDialogViewResources() {
         "  checkbox 0xAD51D frame 15 130 205 150 text \"Keep image transformations\"\n"
         "  button 0x603 frame 235 165 315 185 text \"Cancel\"\n"
         "  button 0x602 frame 325 165 405 185 text \"OK\"\n"
+        // Logo to logo: the source tree, the two buttons between, the target tree, Close.
+        "view 20115\n"
+        "dialog 0xAD339 class 0xAD0F0 frame 0 0 640 420 text \"Logo to logo assignment\"\n"
+        "  panel 0xAD519 class 0xAD0FA frame 10 10 270 370\n"
+        "  button 0xAD517 frame 280 150 360 170 text \"> Move >\"\n"
+        "  button 0xAD518 frame 280 180 360 200 text \"> Copy >\"\n"
+        "  panel 0xAD51A class 0xAD0FA frame 370 10 630 370\n"
+        "  button 0x602 frame 550 385 630 405 text \"Close\"\n"
         // The logo palette: the button row (the palette set lays it out) with the two pane toggles
         // at its right end, the project type and variant popups, the tree (class 0xAD0FA) above the
         // split bar and the thumbnails (class 0xAD0FB).

@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 namespace pal_logo {
 
@@ -174,6 +175,12 @@ void PalLogo::InitControls() {
         IxErrorAlert(ZTErr::ALLOCERR);
         return;
     }
+    // Logos, variants and clusters.
+    for (const auto &icon : {std::pair{9046, 20100}, std::pair{9047, 20125}, std::pair{3065, 20935}})
+        if (const int32_t rc = m_treeData->AddNodeIcon(icon.first, icon.second)) {
+            IxErrorAlert(rc);
+            return;
+        }
     // Several variants (and logos) are selected together.
     m_tree->SetMultiSelect(1);
     m_tree->SetController(m_treeData);
