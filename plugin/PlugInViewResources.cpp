@@ -54,6 +54,7 @@
 #include "modules/picturesui/dialogs/ExportImagesViews.h"
 #include "modules/picturesui/dialogs/ImageDialogViews.h"
 #include "modules/elementthumbs/AssignedThumbsViews.h"
+#include "modules/logos/LogoDialogViews.h"
 
 #include <string>
 
@@ -78,7 +79,8 @@ const char *PlugInViewResources() {
                                  PlaceholderPaletteViewResources(), LinkListViewResources(),
                                  LogListViewResources(), ImageBrowserViewResources(),
                                  ExportImagesViewResources(), ImageDialogViewResources(),
-                                 AssignImagesViewResources(), AssignedThumbsViewResources()}) {
+                                 AssignImagesViewResources(), AssignedThumbsViewResources(),
+                                 LogoDialogViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

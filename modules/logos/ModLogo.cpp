@@ -56,6 +56,8 @@
 #include "modules/logos/DlgEditLogoVariant.h"
 #include "modules/logos/LogoVariantLists.h"
 #include "modules/logos/ModLogoDocDragReceiver.h"
+#include "modules/logos/PalLogo.h"
+#include "app/core/PaletteHandles.h"
 #include "modules/logos/ModLogoMsgEventReceiver.h"
 
 #include <new>
@@ -119,22 +121,23 @@ int32_t ModLogo::ReadConfiguration() {
     }
     if (rc == 0)
         rc = m_catalogTypes.SortByText(1);
+    ktyKeyObj catalogType;
+    kvtKeyObj variantType;
+    LBArray2 variantTypes;
     if (rc == 0 && types.GetCount() > 0) {
         // The manager's first row, not the first name after sorting.
-        const ktyKeyObj catalogType(static_cast<const KeyNameData *>(types.GetAt(0))->_nKey);
-        ZTObjArr rows;
-        rc = ClientKvtMgr(factory).LoadByKtyForUser(catalogType, bnuKeyObj(user), rows);
-        LBArray2 variantTypes;
-        for (int32_t i = 0; rc == 0 && i < rows.GetCount(); ++i) {
-            const auto *row = static_cast<const kvtData *>(rows.GetAt(i));
-            rc = variantTypes.Add(row->kvtbezc, row->kvtkeyi);
-        }
-        if (rc == 0)
-            rc = variantTypes.SortByText(1);
+        catalogType = ktyKeyObj(static_cast<const KeyNameData *>(types.GetAt(0))->_nKey);
+        rc = LoadVariantTypeList(catalogType, variantTypes);
         if (rc == 0) {
+            variantType = kvtKeyObj(variantTypes.GetKeyAt(0));
             context->SetCatalogType(catalogType);
-            context->SetCatalogVariantType(kvtKeyObj(variantTypes.GetKeyAt(0)));
+            context->SetCatalogVariantType(variantType);
         }
+    }
+    if (PalLogo *palette = GetPalette(); palette && rc == 0) {
+        palette->SetEditionMode(m_dunka ? 1 : 0);
+        palette->SetCatalogTypeList(m_catalogTypes);
+        rc = palette->SetContext(catalogType, cltKeyObj(-1), variantTypes, variantType, 0);
     }
     if (rc != 0) {
         IxErrorAlert(rc);
@@ -145,8 +148,57 @@ int32_t ModLogo::ReadConfiguration() {
     return 0;
 }
 
+int32_t ModLogo::LoadVariantTypeList(const ktyKeyObj &catalogType, LBArray2 &list) {
+    list.Clear();
+    DataModelFactory *factory = GetFactory();
+    if (!factory || catalogType.ktykeyi <= 0)
+        return 0;
+    ZTWString user;
+    DataBaseMgr(factory).GetUserName(user);
+    ZTObjArr rows;
+    int32_t rc = ClientKvtMgr(factory).LoadByKtyForUser(catalogType, bnuKeyObj(user), rows);
+    for (int32_t i = 0; rc == 0 && i < rows.GetCount(); ++i) {
+        const auto *row = static_cast<const kvtData *>(rows.GetAt(i));
+        rc = list.Add(row->kvtbezc, row->kvtkeyi);
+    }
+    if (rc == 0)
+        rc = list.SortByText(1);
+    return rc;
+}
+
+int32_t ModLogo::CreatePalettes() {
+    VeskLayoutAppImpl *app = GetApp();
+    if (!app || app->GetAutomationMode() || PalLogoPtr())
+        return 0;
+    // The window manager owns the palette from here.
+    return new (std::nothrow) PalLogo(*app) ? 0 : ZTErr::ALLOCERR;
+}
+
+PalLogo *ModLogo::GetPalette() const {
+    PalLogoPtr palette;
+    return palette ? dynamic_cast<PalLogo *>(palette.Get()) : nullptr;
+}
+
+int32_t ModLogo::ChooseCatalogType(const ktyKeyObj &catalogType) {
+    LBArray2 variantTypes;
+    const int32_t rc = LoadVariantTypeList(catalogType, variantTypes);
+    const kvtKeyObj variantType(rc == 0 && variantTypes.GetCount() > 0 ? variantTypes.GetKeyAt(0) : 0);
+    if (ModContextPtr context; context)
+        context->SetCatalogVariantType(variantType);
+    if (rc != 0)
+        return rc;
+    DataModelFactory *factory = GetFactory();
+    if (factory && catalogType.ktykeyi > 0 && !ClientLogoMgr(factory).IsCatalogTypeLoaded(catalogType))
+        if (const int32_t loaded = ClientLogoMgr(factory).LoadLogos(catalogType))
+            return loaded;
+    PalLogo *palette = GetPalette();
+    return palette ? palette->SetContext(catalogType, cltKeyObj(-1), variantTypes, variantType, 0) : 0;
+}
+
 void ModLogo::Logout() {
     m_variantTypeSuffixCache.Clear();
+    if (PalLogo *palette = GetPalette())
+        palette->Clear();
     DataModelFactory *factory = GetFactory();
     if (!factory)
         return;
@@ -171,6 +223,8 @@ int32_t ModLogo::ApplySettings() {
     if (ModConfigPtr config; config)
         if (const ConfigData *settings = config->GetConfigData())
             m_thumbSize = settings->ThumbSize;
+    if (PalLogo *palette = GetPalette())
+        palette->SetThumbSize(m_thumbSize);
     return 0;
 }
 

@@ -21,6 +21,7 @@ class kvtKeyObj;
 class lgoKeyObj;
 class lvaKeyObj;
 
+class PalLogo;
 class ModLogo : public ModVeskLayoutBase, public IModLogo {
 public:
     static constexpr int32_t kModuleId = 1021;
@@ -41,6 +42,15 @@ public:
     // Always 0; errors are shown and end the sequence.
     [[nodiscard]] int32_t ReadConfiguration() override;
     void Logout() override;
+    // The logo palette, not in automation mode.
+    [[nodiscard]] int32_t CreatePalettes() override;
+    // The palette when it exists.
+    PalLogo *GetPalette() const;
+    // The user's variant types of the project type, sorted by name.
+    [[nodiscard]] int32_t LoadVariantTypeList(const ktyKeyObj &catalogType, LBArray2 &list);
+    // The project type chosen in the palette: its first variant type stored, its logos loaded and
+    // handed to the palette.
+    [[nodiscard]] int32_t ChooseCatalogType(const ktyKeyObj &catalogType);
     // Only while logged in: takes the thumbnail size of the settings.
     [[nodiscard]] virtual int32_t ApplySettings();
 

@@ -9,7 +9,7 @@
 class ModLogoMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
-    static constexpr int32_t kIds[] = {1051};
+    static constexpr int32_t kIds[] = {1051, 1052, 1053, 1054};
 
     ModLogoMsgEventReceiver() : IxMsgEventReceiver(kPriority) {}
 

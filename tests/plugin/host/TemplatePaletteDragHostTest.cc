@@ -214,9 +214,9 @@ protected:
         ASSERT_NE(db, nullptr) << "the price list did not open";
     }
     // The entries of one of the palette's popups.
-    std::vector<std::string> Entries(WidgetID id) {
+    std::vector<std::string> Entries(WidgetID id, WidgetID panel = kPalette) {
         std::vector<std::string> names;
-        InterfacePtr<IStringListControlData> items(host->PanelWidget(kPalette, id), IStringListControlData::kDefaultIID);
+        InterfacePtr<IStringListControlData> items(host->PanelWidget(panel, id), IStringListControlData::kDefaultIID);
         for (int32_t i = 0; items && i < items->Length(); ++i)
             names.push_back(psys::Utf16ToUtf8(items->GetString(i).GetUTF16()));
         return names;
@@ -357,6 +357,103 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     EXPECT_FALSE(placedAgain.empty()) << "placed by the button";
     std::sort(placedAgain.begin(), placedAgain.end());
     EXPECT_EQ(SelectedItems(db), placedAgain) << "the new component's items are selected, nothing else";
+
+    // The logo palette: the demo's "Logo brands" chosen in its project-type popup, Apple opened below
+    // Fruit and its plain variant clicked, whose thumbnails show the logo's variants of the
+    // project variant Print. Dragged onto a page of a document without a database link, the
+    // variant's layout (the tag box's, 100 x 50 pt) lands centred on the drop point carrying the
+    // variant's slug; the host's undo takes it away. The palette renders as PNG.
+    constexpr WidgetID kLogos = 0xAD4E6, kLogoTypes = 709913, kLogoVariants = 709915, kLogoTree = 709917,
+                       kLogoThumbs = 709943;
+    constexpr int32_t kApplePlain = 14800201, kLogoSlug = 25;
+    testsupport::RunSql(m_database, "UPDATE blo SET bloblob = (SELECT bloblob FROM blo WHERE bloobjkeyi = 23400010 "
+                                    "AND blotyps = 1) WHERE bloobjkeyi = 14800201 AND blotyps = 3");
+    ASSERT_NE(host->Panel(kLogos), nullptr) << host->DumpPanels();
+    host->ShowPanel(kLogos);
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> types = Entries(kLogoTypes, kLogos);
+    const auto brands = std::find(types.begin(), types.end(), "Logo brands");
+    ASSERT_NE(brands, types.end()) << ::testing::PrintToString(types);
+    ASSERT_TRUE(host->ChooseInPanel(kLogos, kLogoTypes, int32_t(brands - types.begin())));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "choosing the logos' project type");
+    EXPECT_EQ(Entries(kLogoVariants, kLogos), (std::vector<std::string>{"Print", "Web"}));
+    for (const char16_t *logo : {u"Brands", u"Fruit", u"Apple"}) {
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, logo, 2))
+            << psys::Utf16ToUtf8(logo) << ::testing::PrintToString(host->DrawnTextsInPanel(kLogos, kLogoTree));
+        host->RunIdle(kIdleStep);
+    }
+    const std::u16string plain = u"Apple plain";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, plain))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kLogos, kLogoTree));
+    host->RunIdle(kIdleStep);
+    // By name; the variant of Print with its type, shortened to the 100-point cell.
+    EXPECT_EQ(host->DrawnTextsInPanel(kLogos, kLogoThumbs),
+              (std::vector<std::u16string>{u"Apple gree...", u"Apple plain"}));
+
+    IDataBase *sheet = host->NewDocument("Logo sheet");
+    ASSERT_NE(sheet, nullptr);
+    const std::string sheetFile = folder.Local("logo-sheet.indd");
+    ASSERT_TRUE(host->SaveACopy(sheet, sheetFile));
+    host->CloseDocument(sheet);
+    std::string sheetError;
+    sheet = host->Open(sheetFile, &sheetError);
+    ASSERT_NE(sheet, nullptr) << sheetError;
+    host->RunIdle(kIdleStep);
+    const auto logoItems = [&] {
+        std::vector<UID> found;
+        plugintest::ForEachPageItem(sheet, [&](UID uid) {
+            plugintest::ForEachItemRecord(sheet, uid, [&](const uint8_t *b, int32_t size) {
+                if (size < 8 || b[3] != kLogoSlug)
+                    return true;
+                if (((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]) == kApplePlain)
+                    found.push_back(uid);
+                return false;
+            });
+        });
+        return found;
+    };
+    SysPoint logoFrom{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kLogos, kLogoTree, plain, logoFrom));
+    InterfacePtr<IPanelControlData> logoParts(host->PanelWidget(kLogos, kLogoTree), IPanelControlData::kDefaultIID);
+    IControlView *logoArea = logoParts ? logoParts->FindWidget(kTreeArea, 9999) : nullptr;
+    ASSERT_NE(logoArea, nullptr) << "the logo tree's drawing area";
+    IControlView *sheetPage = hostsim::ui::LayoutViewOf(documents.GetWindow(sheet, 0));
+    ASSERT_NE(sheetPage, nullptr);
+    InterfacePtr<IControlView> sheetWindow(hostsim::ui::HostDrawing::Get().WindowFor(sheetPage), IControlView::kDefaultIID);
+    ASSERT_TRUE(sheetWindow);
+    const PMRect sheetFrame = sheetWindow->GetFrame(), sheetBox = sheetPage->GetBBox();
+    // The view shows the first spread unscrolled at 100 %: the point in the view is the point in the spread.
+    const SysPoint logoOnto{int32_t(sheetFrame.Left() + sheetBox.Left() + 300),
+                            int32_t(sheetFrame.Top() + sheetBox.Top() + 300)};
+    const PMPoint logoDropped(logoOnto.h - sheetFrame.Left() - sheetBox.Left(),
+                              logoOnto.v - sheetFrame.Top() - sheetBox.Top());
+    const hostsim::ui::DragOutcome logoDone = host->DragAndDrop(logoArea, logoFrom, {logoOnto});
+    EXPECT_TRUE(logoDone.started);
+    EXPECT_TRUE(logoDone.accepted);
+    EXPECT_TRUE(logoDone.dropped);
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the logo's drop");
+    const std::vector<UID> logo = logoItems();
+    ASSERT_EQ(logo.size(), 1u) << "the variant's frame with its slug";
+    const PMRect landed = hostsim::HostLayout::GetPasteboardBounds(sheet, logo.front());
+    EXPECT_DOUBLE_EQ((landed.Left() + landed.Right()) / 2, logoDropped.X());
+    EXPECT_DOUBLE_EQ((landed.Top() + landed.Bottom()) / 2, logoDropped.Y());
+    EXPECT_DOUBLE_EQ(landed.Width(), 100);
+    ASSERT_TRUE(host->Undo(sheet));
+    EXPECT_TRUE(logoItems().empty()) << "undone";
+
+    IControlView *logosShown = host->Panel(kLogos);
+    host->Drawing().AddWindow(logosShown);
+    logosShown->Invalidate();
+    host->RunUpdatePass();
+    const std::vector<hostsim::ui::DrawOp> logoOps = host->TakeDrawing(logosShown);
+    host->Drawing().RemoveWindow(logosShown);
+    const std::string logoPng = folder.Path() + "/logos.png";
+    const PMRect logosFrame = logosShown->GetFrame();
+    EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(logoOps, int32_t(logosFrame.Width()), int32_t(logosFrame.Height()), logoPng));
+    EXPECT_GT(std::filesystem::file_size(logoPng), 100u);
+    ASSERT_TRUE(host->Close(sheet));
 }
 
 // The central configuration staggers templates dropped together by 25 pt and selects what a

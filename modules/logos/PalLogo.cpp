@@ -1,0 +1,639 @@
+#include "modules/logos/PalLogo.h"
+
+#include "app/contracts/IModContext.h"
+#include "app/core/KeyMessage.h"
+#include "app/core/ModContextPtr.h"
+#include "ix/core/IxMsgUtils.h"
+#include "app/core/VeskLayoutApp.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "app/ui/AttachControls.h"
+#include "app/ui/DocDbContext.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/io/config/ZTWConfig.h"
+#include "datamodel/lgoData.h"
+#include "datamodel/lvaData.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxStorageWriter.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/window/IxImageButton.h"
+#include "ix/window/IxImageList.h"
+#include "ix/window/IxPopup.h"
+#include "ix/window/IxSplitBar.h"
+#include "ix/window/IxStaticText.h"
+#include "ix/window/IxTreeCtrl.h"
+#include "managers/objects/LLogoVariant.h"
+#include "managers/proxies/ClientKvtMgr.h"
+#include "managers/proxies/ClientLogoMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/logos/LogoDragData.h"
+#include "modules/logos/LogoImageListData.h"
+#include "modules/logos/LogoTreeCtrlData.h"
+#include "modules/logos/LogoTreeLoader.h"
+
+#include <algorithm>
+#include <new>
+#include <utility>
+
+namespace pal_logo {
+
+struct ButtonEntry {
+    int32_t id, textId, action, icon;
+};
+// In creation order with their tooltips, palette-set actions and icons; the toggles have no action.
+constexpr ButtonEntry kButtonEntries[PalLogo::kButtonCount] = {
+    {PalLogo::kFind, 0x603E4, 10157, 23000},
+    {PalLogo::kEdit, 0x603E5, 10158, 20000},
+    {PalLogo::kNewLogo, 0x603E6, 10159, 20115},
+    {PalLogo::kLinks, 0x603E8, 10160, 20180},
+    {PalLogo::kCloseAll, 0x603E9, 10161, 20185},
+    {PalLogo::kShowTree, 0x603EB, 10162, 23310},
+    {PalLogo::kDunkaPlaceholders, 0x603E3, 10155, 20310},
+    {PalLogo::kLogosOfElement, 0x603EA, 10163, 23160},
+    {PalLogo::kCreateComponent, 0x603DD, 10004, 20020},
+    {PalLogo::kReadFromDoc, 0x603DF, 10152, 20015},
+    {PalLogo::kPutIntoDoc, 0x603E0, 10153, 20010},
+    {PalLogo::kAssignToComponent, 0x603E2, 10154, 20120},
+    {PalLogo::kDelete, 0x603E7, 10164, 20005},
+    {PalLogo::kToggleTree, 0x6076B, -1, 20200},
+    {PalLogo::kToggleThumbs, 0x6076C, -1, 20205},
+};
+
+constexpr int32_t kNodeBuckets = 101;
+constexpr int32_t kCatalogTypeText = 0xDD0003, kVariantTypeText = 0xDD0004, kAllText = 0x60005;
+constexpr int32_t kSelectionChanged = 1, kCatalogTypeChosen = 1052;
+constexpr int32_t kMinPane = 100, kMaxHeight = 1000;
+
+int32_t HeightOf(const IxControl *control) {
+    int32_t w = 0, h = 0;
+    if (control)
+        control->GetSize(w, h);
+    return h;
+}
+
+bool SameVariants(const ZTObjArr &a, const ZTObjArr &b) {
+    if (a.GetCount() != b.GetCount())
+        return false;
+    for (int32_t i = 0; i < a.GetCount(); ++i) {
+        const auto *x = static_cast<const lvaKeyObj *>(a.GetAt(i));
+        bool found = false;
+        for (int32_t j = 0; !found && j < b.GetCount(); ++j) {
+            const auto *y = static_cast<const lvaKeyObj *>(b.GetAt(j));
+            found = x->lvakeyi == y->lvakeyi && x->lvakvtkeyi == y->lvakvtkeyi;
+        }
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+bool ContainsVariant(const ZTObjArr &list, const ZTObject &key) {
+    const auto *wanted = dynamic_cast<const lvaKeyObj *>(&key);
+    for (int32_t i = 0; wanted && i < list.GetCount(); ++i) {
+        const auto *have = static_cast<const lvaKeyObj *>(list.GetAt(i));
+        if (have->lvakeyi == wanted->lvakeyi && have->lvakvtkeyi == wanted->lvakvtkeyi)
+            return true;
+    }
+    return false;
+}
+
+} // namespace pal_logo
+
+using namespace pal_logo;
+
+PalLogo::PalLogo(VeskLayoutApp &app)
+    : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleText, kConfigId) {}
+
+// The controls let go of the controller and the thumbnails before they go.
+PalLogo::~PalLogo() {
+    if (m_tree)
+        m_tree->SetController(nullptr);
+    if (m_thumbnails)
+        m_thumbnails->SetData(nullptr);
+    delete m_thumbs;
+    delete m_treeData;
+    delete m_loader;
+    delete m_nodes;
+}
+
+void PalLogo::CreateControls() {
+    m_tree = new (std::nothrow) IxTreeCtrl(this, kTree);
+    for (int32_t i = 0; i < kButtonCount; ++i) {
+        const ButtonEntry &entry = kButtonEntries[i];
+        m_buttons[i] = new (std::nothrow) IxImageButton(this, entry.id, entry.textId, entry.action);
+        if (!m_buttons[i]) {
+            IxErrorAlert(ZTErr::ALLOCERR);
+            return;
+        }
+    }
+    m_catalogTypeLabel = new (std::nothrow) IxStaticText(this, kProjectTypeLabel, kCatalogTypeText);
+    m_catalogTypePopup = new (std::nothrow) IxPopup(this, kProjectTypePopup);
+    m_variantTypeLabel = new (std::nothrow) IxStaticText(this, kVariantTypeLabel, kVariantTypeText);
+    m_variantTypePopup = new (std::nothrow) IxPopup(this, kVariantTypePopup);
+    m_splitBar = new (std::nothrow) IxSplitBar(this, kSplitBar);
+    m_thumbnails = new (std::nothrow) IxImageList(this, kThumbnails);
+    IxControl *const controls[] = {m_catalogTypeLabel, m_catalogTypePopup, m_variantTypeLabel,
+                                   m_variantTypePopup, m_splitBar,         m_thumbnails};
+    if (!m_tree || std::any_of(std::begin(controls), std::end(controls), [](IxControl *c) { return !c; })) {
+        IxErrorAlert(ZTErr::ALLOCERR);
+        return;
+    }
+    if (const int32_t rc = AttachControls({m_tree})) {
+        IxErrorAlert(rc);
+        return;
+    }
+    for (IxImageButton *button : m_buttons)
+        if (const int32_t rc = AttachControls({button})) {
+            IxErrorAlert(rc);
+            return;
+        }
+    for (IxControl *control : controls) {
+        if (control == m_splitBar)
+            m_splitBar->SetRange(200, 144);
+        if (const int32_t rc = AttachControls({control})) {
+            IxErrorAlert(rc);
+            return;
+        }
+    }
+    m_ready = 1;
+}
+
+void PalLogo::InitControls() {
+    if (!m_ready)
+        return;
+    for (int32_t i = 0; i < kButtonCount; ++i)
+        m_buttons[i]->SetValue(kButtonEntries[i].icon);
+    auto *app = dynamic_cast<VeskLayoutAppImpl *>(&GetApp());
+    m_nodes = new (std::nothrow) ZTObjHashTable(kNodeBuckets);
+    m_loader = m_nodes ? new (std::nothrow) LogoTreeLoader(app, m_nodes) : nullptr;
+    m_treeData = m_loader ? new (std::nothrow) LogoTreeCtrlData(app, m_nodes, m_loader) : nullptr;
+    m_thumbs = m_treeData ? new (std::nothrow) LogoImageListData(app) : nullptr;
+    if (!m_thumbs) {
+        IxErrorAlert(ZTErr::ALLOCERR);
+        return;
+    }
+    // Logos, variants and clusters.
+    for (const auto &icon : {std::pair{9046, 20100}, std::pair{9047, 20125}, std::pair{3065, 20935}})
+        if (const int32_t rc = m_treeData->AddNodeIcon(icon.first, icon.second)) {
+            IxErrorAlert(rc);
+            return;
+        }
+    // Several variants (and logos) are selected together.
+    m_tree->SetMultiSelect(1);
+    m_tree->SetController(m_treeData);
+    m_thumbnails->SetData(m_thumbs);
+}
+
+int32_t PalLogo::IsShown() {
+    return m_showing || PalBasePalette::IsShown() ? 1 : 0;
+}
+
+int32_t PalLogo::IsTreeShown() const {
+    return m_tree && m_tree->IsVisible() ? 1 : 0;
+}
+
+int32_t PalLogo::IsThumbsShown() const {
+    return m_thumbnails && m_thumbnails->IsVisible() ? 1 : 0;
+}
+
+void PalLogo::OnPanelReady() {
+    if (!m_ready)
+        return;
+    m_showTree = IsTreeShown();
+    m_showThumbs = IsThumbsShown();
+    m_showing = 1;
+    const int32_t rc = Refresh(1);
+    m_showing = 0;
+    if (rc != 0)
+        IxErrorAlert(rc);
+}
+
+void PalLogo::OnActivate() {
+    OnPanelReady();
+}
+
+void PalLogo::SetEditionMode(int32_t dunka) {
+    m_dunka = dunka ? 1 : 0;
+}
+
+void PalLogo::SetCatalogTypeList(const LBArray2 &types) {
+    m_catalogTypes.Clear();
+    for (int32_t i = 0; i < types.GetCount(); ++i)
+        if (m_catalogTypes.Add(*types.GetTextAt(i), types.GetKeyAt(i)) != 0)
+            break;
+    if (m_ready && IsShown())
+        m_catalogTypePopup->SetItems(m_catalogTypes, 0);
+}
+
+void PalLogo::SetThumbSize(int16_t size) {
+    if (m_thumbs)
+        m_thumbs->SetThumbSize(size);
+}
+
+void PalLogo::FillCatalogTypePopup() {
+    const int32_t at = m_catalogTypes.FindKey(m_catalogType.ktykeyi);
+    m_catalogTypePopup->SetItems(m_catalogTypes, at >= 0 ? at : 0);
+}
+
+void PalLogo::FillVariantTypePopup() {
+    const int32_t at = m_variantTypes.FindKey(m_variantType.kvtkeyi);
+    m_variantTypePopup->SetItems(m_variantTypes, at >= 0 ? at : 0);
+}
+
+int32_t PalLogo::LoadVariantTypes() {
+    DataModelFactory *factory = GetApp().GetDataModelFactory();
+    if (!factory)
+        return 0;
+    LBArray2 list;
+    int32_t rc = 0;
+    if (m_cluster.cltkeyi != 0) {
+        ZTObjArr rows;
+        rc = ClientKvtMgr(factory).LoadByKty(m_catalogType, rows);
+        for (int32_t i = 0; rc == 0 && i < rows.GetCount(); ++i) {
+            const auto *row = static_cast<const kvtData *>(rows.GetAt(i));
+            rc = list.Add(row->kvtbezc, row->kvtkeyi);
+        }
+        if (rc == 0)
+            rc = list.SortByText(1);
+    }
+    if (rc == 0 && list.GetCount() == 0)
+        rc = list.Add(GetTextById(kAllText), 0);
+    if (rc != 0)
+        return rc;
+    m_variantTypes.Clear();
+    for (int32_t i = 0; rc == 0 && i < list.GetCount(); ++i)
+        rc = m_variantTypes.Add(*list.GetTextAt(i), list.GetKeyAt(i));
+    return rc;
+}
+
+int32_t PalLogo::SetContext(const ktyKeyObj &catalogType, const cltKeyObj &cluster, const LBArray2 &variantTypes,
+                            const kvtKeyObj &variantType, int32_t reload) {
+    int32_t rc = 0;
+    if (catalogType.ktykeyi == m_catalogType.ktykeyi) {
+        if (cluster.cltkeyi != m_cluster.cltkeyi) {
+            m_cluster = cluster;
+            rc = LoadVariantTypes();
+            if (rc == 0 && m_ready)
+                FillVariantTypePopup();
+            if (rc == 0)
+                rc = SetVariantType(variantType, reload);
+        } else if (variantType.kvtkeyi != m_variantType.kvtkeyi || reload) {
+            rc = SetVariantType(variantType, reload);
+        }
+    } else {
+        m_catalogType = catalogType;
+        m_variantTypes.Clear();
+        for (int32_t i = 0; rc == 0 && i < variantTypes.GetCount(); ++i)
+            rc = m_variantTypes.Add(*variantTypes.GetTextAt(i), variantTypes.GetKeyAt(i));
+        m_context.Clear();
+        // The tree is not narrowed by clusters: every logo of the project type is shown.
+        m_shownClusters.Reset(0);
+        m_cluster = cluster;
+        if (rc == 0 && m_ready)
+            FillVariantTypePopup();
+        if (rc == 0)
+            rc = SetVariantType(variantType, reload);
+        if (m_ready && IsShown() && m_catalogTypes.GetKeyAt(m_catalogTypePopup->GetSelectedIndex()) != m_catalogType.ktykeyi)
+            FillCatalogTypePopup();
+    }
+    if (m_ready && IsShown())
+        UpdateControls();
+    return rc;
+}
+
+int32_t PalLogo::SetVariantType(const kvtKeyObj &variantType, int32_t reload) {
+    const bool changed = variantType.kvtkeyi != 0 && variantType.kvtkeyi != m_variantType.kvtkeyi;
+    int32_t rc = 0;
+    if (changed)
+        m_variantType = variantType;
+    if ((changed || reload) && m_ready && IsShown() && m_variantTypes.GetCount() > 0) {
+        if (changed) {
+            const int32_t at = m_variantTypes.FindKey(m_variantType.kvtkeyi);
+            if (at >= 0 && at != m_variantTypePopup->GetSelectedIndex())
+                m_variantTypePopup->SetSelectedIndex(at);
+        }
+        rc = m_treeData->SetContext(m_catalogType, m_shownClusters, m_variantType, reload);
+        if (rc == 0)
+            rc = m_thumbs->Load(m_variantType, m_context.GetLogoKey(), 0);
+    }
+    if (m_ready && IsShown())
+        UpdateControls();
+    return rc;
+}
+
+int32_t PalLogo::SetLogoContext(const LogoContext &context) {
+    int32_t rc = 0;
+    if (context.m_logoKey.lgokeyi != m_context.m_logoKey.lgokeyi) {
+        m_context.m_logoKey = context.m_logoKey;
+        if (m_ready && m_treeData) {
+            ZTObjArr selected;
+            ZTDiscard(m_treeData->GetSelectedLogos(selected), "nothing selected is no error");
+            const auto *one = selected.GetCount() == 1 ? static_cast<const lgoKeyObj *>(selected.GetAt(0)) : nullptr;
+            const bool move = context.m_logoKey.lgokeyi != 0
+                                  ? !(one && one->lgokeyi == context.m_logoKey.lgokeyi)
+                                  : (selected.GetCount() > 1 || (one && one->lgokeyi != 0));
+            if (move)
+                m_treeData->SelectLogo(context.m_logoKey);
+            if (IsShown())
+                rc = m_thumbs->Load(m_variantType, m_context.GetLogoKey(), 0);
+        }
+    }
+    const int32_t selected = SetSelectedVariants(context.m_variantKeys);
+    return rc != 0 ? rc : selected;
+}
+
+int32_t PalLogo::SetSelectedVariants(const ZTObjArr &keys) {
+    ZTObjArr resolved;
+    DataModelFactory *factory = GetApp().GetDataModelFactory();
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        lvaKeyObj key = *static_cast<const lvaKeyObj *>(keys.GetAt(i));
+        // A negative type stands for the variant of the current type, else the common one.
+        if (key.lvakvtkeyi < 0) {
+            key.lvakvtkeyi = m_variantType.kvtkeyi;
+            if (!factory || !ClientLogoMgr(factory).GetLogoVariant(key))
+                key.lvakvtkeyi = 0;
+        }
+        if (const int32_t rc = resolved.Add(key))
+            return rc;
+    }
+    m_context.m_variantKeys.Reset(0);
+    if (const int32_t rc = m_context.m_variantKeys.CopyFrom(resolved))
+        return rc;
+    if (m_ready && m_treeData && IsShown()) {
+        ZTObjArr inTree;
+        ZTDiscard(m_treeData->GetSelectedVariants(inTree), "nothing selected is no error");
+        if (!SameVariants(inTree, resolved))
+            m_treeData->SelectVariants(resolved);
+        m_thumbs->Select(resolved);
+        UpdateControls();
+    }
+    return 0;
+}
+
+int32_t PalLogo::Refresh(int32_t reload) {
+    if (!m_ready || !m_treeData || !IsShown())
+        return 0;
+    int32_t rc = 0;
+    DataModelFactory *factory = GetApp().GetDataModelFactory();
+    if (reload) {
+        if (factory && m_catalogType.ktykeyi > 0 && !ClientLogoMgr(factory).IsCatalogTypeLoaded(m_catalogType))
+            rc = ClientLogoMgr(factory).LoadLogos(m_catalogType);
+        if (rc == 0) {
+            FillCatalogTypePopup();
+            FillVariantTypePopup();
+            if (m_catalogType.ktykeyi > 0)
+                rc = m_treeData->SetContext(m_catalogType, m_shownClusters, m_variantType, 1);
+        }
+    }
+    if (rc == 0) {
+        rc = m_thumbs->Load(m_variantType, m_context.GetLogoKey(), 1);
+        if (rc == 0)
+            m_thumbs->Select(m_context.m_variantKeys);
+        else
+            ZTDiscard(m_thumbs->GetSelected(m_context.m_variantKeys), "an empty strip selects nothing");
+    }
+    UpdateControls();
+    return rc;
+}
+
+void PalLogo::Clear() {
+    m_catalogType = ktyKeyObj(-1);
+    m_variantType = kvtKeyObj(-1);
+    m_cluster = cltKeyObj(-1);
+    m_context.Clear();
+    m_catalogTypes.Clear();
+    m_variantTypes.Clear();
+    m_shownClusters.Reset(0);
+    if (!m_ready)
+        return;
+    m_catalogTypePopup->SetItems(m_catalogTypes, -1);
+    m_variantTypePopup->SetItems(m_variantTypes, -1);
+    if (IsShown() && m_treeData) {
+        m_treeData->Reset();
+        if (const int32_t rc = m_thumbs->Load(kvtKeyObj(), lgoKeyObj(), 1))
+            IxErrorAlert(rc);
+    }
+    UpdateControls();
+}
+
+void PalLogo::BuildLogoContext(const ZTObjArr &variants, const ZTObjArr &logos, LogoContext &context) {
+    context.Clear();
+    if (variants.GetCount() > 0) {
+        const int32_t logo = static_cast<const lgoKeyObj *>(logos.GetAt(0))->lgokeyi;
+        context.m_logoKey = lgoKeyObj(logo);
+        for (int32_t i = 0; i < variants.GetCount() && i < logos.GetCount(); ++i) {
+            if (static_cast<const lgoKeyObj *>(logos.GetAt(i))->lgokeyi != logo)
+                continue;
+            // A logo at two places of the tree shows its variants twice: each is taken once, or
+            // one variant selected would count as two and could not be dragged or placed.
+            if (ContainsVariant(context.m_variantKeys, *variants.GetAt(i)))
+                continue;
+            ZTDiscard(context.m_variantKeys.Add(*variants.GetAt(i)), "out of memory the context is shorter");
+        }
+        return;
+    }
+    if (logos.GetCount() == 0)
+        return;
+    const int32_t first = static_cast<const lgoKeyObj *>(logos.GetAt(0))->lgokeyi;
+    for (int32_t i = 1; i < logos.GetCount(); ++i)
+        if (static_cast<const lgoKeyObj *>(logos.GetAt(i))->lgokeyi != first)
+            return;
+    context.m_logoKey = lgoKeyObj(first);
+}
+
+void PalLogo::TreeSelectionChanged() {
+    if (!m_treeData)
+        return;
+    ZTObjArr variants, logos;
+    ZTDiscard(m_treeData->GetSelectedVariants(variants, &logos), "nothing selected is no error");
+    if (variants.GetCount() == 0)
+        ZTDiscard(m_treeData->GetSelectedLogos(logos), "nothing selected is no error");
+    LogoContext built;
+    BuildLogoContext(variants, logos, built);
+    if (built.Differs(m_context)) {
+        int32_t rc = SetLogoContext(built);
+        if (ModContextPtr context; context)
+            context->SetLogoContext(m_context);
+        if (rc != 0)
+            IxErrorAlert(rc);
+    }
+}
+
+void PalLogo::ThumbsSelectionChanged() {
+    ZTObjArr selected;
+    ZTDiscard(m_thumbs->GetSelected(selected), "nothing selected is no error");
+    const int32_t rc = SetSelectedVariants(selected);
+    if (ModContextPtr context; context)
+        context->SetLogoContext(m_context);
+    if (rc != 0)
+        IxErrorAlert(rc);
+}
+
+void PalLogo::OnControlEvent(int32_t widgetId, int32_t event) {
+    if (!m_ready)
+        return;
+    switch (widgetId) {
+    case kTree:
+        if (event == kSelectionChanged)
+            TreeSelectionChanged();
+        break;
+    case kThumbnails:
+        if (event == kSelectionChanged)
+            ThumbsSelectionChanged();
+        break;
+    case kProjectTypePopup: {
+        const int32_t at = m_catalogTypePopup->GetSelectedIndex();
+        const int32_t key = at >= 0 ? m_catalogTypes.GetKeyAt(at) : 0;
+        // The palette follows when the module's receiver hears of the change.
+        if (key != m_catalogType.ktykeyi) {
+            if (ModContextPtr context; context)
+                context->SetCatalogType(ktyKeyObj(key));
+            KeyMessage chosen(kCatalogTypeChosen, key);
+            ZTDiscard(IxMsgUtils::PostDataMessage(kCatalogTypeChosen, chosen, ZTWString()),
+                      "the palette changes only when the message is heard");
+        }
+        break;
+    }
+    case kVariantTypePopup: {
+        const int32_t at = m_variantTypePopup->GetSelectedIndex();
+        const int32_t key = at >= 0 ? m_variantTypes.GetKeyAt(at) : 0;
+        if (key != m_variantType.kvtkeyi)
+            if (ModContextPtr context; context)
+                context->SetCatalogVariantType(kvtKeyObj(key));
+        break;
+    }
+    case kToggleTree:
+        ToggleTree();
+        break;
+    case kToggleThumbs:
+        ToggleThumbs();
+        break;
+    case kCloseAll:
+        if (m_treeData)
+            m_treeData->CollapseAll();
+        break;
+    case kShowTree:
+        if (const int32_t rc = Refresh(1))
+            IxErrorAlert(rc);
+        break;
+    default:
+        break;
+    }
+}
+
+bool PalLogo::DraggableVariant(lvaKeyObj &variant) {
+    IxUIDRef front;
+    if (m_context.m_variantKeys.GetCount() != 1 || !IxDocUtils::GetFrontDocument(front))
+        return false;
+    variant = *static_cast<const lvaKeyObj *>(m_context.m_variantKeys.GetAt(0));
+    DataModelFactory *factory = GetApp().GetDataModelFactory();
+    LLogoVariant *row = factory ? ClientLogoMgr(factory).GetLogoVariant(variant) : nullptr;
+    // A variant not to be used any more is not placed.
+    return row && row->GetData().lvaspes == 0;
+}
+
+int32_t PalLogo::GetDragData(int32_t source, IxStorageWriter &data) {
+    if (source != kTree && source != kThumbnails)
+        return 0;
+    lvaKeyObj variant;
+    if (!DraggableVariant(variant))
+        return 0;
+    LogoDragData payload(variant);
+    return data.Write(payload) == 0 ? 1 : 0;
+}
+
+void PalLogo::UpdateControls() {
+    if (!m_ready)
+        return;
+    IxUIDRef front;
+    const bool document = IxDocUtils::GetFrontDocument(front) != 0;
+    DataModelFactory *factory = GetApp().GetDataModelFactory();
+    const bool database = document && factory && GetDocDbContext(factory, front) != nullptr;
+    const bool list = m_catalogTypes.GetCount() > 0;
+    lvaKeyObj variant;
+    const bool placeable = DraggableVariant(variant);
+    auto enable = [this](int32_t id, bool on) {
+        for (int32_t i = 0; i < kButtonCount; ++i)
+            if (kButtonEntries[i].id == id)
+                m_buttons[i]->Enable(on ? 1 : 0);
+    };
+    enable(kFind, list);
+    enable(kCloseAll, list);
+    enable(kShowTree, list);
+    enable(kPutIntoDoc, placeable);
+    // Their actions and rights come with the palette's actions.
+    for (int32_t id : {kEdit, kNewLogo, kLinks, kDunkaPlaceholders, kLogosOfElement, kCreateComponent, kReadFromDoc,
+                       kAssignToComponent, kDelete})
+        enable(id, false);
+    m_catalogTypePopup->Enable(list && !database ? 1 : 0);
+    m_variantTypePopup->Enable(list && !database && !m_dunka ? 1 : 0);
+}
+
+void PalLogo::LayoutPanes() {
+    const bool both = IsTreeShown() && IsThumbsShown();
+    m_splitBar->Show(both ? 1 : 0);
+    m_splitBar->Enable(both ? 1 : 0);
+}
+
+void PalLogo::ToggleTree() {
+    if (!m_ready)
+        return;
+    if (IsTreeShown()) {
+        m_savedTreeHeight = HeightOf(m_tree);
+        m_tree->Enable(0);
+        m_tree->Show(0);
+    } else {
+        int32_t w = 0, h = 0;
+        m_tree->GetSize(w, h);
+        m_tree->SetSize(w, std::min(std::max(m_savedTreeHeight, kMinPane), kMaxHeight));
+        m_tree->Enable(1);
+        m_tree->Show(1);
+        if (m_treeData)
+            m_treeData->SelectVariants(m_context.m_variantKeys);
+    }
+    LayoutPanes();
+    m_showTree = IsTreeShown();
+}
+
+void PalLogo::ToggleThumbs() {
+    if (!m_ready)
+        return;
+    if (IsThumbsShown()) {
+        m_savedThumbsHeight = HeightOf(m_thumbnails);
+        m_thumbnails->Enable(0);
+        m_thumbnails->Show(0);
+    } else {
+        int32_t w = 0, h = 0;
+        m_thumbnails->GetSize(w, h);
+        m_thumbnails->SetSize(w, std::min(std::max(m_savedThumbsHeight, kMinPane), kMaxHeight));
+        m_thumbnails->Enable(1);
+        m_thumbnails->Show(1);
+        if (m_thumbs)
+            m_thumbs->Select(m_context.m_variantKeys);
+    }
+    LayoutPanes();
+    m_showThumbs = IsThumbsShown();
+}
+
+void PalLogo::LoadSettings(ZTWConfig &config) {
+    PalBasePalette::LoadSettings(config);
+    int32_t tree = 1, thumbs = 1;
+    ZTDiscard(config.GetBool("ShowTree", tree, 1), "missing: shown");
+    ZTDiscard(config.GetBool("ShowThumbs", thumbs, 1), "missing: shown");
+    if (!m_ready)
+        return;
+    if ((thumbs != 0) != (IsThumbsShown() != 0))
+        ToggleThumbs();
+    if ((tree != 0) != (IsTreeShown() != 0))
+        ToggleTree();
+}
+
+void PalLogo::SaveSettings(ZTWConfig &config) {
+    PalBasePalette::SaveSettings(config);
+    ZTDiscard(config.SetBool(ZTWString(u"ShowTree"), m_ready ? IsTreeShown() : m_showTree), "no one to report to");
+    ZTDiscard(config.SetBool(ZTWString(u"ShowThumbs"), m_ready ? IsThumbsShown() : m_showThumbs),
+              "no one to report to");
+}

@@ -1,0 +1,131 @@
+// "Logos": the logo library of the current project type as a tree above the thumbnails of the
+// current logo's variants, with the project type and variant type popups. A selection in either
+// view becomes the context module's logo context, and a logo context set elsewhere is shown. One
+// variant is dragged out of either view onto a document.
+#pragma once
+
+#include "app/contracts/LogoContext.h"
+#include "app/ui/PalBasePalette.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTObjArr.h"
+#include "datamodel/cltData.h"
+#include "datamodel/ktyData.h"
+#include "datamodel/kvtData.h"
+
+#include <cstdint>
+
+class IxImageButton;
+class IxImageList;
+class IxPopup;
+class IxSplitBar;
+class IxStaticText;
+class IxTreeCtrl;
+class LogoImageListData;
+class LogoTreeCtrlData;
+class LogoTreeLoader;
+class ZTObjHashTable;
+class lvaKeyObj;
+
+class PalLogo : public PalBasePalette {
+public:
+    static constexpr int32_t kWindowId = 0xAD4E6;
+    static constexpr int32_t kResourceId = 30030;
+    static constexpr int32_t kParentWindowId = 4007;
+    static constexpr int32_t kTitleText = 0xDD0001;
+    static constexpr int32_t kConfigId = 17;
+
+    static constexpr int32_t kFind = 709909, kEdit = 709910, kNewLogo = 709911, kLinks = 709918, kCloseAll = 709919,
+                             kShowTree = 709920, kDunkaPlaceholders = 709921, kLogosOfElement = 709922,
+                             kCreateComponent = 709939, kReadFromDoc = 709940, kPutIntoDoc = 709942,
+                             kAssignToComponent = 709941, kDelete = 709912, kToggleTree = 709929,
+                             kToggleThumbs = 709930;
+    static constexpr int32_t kButtonCount = 15;
+    static constexpr int32_t kProjectTypeLabel = 709914, kProjectTypePopup = 709913, kVariantTypeLabel = 709916,
+                             kVariantTypePopup = 709915, kTree = 709917, kSplitBar = 709928, kThumbnails = 709943;
+
+    explicit PalLogo(VeskLayoutApp &app);
+    ~PalLogo() override;
+    PalLogo(const PalLogo &) = delete;
+    PalLogo &operator=(const PalLogo &) = delete;
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    void UpdateControls() override;
+    void OnActivate() override;
+    int32_t IsShown() override;
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
+    ZTWString GetClassName() override { return ZTWString(u"PalLogo"); }
+    // One variant of the tree or the thumbnails, as the logos module's drag payload.
+    [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
+
+    // The panel is set up: the pane states are taken, the palette reloads.
+    void OnPanelReady();
+    void SetEditionMode(int32_t dunka);
+    void SetCatalogTypeList(const LBArray2 &types);
+    void SetThumbSize(int16_t size);
+    [[nodiscard]] int32_t SetContext(const ktyKeyObj &catalogType, const cltKeyObj &cluster,
+                                     const LBArray2 &variantTypes, const kvtKeyObj &variantType, int32_t reload);
+    [[nodiscard]] int32_t SetVariantType(const kvtKeyObj &variantType, int32_t reload);
+    [[nodiscard]] int32_t SetLogoContext(const LogoContext &context);
+    [[nodiscard]] int32_t Refresh(int32_t reload);
+    void Clear();
+
+    // The context of the selected variants (with their logos, in the same order) or, without
+    // variants, of the logos: the first variant's logo with its variants only; for logos alone
+    // their common logo, none when they differ.
+    static void BuildLogoContext(const ZTObjArr &variants, const ZTObjArr &logos, LogoContext &context);
+    // "SearchMode" as stored: 1 to 4, anything else reads as 1.
+    static int16_t ReadSearchMode(int32_t stored) { return stored >= 1 && stored <= 4 ? int16_t(stored) : int16_t(1); }
+
+    const LogoContext &GetLogoContext() const { return m_context; }
+    const ktyKeyObj &GetCatalogType() const { return m_catalogType; }
+    const kvtKeyObj &GetVariantType() const { return m_variantType; }
+    const LBArray2 &GetVariantTypeList() const { return m_variantTypes; }
+    LogoTreeCtrlData *GetTreeData() const { return m_treeData; }
+    LogoImageListData *GetThumbData() const { return m_thumbs; }
+    int32_t IsTreeShown() const;
+    int32_t IsThumbsShown() const;
+    void ToggleTree();
+    void ToggleThumbs();
+
+private:
+    [[nodiscard]] int32_t SetSelectedVariants(const ZTObjArr &keys);
+    [[nodiscard]] int32_t LoadVariantTypes();
+    void FillVariantTypePopup();
+    void FillCatalogTypePopup();
+    void TreeSelectionChanged();
+    void ThumbsSelectionChanged();
+    // The context's one variant that may be put into the front document, else false.
+    bool DraggableVariant(lvaKeyObj &variant);
+    void LayoutPanes();
+
+    IxImageButton *m_buttons[kButtonCount] = {};
+    IxStaticText *m_catalogTypeLabel = nullptr;
+    IxPopup *m_catalogTypePopup = nullptr;
+    IxStaticText *m_variantTypeLabel = nullptr;
+    IxPopup *m_variantTypePopup = nullptr;
+    IxTreeCtrl *m_tree = nullptr;
+    IxSplitBar *m_splitBar = nullptr;
+    IxImageList *m_thumbnails = nullptr;
+    int32_t m_ready = 0;
+    int32_t m_showing = 0;
+
+    LogoTreeCtrlData *m_treeData = nullptr;
+    LogoTreeLoader *m_loader = nullptr;
+    ZTObjHashTable *m_nodes = nullptr;
+    LogoImageListData *m_thumbs = nullptr;
+    LBArray2 m_catalogTypes;
+    LBArray2 m_variantTypes;
+    ktyKeyObj m_catalogType{-1};
+    cltKeyObj m_cluster{-1};
+    kvtKeyObj m_variantType{-1};
+    LogoContext m_context;
+    ZTObjArr m_shownClusters;
+    int32_t m_dunka = 0;
+    int32_t m_savedTreeHeight = 0;
+    int32_t m_savedThumbsHeight = 0;
+    int32_t m_showTree = 1;
+    int32_t m_showThumbs = 1;
+};
