@@ -55,9 +55,9 @@ int32_t ReadKey(int32_t id, IxStorageReader &reader, int32_t &key, int32_t &seco
 } // namespace
 
 int32_t ModPictMsgEventReceiverUI::SubscribeAll() {
-    for (const int32_t id : {kLayoutSelection, kSelection, kCurrentDocument, kSystemDocumentSaved, kCurrentElements,
-                             kShowElementImages, kCurrentImages, kComponentsCreated, kTemplateDeleted,
-                             kTemplateGrouped})
+    for (const int32_t id :
+         {kLayoutSelection, kSelection, kCurrentDocument, kSystemDocumentSaved, kSettingsConfirmed, kCurrentElements,
+          kShowElementImages, kCurrentImages, kComponentsCreated, kTemplateDeleted, kTemplateGrouped})
         if (const int32_t rc = Subscribe(id))
             return rc;
     return 0;
@@ -107,6 +107,9 @@ int32_t ModPictMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader
             rc = ShowImageKeysAgain(message.m_handle);
         break;
     }
+    case kSettingsConfirmed:
+        rc = m_module.ApplySettings();
+        break;
     case kCurrentImages:
         if (browser && routines.reloadImages)
             rc = routines.reloadImages(*browser);
