@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/hostsim/cmd/IdlePump.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/documents/HostFrontView.h"
@@ -28,6 +29,7 @@
 #include "platform/hostsim/ui/LayoutWindowViews.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/WidgetTree.h"
+#include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
 #include "tests/modules/documents/SynchConfigXml.h"
 #include "tests/plugin/host/DeskSession.h"
@@ -82,7 +84,9 @@ protected:
             {"PalImageBrowser", "ThumbView", "n"},
             {"PalImageBrowser", "ImageUsage", "y"},
             {"PalImageBrowser", "UsageListHeight", "140"},
-            {"PalImageBrowser", "VertSplitterX", "210"}};
+            {"PalImageBrowser", "VertSplitterX", "210"},
+            // The folder the assets are checked out into.
+            {"Images", "CheckoutPath", CheckoutFolder()}};
         const std::vector<testsupport::ProfileIniValue> more = MoreProfileValues();
         values.insert(values.end(), more.begin(), more.end());
         plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword, values);
@@ -93,6 +97,12 @@ protected:
         host.reset();
         m_env.clear();
         testsupport::CloseSqlFile();
+    }
+    std::string CheckoutFolder() {
+        std::filesystem::create_directories(folder.Local("checkout"));
+        std::u16string mapped;
+        EXPECT_TRUE(psys::MapToWindowsPath(folder.Local("checkout"), mapped));
+        return psys::Utf16ToUtf8(mapped);
     }
     // Rows of the test's own copy, written before the login reads the central settings.
     virtual void PrepareDatabase() {}
@@ -370,6 +380,50 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     EXPECT_TRUE(host->ClickInPanel(kBrowser, kMetaDataToggle));
     host->RunIdle(kIdleStep);
     EXPECT_FALSE(visible(kMetaData));
+    // Check-in is offered for the red kettle once a file of it lies in the checkout folder. With
+    // the asset server's process row older than 900 s the check-in says the server is not running;
+    // with a fresh row the check-in dialog comes, and Cancel for one image tells nothing. The
+    // edited file stays either way.
+    {
+        constexpr WidgetID kCheckIn = 0xAD543, kCancel = 0x603;
+        EXPECT_FALSE(enabled(kCheckIn)) << "nothing checked out";
+        const std::string edited = folder.Local("checkout/C16100001.png");
+        std::filesystem::copy_file(folder.Local("image-browser.png"), edited);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Kettle"));
+        host->RunIdle(kIdleStep);
+        EXPECT_FALSE(enabled(kCheckIn)) << "the kettle is not checked out";
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(enabled(kCheckIn));
+        const auto processRowAged = [&](int64_t seconds) {
+            const int64_t now = hostsim::IdlePump::Get().VirtualWallMilliseconds() / 1000;
+            testsupport::RunSql(m_database, "DELETE FROM epr WHERE eprbezc = 'AssetServerMediaImportJobs';"
+                                            "INSERT INTO epr (eprkeyi, epraidi, eprbezc, eprlgdd, eprupdd, eprrfgs, "
+                                            "eprvf1c) VALUES (14990001, 0, 'AssetServerMediaImportJobs', datetime(" +
+                                                std::to_string(now - seconds) + ", 'unixepoch'), datetime(" +
+                                                std::to_string(now - seconds) + ", 'unixepoch'), 0, 'Update');");
+        };
+        processRowAged(1000);
+        answerAlert();
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kCheckIn));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the alert came";
+        EXPECT_NE(told.find("The VESK Asset Server is not running."), std::string::npos) << told;
+        processRowAged(60);
+        std::string title;
+        host->ScriptDo([&](IWindow *dialog) {
+            InterfacePtr<IWindowTitle> shown(dialog, IWindowTitle::kDefaultIID);
+            title = shown ? psys::Utf16ToUtf8(shown->GetTitle().GetUTF16()) : "(no title)";
+            hostsim::user::Click(dialog, kCancel);
+        });
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kCheckIn));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the check-in dialog came";
+        EXPECT_EQ(title, "Check-in asset");
+        EXPECT_TRUE(host->TakeAlerts().empty());
+        EXPECT_TRUE(std::filesystem::exists(edited));
+        EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
+    }
     // "Put asset into the selected box" with a graphic frame selected in the front document: the
     // frame shows the image and carries its slug. A filled frame asks first, and No keeps it as it
     // is; undo takes the image out.
