@@ -33,6 +33,7 @@
 #include "platform/sys/Utf8.h"
 #include "tests/modules/documents/SynchConfigXml.h"
 #include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/DialogTexts.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
@@ -570,6 +571,27 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                 }
             std::sort(limitedKeys.begin(), limitedKeys.end());
             EXPECT_EQ(limitedKeys, (std::vector<int32_t>{16100001, 16100005}));
+            EXPECT_TRUE(host->TakeAlerts().empty());
+        }
+
+        // "Adjust asset size" with the demo's central configuration, which names no scaling:
+        // no box needs a scaled copy, the user is told so and no media job is made.
+        {
+            std::string shown;
+            host->ScriptDo([&](IWindow *dialog) {
+                shown = plugintest::DialogTexts(dialog);
+                hostsim::user::Click(dialog, 0x602);
+            });
+            host->RebuildMenus();
+            ASSERT_TRUE(
+                host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Asset functions:Adjust asset size"))
+                << host->ListMenuBar();
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u) << "the alert came";
+            EXPECT_NE(shown.find("No assets could be found to adjust size."), std::string::npos) << shown;
+            EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM mjb WHERE mjbbldkeyi IN (16100001, "
+                                                         "16100005)"),
+                      "0");
             EXPECT_TRUE(host->TakeAlerts().empty());
         }
 
