@@ -16,6 +16,8 @@
 
 #include "platform/hostsim/cmd/IdlePump.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/ErrorUtils.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/documents/HostFrontView.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
@@ -87,7 +89,9 @@ protected:
             {"PalImageBrowser", "UsageListHeight", "140"},
             {"PalImageBrowser", "VertSplitterX", "210"},
             // The folder the assets are checked out into.
-            {"Images", "CheckoutPath", CheckoutFolder()}};
+            {"Images", "CheckoutPath", CheckoutFolder()},
+            // Output takes the originals.
+            {"Images", "PrintOriginals", "y"}};
         const std::vector<testsupport::ProfileIniValue> more = MoreProfileValues();
         values.insert(values.end(), more.begin(), more.end());
         plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword, values);
@@ -478,6 +482,44 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     EXPECT_EQ(hostsim::HostLayout::GetChildren(db, box), content) << "No keeps the frame as it was";
     ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(hostsim::HostLayout::GetChildren(db, box).empty()) << "undo takes the image out";
+    // A PDF export of the document with the image placed again: with "PrintOriginals" the output
+    // receiver links the frame to the image's high-resolution file instead of its FPO file before
+    // the pages are written. That relink is a step of its own: undo takes it back, then the image.
+    {
+        ASSERT_TRUE(host->Redo(db));
+        const auto link = [&] {
+            const std::vector<UID> shown = hostsim::HostLayout::GetChildren(db, box);
+            return shown.size() == 1 ? hostsim::HostImages::GetLinkPath(db, shown[0]) : std::string("(none)");
+        };
+        const std::string placedLink = link();
+        EXPECT_NE(placedLink.find("/fpo/fpo16100001v1."), std::string::npos) << placedLink;
+        const std::string pdf = folder.Local("placing.pdf");
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_2505));
+        ASSERT_TRUE(command);
+        if (InterfacePtr<ISysFileValue> file{command.get(), ISysFileValue::kDefaultIID})
+            file->SetSysFile(IDFile(pdf));
+        if (InterfacePtr<IExportInteractionFlag> interaction{command.get(), IExportInteractionFlag::kDefaultIID})
+            interaction->Set(0);
+        UIDList spreads(db);
+        for (const UID spread : hostsim::HostLayout::GetSpreads(db))
+            spreads.Append(spread);
+        if (InterfacePtr<IExportOutputTargets> output{command.get(), IExportOutputTargets::kDefaultIID}) {
+            output->SetOutputItems(spreads);
+            output->SetOutputSpreads(1);
+        }
+        EXPECT_EQ(CmdUtils::ProcessCommand(command.get()), kSuccess);
+        ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(std::filesystem::exists(pdf));
+        const std::string outputLink = link();
+        EXPECT_NE(outputLink.find("/hires/hires16100001v"), std::string::npos) << outputLink;
+        EXPECT_TRUE(std::filesystem::exists(outputLink)) << outputLink;
+        EXPECT_TRUE(host->TakeAlerts().empty());
+        ASSERT_TRUE(host->Undo(db));
+        EXPECT_EQ(link(), placedLink);
+        ASSERT_TRUE(host->Undo(db));
+        EXPECT_TRUE(hostsim::HostLayout::GetChildren(db, box).empty());
+    }
     // The red shelf added to the list, and it and the red kettle dragged out of the thumbnails:
     // onto the browser itself the image keys are refused; onto the page they travel as one drag
     // of two keys and each lands in a box of its own, carrying its slug.
