@@ -110,9 +110,8 @@ private:
 
 int32_t ModPictMsgEventReceiverUI::SubscribeAll() {
     for (const int32_t id : {kLayoutSelection, kSelection, kCurrentDocument, kSystemDocumentSaving, kSystemDocumentSaved,
-                             kCurrentElements,
-                             kShowElementImages, kCurrentImages, kComponentsCreated, kTemplateDeleted,
-                             kTemplateGrouped})
+                             kSettingsConfirmed, kCurrentElements, kShowElementImages, kCurrentImages,
+                             kComponentsCreated, kTemplateDeleted, kTemplateGrouped})
         if (const int32_t rc = Subscribe(id))
             return rc;
     return 0;
@@ -170,6 +169,9 @@ int32_t ModPictMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader
             rc = ShowImageKeysAgain(message.m_handle);
         break;
     }
+    case kSettingsConfirmed:
+        rc = m_module.ApplySettings();
+        break;
     case kCurrentImages:
         if (browser && routines.reloadImages)
             rc = routines.reloadImages(*browser);

@@ -37,6 +37,8 @@ public:
     // A system document is about to be saved: its components' linked files become database images.
     static constexpr int32_t kSystemDocumentSaving = 1004;
     static constexpr int32_t kSystemDocumentSaved = 1005;
+    // The settings dialog was confirmed.
+    static constexpr int32_t kSettingsConfirmed = 1051;
     // The current images changed (the browser's own selection among them).
     static constexpr int32_t kCurrentImages = 1037;
     // Components made or read from a document, a template deleted, a template put into or

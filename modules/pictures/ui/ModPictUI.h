@@ -64,6 +64,9 @@ public:
     // The user's thumbnail size for the assigned assets palette; nothing without the settings.
     void ApplyAssignedThumbSize();
     void SaveState(ConfigW &ini) override;
+    // After the settings dialog: the open folder and the pictures module's image settings read
+    // again, the palettes given the user's thumbnail sizes. Nothing while nobody is logged in.
+    [[nodiscard]] int32_t ApplySettings();
 
     int32_t GetReplaceNonVeskImages() const override { return m_replaceNonVeskImages; }
     int32_t IsHierarchyEnabled() const override { return m_enableHierarchy; }

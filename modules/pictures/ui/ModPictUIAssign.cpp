@@ -1,8 +1,13 @@
 #include "app/contracts/ConfigData.h"
 #include "app/contracts/IModConfig.h"
 #include "app/core/ModConfigPtr.h"
+#include "app/core/ModPictPtr.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ConfigW.h"
+#include "modules/pictures/ModPict.h"
 #include "modules/pictures/ui/ModPictUI.h"
 #include "modules/pictures/ui/ModPictUIAssignHook.h"
+#include "modules/pictures/ui/ModPictUIBrowserHook.h"
 
 int32_t ModPictUI::ShowAssignedImagesOfElement(const proKeyObj &element, int32_t reload) {
     IxPallete *palette = GetAssignImages();
@@ -23,4 +28,30 @@ void ModPictUI::ApplyAssignedThumbSize() {
     const auto set = ModPictUIAssignSlot.Get().setThumbSize;
     if (data && palette && set)
         set(*palette, data->ThumbSize);
+}
+
+int32_t ModPictUI::ApplySettings() {
+    VeskLayoutAppImpl *app = GetApp();
+    ModPictPtr handle;
+    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    if (!app || !app->GetDataModelFactory() || !pictures)
+        return 0;
+    if (ConfigW *ini = app->GetConfig())
+        LoadState(*ini);
+    if (const int32_t rc = pictures->ReadImageSettings())
+        return rc;
+    ModConfigPtr settings;
+    const ConfigData *data = settings ? settings->GetConfigData() : nullptr;
+    if (!data)
+        return 0;
+    if (IxPallete *browser = GetImageBrowser()) {
+        const ModPictUIBrowser &routines = ModPictUIBrowserSlot.Get();
+        if (routines.setThumbnailSize)
+            routines.setThumbnailSize(*browser, data->ThumbSize, data->ListThumbSize);
+        if (routines.refresh)
+            routines.refresh(*browser);
+    }
+    ApplyAssignedThumbSize();
+    // The palette loads only while it is shown; hidden, it keeps the size for the next showing.
+    return ReloadAssignedImages(1);
 }

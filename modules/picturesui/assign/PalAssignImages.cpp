@@ -144,6 +144,8 @@ AssignActionStates AssignActionsFor(const AssignSelectionFacts &f) {
     states.putIntoBox =
         one && f.graphicFrame && !f.expired && (!f.documentContext || f.mayModifyImage) && !f.sectionDocument;
     states.checkOut = f.selected > 0 && f.checkOut && !f.expired;
+    // Without a connector nothing tells the checked-out images apart.
+    states.checkIn = f.selected > 0 && (!f.connector || (f.checkOut && !f.expired && f.allCheckedOut));
     states.deleteAllowed = f.selected > 0 && !f.sectionDocument && !f.usedByComponent;
     return states;
 }
@@ -281,8 +283,7 @@ void PalAssignImages::UpdateControls() {
     EnableControl(kCreateComponentId, actions.createComponent);
     EnableControl(kPutIntoBoxId, actions.putIntoBox);
     EnableControl(kCheckOutId, actions.checkOut);
-    // The pictures module has no check-in of a checked-out file to hand the keys to.
-    EnableControl(kCheckInId, 0);
+    EnableControl(kCheckInId, actions.checkIn);
     EnableControl(kNumberingId, states.numbering);
     EnableControl(kResetNumberingId, states.numbering);
     EnableControl(kDeleteId, states.deleteAssignments && actions.deleteAllowed);
@@ -322,6 +323,13 @@ AssignSelectionFacts PalAssignImages::GatherSelectionFacts(const ZTKeyArr &selec
         int32_t reason = 0;
         const bool right = pictures->MayUseProtectedImageType() != 0 || pictures->MayImportImage(&reason) != 0;
         facts.checkOut = right && connector->HasFeature(kAssignCapCheckOut) && connector->HasFeature(kAssignCapCheckIn);
+    }
+    facts.connector = connector != nullptr;
+    if (ModPictUIPtr module; module && facts.checkOut) {
+        ZTKeyArr checkedOut;
+        facts.allCheckedOut = module->GetCheckedOutImageKeys(checkedOut) == 0;
+        for (int32_t i = 0; facts.allCheckedOut && i < selected.GetCount(); ++i)
+            facts.allCheckedOut = checkedOut.Find(selected.GetAt(i)) >= 0;
     }
     return facts;
 }
@@ -391,6 +399,31 @@ int32_t PalAssignImages::CheckOut() {
     return module->CheckoutImages(selected);
 }
 
+int32_t PalAssignImages::CheckIn() {
+    ModPictUIPtr module;
+    ZTKeyArr selected, changed;
+    if (const int32_t rc = m_model.GetSelectedImageKeys(selected))
+        return rc;
+    if (!module || selected.GetCount() == 0)
+        return 0;
+    if (const int32_t rc = module->CheckinImages(selected, changed))
+        return rc == ZTErr::CMDCANC && selected.GetCount() == 1 ? 0 : rc;
+    if (IsShown()) {
+        if (const int32_t rc = Reload(1))
+            return rc;
+        UpdateControls();
+    }
+    if (changed.GetCount() == 0)
+        return 0;
+    ZTKeyArr both;
+    if (const int32_t rc = both.SetUnion(selected, changed))
+        return rc;
+    if (const int32_t rc = SelectImages(both))
+        return rc;
+    UpdateControls();
+    return 0;
+}
+
 void PalAssignImages::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     int32_t rc = 0;
@@ -406,6 +439,9 @@ void PalAssignImages::OnControlEvent(int32_t widgetId, int32_t event) {
         break;
     case kCheckOutId:
         rc = CheckOut();
+        break;
+    case kCheckInId:
+        rc = CheckIn();
         break;
     case kNumberingId:
         rc = Renumber(0);

@@ -76,11 +76,15 @@ struct AssignSelectionFacts {
     bool checkOut = false;
     // A component of the shown element uses one of the selected images.
     bool usedByComponent = false;
+    bool connector = false;
+    // Every selected image is among those checked out to this workstation.
+    bool allCheckedOut = false;
 };
 struct AssignActionStates {
     bool createComponent = false;
     bool putIntoBox = false;
     bool checkOut = false;
+    bool checkIn = false;
     // Delete allows it as far as the document goes.
     bool deleteAllowed = false;
 };
@@ -167,6 +171,9 @@ public:
     // database document.
     [[nodiscard]] int32_t CreateComponent();
     [[nodiscard]] int32_t CheckOut();
+    // The selected images checked in; new variants join the selection. One image's cancel is
+    // no error.
+    [[nodiscard]] int32_t CheckIn();
 
     AssignImagesImageListData &GetModel() { return m_model; }
     const proKeyObj &GetElementKey() const { return m_element; }

@@ -472,6 +472,12 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
             IxErrorAlert(rc);
         UpdateControls();
         break;
+    case kCtlCheckOut:
+    case kCtlCheckIn:
+        if (const int32_t rc = widgetId == kCtlCheckOut ? CheckOutImages() : CheckInImages())
+            IxErrorAlert(rc);
+        UpdateControls();
+        break;
     case kImageListId:
         if (event == kImageSelectionChanged) {
             if (const int32_t rc = ReadThumbnailSelection())
@@ -750,6 +756,13 @@ ImageBrowserConditions PalImageBrowserOldImpl::GatherConditions() {
     c.frontDocument = IxDocUtils::GetFrontDocument(front) != 0;
     IxUIDRef frameDocument, frame;
     c.oneFrame = c.frontDocument && SelectedGraphicFrame(frameDocument, frame);
+    // Check-in only of what this workstation checked out.
+    if (ModPictUIPtr module; module && c.selectedCount > 0) {
+        ZTKeyArr checkedOut;
+        c.allCheckedOut = module->GetCheckedOutImageKeys(checkedOut) == 0;
+        for (int32_t i = 0; c.allCheckedOut && i < c.selectedCount; ++i)
+            c.allCheckedOut = checkedOut.Find(m_selectedKeys.GetAt(i)) >= 0;
+    }
     c.historyCount = m_history.GetCount();
     c.historyPosition = m_history.GetPosition();
     c.savedQueries = m_queryNames.GetCount();
@@ -878,6 +891,35 @@ int32_t PalImageBrowserOldImpl::EditImage() {
     if (rc == 0 && m_detailListData)
         rc = m_detailListData->UpdateRows(edited);
     return rc;
+}
+
+int32_t PalImageBrowserOldImpl::CheckOutImages() {
+    ModPictUIPtr module;
+    if (!module || m_selectedKeys.GetCount() == 0)
+        return 0;
+    return module->CheckoutImages(m_selectedKeys);
+}
+
+int32_t PalImageBrowserOldImpl::CheckInImages() {
+    ModPictUIPtr module;
+    if (!module || m_selectedKeys.GetCount() == 0)
+        return 0;
+    ZTKeyArr keys, newKeys;
+    if (const int32_t rc = keys.CopyFrom(m_selectedKeys))
+        return rc;
+    const int32_t rc = module->CheckinImages(keys, newKeys);
+    if (rc != 0)
+        // One image's cancel was the user's own answer.
+        return rc == ZTErr::CMDCANC && keys.GetCount() == 1 ? 0 : rc;
+    if (m_thumbnailData)
+        if (const int32_t refreshed = m_thumbnailData->RefreshImages(keys))
+            return refreshed;
+    if (newKeys.GetCount() == 0)
+        return 0;
+    // The new variants join the end of the lists.
+    if (const int32_t listed = ShowImages(newKeys, 0, 0, 0))
+        return listed;
+    return SelectKeys(newKeys);
 }
 
 int32_t PalImageBrowserOldImpl::ReadThumbnailSelection() {

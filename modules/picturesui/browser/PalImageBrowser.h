@@ -166,6 +166,11 @@ public:
     // The rows in use as asset and metadata criteria, searched through the pictures modules;
     // mode 0 a new result, 1 added to the listed images, 2 narrowed to them.
     [[nodiscard]] int32_t SearchImages(int32_t mode);
+    // The selected images checked out into the checkout folder.
+    [[nodiscard]] int32_t CheckOutImages();
+    // The selected images checked in: they are drawn again, new variants join the lists and are
+    // selected; one image's cancel is no error.
+    [[nodiscard]] int32_t CheckInImages();
 
 private:
     // The session's edition, switches and lists; reports nothing itself.

@@ -215,6 +215,60 @@ public:
     LightTablePictures() : IxModule(1010) {}
 };
 
+// The pictures UI module as the check-in button reaches it: the keys it is handed, the new
+// variants and the code it answers.
+class CheckinPictures : public IxModule, public testsupport::PictUIModuleDouble {
+public:
+    CheckinPictures() : IxModule(1010) {}
+    int32_t CheckinImages(const ZTKeyArr &keys, ZTKeyArr &newKeys) override {
+        std::vector<int32_t> got;
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            got.push_back(keys.GetAt(i));
+        calls.push_back(got);
+        newKeys.FreeBlock();
+        for (const int32_t key : variants)
+            ZTDiscard(newKeys.Add(key), "a test list");
+        return answer;
+    }
+    std::vector<std::vector<int32_t>> calls;
+    std::vector<int32_t> variants;
+    int32_t answer = 0;
+};
+
+// "Check in assets" hands the selected images; the new variants join the selection. One
+// image's cancel is the user's answer and not told; with two it is.
+TEST_F(PalAssignImagesTest, CheckInHandsTheSelectedImagesAndSelectsTheNewVariants) {
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, AssignSession()};
+    ASSERT_EQ(palette->SetElement(proKeyObj(kElement, kVariant), 0), 0);
+    ASSERT_EQ(palette->SelectImages(Keys({104})), 0);
+    EXPECT_EQ(palette->CheckIn(), 0) << "no module";
+    IxModuleManager modules;
+    CheckinPictures pictures;
+    modules.Add(&pictures);
+    g_assignModules = &modules;
+    pictures.variants = {105};
+    EXPECT_EQ(palette->CheckIn(), 0);
+    ZTKeyArr selected;
+    ASSERT_EQ(palette->GetSelectedImageKeys(selected), 0);
+    std::vector<int32_t> got;
+    for (int32_t i = 0; i < selected.GetCount(); ++i)
+        got.push_back(selected.GetAt(i));
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (std::vector<int32_t>{104, 105}));
+    pictures.variants.clear();
+    pictures.answer = ZTErr::CMDCANC;
+    ASSERT_EQ(palette->SelectImages(Keys({101})), 0);
+    EXPECT_EQ(palette->CheckIn(), 0) << "one image cancelled";
+    ASSERT_EQ(palette->SelectImages(Keys({101, 103})), 0);
+    EXPECT_EQ(palette->CheckIn(), ZTErr::CMDCANC);
+    g_assignModules = nullptr;
+    modules.Remove(&pictures);
+    ASSERT_EQ(pictures.calls.size(), 3u);
+    EXPECT_EQ(pictures.calls[0], std::vector<int32_t>{104});
+    std::sort(pictures.calls[2].begin(), pictures.calls[2].end());
+    EXPECT_EQ(pictures.calls[2], (std::vector<int32_t>{101, 103}));
+}
+
 // "Show on light table" hands the selected images, replacing what the light table lists; its
 // failure is told; without the pictures user-interface module nothing happens.
 TEST_F(PalAssignImagesTest, TheLightTableButtonHandsTheSelectedImages) {
@@ -360,10 +414,37 @@ TEST(AssignActionsForTest, TheDocumentActionsFollowTheFrameTheDocumentAndTheRigh
     cases.push_back({"used by a component", used, true, true, true, false});
     for (const Case &c : cases) {
         const AssignActionStates states = AssignActionsFor(c.facts);
+        // No connector in these cases: check-in then follows the selection only.
+        EXPECT_EQ(states.checkIn, c.facts.selected > 0) << c.name;
         EXPECT_EQ(states.createComponent, c.component) << c.name;
         EXPECT_EQ(states.putIntoBox, c.box) << c.name;
         EXPECT_EQ(states.checkOut, c.checkOut) << c.name;
         EXPECT_EQ(states.deleteAllowed, c.deleteAllowed) << c.name;
+    }
+}
+
+// With a connector, check-in needs the check-out condition, no expired image and every
+// selected image checked out to this workstation.
+TEST(AssignActionsForTest, CheckInNeedsEverySelectedImageCheckedOutWhenAConnectorTellsThem) {
+    const struct {
+        const char *name;
+        int32_t selected;
+        bool checkOut, expired, allCheckedOut, checkIn;
+    } cases[] = {
+        {"all checked out", 2, true, false, true, true},
+        {"one not checked out", 2, true, false, false, false},
+        {"no check-out right or feature", 1, false, false, true, false},
+        {"an expired image", 1, true, true, true, false},
+        {"nothing selected", 0, true, false, true, false},
+    };
+    for (const auto &c : cases) {
+        AssignSelectionFacts f;
+        f.selected = c.selected;
+        f.connector = true;
+        f.checkOut = c.checkOut;
+        f.expired = c.expired;
+        f.allCheckedOut = c.allCheckedOut;
+        EXPECT_EQ(AssignActionsFor(f).checkIn, c.checkIn) << c.name;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "ix/core/IxSessionData.h"
 #include "datamodel/bldData.h"
 #include "modules/context/ModContext.h"
+#include "modules/pictures/ModPict.h"
 #include "modules/pictures/ui/ModPictMsgEventReceiverUI.h"
 #include "modules/pictures/ui/ModPictUI.h"
 #include "modules/picturesui/browser/ImageBrowserLists.h"
@@ -39,6 +40,7 @@
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
+#include "tests/support/WindowsPath.h"
 
 #include <gtest/gtest.h>
 
@@ -616,6 +618,94 @@ TEST_F(PalImageBrowserTest, TheComponentImagesOfASystemDocumentAreImportedBefore
         EXPECT_EQ(ModPictMsgEventReceiverUI::ImportComponentImages(ports, document), c.result) << c.what;
         EXPECT_EQ(ports.log, c.log) << c.what;
     }
+}
+
+// The pictures user-interface module as the check-in buttons reach it: the files checked out
+// here, the keys handed, the new variants and the answer.
+class CheckinPictUI : public IxModule, public testsupport::PictUIModuleDouble {
+public:
+    CheckinPictUI() : IxModule(1010) {}
+    int32_t GetCheckedOutImageKeys(ZTKeyArr &keys) override { return keys.CopyFrom(Keys(checkedOut)); }
+    int32_t CheckoutImages(const ZTKeyArr &keys) override {
+        checkedOutCalls.push_back(KeysOf(keys));
+        return 0;
+    }
+    int32_t CheckinImages(const ZTKeyArr &keys, ZTKeyArr &newKeys) override {
+        checkinCalls.push_back(KeysOf(keys));
+        return newKeys.CopyFrom(Keys(variants)) ? ZTErr::ALLOCERR : answer;
+    }
+    std::vector<int32_t> checkedOut, variants;
+    std::vector<std::vector<int32_t>> checkedOutCalls, checkinCalls;
+    int32_t answer = 0;
+};
+
+// Check-in is offered only for images this workstation checked out; it hands the selection,
+// lists the new variants after the others and selects them; one image's cancel is no error, two
+// images' is. Check-out hands the selection.
+TEST_F(PalImageBrowserTest, CheckInTakesTheCheckedOutSelectionAndListsTheNewVariants) {
+    auto *pictures = new CheckinPictUI; // the module manager owns it
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    PalImageBrowserOldImpl &browser = *Browser();
+    ASSERT_EQ(browser.ShowImages(Keys({3, 5, 7}), 1, 0, 0), 0);
+    ASSERT_EQ(browser.SelectKeys(Keys({3, 5})), 0);
+    pictures->checkedOut = {5, 3, 9};
+    EXPECT_TRUE(browser.GatherConditions().allCheckedOut);
+    pictures->checkedOut = {5};
+    EXPECT_FALSE(browser.GatherConditions().allCheckedOut) << "3 is not checked out";
+    ASSERT_EQ(browser.CheckOutImages(), 0);
+    EXPECT_EQ(pictures->checkedOutCalls, (std::vector<std::vector<int32_t>>{{3, 5}}));
+
+    pictures->variants = {11};
+    ASSERT_EQ(browser.CheckInImages(), 0);
+    EXPECT_EQ(pictures->checkinCalls.back(), (std::vector<int32_t>{3, 5}));
+    EXPECT_EQ(KeysOf(browser.GetListedKeys()), (std::vector<int32_t>{3, 5, 7, 11}));
+    ZTKeyArr selected;
+    ASSERT_EQ(browser.GetSelectedKeys(selected), 0);
+    EXPECT_EQ(KeysOf(selected), std::vector<int32_t>{11});
+
+    pictures->variants.clear();
+    pictures->answer = ZTErr::CMDCANC;
+    EXPECT_EQ(browser.CheckInImages(), 0) << "the one new variant selected, its cancel";
+    ASSERT_EQ(browser.SelectKeys(Keys({3, 7})), 0);
+    EXPECT_EQ(browser.CheckInImages(), ZTErr::CMDCANC);
+    EXPECT_EQ(pictures->checkinCalls.size(), 3u);
+    EXPECT_EQ(KeysOf(browser.GetListedKeys()), (std::vector<int32_t>{3, 5, 7, 11})) << "nothing added";
+}
+
+// The settings dialog's message reads the open folder and the pictures module's image settings
+// again and gives the browser the user's sizes; nobody logged in or no pictures module: nothing.
+TEST_F(PalImageBrowserTest, ConfirmedSettingsAreReadAgainAndReachTheBrowser) {
+    Configure({{u"Images", u"NamesForOPI", u"2"}});
+    auto *settings = new Settings; // the module manager owns it
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    PalImageBrowserOldImpl &browser = *Browser();
+    ModPictMsgEventReceiverUI receiver(module);
+    IxStorageReader none(nullptr);
+    settings->data.ThumbSize = 140;
+    settings->data.ListThumbSize = 40;
+    // The kept folder differs from the one in memory until the settings are read again.
+    module.SetOpenPath(testsupport::PathOf("/tmp/Bilder"));
+    module.SaveState(*ini);
+    module.SetOpenPath(testsupport::PathOf("/tmp/other"));
+
+    EXPECT_EQ(receiver.OnMessage(ModPictMsgEventReceiverUI::kSettingsConfirmed, none), 0);
+    EXPECT_NE(browser.GetThumbnailSize(), 140) << "no pictures module";
+    auto *pictures = new ModPict; // the module manager owns it
+    pictures->SetApp(&app);
+    app.SetLoggedIn(1);
+    EXPECT_EQ(receiver.OnMessage(ModPictMsgEventReceiverUI::kSettingsConfirmed, none), 0);
+    EXPECT_EQ(browser.GetThumbnailSize(), 140);
+    EXPECT_EQ(browser.GetRowHeight(), 40);
+    EXPECT_EQ(pictures->GetNamesForOpi(), 2);
+    EXPECT_EQ(Narrow(module.GetOpenPath().GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
+              Narrow(testsupport::PathOf("/tmp/Bilder").GetPathText(ZTWPath::PLATFORM_PATH_TYPE)));
+
+    ModPictUI loggedOut;
+    modtest::FactoryApp noSession{nullptr};
+    loggedOut.SetApp(&noSession);
+    EXPECT_EQ(loggedOut.ApplySettings(), 0);
+    EXPECT_TRUE(Narrow(loggedOut.GetOpenPath().GetPathText(ZTWPath::PLATFORM_PATH_TYPE)).empty())
+        << "nothing read while nobody is logged in";
 }
 
 } // namespace pal_image_browser_test

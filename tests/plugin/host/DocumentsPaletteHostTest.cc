@@ -15,7 +15,10 @@
 #include <vector>
 
 #include "platform/hostsim/cmd/Alerts.h"
+#include "platform/hostsim/cmd/IdlePump.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/ErrorUtils.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/documents/HostFrontView.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
@@ -29,9 +32,11 @@
 #include "platform/hostsim/ui/LayoutWindowViews.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/WidgetTree.h"
+#include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
 #include "tests/modules/documents/SynchConfigXml.h"
 #include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/DialogTexts.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
@@ -85,7 +90,11 @@ protected:
             {"PalImageBrowser", "ThumbView", "n"},
             {"PalImageBrowser", "ImageUsage", "y"},
             {"PalImageBrowser", "UsageListHeight", "140"},
-            {"PalImageBrowser", "VertSplitterX", "210"}};
+            {"PalImageBrowser", "VertSplitterX", "210"},
+            // The folder the assets are checked out into.
+            {"Images", "CheckoutPath", CheckoutFolder()},
+            // Output takes the originals.
+            {"Images", "PrintOriginals", "y"}};
         const std::vector<testsupport::ProfileIniValue> more = MoreProfileValues();
         values.insert(values.end(), more.begin(), more.end());
         plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword, values);
@@ -96,6 +105,12 @@ protected:
         host.reset();
         m_env.clear();
         testsupport::CloseSqlFile();
+    }
+    std::string CheckoutFolder() {
+        std::filesystem::create_directories(folder.Local("checkout"));
+        std::u16string mapped;
+        EXPECT_TRUE(psys::MapToWindowsPath(folder.Local("checkout"), mapped));
+        return psys::Utf16ToUtf8(mapped);
     }
     // Rows of the test's own copy, written before the login reads the central settings.
     virtual void PrepareDatabase() {}
@@ -437,6 +452,50 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     EXPECT_TRUE(host->ClickInPanel(kBrowser, kMetaDataToggle));
     host->RunIdle(kIdleStep);
     EXPECT_FALSE(visible(kMetaData));
+    // Check-in is offered for the red kettle once a file of it lies in the checkout folder. With
+    // the asset server's process row older than 900 s the check-in says the server is not running;
+    // with a fresh row the check-in dialog comes, and Cancel for one image tells nothing. The
+    // edited file stays either way.
+    {
+        constexpr WidgetID kCheckIn = 0xAD543, kCancel = 0x603;
+        EXPECT_FALSE(enabled(kCheckIn)) << "nothing checked out";
+        const std::string edited = folder.Local("checkout/C16100001.png");
+        std::filesystem::copy_file(folder.Local("image-browser.png"), edited);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Kettle"));
+        host->RunIdle(kIdleStep);
+        EXPECT_FALSE(enabled(kCheckIn)) << "the kettle is not checked out";
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(enabled(kCheckIn));
+        const auto processRowAged = [&](int64_t seconds) {
+            const int64_t now = hostsim::IdlePump::Get().VirtualWallMilliseconds() / 1000;
+            testsupport::RunSql(m_database, "DELETE FROM epr WHERE eprbezc = 'AssetServerMediaImportJobs';"
+                                            "INSERT INTO epr (eprkeyi, epraidi, eprbezc, eprlgdd, eprupdd, eprrfgs, "
+                                            "eprvf1c) VALUES (14990001, 0, 'AssetServerMediaImportJobs', datetime(" +
+                                                std::to_string(now - seconds) + ", 'unixepoch'), datetime(" +
+                                                std::to_string(now - seconds) + ", 'unixepoch'), 0, 'Update');");
+        };
+        processRowAged(1000);
+        answerAlert();
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kCheckIn));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the alert came";
+        EXPECT_NE(told.find("The VESK Asset Server is not running."), std::string::npos) << told;
+        processRowAged(60);
+        std::string title;
+        host->ScriptDo([&](IWindow *dialog) {
+            InterfacePtr<IWindowTitle> shown(dialog, IWindowTitle::kDefaultIID);
+            title = shown ? psys::Utf16ToUtf8(shown->GetTitle().GetUTF16()) : "(no title)";
+            hostsim::user::Click(dialog, kCancel);
+        });
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kCheckIn));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the check-in dialog came";
+        EXPECT_EQ(title, "Check-in asset");
+        EXPECT_TRUE(host->TakeAlerts().empty());
+        EXPECT_TRUE(std::filesystem::exists(edited));
+        EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
+    }
     // "Put asset into the selected box" with a graphic frame selected in the front document: the
     // frame shows the image and carries its slug. A filled frame asks first, and No keeps it as it
     // is; undo takes the image out.
@@ -490,6 +549,44 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     EXPECT_EQ(hostsim::HostLayout::GetChildren(db, box), content) << "No keeps the frame as it was";
     ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(hostsim::HostLayout::GetChildren(db, box).empty()) << "undo takes the image out";
+    // A PDF export of the document with the image placed again: with "PrintOriginals" the output
+    // receiver links the frame to the image's high-resolution file instead of its FPO file before
+    // the pages are written. That relink is a step of its own: undo takes it back, then the image.
+    {
+        ASSERT_TRUE(host->Redo(db));
+        const auto link = [&] {
+            const std::vector<UID> shown = hostsim::HostLayout::GetChildren(db, box);
+            return shown.size() == 1 ? hostsim::HostImages::GetLinkPath(db, shown[0]) : std::string("(none)");
+        };
+        const std::string placedLink = link();
+        EXPECT_NE(placedLink.find("/fpo/fpo16100001v1."), std::string::npos) << placedLink;
+        const std::string pdf = folder.Local("placing.pdf");
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_2505));
+        ASSERT_TRUE(command);
+        if (InterfacePtr<ISysFileValue> file{command.get(), ISysFileValue::kDefaultIID})
+            file->SetSysFile(IDFile(pdf));
+        if (InterfacePtr<IExportInteractionFlag> interaction{command.get(), IExportInteractionFlag::kDefaultIID})
+            interaction->Set(0);
+        UIDList spreads(db);
+        for (const UID spread : hostsim::HostLayout::GetSpreads(db))
+            spreads.Append(spread);
+        if (InterfacePtr<IExportOutputTargets> output{command.get(), IExportOutputTargets::kDefaultIID}) {
+            output->SetOutputItems(spreads);
+            output->SetOutputSpreads(1);
+        }
+        EXPECT_EQ(CmdUtils::ProcessCommand(command.get()), kSuccess);
+        ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(std::filesystem::exists(pdf));
+        const std::string outputLink = link();
+        EXPECT_NE(outputLink.find("/hires/hires16100001v"), std::string::npos) << outputLink;
+        EXPECT_TRUE(std::filesystem::exists(outputLink)) << outputLink;
+        EXPECT_TRUE(host->TakeAlerts().empty());
+        ASSERT_TRUE(host->Undo(db));
+        EXPECT_EQ(link(), placedLink);
+        ASSERT_TRUE(host->Undo(db));
+        EXPECT_TRUE(hostsim::HostLayout::GetChildren(db, box).empty());
+    }
     // The red shelf added to the list, and it and the red kettle dragged out of the thumbnails:
     // onto the browser itself the image keys are refused; onto the page they travel as one drag
     // of two keys and each lands in a box of its own, carrying its slug.
@@ -583,6 +680,27 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                 }
             std::sort(limitedKeys.begin(), limitedKeys.end());
             EXPECT_EQ(limitedKeys, (std::vector<int32_t>{16100001, 16100005}));
+            EXPECT_TRUE(host->TakeAlerts().empty());
+        }
+
+        // "Adjust asset size" with the demo's central configuration, which names no scaling:
+        // no box needs a scaled copy, the user is told so and no media job is made.
+        {
+            std::string shown;
+            host->ScriptDo([&](IWindow *dialog) {
+                shown = plugintest::DialogTexts(dialog);
+                hostsim::user::Click(dialog, 0x602);
+            });
+            host->RebuildMenus();
+            ASSERT_TRUE(
+                host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Asset functions:Adjust asset size"))
+                << host->ListMenuBar();
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u) << "the alert came";
+            EXPECT_NE(shown.find("No assets could be found to adjust size."), std::string::npos) << shown;
+            EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM mjb WHERE mjbbldkeyi IN (16100001, "
+                                                         "16100005)"),
+                      "0");
             EXPECT_TRUE(host->TakeAlerts().empty());
         }
 

@@ -518,6 +518,45 @@ TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheS
     EXPECT_EQ(told[1].rfind("Please read the (error) messages in ", 0), 0u) << told[1];
     plugintest::FailOnAlerts(*host, "the asset export");
 
+    // The same export again into the same folder overwrites nothing: the files there keep their
+    // bytes, and the names that were there already are listed in a dated UTF-8 list file in the
+    // home folder, which the user is told of.
+    {
+        const std::string kettle = folder.Local("exported/red-kettle.jpg");
+        std::ofstream(kettle, std::ios::binary | std::ios::trunc) << "edited here";
+        exportDialogs.clear();
+        told.clear();
+        // Both dialogs kept the choices and the folder of the first export.
+        host->ScriptDo([&](IWindow *dialog) {
+            exportDialogs.push_back(plugintest::DialogTexts(dialog));
+            hostsim::user::PressDefault(dialog);
+        });
+        host->ScriptDo([&](IWindow *dialog) {
+            exportDialogs.push_back(plugintest::DialogTexts(dialog));
+            hostsim::user::Click(dialog, 0x602);
+        });
+        plugintest::AnswerDefault(*host, kAlertText, told);
+        plugintest::AnswerDefault(*host, kAlertText, told);
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kExport));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << ::testing::PrintToString(exportDialogs);
+        std::ifstream kept(kettle, std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), "edited here");
+        std::vector<std::string> lists;
+        for (const auto &entry : std::filesystem::directory_iterator(folder.Local("home")))
+            if (entry.path().filename().string().rfind("Not_Exported", 0) == 0)
+                lists.push_back(entry.path().string());
+        ASSERT_EQ(lists.size(), 1u) << ::testing::PrintToString(told);
+        std::ifstream listFile(lists[0], std::ios::binary);
+        const std::string listed((std::istreambuf_iterator<char>(listFile)), {});
+        EXPECT_EQ(listed.rfind("\xEF\xBB\xBF", 0), 0u) << "UTF-8 with its mark";
+        EXPECT_NE(listed.find("red-kettle.jpg"), std::string::npos) << listed;
+        EXPECT_NE(listed.find("tulip-outline.eps"), std::string::npos) << listed;
+        ASSERT_EQ(told.size(), 2u) << ::testing::PrintToString(told);
+        EXPECT_NE(told[0].find("Not_Exported"), std::string::npos) << told[0];
+        plugintest::FailOnAlerts(*host, "the second asset export");
+    }
+
     // The assigned-thumbnails palette follows the current element only while it is shown: the
     // tulips' assets assigned above are read when it is shown again.
     constexpr WidgetID kAssignedThumbs = 0xAD4F6, kAssignedImages = 0xAD515, kThumbsLightTable = 0xAD517;
