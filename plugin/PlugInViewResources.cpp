@@ -52,6 +52,7 @@
 #include "modules/picturesui/assign/AssignImagesViewResources.h"
 #include "modules/picturesui/browser/ImageBrowserViewResources.h"
 #include "modules/picturesui/dialogs/ExportImagesViews.h"
+#include "modules/picturesui/dialogs/PrintImagesViews.h"
 #include "modules/picturesui/dialogs/ImageDialogViews.h"
 #include "modules/elementthumbs/AssignedThumbsViews.h"
 
@@ -78,7 +79,8 @@ const char *PlugInViewResources() {
                                  PlaceholderPaletteViewResources(), LinkListViewResources(),
                                  LogListViewResources(), ImageBrowserViewResources(),
                                  ExportImagesViewResources(), ImageDialogViewResources(),
-                                 AssignImagesViewResources(), AssignedThumbsViewResources()}) {
+                                 AssignImagesViewResources(), AssignedThumbsViewResources(),
+                                 PrintImagesViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';
