@@ -52,6 +52,7 @@
 #include "modules/picturesui/assign/AssignImagesViewResources.h"
 #include "modules/picturesui/browser/ImageBrowserViewResources.h"
 #include "modules/picturesui/dialogs/ExportImagesViews.h"
+#include "modules/picturesui/dialogs/PrintImagesViews.h"
 #include "modules/picturesui/dialogs/ImageDialogViews.h"
 #include "modules/elementthumbs/AssignedThumbsViews.h"
 #include "modules/logos/LogoDialogViews.h"
@@ -80,7 +81,7 @@ const char *PlugInViewResources() {
                                  LogListViewResources(), ImageBrowserViewResources(),
                                  ExportImagesViewResources(), ImageDialogViewResources(),
                                  AssignImagesViewResources(), AssignedThumbsViewResources(),
-                                 LogoDialogViewResources()}) {
+                                 LogoDialogViewResources(), PrintImagesViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';
