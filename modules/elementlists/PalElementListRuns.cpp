@@ -109,6 +109,17 @@ int32_t TrimGrownThread(IModComp &components, const IxUIDRef &front, const komKe
     return rc;
 }
 
+// The component as the document shows it now, read back from its own page items into its row;
+// one not placed on the front document, or without the components UI, is left as stored.
+int32_t ReadBackPlaced(ModCompUI *module, IModComp &components, const IxUIDRef &front, Document &document,
+                       const komData &row) {
+    DocComponent placed;
+    if (!module || !components.FindDocComponent(front, komKeyObj(row.komkeyi, row.komkavkeyi), placed, 0) ||
+        placed.PageItems.GetCount() == 0)
+        return 0;
+    return module->ReadComponentFromItems(front, placed.PageItems, document, row, nullptr, 0, 1);
+}
+
 } // namespace pal_element_list_runs
 
 int32_t PalElementList::AutoPopulatePages() {
@@ -196,7 +207,14 @@ int32_t PalElementList::ResetPopulatedElements(const ZTKeyArr &from) {
         if (elements.FindElement(proKeyObj(from.GetAt(i), variant), 0))
             loaded.emplace_back(from.GetAt(i), variant);
     // What the document shows now goes back to the database before anything is taken out.
-    int32_t rc = SaveComponents(App(), front, document);
+    ModCompUI *module = ComponentsUi();
+    int32_t rc = 0;
+    for (size_t e = 0; rc == 0 && e < loaded.size(); ++e)
+        for (const komData &row : ComponentsOf(factory, loaded[e]))
+            if ((rc = ReadBackPlaced(module, *components.Get(), front, *document, row)) != 0)
+                break;
+    if (rc == 0)
+        rc = SaveComponents(App(), front, document);
     // The copies an earlier population made of the element's own components.
     ClientComponentMgr manager(factory);
     for (size_t e = 0; rc == 0 && e < loaded.size(); ++e) {
@@ -215,6 +233,9 @@ int32_t PalElementList::ResetPopulatedElements(const ZTKeyArr &from) {
                     rc = manager.DeleteComponent(key, 1);
             } else if ((row.komflgi & kThreadGrown) != 0) {
                 rc = TrimGrownThread(*components.Get(), front, key);
+                // The shortened thread is what the component holds from now on.
+                if (rc == 0)
+                    rc = ReadBackPlaced(module, *components.Get(), front, *document, row);
             }
             if (rc != 0)
                 break;

@@ -27,6 +27,7 @@
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/model/documents/HostFrontView.h"
+#include "platform/hostsim/model/documents/HostTransforms.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "platform/sys/Utf8.h"
@@ -1088,7 +1089,8 @@ TEST_F(ElementRunsHostTest, TheCloneDialogsTreesFollowTheModeAndKeepExpansionAnd
 // dinner and cutlery sets by a layout whose one raster component puts their tables 100 points
 // below the element's point, each below the one before; the glass set by a layout whose text
 // fits the page: its story frame, low on the page, is cut at the live area's bottom and the rest
-// of its text goes on in a new frame threaded to it on the next page, which the run appends.
+// of its text goes on in a new frame threaded to it on the next page, which the run appends. A
+// frame narrowed by hand is read back before the next run and laid out narrowed again.
 TEST_F(ElementRunsHostTest, ThreeElementsLaidOutByTheirLayoutsWithTheTextGoingOnOnAnAppendedPage) {
     LayOutThreeSets();
     ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
@@ -1141,6 +1143,31 @@ TEST_F(ElementRunsHostTest, ThreeElementsLaidOutByTheirLayoutsWithTheTextGoingOn
     EXPECT_GE(spans.back().start + spans.back().span + 1,
               static_cast<int32_t>(hostsim::HostText::GetText(db, text).size()))
         << "the rest fits the new frame";
+
+    // Narrowed on the page, the dinner set's tables are read back from their own items before
+    // the next run takes them off: laid out again, they keep the narrower layout. The plate
+    // picture, which is not on the page, keeps its row as stored.
+    const std::string plate = "SELECT komwidi || ',' || komheii || ',' || komchki || ',' || komplas FROM kom WHERE "
+                              "komkeyi = 16500399 AND komkavkeyi = 16500011";
+    const std::string plateBefore = Query(plate);
+    // Each of its items a quarter narrower towards the live area's left edge.
+    const auto narrowed = [](double x) { return 36 + (x - 36) * 0.75; };
+    for (UID item : ItemsOfComponent(db, kDinnerSetTables)) {
+        if (hostsim::HostLayout::GetChildren(db, item).empty())
+            continue;
+        const PMRect at = hostsim::HostLayout::GetPasteboardBounds(db, item);
+        UIDList one(db);
+        one.Append(item);
+        ASSERT_EQ(hostsim::ResizeItemsToBounds(
+                      one, PMRect(narrowed(at.Left()), at.Top(), narrowed(at.Right()), at.Bottom()), PMMatrix()),
+                  kSuccess);
+    }
+    ASSERT_EQ(Enclosing(BoundsOfComponent(db, kDinnerSetTables)), PMRect(36, 136, 186, 346)) << host->Dump(db);
+    layouts.clear();
+    ASSERT_NO_FATAL_FAILURE(PopulateWithOwnLayouts(layouts));
+    EXPECT_EQ(layouts.size(), 3u);
+    EXPECT_EQ(Enclosing(BoundsOfComponent(db, kDinnerSetTables)), PMRect(36, 136, 186, 346)) << host->Dump(db);
+    EXPECT_EQ(Query(plate), plateBefore);
 }
 
 // The glass set laid out by the price box as well: below the cutlery set (its tables ending at
