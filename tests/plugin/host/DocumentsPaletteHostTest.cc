@@ -32,6 +32,7 @@
 #include "platform/hostsim/ui/LayoutWindowViews.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/WidgetTree.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
 #include "tests/modules/documents/SynchConfigXml.h"
@@ -468,12 +469,13 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         host->RunIdle(kIdleStep);
         EXPECT_TRUE(enabled(kCheckIn));
         const auto processRowAged = [&](int64_t seconds) {
-            const int64_t now = hostsim::IdlePump::Get().VirtualWallMilliseconds() / 1000;
+            // The module ages the row by its wall clock in local time, whatever earlier tests left them at.
+            const int64_t now = psys::SecondsSince1970();
             testsupport::RunSql(m_database, "DELETE FROM epr WHERE eprbezc = 'AssetServerMediaImportJobs';"
                                             "INSERT INTO epr (eprkeyi, epraidi, eprbezc, eprlgdd, eprupdd, eprrfgs, "
                                             "eprvf1c) VALUES (14990001, 0, 'AssetServerMediaImportJobs', datetime(" +
-                                                std::to_string(now - seconds) + ", 'unixepoch'), datetime(" +
-                                                std::to_string(now - seconds) + ", 'unixepoch'), 0, 'Update');");
+                                                std::to_string(now - seconds) + ", 'unixepoch', 'localtime'), datetime(" +
+                                                std::to_string(now - seconds) + ", 'unixepoch', 'localtime'), 0, 'Update');");
         };
         processRowAged(1000);
         answerAlert();
