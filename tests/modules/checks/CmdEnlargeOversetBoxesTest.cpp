@@ -42,6 +42,11 @@
 #include "host/core/InLayoutFacadeRoutines.h"
 #include "host/values/records/KomSlug.h"
 #include "ix/core/IxCmdUtils.h"
+#include "app/core/UIDListMessage.h"
+#include "app/core/UIDMessage.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
 #include "ix/objects/IxLayoutFacadeHost.h"
 #include "ix/objects/IxLayoutFacadeSlot.h"
 #include "tests/host/document/storage/StorageHost.h"
@@ -338,6 +343,29 @@ TEST_F(ModOverflowTest, AnOversetComponentFrameShowsItsOverflowFrameWhileItOrThe
     ASSERT_EQ(Select(plain), 0);
     EXPECT_EQ(TextFrames(), before);
     EXPECT_EQ(module.overflowShown, 0);
+
+    // The receiver: a selection change shows the frame in the front document, a save or a save
+    // under another name removes it.
+    ModOverflowMsgEventReceiver messages(&module);
+    auto deliver = [&messages](int32_t id, IxStorageData &message) {
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        EXPECT_EQ(writer.Write(message), 0);
+        IxStorageReader reader(&buffer);
+        return messages.OnMessage(id, reader);
+    };
+    for (const int32_t saving :
+         {ModOverflowMsgEventReceiver::kDocumentSaving, ModOverflowMsgEventReceiver::kDocumentSavingAs}) {
+        SCOPED_TRACE(saving);
+        ASSERT_TRUE(host.driver.SelectItems(doc, {component}));
+        UIDListMessage selected(ModOverflowMsgEventReceiver::kSelectionChanged);
+        ASSERT_EQ(deliver(ModOverflowMsgEventReceiver::kSelectionChanged, selected), 0);
+        EXPECT_EQ(TextFrames().size(), 3u);
+        UIDMessage saved(saving, Doc());
+        ASSERT_EQ(deliver(saving, saved), 0);
+        EXPECT_EQ(TextFrames(), before);
+        ASSERT_EQ(Select(plain), 0);
+    }
 
     // Before an output the document's overflow frames go.
     ASSERT_EQ(Select(component), 0);
