@@ -62,6 +62,12 @@ int32_t ModOverflow::ReadShowBoxes() {
 }
 
 int32_t ModOverflow::DeleteOverflowFrames(const IxUIDRef &document) {
+    // Without overflow frames no command runs, so a save leaves no empty step to undo.
+    IxUIDRefList overflow;
+    if (const int32_t rc = CollectOverflowFrames(document, overflow))
+        return rc;
+    if (overflow.GetCount() == 0)
+        return 0;
     auto *command = new (std::nothrow) CmdHideOverflow();
     if (!command)
         return ZTErr::ALLOCERR;

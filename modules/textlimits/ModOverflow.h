@@ -27,7 +27,8 @@ public:
 
     // The settings module's "Overflow"/"ShowBoxes" switch (left as it is without the module).
     [[nodiscard]] int32_t ReadShowBoxes();
-    // Every overflow frame of the document deleted as one undoable step.
+    // Every overflow frame of the document deleted as one undoable step; nothing runs when
+    // there is none.
     [[nodiscard]] static int32_t DeleteOverflowFrames(const IxUIDRef &document);
     // For a component frame only: a frame of the same size 5 points right of it, top-aligned,
     // carrying the overflow slug and the component's slug, threaded after it.

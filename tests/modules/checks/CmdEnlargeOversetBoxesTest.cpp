@@ -42,6 +42,7 @@
 #include "host/core/InLayoutFacadeRoutines.h"
 #include "host/values/records/KomSlug.h"
 #include "ix/core/IxCmdUtils.h"
+#include "platform/hostsim/cmd/CommandProcessor.h"
 #include "app/core/UIDListMessage.h"
 #include "app/core/UIDMessage.h"
 #include "base/core/stream/ZTBuffer.h"
@@ -366,6 +367,11 @@ TEST_F(ModOverflowTest, AnOversetComponentFrameShowsItsOverflowFrameWhileItOrThe
         EXPECT_EQ(TextFrames(), before);
         ASSERT_EQ(Select(plain), 0);
     }
+    // A save without overflow frames runs no command: nothing new to undo.
+    const int32_t steps = hostsim::CommandProcessor::Get().CountUndoSteps(doc);
+    UIDMessage saved(ModOverflowMsgEventReceiver::kDocumentSaving, Doc());
+    ASSERT_EQ(deliver(ModOverflowMsgEventReceiver::kDocumentSaving, saved), 0);
+    EXPECT_EQ(hostsim::CommandProcessor::Get().CountUndoSteps(doc), steps);
 
     // Before an output the document's overflow frames go.
     ASSERT_EQ(Select(component), 0);
