@@ -8,6 +8,7 @@
 #include "app/core/ModCompUIPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModCorrPtr.h"
+#include "app/core/PaletteHandles.h"
 #include "app/core/VeskLayoutApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjArr.h"
@@ -20,6 +21,7 @@
 #include "managers/proxies/LogMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/elementlists/PalArticleList.h"
 
 CmdSelectLogInDoc::CmdSelectLogInDoc(VeskLayoutApp *owner) : IxCommand(GetTextById(kName), kKind), m_owner(owner) {}
 
@@ -41,13 +43,19 @@ int32_t CmdSelectLogInDoc::Do() {
         return 0;
     case LogKindElement:
     case LogKindArticle:
-        // The article palette follows the current element.
         if (ModContextPtr context; context) {
             ZTObjArr current;
             if (const int32_t rc = current.Add(entry->elementKey))
                 return rc;
             context->SetProducts(current);
         }
+        // An article's finding lists its element in the article palette with the article chosen.
+        if (entry->kind == LogKindArticle)
+            if (PalArticleListPtr handle; handle)
+                if (auto *articles = dynamic_cast<PalArticleList *>(handle.Get())) {
+                    articles->ShowElement(entry->elementKey);
+                    articles->SelectArticle(entry->articleKey);
+                }
         return 0;
     case LogKindCorrection:
         if (ModCorrPtr corrections; corrections)

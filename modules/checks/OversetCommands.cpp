@@ -17,17 +17,23 @@ bool HasOverflowSlug(const IxUIDRef &item) {
 
 CmdHideOverflow::CmdHideOverflow() : IxCommand(GetTextById(kName), kKind) {}
 
-int32_t CmdHideOverflow::Do() {
+int32_t CollectOverflowFrames(const IxUIDRef &document, IxUIDRefList &overflow) {
     IxUIDRefList frames;
     IxTextBoxScan scan(&frames);
-    if (const int32_t rc = IxBoxScaner::Scan(scan, GetTarget(), 0, 0x7FFFFFFF))
+    if (const int32_t rc = IxBoxScaner::Scan(scan, document, 0, 0x7FFFFFFF))
         return rc;
-    // Collected first: deleting while scanning would change what the scan walks.
-    IxUIDRefList overflow;
     for (int32_t i = 0; i < frames.GetCount(); ++i)
         if (HasOverflowSlug(*frames.GetAt(i)))
             if (const int32_t rc = overflow.Add(*frames.GetAt(i)))
                 return rc;
+    return 0;
+}
+
+int32_t CmdHideOverflow::Do() {
+    // Collected first: deleting while scanning would change what the scan walks.
+    IxUIDRefList overflow;
+    if (const int32_t rc = CollectOverflowFrames(GetTarget(), overflow))
+        return rc;
     for (int32_t i = 0; i < overflow.GetCount(); ++i)
         if (const int32_t rc = IxDocUtils::DeleteItem(*overflow.GetAt(i)))
             return rc;

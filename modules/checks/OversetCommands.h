@@ -38,5 +38,9 @@ private:
     IxUIDRef m_story;
 };
 
+class IxUIDRefList;
+
 // The item carries an overflow slug.
 bool HasOverflowSlug(const IxUIDRef &item);
+// The document's text frames that carry an overflow slug, added to the list.
+[[nodiscard]] int32_t CollectOverflowFrames(const IxUIDRef &document, IxUIDRefList &overflow);

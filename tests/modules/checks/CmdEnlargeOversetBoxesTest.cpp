@@ -36,6 +36,20 @@
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "modules/checks/CmdEnlargeOversetBoxes.h"
+#include "modules/textlimits/ModOverflow.h"
+#include "modules/textlimits/ModOverflowReceivers.h"
+#include "host/core/InCmdRunner.h"
+#include "host/core/InLayoutFacadeRoutines.h"
+#include "host/values/records/KomSlug.h"
+#include "ix/core/IxCmdUtils.h"
+#include "platform/hostsim/cmd/CommandProcessor.h"
+#include "app/core/UIDListMessage.h"
+#include "app/core/UIDMessage.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
+#include "ix/objects/IxLayoutFacadeHost.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/support/ObjectModelSlots.h"
 #include "tests/support/ScopedSetting.h"
@@ -43,6 +57,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -252,6 +267,120 @@ TEST_F(CmdEnlargeOversetBoxesTest, OverflowFramesAndOversetMarksAreRemoved) {
     ASSERT_EQ(remove.Do(), 0);
     EXPECT_EQ(marks(), 0);
     EXPECT_EQ(IxTextUtils::GetStoryLength(H(component), story), int32_t(kShort.size()));
+}
+
+// Overflow frames follow the selection of an overset component frame: none while "ShowBoxes" is
+// off or for a frame of no component; beside the frame, threaded and carrying both slugs while
+// it or its overflow frame is selected; gone once anything else is selected and before output.
+class ModOverflowTest : public CmdEnlargeOversetBoxesTest {
+protected:
+    std::vector<UID> TextFrames() {
+        IxUIDRefList found;
+        IxTextBoxScan scan(&found);
+        EXPECT_EQ(IxBoxScaner::Scan(scan, Doc()), 0);
+        std::vector<UID> uids;
+        for (int32_t i = 0; i < found.GetCount(); ++i)
+            uids.push_back(IxUIDRefToUIDRef(*found.GetAt(i)).GetUID());
+        return uids;
+    }
+    int32_t Select(UID frame) {
+        EXPECT_TRUE(host.driver.SelectItems(doc, {frame}));
+        return module.OnSelectionChanged(Doc());
+    }
+    UID NewestFrame(const std::vector<UID> &before) {
+        for (UID frame : TextFrames())
+            if (std::find(before.begin(), before.end(), frame) == before.end())
+                return frame;
+        return kInvalidUID;
+    }
+
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, IxCmdUtilsHostProcess()};
+    ModOverflow module;
+};
+
+TEST_F(ModOverflowTest, AnOversetComponentFrameShowsItsOverflowFrameWhileItOrTheOverflowFrameIsSelected) {
+    const UID component = Frame(PMRect(40, 100, 240, 112), kShort);
+    KomSlug slug(41, 7, 3, 12, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(H(component), slug), 0);
+    const UID plain = Frame(PMRect(40, 300, 240, 312), kShort);
+    ASSERT_EQ(Overset(component), 1);
+    const std::vector<UID> before = TextFrames();
+    ASSERT_EQ(before.size(), 2u);
+
+    ASSERT_EQ(Select(component), 0);
+    EXPECT_EQ(TextFrames(), before) << "ShowBoxes is off";
+
+    module.showBoxes = 1;
+    ASSERT_EQ(Select(plain), 0);
+    EXPECT_EQ(TextFrames(), before) << "a frame of no component";
+    EXPECT_EQ(module.overflowShown, 0);
+
+    ASSERT_EQ(Select(component), 0);
+    const UID overflow = NewestFrame(before);
+    ASSERT_NE(overflow, kInvalidUID);
+    EXPECT_EQ(module.overflowShown, 1);
+    const ZTRealRect at = Bounds(overflow);
+    EXPECT_DOUBLE_EQ(at.left, 245) << "5 points right of the frame";
+    EXPECT_DOUBLE_EQ(at.top, 100);
+    EXPECT_DOUBLE_EQ(at.right, 445);
+    EXPECT_DOUBLE_EQ(at.bottom, 112);
+    EXPECT_TRUE(HasOverflowSlug(H(overflow)));
+    KomSlug copied;
+    ASSERT_EQ(IxSlugUtils::GetSlug(H(overflow), copied), 1);
+    EXPECT_EQ(copied.komkey, 41);
+    EXPECT_EQ(copied.kavkey, 3);
+    IxUIDRef last;
+    IxTextUtils::GetLastFrame(last, H(component));
+    EXPECT_EQ(IxUIDRefToUIDRef(last).GetUID(), overflow) << "the overset text flows on into it";
+    EXPECT_EQ(IxTextUtils::GetStoryLength(H(component), H(host.driver.StoryOf(doc, component))), int32_t(kShort.size()))
+        << "the text is not copied";
+
+    ASSERT_EQ(Select(overflow), 0);
+    EXPECT_EQ(TextFrames().size(), 3u) << "the overflow frame selected keeps it";
+    ASSERT_EQ(Select(component), 0);
+    EXPECT_EQ(TextFrames().size(), 3u) << "its frame selected again adds no second one";
+
+    ASSERT_EQ(Select(plain), 0);
+    EXPECT_EQ(TextFrames(), before);
+    EXPECT_EQ(module.overflowShown, 0);
+
+    // The receiver: a selection change shows the frame in the front document, a save or a save
+    // under another name removes it.
+    ModOverflowMsgEventReceiver messages(&module);
+    auto deliver = [&messages](int32_t id, IxStorageData &message) {
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        EXPECT_EQ(writer.Write(message), 0);
+        IxStorageReader reader(&buffer);
+        return messages.OnMessage(id, reader);
+    };
+    for (const int32_t saving :
+         {ModOverflowMsgEventReceiver::kDocumentSaving, ModOverflowMsgEventReceiver::kDocumentSavingAs}) {
+        SCOPED_TRACE(saving);
+        ASSERT_TRUE(host.driver.SelectItems(doc, {component}));
+        UIDListMessage selected(ModOverflowMsgEventReceiver::kSelectionChanged);
+        ASSERT_EQ(deliver(ModOverflowMsgEventReceiver::kSelectionChanged, selected), 0);
+        EXPECT_EQ(TextFrames().size(), 3u);
+        UIDMessage saved(saving, Doc());
+        ASSERT_EQ(deliver(saving, saved), 0);
+        EXPECT_EQ(TextFrames(), before);
+        ASSERT_EQ(Select(plain), 0);
+    }
+    // A save without overflow frames runs no command: nothing new to undo.
+    const int32_t steps = hostsim::CommandProcessor::Get().CountUndoSteps(doc);
+    UIDMessage saved(ModOverflowMsgEventReceiver::kDocumentSaving, Doc());
+    ASSERT_EQ(deliver(ModOverflowMsgEventReceiver::kDocumentSaving, saved), 0);
+    EXPECT_EQ(hostsim::CommandProcessor::Get().CountUndoSteps(doc), steps);
+
+    // Before an output the document's overflow frames go.
+    ASSERT_EQ(Select(component), 0);
+    ASSERT_EQ(TextFrames().size(), 3u);
+    ModOverflowDocEventReceiver output(&module);
+    ZTWString text;
+    output.OnBeforeOutputDoc(Doc(), text);
+    EXPECT_EQ(TextFrames(), before);
+    EXPECT_EQ(Overset(component), 1) << "the component keeps its text";
 }
 
 } // namespace cmd_enlarge_overset_boxes_test

@@ -5,6 +5,10 @@
 #include "modules/elementlists/PalElementList.h"
 #include "modules/elementlists/PalInfoPalettes.h"
 #include "modules/elementlists/PalArticleList.h"
+#include "modules/checklog/CmdSelectLogInDoc.h"
+#include "app/core/DocumentCheckLogEntry.h"
+#include "app/core/LogKind.h"
+#include "managers/proxies/LogMgr.h"
 
 
 #include "app/core/PlhMessage.h"
@@ -1679,6 +1683,21 @@ TEST_F(PalArticleListTest, TheListFollowsTheDataModuleAndEditsTheOneArticleTheUs
     ASSERT_NO_FATAL_FAILURE(Deliver(ModEleArtDataMsgEventReceiver::kArticleOrderChanged, ZTObjArr()));
     EXPECT_EQ(list->GetModel()->GetEntryCount(), 2);
     EXPECT_EQ(Selected(), (std::vector<int32_t>{kBench})) << "the selection kept over the reload";
+
+    // A check finding of an article, chosen in the check log, lists its element here with that
+    // article selected.
+    auto *finding = new DocumentCheckLogEntry(600, ZTWString(u"finding"));
+    finding->kind = LogKindArticle;
+    finding->elementKey = ElementKey(kChairCorner);
+    finding->articleKey = artKeyObj(kTable, kVariant);
+    LongKeyObj findingKey;
+    ASSERT_EQ(LogMgr(app->GetDataModelFactory()).AddLogEntry(finding, findingKey), 0);
+    CmdSelectLogInDoc select(app.get());
+    select.SetEntryKey(findingKey);
+    ASSERT_EQ(select.Do(), 0);
+    EXPECT_EQ(list->GetModel()->GetEntryCount(), 3) << "the corner's articles";
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{kTable}));
+    EXPECT_EQ(Products(), (std::vector<int32_t>{kChairCorner}));
 
     // Without a database document in front nothing is edited.
     WithoutFrontDocument();
