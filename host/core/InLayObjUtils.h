@@ -240,6 +240,12 @@ public:
     static int32_t HasGraphicContent(const IxUIDRef &frame);
     // Removes the frame's placed graphic when it carries an image slug; the command's code, else 0.
     [[nodiscard]] static int32_t RefreshImageContent(const IxUIDRef &frame);
+    // Takes the frame's placed graphic out and drops the frame's image slug, as one undo step;
+    // nothing and 0 for a frame without placed graphic, else the first failing command's code.
+    [[nodiscard]] static int32_t RemoveImage(const IxUIDRef &frame);
+    // 1 for a frame whose content kind is not set yet (class 0x6201, no child, content kind 0);
+    // 0 for everything else.
+    static int32_t IsUnassignedFrame(const IxUIDRef &item);
     // Owner class (InLayObjUtilsOwner.cpp).
     // 1 when the item's owner (its hierarchy's owning object) is of the master-spread class, else 0.
     static int32_t TestOwnerClass(const IxUIDRef &item);

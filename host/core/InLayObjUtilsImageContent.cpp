@@ -1,15 +1,18 @@
 // The placed graphic of a frame: whether there is one, and removing it where an image slug says
 // the plug-in placed it.
 #include "host/core/InCmdRunner.h"
+#include "host/core/IxCmdSequence.h"
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InSlugUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxBldSlug.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/UIDList.h"
 
 namespace in_lay_obj_utils_image_content {
@@ -49,4 +52,40 @@ int32_t InLayObjUtils::RefreshImageContent(const IxUIDRef &frame) {
     items.Append(child);
     command->SetItemList(items);
     return InCmdRunner::Process(command.get(), 0);
+}
+
+int32_t InLayObjUtils::RemoveImage(const IxUIDRef &frame) {
+    const UIDRef ref = IxUIDRefToUIDRef(frame);
+    const UID child = in_lay_obj_utils_image_content::GraphicChild(ref);
+    if (child == kInvalidUID)
+        return 0;
+    IxUIDRefList items;
+    if (const int32_t rc = items.Add(UIDRefToIxUIDRef(UIDRef(ref.GetDataBase(), child))))
+        return rc;
+    // Graphic and slug go together: one undo step brings both back.
+    ICommandSequence *sequence = IxCmdSequence::BeginA("Remove image");
+    int32_t rc = RemoveItems(items);
+    if (rc == 0 && InSlugUtils::FindSlugIndex(frame, IxBldSlug().GetType()) >= 0) {
+        IxBldSlug none;
+        rc = InSlugUtils::SetSlug(frame, none);
+    }
+    if (rc == 0)
+        IxCmdSequence::End(sequence);
+    else
+        IxCmdSequence::Abort(sequence);
+    return rc;
+}
+
+int32_t InLayObjUtils::IsUnassignedFrame(const IxUIDRef &item) {
+    const UIDRef ref = IxUIDRefToUIDRef(item);
+    IDataBase *db = ref.GetDataBase();
+    if (!db || ref.GetUID() == kInvalidUID || db->GetClass(ref.GetUID()) != hostid::kClass_6201)
+        return 0;
+    InterfacePtr<IPageItemTree> tree(static_cast<IPageItemTree *>(db->Instantiate(ref.GetUID(), IPageItemTree::kDefaultIID)));
+    if (!tree || tree->GetChildCount() != 0)
+        return 0;
+    InterfacePtr<IFrameContentKind> content(
+        static_cast<IFrameContentKind *>(db->Instantiate(ref.GetUID(), IFrameContentKind::kDefaultIID)));
+    // Content kind 0: neither text nor graphic chosen yet.
+    return content && content->GetContentKind() == 0 ? 1 : 0;
 }

@@ -122,8 +122,11 @@ int32_t IxMsgEventManager::Enqueue(int32_t id, ZTBuffer *payload, const IxUIDRef
             err = m_texts.Add(text);
             if (err == 0) {
                 err = m_buffers.Add(payload);
-                if (err == 0)
+                if (err == 0) {
+                    if (m_postLog)
+                        m_postLog->push_back(id);
                     return 0;
+                }
                 m_texts.RemoveAt(m_texts.GetCount() - 1);
             }
             m_ids.RemoveAt(m_ids.GetCount() - 1);

@@ -14,6 +14,7 @@
 #include "ix/objects/IxUIDRefList.h"
 
 #include <cstdint>
+#include <vector>
 #include "ix/core/IxMsgEventReceiverArr.h"
 
 class ZTBuffer;
@@ -54,6 +55,10 @@ public:
     // The payload of the queued message at the index (its storage type first), still the
     // manager's; null for an index outside the queue.
     const ZTBuffer *GetQueuedPayload(int32_t i) const { return m_buffers.At(i); }
+    // While set, the id of every message queued from then on is appended to the list, which
+    // stays its owner's (null stops it). For those who watch what was posted, in order; callable
+    // from outside the plug-in, where this class's type information is not linked.
+    __attribute__((no_sanitize("vptr"))) void SetPostLog(std::vector<int32_t> *log) { m_postLog = log; }
 
     // Take the whole queue and deliver it; messages posted meanwhile wait for the next delivery.
     // DeliverQueued delivers the messages without a target and drops the others.
@@ -72,4 +77,5 @@ private:
     ZTBufPtrArr m_buffers;
     IxUIDRefList m_targets;
     ZTWStrArr m_texts;
+    std::vector<int32_t> *m_postLog = nullptr;
 };

@@ -21,6 +21,7 @@
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxUIDRefUtils.h"
 #include "ix/window/IxCheckBox.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxImageList.h"
@@ -312,8 +313,7 @@ AssignSelectionFacts PalAssignImages::GatherSelectionFacts(const ZTKeyArr &selec
             facts.mayModifyImage =
                 ComponentRightsMgr(GetApp().GetDataModelFactory()).MayModifyImageContent(document->GetDokKey(), &flag) != 0;
         }
-        IxUIDRef frameDocument, frame;
-        facts.graphicFrame = SelectedGraphicFrame(frameDocument, frame);
+        facts.graphicFrame = SelectedFrameForImage();
     }
     facts.usedByComponent = UsedByElementComponent(selected);
     ModPictPtr handle;
@@ -368,7 +368,7 @@ int32_t PalAssignImages::PutIntoBox() {
     bool section = false;
     if (ModSectionUIPtr sections; sections)
         section = sections->IsSectionDocument(document) != 0;
-    const PlaceDecision decision = DecidePlacement(true, IxLayObjUtils::HasGraphicContent(frame) != 0, section);
+    const PlaceDecision decision = DecidePlacement(true, IxUIDRefUtils::FrameHoldsImage(frame) != 0, section);
     if (!decision.place)
         return 0;
     int32_t placed = 0;

@@ -14,6 +14,8 @@ namespace vesk::modPict {
 
 namespace {
 
+// Tool kind 2: the text tool.
+constexpr int16_t kTextTool = 2;
 constexpr int32_t kReplaceQuestion = (1 << 16) | 44;
 constexpr int32_t kExactlyOne = (1 << 16) | 66;
 constexpr int32_t kNotAVariant = (1 << 16) | 67;
@@ -61,7 +63,14 @@ bool SelectedGraphicFrame(IxUIDRef &document, IxUIDRef &frame) {
         items.GetCount() != 1 || !items.GetAt(0))
         return false;
     frame = *items.GetAt(0);
-    return IxLayObjUtils::IsGraphicFrame(frame) != 0;
+    return IxLayObjUtils::GetHostClass(frame) != 0;
+}
+
+bool SelectedFrameForImage() {
+    IxUIDRef document, frame;
+    if (SelectedGraphicFrame(document, frame))
+        return true;
+    return !frame.IsNull() && IxLayObjUtils::GetHostClassWrap(frame) != 0 && IxLayoutUtils::IsToolActive(kTextTool) != 0;
 }
 
 int32_t FindVariantKeys(const ZTKeyArr &selected, ImageVariantSource &source, ZTKeyArr &out) {

@@ -20,6 +20,9 @@ struct PlaceDecision {
 PlaceDecision DecidePlacement(bool graphicFrame, bool holdsContent, bool sectionDocument);
 // The front document and its one selected page item, when that is a graphic frame.
 bool SelectedGraphicFrame(IxUIDRef &document, IxUIDRef &frame);
+// The box condition of the put buttons: one selected page item that is a graphic frame, or a
+// frame of the host's second kind while the text tool is active.
+bool SelectedFrameForImage();
 
 // What the variant searches read of the pictures modules.
 class ImageVariantSource {

@@ -14,13 +14,13 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
 #include "ix/core/IxAlert.h"
-#include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "modules/pictures/ui/ModPictUI.h"
 #include "modules/picturesui/browser/ImageCommands.h"
 #include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxUIDRefUtils.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxEdit.h"
 #include "ix/window/IxImageButton.h"
@@ -754,8 +754,7 @@ ImageBrowserConditions PalImageBrowserOldImpl::GatherConditions() {
             c.capabilities |= 1u << feature;
     IxUIDRef front;
     c.frontDocument = IxDocUtils::GetFrontDocument(front) != 0;
-    IxUIDRef frameDocument, frame;
-    c.oneFrame = c.frontDocument && SelectedGraphicFrame(frameDocument, frame);
+    c.oneFrame = c.frontDocument && SelectedFrameForImage();
     // Check-in only of what this workstation checked out.
     if (ModPictUIPtr module; module && c.selectedCount > 0) {
         ZTKeyArr checkedOut;
@@ -863,7 +862,7 @@ int32_t PalImageBrowserOldImpl::PlaceImageIntoSelectedFrame() {
     if (!module || m_selectedKeys.GetCount() != 1 || !SelectedGraphicFrame(document, frame))
         return 0;
     // Section documents are not told apart here: every filled frame asks.
-    const PlaceDecision decision = DecidePlacement(true, IxLayObjUtils::HasGraphicContent(frame) != 0, false);
+    const PlaceDecision decision = DecidePlacement(true, IxUIDRefUtils::FrameHoldsImage(frame) != 0, false);
     if (!decision.place)
         return 0;
     int32_t placed = 0;

@@ -29,6 +29,7 @@
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/HostSelection.h"
+#include "platform/hostsim/ui/HostTools.h"
 #include "platform/hostsim/ui/LayoutWindowViews.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/WidgetTree.h"
@@ -39,6 +40,7 @@
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/DialogTexts.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
+#include "tests/plugin/host/PostedMessageLog.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/PaletteDemoRows.h"
@@ -439,8 +441,17 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     EXPECT_EQ(Joined(host->DrawnTextsInPanel(kBrowser, kMetaData)).find("Studio North"), std::string::npos)
         << "the kettle, not the red kettle, was selected last";
     EXPECT_FALSE(enabled(kPreview));
+    // The click publishes the red kettle as the current images: message 1037 posted once.
+    constexpr int32_t kCurrentImagesMessage = 1037;
+    plugintest::PostedMessageLog posted;
+    ASSERT_TRUE(posted.Watching());
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
     host->RunIdle(kIdleStep);
+    EXPECT_EQ(posted.Count(kCurrentImagesMessage), 1);
+    posted.Clear();
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(posted.Count(kCurrentImagesMessage), 0) << "the same current images again";
     EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
     EXPECT_TRUE(enabled(kPreview));
     EXPECT_TRUE(enabled(kDeleteAssets)) << "the administrator may delete the red kettle";
@@ -514,6 +525,22 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     ASSERT_TRUE(host->SelectItems(db, {box, other}));
     host->RunIdle(kIdleStep);
     EXPECT_FALSE(enabled(kPlace)) << "two frames selected";
+    // A frame whose content kind is not chosen yet counts only while the text tool is active.
+    {
+        constexpr ClassID kToolBox = 0x1D010, kSelectionTool = 0x1D010, kTextTool = 0x1D303;
+        const UID open = host->Frame(db, host->LayerOf(db), PMRect(400, 0, 500, 100), hostsim::kUnassignedContent);
+        ASSERT_TRUE(host->SelectItems(db, {open}));
+        host->RunIdle(kIdleStep);
+        EXPECT_FALSE(enabled(kPlace)) << "a frame of no content kind under the selection tool";
+        (void)hostsim::ui::HostTools::Get().SetActiveTool(kToolBox, kTextTool);
+        ASSERT_TRUE(host->SelectItems(db, {box, other}));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->SelectItems(db, {open}));
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(enabled(kPlace)) << "a frame of no content kind under the text tool";
+        (void)hostsim::ui::HostTools::Get().SetActiveTool(kToolBox, kSelectionTool);
+        ASSERT_TRUE(host->Delete(db, {open}));
+    }
     {
         InterfacePtr<ISelectionManager> selection(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
         ASSERT_TRUE(selection);

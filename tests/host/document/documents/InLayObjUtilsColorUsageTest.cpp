@@ -7,10 +7,17 @@
 #include "host/core/InSlugUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InAttributeWriters.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "host/document/startup/InPagesFacadeRoutines.h"
 #include "host/values/graphics/InXPGraphicAttribute.h"
 #include "ix/objects/IxAttributeMakers.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxLayObjUtils.h"
 #include "ix/storage/IxBldSlug.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "ix/utils/IxUIDRefUtils.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/model/graphics/Swatches.h"
@@ -212,6 +219,59 @@ TEST(InLayObjUtilsColorUsageTest, OnlyAPictureWithAnImageSlugIsRemoved) {
     EXPECT_TRUE(doc.HasSlug()) << "the slug is the caller's to clear";
     ASSERT_TRUE(doc.storage.driver.Undo(doc.db));
     EXPECT_EQ(InLayObjUtils::HasGraphicContent(doc.Item()), 1);
+}
+
+TEST(InLayObjUtilsColorUsageTest, TheFrameTestsAnswerPerPageItemClass) {
+    PictureDoc doc;
+    testsupport::ScopedSlot<IxLayObjFacadeHost> layObj{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    const UID layer = doc.storage.driver.LayerOf(doc.db);
+    const UID picture = hostsim::HostLayout::GetChildren(doc.db, doc.frame).front();
+    struct Case {
+        const char *what;
+        UID item;
+        int32_t graphic, secondKind, holdsImage;
+    } cases[] = {
+        {"frame with a picture", doc.frame, 1, 0, 1},
+        {"empty graphic frame", doc.storage.driver.Frame(doc.db, layer, PMRect(200, 10, 300, 60)), 1, 0, 0},
+        {"text frame", doc.storage.driver.TextFrame(doc.db, layer, PMRect(400, 10, 500, 60)), 0, 0, 0},
+        {"unassigned frame",
+         doc.storage.driver.Frame(doc.db, layer, PMRect(600, 10, 700, 60), hostsim::kUnassignedContent), 0, 1, 0},
+        {"the picture itself", picture, 0, 0, 0},
+        {"no item", kInvalidUID, 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        const IxUIDRef item = UIDRefToIxUIDRef(UIDRef(doc.db, c.item));
+        EXPECT_EQ(IxLayObjUtils::GetHostClass(item), c.graphic) << c.what;
+        EXPECT_EQ(IxLayObjUtils::GetHostClassWrap(item), c.secondKind) << c.what;
+        EXPECT_EQ(IxUIDRefUtils::FrameHoldsImage(item), c.holdsImage) << c.what;
+    }
+    testsupport::ScopedSlot<IxLayObjFacadeHost> noLayObj{IxLayObjFacadeSlot};
+    testsupport::ScopedSlot<IxPagesFacadeHost> noPages{IxPagesFacadeSlot};
+    EXPECT_EQ(IxLayObjUtils::GetHostClass(doc.Item()), 0);
+    EXPECT_EQ(IxUIDRefUtils::FrameHoldsImage(doc.Item()), 0);
+    EXPECT_NE(IxUIDRefUtils::RemoveImage(doc.Item()), 0);
+    EXPECT_EQ(InLayObjUtils::HasGraphicContent(doc.Item()), 1);
+}
+
+TEST(InLayObjUtilsColorUsageTest, RemovingTheImageTakesPictureAndSlugInOneUndoStep) {
+    PictureDoc doc;
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    IxBldSlug slug(16100001, 1);
+    ASSERT_EQ(InSlugUtils::SetSlug(doc.Item(), slug), 0);
+    const int32_t steps = hostsim::CommandProcessor::Get().CountUndoSteps(doc.db);
+    EXPECT_EQ(IxUIDRefUtils::RemoveImage(doc.Item()), 0);
+    EXPECT_EQ(InLayObjUtils::HasGraphicContent(doc.Item()), 0);
+    EXPECT_FALSE(doc.HasSlug());
+    EXPECT_EQ(hostsim::CommandProcessor::Get().CountUndoSteps(doc.db), steps + 1);
+    // A frame without picture: nothing done, nothing to undo.
+    EXPECT_EQ(IxUIDRefUtils::RemoveImage(doc.Item()), 0);
+    EXPECT_EQ(hostsim::CommandProcessor::Get().CountUndoSteps(doc.db), steps + 1);
+    ASSERT_TRUE(doc.storage.driver.Undo(doc.db));
+    EXPECT_EQ(InLayObjUtils::HasGraphicContent(doc.Item()), 1);
+    IxBldSlug back;
+    ASSERT_EQ(InSlugUtils::GetSlug(doc.Item(), back), 1);
+    EXPECT_EQ(back.GetImageKey(), 16100001);
 }
 
 } // namespace in_lay_obj_utils_color_usage_test

@@ -1,0 +1,48 @@
+// The ids of the module messages the plug-in posts while the log lives, in order: the plug-in's
+// session message manager appends to the list kept here.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "host/document/startup/IInLibServiceData.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/Session.h"
+
+namespace plugintest {
+
+class PostedMessageLog {
+public:
+    // The manager is the plug-in's object: its type information is not this program's.
+    __attribute__((no_sanitize("vptr"))) PostedMessageLog() {
+        if (IxMsgEventManager *messages = Manager())
+            messages->SetPostLog(&m_ids);
+    }
+    __attribute__((no_sanitize("vptr"))) ~PostedMessageLog() {
+        if (IxMsgEventManager *messages = Manager())
+            messages->SetPostLog(nullptr);
+    }
+    PostedMessageLog(const PostedMessageLog &) = delete;
+    PostedMessageLog &operator=(const PostedMessageLog &) = delete;
+
+    // False without the plug-in's session manager: nothing would be logged.
+    __attribute__((no_sanitize("vptr"))) bool Watching() const { return Manager() != nullptr; }
+    int32_t Count(int32_t id) const { return int32_t(std::count(m_ids.begin(), m_ids.end(), id)); }
+    const std::vector<int32_t> &Ids() const { return m_ids; }
+    void Clear() { m_ids.clear(); }
+
+private:
+    __attribute__((no_sanitize("vptr"))) static IxMsgEventManager *Manager() {
+        IPMUnknown *session = GetExecutionContextSession();
+        InterfacePtr<IInLibServiceData> services(
+            session ? static_cast<IInLibServiceData *>(session->QueryInterface(IInLibServiceData::kDefaultIID))
+                    : nullptr);
+        return services ? services->GetMsgEventManager() : nullptr;
+    }
+
+    std::vector<int32_t> m_ids;
+};
+
+} // namespace plugintest
