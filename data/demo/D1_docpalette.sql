@@ -75,3 +75,6 @@ INSERT INTO thr (thrkeyi, thrthrkeyi, thrbezc, thrhirkeyi) VALUES (24000080, 0, 
 INSERT INTO thr (thrkeyi, thrthrkeyi, thrbezc, thrhirkeyi) VALUES (24000081, 24000080, 'Kitchen', 24000052);
 INSERT INTO thr (thrkeyi, thrthrkeyi, thrbezc, thrhirkeyi) VALUES (24000082, 24000080, 'Garden', 24000052);
 INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfdlad, dvfvnrs) VALUES (24000603, 24000203, 24000012, '', '', NULL, 1);
+-- The palette type's template for printed correction lists: the list document is made from its
+-- file (documents/corrections_template.txt) rather than from a plain new one.
+INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES (24000702, 24000001, 0, 'Corrections', 1, NULL, 0);

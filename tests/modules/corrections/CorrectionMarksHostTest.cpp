@@ -62,6 +62,8 @@
 #include "modules/corrections/ModCorrMsgEventReceiver.h"
 #include "ix/core/IxAlert.h"
 #include "ix/utils/IxDocUtils.h"
+#include "base/core/container/LBArray2.h"
+#include "host/core/InLayerUtils.h"
 #include "host/values/records/CorrectionMark.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxTextUtilsHost.h"
@@ -456,6 +458,63 @@ TEST_F(CorrectionMarksHostTest, ShownMarksTakeTheirSymbolsShapePlaceAndColourAnd
     CorrectionMgr corrections(factory);
     for (const auto &[key, placed] : {std::pair{kOwnCircle, 1}, {kFarSquare, 1}, {kWholeDocument, 0}, {kArrow, 1}})
         EXPECT_EQ(corrections.GetCorrection(korKeyObj(key, 0))->IsPlaced(), placed) << key;
+}
+
+// A mark goes onto the last layer that is shown and not locked; with no layer shown it is not
+// drawn at all.
+TEST_F(CorrectionMarksHostTest, MarksGoOntoTheLastShownFreeLayerAndNowhereWithoutAShownOne) {
+    ASSERT_EQ(IxDocUtils::CreateLayer(Doc(), ZTWString(u"Notes")), 0);
+    ASSERT_EQ(IxDocUtils::CreateLayer(Doc(), ZTWString(u"Top")), 0);
+    LBArray2 listed;
+    ASSERT_EQ(IxDocUtils::GetLayerNames(Doc(), listed), 0);
+    ASSERT_EQ(listed.GetCount(), 3);
+    std::vector<ZTWString> names;
+    for (int32_t i = 0; i < listed.GetCount(); ++i)
+        names.push_back(*listed.GetTextAt(i));
+    ASSERT_EQ(names[1].Compare(u"Notes"), 0);
+    const std::vector<UID> spreadLayers =
+        hostsim::HostLayout::GetSpreadLayers(doc, marks.host.driver.Spreads(doc).at(0));
+    ASSERT_EQ(spreadLayers.size(), 3u);
+    struct Case {
+        const char *name;
+        std::vector<int16_t> shown, locked; // per layer, in the document's order
+        int expected;                       // the layer's index; -1: not drawn
+    };
+    for (const Case &c : {Case{"all free", {1, 1, 1}, {0, 0, 0}, 2}, Case{"last locked", {1, 1, 1}, {0, 0, 1}, 1},
+                          Case{"last hidden", {1, 1, 0}, {0, 0, 0}, 1},
+                          Case{"the last two unusable", {1, 0, 1}, {0, 0, 1}, 0},
+                          Case{"none shown", {0, 0, 0}, {0, 0, 0}, -1}}) {
+        SCOPED_TRACE(c.name);
+        for (size_t i = 0; i < names.size(); ++i) {
+            ASSERT_EQ(IxDocUtils::SetLayerVisible(Doc(), names[i], c.shown[i]), 0);
+            ASSERT_EQ(InLayerUtils::SetLayerLocked(Doc(), names[i], c.locked[i]), 0);
+        }
+        ZTObjArr keys;
+        ASSERT_EQ(keys.Add(korKeyObj(kOwnCircle, 0)), 0);
+        CmdPutCorrIntoDoc command(factory);
+        command.SetTarget(Doc());
+        command.SetShowNumbers(0);
+        ASSERT_EQ(command.SetKeys(keys), 0);
+        ASSERT_EQ(command.Do(), 0) << log.All();
+        ZTObjHashTable map;
+        CorrectionScaner scan(&map, kOwnCircle, 0, 0);
+        ASSERT_EQ(scan.ScanDocument(Doc()), 0);
+        const auto *found = dynamic_cast<const DocCorrection *>(map.Find(korKeyObj(kOwnCircle, 0)));
+        if (c.expected < 0) {
+            EXPECT_TRUE(!found || found->items.GetCount() == 0);
+            continue;
+        }
+        ASSERT_NE(found, nullptr);
+        ASSERT_EQ(found->items.GetCount(), 1);
+        const UID item = IxUIDRefToUIDRef(*found->items.GetAt(0)).GetUID();
+        EXPECT_EQ(hostsim::HostLayout::GetParent(doc, item), spreadLayers[size_t(c.expected)]);
+        // Unlocked again, so that the mark can be taken away for the next case.
+        for (const ZTWString &name : names)
+            ASSERT_EQ(InLayerUtils::SetLayerLocked(Doc(), name, 0), 0);
+        IxUIDRefList gone;
+        ASSERT_EQ(gone.Add(*found->items.GetAt(0)), 0);
+        ASSERT_EQ(IxLayObjUtils::RemoveItems(gone), 0);
+    }
 }
 
 TEST_F(CorrectionMarksHostTest, HidingSavesMovedMarksAndRemovesThemAllShowingDrawsThemOnceAtTheSavedPlace) {

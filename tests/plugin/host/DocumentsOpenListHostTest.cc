@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/hostsim/cmd/CommandProcessor.h"
+#include "platform/hostsim/io/HostPrint.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
@@ -259,6 +260,47 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         host->RunIdle(kIdleStep);
         EXPECT_TRUE(on(kMarkDone));
         EXPECT_FALSE(on(kEditMark) || on(kDeleteMark)) << "not this user's to change";
+
+        // Print: the list is made on the project type's "Corrections" template fetched from the file
+        // server (three pages, where a plain new document has one and the general template two),
+        // printed once the print dialog is answered into the spool folder, and closed; the cover's
+        // cached file is left as it was.
+        const std::string cover = host->FileOf(opened);
+        const auto bytes = [](const std::string &path) {
+            std::ifstream in(path, std::ios::binary);
+            return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        };
+        const std::string coverBefore = bytes(cover);
+        ASSERT_FALSE(coverBefore.empty()) << cover;
+        const std::string spool = folder.Local("spool");
+        std::filesystem::create_directories(spool);
+        hostsim::HostPrint::SetSpoolFolder(spool);
+        hostsim::HostPrint::QueuePrintDialogAnswer(true);
+        const size_t dialogs = hostsim::HostPrint::PrintDialogsShown();
+        ASSERT_TRUE(host->ClickInPanel(kCorrections, kPrintMarks));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(hostsim::HostPrint::PrintDialogsShown(), dialogs + 1);
+        const std::string pdf = spool + "/print-1.pdf";
+        ASSERT_TRUE(std::filesystem::exists(pdf)) << host->TakeAlerts().size();
+        const std::string text = testsupport::CommandOutput("pdftotext -enc UTF-8 '" + pdf + "' - 2>/dev/null");
+        const auto count = [&text](const std::string &part) {
+            size_t n = 0;
+            for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+                ++n;
+            return n;
+        };
+        EXPECT_EQ(count("Correction mark list of a document Palette flyer"), 1u) << text;
+        for (const char *title : {"Global: Cover typo.", "Global: Cover price.", "Global: Cover mark.",
+                                  "Global: Unknown kind."})
+            EXPECT_EQ(count(title), 1u) << title << "\n" << text;
+        EXPECT_EQ(count("Creator: "), 4u) << text;
+        EXPECT_EQ(count("Description: "), 4u) << text;
+        EXPECT_EQ(count("\f"), 3u) << "the template's three pages\n" << text;
+        EXPECT_TRUE(std::filesystem::exists(folder.Local("cache/files/templ/v24000702v1.vgb")))
+            << "the template fetched from the file server";
+        EXPECT_EQ(host->FrontDocument(), opened) << "the list document is closed";
+        EXPECT_EQ(bytes(cover), coverBefore);
+        hostsim::HostPrint::SetSpoolFolder({});
     }
 
     // The cover's other layout variant is another document variant: offered.
