@@ -254,7 +254,8 @@ void PalZentImage::OnControlEvent(int32_t widgetId, int32_t event) {
             ZTDiscard(CheckNameCharacters(1), "the dialog's OK follows the same check");
         m_dialog.UpdateControls();
     } else if (widgetId == kAssetType) {
-        ZTDiscard(m_dialog.OnAssetTypeChanged(), "always 0");
+        if (const int32_t rc = m_dialog.OnAssetTypeChanged())
+            IxErrorAlert(rc);
     } else if (event == 2) {
         CheckDateField(widgetId);
     }

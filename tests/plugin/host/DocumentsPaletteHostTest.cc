@@ -72,7 +72,10 @@ protected:
                         // and a template document.
                         "INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (14900701, 0, 14900001, "
                         "16100001), (14900210, 2, 14900220, 16100001), (14900300, 1, 14900220, 16100001), "
-                        "(14900310, 3, 0, 16100001);");
+                        "(14900310, 3, 0, 16100001);"
+                        // A date user field on the kettles' asset type, for the asset dialog.
+                        "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfbezc, fdftyps, fdflens, fdfflgi) VALUES "
+                        "(16100900, 3, 'bldvf2c', 'Delivered', 4, 10, 4);");
         PrepareDatabase();
         host = plugintest::StartDeskHost(folder, m_env);
         // The palette's section: the flyer's tree path (type, campaign, project).
@@ -677,7 +680,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                 if (otherStatus) {
                     // The Workflow tab: the plan's first status by number instead of the kept one.
                     constexpr WidgetID kTabs = 0xAD5BB, kStatusPopup = 0xAD5B0;
-                    EXPECT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 1));
+                    EXPECT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 2));
                     EXPECT_TRUE(hostsim::user::Choose(dialog, kStatusPopup, 0));
                 }
             });
@@ -706,6 +709,40 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         for (const hostsim::AlertRecord &alert : host->TakeAlerts())
             editAlerts += alert.text + " | ";
         EXPECT_EQ(editAlerts, "");
+        // The Additional tab's date field: a day the month lacks keeps the dialog open with the
+        // date's error and the row as it was; a real date is stored in its standard form.
+        constexpr WidgetID kTabs = 0xAD5BB, kDelivered = 0xAD58F, kDeliveredLabel = 0xAD585;
+        const std::string deliveredSql = "SELECT IFNULL(bldvf2c, '') FROM bld WHERE bldkeyi = 16100001";
+        std::string label;
+        std::string kept;
+        host->ScriptDo([&label](IWindow *dialog) {
+            EXPECT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 1));
+            label = PMString(hostsim::user::ShownText(dialog, kDeliveredLabel)).GetUTF8String();
+            EXPECT_TRUE(hostsim::user::Type(dialog, kDelivered, u"31.02.2024"));
+            hostsim::user::Click(dialog, 0x602);
+        });
+        // The error over the asset dialog.
+        std::string told;
+        host->ScriptDo([&told](IWindow *alert) {
+            for (IControlView *widget : hostsim::ui::TreeOf(alert)) {
+                InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+                if (data && widget->IsVisible(0))
+                    told += data->GetString().GetUTF8String() + " | ";
+            }
+            hostsim::user::Click(alert, 0x602);
+        });
+        host->ScriptDo([&kept](IWindow *dialog) {
+            kept = PMString(hostsim::user::ShownText(dialog, kDelivered)).GetUTF8String();
+            EXPECT_TRUE(hostsim::user::Type(dialog, kDelivered, u"1.3.2024"));
+            hostsim::user::Click(dialog, 0x602);
+        });
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kEditAsset));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u);
+        EXPECT_EQ(label, "Delivered");
+        EXPECT_EQ(kept, "31.02.2024") << "the refused date kept the dialog open";
+        EXPECT_NE(told.find("Date and/or time invalid."), std::string::npos) << told;
+        EXPECT_EQ(testsupport::QueryText(m_database, deliveredSql), "01.03.2024");
     }
     host->HidePanel(kBrowser);
     EXPECT_FALSE(host->IsPanelShown(kBrowser));
