@@ -866,6 +866,47 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
     EXPECT_EQ(text(kInfoLine), "1 of 1 objects selected");
     EXPECT_TRUE(enabled(kPreview));
     EXPECT_FALSE(enabled(kDeleteAssets)) << "no right to delete images";
+    // "Edit asset data" for an editor who may not edit the asset shows it: the dialog opens to
+    // view, and its OK writes no row and calls no service.
+    {
+        constexpr WidgetID kEditAsset = 0xAD532;
+        const std::string rowsSql =
+            "SELECT (SELECT group_concat(bldbezc || '/' || IFNULL(bldvf2c, '') || '/' || bldhids) FROM bld WHERE "
+            "bldkeyi IN (16100001, 4101)) || '#' || (SELECT count(*) || '/' || IFNULL(sum(wobstakeys), 0) FROM wob) "
+            "|| '#' || (SELECT count(*) FROM obz) || '#' || (SELECT count(*) FROM sbz)";
+        const std::string before = testsupport::QueryText(m_database, rowsSql);
+        s_standin->TakeSoapCalls();
+        std::string shown, told;
+        // The plain kettle has no preview file in the store: the dialog says so first.
+        if (!red)
+            host->ScriptDo([&told](IWindow *alert) {
+                for (IControlView *widget : hostsim::ui::TreeOf(alert)) {
+                    InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+                    if (data && widget->IsVisible(0))
+                        told += data->GetString().GetUTF8String() + " | ";
+                }
+                hostsim::user::Click(alert, 0x602);
+            });
+        host->ScriptDo([&shown](IWindow *dialog) {
+            for (IControlView *widget : hostsim::ui::TreeOf(dialog)) {
+                InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+                if (data && widget->IsVisible(0))
+                    shown += data->GetString().GetUTF8String() + " | ";
+            }
+            hostsim::user::Click(dialog, 0x602);
+        });
+        ASSERT_TRUE(enabled(kEditAsset));
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kEditAsset));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the asset dialog came";
+        // Viewing offers OK where editing offers Save.
+        EXPECT_NE(shown.find("| OK | "), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("Save | "), std::string::npos) << shown;
+        if (!red)
+            EXPECT_NE(told.find("prev4101v0"), std::string::npos) << told;
+        EXPECT_EQ(testsupport::QueryText(m_database, rowsSql), before);
+        EXPECT_TRUE(s_standin->TakeSoapCalls().empty());
+    }
     // The detail list lists the same one image: its narrow key column shows "1..." for the red
     // kettle's key or "4..." for the kettle's.
     EXPECT_TRUE(host->ClickInPanel(kBrowser, kToggleView));
