@@ -743,6 +743,33 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_EQ(kept, "31.02.2024") << "the refused date kept the dialog open";
         EXPECT_NE(told.find("Date and/or time invalid."), std::string::npos) << told;
         EXPECT_EQ(testsupport::QueryText(m_database, deliveredSql), "01.03.2024");
+        // "Copy asset": the dialog to copy, and its OK makes a new asset with the name typed; the
+        // lists then hold the original and the copy.
+        constexpr WidgetID kCopyAsset = 0xAD535;
+        ASSERT_TRUE(enabled(kCopyAsset));
+        std::string copyShown;
+        host->ScriptDo([&copyShown](IWindow *dialog) {
+            for (IControlView *widget : hostsim::ui::TreeOf(dialog)) {
+                InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+                if (data && widget->IsVisible(0))
+                    copyShown += data->GetString().GetUTF8String() + " | ";
+            }
+            EXPECT_TRUE(hostsim::user::Type(dialog, kAssetName, u"Red pot copy"));
+            hostsim::user::Click(dialog, 0x602);
+        });
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kCopyAsset));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the asset dialog came";
+        for (const char *line : {"As variant | ", "Check out | ", "Replace in frame | "})
+            EXPECT_NE(copyShown.find(line), std::string::npos) << line << " in " << copyShown;
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM bld WHERE bldbezc = 'Red pot copy'"), "1");
+        EXPECT_EQ(testsupport::QueryText(m_database, nameSql), "Red pot") << "the source keeps its name";
+        const std::vector<std::u16string> listed = host->DrawnTextsInPanel(kBrowser, kThumbnails);
+        EXPECT_TRUE(Holds(listed, u"Red pot") && Holds(listed, u"Red pot copy")) << Joined(listed);
+        std::string copyAlerts;
+        for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+            copyAlerts += alert.text + " | ";
+        EXPECT_EQ(copyAlerts, "");
     }
     host->HidePanel(kBrowser);
     EXPECT_FALSE(host->IsPanelShown(kBrowser));
