@@ -148,6 +148,20 @@ constexpr const char kImageDialogViews[] =
     "  statictext 0xAD5B8 frame 10 130 110 148 text \"Assignments\"\n"
     "  edit 0xAD5B9 frame 115 130 495 148\n"
     "  button 0xAD5BA frame 500 130 530 148 text \"...\"\n"
+    // The keywords of an asset: the two filters above the offered and the chosen list; placed
+    // anew on resize.
+    "view 20039\n"
+    "dialog 0xAD327 class 0xAD0F0 frame 0 0 500 270 text \"Keywords\"\n"
+    "  statictext 0xAD515 frame 15 10 110 28 text \"Project type\"\n"
+    "  popup 0xAD516 frame 115 10 485 28\n"
+    "  statictext 0xAD51D frame 15 38 110 56 text \"Asset type\"\n"
+    "  popup 0xAD51E frame 115 38 485 56\n"
+    "  panel 0xAD517 class 0xAD001 frame 15 75 218 225\n"
+    "  panel 0xAD518 class 0xAD001 frame 282 75 485 225\n"
+    "  button 0xAD519 frame 225 125 275 145 text \" >> \"\n"
+    "  button 0xAD51A frame 225 155 275 175 text \" << \"\n"
+    "  button 0x602 frame 275 235 375 255 text \"OK\"\n"
+    "  button 0x603 frame 385 235 485 255 text \"Cancel\"\n"
     // A new file for an existing asset.
     "view 20065\n"
     "dialog 0xAD341 class 0xAD0F0 frame 0 0 400 200 text \"Import asset\"\n"

@@ -75,7 +75,10 @@ protected:
                         "(14900310, 3, 0, 16100001);"
                         // A date user field on the kettles' asset type, for the asset dialog.
                         "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfbezc, fdftyps, fdflens, fdfflgi) VALUES "
-                        "(16100900, 3, 'bldvf2c', 'Delivered', 4, 10, 4);");
+                        "(16100900, 3, 'bldvf2c', 'Delivered', 4, 10, 4);"
+                        // Keywords without language and without asset type, offered to every asset.
+                        "INSERT INTO slw (slwkeyi, slwlankeyi, slwktykeyi, slwbtykeyi, slwworc) VALUES "
+                        "(16100700, 0, 0, 0, 'Enamel'), (16100701, 0, 0, 0, 'Cast iron');");
         PrepareDatabase();
         host = plugintest::StartDeskHost(folder, m_env);
         // The palette's section: the flyer's tree path (type, campaign, project).
@@ -700,7 +703,43 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                                         "UPDATE abp SET abpktykeyi = 24000001 WHERE abpkeyi = 16100500;");
         const std::string statusSql = "SELECT wobstakeys FROM wob WHERE wobkeyi = 16100600";
         EXPECT_EQ(testsupport::QueryText(m_database, statusSql), "16102");
+        // The keywords dialog opened from the General tab runs inside the asset dialog's step:
+        // "Enamel" chosen there comes back into the tab's keywords and is stored with Save.
+        std::vector<std::u16string> offered, chosen;
+        std::string keywordsShown;
+        host->ScriptDo([&](IWindow *dialog) {
+            constexpr WidgetID kEditKeywords = 0xAD57F, kKeywordsEdit = 0xAD55A;
+            EXPECT_TRUE(hostsim::user::Click(dialog, kEditKeywords));
+            keywordsShown = PMString(hostsim::user::ShownText(dialog, kKeywordsEdit)).GetUTF8String();
+        });
+        host->ScriptDo([&](IWindow *keywords) {
+            constexpr WidgetID kOffered = 0xAD517, kChosen = 0xAD518, kChoose = 0xAD519;
+            offered = hostsim::user::DrawnTexts(keywords, kOffered);
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(keywords, kOffered, u"Enamel"));
+            EXPECT_TRUE(hostsim::user::Click(keywords, kChoose));
+            chosen = hostsim::user::DrawnTexts(keywords, kChosen);
+            // Made larger, Cancel keeps its distance to the corner, the arrows stay centred
+            // between the lists and the lists share the width.
+            IControlView *arrow = hostsim::user::Find(keywords, kChoose);
+            IControlView *cancel = hostsim::user::Find(keywords, 0x603);
+            IControlView *right = hostsim::user::Find(keywords, kChosen);
+            ASSERT_TRUE(arrow && cancel && right);
+            const double oldRight = cancel->GetFrame().Right();
+            EXPECT_TRUE(hostsim::user::Resize(keywords, 600, 400));
+            const PMRect at = cancel->GetFrame();
+            EXPECT_GT(at.Right(), oldRight + 90);
+            const auto w = int32_t(at.Right()) + 15, h = int32_t(at.Bottom()) + 15;
+            EXPECT_EQ(arrow->GetFrame(), PMRect(w / 2 - 25, (h - 120) / 2 + 50, w / 2 + 25, (h - 120) / 2 + 70));
+            EXPECT_EQ(right->GetFrame(), PMRect(w / 2 + 32, 75, w - 15, h - 45));
+            hostsim::user::Click(keywords, 0x602);
+        });
         editName(u"Red pot", 0x602, true);
+        EXPECT_EQ(keywordsShown, "Enamel");
+        EXPECT_TRUE(Holds(offered, u"Enamel") && Holds(offered, u"Cast iron")) << Joined(offered);
+        EXPECT_TRUE(Holds(chosen, u"Enamel")) << Joined(chosen);
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(sbzslwkeyi) FROM sbz WHERE sbzbldkeyi = "
+                                                     "16100001"),
+                  "16100700");
         EXPECT_EQ(testsupport::QueryText(m_database, nameSql), "Red pot");
         EXPECT_EQ(testsupport::QueryText(m_database, statusSql), "16101") << "the workflow object got the status";
         const std::vector<std::u16string> renamed = host->DrawnTextsInPanel(kBrowser, kThumbnails);
