@@ -53,7 +53,7 @@ private:
     [[nodiscard]] int32_t LoadOffered();
     [[nodiscard]] int32_t Refill();
     [[nodiscard]] int32_t WordOf(const KeywordPair &pair, ZTWString &word) const;
-    int32_t SelectedKey(IxListBox *list, MCVarData2 *model) const;
+    [[nodiscard]] int32_t SelectedKey(IxListBox *list, MCVarData2 *model) const;
 
     DataModelFactory *m_factory = nullptr;
     LBArray2 m_projectTypes, m_assetTypes;

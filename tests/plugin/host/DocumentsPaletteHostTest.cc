@@ -754,7 +754,23 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         const std::string deliveredSql = "SELECT IFNULL(bldvf2c, '') FROM bld WHERE bldkeyi = 16100001";
         std::string label;
         std::string kept;
-        host->ScriptDo([&label](IWindow *dialog) {
+        // Each of the three tabs as the user sees it, written as PNG for people to look at.
+        std::vector<std::string> tabPngs;
+        host->ScriptDo([&label, &tabPngs, this](IWindow *dialog) {
+            const char *names[3] = {"asset-general.png", "asset-additional.png", "asset-workflow.png"};
+            for (int32_t tab = 0; tab < 3; ++tab) {
+                EXPECT_TRUE(hostsim::user::SelectTab(dialog, kTabs, tab));
+                IPMUnknown *drawn = host->UseDialogWindow();
+                InterfacePtr<IControlView> frame(dialog, IControlView::kDefaultIID);
+                if (!drawn || !frame || !dialog->GetDialogPanel())
+                    continue;
+                dialog->GetDialogPanel()->Invalidate();
+                host->RunUpdatePass();
+                const std::string png = folder.Local(names[tab]);
+                if (hostsim::ui::WriteRecordingPNG(host->TakeDrawing(drawn), int32_t(frame->GetFrame().Width()),
+                                                   int32_t(frame->GetFrame().Height()), png))
+                    tabPngs.push_back(png);
+            }
             EXPECT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 1));
             label = PMString(hostsim::user::ShownText(dialog, kDeliveredLabel)).GetUTF8String();
             EXPECT_TRUE(hostsim::user::Type(dialog, kDelivered, u"31.02.2024"));
@@ -779,6 +795,9 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         host->RunIdle(kIdleStep);
         EXPECT_EQ(host->CountScriptSteps(), 0u);
         EXPECT_EQ(label, "Delivered");
+        ASSERT_EQ(tabPngs.size(), 3u);
+        for (const std::string &png : tabPngs)
+            EXPECT_GT(std::filesystem::file_size(png), 1000u) << png;
         EXPECT_EQ(kept, "31.02.2024") << "the refused date kept the dialog open";
         EXPECT_NE(told.find("Date and/or time invalid."), std::string::npos) << told;
         EXPECT_EQ(testsupport::QueryText(m_database, deliveredSql), "01.03.2024");
