@@ -143,7 +143,7 @@ constexpr int32_t kCriteriaOpenPicture = 23820, kCriteriaClosedPicture = 23815;
 constexpr int32_t kImageSelectionChanged = 1, kDetailColumnMoved = 6, kDetailSortChanged = 7;
 constexpr int32_t kPlaceButtonId = 0xAD539;
 constexpr int32_t kProofPrintId = 0xAD54C;
-constexpr int32_t kEditButtonId = 0xAD532, kNotInMyClusterText = 0x10092;
+constexpr int32_t kEditButtonId = 0xAD532, kCopyButtonId = 0xAD535, kNotInMyClusterText = 0x10092;
 
 // The connector's search mode for the browser's criteria.
 constexpr int32_t kBrowserSearchMode = 2;
@@ -475,6 +475,11 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
     case kCtlCheckOut:
     case kCtlCheckIn:
         if (const int32_t rc = widgetId == kCtlCheckOut ? CheckOutImages() : CheckInImages())
+            IxErrorAlert(rc);
+        UpdateControls();
+        break;
+    case kCopyButtonId:
+        if (const int32_t rc = CopyImage())
             IxErrorAlert(rc);
         UpdateControls();
         break;
@@ -919,6 +924,31 @@ int32_t PalImageBrowserOldImpl::CheckInImages() {
     if (const int32_t listed = ShowImages(newKeys, 0, 0, 0))
         return listed;
     return SelectKeys(newKeys);
+}
+
+int32_t PalImageBrowserOldImpl::CopyImage() {
+    ModPictUIPtr handle;
+    auto *module = dynamic_cast<ModPictUI *>(handle.Get());
+    if (!module || m_selectedKeys.GetCount() != 1)
+        return 0;
+    const int32_t source = m_selectedKeys.GetAt(0);
+    int32_t copy = 0;
+    int32_t rc = module->CopyImage(source, copy, 0);
+    if (rc == ZTErr::CMDCANC)
+        return 0;
+    if (rc != 0 || copy == 0)
+        return rc;
+    ZTKeyArr both, chosen;
+    rc = both.Add(source);
+    if (rc == 0)
+        rc = both.Add(copy);
+    if (rc == 0)
+        rc = chosen.Add(copy);
+    if (rc == 0)
+        rc = ShowImages(both, 1, 0, 0);
+    if (rc == 0)
+        rc = SelectKeys(chosen);
+    return rc == ZTErr::CMDCANC ? 0 : rc;
 }
 
 int32_t PalImageBrowserOldImpl::ReadThumbnailSelection() {

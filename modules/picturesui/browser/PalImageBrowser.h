@@ -204,6 +204,9 @@ private:
     // The one selected image's data in the asset dialog, its rows drawn again after a save; an
     // image in a cluster the user may not change is refused with a message.
     [[nodiscard]] int32_t EditImage();
+    // The one selected asset copied through the asset dialog; the lists then hold the original
+    // and the copy, the copy selected.
+    [[nodiscard]] int32_t CopyImage();
     // The thumbnails the user selected become the browser's selection.
     [[nodiscard]] int32_t ReadThumbnailSelection();
     // The same for the rows selected in the detail list.

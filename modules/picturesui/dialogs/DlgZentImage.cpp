@@ -2,6 +2,7 @@
 
 #include "modules/picturesui/dialogs/ImageDataRules.h"
 #include "modules/picturesui/dialogs/ImageDialogConfirm.h"
+#include "modules/picturesui/dialogs/PalImageAdditional.h"
 #include "modules/picturesui/dialogs/PalImageWorkflow.h"
 #include "modules/picturesui/dialogs/PalZentImage.h"
 #include "modules/picturesui/models/ImageFileListData.h"
@@ -69,17 +70,16 @@ bool IsCopy(int32_t mode) {
     return mode == kModeCopy || mode == kModeArchiveCopy;
 }
 
-// The dialog's steps on OK over the tabs it has: the Additional tab, while it is not part of the
-// dialog, has nothing to store.
+// The dialog's steps on OK over the tabs it has.
 class DialogSteps : public ImageDialogSteps {
 public:
-    DialogSteps(PalZentImage &general, PalImageWorkflow *workflowTab, ZentPictCon2 *connector, int32_t imageKey,
-                const wobData &workflow)
-        : m_general(general), m_workflowTab(workflowTab), m_connector(connector), m_imageKey(imageKey),
-          m_workflow(workflow) {}
+    DialogSteps(PalZentImage &general, PalImageAdditional *additional, PalImageWorkflow *workflowTab,
+                ZentPictCon2 *connector, int32_t imageKey, const wobData &workflow)
+        : m_general(general), m_additional(additional), m_workflowTab(workflowTab), m_connector(connector),
+          m_imageKey(imageKey), m_workflow(workflow) {}
     int32_t StoreToRow() override { return m_general.StoreToRow(); }
-    int32_t StoreUserFields() override { return 0; }
-    int32_t SaveAssignments() override { return 0; }
+    int32_t StoreUserFields() override { return m_additional ? m_additional->StoreUserFields() : 0; }
+    int32_t SaveAssignments() override { return m_additional ? m_additional->SaveAssignments() : 0; }
     int32_t SaveWorkflow() override { return m_workflowTab ? m_workflowTab->Save() : 0; }
     int32_t Commit() override { return m_general.Commit(); }
     int32_t RememberDefaults() override { return 0; }
@@ -91,6 +91,7 @@ public:
 
 private:
     PalZentImage &m_general;
+    PalImageAdditional *m_additional;
     PalImageWorkflow *m_workflowTab;
     ZentPictCon2 *m_connector;
     int32_t m_imageKey;
@@ -112,6 +113,8 @@ DlgZentImage::~DlgZentImage() {
         delete m_general;
     if (m_workflowTab && !(windows && windows->FindWindow(PalImageWorkflow::kWindowId) == m_workflowTab))
         delete m_workflowTab;
+    if (m_additional && !(windows && windows->FindWindow(PalImageAdditional::kWindowId) == m_additional))
+        delete m_additional;
 }
 
 int32_t DlgZentImage::CreateTabs() {
@@ -121,6 +124,10 @@ int32_t DlgZentImage::CreateTabs() {
     if (!m_general)
         return ZTErr::ALLOCERR;
     m_general->SetContext(m_connector, m_mode, m_imageKey);
+    m_additional = new (std::nothrow) PalImageAdditional(*this, m_row);
+    if (!m_additional)
+        return ZTErr::ALLOCERR;
+    m_additional->SetContext(m_connector, m_mode, m_imageKey);
     DataModelFactory *factory = dzi::Factory();
     // Without a session there is no workflow to show.
     if (!factory)
@@ -161,6 +168,8 @@ void DlgZentImage::CreateControls() {
         return;
     }
     m_rider->AddTab(PalZentImage::kWindowId);
+    if (m_additional)
+        m_rider->AddTab(PalImageAdditional::kWindowId);
     if (m_workflowTab)
         m_rider->AddTab(PalImageWorkflow::kWindowId);
     m_rider->SelectTab(PalZentImage::kWindowId);
@@ -298,7 +307,7 @@ void DlgZentImage::OnOk() {
     // A name the check refuses never closes the dialog, whatever the button's state was.
     if (m_mode != kModeView && !m_readOnly && !m_general->CheckNameCharacters(1))
         return;
-    dzi::DialogSteps steps(*m_general, m_workflowTab, m_connector, m_imageKey, m_workflow);
+    dzi::DialogSteps steps(*m_general, m_additional, m_workflowTab, m_connector, m_imageKey, m_workflow);
     if (const int32_t rc = ConfirmImageDialog(m_mode, m_readOnly, steps)) {
         IxErrorAlert(rc);
         return;
@@ -312,7 +321,18 @@ void DlgZentImage::OnOk() {
 void DlgZentImage::GetImageRow(bldData &out) {
     if (m_general)
         ZTDiscard(m_general->StoreToRow(), "storing the controls always succeeds");
+    if (m_additional)
+        ZTDiscard(m_additional->StoreUserFields(), "a refused value keeps the row's, which OK then refuses");
     out = m_row;
+}
+
+int32_t DlgZentImage::OnAssetTypeChanged() {
+    return m_additional ? m_additional->FillUserFields() : 0;
+}
+
+void DlgZentImage::ShowTab(int32_t tabId) {
+    if (m_rider)
+        m_rider->SelectTab(tabId);
 }
 
 int32_t DlgZentImage::GetAssetType() const {

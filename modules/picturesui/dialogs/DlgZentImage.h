@@ -22,6 +22,7 @@ class ZentPictCon2;
 
 namespace vesk::modPict {
 
+class PalImageAdditional;
 class PalImageWorkflow;
 class PalZentImage;
 
@@ -62,8 +63,10 @@ public:
     // The General tab's entries stored into the working row, which is copied out.
     void GetImageRow(bldData &out);
     int32_t GetAssetType() const;
-    // The Additional tab refills its user fields here once it is part of the dialog; always 0.
-    [[nodiscard]] int32_t OnAssetTypeChanged() { return 0; }
+    // The Additional tab refills its user fields from the working row.
+    [[nodiscard]] int32_t OnAssetTypeChanged();
+    // Brings a tab to the front, as for a step that failed there.
+    void ShowTab(int32_t tabId);
     int32_t IsCopyAsVariant() const { return m_copyChoices[0]; }
     int32_t IsCheckOutCopy() const { return m_copyChoices[1]; }
     int32_t IsReplaceInFrame() const { return m_copyChoices[2]; }
@@ -73,6 +76,7 @@ public:
     wobData &GetWorkflowRow() { return m_workflow; }
     PalZentImage *GetGeneralTab() const { return m_general; }
     PalImageWorkflow *GetWorkflowTab() const { return m_workflowTab; }
+    PalImageAdditional *GetAdditionalTab() const { return m_additional; }
 
     // The picture beside the tabs, fitted into its box: the file's (the placeholder when it
     // cannot be read; none for TIFF, an unknown kind or one over 3000 pixels, which is not
@@ -98,6 +102,7 @@ private:
     int32_t m_copyChoices[3] = {};
     PalZentImage *m_general = nullptr;
     PalImageWorkflow *m_workflowTab = nullptr;
+    PalImageAdditional *m_additional = nullptr;
     IxRider *m_rider = nullptr;
     IxButton *m_ok = nullptr;
     IxCheckBox *m_copyBoxes[3] = {};

@@ -44,6 +44,8 @@ public:
     void Drop(int32_t key);
 
     const std::vector<KeywordPair> &GetChosen() const { return m_chosen; }
+    // The choice carried over to another offer.
+    void SetChosen(const std::vector<KeywordPair> &chosen) { m_chosen = chosen; }
 
 private:
     bool IsOffered(const KeywordPair &pair) const;

@@ -1,6 +1,10 @@
 #include "modules/picturesui/dialogs/PalZentImage.h"
 
+#include "modules/picturesui/dialogs/DlgImageKeyWords.h"
 #include "modules/picturesui/dialogs/DlgZentImage.h"
+
+#include "app/contracts/ConfigData.h"
+#include "app/core/ModConfigPtr.h"
 #include "modules/picturesui/dialogs/ImageDataRules.h"
 
 #include "app/ui/AttachControls.h"
@@ -253,8 +257,12 @@ void PalZentImage::OnControlEvent(int32_t widgetId, int32_t event) {
         if (event == 1)
             ZTDiscard(CheckNameCharacters(1), "the dialog's OK follows the same check");
         m_dialog.UpdateControls();
+    } else if (widgetId == kEditKeywords) {
+        if (const int32_t rc = ChooseKeywords())
+            IxErrorAlert(rc);
     } else if (widgetId == kAssetType) {
-        ZTDiscard(m_dialog.OnAssetTypeChanged(), "always 0");
+        if (const int32_t rc = m_dialog.OnAssetTypeChanged())
+            IxErrorAlert(rc);
     } else if (event == 2) {
         CheckDateField(widgetId);
     }
@@ -314,6 +322,29 @@ int32_t PalZentImage::StoreToRow() {
     return 0;
 }
 
+int32_t PalZentImage::ChooseKeywords() {
+    ModConfigPtr settings;
+    const ConfigData *data = settings ? settings->GetConfigData() : nullptr;
+    DlgImageKeyWords dialog;
+    if (const int32_t rc = dialog.Setup(m_connector ? m_connector->GetFactory() : nullptr, m_keywordKeys, LBArray2(),
+                                        0, data ? data->KeywordLanguage : 0, 0, GetAssetType()))
+        return rc;
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (dialog.GetResult() != dialog.GetOkButtonId())
+        return 0;
+    ZTKeyArr keys;
+    ZTWString words;
+    if (const int32_t rc = dialog.GetChosenKeywords(keys, words))
+        return rc;
+    if (const int32_t rc = m_keywordKeys.CopyFrom(keys))
+        return rc;
+    m_keywordText = words;
+    m_keywordsChosen = 1;
+    Edit(kKeywords)->SetText(m_keywordText);
+    return 0;
+}
+
 int32_t PalZentImage::Commit() {
     if (!Ready())
         return 0;
@@ -322,7 +353,7 @@ int32_t PalZentImage::Commit() {
             return ZTErr::ALLOCERR;
         if (const int32_t rc = m_connector->SavePictureData(m_row, m_dialog.GetWorkflowRow()))
             return rc;
-        if (m_keywordText != m_keywordTextLoaded)
+        if (m_keywordText != m_keywordTextLoaded || m_keywordsChosen)
             return m_connector->SetPictureKeywords(bldKeyObj(m_row.bldkeyi), m_keywordKeys);
         return 0;
     }

@@ -92,6 +92,8 @@ private:
     ZTKeyArr m_keywordKeys;
     ZTWString m_keywordText;
     ZTWString m_keywordTextLoaded;
+    int32_t m_keywordsChosen = 0; // the keywords dialog was confirmed
+    [[nodiscard]] int32_t ChooseKeywords();
     LBArray2 m_assetTypes;
     IxEdit *m_name = nullptr;
     IxEdit *m_edits[10] = {};

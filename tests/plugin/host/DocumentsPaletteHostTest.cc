@@ -80,7 +80,13 @@ protected:
                         // and a template document.
                         "INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (14900701, 0, 14900001, "
                         "16100001), (14900210, 2, 14900220, 16100001), (14900300, 1, 14900220, 16100001), "
-                        "(14900310, 3, 0, 16100001);");
+                        "(14900310, 3, 0, 16100001);"
+                        // A date user field on the kettles' asset type, for the asset dialog.
+                        "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfbezc, fdftyps, fdflens, fdfflgi) VALUES "
+                        "(16100900, 3, 'bldvf2c', 'Delivered', 4, 10, 4);"
+                        // Keywords without language and without asset type, offered to every asset.
+                        "INSERT INTO slw (slwkeyi, slwlankeyi, slwktykeyi, slwbtykeyi, slwworc) VALUES "
+                        "(16100700, 0, 0, 0, 'Enamel'), (16100701, 0, 0, 0, 'Cast iron');");
         PrepareDatabase();
         host = plugintest::StartDeskHost(folder, m_env);
         // The palette's section: the flyer's tree path (type, campaign, project).
@@ -824,7 +830,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                 if (otherStatus) {
                     // The Workflow tab: the plan's first status by number instead of the kept one.
                     constexpr WidgetID kTabs = 0xAD5BB, kStatusPopup = 0xAD5B0;
-                    EXPECT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 1));
+                    EXPECT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 2));
                     EXPECT_TRUE(hostsim::user::Choose(dialog, kStatusPopup, 0));
                 }
             });
@@ -844,7 +850,43 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                                         "UPDATE abp SET abpktykeyi = 24000001 WHERE abpkeyi = 16100500;");
         const std::string statusSql = "SELECT wobstakeys FROM wob WHERE wobkeyi = 16100600";
         EXPECT_EQ(testsupport::QueryText(m_database, statusSql), "16102");
+        // The keywords dialog opened from the General tab runs inside the asset dialog's step:
+        // "Enamel" chosen there comes back into the tab's keywords and is stored with Save.
+        std::vector<std::u16string> offered, chosen;
+        std::string keywordsShown;
+        host->ScriptDo([&](IWindow *dialog) {
+            constexpr WidgetID kEditKeywords = 0xAD57F, kKeywordsEdit = 0xAD55A;
+            EXPECT_TRUE(hostsim::user::Click(dialog, kEditKeywords));
+            keywordsShown = PMString(hostsim::user::ShownText(dialog, kKeywordsEdit)).GetUTF8String();
+        });
+        host->ScriptDo([&](IWindow *keywords) {
+            constexpr WidgetID kOffered = 0xAD517, kChosen = 0xAD518, kChoose = 0xAD519;
+            offered = hostsim::user::DrawnTexts(keywords, kOffered);
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(keywords, kOffered, u"Enamel"));
+            EXPECT_TRUE(hostsim::user::Click(keywords, kChoose));
+            chosen = hostsim::user::DrawnTexts(keywords, kChosen);
+            // Made larger, Cancel keeps its distance to the corner, the arrows stay centred
+            // between the lists and the lists share the width.
+            IControlView *arrow = hostsim::user::Find(keywords, kChoose);
+            IControlView *cancel = hostsim::user::Find(keywords, 0x603);
+            IControlView *right = hostsim::user::Find(keywords, kChosen);
+            ASSERT_TRUE(arrow && cancel && right);
+            const double oldRight = cancel->GetFrame().Right();
+            EXPECT_TRUE(hostsim::user::Resize(keywords, 600, 400));
+            const PMRect at = cancel->GetFrame();
+            EXPECT_GT(at.Right(), oldRight + 90);
+            const auto w = int32_t(at.Right()) + 15, h = int32_t(at.Bottom()) + 15;
+            EXPECT_EQ(arrow->GetFrame(), PMRect(w / 2 - 25, (h - 120) / 2 + 50, w / 2 + 25, (h - 120) / 2 + 70));
+            EXPECT_EQ(right->GetFrame(), PMRect(w / 2 + 32, 75, w - 15, h - 45));
+            hostsim::user::Click(keywords, 0x602);
+        });
         editName(u"Red pot", 0x602, true);
+        EXPECT_EQ(keywordsShown, "Enamel");
+        EXPECT_TRUE(Holds(offered, u"Enamel") && Holds(offered, u"Cast iron")) << Joined(offered);
+        EXPECT_TRUE(Holds(chosen, u"Enamel")) << Joined(chosen);
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(sbzslwkeyi) FROM sbz WHERE sbzbldkeyi = "
+                                                     "16100001"),
+                  "16100700");
         EXPECT_EQ(testsupport::QueryText(m_database, nameSql), "Red pot");
         EXPECT_EQ(testsupport::QueryText(m_database, statusSql), "16101") << "the workflow object got the status";
         const std::vector<std::u16string> renamed = host->DrawnTextsInPanel(kBrowser, kThumbnails);
@@ -853,6 +895,86 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         for (const hostsim::AlertRecord &alert : host->TakeAlerts())
             editAlerts += alert.text + " | ";
         EXPECT_EQ(editAlerts, "");
+        // The Additional tab's date field: a day the month lacks keeps the dialog open with the
+        // date's error and the row as it was; a real date is stored in its standard form.
+        constexpr WidgetID kTabs = 0xAD5BB, kDelivered = 0xAD58F, kDeliveredLabel = 0xAD585;
+        const std::string deliveredSql = "SELECT IFNULL(bldvf2c, '') FROM bld WHERE bldkeyi = 16100001";
+        std::string label;
+        std::string kept;
+        // Each of the three tabs as the user sees it, written as PNG for people to look at.
+        std::vector<std::string> tabPngs;
+        host->ScriptDo([&label, &tabPngs, this](IWindow *dialog) {
+            const char *names[3] = {"asset-general.png", "asset-additional.png", "asset-workflow.png"};
+            for (int32_t tab = 0; tab < 3; ++tab) {
+                EXPECT_TRUE(hostsim::user::SelectTab(dialog, kTabs, tab));
+                IPMUnknown *drawn = host->UseDialogWindow();
+                InterfacePtr<IControlView> frame(dialog, IControlView::kDefaultIID);
+                if (!drawn || !frame || !dialog->GetDialogPanel())
+                    continue;
+                dialog->GetDialogPanel()->Invalidate();
+                host->RunUpdatePass();
+                const std::string png = folder.Local(names[tab]);
+                if (hostsim::ui::WriteRecordingPNG(host->TakeDrawing(drawn), int32_t(frame->GetFrame().Width()),
+                                                   int32_t(frame->GetFrame().Height()), png))
+                    tabPngs.push_back(png);
+            }
+            EXPECT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 1));
+            label = PMString(hostsim::user::ShownText(dialog, kDeliveredLabel)).GetUTF8String();
+            EXPECT_TRUE(hostsim::user::Type(dialog, kDelivered, u"31.02.2024"));
+            hostsim::user::Click(dialog, 0x602);
+        });
+        // The error over the asset dialog.
+        std::string told;
+        host->ScriptDo([&told](IWindow *alert) {
+            for (IControlView *widget : hostsim::ui::TreeOf(alert)) {
+                InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+                if (data && widget->IsVisible(0))
+                    told += data->GetString().GetUTF8String() + " | ";
+            }
+            hostsim::user::Click(alert, 0x602);
+        });
+        host->ScriptDo([&kept](IWindow *dialog) {
+            kept = PMString(hostsim::user::ShownText(dialog, kDelivered)).GetUTF8String();
+            EXPECT_TRUE(hostsim::user::Type(dialog, kDelivered, u"1.3.2024"));
+            hostsim::user::Click(dialog, 0x602);
+        });
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kEditAsset));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u);
+        EXPECT_EQ(label, "Delivered");
+        ASSERT_EQ(tabPngs.size(), 3u);
+        for (const std::string &png : tabPngs)
+            EXPECT_GT(std::filesystem::file_size(png), 1000u) << png;
+        EXPECT_EQ(kept, "31.02.2024") << "the refused date kept the dialog open";
+        EXPECT_NE(told.find("Date and/or time invalid."), std::string::npos) << told;
+        EXPECT_EQ(testsupport::QueryText(m_database, deliveredSql), "01.03.2024");
+        // "Copy asset": the dialog to copy, and its OK makes a new asset with the name typed; the
+        // lists then hold the original and the copy.
+        constexpr WidgetID kCopyAsset = 0xAD535;
+        ASSERT_TRUE(enabled(kCopyAsset));
+        std::string copyShown;
+        host->ScriptDo([&copyShown](IWindow *dialog) {
+            for (IControlView *widget : hostsim::ui::TreeOf(dialog)) {
+                InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+                if (data && widget->IsVisible(0))
+                    copyShown += data->GetString().GetUTF8String() + " | ";
+            }
+            EXPECT_TRUE(hostsim::user::Type(dialog, kAssetName, u"Red pot copy"));
+            hostsim::user::Click(dialog, 0x602);
+        });
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kCopyAsset));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the asset dialog came";
+        for (const char *line : {"As variant | ", "Check out | ", "Replace in frame | "})
+            EXPECT_NE(copyShown.find(line), std::string::npos) << line << " in " << copyShown;
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM bld WHERE bldbezc = 'Red pot copy'"), "1");
+        EXPECT_EQ(testsupport::QueryText(m_database, nameSql), "Red pot") << "the source keeps its name";
+        const std::vector<std::u16string> listed = host->DrawnTextsInPanel(kBrowser, kThumbnails);
+        EXPECT_TRUE(Holds(listed, u"Red pot") && Holds(listed, u"Red pot copy")) << Joined(listed);
+        std::string copyAlerts;
+        for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+            copyAlerts += alert.text + " | ";
+        EXPECT_EQ(copyAlerts, "");
     }
     host->HidePanel(kBrowser);
     EXPECT_FALSE(host->IsPanelShown(kBrowser));
@@ -976,6 +1098,47 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
     EXPECT_EQ(text(kInfoLine), "1 of 1 objects selected");
     EXPECT_TRUE(enabled(kPreview));
     EXPECT_FALSE(enabled(kDeleteAssets)) << "no right to delete images";
+    // "Edit asset data" for an editor who may not edit the asset shows it: the dialog opens to
+    // view, and its OK writes no row and calls no service.
+    {
+        constexpr WidgetID kEditAsset = 0xAD532;
+        const std::string rowsSql =
+            "SELECT (SELECT group_concat(bldbezc || '/' || IFNULL(bldvf2c, '') || '/' || bldhids) FROM bld WHERE "
+            "bldkeyi IN (16100001, 4101)) || '#' || (SELECT count(*) || '/' || IFNULL(sum(wobstakeys), 0) FROM wob) "
+            "|| '#' || (SELECT count(*) FROM obz) || '#' || (SELECT count(*) FROM sbz)";
+        const std::string before = testsupport::QueryText(m_database, rowsSql);
+        s_standin->TakeSoapCalls();
+        std::string shown, told;
+        // The plain kettle has no preview file in the store: the dialog says so first.
+        if (!red)
+            host->ScriptDo([&told](IWindow *alert) {
+                for (IControlView *widget : hostsim::ui::TreeOf(alert)) {
+                    InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+                    if (data && widget->IsVisible(0))
+                        told += data->GetString().GetUTF8String() + " | ";
+                }
+                hostsim::user::Click(alert, 0x602);
+            });
+        host->ScriptDo([&shown](IWindow *dialog) {
+            for (IControlView *widget : hostsim::ui::TreeOf(dialog)) {
+                InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+                if (data && widget->IsVisible(0))
+                    shown += data->GetString().GetUTF8String() + " | ";
+            }
+            hostsim::user::Click(dialog, 0x602);
+        });
+        ASSERT_TRUE(enabled(kEditAsset));
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kEditAsset));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the asset dialog came";
+        // Viewing offers OK where editing offers Save.
+        EXPECT_NE(shown.find("| OK | "), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("Save | "), std::string::npos) << shown;
+        if (!red)
+            EXPECT_NE(told.find("prev4101v0"), std::string::npos) << told;
+        EXPECT_EQ(testsupport::QueryText(m_database, rowsSql), before);
+        EXPECT_TRUE(s_standin->TakeSoapCalls().empty());
+    }
     // The detail list lists the same one image: its narrow key column shows "1..." for the red
     // kettle's key or "4..." for the kettle's.
     EXPECT_TRUE(host->ClickInPanel(kBrowser, kToggleView));

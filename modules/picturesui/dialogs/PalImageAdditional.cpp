@@ -1,0 +1,405 @@
+#include "modules/picturesui/dialogs/PalImageAdditional.h"
+
+#include "modules/picturesui/dialogs/DlgZentImage.h"
+#include "modules/picturesui/dialogs/ImageDataRules.h"
+
+#include "app/ui/AttachControls.h"
+#include "app/ui/DlgSelect2Lists.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/io/config/ZTWConfig.h"
+#include "datamodel/agrData.h"
+#include "datamodel/bldData.h"
+#include "db/UserFld2.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxTexts.h"
+#include "ix/window/IxButton.h"
+#include "ix/window/IxEdit.h"
+#include "ix/window/IxPopup.h"
+#include "ix/window/IxStaticText.h"
+#include "managers/objects/ImageType.h"
+#include "managers/proxies/ClientAgrMgr.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ImageTypeMgr.h"
+#include "managers/proxies/MenuInfoMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/values/MenuInfo.h"
+#include "modules/pictures/connectors/ZentPictCon2.h"
+
+#include <algorithm>
+#include <new>
+#include <vector>
+
+namespace vesk::modPict {
+
+namespace pal_image_additional {
+
+constexpr int32_t kLabels[3][2] = {{0xAD567, 0x6C001D}, {0xAD56C, 0x6C001E}, {0xAD581, 0x6C0020}};
+constexpr int32_t kMoreText = 0x20026, kEmptyText = 0x60008, kCustomText = 0x6072A, kMultipleText = 0x6072B;
+constexpr int32_t kGroupsTitle = 0x1004E, kGroupsAvailable = 0x1004F, kGroupsAssigned = 0x10050,
+                  kClustersTitle = 0x1008F, kClustersAvailable = 0x10090, kClustersAssigned = 0x10091;
+
+ZTWString *FreeField(bldData &row, int32_t i) {
+    ZTWString *fields[PalImageAdditional::kFieldCount] = {&row.bldvf1c, &row.bldvf2c, &row.bldvf3c, &row.bldvf4c,
+                                                          &row.bldvf5c, &row.bldvf6c, &row.bldvf7c, &row.bldvf8c,
+                                                          &row.bldvf9c, &row.bldvf10c};
+    return fields[i];
+}
+
+std::vector<int32_t> Keys(const ZTKeyArr &keys) {
+    std::vector<int32_t> out;
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        out.push_back(keys.GetAt(i));
+    return out;
+}
+
+bool IsWriting(int32_t mode) {
+    return mode == kModeImport || mode == kModeEdit || mode == kModeCopy || mode == kModeArchiveCopy;
+}
+
+// The entries of a field's list by key, with the list's default; false when it cannot be read.
+bool ReadList(DataModelFactory *factory, int16_t menuKey, std::vector<UserFieldEntry> &out, int32_t &defaultKey) {
+    defaultKey = -1;
+    MenuInfo *menu = factory ? MenuInfoMgr(factory).GetMenuInfo(mnuKeyObj(menuKey)) : nullptr;
+    LBArray2 names, contents;
+    if (!menu || menu->GetItemNames(names) != 0 || menu->GetItemContents(contents) != 0)
+        return false;
+    for (int32_t i = 0; i < names.GetCount(); ++i) {
+        UserFieldEntry entry;
+        entry.key = names.GetKeyAt(i);
+        entry.display = *names.GetTextAt(i);
+        entry.value = i < contents.GetCount() ? *contents.GetTextAt(i) : entry.display;
+        out.push_back(entry);
+    }
+    int32_t number = 0;
+    ZTWString name, content;
+    if (menu->GetDefaultItem(number, name, content))
+        defaultKey = number;
+    return true;
+}
+
+} // namespace pal_image_additional
+
+namespace pia = pal_image_additional;
+
+PalImageAdditional::PalImageAdditional(DlgZentImage &dialog, bldData &row)
+    : IxPallete(kWindowId, kResourceId, DlgZentImage::kWindowId, 3, kTitleText, -1), m_dialog(dialog), m_row(row) {}
+
+PalImageAdditional::~PalImageAdditional() = default;
+
+void PalImageAdditional::SetContext(ZentPictCon2 *connector, int32_t mode, int32_t imageKey) {
+    m_connector = connector;
+    m_mode = mode;
+    m_imageKey = imageKey;
+}
+
+void PalImageAdditional::CreateControls() {
+    std::vector<IxControl *> controls;
+    bool complete = true;
+    auto keep = [&](IxControl *control) {
+        complete = complete && control;
+        controls.push_back(control);
+    };
+    for (const auto &label : pia::kLabels) {
+        auto *text = new (std::nothrow) IxStaticText(this, label[0], label[1]);
+        if (label[0] == kClusterLabel)
+            m_clusterLabel = text;
+        keep(text);
+    }
+    const int32_t edits[3] = {kVisibleEdit, kEditingEdit, kClusterEdit};
+    const int32_t buttons[3] = {kVisibleButton, kEditingButton, kClusterButton};
+    for (int32_t i = 0; i < 3; ++i)
+        keep(m_assignEdits[i] = new (std::nothrow) IxEdit(this, edits[i], 0));
+    for (int32_t i = 0; i < 3; ++i)
+        keep(m_assignButtons[i] = new (std::nothrow) IxButton(this, buttons[i], pia::kMoreText));
+    for (int32_t i = 0; i < kFieldCount; ++i)
+        keep(m_labels[i] = new (std::nothrow) IxStaticText(this, kFirstLabel + i, 0));
+    for (int32_t i = 0; i < kFieldCount; ++i)
+        keep(m_edits[i] = new (std::nothrow) IxEdit(this, kFirstEdit + i, 0));
+    for (int32_t i = 0; i < kFieldCount; ++i)
+        keep(m_buttons[i] = new (std::nothrow) IxButton(this, kFirstButton + i, pia::kMoreText));
+    for (int32_t i = 0; i < kFieldCount; ++i)
+        keep(m_popupControls[i] = new (std::nothrow) IxPopup(this, kFirstPopup + i));
+    int32_t rc = complete ? 0 : ZTErr::ALLOCERR;
+    for (IxControl *control : controls)
+        if (rc == 0)
+            rc = AttachControls({control});
+    if (rc != 0) {
+        m_labels[0] = nullptr;
+        IxErrorAlert(rc);
+    }
+}
+
+void PalImageAdditional::ShowNames(IxEdit *edit, const LBArray2 &names, const ZTKeyArr &keys) {
+    std::vector<ZTWString> shown;
+    for (int32_t i = 0; i < names.GetCount(); ++i)
+        if (keys.Find(names.GetKeyAt(i)) >= 0)
+            shown.push_back(*names.GetTextAt(i));
+    std::sort(shown.begin(), shown.end(),
+              [](const ZTWString &a, const ZTWString &b) { return a.CompareNoCase(b) < 0; });
+    ZTWString text;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (i > 0)
+            text += ZTWString(u", ");
+        text += shown[i];
+    }
+    edit->SetText(text);
+}
+
+int32_t PalImageAdditional::LoadAssignments() {
+    DataModelFactory *factory = m_connector ? m_connector->GetFactory() : nullptr;
+    if (!factory)
+        return 0;
+    m_groupNames.Clear();
+    ZTObjArr groups;
+    // The names of every group; a new asset shows none when they cannot be read.
+    if (const int32_t rc = ClientAgrMgr(factory).LoadAll(groups); rc != 0 && m_mode != kModeImport)
+        return rc;
+    for (int32_t i = 0; i < groups.GetCount(); ++i)
+        if (const auto *group = dynamic_cast<const agrData *>(groups.GetAt(i)))
+            if (const int32_t rc = m_groupNames.Add(group->agrbezc, group->agrkeyi))
+                return rc;
+    if (m_mode == kModeImport) {
+        m_connector->GetNewPictureReadGroups(m_visible);
+        m_connector->GetNewPictureEditGroups(m_editing);
+        if (m_clustersOn)
+            m_connector->GetNewPictureClusters(m_clusters);
+    } else if (m_imageKey != 0) {
+        const bldKeyObj asset(m_imageKey);
+        if (const int32_t rc = m_connector->GetPictureReadGroups(asset, m_visible))
+            return rc;
+        if (const int32_t rc = m_connector->GetPictureEditGroups(asset, m_editing))
+            return rc;
+        if (m_clustersOn)
+            if (const int32_t rc = m_connector->GetPictureClusters(m_imageKey, m_clusters))
+                return rc;
+        if (m_mode == kModeEdit || m_mode == kModeView) {
+            ZTDiscard(m_loadedVisible.CopyFrom(m_visible), "a set not kept counts as changed");
+            ZTDiscard(m_loadedEditing.CopyFrom(m_editing), "a set not kept counts as changed");
+            ZTDiscard(m_loadedClusters.CopyFrom(m_clusters), "a set not kept counts as changed");
+        }
+    }
+    m_clusterNames.Clear();
+    if (m_clustersOn && m_imageKey != 0 && m_mode != kModeImport)
+        if (const int32_t rc = m_connector->GetPictureClusterNames(m_imageKey, m_clusterNames))
+            return rc;
+    return 0;
+}
+
+void PalImageAdditional::InitControls() {
+    if (!Ready())
+        return;
+    m_clustersOn = 0;
+    if (DataModelFactory *factory = m_connector ? m_connector->GetFactory() : nullptr) {
+        ZTWConfig *central = nullptr;
+        if (const int32_t rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0); rc != 0 || !central) {
+            IxErrorAlert(rc != 0 ? rc : ZTErr::ALLOCERR);
+            return;
+        }
+        central->SetSectionA("Admin", 0);
+        ZTDiscard(central->GetBool("UseCluster", m_clustersOn, 0), "missing: clusters off");
+    }
+    for (IxButton *button : m_buttons)
+        button->Show(0);
+    for (IxEdit *edit : m_assignEdits)
+        edit->SetEditable(0);
+    m_clusterLabel->Show(m_clustersOn ? 1 : 0);
+    m_assignEdits[2]->Show(m_clustersOn ? 1 : 0);
+    if (const int32_t rc = LoadAssignments()) {
+        IxErrorAlert(rc);
+        return;
+    }
+    ShowNames(m_assignEdits[0], m_groupNames, m_visible);
+    ShowNames(m_assignEdits[1], m_groupNames, m_editing);
+    ShowNames(m_assignEdits[2], m_clusterNames, m_clusters);
+    const bool writing = pia::IsWriting(m_mode);
+    for (int32_t i = 0; i < 3; ++i) {
+        m_assignButtons[i]->Show(writing ? 1 : 0);
+        m_assignButtons[i]->Enable(writing ? 1 : 0);
+    }
+    m_assignButtons[2]->Show(writing && m_clustersOn ? 1 : 0);
+    m_assignButtons[2]->Enable(writing && m_clustersOn ? 1 : 0);
+    if (const int32_t rc = FillUserFields())
+        IxErrorAlert(rc);
+}
+
+const UserFld2 *PalImageAdditional::Definition(int32_t index) const {
+    if (!m_connector || !m_connector->GetFactory() || m_assetType == 0)
+        return nullptr;
+    ImageType *type = nullptr;
+    if (ImageTypeMgr(m_connector->GetFactory()).GetImageType(m_assetType, type) != 0 || !type)
+        return nullptr;
+    return type->GetFreeField(index);
+}
+
+int32_t PalImageAdditional::FillUserFields() {
+    if (!Ready())
+        return 0;
+    m_assetType = m_dialog.GetAssetType();
+    for (int32_t i = 0; i < kFieldCount; ++i) {
+        m_edits[i]->SetText(*pia::FreeField(m_row, i));
+        m_labels[i]->Show(0);
+        m_edits[i]->Show(0);
+        m_popupControls[i]->Show(0);
+        m_buttons[i]->Show(0);
+        m_hasPopup[i] = false;
+        m_popups[i] = UserFieldPopup();
+    }
+    if (m_assetType == 0)
+        return 0;
+    ImageType *type = nullptr;
+    if (const int32_t rc = ImageTypeMgr(m_connector->GetFactory()).GetImageType(m_assetType, type))
+        return rc;
+    if (!type)
+        return 0;
+    const UserFieldTexts texts{GetTextById(pia::kEmptyText), GetTextById(pia::kCustomText),
+                               GetTextById(pia::kMultipleText)};
+    for (int32_t i = 0; i < kFieldCount; ++i) {
+        const UserFld2 *definition = type->GetFreeField(i);
+        if (!definition || definition->type == 0)
+            continue;
+        m_labels[i]->SetText(type->GetFreeFieldLabel(i, 0));
+        const UserFieldLook look = LookOfUserField(*definition, m_mode);
+        if (definition->menuKey != 0) {
+            std::vector<UserFieldEntry> list;
+            int32_t defaultKey = -1;
+            if (pia::ReadList(m_connector->GetFactory(), definition->menuKey, list, defaultKey)) {
+                m_popups[i] =
+                    MakeUserFieldPopup(list, defaultKey, *definition, m_mode, *pia::FreeField(m_row, i), texts);
+                m_hasPopup[i] = true;
+                LBArray2 items;
+                for (const UserFieldEntry &entry : m_popups[i].entries)
+                    if (const int32_t rc = items.Add(entry.display, entry.key))
+                        return rc;
+                m_popupControls[i]->SetItems(items, m_popups[i].selected);
+            }
+        }
+        m_popupControls[i]->Show(look.popup ? 1 : 0);
+        m_popupControls[i]->Enable(look.popupEnabled ? 1 : 0);
+        m_edits[i]->Show(look.edit ? 1 : 0);
+        m_edits[i]->Enable(look.editEnabled ? 1 : 0);
+        m_edits[i]->SetEditable(look.editEditable ? 1 : 0);
+        m_edits[i]->SetMaxLength(look.maxLength);
+        m_labels[i]->Show(1);
+        m_buttons[i]->Show(look.button ? 1 : 0);
+    }
+    return 0;
+}
+
+int32_t PalImageAdditional::StoreUserFields() {
+    if (!Ready())
+        return 0;
+    for (int32_t i = 0; i < kFieldCount; ++i) {
+        const UserFld2 *definition = Definition(i);
+        if (!definition)
+            continue;
+        if (m_hasPopup[i])
+            m_popups[i].selected = m_popupControls[i]->GetSelectedIndex();
+        ZTWString text;
+        m_edits[i]->GetText(text);
+        ZTWString &value = *pia::FreeField(m_row, i);
+        if (const int32_t rc = StoreUserFieldValue(*definition, m_hasPopup[i] ? &m_popups[i] : nullptr, text, value)) {
+            m_dialog.ShowTab(kWindowId);
+            return rc;
+        }
+    }
+    return 0;
+}
+
+int32_t PalImageAdditional::SaveAssignments() {
+    if (!Ready() || !m_connector)
+        return 0;
+    if (m_mode == kModeEdit) {
+        const bldKeyObj asset(m_imageKey);
+        if (AssignmentChanged(pia::Keys(m_loadedVisible), pia::Keys(m_visible)))
+            if (const int32_t rc = m_connector->SetPictureReadGroups(asset, m_visible))
+                return rc;
+        if (AssignmentChanged(pia::Keys(m_loadedEditing), pia::Keys(m_editing)))
+            if (const int32_t rc = m_connector->SetPictureEditGroups(asset, m_editing))
+                return rc;
+        if (m_clustersOn && AssignmentChanged(pia::Keys(m_loadedClusters), pia::Keys(m_clusters)))
+            if (const int32_t rc = m_connector->SetPictureClusters(m_imageKey, m_clusters))
+                return rc;
+        return 0;
+    }
+    if (m_mode != kModeImport && m_mode != kModeCopy && m_mode != kModeArchiveCopy)
+        return 0;
+    if (const int32_t rc = m_connector->SetNewPictureReadGroups(m_visible))
+        return rc;
+    if (const int32_t rc = m_connector->SetNewPictureEditGroups(m_editing))
+        return rc;
+    return m_clustersOn ? m_connector->SetNewPictureClusters(m_clusters) : 0;
+}
+
+int32_t PalImageAdditional::ChooseGroups(ZTKeyArr &chosen, IxEdit *edit) {
+    ZTKeyArr available;
+    for (int32_t i = 0; i < m_groupNames.GetCount(); ++i)
+        if (chosen.Find(m_groupNames.GetKeyAt(i)) < 0)
+            if (const int32_t rc = available.Add(m_groupNames.GetKeyAt(i)))
+                return rc;
+    DlgSelect2Lists dialog(pia::kGroupsTitle);
+    if (const int32_t rc = dialog.Setup(m_groupNames, available, chosen, pia::kGroupsAvailable, pia::kGroupsAssigned))
+        return rc;
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (dialog.GetResult() != dialog.GetOkButtonId())
+        return 0;
+    if (const int32_t rc = dialog.GetSelectedKeys(chosen))
+        return rc;
+    ShowNames(edit, m_groupNames, chosen);
+    return 0;
+}
+
+int32_t PalImageAdditional::ChooseClusters() {
+    if (!m_clustersOn)
+        return 0;
+    LBArray2 offered;
+    if (const int32_t rc = m_connector->GetVisibleClusterNames(m_imageKey, offered))
+        return rc;
+    ZTKeyArr available;
+    for (int32_t i = 0; i < offered.GetCount(); ++i)
+        if (m_clusters.Find(offered.GetKeyAt(i)) < 0)
+            if (const int32_t rc = available.Add(offered.GetKeyAt(i)))
+                return rc;
+    DlgSelect2Lists dialog(pia::kClustersTitle);
+    if (const int32_t rc =
+            dialog.Setup(offered, available, m_clusters, pia::kClustersAvailable, pia::kClustersAssigned))
+        return rc;
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (dialog.GetResult() != dialog.GetOkButtonId())
+        return 0;
+    ZTKeyArr chosen;
+    if (const int32_t rc = dialog.GetSelectedKeys(chosen))
+        return rc;
+    std::vector<int32_t> own;
+    for (int32_t i = 0; i < offered.GetCount(); ++i)
+        own.push_back(offered.GetKeyAt(i));
+    while (m_clusters.GetCount() > 0)
+        m_clusters.RemoveAt(0);
+    for (int32_t key : ChosenClusters(pia::Keys(chosen), own, m_connector->GetUserClusterCount()))
+        if (const int32_t rc = m_clusters.Add(key))
+            return rc;
+    m_clusterNames.Clear();
+    for (int32_t i = 0; i < offered.GetCount(); ++i)
+        if (const int32_t rc = m_clusterNames.Add(*offered.GetTextAt(i), offered.GetKeyAt(i)))
+            return rc;
+    ShowNames(m_assignEdits[2], m_clusterNames, m_clusters);
+    return 0;
+}
+
+void PalImageAdditional::OnControlEvent(int32_t widgetId, int32_t) {
+    int32_t rc = 0;
+    if (widgetId == kVisibleButton)
+        rc = ChooseGroups(m_visible, m_assignEdits[0]);
+    else if (widgetId == kEditingButton)
+        rc = ChooseGroups(m_editing, m_assignEdits[1]);
+    else if (widgetId == kClusterButton)
+        rc = ChooseClusters();
+    if (rc != 0)
+        IxErrorAlert(rc);
+}
+
+} // namespace vesk::modPict

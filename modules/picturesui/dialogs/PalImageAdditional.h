@@ -1,0 +1,87 @@
+// The Additional tab of the asset dialog: the working groups that may see and edit the asset, its
+// clusters, and the asset type's ten user fields over the dialog's working row. The tab writes the
+// user fields into the row and saves the assignments; the row itself is saved by the dialog.
+#pragma once
+
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "ix/window/IxPallete.h"
+#include "modules/picturesui/dialogs/ImageUserFields.h"
+
+#include <array>
+#include <cstdint>
+
+class IxButton;
+class IxEdit;
+class IxPopup;
+class IxStaticText;
+class ZentPictCon2;
+class bldData;
+
+namespace vesk::modPict {
+
+class DlgZentImage;
+
+class PalImageAdditional : public IxPallete {
+public:
+    static constexpr int32_t kWindowId = 0xAD5BD;
+    static constexpr int32_t kResourceId = 30127;
+    static constexpr int32_t kTitleText = 0x6C0029;
+    static constexpr int32_t kVisibleEdit = 0xAD568, kVisibleButton = 0xAD569, kEditingEdit = 0xAD56D,
+                             kEditingButton = 0xAD56E, kClusterLabel = 0xAD581, kClusterEdit = 0xAD582,
+                             kClusterButton = 0xAD583, kFirstLabel = 0xAD584, kFirstEdit = 0xAD58E,
+                             kFirstPopup = 0xAD598, kFirstButton = 0xAD5A2;
+    static constexpr int32_t kFieldCount = 10;
+
+    PalImageAdditional(DlgZentImage &dialog, bldData &row);
+    ~PalImageAdditional() override;
+    PalImageAdditional(const PalImageAdditional &) = delete;
+    PalImageAdditional &operator=(const PalImageAdditional &) = delete;
+
+    void SetContext(ZentPictCon2 *connector, int32_t mode, int32_t imageKey);
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    ZTWString GetClassName() override { return ZTWString(u"PalImageAdditional"); }
+
+    // The fields of the dialog's asset type shown over the row's values.
+    [[nodiscard]] int32_t FillUserFields();
+    // The fields' values into the row; a value failing its type refuses with its error and
+    // leaves the row's value.
+    [[nodiscard]] int32_t StoreUserFields();
+    // Editing writes the changed sets; a new asset or a copy hands them to the connector as
+    // defaults; viewing writes nothing. The first failure.
+    [[nodiscard]] int32_t SaveAssignments();
+    bool Ready() const { return m_labels[0] != nullptr; }
+    const ZTKeyArr &GetVisibleGroups() const { return m_visible; }
+    const ZTKeyArr &GetEditingGroups() const { return m_editing; }
+
+private:
+    [[nodiscard]] int32_t LoadAssignments();
+    [[nodiscard]] int32_t ChooseGroups(ZTKeyArr &chosen, IxEdit *edit);
+    [[nodiscard]] int32_t ChooseClusters();
+    void ShowNames(IxEdit *edit, const LBArray2 &names, const ZTKeyArr &keys);
+    const UserFld2 *Definition(int32_t index) const;
+
+    DlgZentImage &m_dialog;
+    bldData &m_row;
+    ZentPictCon2 *m_connector = nullptr;
+    int32_t m_mode = 1;
+    int32_t m_imageKey = 0;
+    int32_t m_clustersOn = 0;
+    ZTKeyArr m_visible, m_loadedVisible, m_editing, m_loadedEditing, m_clusters, m_loadedClusters;
+    LBArray2 m_groupNames, m_clusterNames;
+    int32_t m_assetType = 0;
+    std::array<UserFieldPopup, kFieldCount> m_popups;
+    std::array<bool, kFieldCount> m_hasPopup{};
+    std::array<IxStaticText *, kFieldCount> m_labels{};
+    std::array<IxEdit *, kFieldCount> m_edits{};
+    std::array<IxPopup *, kFieldCount> m_popupControls{};
+    std::array<IxButton *, kFieldCount> m_buttons{};
+    IxEdit *m_assignEdits[3] = {};
+    IxButton *m_assignButtons[3] = {};
+    IxStaticText *m_clusterLabel = nullptr;
+};
+
+} // namespace vesk::modPict
