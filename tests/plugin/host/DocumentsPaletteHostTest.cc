@@ -1016,7 +1016,12 @@ protected:
             "INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi) VALUES "
             "(14100005, 0, 0, 'Kitchen', 0, 4, 15, 0);"
             "INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) VALUES "
-            "(14100005, 0, 4101, 15, 1, 0), (14100005, 0, 16100005, 15, 2, 0);");
+            "(14100005, 0, 4101, 15, 1, 0), (14100005, 0, 16100005, 15, 2, 0);"
+            // Root folders whose order shows the names compared without case, and a sub-folder
+            // of the kitchen named after its kettle.
+            "INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi) VALUES "
+            "(14100006, 0, 0, 'beta', 0, 4, 15, 0), (14100007, 0, 0, 'Alpha', 0, 4, 15, 0), "
+            "(14100008, 0, 14100005, 'Zinc ware', 0, 4, 15, 0);");
         host = plugintest::StartDeskHost(folder, m_env);
         plugintest::WriteDeskProfile(folder, m_database, s_standin, kEditor, kEditorPassword,
                                      {{"PalImageBrowser", "ThumbView", "y"}});
@@ -1148,10 +1153,21 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
     EXPECT_FALSE(holds(rows, red ? u"4..." : u"1...")) << joined(rows);
     // The folder opened: the kettle, not the hidden red shelf.
     constexpr WidgetID kImageTree = 0xAD54D;
+    const auto at = [](const std::vector<std::u16string> &texts, const std::u16string &t) {
+        return std::find(texts.begin(), texts.end(), t) - texts.begin();
+    };
+    // The root folders by name without case: "beta" comes before "Global" and "Kitchen".
+    const std::vector<std::u16string> roots = host->DrawnTextsInPanel(kBrowser, kImageTree);
+    ASSERT_TRUE(holds(roots, u"Alpha") && holds(roots, u"beta") && holds(roots, u"Kitchen")) << joined(roots);
+    EXPECT_LT(at(roots, u"Alpha"), at(roots, u"beta")) << joined(roots);
+    EXPECT_LT(at(roots, u"beta"), at(roots, u"Global")) << joined(roots);
+    EXPECT_LT(at(roots, u"Global"), at(roots, u"Kitchen")) << joined(roots);
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kImageTree, u"Kitchen", 2));
     host->RunIdle(kIdleStep);
     const std::vector<std::u16string> nodes = host->DrawnTextsInPanel(kBrowser, kImageTree);
     EXPECT_TRUE(holds(nodes, u"Kettle")) << joined(nodes);
+    // Its sub-folder before its images, though "Kettle" sorts first by name.
+    EXPECT_LT(at(nodes, u"Zinc ware"), at(nodes, u"Kettle")) << joined(nodes);
     EXPECT_FALSE(holds(nodes, u"Red shelf")) << joined(nodes);
     std::string alerts;
     for (const hostsim::AlertRecord &alert : host->TakeAlerts())
