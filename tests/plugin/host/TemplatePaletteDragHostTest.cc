@@ -1705,6 +1705,13 @@ TEST_F(SpellcheckingHostTest, PutIntoDocPutsAnUnlinkedCopyTextIntoTheTextAtTheCa
     EXPECT_TRUE(host->TypeInPanel(kElementInfo, kInformation, u"x"));
     host->RunIdle(kIdleStep);
     EXPECT_EQ(information(), shown) << "read-only";
+    // Shown again for the same two sets, the palette keeps its text over the next keystroke too.
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kInfo));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_TRUE(host->TypeInPanel(kElementInfo, kInformation, u"y"));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(information(), shown) << "the same keys keep the stored text";
     // Control-clicked again, the cutlery set leaves the selection.
     ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kElementList), kElementTree, u"29, Cutlery set", 1,
                                              IEvent::kControl));
