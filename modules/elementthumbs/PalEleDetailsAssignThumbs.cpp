@@ -12,10 +12,9 @@
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/artData.h"
 #include "ix/core/IxAlert.h"
-#include "ix/objects/IxLayObjUtils.h"
-#include "ix/objects/IxLayoutUtils.h"
 #include "ix/core/IxStorageWriter.h"
 #include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxUIDRefUtils.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxImageList.h"
 #include "ix/window/IxPalleteUtils.h"
@@ -210,10 +209,8 @@ AssignedThumbsState PalEleDetailsAssignThumbs::GatherState() {
     IxUIDRef front;
     state.databaseDocument = IxDocUtils::GetFrontDocument(front) &&
                              GetDocDbContext(m_impl.GetDataModelFactory(), front) != nullptr;
-    IxUIDRefList selection;
-    ZTDiscard(IxLayoutUtils::GetSelection(&selection, 0), "the list holds what is selected");
-    state.frameOk = selection.GetCount() == 1 && selection.GetAt(0) &&
-                    IxLayObjUtils::IsGraphicFrame(*selection.GetAt(0)) != 0;
+    IxUIDRef document, frame;
+    state.frameOk = vesk::modPict::SelectedGraphicFrame(document, frame);
     return state;
 }
 
@@ -279,16 +276,11 @@ int32_t PalEleDetailsAssignThumbs::PlaceInSelectedFrame() {
     auto *pictures = handle ? dynamic_cast<ModPictUI *>(handle.Get()) : nullptr;
     if (image == 0 || !pictures)
         return 0;
-    IxUIDRef front;
-    if (!IxDocUtils::GetFrontDocument(front) || !GetDocDbContext(m_impl.GetDataModelFactory(), front))
+    IxUIDRef front, frame;
+    if (!vesk::modPict::SelectedGraphicFrame(front, frame) || !GetDocDbContext(m_impl.GetDataModelFactory(), front))
         return 0;
-    IxUIDRefList selection;
-    ZTDiscard(IxLayoutUtils::GetSelection(&selection, 0), "the list holds what is selected");
-    if (selection.GetCount() != 1 || !selection.GetAt(0) || !IxLayObjUtils::IsGraphicFrame(*selection.GetAt(0)))
-        return 0;
-    const IxUIDRef &frame = *selection.GetAt(0);
     const vesk::modPict::PlaceDecision decision =
-        vesk::modPict::DecidePlacement(true, IxLayObjUtils::HasGraphicContent(frame) != 0, false);
+        vesk::modPict::DecidePlacement(true, IxUIDRefUtils::FrameHoldsImage(frame) != 0, false);
     if (!decision.place)
         return 0;
     int32_t placed = 0;
