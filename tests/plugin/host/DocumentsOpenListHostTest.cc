@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,11 @@
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
+#include "platform/hostsim/ui/TrackerDriver.h"
+#include "platform/hostsim/ui/HostTrackerMaker.h"
+#include "platform/hostsim/ui/HostTools.h"
+#include "platform/hostsim/model/graphics/GraphicAttributes.h"
+#include "platform/hostsim/model/documents/HostTransforms.h"
 #include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/WidgetTree.h"
@@ -215,6 +221,126 @@ protected:
         host->RebuildMenus();
         EXPECT_EQ(host->CountScriptSteps(), 0u) << "a dialog did not come";
         return host->CountScriptSteps() == 0;
+    }
+    // The page items carrying a correction slug, by correction key.
+    static std::map<int32_t, std::vector<UID>> MarksIn(IDataBase *document) {
+        std::map<int32_t, std::vector<UID>> out;
+        plugintest::ForEachPageItem(document, [&](UID uid) {
+            for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(document, uid))
+                if (record.size() >= 18 && plugintest::RecordValue(record, 0, 4) == 26)
+                    out[int32_t(plugintest::RecordValue(record, 8, 4))].push_back(uid);
+        });
+        return out;
+    }
+    static UID FillOf(IDataBase *db, UID item) {
+        hostsim::GraphicValue value;
+        return hostsim::ReadGraphicValue(db, item, 0x6E68, value) ? value.uid : kInvalidUID;
+    }
+    static UID SwatchNamed(IDataBase *db, const char16_t *name) {
+        InterfacePtr<IDocSwatchRoster> list(
+            static_cast<IDocSwatchRoster *>(db->Instantiate(db->GetRootUID(), IDocSwatchRoster::kDefaultIID)));
+        return list ? list->FindSwatch(PMString(std::u16string(name))) : kInvalidUID;
+    }
+    // The cover's marks with the plug-in loaded, through the corrections palette: drawn at the open
+    // in their places and colours, hidden and shown again once, a moved one saved into its row on
+    // hiding, and a rectangle drawn with the rectangle tool made a correction of its own.
+    void ShowHideMoveAndDrawMarks(IDataBase *opened) {
+        constexpr WidgetID kCorrections = 0xAD508, kHide = 0xAD527, kTitle = 0xAD516;
+        constexpr int32_t kTypo = 24000500, kPrice = 24000501;
+        const std::vector<UID> spreads = hostsim::HostLayout::GetSpreads(opened);
+        ASSERT_FALSE(spreads.empty());
+        const std::vector<UID> pages = hostsim::HostLayout::GetPages(opened, spreads[0]);
+        ASSERT_EQ(pages.size(), 3u);
+        // The mark box of a correction: its frame without a story, the number box is the other.
+        const auto box = [&](int32_t key) {
+            const auto marks = MarksIn(opened);
+            const auto found = marks.find(key);
+            for (UID uid : found != marks.end() ? found->second : std::vector<UID>())
+                if (host->StoryOf(opened, uid) == kInvalidUID)
+                    return uid;
+            return kInvalidUID;
+        };
+        const auto counts = [&] {
+            std::map<int32_t, size_t> out;
+            for (const auto &[key, items] : MarksIn(opened))
+                out[key] = items.size();
+            return out;
+        };
+        host->ShowPanel(kCorrections);
+        host->RunIdle(kIdleStep);
+        const std::map<int32_t, size_t> once{{kTypo, 2}, {kPrice, 2}};
+        // Drawn at the open, each a mark box and its number box: the typo's at the corner of the
+        // page it names is pulled onto the page and turns yellow; the administrator's own price
+        // mark lies at its place 7 pt up and left of its centre, magenta, numbered "07". The text
+        // correction without a text and the one of no known symbol draw nothing.
+        ASSERT_EQ(counts(), once) << host->Dump(opened);
+        const PMRect page1 = hostsim::HostLayout::GetPasteboardBounds(opened, pages[1]),
+                     page2 = hostsim::HostLayout::GetPasteboardBounds(opened, pages[2]);
+        EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(opened, box(kTypo)),
+                  PMRect(page1.Left(), page1.Top(), page1.Left() + 14, page1.Top() + 14));
+        EXPECT_EQ(FillOf(opened, box(kTypo)), SwatchNamed(opened, u"C=0 M=0 Y=100 K=0"));
+        const PMRect price = hostsim::HostLayout::GetPasteboardBounds(opened, box(kPrice));
+        EXPECT_EQ(price, PMRect(page2.Left() + 193, page2.Top() + 293, page2.Left() + 207, page2.Top() + 307));
+        EXPECT_EQ(FillOf(opened, box(kPrice)), SwatchNamed(opened, u"C=0 M=100 Y=0 K=0"));
+        EXPECT_NE(host->Dump(opened).find("text \"07\\r\""), std::string::npos) << "the number box";
+
+        const auto hide = [&] {
+            ASSERT_TRUE(host->ClickInPanel(kCorrections, kHide));
+            host->RunIdle(kIdleStep);
+        };
+        // The price mark moved by hand 20.4 pt right and 10.6 down; hiding saves it into its
+        // correction and takes every mark and number box away.
+        UIDList moved(opened);
+        moved.Append(box(kPrice));
+        ASSERT_EQ(hostsim::ResizeItemsToBounds(moved,
+                                               PMRect(price.Left() + 20.4, price.Top() + 10.6, price.Right() + 20.4,
+                                                      price.Bottom() + 10.6),
+                                               PMMatrix()),
+                  kSuccess);
+        ASSERT_NO_FATAL_FAILURE(hide());
+        EXPECT_TRUE(MarksIn(opened).empty()) << host->Dump(opened);
+        // Shown again: drawn once, the price mark at its saved place.
+        ASSERT_NO_FATAL_FAILURE(hide());
+        EXPECT_EQ(counts(), once);
+        EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(opened, box(kPrice)).Left(), page2.Left() + 213);
+
+        // The rectangle tool drawn over 60 x 30 pt of the first page, the proposed title replaced
+        // in the dialog: a new rectangle correction of that place, drawn as its mark.
+        const PMRect page0 = hostsim::HostLayout::GetPasteboardBounds(opened, pages[0]);
+        constexpr ClassID kRectangleTool = 0xB1D1D + 7;
+        hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, kRectangleTool);
+        InterfacePtr<ITracker> tracker = hostsim::ui::MakeTracker(
+            0x1D003, kRectangleTool, UIDRef(opened, host->LayerOf(opened)),
+            hostsim::HostLayout::GetPasteboardBounds(opened, spreads[0]));
+        ASSERT_TRUE(tracker) << "the correction tools are registered";
+        std::u16string proposed;
+        host->ScriptDo([&proposed](IWindow *window) {
+            proposed = hostsim::user::ShownText(window, kTitle);
+            hostsim::user::Type(window, kTitle, u"Shelf sign");
+            hostsim::user::Click(window, kOkButton);
+        });
+        {
+            hostsim::ui::TrackerDriver drag(*tracker->GetTracker(), PMPoint(0, 0));
+            ASSERT_TRUE(drag.MouseDown(PMPoint(page0.Left() + 100, page0.Top() + 400)));
+            drag.MoveTo(PMPoint(page0.Left() + 130, page0.Top() + 415));
+            drag.MoveTo(PMPoint(page0.Left() + 160, page0.Top() + 430));
+            ASSERT_TRUE(drag.MouseUp(PMPoint(page0.Left() + 160, page0.Top() + 430)));
+        }
+        for (int i = 0; i < 2 && host->CountScriptSteps() > 0; ++i)
+            host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the correction dialog came";
+        EXPECT_EQ(proposed, u"Correction mark");
+        const std::string made = testsupport::QueryText(
+            m_database, "SELECT korkeyi || ',' || korsyms || ',' || korsnrs || ',' || korpoxi || ',' || korpoyi || "
+                        "',' || korwidi || ',' || korheii || ',' || korbnac FROM kor WHERE korbezc = 'Shelf sign'");
+        ASSERT_NE(made.find(','), std::string::npos) << "no row made";
+        EXPECT_EQ(made.substr(made.find(',') + 1), "6,0,100,400,60,30,ADMIN");
+        const int32_t key = std::stoi(made.substr(0, made.find(',')));
+        const UID drawn = box(key);
+        ASSERT_NE(drawn, kInvalidUID) << host->Dump(opened);
+        EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(opened, drawn),
+                  PMRect(page0.Left() + 100, page0.Top() + 400, page0.Left() + 160, page0.Top() + 430));
+        EXPECT_TRUE(host->TakeAlerts().empty());
     }
     std::string Log() const {
         std::ifstream file(folder.Local("profile") + "/CS/ZI6.log", std::ios::binary);
@@ -727,9 +853,15 @@ TEST_F(DocumentsOpenListHostTest, ThePagesPaletteShowsTheCoversPagesAndTakesPage
 // again adds no such step. The document row keeps the numbering once the cover is saved.
 TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbersTheComponents) {
     constexpr WidgetID kNumbering = 0xAD575;
+    // The cover's price correction is the administrator's own, on its page; the cover's status
+    // lets corrections be made.
+    testsupport::RunSql(m_database, "UPDATE kor SET korbnac = 'ADMIN', korpoxi = 200, korpoyi = 300, korshas = 7 "
+                                    "WHERE korkeyi = 24000501;"
+                                    "UPDATE sta SET stareci = stareci | 4096 WHERE stakeys = 2400;");
     ASSERT_NO_FATAL_FAILURE(StoreCoverFile());
     IDataBase *opened = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenCoverFromPalette(opened));
+    ASSERT_NO_FATAL_FAILURE(ShowHideMoveAndDrawMarks(opened));
     const std::string stored = "SELECT IFNULL(dokpods, 0) FROM dok WHERE dokkeyi = 24000100 AND dokkavkeyi = 24000011";
     ASSERT_EQ(testsupport::QueryText(m_database, stored), "0");
     const auto settings = [&](int32_t numbering) {
@@ -764,6 +896,10 @@ TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbers
     ASSERT_TRUE(host->Save(opened));
     host->RunIdle(kIdleStep);
     EXPECT_EQ(testsupport::QueryText(m_database, stored), "1");
+    // The moved price mark's place, saved into its row with the document, rounded to whole points.
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT korsnrs || ',' || korpoxi || ',' || korpoyi || ',' || "
+                                                 "korwidi || ',' || korheii FROM kor WHERE korkeyi = 24000501"),
+              "2,220,311,14,14");
     plugintest::FailOnAlerts(*host);
 }
 
