@@ -12,6 +12,7 @@
 #include "ix/objects/IxTextUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
 #include "ix/objects/InErrors.h"
+#include "ix/objects/IxErrors.h"
 #include "ix/objects/IxBox.h"
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxLayObj.h"
@@ -186,6 +187,9 @@ int32_t CmdPutCorrIntoDoc::PutMarkBox(const korData &row, int32_t &located) {
     ZTWString layer;
     if (!ChooseLayer(GetTarget(), layer))
         return 0;
+    // The last resort, a shown locked layer, takes no items: the mark is not placed.
+    if (IxDocUtils::IsLayerLocked(GetTarget(), layer))
+        return IxErr::LOCKED_LAYER;
     if (const int32_t rc = box.SetString(kLayerName, layer))
         return rc;
     IxUIDRefList created;
@@ -297,9 +301,12 @@ int32_t CmdPutCorrIntoDoc::PutNumberBox(const IxUIDRef &document, const IxUIDRef
         return rc;
     // Without a usable layer the box goes to the host's default one all the same.
     ZTWString layer;
-    if (ChooseLayer(document, layer))
+    if (ChooseLayer(document, layer)) {
+        if (IxDocUtils::IsLayerLocked(document, layer))
+            return IxErr::LOCKED_LAYER;
         if (const int32_t rc = number.SetString(kLayerName, layer))
             return rc;
+    }
     if (const int32_t rc = layout.AddFrame(number, story))
         return rc;
     IxUIDRefList created;

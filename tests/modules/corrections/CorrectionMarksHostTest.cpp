@@ -483,6 +483,8 @@ TEST_F(CorrectionMarksHostTest, MarksGoOntoTheLastShownFreeLayerAndNowhereWithou
     for (const Case &c : {Case{"all free", {1, 1, 1}, {0, 0, 0}, 2}, Case{"last locked", {1, 1, 1}, {0, 0, 1}, 1},
                           Case{"last hidden", {1, 1, 0}, {0, 0, 0}, 1},
                           Case{"the last two unusable", {1, 0, 1}, {0, 0, 1}, 0},
+                          // Chosen as the last resort, but a locked layer takes no items.
+                          Case{"only a locked one shown", {0, 0, 1}, {0, 0, 1}, -1},
                           Case{"none shown", {0, 0, 0}, {0, 0, 0}, -1}}) {
         SCOPED_TRACE(c.name);
         for (size_t i = 0; i < names.size(); ++i) {
@@ -502,6 +504,7 @@ TEST_F(CorrectionMarksHostTest, MarksGoOntoTheLastShownFreeLayerAndNowhereWithou
         const auto *found = dynamic_cast<const DocCorrection *>(map.Find(korKeyObj(kOwnCircle, 0)));
         if (c.expected < 0) {
             EXPECT_TRUE(!found || found->items.GetCount() == 0);
+            EXPECT_EQ(CorrectionMgr(factory).GetCorrection(korKeyObj(kOwnCircle, 0))->IsPlaced(), 0);
             continue;
         }
         ASSERT_NE(found, nullptr);
