@@ -391,6 +391,33 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     EXPECT_EQ(host->DrawnTextsInPanel(kLogos, kLogoThumbs),
               (std::vector<std::u16string>{u"Apple gree...", u"Apple plain"}));
 
+    // Dropped onto the price list's page with the dinner set current, the variant becomes a logo
+    // component of the dinner set, global as the variant is of no variant type, at the layout's
+    // size; its items carry the component, and the host's undo takes them off again.
+    {
+        const std::string logoRows = "kom WHERE komtyps = 5 AND komprokeyi = 16500101 AND komlf1i = 14800201";
+        ASSERT_EQ(Query("SELECT count(*) FROM " + logoRows), "0");
+        SysPoint logoFrom{};
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kLogos, kLogoTree, plain, logoFrom));
+        InterfacePtr<IPanelControlData> logoParts(host->PanelWidget(kLogos, kLogoTree), IPanelControlData::kDefaultIID);
+        IControlView *logoArea = logoParts ? logoParts->FindWidget(kTreeArea, 9999) : nullptr;
+        ASSERT_NE(logoArea, nullptr);
+        const hostsim::ui::DragOutcome onPage = host->DragAndDrop(logoArea, logoFrom, {onto});
+        EXPECT_TRUE(onPage.started && onPage.accepted && onPage.dropped)
+            << onPage.started << onPage.accepted << onPage.dropped;
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "the logo's drop onto the database document");
+        const std::string logoComponent = Query("SELECT group_concat(komkeyi || ' ' || komkavkeyi || ' ' || komwidi || "
+                                                "' ' || kombezc) FROM " + logoRows);
+        ASSERT_FALSE(logoComponent.empty());
+        const int32_t logoKey = std::stoi(logoComponent);
+        EXPECT_EQ(logoComponent, std::to_string(logoKey) + " 0 6553600 Apple plain") << "one global row, 100 pt wide";
+        EXPECT_FALSE(ItemsOfComponent(db, logoKey).empty()) << host->Dump(db);
+        while (!ItemsOfComponent(db, logoKey).empty() && host->Undo(db)) {
+        }
+        EXPECT_TRUE(ItemsOfComponent(db, logoKey).empty()) << "undone";
+    }
+
     IDataBase *sheet = host->NewDocument("Logo sheet");
     ASSERT_NE(sheet, nullptr);
     const std::string sheetFile = folder.Local("logo-sheet.indd");
