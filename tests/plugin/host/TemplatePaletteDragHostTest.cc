@@ -416,6 +416,25 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
         while (!ItemsOfComponent(db, logoKey).empty() && host->Undo(db)) {
         }
         EXPECT_TRUE(ItemsOfComponent(db, logoKey).empty()) << "undone";
+
+        // The variant given an image that can no longer be used: dropped onto the price list's page
+        // again, it is refused with its message and no component is made. The image is usable again
+        // after it.
+        testsupport::RunSql(m_database, "INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES "
+                                        "(14800201, 2, 0, 16100002); UPDATE bld SET bldnvls = 1 WHERE bldkeyi = 16100002");
+        const std::string logoRowCount = "SELECT count(*) FROM kom WHERE komtyps = 5 AND komlf1i = 14800201";
+        const std::string logoRowsBefore = Query(logoRowCount);
+        std::vector<std::string> refused;
+        plugintest::AnswerDefault(*host, kMessageText, refused);
+        const hostsim::ui::DragOutcome outOfDates = host->DragAndDrop(logoArea, logoFrom, {onto});
+        EXPECT_TRUE(outOfDates.started && outOfDates.dropped);
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "the expired logo's drop");
+        EXPECT_EQ(refused, std::vector<std::string>{"The logo variant cannot be used because the current date is outside "
+                                                    "of the valid range of one or more of the contained assets."});
+        EXPECT_EQ(Query(logoRowCount), logoRowsBefore);
+        testsupport::RunSql(m_database, "DELETE FROM bvw WHERE bvwobjkeyi = 14800201 AND bvwtyps = 2; UPDATE bld SET "
+                                        "bldnvls = 0 WHERE bldkeyi = 16100002");
     }
 
     IDataBase *sheet = host->NewDocument("Logo sheet");
