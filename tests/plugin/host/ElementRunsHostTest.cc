@@ -1326,11 +1326,23 @@ TEST_F(ElementRunsHostTest, AFailingLayoutStopsTheRunAndARepeatedHeadingGoesOnWi
 TEST_F(ElementRunsHostTest, PagesStopBeforeTheNextDocumentAndThePopulationEndsWithItsAlert) {
     Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi) "
         "VALUES (16570199, 16500011, 16500010, 'Tableware extras', 3, 4, 1, '', 16500050)");
-    ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
+    // The cutlery set stored with the dinner set's number; opened with Shift and Alt held the
+    // document is not updated, so the numbers are not given again by position and the
+    // population tells that the later one is left out.
+    Sql("UPDATE pro SET pronums = 1 WHERE prokeyi = 16500103 AND prokavkeyi = 16500011");
+    host->HoldModifierKeys(true, true, false);
+    OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1);
+    host->HoldModifierKeys(false, false, false);
+    ASSERT_FALSE(HasFatalFailure());
     host->ShowPanel(kElementList);
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
     host->RunIdle(kIdleStep);
+    std::string notice;
+    host->ScriptDo([&](IWindow *dialog) {
+        notice = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText));
+        hostsim::user::Click(dialog, kOkButton);
+    });
     std::string alert;
     host->ScriptDo([&](IWindow *dialog) {
         alert = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText));
@@ -1339,6 +1351,7 @@ TEST_F(ElementRunsHostTest, PagesStopBeforeTheNextDocumentAndThePopulationEndsWi
     ASSERT_TRUE(host->ClickInPanel(kElementList, kAutoPopulate));
     host->RunIdle(kIdleStep);
     NoAlerts();
+    EXPECT_EQ(notice, "An element without a number, or with the number of an earlier element, is left out.");
     EXPECT_EQ(alert, "Pages can not be created automatically because working page range exists already");
     ASSERT_EQ(host->Spreads(db).size(), 1u);
     EXPECT_EQ(host->Pages(db, host->Spreads(db).front()).size(), 2u);

@@ -289,14 +289,35 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     ASSERT_TRUE(window);
     const PMRect frame = window->GetFrame(), box = page->GetBBox();
     const SysPoint onto{int32_t(frame.Left() + box.Right() - 40), int32_t(frame.Top() + (box.Top() + box.Bottom()) / 2)};
-    // The profile asks about every new component: the component dialog, taken as it comes.
-    host->ScriptClick(kOkButton);
+    // The profile asks about every new component: the component dialog, taken as it comes and
+    // written as PNG as the user sees it.
+    WidgetID componentDialog = 0;
+    bool componentPng = false;
+    const std::string componentPngFile = folder.Local("edit-component.png");
+    host->ScriptDo([&](IWindow *dialog) {
+        IControlView *panel = dialog ? dialog->GetDialogPanel() : nullptr;
+        if (!panel)
+            return;
+        componentDialog = panel->GetWidgetID();
+        if (IPMUnknown *drawnWindow = host->UseDialogWindow()) {
+            InterfacePtr<IControlView> dialogFrame(dialog, IControlView::kDefaultIID);
+            panel->Invalidate();
+            host->RunUpdatePass();
+            const PMRect size = dialogFrame ? dialogFrame->GetFrame() : PMRect(0, 0, 600, 400);
+            componentPng = hostsim::ui::WriteRecordingPNG(host->TakeDrawing(drawnWindow), int32_t(size.Width()),
+                                                          int32_t(size.Height()), componentPngFile);
+        }
+        hostsim::user::Click(dialog, kOkButton);
+    });
     const hostsim::ui::DragOutcome done = host->DragAndDrop(area, from, {onto});
     EXPECT_TRUE(done.started);
     EXPECT_TRUE(done.accepted);
     EXPECT_TRUE(done.dropped);
     host->RunIdle(kIdleStep);
     EXPECT_EQ(before, "0");
+    EXPECT_EQ(componentDialog, WidgetID(0xAD309));
+    EXPECT_TRUE(componentPng);
+    EXPECT_GT(std::filesystem::exists(componentPngFile) ? std::filesystem::file_size(componentPngFile) : 0u, 100u);
     const std::string made = Query("SELECT komkeyi FROM kom WHERE komkypkeyi = 23400010 AND komprokeyi = 16500101");
     ASSERT_FALSE(made.empty()) << "a component of the template for the dinner set";
     const int32_t component = std::stoi(made);
@@ -390,6 +411,32 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     // By name; the variant of Print with its type, shortened to the 100-point cell.
     EXPECT_EQ(host->DrawnTextsInPanel(kLogos, kLogoThumbs),
               (std::vector<std::u16string>{u"Apple gree...", u"Apple plain"}));
+
+    // Dropped onto the price list's page with the dinner set current, the variant given an image
+    // that can no longer be used is refused with its message and no component is made. The image
+    // is usable again after it.
+    {
+        SysPoint logoFrom{};
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kLogos, kLogoTree, plain, logoFrom));
+        InterfacePtr<IPanelControlData> logoParts(host->PanelWidget(kLogos, kLogoTree), IPanelControlData::kDefaultIID);
+        IControlView *logoArea = logoParts ? logoParts->FindWidget(kTreeArea, 9999) : nullptr;
+        ASSERT_NE(logoArea, nullptr);
+        testsupport::RunSql(m_database, "INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES "
+                                        "(14800201, 2, 0, 16100002); UPDATE bld SET bldnvls = 1 WHERE bldkeyi = 16100002");
+        const std::string logoRowCount = "SELECT count(*) FROM kom WHERE komtyps = 5 AND komlf1i = 14800201";
+        const std::string logoRowsBefore = Query(logoRowCount);
+        std::vector<std::string> refused;
+        plugintest::AnswerDefault(*host, kMessageText, refused);
+        const hostsim::ui::DragOutcome outOfDates = host->DragAndDrop(logoArea, logoFrom, {onto});
+        EXPECT_TRUE(outOfDates.started && outOfDates.dropped);
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "the expired logo's drop");
+        EXPECT_EQ(refused, std::vector<std::string>{"The logo variant cannot be used because the current date is outside "
+                                                    "of the valid range of one or more of the contained assets."});
+        EXPECT_EQ(Query(logoRowCount), logoRowsBefore);
+        testsupport::RunSql(m_database, "DELETE FROM bvw WHERE bvwobjkeyi = 14800201 AND bvwtyps = 2; UPDATE bld SET "
+                                        "bldnvls = 0 WHERE bldkeyi = 16100002");
+    }
 
     IDataBase *sheet = host->NewDocument("Logo sheet");
     ASSERT_NE(sheet, nullptr);
