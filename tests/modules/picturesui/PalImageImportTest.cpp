@@ -15,6 +15,7 @@
 #include "ix/core/IxStorageWriter.h"
 #include "ix/window/IxControl.h"
 #include "ix/window/IxPalleteUtils.h"
+#include "modules/pictures/ui/ModPictUI.h"
 #include "modules/picturesui/palettes/ImageImportViewResources.h"
 #include "platform/sys/Settings.h"
 #include "tests/app/ui/UiDialogHost.h"
@@ -22,6 +23,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPng.h"
 #include "tests/support/TestText.h"
+#include "tests/modules/support/FactoryApp.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +89,25 @@ TEST(PalImageImportRulesTest, TheListKeepsItsNarrowestWidthAtTheRightEdge) {
     EXPECT_EQ(narrow.listWidth, 98);
     EXPECT_EQ(narrow.barX, 147);
     EXPECT_EQ(narrow.listHeight, 276);
+}
+
+// Made once by the pictures user-interface module through its hook, which pushes the thumbnail
+// size into it.
+TEST(PalImageImportRulesTest, TheModuleMakesThePaletteThroughItsHook) {
+    testsupport::ScopedSlot<ModPictUIImport> slot{ModPictUIImportSlot, ImageImportRoutines};
+    modtest::FactoryApp app{nullptr};
+    ModPictUI module;
+    module.SetApp(&app);
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    IxPallete *made = module.GetImageImport();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(testsupport::Narrow(made->GetClassName()), "PalImageImport");
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    EXPECT_EQ(module.GetImageImport(), made) << "one palette";
+    ModPictUIImportSlot.Get().setThumbSize(*made, 140);
+    auto &model = dynamic_cast<PalImageImport &>(*made).GetModel();
+    EXPECT_EQ(model.GetCellWidth(), 140);
+    EXPECT_EQ(model.GetCellHeight(), 140);
 }
 
 class PalImageImportTest : public ::testing::Test {
