@@ -50,6 +50,7 @@
 #include "modules/settings/SettingsViews.h"
 #include "modules/fieldsui/PalPlace.h"
 #include "modules/picturesui/assign/AssignImagesViewResources.h"
+#include "modules/picturesui/palettes/ImageImportViewResources.h"
 #include "modules/picturesui/browser/ImageBrowserViewResources.h"
 #include "modules/picturesui/dialogs/ExportImagesViews.h"
 #include "modules/picturesui/dialogs/PrintImagesViews.h"
@@ -81,7 +82,8 @@ const char *PlugInViewResources() {
                                  LogListViewResources(), ImageBrowserViewResources(),
                                  ExportImagesViewResources(), ImageDialogViewResources(),
                                  AssignImagesViewResources(), AssignedThumbsViewResources(),
-                                 LogoDialogViewResources(), PrintImagesViewResources()}) {
+                                 LogoDialogViewResources(), PrintImagesViewResources(),
+                                 ImageImportViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

@@ -55,13 +55,16 @@ public:
     IxPallete *GetImageBrowser() const;
     // The assigned assets palette, null when none was made or the host deleted it.
     IxPallete *GetAssignImages() const;
+    // The asset import palette, null when none was made or the host deleted it.
+    IxPallete *GetImageImport() const;
     // The browser's buttons read again, after the layout selection changed.
     void RefreshImageBrowser();
     // The assigned assets palette shows the element's images (reload 1 reads them again when the
     // element is the same), or reloads what it shows; 0 without the palette.
     [[nodiscard]] int32_t ShowAssignedImagesOfElement(const proKeyObj &element, int32_t reload);
     [[nodiscard]] int32_t ReloadAssignedImages(int32_t attach);
-    // The user's thumbnail size for the assigned assets palette; nothing without the settings.
+    // The user's thumbnail size for the assigned assets and import palettes; nothing without the
+    // settings.
     void ApplyAssignedThumbSize();
     void SaveState(ConfigW &ini) override;
     // After the settings dialog: the open folder and the pictures module's image settings read
@@ -200,6 +203,8 @@ private:
     std::unique_ptr<IxPallete> m_ownImageBrowser;
     IxPallete *m_assignImages = nullptr;
     std::unique_ptr<IxPallete> m_ownAssignImages;
+    IxPallete *m_imageImport = nullptr;
+    std::unique_ptr<IxPallete> m_ownImageImport;
 
     ZTWPath m_openPath;
     int32_t m_enableHierarchy = 0;

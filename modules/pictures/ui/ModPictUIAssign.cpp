@@ -8,6 +8,7 @@
 #include "modules/pictures/ui/ModPictUI.h"
 #include "modules/pictures/ui/ModPictUIAssignHook.h"
 #include "modules/pictures/ui/ModPictUIBrowserHook.h"
+#include "modules/pictures/ui/ModPictUIImportHook.h"
 
 int32_t ModPictUI::ShowAssignedImagesOfElement(const proKeyObj &element, int32_t reload) {
     IxPallete *palette = GetAssignImages();
@@ -28,6 +29,12 @@ void ModPictUI::ApplyAssignedThumbSize() {
     const auto set = ModPictUIAssignSlot.Get().setThumbSize;
     if (data && palette && set)
         set(*palette, data->ThumbSize);
+    const ModPictUIImport &import = ModPictUIImportSlot.Get();
+    if (IxPallete *files = GetImageImport(); data && files && import.setThumbSize) {
+        import.setThumbSize(*files, data->ThumbSize);
+        if (import.refreshList)
+            import.refreshList(*files);
+    }
 }
 
 int32_t ModPictUI::ApplySettings() {

@@ -6,9 +6,11 @@
 #include "modules/pictures/ui/ModPictUI.h"
 #include "modules/pictures/ui/ModPictUIAssignHook.h"
 #include "modules/pictures/ui/ModPictUIBrowserHook.h"
+#include "modules/pictures/ui/ModPictUIImportHook.h"
 
 constinit ZTHookSlot<ModPictUIBrowser> ModPictUIBrowserSlot("ModPictUIBrowserSlot");
 constinit ZTHookSlot<ModPictUIAssign> ModPictUIAssignSlot("ModPictUIAssignSlot");
+constinit ZTHookSlot<ModPictUIImport> ModPictUIImportSlot("ModPictUIImportSlot");
 
 int32_t ModPictUI::CreatePalettes() {
     VeskLayoutAppImpl *app = GetApp();
@@ -21,6 +23,14 @@ int32_t ModPictUI::CreatePalettes() {
             return ZTErr::ALLOCERR;
         if (!m_assignImages->GetImpl())
             m_ownAssignImages.reset(m_assignImages);
+    }
+    const auto makeImport = ModPictUIImportSlot.Get().makeImageImport;
+    if (makeImport && !m_imageImport) {
+        m_imageImport = makeImport(*app);
+        if (!m_imageImport)
+            return ZTErr::ALLOCERR;
+        if (!m_imageImport->GetImpl())
+            m_ownImageImport.reset(m_imageImport);
     }
     const auto make = ModPictUIBrowserSlot.Get().makeImageBrowser;
     if (!make || m_imageBrowser)
@@ -40,6 +50,15 @@ IxPallete *ModPictUI::GetAssignImages() const {
         return nullptr;
     IxWindowManager *windows = IxWindowManager::Get();
     return windows && windows->FindWindow(ModPictUIAssign::kWindowId) == m_assignImages ? m_assignImages : nullptr;
+}
+
+IxPallete *ModPictUI::GetImageImport() const {
+    if (!m_imageImport || m_ownImageImport)
+        return m_imageImport;
+    if (!IxWindowManager::Lists(m_imageImport))
+        return nullptr;
+    IxWindowManager *windows = IxWindowManager::Get();
+    return windows && windows->FindWindow(ModPictUIImport::kWindowId) == m_imageImport ? m_imageImport : nullptr;
 }
 
 IxPallete *ModPictUI::GetImageBrowser() const {

@@ -10,6 +10,7 @@
 #include "ix/window/IxImageListItem.h"
 #include "modules/pictures/ImageFileThumb.h"
 
+#include <algorithm>
 #include <climits>
 #include <new>
 
@@ -77,6 +78,20 @@ const ImageFileListData::Entry *ImageFileListData::Find(int32_t key) const {
     return nullptr;
 }
 
+const ImageFileListData::Entry *ImageFileListData::FindPath(const ZTWString &path) const {
+    for (const auto &entry : m_entries)
+        if (entry->path.Compare(path) == 0)
+            return entry.get();
+    return nullptr;
+}
+
+int32_t ImageFileListData::UnusedKey() const {
+    int32_t highest = 0;
+    for (const auto &entry : m_entries)
+        highest = std::max(highest, entry->key);
+    return highest + 1;
+}
+
 ZTDrawPrimitive *ImageFileListData::GetItem(int32_t index) {
     if (!m_item)
         return nullptr;
@@ -116,9 +131,17 @@ int32_t ImageFileListData::AddFiles(const LBArray2 &entries, int32_t clearFirst)
     if (clearFirst)
         m_entries.clear();
     int32_t rc = 0;
-    for (int32_t i = 0; rc == 0 && i < entries.GetCount(); ++i)
-        if (!Find(entries.GetKeyAt(i)))
-            rc = AddFile(entries.GetKeyAt(i), *entries.GetTextAt(i));
+    for (int32_t i = 0; rc == 0 && i < entries.GetCount(); ++i) {
+        const ZTWString *text = entries.GetTextAt(i);
+        if (!text || FindPath(*text))
+            continue;
+        // A rebuilt tree numbers its nodes afresh: a key another file holds here is replaced by
+        // one no entry has, so the new file is not taken for the old one.
+        int32_t key = entries.GetKeyAt(i);
+        if (Find(key))
+            key = UnusedKey();
+        rc = AddFile(key, *text);
+    }
     Redraw();
     return rc;
 }

@@ -38,7 +38,8 @@ public:
     void SetItemWidth(uint16_t width) { m_itemWidth = width; }
     void SetItemHeight(uint16_t height) { m_itemHeight = height; }
 
-    // Entries of (node key, full path), in order; a key already listed is skipped. The first
+    // Entries of (node key, full path), in order; a file already listed is skipped, and a key
+    // another file holds is replaced by an unused one. The first
     // failure stops and is returned; the view is redrawn either way.
     [[nodiscard]] int32_t AddFiles(const LBArray2 &entries, int32_t clearFirst);
     [[nodiscard]] int32_t RemoveFiles(const ZTKeyArr &keys);
@@ -57,6 +58,8 @@ private:
     struct Entry;
     [[nodiscard]] int32_t AddFile(int32_t key, const ZTWString &path);
     const Entry *Find(int32_t key) const;
+    const Entry *FindPath(const ZTWString &path) const;
+    int32_t UnusedKey() const;
 
     std::vector<std::unique_ptr<Entry>> m_entries;
     std::unique_ptr<IxImageListItem> m_item;

@@ -91,15 +91,22 @@ TEST(ImageFileListDataTest, TheLightTableShowsFittedThumbnailsOrThePlaceholderAn
     EXPECT_EQ(width, placeholderWidth);
     EXPECT_EQ(height, placeholderHeight);
 
-    // The same keys from a rebuilt tree naming other files add nothing and change no path.
+    // A rebuilt tree numbers its nodes afresh: a new file under a key an entry holds is added
+    // under an unused key, a file already listed under a new key is not added again, and no
+    // entry's path changes.
+    Write(dir + "later.png", testsupport::OneColourPng(10, 10));
     LBArray2 renumbered;
-    ASSERT_EQ(renumbered.Add(PathText(dir + "huge.png"), 1), 0);
-    ASSERT_EQ(renumbered.Add(PathText(dir + "wide.png"), 8), 0);
+    ASSERT_EQ(renumbered.Add(PathText(dir + "later.png"), 1), 0);
+    ASSERT_EQ(renumbered.Add(PathText(dir + "wide.png"), 9), 0);
     ASSERT_EQ(list.AddFiles(renumbered, 0), 0);
     ZTWString path;
     ASSERT_TRUE(list.GetPath(1, path));
     EXPECT_EQ(path.Compare(PathText(dir + "wide.png")), 0);
-    EXPECT_EQ(list.GetCount(), 8);
+    ASSERT_EQ(list.GetCount(), 8);
+    EXPECT_EQ(list.GetKeyAt(7), 8);
+    ASSERT_TRUE(list.GetPath(8, path));
+    EXPECT_EQ(path.Compare(PathText(dir + "later.png")), 0);
+    EXPECT_EQ(SizeOf(list, 8, placeholder), "100x100");
 
     ZTKeyArr gone;
     ASSERT_EQ(gone.Add(2), 0);
