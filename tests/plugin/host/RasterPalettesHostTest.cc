@@ -73,6 +73,17 @@ std::vector<int32_t> FirstInts(IDataBase *db, UID item, int32_t type) {
     return found;
 }
 
+// The item's record types of the raster placement, in the order they are stored.
+std::vector<int32_t> RasterRecordOrder(IDataBase *db, UID item) {
+    std::vector<int32_t> order;
+    plugintest::ForEachItemRecord(db, item, [&](const uint8_t *b, int32_t size) {
+        if (size >= 4 && (b[3] == 27 || b[3] == 28 || b[3] == 29 || b[3] == 31 || b[3] == 37))
+            order.push_back(b[3]);
+        return true;
+    });
+    return order;
+}
+
 // The page items of the document (nested ones too) carrying the record type.
 std::vector<UID> ItemsWith(IDataBase *db, int32_t type) {
     std::vector<UID> found;
@@ -213,9 +224,17 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
     }
     EXPECT_TRUE(std::all_of(instances.begin(), instances.end(), [&](int32_t n) { return n == instances.front(); }))
         << "one instance";
+    // Component, layout, layout instance and raster instance, in that order; no raster field.
+    for (UID item : placed)
+        EXPECT_EQ(RasterRecordOrder(db, item), (std::vector<int32_t>{28, 29, 27, 31})) << item;
     while (host->CanUndo(db) && !ItemsWith(db, kRasterLayoutSlug).empty())
         ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(ItemsWith(db, kRasterLayoutSlug).empty()) << "undone";
+    while (host->CanRedo(db) && ItemsWith(db, kRasterLayoutSlug).empty())
+        ASSERT_TRUE(host->Redo(db));
+    EXPECT_EQ(ItemsWith(db, kRasterLayoutSlug).size(), placed.size()) << "redone";
+    while (host->CanUndo(db) && !ItemsWith(db, kRasterLayoutSlug).empty())
+        ASSERT_TRUE(host->Undo(db));
 
     // Dragged onto the folder "Spare boxes" of its own tree, in the palette's drawn window, it is
     // filed there: the opened folder lists it.
@@ -309,6 +328,9 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
             if (std::find(instances.begin(), instances.end(), number) == instances.end())
                 instances.push_back(number);
     EXPECT_GE(instances.size(), 2u) << "one raster instance per field";
+    // Each item also names its field, last.
+    for (UID item : placed)
+        EXPECT_EQ(RasterRecordOrder(db, item), (std::vector<int32_t>{28, 29, 27, 31, 37})) << item;
     while (host->CanUndo(db) && !ItemsWith(db, kRasterLayoutSlug).empty())
         ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(ItemsWith(db, kRasterLayoutSlug).empty()) << "undone";

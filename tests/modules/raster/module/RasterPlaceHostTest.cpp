@@ -80,6 +80,9 @@
 #include "modules/raster/ModRasterDocDragReceiver.h"
 #include "modules/raster/commands/CmdDeleteAllGridsFromDoc.h"
 #include "modules/raster/commands/CmdPutGridIntoDoc.h"
+#include "modules/raster/commands/CmdReadGridFromDoc.h"
+#include "ix/core/IxPlugin.h"
+#include "ix/objects/IxLayObjInfo.h"
 #include "modules/raster/commands/CmdDuplicateRasterPage.h"
 #include "modules/raster/commands/CmdUpdRasterPage.h"
 #include "ix/core/IxCmdUtils.h"
@@ -131,6 +134,7 @@
 #include <set>
 #include <utility>
 #include <string>
+#include <sstream>
 #include <vector>
 
 namespace raster_place_host_test {
@@ -357,6 +361,25 @@ TEST_F(RasterPlaceHostTest, ZebraPlacedAtAPointCarriesItsSlugsAndUndoAndRedoTake
     EXPECT_EQ(CountInstance(5), 0) << "undo takes the placed items away";
     EXPECT_TRUE(host.driver.Redo(db));
     EXPECT_EQ(CountInstance(5), 3) << "redo brings them back";
+
+    // With grouping switched off each component's single frame stands on its own, and the
+    // palettes hear of the placement.
+    Sql("UPDATE cnf SET cnfvalc = 'N' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Elements' AND "
+        "cnftagc = 'GroupElementLayoutsOnReadOut'");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(raster.ReadConfiguration(), 0);
+    IxMsgEventManager *messages = IxMsgEventManager::Get();
+    ASSERT_NE(messages, nullptr);
+    messages->RemoveQueued(1070);
+    ASSERT_EQ(raster.PutElementLayoutAt(doc, vgbKeyObj(kTemplate), rafKeyObj(kZebra), spread, corner), 0) << log.All();
+    int32_t posted = 0;
+    for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(*messages))
+        posted += m.id == 1070 ? 1 : 0;
+    EXPECT_EQ(posted, 1);
+    IxUIDRefList loose;
+    ASSERT_EQ(CountInstance(6, &loose), 3);
+    for (int32_t i = 0; i < loose.GetCount(); ++i)
+        EXPECT_TRUE(IxLayObjUtils::GetParentGroup(*loose.GetAt(i)).IsNull()) << i;
 }
 
 TEST_F(RasterPlaceHostTest, ALayoutWithoutComponentsPlacesNothingAndStillTellsThePalettes) {
@@ -918,6 +941,49 @@ TEST_F(RasterPlaceHostTest, AGuideGridGoesOnThePagesOfItsRangeAndWithoutAKeyCome
     ASSERT_EQ(raster.PutGridIntoDoc(doc, thirds, 3), 0) << log.All();
     EXPECT_EQ(ownVertical().size(), sorted.size());
 
+    // Read back from the front spread as a new grid, stored at once: the pages' guides with their
+    // page's kind, the spread's own line with 16, another plug-in's guide left out, and no rows
+    // giving an empty horizontal text in place of the dialog's.
+    ASSERT_EQ(IxLayObjUtils::CreateSpreadGuide(spread, 0, IxGuideInfo(120, IxPlugin::GetPluginId() + 1)), 0);
+    IxLayObjInfo pageInfo;
+    ASSERT_EQ(IxLayObjUtils::GetPageInfo(page, pageInfo), 0);
+    const int32_t pageKind =
+        pageInfo.GetPagePos() == 0 ? CmdReadGridFromDoc::kFirstPageGuide : CmdReadGridFromDoc::kPageGuide;
+    grdData dialog = row;
+    dialog.grdbezc = ZTWString(u"Read thirds");
+    dialog.grdhglc = ZTWString(u"655360,3");
+    grdKeyObj read;
+    ASSERT_EQ(raster.ReadGridFromDoc(doc, dialog, 1, read), 0) << log.All();
+    ASSERT_NE(read.grdkeyi, 0);
+    const std::string readRow = " FROM grd WHERE grdkeyi = " + std::to_string(read.grdkeyi);
+    EXPECT_EQ(Text("SELECT COALESCE(grdhglc, '')" + readRow), "");
+    std::vector<double> pageLines, spreadLines;
+    {
+        std::vector<long> values;
+        std::stringstream text(Text("SELECT grdvglc" + readRow));
+        for (std::string field; std::getline(text, field, ',');)
+            values.push_back(std::stol(field));
+        ASSERT_EQ(values.size() % 2, 0u);
+        for (size_t i = 0; i < values.size(); i += 2) {
+            const double at = static_cast<double>(values[i]) / 65536.0;
+            if (values[i + 1] == CmdReadGridFromDoc::kSpreadGuide)
+                spreadLines.push_back(at);
+            else if (values[i + 1] == pageKind)
+                pageLines.push_back(at);
+            else
+                EXPECT_EQ(values[i + 1], CmdReadGridFromDoc::kPageGuide) << "a later page's guide";
+        }
+    }
+    EXPECT_EQ(spreadLines, std::vector<double>{50}) << "the foreign line at 120 is left out";
+    std::sort(pageLines.begin(), pageLines.end());
+    std::vector<double> distinct;
+    for (double at : sorted)
+        if (distinct.empty() || at - distinct.back() > 1e-3)
+            distinct.push_back(at);
+    ASSERT_EQ(pageLines.size(), distinct.size()) << "a line and its kind once";
+    for (size_t i = 0; i < distinct.size(); ++i)
+        EXPECT_NEAR(pageLines[i], distinct[i], 1e-3) << i;
+
     EXPECT_EQ(raster.PutGridIntoDoc(doc, grdKeyObj(987654), 3), VESKNGERR_GRD_NOTFOUND);
 
     // Put on one page, the grid takes away only the system's guides there: the user's stays.
@@ -951,6 +1017,15 @@ TEST_F(RasterPlaceHostTest, AGuideGridGoesOnThePagesOfItsRangeAndWithoutAKeyCome
     EXPECT_EQ(Text("SELECT COUNT(*) FROM grd WHERE grdkeyi = " + std::to_string(thirds.grdkeyi)), "0");
     EXPECT_EQ(raster.PutGridIntoDoc(doc, thirds, 3), VESKNGERR_GRD_NOTFOUND);
     EXPECT_TRUE(ownVertical().empty());
+
+    // Guides whose text would not fit the column's 2000 characters store nothing.
+    const std::string grids = Text("SELECT COUNT(*) FROM grd");
+    for (int32_t i = 0; i < 200; ++i)
+        ASSERT_EQ(IxLayObjUtils::CreateSpreadGuide(spread, 1, IxGuideInfo(10 + i * 1.5, 0)), 0);
+    grdKeyObj crowded;
+    EXPECT_EQ(raster.ReadGridFromDoc(doc, dialog, 1, crowded), ZTErr::GRID_NUMBER_ERROR);
+    EXPECT_EQ(crowded.grdkeyi, 0);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM grd"), grids);
 }
 
 TEST_F(RasterPlaceHostTest, TheDemoGridPutsGuidesBoundingItsColumnAndRowGapsOnEveryPage) {
