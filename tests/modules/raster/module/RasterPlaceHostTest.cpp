@@ -82,6 +82,8 @@
 #include "modules/raster/commands/CmdPutGridIntoDoc.h"
 #include "modules/raster/commands/CmdReadGridFromDoc.h"
 #include "ix/core/IxPlugin.h"
+#include "ix/objects/IxTextUtils.h"
+#include "host/document/documents/InTextUtilsStyleRoutines.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "modules/raster/commands/CmdDuplicateRasterPage.h"
 #include "modules/raster/commands/CmdUpdRasterPage.h"
@@ -134,6 +136,7 @@
 #include <set>
 #include <utility>
 #include <string>
+#include <tuple>
 #include <sstream>
 #include <vector>
 
@@ -775,6 +778,36 @@ TEST_F(RasterPlaceHostTest, SelectingAPageLayoutsItemsSelectsThoseOfItsFieldsWit
     // Before it no text was selected, so undo has no selection to bring back: the items stay.
     EXPECT_TRUE(host.driver.Undo(db));
     EXPECT_EQ(selectedByField(), (std::map<int32_t, int32_t>{{1, 3}, {2, 3}}));
+
+    // A text range selected with the text tool is kept: undo brings back the range and the text
+    // tool.
+    testsupport::ScopedSlot<IxTextUtilsHost> selecting{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    const UID frameUid = host.driver.TextFrame(db, host.driver.LayerOf(db),
+                                               PMRect(origin.x + 50, origin.y + 100, origin.x + 300, origin.y + 150));
+    const UID storyUid = host.driver.StoryOf(db, frameUid);
+    ASSERT_TRUE(host.driver.SetStoryText(db, storyUid, u"Tulips and roses"));
+    const IxUIDRef textFrame = StorageHost::Handle(db, frameUid), textStory = StorageHost::Handle(db, storyUid);
+    // Undo's look at the selection left the text tool in hand already.
+    if ((IxLayoutUtils::GetActiveToolKinds() & 2) == 0)
+        ASSERT_TRUE(hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, 0x1D303));
+    ASSERT_EQ(IxLayoutUtils::SetSelection(IxUIDRefList(textFrame)), 0);
+    ASSERT_EQ(IxTextUtils::SetTextSelection(textStory, 7, 10), 0);
+    const auto textSelection = [] {
+        IxUIDRef frame, story;
+        int32_t start = 0, end = 0, length = 0;
+        const int32_t found = IxTextUtils::GetTextSelection(frame, story, start, end, length);
+        return std::make_tuple(found, story, start, end);
+    };
+    ASSERT_EQ(textSelection(), std::make_tuple(1, textStory, 7, 10));
+    ASSERT_EQ(raster.SelectRasterPage(doc, secondField), 0) << log.All();
+    EXPECT_EQ(selectedByField(), (std::map<int32_t, int32_t>{{2, 3}}));
+    EXPECT_TRUE(host.driver.Undo(db));
+    EXPECT_EQ(textSelection(), std::make_tuple(1, textStory, 7, 10)) << "the range again";
+    EXPECT_NE(IxLayoutUtils::GetActiveToolKinds() & 2, 0) << "the text tool";
+    // Only text selections are recorded: the items' selection left nothing for redo to bring.
+    EXPECT_TRUE(host.driver.Redo(db));
+    EXPECT_EQ(textSelection(), std::make_tuple(1, textStory, 7, 10));
+    ASSERT_EQ(IxLayoutUtils::SetSelection(IxUIDRefList()), 0);
 }
 
 TEST_F(RasterPlaceHostTest, DeletingAnElementLayoutTakesItsPlacementsAndRowsAndUndoBringsThemBack) {
