@@ -101,10 +101,9 @@ int32_t CmdReadGridFromDoc::CollectGuides(const IxUIDRef &spread, GuidePositions
 int32_t CmdReadGridFromDoc::Do() {
     if (m_readGuideLines) {
         IxUIDRef spread;
-        if (const int32_t rc = IxDocUtils::GetCurrentSpread(spread))
-            return rc;
-        // Without a layout window in front there are no guides to read, and the grid's own stay.
-        if (!spread.IsValid())
+        // The host answers 1 for a spread shown. Without a layout window in front there are no
+        // guides to read, and the grid's own stay.
+        if (!IxDocUtils::GetCurrentSpread(spread) || !spread.IsValid())
             return InErr::UNKNOWN_ERROR;
         GuidePositions horizontal, vertical;
         ZTKeyArr horizontalKinds, verticalKinds;

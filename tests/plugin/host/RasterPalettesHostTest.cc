@@ -42,7 +42,9 @@ constexpr uint64_t kIdleStep = 500;
 // The demo's raster template and its element layout "zebra".
 constexpr int32_t kTemplate = 14700100, kZebra = 14700201;
 // The slug records: template, raster layout, raster instance.
-constexpr int32_t kTemplateSlug = 22, kRasterLayoutSlug = 29, kRasterInstanceSlug = 31;
+constexpr int32_t kTemplateSlug = 22, kRasterLayoutSlug = 29, kRasterInstanceSlug = 31, kRasterFieldSlug = 37;
+// The demo template's page layout "Any page".
+constexpr int32_t kAnyPage = 14700612;
 
 constexpr WidgetID kElementLayouts = 0xAD503, kElementTree = 0xAD51A, kApplyElementLayout = 0xAD518,
                    kDeleteElementLayout = 0xAD519, kTogglePreview = 0xAD51B, kPreview = 0xAD51F,
@@ -71,6 +73,17 @@ std::vector<int32_t> FirstInts(IDataBase *db, UID item, int32_t type) {
         return true;
     });
     return found;
+}
+
+// The item's record types of the raster placement, in the order they are stored.
+std::vector<int32_t> RasterRecordOrder(IDataBase *db, UID item) {
+    std::vector<int32_t> order;
+    plugintest::ForEachItemRecord(db, item, [&](const uint8_t *b, int32_t size) {
+        if (size >= 4 && (b[3] == 27 || b[3] == 28 || b[3] == 29 || b[3] == 31 || b[3] == 37))
+            order.push_back(b[3]);
+        return true;
+    });
+    return order;
 }
 
 // The page items of the document (nested ones too) carrying the record type.
@@ -213,9 +226,17 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
     }
     EXPECT_TRUE(std::all_of(instances.begin(), instances.end(), [&](int32_t n) { return n == instances.front(); }))
         << "one instance";
+    // Component, layout, layout instance and raster instance, in that order; no raster field.
+    for (UID item : placed)
+        EXPECT_EQ(RasterRecordOrder(db, item), (std::vector<int32_t>{28, 29, 27, 31})) << item;
     while (host->CanUndo(db) && !ItemsWith(db, kRasterLayoutSlug).empty())
         ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(ItemsWith(db, kRasterLayoutSlug).empty()) << "undone";
+    while (host->CanRedo(db) && ItemsWith(db, kRasterLayoutSlug).empty())
+        ASSERT_TRUE(host->Redo(db));
+    EXPECT_EQ(ItemsWith(db, kRasterLayoutSlug).size(), placed.size()) << "redone";
+    while (host->CanUndo(db) && !ItemsWith(db, kRasterLayoutSlug).empty())
+        ASSERT_TRUE(host->Undo(db));
 
     // Dragged onto the folder "Spare boxes" of its own tree, in the palette's drawn window, it is
     // filed there: the opened folder lists it.
@@ -283,8 +304,8 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
 
 // The page layouts palette lists the template's page layouts; with one selected "put" places its
 // raster fields' element layouts on the page, each field its own raster instance, and undo takes
-// the page back; "duplicate" stores a copy under a title of its own; "edit" changes the title on
-// OK and keeps it on Cancel.
+// the page back; its row dragged onto the page places it too; "duplicate" stores a copy under a
+// title of its own; "edit" changes the title on OK and keeps it on Cancel.
 TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     ASSERT_NO_FATAL_FAILURE(TemplateDocumentInFront());
     host->ShowPanel(kPageLayouts);
@@ -309,6 +330,26 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
             if (std::find(instances.begin(), instances.end(), number) == instances.end())
                 instances.push_back(number);
     EXPECT_GE(instances.size(), 2u) << "one raster instance per field";
+    // Each item also names its field, last.
+    for (UID item : placed)
+        EXPECT_EQ(RasterRecordOrder(db, item), (std::vector<int32_t>{28, 29, 27, 31, 37})) << item;
+    while (host->CanUndo(db) && !ItemsWith(db, kRasterLayoutSlug).empty())
+        ASSERT_TRUE(host->Undo(db));
+    EXPECT_TRUE(ItemsWith(db, kRasterLayoutSlug).empty()) << "undone";
+
+    // Dragged from the tree onto the page, the page layout is placed there as well, every item
+    // naming its field of "Any page". The put's message reloaded the tree, so the row is chosen again.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, psys::Utf8ToUtf16(*any)));
+    host->RunIdle(kIdleStep);
+    const hostsim::ui::DragOutcome dropped = DragRowOntoPage(kPageLayouts, kPageTree, psys::Utf8ToUtf16(*any), 300);
+    EXPECT_TRUE(dropped.started);
+    EXPECT_TRUE(dropped.accepted);
+    EXPECT_TRUE(dropped.dropped);
+    host->RunIdle(kIdleStep);
+    const std::vector<UID> fromDrag = ItemsWith(db, kRasterLayoutSlug);
+    ASSERT_FALSE(fromDrag.empty()) << host->Dump(db);
+    for (UID item : fromDrag)
+        EXPECT_EQ(FirstInts(db, item, kRasterFieldSlug), std::vector<int32_t>{kAnyPage}) << item;
     while (host->CanUndo(db) && !ItemsWith(db, kRasterLayoutSlug).empty())
         ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(ItemsWith(db, kRasterLayoutSlug).empty()) << "undone";

@@ -80,6 +80,11 @@
 #include "modules/raster/ModRasterDocDragReceiver.h"
 #include "modules/raster/commands/CmdDeleteAllGridsFromDoc.h"
 #include "modules/raster/commands/CmdPutGridIntoDoc.h"
+#include "modules/raster/commands/CmdReadGridFromDoc.h"
+#include "ix/core/IxPlugin.h"
+#include "ix/objects/IxTextUtils.h"
+#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "ix/objects/IxLayObjInfo.h"
 #include "modules/raster/commands/CmdDuplicateRasterPage.h"
 #include "modules/raster/commands/CmdUpdRasterPage.h"
 #include "ix/core/IxCmdUtils.h"
@@ -131,6 +136,8 @@
 #include <set>
 #include <utility>
 #include <string>
+#include <tuple>
+#include <sstream>
 #include <vector>
 
 namespace raster_place_host_test {
@@ -357,6 +364,25 @@ TEST_F(RasterPlaceHostTest, ZebraPlacedAtAPointCarriesItsSlugsAndUndoAndRedoTake
     EXPECT_EQ(CountInstance(5), 0) << "undo takes the placed items away";
     EXPECT_TRUE(host.driver.Redo(db));
     EXPECT_EQ(CountInstance(5), 3) << "redo brings them back";
+
+    // With grouping switched off each component's single frame stands on its own, and the
+    // palettes hear of the placement.
+    Sql("UPDATE cnf SET cnfvalc = 'N' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Elements' AND "
+        "cnftagc = 'GroupElementLayoutsOnReadOut'");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(raster.ReadConfiguration(), 0);
+    IxMsgEventManager *messages = IxMsgEventManager::Get();
+    ASSERT_NE(messages, nullptr);
+    messages->RemoveQueued(1070);
+    ASSERT_EQ(raster.PutElementLayoutAt(doc, vgbKeyObj(kTemplate), rafKeyObj(kZebra), spread, corner), 0) << log.All();
+    int32_t posted = 0;
+    for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(*messages))
+        posted += m.id == 1070 ? 1 : 0;
+    EXPECT_EQ(posted, 1);
+    IxUIDRefList loose;
+    ASSERT_EQ(CountInstance(6, &loose), 3);
+    for (int32_t i = 0; i < loose.GetCount(); ++i)
+        EXPECT_TRUE(IxLayObjUtils::GetParentGroup(*loose.GetAt(i)).IsNull()) << i;
 }
 
 TEST_F(RasterPlaceHostTest, ALayoutWithoutComponentsPlacesNothingAndStillTellsThePalettes) {
@@ -752,6 +778,36 @@ TEST_F(RasterPlaceHostTest, SelectingAPageLayoutsItemsSelectsThoseOfItsFieldsWit
     // Before it no text was selected, so undo has no selection to bring back: the items stay.
     EXPECT_TRUE(host.driver.Undo(db));
     EXPECT_EQ(selectedByField(), (std::map<int32_t, int32_t>{{1, 3}, {2, 3}}));
+
+    // A text range selected with the text tool is kept: undo brings back the range and the text
+    // tool.
+    testsupport::ScopedSlot<IxTextUtilsHost> selecting{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    const UID frameUid = host.driver.TextFrame(db, host.driver.LayerOf(db),
+                                               PMRect(origin.x + 50, origin.y + 100, origin.x + 300, origin.y + 150));
+    const UID storyUid = host.driver.StoryOf(db, frameUid);
+    ASSERT_TRUE(host.driver.SetStoryText(db, storyUid, u"Tulips and roses"));
+    const IxUIDRef textFrame = StorageHost::Handle(db, frameUid), textStory = StorageHost::Handle(db, storyUid);
+    // Undo's look at the selection left the text tool in hand already.
+    if ((IxLayoutUtils::GetActiveToolKinds() & 2) == 0)
+        ASSERT_TRUE(hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, 0x1D303));
+    ASSERT_EQ(IxLayoutUtils::SetSelection(IxUIDRefList(textFrame)), 0);
+    ASSERT_EQ(IxTextUtils::SetTextSelection(textStory, 7, 10), 0);
+    const auto textSelection = [] {
+        IxUIDRef frame, story;
+        int32_t start = 0, end = 0, length = 0;
+        const int32_t found = IxTextUtils::GetTextSelection(frame, story, start, end, length);
+        return std::make_tuple(found, story, start, end);
+    };
+    ASSERT_EQ(textSelection(), std::make_tuple(1, textStory, 7, 10));
+    ASSERT_EQ(raster.SelectRasterPage(doc, secondField), 0) << log.All();
+    EXPECT_EQ(selectedByField(), (std::map<int32_t, int32_t>{{2, 3}}));
+    EXPECT_TRUE(host.driver.Undo(db));
+    EXPECT_EQ(textSelection(), std::make_tuple(1, textStory, 7, 10)) << "the range again";
+    EXPECT_NE(IxLayoutUtils::GetActiveToolKinds() & 2, 0) << "the text tool";
+    // Only text selections are recorded: the items' selection left nothing for redo to bring.
+    EXPECT_TRUE(host.driver.Redo(db));
+    EXPECT_EQ(textSelection(), std::make_tuple(1, textStory, 7, 10));
+    ASSERT_EQ(IxLayoutUtils::SetSelection(IxUIDRefList()), 0);
 }
 
 TEST_F(RasterPlaceHostTest, DeletingAnElementLayoutTakesItsPlacementsAndRowsAndUndoBringsThemBack) {
@@ -918,6 +974,49 @@ TEST_F(RasterPlaceHostTest, AGuideGridGoesOnThePagesOfItsRangeAndWithoutAKeyCome
     ASSERT_EQ(raster.PutGridIntoDoc(doc, thirds, 3), 0) << log.All();
     EXPECT_EQ(ownVertical().size(), sorted.size());
 
+    // Read back from the front spread as a new grid, stored at once: the pages' guides with their
+    // page's kind, the spread's own line with 16, another plug-in's guide left out, and no rows
+    // giving an empty horizontal text in place of the dialog's.
+    ASSERT_EQ(IxLayObjUtils::CreateSpreadGuide(spread, 0, IxGuideInfo(120, IxPlugin::GetPluginId() + 1)), 0);
+    IxLayObjInfo pageInfo;
+    ASSERT_EQ(IxLayObjUtils::GetPageInfo(page, pageInfo), 0);
+    const int32_t pageKind =
+        pageInfo.GetPagePos() == 0 ? CmdReadGridFromDoc::kFirstPageGuide : CmdReadGridFromDoc::kPageGuide;
+    grdData dialog = row;
+    dialog.grdbezc = ZTWString(u"Read thirds");
+    dialog.grdhglc = ZTWString(u"655360,3");
+    grdKeyObj read;
+    ASSERT_EQ(raster.ReadGridFromDoc(doc, dialog, 1, read), 0) << log.All();
+    ASSERT_NE(read.grdkeyi, 0);
+    const std::string readRow = " FROM grd WHERE grdkeyi = " + std::to_string(read.grdkeyi);
+    EXPECT_EQ(Text("SELECT COALESCE(grdhglc, '')" + readRow), "");
+    std::vector<double> pageLines, spreadLines;
+    {
+        std::vector<long> values;
+        std::stringstream text(Text("SELECT grdvglc" + readRow));
+        for (std::string field; std::getline(text, field, ',');)
+            values.push_back(std::stol(field));
+        ASSERT_EQ(values.size() % 2, 0u);
+        for (size_t i = 0; i < values.size(); i += 2) {
+            const double at = static_cast<double>(values[i]) / 65536.0;
+            if (values[i + 1] == CmdReadGridFromDoc::kSpreadGuide)
+                spreadLines.push_back(at);
+            else if (values[i + 1] == pageKind)
+                pageLines.push_back(at);
+            else
+                EXPECT_EQ(values[i + 1], CmdReadGridFromDoc::kPageGuide) << "a later page's guide";
+        }
+    }
+    EXPECT_EQ(spreadLines, std::vector<double>{50}) << "the foreign line at 120 is left out";
+    std::sort(pageLines.begin(), pageLines.end());
+    std::vector<double> distinct;
+    for (double at : sorted)
+        if (distinct.empty() || at - distinct.back() > 1e-3)
+            distinct.push_back(at);
+    ASSERT_EQ(pageLines.size(), distinct.size()) << "a line and its kind once";
+    for (size_t i = 0; i < distinct.size(); ++i)
+        EXPECT_NEAR(pageLines[i], distinct[i], 1e-3) << i;
+
     EXPECT_EQ(raster.PutGridIntoDoc(doc, grdKeyObj(987654), 3), VESKNGERR_GRD_NOTFOUND);
 
     // Put on one page, the grid takes away only the system's guides there: the user's stays.
@@ -951,6 +1050,15 @@ TEST_F(RasterPlaceHostTest, AGuideGridGoesOnThePagesOfItsRangeAndWithoutAKeyCome
     EXPECT_EQ(Text("SELECT COUNT(*) FROM grd WHERE grdkeyi = " + std::to_string(thirds.grdkeyi)), "0");
     EXPECT_EQ(raster.PutGridIntoDoc(doc, thirds, 3), VESKNGERR_GRD_NOTFOUND);
     EXPECT_TRUE(ownVertical().empty());
+
+    // Guides whose text would not fit the column's 2000 characters store nothing.
+    const std::string grids = Text("SELECT COUNT(*) FROM grd");
+    for (int32_t i = 0; i < 200; ++i)
+        ASSERT_EQ(IxLayObjUtils::CreateSpreadGuide(spread, 1, IxGuideInfo(10 + i * 1.5, 0)), 0);
+    grdKeyObj crowded;
+    EXPECT_EQ(raster.ReadGridFromDoc(doc, dialog, 1, crowded), ZTErr::GRID_NUMBER_ERROR);
+    EXPECT_EQ(crowded.grdkeyi, 0);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM grd"), grids);
 }
 
 TEST_F(RasterPlaceHostTest, TheDemoGridPutsGuidesBoundingItsColumnAndRowGapsOnEveryPage) {
