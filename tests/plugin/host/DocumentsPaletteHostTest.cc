@@ -305,6 +305,8 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     search(kFind, u"kettle's 100%");
     EXPECT_NE(told.find("No elements matching the entered search criteria were found."), std::string::npos) << told;
     EXPECT_EQ(text(kInfoLine), "0 of 0 objects selected");
+    // The red kettle has a creation date, the kettle none.
+    testsupport::RunSql(m_database, "UPDATE bld SET blderfd = '2024-03-01 00:00:00' WHERE bldkeyi = 16100001;");
     search(kFind, u"kettle");
     EXPECT_EQ(text(kInfoLine), "0 of 2 objects selected");
     // The kept detail list lists them; a row clicked selects its image, and the usage list shown
@@ -338,6 +340,20 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     EXPECT_EQ(detailOrder(), "red kettle, kettle");
     EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
     EXPECT_TRUE(usesShown()) << Joined(host->DrawnTextsInPanel(kBrowser, kUsage));
+    // The creation date's header, cut short to "C..." like its neighbours' (the sixth header text):
+    // the list keeps its descending direction for the new column, so the dated red kettle comes
+    // first; a second click sorts ascending, the empty date first. The key's order is back after.
+    constexpr int32_t kCreatedHeaderCell = 5;
+    const std::pair<int32_t, const char *> dateSorts[] = {{kCreatedHeaderCell, "red kettle, kettle"},
+                                                          {kCreatedHeaderCell, "kettle, red kettle"},
+                                                          {0, "kettle, red kettle"},
+                                                          {0, "red kettle, kettle"}};
+    for (const auto &[cell, order] : dateSorts) {
+        ASSERT_TRUE(host->ClickHeaderCellInPanel(kBrowser, kDetails, cell));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(detailOrder(), order) << "header cell " << cell;
+    }
+    EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
     // The other row clicked selects the kettle instead, and the red kettle's uses go.
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kDetails, u"K..."));
     host->RunIdle(kIdleStep);
