@@ -1040,7 +1040,9 @@ protected:
             "(14100008, 0, 14100005, 'Zinc ware', 0, 4, 15, 0);");
         host = plugintest::StartDeskHost(folder, m_env);
         plugintest::WriteDeskProfile(folder, m_database, s_standin, kEditor, kEditorPassword,
-                                     {{"PalImageBrowser", "ThumbView", "y"}});
+                                     {{"PalImageBrowser", "ThumbView", "y"},
+                                      {"Images", "UpdateImagesBeforeUI", "y"},
+                                      {"Images", "PrintOriginals", "y"}});
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         host->RunIdle(kIdleStep);
     }
@@ -1189,6 +1191,45 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
     for (const hostsim::AlertRecord &alert : host->TakeAlerts())
         alerts += alert.text + " | ";
     EXPECT_EQ(alerts.find("asset"), std::string::npos) << alerts;
+    // A plain document whose frame shows the red kettle's old high-resolution file, saved, closed
+    // and opened again: its opening brings the image up to date in one undo step. With
+    // "UpdateImagesBeforeUI" and "PrintOriginals" the host's export loads the original before its
+    // dialog, in a step of its own.
+    {
+        IDataBase *plain = host->NewDocument("Plain");
+        ASSERT_NE(plain, nullptr);
+        const UID frame = host->Frame(plain, host->LayerOf(plain), PMRect(0, 0, 300, 200));
+        std::string why;
+        ASSERT_NE(hostsim::HostImages::MakeContent(plain, s_standin.Folder() + "/store/hires/16100001/v1", frame, why),
+                  kInvalidUID)
+            << why;
+        plugintest::AddRecord(plain, frame, plugintest::Record(1).Int(16100001).Short(2).Short(1));
+        const std::string path = folder.Local("plain.indd");
+        ASSERT_TRUE(host->SaveAs(plain, path));
+        host->CloseDocument(plain);
+        plain = host->Open(path, &why);
+        ASSERT_NE(plain, nullptr) << why;
+        host->RunIdle(kIdleStep);
+        const auto link = [plain, frame] {
+            const std::vector<UID> shown = hostsim::HostLayout::GetChildren(plain, frame);
+            return shown.size() == 1 ? hostsim::HostImages::GetLinkPath(plain, shown[0]) : std::string("(none)");
+        };
+        const std::string opened = link();
+        EXPECT_EQ(std::filesystem::path(opened).filename(), "fpo16100001v1.jpg") << opened;
+        constexpr ActionID kExport = 113411;
+        host->AddHostAction(kExport, 0x1D08D, 9);
+        ASSERT_TRUE(host->PerformAction(kExport));
+        host->RunIdle(kIdleStep);
+        const std::string exported = link();
+        EXPECT_NE(exported.find("/hires/hires16100001v"), std::string::npos) << exported;
+        EXPECT_TRUE(std::filesystem::exists(exported)) << exported;
+        ASSERT_TRUE(host->Undo(plain));
+        EXPECT_EQ(link(), opened);
+        ASSERT_TRUE(host->Undo(plain));
+        EXPECT_EQ(std::filesystem::path(link()).filename(), "v1") << link();
+        EXPECT_FALSE(host->CanUndo(plain));
+        host->CloseDocument(plain);
+    }
     // Logged out, with the kettle still selected: only the usage and metadata toggles act, and
     // the list is empty.
     host->RebuildMenus();
