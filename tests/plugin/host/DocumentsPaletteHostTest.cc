@@ -486,6 +486,33 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     EXPECT_TRUE(host->ClickInPanel(kBrowser, kMetaDataToggle));
     host->RunIdle(kIdleStep);
     EXPECT_FALSE(visible(kMetaData));
+    // Eleven assets found in the test's copy: "Preview" is on for ten selected, not for eleven.
+    {
+        std::string swatches = "CREATE TEMP TABLE swatch AS SELECT * FROM bld WHERE bldkeyi = 16100001;";
+        for (int i = 1; i <= 11; ++i)
+            swatches += "UPDATE swatch SET bldkeyi = " + std::to_string(16100100 + i) + ", bldbezc = 'Swatch " +
+                        std::to_string(i) + "'; INSERT INTO bld SELECT * FROM swatch;";
+        testsupport::RunSql(m_database, swatches);
+        // The stand-in's asset search reads the copy until the step ends, also when it stops early.
+        struct SearchOnCopy {
+            servicestest::SuiteStandin &standin;
+            ~SearchOnCopy() { EXPECT_EQ(standin->Control("soap assets-database="), "ok\n"); }
+        } onCopy{s_standin};
+        ASSERT_EQ(s_standin->Control("soap assets-database=" + m_database), "ok\n");
+        search(kFind, u"Swatch");
+        EXPECT_EQ(text(kInfoLine), "0 of 11 objects selected");
+        // The first thumbnail clicked, the last one with Shift: all eleven.
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Swatch 11"));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kBrowser), kThumbnails, u"Swatch 1", 1, IEvent::kShift));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(text(kInfoLine), "11 of 11 objects selected");
+        EXPECT_FALSE(enabled(kPreview)) << "eleven selected";
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kBrowser), kThumbnails, u"Swatch 6", 1, IEvent::kControl));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(text(kInfoLine), "10 of 11 objects selected");
+        EXPECT_TRUE(enabled(kPreview)) << "ten selected";
+        search(kFind, u"kettle");
+    }
     // Check-in is offered for the red kettle once a file of it lies in the checkout folder. With
     // the asset server's process row older than 900 s the check-in says the server is not running;
     // with a fresh row the check-in dialog comes, and Cancel for one image tells nothing. The
