@@ -511,6 +511,75 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         host->RunIdle(kIdleStep);
         EXPECT_EQ(text(kInfoLine), "10 of 11 objects selected");
         EXPECT_TRUE(enabled(kPreview)) << "ten selected";
+        // Five of them on a contact sheet, 2 x 3 on A4 as the print dialog is answered: a new
+        // document with each image fitted into its cell above its caption. The swatches share the
+        // red kettle's files on the file server for the step.
+        struct SwatchFiles {
+            std::vector<std::string> folders;
+            ~SwatchFiles() {
+                std::error_code ignored;
+                for (const std::string &made : folders)
+                    std::filesystem::remove_all(made, ignored);
+            }
+        } swatchFiles;
+        for (int i = 2; i <= 6; ++i)
+            for (const char *kind : {"hires", "fpo", "prev"}) {
+                const std::string store = s_standin.Folder() + "/store/" + kind + "/";
+                swatchFiles.folders.push_back(store + std::to_string(16100100 + i));
+                std::filesystem::copy(store + "16100001", swatchFiles.folders.back(),
+                                      std::filesystem::copy_options::recursive);
+            }
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Swatch 6"));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kBrowser), kThumbnails, u"Swatch 2", 1, IEvent::kShift));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(text(kInfoLine), "5 of 11 objects selected");
+        constexpr WidgetID kProofPrint = 0xAD54C, kPagePopup = 0xAD521;
+        IDataBase *front = host->FrontDocument();
+        host->ScriptChoose(kPagePopup, 3);
+        host->ScriptClick(0x602);
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kProofPrint));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the print dialog came";
+        IDataBase *sheet = host->FrontDocument();
+        ASSERT_NE(sheet, front) << "a new document";
+        ASSERT_NE(sheet, nullptr);
+        const std::vector<UID> spreads = host->Spreads(sheet);
+        ASSERT_EQ(spreads.size(), 1u) << "five cells of six on one page";
+        const std::vector<UID> pages = host->Pages(sheet, spreads[0]);
+        ASSERT_EQ(pages.size(), 1u);
+        const PMRect page = hostsim::HostLayout::GetPasteboardBounds(sheet, pages[0]);
+        EXPECT_EQ(std::lround(page.Width()), 595);
+        EXPECT_EQ(std::lround(page.Height()), 842);
+        // Image cells in reading order, two to a row, each image inside its cell; each caption
+        // below its image.
+        std::vector<std::string> files, captions;
+        std::vector<PMRect> cells;
+        for (const UID item : hostsim::HostLayout::GetChildren(sheet, host->LayerOf(sheet))) {
+            if (const UID story = host->StoryOf(sheet, item); story != kInvalidUID) {
+                captions.push_back(psys::Utf16ToUtf8(host->StoryText(sheet, story)));
+                continue;
+            }
+            const std::vector<UID> shown = hostsim::HostLayout::GetChildren(sheet, item);
+            ASSERT_EQ(shown.size(), 1u) << "an image in cell " << cells.size();
+            const PMRect cell = hostsim::HostLayout::GetPasteboardBounds(sheet, item),
+                         image = hostsim::HostLayout::GetPasteboardBounds(sheet, shown[0]);
+            EXPECT_TRUE(image.Left() >= cell.Left() - 0.01 && image.Right() <= cell.Right() + 0.01 &&
+                        image.Top() >= cell.Top() - 0.01 && image.Bottom() <= cell.Bottom() + 0.01)
+                << "cell " << cells.size();
+            cells.push_back(cell);
+            files.push_back(std::filesystem::path(hostsim::HostImages::GetLinkPath(sheet, shown[0])).filename());
+        }
+        ASSERT_EQ(cells.size(), 5u);
+        EXPECT_EQ(files, (std::vector<std::string>{"fpo16100106v1.jpg", "fpo16100105v1.jpg", "fpo16100104v1.jpg",
+                                                   "fpo16100103v1.jpg", "fpo16100102v1.jpg"}));
+        EXPECT_EQ(captions, (std::vector<std::string>{"16100106, Swatch 6\r", "16100105, Swatch 5\r",
+                                                      "16100104, Swatch 4\r", "16100103, Swatch 3\r",
+                                                      "16100102, Swatch 2\r"}));
+        EXPECT_DOUBLE_EQ(cells[0].Top(), cells[1].Top()) << "two cells to a row";
+        EXPECT_LT(cells[0].Right(), cells[1].Left());
+        EXPECT_DOUBLE_EQ(cells[4].Left(), cells[0].Left()) << "the fifth starts the third row";
+        EXPECT_GT(cells[4].Top(), cells[2].Bottom());
+        host->CloseDocument(sheet);
         search(kFind, u"kettle");
     }
     // Check-in is offered for the red kettle once a file of it lies in the checkout folder. With
