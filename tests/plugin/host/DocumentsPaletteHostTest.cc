@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/hostsim/cmd/Alerts.h"
@@ -34,6 +36,7 @@
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/DdeClient.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
 #include "tests/modules/documents/SynchConfigXml.h"
@@ -1133,12 +1136,16 @@ protected:
             // of the kitchen named after its kettle.
             "INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi) VALUES "
             "(14100006, 0, 0, 'beta', 0, 4, 15, 0), (14100007, 0, 0, 'Alpha', 0, 4, 15, 0), "
-            "(14100008, 0, 14100005, 'Zinc ware', 0, 4, 15, 0);");
+            "(14100008, 0, 14100005, 'Zinc ware', 0, 4, 15, 0);"
+            // Images shown below 95 % are output from copies scaled to their size.
+            "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'ImageScalings', 'Down', "
+            "',,1,95,300');");
         host = plugintest::StartDeskHost(folder, m_env);
         plugintest::WriteDeskProfile(folder, m_database, s_standin, kEditor, kEditorPassword,
                                      {{"PalImageBrowser", "ThumbView", "y"},
                                       {"Images", "UpdateImagesBeforeUI", "y"},
-                                      {"Images", "PrintOriginals", "y"}});
+                                      {"Images", "PrintOriginals", "y"},
+                                      {"Images", "ScaleImages", "y"}});
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         host->RunIdle(kIdleStep);
     }
@@ -1287,10 +1294,39 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
     for (const hostsim::AlertRecord &alert : host->TakeAlerts())
         alerts += alert.text + " | ";
     EXPECT_EQ(alerts.find("asset"), std::string::npos) << alerts;
-    // A plain document whose frame shows the red kettle's old high-resolution file, saved, closed
-    // and opened again: its opening brings the image up to date in one undo step. With
-    // "UpdateImagesBeforeUI" and "PrintOriginals" the host's export loads the original before its
-    // dialog, in a step of its own.
+    // A plain document whose frames show the red kettle's old high-resolution file, saved, closed
+    // and opened again: its opening brings the images up to date in one undo step. One of them is
+    // then shown at 50 %. With "UpdateImagesBeforeUI" and "PrintOriginals" the host's export
+    // loads the originals before its dialog, in one step of its own; with "ScaleImages" the
+    // half-size one gets a copy scaled to its size by the image converter, which the output
+    // shows, and after the output its placement file is back at its old scale.
+#ifdef VESK_IMAGECONVERTER
+    const std::string program = folder.Local("editor/13.0");
+    std::filesystem::create_directories(program);
+    std::filesystem::create_symlink(VESK_IMAGECONVERTER, program + "/Photoshp.exe");
+    std::filesystem::create_directories(folder.Local("convert"));
+    std::u16string mapped;
+    ASSERT_TRUE(psys::MapToWindowsPath(program, mapped));
+    std::string windows;
+    for (const char16_t c : mapped)
+        windows += c == u'\\' ? std::string("\\\\") : std::string(1, static_cast<char>(c));
+    std::ofstream(folder.Local("registry.txt")) << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Adobe\\Photoshop\\13.0]\n"
+                                                << "\"ApplicationPath\"=\"" << windows << "\\\\\"\n";
+    testsupport::ScopedEnv dde("VESK_DDE_DIR", folder.Local("dde"));
+    testsupport::ScopedEnv registry("VESK_REGISTRY_FILE", folder.Local("registry.txt"));
+    testsupport::ScopedEnv work("VESK_IMAGECONVERTER_TEMP", folder.Local("convert"));
+    testsupport::ScopedEnv idle("VESK_IMAGECONVERTER_IDLE_SECONDS", "120");
+    // The converter ends when asked, also when the test stops early.
+    struct StopConverter {
+        ~StopConverter() {
+            for (int i = 0; i < 100 && psys::CollectDdePartners() > 0; ++i) {
+                psys::DdeClient client;
+                client.Connect("VeskImageConverterPlugin", "Quit", 500);
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        }
+    } stopConverter;
+#endif
     {
         IDataBase *plain = host->NewDocument("Plain");
         ASSERT_NE(plain, nullptr);
@@ -1300,6 +1336,13 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
                   kInvalidUID)
             << why;
         plugintest::AddRecord(plain, frame, plugintest::Record(1).Int(16100001).Short(2).Short(1));
+#ifdef VESK_IMAGECONVERTER
+        const UID half = host->Frame(plain, host->LayerOf(plain), PMRect(0, 300, 300, 500));
+        ASSERT_NE(hostsim::HostImages::MakeContent(plain, s_standin.Folder() + "/store/hires/16100001/v1", half, why),
+                  kInvalidUID)
+            << why;
+        plugintest::AddRecord(plain, half, plugintest::Record(1).Int(16100001).Short(2).Short(1));
+#endif
         const std::string path = folder.Local("plain.indd");
         ASSERT_TRUE(host->SaveAs(plain, path));
         host->CloseDocument(plain);
@@ -1312,6 +1355,20 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         };
         const std::string opened = link();
         EXPECT_EQ(std::filesystem::path(opened).filename(), "fpo16100001v1.jpg") << opened;
+#ifdef VESK_IMAGECONVERTER
+        // The second frame's image (the FPO file, 300 pt wide) is shown at 50 %.
+        {
+            const std::vector<UID> shown = hostsim::HostLayout::GetChildren(plain, half);
+            ASSERT_EQ(shown.size(), 1u);
+            InterfacePtr<ICommand> scale(CmdUtils::CreateCommand(hostid::kClass_2C27));
+            ASSERT_TRUE(scale);
+            InterfacePtr<IItemMatrixCmdData>(scale.get(), IItemMatrixCmdData::kDefaultIID)
+                ->SetMatrices(PMMatrixList{PMMatrix(0.5, 0, 0, 0.5, 0, 0)});
+            scale->SetItemList(UIDList(UIDRef(plain, shown[0])));
+            ASSERT_EQ(CmdUtils::ProcessCommand(scale.get()), kSuccess);
+            EXPECT_NEAR(hostsim::HostLayout::GetPasteboardBounds(plain, shown[0]).Width(), 150, 0.5);
+        }
+#endif
         constexpr ActionID kExport = 113411;
         host->AddHostAction(kExport, 0x1D08D, 9);
         ASSERT_TRUE(host->PerformAction(kExport));
@@ -1319,11 +1376,58 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         const std::string exported = link();
         EXPECT_NE(exported.find("/hires/hires16100001v"), std::string::npos) << exported;
         EXPECT_TRUE(std::filesystem::exists(exported)) << exported;
+#ifdef VESK_IMAGECONVERTER
+        const auto halfShown = [plain, half](std::string &file) {
+            const std::vector<UID> shown = hostsim::HostLayout::GetChildren(plain, half);
+            file = shown.size() == 1 ? hostsim::HostImages::GetLinkPath(plain, shown[0]) : std::string("(none)");
+            return shown.size() == 1 ? hostsim::HostLayout::GetPasteboardBounds(plain, shown[0]).Width() : 0.0;
+        };
+        std::string halfFile;
+        // The copy is made at the shown size and placed at 100 %: half the original's 1200 pixels
+        // at 300 dpi, 144 pt.
+        EXPECT_NEAR(halfShown(halfFile), 144, 0.5);
+        EXPECT_EQ(halfFile.find("/hires/"), std::string::npos) << "a scaled copy: " << halfFile;
+        EXPECT_TRUE(std::filesystem::exists(halfFile)) << halfFile;
+#endif
+        // One undo takes both frames back to what the opening showed.
         ASSERT_TRUE(host->Undo(plain));
         EXPECT_EQ(link(), opened);
+#ifdef VESK_IMAGECONVERTER
+        EXPECT_NEAR(halfShown(halfFile), 150, 0.5);
+        EXPECT_EQ(std::filesystem::path(halfFile).filename(), "fpo16100001v1.jpg") << halfFile;
+        ASSERT_TRUE(host->Undo(plain)) << "the 50 %";
+#endif
         ASSERT_TRUE(host->Undo(plain));
         EXPECT_EQ(std::filesystem::path(link()).filename(), "v1") << link();
         EXPECT_FALSE(host->CanUndo(plain));
+#ifdef VESK_IMAGECONVERTER
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(host->Redo(plain)) << i;
+        EXPECT_EQ(link(), exported);
+        // The PDF export itself: loaded before the dialog already, nothing is loaded again; after
+        // it the half-size frame shows its placement file at 50 % again.
+        const std::string pdf = folder.Local("plain.pdf");
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_2505));
+        ASSERT_TRUE(command);
+        if (InterfacePtr<ISysFileValue> file{command.get(), ISysFileValue::kDefaultIID})
+            file->SetSysFile(IDFile(pdf));
+        if (InterfacePtr<IExportInteractionFlag> interaction{command.get(), IExportInteractionFlag::kDefaultIID})
+            interaction->Set(0);
+        UIDList spreads(plain);
+        for (const UID spread : hostsim::HostLayout::GetSpreads(plain))
+            spreads.Append(spread);
+        if (InterfacePtr<IExportOutputTargets> output{command.get(), IExportOutputTargets::kDefaultIID}) {
+            output->SetOutputItems(spreads);
+            output->SetOutputSpreads(1);
+        }
+        EXPECT_EQ(CmdUtils::ProcessCommand(command.get()), kSuccess);
+        ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(std::filesystem::exists(pdf));
+        EXPECT_NEAR(halfShown(halfFile), 150, 0.5);
+        EXPECT_EQ(std::filesystem::path(halfFile).filename(), "fpo16100001v1.jpg") << "the placement file again";
+        EXPECT_EQ(link(), exported) << "the frame at 100 % was not scaled";
+#endif
         host->CloseDocument(plain);
     }
     // Logged out, with the kettle still selected: only the usage and metadata toggles act, and
