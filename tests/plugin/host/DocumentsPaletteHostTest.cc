@@ -710,6 +710,16 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         };
         const std::string placedLink = link();
         EXPECT_NE(placedLink.find("/fpo/fpo16100001v1."), std::string::npos) << placedLink;
+        // Without "UpdateImagesBeforeUI" choosing the host's export loads nothing before its dialog.
+        {
+            constexpr ActionID kExport = 113411;
+            host->AddHostAction(kExport, 0x1D08D, 9);
+            const int32_t steps = hostsim::CommandProcessor::Get().CountUndoSteps(db);
+            ASSERT_TRUE(host->PerformAction(kExport));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(link(), placedLink);
+            EXPECT_EQ(hostsim::CommandProcessor::Get().CountUndoSteps(db), steps);
+        }
         const std::string pdf = folder.Local("placing.pdf");
         InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_2505));
         ASSERT_TRUE(command);
