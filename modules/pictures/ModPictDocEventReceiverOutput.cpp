@@ -11,7 +11,9 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/io/file/ZTWFileCache.h"
+#include "ix/core/IxCmdSeqUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocUtils.h"
 #include "modules/pictures/ModPict.h"
 
 namespace mod_pict_doc_output {
@@ -31,6 +33,26 @@ const ConfigData *Settings() {
     return settings ? settings->GetConfigData() : nullptr;
 }
 
+// The load as one automatic undo sequence unless the caller has one open: an undo then takes a
+// frame's file and its slug back together, never one without the other.
+class AutoChanges {
+public:
+    AutoChanges() {
+        if (!IxCmdSeqUtils::IsSequenceOpen())
+            m_own = IxCmdSeqUtils::BeginSequence(ZTWString(u"Load assets")) == 0;
+    }
+    AutoChanges(const AutoChanges &) = delete;
+    AutoChanges &operator=(const AutoChanges &) = delete;
+    // What was loaded stays, also when the user stopped at a failure.
+    ~AutoChanges() {
+        if (m_own)
+            ZTDiscard(IxCmdSeqUtils::FinishSequence(1), "finishing a sequence always gives 0");
+    }
+
+private:
+    bool m_own = false;
+};
+
 } // namespace mod_pict_doc_output
 
 using namespace mod_pict_doc_output;
@@ -42,18 +64,20 @@ int32_t ModPictDocEventReceiver::LoadOutputImages(const IxUIDRef &doc, int32_t l
     if (loadType == kHighResolution && scale)
         if (ZTWFileCache *cache = m_app ? m_app->GetFileCache() : nullptr)
             cache->Trim(0);
+    const AutoChanges sequence;
     LBArray2 failures;
     ZTDiscard(pictures->LoadImages(doc, failures, loadType, 0, 0, 0), "only the list counts: each failure is asked about");
     AppErrHand *errors = m_app ? m_app->GetErrorHandler() : nullptr;
-    for (int32_t i = 0; i < failures.GetCount(); ++i) {
+    int32_t stopped = 0;
+    for (int32_t i = 0; i < failures.GetCount() && stopped == 0; ++i) {
         if (errors) {
             const ZTWString text = failures.GetTextAt(i)->Mid(0, kMaxExplanation);
             errors->SetErrorText(ZTWideToString(text, 0), failures.GetKeyAt(i));
         }
-        if (const int32_t rc = AskWantContinue(failures.GetKeyAt(i), kTextLoadAssets, 0))
-            return rc;
+        stopped = AskWantContinue(failures.GetKeyAt(i), kTextLoadAssets, 0);
     }
-    return 0;
+    IxDocUtils::FinishAutoChanges(doc);
+    return stopped;
 }
 
 int32_t ModPictDocEventReceiver::MayOutputDoc(const IxUIDRef &doc) {

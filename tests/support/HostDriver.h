@@ -392,6 +392,10 @@ public:
     bool ClickDrawnTextInPanel(WidgetID panel, WidgetID id, const std::u16string &text, int clicks = 1) {
         return hostsim::user::ClickDrawnText(Panel(panel), id, text, clicks);
     }
+    // A click on a list's header cell by its place among the drawn header texts (0 the leftmost).
+    bool ClickHeaderCellInPanel(WidgetID panel, WidgetID id, int32_t column) {
+        return hostsim::user::ClickHeaderCell(Panel(panel), id, column);
+    }
     bool DrawnTextPointInPanel(WidgetID panel, WidgetID id, const std::u16string &text, SysPoint &at) {
         return hostsim::user::DrawnTextPoint(Panel(panel), id, text, at);
     }

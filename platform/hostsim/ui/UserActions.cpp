@@ -1,7 +1,9 @@
 #include "platform/hostsim/ui/UserActions.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "platform/hostsim/runtime/HostFault.h"
@@ -433,6 +435,34 @@ bool ClickDrawnText(IControlView *panel, WidgetID widget, const std::u16string &
     return WithDrawnTexts(Reach(panel, widget, "click into"), [] { return true; },
                           [&](const std::vector<DrawnText> &texts, const PMPoint &origin) {
                               return ClickTextIn(texts, origin, widget, text, clicks, modifiers);
+                          });
+}
+
+bool ClickHeaderCell(IControlView *panel, WidgetID widget, int32_t column) {
+    return WithDrawnTexts(Reach(panel, widget, "click into"), [] { return true; },
+                          [&](const std::vector<DrawnText> &texts, const PMPoint &origin) {
+                              // The header row is the top one, whatever order the rows were drawn in.
+                              double top = texts.empty() ? 0 : texts.front().y;
+                              for (const DrawnText &t : texts)
+                                  top = std::min(top, t.y);
+                              std::vector<DrawnText> header;
+                              for (const DrawnText &t : texts)
+                                  if (t.y < top + 1)
+                                      header.push_back(t);
+                              std::stable_sort(header.begin(), header.end(),
+                                               [](const DrawnText &a, const DrawnText &b) { return a.x < b.x; });
+                              if (column < 0 || column >= static_cast<int32_t>(header.size())) {
+                                  ReportFault("the test cannot click header cell " + std::to_string(column) +
+                                              " in widget " + ui::HexId(static_cast<uint32_t>(widget)) + ": it shows " +
+                                              std::to_string(header.size()) + " header texts");
+                                  return false;
+                              }
+                              const SysPoint at = TextPoint(header[static_cast<size_t>(column)], origin);
+                              IEvent down(IEvent::kLButtonDn, at, 0);
+                              ui::HostDrawing::Get().SendEvent(down);
+                              IEvent up(IEvent::kLButtonUp, at, 0);
+                              ui::HostDrawing::Get().SendEvent(up);
+                              return true;
                           });
 }
 

@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -828,7 +829,10 @@ Response SoapServices::JobCall(const std::string &service, const std::string &op
     std::string answer;
     bool done = false;
     if (service == "AssetBinaryService") {
-        done = jobs_->SearchAssets(rows, n[1], answer, error);
+        std::optional<JobServices> own;
+        if (!assetsDatabase_.empty())
+            own.emplace(assetsDatabase_);
+        done = (own ? *own : *jobs_).SearchAssets(rows, n[1], answer, error);
     } else if (operation == "startWorkflow") {
         done = jobs_->StartWorkflow(rows, answer, error);
     } else if (operation == "createJob" || operation == "updateJob") {

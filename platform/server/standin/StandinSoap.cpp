@@ -676,6 +676,10 @@ std::string SoapServices::Control(const std::string &command) {
         elementsDatabase_ = command.substr(23);
         return "ok\n";
     }
+    if (command.rfind("soap assets-database=", 0) == 0) {
+        assetsDatabase_ = command.substr(21);
+        return "ok\n";
+    }
     if (command.rfind("soap placeholders-database=", 0) == 0) {
         placeholdersDatabase_ = command.substr(27);
         return "ok\n";

@@ -179,6 +179,9 @@ private:
     // Set by "soap elements-database=FILE": the database the element services work on instead of
     // the server's own, so that a test's copy gets the copies and splits it asks for.
     std::string elementsDatabase_;
+    // Set by "soap assets-database=FILE": the database the asset search reads instead of the
+    // server's own, so that the assets of a test's copy are found.
+    std::string assetsDatabase_;
     // Set by "soap placeholders-database=FILE": the database "evaluate" reads instead of the
     // server's own, so that the pages and variants of a test's copy are known.
     std::string placeholdersDatabase_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/hostsim/cmd/Alerts.h"
@@ -34,6 +36,7 @@
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/DdeClient.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
 #include "tests/modules/documents/SynchConfigXml.h"
@@ -305,6 +308,8 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     search(kFind, u"kettle's 100%");
     EXPECT_NE(told.find("No elements matching the entered search criteria were found."), std::string::npos) << told;
     EXPECT_EQ(text(kInfoLine), "0 of 0 objects selected");
+    // The red kettle has a creation date, the kettle none.
+    testsupport::RunSql(m_database, "UPDATE bld SET blderfd = '2024-03-01 00:00:00' WHERE bldkeyi = 16100001;");
     search(kFind, u"kettle");
     EXPECT_EQ(text(kInfoLine), "0 of 2 objects selected");
     // The kept detail list lists them; a row clicked selects its image, and the usage list shown
@@ -338,6 +343,20 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     EXPECT_EQ(detailOrder(), "red kettle, kettle");
     EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
     EXPECT_TRUE(usesShown()) << Joined(host->DrawnTextsInPanel(kBrowser, kUsage));
+    // The creation date's header, cut short to "C..." like its neighbours' (the sixth header text):
+    // the list keeps its descending direction for the new column, so the dated red kettle comes
+    // first; a second click sorts ascending, the empty date first. The key's order is back after.
+    constexpr int32_t kCreatedHeaderCell = 5;
+    const std::pair<int32_t, const char *> dateSorts[] = {{kCreatedHeaderCell, "red kettle, kettle"},
+                                                          {kCreatedHeaderCell, "kettle, red kettle"},
+                                                          {0, "kettle, red kettle"},
+                                                          {0, "red kettle, kettle"}};
+    for (const auto &[cell, order] : dateSorts) {
+        ASSERT_TRUE(host->ClickHeaderCellInPanel(kBrowser, kDetails, cell));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(detailOrder(), order) << "header cell " << cell;
+    }
+    EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
     // The other row clicked selects the kettle instead, and the red kettle's uses go.
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kDetails, u"K..."));
     host->RunIdle(kIdleStep);
@@ -470,6 +489,102 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     EXPECT_TRUE(host->ClickInPanel(kBrowser, kMetaDataToggle));
     host->RunIdle(kIdleStep);
     EXPECT_FALSE(visible(kMetaData));
+    // Eleven assets found in the test's copy: "Preview" is on for ten selected, not for eleven.
+    {
+        std::string swatches = "CREATE TEMP TABLE swatch AS SELECT * FROM bld WHERE bldkeyi = 16100001;";
+        for (int i = 1; i <= 11; ++i)
+            swatches += "UPDATE swatch SET bldkeyi = " + std::to_string(16100100 + i) + ", bldbezc = 'Swatch " +
+                        std::to_string(i) + "'; INSERT INTO bld SELECT * FROM swatch;";
+        testsupport::RunSql(m_database, swatches);
+        // The stand-in's asset search reads the copy until the step ends, also when it stops early.
+        struct SearchOnCopy {
+            servicestest::SuiteStandin &standin;
+            ~SearchOnCopy() { EXPECT_EQ(standin->Control("soap assets-database="), "ok\n"); }
+        } onCopy{s_standin};
+        ASSERT_EQ(s_standin->Control("soap assets-database=" + m_database), "ok\n");
+        search(kFind, u"Swatch");
+        EXPECT_EQ(text(kInfoLine), "0 of 11 objects selected");
+        // The first thumbnail clicked, the last one with Shift: all eleven.
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Swatch 11"));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kBrowser), kThumbnails, u"Swatch 1", 1, IEvent::kShift));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(text(kInfoLine), "11 of 11 objects selected");
+        EXPECT_FALSE(enabled(kPreview)) << "eleven selected";
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kBrowser), kThumbnails, u"Swatch 6", 1, IEvent::kControl));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(text(kInfoLine), "10 of 11 objects selected");
+        EXPECT_TRUE(enabled(kPreview)) << "ten selected";
+        // Five of them on a contact sheet, 2 x 3 on A4 as the print dialog is answered: a new
+        // document with each image fitted into its cell above its caption. The swatches share the
+        // red kettle's files on the file server for the step.
+        struct SwatchFiles {
+            std::vector<std::string> folders;
+            ~SwatchFiles() {
+                std::error_code ignored;
+                for (const std::string &made : folders)
+                    std::filesystem::remove_all(made, ignored);
+            }
+        } swatchFiles;
+        for (int i = 2; i <= 6; ++i)
+            for (const char *kind : {"hires", "fpo", "prev"}) {
+                const std::string store = s_standin.Folder() + "/store/" + kind + "/";
+                swatchFiles.folders.push_back(store + std::to_string(16100100 + i));
+                std::filesystem::copy(store + "16100001", swatchFiles.folders.back(),
+                                      std::filesystem::copy_options::recursive);
+            }
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Swatch 6"));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kBrowser), kThumbnails, u"Swatch 2", 1, IEvent::kShift));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(text(kInfoLine), "5 of 11 objects selected");
+        constexpr WidgetID kProofPrint = 0xAD54C, kPagePopup = 0xAD521;
+        IDataBase *front = host->FrontDocument();
+        host->ScriptChoose(kPagePopup, 3);
+        host->ScriptClick(0x602);
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kProofPrint));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the print dialog came";
+        IDataBase *sheet = host->FrontDocument();
+        ASSERT_NE(sheet, front) << "a new document";
+        ASSERT_NE(sheet, nullptr);
+        const std::vector<UID> spreads = host->Spreads(sheet);
+        ASSERT_EQ(spreads.size(), 1u) << "five cells of six on one page";
+        const std::vector<UID> pages = host->Pages(sheet, spreads[0]);
+        ASSERT_EQ(pages.size(), 1u);
+        const PMRect page = hostsim::HostLayout::GetPasteboardBounds(sheet, pages[0]);
+        EXPECT_EQ(std::lround(page.Width()), 595);
+        EXPECT_EQ(std::lround(page.Height()), 842);
+        // Image cells in reading order, two to a row, each image inside its cell; each caption
+        // below its image.
+        std::vector<std::string> files, captions;
+        std::vector<PMRect> cells;
+        for (const UID item : hostsim::HostLayout::GetChildren(sheet, host->LayerOf(sheet))) {
+            if (const UID story = host->StoryOf(sheet, item); story != kInvalidUID) {
+                captions.push_back(psys::Utf16ToUtf8(host->StoryText(sheet, story)));
+                continue;
+            }
+            const std::vector<UID> shown = hostsim::HostLayout::GetChildren(sheet, item);
+            ASSERT_EQ(shown.size(), 1u) << "an image in cell " << cells.size();
+            const PMRect cell = hostsim::HostLayout::GetPasteboardBounds(sheet, item),
+                         image = hostsim::HostLayout::GetPasteboardBounds(sheet, shown[0]);
+            EXPECT_TRUE(image.Left() >= cell.Left() - 0.01 && image.Right() <= cell.Right() + 0.01 &&
+                        image.Top() >= cell.Top() - 0.01 && image.Bottom() <= cell.Bottom() + 0.01)
+                << "cell " << cells.size();
+            cells.push_back(cell);
+            files.push_back(std::filesystem::path(hostsim::HostImages::GetLinkPath(sheet, shown[0])).filename());
+        }
+        ASSERT_EQ(cells.size(), 5u);
+        EXPECT_EQ(files, (std::vector<std::string>{"fpo16100106v1.jpg", "fpo16100105v1.jpg", "fpo16100104v1.jpg",
+                                                   "fpo16100103v1.jpg", "fpo16100102v1.jpg"}));
+        EXPECT_EQ(captions, (std::vector<std::string>{"16100106, Swatch 6\r", "16100105, Swatch 5\r",
+                                                      "16100104, Swatch 4\r", "16100103, Swatch 3\r",
+                                                      "16100102, Swatch 2\r"}));
+        EXPECT_DOUBLE_EQ(cells[0].Top(), cells[1].Top()) << "two cells to a row";
+        EXPECT_LT(cells[0].Right(), cells[1].Left());
+        EXPECT_DOUBLE_EQ(cells[4].Left(), cells[0].Left()) << "the fifth starts the third row";
+        EXPECT_GT(cells[4].Top(), cells[2].Bottom());
+        host->CloseDocument(sheet);
+        search(kFind, u"kettle");
+    }
     // Check-in is offered for the red kettle once a file of it lies in the checkout folder. With
     // the asset server's process row older than 900 s the check-in says the server is not running;
     // with a fresh row the check-in dialog comes, and Cancel for one image tells nothing. The
@@ -595,6 +710,16 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         };
         const std::string placedLink = link();
         EXPECT_NE(placedLink.find("/fpo/fpo16100001v1."), std::string::npos) << placedLink;
+        // Without "UpdateImagesBeforeUI" choosing the host's export loads nothing before its dialog.
+        {
+            constexpr ActionID kExport = 113411;
+            host->AddHostAction(kExport, 0x1D08D, 9);
+            const int32_t steps = hostsim::CommandProcessor::Get().CountUndoSteps(db);
+            ASSERT_TRUE(host->PerformAction(kExport));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(link(), placedLink);
+            EXPECT_EQ(hostsim::CommandProcessor::Get().CountUndoSteps(db), steps);
+        }
         const std::string pdf = folder.Local("placing.pdf");
         InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_2505));
         ASSERT_TRUE(command);
@@ -1021,10 +1146,16 @@ protected:
             // of the kitchen named after its kettle.
             "INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi) VALUES "
             "(14100006, 0, 0, 'beta', 0, 4, 15, 0), (14100007, 0, 0, 'Alpha', 0, 4, 15, 0), "
-            "(14100008, 0, 14100005, 'Zinc ware', 0, 4, 15, 0);");
+            "(14100008, 0, 14100005, 'Zinc ware', 0, 4, 15, 0);"
+            // Images shown below 95 % are output from copies scaled to their size.
+            "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'ImageScalings', 'Down', "
+            "',,1,95,300');");
         host = plugintest::StartDeskHost(folder, m_env);
         plugintest::WriteDeskProfile(folder, m_database, s_standin, kEditor, kEditorPassword,
-                                     {{"PalImageBrowser", "ThumbView", "y"}});
+                                     {{"PalImageBrowser", "ThumbView", "y"},
+                                      {"Images", "UpdateImagesBeforeUI", "y"},
+                                      {"Images", "PrintOriginals", "y"},
+                                      {"Images", "ScaleImages", "y"}});
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         host->RunIdle(kIdleStep);
     }
@@ -1173,6 +1304,142 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
     for (const hostsim::AlertRecord &alert : host->TakeAlerts())
         alerts += alert.text + " | ";
     EXPECT_EQ(alerts.find("asset"), std::string::npos) << alerts;
+    // A plain document whose frames show the red kettle's old high-resolution file, saved, closed
+    // and opened again: its opening brings the images up to date in one undo step. One of them is
+    // then shown at 50 %. With "UpdateImagesBeforeUI" and "PrintOriginals" the host's export
+    // loads the originals before its dialog, in one step of its own; with "ScaleImages" the
+    // half-size one gets a copy scaled to its size by the image converter, which the output
+    // shows, and after the output its placement file is back at its old scale.
+#ifdef VESK_IMAGECONVERTER
+    const std::string program = folder.Local("editor/13.0");
+    std::filesystem::create_directories(program);
+    std::filesystem::create_symlink(VESK_IMAGECONVERTER, program + "/Photoshp.exe");
+    std::filesystem::create_directories(folder.Local("convert"));
+    std::u16string mapped;
+    ASSERT_TRUE(psys::MapToWindowsPath(program, mapped));
+    std::string windows;
+    for (const char16_t c : mapped)
+        windows += c == u'\\' ? std::string("\\\\") : std::string(1, static_cast<char>(c));
+    std::ofstream(folder.Local("registry.txt")) << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Adobe\\Photoshop\\13.0]\n"
+                                                << "\"ApplicationPath\"=\"" << windows << "\\\\\"\n";
+    testsupport::ScopedEnv dde("VESK_DDE_DIR", folder.Local("dde"));
+    testsupport::ScopedEnv registry("VESK_REGISTRY_FILE", folder.Local("registry.txt"));
+    testsupport::ScopedEnv work("VESK_IMAGECONVERTER_TEMP", folder.Local("convert"));
+    testsupport::ScopedEnv idle("VESK_IMAGECONVERTER_IDLE_SECONDS", "120");
+    // The converter ends when asked, also when the test stops early.
+    struct StopConverter {
+        ~StopConverter() {
+            for (int i = 0; i < 100 && psys::CollectDdePartners() > 0; ++i) {
+                psys::DdeClient client;
+                client.Connect("VeskImageConverterPlugin", "Quit", 500);
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        }
+    } stopConverter;
+#endif
+    {
+        IDataBase *plain = host->NewDocument("Plain");
+        ASSERT_NE(plain, nullptr);
+        const UID frame = host->Frame(plain, host->LayerOf(plain), PMRect(0, 0, 300, 200));
+        std::string why;
+        ASSERT_NE(hostsim::HostImages::MakeContent(plain, s_standin.Folder() + "/store/hires/16100001/v1", frame, why),
+                  kInvalidUID)
+            << why;
+        plugintest::AddRecord(plain, frame, plugintest::Record(1).Int(16100001).Short(2).Short(1));
+#ifdef VESK_IMAGECONVERTER
+        const UID half = host->Frame(plain, host->LayerOf(plain), PMRect(0, 300, 300, 500));
+        ASSERT_NE(hostsim::HostImages::MakeContent(plain, s_standin.Folder() + "/store/hires/16100001/v1", half, why),
+                  kInvalidUID)
+            << why;
+        plugintest::AddRecord(plain, half, plugintest::Record(1).Int(16100001).Short(2).Short(1));
+#endif
+        const std::string path = folder.Local("plain.indd");
+        ASSERT_TRUE(host->SaveAs(plain, path));
+        host->CloseDocument(plain);
+        plain = host->Open(path, &why);
+        ASSERT_NE(plain, nullptr) << why;
+        host->RunIdle(kIdleStep);
+        const auto link = [plain, frame] {
+            const std::vector<UID> shown = hostsim::HostLayout::GetChildren(plain, frame);
+            return shown.size() == 1 ? hostsim::HostImages::GetLinkPath(plain, shown[0]) : std::string("(none)");
+        };
+        const std::string opened = link();
+        EXPECT_EQ(std::filesystem::path(opened).filename(), "fpo16100001v1.jpg") << opened;
+#ifdef VESK_IMAGECONVERTER
+        // The second frame's image (the FPO file, 300 pt wide) is shown at 50 %.
+        {
+            const std::vector<UID> shown = hostsim::HostLayout::GetChildren(plain, half);
+            ASSERT_EQ(shown.size(), 1u);
+            InterfacePtr<ICommand> scale(CmdUtils::CreateCommand(hostid::kClass_2C27));
+            ASSERT_TRUE(scale);
+            InterfacePtr<IItemMatrixCmdData>(scale.get(), IItemMatrixCmdData::kDefaultIID)
+                ->SetMatrices(PMMatrixList{PMMatrix(0.5, 0, 0, 0.5, 0, 0)});
+            scale->SetItemList(UIDList(UIDRef(plain, shown[0])));
+            ASSERT_EQ(CmdUtils::ProcessCommand(scale.get()), kSuccess);
+            EXPECT_NEAR(hostsim::HostLayout::GetPasteboardBounds(plain, shown[0]).Width(), 150, 0.5);
+        }
+#endif
+        constexpr ActionID kExport = 113411;
+        host->AddHostAction(kExport, 0x1D08D, 9);
+        ASSERT_TRUE(host->PerformAction(kExport));
+        host->RunIdle(kIdleStep);
+        const std::string exported = link();
+        EXPECT_NE(exported.find("/hires/hires16100001v"), std::string::npos) << exported;
+        EXPECT_TRUE(std::filesystem::exists(exported)) << exported;
+#ifdef VESK_IMAGECONVERTER
+        const auto halfShown = [plain, half](std::string &file) {
+            const std::vector<UID> shown = hostsim::HostLayout::GetChildren(plain, half);
+            file = shown.size() == 1 ? hostsim::HostImages::GetLinkPath(plain, shown[0]) : std::string("(none)");
+            return shown.size() == 1 ? hostsim::HostLayout::GetPasteboardBounds(plain, shown[0]).Width() : 0.0;
+        };
+        std::string halfFile;
+        // The copy is made at the shown size and placed at 100 %: half the original's 1200 pixels
+        // at 300 dpi, 144 pt.
+        EXPECT_NEAR(halfShown(halfFile), 144, 0.5);
+        EXPECT_EQ(halfFile.find("/hires/"), std::string::npos) << "a scaled copy: " << halfFile;
+        EXPECT_TRUE(std::filesystem::exists(halfFile)) << halfFile;
+#endif
+        // One undo takes both frames back to what the opening showed.
+        ASSERT_TRUE(host->Undo(plain));
+        EXPECT_EQ(link(), opened);
+#ifdef VESK_IMAGECONVERTER
+        EXPECT_NEAR(halfShown(halfFile), 150, 0.5);
+        EXPECT_EQ(std::filesystem::path(halfFile).filename(), "fpo16100001v1.jpg") << halfFile;
+        ASSERT_TRUE(host->Undo(plain)) << "the 50 %";
+#endif
+        ASSERT_TRUE(host->Undo(plain));
+        EXPECT_EQ(std::filesystem::path(link()).filename(), "v1") << link();
+        EXPECT_FALSE(host->CanUndo(plain));
+#ifdef VESK_IMAGECONVERTER
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(host->Redo(plain)) << i;
+        EXPECT_EQ(link(), exported);
+        // The PDF export itself: loaded before the dialog already, nothing is loaded again; after
+        // it the half-size frame shows its placement file at 50 % again.
+        const std::string pdf = folder.Local("plain.pdf");
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_2505));
+        ASSERT_TRUE(command);
+        if (InterfacePtr<ISysFileValue> file{command.get(), ISysFileValue::kDefaultIID})
+            file->SetSysFile(IDFile(pdf));
+        if (InterfacePtr<IExportInteractionFlag> interaction{command.get(), IExportInteractionFlag::kDefaultIID})
+            interaction->Set(0);
+        UIDList spreads(plain);
+        for (const UID spread : hostsim::HostLayout::GetSpreads(plain))
+            spreads.Append(spread);
+        if (InterfacePtr<IExportOutputTargets> output{command.get(), IExportOutputTargets::kDefaultIID}) {
+            output->SetOutputItems(spreads);
+            output->SetOutputSpreads(1);
+        }
+        EXPECT_EQ(CmdUtils::ProcessCommand(command.get()), kSuccess);
+        ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(std::filesystem::exists(pdf));
+        EXPECT_NEAR(halfShown(halfFile), 150, 0.5);
+        EXPECT_EQ(std::filesystem::path(halfFile).filename(), "fpo16100001v1.jpg") << "the placement file again";
+        EXPECT_EQ(link(), exported) << "the frame at 100 % was not scaled";
+#endif
+        host->CloseDocument(plain);
+    }
     // Logged out, with the kettle still selected: only the usage and metadata toggles act, and
     // the list is empty.
     host->RebuildMenus();
