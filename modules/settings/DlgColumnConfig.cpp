@@ -45,7 +45,10 @@ ZTWString ColorText(const ColumnConfigListData::Row &row) {
 
 using namespace dlg_column_config;
 
-ColumnConfigListData::ColumnConfigListData() : MCInplData2(-1) {}
+ColumnConfigListData::ColumnConfigListData() : MCInplData2(-1) {
+    // Control and Shift pick several columns, which move and hide together.
+    m_cellClickOption = 1;
+}
 
 ZTWString ColumnConfigListData::Text(int32_t textId) const {
     ZTWString out;

@@ -90,6 +90,8 @@ class EditPaletteSetListBoxData : public MCData2 {
 public:
     enum : int32_t { kName = 2, kVisible = 3 };
 
+    // Control and Shift pick several controls, shown or hidden together.
+    EditPaletteSetListBoxData() { m_cellClickOption = 1; }
     [[nodiscard]] int32_t SetColumns();
     [[nodiscard]] int32_t SetPalette(IxPaletteConfig *palette);
     ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;

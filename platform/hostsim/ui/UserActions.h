@@ -66,6 +66,8 @@ bool MoveSplitBar(IControlView *panel, WidgetID widget, double left, double top)
 std::vector<std::u16string> DrawnTexts(IControlView *panel, WidgetID widget);
 bool ClickDrawnText(IControlView *panel, WidgetID widget, const std::u16string &text, int clicks = 1,
                     int32_t modifiers = 0);
+// The right button pressed and released where the control shows the text (a list's context menu).
+bool RightClickDrawnText(IControlView *panel, WidgetID widget, const std::u16string &text);
 // The global point a click on the shown text goes to (where a drag of its row starts).
 bool DrawnTextPoint(IControlView *panel, WidgetID widget, const std::u16string &text, SysPoint &at);
 // The texts the control draws inside a rectangle it strokes (a drop mark over a row), in order.

@@ -37,6 +37,7 @@
 #include "datamodel/bnuData.h"
 #include "ix/window/IxPallete.h"
 #include "modules/settings/SettingsViews.h"
+#include "platform/hostsim/sdk/IEvent.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/FileSystem.h"
 #include "tests/app/ui/UiDialogHost.h"
@@ -648,13 +649,9 @@ TEST(DlgColumnConfigTest, MovingTwoRowsUpKeepsThemSelectedAndOkReordersTheTarget
         okAtFirst = Enabled(window, kOk);
         auto *dialog = dynamic_cast<DlgColumnConfig *>(IxWindowManager::Get()->FindWindow(DlgColumnConfig::kWindowId));
         ASSERT_NE(dialog, nullptr);
-        // The grid's multiple selection is set through its list: the host's grid takes one row per click.
+        // Control adds the second row to the grid's selection.
         ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgColumnConfig::kGrid, u"C"));
-        ZTKeyArr both;
-        ASSERT_EQ(both.Add(2), 0);
-        ASSERT_EQ(both.Add(3), 0);
-        ASSERT_EQ(dialog->GetGridData()->GetListControl()->SetSelection(both), 0);
-        dialog->UpdateControls();
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgColumnConfig::kGrid, u"D", 1, IEvent::kControl));
         ASSERT_TRUE(Click(window, DlgColumnConfig::kMoveUp));
         afterMove = GridOrder(*dialog->GetGridData());
         ZTKeyArr rows;
