@@ -1863,8 +1863,15 @@ TEST_F(DocumentsPaletteHostTest, ANewPerspectiveWithThePaletteUntickedHidesItAtO
         setsAfter = hostsim::user::DrawnTexts(window, kSets);
         hostsim::user::Click(window, kOk);
     });
+    // OK as the editor offers it for a name: empty, 80 and 81 characters, a name already taken.
+    std::vector<bool> okForName;
     host->ScriptDo([&](IWindow *window) {
         palettes = hostsim::user::DrawnTexts(window, kPalettes);
+        for (const std::u16string &name :
+             {std::u16string(), std::u16string(80, u'x'), std::u16string(81, u'x'), std::u16string(u"Layout palettes")}) {
+            hostsim::user::Type(window, kName, name);
+            okForName.push_back(hostsim::user::Find(window, kOk)->IsEnabled());
+        }
         hostsim::user::Type(window, kName, u"Without documents");
         // The element and asset palettes come first: folded, they leave the documents palette room
         // below the corrections palette.
@@ -1885,6 +1892,7 @@ TEST_F(DocumentsPaletteHostTest, ANewPerspectiveWithThePaletteUntickedHidesItAtO
     EXPECT_TRUE(Holds(sets, u"Layout palettes"));
     EXPECT_FALSE(Holds(sets, u"Debug palettes")) << "a set of another type";
     EXPECT_TRUE(Holds(setsAfter, u"Without documents")) << "listed again after the insert";
+    EXPECT_EQ(okForName, (std::vector<bool>{false, true, false, false}));
     EXPECT_TRUE(Holds(palettes, u"Document palettes")) << "the palette below its menu group";
     EXPECT_TRUE(Holds(palettes, u"Documents"));
     EXPECT_TRUE(Holds(palettes, u"Asset palettes")) << "the image browser's group, listed by its number";
