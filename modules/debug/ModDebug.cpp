@@ -24,6 +24,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/debug/DebugBatchChooser.h"
 #include "modules/debug/ModDebugReceivers.h"
+#include "modules/settings/PalCentralConfig.h"
 #include "services/vfs/VeskVfsHttpAccess.h"
 
 #include <new>
@@ -92,6 +93,10 @@ int32_t ModDebug::CreatePalettes() {
         m_active = active != 0 ? 1 : 0;
     }
     return 0;
+}
+
+int32_t ModDebug::IsActive() const {
+    return m_active && PalCentralConfig::MayEditCentralConfig(GetApp()) ? 1 : 0;
 }
 
 int32_t ModDebug::RunBatchDocuments() {

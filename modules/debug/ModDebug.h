@@ -47,7 +47,8 @@ public:
     // started. 0 or the code to show.
     [[nodiscard]] int32_t RunBatchDocuments();
     [[nodiscard]] int32_t ShowDebugBatchDialog() override { return RunBatchDocuments(); }
-    int32_t IsActive() const override { return m_active; }
+    // The INI switch only opts in: the debug tools are for a user with the global right.
+    int32_t IsActive() const override;
     int32_t HasQueuedDocuments() const override { return m_queue.GetCount() > 0 ? 1 : 0; }
 
     // The chosen entries in order: jobs inserted into the automation's queue, the others moved

@@ -14,6 +14,10 @@
 #include "ix/window/IxCheckBox.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxListBox.h"
+#include "ix/window/IxPrimitiveRect.h"
+#include "ix/window/IxPrimitiveRender.h"
+#include "ix/objects/IxRgbColor.h"
+#include "base/core/misc/ZTColourDialog.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -45,7 +49,97 @@ ZTWString ColorText(const ColumnConfigListData::Row &row) {
 
 using namespace dlg_column_config;
 
-ColumnConfigListData::ColumnConfigListData() : MCInplData2(-1) {}
+ColumnConfigListData::ColumnConfigListData() : MCInplData2(-1) {
+    // Control and Shift pick several columns, which move and hide together.
+    m_cellClickOption = 1;
+    m_swatch = new (std::nothrow) IxPrimitiveRect(10, 10);
+    if (m_swatch) {
+        m_swatch->SetForeColor(IxRgbColor(0, 0, 0));
+        m_swatch->SetBackColor(IxRgbColor(1, 1, 1));
+        m_swatchRender = new (std::nothrow) IxPrimitiveRender(m_swatch);
+    }
+}
+
+ColumnConfigListData::~ColumnConfigListData() {
+    delete m_swatchRender;
+    delete m_swatch;
+}
+
+int32_t ColumnConfigListData::GetCellChoices(int32_t columnId, int32_t rowKey, LBArray2 &choices, int32_t &current) {
+    if (const int32_t rc = MCInplData2::GetCellChoices(columnId, rowKey, choices, current))
+        return rc;
+    if (columnId != kColorName || rowKey < 0 || rowKey >= static_cast<int32_t>(m_rows.size()))
+        return 0;
+    const Row &row = m_rows[static_cast<size_t>(rowKey)];
+    current = 0;
+    if (IsWhite(row))
+        return 0;
+    current = 1;
+    return choices.Add(ColorText(row), 1);
+}
+
+void ColumnConfigListData::OnCellButton(int32_t columnId, int32_t rowKey) {
+    if (columnId != kColor || rowKey < 0 || rowKey >= static_cast<int32_t>(m_rows.size()))
+        return;
+    Row &row = m_rows[static_cast<size_t>(rowKey)];
+    int16_t red = 0, green = 0, blue = 0;
+    if (!ChooseRgbColour(row.red, row.green, row.blue, red, green, blue))
+        return;
+    if (red != row.red || green != row.green || blue != row.blue)
+        Modified = 1;
+    row.red = static_cast<uint16_t>(red);
+    row.green = static_cast<uint16_t>(green);
+    row.blue = static_cast<uint16_t>(blue);
+    // The chosen colour is named also when it is white.
+    if (const int32_t rc = StoreCellText(kColorName, rowKey, ColorText(row)))
+        IxErrorAlert(rc);
+    RedrawView();
+}
+
+ZTCellRenderer2 *ColumnConfigListData::GetCellGraphic(int32_t columnId, int32_t rowKey) {
+    if (columnId != kColor || rowKey < 0 || rowKey >= static_cast<int32_t>(m_rows.size()) || !m_swatchRender)
+        return nullptr;
+    const Row &row = m_rows[static_cast<size_t>(rowKey)];
+    if (IsWhite(row))
+        return nullptr;
+    m_swatch->SetFrame(ZTRealRect(0, 0, GetColumnWidth(kColor), 10));
+    m_swatch->SetBackColor(IxRgbColor(row.red / 255.0, row.green / 255.0, row.blue / 255.0));
+    return m_swatchRender;
+}
+
+int32_t ColumnConfigListData::MoveRows(int32_t target, const ZTKeyArr &dragged) {
+    std::vector<bool> chosen(m_rows.size(), false);
+    for (int32_t i = 0; i < dragged.GetCount(); ++i)
+        if (dragged.GetAt(i) >= 0 && dragged.GetAt(i) < static_cast<int32_t>(m_rows.size()))
+            chosen[static_cast<size_t>(dragged.GetAt(i))] = true;
+    std::vector<Row> before, moved, after;
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        (chosen[i] ? moved : static_cast<int32_t>(i) < target ? before : after).push_back(m_rows[i]);
+    if (moved.empty())
+        return 0;
+    std::vector<int32_t> selected;
+    for (size_t i = 0; i < moved.size(); ++i)
+        selected.push_back(static_cast<int32_t>(before.size() + i));
+    before.insert(before.end(), moved.begin(), moved.end());
+    before.insert(before.end(), after.begin(), after.end());
+    return ShowRows(before, selected);
+}
+
+int32_t ColumnConfigListData::ShowRows(const std::vector<Row> &rows, const std::vector<int32_t> &selected) {
+    if (const int32_t rc = SetArrays(rows))
+        return rc;
+    ZTKeyArr now;
+    for (const int32_t row : selected)
+        if (const int32_t rc = now.Add(row))
+            return rc;
+    if (MCListBas2 *control = GetListControl()) {
+        control->Redraw();
+        if (const int32_t rc = control->SetSelection(now))
+            return rc;
+    }
+    Modified = 1;
+    return 0;
+}
 
 ZTWString ColumnConfigListData::Text(int32_t textId) const {
     ZTWString out;
@@ -214,20 +308,8 @@ int32_t ColumnConfigListData::Move(int32_t step) {
         std::swap(rows[static_cast<size_t>(r)], rows[static_cast<size_t>(r + step)]);
         moved.push_back(r + step);
     }
-    if (const int32_t rc = SetArrays(rows))
-        return rc;
-    ZTKeyArr now;
     std::sort(moved.begin(), moved.end());
-    for (const int32_t row : moved)
-        if (const int32_t rc = now.Add(row))
-            return rc;
-    if (MCListBas2 *control = GetListControl()) {
-        control->Redraw();
-        if (const int32_t rc = control->SetSelection(now))
-            return rc;
-    }
-    Modified = 1;
-    return 0;
+    return ShowRows(rows, moved);
 }
 
 int32_t ColumnConfigListData::MoveUp() {

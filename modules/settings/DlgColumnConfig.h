@@ -13,6 +13,8 @@
 
 class IxCheckBox;
 class IxImageButton;
+class IxPrimitiveRect;
+class IxPrimitiveRender;
 class IxListBox;
 class IxViewConfig;
 class MCDataBas2;
@@ -36,6 +38,7 @@ public:
     };
 
     ColumnConfigListData();
+    ~ColumnConfigListData() override;
 
     // In palette-set mode the grid has the title and visibility columns only; set before SetColumns.
     void SetPaletteSetMode(int32_t mode) { m_paletteSetMode = mode; }
@@ -47,6 +50,17 @@ public:
 
     [[nodiscard]] int32_t SetCellChoice(int32_t columnId, int32_t rowKey, int32_t index) override;
     [[nodiscard]] int32_t SetCellText(int32_t columnId, int32_t rowKey, const ZTWString &text) override;
+    // The colour name offers the row's own colour beside "<none>".
+    [[nodiscard]] int32_t GetCellChoices(int32_t columnId, int32_t rowKey, LBArray2 &choices,
+                                         int32_t &current) override;
+    // The colour button: the system colour chooser on the row's colour.
+    void OnCellButton(int32_t columnId, int32_t rowKey) override;
+    // The colour cell's swatch; none for white.
+    ZTCellRenderer2 *GetCellGraphic(int32_t columnId, int32_t rowKey) override;
+    // Rows dragged onto position `target`: the dragged rows, in their order, go before the
+    // unselected row that was there.
+    int32_t CanMoveRows() override { return m_rows.size() >= 2 ? 1 : 0; }
+    [[nodiscard]] int32_t MoveRows(int32_t target, const ZTKeyArr &rows) override;
 
     // Selected grid rows, ascending.
     void GetSelectedRows(ZTKeyArr &rows) const;
@@ -63,8 +77,12 @@ private:
     [[nodiscard]] int32_t Move(int32_t step);
     ZTWString Text(int32_t textId) const;
 
+    [[nodiscard]] int32_t ShowRows(const std::vector<Row> &rows, const std::vector<int32_t> &selected);
+
     std::vector<Row> m_rows;
     int32_t m_paletteSetMode = 0;
+    IxPrimitiveRect *m_swatch = nullptr;
+    IxPrimitiveRender *m_swatchRender = nullptr;
     LBArray2 m_visibility, m_alignment, m_colorNames, m_filterModes;
 };
 

@@ -204,20 +204,43 @@ int32_t EditPaletteSetTreeCtrl::SelectPalette(int32_t paletteId) {
 // --- The buttons of a palette ---
 
 int32_t EditPaletteSetListBoxData::SetColumns() {
-    int32_t rc = AddColumnWithTextId(kName, 0x09, (6 << 16) | 33, 150, -1, 0);
+    m_choices.Clear();
+    int32_t rc = m_choices.Add(YesNo(0), 0);
+    if (rc == 0)
+        rc = m_choices.Add(YesNo(1), 1);
+    if (rc == 0)
+        rc = AddColumnWithTextId(kName, 0x09, (6 << 16) | 33, 150, -1, 0);
     if (rc == 0)
         rc = AddColumnWithTextId(kVisible, 0x0B, IxMsg::VISIBLE, 50, -1, 0);
+    if (rc == 0)
+        rc = SetColumnEditor(kVisible, kChoiceList, 1, -1, nullptr, &m_choices, nullptr, nullptr);
     return rc;
 }
 
 int32_t EditPaletteSetListBoxData::SetPalette(IxPaletteConfig *palette) {
-    ClearRows();
+    ClearAllRows();
     m_palette = palette;
-    for (int32_t i = 0; palette && i < palette->GetControls().GetCount(); ++i)
-        if (palette->GetControls().Get(i)->GetAvailable())
-            if (const int32_t rc = AddRow(i))
-                return rc;
+    for (int32_t i = 0; palette && i < palette->GetControls().GetCount(); ++i) {
+        const IxControlConfig &control = *palette->GetControls().Get(i);
+        if (!control.GetAvailable())
+            continue;
+        int32_t rc = AddRow(i);
+        if (rc == 0)
+            rc = StoreCellChoice(kVisible, i, control.GetVisible() ? 1 : 0);
+        if (rc != 0)
+            return rc;
+    }
     RedrawView();
+    return 0;
+}
+
+int32_t EditPaletteSetListBoxData::SetCellChoice(int32_t columnId, int32_t rowKey, int32_t index) {
+    if (columnId != kVisible || !m_palette || rowKey < 0 || rowKey >= m_palette->GetControls().GetCount())
+        return 0;
+    if (const int32_t rc = MCInplData2::SetCellChoice(columnId, rowKey, index))
+        return rc;
+    m_palette->GetControls().Get(rowKey)->SetVisible(index != 0 ? 1 : 0);
+    Changed = 1;
     return 0;
 }
 
@@ -243,8 +266,10 @@ int32_t EditPaletteSetListBoxData::IsControlVisible(int32_t controlId) const {
 void EditPaletteSetListBoxData::SetControlVisible(int32_t controlId, int32_t visible) {
     for (int32_t i = 0; m_palette && i < m_palette->GetControls().GetCount(); ++i) {
         IxControlConfig &control = *m_palette->GetControls().Get(i);
-        if (control.GetAvailable() && control.GetId() == controlId)
+        if (control.GetAvailable() && control.GetId() == controlId) {
             control.SetVisible(visible ? 1 : 0);
+            ZTDiscard(StoreCellChoice(kVisible, i, visible ? 1 : 0), "the cell's text follows the control");
+        }
     }
 }
 
@@ -421,7 +446,7 @@ void DlgEditPaletteSet::UpdateControls() {
     if (!m_palettes)
         return;
     const ZTWString name = NameText();
-    const bool changed = m_modified || name.Compare(m_row.uicbezc) != 0;
+    const bool changed = m_modified || m_controlData->Changed || name.Compare(m_row.uicbezc) != 0;
     bool taken = false;
     for (int32_t i = 0; i < m_otherNames.GetCount() && !taken; ++i)
         taken = m_otherNames.GetTextAt(i)->Compare(name) == 0;

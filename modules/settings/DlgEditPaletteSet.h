@@ -7,6 +7,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/list/MCData2.h"
+#include "base/core/list/MCInplData2.h"
 #include "base/core/list/ZTObjGroupLoader.h"
 #include "base/core/list/ZTObjTreeCtrl.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
@@ -86,13 +87,19 @@ private:
 };
 
 // The buttons of one palette (key: index into its control list; configurable ones only).
-class EditPaletteSetListBoxData : public MCData2 {
+class EditPaletteSetListBoxData : public MCInplData2 {
 public:
     enum : int32_t { kName = 2, kVisible = 3 };
 
+    // Control and Shift pick several controls, shown or hidden together.
+    EditPaletteSetListBoxData() { m_cellClickOption = 1; }
     [[nodiscard]] int32_t SetColumns();
     [[nodiscard]] int32_t SetPalette(IxPaletteConfig *palette);
     ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
+    // "Yes" or "No" chosen in a row's Visible cell shows or hides its control.
+    [[nodiscard]] int32_t SetCellChoice(int32_t columnId, int32_t rowKey, int32_t index) override;
+    // Set by a choice made in the list.
+    int32_t Changed = 0;
     // The control ids of the selected rows.
     std::vector<int32_t> GetSelectedControls() const;
     // The palette's answer; 1 for an id it does not list, 0 with no palette shown.
@@ -101,6 +108,7 @@ public:
 
 private:
     IxPaletteConfig *m_palette = nullptr;
+    LBArray2 m_choices;
 };
 
 class DlgEditPaletteSet : public IxDialog {

@@ -466,6 +466,24 @@ bool ClickHeaderCell(IControlView *panel, WidgetID widget, int32_t column) {
                           });
 }
 
+bool RightClickDrawnText(IControlView *panel, WidgetID widget, const std::u16string &text) {
+    return WithDrawnTexts(Reach(panel, widget, "right-click into"), [] { return true; },
+                          [&](const std::vector<DrawnText> &texts, const PMPoint &origin) {
+                              for (const DrawnText &t : texts)
+                                  if (t.text == text) {
+                                      const SysPoint at = TextPoint(t, origin);
+                                      IEvent down(IEvent::kRButtonDn, at, 0);
+                                      ui::HostDrawing::Get().SendEvent(down);
+                                      IEvent up(IEvent::kRButtonUp, at, 0);
+                                      ui::HostDrawing::Get().SendEvent(up);
+                                      return true;
+                                  }
+                              ReportFault("the test cannot right-click \"" + PMString(text).GetUTF8String() +
+                                          "\" in widget " + ui::HexId(static_cast<uint32_t>(widget)));
+                              return false;
+                          });
+}
+
 bool DrawnTextPoint(IControlView *panel, WidgetID widget, const std::u16string &text, SysPoint &at) {
     return WithDrawnTexts(Reach(panel, widget, "look at"), [] { return true; },
                           [&](const std::vector<DrawnText> &texts, const PMPoint &origin) {

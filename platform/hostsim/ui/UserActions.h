@@ -70,6 +70,8 @@ bool ClickDrawnText(IControlView *panel, WidgetID widget, const std::u16string &
 // draws on its top row from left to right, as one clicks a header whose title is cut short to the
 // same text as its neighbour's. No such cell is a fault of the test and clicks nothing.
 bool ClickHeaderCell(IControlView *panel, WidgetID widget, int32_t column);
+// The right button pressed and released where the control shows the text (a list's context menu).
+bool RightClickDrawnText(IControlView *panel, WidgetID widget, const std::u16string &text);
 // The global point a click on the shown text goes to (where a drag of its row starts).
 bool DrawnTextPoint(IControlView *panel, WidgetID widget, const std::u16string &text, SysPoint &at);
 // The texts the control draws inside a rectangle it strokes (a drop mark over a row), in order.

@@ -175,7 +175,14 @@ public:
     void *GetSysWindow() const override {
         IPMUnknown *window = ui::WindowOf(GetBoss());
         InterfacePtr<IWindow> w(window, IWindow::kDefaultIID);
-        return w ? static_cast<void *>(w.get()) : nullptr;
+        if (w)
+            return static_cast<void *>(w.get());
+        // A palette's panel lives in the host's floating palette window, its native window.
+        IPMUnknown *top = GetBoss();
+        while (IPMUnknown *parent = ui::ParentOf(top))
+            top = parent;
+        InterfacePtr<IWindowTitle> title(top != GetBoss() ? top : nullptr, IWindowTitle::kDefaultIID);
+        return title ? static_cast<void *>(top) : nullptr;
     }
     void SetParent(IPMUnknown *parent) override { fParent = parent; }
 

@@ -26,10 +26,16 @@
 #include "modules/debug/DlgDebugBatchDoc.h"
 #include "modules/debug/ModDebug.h"
 #include "modules/debug/ModDebugReceivers.h"
+#include "app/core/UiConfigSeam.h"
+#include "app/ui/UiIniConfig.h"
+#include "base/core/misc/ConfigW.h"
+#include "managers/impl/IJobRightsMgr.h"
+#include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/FileServerSession.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/SqliteFile.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -393,6 +399,43 @@ TEST_F(ModDebugJobsTest, JobEntriesBecomeQueueRowsAndOpenNothing) {
     EXPECT_EQ(debug->GetQueue().GetCount(), 0);
     EXPECT_EQ(messages->GetQueuedCount(), 0) << "no document cycle for jobs";
     EXPECT_TRUE(g_alerts.empty());
+}
+
+// The global right behind the debug tools, as the test sets it.
+int32_t g_globalRight = 0;
+class GlobalRight : public domaindoubles::Double<IJobRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MayEditAutomatJobs() override { return g_globalRight; }
+};
+
+// The debug palette's switch in the user's INI opens the debug tools (their menu items) only for a
+// user with the global right; the right alone opens nothing either.
+TEST_F(ModDebugJobsTest, TheDebugToolsNeedTheIniSwitchAndTheGlobalRight) {
+    testsupport::TempFolder folder("vesk-debug-switch");
+    testsupport::ScopedSlot<UiConfigMaker> uiConfig{UiConfigMakerSlot, &MakeUiIniConfig};
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IJobRightsMgr::kInterfaceId, new GlobalRight(ObjectModel())), 0);
+    const struct {
+        const char *ini;
+        int32_t right, active;
+    } cases[] = {
+        {"[PalDebug]\nActive=1\n", 1, 1},
+        {"[PalDebug]\nActive=1\n", 0, 0},
+        {"[PalDebug]\nActive=0\n", 1, 0},
+        {"", 1, 0},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.ini) + " right " + std::to_string(c.right));
+        const std::string path = folder.Local("VeskCS" + std::to_string(n++) + ".ini");
+        std::ofstream(path) << c.ini;
+        ConfigW ini(path.c_str());
+        app.SetConfig(&ini);
+        g_globalRight = c.right;
+        ASSERT_EQ(debug->CreatePalettes(), 0);
+        EXPECT_EQ(debug->IsActive(), c.active);
+        app.SetConfig(nullptr);
+    }
 }
 
 std::vector<int32_t> Keys(const LBArray2 &list) {

@@ -1487,6 +1487,56 @@ TEST_F(DocumentsPaletteHostTest, TheUserPicksProjectsAndDocumentsWhereThePalette
     EXPECT_EQ(Line(), "1 document(s) / 1 layout variant(s) selected") << "the cover's main layout variant";
     const std::vector<std::u16string> cover = Shown(kLayoutVariants);
     EXPECT_TRUE(Holds(cover, u"Cover main") && Holds(cover, u"Cover B")) << Joined(cover);
+
+    // The layout variants' "Column configuration" from the list's context menu: User and Last user,
+    // chosen with Control held, move up past Variant together; Template is hidden; OK gives the
+    // list that order without Template.
+    {
+        constexpr WidgetID kGrid = 0xAD5C0, kMoveUp = 0xAD5C1, kColumnVisible = 0xAD5C3, kOk = 0x602;
+        std::vector<std::u16string> gridBefore, gridAfter;
+        bool upAtFirst = true, chosen = false;
+        host->ScriptDo([&](IWindow *window) {
+            IControlView *panel = window->GetDialogPanel();
+            gridBefore = hostsim::user::DrawnTexts(window, kGrid);
+            upAtFirst = hostsim::user::Find(window, kMoveUp)->IsEnabled();
+            chosen = hostsim::user::ClickDrawnText(panel, kGrid, u"User") &&
+                     hostsim::user::ClickDrawnText(panel, kGrid, u"Last user", 1, IEvent::kControl);
+            hostsim::user::Click(window, kMoveUp);
+            gridAfter = hostsim::user::DrawnTexts(window, kGrid);
+            hostsim::user::ClickDrawnText(panel, kGrid, u"Template");
+            hostsim::user::Click(window, kColumnVisible);
+            hostsim::user::Click(window, kOk);
+        });
+        {
+            // The first entry of the list's context menu.
+            testsupport::ScopedEnv menuChoice("VESK_POPUP_MENU_CHOICE", "1");
+            ASSERT_TRUE(hostsim::user::RightClickDrawnText(host->Panel(kPalette), kLayoutVariants, u"Cover B"));
+        }
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the column configuration came";
+        EXPECT_TRUE(chosen);
+        // The column titles among the drawn cells, in their order.
+        const auto titles = [](const std::vector<std::u16string> &texts) {
+            std::vector<std::u16string> out;
+            for (const std::u16string &text : texts)
+                for (const char16_t *title : {u"Variant", u"User", u"Last user", u"Last modified", u"Template"})
+                    if (text == title)
+                        out.push_back(text);
+            return out;
+        };
+        EXPECT_FALSE(upAtFirst) << "nothing chosen yet";
+        EXPECT_EQ(titles(gridBefore),
+                  (std::vector<std::u16string>{u"Variant", u"User", u"Last user", u"Last modified", u"Template"}))
+            << Joined(gridBefore);
+        EXPECT_EQ(titles(gridAfter),
+                  (std::vector<std::u16string>{u"User", u"Last user", u"Variant", u"Last modified", u"Template"}))
+            << Joined(gridAfter);
+        const std::vector<std::u16string> variants = Shown(kLayoutVariants);
+        EXPECT_EQ(titles(variants), (std::vector<std::u16string>{u"User", u"Last user", u"Variant", u"Last modified"}))
+            << Joined(variants);
+        EXPECT_FALSE(Holds(variants, u"Palette A4")) << "the hidden template column draws no cells";
+        EXPECT_TRUE(Holds(variants, u"Cover B")) << Joined(variants);
+    }
     ASSERT_TRUE(host->TypeInPanel(kPalette, kPageEdit, u"5a"));
     EXPECT_FALSE(Enabled(kGo));
     ASSERT_TRUE(host->TypeInPanel(kPalette, kPageEdit, u"5"));
@@ -2080,8 +2130,15 @@ TEST_F(DocumentsPaletteHostTest, ANewPerspectiveWithThePaletteUntickedHidesItAtO
         setsAfter = hostsim::user::DrawnTexts(window, kSets);
         hostsim::user::Click(window, kOk);
     });
+    // OK as the editor offers it for a name: empty, 80 and 81 characters, a name already taken.
+    std::vector<bool> okForName;
     host->ScriptDo([&](IWindow *window) {
         palettes = hostsim::user::DrawnTexts(window, kPalettes);
+        for (const std::u16string &name :
+             {std::u16string(), std::u16string(80, u'x'), std::u16string(81, u'x'), std::u16string(u"Layout palettes")}) {
+            hostsim::user::Type(window, kName, name);
+            okForName.push_back(hostsim::user::Find(window, kOk)->IsEnabled());
+        }
         hostsim::user::Type(window, kName, u"Without documents");
         // The element and asset palettes come first: folded, they leave the documents palette room
         // below the corrections palette.
@@ -2102,6 +2159,7 @@ TEST_F(DocumentsPaletteHostTest, ANewPerspectiveWithThePaletteUntickedHidesItAtO
     EXPECT_TRUE(Holds(sets, u"Layout palettes"));
     EXPECT_FALSE(Holds(sets, u"Debug palettes")) << "a set of another type";
     EXPECT_TRUE(Holds(setsAfter, u"Without documents")) << "listed again after the insert";
+    EXPECT_EQ(okForName, (std::vector<bool>{false, true, false, false}));
     EXPECT_TRUE(Holds(palettes, u"Document palettes")) << "the palette below its menu group";
     EXPECT_TRUE(Holds(palettes, u"Documents"));
     EXPECT_TRUE(Holds(palettes, u"Asset palettes")) << "the image browser's group, listed by its number";

@@ -37,6 +37,7 @@
 #include "datamodel/bnuData.h"
 #include "ix/window/IxPallete.h"
 #include "modules/settings/SettingsViews.h"
+#include "platform/hostsim/sdk/IEvent.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/FileSystem.h"
 #include "tests/app/ui/UiDialogHost.h"
@@ -648,13 +649,9 @@ TEST(DlgColumnConfigTest, MovingTwoRowsUpKeepsThemSelectedAndOkReordersTheTarget
         okAtFirst = Enabled(window, kOk);
         auto *dialog = dynamic_cast<DlgColumnConfig *>(IxWindowManager::Get()->FindWindow(DlgColumnConfig::kWindowId));
         ASSERT_NE(dialog, nullptr);
-        // The grid's multiple selection is set through its list: the host's grid takes one row per click.
+        // Control adds the second row to the grid's selection.
         ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgColumnConfig::kGrid, u"C"));
-        ZTKeyArr both;
-        ASSERT_EQ(both.Add(2), 0);
-        ASSERT_EQ(both.Add(3), 0);
-        ASSERT_EQ(dialog->GetGridData()->GetListControl()->SetSelection(both), 0);
-        dialog->UpdateControls();
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgColumnConfig::kGrid, u"D", 1, IEvent::kControl));
         ASSERT_TRUE(Click(window, DlgColumnConfig::kMoveUp));
         afterMove = GridOrder(*dialog->GetGridData());
         ZTKeyArr rows;
@@ -789,6 +786,106 @@ TEST(ColumnConfigListDataTest, TheChoiceCellsMaskTheFlagsAndClearTheFilter) {
     EXPECT_EQ(S(data.GetCellText(ColumnConfigListData::kFilter, 0)), "");
     ASSERT_EQ(data.SetCellChoice(ColumnConfigListData::kColorName, 0, 0), 0);
     EXPECT_EQ(data.GetArrays()[0].red, 255);
+}
+
+// The colour cell: the button opens the system chooser on the row's colour and names the chosen
+// one, white too; only a different colour marks the grid changed, a cancel keeps everything. The
+// colour name then offers the colour beside "<none>", and the swatch is drawn only for a colour.
+TEST(ColumnConfigListDataTest, TheColourButtonTakesTheChosenColourAndNamesIt) {
+    ColumnConfigListData data;
+    ASSERT_EQ(data.SetColumns(), 0);
+    ColumnConfigListData::Row row;
+    row.red = 10;
+    row.green = 20;
+    row.blue = 30;
+    ASSERT_EQ(data.SetArrays({row}), 0);
+    EXPECT_NE(data.GetCellGraphic(ColumnConfigListData::kColor, 0), nullptr);
+    const struct {
+        bool confirm;
+        uint32_t chosen;
+        int32_t modified;
+        const char *name;
+        uint16_t red;
+    } cases[] = {
+        {false, 0xFFFFFF, 0, "<R = 10, G = 20, B = 30>", 10},
+        {true, 10 | (20 << 8) | (30 << 16), 0, "<R = 10, G = 20, B = 30>", 10},
+        {true, 0xFFFFFF, 1, "<R = 255, G = 255, B = 255>", 255},
+    };
+    std::vector<uint32_t> asked;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        data.Modified = 0;
+        psys::SetColourDialogHook([&](uint32_t &colour, uint32_t *, uint32_t) {
+            asked.push_back(colour);
+            if (c.confirm)
+                colour = c.chosen;
+            return c.confirm;
+        });
+        data.OnCellButton(ColumnConfigListData::kColor, 0);
+        psys::SetColourDialogHook(nullptr);
+        EXPECT_EQ(data.Modified, c.modified);
+        EXPECT_EQ(S(data.GetCellText(ColumnConfigListData::kColorName, 0)), c.name);
+        EXPECT_EQ(data.GetArrays()[0].red, c.red);
+    }
+    EXPECT_EQ(asked.front(), 10u | (20u << 8) | (30u << 16)) << "opened on the row's colour";
+    EXPECT_EQ(data.GetCellGraphic(ColumnConfigListData::kColor, 0), nullptr) << "white draws no swatch";
+    data.OnCellButton(ColumnConfigListData::kTitle, 0);
+
+    row.red = 200;
+    ASSERT_EQ(data.SetArrays({row}), 0);
+    LBArray2 choices;
+    int32_t current = -1;
+    ASSERT_EQ(data.GetCellChoices(ColumnConfigListData::kColorName, 0, choices, current), 0);
+    ASSERT_EQ(choices.GetCount(), 2);
+    EXPECT_EQ(S(*choices.GetTextAt(1)), "<R = 200, G = 20, B = 30>");
+    EXPECT_EQ(current, 1);
+    data.Modified = 0;
+    ASSERT_EQ(data.SetCellChoice(ColumnConfigListData::kColorName, 0, 1), 0);
+    EXPECT_EQ(data.Modified, 1);
+    EXPECT_EQ(data.GetArrays()[0].red, 200) << "the colour's own entry changes nothing";
+}
+
+// Rows dragged onto a position: the dragged ones, in their order, before the row that was there;
+// a single row cannot be dragged.
+TEST(ColumnConfigListDataTest, DraggedRowsGoInFrontOfTheTargetInTheirOrder) {
+    ColumnConfigListData data;
+    ASSERT_EQ(data.SetColumns(), 0);
+    const auto rows = [](std::initializer_list<int32_t> ids) {
+        std::vector<ColumnConfigListData::Row> out;
+        for (const int32_t id : ids) {
+            ColumnConfigListData::Row row;
+            row.id = id;
+            out.push_back(row);
+        }
+        return out;
+    };
+    const auto order = [&data] {
+        std::vector<int32_t> ids;
+        for (const ColumnConfigListData::Row &row : data.GetArrays())
+            ids.push_back(row.id);
+        return ids;
+    };
+    ASSERT_EQ(data.SetArrays(rows({0})), 0);
+    EXPECT_EQ(data.CanMoveRows(), 0);
+    const struct {
+        int32_t target;
+        std::vector<int32_t> dragged, order;
+    } cases[] = {
+        {0, {3, 1}, {1, 3, 0, 2, 4}},
+        {5, {0, 2}, {1, 3, 4, 0, 2}},
+        {3, {3}, {0, 1, 2, 3, 4}},
+    };
+    for (const auto &c : cases) {
+        ASSERT_EQ(data.SetArrays(rows({0, 1, 2, 3, 4})), 0);
+        EXPECT_EQ(data.CanMoveRows(), 1);
+        data.Modified = 0;
+        ZTKeyArr dragged;
+        for (const int32_t r : c.dragged)
+            ASSERT_EQ(dragged.Add(r), 0);
+        ASSERT_EQ(data.MoveRows(c.target, dragged), 0);
+        EXPECT_EQ(order(), c.order) << c.target;
+        EXPECT_EQ(data.Modified, 1);
+    }
 }
 
 TEST_F(DlgConfigTest, WithoutARecordTheDialogIsNotRunAndTheErrorIsShown) {

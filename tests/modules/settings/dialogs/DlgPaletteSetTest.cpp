@@ -382,12 +382,15 @@ TEST_F(DlgPaletteSetTest, WithoutTheServersDateOkStaysOpenAndTheRowKeepsItsDate)
 }
 
 // A palette's own "Configuration..." edits its part of the set in force: that palette alone,
-// selected, its buttons listed, the name kept; on OK the row holds the edited set.
+// selected, its buttons listed, the name kept; a button hidden by its Visible cell, another by the
+// check box; on OK the row holds the edited set.
 TEST_F(DlgPaletteSetTest, OpenedForOnePaletteTheEditorShowsItAloneAndKeepsTheName) {
     uicData row;
     ASSERT_EQ(ClientUicMgr(factory).LoadByKey(uicKeyObj(kEditorSet), row), 0);
     std::vector<std::string> paletteRows, buttonRows;
-    bool nameEnabled = true, filterEnabled = true, okAtFirst = true;
+    bool nameEnabled = true, filterEnabled = true, okAtFirst = true, okAfterChoice = false;
+    int32_t refreshChoice = -1;
+    std::vector<std::string> buttonRowsAfter;
     // The tree's pictures by node kind: a group's, a palette's, none for any other kind.
     bool groupPicture = false, palettePicture = false, otherPicture = true;
     ui.Step([&](IWindow *window) {
@@ -405,8 +408,17 @@ TEST_F(DlgPaletteSetTest, OpenedForOnePaletteTheEditorShowsItAloneAndKeepsTheNam
         nameEnabled = Enabled(window, DlgEditPaletteSet::kName);
         filterEnabled = Enabled(window, DlgEditPaletteSet::kOnlyVisible);
         okAtFirst = Enabled(window, kOk);
+        // "No" chosen in Place's Visible cell hides it; "Control is visible" unticked hides Refresh.
+        EditPaletteSetListBoxData *controls = editor->GetControlData();
+        ASSERT_NE(controls, nullptr);
+        ASSERT_EQ(controls->SetCellChoice(EditPaletteSetListBoxData::kVisible, 1, 0), 0);
+        editor->UpdateControls();
+        okAfterChoice = Enabled(window, kOk);
         ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgEditPaletteSet::kControls, u"Refresh"));
         ASSERT_TRUE(Click(window, DlgEditPaletteSet::kControlVisible));
+        LBArray2 choices;
+        ASSERT_EQ(controls->GetCellChoices(EditPaletteSetListBoxData::kVisible, 0, choices, refreshChoice), 0);
+        buttonRowsAfter = Narrowed(hostsim::user::DrawnTexts(window, DlgEditPaletteSet::kControls));
         Click(window, kOk);
     });
     const PalettePerspectiveDialogs dialogs = SettingsPerspectiveDialogs();
@@ -422,6 +434,9 @@ TEST_F(DlgPaletteSetTest, OpenedForOnePaletteTheEditorShowsItAloneAndKeepsTheNam
     EXPECT_FALSE(nameEnabled);
     EXPECT_FALSE(filterEnabled);
     EXPECT_FALSE(okAtFirst) << "nothing changed yet";
+    EXPECT_TRUE(okAfterChoice) << "a choice in the list is a change";
+    EXPECT_EQ(refreshChoice, 0) << "the cell's choice follows the check box";
+    EXPECT_EQ(buttonRowsAfter, (std::vector<std::string>{"Refresh", "No", "Place", "No"}));
     EXPECT_EQ(testsupport::Narrow(row.uicbezc), "Editor palettes");
     ZTWString text;
     ZTWStringWR reader(&text);
@@ -431,7 +446,7 @@ TEST_F(DlgPaletteSetTest, OpenedForOnePaletteTheEditorShowsItAloneAndKeepsTheNam
     ASSERT_EQ(IxPaletteSetConfigXMLHandler(set).ParseText(text), 0);
     ASSERT_NE(set.FindPalette(kElementsPalette), nullptr);
     EXPECT_EQ(set.FindPalette(kElementsPalette)->IsControlVisible(kRefreshButton), 0);
-    EXPECT_EQ(set.FindPalette(kElementsPalette)->IsControlVisible(kPlaceButton), 1);
+    EXPECT_EQ(set.FindPalette(kElementsPalette)->IsControlVisible(kPlaceButton), 0);
 }
 
 } // namespace dlg_palette_set_test
