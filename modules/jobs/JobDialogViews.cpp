@@ -1,0 +1,46 @@
+#include "modules/jobs/JobDialogViews.h"
+
+const char *JobDialogViewResources() {
+    return
+        // The job dialog: the tab control over its pages, which are palette panels (class 0xAD003)
+        // embedded by their parent window id.
+        "view 20021\n"
+        "dialog 0xAD315 class 0xAD0F0 frame 0 0 560 420 text \"Edit Job\"\n"
+        "  tabs 0xAD53F frame 10 10 550 375\n"
+        "  button 0x603 frame 370 385 450 405 text \"Cancel\"\n"
+        "  button 0x602 frame 460 385 540 405 text \"OK\"\n"
+        "view 30040\n"
+        "panel 0xAD4F0 class 0xAD003 frame 0 0 530 340 text \"General\"\n"
+        "  statictext 0xAD546 frame 10 10 110 30 text \"Title\"\n"
+        "  edit 0xAD547 frame 115 10 520 30\n"
+        "  statictext 0xAD54C frame 10 40 110 60 text \"To\"\n"
+        "  edit 0xAD548 frame 115 40 485 60\n"
+        "  button 0xAD54F frame 490 40 520 60 text \"...\"\n"
+        "  statictext 0xAD54D frame 10 70 110 90 text \"In work by\"\n"
+        "  edit 0xAD549 frame 115 70 300 90\n"
+        "  statictext 0xAD54B frame 10 100 110 120 text \"Status\"\n"
+        "  popup 0xAD550 frame 115 100 300 120\n"
+        "  statictext 0xAD54E frame 10 130 110 150 text \"Created on\"\n"
+        "  edit 0xAD54A frame 115 130 300 150\n"
+        "  checkbox 0xAD552 frame 10 165 520 185 text \"Create a copy for each recipient\"\n"
+        "  checkbox 0xAD553 frame 30 190 520 210 text \"Combine workgroups\"\n"
+        "  checkbox 0xAD554 frame 50 215 520 235 text \"use each recipient just once\"\n"
+        "  checkbox 0xAD555 frame 10 240 520 260 text \"Submit job immediately after creation of document\"\n"
+        "  checkbox 0xAD556 frame 10 265 520 285 text \"Job can always be edited by all recipients\"\n"
+        "  checkbox 0xAD551 frame 10 290 520 310 text \"Send additional notification via e-mail\"\n"
+        "view 30039\n"
+        "panel 0xAD4EF class 0xAD003 frame 0 0 530 340 text \"Description\"\n"
+        "  edit 0xAD545 frame 10 10 520 330\n"
+        "view 30038\n"
+        "panel 0xAD4EE class 0xAD003 frame 0 0 530 340 text \"Comment\"\n"
+        "  edit 0xAD544 frame 10 10 520 330\n"
+        // The recipients: all users and groups on the left, the chosen ones on the right.
+        "view 20023\n"
+        "dialog 0xAD317 class 0xAD0F0 frame 0 0 560 400 text \"Assign job recipients\"\n"
+        "  panel 0xAD571 class 0xAD0FA frame 10 10 250 350\n"
+        "  button 0xAD56E frame 260 150 300 170 text \">>\"\n"
+        "  button 0xAD56F frame 260 180 300 200 text \"<<\"\n"
+        "  panel 0xAD570 class 0xAD0FA frame 310 10 550 350\n"
+        "  button 0x603 frame 370 365 450 385 text \"Cancel\"\n"
+        "  button 0x602 frame 460 365 540 385 text \"OK\"\n";
+}

@@ -1,0 +1,125 @@
+// The job dialog on a demo job in the headless host: OK follows the modified flag, the title
+// and the recipients; the state moves "In work by"; the description keeps CR LF; and GetJob
+// hands back the job with the recipients compared with the stored ones and the attachments
+// in full.
+#include "base/core/container/ZTWStrArr.h"
+#include "ix/window/IxWindowManager.h"
+#include "managers/objects/Job.h"
+#include "managers/objects/JobAttachments.h"
+#include "managers/objects/JobRecipients.h"
+#include "managers/proxies/ClientJobMgr.h"
+#include "modules/jobs/DlgJob.h"
+#include "modules/jobs/JobDialogViews.h"
+#include "modules/jobs/PalJobDescription.h"
+#include "modules/jobs/PalJobGeneral.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace dlg_job_test {
+
+// "Proof the garden pages": users and a group, a role and two further names; two documents,
+// an asset and an element attached.
+constexpr int32_t kGardenProof = 8600701;
+
+std::vector<std::string> Users(JobRecipients &recipients) {
+    ZTWStrArr names;
+    EXPECT_EQ(recipients.GetUserNames(names), 0);
+    std::vector<std::string> out;
+    for (int32_t i = 0; i < names.GetCount(); ++i)
+        out.push_back(testsupport::Narrow(names.GetAt(i)));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+class DlgJobTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ui.app.factory = &factory;
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, JobDialogViewResources());
+    }
+    uidialoghost::AppDialogHost ui;
+};
+
+TEST_F(DlgJobTest, AnEditedJobComesBackWithItsRecipientsComparedAndItsAttachmentsInFull) {
+    Job *stored = ClientJobMgr(factory).GetJob(aufKeyObj(kGardenProof));
+    ASSERT_NE(stored, nullptr) << log.All();
+    const Job original(*stored);
+    std::vector<std::pair<std::string, bool>> ok;
+    std::u16string title, description;
+    std::vector<std::u16string> inWorkBy;
+    ui.Step([&](IWindow *window) {
+        auto state = [&](const std::string &what) {
+            ok.emplace_back(what, uidialoghost::Enabled(window, uitesthooks::kOk));
+        };
+        title = uidialoghost::TextOf(window, PalJobGeneral::kTitle);
+        state("as opened");
+        hostsim::user::Type(window, PalJobGeneral::kTitle, u"");
+        state("no title");
+        hostsim::user::Type(window, PalJobGeneral::kTitle, u"Proof the garden pages again");
+        state("a new title");
+        // The stored state 0 is none of the popup's: New, In work, New, In work, Done.
+        for (const int32_t entry : {0, 1, 0, 1, 2}) {
+            ASSERT_TRUE(hostsim::user::Choose(window, PalJobGeneral::kStatus, entry));
+            inWorkBy.push_back(uidialoghost::TextOf(window, PalJobGeneral::kInWorkBy));
+        }
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgJob::kRider, 1));
+        description = uidialoghost::TextOf(window, PalJobDescription::kField);
+        hostsim::user::Type(window, PalJobDescription::kField, u"First\nsecond");
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    DlgJob dialog(&ui.app);
+    dialog.SetJob(&ui.app, original, jobmodes::kEdit);
+    ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+    EXPECT_EQ(dialog.GetResult(), dialog.GetOkButtonId());
+    EXPECT_EQ(title, u"Proof the garden pages");
+    EXPECT_EQ(ok, (std::vector<std::pair<std::string, bool>>{
+                      {"as opened", false}, {"no title", false}, {"a new title", true}}));
+    // From New into work the login user takes it; back to New nobody; on to Done it stays.
+    EXPECT_EQ(inWorkBy, (std::vector<std::u16string>{u"", u"EDITOR", u"", u"EDITOR", u"EDITOR"}));
+
+    // One user removed, one added behind the dialog's back, as the recipients dialog would.
+    JobDialogData &data = dialog.GetData();
+    const int32_t bob = data.users.FindText(ZTWString(u"BOB"));
+    ASSERT_GE(bob, 0);
+    ASSERT_EQ(LBArrayRemoveAt(data.users, bob), 0);
+    ASSERT_EQ(data.users.Add(ZTWString(u"ZED"), 0), 0);
+
+    Job job(original);
+    JobRecipients recipients;
+    JobAttachments attachments;
+    ASSERT_EQ(dialog.GetJob(job, recipients, attachments), 0) << log.All();
+    EXPECT_EQ(testsupport::Narrow(job.GetData().aufbezc), "Proof the garden pages again");
+    EXPECT_EQ(job.GetData().aufstas, 3);
+    EXPECT_EQ(testsupport::Narrow(job.GetData().auferlbnuc), "EDITOR");
+    EXPECT_EQ(testsupport::Narrow(job.GetData().aufinfm), "First\nsecond") << "stored as the field returns it";
+    JobRecipients *before = ClientJobMgr(factory).GetJobRecipients(aufKeyObj(kGardenProof));
+    ASSERT_NE(before, nullptr);
+    std::vector<std::string> expected = Users(*before);
+    expected.erase(std::remove(expected.begin(), expected.end(), "BOB"), expected.end());
+    expected.push_back("ZED");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Users(recipients), expected);
+    LBArray2 groups;
+    ASSERT_EQ(recipients.GetGroups(groups), 0);
+    ASSERT_EQ(groups.GetCount(), 1);
+    EXPECT_EQ(groups.GetKeyAt(0), 8) << "the group kept by key";
+    ZTObjArr documents, assets;
+    ASSERT_EQ(attachments.GetDocumentKeys(documents), 0);
+    ASSERT_EQ(attachments.GetImageKeys(assets), 0);
+    EXPECT_EQ(documents.GetCount(), 2);
+    EXPECT_EQ(assets.GetCount(), 1);
+}
+
+} // namespace dlg_job_test
