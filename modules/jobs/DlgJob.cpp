@@ -18,9 +18,11 @@
 #include "managers/objects/JobAttachments.h"
 #include "managers/objects/JobRecipients.h"
 #include "managers/proxies/ClientJobMgr.h"
+#include "modules/jobs/PalJobAttachment.h"
 #include "modules/jobs/PalJobComment.h"
 #include "modules/jobs/PalJobDescription.h"
 #include "modules/jobs/PalJobGeneral.h"
+#include "modules/jobs/PalJobSchedule.h"
 
 #include <new>
 
@@ -43,12 +45,20 @@ void DlgJob::SetAttachedAssets(ZTObjArr assets) {
         IxErrorAlert(rc);
 }
 
+template <class Tab> Tab *DlgJob::FindTab(int32_t windowId) const {
+    for (int32_t i = 0; i < m_ownedCount; ++i)
+        if (auto *tab = dynamic_cast<Tab *>(m_owned[i]); tab && tab->GetWindowId() == windowId)
+            return tab;
+    IxWindowManager *windows = IxWindowManager::Get();
+    return windows ? dynamic_cast<Tab *>(windows->FindWindow(windowId)) : nullptr;
+}
+
 int32_t DlgJob::AddPage(IxWindow *page) {
     if (!page)
         return ZTErr::ALLOCERR;
     IxWindowManager *windows = IxWindowManager::Get();
     // A tab the window list holds goes with the dialog's window; any other is ours to delete.
-    if ((!windows || windows->FindWindow(page->GetWindowId()) != page) && m_ownedCount < 5)
+    if ((!windows || windows->FindWindow(page->GetWindowId()) != page) && m_ownedCount < 6)
         m_owned[m_ownedCount++] = page;
     return 0;
 }
@@ -61,10 +71,16 @@ void DlgJob::CreateControls() {
     auto *general = rc == 0 ? new (std::nothrow) PalJobGeneral(m_app, this) : nullptr;
     if (rc == 0 && (rc = AddPage(general)) == 0)
         general->SetJobData(&m_data, m_mode);
+    auto *schedule = rc == 0 ? new (std::nothrow) PalJobSchedule(m_app, this) : nullptr;
+    if (rc == 0 && (rc = AddPage(schedule)) == 0)
+        schedule->SetJobData(&m_data, m_mode);
     if (rc == 0)
         rc = AddPage(new (std::nothrow) PalJobDescription(this, &m_data));
     if (rc == 0)
         rc = AddPage(new (std::nothrow) PalJobComment(this, &m_data));
+    auto *attachment = rc == 0 ? new (std::nothrow) PalJobAttachment(m_app, this) : nullptr;
+    if (rc == 0 && (rc = AddPage(attachment)) == 0)
+        attachment->SetJobData(&m_data);
     if (rc == ZTErr::ALLOCERR)
         IxErrorAlert(rc);
     if (rc == 0) {
@@ -80,9 +96,19 @@ void DlgJob::CreateControls() {
         return;
     }
     m_rider->AddTab(PalJobGeneral::kWindowId);
+    m_rider->AddTab(PalJobSchedule::kWindowId);
     m_rider->AddTab(PalJobDescription::kWindowId);
     m_rider->AddTab(PalJobComment::kWindowId);
+    m_rider->AddTab(PalJobAttachment::kWindowId);
     m_rider->SelectTab(PalJobGeneral::kWindowId);
+}
+
+void DlgJob::OnControlEvent(int32_t widgetId, int32_t event) {
+    // The due statuses follow the documents attached since the tab was last shown.
+    if (widgetId == kRider && m_rider && m_rider->GetCurrentTab() == PalJobSchedule::kWindowId)
+        if (auto *schedule = FindTab<PalJobSchedule>(PalJobSchedule::kWindowId))
+            schedule->OnShow();
+    (void)event;
 }
 
 void DlgJob::InitControls() {

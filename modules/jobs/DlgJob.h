@@ -40,8 +40,11 @@ public:
 
     void CreateControls() override;
     void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
     void UpdateControls() override;
     ZTWString GetClassName() override { return ZTWString(u"DlgJob"); }
+    // The tab of the window id while the dialog runs, else null.
+    template <class Tab> Tab *FindTab(int32_t windowId) const;
 
     JobDialogData &GetData() { return m_data; }
     int32_t GetMode() const { return m_mode; }
@@ -55,6 +58,6 @@ protected:
     int32_t m_mode = jobmodes::kNew;
     JobDialogData m_data;
     // The tabs the window list does not hold; the dialog deletes them.
-    IxWindow *m_owned[5] = {};
+    IxWindow *m_owned[6] = {};
     int32_t m_ownedCount = 0;
 };

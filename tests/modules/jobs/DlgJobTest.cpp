@@ -11,7 +11,9 @@
 #include "modules/jobs/DlgJob.h"
 #include "modules/jobs/JobDialogViews.h"
 #include "modules/jobs/PalJobDescription.h"
+#include "modules/jobs/PalJobAttachment.h"
 #include "modules/jobs/PalJobGeneral.h"
+#include "modules/jobs/PalJobSchedule.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/app/ui/UiTestHooks.h"
@@ -40,6 +42,11 @@ std::vector<std::string> Users(JobRecipients &recipients) {
     return out;
 }
 
+bool Selected(IWindow *window, WidgetID id) {
+    InterfacePtr<ITriStateControlData> box(dialoghost::Widget(window, id), ITriStateControlData::kDefaultIID);
+    return box && box->IsSelected();
+}
+
 class DlgJobTest : public demosession::EditorSession {
 protected:
     void SetUp() override {
@@ -57,7 +64,9 @@ TEST_F(DlgJobTest, AnEditedJobComesBackWithItsRecipientsComparedAndItsAttachment
     ASSERT_NE(stored, nullptr) << log.All();
     const Job original(*stored);
     std::vector<std::pair<std::string, bool>> ok;
-    std::u16string title, description;
+    std::u16string title, description, longTitle;
+    std::vector<std::string> schedule, statuses;
+    DlgJob *dialog = nullptr;
     std::vector<std::u16string> inWorkBy;
     ui.Step([&](IWindow *window) {
         auto state = [&](const std::string &what) {
@@ -74,15 +83,49 @@ TEST_F(DlgJobTest, AnEditedJobComesBackWithItsRecipientsComparedAndItsAttachment
             ASSERT_TRUE(hostsim::user::Choose(window, PalJobGeneral::kStatus, entry));
             inWorkBy.push_back(uidialoghost::TextOf(window, PalJobGeneral::kInWorkBy));
         }
+        // 81 characters leave 80.
+        hostsim::user::Type(window, PalJobGeneral::kTitle, std::u16string(81, u'x'));
+        longTitle = uidialoghost::TextOf(window, PalJobGeneral::kTitle);
+        hostsim::user::Type(window, PalJobGeneral::kTitle, u"Proof the garden pages again");
+
+        // Due by "Printed" of the plan Drafted, Proofed, Printed: the first status is never offered.
         ASSERT_TRUE(hostsim::user::SelectTab(window, DlgJob::kRider, 1));
+        using S = PalJobSchedule;
+        schedule.push_back(Selected(window, S::kByStatus) ? "by status" : "by hand");
+        auto *tab = dialog->FindTab<PalJobSchedule>(S::kWindowId);
+        ASSERT_NE(tab, nullptr);
+        schedule.push_back(std::to_string(tab->GetSelectedStatus()));
+        schedule.push_back(testsupport::Narrow(ZTWString(uidialoghost::TextOf(window, S::kDuration).c_str())));
+        schedule.push_back(uidialoghost::Enabled(window, S::kDate) ? "date on" : "date off");
+        for (int32_t i = 0; i < tab->GetStatuses().GetCount(); ++i)
+            statuses.push_back(testsupport::Narrow(*tab->GetStatuses().GetTextAt(i)));
+        ASSERT_TRUE(hostsim::user::Choose(window, S::kStatus, 0));
+        schedule.push_back(testsupport::Narrow(ZTWString(uidialoghost::TextOf(window, S::kStatusDate).c_str())));
+        // By hand again: the date the plan gave is the one to start from.
+        ASSERT_TRUE(uidialoghost::Click(window, S::kManual));
+        schedule.push_back(testsupport::Narrow(ZTWString(uidialoghost::TextOf(window, S::kDate).c_str())));
+        schedule.push_back(uidialoghost::Enabled(window, S::kStatus) ? "status on" : "status off");
+        hostsim::user::Type(window, S::kDate, u"1.1.2600");
+        hostsim::user::Type(window, S::kDuration, u"0");
+        schedule.push_back(uidialoghost::Enabled(window, S::kWorkingDays) ? "days on" : "days off");
+        ASSERT_TRUE(uidialoghost::Click(window, S::kEarliest));
+        schedule.push_back(uidialoghost::Enabled(window, S::kWorkingDays) ? "days on" : "days off");
+        hostsim::user::Type(window, S::kWorkingDays, u"3");
+
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgJob::kRider, 2));
         description = uidialoghost::TextOf(window, PalJobDescription::kField);
         hostsim::user::Type(window, PalJobDescription::kField, u"First\nsecond");
         uidialoghost::Click(window, uitesthooks::kOk);
     });
-    DlgJob dialog(&ui.app);
-    dialog.SetJob(&ui.app, original, jobmodes::kEdit);
-    ASSERT_EQ(dialog.DoModal(), 0) << log.All();
-    EXPECT_EQ(dialog.GetResult(), dialog.GetOkButtonId());
+    DlgJob shown(&ui.app);
+    dialog = &shown;
+    shown.SetJob(&ui.app, original, jobmodes::kEdit);
+    ASSERT_EQ(shown.DoModal(), 0) << log.All();
+    EXPECT_EQ(shown.GetResult(), shown.GetOkButtonId());
+    EXPECT_EQ(longTitle, std::u16string(80, u'x'));
+    EXPECT_EQ(statuses, (std::vector<std::string>{"Proofed", "Printed"}));
+    EXPECT_EQ(schedule, (std::vector<std::string>{"by status", "8603", "45", "date off", "15.03.2027",
+                                                  "15.03.2027", "status off", "days off", "days on"}));
     EXPECT_EQ(title, u"Proof the garden pages");
     EXPECT_EQ(ok, (std::vector<std::pair<std::string, bool>>{
                       {"as opened", false}, {"no title", false}, {"a new title", true}}));
@@ -90,7 +133,7 @@ TEST_F(DlgJobTest, AnEditedJobComesBackWithItsRecipientsComparedAndItsAttachment
     EXPECT_EQ(inWorkBy, (std::vector<std::u16string>{u"", u"EDITOR", u"", u"EDITOR", u"EDITOR"}));
 
     // One user removed, one added behind the dialog's back, as the recipients dialog would.
-    JobDialogData &data = dialog.GetData();
+    JobDialogData &data = shown.GetData();
     const int32_t bob = data.users.FindText(ZTWString(u"BOB"));
     ASSERT_GE(bob, 0);
     ASSERT_EQ(LBArrayRemoveAt(data.users, bob), 0);
@@ -99,10 +142,15 @@ TEST_F(DlgJobTest, AnEditedJobComesBackWithItsRecipientsComparedAndItsAttachment
     Job job(original);
     JobRecipients recipients;
     JobAttachments attachments;
-    ASSERT_EQ(dialog.GetJob(job, recipients, attachments), 0) << log.All();
+    ASSERT_EQ(shown.GetJob(job, recipients, attachments), 0) << log.All();
     EXPECT_EQ(testsupport::Narrow(job.GetData().aufbezc), "Proof the garden pages again");
     EXPECT_EQ(job.GetData().aufstas, 3);
     EXPECT_EQ(testsupport::Narrow(job.GetData().auferlbnuc), "EDITOR");
+    EXPECT_EQ(job.GetData().aufendstas, 0) << "due by hand";
+    EXPECT_TRUE(job.GetData().aufbisd.IsNull()) << "a date from 2500 on is no due date";
+    EXPECT_EQ(job.GetData().aufduri, 0);
+    EXPECT_EQ(job.GetDuration(), 15) << "0 reads as 15";
+    EXPECT_EQ(job.GetData().aufvivi, 3);
     EXPECT_EQ(testsupport::Narrow(job.GetData().aufinfm), "First\nsecond") << "stored as the field returns it";
     JobRecipients *before = ClientJobMgr(factory).GetJobRecipients(aufKeyObj(kGardenProof));
     ASSERT_NE(before, nullptr);
