@@ -36,7 +36,7 @@ public:
     // The first node of the kind with the key (and, for a document, the variant); -1 when none.
     int32_t FindItem(int32_t key, int32_t variant, int32_t kind) const;
     // 2 for the root, 14 or 15 with the keys, else -1.
-    int32_t GetItemKind(int32_t item, int32_t &key, int32_t &variant) const;
+    [[nodiscard]] int32_t GetItemKind(int32_t item, int32_t &key, int32_t &variant) const;
     [[nodiscard]] int32_t Rebuild();
 
     // "Project [Variant] Page 3-4"; empty when a row cannot be read.

@@ -2,14 +2,12 @@
 // (also a name that is no user) on the right, sorted; ">>" for a group not chosen yet and not for
 // one already there; "<<"; OK only after a change; both lists handed back in the order shown.
 #include "base/core/container/LBArray2.h"
-#include "base/core/misc/ZTTextHandler.h"
-#include "base/core/misc/ZTTextProvider.h"
-#include "base/io/config/TextResources.h"
 #include "modules/jobs/DlgJobReceiver.h"
 #include "modules/jobs/JobDialogViews.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/app/ui/UiTestHooks.h"
+#include "tests/modules/jobs/JobTexts.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/TestText.h"
 
@@ -21,24 +19,6 @@
 namespace dlg_job_receiver_test {
 
 using D = DlgJobReceiver;
-
-// The shipped labels and job dialog texts, as the dialog shows them.
-class JobTexts : public ZTTextHandler {
-public:
-    JobTexts() {
-        LBArray2 languages;
-        ZTSetDefaultTextLanguages(languages);
-        EXPECT_EQ(ZTLoadTextResource(m_provider, languages, 30005), 0);
-        EXPECT_EQ(ZTLoadTextResource(m_provider, languages, 30124), 0);
-        SetLanguage(3);
-        ZTSetApplicationTextHandler(this);
-    }
-    ~JobTexts() override { ZTSetApplicationTextHandler(nullptr); }
-    int32_t GetText(int32_t key, ZTWString &out) override { return m_provider.GetText(GetLanguage(), key, out); }
-
-private:
-    ZTTextProvider m_provider;
-};
 
 std::vector<std::string> Entries(const LBArray2 &list) {
     std::vector<std::string> out;
@@ -57,7 +37,7 @@ protected:
         hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, JobDialogViewResources());
     }
     uidialoghost::AppDialogHost ui;
-    JobTexts texts;
+    jobtests::JobTexts texts;
 };
 
 TEST_F(DlgJobReceiverTest, OneGroupAddedAndOneNameRemovedComeBackInTheOrderShown) {

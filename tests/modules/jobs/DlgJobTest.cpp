@@ -17,6 +17,7 @@
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/app/ui/UiTestHooks.h"
+#include "tests/modules/jobs/JobTexts.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/TestText.h"
 
@@ -57,6 +58,7 @@ protected:
         hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, JobDialogViewResources());
     }
     uidialoghost::AppDialogHost ui;
+    jobtests::JobTexts texts;
 };
 
 TEST_F(DlgJobTest, AnEditedJobComesBackWithItsRecipientsComparedAndItsAttachmentsInFull) {
@@ -168,6 +170,55 @@ TEST_F(DlgJobTest, AnEditedJobComesBackWithItsRecipientsComparedAndItsAttachment
     ASSERT_EQ(attachments.GetImageKeys(assets), 0);
     EXPECT_EQ(documents.GetCount(), 2);
     EXPECT_EQ(assets.GetCount(), 1);
+}
+
+// The attachment tab of "Draft the garden pages" with two documents of its plan and an asset
+// that cannot be opened: the labels; removing the asset leaves the documents' flag alone;
+// removing the job's own document moves the job to the other one.
+TEST_F(DlgJobTest, RemovingTheJobsDocumentMovesTheJobToTheOtherAttachedDocument) {
+    constexpr int32_t kDraft = 8600702, kTerraceFlow = 8600602;
+    Sql("INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES "
+        "(8600702, 150, 8600101, 8600011, 'Garden'), (8600702, 150, 8600102, 8600011, 'Terrace'), "
+        "(8600702, 140, 4711, 0, 'Missing')");
+    Job *stored = ClientJobMgr(factory).GetJob(aufKeyObj(kDraft));
+    ASSERT_NE(stored, nullptr) << log.All();
+    const Job original(*stored);
+    std::vector<std::u16string> labels, afterAsset;
+    std::vector<std::pair<std::string, bool>> remove;
+    int32_t changedAfterAsset = -1;
+    DlgJob *dialog = nullptr;
+    ui.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgJob::kRider, 4));
+        labels = hostsim::user::DrawnTexts(window, PalJobAttachment::kTree);
+        remove.emplace_back("nothing selected", uidialoghost::Enabled(window, PalJobAttachment::kRemove));
+        remove.emplace_back("no browser selection", uidialoghost::Enabled(window, PalJobAttachment::kAttachAssets));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, PalJobAttachment::kTree, u"[4711]"));
+        remove.emplace_back("an asset selected", uidialoghost::Enabled(window, PalJobAttachment::kRemove));
+        ASSERT_TRUE(uidialoghost::Click(window, PalJobAttachment::kRemove));
+        afterAsset = hostsim::user::DrawnTexts(window, PalJobAttachment::kTree);
+        changedAfterAsset = dialog->GetData().attachmentsChanged;
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, PalJobAttachment::kTree, u"Summer catalogue [South] Page 3"));
+        ASSERT_TRUE(uidialoghost::Click(window, PalJobAttachment::kRemove));
+        uidialoghost::Click(window, uitesthooks::kCancel);
+    });
+    DlgJob shown(&ui.app);
+    dialog = &shown;
+    shown.SetJob(&ui.app, original, jobmodes::kEdit);
+    ASSERT_EQ(shown.DoModal(), 0) << log.All();
+    EXPECT_EQ(labels, (std::vector<std::u16string>{u"Summer catalogue [South] Page 3",
+                                                   u"Summer catalogue [South] Page 3-4", u"[4711]"}));
+    EXPECT_EQ(afterAsset, (std::vector<std::u16string>{u"Summer catalogue [South] Page 3",
+                                                       u"Summer catalogue [South] Page 3-4"}));
+    EXPECT_EQ(remove, (std::vector<std::pair<std::string, bool>>{
+                          {"nothing selected", false}, {"no browser selection", false}, {"an asset selected", true}}));
+    EXPECT_EQ(changedAfterAsset, 0) << "assets do not change the due statuses";
+    const JobDialogData &data = shown.GetData();
+    EXPECT_EQ(data.attachmentsChanged, 1);
+    EXPECT_EQ(data.modified, 1);
+    ASSERT_EQ(data.documents.GetCount(), 1);
+    EXPECT_EQ(static_cast<const dokKeyObj *>(data.documents.GetAt(0))->dokkeyi, 8600102);
+    EXPECT_EQ(data.assets.GetCount(), 0);
+    EXPECT_EQ(data.job->GetData().aufwobkeyi, kTerraceFlow) << "the job now belongs to the terrace";
 }
 
 } // namespace dlg_job_test
