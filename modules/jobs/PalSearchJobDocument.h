@@ -41,7 +41,7 @@ public:
     // False while a page or folio field holds no number.
     bool IsValid() const;
     // Digits only give their value, an empty text 0, anything else kNotANumber.
-    static int32_t NumberOf(const ZTWString &text);
+    [[nodiscard]] static int32_t NumberOf(const ZTWString &text);
 
     [[nodiscard]] int32_t LoadWorkingPlans();
     [[nodiscard]] int32_t LoadStatuses();
