@@ -45,14 +45,6 @@ void DlgJob::SetAttachedAssets(ZTObjArr assets) {
         IxErrorAlert(rc);
 }
 
-template <class Tab> Tab *DlgJob::FindTab(int32_t windowId) const {
-    for (int32_t i = 0; i < m_ownedCount; ++i)
-        if (auto *tab = dynamic_cast<Tab *>(m_owned[i]); tab && tab->GetWindowId() == windowId)
-            return tab;
-    IxWindowManager *windows = IxWindowManager::Get();
-    return windows ? dynamic_cast<Tab *>(windows->FindWindow(windowId)) : nullptr;
-}
-
 int32_t DlgJob::AddPage(IxWindow *page) {
     if (!page)
         return ZTErr::ALLOCERR;

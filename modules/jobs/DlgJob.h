@@ -6,6 +6,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/window/IxDialog.h"
+#include "ix/window/IxWindowManager.h"
 #include "modules/jobs/JobDialogData.h"
 #include "modules/jobs/JobDialogModes.h"
 
@@ -61,3 +62,11 @@ protected:
     IxWindow *m_owned[6] = {};
     int32_t m_ownedCount = 0;
 };
+
+template <class Tab> Tab *DlgJob::FindTab(int32_t windowId) const {
+    for (int32_t i = 0; i < m_ownedCount; ++i)
+        if (auto *tab = dynamic_cast<Tab *>(m_owned[i]); tab && tab->GetWindowId() == windowId)
+            return tab;
+    IxWindowManager *windows = IxWindowManager::Get();
+    return windows ? dynamic_cast<Tab *>(windows->FindWindow(windowId)) : nullptr;
+}

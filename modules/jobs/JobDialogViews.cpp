@@ -62,6 +62,16 @@ const char *JobDialogViewResources() {
         "view 30038\n"
         "panel 0xAD4EE class 0xAD003 frame 0 0 530 340 text \"Comment\"\n"
         "  edit 0xAD544 frame 10 10 520 330\n"
+        // The open form's tab: the attachments, the folio version and the layout variant.
+        "view 30036\n"
+        "panel 0xAFB34 class 0xAD003 frame 0 0 530 340 text \"Attachment\"\n"
+        "  panel 0xAD57E class 0xAD0FA frame 10 10 520 220\n"
+        "  statictext 0xAD579 frame 10 235 120 255 text \"Folio version\"\n"
+        "  popup 0xAD578 frame 125 235 400 255\n"
+        "  checkbox 0xAD57C frame 410 235 520 255 text \"Default\"\n"
+        "  statictext 0xAD57A frame 10 265 120 285 text \"Layout variant\"\n"
+        "  popup 0xAD57B frame 125 265 400 285\n"
+        "  checkbox 0xAD57D frame 410 265 520 285 text \"Default\"\n"
         // The job search: the tab control over the due filter, project and users, documents.
         "view 20022\n"
         "dialog 0xAD316 class 0xAD0F0 frame 0 0 520 360 text \"Find Job\"\n"

@@ -101,7 +101,7 @@ int main(int argc, char **argv) {
                                 {20190, 16, 16, "#FFFFFF", "#E69500"},  {20100, 16, 16, "#FFFFFF", "#455A64"},
                                 // The job dialogs: user, work group and attached document.
                                 {23270, 16, 16, "#FFFFFF", "#1F4E79"},  {23275, 16, 16, "#FFFFFF", "#2E7D32"},
-                                {23260, 16, 16, "#FFFFFF", "#6A1B9A"}};
+                                {23260, 16, 16, "#FFFFFF", "#6A1B9A"},  {23265, 16, 16, "#FFFFFF", "#00838F"}};
         const Picture bitmap = {24000, 48, 20, "#FFFFFF", "#2E7D32"};
         // The element list palette's buttons in both states and its tree's node kinds, all 16 by 16.
         const int elementListIcons[] = {

@@ -9,6 +9,8 @@
 #include "managers/objects/JobRecipients.h"
 #include "managers/proxies/ClientJobMgr.h"
 #include "modules/jobs/DlgJob.h"
+#include "modules/jobs/DlgJobOpen.h"
+#include "modules/jobs/PalJobAttachOpen.h"
 #include "modules/jobs/JobDialogViews.h"
 #include "modules/jobs/PalJobDescription.h"
 #include "modules/jobs/PalJobAttachment.h"
@@ -219,6 +221,85 @@ TEST_F(DlgJobTest, RemovingTheJobsDocumentMovesTheJobToTheOtherAttachedDocument)
     EXPECT_EQ(static_cast<const dokKeyObj *>(data.documents.GetAt(0))->dokkeyi, 8600102);
     EXPECT_EQ(data.assets.GetCount(), 0);
     EXPECT_EQ(data.job->GetData().aufwobkeyi, kTerraceFlow) << "the job now belongs to the terrace";
+}
+
+// "Lay out the patio": its plan numbers its statuses out of key order, and its only attachment
+// is a document with two folio versions and two layout variants with a file.
+constexpr int32_t kPatioJob = 47100701, kPatio = 47100101, kSouth = 8600011;
+
+TEST_F(DlgJobTest, TheDueStatusesFollowTheirNumbersNotTheirKeys) {
+    Job *stored = ClientJobMgr(factory).GetJob(aufKeyObj(kPatioJob));
+    ASSERT_NE(stored, nullptr) << log.All();
+    const Job original(*stored);
+    std::vector<std::string> statuses;
+    int32_t selected = -1;
+    DlgJob *dialog = nullptr;
+    ui.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgJob::kRider, 1));
+        auto *tab = dialog->FindTab<PalJobSchedule>(PalJobSchedule::kWindowId);
+        ASSERT_NE(tab, nullptr);
+        for (int32_t i = 0; i < tab->GetStatuses().GetCount(); ++i)
+            statuses.push_back(testsupport::Narrow(*tab->GetStatuses().GetTextAt(i)));
+        selected = tab->GetSelectedStatus();
+        uidialoghost::Click(window, uitesthooks::kCancel);
+    });
+    DlgJob shown(&ui.app);
+    dialog = &shown;
+    shown.SetJob(&ui.app, original, jobmodes::kDuplicate);
+    ASSERT_EQ(shown.DoModal(), 0) << log.All();
+    // Drafted (10) is the plan's first and never offered; Approved (30) has the lowest key.
+    EXPECT_EQ(statuses, (std::vector<std::string>{"Proofed", "Approved"}));
+    EXPECT_EQ(selected, 4713);
+}
+
+// The open form: the only attachment preselected, the standard variant marked with its bullet,
+// OK only for a complete choice, and the parameters the jobs module opens the document with.
+TEST_F(DlgJobTest, TheOpenFormGivesTheChosenFolioVersionAndLayoutVariant) {
+    Job *stored = ClientJobMgr(factory).GetJob(aufKeyObj(kPatioJob));
+    ASSERT_NE(stored, nullptr) << log.All();
+    const Job original(*stored);
+    std::vector<std::string> folios;
+    std::vector<std::u16string> layouts;
+    std::vector<std::pair<std::string, bool>> ok;
+    DlgJobOpen *dialog = nullptr;
+    ui.Step([&](IWindow *window) {
+        auto *tab = dialog->FindTab<PalJobAttachOpen>(PalJobAttachOpen::kWindowId);
+        ASSERT_NE(tab, nullptr);
+        ok.emplace_back("as opened", uidialoghost::Enabled(window, uitesthooks::kOk));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, PalJobAttachOpen::kTree,
+                                                  u"Summer catalogue [South] Page 5-6"));
+        for (int32_t i = 0; i < tab->GetFolioVersions().GetCount(); ++i)
+            folios.push_back(testsupport::Narrow(*tab->GetFolioVersions().GetTextAt(i)));
+        for (int32_t i = 0; i < tab->GetLayoutVariants().GetCount(); ++i)
+            layouts.push_back(testsupport::U(*tab->GetLayoutVariants().GetTextAt(i)));
+        ok.emplace_back("document, nothing chosen", uidialoghost::Enabled(window, uitesthooks::kOk));
+        ASSERT_TRUE(hostsim::user::Choose(window, PalJobAttachOpen::kFolios, 2));
+        ok.emplace_back("a folio version", uidialoghost::Enabled(window, uitesthooks::kOk));
+        ASSERT_TRUE(hostsim::user::Choose(window, PalJobAttachOpen::kLayouts, 1));
+        ok.emplace_back("and a layout variant", uidialoghost::Enabled(window, uitesthooks::kOk));
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    DlgJobOpen shown(&ui.app);
+    dialog = &shown;
+    shown.SetJob(&ui.app, original, jobmodes::kOpen);
+    ASSERT_EQ(shown.DoModal(), 0) << log.All();
+    EXPECT_EQ(folios, (std::vector<std::string>{"Select...", "Main", "Reprint"}));
+    EXPECT_EQ(layouts, (std::vector<std::u16string>{u"Select...", u"Print \u2022", u"Web"}))
+        << "the variant without a file is not offered";
+    ASSERT_EQ(shown.GetResult(), shown.GetOkButtonId());
+    EXPECT_EQ(ok, (std::vector<std::pair<std::string, bool>>{{"as opened", false},
+                                                              {"document, nothing chosen", false},
+                                                              {"a folio version", false},
+                                                              {"and a layout variant", true}}));
+    DocParam params;
+    ZTObjArr assets;
+    ASSERT_EQ(shown.GetOpenParameters(params, assets), 0);
+    EXPECT_EQ(params._nAction, 4) << "opened for writing";
+    EXPECT_EQ(params._nDokKey, kPatio);
+    EXPECT_EQ(params._nKavKey, kSouth);
+    EXPECT_EQ(params._nPavKey, 47100202) << "Reprint";
+    EXPECT_EQ(params._nDvaKey, 47100301) << "Print, the standard variant";
+    EXPECT_EQ(assets.GetCount(), 0);
 }
 
 } // namespace dlg_job_test
