@@ -225,7 +225,7 @@ TEST_F(DlgJobTest, RemovingTheJobsDocumentMovesTheJobToTheOtherAttachedDocument)
 
 // "Lay out the patio": its plan numbers its statuses out of key order, and its only attachment
 // is a document with two folio versions and two layout variants with a file.
-constexpr int32_t kPatioJob = 47100701, kPatio = 47100101, kSouth = 8600011;
+constexpr int32_t kPatioJob = 15380701, kPatio = 15380101, kSouth = 8600011;
 
 TEST_F(DlgJobTest, TheDueStatusesFollowTheirNumbersNotTheirKeys) {
     Job *stored = ClientJobMgr(factory).GetJob(aufKeyObj(kPatioJob));
@@ -297,8 +297,8 @@ TEST_F(DlgJobTest, TheOpenFormGivesTheChosenFolioVersionAndLayoutVariant) {
     EXPECT_EQ(params._nAction, 4) << "opened for writing";
     EXPECT_EQ(params._nDokKey, kPatio);
     EXPECT_EQ(params._nKavKey, kSouth);
-    EXPECT_EQ(params._nPavKey, 47100202) << "Reprint";
-    EXPECT_EQ(params._nDvaKey, 47100301) << "Print, the standard variant";
+    EXPECT_EQ(params._nPavKey, 15380202) << "Reprint";
+    EXPECT_EQ(params._nDvaKey, 15380301) << "Print, the standard variant";
     EXPECT_EQ(assets.GetCount(), 0);
 }
 
