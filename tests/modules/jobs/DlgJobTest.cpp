@@ -10,6 +10,7 @@
 #include "managers/proxies/ClientJobMgr.h"
 #include "modules/jobs/DlgJob.h"
 #include "modules/jobs/DlgJobOpen.h"
+#include "modules/jobs/DlgJobReceiver.h"
 #include "modules/jobs/PalJobAttachOpen.h"
 #include "modules/jobs/JobDialogViews.h"
 #include "modules/jobs/PalJobDescription.h"
@@ -300,6 +301,56 @@ TEST_F(DlgJobTest, TheOpenFormGivesTheChosenFolioVersionAndLayoutVariant) {
     EXPECT_EQ(params._nPavKey, 15380202) << "Reprint";
     EXPECT_EQ(params._nDvaKey, 15380301) << "Print, the standard variant";
     EXPECT_EQ(assets.GetCount(), 0);
+}
+
+// A new job: state New, OK only with a title and a recipient chosen in the recipients dialog;
+// a new job's options may ask for a copy per recipient.
+TEST_F(DlgJobTest, ANewJobNeedsATitleAndARecipientChosenInTheRecipientsDialog) {
+    std::vector<std::pair<std::string, bool>> ok;
+    std::u16string to;
+    bool copyEnabled = false, combineEnabled = true;
+    ui.Step([&](IWindow *window) {
+        auto state = [&](const std::string &what) {
+            ok.emplace_back(what, uidialoghost::Enabled(window, uitesthooks::kOk));
+        };
+        state("as opened");
+        copyEnabled = uidialoghost::Enabled(window, PalJobGeneral::kCopy);
+        combineEnabled = uidialoghost::Enabled(window, PalJobGeneral::kCombine);
+        hostsim::user::Type(window, PalJobGeneral::kTitle, u"Check the patio prices");
+        state("a title");
+        ASSERT_TRUE(uidialoghost::Click(window, PalJobGeneral::kRecipients));
+        to = uidialoghost::TextOf(window, PalJobGeneral::kTo);
+        state("and a recipient");
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    // The recipients dialog, opened from the General tab.
+    ui.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::ClickIconBeforeText(window, DlgJobReceiver::kLeftTree, u"Groups"));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgJobReceiver::kLeftTree, u"Layout team"));
+        ASSERT_TRUE(uidialoghost::Click(window, DlgJobReceiver::kAdd));
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    const Job empty(factory, aufKeyObj(0));
+    DlgJob shown(&ui.app);
+    shown.SetJob(&ui.app, empty, jobmodes::kNew);
+    ASSERT_EQ(shown.DoModal(), 0) << log.All();
+    ASSERT_EQ(shown.GetResult(), shown.GetOkButtonId());
+    EXPECT_EQ(ok, (std::vector<std::pair<std::string, bool>>{
+                      {"as opened", false}, {"a title", false}, {"and a recipient", true}}));
+    EXPECT_EQ(to, u"Layout team");
+    EXPECT_TRUE(copyEnabled) << "a new job may be copied per recipient";
+    EXPECT_FALSE(combineEnabled) << "only after the copy";
+    Job job(factory, aufKeyObj(0));
+    JobRecipients recipients(factory, aufKeyObj(0));
+    JobAttachments attachments(factory, aufKeyObj(0));
+    ASSERT_EQ(shown.GetJob(job, recipients, attachments), 0) << log.All();
+    EXPECT_EQ(job.GetData().aufstas, 1) << "New";
+    EXPECT_EQ(testsupport::Narrow(job.GetData().aufbezc), "Check the patio prices");
+    LBArray2 groups;
+    ASSERT_EQ(recipients.GetGroups(groups), 0);
+    ASSERT_EQ(groups.GetCount(), 1);
+    EXPECT_EQ(groups.GetKeyAt(0), 7);
+    EXPECT_TRUE(Users(recipients).empty());
 }
 
 } // namespace dlg_job_test
