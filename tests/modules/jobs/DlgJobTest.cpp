@@ -17,7 +17,9 @@
 #include "modules/jobs/PalJobAttachment.h"
 #include "modules/jobs/PalJobGeneral.h"
 #include "modules/jobs/PalJobSchedule.h"
+#include "base/core/object/ZTErrors.h"
 #include "platform/hostsim/ui/UserActions.h"
+#include "platform/sys/Memory.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/modules/jobs/JobTexts.h"
@@ -173,6 +175,18 @@ TEST_F(DlgJobTest, AnEditedJobComesBackWithItsRecipientsComparedAndItsAttachment
     ASSERT_EQ(attachments.GetImageKeys(assets), 0);
     EXPECT_EQ(documents.GetCount(), 2);
     EXPECT_EQ(assets.GetCount(), 1);
+
+    // Recipients or attachments that cannot be added are told, so that no job is stored
+    // without them.
+    Job again(original);
+    JobRecipients moreRecipients;
+    JobAttachments moreAttachments;
+    int32_t failed = 0;
+    {
+        psys::ScopedAllocFailure noMemory(0);
+        failed = shown.GetJob(again, moreRecipients, moreAttachments);
+    }
+    EXPECT_EQ(failed, ZTErr::ALLOCERR);
 }
 
 // The attachment tab of "Draft the garden pages" with two documents of its plan and an asset
