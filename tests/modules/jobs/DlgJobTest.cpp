@@ -322,7 +322,10 @@ TEST_F(DlgJobTest, TheOpenFormGivesTheChosenFolioVersionAndLayoutVariant) {
 TEST_F(DlgJobTest, ANewJobNeedsATitleAndARecipientChosenInTheRecipientsDialog) {
     std::vector<std::pair<std::string, bool>> ok;
     std::u16string to;
-    bool copyEnabled = false, combineEnabled = true;
+    bool copyEnabled = false, combineEnabled = true, onceAfter = true;
+    std::vector<std::pair<std::string, int32_t>> options;
+    std::vector<std::u16string> assetLabels;
+    DlgJob *dialog = nullptr;
     ui.Step([&](IWindow *window) {
         auto state = [&](const std::string &what) {
             ok.emplace_back(what, uidialoghost::Enabled(window, uitesthooks::kOk));
@@ -332,6 +335,24 @@ TEST_F(DlgJobTest, ANewJobNeedsATitleAndARecipientChosenInTheRecipientsDialog) {
         combineEnabled = uidialoghost::Enabled(window, PalJobGeneral::kCombine);
         hostsim::user::Type(window, PalJobGeneral::kTitle, u"Check the patio prices");
         state("a title");
+        // The copy options: combine only with the copy, once only with combine; unchecking the
+        // copy clears all three.
+        using G = PalJobGeneral;
+        auto flags = [&](const std::string &what) {
+            options.emplace_back(what, dialog->GetData().job->GetData().aufflgi & 0x45);
+        };
+        ASSERT_TRUE(uidialoghost::Click(window, G::kCopy));
+        flags("copy");
+        ASSERT_TRUE(uidialoghost::Click(window, G::kCombine));
+        ASSERT_TRUE(uidialoghost::Click(window, G::kOnce));
+        flags("copy, combine, once");
+        ASSERT_TRUE(uidialoghost::Click(window, G::kCopy));
+        flags("no copy");
+        onceAfter = uidialoghost::Enabled(window, G::kOnce) || uidialoghost::Enabled(window, G::kCombine);
+        ASSERT_TRUE(uidialoghost::Click(window, G::kCopy));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgJob::kRider, 4));
+        assetLabels = hostsim::user::DrawnTexts(window, PalJobAttachment::kTree);
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgJob::kRider, 0));
         ASSERT_TRUE(uidialoghost::Click(window, PalJobGeneral::kRecipients));
         to = uidialoghost::TextOf(window, PalJobGeneral::kTo);
         state("and a recipient");
@@ -346,7 +367,12 @@ TEST_F(DlgJobTest, ANewJobNeedsATitleAndARecipientChosenInTheRecipientsDialog) {
     });
     const Job empty(factory, aufKeyObj(0));
     DlgJob shown(&ui.app);
+    dialog = &shown;
     shown.SetJob(&ui.app, empty, jobmodes::kNew);
+    // A new job for a set of assets.
+    ZTObjArr chosenAssets;
+    ASSERT_EQ(chosenAssets.Add(bldKeyObj(4711)), 0);
+    shown.SetAttachedAssets(ZTObjArr(chosenAssets));
     ASSERT_EQ(shown.DoModal(), 0) << log.All();
     ASSERT_EQ(shown.GetResult(), shown.GetOkButtonId());
     EXPECT_EQ(ok, (std::vector<std::pair<std::string, bool>>{
@@ -365,6 +391,15 @@ TEST_F(DlgJobTest, ANewJobNeedsATitleAndARecipientChosenInTheRecipientsDialog) {
     ASSERT_EQ(groups.GetCount(), 1);
     EXPECT_EQ(groups.GetKeyAt(0), 7);
     EXPECT_TRUE(Users(recipients).empty());
+    EXPECT_EQ(options, (std::vector<std::pair<std::string, int32_t>>{
+                           {"copy", 0x01}, {"copy, combine, once", 0x45}, {"no copy", 0}}));
+    EXPECT_FALSE(onceAfter) << "combine and once disabled without the copy";
+    EXPECT_EQ(job.GetData().aufflgi & 0x45, 0x01) << "the copy checked again";
+    EXPECT_EQ(assetLabels, std::vector<std::u16string>{u"[4711]"});
+    ZTObjArr assets;
+    ASSERT_EQ(attachments.GetImageKeys(assets), 0);
+    ASSERT_EQ(assets.GetCount(), 1);
+    EXPECT_EQ(static_cast<const bldKeyObj *>(assets.GetAt(0))->bldkeyi, 4711);
 }
 
 } // namespace dlg_job_test
