@@ -24,6 +24,7 @@
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/modules/jobs/JobTexts.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/MemorySettings.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -276,6 +277,7 @@ TEST_F(DlgJobTest, TheOpenFormGivesTheChosenFolioVersionAndLayoutVariant) {
     std::vector<std::string> folios;
     std::vector<std::u16string> layouts;
     std::vector<std::pair<std::string, bool>> ok;
+    testsupport::MemorySettings saved;
     DlgJobOpen *dialog = nullptr;
     ui.Step([&](IWindow *window) {
         auto *tab = dialog->FindTab<PalJobAttachOpen>(PalJobAttachOpen::kWindowId);
@@ -292,6 +294,7 @@ TEST_F(DlgJobTest, TheOpenFormGivesTheChosenFolioVersionAndLayoutVariant) {
         ok.emplace_back("a folio version", uidialoghost::Enabled(window, uitesthooks::kOk));
         ASSERT_TRUE(hostsim::user::Choose(window, PalJobAttachOpen::kLayouts, 1));
         ok.emplace_back("and a layout variant", uidialoghost::Enabled(window, uitesthooks::kOk));
+        tab->SaveSettings(saved);
         uidialoghost::Click(window, uitesthooks::kOk);
     });
     DlgJobOpen shown(&ui.app);
@@ -315,6 +318,16 @@ TEST_F(DlgJobTest, TheOpenFormGivesTheChosenFolioVersionAndLayoutVariant) {
     EXPECT_EQ(params._nPavKey, 15380202) << "Reprint";
     EXPECT_EQ(params._nDvaKey, 15380301) << "Print, the standard variant";
     EXPECT_EQ(assets.GetCount(), 0);
+    // The tab's settings, in their order.
+    EXPECT_EQ(saved.written, (std::vector<std::u16string>{u"Pagvar", u"Katvar", u"Docvar", u"Objtyp", u"PavChBox",
+                                                          u"DvaChBox", u"DefPavName", u"DefDvaName", u"Dokkeyi",
+                                                          u"Kavkeyi", u"Pickeyi"}));
+    EXPECT_EQ(saved.values[u"Pagvar"], u"15380202");
+    EXPECT_EQ(saved.values[u"Docvar"], u"15380301");
+    EXPECT_EQ(saved.values[u"Objtyp"], u"14");
+    EXPECT_EQ(saved.values[u"PavChBox"], u"n");
+    EXPECT_EQ(saved.values[u"Dokkeyi"], u"15380101");
+    EXPECT_EQ(saved.values[u"Kavkeyi"], u"8600011");
 }
 
 // A new job: state New, OK only with a title and a recipient chosen in the recipients dialog;

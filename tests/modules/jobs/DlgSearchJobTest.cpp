@@ -2,7 +2,12 @@
 // their codes, the document criteria (a page that is no number keeps OK disabled and is never
 // searched), the recipients of a user without "MaySeeAllJobs", and the caller's filter changed
 // only on OK.
+#include "app/ui/UiIniConfig.h"
+#include "base/core/misc/ConfigW.h"
 #include "datamodel/JobUserCriteriumData.h"
+#include "host/ui/dialogs/InUIConfig.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
 #include "datamodel/katData.h"
 #include "managers/objects/JobFilter.h"
 #include "managers/proxies/ClientRightsMgr.h"
@@ -175,6 +180,45 @@ TEST_F(DlgSearchJobTest, AUserWhoMayNotSeeAllJobsSearchesOnlyTheirOwnJobs) {
     filter.ToCriterium(criteria);
     EXPECT_EQ(criteria.dueFilter, 2) << "overdue";
     EXPECT_EQ(testsupport::Narrow(criteria.recipients), "EDITOR");
+}
+
+// The filter of the last search comes back from the section "DlgSearchJob" when the job list
+// opens the dialog again with an empty filter.
+TEST_F(DlgSearchJobTest, TheLastFilterIsKeptInTheDialogsSettingsSection) {
+    Login("ADMIN", "Admin-Pass1");
+    testsupport::TempFolder folder{"vesk-job-search-dialog"};
+    ASSERT_TRUE(folder.Ok());
+    ConfigW ini((folder.Path() + "/ZI6.ini").c_str());
+    UiIniConfig settings(ini);
+    uitesthooks::SettingsInUse() = &settings;
+    testsupport::ScopedSlot<InUIConfigHook> settingsSlot{InUIConfigSlot, &uitesthooks::Settings};
+    std::vector<std::string> seen;
+    for (int32_t round = 0; round < 2; ++round) {
+        ui.Step([&, round](IWindow *window) {
+            if (round == 0) {
+                ASSERT_TRUE(uidialoghost::Click(window, Date::kOverdue));
+                ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSearchJob::kRider, 2));
+                hostsim::user::Type(window, Doc::kLastFolio, u"12");
+            } else {
+                seen.push_back(Selected(window, Date::kOverdue) ? "overdue" : "not overdue");
+                ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSearchJob::kRider, 2));
+                seen.push_back(Shown(window, Doc::kLastFolio));
+            }
+            uidialoghost::Click(window, uitesthooks::kOk);
+        });
+        JobFilter filter;
+        DlgSearchJob dialog(&ui.app);
+        dialog.SetFilter(&filter);
+        ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+        EXPECT_EQ(filter.dueMode, 3) << round;
+        EXPECT_EQ(filter.lastFolio, 12) << round;
+    }
+    uitesthooks::SettingsInUse() = nullptr;
+    EXPECT_EQ(seen, (std::vector<std::string>{"overdue", "12"}));
+    ini.m_section = ZTString("DlgSearchJob");
+    ZTString value;
+    ini.GetString("JobFilterDueMode", value, "");
+    EXPECT_STREQ(value.GetText(), "3") << "the filter's keys are in the section";
 }
 
 } // namespace dlg_search_job_test
