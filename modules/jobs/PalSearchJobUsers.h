@@ -60,6 +60,8 @@ public:
     int32_t refill = 1;
     int32_t MaySeeAllJobs() const { return m_maySeeAll; }
     const LBArray2 &GetUsers() const { return m_users; }
+    const LBArray2 &GetProjectTypes() const { return m_types; }
+    const LBArray2 &GetCampaigns() const { return m_campaigns; }
     const LBArray2 &GetProjectList() const { return m_projects; }
     const ZTWStrArr &GetRecipients() const { return m_recipients; }
     const ZTWStrArr &GetSubmitters() const { return m_submitters; }

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,44 @@ TEST_F(DlgSearchJobTest, TheLastFilterIsKeptInTheDialogsSettingsSection) {
     ZTString value;
     ini.GetString("JobFilterDueMode", value, "");
     EXPECT_STREQ(value.GetText(), "3") << "the filter's keys are in the section";
+}
+
+// The project type narrows campaigns and projects; back on "<all>" the project and variant
+// choices are closed again.
+TEST_F(DlgSearchJobTest, TheProjectTypeNarrowsTheCampaignsAndProjects) {
+    Login("ADMIN", "Admin-Pass1");
+    std::vector<std::string> projects, campaigns, seen;
+    DlgSearchJob *dialog = nullptr;
+    ui.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSearchJob::kRider, 1));
+        auto *tab = dialog->FindTab<PalSearchJobUsers>(Users::kWindowId);
+        ASSERT_NE(tab, nullptr);
+        seen.push_back(uidialoghost::Enabled(window, Users::kChooseProjects) ? "projects on" : "projects off");
+        const int32_t at = tab->GetProjectTypes().FindText(ZTWString(u"Job demo catalogue"));
+        ASSERT_GT(at, 0) << "after <all>";
+        ASSERT_TRUE(hostsim::user::Choose(window, Users::kProjectType, at));
+        for (int32_t i = 0; i < tab->GetProjectList().GetCount(); ++i)
+            projects.push_back(testsupport::Narrow(*tab->GetProjectList().GetTextAt(i)));
+        for (int32_t i = 0; i < tab->GetCampaigns().GetCount(); ++i)
+            campaigns.push_back(testsupport::Narrow(*tab->GetCampaigns().GetTextAt(i)));
+        seen.push_back(uidialoghost::Enabled(window, Users::kChooseProjects) ? "projects on" : "projects off");
+        ASSERT_TRUE(hostsim::user::Choose(window, Users::kProjectType, 0));
+        seen.push_back(uidialoghost::Enabled(window, Users::kChooseProjects) ? "projects on" : "projects off");
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    JobFilter filter;
+    DlgSearchJob shown(&ui.app);
+    dialog = &shown;
+    shown.SetFilter(&filter);
+    ASSERT_EQ(shown.DoModal(), 0) << log.All();
+    EXPECT_EQ(seen, (std::vector<std::string>{"projects off", "projects on", "projects off"}));
+    ASSERT_FALSE(projects.empty());
+    EXPECT_EQ(projects.front(), "<all>");
+    EXPECT_NE(std::find(projects.begin(), projects.end(), "Summer catalogue"), projects.end());
+    ASSERT_FALSE(campaigns.empty());
+    EXPECT_EQ(campaigns.front(), "<all>");
+    EXPECT_EQ(filter.catalogType.ktykeyi, 0);
+    EXPECT_EQ(filter.catalogs.GetCount(), 0) << "<all> searches no project list";
 }
 
 } // namespace dlg_search_job_test
