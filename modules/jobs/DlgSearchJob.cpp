@@ -59,8 +59,8 @@ void DlgSearchJob::CreateControls() {
         auto *date = new (std::nothrow) PalSearchJobDate(this);
         auto *users = date ? new (std::nothrow) PalSearchJobUsers(m_app, this) : nullptr;
         auto *document = users ? new (std::nothrow) PalSearchJobDocument(m_app, this) : nullptr;
-        for (IxWindow *tab : {static_cast<IxWindow *>(date), static_cast<IxWindow *>(users),
-                              static_cast<IxWindow *>(document)})
+        for (IxWindow *tab :
+             {static_cast<IxWindow *>(date), static_cast<IxWindow *>(users), static_cast<IxWindow *>(document)})
             if (tab)
                 keep(tab);
         if (!document) {

@@ -105,8 +105,7 @@ void JobAttachTreeController::RemoveDocument(const dokKeyObj &document) {
     for (int32_t i = 0; i < m_documents.GetCount(); ++i)
         if (jatc::SameDocument(m_documents.GetAt(i), document)) {
             m_documents.DeleteAt(i);
-            if (const int32_t item = m_tree ? FindItem(document.dokkeyi, document.dokkavkeyi, kDocument) : -1;
-                item > 0)
+            if (const int32_t item = m_tree ? FindItem(document.dokkeyi, document.dokkavkeyi, kDocument) : -1; item > 0)
                 m_tree->RemoveNode(item);
             return;
         }

@@ -62,8 +62,8 @@ int32_t JobRecipientTreeLoader::GetRecipients(LBArray2 &users, LBArray2 &groups)
     groups.Clear();
     for (int32_t i = 0; i < m_list.GetCount(); ++i) {
         const ZTNodeDataSet *entry = At(m_list, i);
-        const int32_t rc = entry->GetClassId() == kGroup ? groups.Add(entry->aName, entry->nNodekey)
-                                                         : users.Add(entry->aName, 0);
+        const int32_t rc =
+            entry->GetClassId() == kGroup ? groups.Add(entry->aName, entry->nNodekey) : users.Add(entry->aName, 0);
         if (rc != 0)
             return rc;
     }

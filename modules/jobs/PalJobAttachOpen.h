@@ -64,8 +64,8 @@ public:
 
 private:
     // One popup with its list, default name, default flag, check box and key.
-    void SyncPopup(IxPopup *popup, LBArray2 &list, const ZTWString &defaultName, int32_t &defaultFlag,
-                   IxCheckBox *box, int32_t &key);
+    void SyncPopup(IxPopup *popup, LBArray2 &list, const ZTWString &defaultName, int32_t &defaultFlag, IxCheckBox *box,
+                   int32_t &key);
     int32_t FirstSelectedItem() const;
     void SetValid(int32_t valid);
 

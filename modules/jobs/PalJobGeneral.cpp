@@ -94,7 +94,8 @@ void PalJobGeneral::InitControls() {
     } else {
         m_to->SetText(ZTWString());
     }
-    const bool copyAllowed = m_mode == jobmodes::kNew || m_mode == jobmodes::kNewOther || m_mode == jobmodes::kDuplicate;
+    const bool copyAllowed =
+        m_mode == jobmodes::kNew || m_mode == jobmodes::kNewOther || m_mode == jobmodes::kDuplicate;
     m_copy->Enable(copyAllowed ? 1 : 0);
     m_email->Enable(copyAllowed ? 1 : 0);
     m_combine->Enable(0);

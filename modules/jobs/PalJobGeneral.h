@@ -47,8 +47,8 @@ private:
     DlgJob *m_dialog;
     IxEdit *m_title = nullptr, *m_to = nullptr, *m_inWorkBy = nullptr, *m_created = nullptr;
     IxPopup *m_status = nullptr;
-    IxCheckBox *m_copy = nullptr, *m_combine = nullptr, *m_once = nullptr, *m_submit = nullptr,
-               *m_editable = nullptr, *m_email = nullptr;
+    IxCheckBox *m_copy = nullptr, *m_combine = nullptr, *m_once = nullptr, *m_submit = nullptr, *m_editable = nullptr,
+               *m_email = nullptr;
     LBArray2 m_states;
     JobDialogData *m_data = nullptr;
     int32_t m_mode = jobmodes::kNew;

@@ -80,8 +80,8 @@ void PalSearchJobDocument::CreateControls() {
     m_firstFolioEdit = new (std::nothrow) IxEdit(this, kFirstFolio, 0);
     m_lastFolioEdit = new (std::nothrow) IxEdit(this, kLastFolio, 0);
     m_choose = new (std::nothrow) IxButton(this, kChooseStatuses, psjdoc::kChooseText);
-    if (!m_planPopup || !m_firstPageEdit || !m_lastPageEdit || !m_statusEdit || !m_firstFolioEdit ||
-        !m_lastFolioEdit || !m_choose) {
+    if (!m_planPopup || !m_firstPageEdit || !m_lastPageEdit || !m_statusEdit || !m_firstFolioEdit || !m_lastFolioEdit ||
+        !m_choose) {
         IxErrorAlert(ZTErr::ALLOCERR);
         m_planPopup = nullptr;
         return;
@@ -196,8 +196,8 @@ void PalSearchJobDocument::ChooseStatuses() {
     ZTKeyArr chosen;
     ZTDiscard(chosen.CopyFrom(m_statuses), "out of memory nothing is preselected");
     DlgSelect dialog(psjdoc::kStatusTitle);
-    if (const int32_t rc = dialog.Init(m_statusList, &chosen, psjdoc::kStatusTitle, psjdoc::kSeveralChoice,
-                                       ZTWString())) {
+    if (const int32_t rc =
+            dialog.Init(m_statusList, &chosen, psjdoc::kStatusTitle, psjdoc::kSeveralChoice, ZTWString())) {
         IxErrorAlert(rc);
         return;
     }

@@ -129,8 +129,8 @@ void PalSearchJobUsers::CreateControls() {
     m_variantButton = new (std::nothrow) IxButton(this, kChooseVariants, psju::kChooseText);
     m_recipientButton = new (std::nothrow) IxButton(this, kChooseRecipients, psju::kChooseText);
     m_submitterButton = new (std::nothrow) IxButton(this, kChooseSubmitters, psju::kChooseText);
-    if (!m_typePopup || !m_campaignPopup || !m_projectEdit || !m_variantEdit || !m_recipientEdit ||
-        !m_submitterEdit || !m_projectButton || !m_variantButton || !m_recipientButton || !m_submitterButton) {
+    if (!m_typePopup || !m_campaignPopup || !m_projectEdit || !m_variantEdit || !m_recipientEdit || !m_submitterEdit ||
+        !m_projectButton || !m_variantButton || !m_recipientButton || !m_submitterButton) {
         IxErrorAlert(ZTErr::ALLOCERR);
         m_typePopup = nullptr;
         return;
@@ -253,7 +253,8 @@ int32_t PalSearchJobUsers::LoadVariants() {
     DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
     if (factory && m_projectType != 0) {
         ZTObjArr rows;
-        if (const int32_t rc = ClientKvtMgr(factory).LoadByKtyForUser(ktyKeyObj(m_projectType), bnuKeyObj(m_login), rows))
+        if (const int32_t rc =
+                ClientKvtMgr(factory).LoadByKtyForUser(ktyKeyObj(m_projectType), bnuKeyObj(m_login), rows))
             return rc;
         for (int32_t i = 0; i < rows.GetCount(); ++i)
             if (const auto *row = dynamic_cast<const kvtData *>(rows.GetAt(i)))
@@ -434,7 +435,8 @@ void PalSearchJobUsers::ChooseVariants() {
         ZTObjArr rows;
         ZTDiscard(ClientKavMgr(factory).LoadByKat(katKeyObj(projects.GetAt(i)), rows), "a project without variants");
         for (int32_t j = 0; j < rows.GetCount(); ++j)
-            if (const auto *row = dynamic_cast<const kavData *>(rows.GetAt(j)); row && offered.FindKey(row->kavkvtkeyi) < 0)
+            if (const auto *row = dynamic_cast<const kavData *>(rows.GetAt(j));
+                row && offered.FindKey(row->kavkvtkeyi) < 0)
                 ZTDiscard(offered.Add(row->kavbezc, row->kavkvtkeyi), "out of memory fewer variants are offered");
     }
     if (offered.GetCount() == 0) {

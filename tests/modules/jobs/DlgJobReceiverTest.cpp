@@ -78,17 +78,17 @@ TEST_F(DlgJobReceiverTest, OneGroupAddedAndOneNameRemovedComeBackInTheOrderShown
         << "sorted, a name handed in twice once, a name that is no user kept";
     EXPECT_EQ(rightAfterAdd, (std::vector<std::u16string>{u"EDITOR", u"GHOST", u"Layout team", u"Text team"}));
     EXPECT_EQ(states, (std::vector<std::pair<std::string, bool>>{{"as opened ok", false},
-                                                                  {"as opened >>", false},
-                                                                  {"as opened <<", false},
-                                                                  {"a group already chosen ok", false},
-                                                                  {"a group already chosen >>", false},
-                                                                  {"a group already chosen <<", false},
-                                                                  {"a new group ok", false},
-                                                                  {"a new group >>", true},
-                                                                  {"a new group <<", false},
-                                                                  {"a recipient selected ok", true},
-                                                                  {"a recipient selected >>", false},
-                                                                  {"a recipient selected <<", true}}));
+                                                                 {"as opened >>", false},
+                                                                 {"as opened <<", false},
+                                                                 {"a group already chosen ok", false},
+                                                                 {"a group already chosen >>", false},
+                                                                 {"a group already chosen <<", false},
+                                                                 {"a new group ok", false},
+                                                                 {"a new group >>", true},
+                                                                 {"a new group <<", false},
+                                                                 {"a recipient selected ok", true},
+                                                                 {"a recipient selected >>", false},
+                                                                 {"a recipient selected <<", true}}));
     ASSERT_EQ(dialog.GetRecipients(users, groups), 0);
     EXPECT_EQ(Entries(users), std::vector<std::string>{"0:EDITOR"});
     EXPECT_EQ(Entries(groups), (std::vector<std::string>{"7:Layout team", "8:Text team"}));

@@ -25,6 +25,8 @@
 #include "tests/modules/jobs/JobTexts.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/MemorySettings.h"
+#include "tests/support/ScopedSlot.h"
+#include "host/ui/dialogs/InUIConfig.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -132,8 +134,8 @@ TEST_F(DlgJobTest, AnEditedJobComesBackWithItsRecipientsComparedAndItsAttachment
     EXPECT_EQ(shown.GetResult(), shown.GetOkButtonId());
     EXPECT_EQ(longTitle, std::u16string(80, u'x'));
     EXPECT_EQ(statuses, (std::vector<std::string>{"Proofed", "Printed"}));
-    EXPECT_EQ(schedule, (std::vector<std::string>{"by status", "8603", "45", "date off", "15.03.2027",
-                                                  "15.03.2027", "status off", "days off", "days on"}));
+    EXPECT_EQ(schedule, (std::vector<std::string>{"by status", "8603", "45", "date off", "15.03.2027", "15.03.2027",
+                                                  "status off", "days off", "days on"}));
     EXPECT_EQ(title, u"Proof the garden pages");
     EXPECT_EQ(ok, (std::vector<std::pair<std::string, bool>>{
                       {"as opened", false}, {"no title", false}, {"a new title", true}}));
@@ -225,8 +227,8 @@ TEST_F(DlgJobTest, RemovingTheJobsDocumentMovesTheJobToTheOtherAttachedDocument)
     ASSERT_EQ(shown.DoModal(), 0) << log.All();
     EXPECT_EQ(labels, (std::vector<std::u16string>{u"Summer catalogue [South] Page 3",
                                                    u"Summer catalogue [South] Page 3-4", u"[4711]"}));
-    EXPECT_EQ(afterAsset, (std::vector<std::u16string>{u"Summer catalogue [South] Page 3",
-                                                       u"Summer catalogue [South] Page 3-4"}));
+    EXPECT_EQ(afterAsset,
+              (std::vector<std::u16string>{u"Summer catalogue [South] Page 3", u"Summer catalogue [South] Page 3-4"}));
     EXPECT_EQ(remove, (std::vector<std::pair<std::string, bool>>{
                           {"nothing selected", false}, {"no browser selection", false}, {"an asset selected", true}}));
     EXPECT_EQ(changedAfterAsset, 0) << "assets do not change the due statuses";
@@ -277,14 +279,17 @@ TEST_F(DlgJobTest, TheOpenFormGivesTheChosenFolioVersionAndLayoutVariant) {
     std::vector<std::string> folios;
     std::vector<std::u16string> layouts;
     std::vector<std::pair<std::string, bool>> ok;
-    testsupport::MemorySettings saved;
+    testsupport::MemorySettings saved, framework;
+    int32_t preselected = 0;
+    // The settings the window framework hands the tab; nothing saved yet.
+    uitesthooks::SettingsInUse() = &framework;
+    testsupport::ScopedSlot<InUIConfigHook> settingsSlot{InUIConfigSlot, &uitesthooks::Settings};
     DlgJobOpen *dialog = nullptr;
     ui.Step([&](IWindow *window) {
         auto *tab = dialog->FindTab<PalJobAttachOpen>(PalJobAttachOpen::kWindowId);
         ASSERT_NE(tab, nullptr);
         ok.emplace_back("as opened", uidialoghost::Enabled(window, uitesthooks::kOk));
-        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, PalJobAttachOpen::kTree,
-                                                  u"Summer catalogue [South] Page 5-6"));
+        preselected = tab->GetParams()._nDokKey;
         for (int32_t i = 0; i < tab->GetFolioVersions().GetCount(); ++i)
             folios.push_back(testsupport::Narrow(*tab->GetFolioVersions().GetTextAt(i)));
         for (int32_t i = 0; i < tab->GetLayoutVariants().GetCount(); ++i)
@@ -301,14 +306,16 @@ TEST_F(DlgJobTest, TheOpenFormGivesTheChosenFolioVersionAndLayoutVariant) {
     dialog = &shown;
     shown.SetJob(&ui.app, original, jobmodes::kOpen);
     ASSERT_EQ(shown.DoModal(), 0) << log.All();
+    uitesthooks::SettingsInUse() = nullptr;
+    EXPECT_EQ(preselected, kPatio) << "the only attachment is preselected";
     EXPECT_EQ(folios, (std::vector<std::string>{"Select...", "Main", "Reprint"}));
     EXPECT_EQ(layouts, (std::vector<std::u16string>{u"Select...", u"Print \u2022", u"Web"}))
         << "the variant without a file is not offered";
     ASSERT_EQ(shown.GetResult(), shown.GetOkButtonId());
     EXPECT_EQ(ok, (std::vector<std::pair<std::string, bool>>{{"as opened", false},
-                                                              {"document, nothing chosen", false},
-                                                              {"a folio version", false},
-                                                              {"and a layout variant", true}}));
+                                                             {"document, nothing chosen", false},
+                                                             {"a folio version", false},
+                                                             {"and a layout variant", true}}));
     DocParam params;
     ZTObjArr assets;
     ASSERT_EQ(shown.GetOpenParameters(params, assets), 0);
@@ -319,9 +326,9 @@ TEST_F(DlgJobTest, TheOpenFormGivesTheChosenFolioVersionAndLayoutVariant) {
     EXPECT_EQ(params._nDvaKey, 15380301) << "Print, the standard variant";
     EXPECT_EQ(assets.GetCount(), 0);
     // The tab's settings, in their order.
-    EXPECT_EQ(saved.written, (std::vector<std::u16string>{u"Pagvar", u"Katvar", u"Docvar", u"Objtyp", u"PavChBox",
-                                                          u"DvaChBox", u"DefPavName", u"DefDvaName", u"Dokkeyi",
-                                                          u"Kavkeyi", u"Pickeyi"}));
+    EXPECT_EQ(saved.written,
+              (std::vector<std::u16string>{u"Pagvar", u"Katvar", u"Docvar", u"Objtyp", u"PavChBox", u"DvaChBox",
+                                           u"DefPavName", u"DefDvaName", u"Dokkeyi", u"Kavkeyi", u"Pickeyi"}));
     EXPECT_EQ(saved.values[u"Pagvar"], u"15380202");
     EXPECT_EQ(saved.values[u"Docvar"], u"15380301");
     EXPECT_EQ(saved.values[u"Objtyp"], u"14");

@@ -125,9 +125,9 @@ TEST_F(DlgSearchJobTest, EachFilterShowsTheButtonWhoseCodeItSearches) {
         WidgetID shown;
         int16_t code;
     };
-    const std::vector<Case> cases = {{-1, -1, -1, Date::kAll, 0},       {-1, 1, 1, Date::kCurrentOpen, 1},
-                                     {3, -1, -1, Date::kOverdue, 2},    {2, 1, -1, Date::kDueToday, 3},
-                                     {-1, 0, -1, Date::kFuture, 4},     {-1, 1, -1, Date::kAll, 0}};
+    const std::vector<Case> cases = {{-1, -1, -1, Date::kAll, 0},    {-1, 1, 1, Date::kCurrentOpen, 1},
+                                     {3, -1, -1, Date::kOverdue, 2}, {2, 1, -1, Date::kDueToday, 3},
+                                     {-1, 0, -1, Date::kFuture, 4},  {-1, 1, -1, Date::kAll, 0}};
     for (const Case &c : cases) {
         JobFilter filter;
         filter.dueMode = c.dueMode;

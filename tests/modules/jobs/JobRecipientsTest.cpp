@@ -50,9 +50,9 @@ TEST(JobRecipientTreeLoaderTest, RecipientsSortWithoutCaseAndAreHeldOncePerKindB
 
 TEST(PalJobTextTabTest, EveryKindOfLineBreakIsShownAsCrLf) {
     const std::vector<std::pair<std::u16string, std::u16string>> cases = {
-        {u"a\nb", u"a\r\nb"},         {u"a\r\nb", u"a\r\nb"},     {u"a\n\rb", u"a\r\nb"},
-        {u"a\rb", u"a\r\nb"},         {u"a\n\nb", u"a\r\n\r\nb"}, {u"a\r\n\r\nb", u"a\r\n\r\nb"},
-        {u"a\r\rb", u"a\r\n\r\nb"},   {u"plain", u"plain"},       {u"\n", u"\r\n"}};
+        {u"a\nb", u"a\r\nb"},       {u"a\r\nb", u"a\r\nb"},     {u"a\n\rb", u"a\r\nb"},
+        {u"a\rb", u"a\r\nb"},       {u"a\n\nb", u"a\r\n\r\nb"}, {u"a\r\n\r\nb", u"a\r\n\r\nb"},
+        {u"a\r\rb", u"a\r\n\r\nb"}, {u"plain", u"plain"},       {u"\n", u"\r\n"}};
     for (const auto &[in, out] : cases)
         EXPECT_EQ(std::u16string(PalJobTextTab::WithCrLf(ZTWString(in.c_str())).GetText()), out)
             << testsupport::Narrow(ZTWString(in.c_str()));
