@@ -235,19 +235,17 @@ int32_t JobFilter::CopyFrom(const JobFilter &other) {
     statusOption = other.statusOption;
     startDateOption = other.startDateOption;
     int32_t rc = 0;
-    for (auto [to, from] : {std::pair{&catalogs, &other.catalogs}, std::pair{&variantTypes, &other.variantTypes},
-                            std::pair{&templateStatuses, &other.templateStatuses},
-                            std::pair{&objectStatuses, &other.objectStatuses},
-                            std::pair{&workflowObjects, &other.workflowObjects},
-                            std::pair{&documents, &other.documents}, std::pair{&elements, &other.elements},
-                            std::pair{&jobs, &other.jobs}}) {
+    for (auto [to, from] :
+         {std::pair{&catalogs, &other.catalogs}, std::pair{&variantTypes, &other.variantTypes},
+          std::pair{&templateStatuses, &other.templateStatuses}, std::pair{&objectStatuses, &other.objectStatuses},
+          std::pair{&workflowObjects, &other.workflowObjects}, std::pair{&documents, &other.documents},
+          std::pair{&elements, &other.elements}, std::pair{&jobs, &other.jobs}}) {
         to->Reset(0);
         if (rc == 0)
             rc = to->AddCopies(*from);
     }
     for (auto [to, from] : {std::pair{&catalogStatuses, &other.catalogStatuses},
-                            std::pair{&jobStatuses, &other.jobStatuses},
-                            std::pair{&objectTypes, &other.objectTypes}})
+                            std::pair{&jobStatuses, &other.jobStatuses}, std::pair{&objectTypes, &other.objectTypes}})
         if (rc == 0)
             rc = to->CopyFrom(*from);
     if (rc == 0)
