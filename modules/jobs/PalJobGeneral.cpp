@@ -1,5 +1,7 @@
 #include "modules/jobs/PalJobGeneral.h"
 
+#include "app/contracts/IModDoku.h"
+#include "app/core/ModDokuPtr.h"
 #include "app/core/VeskLayoutApp.h"
 #include "managers/registry/DataModelFactory.h"
 #include "app/ui/AttachControls.h"
@@ -82,7 +84,10 @@ void PalJobGeneral::InitControls() {
         ZTDiscard(m_states.Add(GetTextById(text), state), "out of memory the popup offers fewer states");
     }
     m_status->SetItems(m_states, selected);
-    m_status->Enable(1);
+    // The state of a job whose document is open here follows the document, not the dialog.
+    ModDokuPtr documents;
+    const dokKeyObj document = job.GetDocumentKey();
+    m_status->Enable(document.dokkeyi > 0 && documents && documents->IsDocumentOpen(document) ? 0 : 1);
     if (m_mode == jobmodes::kEdit || m_mode == jobmodes::kDuplicate) {
         m_title->SetText(row.aufbezc);
         m_inWorkBy->SetText(row.auferlbnuc);
