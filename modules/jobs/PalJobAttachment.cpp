@@ -115,9 +115,17 @@ void PalJobAttachment::OnControlEvent(int32_t widgetId, int32_t event) {
 
 int32_t PalJobAttachment::AttachDocuments(int32_t *modified) {
     DlgSelectDocAttach chooser(m_app);
-    if (chooser.DoModal() != 0 || chooser.GetResult() != chooser.GetOkButtonId())
+    if (chooser.DoModal() != 0 || !chooser.IsConfirmed())
         return 0;
     DocParamArr chosen;
+    // The records are the caller's to delete.
+    struct Owned {
+        DocParamArr &records;
+        ~Owned() {
+            for (int32_t i = 0; i < records.GetCount(); ++i)
+                delete records.At(i);
+        }
+    } owned{chosen};
     if (const int32_t rc = chooser.GetResults(chosen))
         return rc;
     if (chosen.GetCount() == 0)

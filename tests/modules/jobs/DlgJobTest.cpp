@@ -8,6 +8,8 @@
 #include "managers/objects/JobAttachments.h"
 #include "managers/objects/JobRecipients.h"
 #include "managers/proxies/ClientJobMgr.h"
+#include "modules/batch/BatchChooserViews.h"
+#include "modules/docpalette/DlgSelectDoc.h"
 #include "modules/jobs/DlgJob.h"
 #include "modules/jobs/DlgJobOpen.h"
 #include "modules/jobs/DlgJobReceiver.h"
@@ -420,6 +422,54 @@ TEST_F(DlgJobTest, ANewJobNeedsATitleAndARecipientChosenInTheRecipientsDialog) {
     ASSERT_EQ(attachments.GetImageKeys(assets), 0);
     ASSERT_EQ(assets.GetCount(), 1);
     EXPECT_EQ(static_cast<const bldKeyObj *>(assets.GetAt(0))->bldkeyi, 4711);
+}
+
+// Documents chosen in the document chooser: one new, one attached already, which is not held
+// twice; the due statuses are told to follow.
+TEST_F(DlgJobTest, DocumentsChosenInTheChooserAreAttachedOnce) {
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, BatchChooserViewResources());
+    Sql("INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES "
+        "(8600702, 150, 8600101, 8600011, 'Garden')");
+    Job *stored = ClientJobMgr(factory).GetJob(aufKeyObj(8600702));
+    ASSERT_NE(stored, nullptr) << log.All();
+    const Job original(*stored);
+    std::vector<std::u16string> labels;
+    DlgJob *dialog = nullptr;
+    int32_t changedBefore = -1;
+    ui.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgJob::kRider, 4));
+        changedBefore = dialog->GetData().attachmentsChanged;
+        ASSERT_TRUE(uidialoghost::Click(window, PalJobAttachment::kAttachDocument));
+        labels = hostsim::user::DrawnTexts(window, PalJobAttachment::kTree);
+        uidialoghost::Click(window, uitesthooks::kCancel);
+    });
+    // The chooser, with the terrace and the garden picked in the summer catalogue's South.
+    ui.Step([&](IWindow *) {
+        IxWindowManager *windows = IxWindowManager::Get();
+        auto *chooser = windows ? dynamic_cast<DlgSelectDoc *>(windows->FindWindow(DlgSelectDoc::kWindowId)) : nullptr;
+        ASSERT_NE(chooser, nullptr);
+        chooser->SetTreeSelection(8600090, 8600001, 0, 0, 0);
+        LBArray2 variants;
+        ASSERT_EQ(variants.Add(ZTWString(u"South"), 8600011), 0);
+        chooser->SetVariantEntries(variants, 0);
+        ZTKeyArr documents;
+        ASSERT_EQ(documents.Add(8600102), 0);
+        ASSERT_EQ(documents.Add(8600101), 0);
+        chooser->SetSelectedDocuments(documents);
+        chooser->OnOk();
+    });
+    DlgJob shown(&ui.app);
+    dialog = &shown;
+    shown.SetJob(&ui.app, original, jobmodes::kEdit);
+    ASSERT_EQ(shown.DoModal(), 0) << log.All();
+    EXPECT_EQ(changedBefore, 0);
+    EXPECT_EQ(labels,
+              (std::vector<std::u16string>{u"Summer catalogue [South] Page 3", u"Summer catalogue [South] Page 3-4"}));
+    const JobDialogData &data = shown.GetData();
+    ASSERT_EQ(data.documents.GetCount(), 2);
+    EXPECT_EQ(static_cast<const dokKeyObj *>(data.documents.GetAt(1))->dokkeyi, 8600102);
+    EXPECT_EQ(data.attachmentsChanged, 1);
+    EXPECT_EQ(data.modified, 1);
 }
 
 } // namespace dlg_job_test
