@@ -16,6 +16,7 @@
 #include <climits>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -217,6 +218,41 @@ JobFilter::JobFilter(const JobFilter &other)
       documents(other.documents), elements(other.elements), jobs(other.jobs) {
     recipients.CopyFrom(other.recipients);
     submitters.CopyFrom(other.submitters);
+}
+
+int32_t JobFilter::CopyFrom(const JobFilter &other) {
+    if (&other == this)
+        return 0;
+    catalogType = other.catalogType;
+    season = other.season;
+    dueMode = other.dueMode;
+    firstWorkingPage = other.firstWorkingPage;
+    lastWorkingPage = other.lastWorkingPage;
+    firstFolio = other.firstFolio;
+    lastFolio = other.lastFolio;
+    elementName = other.elementName;
+    workingPlan = other.workingPlan;
+    statusOption = other.statusOption;
+    startDateOption = other.startDateOption;
+    int32_t rc = 0;
+    for (auto [to, from] :
+         {std::pair{&catalogs, &other.catalogs}, std::pair{&variantTypes, &other.variantTypes},
+          std::pair{&templateStatuses, &other.templateStatuses}, std::pair{&objectStatuses, &other.objectStatuses},
+          std::pair{&workflowObjects, &other.workflowObjects}, std::pair{&documents, &other.documents},
+          std::pair{&elements, &other.elements}, std::pair{&jobs, &other.jobs}}) {
+        to->Reset(0);
+        if (rc == 0)
+            rc = to->AddCopies(*from);
+    }
+    for (auto [to, from] : {std::pair{&catalogStatuses, &other.catalogStatuses},
+                            std::pair{&jobStatuses, &other.jobStatuses}, std::pair{&objectTypes, &other.objectTypes}})
+        if (rc == 0)
+            rc = to->CopyFrom(*from);
+    if (rc == 0)
+        rc = recipients.CopyFrom(other.recipients);
+    if (rc == 0)
+        rc = submitters.CopyFrom(other.submitters);
+    return rc;
 }
 
 void JobFilter::Load(ZTConfig *config) {

@@ -22,6 +22,9 @@ public:
     // Key arrays element by element, object arrays as clones.
     JobFilter(const JobFilter &other);
     JobFilter &operator=(const JobFilter &) = delete;
+    // Every member from the other filter, as the copy constructor takes them; 0x70019 when a
+    // list could not be copied whole.
+    [[nodiscard]] int32_t CopyFrom(const JobFilter &other);
 
     // Replaces every member from the configuration's current section; nothing without one.
     void Load(ZTConfig *config);

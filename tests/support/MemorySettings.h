@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -24,10 +25,13 @@ public:
     }
     int32_t SetString(const ZTWString &key, const ZTWString &value) override {
         values[key.GetText()] = value.GetText();
+        written.push_back(key.GetText());
         return 0;
     }
     using ZTWConfig::GetString;
     std::map<std::u16string, std::u16string> values;
+    // The keys in the order they were written.
+    std::vector<std::u16string> written;
 };
 
 } // namespace testsupport

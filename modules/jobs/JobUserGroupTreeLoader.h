@@ -1,0 +1,33 @@
+// The left tree of the recipients dialog: the folders "User" and "Groups", below them every
+// user and every work group of the database, sorted by name ignoring case. Users are known by
+// name; their node keys only count the nodes of this tree.
+#pragma once
+
+#include "base/core/list/ZTObjGroupLoader.h"
+#include "base/core/string/ZTWString.h"
+
+#include <cstdint>
+
+class LBObjArr;
+class VeskLayoutApp;
+class ZTObjHashTable;
+
+class JobUserGroupTreeLoader : public ZTObjGroupLoader {
+public:
+    // Neither is owned.
+    JobUserGroupTreeLoader(VeskLayoutApp *app, ZTObjHashTable *nodes) : m_app(app), m_nodes(nodes) {}
+
+    [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
+    [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
+    [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override;
+
+private:
+    [[nodiscard]] int32_t AddNode(LBObjArr &children, int32_t key, const ZTWString &name, int32_t kind);
+    [[nodiscard]] int32_t LoadFolders(LBObjArr &children);
+    [[nodiscard]] int32_t LoadUsers(LBObjArr &children);
+    [[nodiscard]] int32_t LoadGroups(LBObjArr &children);
+
+    VeskLayoutApp *m_app;
+    ZTObjHashTable *m_nodes;
+    int32_t m_counter = 0;
+};

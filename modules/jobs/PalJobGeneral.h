@@ -1,0 +1,55 @@
+// The job dialog's tab "General": title, recipients ("To" and the recipients dialog), the job
+// state with "In work by", the creation date and the option check boxes.
+#pragma once
+
+#include "base/core/container/LBArray2.h"
+#include "ix/window/IxPallete.h"
+#include "modules/jobs/JobDialogModes.h"
+
+#include <cstdint>
+
+class DlgJob;
+class IxCheckBox;
+class IxEdit;
+class IxPopup;
+class JobDialogData;
+class VeskLayoutApp;
+
+class PalJobGeneral : public IxPallete {
+public:
+    static constexpr int32_t kWindowId = 0xAD4F0;
+    static constexpr int32_t kResourceId = 30040;
+    static constexpr int32_t kTitleText = 0x7C0009;
+    static constexpr int32_t kTitle = 0xAD547, kTo = 0xAD548, kInWorkBy = 0xAD549, kCreated = 0xAD54A,
+                             kRecipients = 0xAD54F, kStatus = 0xAD550, kEmail = 0xAD551, kCopy = 0xAD552,
+                             kCombine = 0xAD553, kOnce = 0xAD554, kSubmit = 0xAD555, kEditable = 0xAD556;
+    static constexpr int32_t kTitleLength = 80;
+    static constexpr int32_t kNoStatus = 0xFFFF;
+
+    PalJobGeneral(VeskLayoutApp *app, DlgJob *dialog);
+
+    void SetJobData(JobDialogData *data, int32_t mode);
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    ZTWString GetClassName() override { return ZTWString(u"PalJobGeneral"); }
+
+    // The job state of the selected entry, 0xFFFF when none.
+    int32_t GetSelectedStatus() const;
+    void ChooseRecipients();
+    // Every user name, then every group name, joined by ",".
+    static ZTWString RecipientsText(const LBArray2 &users, const LBArray2 &groups);
+
+private:
+    void Modified();
+
+    VeskLayoutApp *m_app;
+    DlgJob *m_dialog;
+    IxEdit *m_title = nullptr, *m_to = nullptr, *m_inWorkBy = nullptr, *m_created = nullptr;
+    IxPopup *m_status = nullptr;
+    IxCheckBox *m_copy = nullptr, *m_combine = nullptr, *m_once = nullptr, *m_submit = nullptr, *m_editable = nullptr,
+               *m_email = nullptr;
+    LBArray2 m_states;
+    JobDialogData *m_data = nullptr;
+    int32_t m_mode = jobmodes::kNew;
+};

@@ -1,0 +1,39 @@
+// The job search's tab "Due Filter": all, current open, overdue, due today or future jobs, as
+// the filter's due mode, status option and start-date option.
+#pragma once
+
+#include "ix/window/IxPallete.h"
+
+#include <cstdint>
+
+class DlgSearchJob;
+class IxRadioGroup;
+class JobFilter;
+
+class PalSearchJobDate : public IxPallete {
+public:
+    static constexpr int32_t kWindowId = 0xAD4F3;
+    static constexpr int32_t kResourceId = 30043;
+    static constexpr int32_t kTitleText = 0x7D0017;
+    static constexpr int32_t kGroup = 0xAD587;
+    static constexpr int32_t kAll = 0xAD582, kCurrentOpen = 0xAD583, kOverdue = 0xAD584, kDueToday = 0xAD585,
+                             kFuture = 0xAD586;
+
+    explicit PalSearchJobDate(DlgSearchJob *dialog);
+
+    void SetFilter(JobFilter *filter) { m_filter = filter; }
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    ZTWString GetClassName() override { return ZTWString(u"PalSearchJobDate"); }
+
+    void SaveToFilter();
+    void FillFromFilter();
+    void SetModified(int32_t flag);
+
+private:
+    DlgSearchJob *m_dialog;
+    IxRadioGroup *m_group = nullptr;
+    int32_t m_changed = 0;
+    JobFilter *m_filter = nullptr;
+};

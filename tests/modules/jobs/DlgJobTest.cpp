@@ -1,0 +1,475 @@
+// The job dialog on a demo job in the headless host: OK follows the modified flag, the title
+// and the recipients; the state moves "In work by"; the description keeps CR LF; and GetJob
+// hands back the job with the recipients compared with the stored ones and the attachments
+// in full.
+#include "base/core/container/ZTWStrArr.h"
+#include "ix/window/IxWindowManager.h"
+#include "managers/objects/Job.h"
+#include "managers/objects/JobAttachments.h"
+#include "managers/objects/JobRecipients.h"
+#include "managers/proxies/ClientJobMgr.h"
+#include "modules/batch/BatchChooserViews.h"
+#include "modules/docpalette/DlgSelectDoc.h"
+#include "modules/jobs/DlgJob.h"
+#include "modules/jobs/DlgJobOpen.h"
+#include "modules/jobs/DlgJobReceiver.h"
+#include "modules/jobs/PalJobAttachOpen.h"
+#include "modules/jobs/JobDialogViews.h"
+#include "modules/jobs/PalJobDescription.h"
+#include "modules/jobs/PalJobAttachment.h"
+#include "modules/jobs/PalJobGeneral.h"
+#include "modules/jobs/PalJobSchedule.h"
+#include "base/core/object/ZTErrors.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "platform/sys/Memory.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/modules/jobs/JobTexts.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/MemorySettings.h"
+#include "tests/support/ScopedSlot.h"
+#include "host/ui/dialogs/InUIConfig.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace dlg_job_test {
+
+// "Proof the garden pages": users and a group, a role and two further names; two documents,
+// an asset and an element attached.
+constexpr int32_t kGardenProof = 8600701;
+
+std::vector<std::string> Users(JobRecipients &recipients) {
+    ZTWStrArr names;
+    EXPECT_EQ(recipients.GetUserNames(names), 0);
+    std::vector<std::string> out;
+    for (int32_t i = 0; i < names.GetCount(); ++i)
+        out.push_back(testsupport::Narrow(names.GetAt(i)));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+bool Selected(IWindow *window, WidgetID id) {
+    InterfacePtr<ITriStateControlData> box(dialoghost::Widget(window, id), ITriStateControlData::kDefaultIID);
+    return box && box->IsSelected();
+}
+
+class DlgJobTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ui.app.factory = &factory;
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, JobDialogViewResources());
+    }
+    uidialoghost::AppDialogHost ui;
+    jobtests::JobTexts texts;
+};
+
+TEST_F(DlgJobTest, AnEditedJobComesBackWithItsRecipientsComparedAndItsAttachmentsInFull) {
+    Job *stored = ClientJobMgr(factory).GetJob(aufKeyObj(kGardenProof));
+    ASSERT_NE(stored, nullptr) << log.All();
+    const Job original(*stored);
+    std::vector<std::pair<std::string, bool>> ok;
+    std::u16string title, description, longTitle;
+    std::vector<std::string> schedule, statuses;
+    DlgJob *dialog = nullptr;
+    std::vector<std::u16string> inWorkBy;
+    ui.Step([&](IWindow *window) {
+        auto state = [&](const std::string &what) {
+            ok.emplace_back(what, uidialoghost::Enabled(window, uitesthooks::kOk));
+        };
+        title = uidialoghost::TextOf(window, PalJobGeneral::kTitle);
+        state("as opened");
+        hostsim::user::Type(window, PalJobGeneral::kTitle, u"");
+        state("no title");
+        hostsim::user::Type(window, PalJobGeneral::kTitle, u"Proof the garden pages again");
+        state("a new title");
+        // The stored state 0 is none of the popup's: New, In work, New, In work, Done.
+        for (const int32_t entry : {0, 1, 0, 1, 2}) {
+            ASSERT_TRUE(hostsim::user::Choose(window, PalJobGeneral::kStatus, entry));
+            inWorkBy.push_back(uidialoghost::TextOf(window, PalJobGeneral::kInWorkBy));
+        }
+        // 81 characters leave 80.
+        hostsim::user::Type(window, PalJobGeneral::kTitle, std::u16string(81, u'x'));
+        longTitle = uidialoghost::TextOf(window, PalJobGeneral::kTitle);
+        hostsim::user::Type(window, PalJobGeneral::kTitle, u"Proof the garden pages again");
+
+        // Due by "Printed" of the plan Drafted, Proofed, Printed: the first status is never offered.
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgJob::kRider, 1));
+        using S = PalJobSchedule;
+        schedule.push_back(Selected(window, S::kByStatus) ? "by status" : "by hand");
+        auto *tab = dialog->FindTab<PalJobSchedule>(S::kWindowId);
+        ASSERT_NE(tab, nullptr);
+        schedule.push_back(std::to_string(tab->GetSelectedStatus()));
+        schedule.push_back(testsupport::Narrow(ZTWString(uidialoghost::TextOf(window, S::kDuration).c_str())));
+        schedule.push_back(uidialoghost::Enabled(window, S::kDate) ? "date on" : "date off");
+        for (int32_t i = 0; i < tab->GetStatuses().GetCount(); ++i)
+            statuses.push_back(testsupport::Narrow(*tab->GetStatuses().GetTextAt(i)));
+        ASSERT_TRUE(hostsim::user::Choose(window, S::kStatus, 0));
+        schedule.push_back(testsupport::Narrow(ZTWString(uidialoghost::TextOf(window, S::kStatusDate).c_str())));
+        // By hand again: the date the plan gave is the one to start from.
+        ASSERT_TRUE(uidialoghost::Click(window, S::kManual));
+        schedule.push_back(testsupport::Narrow(ZTWString(uidialoghost::TextOf(window, S::kDate).c_str())));
+        schedule.push_back(uidialoghost::Enabled(window, S::kStatus) ? "status on" : "status off");
+        hostsim::user::Type(window, S::kDate, u"1.1.2600");
+        hostsim::user::Type(window, S::kDuration, u"0");
+        schedule.push_back(uidialoghost::Enabled(window, S::kWorkingDays) ? "days on" : "days off");
+        ASSERT_TRUE(uidialoghost::Click(window, S::kEarliest));
+        schedule.push_back(uidialoghost::Enabled(window, S::kWorkingDays) ? "days on" : "days off");
+        hostsim::user::Type(window, S::kWorkingDays, u"3");
+
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgJob::kRider, 2));
+        description = uidialoghost::TextOf(window, PalJobDescription::kField);
+        hostsim::user::Type(window, PalJobDescription::kField, u"First\nsecond");
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    DlgJob shown(&ui.app);
+    dialog = &shown;
+    shown.SetJob(&ui.app, original, jobmodes::kEdit);
+    ASSERT_EQ(shown.DoModal(), 0) << log.All();
+    EXPECT_EQ(shown.GetResult(), shown.GetOkButtonId());
+    EXPECT_EQ(longTitle, std::u16string(80, u'x'));
+    EXPECT_EQ(statuses, (std::vector<std::string>{"Proofed", "Printed"}));
+    EXPECT_EQ(schedule, (std::vector<std::string>{"by status", "8603", "45", "date off", "15.03.2027", "15.03.2027",
+                                                  "status off", "days off", "days on"}));
+    EXPECT_EQ(title, u"Proof the garden pages");
+    EXPECT_EQ(ok, (std::vector<std::pair<std::string, bool>>{
+                      {"as opened", false}, {"no title", false}, {"a new title", true}}));
+    // From New into work the login user takes it; back to New nobody; on to Done it stays.
+    EXPECT_EQ(inWorkBy, (std::vector<std::u16string>{u"", u"EDITOR", u"", u"EDITOR", u"EDITOR"}));
+
+    // One user removed, one added behind the dialog's back, as the recipients dialog would.
+    JobDialogData &data = shown.GetData();
+    const int32_t bob = data.users.FindText(ZTWString(u"BOB"));
+    ASSERT_GE(bob, 0);
+    ASSERT_EQ(LBArrayRemoveAt(data.users, bob), 0);
+    ASSERT_EQ(data.users.Add(ZTWString(u"ZED"), 0), 0);
+
+    Job job(original);
+    JobRecipients recipients;
+    JobAttachments attachments;
+    ASSERT_EQ(shown.GetJob(job, recipients, attachments), 0) << log.All();
+    EXPECT_EQ(testsupport::Narrow(job.GetData().aufbezc), "Proof the garden pages again");
+    EXPECT_EQ(job.GetData().aufstas, 3);
+    EXPECT_EQ(testsupport::Narrow(job.GetData().auferlbnuc), "EDITOR");
+    EXPECT_EQ(job.GetData().aufendstas, 0) << "due by hand";
+    EXPECT_TRUE(job.GetData().aufbisd.IsNull()) << "a date from 2500 on is no due date";
+    EXPECT_EQ(job.GetData().aufduri, 0);
+    EXPECT_EQ(job.GetDuration(), 15) << "0 reads as 15";
+    EXPECT_EQ(job.GetData().aufvivi, 3);
+    EXPECT_EQ(testsupport::Narrow(job.GetData().aufinfm), "First\nsecond") << "stored as the field returns it";
+    JobRecipients *before = ClientJobMgr(factory).GetJobRecipients(aufKeyObj(kGardenProof));
+    ASSERT_NE(before, nullptr);
+    std::vector<std::string> expected = Users(*before);
+    expected.erase(std::remove(expected.begin(), expected.end(), "BOB"), expected.end());
+    expected.push_back("ZED");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Users(recipients), expected);
+    LBArray2 groups;
+    ASSERT_EQ(recipients.GetGroups(groups), 0);
+    ASSERT_EQ(groups.GetCount(), 1);
+    EXPECT_EQ(groups.GetKeyAt(0), 8) << "the group kept by key";
+    ZTObjArr documents, assets;
+    ASSERT_EQ(attachments.GetDocumentKeys(documents), 0);
+    ASSERT_EQ(attachments.GetImageKeys(assets), 0);
+    EXPECT_EQ(documents.GetCount(), 2);
+    EXPECT_EQ(assets.GetCount(), 1);
+
+    // Recipients or attachments that cannot be added are told, so that no job is stored
+    // without them.
+    Job again(original);
+    JobRecipients moreRecipients;
+    JobAttachments moreAttachments;
+    int32_t failed = 0;
+    {
+        psys::ScopedAllocFailure noMemory(0);
+        failed = shown.GetJob(again, moreRecipients, moreAttachments);
+    }
+    EXPECT_EQ(failed, ZTErr::ALLOCERR);
+}
+
+// The attachment tab of "Draft the garden pages" with two documents of its plan and an asset
+// that cannot be opened: the labels; removing the asset leaves the documents' flag alone;
+// removing the job's own document moves the job to the other one.
+TEST_F(DlgJobTest, RemovingTheJobsDocumentMovesTheJobToTheOtherAttachedDocument) {
+    constexpr int32_t kDraft = 8600702, kTerraceFlow = 8600602;
+    Sql("INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES "
+        "(8600702, 150, 8600101, 8600011, 'Garden'), (8600702, 150, 8600102, 8600011, 'Terrace'), "
+        "(8600702, 140, 4711, 0, 'Missing')");
+    Job *stored = ClientJobMgr(factory).GetJob(aufKeyObj(kDraft));
+    ASSERT_NE(stored, nullptr) << log.All();
+    const Job original(*stored);
+    std::vector<std::u16string> labels, afterAsset;
+    std::vector<std::pair<std::string, bool>> remove;
+    int32_t changedAfterAsset = -1;
+    DlgJob *dialog = nullptr;
+    ui.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgJob::kRider, 4));
+        labels = hostsim::user::DrawnTexts(window, PalJobAttachment::kTree);
+        remove.emplace_back("nothing selected", uidialoghost::Enabled(window, PalJobAttachment::kRemove));
+        remove.emplace_back("no browser selection", uidialoghost::Enabled(window, PalJobAttachment::kAttachAssets));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, PalJobAttachment::kTree, u"[4711]"));
+        remove.emplace_back("an asset selected", uidialoghost::Enabled(window, PalJobAttachment::kRemove));
+        ASSERT_TRUE(uidialoghost::Click(window, PalJobAttachment::kRemove));
+        afterAsset = hostsim::user::DrawnTexts(window, PalJobAttachment::kTree);
+        changedAfterAsset = dialog->GetData().attachmentsChanged;
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, PalJobAttachment::kTree, u"Summer catalogue [South] Page 3"));
+        ASSERT_TRUE(uidialoghost::Click(window, PalJobAttachment::kRemove));
+        uidialoghost::Click(window, uitesthooks::kCancel);
+    });
+    DlgJob shown(&ui.app);
+    dialog = &shown;
+    shown.SetJob(&ui.app, original, jobmodes::kEdit);
+    ASSERT_EQ(shown.DoModal(), 0) << log.All();
+    EXPECT_EQ(labels, (std::vector<std::u16string>{u"Summer catalogue [South] Page 3",
+                                                   u"Summer catalogue [South] Page 3-4", u"[4711]"}));
+    EXPECT_EQ(afterAsset,
+              (std::vector<std::u16string>{u"Summer catalogue [South] Page 3", u"Summer catalogue [South] Page 3-4"}));
+    EXPECT_EQ(remove, (std::vector<std::pair<std::string, bool>>{
+                          {"nothing selected", false}, {"no browser selection", false}, {"an asset selected", true}}));
+    EXPECT_EQ(changedAfterAsset, 0) << "assets do not change the due statuses";
+    const JobDialogData &data = shown.GetData();
+    EXPECT_EQ(data.attachmentsChanged, 1);
+    EXPECT_EQ(data.modified, 1);
+    ASSERT_EQ(data.documents.GetCount(), 1);
+    EXPECT_EQ(static_cast<const dokKeyObj *>(data.documents.GetAt(0))->dokkeyi, 8600102);
+    EXPECT_EQ(data.assets.GetCount(), 0);
+    EXPECT_EQ(data.job->GetData().aufwobkeyi, kTerraceFlow) << "the job now belongs to the terrace";
+}
+
+// "Lay out the patio": its plan numbers its statuses out of key order, and its only attachment
+// is a document with two folio versions and two layout variants with a file.
+constexpr int32_t kPatioJob = 15380701, kPatio = 15380101, kSouth = 8600011;
+
+TEST_F(DlgJobTest, TheDueStatusesFollowTheirNumbersNotTheirKeys) {
+    Job *stored = ClientJobMgr(factory).GetJob(aufKeyObj(kPatioJob));
+    ASSERT_NE(stored, nullptr) << log.All();
+    const Job original(*stored);
+    std::vector<std::string> statuses;
+    int32_t selected = -1;
+    DlgJob *dialog = nullptr;
+    ui.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgJob::kRider, 1));
+        auto *tab = dialog->FindTab<PalJobSchedule>(PalJobSchedule::kWindowId);
+        ASSERT_NE(tab, nullptr);
+        for (int32_t i = 0; i < tab->GetStatuses().GetCount(); ++i)
+            statuses.push_back(testsupport::Narrow(*tab->GetStatuses().GetTextAt(i)));
+        selected = tab->GetSelectedStatus();
+        uidialoghost::Click(window, uitesthooks::kCancel);
+    });
+    DlgJob shown(&ui.app);
+    dialog = &shown;
+    shown.SetJob(&ui.app, original, jobmodes::kDuplicate);
+    ASSERT_EQ(shown.DoModal(), 0) << log.All();
+    // Drafted (10) is the plan's first and never offered; Approved (30) has the lowest key.
+    EXPECT_EQ(statuses, (std::vector<std::string>{"Proofed", "Approved"}));
+    EXPECT_EQ(selected, 4713);
+}
+
+// The open form: the only attachment preselected, the standard variant marked with its bullet,
+// OK only for a complete choice, and the parameters the jobs module opens the document with.
+TEST_F(DlgJobTest, TheOpenFormGivesTheChosenFolioVersionAndLayoutVariant) {
+    Job *stored = ClientJobMgr(factory).GetJob(aufKeyObj(kPatioJob));
+    ASSERT_NE(stored, nullptr) << log.All();
+    const Job original(*stored);
+    std::vector<std::string> folios;
+    std::vector<std::u16string> layouts;
+    std::vector<std::pair<std::string, bool>> ok;
+    testsupport::MemorySettings saved, framework;
+    int32_t preselected = 0;
+    // The settings the window framework hands the tab; nothing saved yet.
+    uitesthooks::SettingsInUse() = &framework;
+    testsupport::ScopedSlot<InUIConfigHook> settingsSlot{InUIConfigSlot, &uitesthooks::Settings};
+    DlgJobOpen *dialog = nullptr;
+    ui.Step([&](IWindow *window) {
+        auto *tab = dialog->FindTab<PalJobAttachOpen>(PalJobAttachOpen::kWindowId);
+        ASSERT_NE(tab, nullptr);
+        ok.emplace_back("as opened", uidialoghost::Enabled(window, uitesthooks::kOk));
+        preselected = tab->GetParams()._nDokKey;
+        for (int32_t i = 0; i < tab->GetFolioVersions().GetCount(); ++i)
+            folios.push_back(testsupport::Narrow(*tab->GetFolioVersions().GetTextAt(i)));
+        for (int32_t i = 0; i < tab->GetLayoutVariants().GetCount(); ++i)
+            layouts.push_back(testsupport::U(*tab->GetLayoutVariants().GetTextAt(i)));
+        ok.emplace_back("document, nothing chosen", uidialoghost::Enabled(window, uitesthooks::kOk));
+        ASSERT_TRUE(hostsim::user::Choose(window, PalJobAttachOpen::kFolios, 2));
+        ok.emplace_back("a folio version", uidialoghost::Enabled(window, uitesthooks::kOk));
+        ASSERT_TRUE(hostsim::user::Choose(window, PalJobAttachOpen::kLayouts, 1));
+        ok.emplace_back("and a layout variant", uidialoghost::Enabled(window, uitesthooks::kOk));
+        tab->SaveSettings(saved);
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    DlgJobOpen shown(&ui.app);
+    dialog = &shown;
+    shown.SetJob(&ui.app, original, jobmodes::kOpen);
+    ASSERT_EQ(shown.DoModal(), 0) << log.All();
+    uitesthooks::SettingsInUse() = nullptr;
+    EXPECT_EQ(preselected, kPatio) << "the only attachment is preselected";
+    EXPECT_EQ(folios, (std::vector<std::string>{"Select...", "Main", "Reprint"}));
+    EXPECT_EQ(layouts, (std::vector<std::u16string>{u"Select...", u"Print \u2022", u"Web"}))
+        << "the variant without a file is not offered";
+    ASSERT_EQ(shown.GetResult(), shown.GetOkButtonId());
+    EXPECT_EQ(ok, (std::vector<std::pair<std::string, bool>>{{"as opened", false},
+                                                             {"document, nothing chosen", false},
+                                                             {"a folio version", false},
+                                                             {"and a layout variant", true}}));
+    DocParam params;
+    ZTObjArr assets;
+    ASSERT_EQ(shown.GetOpenParameters(params, assets), 0);
+    EXPECT_EQ(params._nAction, 4) << "opened for writing";
+    EXPECT_EQ(params._nDokKey, kPatio);
+    EXPECT_EQ(params._nKavKey, kSouth);
+    EXPECT_EQ(params._nPavKey, 15380202) << "Reprint";
+    EXPECT_EQ(params._nDvaKey, 15380301) << "Print, the standard variant";
+    EXPECT_EQ(assets.GetCount(), 0);
+    // The tab's settings, in their order.
+    EXPECT_EQ(saved.written,
+              (std::vector<std::u16string>{u"Pagvar", u"Katvar", u"Docvar", u"Objtyp", u"PavChBox", u"DvaChBox",
+                                           u"DefPavName", u"DefDvaName", u"Dokkeyi", u"Kavkeyi", u"Pickeyi"}));
+    EXPECT_EQ(saved.values[u"Pagvar"], u"15380202");
+    EXPECT_EQ(saved.values[u"Docvar"], u"15380301");
+    EXPECT_EQ(saved.values[u"Objtyp"], u"14");
+    EXPECT_EQ(saved.values[u"PavChBox"], u"n");
+    EXPECT_EQ(saved.values[u"Dokkeyi"], u"15380101");
+    EXPECT_EQ(saved.values[u"Kavkeyi"], u"8600011");
+}
+
+// A new job: state New, OK only with a title and a recipient chosen in the recipients dialog;
+// a new job's options may ask for a copy per recipient.
+TEST_F(DlgJobTest, ANewJobNeedsATitleAndARecipientChosenInTheRecipientsDialog) {
+    std::vector<std::pair<std::string, bool>> ok;
+    std::u16string to;
+    bool copyEnabled = false, combineEnabled = true, onceAfter = true;
+    std::vector<std::pair<std::string, int32_t>> options;
+    std::vector<std::u16string> assetLabels;
+    DlgJob *dialog = nullptr;
+    ui.Step([&](IWindow *window) {
+        auto state = [&](const std::string &what) {
+            ok.emplace_back(what, uidialoghost::Enabled(window, uitesthooks::kOk));
+        };
+        state("as opened");
+        copyEnabled = uidialoghost::Enabled(window, PalJobGeneral::kCopy);
+        combineEnabled = uidialoghost::Enabled(window, PalJobGeneral::kCombine);
+        hostsim::user::Type(window, PalJobGeneral::kTitle, u"Check the patio prices");
+        state("a title");
+        // The copy options: combine only with the copy, once only with combine; unchecking the
+        // copy clears all three.
+        using G = PalJobGeneral;
+        auto flags = [&](const std::string &what) {
+            options.emplace_back(what, dialog->GetData().job->GetData().aufflgi & 0x45);
+        };
+        ASSERT_TRUE(uidialoghost::Click(window, G::kCopy));
+        flags("copy");
+        ASSERT_TRUE(uidialoghost::Click(window, G::kCombine));
+        ASSERT_TRUE(uidialoghost::Click(window, G::kOnce));
+        flags("copy, combine, once");
+        ASSERT_TRUE(uidialoghost::Click(window, G::kCopy));
+        flags("no copy");
+        onceAfter = uidialoghost::Enabled(window, G::kOnce) || uidialoghost::Enabled(window, G::kCombine);
+        ASSERT_TRUE(uidialoghost::Click(window, G::kCopy));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgJob::kRider, 4));
+        assetLabels = hostsim::user::DrawnTexts(window, PalJobAttachment::kTree);
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgJob::kRider, 0));
+        ASSERT_TRUE(uidialoghost::Click(window, PalJobGeneral::kRecipients));
+        to = uidialoghost::TextOf(window, PalJobGeneral::kTo);
+        state("and a recipient");
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    // The recipients dialog, opened from the General tab.
+    ui.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::ClickIconBeforeText(window, DlgJobReceiver::kLeftTree, u"Groups"));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgJobReceiver::kLeftTree, u"Layout team"));
+        ASSERT_TRUE(uidialoghost::Click(window, DlgJobReceiver::kAdd));
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    const Job empty(factory, aufKeyObj(0));
+    DlgJob shown(&ui.app);
+    dialog = &shown;
+    shown.SetJob(&ui.app, empty, jobmodes::kNew);
+    // A new job for a set of assets.
+    ZTObjArr chosenAssets;
+    ASSERT_EQ(chosenAssets.Add(bldKeyObj(4711)), 0);
+    shown.SetAttachedAssets(ZTObjArr(chosenAssets));
+    ASSERT_EQ(shown.DoModal(), 0) << log.All();
+    ASSERT_EQ(shown.GetResult(), shown.GetOkButtonId());
+    EXPECT_EQ(ok, (std::vector<std::pair<std::string, bool>>{
+                      {"as opened", false}, {"a title", false}, {"and a recipient", true}}));
+    EXPECT_EQ(to, u"Layout team");
+    EXPECT_TRUE(copyEnabled) << "a new job may be copied per recipient";
+    EXPECT_FALSE(combineEnabled) << "only after the copy";
+    Job job(factory, aufKeyObj(0));
+    JobRecipients recipients(factory, aufKeyObj(0));
+    JobAttachments attachments(factory, aufKeyObj(0));
+    ASSERT_EQ(shown.GetJob(job, recipients, attachments), 0) << log.All();
+    EXPECT_EQ(job.GetData().aufstas, 1) << "New";
+    EXPECT_EQ(testsupport::Narrow(job.GetData().aufbezc), "Check the patio prices");
+    LBArray2 groups;
+    ASSERT_EQ(recipients.GetGroups(groups), 0);
+    ASSERT_EQ(groups.GetCount(), 1);
+    EXPECT_EQ(groups.GetKeyAt(0), 7);
+    EXPECT_TRUE(Users(recipients).empty());
+    EXPECT_EQ(options, (std::vector<std::pair<std::string, int32_t>>{
+                           {"copy", 0x01}, {"copy, combine, once", 0x45}, {"no copy", 0}}));
+    EXPECT_FALSE(onceAfter) << "combine and once disabled without the copy";
+    EXPECT_EQ(job.GetData().aufflgi & 0x45, 0x01) << "the copy checked again";
+    EXPECT_EQ(assetLabels, std::vector<std::u16string>{u"[4711]"});
+    ZTObjArr assets;
+    ASSERT_EQ(attachments.GetImageKeys(assets), 0);
+    ASSERT_EQ(assets.GetCount(), 1);
+    EXPECT_EQ(static_cast<const bldKeyObj *>(assets.GetAt(0))->bldkeyi, 4711);
+}
+
+// Documents chosen in the document chooser: one new, one attached already, which is not held
+// twice; the due statuses are told to follow.
+TEST_F(DlgJobTest, DocumentsChosenInTheChooserAreAttachedOnce) {
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, BatchChooserViewResources());
+    Sql("INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES "
+        "(8600702, 150, 8600101, 8600011, 'Garden')");
+    Job *stored = ClientJobMgr(factory).GetJob(aufKeyObj(8600702));
+    ASSERT_NE(stored, nullptr) << log.All();
+    const Job original(*stored);
+    std::vector<std::u16string> labels;
+    DlgJob *dialog = nullptr;
+    int32_t changedBefore = -1;
+    ui.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgJob::kRider, 4));
+        changedBefore = dialog->GetData().attachmentsChanged;
+        ASSERT_TRUE(uidialoghost::Click(window, PalJobAttachment::kAttachDocument));
+        labels = hostsim::user::DrawnTexts(window, PalJobAttachment::kTree);
+        uidialoghost::Click(window, uitesthooks::kCancel);
+    });
+    // The chooser, with the terrace and the garden picked in the summer catalogue's South.
+    ui.Step([&](IWindow *) {
+        IxWindowManager *windows = IxWindowManager::Get();
+        auto *chooser = windows ? dynamic_cast<DlgSelectDoc *>(windows->FindWindow(DlgSelectDoc::kWindowId)) : nullptr;
+        ASSERT_NE(chooser, nullptr);
+        chooser->SetTreeSelection(8600090, 8600001, 0, 0, 0);
+        LBArray2 variants;
+        ASSERT_EQ(variants.Add(ZTWString(u"South"), 8600011), 0);
+        chooser->SetVariantEntries(variants, 0);
+        ZTKeyArr documents;
+        ASSERT_EQ(documents.Add(8600102), 0);
+        ASSERT_EQ(documents.Add(8600101), 0);
+        chooser->SetSelectedDocuments(documents);
+        chooser->OnOk();
+    });
+    DlgJob shown(&ui.app);
+    dialog = &shown;
+    shown.SetJob(&ui.app, original, jobmodes::kEdit);
+    ASSERT_EQ(shown.DoModal(), 0) << log.All();
+    EXPECT_EQ(changedBefore, 0);
+    EXPECT_EQ(labels,
+              (std::vector<std::u16string>{u"Summer catalogue [South] Page 3", u"Summer catalogue [South] Page 3-4"}));
+    const JobDialogData &data = shown.GetData();
+    ASSERT_EQ(data.documents.GetCount(), 2);
+    EXPECT_EQ(static_cast<const dokKeyObj *>(data.documents.GetAt(1))->dokkeyi, 8600102);
+    EXPECT_EQ(data.attachmentsChanged, 1);
+    EXPECT_EQ(data.modified, 1);
+}
+
+} // namespace dlg_job_test

@@ -1,0 +1,263 @@
+// The job search dialog on the demo database in the headless host: the due-filter buttons with
+// their codes, the document criteria (a page that is no number keeps OK disabled and is never
+// searched), the recipients of a user without "MaySeeAllJobs", and the caller's filter changed
+// only on OK.
+#include "app/ui/UiIniConfig.h"
+#include "base/core/misc/ConfigW.h"
+#include "datamodel/JobUserCriteriumData.h"
+#include "host/ui/dialogs/InUIConfig.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
+#include "datamodel/katData.h"
+#include "managers/objects/JobFilter.h"
+#include "managers/proxies/ClientRightsMgr.h"
+#include "managers/proxies/JobRightsMgr.h"
+#include "base/core/string/ZTCodePage.h"
+#include "datamodel/bnuData.h"
+#include "modules/jobs/DlgSearchJob.h"
+#include "modules/jobs/JobDialogViews.h"
+#include "modules/jobs/PalSearchJobDate.h"
+#include "modules/jobs/PalSearchJobDocument.h"
+#include "modules/jobs/PalSearchJobUsers.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/modules/jobs/JobTexts.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace dlg_search_job_test {
+
+using Date = PalSearchJobDate;
+using Doc = PalSearchJobDocument;
+using Users = PalSearchJobUsers;
+
+bool Selected(IWindow *window, WidgetID id) {
+    InterfacePtr<ITriStateControlData> box(dialoghost::Widget(window, id), ITriStateControlData::kDefaultIID);
+    return box && box->IsSelected();
+}
+
+std::string Shown(IWindow *window, WidgetID id) {
+    return testsupport::Narrow(ZTWString(uidialoghost::TextOf(window, id).c_str()));
+}
+
+// Logged in as the user the test names.
+class DlgSearchJobTest : public demosession::DemoSession {
+protected:
+    void Login(const char *user, const char *password) {
+        AddConfiguration("demo", demosession::BackEnd::Oracle);
+        ASSERT_EQ(LoginWith("demo", user, password), 0) << log.All();
+        // The rights as the application's login loads them.
+        ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTStringToWide(user, 0))), 0) << log.All();
+        ui.app.factory = &factory;
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, JobDialogViewResources());
+    }
+    uidialoghost::AppDialogHost ui;
+    jobtests::JobTexts texts;
+};
+
+// The due mode wins over the options; a bound stored as no number is shown and searched as none.
+TEST_F(DlgSearchJobTest, TheDueFilterAndTheDocumentCriteriaComeBackAsTheSearchTakesThem) {
+    Login("ADMIN", "Admin-Pass1");
+    ASSERT_NE(JobRightsMgr(factory).MaySeeAllJobs(), 0) << "the administrator sees all jobs";
+    JobFilter filter;
+    filter.dueMode = 2;
+    filter.statusOption = 1;
+    filter.firstWorkingPage = -2;
+    filter.firstFolio = 4;
+    ASSERT_EQ(filter.recipients.Add(ZTWString(u"EDITOR")), 0);
+    std::vector<std::string> seen;
+    std::vector<std::pair<std::string, bool>> ok;
+    ui.Step([&](IWindow *window) {
+        auto state = [&](const std::string &what) {
+            ok.emplace_back(what, uidialoghost::Enabled(window, uitesthooks::kOk));
+        };
+        seen.push_back(Selected(window, Date::kDueToday) ? "due today" : "not due today");
+        ASSERT_TRUE(uidialoghost::Click(window, Date::kFuture));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSearchJob::kRider, 1));
+        seen.push_back(Shown(window, Users::kRecipients));
+        seen.push_back(uidialoghost::Enabled(window, Users::kChooseRecipients) ? "may choose" : "may not choose");
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSearchJob::kRider, 2));
+        seen.push_back(Shown(window, Doc::kFirstPage));
+        seen.push_back(Shown(window, Doc::kFirstFolio));
+        seen.push_back(uidialoghost::Enabled(window, Doc::kChooseStatuses) ? "statuses on" : "statuses off");
+        state("as opened");
+        hostsim::user::Type(window, Doc::kFirstPage, u"12a");
+        state("12a");
+        hostsim::user::Type(window, Doc::kFirstPage, u"007");
+        state("007");
+        hostsim::user::Type(window, Doc::kLastPage, u"");
+        state("empty");
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    DlgSearchJob dialog(&ui.app);
+    dialog.SetFilter(&filter);
+    ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+    ASSERT_EQ(dialog.GetResult(), dialog.GetOkButtonId());
+    EXPECT_EQ(seen, (std::vector<std::string>{"due today", "EDITOR", "may choose", "", "4", "statuses off"}));
+    EXPECT_EQ(ok, (std::vector<std::pair<std::string, bool>>{
+                      {"as opened", true}, {"12a", false}, {"007", true}, {"empty", true}}));
+    EXPECT_EQ(filter.dueMode, -1);
+    EXPECT_EQ(filter.statusOption, 0);
+    EXPECT_EQ(filter.startDateOption, -1);
+    EXPECT_EQ(filter.firstWorkingPage, 7);
+    EXPECT_EQ(filter.lastWorkingPage, 0);
+    EXPECT_EQ(filter.firstFolio, 4);
+    JobUserCriteriumData criteria;
+    filter.ToCriterium(criteria);
+    EXPECT_EQ(criteria.dueFilter, 4) << "future jobs";
+    EXPECT_EQ(testsupport::Narrow(criteria.wpFrom), "7");
+    EXPECT_EQ(testsupport::Narrow(criteria.folioFrom), "4");
+    EXPECT_EQ(testsupport::Narrow(criteria.recipients), "EDITOR");
+}
+
+// The due-filter buttons read the options in the order that makes the search's code.
+TEST_F(DlgSearchJobTest, EachFilterShowsTheButtonWhoseCodeItSearches) {
+    Login("ADMIN", "Admin-Pass1");
+    struct Case {
+        int32_t dueMode, statusOption, startDateOption;
+        WidgetID shown;
+        int16_t code;
+    };
+    const std::vector<Case> cases = {{-1, -1, -1, Date::kAll, 0},    {-1, 1, 1, Date::kCurrentOpen, 1},
+                                     {3, -1, -1, Date::kOverdue, 2}, {2, 1, -1, Date::kDueToday, 3},
+                                     {-1, 0, -1, Date::kFuture, 4},  {-1, 1, -1, Date::kAll, 0}};
+    for (const Case &c : cases) {
+        JobFilter filter;
+        filter.dueMode = c.dueMode;
+        filter.statusOption = c.statusOption;
+        filter.startDateOption = c.startDateOption;
+        bool shown = false;
+        ui.Step([&](IWindow *window) {
+            shown = Selected(window, c.shown);
+            uidialoghost::Click(window, uitesthooks::kCancel);
+        });
+        DlgSearchJob dialog(&ui.app);
+        dialog.SetFilter(&filter);
+        ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+        JobUserCriteriumData criteria;
+        filter.ToCriterium(criteria);
+        EXPECT_TRUE(shown) << c.dueMode << "/" << c.statusOption << "/" << c.startDateOption;
+        EXPECT_EQ(criteria.dueFilter, c.code) << c.dueMode << "/" << c.statusOption << "/" << c.startDateOption;
+    }
+}
+
+// Without the right the recipients are the own name, whatever the filter brought; Cancel
+// leaves the caller's filter as it was.
+TEST_F(DlgSearchJobTest, AUserWhoMayNotSeeAllJobsSearchesOnlyTheirOwnJobs) {
+    Login("EDITOR", "Editor-Pass2");
+    ASSERT_EQ(JobRightsMgr(factory).MaySeeAllJobs(), 0) << "the editor sees only their own jobs";
+    JobFilter filter;
+    ASSERT_EQ(filter.recipients.Add(ZTWString(u"ADMIN")), 0);
+    std::vector<std::string> seen;
+    for (const WidgetID button : {uitesthooks::kCancel, uitesthooks::kOk}) {
+        ui.Step([&](IWindow *window) {
+            ASSERT_TRUE(uidialoghost::Click(window, Date::kOverdue));
+            ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSearchJob::kRider, 1));
+            seen.push_back(Shown(window, Users::kRecipients));
+            seen.push_back(uidialoghost::Enabled(window, Users::kChooseRecipients) ? "may choose" : "may not choose");
+            uidialoghost::Click(window, button);
+        });
+        DlgSearchJob dialog(&ui.app);
+        dialog.SetFilter(&filter);
+        ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+        if (button == uitesthooks::kCancel) {
+            EXPECT_EQ(filter.dueMode, -1) << "cancelled";
+            ASSERT_EQ(filter.recipients.GetCount(), 1);
+            EXPECT_EQ(testsupport::Narrow(filter.recipients.GetAt(0)), "ADMIN") << "cancelled";
+        }
+        if (auto *users = dialog.FindTab<PalSearchJobUsers>(Users::kWindowId))
+            EXPECT_EQ(users->GetUsers().GetCount(), 1) << "only the own name";
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"EDITOR", "may not choose", "EDITOR", "may not choose"}));
+    EXPECT_EQ(filter.dueMode, 3);
+    JobUserCriteriumData criteria;
+    filter.ToCriterium(criteria);
+    EXPECT_EQ(criteria.dueFilter, 2) << "overdue";
+    EXPECT_EQ(testsupport::Narrow(criteria.recipients), "EDITOR");
+}
+
+// The filter of the last search comes back from the section "DlgSearchJob" when the job list
+// opens the dialog again with an empty filter.
+TEST_F(DlgSearchJobTest, TheLastFilterIsKeptInTheDialogsSettingsSection) {
+    Login("ADMIN", "Admin-Pass1");
+    testsupport::TempFolder folder{"vesk-job-search-dialog"};
+    ASSERT_TRUE(folder.Ok());
+    ConfigW ini((folder.Path() + "/ZI6.ini").c_str());
+    UiIniConfig settings(ini);
+    uitesthooks::SettingsInUse() = &settings;
+    testsupport::ScopedSlot<InUIConfigHook> settingsSlot{InUIConfigSlot, &uitesthooks::Settings};
+    std::vector<std::string> seen;
+    for (int32_t round = 0; round < 2; ++round) {
+        ui.Step([&, round](IWindow *window) {
+            if (round == 0) {
+                ASSERT_TRUE(uidialoghost::Click(window, Date::kOverdue));
+                ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSearchJob::kRider, 2));
+                hostsim::user::Type(window, Doc::kLastFolio, u"12");
+            } else {
+                seen.push_back(Selected(window, Date::kOverdue) ? "overdue" : "not overdue");
+                ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSearchJob::kRider, 2));
+                seen.push_back(Shown(window, Doc::kLastFolio));
+            }
+            uidialoghost::Click(window, uitesthooks::kOk);
+        });
+        JobFilter filter;
+        DlgSearchJob dialog(&ui.app);
+        dialog.SetFilter(&filter);
+        ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+        EXPECT_EQ(filter.dueMode, 3) << round;
+        EXPECT_EQ(filter.lastFolio, 12) << round;
+    }
+    uitesthooks::SettingsInUse() = nullptr;
+    EXPECT_EQ(seen, (std::vector<std::string>{"overdue", "12"}));
+    ini.m_section = ZTString("DlgSearchJob");
+    ZTString value;
+    ini.GetString("JobFilterDueMode", value, "");
+    EXPECT_STREQ(value.GetText(), "3") << "the filter's keys are in the section";
+}
+
+// The project type narrows campaigns and projects; back on "<all>" the project and variant
+// choices are closed again.
+TEST_F(DlgSearchJobTest, TheProjectTypeNarrowsTheCampaignsAndProjects) {
+    Login("ADMIN", "Admin-Pass1");
+    std::vector<std::string> projects, campaigns, seen;
+    DlgSearchJob *dialog = nullptr;
+    ui.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSearchJob::kRider, 1));
+        auto *tab = dialog->FindTab<PalSearchJobUsers>(Users::kWindowId);
+        ASSERT_NE(tab, nullptr);
+        seen.push_back(uidialoghost::Enabled(window, Users::kChooseProjects) ? "projects on" : "projects off");
+        const int32_t at = tab->GetProjectTypes().FindText(ZTWString(u"Job demo catalogue"));
+        ASSERT_GT(at, 0) << "after <all>";
+        ASSERT_TRUE(hostsim::user::Choose(window, Users::kProjectType, at));
+        for (int32_t i = 0; i < tab->GetProjectList().GetCount(); ++i)
+            projects.push_back(testsupport::Narrow(*tab->GetProjectList().GetTextAt(i)));
+        for (int32_t i = 0; i < tab->GetCampaigns().GetCount(); ++i)
+            campaigns.push_back(testsupport::Narrow(*tab->GetCampaigns().GetTextAt(i)));
+        seen.push_back(uidialoghost::Enabled(window, Users::kChooseProjects) ? "projects on" : "projects off");
+        ASSERT_TRUE(hostsim::user::Choose(window, Users::kProjectType, 0));
+        seen.push_back(uidialoghost::Enabled(window, Users::kChooseProjects) ? "projects on" : "projects off");
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    JobFilter filter;
+    DlgSearchJob shown(&ui.app);
+    dialog = &shown;
+    shown.SetFilter(&filter);
+    ASSERT_EQ(shown.DoModal(), 0) << log.All();
+    EXPECT_EQ(seen, (std::vector<std::string>{"projects off", "projects on", "projects off"}));
+    ASSERT_FALSE(projects.empty());
+    EXPECT_EQ(projects.front(), "<all>");
+    EXPECT_NE(std::find(projects.begin(), projects.end(), "Summer catalogue"), projects.end());
+    ASSERT_FALSE(campaigns.empty());
+    EXPECT_EQ(campaigns.front(), "<all>");
+    EXPECT_EQ(filter.catalogType.ktykeyi, 0);
+    EXPECT_EQ(filter.catalogs.GetCount(), 0) << "<all> searches no project list";
+}
+
+} // namespace dlg_search_job_test
