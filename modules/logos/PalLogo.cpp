@@ -2,7 +2,9 @@
 
 #include "app/contracts/IModContext.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModContextPtr.h"
+#include "app/core/ModSectionUIPtr.h"
 #include "ix/core/IxMsgUtils.h"
 #include "app/core/VeskLayoutApp.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -17,7 +19,15 @@
 #include "datamodel/lvaData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxStorageWriter.h"
+#include "app/contracts/IModSectionUI.h"
+#include "datamodel/komData.h"
+#include "datamodel/proData.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxImageList.h"
@@ -26,8 +36,10 @@
 #include "ix/window/IxStaticText.h"
 #include "ix/window/IxTreeCtrl.h"
 #include "managers/objects/LLogoVariant.h"
+#include "managers/proxies/ClientCluMgr.h"
 #include "managers/proxies/ClientKvtMgr.h"
 #include "managers/proxies/ClientLogoMgr.h"
+#include "managers/proxies/ClientRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/logos/LogoDragData.h"
 #include "modules/logos/LogoImageListData.h"
@@ -64,7 +76,8 @@ constexpr ButtonEntry kButtonEntries[PalLogo::kButtonCount] = {
 
 constexpr int32_t kNodeBuckets = 101;
 constexpr int32_t kCatalogTypeText = 0xDD0003, kVariantTypeText = 0xDD0004, kAllText = 0x60005;
-constexpr int32_t kSelectionChanged = 1, kCatalogTypeChosen = 1052;
+constexpr int32_t kSelectionChanged = 1, kThumbDoubleClick = 2, kTreeDoubleClick = 4, kCatalogTypeChosen = 1052;
+constexpr int16_t kLogoComponentType = 5;
 constexpr int32_t kMinPane = 100, kMaxHeight = 1000;
 
 int32_t HeightOf(const IxControl *control) {
@@ -248,18 +261,29 @@ int32_t PalLogo::LoadVariantTypes() {
     if (!factory)
         return 0;
     LBArray2 list;
+    ZTObjArr rows;
     int32_t rc = 0;
-    if (m_cluster.cltkeyi != 0) {
-        ZTObjArr rows;
-        rc = ClientKvtMgr(factory).LoadByKty(m_catalogType, rows);
-        for (int32_t i = 0; rc == 0 && i < rows.GetCount(); ++i) {
-            const auto *row = static_cast<const kvtData *>(rows.GetAt(i));
-            rc = list.Add(row->kvtbezc, row->kvtkeyi);
+    ClientKvtMgr types(factory);
+    if (m_cluster.cltkeyi == -1) {
+        if (m_shownClusters.GetCount() == 0)
+            rc = types.LoadByKty(m_catalogType, rows);
+        for (int32_t i = 0; rc == 0 && i < m_shownClusters.GetCount(); ++i) {
+            const auto *cluster = static_cast<const cltKeyObj *>(m_shownClusters.GetAt(i));
+            ZTObjArr ofCluster;
+            if (cluster->cltkeyi != 0 && (rc = types.LoadByClt(*cluster, ofCluster)) == 0)
+                for (int32_t j = 0; rc == 0 && j < ofCluster.GetCount(); ++j)
+                    rc = rows.Add(*ofCluster.GetAt(j));
         }
-        if (rc == 0)
-            rc = list.SortByText(1);
+    } else if (m_cluster.cltkeyi != 0) {
+        rc = types.LoadByClt(m_cluster, rows);
     }
-    if (rc == 0 && list.GetCount() == 0)
+    for (int32_t i = 0; rc == 0 && i < rows.GetCount(); ++i) {
+        const auto *row = static_cast<const kvtData *>(rows.GetAt(i));
+        rc = list.Add(row->kvtbezc, row->kvtkeyi);
+    }
+    if (rc == 0)
+        rc = list.SortByText(1);
+    if (rc == 0 && (m_cluster.cltkeyi == 0 || list.GetCount() == 0))
         rc = list.Add(GetTextById(kAllText), 0);
     if (rc != 0)
         return rc;
@@ -269,15 +293,60 @@ int32_t PalLogo::LoadVariantTypes() {
     return rc;
 }
 
+int32_t PalLogo::LoadClusters() {
+    m_shownClusters.Reset(0);
+    m_editableClusters.Reset(0);
+    DataModelFactory *factory = GetApp().GetDataModelFactory();
+    if (!factory || m_catalogType.ktykeyi <= 0)
+        return 0;
+    const int32_t count = ClientCluMgr(factory).CountByKty(m_catalogType);
+    if (count <= 0)
+        return 0;
+    ZTObjArr mine;
+    if (const int32_t rc = ClientRightsMgr(factory).GetUserClusters(m_catalogType, mine))
+        return rc;
+    cltKeyObj current;
+    if (ModContextPtr context; context)
+        context->GetCluster(current);
+    ZTObjArr first;
+    int32_t rc = current.cltkeyi > 0 ? first.Add(current) : first.CopyFrom(mine);
+    if (rc == 0)
+        rc = m_shownClusters.CopyFrom(first);
+    // Logos that belong to no cluster are shown to everyone.
+    if (rc == 0)
+        rc = m_shownClusters.Add(cltKeyObj(0));
+    if (rc == 0 && m_catalogTypeRight) {
+        rc = m_editableClusters.CopyFrom(first);
+        // ... but changed only by who has every cluster of the project type.
+        if (rc == 0 && mine.GetCount() == count)
+            rc = m_editableClusters.Add(cltKeyObj(0));
+    }
+    return rc;
+}
+
+int32_t PalLogo::SetCluster(const cltKeyObj &cluster) {
+    if (cluster.cltkeyi == m_cluster.cltkeyi && cluster.cltkeyi != -1)
+        return 0;
+    m_cluster = cluster;
+    const int32_t rc = LoadVariantTypes();
+    if (rc == 0 && m_ready)
+        FillVariantTypePopup();
+    return rc;
+}
+
+bool PalLogo::ClusterEditable(int32_t cluster) const {
+    for (int32_t i = 0; i < m_editableClusters.GetCount(); ++i)
+        if (static_cast<const cltKeyObj *>(m_editableClusters.GetAt(i))->cltkeyi == cluster)
+            return true;
+    return false;
+}
+
 int32_t PalLogo::SetContext(const ktyKeyObj &catalogType, const cltKeyObj &cluster, const LBArray2 &variantTypes,
                             const kvtKeyObj &variantType, int32_t reload) {
     int32_t rc = 0;
     if (catalogType.ktykeyi == m_catalogType.ktykeyi) {
         if (cluster.cltkeyi != m_cluster.cltkeyi) {
-            m_cluster = cluster;
-            rc = LoadVariantTypes();
-            if (rc == 0 && m_ready)
-                FillVariantTypePopup();
+            rc = SetCluster(cluster);
             if (rc == 0)
                 rc = SetVariantType(variantType, reload);
         } else if (variantType.kvtkeyi != m_variantType.kvtkeyi || reload) {
@@ -289,11 +358,15 @@ int32_t PalLogo::SetContext(const ktyKeyObj &catalogType, const cltKeyObj &clust
         for (int32_t i = 0; rc == 0 && i < variantTypes.GetCount(); ++i)
             rc = m_variantTypes.Add(*variantTypes.GetTextAt(i), variantTypes.GetKeyAt(i));
         m_context.Clear();
-        // The tree is not narrowed by clusters: every logo of the project type is shown.
-        m_shownClusters.Reset(0);
+        DataModelFactory *factory = GetApp().GetDataModelFactory();
+        m_catalogTypeRight = factory && m_catalogType.ktykeyi >= 1
+                                 ? ClientRightsMgr(factory).MayUseKtyRights1Bit17(m_catalogType)
+                                 : 0;
+        if (rc == 0)
+            rc = LoadClusters();
+        if (rc == 0)
+            rc = SetCluster(cluster);
         m_cluster = cluster;
-        if (rc == 0 && m_ready)
-            FillVariantTypePopup();
         if (rc == 0)
             rc = SetVariantType(variantType, reload);
         if (m_ready && IsShown() && m_catalogTypes.GetKeyAt(m_catalogTypePopup->GetSelectedIndex()) != m_catalogType.ktykeyi)
@@ -307,8 +380,12 @@ int32_t PalLogo::SetContext(const ktyKeyObj &catalogType, const cltKeyObj &clust
 int32_t PalLogo::SetVariantType(const kvtKeyObj &variantType, int32_t reload) {
     const bool changed = variantType.kvtkeyi != 0 && variantType.kvtkeyi != m_variantType.kvtkeyi;
     int32_t rc = 0;
-    if (changed)
+    if (changed) {
         m_variantType = variantType;
+        DataModelFactory *factory = GetApp().GetDataModelFactory();
+        m_variantTypeRight =
+            factory && m_variantType.kvtkeyi != 0 ? ClientRightsMgr(factory).MayUseKvtRights1Bit17(m_variantType) : 0;
+    }
     if ((changed || reload) && m_ready && IsShown() && m_variantTypes.GetCount() > 0) {
         if (changed) {
             const int32_t at = m_variantTypes.FindKey(m_variantType.kvtkeyi);
@@ -407,6 +484,8 @@ void PalLogo::Clear() {
     m_catalogTypes.Clear();
     m_variantTypes.Clear();
     m_shownClusters.Reset(0);
+    m_editableClusters.Reset(0);
+    m_catalogTypeRight = m_variantTypeRight = 0;
     if (!m_ready)
         return;
     m_catalogTypePopup->SetItems(m_catalogTypes, -1);
@@ -460,6 +539,26 @@ void PalLogo::TreeSelectionChanged() {
         if (rc != 0)
             IxErrorAlert(rc);
     }
+    // A logo of another cluster brings that cluster's variant types.
+    const cltKeyObj cluster = m_treeData->GetCurrentCluster();
+    if (m_dunka || cluster.cltkeyi == -1 || cluster.cltkeyi == m_cluster.cltkeyi)
+        return;
+    int32_t rc = SetCluster(cluster);
+    if (rc == 0) {
+        kvtKeyObj type;
+        DataModelFactory *factory = GetApp().GetDataModelFactory();
+        if (factory)
+            ZTDiscard(GetFrontKvtKey(factory, type), "without one the list's first type is taken");
+        if (type.kvtkeyi == 0 || m_variantTypes.FindKey(type.kvtkeyi) < 0)
+            type = kvtKeyObj(m_variantTypes.GetCount() > 0 ? m_variantTypes.GetKeyAt(0) : 0);
+        if (type.kvtkeyi != m_variantType.kvtkeyi) {
+            rc = SetVariantType(type, 0);
+            if (ModContextPtr context; context)
+                context->SetCatalogVariantType(type);
+        }
+    }
+    if (rc != 0)
+        IxErrorAlert(rc);
 }
 
 void PalLogo::ThumbsSelectionChanged() {
@@ -479,10 +578,22 @@ void PalLogo::OnControlEvent(int32_t widgetId, int32_t event) {
     case kTree:
         if (event == kSelectionChanged)
             TreeSelectionChanged();
+        else if (event == kTreeDoubleClick)
+            TreeDoubleClicked();
         break;
     case kThumbnails:
-        if (event == kSelectionChanged)
+        if (event == kSelectionChanged) {
             ThumbsSelectionChanged();
+        } else if (event == kThumbDoubleClick && ButtonEnabled(kEdit)) {
+            lvaKeyObj variant;
+            if (ContextVariant(variant)) {
+                int32_t rc = EditVariant(m_context.GetLogoKey(), variant);
+                if (rc == 0)
+                    rc = RefreshTreeLogos(LogoList(m_context.GetLogoKey()));
+                if (rc != 0)
+                    IxErrorAlert(rc);
+            }
+        }
         break;
     case kProjectTypePopup: {
         const int32_t at = m_catalogTypePopup->GetSelectedIndex();
@@ -511,15 +622,9 @@ void PalLogo::OnControlEvent(int32_t widgetId, int32_t event) {
     case kToggleThumbs:
         ToggleThumbs();
         break;
-    case kCloseAll:
-        if (m_treeData)
-            m_treeData->CollapseAll();
-        break;
-    case kShowTree:
-        if (const int32_t rc = Refresh(1))
-            IxErrorAlert(rc);
-        break;
     default:
+        if (const int32_t rc = RunButton(widgetId))
+            IxErrorAlert(rc);
         break;
     }
 }
@@ -532,7 +637,7 @@ bool PalLogo::DraggableVariant(lvaKeyObj &variant) {
     DataModelFactory *factory = GetApp().GetDataModelFactory();
     LLogoVariant *row = factory ? ClientLogoMgr(factory).GetLogoVariant(variant) : nullptr;
     // A variant not to be used any more is not placed.
-    return row && row->GetData().lvaspes == 0;
+    return row && row->GetData().lvaspes == 0 && CanPlaceVariant(front, variant);
 }
 
 int32_t PalLogo::GetDragData(int32_t source, IxStorageWriter &data) {
@@ -552,9 +657,47 @@ void PalLogo::UpdateControls() {
     const bool document = IxDocUtils::GetFrontDocument(front) != 0;
     DataModelFactory *factory = GetApp().GetDataModelFactory();
     const bool database = document && factory && GetDocDbContext(factory, front) != nullptr;
-    const bool list = m_catalogTypes.GetCount() > 0;
+    const bool templ = document && factory && LoadVgbOfObject(factory, front) != nullptr;
+    bool section = false;
+    if (document)
+        if (ModSectionUIPtr sections; sections)
+            section = sections->IsSectionDocument(front) != 0;
+    IxUIDRefList items;
+    const int32_t selectedItems = document && IxLayoutUtils::GetSelection(&items, 0) ? items.GetCount() : 0;
+    proKeyObj product;
+    ZTObjArr components;
+    if (ModContextPtr context; context) {
+        context->GetSingleProduct(product);
+        context->GetComponents(components);
+    }
+    const bool single = product.prokeyi != 0;
+
+    ZTObjArr selLogos, selVariants;
+    if (m_treeData) {
+        ZTDiscard(m_treeData->GetSelectedLogos(selLogos), "nothing selected is no error");
+        ZTDiscard(m_treeData->GetSelectedVariants(selVariants), "nothing selected is no error");
+    }
+    const bool oneLogo = selLogos.GetCount() == 1, logos = selLogos.GetCount() > 0;
+    const bool oneVariant = selVariants.GetCount() == 1, variants = selVariants.GetCount() > 0;
+    const bool list = m_catalogTypes.GetCount() > 0 && (!m_dunka || templ);
+    bool typeRight = m_catalogTypeRight && !(!m_dunka && section);
+    bool variantRight = m_variantTypeRight != 0;
+    if (m_shownClusters.GetCount() > 0) {
+        const bool editable = m_treeData && ClusterEditable(m_treeData->GetCurrentCluster().cltkeyi);
+        typeRight = typeRight && editable;
+        variantRight = variantRight && editable;
+    }
     lvaKeyObj variant;
-    const bool placeable = DraggableVariant(variant);
+    const bool contextVariant = ContextVariant(variant);
+    const LLogoVariant *row = contextVariant && factory ? ClientLogoMgr(factory).GetLogoVariant(variant) : nullptr;
+    const bool usable = row && row->GetData().lvaspes == 0;
+    const bool logo = m_context.GetLogoKey().lgokeyi != 0;
+    bool logoComponent = false;
+    if (components.GetCount() == 1 && factory)
+        if (const LComponent *component = ClientComponentMgr(factory).FindComponent(
+                *static_cast<const komKeyObj *>(components.GetAt(0)), 0))
+            logoComponent = component->GetData().komtyps == kLogoComponentType;
+
     auto enable = [this](int32_t id, bool on) {
         for (int32_t i = 0; i < kButtonCount; ++i)
             if (kButtonEntries[i].id == id)
@@ -563,13 +706,23 @@ void PalLogo::UpdateControls() {
     enable(kFind, list);
     enable(kCloseAll, list);
     enable(kShowTree, list);
-    enable(kPutIntoDoc, placeable);
-    // Their actions and rights come with the palette's actions.
-    for (int32_t id : {kEdit, kNewLogo, kLinks, kDunkaPlaceholders, kLogosOfElement, kCreateComponent, kReadFromDoc,
-                       kAssignToComponent, kDelete})
-        enable(id, false);
-    m_catalogTypePopup->Enable(list && !database ? 1 : 0);
-    m_variantTypePopup->Enable(list && !database && !m_dunka ? 1 : 0);
+    enable(kEdit, list && typeRight && (oneLogo || oneVariant) && !m_dunka);
+    enable(kNewLogo, list && typeRight && !variants && !m_dunka);
+    enable(kLinks, list && typeRight && !m_dunka);
+    enable(kLogosOfElement, single && !m_dunka);
+    enable(kDunkaPlaceholders, m_dunka && oneVariant && document && selectedItems == 1 &&
+                                   IxLayObjUtils::IsTextFrame(*items.GetAt(0)));
+    enable(kDelete, list && typeRight && !m_dunka && !section &&
+                        ((oneLogo && !variants) || (variants && !logos)));
+    enable(kCreateComponent, logo && oneVariant && m_variantType.kvtkeyi != 0 && single && database && !m_dunka &&
+                                 variantRight && usable);
+    enable(kReadFromDoc, (m_dunka || variantRight) && selectedItems > 0 && logo && m_variantType.kvtkeyi != 0 &&
+                             !section);
+    enable(kPutIntoDoc, oneVariant && document && (m_dunka ? row != nullptr : usable) && contextVariant &&
+                            CanPlaceVariant(front, variant));
+    enable(kAssignToComponent, logoComponent && !section);
+    m_catalogTypePopup->Enable(list && !database && !templ && !section ? 1 : 0);
+    m_variantTypePopup->Enable(list && !database && !m_dunka && !section ? 1 : 0);
 }
 
 void PalLogo::LayoutPanes() {

@@ -24,6 +24,8 @@ class LogoImageListData;
 class LogoTreeCtrlData;
 class LogoTreeLoader;
 class ZTObjHashTable;
+class IxUIDRef;
+class lgoKeyObj;
 class lvaKeyObj;
 
 class PalLogo : public PalBasePalette {
@@ -89,8 +91,46 @@ public:
     int32_t IsThumbsShown() const;
     void ToggleTree();
     void ToggleThumbs();
+    const ZTObjArr &GetShownClusters() const { return m_shownClusters; }
+    const ZTObjArr &GetEditableClusters() const { return m_editableClusters; }
+    int32_t HasCatalogTypeRight() const { return m_catalogTypeRight; }
+    int32_t HasVariantTypeRight() const { return m_variantTypeRight; }
+
+    // The button actions; each returns 0 or an error code, and does nothing (0) without what it
+    // needs (a selection, a front document, the context's one variant).
+    [[nodiscard]] int32_t SearchLogos();
+    [[nodiscard]] int32_t EditLogo(const lgoKeyObj &logo);
+    [[nodiscard]] int32_t EditVariant(const lgoKeyObj &logo, const lvaKeyObj &variant);
+    [[nodiscard]] int32_t RefreshTreeLogos(const ZTObjArr &logos);
+    [[nodiscard]] int32_t NewLogo();
+    [[nodiscard]] int32_t DeleteLogo(const lgoKeyObj &parent, const lgoKeyObj &logo);
+    [[nodiscard]] int32_t DeleteVariants(const ZTObjArr &variants);
+    [[nodiscard]] int32_t EditLogoLinks();
+    [[nodiscard]] int32_t ShowLogoTree();
+    [[nodiscard]] int32_t ShowLogosOfElement();
+    [[nodiscard]] int32_t PutVariantIntoDoc(int32_t place);
+    [[nodiscard]] int32_t ReadVariantFromDoc(const lvaKeyObj &variant);
+    [[nodiscard]] int32_t ReadNewVariantFromDoc();
+    // May the variant go into the document: by the template's cluster, or by the component-layout
+    // permission in a database document.
+    bool CanPlaceVariant(const IxUIDRef &document, const lvaKeyObj &variant);
+    // "LogoSearch" of the application's INI.
+    void LoadSearchSettings();
+    void SaveSearchSettings();
+    int16_t GetSearchMode() const { return m_searchMode; }
+    const ZTWString &GetSearchText() const { return m_searchText; }
 
 private:
+    [[nodiscard]] int32_t LoadClusters();
+    [[nodiscard]] int32_t SetCluster(const cltKeyObj &cluster);
+    // The button's action by its widget id.
+    [[nodiscard]] int32_t RunButton(int32_t widgetId);
+    // The context's variant when it holds exactly one.
+    bool ContextVariant(lvaKeyObj &variant) const;
+    bool ClusterEditable(int32_t cluster) const;
+    bool ButtonEnabled(int32_t widgetId) const;
+    void TreeDoubleClicked();
+    static ZTObjArr LogoList(const lgoKeyObj &logo);
     [[nodiscard]] int32_t SetSelectedVariants(const ZTObjArr &keys);
     [[nodiscard]] int32_t LoadVariantTypes();
     void FillVariantTypePopup();
@@ -123,6 +163,14 @@ private:
     kvtKeyObj m_variantType{-1};
     LogoContext m_context;
     ZTObjArr m_shownClusters;
+    ZTObjArr m_editableClusters;
+    int32_t m_catalogTypeRight = 0;
+    int32_t m_variantTypeRight = 0;
+    int16_t m_searchMode = 1;
+    ZTWString m_searchText;
+    int32_t m_ignoreCase = 1;
+    int32_t m_considerVariants = 1;
+    int32_t m_shortestPath = 0;
     int32_t m_dunka = 0;
     int32_t m_savedTreeHeight = 0;
     int32_t m_savedThumbsHeight = 0;
