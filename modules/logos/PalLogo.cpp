@@ -539,6 +539,9 @@ void PalLogo::TreeSelectionChanged() {
         if (rc != 0)
             IxErrorAlert(rc);
     }
+    // The buttons follow the tree's selection even where the context stays.
+    if (IsShown())
+        UpdateControls();
     // A logo of another cluster brings that cluster's variant types.
     const cltKeyObj cluster = m_treeData->GetCurrentCluster();
     if (m_dunka || cluster.cltkeyi == -1 || cluster.cltkeyi == m_cluster.cltkeyi)

@@ -6,6 +6,16 @@
 #include "modules/logos/PalLogo.h"
 
 #include "app/core/AppTxtHand.h"
+#include "base/core/misc/ConfigW.h"
+#include "base/core/string/ZTCodePage.h"
+#include "ix/core/IxAlert.h"
+#include "managers/objects/LLogo.h"
+#include "datamodel/bnuData.h"
+#include "managers/proxies/ClientLogoMgr.h"
+#include "managers/proxies/ClientRightsMgr.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/support/TempFolder.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/list/ZTTreeLB2.h"
 #include "base/core/stream/ZTBuffer.h"
@@ -26,6 +36,8 @@
 #include "ix/window/IxPalleteUtils.h"
 #include "managers/domain/logo/LogoMgrImpl.h"
 #include "modules/context/ModContext.h"
+#include "app/ui/DlgEditText.h"
+#include "modules/logos/DlgSearchLogo.h"
 #include "modules/logos/LogoDialogViews.h"
 #include "modules/logos/LogoDragData.h"
 #include "modules/logos/LogoImageListData.h"
@@ -49,6 +61,18 @@ constexpr int32_t kFruit = 14800101, kApple = 14800102, kCore = 14800104;
 constexpr int32_t kAppleGreen = 14800200, kApplePlain = 14800201, kSeedMark = 14800202;
 
 inline IxModuleManager *g_modules = nullptr;
+// The alerts shown, and the answers the next ones get (then the default button).
+inline std::vector<std::string> g_alerts;
+inline std::vector<int32_t> g_answers;
+
+inline int32_t Alert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t defaultButton) {
+    g_alerts.push_back(demosession::S(text));
+    if (g_answers.empty())
+        return defaultButton;
+    const int32_t answer = g_answers.front();
+    g_answers.erase(g_answers.begin());
+    return answer;
+}
 
 std::vector<std::pair<int32_t, int32_t>> Keys(const ZTObjArr &keys) {
     std::vector<std::pair<int32_t, int32_t>> out;
@@ -72,18 +96,29 @@ ZTObjArr Logos(std::initializer_list<int32_t> keys) {
     return out;
 }
 
-class PalLogoTest : public demosession::EditorSession {
+class PalLogoTest : public demosession::DemoSession {
 protected:
+    // The demo editor, who may not change logos.
+    virtual std::pair<const char *, const char *> Login() const { return {"EDITOR", "Editor-Pass2"}; }
     void SetUp() override {
-        EditorSession::SetUp();
+        DemoSession::SetUp();
         if (HasFatalFailure())
             return;
+        AddConfiguration("demo", demosession::BackEnd::Oracle);
+        ASSERT_EQ(LoginWith("demo", Login().first, Login().second), 0) << log.All();
+        // As the application's login does.
+        ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTStringToWide(Login().first, ZTCodePageWestern))), 0);
         ASSERT_EQ(texts.LoadTextResources(), 0);
         ASSERT_EQ(texts.SetLanguage(AppLanguageEnglish), 0);
         IxSessionData withModules = IxSessionDataSlot.Get();
         withModules.moduleManager = [] { return g_modules; };
         session = std::make_unique<testsupport::ScopedSlot<IxSessionData>>(IxSessionDataSlot, withModules);
         g_modules = &modules;
+        g_alerts.clear();
+        g_answers.clear();
+        ASSERT_TRUE(folder.Ok());
+        ini = std::make_unique<ConfigW>((folder.Path() + "/ZI6.ini").c_str());
+        ui.app.SetConfig(ini.get());
         // Both register themselves with the manager, which deletes them.
         context = new ModContext;
         auto *module = new ModLogo();
@@ -112,12 +147,13 @@ protected:
         ASSERT_EQ(palette->Refresh(1), 0) << log.All();
     }
     void TearDown() override {
+        ui.app.SetConfig(nullptr);
         palette.reset();
         if (document)
             ui.host.CloseDocument(document);
         g_modules = nullptr;
         session.reset();
-        EditorSession::TearDown();
+        DemoSession::TearDown();
     }
     // The variant a drag out of the view carries, {0, 0} when none starts.
     std::pair<int32_t, int32_t> Drag(int32_t view) {
@@ -144,6 +180,33 @@ protected:
         ADD_FAILURE() << "no item " << text;
         return 0;
     }
+    // The item alone selected in the tree, as the user's click.
+    void Pick(int32_t item) {
+        ZTTreeLB2 *tree = palette->GetTreeData()->GetTree();
+        while (tree->GetSelectedNodeCount() > 0)
+            tree->SetNodeSelected(tree->GetSelectedNode(0), 0);
+        tree->SetNodeSelected(item, 1);
+        palette->OnControlEvent(PalLogo::kTree, 1);
+    }
+    bool Enabled(int32_t button) {
+        IControlView *view = ui.host.PanelWidget(PalLogo::kWindowId, button);
+        return view && view->IsEnabled();
+    }
+    // The texts of the item's children.
+    std::vector<std::string> Children(int32_t item) {
+        ZTTreeLB2 *tree = palette->GetTreeData()->GetTree();
+        tree->ExpandNode(item);
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < tree->GetChildCount(item); ++i)
+            out.push_back(demosession::S(tree->GetNodeText(tree->GetChild(item, i))));
+        return out;
+    }
+    // The button clicked with the dialog it opens answered by the step.
+    void Press(int32_t button, hostsim::HostUI::DialogStep step = nullptr) {
+        if (step)
+            ui.Step(std::move(step));
+        palette->OnControlEvent(button, 1);
+    }
     std::vector<std::pair<int32_t, int32_t>> Shared() {
         LogoContext shared;
         context->GetLogoContext(shared);
@@ -155,6 +218,9 @@ protected:
     testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
     testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &Alert};
+    testsupport::TempFolder folder{"vesk-logo-palette"};
+    std::unique_ptr<ConfigW> ini;
     IxModuleManager modules;
     std::unique_ptr<testsupport::ScopedSlot<IxSessionData>> session;
     ModContext *context = nullptr;
@@ -249,6 +315,155 @@ TEST_F(PalLogoTest, AClearedPaletteForgetsTheProjectTypeAndEmptiesItsViews) {
     EXPECT_EQ(palette->GetLogoContext().GetLogoKey().lgokeyi, 0);
     EXPECT_EQ(palette->GetThumbData()->GetCount(), 0);
     EXPECT_EQ(palette->GetVariantTypeList().GetCount(), 0);
+}
+
+// The administrator, who holds every right.
+class PalLogoAdminTest : public PalLogoTest {
+protected:
+    std::pair<const char *, const char *> Login() const override { return {"ADMIN", "Admin-Pass1"}; }
+};
+
+TEST_F(PalLogoTest, WithoutTheRightOnTheProjectTypeNoLogoIsChanged) {
+    EXPECT_EQ(palette->HasCatalogTypeRight(), 0);
+    EXPECT_EQ(palette->HasVariantTypeRight(), 0);
+    Pick(Open(Open(0, "Brands"), "Fruit"));
+    for (int32_t id : {PalLogo::kEdit, PalLogo::kNewLogo, PalLogo::kLinks, PalLogo::kDelete})
+        EXPECT_FALSE(Enabled(id)) << id;
+    EXPECT_TRUE(Enabled(PalLogo::kFind));
+    // A disabled button starts nothing, not even its dialog.
+    Press(PalLogo::kDelete);
+    EXPECT_NE(ClientLogoMgr(factory).GetLogo(lgoKeyObj(kFruit)), nullptr);
+    EXPECT_TRUE(g_alerts.empty());
+}
+
+TEST_F(PalLogoAdminTest, TheButtonsFollowTheTreeSelectionAndTheRightOnTheProjectType) {
+    ASSERT_EQ(palette->HasCatalogTypeRight(), 1) << "the administrator may change logos of the project type";
+    EXPECT_TRUE(palette->GetShownClusters().GetCount() == 0) << "a project type without clusters";
+    using P = PalLogo;
+    struct Case {
+        const char *what;
+        int32_t item;
+        std::vector<bool> enabled; // find, edit, new, links, delete, put into document, read from doc.
+    };
+    const int32_t fruit = Open(Open(0, "Brands"), "Fruit");
+    const int32_t apple = Open(fruit, "Apple");
+    const int32_t plain = Open(apple, "Apple plain");
+    const Case cases[] = {
+        {"a logo", fruit, {true, true, true, true, true, false, false}},
+        {"a variant", plain, {true, true, false, true, true, false, false}},
+    };
+    for (const Case &c : cases) {
+        Pick(c.item);
+        std::vector<bool> shown;
+        for (int32_t id : {P::kFind, P::kEdit, P::kNewLogo, P::kLinks, P::kDelete, P::kPutIntoDoc, P::kReadFromDoc})
+            shown.push_back(Enabled(id));
+        EXPECT_EQ(shown, c.enabled) << c.what;
+    }
+    // A document in front takes the variant.
+    document = ui.host.OpenDocument("Logo sheet");
+    ASSERT_NE(document, nullptr);
+    palette->UpdateControls();
+    EXPECT_TRUE(Enabled(P::kPutIntoDoc));
+    EXPECT_FALSE(Enabled(P::kCreateComponent)) << "no database document";
+    EXPECT_FALSE(Enabled(P::kReadFromDoc)) << "nothing selected on the page";
+}
+
+TEST_F(PalLogoAdminTest, ASearchShowsThePathsToTheFoundLogosAndTheRefreshBringsTheTreeBack) {
+    using S = DlgSearchLogo;
+    Pick(Open(Open(0, "Brands"), "Fruit"));
+    Press(PalLogo::kFind, [](IWindow *window) {
+        hostsim::user::Type(window, S::kText, u"cor");
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    ZTObjArr found;
+    palette->GetTreeData()->GetSearchResults(found);
+    ASSERT_EQ(found.GetCount(), 1) << ::testing::PrintToString(g_alerts);
+    EXPECT_EQ(static_cast<const lgoKeyObj *>(found.GetAt(0))->lgokeyi, kCore) << "contains, any case";
+    // Both paths lead to Core: through Fruit and through Red things.
+    EXPECT_EQ(Children(0), (std::vector<std::string>{"Brands", "Red things"}));
+    ini->m_section = ZTString("LogoSearch");
+    ZTString kept;
+    ini->GetString("SearchString", kept, "");
+    EXPECT_STREQ(kept.GetText(), "cor");
+    EXPECT_EQ(palette->GetSearchText(), ZTWString(u"cor"));
+
+    // Nothing found: told, and the results stay.
+    Press(PalLogo::kFind, [](IWindow *window) {
+        hostsim::user::Type(window, S::kText, u"nowhere");
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    EXPECT_EQ(g_alerts, (std::vector<std::string>{"No matching logos were found."}));
+    palette->GetTreeData()->GetSearchResults(found);
+    EXPECT_EQ(found.GetCount(), 1);
+
+    // The refresh leaves the search and shows the logo chosen among the results.
+    Pick(Open(Open(Open(Open(0, "Brands"), "Fruit"), "Apple"), "Core"));
+    Press(PalLogo::kShowTree);
+    palette->GetTreeData()->GetSearchResults(found);
+    EXPECT_EQ(found.GetCount(), 0);
+    EXPECT_EQ(Children(0), (std::vector<std::string>{"Brands", "Red things", "Seals", "Spare"}));
+    ZTObjArr selected;
+    ASSERT_EQ(palette->GetTreeData()->GetSelectedLogos(selected), 1);
+    EXPECT_EQ(static_cast<const lgoKeyObj *>(selected.GetAt(0))->lgokeyi, kCore);
+}
+
+TEST_F(PalLogoAdminTest, ANewLogoGoesBelowTheSelectedOneUnderAFreeNameAndARenameKeepsItsPlace) {
+    const int32_t fruit = Open(Open(0, "Brands"), "Fruit");
+    Pick(fruit);
+    bool okForSibling = true;
+    Press(PalLogo::kNewLogo, [&](IWindow *window) {
+        hostsim::user::Type(window, DlgEditText::kEdit, u"Apple");
+        okForSibling = uidialoghost::Enabled(window, uitesthooks::kOk);
+        hostsim::user::Type(window, DlgEditText::kEdit, u"Pear");
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    EXPECT_FALSE(okForSibling) << "a sibling's name is refused";
+    const int32_t created = palette->GetLogoContext().GetLogoKey().lgokeyi;
+    ASSERT_NE(created, 0);
+    const LLogo *pear = ClientLogoMgr(factory).GetLogo(lgoKeyObj(created));
+    ASSERT_NE(pear, nullptr);
+    EXPECT_EQ(demosession::S(pear->GetData().lgobezc), "Pear");
+    EXPECT_EQ(Children(Open(Open(0, "Brands"), "Fruit")), (std::vector<std::string>{"Apple", "Pear"}));
+
+    // Its own name stays allowed; the rename reaches the tree.
+    Pick(Open(Open(Open(0, "Brands"), "Fruit"), "Pear"));
+    bool okForOwn = false;
+    Press(PalLogo::kEdit, [&](IWindow *window) {
+        hostsim::user::Type(window, DlgEditText::kEdit, u"Pear");
+        okForOwn = uidialoghost::Enabled(window, uitesthooks::kOk);
+        hostsim::user::Type(window, DlgEditText::kEdit, u"Quince");
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    EXPECT_TRUE(okForOwn);
+    EXPECT_EQ(Children(Open(Open(0, "Brands"), "Fruit")), (std::vector<std::string>{"Apple", "Quince"}));
+}
+
+TEST_F(PalLogoAdminTest, DeletingTheLastPlaceOfALogoIsAskedFirstAndOneOfTwoPlacesIsNot) {
+    auto onlyHere = [](IWindow *window) { hostsim::user::Click(window, uitesthooks::kOk); };
+    // Apple sits below Fruit and Red things: one place goes without a question.
+    Pick(Open(Open(Open(0, "Brands"), "Fruit"), "Apple"));
+    Press(PalLogo::kDelete, onlyHere);
+    EXPECT_TRUE(g_alerts.empty()) << ::testing::PrintToString(g_alerts);
+    EXPECT_EQ(Children(Open(Open(0, "Brands"), "Fruit")), std::vector<std::string>{});
+    EXPECT_EQ(Children(Open(0, "Red things")), (std::vector<std::string>{"Apple"}));
+
+    // Its last place is asked for; No keeps it.
+    Pick(Open(Open(0, "Red things"), "Apple"));
+    g_answers = {IxAlertNo};
+    Press(PalLogo::kDelete, onlyHere);
+    EXPECT_EQ(g_alerts, (std::vector<std::string>{
+                            "You are about to delete the only occurrence of this logo. Its logo variants (and "
+                            "possibly its sub-logos too) will be deleted, too. Are you sure you want to proceed?"}));
+    EXPECT_EQ(Children(Open(0, "Red things")), (std::vector<std::string>{"Apple"}));
+    EXPECT_NE(ClientLogoMgr(factory).GetLogo(lgoKeyObj(kApple)), nullptr);
+
+    // A variant is deleted after the question.
+    g_alerts.clear();
+    Pick(Open(Open(Open(0, "Red things"), "Apple"), "Apple plain"));
+    g_answers = {IxAlertYes};
+    Press(PalLogo::kDelete);
+    EXPECT_EQ(g_alerts, (std::vector<std::string>{"Are you sure you want to delete the selected logo variants?"}));
+    EXPECT_EQ(ClientLogoMgr(factory).GetLogoVariant(lvaKeyObj(kApplePlain, 0)), nullptr);
 }
 
 // The context of a tree selection: variants with their logos, else logos alone.
