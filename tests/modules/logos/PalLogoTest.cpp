@@ -466,6 +466,38 @@ TEST_F(PalLogoAdminTest, DeletingTheLastPlaceOfALogoIsAskedFirstAndOneOfTwoPlace
     EXPECT_EQ(ClientLogoMgr(factory).GetLogoVariant(lvaKeyObj(kApplePlain, 0)), nullptr);
 }
 
+TEST_F(PalLogoAdminTest, AProjectTypeWithClustersShowsTheUsersClustersAndTheirVariantTypes) {
+    constexpr int32_t kRegional = 14800002, kCoast = 14800021, kHills = 14800022, kCoastSouth = 14800032;
+    auto keys = [](const ZTObjArr &clusters) {
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < clusters.GetCount(); ++i)
+            out.push_back(static_cast<const cltKeyObj *>(clusters.GetAt(i))->cltkeyi);
+        return out;
+    };
+    auto names = [](const LBArray2 &list) {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < list.GetCount(); ++i)
+            out.push_back(demosession::S(*list.GetTextAt(i)));
+        return out;
+    };
+    ASSERT_EQ(palette->SetContext(ktyKeyObj(kRegional), cltKeyObj(-1), LBArray2(), kvtKeyObj(kCoastSouth), 0), 0);
+    ASSERT_EQ(palette->Refresh(1), 0);
+    // Every cluster of the user, then the logos of none; these the user changes too, holding all.
+    EXPECT_EQ(keys(palette->GetShownClusters()), (std::vector<int32_t>{kCoast, kHills, 0}));
+    EXPECT_EQ(keys(palette->GetEditableClusters()), (std::vector<int32_t>{kCoast, kHills, 0}));
+    EXPECT_EQ(names(palette->GetVariantTypeList()), (std::vector<std::string>{"Coast north", "Coast south", "Hills"}));
+    EXPECT_EQ(Children(0), (std::vector<std::string>{"<Global>", "Coast", "Hills"}));
+
+    // A logo of a cluster narrows the variant types to its cluster's.
+    const int32_t hills = Open(0, "Hills");
+    Pick(Open(hills, "Summit"));
+    EXPECT_EQ(names(palette->GetVariantTypeList()), (std::vector<std::string>{"Hills"}));
+    EXPECT_EQ(palette->GetVariantType().kvtkeyi, 14800033) << "the cluster's first type";
+    // Logos of no cluster have only the common variants.
+    ASSERT_EQ(palette->SetContext(ktyKeyObj(kRegional), cltKeyObj(0), LBArray2(), kvtKeyObj(0), 0), 0);
+    EXPECT_EQ(names(palette->GetVariantTypeList()), (std::vector<std::string>{"<all>"}));
+}
+
 // The context of a tree selection: variants with their logos, else logos alone.
 TEST(PalLogoContextTest, TheFirstVariantsLogoKeepsOnlyItsVariantsAndUnequalLogosGiveNone) {
     struct Case {
