@@ -20,14 +20,11 @@
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxStorageWriter.h"
 #include "app/contracts/IModSectionUI.h"
-#include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
-#include "managers/objects/LComponent.h"
-#include "managers/proxies/ClientComponentMgr.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxImageList.h"
@@ -77,7 +74,6 @@ constexpr ButtonEntry kButtonEntries[PalLogo::kButtonCount] = {
 constexpr int32_t kNodeBuckets = 101;
 constexpr int32_t kCatalogTypeText = 0xDD0003, kVariantTypeText = 0xDD0004, kAllText = 0x60005;
 constexpr int32_t kSelectionChanged = 1, kThumbDoubleClick = 2, kTreeDoubleClick = 4, kCatalogTypeChosen = 1052;
-constexpr int16_t kLogoComponentType = 5;
 constexpr int32_t kMinPane = 100, kMaxHeight = 1000;
 
 int32_t HeightOf(const IxControl *control) {
@@ -668,11 +664,8 @@ void PalLogo::UpdateControls() {
     IxUIDRefList items;
     const int32_t selectedItems = document && IxLayoutUtils::GetSelection(&items, 0) ? items.GetCount() : 0;
     proKeyObj product;
-    ZTObjArr components;
-    if (ModContextPtr context; context) {
+    if (ModContextPtr context; context)
         context->GetSingleProduct(product);
-        context->GetComponents(components);
-    }
     const bool single = product.prokeyi != 0;
 
     ZTObjArr selLogos, selVariants;
@@ -695,11 +688,6 @@ void PalLogo::UpdateControls() {
     const LLogoVariant *row = contextVariant && factory ? ClientLogoMgr(factory).GetLogoVariant(variant) : nullptr;
     const bool usable = row && row->GetData().lvaspes == 0;
     const bool logo = m_context.GetLogoKey().lgokeyi != 0;
-    bool logoComponent = false;
-    if (components.GetCount() == 1 && factory)
-        if (const LComponent *component = ClientComponentMgr(factory).FindComponent(
-                *static_cast<const komKeyObj *>(components.GetAt(0)), 0))
-            logoComponent = component->GetData().komtyps == kLogoComponentType;
 
     auto enable = [this](int32_t id, bool on) {
         for (int32_t i = 0; i < kButtonCount; ++i)
@@ -723,7 +711,8 @@ void PalLogo::UpdateControls() {
                              !section);
     enable(kPutIntoDoc, oneVariant && document && (m_dunka ? row != nullptr : usable) && contextVariant &&
                             CanPlaceVariant(front, variant));
-    enable(kAssignToComponent, logoComponent && !section);
+    // Assigning to a logo component comes with the components UI's assignment operation.
+    enable(kAssignToComponent, false);
     m_catalogTypePopup->Enable(list && !database && !templ && !section ? 1 : 0);
     m_variantTypePopup->Enable(list && !database && !m_dunka && !section ? 1 : 0);
 }

@@ -111,6 +111,8 @@ public:
     [[nodiscard]] int32_t PutVariantIntoDoc(int32_t place);
     [[nodiscard]] int32_t ReadVariantFromDoc(const lvaKeyObj &variant);
     [[nodiscard]] int32_t ReadNewVariantFromDoc();
+    // In the customer edition, the selected variant's placeholders into the one selected text frame.
+    [[nodiscard]] int32_t InsertDunkaPlaceholders();
     // May the variant go into the document: by the template's cluster, or by the component-layout
     // permission in a database document.
     bool CanPlaceVariant(const IxUIDRef &document, const lvaKeyObj &variant);

@@ -23,7 +23,10 @@
 #include "datamodel/lvaData.h"
 #include "datamodel/proData.h"
 #include "ix/core/IxAlert.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxImageButton.h"
 #include "managers/objects/DocTemplate.h"
@@ -145,6 +148,8 @@ int32_t PalLogo::RunButton(int32_t widgetId) {
         return PutVariantIntoDoc(0);
     case kPutIntoDoc:
         return PutVariantIntoDoc(1);
+    case kDunkaPlaceholders:
+        return InsertDunkaPlaceholders();
     case kReadFromDoc: {
         const int32_t rc = ContextVariant(variant) ? ReadVariantFromDoc(variant) : ReadNewVariantFromDoc();
         return rc == 0 ? Refresh(1) : rc;
@@ -478,6 +483,18 @@ int32_t PalLogo::ReadNewVariantFromDoc() {
     ktyKeyObj type;
     context->GetCatalogType(type);
     return module->ReadNewVariantFromDoc(m_context.GetLogoKey(), type, m_variantType, 1);
+}
+
+int32_t PalLogo::InsertDunkaPlaceholders() {
+    IxUIDRefList items;
+    IxUIDRef front;
+    lvaKeyObj variant;
+    ModLogo *module = Module();
+    if (!module || !m_dunka || !IxDocUtils::GetFrontDocument(front) || !IxLayoutUtils::GetSelection(&items, 0) ||
+        items.GetCount() != 1 || !IxLayObjUtils::IsTextFrame(*items.GetAt(0)) ||
+        !m_treeData->GetSelectedVariant(variant))
+        return 0;
+    return module->InsertDunkaPlaceholders(*items.GetAt(0), variant);
 }
 
 void PalLogo::TreeDoubleClicked() {
