@@ -10,6 +10,7 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/AttachControls.h"
 #include "app/ui/DocDbContext.h"
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -28,6 +29,7 @@
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxImageList.h"
+#include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxStaticText.h"
@@ -74,7 +76,7 @@ constexpr ButtonEntry kButtonEntries[PalLogo::kButtonCount] = {
 constexpr int32_t kNodeBuckets = 101;
 constexpr int32_t kCatalogTypeText = 0xDD0003, kVariantTypeText = 0xDD0004, kAllText = 0x60005;
 constexpr int32_t kSelectionChanged = 1, kThumbDoubleClick = 2, kTreeDoubleClick = 4, kCatalogTypeChosen = 1052;
-constexpr int32_t kMinPane = 100, kMaxHeight = 1000;
+constexpr int32_t kMinPane = 100, kMaxHeight = 1000, kRowGap = 5, kMinSplitTop = 200;
 
 int32_t HeightOf(const IxControl *control) {
     int32_t w = 0, h = 0;
@@ -615,6 +617,13 @@ void PalLogo::OnControlEvent(int32_t widgetId, int32_t event) {
                 context->SetCatalogVariantType(kvtKeyObj(key));
         break;
     }
+    case kSplitBar:
+        if (m_splitBar) {
+            int32_t left = 0, top = 0, right = 0, bottom = 0;
+            m_splitBar->GetFrame(left, top, right, bottom);
+            OnSplitBarMoved(top, bottom - top);
+        }
+        break;
     case kToggleTree:
         ToggleTree();
         break;
@@ -715,6 +724,73 @@ void PalLogo::UpdateControls() {
     enable(kAssignToComponent, false);
     m_catalogTypePopup->Enable(list && !database && !templ && !section ? 1 : 0);
     m_variantTypePopup->Enable(list && !database && !m_dunka && !section ? 1 : 0);
+}
+
+void PalLogo::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) {
+    if (!m_ready)
+        return;
+    ZTKeyArr row;
+    const int32_t standard[] = {kFind, kEdit, kNewLogo, kLinks, kLogosOfElement, kCloseAll, kShowTree,
+                                kDunkaPlaceholders, kCreateComponent, kReadFromDoc, kAssignToComponent,
+                                kPutIntoDoc, kDelete};
+    for (int32_t id : standard) {
+        // The customer edition changes no logos here.
+        if (m_dunka && (id == kEdit || id == kNewLogo || id == kLinks || id == kLogosOfElement))
+            continue;
+        if (row.Add(id) != 0)
+            return;
+    }
+    IxImageButton *toggleTree = m_buttons[kButtonCount - 2], *toggleThumbs = m_buttons[kButtonCount - 1];
+    int32_t toggleW = 0, toggleH = 0;
+    toggleTree->GetSize(toggleW, toggleH);
+    int32_t top = 0;
+    if (const int32_t rc = IxPalleteUtils::CreatePaletteMenu(this, row, config, width - 2 * toggleW - 15, top)) {
+        IxErrorAlert(rc);
+        return;
+    }
+    toggleTree->MoveTo(width - 2 * toggleW - 10, 0);
+    int32_t thumbsW = 0, thumbsH = 0;
+    toggleThumbs->GetSize(thumbsW, thumbsH);
+    toggleThumbs->MoveTo(width - thumbsW - 5, 0);
+    int32_t y = std::max(top, toggleH);
+    for (const auto &[label, popup] : {std::pair<IxControl *, IxControl *>{m_catalogTypeLabel, m_catalogTypePopup},
+                                       std::pair<IxControl *, IxControl *>{m_variantTypeLabel, m_variantTypePopup}}) {
+        int32_t labelX = 0, labelY = 0, labelW = 0, labelH = 0, popupW = 0, popupH = 0;
+        label->GetPosition(labelX, labelY);
+        label->GetSize(labelW, labelH);
+        popup->GetSize(popupW, popupH);
+        y += kRowGap;
+        label->MoveTo(labelX, y);
+        const int32_t popupX = labelX + labelW + kRowGap;
+        popup->SetFrame(popupX, y, std::max(popupX, width - 5), y + popupH);
+        y += std::max(labelH, popupH);
+    }
+    y += kRowGap;
+    int32_t barL = 0, barT = 0, barR = 0, barB = 0;
+    m_splitBar->GetFrame(barL, barT, barR, barB);
+    const int32_t barH = barB - barT;
+    if (m_splitBar->IsVisible()) {
+        const int32_t barTop = std::max(std::min(std::max(barT, kMinSplitTop), height - barH - 100), y);
+        m_splitBar->SetFrame(0, barTop, width, barTop + barH);
+        m_tree->SetFrame(0, y, width, barTop);
+        m_thumbnails->SetFrame(0, barTop + barH, width, height);
+    } else if (IsTreeShown()) {
+        m_tree->SetFrame(0, y, width, height);
+    } else {
+        m_thumbnails->SetFrame(0, y, width, height);
+    }
+}
+
+void PalLogo::OnSplitBarMoved(int32_t top, int32_t barHeight) {
+    if (!m_ready)
+        return;
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    m_tree->GetFrame(l, t, r, b);
+    m_tree->SetFrame(l, t, r, top);
+    m_splitBar->GetFrame(l, t, r, b);
+    m_splitBar->SetFrame(l, top, r, top + barHeight);
+    m_thumbnails->GetFrame(l, t, r, b);
+    m_thumbnails->SetFrame(l, top + barHeight, r, b);
 }
 
 void PalLogo::LayoutPanes() {

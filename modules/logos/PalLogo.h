@@ -59,6 +59,11 @@ public:
     void LoadSettings(ZTWConfig &config) override;
     void SaveSettings(ZTWConfig &config) override;
     ZTWString GetClassName() override { return ZTWString(u"PalLogo"); }
+    // The button rows, the two popups below them, the tree above the split bar and the thumbnails
+    // below it.
+    void ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) override;
+    // The bar moved: the tree ends at its top, the thumbnails start below it and keep their bottom.
+    void OnSplitBarMoved(int32_t top, int32_t barHeight);
     // One variant of the tree or the thumbnails, as the logos module's drag payload.
     [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
 

@@ -498,6 +498,43 @@ TEST_F(PalLogoAdminTest, AProjectTypeWithClustersShowsTheUsersClustersAndTheirVa
     EXPECT_EQ(names(palette->GetVariantTypeList()), (std::vector<std::string>{"<all>"}));
 }
 
+// The buttons on top with the pane toggles at their right end, the popups below them, the tree
+// down to the split bar (kept 200 from the top and 100 from the bottom) and the thumbnails below
+// it; a moved bar moves both panes' common edge.
+TEST_F(PalLogoTest, ThePanesShareTheSpaceBelowThePopupsAtTheSplitBar) {
+    using P = PalLogo;
+    auto frame = [&](WidgetID id) {
+        IControlView *view = ui.host.PanelWidget(P::kWindowId, id);
+        EXPECT_NE(view, nullptr) << id;
+        return view ? view->GetFrame() : PMRect();
+    };
+    palette->OnResize(400, 900);
+    const PMRect tree = frame(P::kTree), bar = frame(P::kSplitBar), thumbs = frame(P::kThumbnails);
+    const PMRect variants = frame(P::kVariantTypePopup), types = frame(P::kProjectTypePopup);
+    const PMRect toggleTree = frame(P::kToggleTree), toggleThumbs = frame(P::kToggleThumbs);
+    EXPECT_DOUBLE_EQ(toggleThumbs.Right(), 395.0);
+    EXPECT_DOUBLE_EQ(toggleTree.Right(), toggleThumbs.Left() - 5);
+    EXPECT_GE(types.Top(), toggleTree.Bottom() + 5);
+    EXPECT_DOUBLE_EQ(types.Right(), 395.0) << "the popups stretch to the right edge";
+    EXPECT_GE(variants.Top(), types.Bottom() + 5);
+    EXPECT_DOUBLE_EQ(tree.Top(), variants.Bottom() + 5);
+    EXPECT_GE(bar.Top(), 200.0);
+    EXPECT_LE(bar.Bottom(), 800.0);
+    EXPECT_DOUBLE_EQ(tree.Bottom(), bar.Top());
+    EXPECT_DOUBLE_EQ(thumbs.Top(), bar.Bottom());
+    EXPECT_DOUBLE_EQ(thumbs.Bottom(), 900.0);
+    EXPECT_DOUBLE_EQ(bar.Right() - bar.Left(), 400.0);
+
+    palette->OnSplitBarMoved(500, int32_t(bar.Bottom() - bar.Top()));
+    EXPECT_DOUBLE_EQ(frame(P::kTree).Bottom(), 500.0);
+    EXPECT_DOUBLE_EQ(frame(P::kThumbnails).Top(), 500.0 + (bar.Bottom() - bar.Top()));
+    EXPECT_DOUBLE_EQ(frame(P::kThumbnails).Bottom(), 900.0);
+    // Without the thumbnails the tree takes the rest.
+    palette->ToggleThumbs();
+    palette->OnResize(400, 900);
+    EXPECT_DOUBLE_EQ(frame(P::kTree).Bottom(), 900.0);
+}
+
 // The context of a tree selection: variants with their logos, else logos alone.
 TEST(PalLogoContextTest, TheFirstVariantsLogoKeepsOnlyItsVariantsAndUnequalLogosGiveNone) {
     struct Case {
