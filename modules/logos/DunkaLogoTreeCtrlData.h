@@ -44,7 +44,7 @@ private:
     void CollectAncestors(int32_t item, ZTObjArr *ancestors) const;
     void Expand(int32_t item);
     // Along the path (logo keys, top first) from the root: each found item expanded; the last one.
-    int32_t WalkPath(const std::vector<int32_t> &path, int32_t start);
+    [[nodiscard]] int32_t WalkPath(const std::vector<int32_t> &path, int32_t start);
 
     DunkaLogoTreeLoader *m_loader;
     ktyKeyObj m_catalogType{0};
