@@ -40,6 +40,8 @@
 #include "managers/proxies/ClientLogoMgr.h"
 #include "managers/proxies/ClientRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/logos/DunkaLogoTreeCtrlData.h"
+#include "modules/logos/DunkaLogoTreeLoader.h"
 #include "modules/logos/LogoDragData.h"
 #include "modules/logos/LogoImageListData.h"
 #include "modules/logos/LogoTreeCtrlData.h"
@@ -126,6 +128,8 @@ PalLogo::~PalLogo() {
         m_thumbnails->SetData(nullptr);
     delete m_thumbs;
     delete m_treeData;
+    delete m_dunkaTreeData;
+    delete m_dunkaLoader;
     delete m_loader;
     delete m_nodes;
 }
@@ -181,7 +185,9 @@ void PalLogo::InitControls() {
     m_nodes = new (std::nothrow) ZTObjHashTable(kNodeBuckets);
     m_loader = m_nodes ? new (std::nothrow) LogoTreeLoader(app, m_nodes) : nullptr;
     m_treeData = m_loader ? new (std::nothrow) LogoTreeCtrlData(app, m_nodes, m_loader) : nullptr;
-    m_thumbs = m_treeData ? new (std::nothrow) LogoImageListData(app) : nullptr;
+    m_dunkaLoader = m_treeData ? new (std::nothrow) DunkaLogoTreeLoader(app, m_nodes) : nullptr;
+    m_dunkaTreeData = m_dunkaLoader ? new (std::nothrow) DunkaLogoTreeCtrlData(m_nodes, m_dunkaLoader) : nullptr;
+    m_thumbs = m_dunkaTreeData ? new (std::nothrow) LogoImageListData(app) : nullptr;
     if (!m_thumbs) {
         IxErrorAlert(ZTErr::ALLOCERR);
         return;
@@ -189,6 +195,11 @@ void PalLogo::InitControls() {
     // Logos, variants and clusters.
     for (const auto &icon : {std::pair{9046, 20100}, std::pair{9047, 20125}, std::pair{3065, 20935}})
         if (const int32_t rc = m_treeData->AddNodeIcon(icon.first, icon.second)) {
+            IxErrorAlert(rc);
+            return;
+        }
+    for (const auto &icon : {std::pair{DunkaLogoTreeLoader::kLogo, 20100}, std::pair{DunkaLogoTreeLoader::kVariant, 20125}})
+        if (const int32_t rc = m_dunkaTreeData->AddNodeIcon(icon.first, icon.second)) {
             IxErrorAlert(rc);
             return;
         }
@@ -227,7 +238,15 @@ void PalLogo::OnActivate() {
 }
 
 void PalLogo::SetEditionMode(int32_t dunka) {
+    if ((dunka ? 1 : 0) != m_dunka)
+        m_switchPending = 1;
     m_dunka = dunka ? 1 : 0;
+}
+
+int32_t PalLogo::SetTreeContext(int32_t reload) {
+    if (m_dunka)
+        return m_dunkaTreeData ? m_dunkaTreeData->SetContext(m_catalogType, reload) : 0;
+    return m_treeData ? m_treeData->SetContext(m_catalogType, m_shownClusters, m_variantType, reload) : 0;
 }
 
 void PalLogo::SetCatalogTypeList(const LBArray2 &types) {
@@ -390,7 +409,7 @@ int32_t PalLogo::SetVariantType(const kvtKeyObj &variantType, int32_t reload) {
             if (at >= 0 && at != m_variantTypePopup->GetSelectedIndex())
                 m_variantTypePopup->SetSelectedIndex(at);
         }
-        rc = m_treeData->SetContext(m_catalogType, m_shownClusters, m_variantType, reload);
+        rc = SetTreeContext(reload);
         if (rc == 0)
             rc = m_thumbs->Load(m_variantType, m_context.GetLogoKey(), 0);
     }
@@ -403,7 +422,22 @@ int32_t PalLogo::SetLogoContext(const LogoContext &context) {
     int32_t rc = 0;
     if (context.m_logoKey.lgokeyi != m_context.m_logoKey.lgokeyi) {
         m_context.m_logoKey = context.m_logoKey;
-        if (m_ready && m_treeData) {
+        if (m_ready && m_dunka && m_dunkaTreeData) {
+            lgoKeyObj shown;
+            lvaKeyObj variant;
+            ZTDiscard(m_dunkaTreeData->GetSelectedLogoOrVariant(shown, variant), "nothing selected is no error");
+            if (shown.lgokeyi != context.m_logoKey.lgokeyi) {
+                ZTObjArr found;
+                if (context.m_logoKey.lgokeyi != 0)
+                    rc = found.Add(context.m_logoKey);
+                if (rc == 0)
+                    rc = m_dunkaTreeData->SetSearchResults(found);
+                if (rc == 0 && found.GetCount() > 0 && IsShown())
+                    rc = m_dunkaTreeData->ExpandSearchResults();
+            }
+            if (rc == 0 && IsShown())
+                rc = m_thumbs->Load(m_variantType, m_context.GetLogoKey(), 0);
+        } else if (m_ready && m_treeData) {
             ZTObjArr selected;
             ZTDiscard(m_treeData->GetSelectedLogos(selected), "nothing selected is no error");
             const auto *one = selected.GetCount() == 1 ? static_cast<const lgoKeyObj *>(selected.GetAt(0)) : nullptr;
@@ -438,10 +472,20 @@ int32_t PalLogo::SetSelectedVariants(const ZTObjArr &keys) {
     if (const int32_t rc = m_context.m_variantKeys.CopyFrom(resolved))
         return rc;
     if (m_ready && m_treeData && IsShown()) {
-        ZTObjArr inTree;
-        ZTDiscard(m_treeData->GetSelectedVariants(inTree), "nothing selected is no error");
-        if (!SameVariants(inTree, resolved))
-            m_treeData->SelectVariants(resolved);
+        if (m_dunka) {
+            lgoKeyObj logo;
+            lvaKeyObj shown;
+            ZTDiscard(m_dunkaTreeData->GetSelectedLogoOrVariant(logo, shown), "nothing selected is no error");
+            const lvaKeyObj *first = resolved.GetCount() > 0 ? static_cast<const lvaKeyObj *>(resolved.GetAt(0)) : nullptr;
+            if (resolved.GetCount() > 1 || (first ? !(first->lvakeyi == shown.lvakeyi && first->lvakvtkeyi == shown.lvakvtkeyi)
+                                                  : shown.lvakeyi != 0))
+                m_dunkaTreeData->SelectVariant(first ? *first : lvaKeyObj(0, 0));
+        } else {
+            ZTObjArr inTree;
+            ZTDiscard(m_treeData->GetSelectedVariants(inTree), "nothing selected is no error");
+            if (!SameVariants(inTree, resolved))
+                m_treeData->SelectVariants(resolved);
+        }
         m_thumbs->Select(resolved);
         UpdateControls();
     }
@@ -451,6 +495,10 @@ int32_t PalLogo::SetSelectedVariants(const ZTObjArr &keys) {
 int32_t PalLogo::Refresh(int32_t reload) {
     if (!m_ready || !m_treeData || !IsShown())
         return 0;
+    if (m_switchPending) {
+        m_tree->SetController(m_dunka ? static_cast<ZTObjTreeCtrl *>(m_dunkaTreeData) : m_treeData);
+        m_switchPending = 0;
+    }
     int32_t rc = 0;
     DataModelFactory *factory = GetApp().GetDataModelFactory();
     if (reload) {
@@ -460,7 +508,7 @@ int32_t PalLogo::Refresh(int32_t reload) {
             FillCatalogTypePopup();
             FillVariantTypePopup();
             if (m_catalogType.ktykeyi > 0)
-                rc = m_treeData->SetContext(m_catalogType, m_shownClusters, m_variantType, 1);
+                rc = SetTreeContext(1);
         }
     }
     if (rc == 0) {
@@ -489,7 +537,10 @@ void PalLogo::Clear() {
     m_catalogTypePopup->SetItems(m_catalogTypes, -1);
     m_variantTypePopup->SetItems(m_variantTypes, -1);
     if (IsShown() && m_treeData) {
-        m_treeData->Reset();
+        if (m_dunka)
+            m_dunkaTreeData->Reset();
+        else
+            m_treeData->Reset();
         if (const int32_t rc = m_thumbs->Load(kvtKeyObj(), lgoKeyObj(), 1))
             IxErrorAlert(rc);
     }
@@ -525,11 +576,21 @@ void PalLogo::TreeSelectionChanged() {
     if (!m_treeData)
         return;
     ZTObjArr variants, logos;
-    ZTDiscard(m_treeData->GetSelectedVariants(variants, &logos), "nothing selected is no error");
-    if (variants.GetCount() == 0)
-        ZTDiscard(m_treeData->GetSelectedLogos(logos), "nothing selected is no error");
     LogoContext built;
-    BuildLogoContext(variants, logos, built);
+    if (m_dunka) {
+        // The customer tree selects one logo or one variant.
+        lgoKeyObj logo;
+        lvaKeyObj variant;
+        ZTDiscard(m_dunkaTreeData->GetSelectedLogoOrVariant(logo, variant), "nothing selected is no error");
+        built.m_logoKey = logo;
+        if (variant.lvakeyi != 0)
+            ZTDiscard(built.m_variantKeys.Add(variant), "out of memory the context is shorter");
+    } else {
+        ZTDiscard(m_treeData->GetSelectedVariants(variants, &logos), "nothing selected is no error");
+        if (variants.GetCount() == 0)
+            ZTDiscard(m_treeData->GetSelectedLogos(logos), "nothing selected is no error");
+        BuildLogoContext(variants, logos, built);
+    }
     if (built.Differs(m_context)) {
         int32_t rc = SetLogoContext(built);
         if (ModContextPtr context; context)
@@ -678,7 +739,15 @@ void PalLogo::UpdateControls() {
     const bool single = product.prokeyi != 0;
 
     ZTObjArr selLogos, selVariants;
-    if (m_treeData) {
+    if (m_dunka && m_dunkaTreeData && templ) {
+        // The customer tree's one logo or variant counts only in a template document.
+        lgoKeyObj parent, logo;
+        lvaKeyObj variant;
+        if (m_dunkaTreeData->GetSelectedVariant(variant))
+            ZTDiscard(selVariants.Add(variant), "short of memory nothing counts as selected");
+        else if (m_dunkaTreeData->GetSelectedLogo(parent, logo))
+            ZTDiscard(selLogos.Add(logo), "as above");
+    } else if (m_treeData && !m_dunka) {
         ZTDiscard(m_treeData->GetSelectedLogos(selLogos), "nothing selected is no error");
         ZTDiscard(m_treeData->GetSelectedVariants(selVariants), "nothing selected is no error");
     }
@@ -812,7 +881,11 @@ void PalLogo::ToggleTree() {
         m_tree->SetSize(w, std::min(std::max(m_savedTreeHeight, kMinPane), kMaxHeight));
         m_tree->Enable(1);
         m_tree->Show(1);
-        if (m_treeData)
+        if (m_dunka && m_dunkaTreeData)
+            m_dunkaTreeData->SelectVariant(m_context.m_variantKeys.GetCount() > 0
+                                               ? *static_cast<const lvaKeyObj *>(m_context.m_variantKeys.GetAt(0))
+                                               : lvaKeyObj(0, 0));
+        else if (m_treeData)
             m_treeData->SelectVariants(m_context.m_variantKeys);
     }
     LayoutPanes();

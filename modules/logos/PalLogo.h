@@ -20,6 +20,8 @@ class IxPopup;
 class IxSplitBar;
 class IxStaticText;
 class IxTreeCtrl;
+class DunkaLogoTreeCtrlData;
+class DunkaLogoTreeLoader;
 class LogoImageListData;
 class LogoTreeCtrlData;
 class LogoTreeLoader;
@@ -91,6 +93,8 @@ public:
     const kvtKeyObj &GetVariantType() const { return m_variantType; }
     const LBArray2 &GetVariantTypeList() const { return m_variantTypes; }
     LogoTreeCtrlData *GetTreeData() const { return m_treeData; }
+    DunkaLogoTreeCtrlData *GetDunkaTreeData() const { return m_dunkaTreeData; }
+    int32_t IsDunkaMode() const { return m_dunka; }
     LogoImageListData *GetThumbData() const { return m_thumbs; }
     int32_t IsTreeShown() const;
     int32_t IsThumbsShown() const;
@@ -136,6 +140,8 @@ private:
     bool ContextVariant(lvaKeyObj &variant) const;
     bool ClusterEditable(int32_t cluster) const;
     bool ButtonEnabled(int32_t widgetId) const;
+    // The tree of the current mode gets the context; reload rebuilds it.
+    [[nodiscard]] int32_t SetTreeContext(int32_t reload);
     void TreeDoubleClicked();
     static ZTObjArr LogoList(const lgoKeyObj &logo);
     [[nodiscard]] int32_t SetSelectedVariants(const ZTObjArr &keys);
@@ -160,6 +166,9 @@ private:
     int32_t m_showing = 0;
 
     LogoTreeCtrlData *m_treeData = nullptr;
+    DunkaLogoTreeLoader *m_dunkaLoader = nullptr;
+    DunkaLogoTreeCtrlData *m_dunkaTreeData = nullptr;
+    int32_t m_switchPending = 0;
     LogoTreeLoader *m_loader = nullptr;
     ZTObjHashTable *m_nodes = nullptr;
     LogoImageListData *m_thumbs = nullptr;

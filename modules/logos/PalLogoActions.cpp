@@ -38,6 +38,7 @@
 #include "managers/values/TextCriterion.h"
 #include "modules/logos/DlgLogoLogoLink.h"
 #include "modules/logos/DlgSearchLogo.h"
+#include "modules/logos/DunkaLogoTreeCtrlData.h"
 #include "modules/logos/LogoImageListData.h"
 #include "modules/logos/LogoTreeCtrlData.h"
 #include "modules/logos/ModLogo.h"
@@ -138,7 +139,10 @@ int32_t PalLogo::RunButton(int32_t widgetId) {
     case kLinks:
         return EditLogoLinks();
     case kCloseAll:
-        m_treeData->CollapseAll();
+        if (m_dunka)
+            m_dunkaTreeData->CollapseAll();
+        else
+            m_treeData->CollapseAll();
         return 0;
     case kShowTree:
         return ShowLogoTree();
@@ -234,6 +238,12 @@ int32_t PalLogo::SearchLogos() {
     if (found.GetCount() == 0) {
         ZTDiscard(IxModalAlert(GetTextById(kNothingFoundText), IxAlertOk, 2, IxAlertOk), "OK alone");
         return 0;
+    }
+    if (m_dunka) {
+        int32_t rc = m_dunkaTreeData->SetSearchResults(found);
+        if (rc == 0 && dialog.highlightType != 0)
+            rc = m_dunkaTreeData->ExpandSearchResults();
+        return rc;
     }
     int32_t rc = m_treeData->SetSearchResults(found, m_shortestPath);
     if (rc == 0 && dialog.highlightType != 0)
@@ -377,6 +387,14 @@ int32_t PalLogo::ShowLogoTree() {
     if (!m_treeData)
         return 0;
     lgoKeyObj parent, logo;
+    if (m_dunka) {
+        ZTDiscard(m_dunkaTreeData->GetSelectedLogo(parent, logo), "nothing selected shows nothing");
+        if (const int32_t rc = m_dunkaTreeData->SetSearchResults(ZTObjArr()))
+            return rc;
+        m_dunkaTreeData->CollapseAll();
+        m_dunkaTreeData->ShowLogo(logo, 1);
+        return 0;
+    }
     cltKeyObj cluster;
     ZTDiscard(m_treeData->GetSelectedLogo(parent, logo, nullptr, &cluster), "nothing selected shows nothing");
     const cltKeyObj current = m_treeData->GetCurrentCluster();
@@ -492,7 +510,7 @@ int32_t PalLogo::InsertDunkaPlaceholders() {
     ModLogo *module = Module();
     if (!module || !m_dunka || !IxDocUtils::GetFrontDocument(front) || !IxLayoutUtils::GetSelection(&items, 0) ||
         items.GetCount() != 1 || !IxLayObjUtils::IsTextFrame(*items.GetAt(0)) ||
-        !m_treeData->GetSelectedVariant(variant))
+        !m_dunkaTreeData->GetSelectedVariant(variant))
         return 0;
     return module->InsertDunkaPlaceholders(*items.GetAt(0), variant);
 }

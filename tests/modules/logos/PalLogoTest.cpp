@@ -34,10 +34,13 @@
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/window/IxPalleteUtils.h"
+#include "managers/domain/dunka/DunkaLogoMgrImpl.h"
+#include "managers/domain/dunka/DunkaVLMgrImpl.h"
 #include "managers/domain/logo/LogoMgrImpl.h"
 #include "modules/context/ModContext.h"
 #include "app/ui/DlgEditText.h"
 #include "modules/logos/DlgSearchLogo.h"
+#include "modules/logos/DunkaLogoTreeCtrlData.h"
 #include "modules/logos/LogoDialogViews.h"
 #include "modules/logos/LogoDragData.h"
 #include "modules/logos/LogoImageListData.h"
@@ -533,6 +536,42 @@ TEST_F(PalLogoTest, ThePanesShareTheSpaceBelowThePopupsAtTheSplitBar) {
     palette->ToggleThumbs();
     palette->OnResize(400, 900);
     EXPECT_DOUBLE_EQ(frame(P::kTree).Bottom(), 900.0);
+}
+
+// The customer edition: the same palette over the edition's own logo tree.
+TEST_F(PalLogoTest, InTheCustomerEditionThePaletteShowsTheEditionsTreeAndItsSelection) {
+    constexpr int32_t kShelves = 15400001, kSun = 15400810, kRedSun = 15400830;
+    ASSERT_EQ(factory->CreateEditionManagers(ZTWString(u"VESK CS"), 4), 0);
+    ASSERT_NE(MadeManager<DunkaLogoMgrImpl>(4827), nullptr);
+    ASSERT_EQ(MadeManager<DunkaVLMgrImpl>(4828)->LoadAll(0), 0);
+    palette->SetEditionMode(1);
+    ASSERT_EQ(palette->SetContext(ktyKeyObj(kShelves), cltKeyObj(-1), LBArray2(), kvtKeyObj(0), 0), 0) << log.All();
+    ASSERT_EQ(palette->Refresh(1), 0) << log.All();
+    ZTTreeLB2 *tree = palette->GetDunkaTreeData()->GetTree();
+    ASSERT_NE(tree, nullptr) << "the list box runs on the edition's controller";
+    EXPECT_EQ(palette->GetTreeData()->GetTree(), nullptr);
+    std::vector<std::string> top;
+    for (int32_t i = 0; i < tree->GetChildCount(0); ++i)
+        top.push_back(demosession::S(tree->GetNodeText(tree->GetChild(0, i))));
+    EXPECT_EQ(top, (std::vector<std::string>{"Dunka shelves", "Logos"}));
+
+    auto child = [&](int32_t parent, const char *text) {
+        for (int32_t i = 0; i < tree->GetChildCount(parent); ++i)
+            if (demosession::S(tree->GetNodeText(tree->GetChild(parent, i))) == text) {
+                tree->ExpandNode(tree->GetChild(parent, i));
+                return tree->GetChild(parent, i);
+            }
+        ADD_FAILURE() << "no item " << text;
+        return 0;
+    };
+    const int32_t red = child(child(child(0, "Dunka shelves"), "Sun"), "Sun red");
+    tree->DeselectAll();
+    tree->SetNodeSelected(red, 1);
+    palette->OnControlEvent(PalLogo::kTree, 1);
+    EXPECT_EQ(palette->GetLogoContext().GetLogoKey().lgokeyi, kSun);
+    EXPECT_EQ(Keys(palette->GetLogoContext().m_variantKeys), (std::vector<std::pair<int32_t, int32_t>>{{kRedSun, 0}}));
+    EXPECT_EQ(Shared(), (std::vector<std::pair<int32_t, int32_t>>{{kRedSun, 0}})) << "posted to the context";
+    EXPECT_FALSE(Enabled(PalLogo::kEdit)) << "the edition changes no logos here";
 }
 
 // The context of a tree selection: variants with their logos, else logos alone.
