@@ -6,6 +6,7 @@
 #include "modules/logos/PalLogo.h"
 
 #include "app/core/AppTxtHand.h"
+#include "app/ui/DocDbContext.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/string/ZTCodePage.h"
 #include "ix/core/IxAlert.h"
@@ -24,6 +25,8 @@
 #include "datamodel/lgoData.h"
 #include "datamodel/lvaData.h"
 #include "host/core/InSlugUtilsRoutines.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/values/records/VgbSlug.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "ix/core/IxModuleManager.h"
@@ -536,6 +539,34 @@ TEST_F(PalLogoTest, ThePanesShareTheSpaceBelowThePopupsAtTheSplitBar) {
     palette->ToggleThumbs();
     palette->OnResize(400, 900);
     EXPECT_DOUBLE_EQ(frame(P::kTree).Bottom(), 900.0);
+}
+
+// A template document of no cluster takes only variants of logos of no cluster; one of a cluster
+// takes any, as does a document of neither kind; a variant key of 0 is never placed.
+TEST_F(PalLogoTest, ATemplateWithoutClusterRefusesTheVariantsOfALogoWithOne) {
+    constexpr int32_t kHarbourBlue = 14800220, kCoastNorth = 14800031;
+    ASSERT_EQ(ClientLogoMgr(factory).LoadLogos(ktyKeyObj(14800002)), 0) << log.All();
+    // As the tree reads them when the logo is opened.
+    ZTObjArr variants;
+    ASSERT_EQ(ClientLogoMgr(factory).GetLogoVariants(lgoKeyObj(14800110), variants), 0) << log.All();
+    document = ui.host.OpenDocument("Logo sheet");
+    ASSERT_NE(document, nullptr);
+    const IxUIDRef sheet = UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID()));
+    const lvaKeyObj harbour(kHarbourBlue, kCoastNorth), plain(kApplePlain, 0);
+    EXPECT_TRUE(palette->CanPlaceVariant(sheet, harbour)) << "no template document";
+    EXPECT_FALSE(palette->CanPlaceVariant(sheet, lvaKeyObj(0, 0)));
+    struct Case {
+        int32_t templ;
+        bool harbourPlaced, plainPlaced;
+    };
+    for (const Case &c : {Case{20, false, true}, Case{8400011, true, true}}) {
+        VgbSlug slug(c.templ, 1, 2);
+        ASSERT_EQ(IxSlugUtils::SetSlug(sheet, slug), 0);
+        ASSERT_NE(LoadVgbOfObject(factory, sheet), nullptr) << c.templ;
+        ASSERT_NE(ClientLogoMgr(factory).GetLogoVariant(harbour), nullptr);
+        EXPECT_EQ(palette->CanPlaceVariant(sheet, harbour), c.harbourPlaced) << c.templ;
+        EXPECT_EQ(palette->CanPlaceVariant(sheet, plain), c.plainPlaced) << c.templ;
+    }
 }
 
 // The customer edition: the same palette over the edition's own logo tree.
