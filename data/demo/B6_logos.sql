@@ -35,15 +35,13 @@ INSERT INTO lgo (lgokeyi, lgoktykeyi, lgocltkeyi, lgobezc) VALUES (14800111, 148
 INSERT INTO llz (llzlgokeyi, llzsubkeyi) VALUES (0, 14800110);
 INSERT INTO llz (llzlgokeyi, llzsubkeyi) VALUES (0, 14800111);
 
--- Variants of Apple: 14800200 for both variant types, each row with its blob, thumbnail and
--- images; 14800201 of variant type 0. Core has a variant whose name only the table knows.
+-- Variants of Apple: 14800200 for both variant types, each row with its thumbnail and images;
+-- 14800201 of variant type 0. Core has a variant whose name only the table knows. The variants'
+-- stored layouts (blob type 3) are made from data/demo/layouts by the demo database's build.
 INSERT INTO lva (lvakeyi, lvakvtkeyi, lvalgokeyi, lvarakkeyi, lvabldkeyi, lvarkikeyi, lvabezc, lvavnrs, lvaspes, lvaislc, lvaflgi) VALUES (14800200, 14800011, 14800102, 0, 0, 0, 'Apple green', 3, 1, '', 0);
 INSERT INTO lva (lvakeyi, lvakvtkeyi, lvalgokeyi, lvarakkeyi, lvabldkeyi, lvarkikeyi, lvabezc, lvavnrs, lvaspes, lvaislc, lvaflgi) VALUES (14800200, 14800012, 14800102, 0, 0, 0, 'Apple green', 5, 1, '', 0);
 INSERT INTO lva (lvakeyi, lvakvtkeyi, lvalgokeyi, lvarakkeyi, lvabldkeyi, lvarkikeyi, lvabezc, lvavnrs, lvaspes, lvaislc, lvaflgi) VALUES (14800201, 0, 14800102, 0, 0, 0, 'Apple plain', 1, 0, '', 0);
 INSERT INTO lva (lvakeyi, lvakvtkeyi, lvalgokeyi, lvarakkeyi, lvabldkeyi, lvarkikeyi, lvabezc, lvavnrs, lvaspes, lvaislc, lvaflgi) VALUES (14800202, 0, 14800104, 0, 0, 0, 'Seed mark', 1, 0, '', 0);
-INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (14800200, 3, 14800011, X'4170706C655072696E74');
-INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (14800200, 3, 14800012, X'4170706C65576562');
-INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (14800201, 3, 0, X'506C61696E');
 INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) VALUES (14800200, 0, 14800011, X'01');
 INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) VALUES (14800200, 0, 14800012, X'02');
 INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (14800200, 2, 14800011, 14800901);
@@ -55,14 +53,11 @@ INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (14800200, 1, 
 -- Harbour has one for Coast north only, Summit one for Hills (nothing lacks).
 INSERT INTO lva (lvakeyi, lvakvtkeyi, lvalgokeyi, lvarakkeyi, lvabldkeyi, lvarkikeyi, lvabezc, lvavnrs, lvaspes, lvaislc, lvaflgi) VALUES (14800210, 14800011, 14800105, 0, 0, 0, 'Seal gold', 2, 0, '', 0);
 INSERT INTO lva (lvakeyi, lvakvtkeyi, lvalgokeyi, lvarakkeyi, lvabldkeyi, lvarkikeyi, lvabezc, lvavnrs, lvaspes, lvaislc, lvaflgi) VALUES (14800210, 14800019, 14800105, 0, 0, 0, 'Seal gold', 2, 0, '', 0);
-INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (14800210, 3, 14800011, X'5365616C');
 INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) VALUES (14800210, 0, 14800011, X'0A0B');
 INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (14800210, 2, 14800011, 14800903);
 INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (14800210, 2, 14800011, 14800904);
 INSERT INTO lva (lvakeyi, lvakvtkeyi, lvalgokeyi, lvarakkeyi, lvabldkeyi, lvarkikeyi, lvabezc, lvavnrs, lvaspes, lvaislc, lvaflgi) VALUES (14800220, 14800031, 14800110, 0, 0, 0, 'Harbour blue', 1, 0, '', 0);
-INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (14800220, 3, 14800031, X'48617262');
 INSERT INTO lva (lvakeyi, lvakvtkeyi, lvalgokeyi, lvarakkeyi, lvabldkeyi, lvarkikeyi, lvabezc, lvavnrs, lvaspes, lvaislc, lvaflgi) VALUES (14800221, 14800033, 14800111, 0, 0, 0, 'Summit white', 1, 0, '', 0);
-INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (14800221, 3, 14800033, X'53756D6D');
 
 -- An element with two logo components (one of them of Fruit twice over) and a text component.
 INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komtyps, komvnrs, komlf2i) VALUES (14800300, 0, 14800350, 5, 1, 14800101);

@@ -17,6 +17,7 @@
 #include "host/values/records/KomSlug.h"
 #include "host/values/records/KypSlug.h"
 #include "host/values/records/LvaSlug.h"
+#include "ix/core/IxAlert.h"
 #include "ix/core/IxMsgUtils.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjUtils.h"
@@ -24,9 +25,12 @@
 #include "ix/objects/IxUIDRef.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/window/IxSnapShotUtils.h"
+#include "managers/domain/dunka/DunkaLogoVariant.h"
+#include "managers/objects/DunkaLogoKeyObj.h"
 #include "managers/objects/LLogo.h"
 #include "managers/objects/LLogoVariant.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
+#include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientDunkaLogoMgr.h"
 #include "managers/proxies/ClientLogoMgr.h"
@@ -34,6 +38,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/logos/DlgEditLogoVariant.h"
 #include "modules/logos/LogoVariantLists.h"
+#include "modules/logos/ModLogo.h"
 
 #include <algorithm>
 
@@ -75,7 +80,7 @@ int32_t CmdReadLogoFromDoc::RunDialog(DlgEditLogoVariant &dialog) {
     return dialog.GetResult() == dialog.GetOkButtonId() ? 1 : 0;
 }
 
-int32_t CmdReadLogoFromDoc::ReadItems(int32_t withStyles, bool keepInstances, IxLayObj &layout, ZTBitMapRef &preview,
+int32_t CmdReadLogoFromDoc::ReadItems(int32_t withStyles, int32_t clear, IxLayObj &layout, ZTBitMapRef &preview,
                                       ZTKeyArr &images) const {
     if (!layout.GetData())
         return ZTErr::ALLOCERR;
@@ -85,11 +90,13 @@ int32_t CmdReadLogoFromDoc::ReadItems(int32_t withStyles, bool keepInstances, Ix
     KypSlug noTemplate;
     KomSlug noComponent;
     InstSlug noInstance;
-    if (const int32_t rc = layout.SetSlugOnAll(noTemplate))
-        return rc;
-    if (const int32_t rc = layout.SetSlugOnAll(noComponent))
-        return rc;
-    if (!keepInstances)
+    if (clear & kClearTemplates) {
+        if (const int32_t rc = layout.SetSlugOnAll(noTemplate))
+            return rc;
+        if (const int32_t rc = layout.SetSlugOnAll(noComponent))
+            return rc;
+    }
+    if (clear & kClearInstances)
         if (const int32_t rc = layout.SetSlugOnAll(noInstance))
             return rc;
     if (const int32_t rc = IxSnapShotUtils::SnapshotItems(m_items, preview, m_highResolution))
@@ -163,7 +170,7 @@ int32_t CmdReadLogoFromDoc::CreateVariant(int32_t withStyles) {
     IxLayObj layout;
     Preview preview;
     ZTKeyArr images;
-    if (const int32_t rc = ReadItems(withStyles, false, layout, preview.bitmap, images))
+    if (const int32_t rc = ReadItems(withStyles, kClearTemplates | kClearInstances, layout, preview.bitmap, images))
         return rc;
     if (row.lvakvtkeyi != 0) {
         // One row for each variant type the logo can be shown in.
@@ -215,7 +222,7 @@ int32_t CmdReadLogoFromDoc::ReplaceVariant(int32_t withStyles) {
     IxLayObj layout;
     Preview preview;
     ZTKeyArr images;
-    if (const int32_t rc = ReadItems(withStyles, true, layout, preview.bitmap, images))
+    if (const int32_t rc = ReadItems(withStyles, kClearTemplates, layout, preview.bitmap, images))
         return rc;
     if (const int32_t rc = logos.UpdateLogoVariantFromContent(m_variant, row, *layout.GetData(), images, &preview.bitmap))
         return rc;
@@ -223,6 +230,100 @@ int32_t CmdReadLogoFromDoc::ReplaceVariant(int32_t withStyles) {
         return rc;
     LLogoVariant *saved = logos.GetLogoVariant(m_variant);
     return saved ? MarkItems(saved->GetData(), false) : 0;
+}
+
+int32_t CmdReadLogoFromDoc::DunkaNamesInUse(int32_t skip, LBArray2 &names) const {
+    names.Clear();
+    if (const int32_t rc = ClientDunkaLogoMgr(m_factory).FillLogoVariantList(DunkaLogoKeyObj(m_logo.lgokeyi), names))
+        return rc;
+    for (int32_t at = names.FindKey(skip); skip != 0 && at >= 0; at = names.FindKey(skip))
+        if (const int32_t rc = LBArrayRemoveAt(names, at))
+            return rc;
+    return 0;
+}
+
+void CmdReadLogoFromDoc::ShowPlaceholderCheck(const lvaKeyObj &variant, const IxLayObj &layout) const {
+    if (const int32_t rc = CheckPlaceholderTokens(variant, layout))
+        IxErrorAlert(rc);
+}
+
+int32_t CmdReadLogoFromDoc::CreateDunkaVariant(int32_t withStyles) {
+    ClientDunkaLogoMgr logos(m_factory);
+    const DunkaLogoKeyObj logo(m_logo.lgokeyi);
+    if (!logos.FindLogo(logo))
+        return VESKNGERR_LGO_NOTFOUND;
+    if (const int32_t rc = ImportForeignImages())
+        return rc == ZTErr::CMDCANC ? 0 : rc;
+    m_results.Reset(0);
+
+    DlgEditLogoVariant dialog(m_factory);
+    dialog.modeTextId = DlgEditLogoVariant::kNewMode;
+    if (const int32_t rc = DunkaNamesInUse(0, dialog.existingNames))
+        return rc;
+    if (const int32_t rc = logovariantlists::LogoCategories(m_factory, m_catalogType, false, dialog.categories))
+        return rc;
+    // The edition's variants serve every variant type.
+    dialog.editedVariant.lvakvtkeyi = 0;
+    const int32_t ok = RunDialog(dialog);
+    if (ok <= 0)
+        return -ok;
+    const lvaData row = dialog.editedVariant;
+
+    IxLayObj layout;
+    Preview preview;
+    ZTKeyArr images;
+    if (const int32_t rc = ReadItems(withStyles, kClearTemplates | kClearInstances, layout, preview.bitmap, images))
+        return rc;
+    lvaKeyObj made;
+    if (const int32_t rc =
+            logos.CreateLogoVariantFromContent(m_catalogType, logo, row, *layout.GetData(), images, preview.bitmap, made))
+        return rc;
+    if (made.lvakeyi == 0)
+        return 0;
+    if (const int32_t rc = m_results.Add(made))
+        return rc;
+    // A variant that cannot be read back stays unmarked on the page; it is stored all the same.
+    if (const DunkaLogoVariant *saved = logos.FindLogoVariant(made))
+        if (const int32_t rc = MarkItems(saved->GetData(), true))
+            return rc;
+    ShowPlaceholderCheck(made, layout);
+    return 0;
+}
+
+int32_t CmdReadLogoFromDoc::ReplaceDunkaVariant(int32_t withStyles) {
+    ClientDunkaLogoMgr logos(m_factory);
+    DlgEditLogoVariant dialog(m_factory);
+    dialog.modeTextId = kReadFromDocText;
+    if (const int32_t rc = DunkaNamesInUse(m_variant.lvakeyi, dialog.existingNames))
+        return rc;
+    if (const int32_t rc = logovariantlists::LogoCategories(m_factory, m_catalogType, false, dialog.categories))
+        return rc;
+    const DunkaLogoVariant *variant = logos.FindLogoVariant(m_variant);
+    if (!variant)
+        return VESKNGERR_LVA_NOTFOUND;
+    if (const int32_t rc = ImportForeignImages())
+        return rc == ZTErr::CMDCANC ? 0 : rc;
+    dialog.editedVariant = variant->GetData();
+    const int32_t ok = RunDialog(dialog);
+    if (ok <= 0)
+        return -ok;
+    const lvaData row = dialog.editedVariant;
+
+    IxLayObj layout;
+    Preview preview;
+    ZTKeyArr images;
+    // The replaced layout keeps every slug it had.
+    if (const int32_t rc = ReadItems(withStyles, 0, layout, preview.bitmap, images))
+        return rc;
+    if (const int32_t rc = logos.UpdateLogoVariantFromContent(m_variant, row, *layout.GetData(), images, preview.bitmap))
+        return rc;
+    if (const int32_t rc = m_results.Add(m_variant))
+        return rc;
+    if (const DunkaLogoVariant *saved = logos.FindLogoVariant(m_variant))
+        if (const int32_t rc = MarkItems(saved->GetData(), false))
+            return rc;
+    ShowPlaceholderCheck(m_variant, layout);
+    return 0;
 }
 
 std::vector<std::u16string> CmdReadLogoFromDoc::PlaceholderTokens(const ZTWString &text) {
@@ -289,8 +390,9 @@ int32_t CmdReadLogoFromDoc::Do() {
                   "a missing key makes the usual preview");
     }
 
+    const bool dunka = CentralConfig(m_factory).IsCustomer(ModLogo::kDunkaEdition) != 0;
     if (m_variant.lvakeyi == 0) {
-        if (const int32_t rc = CreateVariant(withStyles))
+        if (const int32_t rc = dunka ? CreateDunkaVariant(withStyles) : CreateVariant(withStyles))
             return rc;
         if (m_results.GetCount() == 0)
             return 0;
@@ -312,7 +414,7 @@ int32_t CmdReadLogoFromDoc::Do() {
         name = before->GetData().lvabezc;
         locked = before->GetData().lvaspes;
     }
-    if (const int32_t rc = ReplaceVariant(withStyles))
+    if (const int32_t rc = dunka ? ReplaceDunkaVariant(withStyles) : ReplaceVariant(withStyles))
         return rc;
     if (m_results.GetCount() == 0)
         return 0;

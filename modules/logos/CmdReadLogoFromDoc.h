@@ -54,6 +54,10 @@ public:
     // replace, 0 with nothing changed when the dialog is not left with OK.
     [[nodiscard]] int32_t CreateVariant(int32_t withStyles);
     [[nodiscard]] int32_t ReplaceVariant(int32_t withStyles);
+    // The customer edition's: the same through its own logo manager, the variant bound to every
+    // variant type, its placeholders checked after the save (a failed check is only shown).
+    [[nodiscard]] int32_t CreateDunkaVariant(int32_t withStyles);
+    [[nodiscard]] int32_t ReplaceDunkaVariant(int32_t withStyles);
 
     // The tokens between two "#" of the text, each once, in the order found: "#A# and #B##A#"
     // gives A and B; a "#" without a partner ends the scan, and "##" is no token.
@@ -70,10 +74,16 @@ private:
     // With the check asked for, the items' images that are not in the asset database are
     // offered for import first; the pictures UI's error (a cancel there ends the reading quietly).
     [[nodiscard]] int32_t ImportForeignImages() const;
-    // The items read with their slugs cleared (templates, components and, unless kept, layout
-    // instances), the preview and the database images.
-    [[nodiscard]] int32_t ReadItems(int32_t withStyles, bool keepInstances, IxLayObj &layout, ZTBitMapRef &preview,
+    // Which slugs the stored layout loses.
+    enum : int32_t { kClearTemplates = 1, kClearInstances = 2 };
+    // The items read with the slugs of the flags cleared (templates: template and component
+    // slugs), the preview and the database images.
+    [[nodiscard]] int32_t ReadItems(int32_t withStyles, int32_t clear, IxLayObj &layout, ZTBitMapRef &preview,
                                     ZTKeyArr &images) const;
+    // The customer edition's variant names of the logo, without the variant key skip.
+    [[nodiscard]] int32_t DunkaNamesInUse(int32_t skip, LBArray2 &names) const;
+    // The placeholder check's error shown; the saved variant stays.
+    void ShowPlaceholderCheck(const lvaKeyObj &variant, const IxLayObj &layout) const;
     // LvaSlug (and InstSlug) on every page item; clearTemplates takes their KypSlug away first.
     [[nodiscard]] int32_t MarkItems(const lvaData &variant, bool clearTemplates) const;
 

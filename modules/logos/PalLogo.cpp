@@ -2,12 +2,15 @@
 
 #include "app/contracts/IModContext.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModContextPtr.h"
+#include "app/core/ModSectionUIPtr.h"
 #include "ix/core/IxMsgUtils.h"
 #include "app/core/VeskLayoutApp.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/AttachControls.h"
 #include "app/ui/DocDbContext.h"
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -17,18 +20,28 @@
 #include "datamodel/lvaData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxStorageWriter.h"
+#include "app/contracts/IModSectionUI.h"
+#include "datamodel/proData.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxImageList.h"
+#include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxStaticText.h"
 #include "ix/window/IxTreeCtrl.h"
 #include "managers/objects/LLogoVariant.h"
+#include "managers/proxies/ClientCluMgr.h"
 #include "managers/proxies/ClientKvtMgr.h"
 #include "managers/proxies/ClientLogoMgr.h"
+#include "managers/proxies/ClientRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/logos/DunkaLogoTreeCtrlData.h"
+#include "modules/logos/DunkaLogoTreeLoader.h"
 #include "modules/logos/LogoDragData.h"
 #include "modules/logos/LogoImageListData.h"
 #include "modules/logos/LogoTreeCtrlData.h"
@@ -64,8 +77,8 @@ constexpr ButtonEntry kButtonEntries[PalLogo::kButtonCount] = {
 
 constexpr int32_t kNodeBuckets = 101;
 constexpr int32_t kCatalogTypeText = 0xDD0003, kVariantTypeText = 0xDD0004, kAllText = 0x60005;
-constexpr int32_t kSelectionChanged = 1, kCatalogTypeChosen = 1052;
-constexpr int32_t kMinPane = 100, kMaxHeight = 1000;
+constexpr int32_t kSelectionChanged = 1, kThumbDoubleClick = 2, kTreeDoubleClick = 4, kCatalogTypeChosen = 1052;
+constexpr int32_t kMinPane = 100, kMaxHeight = 1000, kRowGap = 5, kMinSplitTop = 200;
 
 int32_t HeightOf(const IxControl *control) {
     int32_t w = 0, h = 0;
@@ -115,6 +128,8 @@ PalLogo::~PalLogo() {
         m_thumbnails->SetData(nullptr);
     delete m_thumbs;
     delete m_treeData;
+    delete m_dunkaTreeData;
+    delete m_dunkaLoader;
     delete m_loader;
     delete m_nodes;
 }
@@ -170,7 +185,9 @@ void PalLogo::InitControls() {
     m_nodes = new (std::nothrow) ZTObjHashTable(kNodeBuckets);
     m_loader = m_nodes ? new (std::nothrow) LogoTreeLoader(app, m_nodes) : nullptr;
     m_treeData = m_loader ? new (std::nothrow) LogoTreeCtrlData(app, m_nodes, m_loader) : nullptr;
-    m_thumbs = m_treeData ? new (std::nothrow) LogoImageListData(app) : nullptr;
+    m_dunkaLoader = m_treeData ? new (std::nothrow) DunkaLogoTreeLoader(app, m_nodes) : nullptr;
+    m_dunkaTreeData = m_dunkaLoader ? new (std::nothrow) DunkaLogoTreeCtrlData(m_nodes, m_dunkaLoader) : nullptr;
+    m_thumbs = m_dunkaTreeData ? new (std::nothrow) LogoImageListData(app) : nullptr;
     if (!m_thumbs) {
         IxErrorAlert(ZTErr::ALLOCERR);
         return;
@@ -178,6 +195,11 @@ void PalLogo::InitControls() {
     // Logos, variants and clusters.
     for (const auto &icon : {std::pair{9046, 20100}, std::pair{9047, 20125}, std::pair{3065, 20935}})
         if (const int32_t rc = m_treeData->AddNodeIcon(icon.first, icon.second)) {
+            IxErrorAlert(rc);
+            return;
+        }
+    for (const auto &icon : {std::pair{DunkaLogoTreeLoader::kLogo, 20100}, std::pair{DunkaLogoTreeLoader::kVariant, 20125}})
+        if (const int32_t rc = m_dunkaTreeData->AddNodeIcon(icon.first, icon.second)) {
             IxErrorAlert(rc);
             return;
         }
@@ -216,7 +238,15 @@ void PalLogo::OnActivate() {
 }
 
 void PalLogo::SetEditionMode(int32_t dunka) {
+    if ((dunka ? 1 : 0) != m_dunka)
+        m_switchPending = 1;
     m_dunka = dunka ? 1 : 0;
+}
+
+int32_t PalLogo::SetTreeContext(int32_t reload) {
+    if (m_dunka)
+        return m_dunkaTreeData ? m_dunkaTreeData->SetContext(m_catalogType, reload) : 0;
+    return m_treeData ? m_treeData->SetContext(m_catalogType, m_shownClusters, m_variantType, reload) : 0;
 }
 
 void PalLogo::SetCatalogTypeList(const LBArray2 &types) {
@@ -248,18 +278,29 @@ int32_t PalLogo::LoadVariantTypes() {
     if (!factory)
         return 0;
     LBArray2 list;
+    ZTObjArr rows;
     int32_t rc = 0;
-    if (m_cluster.cltkeyi != 0) {
-        ZTObjArr rows;
-        rc = ClientKvtMgr(factory).LoadByKty(m_catalogType, rows);
-        for (int32_t i = 0; rc == 0 && i < rows.GetCount(); ++i) {
-            const auto *row = static_cast<const kvtData *>(rows.GetAt(i));
-            rc = list.Add(row->kvtbezc, row->kvtkeyi);
+    ClientKvtMgr types(factory);
+    if (m_cluster.cltkeyi == -1) {
+        if (m_shownClusters.GetCount() == 0)
+            rc = types.LoadByKty(m_catalogType, rows);
+        for (int32_t i = 0; rc == 0 && i < m_shownClusters.GetCount(); ++i) {
+            const auto *cluster = static_cast<const cltKeyObj *>(m_shownClusters.GetAt(i));
+            ZTObjArr ofCluster;
+            if (cluster->cltkeyi != 0 && (rc = types.LoadByClt(*cluster, ofCluster)) == 0)
+                for (int32_t j = 0; rc == 0 && j < ofCluster.GetCount(); ++j)
+                    rc = rows.Add(*ofCluster.GetAt(j));
         }
-        if (rc == 0)
-            rc = list.SortByText(1);
+    } else if (m_cluster.cltkeyi != 0) {
+        rc = types.LoadByClt(m_cluster, rows);
     }
-    if (rc == 0 && list.GetCount() == 0)
+    for (int32_t i = 0; rc == 0 && i < rows.GetCount(); ++i) {
+        const auto *row = static_cast<const kvtData *>(rows.GetAt(i));
+        rc = list.Add(row->kvtbezc, row->kvtkeyi);
+    }
+    if (rc == 0)
+        rc = list.SortByText(1);
+    if (rc == 0 && (m_cluster.cltkeyi == 0 || list.GetCount() == 0))
         rc = list.Add(GetTextById(kAllText), 0);
     if (rc != 0)
         return rc;
@@ -269,15 +310,60 @@ int32_t PalLogo::LoadVariantTypes() {
     return rc;
 }
 
+int32_t PalLogo::LoadClusters() {
+    m_shownClusters.Reset(0);
+    m_editableClusters.Reset(0);
+    DataModelFactory *factory = GetApp().GetDataModelFactory();
+    if (!factory || m_catalogType.ktykeyi <= 0)
+        return 0;
+    const int32_t count = ClientCluMgr(factory).CountByKty(m_catalogType);
+    if (count <= 0)
+        return 0;
+    ZTObjArr mine;
+    if (const int32_t rc = ClientRightsMgr(factory).GetUserClusters(m_catalogType, mine))
+        return rc;
+    cltKeyObj current;
+    if (ModContextPtr context; context)
+        context->GetCluster(current);
+    ZTObjArr first;
+    int32_t rc = current.cltkeyi > 0 ? first.Add(current) : first.CopyFrom(mine);
+    if (rc == 0)
+        rc = m_shownClusters.CopyFrom(first);
+    // Logos that belong to no cluster are shown to everyone.
+    if (rc == 0)
+        rc = m_shownClusters.Add(cltKeyObj(0));
+    if (rc == 0 && m_catalogTypeRight) {
+        rc = m_editableClusters.CopyFrom(first);
+        // ... but changed only by who has every cluster of the project type.
+        if (rc == 0 && mine.GetCount() == count)
+            rc = m_editableClusters.Add(cltKeyObj(0));
+    }
+    return rc;
+}
+
+int32_t PalLogo::SetCluster(const cltKeyObj &cluster) {
+    if (cluster.cltkeyi == m_cluster.cltkeyi && cluster.cltkeyi != -1)
+        return 0;
+    m_cluster = cluster;
+    const int32_t rc = LoadVariantTypes();
+    if (rc == 0 && m_ready)
+        FillVariantTypePopup();
+    return rc;
+}
+
+bool PalLogo::ClusterEditable(int32_t cluster) const {
+    for (int32_t i = 0; i < m_editableClusters.GetCount(); ++i)
+        if (static_cast<const cltKeyObj *>(m_editableClusters.GetAt(i))->cltkeyi == cluster)
+            return true;
+    return false;
+}
+
 int32_t PalLogo::SetContext(const ktyKeyObj &catalogType, const cltKeyObj &cluster, const LBArray2 &variantTypes,
                             const kvtKeyObj &variantType, int32_t reload) {
     int32_t rc = 0;
     if (catalogType.ktykeyi == m_catalogType.ktykeyi) {
         if (cluster.cltkeyi != m_cluster.cltkeyi) {
-            m_cluster = cluster;
-            rc = LoadVariantTypes();
-            if (rc == 0 && m_ready)
-                FillVariantTypePopup();
+            rc = SetCluster(cluster);
             if (rc == 0)
                 rc = SetVariantType(variantType, reload);
         } else if (variantType.kvtkeyi != m_variantType.kvtkeyi || reload) {
@@ -289,11 +375,15 @@ int32_t PalLogo::SetContext(const ktyKeyObj &catalogType, const cltKeyObj &clust
         for (int32_t i = 0; rc == 0 && i < variantTypes.GetCount(); ++i)
             rc = m_variantTypes.Add(*variantTypes.GetTextAt(i), variantTypes.GetKeyAt(i));
         m_context.Clear();
-        // The tree is not narrowed by clusters: every logo of the project type is shown.
-        m_shownClusters.Reset(0);
+        DataModelFactory *factory = GetApp().GetDataModelFactory();
+        m_catalogTypeRight = factory && m_catalogType.ktykeyi >= 1
+                                 ? ClientRightsMgr(factory).MayUseKtyRights1Bit17(m_catalogType)
+                                 : 0;
+        if (rc == 0)
+            rc = LoadClusters();
+        if (rc == 0)
+            rc = SetCluster(cluster);
         m_cluster = cluster;
-        if (rc == 0 && m_ready)
-            FillVariantTypePopup();
         if (rc == 0)
             rc = SetVariantType(variantType, reload);
         if (m_ready && IsShown() && m_catalogTypes.GetKeyAt(m_catalogTypePopup->GetSelectedIndex()) != m_catalogType.ktykeyi)
@@ -307,15 +397,19 @@ int32_t PalLogo::SetContext(const ktyKeyObj &catalogType, const cltKeyObj &clust
 int32_t PalLogo::SetVariantType(const kvtKeyObj &variantType, int32_t reload) {
     const bool changed = variantType.kvtkeyi != 0 && variantType.kvtkeyi != m_variantType.kvtkeyi;
     int32_t rc = 0;
-    if (changed)
+    if (changed) {
         m_variantType = variantType;
+        DataModelFactory *factory = GetApp().GetDataModelFactory();
+        m_variantTypeRight =
+            factory && m_variantType.kvtkeyi != 0 ? ClientRightsMgr(factory).MayUseKvtRights1Bit17(m_variantType) : 0;
+    }
     if ((changed || reload) && m_ready && IsShown() && m_variantTypes.GetCount() > 0) {
         if (changed) {
             const int32_t at = m_variantTypes.FindKey(m_variantType.kvtkeyi);
             if (at >= 0 && at != m_variantTypePopup->GetSelectedIndex())
                 m_variantTypePopup->SetSelectedIndex(at);
         }
-        rc = m_treeData->SetContext(m_catalogType, m_shownClusters, m_variantType, reload);
+        rc = SetTreeContext(reload);
         if (rc == 0)
             rc = m_thumbs->Load(m_variantType, m_context.GetLogoKey(), 0);
     }
@@ -328,7 +422,22 @@ int32_t PalLogo::SetLogoContext(const LogoContext &context) {
     int32_t rc = 0;
     if (context.m_logoKey.lgokeyi != m_context.m_logoKey.lgokeyi) {
         m_context.m_logoKey = context.m_logoKey;
-        if (m_ready && m_treeData) {
+        if (m_ready && m_dunka && m_dunkaTreeData) {
+            lgoKeyObj shown;
+            lvaKeyObj variant;
+            ZTDiscard(m_dunkaTreeData->GetSelectedLogoOrVariant(shown, variant), "nothing selected is no error");
+            if (shown.lgokeyi != context.m_logoKey.lgokeyi) {
+                ZTObjArr found;
+                if (context.m_logoKey.lgokeyi != 0)
+                    rc = found.Add(context.m_logoKey);
+                if (rc == 0)
+                    rc = m_dunkaTreeData->SetSearchResults(found);
+                if (rc == 0 && found.GetCount() > 0 && IsShown())
+                    rc = m_dunkaTreeData->ExpandSearchResults();
+            }
+            if (rc == 0 && IsShown())
+                rc = m_thumbs->Load(m_variantType, m_context.GetLogoKey(), 0);
+        } else if (m_ready && m_treeData) {
             ZTObjArr selected;
             ZTDiscard(m_treeData->GetSelectedLogos(selected), "nothing selected is no error");
             const auto *one = selected.GetCount() == 1 ? static_cast<const lgoKeyObj *>(selected.GetAt(0)) : nullptr;
@@ -363,10 +472,20 @@ int32_t PalLogo::SetSelectedVariants(const ZTObjArr &keys) {
     if (const int32_t rc = m_context.m_variantKeys.CopyFrom(resolved))
         return rc;
     if (m_ready && m_treeData && IsShown()) {
-        ZTObjArr inTree;
-        ZTDiscard(m_treeData->GetSelectedVariants(inTree), "nothing selected is no error");
-        if (!SameVariants(inTree, resolved))
-            m_treeData->SelectVariants(resolved);
+        if (m_dunka) {
+            lgoKeyObj logo;
+            lvaKeyObj shown;
+            ZTDiscard(m_dunkaTreeData->GetSelectedLogoOrVariant(logo, shown), "nothing selected is no error");
+            const lvaKeyObj *first = resolved.GetCount() > 0 ? static_cast<const lvaKeyObj *>(resolved.GetAt(0)) : nullptr;
+            if (resolved.GetCount() > 1 || (first ? !(first->lvakeyi == shown.lvakeyi && first->lvakvtkeyi == shown.lvakvtkeyi)
+                                                  : shown.lvakeyi != 0))
+                m_dunkaTreeData->SelectVariant(first ? *first : lvaKeyObj(0, 0));
+        } else {
+            ZTObjArr inTree;
+            ZTDiscard(m_treeData->GetSelectedVariants(inTree), "nothing selected is no error");
+            if (!SameVariants(inTree, resolved))
+                m_treeData->SelectVariants(resolved);
+        }
         m_thumbs->Select(resolved);
         UpdateControls();
     }
@@ -376,6 +495,10 @@ int32_t PalLogo::SetSelectedVariants(const ZTObjArr &keys) {
 int32_t PalLogo::Refresh(int32_t reload) {
     if (!m_ready || !m_treeData || !IsShown())
         return 0;
+    if (m_switchPending) {
+        m_tree->SetController(m_dunka ? static_cast<ZTObjTreeCtrl *>(m_dunkaTreeData) : m_treeData);
+        m_switchPending = 0;
+    }
     int32_t rc = 0;
     DataModelFactory *factory = GetApp().GetDataModelFactory();
     if (reload) {
@@ -385,7 +508,7 @@ int32_t PalLogo::Refresh(int32_t reload) {
             FillCatalogTypePopup();
             FillVariantTypePopup();
             if (m_catalogType.ktykeyi > 0)
-                rc = m_treeData->SetContext(m_catalogType, m_shownClusters, m_variantType, 1);
+                rc = SetTreeContext(1);
         }
     }
     if (rc == 0) {
@@ -407,12 +530,17 @@ void PalLogo::Clear() {
     m_catalogTypes.Clear();
     m_variantTypes.Clear();
     m_shownClusters.Reset(0);
+    m_editableClusters.Reset(0);
+    m_catalogTypeRight = m_variantTypeRight = 0;
     if (!m_ready)
         return;
     m_catalogTypePopup->SetItems(m_catalogTypes, -1);
     m_variantTypePopup->SetItems(m_variantTypes, -1);
     if (IsShown() && m_treeData) {
-        m_treeData->Reset();
+        if (m_dunka)
+            m_dunkaTreeData->Reset();
+        else
+            m_treeData->Reset();
         if (const int32_t rc = m_thumbs->Load(kvtKeyObj(), lgoKeyObj(), 1))
             IxErrorAlert(rc);
     }
@@ -448,11 +576,21 @@ void PalLogo::TreeSelectionChanged() {
     if (!m_treeData)
         return;
     ZTObjArr variants, logos;
-    ZTDiscard(m_treeData->GetSelectedVariants(variants, &logos), "nothing selected is no error");
-    if (variants.GetCount() == 0)
-        ZTDiscard(m_treeData->GetSelectedLogos(logos), "nothing selected is no error");
     LogoContext built;
-    BuildLogoContext(variants, logos, built);
+    if (m_dunka) {
+        // The customer tree selects one logo or one variant.
+        lgoKeyObj logo;
+        lvaKeyObj variant;
+        ZTDiscard(m_dunkaTreeData->GetSelectedLogoOrVariant(logo, variant), "nothing selected is no error");
+        built.m_logoKey = logo;
+        if (variant.lvakeyi != 0)
+            ZTDiscard(built.m_variantKeys.Add(variant), "out of memory the context is shorter");
+    } else {
+        ZTDiscard(m_treeData->GetSelectedVariants(variants, &logos), "nothing selected is no error");
+        if (variants.GetCount() == 0)
+            ZTDiscard(m_treeData->GetSelectedLogos(logos), "nothing selected is no error");
+        BuildLogoContext(variants, logos, built);
+    }
     if (built.Differs(m_context)) {
         int32_t rc = SetLogoContext(built);
         if (ModContextPtr context; context)
@@ -460,6 +598,29 @@ void PalLogo::TreeSelectionChanged() {
         if (rc != 0)
             IxErrorAlert(rc);
     }
+    // The buttons follow the tree's selection even where the context stays.
+    if (IsShown())
+        UpdateControls();
+    // A logo of another cluster brings that cluster's variant types.
+    const cltKeyObj cluster = m_treeData->GetCurrentCluster();
+    if (m_dunka || cluster.cltkeyi == -1 || cluster.cltkeyi == m_cluster.cltkeyi)
+        return;
+    int32_t rc = SetCluster(cluster);
+    if (rc == 0) {
+        kvtKeyObj type;
+        DataModelFactory *factory = GetApp().GetDataModelFactory();
+        if (factory)
+            ZTDiscard(GetFrontKvtKey(factory, type), "without one the list's first type is taken");
+        if (type.kvtkeyi == 0 || m_variantTypes.FindKey(type.kvtkeyi) < 0)
+            type = kvtKeyObj(m_variantTypes.GetCount() > 0 ? m_variantTypes.GetKeyAt(0) : 0);
+        if (type.kvtkeyi != m_variantType.kvtkeyi) {
+            rc = SetVariantType(type, 0);
+            if (ModContextPtr context; context)
+                context->SetCatalogVariantType(type);
+        }
+    }
+    if (rc != 0)
+        IxErrorAlert(rc);
 }
 
 void PalLogo::ThumbsSelectionChanged() {
@@ -479,10 +640,22 @@ void PalLogo::OnControlEvent(int32_t widgetId, int32_t event) {
     case kTree:
         if (event == kSelectionChanged)
             TreeSelectionChanged();
+        else if (event == kTreeDoubleClick)
+            TreeDoubleClicked();
         break;
     case kThumbnails:
-        if (event == kSelectionChanged)
+        if (event == kSelectionChanged) {
             ThumbsSelectionChanged();
+        } else if (event == kThumbDoubleClick && ButtonEnabled(kEdit)) {
+            lvaKeyObj variant;
+            if (ContextVariant(variant)) {
+                int32_t rc = EditVariant(m_context.GetLogoKey(), variant);
+                if (rc == 0)
+                    rc = RefreshTreeLogos(LogoList(m_context.GetLogoKey()));
+                if (rc != 0)
+                    IxErrorAlert(rc);
+            }
+        }
         break;
     case kProjectTypePopup: {
         const int32_t at = m_catalogTypePopup->GetSelectedIndex();
@@ -505,21 +678,22 @@ void PalLogo::OnControlEvent(int32_t widgetId, int32_t event) {
                 context->SetCatalogVariantType(kvtKeyObj(key));
         break;
     }
+    case kSplitBar:
+        if (m_splitBar) {
+            int32_t left = 0, top = 0, right = 0, bottom = 0;
+            m_splitBar->GetFrame(left, top, right, bottom);
+            OnSplitBarMoved(top, bottom - top);
+        }
+        break;
     case kToggleTree:
         ToggleTree();
         break;
     case kToggleThumbs:
         ToggleThumbs();
         break;
-    case kCloseAll:
-        if (m_treeData)
-            m_treeData->CollapseAll();
-        break;
-    case kShowTree:
-        if (const int32_t rc = Refresh(1))
-            IxErrorAlert(rc);
-        break;
     default:
+        if (const int32_t rc = RunButton(widgetId))
+            IxErrorAlert(rc);
         break;
     }
 }
@@ -532,7 +706,7 @@ bool PalLogo::DraggableVariant(lvaKeyObj &variant) {
     DataModelFactory *factory = GetApp().GetDataModelFactory();
     LLogoVariant *row = factory ? ClientLogoMgr(factory).GetLogoVariant(variant) : nullptr;
     // A variant not to be used any more is not placed.
-    return row && row->GetData().lvaspes == 0;
+    return row && row->GetData().lvaspes == 0 && CanPlaceVariant(front, variant);
 }
 
 int32_t PalLogo::GetDragData(int32_t source, IxStorageWriter &data) {
@@ -552,9 +726,47 @@ void PalLogo::UpdateControls() {
     const bool document = IxDocUtils::GetFrontDocument(front) != 0;
     DataModelFactory *factory = GetApp().GetDataModelFactory();
     const bool database = document && factory && GetDocDbContext(factory, front) != nullptr;
-    const bool list = m_catalogTypes.GetCount() > 0;
+    const bool templ = document && factory && LoadVgbOfObject(factory, front) != nullptr;
+    bool section = false;
+    if (document)
+        if (ModSectionUIPtr sections; sections)
+            section = sections->IsSectionDocument(front) != 0;
+    IxUIDRefList items;
+    const int32_t selectedItems = document && IxLayoutUtils::GetSelection(&items, 0) ? items.GetCount() : 0;
+    proKeyObj product;
+    if (ModContextPtr context; context)
+        context->GetSingleProduct(product);
+    const bool single = product.prokeyi != 0;
+
+    ZTObjArr selLogos, selVariants;
+    if (m_dunka && m_dunkaTreeData && templ) {
+        // The customer tree's one logo or variant counts only in a template document.
+        lgoKeyObj parent, logo;
+        lvaKeyObj variant;
+        if (m_dunkaTreeData->GetSelectedVariant(variant))
+            ZTDiscard(selVariants.Add(variant), "short of memory nothing counts as selected");
+        else if (m_dunkaTreeData->GetSelectedLogo(parent, logo))
+            ZTDiscard(selLogos.Add(logo), "as above");
+    } else if (m_treeData && !m_dunka) {
+        ZTDiscard(m_treeData->GetSelectedLogos(selLogos), "nothing selected is no error");
+        ZTDiscard(m_treeData->GetSelectedVariants(selVariants), "nothing selected is no error");
+    }
+    const bool oneLogo = selLogos.GetCount() == 1, logos = selLogos.GetCount() > 0;
+    const bool oneVariant = selVariants.GetCount() == 1, variants = selVariants.GetCount() > 0;
+    const bool list = m_catalogTypes.GetCount() > 0 && (!m_dunka || templ);
+    bool typeRight = m_catalogTypeRight && !(!m_dunka && section);
+    bool variantRight = m_variantTypeRight != 0;
+    if (m_shownClusters.GetCount() > 0) {
+        const bool editable = m_treeData && ClusterEditable(m_treeData->GetCurrentCluster().cltkeyi);
+        typeRight = typeRight && editable;
+        variantRight = variantRight && editable;
+    }
     lvaKeyObj variant;
-    const bool placeable = DraggableVariant(variant);
+    const bool contextVariant = ContextVariant(variant);
+    const LLogoVariant *row = contextVariant && factory ? ClientLogoMgr(factory).GetLogoVariant(variant) : nullptr;
+    const bool usable = row && row->GetData().lvaspes == 0;
+    const bool logo = m_context.GetLogoKey().lgokeyi != 0;
+
     auto enable = [this](int32_t id, bool on) {
         for (int32_t i = 0; i < kButtonCount; ++i)
             if (kButtonEntries[i].id == id)
@@ -563,13 +775,91 @@ void PalLogo::UpdateControls() {
     enable(kFind, list);
     enable(kCloseAll, list);
     enable(kShowTree, list);
-    enable(kPutIntoDoc, placeable);
-    // Their actions and rights come with the palette's actions.
-    for (int32_t id : {kEdit, kNewLogo, kLinks, kDunkaPlaceholders, kLogosOfElement, kCreateComponent, kReadFromDoc,
-                       kAssignToComponent, kDelete})
-        enable(id, false);
-    m_catalogTypePopup->Enable(list && !database ? 1 : 0);
-    m_variantTypePopup->Enable(list && !database && !m_dunka ? 1 : 0);
+    enable(kEdit, list && typeRight && (oneLogo || oneVariant) && !m_dunka);
+    enable(kNewLogo, list && typeRight && !variants && !m_dunka);
+    enable(kLinks, list && typeRight && !m_dunka);
+    enable(kLogosOfElement, single && !m_dunka);
+    enable(kDunkaPlaceholders, m_dunka && oneVariant && document && selectedItems == 1 &&
+                                   IxLayObjUtils::IsTextFrame(*items.GetAt(0)));
+    enable(kDelete, list && typeRight && !m_dunka && !section &&
+                        ((oneLogo && !variants) || (variants && !logos)));
+    enable(kCreateComponent, logo && oneVariant && m_variantType.kvtkeyi != 0 && single && database && !m_dunka &&
+                                 variantRight && usable);
+    enable(kReadFromDoc, (m_dunka || variantRight) && selectedItems > 0 && logo && m_variantType.kvtkeyi != 0 &&
+                             !section);
+    enable(kPutIntoDoc, oneVariant && document && (m_dunka ? row != nullptr : usable) && contextVariant &&
+                            CanPlaceVariant(front, variant));
+    // Assigning to a logo component comes with the components UI's assignment operation.
+    enable(kAssignToComponent, false);
+    m_catalogTypePopup->Enable(list && !database && !templ && !section ? 1 : 0);
+    m_variantTypePopup->Enable(list && !database && !m_dunka && !section ? 1 : 0);
+}
+
+void PalLogo::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) {
+    if (!m_ready)
+        return;
+    ZTKeyArr row;
+    const int32_t standard[] = {kFind, kEdit, kNewLogo, kLinks, kLogosOfElement, kCloseAll, kShowTree,
+                                kDunkaPlaceholders, kCreateComponent, kReadFromDoc, kAssignToComponent,
+                                kPutIntoDoc, kDelete};
+    for (int32_t id : standard) {
+        // The customer edition changes no logos here.
+        if (m_dunka && (id == kEdit || id == kNewLogo || id == kLinks || id == kLogosOfElement))
+            continue;
+        if (row.Add(id) != 0)
+            return;
+    }
+    IxImageButton *toggleTree = m_buttons[kButtonCount - 2], *toggleThumbs = m_buttons[kButtonCount - 1];
+    int32_t toggleW = 0, toggleH = 0;
+    toggleTree->GetSize(toggleW, toggleH);
+    int32_t top = 0;
+    if (const int32_t rc = IxPalleteUtils::CreatePaletteMenu(this, row, config, width - 2 * toggleW - 15, top)) {
+        IxErrorAlert(rc);
+        return;
+    }
+    toggleTree->MoveTo(width - 2 * toggleW - 10, 0);
+    int32_t thumbsW = 0, thumbsH = 0;
+    toggleThumbs->GetSize(thumbsW, thumbsH);
+    toggleThumbs->MoveTo(width - thumbsW - 5, 0);
+    int32_t y = std::max(top, toggleH);
+    for (const auto &[label, popup] : {std::pair<IxControl *, IxControl *>{m_catalogTypeLabel, m_catalogTypePopup},
+                                       std::pair<IxControl *, IxControl *>{m_variantTypeLabel, m_variantTypePopup}}) {
+        int32_t labelX = 0, labelY = 0, labelW = 0, labelH = 0, popupW = 0, popupH = 0;
+        label->GetPosition(labelX, labelY);
+        label->GetSize(labelW, labelH);
+        popup->GetSize(popupW, popupH);
+        y += kRowGap;
+        label->MoveTo(labelX, y);
+        const int32_t popupX = labelX + labelW + kRowGap;
+        popup->SetFrame(popupX, y, std::max(popupX, width - 5), y + popupH);
+        y += std::max(labelH, popupH);
+    }
+    y += kRowGap;
+    int32_t barL = 0, barT = 0, barR = 0, barB = 0;
+    m_splitBar->GetFrame(barL, barT, barR, barB);
+    const int32_t barH = barB - barT;
+    if (m_splitBar->IsVisible()) {
+        const int32_t barTop = std::max(std::min(std::max(barT, kMinSplitTop), height - barH - 100), y);
+        m_splitBar->SetFrame(0, barTop, width, barTop + barH);
+        m_tree->SetFrame(0, y, width, barTop);
+        m_thumbnails->SetFrame(0, barTop + barH, width, height);
+    } else if (IsTreeShown()) {
+        m_tree->SetFrame(0, y, width, height);
+    } else {
+        m_thumbnails->SetFrame(0, y, width, height);
+    }
+}
+
+void PalLogo::OnSplitBarMoved(int32_t top, int32_t barHeight) {
+    if (!m_ready)
+        return;
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    m_tree->GetFrame(l, t, r, b);
+    m_tree->SetFrame(l, t, r, top);
+    m_splitBar->GetFrame(l, t, r, b);
+    m_splitBar->SetFrame(l, top, r, top + barHeight);
+    m_thumbnails->GetFrame(l, t, r, b);
+    m_thumbnails->SetFrame(l, top + barHeight, r, b);
 }
 
 void PalLogo::LayoutPanes() {
@@ -591,7 +881,11 @@ void PalLogo::ToggleTree() {
         m_tree->SetSize(w, std::min(std::max(m_savedTreeHeight, kMinPane), kMaxHeight));
         m_tree->Enable(1);
         m_tree->Show(1);
-        if (m_treeData)
+        if (m_dunka && m_dunkaTreeData)
+            m_dunkaTreeData->SelectVariant(m_context.m_variantKeys.GetCount() > 0
+                                               ? *static_cast<const lvaKeyObj *>(m_context.m_variantKeys.GetAt(0))
+                                               : lvaKeyObj(0, 0));
+        else if (m_treeData)
             m_treeData->SelectVariants(m_context.m_variantKeys);
     }
     LayoutPanes();

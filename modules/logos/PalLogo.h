@@ -20,10 +20,14 @@ class IxPopup;
 class IxSplitBar;
 class IxStaticText;
 class IxTreeCtrl;
+class DunkaLogoTreeCtrlData;
+class DunkaLogoTreeLoader;
 class LogoImageListData;
 class LogoTreeCtrlData;
 class LogoTreeLoader;
 class ZTObjHashTable;
+class IxUIDRef;
+class lgoKeyObj;
 class lvaKeyObj;
 
 class PalLogo : public PalBasePalette {
@@ -57,6 +61,11 @@ public:
     void LoadSettings(ZTWConfig &config) override;
     void SaveSettings(ZTWConfig &config) override;
     ZTWString GetClassName() override { return ZTWString(u"PalLogo"); }
+    // The button rows, the two popups below them, the tree above the split bar and the thumbnails
+    // below it.
+    void ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) override;
+    // The bar moved: the tree ends at its top, the thumbnails start below it and keep their bottom.
+    void OnSplitBarMoved(int32_t top, int32_t barHeight);
     // One variant of the tree or the thumbnails, as the logos module's drag payload.
     [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
 
@@ -84,13 +93,57 @@ public:
     const kvtKeyObj &GetVariantType() const { return m_variantType; }
     const LBArray2 &GetVariantTypeList() const { return m_variantTypes; }
     LogoTreeCtrlData *GetTreeData() const { return m_treeData; }
+    DunkaLogoTreeCtrlData *GetDunkaTreeData() const { return m_dunkaTreeData; }
+    int32_t IsDunkaMode() const { return m_dunka; }
     LogoImageListData *GetThumbData() const { return m_thumbs; }
     int32_t IsTreeShown() const;
     int32_t IsThumbsShown() const;
     void ToggleTree();
     void ToggleThumbs();
+    const ZTObjArr &GetShownClusters() const { return m_shownClusters; }
+    const ZTObjArr &GetEditableClusters() const { return m_editableClusters; }
+    int32_t HasCatalogTypeRight() const { return m_catalogTypeRight; }
+    int32_t HasVariantTypeRight() const { return m_variantTypeRight; }
+
+    // The button actions; each returns 0 or an error code, and does nothing (0) without what it
+    // needs (a selection, a front document, the context's one variant).
+    [[nodiscard]] int32_t SearchLogos();
+    [[nodiscard]] int32_t EditLogo(const lgoKeyObj &logo);
+    [[nodiscard]] int32_t EditVariant(const lgoKeyObj &logo, const lvaKeyObj &variant);
+    [[nodiscard]] int32_t RefreshTreeLogos(const ZTObjArr &logos);
+    [[nodiscard]] int32_t NewLogo();
+    [[nodiscard]] int32_t DeleteLogo(const lgoKeyObj &parent, const lgoKeyObj &logo);
+    [[nodiscard]] int32_t DeleteVariants(const ZTObjArr &variants);
+    [[nodiscard]] int32_t EditLogoLinks();
+    [[nodiscard]] int32_t ShowLogoTree();
+    [[nodiscard]] int32_t ShowLogosOfElement();
+    [[nodiscard]] int32_t PutVariantIntoDoc(int32_t place);
+    [[nodiscard]] int32_t ReadVariantFromDoc(const lvaKeyObj &variant);
+    [[nodiscard]] int32_t ReadNewVariantFromDoc();
+    // In the customer edition, the selected variant's placeholders into the one selected text frame.
+    [[nodiscard]] int32_t InsertDunkaPlaceholders();
+    // May the variant go into the document: by the template's cluster, or by the component-layout
+    // permission in a database document.
+    bool CanPlaceVariant(const IxUIDRef &document, const lvaKeyObj &variant);
+    // "LogoSearch" of the application's INI.
+    void LoadSearchSettings();
+    void SaveSearchSettings();
+    int16_t GetSearchMode() const { return m_searchMode; }
+    const ZTWString &GetSearchText() const { return m_searchText; }
 
 private:
+    [[nodiscard]] int32_t LoadClusters();
+    [[nodiscard]] int32_t SetCluster(const cltKeyObj &cluster);
+    // The button's action by its widget id.
+    [[nodiscard]] int32_t RunButton(int32_t widgetId);
+    // The context's variant when it holds exactly one.
+    bool ContextVariant(lvaKeyObj &variant) const;
+    bool ClusterEditable(int32_t cluster) const;
+    bool ButtonEnabled(int32_t widgetId) const;
+    // The tree of the current mode gets the context; reload rebuilds it.
+    [[nodiscard]] int32_t SetTreeContext(int32_t reload);
+    void TreeDoubleClicked();
+    static ZTObjArr LogoList(const lgoKeyObj &logo);
     [[nodiscard]] int32_t SetSelectedVariants(const ZTObjArr &keys);
     [[nodiscard]] int32_t LoadVariantTypes();
     void FillVariantTypePopup();
@@ -113,6 +166,9 @@ private:
     int32_t m_showing = 0;
 
     LogoTreeCtrlData *m_treeData = nullptr;
+    DunkaLogoTreeLoader *m_dunkaLoader = nullptr;
+    DunkaLogoTreeCtrlData *m_dunkaTreeData = nullptr;
+    int32_t m_switchPending = 0;
     LogoTreeLoader *m_loader = nullptr;
     ZTObjHashTable *m_nodes = nullptr;
     LogoImageListData *m_thumbs = nullptr;
@@ -123,6 +179,14 @@ private:
     kvtKeyObj m_variantType{-1};
     LogoContext m_context;
     ZTObjArr m_shownClusters;
+    ZTObjArr m_editableClusters;
+    int32_t m_catalogTypeRight = 0;
+    int32_t m_variantTypeRight = 0;
+    int16_t m_searchMode = 1;
+    ZTWString m_searchText;
+    int32_t m_ignoreCase = 1;
+    int32_t m_considerVariants = 1;
+    int32_t m_shortestPath = 0;
     int32_t m_dunka = 0;
     int32_t m_savedTreeHeight = 0;
     int32_t m_savedThumbsHeight = 0;

@@ -777,3 +777,19 @@ int32_t DunkaLogoMgrImpl::UpdateLogoVariantFromBlob(const lvaKeyObj &key, const 
     const int32_t rc = ClientBlobMgr(Registry()).ReadBlobBytes(blob, 0, bytes);
     return rc ? rc : UpdateLogoVariant(key, row, bytes, images, bitmap);
 }
+
+int32_t DunkaLogoMgrImpl::CreateLogoVariantFromContent(const ktyKeyObj &catalogType, const DunkaLogoKeyObj &logo,
+                                                       const lvaData &row, ZTBlob &content, const ZTKeyArr &images,
+                                                       const ZTBitMapRef &bitmap, lvaKeyObj &key) {
+    key.Clear();
+    ZTBinary bytes;
+    const int32_t rc = ClientBlobMgr(Registry()).WriteObject(content, bytes);
+    return rc ? rc : CreateLogoVariant(catalogType, logo, row, bytes, images, bitmap, key);
+}
+
+int32_t DunkaLogoMgrImpl::UpdateLogoVariantFromContent(const lvaKeyObj &key, const lvaData &row, ZTBlob &content,
+                                                       const ZTKeyArr &images, const ZTBitMapRef &bitmap) {
+    ZTBinary bytes;
+    const int32_t rc = ClientBlobMgr(Registry()).WriteObject(content, bytes);
+    return rc ? rc : UpdateLogoVariant(key, row, bytes, images, bitmap);
+}

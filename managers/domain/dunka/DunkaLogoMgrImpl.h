@@ -46,6 +46,11 @@ public:
     int32_t SetReferenceType(const lvaKeyObj &key) override;
     int32_t CreatePcsId(int32_t asset, int32_t orderUser, int32_t &pcsId) override;
     int32_t RemovePcsId(int32_t pcsId, int32_t orderUser) override;
+    int32_t CreateLogoVariantFromContent(const ktyKeyObj &catalogType, const DunkaLogoKeyObj &logo, const lvaData &row,
+                                         ZTBlob &content, const ZTKeyArr &images, const ZTBitMapRef &bitmap,
+                                         lvaKeyObj &key) override;
+    int32_t UpdateLogoVariantFromContent(const lvaKeyObj &key, const lvaData &row, ZTBlob &content,
+                                         const ZTKeyArr &images, const ZTBitMapRef &bitmap) override;
 
     // Orders a new variant of the logo from the asset system and stores its rows, content,
     // thumbnail (when the reference holds a bitmap) and image usages in one transaction; the

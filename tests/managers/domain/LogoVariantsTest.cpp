@@ -112,7 +112,8 @@ TEST_F(LogoVariantsTest, ReadingVariantsDropsRowsOfLostTypesAndCopiesTheMissingO
 TEST_F(LogoVariantsTest, InAClusteredTypeTheVariantTypesOfTheRowsClustersAreCompleted) {
     // Harbour's variant lacks Coast south, Summit's lacks nothing of its cluster.
     EXPECT_EQ(Variants(kHarbour), (Pairs{{kHarbourBlue, kCoastNorth}, {kHarbourBlue, kCoastSouth}}));
-    EXPECT_EQ(BlobHex(kHarbourBlue, 3, kCoastSouth), "48617262");
+    EXPECT_EQ(BlobHex(kHarbourBlue, 3, kCoastSouth), BlobHex(kHarbourBlue, 3, kCoastNorth));
+    EXPECT_NE(BlobHex(kHarbourBlue, 3, kCoastSouth), "");
     EXPECT_EQ(Variants(kSummit), (Pairs{{kSummitWhite, kHillsType}}));
 }
 
@@ -302,6 +303,8 @@ TEST_F(LogoVariantsTest, UpdatingRenamesEveryRowOfTheVariantAndRaisesTheVersionO
 
 TEST_F(LogoVariantsTest, UpdatingWithContentReplacesTheRowsPartsOnly) {
     ASSERT_EQ(Variants(kApple).size(), 3u);
+    const std::string printLayout = BlobHex(kAppleGreen, 3, kPrint);
+    ASSERT_NE(printLayout, "");
     lvaData row = Row("Apple new");
     row.lvaislc = W("note");
     row.lvabldkeyi = 14800907;
@@ -315,7 +318,7 @@ TEST_F(LogoVariantsTest, UpdatingWithContentReplacesTheRowsPartsOnly) {
         "Apple new/note/14800907/6");
     EXPECT_EQ(Column("lva", "lvabezc || '/' || lvavnrs", Where(kAppleGreen, kPrint)), "Apple new/3");
     EXPECT_EQ(BlobHex(kAppleGreen, 3, kWeb), "6E6577");
-    EXPECT_EQ(BlobHex(kAppleGreen, 3, kPrint), "4170706C655072696E74");
+    EXPECT_EQ(BlobHex(kAppleGreen, 3, kPrint), printLayout);
     EXPECT_NE(Text("SELECT hex(thnthnb) FROM thn WHERE thnobjkeyi = 14800200 AND thnkavkeyi = 14800012"), "02");
     EXPECT_EQ(Text("SELECT hex(thnthnb) FROM thn WHERE thnobjkeyi = 14800200 AND thnkavkeyi = 14800011"), "01");
     EXPECT_EQ(Images(kAppleGreen, kWeb), (Keys{14800907}));
@@ -328,6 +331,8 @@ TEST_F(LogoVariantsTest, UpdatingWithContentReplacesTheRowsPartsOnly) {
 
 TEST_F(LogoVariantsTest, AFailingStepRollsTheWholeUpdateBack) {
     ASSERT_EQ(Variants(kApple).size(), 3u);
+    const std::string webLayout = BlobHex(kAppleGreen, 3, kWeb);
+    ASSERT_NE(webLayout, "");
     blobs->writeError = 0x70077;
     ZTBinary bytes = Bytes("lost");
     ZTKeyArr images;
@@ -337,7 +342,7 @@ TEST_F(LogoVariantsTest, AFailingStepRollsTheWholeUpdateBack) {
         0x70077);
     EXPECT_EQ(Column("lva", "lvabezc || '/' || lvavnrs", Where(kAppleGreen, kWeb)), "Apple green/5");
     EXPECT_EQ(Column("lva", "lvabezc", Where(kAppleGreen, kPrint)), "Apple green");
-    EXPECT_EQ(BlobHex(kAppleGreen, 3, kWeb), "4170706C65576562");
+    EXPECT_EQ(BlobHex(kAppleGreen, 3, kWeb), webLayout);
     EXPECT_EQ(Images(kAppleGreen, kWeb), (Keys{14800902}));
     EXPECT_EQ(demosession::S(logos->GetLogoVariant(lvaKeyObj(kAppleGreen, kWeb))->GetData().lvabezc), "Apple green");
 }

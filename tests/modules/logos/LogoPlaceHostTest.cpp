@@ -41,7 +41,10 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
+#include "managers/domain/dunka/DunkaVLMgrImpl.h"
+#include "managers/objects/DunkaLogoKeyObj.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientDunkaLogoMgr.h"
 #include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientLogoMgr.h"
@@ -541,6 +544,72 @@ TEST_F(LogoPlaceHostTest, TheCustomerEditionsPlaceholdersGoBeforeTheFramesText) 
     EXPECT_EQ(module->InsertDunkaPlaceholders(storagetest::StorageHost::Handle(doc, picture), lvaKeyObj(kOrdered, 0)),
               0);
     EXPECT_EQ(g_alerts.size(), 1u);
+}
+
+} // namespace logo_place_host_test
+
+namespace logo_place_host_test {
+
+// The customer edition reads the items through its own logo manager: a new variant is ordered
+// for every variant type and its placeholders are checked after the save (a failed check is
+// only shown); a second reading replaces its layout.
+TEST_F(LogoPlaceHostTest, TheCustomerEditionOrdersTheReadVariantAndReplacesItsLayout) {
+    constexpr int32_t kShelves = 15400001, kNorthFolder = 15400801, kSun = 15400810;
+    Sql("UPDATE cnf SET cnfvalc = 'Dunka' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(CentralConfig(factory).Load(), 0) << log.All();
+    ASSERT_EQ(factory->CreateEditionManagers(ZTWString(u"VESK CS"), ModLogo::kDunkaEdition), 0) << log.All();
+    ASSERT_EQ(MadeManager<DunkaVLMgrImpl>(4828)->LoadAll(0), 0);
+    // The palette's tree has the logo and its variants in the manager's cache.
+    ClientDunkaLogoMgr dunka(factory);
+    DunkaLogoKeyObj root;
+    ASSERT_EQ(dunka.GetSymbolRootKey(root), 0) << log.All();
+    ASSERT_EQ(dunka.LoadVLFolders(root), 0);
+    ASSERT_EQ(dunka.LoadChildLogos(DunkaLogoKeyObj(kNorthFolder)), 0);
+    ASSERT_EQ(dunka.LoadLogoVariants(DunkaLogoKeyObj(kSun)), 0);
+
+    const UID frame = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(40, 50, 240, 150));
+    ASSERT_TRUE(host.driver.SetStoryText(doc, host.driver.StoryOf(doc, frame), u"#Depth# of the sun"));
+    const IxUIDRef item = storagetest::StorageHost::Handle(doc, frame);
+    KypSlug fromTemplate(8400950, 2);
+    ASSERT_EQ(IxSlugUtils::SetSlugOnItems(item, fromTemplate), 0);
+    const IxUIDRefList items(item);
+    const auto read = [&](AnsweredRead &command, const lvaKeyObj &replaced) {
+        command.SetTarget(Document());
+        command.SetLogo(lgoKeyObj(kSun));
+        command.SetCatalogType(ktyKeyObj(kShelves));
+        command.SetVariantType(kvtKeyObj(0));
+        command.SetVariant(replaced);
+        EXPECT_EQ(command.SetPageItems(items), 0);
+        return command.Do();
+    };
+
+    AnsweredRead created(factory, u"Sun seal", 0, true);
+    ASSERT_EQ(read(created, lvaKeyObj()), 0) << log.All();
+    EXPECT_EQ(created.names, (std::vector<std::string>{"Sun blue", "Sun own", "Sun red"}));
+    ASSERT_EQ(created.GetResultKeys().GetCount(), 1);
+    const lvaKeyObj made = *static_cast<const lvaKeyObj *>(created.GetResultKeys().GetAt(0));
+    const std::string key = std::to_string(made.lvakeyi);
+    EXPECT_EQ(Text("SELECT lvabezc || '/' || lvakvtkeyi || '/' || lvalgokeyi FROM lva WHERE lvakeyi = " + key),
+              "Sun_seal/0/" + std::to_string(kSun));
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM blo WHERE blotyps = 3 AND bloobjkeyi = " + key), "1");
+    EXPECT_EQ(LogoOf(item), key + "/" + std::to_string(kSun) + "/1");
+    KypSlug templateLeft;
+    EXPECT_NE(IxSlugUtils::GetSlug(item, templateLeft), 1) << "a new variant's items lose their template slug";
+    // The order names no placeholders: told, and the variant stays.
+    EXPECT_EQ(g_alerts.size(), 1u);
+
+    // Replaced: its own name is free, its version goes up.
+    const std::string layoutBefore = Text("SELECT hex(bloblob) FROM blo WHERE blotyps = 3 AND bloobjkeyi = " + key);
+    ASSERT_EQ(IxLayObjUtils::SetSize(item, 200, 80), 0);
+    AnsweredRead replaced(factory, u"Sun_seal", 0, true);
+    ASSERT_EQ(read(replaced, made), 0) << log.All();
+    EXPECT_EQ(replaced.mode, 0x603DF);
+    EXPECT_EQ(std::count(replaced.names.begin(), replaced.names.end(), "Sun_seal"), 0);
+    EXPECT_NE(Text("SELECT hex(bloblob) FROM blo WHERE blotyps = 3 AND bloobjkeyi = " + key), layoutBefore);
+    EXPECT_EQ(LogoOf(item), key + "/" + std::to_string(kSun) + "/2");
+    AnsweredRead missing(factory, u"Gone", 0, true);
+    EXPECT_EQ(read(missing, lvaKeyObj(15400999, 0)), VESKNGERR_LVA_NOTFOUND);
 }
 
 } // namespace logo_place_host_test

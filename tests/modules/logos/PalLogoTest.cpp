@@ -6,6 +6,17 @@
 #include "modules/logos/PalLogo.h"
 
 #include "app/core/AppTxtHand.h"
+#include "app/ui/DocDbContext.h"
+#include "base/core/misc/ConfigW.h"
+#include "base/core/string/ZTCodePage.h"
+#include "ix/core/IxAlert.h"
+#include "managers/objects/LLogo.h"
+#include "datamodel/bnuData.h"
+#include "managers/proxies/ClientLogoMgr.h"
+#include "managers/proxies/ClientRightsMgr.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/support/TempFolder.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/list/ZTTreeLB2.h"
 #include "base/core/stream/ZTBuffer.h"
@@ -14,6 +25,8 @@
 #include "datamodel/lgoData.h"
 #include "datamodel/lvaData.h"
 #include "host/core/InSlugUtilsRoutines.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/values/records/VgbSlug.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "ix/core/IxModuleManager.h"
@@ -24,8 +37,13 @@
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/window/IxPalleteUtils.h"
+#include "managers/domain/dunka/DunkaLogoMgrImpl.h"
+#include "managers/domain/dunka/DunkaVLMgrImpl.h"
 #include "managers/domain/logo/LogoMgrImpl.h"
 #include "modules/context/ModContext.h"
+#include "app/ui/DlgEditText.h"
+#include "modules/logos/DlgSearchLogo.h"
+#include "modules/logos/DunkaLogoTreeCtrlData.h"
 #include "modules/logos/LogoDialogViews.h"
 #include "modules/logos/LogoDragData.h"
 #include "modules/logos/LogoImageListData.h"
@@ -49,6 +67,18 @@ constexpr int32_t kFruit = 14800101, kApple = 14800102, kCore = 14800104;
 constexpr int32_t kAppleGreen = 14800200, kApplePlain = 14800201, kSeedMark = 14800202;
 
 inline IxModuleManager *g_modules = nullptr;
+// The alerts shown, and the answers the next ones get (then the default button).
+inline std::vector<std::string> g_alerts;
+inline std::vector<int32_t> g_answers;
+
+inline int32_t Alert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t defaultButton) {
+    g_alerts.push_back(demosession::S(text));
+    if (g_answers.empty())
+        return defaultButton;
+    const int32_t answer = g_answers.front();
+    g_answers.erase(g_answers.begin());
+    return answer;
+}
 
 std::vector<std::pair<int32_t, int32_t>> Keys(const ZTObjArr &keys) {
     std::vector<std::pair<int32_t, int32_t>> out;
@@ -72,18 +102,29 @@ ZTObjArr Logos(std::initializer_list<int32_t> keys) {
     return out;
 }
 
-class PalLogoTest : public demosession::EditorSession {
+class PalLogoTest : public demosession::DemoSession {
 protected:
+    // The demo editor, who may not change logos.
+    virtual std::pair<const char *, const char *> Login() const { return {"EDITOR", "Editor-Pass2"}; }
     void SetUp() override {
-        EditorSession::SetUp();
+        DemoSession::SetUp();
         if (HasFatalFailure())
             return;
+        AddConfiguration("demo", demosession::BackEnd::Oracle);
+        ASSERT_EQ(LoginWith("demo", Login().first, Login().second), 0) << log.All();
+        // As the application's login does.
+        ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTStringToWide(Login().first, ZTCodePageWestern))), 0);
         ASSERT_EQ(texts.LoadTextResources(), 0);
         ASSERT_EQ(texts.SetLanguage(AppLanguageEnglish), 0);
         IxSessionData withModules = IxSessionDataSlot.Get();
         withModules.moduleManager = [] { return g_modules; };
         session = std::make_unique<testsupport::ScopedSlot<IxSessionData>>(IxSessionDataSlot, withModules);
         g_modules = &modules;
+        g_alerts.clear();
+        g_answers.clear();
+        ASSERT_TRUE(folder.Ok());
+        ini = std::make_unique<ConfigW>((folder.Path() + "/ZI6.ini").c_str());
+        ui.app.SetConfig(ini.get());
         // Both register themselves with the manager, which deletes them.
         context = new ModContext;
         auto *module = new ModLogo();
@@ -112,12 +153,13 @@ protected:
         ASSERT_EQ(palette->Refresh(1), 0) << log.All();
     }
     void TearDown() override {
+        ui.app.SetConfig(nullptr);
         palette.reset();
         if (document)
             ui.host.CloseDocument(document);
         g_modules = nullptr;
         session.reset();
-        EditorSession::TearDown();
+        DemoSession::TearDown();
     }
     // The variant a drag out of the view carries, {0, 0} when none starts.
     std::pair<int32_t, int32_t> Drag(int32_t view) {
@@ -144,6 +186,33 @@ protected:
         ADD_FAILURE() << "no item " << text;
         return 0;
     }
+    // The item alone selected in the tree, as the user's click.
+    void Pick(int32_t item) {
+        ZTTreeLB2 *tree = palette->GetTreeData()->GetTree();
+        while (tree->GetSelectedNodeCount() > 0)
+            tree->SetNodeSelected(tree->GetSelectedNode(0), 0);
+        tree->SetNodeSelected(item, 1);
+        palette->OnControlEvent(PalLogo::kTree, 1);
+    }
+    bool Enabled(int32_t button) {
+        IControlView *view = ui.host.PanelWidget(PalLogo::kWindowId, button);
+        return view && view->IsEnabled();
+    }
+    // The texts of the item's children.
+    std::vector<std::string> Children(int32_t item) {
+        ZTTreeLB2 *tree = palette->GetTreeData()->GetTree();
+        tree->ExpandNode(item);
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < tree->GetChildCount(item); ++i)
+            out.push_back(demosession::S(tree->GetNodeText(tree->GetChild(item, i))));
+        return out;
+    }
+    // The button clicked with the dialog it opens answered by the step.
+    void Press(int32_t button, hostsim::HostUI::DialogStep step = nullptr) {
+        if (step)
+            ui.Step(std::move(step));
+        palette->OnControlEvent(button, 1);
+    }
     std::vector<std::pair<int32_t, int32_t>> Shared() {
         LogoContext shared;
         context->GetLogoContext(shared);
@@ -155,6 +224,9 @@ protected:
     testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
     testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &Alert};
+    testsupport::TempFolder folder{"vesk-logo-palette"};
+    std::unique_ptr<ConfigW> ini;
     IxModuleManager modules;
     std::unique_ptr<testsupport::ScopedSlot<IxSessionData>> session;
     ModContext *context = nullptr;
@@ -249,6 +321,288 @@ TEST_F(PalLogoTest, AClearedPaletteForgetsTheProjectTypeAndEmptiesItsViews) {
     EXPECT_EQ(palette->GetLogoContext().GetLogoKey().lgokeyi, 0);
     EXPECT_EQ(palette->GetThumbData()->GetCount(), 0);
     EXPECT_EQ(palette->GetVariantTypeList().GetCount(), 0);
+}
+
+// The administrator, who holds every right.
+class PalLogoAdminTest : public PalLogoTest {
+protected:
+    std::pair<const char *, const char *> Login() const override { return {"ADMIN", "Admin-Pass1"}; }
+};
+
+TEST_F(PalLogoTest, WithoutTheRightOnTheProjectTypeNoLogoIsChanged) {
+    EXPECT_EQ(palette->HasCatalogTypeRight(), 0);
+    EXPECT_EQ(palette->HasVariantTypeRight(), 0);
+    Pick(Open(Open(0, "Brands"), "Fruit"));
+    for (int32_t id : {PalLogo::kEdit, PalLogo::kNewLogo, PalLogo::kLinks, PalLogo::kDelete})
+        EXPECT_FALSE(Enabled(id)) << id;
+    EXPECT_TRUE(Enabled(PalLogo::kFind));
+    // A disabled button starts nothing, not even its dialog.
+    Press(PalLogo::kDelete);
+    EXPECT_NE(ClientLogoMgr(factory).GetLogo(lgoKeyObj(kFruit)), nullptr);
+    EXPECT_TRUE(g_alerts.empty());
+}
+
+TEST_F(PalLogoAdminTest, TheButtonsFollowTheTreeSelectionAndTheRightOnTheProjectType) {
+    ASSERT_EQ(palette->HasCatalogTypeRight(), 1) << "the administrator may change logos of the project type";
+    EXPECT_TRUE(palette->GetShownClusters().GetCount() == 0) << "a project type without clusters";
+    using P = PalLogo;
+    struct Case {
+        const char *what;
+        int32_t item;
+        std::vector<bool> enabled; // find, edit, new, links, delete, put into document, read from doc.
+    };
+    const int32_t fruit = Open(Open(0, "Brands"), "Fruit");
+    const int32_t apple = Open(fruit, "Apple");
+    const int32_t plain = Open(apple, "Apple plain");
+    const Case cases[] = {
+        {"a logo", fruit, {true, true, true, true, true, false, false}},
+        {"a variant", plain, {true, true, false, true, true, false, false}},
+    };
+    for (const Case &c : cases) {
+        Pick(c.item);
+        std::vector<bool> shown;
+        for (int32_t id : {P::kFind, P::kEdit, P::kNewLogo, P::kLinks, P::kDelete, P::kPutIntoDoc, P::kReadFromDoc})
+            shown.push_back(Enabled(id));
+        EXPECT_EQ(shown, c.enabled) << c.what;
+    }
+    // A document in front takes the variant.
+    document = ui.host.OpenDocument("Logo sheet");
+    ASSERT_NE(document, nullptr);
+    palette->UpdateControls();
+    EXPECT_TRUE(Enabled(P::kPutIntoDoc));
+    EXPECT_FALSE(Enabled(P::kCreateComponent)) << "no database document";
+    EXPECT_FALSE(Enabled(P::kReadFromDoc)) << "nothing selected on the page";
+}
+
+TEST_F(PalLogoAdminTest, ASearchShowsThePathsToTheFoundLogosAndTheRefreshBringsTheTreeBack) {
+    using S = DlgSearchLogo;
+    Pick(Open(Open(0, "Brands"), "Fruit"));
+    Press(PalLogo::kFind, [](IWindow *window) {
+        hostsim::user::Type(window, S::kText, u"cor");
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    ZTObjArr found;
+    palette->GetTreeData()->GetSearchResults(found);
+    ASSERT_EQ(found.GetCount(), 1) << ::testing::PrintToString(g_alerts);
+    EXPECT_EQ(static_cast<const lgoKeyObj *>(found.GetAt(0))->lgokeyi, kCore) << "contains, any case";
+    // Both paths lead to Core: through Fruit and through Red things.
+    EXPECT_EQ(Children(0), (std::vector<std::string>{"Brands", "Red things"}));
+    ini->m_section = ZTString("LogoSearch");
+    ZTString kept;
+    ini->GetString("SearchString", kept, "");
+    EXPECT_STREQ(kept.GetText(), "cor");
+    EXPECT_EQ(palette->GetSearchText(), ZTWString(u"cor"));
+
+    // Nothing found: told, and the results stay.
+    Press(PalLogo::kFind, [](IWindow *window) {
+        hostsim::user::Type(window, S::kText, u"nowhere");
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    EXPECT_EQ(g_alerts, (std::vector<std::string>{"No matching logos were found."}));
+    palette->GetTreeData()->GetSearchResults(found);
+    EXPECT_EQ(found.GetCount(), 1);
+
+    // The refresh leaves the search and shows the logo chosen among the results.
+    Pick(Open(Open(Open(Open(0, "Brands"), "Fruit"), "Apple"), "Core"));
+    Press(PalLogo::kShowTree);
+    palette->GetTreeData()->GetSearchResults(found);
+    EXPECT_EQ(found.GetCount(), 0);
+    EXPECT_EQ(Children(0), (std::vector<std::string>{"Brands", "Red things", "Seals", "Spare"}));
+    ZTObjArr selected;
+    ASSERT_EQ(palette->GetTreeData()->GetSelectedLogos(selected), 1);
+    EXPECT_EQ(static_cast<const lgoKeyObj *>(selected.GetAt(0))->lgokeyi, kCore);
+}
+
+TEST_F(PalLogoAdminTest, ANewLogoGoesBelowTheSelectedOneUnderAFreeNameAndARenameKeepsItsPlace) {
+    const int32_t fruit = Open(Open(0, "Brands"), "Fruit");
+    Pick(fruit);
+    bool okForSibling = true;
+    Press(PalLogo::kNewLogo, [&](IWindow *window) {
+        hostsim::user::Type(window, DlgEditText::kEdit, u"Apple");
+        okForSibling = uidialoghost::Enabled(window, uitesthooks::kOk);
+        hostsim::user::Type(window, DlgEditText::kEdit, u"Pear");
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    EXPECT_FALSE(okForSibling) << "a sibling's name is refused";
+    const int32_t created = palette->GetLogoContext().GetLogoKey().lgokeyi;
+    ASSERT_NE(created, 0);
+    const LLogo *pear = ClientLogoMgr(factory).GetLogo(lgoKeyObj(created));
+    ASSERT_NE(pear, nullptr);
+    EXPECT_EQ(demosession::S(pear->GetData().lgobezc), "Pear");
+    EXPECT_EQ(Children(Open(Open(0, "Brands"), "Fruit")), (std::vector<std::string>{"Apple", "Pear"}));
+
+    // Its own name stays allowed; the rename reaches the tree.
+    Pick(Open(Open(Open(0, "Brands"), "Fruit"), "Pear"));
+    bool okForOwn = false;
+    Press(PalLogo::kEdit, [&](IWindow *window) {
+        hostsim::user::Type(window, DlgEditText::kEdit, u"Pear");
+        okForOwn = uidialoghost::Enabled(window, uitesthooks::kOk);
+        hostsim::user::Type(window, DlgEditText::kEdit, u"Quince");
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    EXPECT_TRUE(okForOwn);
+    EXPECT_EQ(Children(Open(Open(0, "Brands"), "Fruit")), (std::vector<std::string>{"Apple", "Quince"}));
+}
+
+TEST_F(PalLogoAdminTest, DeletingTheLastPlaceOfALogoIsAskedFirstAndOneOfTwoPlacesIsNot) {
+    auto onlyHere = [](IWindow *window) { hostsim::user::Click(window, uitesthooks::kOk); };
+    // Apple sits below Fruit and Red things: one place goes without a question.
+    Pick(Open(Open(Open(0, "Brands"), "Fruit"), "Apple"));
+    Press(PalLogo::kDelete, onlyHere);
+    EXPECT_TRUE(g_alerts.empty()) << ::testing::PrintToString(g_alerts);
+    EXPECT_EQ(Children(Open(Open(0, "Brands"), "Fruit")), std::vector<std::string>{});
+    EXPECT_EQ(Children(Open(0, "Red things")), (std::vector<std::string>{"Apple"}));
+
+    // Its last place is asked for; No keeps it.
+    Pick(Open(Open(0, "Red things"), "Apple"));
+    g_answers = {IxAlertNo};
+    Press(PalLogo::kDelete, onlyHere);
+    EXPECT_EQ(g_alerts, (std::vector<std::string>{
+                            "You are about to delete the only occurrence of this logo. Its logo variants (and "
+                            "possibly its sub-logos too) will be deleted, too. Are you sure you want to proceed?"}));
+    EXPECT_EQ(Children(Open(0, "Red things")), (std::vector<std::string>{"Apple"}));
+    EXPECT_NE(ClientLogoMgr(factory).GetLogo(lgoKeyObj(kApple)), nullptr);
+
+    // A variant is deleted after the question.
+    g_alerts.clear();
+    Pick(Open(Open(Open(0, "Red things"), "Apple"), "Apple plain"));
+    g_answers = {IxAlertYes};
+    Press(PalLogo::kDelete);
+    EXPECT_EQ(g_alerts, (std::vector<std::string>{"Are you sure you want to delete the selected logo variants?"}));
+    EXPECT_EQ(ClientLogoMgr(factory).GetLogoVariant(lvaKeyObj(kApplePlain, 0)), nullptr);
+}
+
+TEST_F(PalLogoAdminTest, AProjectTypeWithClustersShowsTheUsersClustersAndTheirVariantTypes) {
+    constexpr int32_t kRegional = 14800002, kCoast = 14800021, kHills = 14800022, kCoastSouth = 14800032;
+    auto keys = [](const ZTObjArr &clusters) {
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < clusters.GetCount(); ++i)
+            out.push_back(static_cast<const cltKeyObj *>(clusters.GetAt(i))->cltkeyi);
+        return out;
+    };
+    auto names = [](const LBArray2 &list) {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < list.GetCount(); ++i)
+            out.push_back(demosession::S(*list.GetTextAt(i)));
+        return out;
+    };
+    ASSERT_EQ(palette->SetContext(ktyKeyObj(kRegional), cltKeyObj(-1), LBArray2(), kvtKeyObj(kCoastSouth), 0), 0);
+    ASSERT_EQ(palette->Refresh(1), 0);
+    // Every cluster of the user, then the logos of none; these the user changes too, holding all.
+    EXPECT_EQ(keys(palette->GetShownClusters()), (std::vector<int32_t>{kCoast, kHills, 0}));
+    EXPECT_EQ(keys(palette->GetEditableClusters()), (std::vector<int32_t>{kCoast, kHills, 0}));
+    EXPECT_EQ(names(palette->GetVariantTypeList()), (std::vector<std::string>{"Coast north", "Coast south", "Hills"}));
+    EXPECT_EQ(Children(0), (std::vector<std::string>{"<Global>", "Coast", "Hills"}));
+
+    // A logo of a cluster narrows the variant types to its cluster's.
+    const int32_t hills = Open(0, "Hills");
+    Pick(Open(hills, "Summit"));
+    EXPECT_EQ(names(palette->GetVariantTypeList()), (std::vector<std::string>{"Hills"}));
+    EXPECT_EQ(palette->GetVariantType().kvtkeyi, 14800033) << "the cluster's first type";
+    // Logos of no cluster have only the common variants.
+    ASSERT_EQ(palette->SetContext(ktyKeyObj(kRegional), cltKeyObj(0), LBArray2(), kvtKeyObj(0), 0), 0);
+    EXPECT_EQ(names(palette->GetVariantTypeList()), (std::vector<std::string>{"<all>"}));
+}
+
+// The buttons on top with the pane toggles at their right end, the popups below them, the tree
+// down to the split bar (kept 200 from the top and 100 from the bottom) and the thumbnails below
+// it; a moved bar moves both panes' common edge.
+TEST_F(PalLogoTest, ThePanesShareTheSpaceBelowThePopupsAtTheSplitBar) {
+    using P = PalLogo;
+    auto frame = [&](WidgetID id) {
+        IControlView *view = ui.host.PanelWidget(P::kWindowId, id);
+        EXPECT_NE(view, nullptr) << id;
+        return view ? view->GetFrame() : PMRect();
+    };
+    palette->OnResize(400, 900);
+    const PMRect tree = frame(P::kTree), bar = frame(P::kSplitBar), thumbs = frame(P::kThumbnails);
+    const PMRect variants = frame(P::kVariantTypePopup), types = frame(P::kProjectTypePopup);
+    const PMRect toggleTree = frame(P::kToggleTree), toggleThumbs = frame(P::kToggleThumbs);
+    EXPECT_DOUBLE_EQ(toggleThumbs.Right(), 395.0);
+    EXPECT_DOUBLE_EQ(toggleTree.Right(), toggleThumbs.Left() - 5);
+    EXPECT_GE(types.Top(), toggleTree.Bottom() + 5);
+    EXPECT_DOUBLE_EQ(types.Right(), 395.0) << "the popups stretch to the right edge";
+    EXPECT_GE(variants.Top(), types.Bottom() + 5);
+    EXPECT_DOUBLE_EQ(tree.Top(), variants.Bottom() + 5);
+    EXPECT_GE(bar.Top(), 200.0);
+    EXPECT_LE(bar.Bottom(), 800.0);
+    EXPECT_DOUBLE_EQ(tree.Bottom(), bar.Top());
+    EXPECT_DOUBLE_EQ(thumbs.Top(), bar.Bottom());
+    EXPECT_DOUBLE_EQ(thumbs.Bottom(), 900.0);
+    EXPECT_DOUBLE_EQ(bar.Right() - bar.Left(), 400.0);
+
+    palette->OnSplitBarMoved(500, int32_t(bar.Bottom() - bar.Top()));
+    EXPECT_DOUBLE_EQ(frame(P::kTree).Bottom(), 500.0);
+    EXPECT_DOUBLE_EQ(frame(P::kThumbnails).Top(), 500.0 + (bar.Bottom() - bar.Top()));
+    EXPECT_DOUBLE_EQ(frame(P::kThumbnails).Bottom(), 900.0);
+    // Without the thumbnails the tree takes the rest.
+    palette->ToggleThumbs();
+    palette->OnResize(400, 900);
+    EXPECT_DOUBLE_EQ(frame(P::kTree).Bottom(), 900.0);
+}
+
+// A template document of no cluster takes only variants of logos of no cluster; one of a cluster
+// takes any, as does a document of neither kind; a variant key of 0 is never placed.
+TEST_F(PalLogoTest, ATemplateWithoutClusterRefusesTheVariantsOfALogoWithOne) {
+    constexpr int32_t kHarbourBlue = 14800220, kCoastNorth = 14800031;
+    ASSERT_EQ(ClientLogoMgr(factory).LoadLogos(ktyKeyObj(14800002)), 0) << log.All();
+    // As the tree reads them when the logo is opened.
+    ZTObjArr variants;
+    ASSERT_EQ(ClientLogoMgr(factory).GetLogoVariants(lgoKeyObj(14800110), variants), 0) << log.All();
+    document = ui.host.OpenDocument("Logo sheet");
+    ASSERT_NE(document, nullptr);
+    const IxUIDRef sheet = UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID()));
+    const lvaKeyObj harbour(kHarbourBlue, kCoastNorth), plain(kApplePlain, 0);
+    EXPECT_TRUE(palette->CanPlaceVariant(sheet, harbour)) << "no template document";
+    EXPECT_FALSE(palette->CanPlaceVariant(sheet, lvaKeyObj(0, 0)));
+    struct Case {
+        int32_t templ;
+        bool harbourPlaced, plainPlaced;
+    };
+    for (const Case &c : {Case{20, false, true}, Case{8400011, true, true}}) {
+        VgbSlug slug(c.templ, 1, 2);
+        ASSERT_EQ(IxSlugUtils::SetSlug(sheet, slug), 0);
+        ASSERT_NE(LoadVgbOfObject(factory, sheet), nullptr) << c.templ;
+        ASSERT_NE(ClientLogoMgr(factory).GetLogoVariant(harbour), nullptr);
+        EXPECT_EQ(palette->CanPlaceVariant(sheet, harbour), c.harbourPlaced) << c.templ;
+        EXPECT_EQ(palette->CanPlaceVariant(sheet, plain), c.plainPlaced) << c.templ;
+    }
+}
+
+// The customer edition: the same palette over the edition's own logo tree.
+TEST_F(PalLogoTest, InTheCustomerEditionThePaletteShowsTheEditionsTreeAndItsSelection) {
+    constexpr int32_t kShelves = 15400001, kSun = 15400810, kRedSun = 15400830;
+    ASSERT_EQ(factory->CreateEditionManagers(ZTWString(u"VESK CS"), 4), 0);
+    ASSERT_NE(MadeManager<DunkaLogoMgrImpl>(4827), nullptr);
+    ASSERT_EQ(MadeManager<DunkaVLMgrImpl>(4828)->LoadAll(0), 0);
+    palette->SetEditionMode(1);
+    ASSERT_EQ(palette->SetContext(ktyKeyObj(kShelves), cltKeyObj(-1), LBArray2(), kvtKeyObj(0), 0), 0) << log.All();
+    ASSERT_EQ(palette->Refresh(1), 0) << log.All();
+    ZTTreeLB2 *tree = palette->GetDunkaTreeData()->GetTree();
+    ASSERT_NE(tree, nullptr) << "the list box runs on the edition's controller";
+    EXPECT_EQ(palette->GetTreeData()->GetTree(), nullptr);
+    std::vector<std::string> top;
+    for (int32_t i = 0; i < tree->GetChildCount(0); ++i)
+        top.push_back(demosession::S(tree->GetNodeText(tree->GetChild(0, i))));
+    EXPECT_EQ(top, (std::vector<std::string>{"Dunka shelves", "Logos"}));
+
+    auto child = [&](int32_t parent, const char *text) {
+        for (int32_t i = 0; i < tree->GetChildCount(parent); ++i)
+            if (demosession::S(tree->GetNodeText(tree->GetChild(parent, i))) == text) {
+                tree->ExpandNode(tree->GetChild(parent, i));
+                return tree->GetChild(parent, i);
+            }
+        ADD_FAILURE() << "no item " << text;
+        return 0;
+    };
+    const int32_t red = child(child(child(0, "Dunka shelves"), "Sun"), "Sun red");
+    tree->DeselectAll();
+    tree->SetNodeSelected(red, 1);
+    palette->OnControlEvent(PalLogo::kTree, 1);
+    EXPECT_EQ(palette->GetLogoContext().GetLogoKey().lgokeyi, kSun);
+    EXPECT_EQ(Keys(palette->GetLogoContext().m_variantKeys), (std::vector<std::pair<int32_t, int32_t>>{{kRedSun, 0}}));
+    EXPECT_EQ(Shared(), (std::vector<std::pair<int32_t, int32_t>>{{kRedSun, 0}})) << "posted to the context";
+    EXPECT_FALSE(Enabled(PalLogo::kEdit)) << "the edition changes no logos here";
 }
 
 // The context of a tree selection: variants with their logos, else logos alone.

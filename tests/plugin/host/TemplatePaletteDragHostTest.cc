@@ -400,6 +400,9 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     plugintest::FailOnAlerts(*host, "choosing the logos' project type");
     EXPECT_EQ(Entries(kLogoVariants, kLogos), (std::vector<std::string>{"Print", "Web"}));
     for (const char16_t *logo : {u"Brands", u"Fruit", u"Apple"}) {
+        // The double-click opens the logo and, the user holding the right to change logos, its
+        // rename dialog, left with Cancel.
+        host->ScriptClick(kCancelButton);
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, logo, 2))
             << psys::Utf16ToUtf8(logo) << ::testing::PrintToString(host->DrawnTextsInPanel(kLogos, kLogoTree));
         host->RunIdle(kIdleStep);
@@ -447,13 +450,13 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     sheet = host->Open(sheetFile, &sheetError);
     ASSERT_NE(sheet, nullptr) << sheetError;
     host->RunIdle(kIdleStep);
-    const auto logoItems = [&] {
+    const auto logoItems = [&](int32_t variant = kApplePlain) {
         std::vector<UID> found;
         plugintest::ForEachPageItem(sheet, [&](UID uid) {
             plugintest::ForEachItemRecord(sheet, uid, [&](const uint8_t *b, int32_t size) {
                 if (size < 8 || b[3] != kLogoSlug)
                     return true;
-                if (((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]) == kApplePlain)
+                if (((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]) == variant)
                     found.push_back(uid);
                 return false;
             });
@@ -487,8 +490,38 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     EXPECT_DOUBLE_EQ((landed.Left() + landed.Right()) / 2, logoDropped.X());
     EXPECT_DOUBLE_EQ((landed.Top() + landed.Bottom()) / 2, logoDropped.Y());
     EXPECT_DOUBLE_EQ(landed.Width(), 100);
+
+    // Read back: with the placed frame selected, "Read from doc." asks whether to replace the
+    // chosen variant; No makes a new variant of Apple, named in the variant dialog, and the frame
+    // carries its slug. The reading itself has nothing to undo.
+    constexpr WidgetID kReadFromDoc = 709940, kVariantName = 0xAD516;
+    ASSERT_TRUE(host->SelectItems(sheet, {logo.front()}));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->PanelWidget(kLogos, kReadFromDoc) && host->PanelWidget(kLogos, kReadFromDoc)->IsEnabled())
+        << "page items selected, a logo and a variant type chosen";
+    constexpr WidgetID kQuestionText = 0xAD516, kNoButton = 0xAD518;
+    std::u16string question;
+    host->ScriptDo([&question](IWindow *dialog) {
+        question = hostsim::user::ShownText(dialog, kQuestionText);
+        hostsim::user::Click(dialog, kNoButton);
+    });
+    host->ScriptType(kVariantName, u"Apple read");
+    host->ScriptClick(kOkButton);
+    ASSERT_TRUE(host->ClickInPanel(kLogos, kReadFromDoc));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(question, u"Do you want to replace the selected logo variant (Yes) or create a new one (No)?");
+    plugintest::FailOnAlerts(*host, "reading the variant back");
+    const std::string read = Query("SELECT lvakeyi || '/' || lvalgokeyi || '/' || group_concat(lvakvtkeyi, ',') FROM "
+                                   "(SELECT * FROM lva WHERE lvabezc = 'Apple read' ORDER BY lvakvtkeyi)");
+    ASSERT_FALSE(read.empty()) << "the new variant's rows";
+    EXPECT_EQ(read.substr(read.find('/')), "/14800102/14800011,14800012")
+        << "a variant of Apple bound to the chosen Print: a row for each variant type";
+    const int32_t readKey = std::stoi(read);
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM blo WHERE blotyps = 3 AND bloobjkeyi = " + std::to_string(readKey)), "2");
+    EXPECT_EQ(logoItems(readKey), logo) << "the frame is the new variant's now";
     ASSERT_TRUE(host->Undo(sheet));
-    EXPECT_TRUE(logoItems().empty()) << "undone";
+    ASSERT_TRUE(host->Undo(sheet));
+    EXPECT_TRUE(logoItems().empty() && logoItems(readKey).empty()) << "undone";
 
     IControlView *logosShown = host->Panel(kLogos);
     host->Drawing().AddWindow(logosShown);
