@@ -52,6 +52,7 @@
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/DialogTexts.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
+#include "tests/plugin/host/PostedMessageLog.h"
 #include "tests/plugin/host/StoryMarkReader.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
@@ -309,11 +310,18 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
         }
         hostsim::user::Click(dialog, kOkButton);
     });
+    // The template command announces changed components to the palettes (message 1030); the
+    // component made by it is not announced as one read or made by the component commands (1031).
+    constexpr int32_t kComponentsChangedMessage = 1030, kComponentMadeMessage = 1031;
+    plugintest::PostedMessageLog posted;
+    ASSERT_TRUE(posted.Watching());
     const hostsim::ui::DragOutcome done = host->DragAndDrop(area, from, {onto});
     EXPECT_TRUE(done.started);
     EXPECT_TRUE(done.accepted);
     EXPECT_TRUE(done.dropped);
     host->RunIdle(kIdleStep);
+    EXPECT_GE(posted.Count(kComponentsChangedMessage), 1) << ::testing::PrintToString(posted.Ids());
+    EXPECT_EQ(posted.Count(kComponentMadeMessage), 0) << ::testing::PrintToString(posted.Ids());
     EXPECT_EQ(before, "0");
     EXPECT_EQ(componentDialog, WidgetID(0xAD309));
     EXPECT_TRUE(componentPng);
@@ -412,15 +420,35 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     EXPECT_EQ(host->DrawnTextsInPanel(kLogos, kLogoThumbs),
               (std::vector<std::u16string>{u"Apple gree...", u"Apple plain"}));
 
-    // Dropped onto the price list's page with the dinner set current, the variant given an image
-    // that can no longer be used is refused with its message and no component is made. The image
-    // is usable again after it.
+    // Dropped onto the price list's page with the dinner set current, the variant becomes a logo
+    // component of the dinner set, global as the variant is of no variant type, at the layout's
+    // size; its items carry the component, and the host's undo takes them off again.
     {
+        const std::string logoRows = "kom WHERE komtyps = 5 AND komprokeyi = 16500101 AND komlf1i = 14800201";
+        ASSERT_EQ(Query("SELECT count(*) FROM " + logoRows), "0");
         SysPoint logoFrom{};
         ASSERT_TRUE(host->DrawnTextPointInPanel(kLogos, kLogoTree, plain, logoFrom));
         InterfacePtr<IPanelControlData> logoParts(host->PanelWidget(kLogos, kLogoTree), IPanelControlData::kDefaultIID);
         IControlView *logoArea = logoParts ? logoParts->FindWidget(kTreeArea, 9999) : nullptr;
         ASSERT_NE(logoArea, nullptr);
+        const hostsim::ui::DragOutcome onPage = host->DragAndDrop(logoArea, logoFrom, {onto});
+        EXPECT_TRUE(onPage.started && onPage.accepted && onPage.dropped)
+            << onPage.started << onPage.accepted << onPage.dropped;
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "the logo's drop onto the database document");
+        const std::string logoComponent = Query("SELECT group_concat(komkeyi || ' ' || komkavkeyi || ' ' || komwidi || "
+                                                "' ' || kombezc) FROM " + logoRows);
+        ASSERT_FALSE(logoComponent.empty());
+        const int32_t logoKey = std::stoi(logoComponent);
+        EXPECT_EQ(logoComponent, std::to_string(logoKey) + " 0 6553600 Apple plain") << "one global row, 100 pt wide";
+        EXPECT_FALSE(ItemsOfComponent(db, logoKey).empty()) << host->Dump(db);
+        while (!ItemsOfComponent(db, logoKey).empty() && host->Undo(db)) {
+        }
+        EXPECT_TRUE(ItemsOfComponent(db, logoKey).empty()) << "undone";
+
+        // The variant given an image that can no longer be used: dropped onto the price list's page
+        // again, it is refused with its message and no component is made. The image is usable again
+        // after it.
         testsupport::RunSql(m_database, "INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES "
                                         "(14800201, 2, 0, 16100002); UPDATE bld SET bldnvls = 1 WHERE bldkeyi = 16100002");
         const std::string logoRowCount = "SELECT count(*) FROM kom WHERE komtyps = 5 AND komlf1i = 14800201";
