@@ -464,6 +464,22 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
         EXPECT_EQ(Query(logoRowCount), logoRowsBefore);
         testsupport::RunSql(m_database, "DELETE FROM bvw WHERE bvwobjkeyi = 14800201 AND bvwtyps = 2; UPDATE bld SET "
                                         "bldnvls = 0 WHERE bldkeyi = 16100002");
+
+        // The locked green variant chosen in the tree: the palette does not let it be dragged, so
+        // it never reaches the page and no component is made of it.
+        const std::u16string green = u"Apple green (Print)";
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, green))
+            << ::testing::PrintToString(host->DrawnTextsInPanel(kLogos, kLogoTree));
+        host->RunIdle(kIdleStep);
+        SysPoint greenFrom{};
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kLogos, kLogoTree, green, greenFrom));
+        const hostsim::ui::DragOutcome locked = host->DragAndDrop(logoArea, greenFrom, {onto});
+        EXPECT_FALSE(locked.started || locked.dropped);
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "the locked logo's drag");
+        EXPECT_EQ(Query("SELECT count(*) FROM kom WHERE komtyps = 5 AND komlf1i = 14800200"), "0");
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, plain));
+        host->RunIdle(kIdleStep);
     }
 
     IDataBase *sheet = host->NewDocument("Logo sheet");
