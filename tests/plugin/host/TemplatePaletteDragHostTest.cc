@@ -2171,7 +2171,9 @@ TEST_F(TemplatePaletteDragHostTest, ADeletedElementComesBackAndTheTextsTranslati
 }
 
 // The index list beside the element list: the dinner set chosen in the tree lists its catchword
-// with its path; the row selected and "Delete index" answered Yes removes the assignment.
+// with its path; a catchword dropped onto its row from the index palette is assigned to the set in
+// every variant of its project; the row selected and "Delete index" answered Yes removes the
+// assignment.
 TEST_F(TemplatePaletteDragHostTest, TheIndexListShowsTheChosenElementsCatchwordsAndDeletesOne) {
     constexpr WidgetID kIndexList = 0xAD51B, kIndexRows = 0xAD515, kDeleteIndex = 0xAD517;
     testsupport::RunSql(m_database,
@@ -2180,7 +2182,10 @@ TEST_F(TemplatePaletteDragHostTest, TheIndexListShowsTheChosenElementsCatchwords
                         "INSERT INTO cwo (cwokeyi, cwokvtkeyi, cwoktykeyi, cwocwokeyi, cwobezc, cwoflgi) VALUES "
                         "(16590901, 16500031, 16500001, 16590900, 'Dishes', 0);"
                         "INSERT INTO coz (cozcwokeyi, cozobjkeyi, coztyps, cozkavkeyi) VALUES "
-                        "(16590901, 16500101, 170, 16500011);");
+                        "(16590901, 16500101, 170, 16500011);"
+                        // A second variant of the project, which a dropped catchword reaches too.
+                        "INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc, kavpavkeyi) VALUES "
+                        "(16590911, 16500010, 16500031, 16500011, 'Tableware export', 0);");
     OpenPriceList();
     ASSERT_FALSE(HasFatalFailure());
     host->ShowPanel(kElementList);
@@ -2191,6 +2196,46 @@ TEST_F(TemplatePaletteDragHostTest, TheIndexListShowsTheChosenElementsCatchwords
     plugintest::FailOnAlerts(*host);
     const std::vector<std::u16string> rows = host->DrawnTextsInPanel(kIndexList, kIndexRows);
     ASSERT_NE(std::find(rows.begin(), rows.end(), u"(E) Dishes\\Table"), rows.end()) << ::testing::PrintToString(rows);
+
+    // "Table" dragged from the index palette's tree onto the dinner set's row: assigned to the
+    // dinner set, and the list read again shows it.
+    {
+        constexpr WidgetID kIndex = 0xAD51A, kIndexTree = 0xAD515;
+        host->ShowPanel(kIndex);
+        host->RunIdle(kIdleStep);
+        // Its letter opened first.
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kIndex, kIndexTree, u"T", 2));
+        host->RunIdle(kIdleStep);
+        const std::vector<std::u16string> tree = host->DrawnTextsInPanel(kIndex, kIndexTree);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kIndex, kIndexTree, u"Table")) << ::testing::PrintToString(tree);
+        host->RunIdle(kIdleStep);
+        SysPoint from{}, onto{};
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kIndex, kIndexTree, u"Table", from));
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kIndexList, kIndexRows, u"(E) Dishes\\Table", onto));
+        InterfacePtr<IPanelControlData> treeParts(host->PanelWidget(kIndex, kIndexTree), IPanelControlData::kDefaultIID);
+        IControlView *treeArea = treeParts ? treeParts->FindWidget(kTreeArea, 9999) : nullptr;
+        ASSERT_NE(treeArea, nullptr);
+        const std::string table = "SELECT group_concat(row, ' | ') FROM (SELECT cozobjkeyi || ' ' || coztyps || ' ' || "
+                                  "cozkavkeyi AS row FROM coz WHERE cozcwokeyi = 16590900 ORDER BY cozkavkeyi)";
+        ASSERT_EQ(Query(table), "");
+        // One row for each project variant of the dinner set's project.
+        const std::string expected = Query("SELECT group_concat(row, ' | ') FROM (SELECT '16500101 170 ' || kavkeyi AS row "
+                                           "FROM kav WHERE kavkatkeyi = (SELECT prokatkeyi FROM pro WHERE prokeyi = "
+                                           "16500101 LIMIT 1) ORDER BY kavkeyi)");
+        ASSERT_NE(expected.find(" | "), std::string::npos) << "more than one variant: " << expected;
+        // The list's palette in front, where the user drops.
+        host->Drawing().AddWindow(host->Panel(kIndexList));
+        const hostsim::ui::DragOutcome dropped = host->DragAndDrop(treeArea, from, {onto});
+        host->Drawing().RemoveWindow(host->Panel(kIndexList));
+        EXPECT_TRUE(dropped.started && dropped.accepted && dropped.dropped)
+            << dropped.started << dropped.accepted << dropped.dropped;
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "the catchword's drop");
+        EXPECT_EQ(Query(table), expected);
+        const std::vector<std::u16string> listed = host->DrawnTextsInPanel(kIndexList, kIndexRows);
+        EXPECT_NE(std::find(listed.begin(), listed.end(), u"(E) Table"), listed.end())
+            << ::testing::PrintToString(listed);
+    }
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kIndexList, kIndexRows, u"(E) Dishes\\Table"));
     host->RunIdle(kIdleStep);
     IControlView *remove = host->PanelWidget(kIndexList, kDeleteIndex);
