@@ -295,6 +295,10 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     WidgetID componentDialog = 0;
     bool componentPng = false;
     const std::string componentPngFile = folder.Local("edit-component.png");
+    constexpr WidgetID kComponentRider = 0xAD501, kAvailableArticles = 0xAD566, kChosenArticles = 0xAD567;
+    bool articlesPng = false;
+    const std::string articlesPngFile = folder.Local("edit-component-articles.png");
+    std::vector<std::u16string> availableArticles, chosenArticles;
     host->ScriptDo([&](IWindow *dialog) {
         IControlView *panel = dialog ? dialog->GetDialogPanel() : nullptr;
         if (!panel)
@@ -307,6 +311,16 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
             const PMRect size = dialogFrame ? dialogFrame->GetFrame() : PMRect(0, 0, 600, 400);
             componentPng = hostsim::ui::WriteRecordingPNG(host->TakeDrawing(drawnWindow), int32_t(size.Width()),
                                                           int32_t(size.Height()), componentPngFile);
+            // The article tab: the dinner set's articles offered, none chosen for the new part.
+            if (hostsim::user::SelectTab(dialog, kComponentRider, 1)) {
+                host->RunUpdatePass();
+                panel->Invalidate();
+                host->RunUpdatePass();
+                availableArticles = hostsim::user::DrawnTexts(dialog, kAvailableArticles);
+                chosenArticles = hostsim::user::DrawnTexts(dialog, kChosenArticles);
+                articlesPng = hostsim::ui::WriteRecordingPNG(host->TakeDrawing(drawnWindow), int32_t(size.Width()),
+                                                             int32_t(size.Height()), articlesPngFile);
+            }
         }
         hostsim::user::Click(dialog, kOkButton);
     });
@@ -326,6 +340,15 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     EXPECT_EQ(componentDialog, WidgetID(0xAD309));
     EXPECT_TRUE(componentPng);
     EXPECT_GT(std::filesystem::exists(componentPngFile) ? std::filesystem::file_size(componentPngFile) : 0u, 100u);
+    EXPECT_TRUE(articlesPng);
+    const auto lists = [](const std::vector<std::u16string> &texts, const char16_t *article) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::u16string &text) { return text.find(article) != std::u16string::npos; });
+    };
+    for (const char16_t *article : {u"Knife", u"Fork", u"Spoon"}) {
+        EXPECT_TRUE(lists(availableArticles, article)) << psys::Utf16ToUtf8(article) << ::testing::PrintToString(availableArticles);
+        EXPECT_FALSE(lists(chosenArticles, article)) << psys::Utf16ToUtf8(article) << ::testing::PrintToString(chosenArticles);
+    }
     const std::string made = Query("SELECT komkeyi FROM kom WHERE komkypkeyi = 23400010 AND komprokeyi = 16500101");
     ASSERT_FALSE(made.empty()) << "a component of the template for the dinner set";
     const int32_t component = std::stoi(made);
