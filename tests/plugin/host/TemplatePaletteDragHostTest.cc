@@ -686,6 +686,29 @@ TEST_F(StaggeredTemplatesHostTest, PlacedItemsAreSelectedTemplatesLandStaggeredA
                     "LIMIT 1) AS name FROM kaz WHERE kazkomkeyi = " +
                     std::to_string(kDinnerSetText) + " ORDER BY kaznums)"),
               "Knife Fork");
+    // The component article palette beside the element list shows the text's articles in their
+    // stored order, drawn as PNG.
+    {
+        constexpr WidgetID kCompArticles = 0xAD53D, kCompArticleList = 0xAD515;
+        host->ShowPanel(kCompArticles);
+        host->RunIdle(kIdleStep);
+        std::string listed;
+        for (const std::u16string &text : host->DrawnTextsInPanel(kCompArticles, kCompArticleList))
+            for (const char16_t *name : {u"Knife", u"Fork", u"Spoon"})
+                if (text == name)
+                    listed += psys::Utf16ToUtf8(text) + " ";
+        EXPECT_EQ(listed, "Knife Fork ")
+            << ::testing::PrintToString(host->DrawnTextsInPanel(kCompArticles, kCompArticleList));
+        IControlView *panel = host->Panel(kCompArticles);
+        ASSERT_NE(panel, nullptr);
+        host->Drawing().AddWindow(panel);
+        panel->Invalidate();
+        host->RunUpdatePass();
+        const std::string png = folder.Local("component-articles.png");
+        EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(host->TakeDrawing(panel), 300, 200, png));
+        host->Drawing().RemoveWindow(panel);
+        EXPECT_GT(std::filesystem::exists(png) ? std::filesystem::file_size(png) : 0u, 100u);
+    }
 
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Tableware boxes", 2));
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Price tag box"))
