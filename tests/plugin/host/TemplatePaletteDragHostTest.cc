@@ -708,6 +708,27 @@ TEST_F(StaggeredTemplatesHostTest, PlacedItemsAreSelectedTemplatesLandStaggeredA
         EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(host->TakeDrawing(panel), 300, 200, png));
         host->Drawing().RemoveWindow(panel);
         EXPECT_GT(std::filesystem::exists(png) ? std::filesystem::file_size(png) : 0u, 100u);
+
+        // Edited again with the fork taken out: the components-changed message (1030) the edit
+        // posts refreshes the palette.
+        host->ScriptDo([&](IWindow *dialog) {
+            ASSERT_TRUE(hostsim::user::SelectTab(dialog, kRider, 1));
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kSelected, u"Fork"));
+            ASSERT_TRUE(hostsim::user::Click(dialog, kRemove));
+            hostsim::user::Click(dialog, kOkButton);
+        });
+        plugintest::PostedMessageLog posted;
+        ASSERT_TRUE(posted.Watching());
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kEditComponentButton));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "the second edit");
+        EXPECT_GE(posted.Count(1030), 1) << ::testing::PrintToString(posted.Ids());
+        listed.clear();
+        for (const std::u16string &text : host->DrawnTextsInPanel(kCompArticles, kCompArticleList))
+            for (const char16_t *name : {u"Knife", u"Fork", u"Spoon"})
+                if (text == name)
+                    listed += psys::Utf16ToUtf8(text) + " ";
+        EXPECT_EQ(listed, "Knife ");
     }
 
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Tableware boxes", 2));
