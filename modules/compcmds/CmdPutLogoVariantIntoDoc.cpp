@@ -30,6 +30,7 @@
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/session/DBTransaction.h"
+#include "modules/compcmds/ComponentLayoutStore.h"
 #include "modules/components/CompErrors.h"
 
 #include <cmath>
@@ -101,7 +102,10 @@ int32_t CmdPutLogoVariantIntoDoc::ReadVariant(LLogoVariant &variant, ZTBinary &b
     LvaSlug noVariant;
     if (const int32_t rc = layout.SetSlugOnAll(noVariant))
         return rc;
+    // Only the thumbnail's bytes are stored; the counted picture (the shared default one for a
+    // variant without its own) is let go again.
     ZTBitMapRef image;
+    const ReleasedBitmap releaseImage{image};
     if (variant.GetThumbnailWithInfo(image, thumbnail) != 0)
         thumbnail = ZTBinary();
     return ClientBlobMgr(m_document->GetFactory()).WriteObject(*data, bytes);

@@ -1418,6 +1418,7 @@ void PalElementList::UpdateComponentButtons() {
     UpdateElementButtons();
     if (!m_ready || (!m_showCompList && !m_showCompThumbs) || !IsShown())
         return;
+    ShowConfiguredBarButtons();
     int32_t elementOk = 0, one = 0, putIntoDocument = 0, remove = 0, duplicate = 0, switchScope = 0, erase = 0,
             select = 0, adapt = 0, severalTypes = 0, clone = 0, dbDocument = 0, fromMaster = 0;
     ZTObjArr selected;

@@ -163,6 +163,9 @@ public:
     void ToggleComponentThumbnails();
     // The component bar laid out from top and shown, or hidden.
     void ShowComponentButtons(int32_t show, int32_t top);
+    // 1 each for the image-size and the sync button while the components module asks for them.
+    void ConfiguredBarButtons(int32_t &diameter, int32_t &sync) const;
+    void ShowConfiguredBarButtons();
     int32_t GetPendingWidth() const { return m_pendingWidth; }
     int32_t GetPendingHeight() const { return m_pendingHeight; }
     int32_t IsCompListShown() const { return m_showCompList; }

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 namespace pal_element_list_layout {
 
@@ -435,11 +436,33 @@ void PalElementList::ShowComponentButtons(int32_t show, int32_t top) {
                                                                   outTop, right, bottom))
             IxErrorAlert(rc);
     }
-    ModCompPtr components;
-    const int32_t sync = components && components->IsSyncComponentsByCategory() ? 1 : 0;
-    ZTWString field;
-    int32_t tolerance = 0;
-    const int32_t diameter = components && components->GetTamsirowDiameterSettings(field, tolerance) ? 1 : 0;
+    int32_t diameter = 0, sync = 0;
+    ConfiguredBarButtons(diameter, sync);
     for (int32_t id : kComponentButtons)
         ShowAndEnable(GetControl(id), id == kDiameterButton ? diameter : id == kSyncButton ? sync : 1);
+}
+
+void PalElementList::ConfiguredBarButtons(int32_t &diameter, int32_t &sync) const {
+    ModCompPtr components;
+    sync = components && components->IsSyncComponentsByCategory() ? 1 : 0;
+    ZTWString field;
+    int32_t tolerance = 0;
+    diameter = components && components->GetTamsirowDiameterSettings(field, tolerance) ? 1 : 0;
+}
+
+// The components module reads what these two buttons follow at the login, which may come after
+// the bar was laid out: a shown bar shows or hides them again (their enabling stays the caller's).
+void PalElementList::ShowConfiguredBarButtons() {
+    if (!GetControl(kFirstBarButton)->IsVisible())
+        return;
+    int32_t diameter = 0, sync = 0;
+    ConfiguredBarButtons(diameter, sync);
+    for (const auto &[id, shown] : {std::pair{kDiameterButton, diameter}, std::pair{kSyncButton, sync}}) {
+        IxControl *button = GetControl(id);
+        if ((button->IsVisible() ? 1 : 0) == shown)
+            continue;
+        if (!shown)
+            button->Enable(0);
+        button->Show(shown);
+    }
 }

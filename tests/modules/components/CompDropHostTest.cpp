@@ -724,10 +724,23 @@ TEST_F(CompDropHostTest, ActionsUnplaceSelectAndSetTheTranslationStatusAndSingle
     ASSERT_EQ(ClientLogoMgr(factory).GetLogoVariants(lgoKeyObj(kApple), logoVariants), 0) << log.All();
     const std::string logoRows = "kom WHERE komtyps = 5 AND komprokeyi = " + std::to_string(kFruitStand) +
                                  " AND komlf1i = " + std::to_string(kApplePlain);
+    // The variant has no thumbnail of its own: the shared default picture stands in, and the
+    // drop gives back the count it took of it.
+    ThumbnailMgr thumbnails(factory);
+    ZTBitMapRef standIn;
+    ASSERT_EQ(thumbnails.GetThumbnailBitmap(thnKeyObj(7600001, 5, 0), 0, standIn, 0), 0) << log.All();
+    ASSERT_FALSE(standIn.IsEmpty());
+    thumbnails.SetDefaultThumbnail(standIn);
+    const int32_t defaultCount = standIn.GetBitMap()->GetRefCount();
     ASSERT_EQ(module->PutLogoVariantIntoDoc(front, *flyer, proKeyObj(kFruitStand, Flyer::kVariant),
                                             lvaKeyObj(kApplePlain, 0), &at, 1),
               0)
         << log.All();
+    EXPECT_EQ(standIn.GetBitMap()->GetRefCount(), defaultCount) << "the default picture is not held on to";
+    ZTBitMapRef none;
+    thumbnails.SetDefaultThumbnail(none);
+    standIn.Release();
+    standIn.Detach();
     EXPECT_EQ(Text("SELECT COUNT(*) FROM " + logoRows), "1");
     EXPECT_EQ(Text("SELECT komwidi || 'x' || komheii || ' ' || komkavkeyi || ' ' || kombezc FROM " + logoRows),
               std::to_string(60 * 65536) + "x" + std::to_string(40 * 65536) + " 0 Apple plain");

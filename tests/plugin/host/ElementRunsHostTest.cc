@@ -151,6 +151,10 @@ protected:
             "'Rarea=0.2500,0.1000,0.7500,0.6000;')");
         Sql("INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (16500399, 0, 16500011, 16100001)");
         Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Cropping', 'CroppingEnabled', 'Y')");
+        // Asset frames sized by an article's diameter in millimetres, widened by half of it on
+        // each side.
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Components', "
+            "'TamsirowArtFieldDiameter', 'artvf2c'), ('VESK', 'Components', 'TamsirowDiameterTolerancePercent', '50')");
         BeforeLogin();
         host = plugintest::StartDeskHost(folder, m_env);
         plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword);
@@ -1330,6 +1334,8 @@ TEST_F(ElementRunsHostTest, PagesStopBeforeTheNextDocumentAndThePopulationEndsWi
     // document is not updated, so the numbers are not given again by position and the
     // population tells that the later one is left out.
     Sql("UPDATE pro SET pronums = 1 WHERE prokeyi = 16500103 AND prokavkeyi = 16500011");
+    // The diameters of the fork and the spoon, for sizing an asset frame below.
+    Sql("UPDATE art SET artvf2c = '4' WHERE artkeyi = 16500202; UPDATE art SET artvf2c = '0' WHERE artkeyi = 16500203");
     host->HoldModifierKeys(true, true, false);
     OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1);
     host->HoldModifierKeys(false, false, false);
@@ -1404,6 +1410,54 @@ TEST_F(ElementRunsHostTest, PagesStopBeforeTheNextDocumentAndThePopulationEndsWi
     EXPECT_NEAR(box.Top(), droppedY - 50, 1e-6);
     EXPECT_NEAR(box.Width(), 288, 1e-6);
     EXPECT_NEAR(box.Height(), 192, 1e-6);
+
+    // "Set image size automatically" on the kettle chosen in the element list, with the fork
+    // picked in the article list: its diameter 4 (mm) widened by 50 % on each side makes the frame
+    // a square of 8 mm (22.677 pt). The spoon's 0 is no size: refused with its message, the frame
+    // kept. The host's undo takes the size back (its two steps), before the placement's below.
+    {
+        constexpr WidgetID kArticles = 0xAD4DD, kArticleRows = 0xAD515, kImageSizeAuto = 0xAD555;
+        host->ShowPanel(kArticles);
+        host->RunIdle(kIdleStep);
+        const auto pick = [&](const std::string &article) {
+            for (const std::string &text : DrawnInPanel(kArticles, kArticleRows))
+                if (text.find(article) != std::string::npos)
+                    return host->ClickDrawnTextInPanel(kArticles, kArticleRows, psys::Utf8ToUtf16(text));
+            return false;
+        };
+        ASSERT_TRUE(pick("Fork")) << ::testing::PrintToString(DrawnInPanel(kArticles, kArticleRows));
+        host->RunIdle(kIdleStep);
+        const std::vector<std::string> parts = DrawnInPanel(kElementList, kCompList);
+        const auto kettleRow = std::find_if(parts.begin(), parts.end(),
+                                            [](const std::string &text) { return text.rfind("Red ", 0) == 0; });
+        ASSERT_NE(kettleRow, parts.end()) << ::testing::PrintToString(parts);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, psys::Utf8ToUtf16(*kettleRow)));
+        host->RunIdle(kIdleStep);
+        IControlView *sizeButton = host->PanelWidget(kElementList, kImageSizeAuto);
+        ASSERT_TRUE(sizeButton && sizeButton->IsEnabled()) << "one placed asset and one article";
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kImageSizeAuto));
+        host->RunIdle(kIdleStep);
+        NoAlerts();
+        const PMRect fitted = hostsim::HostLayout::GetPasteboardBounds(db, kettle[0]);
+        EXPECT_NEAR(fitted.Width(), 8 * 72 / 25.4, 1e-3);
+        EXPECT_NEAR(fitted.Height(), 8 * 72 / 25.4, 1e-3);
+        ASSERT_TRUE(pick("Spoon"));
+        host->RunIdle(kIdleStep);
+        std::string refused;
+        host->ScriptDo([&](IWindow *dialog) {
+            refused = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText));
+            hostsim::user::Click(dialog, kOkButton);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kImageSizeAuto));
+        host->RunIdle(kIdleStep);
+        NoAlerts();
+        EXPECT_EQ(refused, "No valid value for the image size.");
+        EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(db, kettle[0]), fitted);
+        for (int i = 0; i < 2 && hostsim::HostLayout::GetPasteboardBounds(db, kettle[0]) != box; ++i)
+            ASSERT_TRUE(host->Undo(db));
+        EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(db, kettle[0]), box);
+        EXPECT_FALSE(ItemsOfComponent(db, std::stoi(made)).empty()) << "still placed";
+    }
     ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(ItemsOfComponent(db, std::stoi(made)).empty());
     EXPECT_EQ(hostsim::HostLayout::GetChildren(db, layer).size(), itemsBefore);

@@ -52,6 +52,7 @@
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/DialogTexts.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
+#include "tests/plugin/host/PostedMessageLog.h"
 #include "tests/plugin/host/StoryMarkReader.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
@@ -294,6 +295,10 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     WidgetID componentDialog = 0;
     bool componentPng = false;
     const std::string componentPngFile = folder.Local("edit-component.png");
+    constexpr WidgetID kComponentRider = 0xAD501, kAvailableArticles = 0xAD566, kChosenArticles = 0xAD567;
+    bool articlesPng = false;
+    const std::string articlesPngFile = folder.Local("edit-component-articles.png");
+    std::vector<std::u16string> availableArticles, chosenArticles;
     host->ScriptDo([&](IWindow *dialog) {
         IControlView *panel = dialog ? dialog->GetDialogPanel() : nullptr;
         if (!panel)
@@ -306,18 +311,44 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
             const PMRect size = dialogFrame ? dialogFrame->GetFrame() : PMRect(0, 0, 600, 400);
             componentPng = hostsim::ui::WriteRecordingPNG(host->TakeDrawing(drawnWindow), int32_t(size.Width()),
                                                           int32_t(size.Height()), componentPngFile);
+            // The article tab: the dinner set's articles offered, none chosen for the new part.
+            if (hostsim::user::SelectTab(dialog, kComponentRider, 1)) {
+                host->RunUpdatePass();
+                panel->Invalidate();
+                host->RunUpdatePass();
+                availableArticles = hostsim::user::DrawnTexts(dialog, kAvailableArticles);
+                chosenArticles = hostsim::user::DrawnTexts(dialog, kChosenArticles);
+                articlesPng = hostsim::ui::WriteRecordingPNG(host->TakeDrawing(drawnWindow), int32_t(size.Width()),
+                                                             int32_t(size.Height()), articlesPngFile);
+            }
         }
         hostsim::user::Click(dialog, kOkButton);
     });
+    // The template command announces changed components to the palettes (message 1030); the
+    // component made by it is not announced as one read or made by the component commands (1031).
+    constexpr int32_t kComponentsChangedMessage = 1030, kComponentMadeMessage = 1031;
+    plugintest::PostedMessageLog posted;
+    ASSERT_TRUE(posted.Watching());
     const hostsim::ui::DragOutcome done = host->DragAndDrop(area, from, {onto});
     EXPECT_TRUE(done.started);
     EXPECT_TRUE(done.accepted);
     EXPECT_TRUE(done.dropped);
     host->RunIdle(kIdleStep);
+    EXPECT_GE(posted.Count(kComponentsChangedMessage), 1) << ::testing::PrintToString(posted.Ids());
+    EXPECT_EQ(posted.Count(kComponentMadeMessage), 0) << ::testing::PrintToString(posted.Ids());
     EXPECT_EQ(before, "0");
     EXPECT_EQ(componentDialog, WidgetID(0xAD309));
     EXPECT_TRUE(componentPng);
     EXPECT_GT(std::filesystem::exists(componentPngFile) ? std::filesystem::file_size(componentPngFile) : 0u, 100u);
+    EXPECT_TRUE(articlesPng);
+    const auto lists = [](const std::vector<std::u16string> &texts, const char16_t *article) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::u16string &text) { return text.find(article) != std::u16string::npos; });
+    };
+    for (const char16_t *article : {u"Knife", u"Fork", u"Spoon"}) {
+        EXPECT_TRUE(lists(availableArticles, article)) << psys::Utf16ToUtf8(article) << ::testing::PrintToString(availableArticles);
+        EXPECT_FALSE(lists(chosenArticles, article)) << psys::Utf16ToUtf8(article) << ::testing::PrintToString(chosenArticles);
+    }
     const std::string made = Query("SELECT komkeyi FROM kom WHERE komkypkeyi = 23400010 AND komprokeyi = 16500101");
     ASSERT_FALSE(made.empty()) << "a component of the template for the dinner set";
     const int32_t component = std::stoi(made);
@@ -415,15 +446,35 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     EXPECT_EQ(host->DrawnTextsInPanel(kLogos, kLogoThumbs),
               (std::vector<std::u16string>{u"Apple gree...", u"Apple plain"}));
 
-    // Dropped onto the price list's page with the dinner set current, the variant given an image
-    // that can no longer be used is refused with its message and no component is made. The image
-    // is usable again after it.
+    // Dropped onto the price list's page with the dinner set current, the variant becomes a logo
+    // component of the dinner set, global as the variant is of no variant type, at the layout's
+    // size; its items carry the component, and the host's undo takes them off again.
     {
+        const std::string logoRows = "kom WHERE komtyps = 5 AND komprokeyi = 16500101 AND komlf1i = 14800201";
+        ASSERT_EQ(Query("SELECT count(*) FROM " + logoRows), "0");
         SysPoint logoFrom{};
         ASSERT_TRUE(host->DrawnTextPointInPanel(kLogos, kLogoTree, plain, logoFrom));
         InterfacePtr<IPanelControlData> logoParts(host->PanelWidget(kLogos, kLogoTree), IPanelControlData::kDefaultIID);
         IControlView *logoArea = logoParts ? logoParts->FindWidget(kTreeArea, 9999) : nullptr;
         ASSERT_NE(logoArea, nullptr);
+        const hostsim::ui::DragOutcome onPage = host->DragAndDrop(logoArea, logoFrom, {onto});
+        EXPECT_TRUE(onPage.started && onPage.accepted && onPage.dropped)
+            << onPage.started << onPage.accepted << onPage.dropped;
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "the logo's drop onto the database document");
+        const std::string logoComponent = Query("SELECT group_concat(komkeyi || ' ' || komkavkeyi || ' ' || komwidi || "
+                                                "' ' || kombezc) FROM " + logoRows);
+        ASSERT_FALSE(logoComponent.empty());
+        const int32_t logoKey = std::stoi(logoComponent);
+        EXPECT_EQ(logoComponent, std::to_string(logoKey) + " 0 6553600 Apple plain") << "one global row, 100 pt wide";
+        EXPECT_FALSE(ItemsOfComponent(db, logoKey).empty()) << host->Dump(db);
+        while (!ItemsOfComponent(db, logoKey).empty() && host->Undo(db)) {
+        }
+        EXPECT_TRUE(ItemsOfComponent(db, logoKey).empty()) << "undone";
+
+        // The variant given an image that can no longer be used: dropped onto the price list's page
+        // again, it is refused with its message and no component is made. The image is usable again
+        // after it.
         testsupport::RunSql(m_database, "INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES "
                                         "(14800201, 2, 0, 16100002); UPDATE bld SET bldnvls = 1 WHERE bldkeyi = 16100002");
         const std::string logoRowCount = "SELECT count(*) FROM kom WHERE komtyps = 5 AND komlf1i = 14800201";
@@ -439,6 +490,22 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
         EXPECT_EQ(Query(logoRowCount), logoRowsBefore);
         testsupport::RunSql(m_database, "DELETE FROM bvw WHERE bvwobjkeyi = 14800201 AND bvwtyps = 2; UPDATE bld SET "
                                         "bldnvls = 0 WHERE bldkeyi = 16100002");
+
+        // The locked green variant chosen in the tree: the palette does not let it be dragged, so
+        // it never reaches the page and no component is made of it.
+        const std::u16string green = u"Apple green (Print)";
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, green))
+            << ::testing::PrintToString(host->DrawnTextsInPanel(kLogos, kLogoTree));
+        host->RunIdle(kIdleStep);
+        SysPoint greenFrom{};
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kLogos, kLogoTree, green, greenFrom));
+        const hostsim::ui::DragOutcome locked = host->DragAndDrop(logoArea, greenFrom, {onto});
+        EXPECT_FALSE(locked.started || locked.dropped);
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "the locked logo's drag");
+        EXPECT_EQ(Query("SELECT count(*) FROM kom WHERE komtyps = 5 AND komlf1i = 14800200"), "0");
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, plain));
+        host->RunIdle(kIdleStep);
     }
 
     IDataBase *sheet = host->NewDocument("Logo sheet");
@@ -652,6 +719,50 @@ TEST_F(StaggeredTemplatesHostTest, PlacedItemsAreSelectedTemplatesLandStaggeredA
                     "LIMIT 1) AS name FROM kaz WHERE kazkomkeyi = " +
                     std::to_string(kDinnerSetText) + " ORDER BY kaznums)"),
               "Knife Fork");
+    // The component article palette beside the element list shows the text's articles in their
+    // stored order, drawn as PNG.
+    {
+        constexpr WidgetID kCompArticles = 0xAD53D, kCompArticleList = 0xAD515;
+        host->ShowPanel(kCompArticles);
+        host->RunIdle(kIdleStep);
+        std::string listed;
+        for (const std::u16string &text : host->DrawnTextsInPanel(kCompArticles, kCompArticleList))
+            for (const char16_t *name : {u"Knife", u"Fork", u"Spoon"})
+                if (text == name)
+                    listed += psys::Utf16ToUtf8(text) + " ";
+        EXPECT_EQ(listed, "Knife Fork ")
+            << ::testing::PrintToString(host->DrawnTextsInPanel(kCompArticles, kCompArticleList));
+        IControlView *panel = host->Panel(kCompArticles);
+        ASSERT_NE(panel, nullptr);
+        host->Drawing().AddWindow(panel);
+        panel->Invalidate();
+        host->RunUpdatePass();
+        const std::string png = folder.Local("component-articles.png");
+        EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(host->TakeDrawing(panel), 300, 200, png));
+        host->Drawing().RemoveWindow(panel);
+        EXPECT_GT(std::filesystem::exists(png) ? std::filesystem::file_size(png) : 0u, 100u);
+
+        // Edited again with the fork taken out: the components-changed message (1030) the edit
+        // posts refreshes the palette.
+        host->ScriptDo([&](IWindow *dialog) {
+            ASSERT_TRUE(hostsim::user::SelectTab(dialog, kRider, 1));
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kSelected, u"Fork"));
+            ASSERT_TRUE(hostsim::user::Click(dialog, kRemove));
+            hostsim::user::Click(dialog, kOkButton);
+        });
+        plugintest::PostedMessageLog posted;
+        ASSERT_TRUE(posted.Watching());
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kEditComponentButton));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "the second edit");
+        EXPECT_GE(posted.Count(1030), 1) << ::testing::PrintToString(posted.Ids());
+        listed.clear();
+        for (const std::u16string &text : host->DrawnTextsInPanel(kCompArticles, kCompArticleList))
+            for (const char16_t *name : {u"Knife", u"Fork", u"Spoon"})
+                if (text == name)
+                    listed += psys::Utf16ToUtf8(text) + " ";
+        EXPECT_EQ(listed, "Knife ");
+    }
 
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Tableware boxes", 2));
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Price tag box"))
@@ -2160,7 +2271,9 @@ TEST_F(TemplatePaletteDragHostTest, ADeletedElementComesBackAndTheTextsTranslati
 }
 
 // The index list beside the element list: the dinner set chosen in the tree lists its catchword
-// with its path; the row selected and "Delete index" answered Yes removes the assignment.
+// with its path; a catchword dropped onto its row from the index palette is assigned to the set in
+// every variant of its project; the row selected and "Delete index" answered Yes removes the
+// assignment.
 TEST_F(TemplatePaletteDragHostTest, TheIndexListShowsTheChosenElementsCatchwordsAndDeletesOne) {
     constexpr WidgetID kIndexList = 0xAD51B, kIndexRows = 0xAD515, kDeleteIndex = 0xAD517;
     testsupport::RunSql(m_database,
@@ -2169,7 +2282,10 @@ TEST_F(TemplatePaletteDragHostTest, TheIndexListShowsTheChosenElementsCatchwords
                         "INSERT INTO cwo (cwokeyi, cwokvtkeyi, cwoktykeyi, cwocwokeyi, cwobezc, cwoflgi) VALUES "
                         "(16590901, 16500031, 16500001, 16590900, 'Dishes', 0);"
                         "INSERT INTO coz (cozcwokeyi, cozobjkeyi, coztyps, cozkavkeyi) VALUES "
-                        "(16590901, 16500101, 170, 16500011);");
+                        "(16590901, 16500101, 170, 16500011);"
+                        // A second variant of the project, which a dropped catchword reaches too.
+                        "INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc, kavpavkeyi) VALUES "
+                        "(16590911, 16500010, 16500031, 16500011, 'Tableware export', 0);");
     OpenPriceList();
     ASSERT_FALSE(HasFatalFailure());
     host->ShowPanel(kElementList);
@@ -2180,6 +2296,46 @@ TEST_F(TemplatePaletteDragHostTest, TheIndexListShowsTheChosenElementsCatchwords
     plugintest::FailOnAlerts(*host);
     const std::vector<std::u16string> rows = host->DrawnTextsInPanel(kIndexList, kIndexRows);
     ASSERT_NE(std::find(rows.begin(), rows.end(), u"(E) Dishes\\Table"), rows.end()) << ::testing::PrintToString(rows);
+
+    // "Table" dragged from the index palette's tree onto the dinner set's row: assigned to the
+    // dinner set, and the list read again shows it.
+    {
+        constexpr WidgetID kIndex = 0xAD51A, kIndexTree = 0xAD515;
+        host->ShowPanel(kIndex);
+        host->RunIdle(kIdleStep);
+        // Its letter opened first.
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kIndex, kIndexTree, u"T", 2));
+        host->RunIdle(kIdleStep);
+        const std::vector<std::u16string> tree = host->DrawnTextsInPanel(kIndex, kIndexTree);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kIndex, kIndexTree, u"Table")) << ::testing::PrintToString(tree);
+        host->RunIdle(kIdleStep);
+        SysPoint from{}, onto{};
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kIndex, kIndexTree, u"Table", from));
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kIndexList, kIndexRows, u"(E) Dishes\\Table", onto));
+        InterfacePtr<IPanelControlData> treeParts(host->PanelWidget(kIndex, kIndexTree), IPanelControlData::kDefaultIID);
+        IControlView *treeArea = treeParts ? treeParts->FindWidget(kTreeArea, 9999) : nullptr;
+        ASSERT_NE(treeArea, nullptr);
+        const std::string table = "SELECT group_concat(row, ' | ') FROM (SELECT cozobjkeyi || ' ' || coztyps || ' ' || "
+                                  "cozkavkeyi AS row FROM coz WHERE cozcwokeyi = 16590900 ORDER BY cozkavkeyi)";
+        ASSERT_EQ(Query(table), "");
+        // One row for each project variant of the dinner set's project.
+        const std::string expected = Query("SELECT group_concat(row, ' | ') FROM (SELECT '16500101 170 ' || kavkeyi AS row "
+                                           "FROM kav WHERE kavkatkeyi = (SELECT prokatkeyi FROM pro WHERE prokeyi = "
+                                           "16500101 LIMIT 1) ORDER BY kavkeyi)");
+        ASSERT_NE(expected.find(" | "), std::string::npos) << "more than one variant: " << expected;
+        // The list's palette in front, where the user drops.
+        host->Drawing().AddWindow(host->Panel(kIndexList));
+        const hostsim::ui::DragOutcome dropped = host->DragAndDrop(treeArea, from, {onto});
+        host->Drawing().RemoveWindow(host->Panel(kIndexList));
+        EXPECT_TRUE(dropped.started && dropped.accepted && dropped.dropped)
+            << dropped.started << dropped.accepted << dropped.dropped;
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "the catchword's drop");
+        EXPECT_EQ(Query(table), expected);
+        const std::vector<std::u16string> listed = host->DrawnTextsInPanel(kIndexList, kIndexRows);
+        EXPECT_NE(std::find(listed.begin(), listed.end(), u"(E) Table"), listed.end())
+            << ::testing::PrintToString(listed);
+    }
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kIndexList, kIndexRows, u"(E) Dishes\\Table"));
     host->RunIdle(kIdleStep);
     IControlView *remove = host->PanelWidget(kIndexList, kDeleteIndex);
