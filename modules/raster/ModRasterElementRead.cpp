@@ -1,6 +1,7 @@
 // Reading and updating element layouts from the front view's selected page items.
 #include "modules/raster/ModRaster.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/hirData.h"
 #include "datamodel/rafData.h"
@@ -21,7 +22,7 @@ namespace mod_raster_element_read {
 int32_t SelectedTopLevelItems(IxUIDRefList &top) {
     top.SetSize(0);
     IxUIDRefList selection;
-    (void)IxLayoutUtils::GetSelection(&selection, 0);
+    ZTDiscard(IxLayoutUtils::GetSelection(&selection, 0), "no selection read is an empty one");
     for (int32_t i = 0; i < selection.GetCount(); ++i) {
         IxUIDRef item = *selection.GetAt(i);
         for (IxUIDRef parent = IxLayObjUtils::GetParentGroup(item); !parent.IsNull();

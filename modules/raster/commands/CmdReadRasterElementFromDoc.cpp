@@ -233,7 +233,7 @@ int32_t CmdReadRasterElementFromDoc::Run(bool &started) {
     // 2. Only a complete selection is read: a read looks at the front view's, an update at its own items.
     if (!m_update) {
         IxUIDRefList selection;
-        (void)IxLayoutUtils::GetSelection(&selection, 1);
+        ZTDiscard(IxLayoutUtils::GetSelection(&selection, 1), "no selection read is an empty one");
         if (selection.GetCount() == 0 || m_module->IsSelectionComplete(selection) != 1)
             return 0;
     } else if (m_module->IsSelectionComplete(m_items) != 1) {

@@ -259,6 +259,61 @@ TEST(RasterElementEditTest, TemporaryKeysAreReplacedByTheStoredKeysInEveryRuleAn
     EXPECT_EQ(static_cast<const rozData *>(short_.GetRuleAssignmentArray().GetAt(0))->rozmaskeyi, -2);
 }
 
+// A component's rule rows are named by their place among its rows of the kind: after a removal
+// two rows can carry one number, and an edit still changes only the row edited; moving keeps the
+// other components' and kinds' rows where they are.
+TEST(RasterElementEditTest, RuleRowsAreEditedByTheirPlaceAmongTheComponentsRowsOfTheKind) {
+    RasterElementEdit edit(nullptr, vgbKeyObj(14700100), ZTObjArr());
+    constexpr int16_t kRules = RasterElementEdit::kPlacementRules;
+    ZTObjArr &all = edit.GetRuleAssignmentArray();
+    ASSERT_EQ(all.Add(Assignment(7, 90, kRules)), 0); // another component's
+    for (int32_t rule : {1, 2, 3})
+        ASSERT_EQ(edit.AddRuleRow(-1, kRules, rule, 1000), 0);
+    ASSERT_EQ(edit.AddRuleRow(-1, RasterElementEdit::kAssetRules, 8, 0), 0);
+    ASSERT_EQ(edit.AddRuleRow(-1, RasterElementEdit::kAssetRules, 9, 0), 0);
+    const auto rows = [&](int32_t component, int16_t kind) {
+        std::vector<std::pair<int32_t, int16_t>> out;
+        for (int32_t i = 0; i < edit.CountRuleRows(component, kind); ++i)
+            out.emplace_back(edit.GetRuleRow(component, kind, i)->rozprukeyi, edit.GetRuleRow(component, kind, i)->roznums);
+        return out;
+    };
+    using Rows = std::vector<std::pair<int32_t, int16_t>>;
+    EXPECT_EQ(rows(-1, kRules), (Rows{{1, 1}, {2, 2}, {3, 3}}));
+    EXPECT_EQ(rows(-1, RasterElementEdit::kAssetRules), (Rows{{8, 0}, {9, 1}})) << "asset rules count from 0";
+
+    // Removing the first and adding one: two rows numbered 3 with one template.
+    ASSERT_EQ(edit.RemoveRuleRow(-1, kRules, 0), 0);
+    ASSERT_EQ(edit.AddRuleRow(-1, kRules, 4, 1000), 0);
+    EXPECT_EQ(rows(-1, kRules), (Rows{{2, 2}, {3, 3}, {4, 3}}));
+    // The second of the two is edited: it changes, the first does not.
+    ASSERT_EQ(edit.SetRuleOfRow(-1, kRules, 2, 5), 0);
+    ASSERT_EQ(edit.SetObjectOfRow(-1, kRules, 2, 2000), 0);
+    EXPECT_EQ(rows(-1, kRules), (Rows{{2, 2}, {3, 3}, {5, 3}}));
+    EXPECT_EQ(edit.GetRuleRow(-1, kRules, 1)->rozobjkeyi, 1000);
+    EXPECT_EQ(edit.GetRuleRow(-1, kRules, 2)->rozobjkeyi, 2000);
+
+    // Moves: the last one up, then past either end nothing.
+    ASSERT_EQ(edit.MoveRuleRow(-1, kRules, 2, -1), 0);
+    EXPECT_EQ(rows(-1, kRules), (Rows{{2, 2}, {5, 3}, {3, 3}}));
+    ASSERT_EQ(edit.MoveRuleRow(-1, kRules, 0, -1), 0);
+    ASSERT_EQ(edit.MoveRuleRow(-1, kRules, 2, 1), 0);
+    EXPECT_EQ(rows(-1, kRules), (Rows{{2, 2}, {5, 3}, {3, 3}}));
+    EXPECT_EQ(rows(7, kRules), (Rows{{90, 0}})) << "another component's row stays as it was";
+    EXPECT_EQ(static_cast<const rozData *>(all.GetAt(0))->rozmaskeyi, 7) << "and where it was";
+    // An index without row is refused and changes nothing.
+    EXPECT_NE(edit.SetRuleOfRow(-1, kRules, 3, 6), 0);
+    EXPECT_NE(edit.RemoveRuleRow(-1, kRules, -1), 0);
+    EXPECT_EQ(edit.CountRuleRows(-1, kRules), 3);
+
+    // What the store takes for the component: its rows in their order.
+    ZTObjArr rules, templates;
+    ZTKeyArr types;
+    ASSERT_EQ(edit.GetRuleAssignments(rkpKeyObj(-1), rules, templates, types), 0);
+    ASSERT_EQ(rules.GetCount(), 5);
+    EXPECT_EQ(static_cast<const pruKeyObj *>(rules.GetAt(1))->prukeyi, 5);
+    EXPECT_EQ(static_cast<const kypKeyObj *>(templates.GetAt(1))->kypkeyi, 2000);
+}
+
 TEST(RkpBasicOptionsTest, EachAlignmentButtonStoresItsArrangementAndIsFoundAgainFromIt) {
     using namespace RkpBasicOptions;
     for (int32_t multiline = 0; multiline < 2; ++multiline)
