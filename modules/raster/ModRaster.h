@@ -82,6 +82,12 @@ public:
     // nothing is stored).
     [[nodiscard]] int32_t SetElementLayoutData(const rafKeyObj &key, const rafData &layout, const ZTObjArr &components);
 
+    // A new document drawing the page layout: a box per raster field and the print head; the
+    // document is handed back also when a later step failed. 0 without the template, 0xE0055
+    // without the page layout, 0xE0056 for a field that cannot be read.
+    [[nodiscard]] int32_t CreateRasterPageOverview(IxUIDRef &document, const vgbKeyObj &docTemplate, int32_t edit,
+                                                   const rasKeyObj &key);
+
     // The selected page items (each replaced by its outermost group) read by command as a new
     // element layout of the template in the folder; the layout of the key keeps its name free.
     // 0 with an empty selection; 0x70019 without memory for the command, else the command path's

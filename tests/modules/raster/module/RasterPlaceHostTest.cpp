@@ -57,6 +57,8 @@
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxPageUtils.h"
+#include "ix/utils/IxUIDRefUtils.h"
+#include "platform/hostsim/io/DocumentCommands.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "ix/utils/IxStoriesFacadeSlot.h"
@@ -450,6 +452,53 @@ TEST_F(RasterPlaceHostTest, APageLayoutPutsEachFieldsElementLayoutAtItsPositionF
     EXPECT_DOUBLE_EQ(first.at(kComponents[0]).left, corner.x + 1);
     EXPECT_DOUBLE_EQ(second.at(kComponents[1]).left, corner.x + 100);
     EXPECT_DOUBLE_EQ(second.at(kComponents[1]).top, corner.y);
+
+    // Its overview: a letter-size document named from the template's and the layout's names with
+    // the separator replaced, a labelled box per field at its place and the print head above the
+    // page.
+    testsupport::ScopedSlot<IxTextUtilsHost> texts{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    const shippedtexts::ShippedMessages english(3, 30005);
+    ASSERT_EQ(english.loaded, 0);
+    DocTemplate *loaded = DocTemplateMgr(factory).FindTemplate(vgbKeyObj(kTemplate), 1);
+    ASSERT_NE(loaded, nullptr);
+    vgbData renamed;
+    ASSERT_EQ(renamed = loaded->GetData(), 0);
+    renamed.vgbbezc = ZTWString(u"a/b");
+    loaded->SetData(renamed);
+    IxUIDRef overview;
+    ASSERT_EQ(raster.CreateRasterPageOverview(overview, vgbKeyObj(kTemplate), 1, rasKeyObj(14700690)), 0) << log.All();
+    ASSERT_FALSE(overview.IsNull());
+    EXPECT_EQ(IxDocUtils::IsDocOpen(overview), 1) << "the overview stays open to be looked at";
+    ZTWString name;
+    ASSERT_EQ(IxDocUtils::GetDocName(overview, name), 0);
+    EXPECT_EQ(testsupport::Narrow(name), "a_b__Any two");
+    IxUIDRef page;
+    IxUIDRefUtils::GetRelatedOne(page, overview, 0);
+    // The host was asked for a letter page (its pages keep their own size).
+    EXPECT_DOUBLE_EQ(hostsim::DocumentCommands::GetLastNewDocument().width, 612.0);
+    EXPECT_DOUBLE_EQ(hostsim::DocumentCommands::GetLastNewDocument().height, 792.0);
+    ZTRealPoint pageOrigin;
+    ASSERT_EQ(IxLayObjUtils::GetOrigin(page, pageOrigin), 0);
+    IxUIDRefList items;
+    (void)IxLayObjUtils::GetDocumentItems(overview, items, 1);
+    std::map<std::string, std::pair<double, double>> boxes;
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        IxUIDRef story;
+        int32_t start = 0, end = 0, length = 0;
+        ZTWString text;
+        ZTRealRect at;
+        if (IxTextUtils::GetStoryOfFrame(*items.GetAt(i), story, start, end, length) == 0 && !story.IsNull() &&
+            IxTextUtils::GetStoryText(story, 0, length, text) == 0 &&
+            IxLayObjUtils::GetPasteboardBounds(*items.GetAt(i), at) == 0)
+            boxes[testsupport::Narrow(text).substr(0, testsupport::Narrow(text).find_last_not_of("\r\n") + 1)] = {
+                at.left - pageOrigin.x, at.top - pageOrigin.y};
+    }
+    using Boxes = std::map<std::string, std::pair<double, double>>;
+    EXPECT_EQ(boxes, (Boxes{{"1, zebra", {100.0, 50.0}},
+                            {"2, zebra", {200.0, 50.0}},
+                            {"a/b_Any two, for any page", {0.0, -28.346}}}))
+        << "the print head keeps the names as they are";
+    EXPECT_EQ(IxDocUtils::CloseDocument(overview), 0);
 }
 
 TEST_F(RasterPlaceHostTest, TheSecondSideOfSeparateDoublePagesGoesOnTheFollowingPage) {
