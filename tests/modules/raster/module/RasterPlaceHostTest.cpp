@@ -105,6 +105,11 @@
 #include "modules/raster/model/RasterOrderings.h"
 #include "modules/raster/editors/RasterPageEdit.h"
 #include "modules/raster/editors/RasterElementEdit.h"
+#include "modules/raster/editors/KypTree.h"
+#include "app/contracts/CompTemplateContext.h"
+#include "base/core/list/RootKeyObj.h"
+#include "base/core/list/ZTObjGroup.h"
+#include "base/core/value/LBObjArr.h"
 #include "app/ui/ConvertUnit.h"
 #include "datamodel/rkrData.h"
 #include "host/ui/snapshots/InSnapShotRoutines.h"
@@ -890,6 +895,33 @@ TEST_F(RasterPlaceHostTest, PlacedRasterComponentsAreCompleteOnlyWithTheLayoutOb
     ZTObjArr rebuiltComponents;
     ASSERT_EQ(manager.SelectComponentsOfElement(offer, rebuiltComponents, 1), 0);
     EXPECT_EQ(rebuiltComponents.GetCount(), 2);
+
+    // The rule pages' template tree lists the template document's templates of the component's
+    // category only, and names the first of them for a rule added without a chosen template.
+    const auto treeOf = [this](int32_t category, kypKeyObj &first) {
+        ZTObjHashTable nodes;
+        KypTreeLoader loader(factory, &nodes);
+        CompTemplateContext context;
+        context.vgbKey = vgbKeyObj(kTemplate);
+        context.editMode = 1;
+        loader.SetContext(context);
+        loader.SetCategory(category);
+        ZTObjGroup root{RootKeyObj()};
+        EXPECT_EQ(loader.LoadChildren(root), 0);
+        std::set<std::string> names;
+        for (int32_t i = 0; i < root.GetChildren().GetCount(); ++i)
+            names.insert(testsupport::Narrow(root.GetChildren().GetName(i)));
+        EXPECT_EQ(loader.ReleaseGroup(root), 0);
+        first = loader.GetFirstTemplate();
+        return names;
+    };
+    kypKeyObj firstTemplate;
+    const std::set<std::string> striped = treeOf(14700011, firstTemplate);
+    EXPECT_EQ(striped.count("Striped part"), 1u);
+    EXPECT_EQ(striped.count("Pair part"), 1u);
+    EXPECT_EQ(firstTemplate.kypkeyi, kPairPart) << "by name";
+    EXPECT_EQ(treeOf(14700012, firstTemplate).count("Striped part"), 0u) << "another category's templates are left out";
+    EXPECT_EQ(treeOf(0, firstTemplate).count("Striped part"), 1u) << "no filter";
 }
 
 TEST_F(RasterPlaceHostTest, UpdatingAPageLayoutGivesThePlacementsTheSlugsOfTheFieldsThatReplaceTheirs) {
