@@ -17,11 +17,13 @@
 #include "modules/raster/editors/RasterEditorPages.h"
 #include "modules/raster/editors/RasterElementEdit.h"
 #include "modules/raster/editors/RkpBasicOptions.h"
+#include "modules/raster/rkp/RuleListData.h"
 
 #include <clocale>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace raster_editor_core_test {
@@ -312,6 +314,63 @@ TEST(RasterElementEditTest, RuleRowsAreEditedByTheirPlaceAmongTheComponentsRowsO
     ASSERT_EQ(rules.GetCount(), 5);
     EXPECT_EQ(static_cast<const pruKeyObj *>(rules.GetAt(1))->prukeyi, 5);
     EXPECT_EQ(static_cast<const kypKeyObj *>(templates.GetAt(1))->kypkeyi, 2000);
+}
+
+// The rules list offers each row its own rule and the unused ones, adds the first unused rule,
+// and writes a rule chosen in place into the editor's row at that place.
+TEST(RuleListDataTest, ChoicesAddsMovesAndRemovesKeepTheEditorsRowsInStep) {
+    RasterElementEdit edit(nullptr, vgbKeyObj(14700100), ZTObjArr());
+    ZTObjArr rules;
+    for (const auto &[key, name, type] : std::vector<std::tuple<int32_t, const char16_t *, int16_t>>{
+             {48, u"anchor first", 0}, {49, u"Zebra rows", 0}, {50, u"text only", 1}, {51, u"Last", 0}}) {
+        pruData rule;
+        rule.prukeyi = key;
+        rule.prubezc = ZTWString(name);
+        rule.prutyps = type;
+        ASSERT_EQ(rules.Add(rule), 0);
+    }
+    RuleListData list(nullptr, edit);
+    ASSERT_EQ(list.Init(), 0);
+    ASSERT_EQ(list.SetRules(rules), 0);
+    EXPECT_EQ(list.GetOfferedRuleCount(), 3) << "rules of type 0 only";
+    // A row of a rule no longer offered gets no list row; a row of another kind stays aside.
+    ASSERT_EQ(edit.AddRuleRow(-1, RasterElementEdit::kPlacementRules, 77, 1000), 0);
+    ASSERT_EQ(edit.AddRuleRow(-1, RasterElementEdit::kCopyTextRules, 48, 1000), 0);
+    ASSERT_EQ(list.SetComponent(-1), 0);
+    EXPECT_EQ(list.GetRowCount(), 0);
+    EXPECT_EQ(list.AddRule(0), 0);
+    EXPECT_EQ(list.GetRowCount(), 0) << "no template, no rule";
+    for (int32_t i = 0; i < 4; ++i)
+        ASSERT_EQ(list.AddRule(1001 + i), 0);
+    EXPECT_EQ(list.GetRowCount(), 3) << "each offered rule once";
+    const auto rulesOfRows = [&] {
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < edit.CountRuleRows(-1, RasterElementEdit::kPlacementRules); ++i)
+            out.push_back(edit.GetRuleRow(-1, RasterElementEdit::kPlacementRules, i)->rozprukeyi);
+        return out;
+    };
+    EXPECT_EQ(rulesOfRows(), (std::vector<int32_t>{77, 48, 49, 51}));
+    // Removing the first shown row and choosing in place on the last one.
+    ASSERT_EQ(list.RemoveRule(0), 0);
+    EXPECT_EQ(rulesOfRows(), (std::vector<int32_t>{77, 49, 51}));
+    ASSERT_EQ(list.GetFreeRules().GetCount(), 1);
+    LBArray2 choices;
+    int32_t current = -1;
+    ASSERT_EQ(list.GetCellChoices(RuleListData::kRule, list.GetRowKey(1), choices, current), 0);
+    ASSERT_EQ(choices.GetCount(), 2) << "its own rule, then the unused one";
+    EXPECT_EQ(choices.GetKeyAt(0), 51);
+    EXPECT_EQ(choices.GetKeyAt(1), 48);
+    ASSERT_EQ(list.SetCellChoice(RuleListData::kRule, list.GetRowKey(1), 0), 0);
+    EXPECT_EQ(rulesOfRows(), (std::vector<int32_t>{77, 49, 51})) << "its own rule changes nothing";
+    ASSERT_EQ(list.SetCellChoice(RuleListData::kRule, list.GetRowKey(1), 1), 0);
+    EXPECT_EQ(rulesOfRows(), (std::vector<int32_t>{77, 49, 48}));
+    EXPECT_EQ(edit.GetRuleRow(-1, RasterElementEdit::kPlacementRules, 2)->rozobjkeyi, 1003) << "the row keeps its template";
+    // Moving the last shown row up, then binding it to another template.
+    ASSERT_EQ(list.MoveRule(1, -1), 0);
+    EXPECT_EQ(rulesOfRows(), (std::vector<int32_t>{77, 48, 49}));
+    ASSERT_EQ(list.SetTemplateOfRow(0, 2000), 0);
+    EXPECT_EQ(edit.GetRuleRow(-1, RasterElementEdit::kPlacementRules, 1)->rozobjkeyi, 2000);
+    EXPECT_EQ(edit.CountRuleRows(-1, RasterElementEdit::kCopyTextRules), 1) << "the copy-text rule stays";
 }
 
 TEST(RkpBasicOptionsTest, EachAlignmentButtonStoresItsArrangementAndIsFoundAgainFromIt) {
