@@ -25,6 +25,13 @@ INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, rkppoxi, 
 INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, rkppoxi, rkppoyi) VALUES (14700304, 14700202, 14700011, 0, 1, 0, 0);
 INSERT INTO rkr (rkrrkpkeyi, rkrtyps, rkrrefi) VALUES (14700301, 1, 5);
 INSERT INTO rkr (rkrrkpkeyi, rkrtyps, rkrrefi) VALUES (14700302, 2, 7);
+-- The placement rules the assignments name, of the catalogue type: two of type 0, a copy-text
+-- rule of type 1 and an asset rule.
+INSERT INTO pru (prukeyi, pruktykeyi, prubezc, prurulc, prutyps) VALUES (14700401, 14700001, 'Keep together', 'together', 0);
+INSERT INTO pru (prukeyi, pruktykeyi, prubezc, prurulc, prutyps) VALUES (14700402, 14700001, 'Align left', 'left', 0);
+INSERT INTO pru (prukeyi, pruktykeyi, prubezc, prurulc, prutyps) VALUES (14700403, 14700001, 'Copy text first', 'first', 1);
+INSERT INTO pru (prukeyi, pruktykeyi, prubezc, prurulc, prutyps) VALUES (14700404, 14700001, 'Fill picture', 'fill', 2);
+INSERT INTO pru (prukeyi, pruktykeyi, prubezc, prurulc, prutyps) VALUES (14700405, 14700001, 'Spread out', 'spread', 0);
 INSERT INTO roz (rozmaskeyi, rozmtys, rozprukeyi, rozobjkeyi, rozvarkeyi, roznums) VALUES (14700301, 410, 14700401, 0, 0, 2);
 INSERT INTO roz (rozmaskeyi, rozmtys, rozprukeyi, rozobjkeyi, rozvarkeyi, roznums) VALUES (14700301, 410, 14700402, 0, 0, 1);
 INSERT INTO roz (rozmaskeyi, rozmtys, rozprukeyi, rozobjkeyi, rozvarkeyi, roznums) VALUES (14700301, 411, 14700403, 14700501, 0, 1);

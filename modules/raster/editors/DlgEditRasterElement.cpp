@@ -21,6 +21,7 @@
 #include "managers/objects/RasterCategory.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientPruMgr.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/proxies/RasterMgr.h"
 #include "modules/raster/ModRaster.h"
@@ -29,6 +30,7 @@
 #include "modules/raster/editors/RasterElementEdit.h"
 #include "modules/raster/rkp/PalRkpBasic.h"
 #include "modules/raster/rkp/PalRkpDistribution.h"
+#include "modules/raster/rkp/PalRkpRules.h"
 #include "modules/raster/rkp/PalRkpSpringRules.h"
 #include "modules/raster/rkp/RkpPageShells.h"
 
@@ -85,7 +87,9 @@ int32_t DlgRider::CreatePages(bool ruleBasedPlacement, bool autopopulation) {
         },
         [&dialog] { return &dialog.GetEdit().GetRelationArray(); }, [this] { return AreRelationsAllowed(); }};
     m_basic = new (std::nothrow) PalRkpBasic(basic);
-    m_rules = m_basic ? new (std::nothrow) PalRkpRules : nullptr;
+    PalRkpRules::Editor rules{&dialog.GetEdit(), dialog.GetFactory(),
+                              [&dialog](ZTObjArr &out) { return dialog.CopyRules(out); }};
+    m_rules = m_basic ? new (std::nothrow) PalRkpRules(rules) : nullptr;
     m_textRules = m_rules ? new (std::nothrow) PalRkpFTRules : nullptr;
     m_relations = m_textRules ? new (std::nothrow) PalRkpSpringRules(dialog.GetFactory(), relations) : nullptr;
     m_assetRules = m_relations ? new (std::nothrow) PalRkpAssetRules : nullptr;
@@ -115,6 +119,8 @@ void DlgRider::ShowCurrentPage() {
     const int32_t current = GetCurrentTab();
     if (m_basic && current == PalRkpBasic::kWindowId)
         m_basic->SetComponent(m_component);
+    else if (m_rules && current == PalRkpRules::kWindowId)
+        m_rules->SetComponent(m_component);
     else if (m_relations && current == PalRkpSpringRules::kWindowId)
         m_relations->SetComponent(m_component);
     else if (m_distribution && current == PalRkpDistribution::kWindowId)
@@ -179,6 +185,20 @@ int32_t DlgEditRasterElement::CategoryType(const rkpData *row) const {
         return 0;
     const RasterCategory *category = RasterMgr(m_factory).GetRasterCategory(rakKeyObj(row->rkprakkeyi));
     return category ? category->GetType() : 0;
+}
+
+int32_t DlgEditRasterElement::CopyRules(ZTObjArr &rules) const {
+    rules.Reset(0);
+    if (!m_factory)
+        return 0;
+    ktyKeyObj catalogType;
+    if (DocTemplate *docTemplate = DocTemplateMgr(m_factory).FindTemplate(m_edit.GetTemplateKey(), 1))
+        catalogType = ktyKeyObj(docTemplate->GetData().vgbktykeyi);
+    // Rules that cannot be read are not offered.
+    if (ClientPruMgr(m_factory).LoadByKty(catalogType, rules) != 0)
+        rules.Reset(0);
+    rules.Sort(&m_ruleOrder);
+    return 0;
 }
 
 bool DlgEditRasterElement::CopyTextSetting() const {

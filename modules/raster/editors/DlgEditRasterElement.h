@@ -9,6 +9,7 @@
 #include "ix/objects/IxUIDRef.h"
 #include "ix/window/IxDialog.h"
 #include "ix/window/IxRider.h"
+#include "modules/raster/model/RasterOrderings.h"
 
 #include <cstdint>
 
@@ -22,6 +23,7 @@ class PalRkpBasic;
 class PalRkpDistribution;
 class PalRkpSpringRules;
 class PalRkpLogoIdent;
+class PalRkpRules;
 class RasterElementEdit;
 class RkpPageShell;
 class rkpData;
@@ -60,7 +62,7 @@ private:
     DlgEditRasterElement &m_dialog;
     rkpData *m_component = nullptr;
     PalRkpBasic *m_basic = nullptr;
-    RkpPageShell *m_rules = nullptr;
+    PalRkpRules *m_rules = nullptr;
     RkpPageShell *m_textRules = nullptr;
     PalRkpSpringRules *m_relations = nullptr;
     RkpPageShell *m_assetRules = nullptr;
@@ -104,6 +106,8 @@ public:
     // The category type of the row: 1 text ... 5 logo, 0 when it cannot be read.
     int32_t CategoryType(const rkpData *row) const;
     bool CopyTextSetting() const;
+    // Copies of the catalogue type's placement rules (pruData), by name.
+    [[nodiscard]] int32_t CopyRules(ZTObjArr &rules) const;
 
 private:
     // The name and offset texts and their units into the edit.
@@ -123,6 +127,7 @@ private:
     LBArray2 m_units;
     int32_t m_xUnitIndex = 0, m_yUnitIndex = 0;
     rkpData *m_selected = nullptr;
+    RuleNameComparator m_ruleOrder;
 };
 
 class ModRaster;

@@ -1,4 +1,4 @@
-// The element-layout editor's rule, text-rule, asset-rule and logo tabs as far as the editor
+// The element-layout editor's text-rule, asset-rule and logo tabs as far as the editor
 // needs them so far: each page is attached to its panel and follows the selected component; the
 // rules and relations already read travel through the editor unchanged.
 #pragma once
@@ -23,13 +23,6 @@ public:
 
 private:
     rkpData *m_row = nullptr;
-};
-
-class PalRkpRules : public RkpPageShell {
-public:
-    static constexpr int32_t kWindowId = 0xAD552, kResourceId = 30138, kTitleTextId = 0x82002A;
-    PalRkpRules() : RkpPageShell(kWindowId, kResourceId, kTitleTextId) {}
-    ZTWString GetClassName() override { return ZTWString(u"PalRkpRules"); }
 };
 
 class PalRkpFTRules : public RkpPageShell {

@@ -39,9 +39,24 @@ constexpr const char kRkpPageViews[] =
     "  checkbox 0xAD560 frame 295 380 545 400 text \"Size\"\n"
     "  splitbar 0xAD593 frame 8 408 552 409\n"
     "  checkbox 0xAD59D frame 15 415 545 435 text \"Ignore unplaced components\"\n"
-    // The rule, text-rule, asset-rule and logo pages: their panels only so far.
+    // "Rules": the rules list, the template tree beside it, the buttons below; the notice in
+    // their place when rules are not allowed.
     "view 30138\n"
     "panel 0xAD552 class 0xAD003 frame 0 0 560 470 text \"Rules\"\n"
+    "  checkbox 0xAD59E frame 15 10 545 30 text \"Check component template version upon application\"\n"
+    "  statictext 0xAD563 frame 15 40 270 60 text \"Rules\"\n"
+    "  panel 0xAD564 class 0xAD001 frame 15 65 270 420\n"
+    "  splitbar 0xAD584 frame 270 65 276 420\n"
+    "  statictext 0xAD565 frame 276 40 545 60 text \"Templates\"\n"
+    "  panel 0xAD566 class 0xAD0FA frame 276 65 545 450\n"
+    "  button 0xAD567 frame 15 430 45 450 text \"+\"\n"
+    "  button 0xAD568 frame 55 430 85 450 text \"-\"\n"
+    "  button 0xAD569 frame 105 430 135 450 text \"^\"\n"
+    "  button 0xAD56A frame 145 430 175 450 text \"v\"\n"
+    "  statictext 0xAD56B frame 15 40 545 60 text \"More than one raster of the same\" hidden\n"
+    "  statictext 0xAD56C frame 15 65 545 85 text \"category in the element layout.\" hidden\n"
+    "  statictext 0xAD56D frame 15 90 545 110 text \"No rules are allowed.\" hidden\n"
+    // The text-rule, asset-rule and logo pages: their panels only so far.
     "view 30139\n"
     "panel 0xAD553 class 0xAD003 frame 0 0 560 470 text \"Text rules\"\n"
     "view 30141\n"
