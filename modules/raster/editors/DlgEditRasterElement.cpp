@@ -30,6 +30,7 @@
 #include "modules/raster/editors/RasterElementEdit.h"
 #include "modules/raster/rkp/PalRkpBasic.h"
 #include "modules/raster/rkp/PalRkpDistribution.h"
+#include "modules/raster/rkp/PalRkpAssetRules.h"
 #include "modules/raster/rkp/PalRkpRules.h"
 #include "modules/raster/rkp/PalRkpSpringRules.h"
 #include "modules/raster/rkp/RkpPageShells.h"
@@ -92,7 +93,10 @@ int32_t DlgRider::CreatePages(bool ruleBasedPlacement, bool autopopulation) {
     m_rules = m_basic ? new (std::nothrow) PalRkpRules(rules) : nullptr;
     m_textRules = m_rules ? new (std::nothrow) PalRkpFTRules : nullptr;
     m_relations = m_textRules ? new (std::nothrow) PalRkpSpringRules(dialog.GetFactory(), relations) : nullptr;
-    m_assetRules = m_relations ? new (std::nothrow) PalRkpAssetRules : nullptr;
+    PalRkpAssetRules::Editor assets{&dialog.GetEdit(), dialog.GetFactory(),
+                                    [&dialog](ZTObjArr &out) { return dialog.CopyRules(out); },
+                                    [&dialog] { return dialog.CategoryType(dialog.GetRider()->GetComponent()); }};
+    m_assetRules = m_relations ? new (std::nothrow) PalRkpAssetRules(assets) : nullptr;
     m_logos = m_assetRules ? new (std::nothrow) PalRkpLogoIdent : nullptr;
     m_distribution = m_logos ? new (std::nothrow) PalRkpDistribution([this] { RevalidateDialog(); }) : nullptr;
     IxPallete *pages[7] = {m_basic, m_rules, m_textRules, m_relations, m_assetRules, m_logos, m_distribution};
@@ -121,6 +125,8 @@ void DlgRider::ShowCurrentPage() {
         m_basic->SetComponent(m_component);
     else if (m_rules && current == PalRkpRules::kWindowId)
         m_rules->SetComponent(m_component);
+    else if (m_assetRules && current == PalRkpAssetRules::kWindowId)
+        m_assetRules->SetComponent(m_component);
     else if (m_relations && current == PalRkpSpringRules::kWindowId)
         m_relations->SetComponent(m_component);
     else if (m_distribution && current == PalRkpDistribution::kWindowId)

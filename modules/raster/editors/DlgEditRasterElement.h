@@ -24,6 +24,7 @@ class PalRkpDistribution;
 class PalRkpSpringRules;
 class PalRkpLogoIdent;
 class PalRkpRules;
+class PalRkpAssetRules;
 class RasterElementEdit;
 class RkpPageShell;
 class rkpData;
@@ -65,7 +66,7 @@ private:
     PalRkpRules *m_rules = nullptr;
     RkpPageShell *m_textRules = nullptr;
     PalRkpSpringRules *m_relations = nullptr;
-    RkpPageShell *m_assetRules = nullptr;
+    PalRkpAssetRules *m_assetRules = nullptr;
     PalRkpLogoIdent *m_logos = nullptr;
     PalRkpDistribution *m_distribution = nullptr;
     // Copies of the editor's component rows, the references the relations page offers.

@@ -1,4 +1,4 @@
-// The element-layout editor's text-rule, asset-rule and logo tabs as far as the editor
+// The element-layout editor's text-rule and logo tabs as far as the editor
 // needs them so far: each page is attached to its panel and follows the selected component; the
 // rules and relations already read travel through the editor unchanged.
 #pragma once
@@ -30,13 +30,6 @@ public:
     static constexpr int32_t kWindowId = 0xAD553, kResourceId = 30139, kTitleTextId = 0x820034;
     PalRkpFTRules() : RkpPageShell(kWindowId, kResourceId, kTitleTextId) {}
     ZTWString GetClassName() override { return ZTWString(u"PalRkpFTRules"); }
-};
-
-class PalRkpAssetRules : public RkpPageShell {
-public:
-    static constexpr int32_t kWindowId = 0xAD555, kResourceId = 30141, kTitleTextId = 0x820049;
-    PalRkpAssetRules() : RkpPageShell(kWindowId, kResourceId, kTitleTextId) {}
-    ZTWString GetClassName() override { return ZTWString(u"PalRkpAssetRules"); }
 };
 
 class PalRkpLogoIdent : public RkpPageShell {

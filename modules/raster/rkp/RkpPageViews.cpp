@@ -56,11 +56,18 @@ constexpr const char kRkpPageViews[] =
     "  statictext 0xAD56B frame 15 40 545 60 text \"More than one raster of the same\" hidden\n"
     "  statictext 0xAD56C frame 15 65 545 85 text \"category in the element layout.\" hidden\n"
     "  statictext 0xAD56D frame 15 90 545 110 text \"No rules are allowed.\" hidden\n"
-    // The text-rule, asset-rule and logo pages: their panels only so far.
+    // The text-rule and logo pages: their panels only so far.
     "view 30139\n"
     "panel 0xAD553 class 0xAD003 frame 0 0 560 470 text \"Text rules\"\n"
+    // "Asset rules": the list with its buttons and the flag, or the notice for other categories.
     "view 30141\n"
     "panel 0xAD555 class 0xAD003 frame 0 0 560 470 text \"Asset rules\"\n"
+    "  statictext 0xAD589 frame 15 10 545 30 text \"Asset rules\"\n"
+    "  panel 0xAD58A class 0xAD001 frame 15 35 545 410\n"
+    "  button 0xAD58B frame 15 415 45 435 text \"+\"\n"
+    "  button 0xAD58C frame 55 415 85 435 text \"-\"\n"
+    "  statictext 0xAD588 frame 15 10 545 30 text \"These rules can only be used with asset categories.\" hidden\n"
+    "  checkbox 0xAD5A2 frame 15 440 545 460 text \"Ignore existing components\"\n"
     "view 30142\n"
     "panel 0xAD556 class 0xAD003 frame 0 0 560 470 text \"Logos\"\n"
     "view 30148\n"

@@ -12,13 +12,27 @@
 namespace rule_list_data {
 constexpr int32_t kFixed = 0x201;
 constexpr int32_t kRulesTitle = 0x82002B, kTemplatesTitle = 0x82002C;
-constexpr int16_t kKind = RasterElementEdit::kPlacementRules;
 } // namespace rule_list_data
 
 namespace rld = rule_list_data;
 
 RuleListData::RuleListData(DataModelFactory *factory, RasterElementEdit &edit)
-    : MCInplData2(-1), m_factory(factory), m_edit(edit) {}
+    : RuleListData(factory, edit, RasterElementEdit::kPlacementRules, 0, true) {}
+
+RuleListData::RuleListData(DataModelFactory *factory, RasterElementEdit &edit, int16_t kind, int16_t ruleType,
+                           bool templates)
+    : MCInplData2(-1), m_factory(factory), m_edit(edit), m_kind(kind), m_ruleType(ruleType), m_templates(templates) {}
+
+AssetRuleListData::AssetRuleListData(DataModelFactory *factory, RasterElementEdit &edit)
+    : RuleListData(factory, edit, RasterElementEdit::kAssetRules, 1, false) {}
+
+int32_t AssetRuleListData::Init() {
+    m_name = ZTString("AssetRuleListData");
+    if (const int32_t rc = AddColumnWithTextId(kRule, 1, 0x82004A, 100, 0, 0))
+        return rc;
+    m_rowMoving = 0;
+    return SetColumnEditor(kRule, kChoiceList, 1, -1, nullptr, nullptr, nullptr, nullptr);
+}
 
 RuleListData::~RuleListData() = default;
 
@@ -35,7 +49,7 @@ int32_t RuleListData::Init() {
 int32_t RuleListData::SetRules(const ZTObjArr &rules) {
     m_offered.Reset(0);
     for (int32_t i = 0; i < rules.GetCount(); ++i)
-        if (const auto *rule = dynamic_cast<const pruData *>(rules.GetAt(i)); rule && rule->prutyps == 0)
+        if (const auto *rule = dynamic_cast<const pruData *>(rules.GetAt(i)); rule && rule->prutyps == m_ruleType)
             if (const int32_t rc = m_offered.Add(*rule))
                 return rc;
     return 0;
@@ -58,8 +72,8 @@ int32_t RuleListData::Rebuild() {
     ZTDiscard(m_used.Reset(0), "emptying frees only");
     ZTDiscard(m_free.Reset(0), "emptying frees only");
     std::vector<int32_t> templates;
-    for (int32_t i = 0; i < m_edit.CountRuleRows(m_component, rld::kKind); ++i) {
-        const rozData *row = m_edit.GetRuleRow(m_component, rld::kKind, i);
+    for (int32_t i = 0; i < m_edit.CountRuleRows(m_component, m_kind); ++i) {
+        const rozData *row = m_edit.GetRuleRow(m_component, m_kind, i);
         for (int32_t k = 0; row && k < m_offered.GetCount(); ++k)
             if (const auto *rule = static_cast<const pruData *>(m_offered.GetAt(k)); rule->prukeyi == row->rozprukeyi) {
                 if (const int32_t rc = m_used.Add(rule->prubezc, rule->prukeyi))
@@ -89,7 +103,7 @@ int32_t RuleListData::Rebuild() {
             rc = SetCellEditor(kRule, key, kChoiceList, 1, -1, nullptr, &choices, nullptr, nullptr);
         if (rc == 0)
             rc = StoreCellChoice(kRule, key, key);
-        if (rc == 0)
+        if (rc == 0 && m_templates)
             rc = StoreCellText(kTemplate, key, TemplateName(templates[static_cast<size_t>(u)]));
         if (rc != 0)
             return rc;
@@ -99,16 +113,16 @@ int32_t RuleListData::Rebuild() {
 
 int32_t RuleListData::RowIndexOf(int32_t rowKey) {
     // A rule is used once per component: its key names the row.
-    for (int32_t i = 0; i < m_edit.CountRuleRows(m_component, rld::kKind); ++i)
-        if (const rozData *row = m_edit.GetRuleRow(m_component, rld::kKind, i); row && row->rozprukeyi == rowKey)
+    for (int32_t i = 0; i < m_edit.CountRuleRows(m_component, m_kind); ++i)
+        if (const rozData *row = m_edit.GetRuleRow(m_component, m_kind, i); row && row->rozprukeyi == rowKey)
             return i;
     return -1;
 }
 
 int32_t RuleListData::AddRule(int32_t templateKey) {
-    if (m_free.GetCount() == 0 || templateKey == 0)
+    if (m_free.GetCount() == 0 || (m_templates && templateKey == 0))
         return 0;
-    if (const int32_t rc = m_edit.AddRuleRow(m_component, rld::kKind, m_free.GetKeyAt(0), templateKey))
+    if (const int32_t rc = m_edit.AddRuleRow(m_component, m_kind, m_free.GetKeyAt(0), m_templates ? templateKey : 0))
         return rc;
     return Rebuild();
 }
@@ -116,7 +130,7 @@ int32_t RuleListData::AddRule(int32_t templateKey) {
 int32_t RuleListData::RemoveRule(int32_t index) {
     if (index < 0 || index >= GetRowCount())
         return 0;
-    if (const int32_t rc = m_edit.RemoveRuleRow(m_component, rld::kKind, RowIndexOf(GetRowKey(index))))
+    if (const int32_t rc = m_edit.RemoveRuleRow(m_component, m_kind, RowIndexOf(GetRowKey(index))))
         return rc;
     return Rebuild();
 }
@@ -128,15 +142,15 @@ int32_t RuleListData::MoveRule(int32_t index, int32_t delta) {
     const int32_t from = RowIndexOf(GetRowKey(index)), to = RowIndexOf(GetRowKey(other));
     if (from < 0 || to < 0)
         return 0;
-    if (const int32_t rc = m_edit.MoveRuleRow(m_component, rld::kKind, from, to - from))
+    if (const int32_t rc = m_edit.MoveRuleRow(m_component, m_kind, from, to - from))
         return rc;
     return Rebuild();
 }
 
 int32_t RuleListData::SetTemplateOfRow(int32_t index, int32_t templateKey) {
-    if (index < 0 || index >= GetRowCount())
+    if (!m_templates || index < 0 || index >= GetRowCount())
         return 0;
-    if (const int32_t rc = m_edit.SetObjectOfRow(m_component, rld::kKind, RowIndexOf(GetRowKey(index)), templateKey))
+    if (const int32_t rc = m_edit.SetObjectOfRow(m_component, m_kind, RowIndexOf(GetRowKey(index)), templateKey))
         return rc;
     return StoreCellText(kTemplate, GetRowKey(index), TemplateName(templateKey));
 }
@@ -147,7 +161,7 @@ int32_t RuleListData::SetCellChoice(int32_t columnId, int32_t rowKey, int32_t in
     const int32_t row = RowIndexOf(rowKey);
     if (row < 0)
         return 0;
-    if (const int32_t rc = m_edit.SetRuleOfRow(m_component, rld::kKind, row, m_free.GetKeyAt(index - 1)))
+    if (const int32_t rc = m_edit.SetRuleOfRow(m_component, m_kind, row, m_free.GetKeyAt(index - 1)))
         return rc;
     return Rebuild();
 }

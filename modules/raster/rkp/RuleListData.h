@@ -21,9 +21,9 @@ public:
     RuleListData(DataModelFactory *factory, RasterElementEdit &edit);
     ~RuleListData() override;
 
-    // The list name and the two columns.
-    [[nodiscard]] int32_t Init();
-    // The offered rules: copies of those of rule type 0 (pruData), in the order given.
+    // The list name and the columns.
+    [[nodiscard]] virtual int32_t Init();
+    // The offered rules: copies of those of the list's rule type (pruData), in the order given.
     [[nodiscard]] int32_t SetRules(const ZTObjArr &rules);
     // The component whose kind-410 rows the list shows.
     [[nodiscard]] int32_t SetComponent(int32_t component);
@@ -31,27 +31,44 @@ public:
     [[nodiscard]] int32_t Rebuild();
 
     // A new row with the first rule no row uses, bound to the template; nothing (and 0) when
-    // every rule is used or without template.
+    // every rule is used or, for a list with templates, without template.
     [[nodiscard]] int32_t AddRule(int32_t templateKey);
     [[nodiscard]] int32_t RemoveRule(int32_t index);
     [[nodiscard]] int32_t MoveRule(int32_t index, int32_t delta);
     [[nodiscard]] int32_t SetTemplateOfRow(int32_t index, int32_t templateKey);
     // Choice 0 is the row's own rule and changes nothing; choice c the c-th rule no row uses.
-    int32_t SetCellChoice(int32_t columnId, int32_t rowKey, int32_t index) override;
+    [[nodiscard]] int32_t SetCellChoice(int32_t columnId, int32_t rowKey, int32_t index) override;
 
     int32_t GetOfferedRuleCount() const { return m_offered.GetCount(); }
     const LBArray2 &GetFreeRules() const { return m_free; }
     int32_t GetComponent() const { return m_component; }
 
+protected:
+    // The rows of another kind of assignment, offering rules of another type, with or without
+    // templates.
+    RuleListData(DataModelFactory *factory, RasterElementEdit &edit, int16_t kind, int16_t ruleType,
+                 bool templates);
+
 private:
     ZTWString TemplateName(int32_t templateKey) const;
     // The editor's row index of the list row; -1 when none.
-    int32_t RowIndexOf(int32_t rowKey);
+    [[nodiscard]] int32_t RowIndexOf(int32_t rowKey);
 
     DataModelFactory *m_factory;
     RasterElementEdit &m_edit;
+    int16_t m_kind;
+    int16_t m_ruleType;
+    bool m_templates;
     int32_t m_component = 0;
     ZTObjArr m_offered;
     LBArray2 m_used;
     LBArray2 m_free;
+};
+
+// The "Asset rules" tab's list: a component's asset-rule rows (kind 412, numbered from 0), each
+// with its rule of type 1 chosen in place; no templates.
+class AssetRuleListData : public RuleListData {
+public:
+    AssetRuleListData(DataModelFactory *factory, RasterElementEdit &edit);
+    [[nodiscard]] int32_t Init() override;
 };

@@ -373,6 +373,32 @@ TEST(RuleListDataTest, ChoicesAddsMovesAndRemovesKeepTheEditorsRowsInStep) {
     EXPECT_EQ(edit.CountRuleRows(-1, RasterElementEdit::kCopyTextRules), 1) << "the copy-text rule stays";
 }
 
+// The asset rules offer rules of type 1 without templates, numbered from 0.
+TEST(RuleListDataTest, AssetRulesOfferTypeOneRulesAndCountFromZero) {
+    RasterElementEdit edit(nullptr, vgbKeyObj(14700100), ZTObjArr());
+    ZTObjArr rules;
+    for (const auto &[key, type] : std::vector<std::pair<int32_t, int16_t>>{{60, 1}, {61, 0}, {62, 1}}) {
+        pruData rule;
+        rule.prukeyi = key;
+        rule.prubezc = ZTWString(u"rule");
+        rule.prutyps = type;
+        ASSERT_EQ(rules.Add(rule), 0);
+    }
+    AssetRuleListData list(nullptr, edit);
+    ASSERT_EQ(list.Init(), 0);
+    ASSERT_EQ(list.SetRules(rules), 0);
+    ASSERT_EQ(list.SetComponent(-2), 0);
+    EXPECT_EQ(list.GetOfferedRuleCount(), 2);
+    for (int32_t i = 0; i < 3; ++i)
+        ASSERT_EQ(list.AddRule(0), 0);
+    ASSERT_EQ(edit.CountRuleRows(-2, RasterElementEdit::kAssetRules), 2);
+    EXPECT_EQ(edit.CountRuleRows(-2, RasterElementEdit::kPlacementRules), 0);
+    const rozData *first = edit.GetRuleRow(-2, RasterElementEdit::kAssetRules, 0);
+    const rozData *second = edit.GetRuleRow(-2, RasterElementEdit::kAssetRules, 1);
+    EXPECT_EQ(std::make_tuple(first->rozprukeyi, first->roznums, first->rozobjkeyi), std::make_tuple(60, int16_t(0), 0));
+    EXPECT_EQ(std::make_tuple(second->rozprukeyi, second->roznums), std::make_tuple(62, int16_t(1)));
+}
+
 TEST(RkpBasicOptionsTest, EachAlignmentButtonStoresItsArrangementAndIsFoundAgainFromIt) {
     using namespace RkpBasicOptions;
     for (int32_t multiline = 0; multiline < 2; ++multiline)
