@@ -23,6 +23,22 @@ RuleListData::RuleListData(DataModelFactory *factory, RasterElementEdit &edit, i
                            bool templates)
     : MCInplData2(-1), m_factory(factory), m_edit(edit), m_kind(kind), m_ruleType(ruleType), m_templates(templates) {}
 
+FTRuleListData::FTRuleListData(DataModelFactory *factory, RasterElementEdit &edit)
+    : RuleListData(factory, edit, RasterElementEdit::kCopyTextRules, 0, false) {}
+
+int32_t FTRuleListData::Init() {
+    m_name = ZTString("FTRuleListData");
+    if (const int32_t rc = AddColumnWithTextId(kRule, 1, 0x820036, 100, 0, 0))
+        return rc;
+    m_rowMoving = 0;
+    return SetColumnEditor(kRule, kChoiceList, 1, -1, nullptr, nullptr, nullptr, nullptr);
+}
+
+int32_t FTRuleListData::SetCopyTextTemplate(int32_t templateKey) {
+    m_object = templateKey;
+    return Rebuild();
+}
+
 AssetRuleListData::AssetRuleListData(DataModelFactory *factory, RasterElementEdit &edit)
     : RuleListData(factory, edit, RasterElementEdit::kAssetRules, 1, false) {}
 
@@ -72,8 +88,8 @@ int32_t RuleListData::Rebuild() {
     ZTDiscard(m_used.Reset(0), "emptying frees only");
     ZTDiscard(m_free.Reset(0), "emptying frees only");
     std::vector<int32_t> templates;
-    for (int32_t i = 0; i < m_edit.CountRuleRows(m_component, m_kind); ++i) {
-        const rozData *row = m_edit.GetRuleRow(m_component, m_kind, i);
+    for (int32_t i = 0; i < m_edit.CountRuleRows(m_component, m_kind, m_object); ++i) {
+        const rozData *row = m_edit.GetRuleRow(m_component, m_kind, i, m_object);
         for (int32_t k = 0; row && k < m_offered.GetCount(); ++k)
             if (const auto *rule = static_cast<const pruData *>(m_offered.GetAt(k)); rule->prukeyi == row->rozprukeyi) {
                 if (const int32_t rc = m_used.Add(rule->prubezc, rule->prukeyi))
@@ -113,8 +129,8 @@ int32_t RuleListData::Rebuild() {
 
 int32_t RuleListData::RowIndexOf(int32_t rowKey) {
     // A rule is used once per component: its key names the row.
-    for (int32_t i = 0; i < m_edit.CountRuleRows(m_component, m_kind); ++i)
-        if (const rozData *row = m_edit.GetRuleRow(m_component, m_kind, i); row && row->rozprukeyi == rowKey)
+    for (int32_t i = 0; i < m_edit.CountRuleRows(m_component, m_kind, m_object); ++i)
+        if (const rozData *row = m_edit.GetRuleRow(m_component, m_kind, i, m_object); row && row->rozprukeyi == rowKey)
             return i;
     return -1;
 }
@@ -122,7 +138,8 @@ int32_t RuleListData::RowIndexOf(int32_t rowKey) {
 int32_t RuleListData::AddRule(int32_t templateKey) {
     if (m_free.GetCount() == 0 || (m_templates && templateKey == 0))
         return 0;
-    if (const int32_t rc = m_edit.AddRuleRow(m_component, m_kind, m_free.GetKeyAt(0), m_templates ? templateKey : 0))
+    if (const int32_t rc = m_edit.AddRuleRow(m_component, m_kind, m_free.GetKeyAt(0),
+                                                 m_object >= 0 ? m_object : (m_templates ? templateKey : 0)))
         return rc;
     return Rebuild();
 }
@@ -130,7 +147,7 @@ int32_t RuleListData::AddRule(int32_t templateKey) {
 int32_t RuleListData::RemoveRule(int32_t index) {
     if (index < 0 || index >= GetRowCount())
         return 0;
-    if (const int32_t rc = m_edit.RemoveRuleRow(m_component, m_kind, RowIndexOf(GetRowKey(index))))
+    if (const int32_t rc = m_edit.RemoveRuleRow(m_component, m_kind, RowIndexOf(GetRowKey(index)), m_object))
         return rc;
     return Rebuild();
 }
@@ -142,7 +159,7 @@ int32_t RuleListData::MoveRule(int32_t index, int32_t delta) {
     const int32_t from = RowIndexOf(GetRowKey(index)), to = RowIndexOf(GetRowKey(other));
     if (from < 0 || to < 0)
         return 0;
-    if (const int32_t rc = m_edit.MoveRuleRow(m_component, m_kind, from, to - from))
+    if (const int32_t rc = m_edit.MoveRuleRow(m_component, m_kind, from, to - from, m_object))
         return rc;
     return Rebuild();
 }
@@ -161,7 +178,7 @@ int32_t RuleListData::SetCellChoice(int32_t columnId, int32_t rowKey, int32_t in
     const int32_t row = RowIndexOf(rowKey);
     if (row < 0)
         return 0;
-    if (const int32_t rc = m_edit.SetRuleOfRow(m_component, m_kind, row, m_free.GetKeyAt(index - 1)))
+    if (const int32_t rc = m_edit.SetRuleOfRow(m_component, m_kind, row, m_free.GetKeyAt(index - 1), m_object))
         return rc;
     return Rebuild();
 }

@@ -44,6 +44,10 @@ public:
     int32_t GetComponent() const { return m_component; }
 
 protected:
+    // Only the rows bound to this template; kAnyObject: all.
+    int32_t m_object = -1;
+
+protected:
     // The rows of another kind of assignment, offering rules of another type, with or without
     // templates.
     RuleListData(DataModelFactory *factory, RasterElementEdit &edit, int16_t kind, int16_t ruleType,
@@ -63,6 +67,16 @@ private:
     ZTObjArr m_offered;
     LBArray2 m_used;
     LBArray2 m_free;
+};
+
+// The "Text rules" tab's rule list: a component's copy-text rules (kind 411) of one copy-text
+// template, numbered per template, with rules of type 0; no template column.
+class FTRuleListData : public RuleListData {
+public:
+    FTRuleListData(DataModelFactory *factory, RasterElementEdit &edit);
+    [[nodiscard]] int32_t Init() override;
+    // The copy-text template whose rules the list shows; the rows again.
+    [[nodiscard]] int32_t SetCopyTextTemplate(int32_t templateKey);
 };
 
 // The "Asset rules" tab's list: a component's asset-rule rows (kind 412, numbered from 0), each

@@ -399,6 +399,47 @@ TEST(RuleListDataTest, AssetRulesOfferTypeOneRulesAndCountFromZero) {
     EXPECT_EQ(std::make_tuple(second->rozprukeyi, second->roznums), std::make_tuple(62, int16_t(1)));
 }
 
+// Copy-text rules are per copy-text template: one rule may serve several templates, numbers count
+// per template, and a choice changes only the shown template's row.
+TEST(RuleListDataTest, CopyTextRulesArePerCopyTextTemplate) {
+    RasterElementEdit edit(nullptr, vgbKeyObj(14700100), ZTObjArr());
+    ZTObjArr rules;
+    for (int32_t key : {70, 71, 72}) {
+        pruData rule;
+        rule.prukeyi = key;
+        rule.prubezc = ZTWString(u"rule");
+        rule.prutyps = 0;
+        ASSERT_EQ(rules.Add(rule), 0);
+    }
+    FTRuleListData list(nullptr, edit);
+    ASSERT_EQ(list.Init(), 0);
+    ASSERT_EQ(list.SetRules(rules), 0);
+    ASSERT_EQ(list.SetComponent(-1), 0);
+    constexpr int16_t kText = RasterElementEdit::kCopyTextRules;
+    for (int32_t copyText : {500, 501}) {
+        ASSERT_EQ(list.SetCopyTextTemplate(copyText), 0);
+        ASSERT_EQ(list.AddRule(0), 0);
+    }
+    ASSERT_EQ(list.SetCopyTextTemplate(500), 0);
+    ASSERT_EQ(list.AddRule(0), 0);
+    EXPECT_EQ(list.GetRowCount(), 2);
+    const auto rowsOf = [&](int32_t copyText) {
+        std::vector<std::pair<int32_t, int16_t>> out;
+        for (int32_t i = 0; i < edit.CountRuleRows(-1, kText, copyText); ++i) {
+            const rozData *row = edit.GetRuleRow(-1, kText, i, copyText);
+            out.emplace_back(row->rozprukeyi, row->roznums);
+        }
+        return out;
+    };
+    using Rows = std::vector<std::pair<int32_t, int16_t>>;
+    EXPECT_EQ(rowsOf(500), (Rows{{70, 1}, {71, 2}}));
+    EXPECT_EQ(rowsOf(501), (Rows{{70, 1}})) << "the same rule for another template, numbered on its own";
+    ASSERT_EQ(list.SetCopyTextTemplate(501), 0);
+    ASSERT_EQ(list.SetCellChoice(RuleListData::kRule, list.GetRowKey(0), 2), 0);
+    EXPECT_EQ(rowsOf(501), (Rows{{72, 1}}));
+    EXPECT_EQ(rowsOf(500), (Rows{{70, 1}, {71, 2}})) << "the other template's rows stay";
+}
+
 TEST(RkpBasicOptionsTest, EachAlignmentButtonStoresItsArrangementAndIsFoundAgainFromIt) {
     using namespace RkpBasicOptions;
     for (int32_t multiline = 0; multiline < 2; ++multiline)
