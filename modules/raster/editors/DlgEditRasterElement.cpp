@@ -31,6 +31,7 @@
 #include "modules/raster/rkp/PalRkpBasic.h"
 #include "modules/raster/rkp/PalRkpDistribution.h"
 #include "modules/raster/rkp/PalRkpAssetRules.h"
+#include "modules/raster/rkp/PalRkpFTRules.h"
 #include "modules/raster/rkp/PalRkpRules.h"
 #include "modules/raster/rkp/PalRkpSpringRules.h"
 #include "modules/raster/rkp/RkpPageShells.h"
@@ -91,7 +92,10 @@ int32_t DlgRider::CreatePages(bool ruleBasedPlacement, bool autopopulation) {
     PalRkpRules::Editor rules{&dialog.GetEdit(), dialog.GetFactory(),
                               [&dialog](ZTObjArr &out) { return dialog.CopyRules(out); }};
     m_rules = m_basic ? new (std::nothrow) PalRkpRules(rules) : nullptr;
-    m_textRules = m_rules ? new (std::nothrow) PalRkpFTRules : nullptr;
+    PalRkpFTRules::Editor texts{&dialog.GetEdit(), dialog.GetFactory(),
+                                [&dialog](ZTObjArr &out) { return dialog.CopyRules(out); },
+                                [&dialog] { return dialog.CategoryType(dialog.GetRider()->GetComponent()); }};
+    m_textRules = m_rules ? new (std::nothrow) PalRkpFTRules(texts) : nullptr;
     m_relations = m_textRules ? new (std::nothrow) PalRkpSpringRules(dialog.GetFactory(), relations) : nullptr;
     PalRkpAssetRules::Editor assets{&dialog.GetEdit(), dialog.GetFactory(),
                                     [&dialog](ZTObjArr &out) { return dialog.CopyRules(out); },
@@ -125,6 +129,8 @@ void DlgRider::ShowCurrentPage() {
         m_basic->SetComponent(m_component);
     else if (m_rules && current == PalRkpRules::kWindowId)
         m_rules->SetComponent(m_component);
+    else if (m_textRules && current == PalRkpFTRules::kWindowId)
+        m_textRules->SetComponent(m_component);
     else if (m_assetRules && current == PalRkpAssetRules::kWindowId)
         m_assetRules->SetComponent(m_component);
     else if (m_relations && current == PalRkpSpringRules::kWindowId)

@@ -24,6 +24,7 @@ class PalRkpDistribution;
 class PalRkpSpringRules;
 class PalRkpLogoIdent;
 class PalRkpRules;
+class PalRkpFTRules;
 class PalRkpAssetRules;
 class RasterElementEdit;
 class RkpPageShell;
@@ -64,7 +65,7 @@ private:
     rkpData *m_component = nullptr;
     PalRkpBasic *m_basic = nullptr;
     PalRkpRules *m_rules = nullptr;
-    RkpPageShell *m_textRules = nullptr;
+    PalRkpFTRules *m_textRules = nullptr;
     PalRkpSpringRules *m_relations = nullptr;
     PalRkpAssetRules *m_assetRules = nullptr;
     PalRkpLogoIdent *m_logos = nullptr;

@@ -1,6 +1,5 @@
-// The element-layout editor's text-rule and logo tabs as far as the editor
-// needs them so far: each page is attached to its panel and follows the selected component; the
-// rules and relations already read travel through the editor unchanged.
+// The element-layout editor's logo tab as far as the editor needs it so far: the page is attached
+// to its panel and follows the selected component.
 #pragma once
 
 #include "ix/window/IxPallete.h"
@@ -23,13 +22,6 @@ public:
 
 private:
     rkpData *m_row = nullptr;
-};
-
-class PalRkpFTRules : public RkpPageShell {
-public:
-    static constexpr int32_t kWindowId = 0xAD553, kResourceId = 30139, kTitleTextId = 0x820034;
-    PalRkpFTRules() : RkpPageShell(kWindowId, kResourceId, kTitleTextId) {}
-    ZTWString GetClassName() override { return ZTWString(u"PalRkpFTRules"); }
 };
 
 class PalRkpLogoIdent : public RkpPageShell {

@@ -56,9 +56,25 @@ constexpr const char kRkpPageViews[] =
     "  statictext 0xAD56B frame 15 40 545 60 text \"More than one raster of the same\" hidden\n"
     "  statictext 0xAD56C frame 15 65 545 85 text \"category in the element layout.\" hidden\n"
     "  statictext 0xAD56D frame 15 90 545 110 text \"No rules are allowed.\" hidden\n"
-    // The text-rule and logo pages: their panels only so far.
+    // The logo page: its panel only so far.
+    // "Text rules": the copy-text templates beside their rules, the buttons below; the notices in
+    // their place.
     "view 30139\n"
     "panel 0xAD553 class 0xAD003 frame 0 0 560 470 text \"Text rules\"\n"
+    "  statictext 0xAD56E frame 15 10 270 30 text \"Copy text templates\"\n"
+    "  panel 0xAD56F class 0xAD001 frame 15 35 270 420\n"
+    "  splitbar 0xAD585 frame 270 35 276 420\n"
+    "  statictext 0xAD570 frame 276 10 545 30 text \"Text rules\"\n"
+    "  panel 0xAD571 class 0xAD001 frame 276 35 545 420\n"
+    "  button 0xAD572 frame 276 430 306 450 text \"+\"\n"
+    "  button 0xAD573 frame 316 430 346 450 text \"-\"\n"
+    "  button 0xAD574 frame 366 430 396 450 text \"^\"\n"
+    "  button 0xAD575 frame 406 430 436 450 text \"v\"\n"
+    "  statictext 0xAD576 frame 15 10 545 30 text \"It is not possible to assign\" hidden\n"
+    "  statictext 0xAD577 frame 15 35 545 55 text \"copy text rules to this category.\" hidden\n"
+    "  statictext 0xAD578 frame 15 60 545 80 hidden\n"
+    "  statictext 0xAD586 frame 15 10 545 30 text \"The same categorie\" hidden\n"
+    "  statictext 0xAD587 frame 15 35 545 55 text \"exists twice.\" hidden\n"
     // "Asset rules": the list with its buttons and the flag, or the notice for other categories.
     "view 30141\n"
     "panel 0xAD555 class 0xAD003 frame 0 0 560 470 text \"Asset rules\"\n"

@@ -7,6 +7,7 @@
 #include "datamodel/rozData.h"
 #include "managers/objects/CompTemplate.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/raster/editors/RasterElementEdit.h"
 
 namespace rule_list_data {

@@ -23,6 +23,8 @@
 #include "modules/raster/editors/DlgEditRasterElement.h"
 #include "modules/raster/editors/RasterEditorViews.h"
 #include "modules/raster/rkp/PalRkpRules.h"
+#include "modules/raster/rkp/PalRkpAssetRules.h"
+#include "modules/raster/rkp/PalRkpFTRules.h"
 #include "modules/raster/rkp/RkpPageViews.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "ix/core/IxPlugin.h"
@@ -156,6 +158,7 @@ TEST_F(RasterElementEditDemoTest, RulesAndRelationsComeFromTheWorkingDataAndGoBa
     int32_t tabs = 0;
     std::vector<std::string> listed;
     bool upFirst = true;
+    std::vector<bool> notices;
     ui.Step([&](IWindow *window) {
         tabs = dialog.GetRider()->GetTabCount();
         ASSERT_TRUE(hostsim::user::SelectTab(window, DlgEditRasterElement::kTabs, 1));
@@ -164,6 +167,13 @@ TEST_F(RasterElementEditDemoTest, RulesAndRelationsComeFromTheWorkingDataAndGoBa
         upFirst = uidialoghost::Enabled(window, PalRkpRules::kUp);
         uidialoghost::Click(window, PalRkpRules::kDown);
         uidialoghost::Click(window, PalRkpRules::kCheckVersion);
+        // A text category's component: the text-rule and asset-rule tabs only say why not.
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgEditRasterElement::kTabs, 2));
+        notices.push_back(uidialoghost::Shown(window, PalRkpFTRules::kNotice1));
+        notices.push_back(uidialoghost::Shown(window, PalRkpFTRules::kTemplates));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgEditRasterElement::kTabs, 4));
+        notices.push_back(uidialoghost::Shown(window, PalRkpAssetRules::kNotice));
+        notices.push_back(uidialoghost::Shown(window, PalRkpAssetRules::kIgnoreExisting));
         uidialoghost::Click(window, 0x602);
     });
     ASSERT_EQ(dialog.DoModal(), 0) << log.All();
@@ -172,6 +182,7 @@ TEST_F(RasterElementEditDemoTest, RulesAndRelationsComeFromTheWorkingDataAndGoBa
     EXPECT_NE(std::find(listed.begin(), listed.end(), "Keep together"), listed.end());
     EXPECT_NE(std::find(listed.begin(), listed.end(), "Align left"), listed.end());
     EXPECT_FALSE(upFirst) << "the first rule cannot move up";
+    EXPECT_EQ(notices, (std::vector<bool>{true, false, true, false}));
     EXPECT_EQ(placementRules(), (std::vector<int32_t>{before[1], before[0]}));
     ZTObjArr taken;
     ASSERT_EQ(ruled.GetComponents(taken), 0);
