@@ -16,6 +16,8 @@ INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoe
 INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES (14700012, 14700001, 'Alpha', 1, 1, 100, 50, 0);
 INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES (14700013, 14700001, 'gamma', 1, 2, 100, 50, 0);
 INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES (14700014, 14700002, 'other type', 1, 1, 100, 50, 0);
+-- A logo category of the catalogue type, for the editor's logo identification.
+INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES (14700015, 14700001, 'Logo', 1, 5, 100, 50, 0);
 INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, rafbfls) VALUES (14700201, 14700100, 0, 'zebra', 1, 40, 30, 0, 0, 0);
 INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, rafbfls) VALUES (14700202, 14700100, 0, 'Apple', 1, 40, 30, 0, 0, 0);
 INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, rafbfls) VALUES (14700203, 14700100, 0, 'mango', 1, 40, 30, 0, 0, 0);

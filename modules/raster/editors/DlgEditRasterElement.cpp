@@ -34,7 +34,7 @@
 #include "modules/raster/rkp/PalRkpFTRules.h"
 #include "modules/raster/rkp/PalRkpRules.h"
 #include "modules/raster/rkp/PalRkpSpringRules.h"
-#include "modules/raster/rkp/RkpPageShells.h"
+#include "modules/raster/rkp/PalRkpLogoIdent.h"
 
 #include <new>
 
@@ -101,7 +101,10 @@ int32_t DlgRider::CreatePages(bool ruleBasedPlacement, bool autopopulation) {
                                     [&dialog](ZTObjArr &out) { return dialog.CopyRules(out); },
                                     [&dialog] { return dialog.CategoryType(dialog.GetRider()->GetComponent()); }};
     m_assetRules = m_relations ? new (std::nothrow) PalRkpAssetRules(assets) : nullptr;
-    m_logos = m_assetRules ? new (std::nothrow) PalRkpLogoIdent : nullptr;
+    PalRkpLogoIdent::Editor logos{dialog.GetFactory(), [&dialog] { return dialog.CatalogType(); },
+                                  [&dialog] { return dialog.CategoryType(dialog.GetRider()->GetComponent()); },
+                                  [this] { RevalidateDialog(); }};
+    m_logos = m_assetRules ? new (std::nothrow) PalRkpLogoIdent(logos) : nullptr;
     m_distribution = m_logos ? new (std::nothrow) PalRkpDistribution([this] { RevalidateDialog(); }) : nullptr;
     IxPallete *pages[7] = {m_basic, m_rules, m_textRules, m_relations, m_assetRules, m_logos, m_distribution};
     for (int32_t i = 0; i < 7; ++i)
@@ -137,8 +140,8 @@ void DlgRider::ShowCurrentPage() {
         m_relations->SetComponent(m_component);
     else if (m_distribution && current == PalRkpDistribution::kWindowId)
         m_distribution->SetComponent(m_component, static_cast<int16_t>(CategoryType()));
-    else if (auto *shell = dynamic_cast<RkpPageShell *>(Page(current)))
-        shell->SetComponent(m_component);
+    else if (m_logos && current == PalRkpLogoIdent::kWindowId)
+        m_logos->SetComponent(m_component);
 }
 
 void DlgRider::SetComponent(rkpData *row) {
@@ -199,13 +202,18 @@ int32_t DlgEditRasterElement::CategoryType(const rkpData *row) const {
     return category ? category->GetType() : 0;
 }
 
+ktyKeyObj DlgEditRasterElement::CatalogType() const {
+    if (m_factory)
+        if (DocTemplate *docTemplate = DocTemplateMgr(m_factory).FindTemplate(m_edit.GetTemplateKey(), 1))
+            return ktyKeyObj(docTemplate->GetData().vgbktykeyi);
+    return ktyKeyObj();
+}
+
 int32_t DlgEditRasterElement::CopyRules(ZTObjArr &rules) const {
     rules.Reset(0);
     if (!m_factory)
         return 0;
-    ktyKeyObj catalogType;
-    if (DocTemplate *docTemplate = DocTemplateMgr(m_factory).FindTemplate(m_edit.GetTemplateKey(), 1))
-        catalogType = ktyKeyObj(docTemplate->GetData().vgbktykeyi);
+    const ktyKeyObj catalogType = CatalogType();
     // Rules that cannot be read are not offered.
     if (ClientPruMgr(m_factory).LoadByKty(catalogType, rules) != 0)
         rules.Reset(0);

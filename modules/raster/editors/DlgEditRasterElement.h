@@ -6,6 +6,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
+#include "datamodel/ktyData.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/window/IxDialog.h"
 #include "ix/window/IxRider.h"
@@ -27,7 +28,6 @@ class PalRkpRules;
 class PalRkpFTRules;
 class PalRkpAssetRules;
 class RasterElementEdit;
-class RkpPageShell;
 class rkpData;
 
 // The editor's tab control: it makes the seven pages, adds the tabs the central configuration
@@ -108,6 +108,8 @@ public:
     // The category type of the row: 1 text ... 5 logo, 0 when it cannot be read.
     int32_t CategoryType(const rkpData *row) const;
     bool CopyTextSetting() const;
+    // The template's catalogue type; cleared without it.
+    ktyKeyObj CatalogType() const;
     // Copies of the catalogue type's placement rules (pruData), by name.
     [[nodiscard]] int32_t CopyRules(ZTObjArr &rules) const;
 

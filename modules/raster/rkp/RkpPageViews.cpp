@@ -56,7 +56,6 @@ constexpr const char kRkpPageViews[] =
     "  statictext 0xAD56B frame 15 40 545 60 text \"More than one raster of the same\" hidden\n"
     "  statictext 0xAD56C frame 15 65 545 85 text \"category in the element layout.\" hidden\n"
     "  statictext 0xAD56D frame 15 90 545 110 text \"No rules are allowed.\" hidden\n"
-    // The logo page: its panel only so far.
     // "Text rules": the copy-text templates beside their rules, the buttons below; the notices in
     // their place.
     "view 30139\n"
@@ -84,8 +83,12 @@ constexpr const char kRkpPageViews[] =
     "  button 0xAD58C frame 55 415 85 435 text \"-\"\n"
     "  statictext 0xAD588 frame 15 10 545 30 text \"These rules can only be used with asset categories.\" hidden\n"
     "  checkbox 0xAD5A2 frame 15 440 545 460 text \"Ignore existing components\"\n"
+    // "Logos": the identification tree, or the notice for other categories.
     "view 30142\n"
     "panel 0xAD556 class 0xAD003 frame 0 0 560 470 text \"Logos\"\n"
+    "  statictext 0xAD58D frame 15 10 545 30 text \"Logo rules\"\n"
+    "  panel 0xAD58E class 0xAD0FA frame 15 35 545 440\n"
+    "  statictext 0xAD58F frame 15 10 545 30 text \"These rules can only be used with logos.\" hidden\n"
     "view 30148\n"
     "panel 0xAD55C class 0xAD003 frame 0 0 560 420 text \"Distribution\"\n"
     "  checkbox 0xAD59F frame 15 15 545 35 text \"Repeat on every page\"\n"

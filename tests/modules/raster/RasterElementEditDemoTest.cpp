@@ -25,6 +25,9 @@
 #include "modules/raster/rkp/PalRkpRules.h"
 #include "modules/raster/rkp/PalRkpAssetRules.h"
 #include "modules/raster/rkp/PalRkpFTRules.h"
+#include "modules/raster/rkp/PalRkpLogoIdent.h"
+#include "ix/window/IxWindowManager.h"
+#include "tests/managers/support/ShippedTexts.h"
 #include "modules/raster/rkp/RkpPageViews.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "ix/core/IxPlugin.h"
@@ -154,6 +157,8 @@ TEST_F(RasterElementEditDemoTest, RulesAndRelationsComeFromTheWorkingDataAndGoBa
     };
     const std::vector<int32_t> before = placementRules();
     ASSERT_EQ(before.size(), 2u);
+    {
+    // One editor at a time: its pages are known by their window ids.
     DlgEditRasterElement dialog(ruled, factory);
     int32_t tabs = 0;
     std::vector<std::string> listed;
@@ -183,7 +188,42 @@ TEST_F(RasterElementEditDemoTest, RulesAndRelationsComeFromTheWorkingDataAndGoBa
     EXPECT_NE(std::find(listed.begin(), listed.end(), "Align left"), listed.end());
     EXPECT_FALSE(upFirst) << "the first rule cannot move up";
     EXPECT_EQ(notices, (std::vector<bool>{true, false, true, false}));
+    }
     EXPECT_EQ(placementRules(), (std::vector<int32_t>{before[1], before[0]}));
+    // A new logo component: its stored identification is selected in the tree when the Logos
+    // tab shows it, and a click on another element field replaces it.
+    ZTObjArr logoRows;
+    rkpData logo;
+    logo.rkprakkeyi = 14700015;
+    logo.rkpcidc = ZTWString(u"PROVF3C");
+    ASSERT_EQ(logoRows.Add(logo), 0);
+    RasterElementEdit logoEdit(factory, vgbKeyObj(kTemplate), logoRows);
+    // The field texts of the tree, in English.
+    const shippedtexts::ShippedMessages fieldTexts(3, 30003);
+    ASSERT_EQ(fieldTexts.loaded, 0);
+    logoEdit.SetTexts(u"Logo layout", u"0", u"0");
+    DlgEditRasterElement logoDialog(logoEdit, factory);
+    bool chosenAtOpen = false, okAtOpen = false, treeShown = false;
+    ui.Step([&](IWindow *window) {
+        hostsim::user::Type(window, DlgEditRasterElement::kName, u"Logo layout");
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgEditRasterElement::kTabs, 5));
+        treeShown = uidialoghost::Shown(window, PalRkpLogoIdent::kTree);
+        auto *logos = dynamic_cast<PalRkpLogoIdent *>(IxWindowManager::Get()->FindWindow(PalRkpLogoIdent::kWindowId));
+        chosenAtOpen = logos && logos->IsLogoRuleChosen();
+        okAtOpen = uidialoghost::Enabled(window, 0x602);
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window, PalRkpLogoIdent::kTree, u"Element field  5"));
+        uidialoghost::Click(window, 0x602);
+    });
+    ASSERT_EQ(logoDialog.DoModal(), 0) << log.All();
+    EXPECT_EQ(logoDialog.GetResult(), 0x602);
+    EXPECT_TRUE(treeShown) << "a logo category's component";
+    EXPECT_TRUE(chosenAtOpen) << "the stored text, in any case, names element field 3";
+    EXPECT_TRUE(okAtOpen);
+    ZTObjArr logoTaken;
+    ASSERT_EQ(logoEdit.GetComponents(logoTaken), 0);
+    ASSERT_EQ(logoTaken.GetCount(), 1);
+    EXPECT_EQ(testsupport::Narrow(static_cast<const rkpData *>(logoTaken.GetAt(0))->rkpcidc), "provf5c");
+
     ZTObjArr taken;
     ASSERT_EQ(ruled.GetComponents(taken), 0);
     for (int32_t i = 0; i < taken.GetCount(); ++i)
