@@ -16,6 +16,8 @@ INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoe
 INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES (14700012, 14700001, 'Alpha', 1, 1, 100, 50, 0);
 INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES (14700013, 14700001, 'gamma', 1, 2, 100, 50, 0);
 INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES (14700014, 14700002, 'other type', 1, 1, 100, 50, 0);
+-- A logo category of the catalogue type, for the editor's logo identification.
+INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES (14700015, 14700001, 'Logo', 1, 5, 100, 50, 0);
 INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, rafbfls) VALUES (14700201, 14700100, 0, 'zebra', 1, 40, 30, 0, 0, 0);
 INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, rafbfls) VALUES (14700202, 14700100, 0, 'Apple', 1, 40, 30, 0, 0, 0);
 INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, rafbfls) VALUES (14700203, 14700100, 0, 'mango', 1, 40, 30, 0, 0, 0);
@@ -25,6 +27,13 @@ INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, rkppoxi, 
 INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, rkppoxi, rkppoyi) VALUES (14700304, 14700202, 14700011, 0, 1, 0, 0);
 INSERT INTO rkr (rkrrkpkeyi, rkrtyps, rkrrefi) VALUES (14700301, 1, 5);
 INSERT INTO rkr (rkrrkpkeyi, rkrtyps, rkrrefi) VALUES (14700302, 2, 7);
+-- The placement rules the assignments name, of the catalogue type: two of type 0, a copy-text
+-- rule of type 1 and an asset rule.
+INSERT INTO pru (prukeyi, pruktykeyi, prubezc, prurulc, prutyps) VALUES (14700401, 14700001, 'Keep together', 'together', 0);
+INSERT INTO pru (prukeyi, pruktykeyi, prubezc, prurulc, prutyps) VALUES (14700402, 14700001, 'Align left', 'left', 0);
+INSERT INTO pru (prukeyi, pruktykeyi, prubezc, prurulc, prutyps) VALUES (14700403, 14700001, 'Copy text first', 'first', 1);
+INSERT INTO pru (prukeyi, pruktykeyi, prubezc, prurulc, prutyps) VALUES (14700404, 14700001, 'Fill picture', 'fill', 2);
+INSERT INTO pru (prukeyi, pruktykeyi, prubezc, prurulc, prutyps) VALUES (14700405, 14700001, 'Spread out', 'spread', 0);
 INSERT INTO roz (rozmaskeyi, rozmtys, rozprukeyi, rozobjkeyi, rozvarkeyi, roznums) VALUES (14700301, 410, 14700401, 0, 0, 2);
 INSERT INTO roz (rozmaskeyi, rozmtys, rozprukeyi, rozobjkeyi, rozvarkeyi, roznums) VALUES (14700301, 410, 14700402, 0, 0, 1);
 INSERT INTO roz (rozmaskeyi, rozmtys, rozprukeyi, rozobjkeyi, rozvarkeyi, roznums) VALUES (14700301, 411, 14700403, 14700501, 0, 1);

@@ -30,6 +30,7 @@ class ZTPtrArr;
 class LBArray2;
 class PalElementLayouts;
 class PalRasterPages;
+class RasterElementEdit;
 class RasterPageEdit;
 class RasterPageRead;
 class ZTRealRect;
@@ -80,6 +81,30 @@ public:
     // layout is not held, 0xE0057 for a missing row or a row whose component is not held (then
     // nothing is stored).
     [[nodiscard]] int32_t SetElementLayoutData(const rafKeyObj &key, const rafData &layout, const ZTObjArr &components);
+
+    // A new document drawing the page layout: a box per raster field and the print head; the
+    // document is handed back also when a later step failed. 0 without the template, 0xE0055
+    // without the page layout, 0xE0056 for a field that cannot be read.
+    [[nodiscard]] int32_t CreateRasterPageOverview(IxUIDRef &document, const vgbKeyObj &docTemplate, int32_t edit,
+                                                   const rasKeyObj &key);
+
+    // The selected page items (each replaced by its outermost group) read by command as a new
+    // element layout of the template in the folder; the layout of the key keeps its name free.
+    // 0 with an empty selection; 0x70019 without memory for the command, else the command path's
+    // result. stored (may be null) learns the new layout's key.
+    [[nodiscard]] int32_t ReadElementLayoutFromDoc(const IxUIDRef &document, const vgbKeyObj &docTemplate,
+                                                   const hirKeyObj &folder, const rafKeyObj &layout,
+                                                   rafKeyObj *stored = nullptr);
+    // The stored element layout rebuilt by command from the selected page items; key 0 reads a
+    // new one at the top level instead.
+    [[nodiscard]] int32_t UpdateElementLayoutFromDoc(const IxUIDRef &document, const vgbKeyObj &docTemplate,
+                                                     const rafKeyObj &layout);
+    // The element-layout editor shown over the edit, as the page-layout editor below.
+    using ElementLayoutDialog =
+        std::function<int32_t(RasterElementEdit &edit, const IxUIDRef &document, int32_t &accepted)>;
+    void SetElementLayoutDialog(ElementLayoutDialog dialog) { m_elementDialog = std::move(dialog); }
+    [[nodiscard]] int32_t ShowElementLayoutDialog(RasterElementEdit &edit, const IxUIDRef &document,
+                                                  int32_t &accepted);
 
     // The element layout placed by command with a new raster-instance number: on the front
     // view's page where it was read; at the top-left point of the spread; or into the raster
@@ -229,6 +254,7 @@ private:
     int32_t m_preserveFields = 0;
     std::map<int32_t, int32_t> m_instances;
     RasterPageDialog m_pageDialog;
+    ElementLayoutDialog m_elementDialog;
 };
 
 // The module through its handle; null when it is not installed.

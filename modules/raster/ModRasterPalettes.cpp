@@ -19,6 +19,7 @@
 #include "managers/proxies/DocumentMgr.h"
 #include "modules/raster/ModRaster.h"
 #include "modules/raster/ModRasterMsgEventReceiver.h"
+#include "modules/raster/editors/DlgEditRasterElement.h"
 #include "modules/raster/editors/DlgEditRasterPage.h"
 #include "modules/raster/grids/GridPalette.h"
 #include "modules/raster/palettes/PalElementLayouts.h"
@@ -64,6 +65,9 @@ int32_t ModRaster::CreatePalettes() {
     // The page-layout operations show the page-layout dialog on the interactive side only.
     SetRasterPageDialog([this](RasterPageEdit &edit, const IxUIDRef &document, int32_t &accepted) {
         return RunRasterPageDialog(this, edit, document, accepted);
+    });
+    SetElementLayoutDialog([this](RasterElementEdit &edit, const IxUIDRef &document, int32_t &accepted) {
+        return RunElementLayoutDialog(this, edit, document, accepted);
     });
     if (!m_elementLayouts) {
         m_elementLayouts = new (std::nothrow) PalElementLayouts(*app, this);

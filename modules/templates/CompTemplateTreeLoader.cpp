@@ -28,7 +28,7 @@ int32_t CompTemplateTreeLoader::AddTemplates(const LBObjArr &templates, LBObjArr
     for (int32_t i = 0; i < templates.GetCount(); ++i) {
         const auto *key = dynamic_cast<const kypKeyObj *>(templates.GetDataSet(i));
         const CompTemplate *found = key ? manager.GetCompTemplate(*key, m_context.editMode, 0) : nullptr;
-        if (!found)
+        if (!found || !Admits(found->GetData()))
             continue;
         // A template of a variant type of its own would carry that variant type's name, which
         // the logo module gives; without it the name stands alone.

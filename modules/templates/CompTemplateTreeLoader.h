@@ -33,6 +33,13 @@ public:
     // The node kind of the template when the context shows it (with its type filter), else 0.
     int32_t VisibleKind(const kypData &row) const;
 
+protected:
+    // Whether a shown template gets a node; every one here, a narrower tree says otherwise.
+    virtual bool Admits(const kypData &row) const {
+        (void)row;
+        return true;
+    }
+
 private:
     [[nodiscard]] int32_t AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key);
     // The shown templates of the list, as nodes, into the children.

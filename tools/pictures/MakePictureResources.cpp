@@ -120,6 +120,15 @@ int main(int argc, char **argv) {
         for (std::size_t i = 0; i < sizeof elementListIcons / sizeof elementListIcons[0]; ++i)
             if (std::none_of(all.begin(), all.end(), [&](const Picture &p) { return p.id == elementListIcons[i]; }))
                 all.push_back({elementListIcons[i], 16, 16, "#FFFFFF", inks[i % (sizeof inks / sizeof inks[0])]});
+        // The element-layout editor's eight alignment buttons, for one line and several (+40), each
+        // also as not selected (+145).
+        for (int index = 0; index < 8; ++index)
+            for (int lines : {0, 40})
+                for (int unselected : {0, 145}) {
+                    const int id = 23700 + index * 5 + lines + unselected;
+                    if (std::none_of(all.begin(), all.end(), [&](const Picture &p) { return p.id == id; }))
+                        all.push_back({id, 32, 32, unselected ? "#F2F2F2" : "#FFFFFF", inks[index % 7]});
+                }
 
         std::ostringstream out;
         out << "// Generated at build time by tools/pictures/MakePictureResources.cpp; do not edit.\n"

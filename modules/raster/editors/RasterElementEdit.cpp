@@ -11,6 +11,7 @@
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/RasterMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "modules/raster/editors/RasterEditTexts.h"
 
 #include <algorithm>
@@ -250,6 +251,76 @@ int32_t RasterElementEdit::SelectLayoutSize() {
         if (m_sizes.GetKeyAt(i) == m_sizeKey)
             return i;
     m_sizeKey = 0;
+    return 0;
+}
+
+std::vector<int32_t> RasterElementEdit::RuleRowIndexes(int32_t component, int16_t kind, int32_t object) const {
+    std::vector<int32_t> out;
+    for (int32_t i = 0; i < m_assignments.GetCount(); ++i)
+        if (const auto *row = dynamic_cast<const rozData *>(m_assignments.GetAt(i)))
+            if (row->rozmaskeyi == component && row->rozmtys == kind &&
+                (object == kAnyObject || row->rozobjkeyi == object))
+                out.push_back(i);
+    return out;
+}
+
+int32_t RasterElementEdit::CountRuleRows(int32_t component, int16_t kind, int32_t object) const {
+    return static_cast<int32_t>(RuleRowIndexes(component, kind, object).size());
+}
+
+rozData *RasterElementEdit::GetRuleRow(int32_t component, int16_t kind, int32_t index, int32_t object) {
+    const std::vector<int32_t> rows = RuleRowIndexes(component, kind, object);
+    if (index < 0 || index >= static_cast<int32_t>(rows.size()))
+        return nullptr;
+    return dynamic_cast<rozData *>(m_assignments.GetAt(rows[static_cast<size_t>(index)]));
+}
+
+int32_t RasterElementEdit::AddRuleRow(int32_t component, int16_t kind, int32_t rule, int32_t object) {
+    rozData row;
+    row.Clear();
+    row.rozmaskeyi = component;
+    row.rozmtys = kind;
+    row.rozprukeyi = rule;
+    row.rozobjkeyi = object;
+    row.rozvarkeyi = 0;
+    const int32_t count = CountRuleRows(component, kind, kind == kCopyTextRules ? object : kAnyObject);
+    row.roznums = static_cast<int16_t>(kind == kAssetRules ? count : count + 1);
+    return m_assignments.Add(row);
+}
+
+int32_t RasterElementEdit::RemoveRuleRow(int32_t component, int16_t kind, int32_t index, int32_t object) {
+    const std::vector<int32_t> rows = RuleRowIndexes(component, kind, object);
+    if (index < 0 || index >= static_cast<int32_t>(rows.size()))
+        return ZTErr::FLT_VALRANGE;
+    m_assignments.DeleteAt(rows[static_cast<size_t>(index)]);
+    return 0;
+}
+
+int32_t RasterElementEdit::MoveRuleRow(int32_t component, int16_t kind, int32_t index, int32_t delta,
+                                       int32_t object) {
+    const std::vector<int32_t> rows = RuleRowIndexes(component, kind, object);
+    const int32_t other = index + delta;
+    if (index < 0 || index >= static_cast<int32_t>(rows.size()))
+        return ZTErr::FLT_VALRANGE;
+    if (other < 0 || other >= static_cast<int32_t>(rows.size()))
+        return 0;
+    return m_assignments.Swap(rows[static_cast<size_t>(index)], rows[static_cast<size_t>(other)]);
+}
+
+int32_t RasterElementEdit::SetRuleOfRow(int32_t component, int16_t kind, int32_t index, int32_t rule,
+                                        int32_t object) {
+    rozData *row = GetRuleRow(component, kind, index, object);
+    if (!row)
+        return ZTErr::FLT_VALRANGE;
+    row->rozprukeyi = rule;
+    return 0;
+}
+
+int32_t RasterElementEdit::SetObjectOfRow(int32_t component, int16_t kind, int32_t index, int32_t object) {
+    rozData *row = GetRuleRow(component, kind, index);
+    if (!row)
+        return ZTErr::FLT_VALRANGE;
+    row->rozobjkeyi = object;
     return 0;
 }
 

@@ -10,10 +10,12 @@
 #include "datamodel/ktyData.h"
 #include "datamodel/rafData.h"
 #include "datamodel/rkpData.h"
+#include "datamodel/rozData.h"
 #include "datamodel/vgbData.h"
 #include "modules/raster/palettes/RkpNamesListData.h"
 
 #include <cstdint>
+#include <vector>
 
 class DataModelFactory;
 
@@ -81,6 +83,28 @@ public:
     // The component's relations but "<None>".
     [[nodiscard]] int32_t GetRelations(const rkpKeyObj &component, ZTObjArr &rows) const;
 
+    // The rule pages' rows: a component's assignments of one kind (410 placement rules, 411
+    // copy-text rules, 412 asset rules) in list order, the order the rules apply in. A row is
+    // named by its index among them, so an edit lands in the row that was edited even where
+    // numbers repeat; rows of other components and kinds keep their places.
+    static constexpr int16_t kPlacementRules = 410, kCopyTextRules = 411, kAssetRules = 412;
+    // object: only the rows bound to that template (copy-text rules are per copy-text template);
+    // kAnyObject: all.
+    static constexpr int32_t kAnyObject = -1;
+    [[nodiscard]] int32_t CountRuleRows(int32_t component, int16_t kind, int32_t object = kAnyObject) const;
+    rozData *GetRuleRow(int32_t component, int16_t kind, int32_t index, int32_t object = kAnyObject);
+    // A new row at the end, numbered with the count of the component's rows of the kind plus one
+    // (asset rules from 0; copy-text rules counted per template).
+    [[nodiscard]] int32_t AddRuleRow(int32_t component, int16_t kind, int32_t rule, int32_t object);
+    // ZTErr::FLT_VALRANGE for an index without row.
+    [[nodiscard]] int32_t RemoveRuleRow(int32_t component, int16_t kind, int32_t index, int32_t object = kAnyObject);
+    // The row swapped with its neighbour above (delta -1) or below (+1); nothing at either end.
+    [[nodiscard]] int32_t MoveRuleRow(int32_t component, int16_t kind, int32_t index, int32_t delta,
+                                      int32_t object = kAnyObject);
+    [[nodiscard]] int32_t SetRuleOfRow(int32_t component, int16_t kind, int32_t index, int32_t rule,
+                                       int32_t object = kAnyObject);
+    [[nodiscard]] int32_t SetObjectOfRow(int32_t component, int16_t kind, int32_t index, int32_t object);
+
     // How many rows share the component's raster category, itself included; 0 without one.
     int32_t CountSameCategory(const rkpData *component) const;
 
@@ -92,6 +116,9 @@ public:
     const rkpKeyObj &GetFirstComponent() const { return m_first; }
 
 private:
+    // The indexes into the assignments of the component's rows of the kind.
+    std::vector<int32_t> RuleRowIndexes(int32_t component, int16_t kind, int32_t object = kAnyObject) const;
+
     DataModelFactory *m_factory;
     rafData m_layout;
     vgbKeyObj m_template;

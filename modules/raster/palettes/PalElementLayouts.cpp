@@ -38,7 +38,16 @@
 #include "managers/proxies/ElementRightsMgr.h"
 #include "managers/proxies/HierarchyMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "app/contracts/IModComp.h"
+#include "app/core/ModCompPtr.h"
+#include "datamodel/rafData.h"
+#include "datamodel/rkpData.h"
+#include "managers/objects/RasterComponent.h"
+#include "managers/objects/RasterElement.h"
+#include "managers/proxies/RasterMgr.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "modules/raster/ModRaster.h"
+#include "modules/raster/editors/RasterElementEdit.h"
 #include "modules/raster/palettes/RasterFolders.h"
 #include "modules/raster/palettes/RasterLayoutTrees.h"
 
@@ -334,7 +343,13 @@ int32_t PalElementLayouts::RunButton(int32_t widgetId) {
     case kNewFolder:
         return NewFolder();
     case kEdit:
-        return hasFolder ? EditFolderName(folder) : 0;
+        if (hasFolder)
+            return EditFolderName(folder);
+        return hasLayout ? EditElementLayout(layout) : 0;
+    case kRead:
+        if (hasLayout)
+            return UpdateElementLayoutFromDoc(layout);
+        return hasFolder ? ReadElementLayout(folder) : ReadElementLayoutAtTop();
     case kApply:
         return hasLayout ? ApplyElementLayout(layout) : 0;
     case kDelete:
@@ -396,9 +411,121 @@ int32_t PalElementLayouts::ApplyElementLayout(const rafKeyObj &layout) {
     IxUIDRef document;
     vgbKeyObj docTemplate;
     bool isTemplate = false;
+    if (!m_module || !FrontDocument(document, docTemplate, isTemplate))
+        return 0;
+    if (isTemplate)
+        return m_module->PutElementLayoutIntoDoc(document, docTemplate, layout);
+    DataModelFactory *factory = Factory();
+    Document *dbDocument = factory ? GetDocDbContext(factory, document) : nullptr;
+    ModContextPtr context;
+    ModCompPtr components;
+    if (!dbDocument || !context || !components)
+        return 0;
+    proKeyObj single;
+    context->GetSingleProduct(single);
+    if (single.prokeyi != 0) {
+        const Element *element = ClientElementMgr(factory).FindElement(single, 0);
+        if (!element)
+            return VESKNGERR_PRO_NOTFOUND;
+        if (element->GetData().prorafkeyi != layout.rafkeyi) {
+            ZTObjArr placed;
+            if (const int32_t rc = element->LoadComponents(placed))
+                return rc;
+            if (placed.GetCount() > 0 && element->GetData().propfgs >= 2 && !pel::AskYes(kTextUnplaceQuestion, 0))
+                return 0;
+        }
+    }
+    ZTObjArr products;
+    context->GetProducts(products);
+    if (products.GetCount() != 1)
+        return 0;
+    const auto *product = dynamic_cast<const proKeyObj *>(products.GetAt(0));
+    if (!product)
+        return 0;
+    return components->ApplyElementLayout(document, *dbDocument, *product, layout, nullptr);
+}
+
+int32_t PalElementLayouts::EditElementLayout(const rafKeyObj &layout) {
+    IxUIDRef document;
+    vgbKeyObj docTemplate;
+    bool isTemplate = false;
+    DataModelFactory *factory = Factory();
+    if (!m_module || !factory || !FrontDocument(document, docTemplate, isTemplate) || !m_context.m_editFlag)
+        return 0;
+    RasterMgr raster(factory);
+    const RasterElement *stored = raster.GetRasterElement(layout, m_context.m_editFlag);
+    if (!stored)
+        return VESKNGERR_RAF_NOTFOUND;
+    rafData row;
+    if (const int32_t rc = (row = stored->GetData()))
+        return rc;
+    ZTObjArr keys, rows;
+    if (const int32_t rc = raster.SelectComponentsOfElement(layout, keys, m_context.m_editFlag))
+        return rc;
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const rkpKeyObj *>(keys.GetAt(i));
+        const RasterComponent *component = key ? raster.GetRasterComponent(*key, m_context.m_editFlag) : nullptr;
+        if (!component)
+            return VESKNGERR_RKP_NOTFOUND;
+        if (const int32_t rc = rows.Add(component->GetData()))
+            return rc;
+    }
+    const auto *first = m_context.m_componentKeys.GetCount() > 0
+                            ? dynamic_cast<const rkpKeyObj *>(m_context.m_componentKeys.GetAt(0))
+                            : nullptr;
+    RasterElementEdit edit(factory, row, rows, first ? *first : rkpKeyObj(0));
+    if (const int32_t rc = edit.LoadOtherNames())
+        return rc;
+    edit.LoadRulesAndRelations();
+    int32_t accepted = 0;
+    if (const int32_t rc = m_module->ShowElementLayoutDialog(edit, document, accepted); rc != 0 || !accepted)
+        return rc;
+    rafData edited;
+    ZTObjArr editedRows;
+    int32_t rc = (edited = row);
+    if (rc == 0)
+        rc = edit.TakeElementLayout(edited);
+    if (rc == 0)
+        rc = edit.GetComponents(editedRows);
+    if (rc != 0)
+        return rc;
+    // The rows go in also when a rule or relation cannot be stored; that failure is answered after.
+    const int32_t ruleFailure = edit.StoreRulesAndRelations();
+    if ((rc = m_module->SetElementLayoutData(layout, edited, editedRows)) != 0)
+        return rc;
+    if ((rc = Reload(1)) != 0)
+        return rc;
+    IxDocUtils::SetFrontDocDirty(document, 1);
+    return ruleFailure;
+}
+
+int32_t PalElementLayouts::ReadElementLayout(const hirKeyObj &folder) {
+    IxUIDRef document;
+    vgbKeyObj docTemplate;
+    bool isTemplate = false;
     if (!m_module || !FrontDocument(document, docTemplate, isTemplate) || !isTemplate)
         return 0;
-    return m_module->PutElementLayoutIntoDoc(document, docTemplate, layout);
+    rafKeyObj stored;
+    const int32_t rc = m_module->ReadElementLayoutFromDoc(document, docTemplate, folder, m_context.m_layoutKey, &stored);
+    if (rc != 0)
+        return rc;
+    const int32_t reloaded = Reload(1);
+    if (reloaded == 0 && stored.rafkeyi != 0 && m_treeControl)
+        ZTDiscard(m_treeControl->SelectElementLayout(stored), "a layout the tree lacks stays unselected");
+    return reloaded;
+}
+
+int32_t PalElementLayouts::ReadElementLayoutAtTop() {
+    return ReadElementLayout(hirKeyObj());
+}
+
+int32_t PalElementLayouts::UpdateElementLayoutFromDoc(const rafKeyObj &layout) {
+    IxUIDRef document;
+    vgbKeyObj docTemplate;
+    bool isTemplate = false;
+    if (!m_module || !FrontDocument(document, docTemplate, isTemplate) || !isTemplate)
+        return 0;
+    return m_module->UpdateElementLayoutFromDoc(document, docTemplate, layout);
 }
 
 int32_t PalElementLayouts::DeleteElementLayout(const hirKeyObj &folder, const rafKeyObj &layout) {

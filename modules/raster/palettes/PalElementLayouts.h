@@ -60,7 +60,19 @@ public:
     [[nodiscard]] int32_t TakeContext(const ElementLayoutContext &context);
 
     // The actions; 0 also when their preconditions do not hold or the user says no.
+    // In a template document the layout is placed; in a database document it is assigned to the
+    // single current element by the components module, after 0x607CE when that element has
+    // placed components and another layout.
     [[nodiscard]] int32_t ApplyElementLayout(const rafKeyObj &layout);
+    // The stored layout in the editor; OK stores its rows, then its rules and relations. A failing
+    // rule or relation store does not keep the rows from being stored: its code is answered after.
+    [[nodiscard]] int32_t EditElementLayout(const rafKeyObj &layout);
+    // The selected page items read as a new layout filed in the folder (or at the top), or the
+    // selected layout rebuilt from them.
+    [[nodiscard]] int32_t ReadElementLayout(const hirKeyObj &folder);
+    [[nodiscard]] int32_t ReadElementLayoutAtTop();
+    [[nodiscard]] int32_t UpdateElementLayoutFromDoc(const rafKeyObj &layout);
+    static constexpr int32_t kTextUnplaceQuestion = 0x607CE;
     [[nodiscard]] int32_t DeleteElementLayout(const hirKeyObj &folder, const rafKeyObj &layout);
 
     // The selected layout's components as the preview drew them, and their bounds.

@@ -398,6 +398,16 @@ int32_t PalRasterPages::DeletePageLayout(const rasKeyObj &layout) {
     return rc;
 }
 
+int32_t PalRasterPages::PrintPageLayout(const rasKeyObj &layout, IxUIDRef *overview) {
+    if (!m_module || m_context.m_templateKey.vgbkeyi == 0)
+        return 0;
+    IxUIDRef made;
+    const int32_t rc = m_module->CreateRasterPageOverview(made, m_context.m_templateKey, m_context.m_templateFlag, layout);
+    if (overview)
+        *overview = made;
+    return rc;
+}
+
 int32_t PalRasterPages::RunButton(int32_t widgetId) {
     hirKeyObj folder;
     rasKeyObj layout;
@@ -424,6 +434,8 @@ int32_t PalRasterPages::RunButton(int32_t widgetId) {
         return hasFolder ? DuplicatePageLayout(folder, rasKeyObj()) : 0;
     case kPut:
         return hasLayout ? PutPageLayoutIntoDoc(layout) : 0;
+    case kPrint:
+        return hasLayout ? PrintPageLayout(layout) : 0;
     case kApplyAssigned: {
         // Only for a database document, through the components UI module.
         IxUIDRef front;

@@ -58,6 +58,8 @@ public:
     [[nodiscard]] int32_t UpdatePageLayoutFromDoc(const rasKeyObj &layout);
     [[nodiscard]] int32_t DuplicatePageLayout(const hirKeyObj &folder, const rasKeyObj &layout);
     [[nodiscard]] int32_t PutPageLayoutIntoDoc(const rasKeyObj &layout);
+    // An overview of the page layout drawn into a new document; overview (may be null) learns it.
+    [[nodiscard]] int32_t PrintPageLayout(const rasKeyObj &layout, IxUIDRef *overview = nullptr);
     [[nodiscard]] int32_t DeletePageLayout(const rasKeyObj &layout);
 
     void ToggleFieldList();

@@ -1,4 +1,4 @@
-// The page-layout dialog on the headless host, run modally by a script: the fields of the page
+// The page-layout and element-layout dialogs on the headless host, run modally by a script: the fields of the page
 // type with their numbers, OK kept off by a title another page layout has and by a repeated
 // number, the controls taken back on OK and nothing on Cancel, Apply offered only for a placed
 // page layout.
@@ -12,6 +12,15 @@
 #include "ix/core/IxPlugin.h"
 #include "modules/raster/editors/RasterEditorViews.h"
 #include "modules/raster/editors/RasterPageEdit.h"
+#include "modules/raster/editors/DlgEditRasterElement.h"
+#include "modules/raster/editors/RasterElementEdit.h"
+#include "modules/raster/editors/RkpBasicOptions.h"
+#include "modules/raster/rkp/PalRkpBasic.h"
+#include "modules/raster/rkp/RkpPageViews.h"
+#include "datamodel/rafData.h"
+#include "datamodel/rkpData.h"
+#include "datamodel/vgbData.h"
+#include "base/core/value/ZTTagStream.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/support/TestText.h"
@@ -135,6 +144,114 @@ TEST_F(DlgEditRasterPageRepeatedTest, FieldsHandedInWithOneNumberTwiceKeepOkOffU
     ASSERT_EQ(dialog.DoModal(), 0);
     EXPECT_EQ(ok, (std::vector<bool>{false, true}));
     EXPECT_EQ(Numbers(), (std::vector<int16_t>{1, 2, 5}));
+}
+
+// The element-layout editor: the name and offsets keep OK off until they can be stored, the
+// offsets' units convert the typed numbers, the Basic tab edits the selected component's row, and
+// OK hands everything back; without rule-based placement and autopopulation only Basic and Logos
+// are offered.
+TEST(DlgEditRasterElementTest, TheNameOffsetsUnitsAndBasicTabReachTheRowsOnOk) {
+    uidialoghost::AppDialogHost host;
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, RasterEditorViewResources());
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, RkpPageViewResources());
+    ZTObjArr rows;
+    for (int32_t category : {14700011, 14700012}) {
+        rkpData row;
+        row.rkprakkeyi = category;
+        ASSERT_EQ(rows.Add(row), 0);
+    }
+    RasterElementEdit edit(nullptr, vgbKeyObj(14700100), rows);
+    LBArray2 others;
+    ASSERT_EQ(others.Add(ZTWString(u"zebra"), 14700201), 0);
+    ASSERT_EQ(edit.SetOtherNames(others), 0);
+    using E = DlgEditRasterElement;
+    using B = PalRkpBasic;
+    DlgEditRasterElement dialog(edit, nullptr);
+    std::vector<std::pair<std::string, bool>> ok;
+    std::vector<std::string> x;
+    int32_t tabs = 0;
+    host.Step([&](IWindow *window) {
+        tabs = dialog.GetRider() ? dialog.GetRider()->GetTabCount() : -1;
+        const auto name = [&](const std::u16string &text, const char *label) {
+            hostsim::user::Type(window, E::kName, text);
+            ok.emplace_back(label, Enabled(window, 0x602));
+        };
+        name(u"", "empty");
+        name(u"zebra", "another's");
+        name(u"Zebra", "another's in other case");
+        name(std::u16string(81, u'x'), "81 characters");
+        name(std::u16string(80, u'x'), "80 characters");
+        name(u"Offer", "Offer");
+        hostsim::user::Type(window, E::kX, u"25,4");
+        for (int32_t unit : {1, 2, 0}) {
+            EXPECT_TRUE(hostsim::user::Choose(window, E::kXUnit, unit));
+            x.push_back(Narrow(ZTWString(uidialoghost::TextOf(window, E::kX).c_str())));
+        }
+        hostsim::user::Type(window, E::kX, u"12,5");
+        // 40000 pt has no 16.16 form: OK stays off until the offset can be stored.
+        hostsim::user::Type(window, E::kY, u"40000");
+        EXPECT_TRUE(hostsim::user::Choose(window, E::kYUnit, 2));
+        ok.emplace_back("40000 pt", Enabled(window, 0x602));
+        hostsim::user::Type(window, E::kY, u"3");
+        ok.emplace_back("3 pt", Enabled(window, 0x602));
+        Click(window, E::kLayoutProtected);
+        // The first component arranged from the top right downwards.
+        Click(window, B::kArrange);
+        Click(window, B::kFirstAlignment + 3);
+        Click(window, 0x602);
+    });
+    ASSERT_EQ(dialog.DoModal(), 0);
+    ASSERT_EQ(dialog.GetResult(), 0x602);
+    EXPECT_EQ(tabs, 2);
+    EXPECT_EQ(ok, (std::vector<std::pair<std::string, bool>>{{"empty", false},
+                                                             {"another's", false},
+                                                             {"another's in other case", true},
+                                                             {"81 characters", false},
+                                                             {"80 characters", true},
+                                                             {"Offer", true},
+                                                             {"40000 pt", false},
+                                                             {"3 pt", true}}));
+    EXPECT_EQ(x, (std::vector<std::string>{"1.000", "72.000", "25.400"}));
+    rafData layout;
+    ASSERT_EQ(edit.TakeElementLayout(layout), 0);
+    EXPECT_EQ(Narrow(layout.rafbezc), "Offer");
+    EXPECT_EQ(layout.rafhofi, DoubleToFixed(12.5 * 72.0 / 25.4)) << "12,5 mm";
+    EXPECT_EQ(layout.rafvofi, 3 * 65536);
+    EXPECT_EQ(edit.GetElementLayout().rafbfls & RasterElementEdit::kLayoutProtectedOnly,
+              RasterElementEdit::kLayoutProtectedOnly);
+    ZTObjArr taken;
+    ASSERT_EQ(edit.GetComponents(taken), 0);
+    ASSERT_EQ(taken.GetCount(), 2);
+    const auto &first = *static_cast<const rkpData *>(taken.GetAt(0));
+    EXPECT_EQ(first.rkpkeyi, -1) << "a temporary key";
+    EXPECT_EQ(first.rkpftys, 2) << "one column";
+    EXPECT_EQ(first.rkpflgi & (RkpBasicOptions::kRightToLeft | RkpBasicOptions::kEdgeRight),
+              RkpBasicOptions::kRightToLeft | RkpBasicOptions::kEdgeRight);
+    EXPECT_EQ(static_cast<const rkpData *>(taken.GetAt(1))->rkpftys, 0) << "the other row is left alone";
+}
+
+TEST(DlgEditRasterElementTest, CancelTakesNothing) {
+    uidialoghost::AppDialogHost host;
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, RasterEditorViewResources());
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, RkpPageViewResources());
+    rafData stored;
+    stored.rafkeyi = 14700201;
+    stored.rafbezc = ZTWString(u"zebra");
+    stored.rafhofi = 72 * 65536;
+    RasterElementEdit edit(nullptr, stored, ZTObjArr(), rkpKeyObj(0));
+    std::string shownName, shownX;
+    DlgEditRasterElement dialog(edit, nullptr);
+    host.Step([&](IWindow *window) {
+        shownName = Narrow(ZTWString(uidialoghost::TextOf(window, DlgEditRasterElement::kName).c_str()));
+        shownX = Narrow(ZTWString(uidialoghost::TextOf(window, DlgEditRasterElement::kX).c_str()));
+        hostsim::user::Type(window, DlgEditRasterElement::kName, u"Other");
+        Click(window, 0x603);
+    });
+    ASSERT_EQ(dialog.DoModal(), 0);
+    EXPECT_EQ(dialog.GetResult(), 0x603);
+    EXPECT_EQ(shownName, "zebra");
+    EXPECT_EQ(shownX, "25.400") << "72 pt in millimetres";
+    EXPECT_EQ(Narrow(edit.GetElementLayout().rafbezc), "zebra");
 }
 
 } // namespace dlg_edit_raster_page_test

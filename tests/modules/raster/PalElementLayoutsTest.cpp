@@ -35,6 +35,11 @@
 #include "ix/window/IxTreeCtrl.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "modules/raster/palettes/PalRasterPages.h"
+#include "modules/raster/editors/RasterElementEdit.h"
+#include "managers/objects/RasterElement.h"
+#include "managers/proxies/RasterMgr.h"
+#include "datamodel/rkrData.h"
+#include "base/core/value/ZTTagStream.h"
 #include "modules/raster/palettes/RasterLayoutTrees.h"
 #include "modules/raster/grids/GridPalette.h"
 #include "modules/raster/grids/PalGridList.h"
@@ -201,6 +206,50 @@ TEST_F(PalElementLayoutsTest, TheButtonsPreviewAndCategoriesFollowTheTreeSelecti
     ASSERT_EQ(dragged.Add(2), 0);
     ASSERT_EQ(palette->GetCategoryList().MoveRows(0, dragged), 0) << log.All();
     EXPECT_EQ(IxDocUtils::IsModified(front), 1);
+
+    // Edit: the editor shows zebra's rows and refuses another layout's name but not its own;
+    // Cancel keeps the layout, OK stores the new name and the relation given to the first row.
+    struct {
+        int32_t accept = 0, rows = 0, firstKey = 0;
+        bool appleTaken = false, ownFree = false;
+    } editor;
+    module.SetElementLayoutDialog([&editor](RasterElementEdit &edit, const IxUIDRef &, int32_t &accepted) -> int32_t {
+        editor.rows = edit.GetList().GetComponentCount();
+        edit.SetTexts(u"Apple", u"0", u"0");
+        editor.appleTaken = !edit.IsNameValid();
+        edit.SetTexts(u"zebra", u"0", u"0");
+        editor.ownFree = edit.IsNameValid();
+        edit.SetTexts(u"Zebra crossing", u"2", u"0");
+        rkrData relation;
+        editor.firstKey = relation.rkrrkpkeyi = edit.GetList().GetComponent(0)->rkpkeyi;
+        relation.rkrtyps = 4;
+        relation.rkrrefi = 0;
+        if (const int32_t rc = edit.GetRelationArray().Add(relation))
+            return rc;
+        accepted = editor.accept;
+        return 0;
+    });
+    const auto zebraName = [this] {
+        return Narrow(RasterMgr(factory).GetRasterElement(rafKeyObj(kZebra), 1)->GetData().rafbezc);
+    };
+    palette->OnControlEvent(P::kEdit, 0);
+    EXPECT_TRUE(g_errors.empty()) << std::hex << g_errors.front();
+    EXPECT_EQ(editor.rows, 3);
+    EXPECT_TRUE(editor.appleTaken);
+    EXPECT_TRUE(editor.ownFree);
+    EXPECT_EQ(zebraName(), "zebra") << "Cancel";
+    editor.accept = 1;
+    palette->OnControlEvent(P::kEdit, 0);
+    EXPECT_TRUE(g_errors.empty()) << std::hex << g_errors.front();
+    EXPECT_EQ(zebraName(), "Zebra crossing");
+    EXPECT_EQ(RasterMgr(factory).GetRasterElement(rafKeyObj(kZebra), 1)->GetData().rafhofi, DoubleToFixed(2 * 72 / 25.4));
+    ZTObjArr relations;
+    ASSERT_EQ(RasterMgr(factory).GetComponentRelations(rkpKeyObj(editor.firstKey), relations, 1, 0), 0);
+    bool bordered = false;
+    for (int32_t i = 0; i < relations.GetCount(); ++i)
+        if (const auto *row = dynamic_cast<const rkrData *>(relations.GetAt(i)))
+            bordered = bordered || (row->rkrtyps == 4 && row->rkrrefi == 0);
+    EXPECT_TRUE(bordered) << "the relation is stored with the rows";
 
     // The empty folder can be deleted, the one with children cannot.
     ASSERT_NO_FATAL_FAILURE(SelectFolder(kSpareBoxes));

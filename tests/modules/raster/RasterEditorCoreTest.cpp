@@ -17,11 +17,13 @@
 #include "modules/raster/editors/RasterEditorPages.h"
 #include "modules/raster/editors/RasterElementEdit.h"
 #include "modules/raster/editors/RkpBasicOptions.h"
+#include "modules/raster/rkp/RuleListData.h"
 
 #include <clocale>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace raster_editor_core_test {
@@ -257,6 +259,185 @@ TEST(RasterElementEditTest, TemporaryKeysAreReplacedByTheStoredKeysInEveryRuleAn
     EXPECT_EQ(short_.RemapComponentKeys(one), -1);
     EXPECT_EQ(short_.GetList().GetComponent(0)->rkpkeyi, -1);
     EXPECT_EQ(static_cast<const rozData *>(short_.GetRuleAssignmentArray().GetAt(0))->rozmaskeyi, -2);
+}
+
+// A component's rule rows are named by their place among its rows of the kind: after a removal
+// two rows can carry one number, and an edit still changes only the row edited; moving keeps the
+// other components' and kinds' rows where they are.
+TEST(RasterElementEditTest, RuleRowsAreEditedByTheirPlaceAmongTheComponentsRowsOfTheKind) {
+    RasterElementEdit edit(nullptr, vgbKeyObj(14700100), ZTObjArr());
+    constexpr int16_t kRules = RasterElementEdit::kPlacementRules;
+    ZTObjArr &all = edit.GetRuleAssignmentArray();
+    ASSERT_EQ(all.Add(Assignment(7, 90, kRules)), 0); // another component's
+    for (int32_t rule : {1, 2, 3})
+        ASSERT_EQ(edit.AddRuleRow(-1, kRules, rule, 1000), 0);
+    ASSERT_EQ(edit.AddRuleRow(-1, RasterElementEdit::kAssetRules, 8, 0), 0);
+    ASSERT_EQ(edit.AddRuleRow(-1, RasterElementEdit::kAssetRules, 9, 0), 0);
+    const auto rows = [&](int32_t component, int16_t kind) {
+        std::vector<std::pair<int32_t, int16_t>> out;
+        for (int32_t i = 0; i < edit.CountRuleRows(component, kind); ++i)
+            out.emplace_back(edit.GetRuleRow(component, kind, i)->rozprukeyi, edit.GetRuleRow(component, kind, i)->roznums);
+        return out;
+    };
+    using Rows = std::vector<std::pair<int32_t, int16_t>>;
+    EXPECT_EQ(rows(-1, kRules), (Rows{{1, 1}, {2, 2}, {3, 3}}));
+    EXPECT_EQ(rows(-1, RasterElementEdit::kAssetRules), (Rows{{8, 0}, {9, 1}})) << "asset rules count from 0";
+
+    // Removing the first and adding one: two rows numbered 3 with one template.
+    ASSERT_EQ(edit.RemoveRuleRow(-1, kRules, 0), 0);
+    ASSERT_EQ(edit.AddRuleRow(-1, kRules, 4, 1000), 0);
+    EXPECT_EQ(rows(-1, kRules), (Rows{{2, 2}, {3, 3}, {4, 3}}));
+    // The second of the two is edited: it changes, the first does not.
+    ASSERT_EQ(edit.SetRuleOfRow(-1, kRules, 2, 5), 0);
+    ASSERT_EQ(edit.SetObjectOfRow(-1, kRules, 2, 2000), 0);
+    EXPECT_EQ(rows(-1, kRules), (Rows{{2, 2}, {3, 3}, {5, 3}}));
+    EXPECT_EQ(edit.GetRuleRow(-1, kRules, 1)->rozobjkeyi, 1000);
+    EXPECT_EQ(edit.GetRuleRow(-1, kRules, 2)->rozobjkeyi, 2000);
+
+    // Moves: the last one up, then past either end nothing.
+    ASSERT_EQ(edit.MoveRuleRow(-1, kRules, 2, -1), 0);
+    EXPECT_EQ(rows(-1, kRules), (Rows{{2, 2}, {5, 3}, {3, 3}}));
+    ASSERT_EQ(edit.MoveRuleRow(-1, kRules, 0, -1), 0);
+    ASSERT_EQ(edit.MoveRuleRow(-1, kRules, 2, 1), 0);
+    EXPECT_EQ(rows(-1, kRules), (Rows{{2, 2}, {5, 3}, {3, 3}}));
+    EXPECT_EQ(rows(7, kRules), (Rows{{90, 0}})) << "another component's row stays as it was";
+    EXPECT_EQ(static_cast<const rozData *>(all.GetAt(0))->rozmaskeyi, 7) << "and where it was";
+    // An index without row is refused and changes nothing.
+    EXPECT_NE(edit.SetRuleOfRow(-1, kRules, 3, 6), 0);
+    EXPECT_NE(edit.RemoveRuleRow(-1, kRules, -1), 0);
+    EXPECT_EQ(edit.CountRuleRows(-1, kRules), 3);
+
+    // What the store takes for the component: its rows in their order.
+    ZTObjArr rules, templates;
+    ZTKeyArr types;
+    ASSERT_EQ(edit.GetRuleAssignments(rkpKeyObj(-1), rules, templates, types), 0);
+    ASSERT_EQ(rules.GetCount(), 5);
+    EXPECT_EQ(static_cast<const pruKeyObj *>(rules.GetAt(1))->prukeyi, 5);
+    EXPECT_EQ(static_cast<const kypKeyObj *>(templates.GetAt(1))->kypkeyi, 2000);
+}
+
+// The rules list offers each row its own rule and the unused ones, adds the first unused rule,
+// and writes a rule chosen in place into the editor's row at that place.
+TEST(RuleListDataTest, ChoicesAddsMovesAndRemovesKeepTheEditorsRowsInStep) {
+    RasterElementEdit edit(nullptr, vgbKeyObj(14700100), ZTObjArr());
+    ZTObjArr rules;
+    for (const auto &[key, name, type] : std::vector<std::tuple<int32_t, const char16_t *, int16_t>>{
+             {48, u"anchor first", 0}, {49, u"Zebra rows", 0}, {50, u"text only", 1}, {51, u"Last", 0}}) {
+        pruData rule;
+        rule.prukeyi = key;
+        rule.prubezc = ZTWString(name);
+        rule.prutyps = type;
+        ASSERT_EQ(rules.Add(rule), 0);
+    }
+    RuleListData list(nullptr, edit);
+    ASSERT_EQ(list.Init(), 0);
+    ASSERT_EQ(list.SetRules(rules), 0);
+    EXPECT_EQ(list.GetOfferedRuleCount(), 3) << "rules of type 0 only";
+    // A row of a rule no longer offered gets no list row; a row of another kind stays aside.
+    ASSERT_EQ(edit.AddRuleRow(-1, RasterElementEdit::kPlacementRules, 77, 1000), 0);
+    ASSERT_EQ(edit.AddRuleRow(-1, RasterElementEdit::kCopyTextRules, 48, 1000), 0);
+    ASSERT_EQ(list.SetComponent(-1), 0);
+    EXPECT_EQ(list.GetRowCount(), 0);
+    EXPECT_EQ(list.AddRule(0), 0);
+    EXPECT_EQ(list.GetRowCount(), 0) << "no template, no rule";
+    for (int32_t i = 0; i < 4; ++i)
+        ASSERT_EQ(list.AddRule(1001 + i), 0);
+    EXPECT_EQ(list.GetRowCount(), 3) << "each offered rule once";
+    const auto rulesOfRows = [&] {
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < edit.CountRuleRows(-1, RasterElementEdit::kPlacementRules); ++i)
+            out.push_back(edit.GetRuleRow(-1, RasterElementEdit::kPlacementRules, i)->rozprukeyi);
+        return out;
+    };
+    EXPECT_EQ(rulesOfRows(), (std::vector<int32_t>{77, 48, 49, 51}));
+    // Removing the first shown row and choosing in place on the last one.
+    ASSERT_EQ(list.RemoveRule(0), 0);
+    EXPECT_EQ(rulesOfRows(), (std::vector<int32_t>{77, 49, 51}));
+    ASSERT_EQ(list.GetFreeRules().GetCount(), 1);
+    LBArray2 choices;
+    int32_t current = -1;
+    ASSERT_EQ(list.GetCellChoices(RuleListData::kRule, list.GetRowKey(1), choices, current), 0);
+    ASSERT_EQ(choices.GetCount(), 2) << "its own rule, then the unused one";
+    EXPECT_EQ(choices.GetKeyAt(0), 51);
+    EXPECT_EQ(choices.GetKeyAt(1), 48);
+    ASSERT_EQ(list.SetCellChoice(RuleListData::kRule, list.GetRowKey(1), 0), 0);
+    EXPECT_EQ(rulesOfRows(), (std::vector<int32_t>{77, 49, 51})) << "its own rule changes nothing";
+    ASSERT_EQ(list.SetCellChoice(RuleListData::kRule, list.GetRowKey(1), 1), 0);
+    EXPECT_EQ(rulesOfRows(), (std::vector<int32_t>{77, 49, 48}));
+    EXPECT_EQ(edit.GetRuleRow(-1, RasterElementEdit::kPlacementRules, 2)->rozobjkeyi, 1003) << "the row keeps its template";
+    // Moving the last shown row up, then binding it to another template.
+    ASSERT_EQ(list.MoveRule(1, -1), 0);
+    EXPECT_EQ(rulesOfRows(), (std::vector<int32_t>{77, 48, 49}));
+    ASSERT_EQ(list.SetTemplateOfRow(0, 2000), 0);
+    EXPECT_EQ(edit.GetRuleRow(-1, RasterElementEdit::kPlacementRules, 1)->rozobjkeyi, 2000);
+    EXPECT_EQ(edit.CountRuleRows(-1, RasterElementEdit::kCopyTextRules), 1) << "the copy-text rule stays";
+}
+
+// The asset rules offer rules of type 1 without templates, numbered from 0.
+TEST(RuleListDataTest, AssetRulesOfferTypeOneRulesAndCountFromZero) {
+    RasterElementEdit edit(nullptr, vgbKeyObj(14700100), ZTObjArr());
+    ZTObjArr rules;
+    for (const auto &[key, type] : std::vector<std::pair<int32_t, int16_t>>{{60, 1}, {61, 0}, {62, 1}}) {
+        pruData rule;
+        rule.prukeyi = key;
+        rule.prubezc = ZTWString(u"rule");
+        rule.prutyps = type;
+        ASSERT_EQ(rules.Add(rule), 0);
+    }
+    AssetRuleListData list(nullptr, edit);
+    ASSERT_EQ(list.Init(), 0);
+    ASSERT_EQ(list.SetRules(rules), 0);
+    ASSERT_EQ(list.SetComponent(-2), 0);
+    EXPECT_EQ(list.GetOfferedRuleCount(), 2);
+    for (int32_t i = 0; i < 3; ++i)
+        ASSERT_EQ(list.AddRule(0), 0);
+    ASSERT_EQ(edit.CountRuleRows(-2, RasterElementEdit::kAssetRules), 2);
+    EXPECT_EQ(edit.CountRuleRows(-2, RasterElementEdit::kPlacementRules), 0);
+    const rozData *first = edit.GetRuleRow(-2, RasterElementEdit::kAssetRules, 0);
+    const rozData *second = edit.GetRuleRow(-2, RasterElementEdit::kAssetRules, 1);
+    EXPECT_EQ(std::make_tuple(first->rozprukeyi, first->roznums, first->rozobjkeyi), std::make_tuple(60, int16_t(0), 0));
+    EXPECT_EQ(std::make_tuple(second->rozprukeyi, second->roznums), std::make_tuple(62, int16_t(1)));
+}
+
+// Copy-text rules are per copy-text template: one rule may serve several templates, numbers count
+// per template, and a choice changes only the shown template's row.
+TEST(RuleListDataTest, CopyTextRulesArePerCopyTextTemplate) {
+    RasterElementEdit edit(nullptr, vgbKeyObj(14700100), ZTObjArr());
+    ZTObjArr rules;
+    for (int32_t key : {70, 71, 72}) {
+        pruData rule;
+        rule.prukeyi = key;
+        rule.prubezc = ZTWString(u"rule");
+        rule.prutyps = 0;
+        ASSERT_EQ(rules.Add(rule), 0);
+    }
+    FTRuleListData list(nullptr, edit);
+    ASSERT_EQ(list.Init(), 0);
+    ASSERT_EQ(list.SetRules(rules), 0);
+    ASSERT_EQ(list.SetComponent(-1), 0);
+    constexpr int16_t kText = RasterElementEdit::kCopyTextRules;
+    for (int32_t copyText : {500, 501}) {
+        ASSERT_EQ(list.SetCopyTextTemplate(copyText), 0);
+        ASSERT_EQ(list.AddRule(0), 0);
+    }
+    ASSERT_EQ(list.SetCopyTextTemplate(500), 0);
+    ASSERT_EQ(list.AddRule(0), 0);
+    EXPECT_EQ(list.GetRowCount(), 2);
+    const auto rowsOf = [&](int32_t copyText) {
+        std::vector<std::pair<int32_t, int16_t>> out;
+        for (int32_t i = 0; i < edit.CountRuleRows(-1, kText, copyText); ++i) {
+            const rozData *row = edit.GetRuleRow(-1, kText, i, copyText);
+            out.emplace_back(row->rozprukeyi, row->roznums);
+        }
+        return out;
+    };
+    using Rows = std::vector<std::pair<int32_t, int16_t>>;
+    EXPECT_EQ(rowsOf(500), (Rows{{70, 1}, {71, 2}}));
+    EXPECT_EQ(rowsOf(501), (Rows{{70, 1}})) << "the same rule for another template, numbered on its own";
+    ASSERT_EQ(list.SetCopyTextTemplate(501), 0);
+    ASSERT_EQ(list.SetCellChoice(RuleListData::kRule, list.GetRowKey(0), 2), 0);
+    EXPECT_EQ(rowsOf(501), (Rows{{72, 1}}));
+    EXPECT_EQ(rowsOf(500), (Rows{{70, 1}, {71, 2}})) << "the other template's rows stay";
 }
 
 TEST(RkpBasicOptionsTest, EachAlignmentButtonStoresItsArrangementAndIsFoundAgainFromIt) {

@@ -20,6 +20,20 @@
 #include "base/core/misc/ZTRealRect.h"
 #include "modules/raster/commands/RasterElementRead.h"
 #include "modules/raster/editors/RasterElementEdit.h"
+#include "modules/raster/editors/DlgEditRasterElement.h"
+#include "modules/raster/editors/RasterEditorViews.h"
+#include "modules/raster/rkp/PalRkpRules.h"
+#include "modules/raster/rkp/PalRkpAssetRules.h"
+#include "modules/raster/rkp/PalRkpFTRules.h"
+#include "modules/raster/rkp/PalRkpLogoIdent.h"
+#include "ix/window/IxWindowManager.h"
+#include "tests/managers/support/ShippedTexts.h"
+#include "modules/raster/rkp/RkpPageViews.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "ix/core/IxPlugin.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/support/TestText.h"
 #include "modules/raster/palettes/ElementLayoutPreview.h"
 #include "tests/support/DemoSession.h"
 
@@ -124,6 +138,97 @@ TEST_F(RasterElementEditDemoTest, RulesAndRelationsComeFromTheWorkingDataAndGoBa
     EXPECT_EQ(static_cast<const rkrData *>(stored.GetAt(0))->rkrrefi, kSecondOfZebra);
     ASSERT_EQ(raster.GetComponentRelations(rkpKeyObj(kSecondOfZebra), stored, 1, 0), 0);
     EXPECT_EQ(stored.GetCount(), 1) << "untouched";
+
+    // The editor with rule-based placement: its Rules tab lists the component's placement rules
+    // by name; moving the first down and checking the template version reach the editor's rows.
+    Sql("UPDATE cnf SET cnfvalc = 'Y' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Layout' AND cnftagc = 'RuleBasedPlacement'");
+    ClientCentralConfigMgr(factory).Clear();
+    uidialoghost::AppDialogHost ui;
+    ui.app.factory = &factory;
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, RasterEditorViewResources());
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, RkpPageViewResources());
+    RasterElementEdit ruled(factory, zebra->GetData(), rows, rkpKeyObj(kSecondOfZebra));
+    ruled.LoadRulesAndRelations();
+    const auto placementRules = [&] {
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < ruled.CountRuleRows(kSecondOfZebra, RasterElementEdit::kPlacementRules); ++i)
+            out.push_back(ruled.GetRuleRow(kSecondOfZebra, RasterElementEdit::kPlacementRules, i)->rozprukeyi);
+        return out;
+    };
+    const std::vector<int32_t> before = placementRules();
+    ASSERT_EQ(before.size(), 2u);
+    {
+    // One editor at a time: its pages are known by their window ids.
+    DlgEditRasterElement dialog(ruled, factory);
+    int32_t tabs = 0;
+    std::vector<std::string> listed;
+    bool upFirst = true;
+    std::vector<bool> notices;
+    ui.Step([&](IWindow *window) {
+        tabs = dialog.GetRider()->GetTabCount();
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgEditRasterElement::kTabs, 1));
+        for (const std::u16string &text : hostsim::user::DrawnTexts(window, PalRkpRules::kList))
+            listed.push_back(testsupport::Narrow(ZTWString(text.c_str())));
+        upFirst = uidialoghost::Enabled(window, PalRkpRules::kUp);
+        uidialoghost::Click(window, PalRkpRules::kDown);
+        uidialoghost::Click(window, PalRkpRules::kCheckVersion);
+        // A text category's component: the text-rule and asset-rule tabs only say why not.
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgEditRasterElement::kTabs, 2));
+        notices.push_back(uidialoghost::Shown(window, PalRkpFTRules::kNotice1));
+        notices.push_back(uidialoghost::Shown(window, PalRkpFTRules::kTemplates));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgEditRasterElement::kTabs, 4));
+        notices.push_back(uidialoghost::Shown(window, PalRkpAssetRules::kNotice));
+        notices.push_back(uidialoghost::Shown(window, PalRkpAssetRules::kIgnoreExisting));
+        uidialoghost::Click(window, 0x602);
+    });
+    ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+    EXPECT_EQ(dialog.GetResult(), 0x602);
+    EXPECT_EQ(tabs, 6) << "Basic, the four rule pages and Logos";
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "Keep together"), listed.end());
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "Align left"), listed.end());
+    EXPECT_FALSE(upFirst) << "the first rule cannot move up";
+    EXPECT_EQ(notices, (std::vector<bool>{true, false, true, false}));
+    }
+    EXPECT_EQ(placementRules(), (std::vector<int32_t>{before[1], before[0]}));
+    // A new logo component: its stored identification is selected in the tree when the Logos
+    // tab shows it, and a click on another element field replaces it.
+    ZTObjArr logoRows;
+    rkpData logo;
+    logo.rkprakkeyi = 14700015;
+    logo.rkpcidc = ZTWString(u"PROVF3C");
+    ASSERT_EQ(logoRows.Add(logo), 0);
+    RasterElementEdit logoEdit(factory, vgbKeyObj(kTemplate), logoRows);
+    // The field texts of the tree, in English.
+    const shippedtexts::ShippedMessages fieldTexts(3, 30003);
+    ASSERT_EQ(fieldTexts.loaded, 0);
+    logoEdit.SetTexts(u"Logo layout", u"0", u"0");
+    DlgEditRasterElement logoDialog(logoEdit, factory);
+    bool chosenAtOpen = false, okAtOpen = false, treeShown = false;
+    ui.Step([&](IWindow *window) {
+        hostsim::user::Type(window, DlgEditRasterElement::kName, u"Logo layout");
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgEditRasterElement::kTabs, 5));
+        treeShown = uidialoghost::Shown(window, PalRkpLogoIdent::kTree);
+        auto *logos = dynamic_cast<PalRkpLogoIdent *>(IxWindowManager::Get()->FindWindow(PalRkpLogoIdent::kWindowId));
+        chosenAtOpen = logos && logos->IsLogoRuleChosen();
+        okAtOpen = uidialoghost::Enabled(window, 0x602);
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window, PalRkpLogoIdent::kTree, u"Element field  5"));
+        uidialoghost::Click(window, 0x602);
+    });
+    ASSERT_EQ(logoDialog.DoModal(), 0) << log.All();
+    EXPECT_EQ(logoDialog.GetResult(), 0x602);
+    EXPECT_TRUE(treeShown) << "a logo category's component";
+    EXPECT_TRUE(chosenAtOpen) << "the stored text, in any case, names element field 3";
+    EXPECT_TRUE(okAtOpen);
+    ZTObjArr logoTaken;
+    ASSERT_EQ(logoEdit.GetComponents(logoTaken), 0);
+    ASSERT_EQ(logoTaken.GetCount(), 1);
+    EXPECT_EQ(testsupport::Narrow(static_cast<const rkpData *>(logoTaken.GetAt(0))->rkpcidc), "provf5c");
+
+    ZTObjArr taken;
+    ASSERT_EQ(ruled.GetComponents(taken), 0);
+    for (int32_t i = 0; i < taken.GetCount(); ++i)
+        if (const auto *row = static_cast<const rkpData *>(taken.GetAt(i)); row->rkpkeyi == kSecondOfZebra)
+            EXPECT_EQ(row->rkpflgi & PalRkpRules::kCheckVersionBit, PalRkpRules::kCheckVersionBit);
 }
 
 // zebra's components back to front: beta at (1, 2) 30 x 10 points, Alpha and gamma at the origin

@@ -57,6 +57,8 @@
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxPageUtils.h"
+#include "ix/utils/IxUIDRefUtils.h"
+#include "platform/hostsim/io/DocumentCommands.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "ix/utils/IxStoriesFacadeSlot.h"
@@ -102,6 +104,25 @@
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "modules/raster/model/RasterOrderings.h"
 #include "modules/raster/editors/RasterPageEdit.h"
+#include "modules/raster/editors/RasterElementEdit.h"
+#include "modules/raster/editors/KypTree.h"
+#include "app/contracts/CompTemplateContext.h"
+#include "base/core/list/RootKeyObj.h"
+#include "base/core/list/ZTObjGroup.h"
+#include "base/core/value/LBObjArr.h"
+#include "app/ui/ConvertUnit.h"
+#include "datamodel/rkrData.h"
+#include "host/ui/snapshots/InSnapShotRoutines.h"
+#include "host/document/documents/InAttributeWriters.h"
+#include "host/values/graphics/InAttributeColor.h"
+#include "host/values/graphics/InGraphicAttribute.h"
+#include "ix/objects/IxAttributeMakers.h"
+#include "ix/window/IxSnapShotUtils.h"
+#include "host/document/documents/InLayObjDocUtils.h"
+#include "ix/utils/IxImageInstallSettings.h"
+#include "tests/host/ImageFiles.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WindowsPath.h"
 #include "modules/raster/palettes/RfpNamesListData.h"
 #include "modules/raster/palettes/RkpListData.h"
 #include "app/core/FrontDocumentSeam.h"
@@ -436,6 +457,53 @@ TEST_F(RasterPlaceHostTest, APageLayoutPutsEachFieldsElementLayoutAtItsPositionF
     EXPECT_DOUBLE_EQ(first.at(kComponents[0]).left, corner.x + 1);
     EXPECT_DOUBLE_EQ(second.at(kComponents[1]).left, corner.x + 100);
     EXPECT_DOUBLE_EQ(second.at(kComponents[1]).top, corner.y);
+
+    // Its overview: a letter-size document named from the template's and the layout's names with
+    // the separator replaced, a labelled box per field at its place and the print head above the
+    // page.
+    testsupport::ScopedSlot<IxTextUtilsHost> texts{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    const shippedtexts::ShippedMessages english(3, 30005);
+    ASSERT_EQ(english.loaded, 0);
+    DocTemplate *loaded = DocTemplateMgr(factory).FindTemplate(vgbKeyObj(kTemplate), 1);
+    ASSERT_NE(loaded, nullptr);
+    vgbData renamed;
+    ASSERT_EQ(renamed = loaded->GetData(), 0);
+    renamed.vgbbezc = ZTWString(u"a/b");
+    loaded->SetData(renamed);
+    IxUIDRef overview;
+    ASSERT_EQ(raster.CreateRasterPageOverview(overview, vgbKeyObj(kTemplate), 1, rasKeyObj(14700690)), 0) << log.All();
+    ASSERT_FALSE(overview.IsNull());
+    EXPECT_EQ(IxDocUtils::IsDocOpen(overview), 1) << "the overview stays open to be looked at";
+    ZTWString name;
+    ASSERT_EQ(IxDocUtils::GetDocName(overview, name), 0);
+    EXPECT_EQ(testsupport::Narrow(name), "a_b__Any two");
+    IxUIDRef page;
+    IxUIDRefUtils::GetRelatedOne(page, overview, 0);
+    // The host was asked for a letter page (its pages keep their own size).
+    EXPECT_DOUBLE_EQ(hostsim::DocumentCommands::GetLastNewDocument().width, 612.0);
+    EXPECT_DOUBLE_EQ(hostsim::DocumentCommands::GetLastNewDocument().height, 792.0);
+    ZTRealPoint pageOrigin;
+    ASSERT_EQ(IxLayObjUtils::GetOrigin(page, pageOrigin), 0);
+    IxUIDRefList items;
+    (void)IxLayObjUtils::GetDocumentItems(overview, items, 1);
+    std::map<std::string, std::pair<double, double>> boxes;
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        IxUIDRef story;
+        int32_t start = 0, end = 0, length = 0;
+        ZTWString text;
+        ZTRealRect at;
+        if (IxTextUtils::GetStoryOfFrame(*items.GetAt(i), story, start, end, length) == 0 && !story.IsNull() &&
+            IxTextUtils::GetStoryText(story, 0, length, text) == 0 &&
+            IxLayObjUtils::GetPasteboardBounds(*items.GetAt(i), at) == 0)
+            boxes[testsupport::Narrow(text).substr(0, testsupport::Narrow(text).find_last_not_of("\r\n") + 1)] = {
+                at.left - pageOrigin.x, at.top - pageOrigin.y};
+    }
+    using Boxes = std::map<std::string, std::pair<double, double>>;
+    EXPECT_EQ(boxes, (Boxes{{"1, zebra", {100.0, 50.0}},
+                            {"2, zebra", {200.0, 50.0}},
+                            {"a/b_Any two, for any page", {0.0, -28.346}}}))
+        << "the print head keeps the names as they are";
+    EXPECT_EQ(IxDocUtils::CloseDocument(overview), 0);
 }
 
 TEST_F(RasterPlaceHostTest, TheSecondSideOfSeparateDoublePagesGoesOnTheFollowingPage) {
@@ -660,6 +728,200 @@ TEST_F(RasterPlaceHostTest, PlacedRasterComponentsAreCompleteOnlyWithTheLayoutOb
         EXPECT_EQ(found.GetCount(), 3);
     }
     EXPECT_EQ(raster.IsSelectionComplete(third), 0);
+
+    // Read out as a new element layout: two frames placed from the striped part, each its own
+    // component, the second showing a picture. Their previews are drawn in the category colours.
+    testsupport::ScopedSlot<InGraphicAttributePutFn> writer{InGraphicAttributePutSlot, InWriteGraphicAttribute};
+    testsupport::ScopedSlot<IxAttributeMaker> colors{InAttributeColorMakerSlot, MakeInAttributeColor};
+    testsupport::ScopedSlot<IxSnapShotHost> snapshots{IxSnapShotHostSlot, InSnapShotUtilsRoutines};
+    const UID plainUid = host.driver.Frame(db, host.driver.LayerOf(db),
+                                          PMRect(origin.x + 40, origin.y + 600, origin.x + 140, origin.y + 640));
+    const UID pictureUid = host.driver.Frame(db, host.driver.LayerOf(db),
+                                             PMRect(origin.x + 160, origin.y + 610, origin.x + 200, origin.y + 650));
+    const IxUIDRef plain = StorageHost::Handle(db, plainUid), picture = StorageHost::Handle(db, pictureUid);
+    testsupport::TempFolder folder{"rasterread"};
+    const std::string tiff = folder.Local("offer.tif");
+    hosttest::WriteTiff(tiff, 40, 20, 72);
+    const auto showPicture = [&] {
+        ASSERT_EQ(InLayObjDocUtils::InstallImage(picture, testsupport::PathOf(tiff), IxImageInstallSettings(1, 0)), 0);
+        ASSERT_EQ(IxLayObjUtils::HasGraphicContent(picture), 1);
+    };
+    showPicture();
+    int32_t instance = 901;
+    for (const IxUIDRef &item : {plain, picture}) {
+        KypSlug part(kStripedPart, 2);
+        InstSlug placedPart(27, instance++);
+        ASSERT_EQ(IxSlugUtils::SetSlug(item, part), 0);
+        ASSERT_EQ(IxSlugUtils::SetSlug(item, placedPart), 0);
+    }
+    IxUIDRefList frames;
+    ASSERT_EQ(frames.Add(plain), 0);
+    ASSERT_EQ(frames.Add(picture), 0);
+    ASSERT_EQ(IxLayoutUtils::SetSelection(frames), 0);
+    ASSERT_EQ(raster.IsSelectionComplete(frames), 1) << log.All();
+    IxMsgEventManager *messages = IxMsgEventManager::Get();
+    ASSERT_NE(messages, nullptr);
+    const auto told = [messages] {
+        int32_t posted = 0;
+        for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(*messages))
+            posted += m.id == 1066 ? 1 : 0;
+        messages->RemoveQueued(1066);
+        return posted;
+    };
+    messages->RemoveQueued(1066);
+    const auto layoutsNamed = [this](const char *name) {
+        LBArray2 names;
+        EXPECT_EQ(RasterMgr(factory).FillRasterElementList(vgbKeyObj(kTemplate), names, 1), 0);
+        std::vector<int32_t> keys;
+        for (int32_t i = 0; i < names.GetCount(); ++i)
+            if (testsupport::Narrow(*names.GetTextAt(i)) == name)
+                keys.push_back(names.GetKeyAt(i));
+        return keys;
+    };
+    struct Script {
+        int32_t accept = 0;
+        std::vector<int32_t> keys;
+        std::vector<std::pair<std::string, bool>> names;
+        const char16_t *name = u"Offer";
+    } script;
+    raster.SetElementLayoutDialog([&script](RasterElementEdit &edit, const IxUIDRef &, int32_t &accepted) -> int32_t {
+        script.keys.clear();
+        for (int32_t i = 0; i < edit.GetList().GetComponentCount(); ++i)
+            script.keys.push_back(edit.GetList().GetComponent(i)->rkpkeyi);
+        script.names.clear();
+        edit.SetUnits(DialogUnits::kMillimetre, DialogUnits::kMillimetre);
+        for (const char16_t *tried : {u"zebra", u"", script.name}) {
+            edit.SetTexts(ZTWString(tried), u"12,5", u"0");
+            script.names.emplace_back(testsupport::Narrow(ZTWString(tried)), edit.IsNameValid());
+        }
+        edit.SetTexts(ZTWString(std::u16string(81, u'x').c_str()), u"12,5", u"0");
+        script.names.emplace_back("81 characters", edit.IsNameValid());
+        edit.SetTexts(ZTWString(script.name), u"12,5", u"0");
+        // The first component tied to the second on its left side.
+        if (edit.GetList().GetComponentCount() == 2) {
+            rkrData relation;
+            relation.rkrrkpkeyi = edit.GetList().GetComponent(0)->rkpkeyi;
+            relation.rkrtyps = 3;
+            relation.rkrrefi = edit.GetList().GetComponent(1)->rkpkeyi;
+            if (const int32_t rc = edit.GetRelationArray().Add(relation))
+                return rc;
+        }
+        accepted = script.accept;
+        return 0;
+    });
+    const vgbKeyObj docTemplate(kTemplate);
+    rafKeyObj offer;
+    ASSERT_EQ(raster.ReadElementLayoutFromDoc(doc, docTemplate, hirKeyObj(), rafKeyObj(0), &offer), 0) << log.All();
+    EXPECT_EQ(script.keys, (std::vector<int32_t>{-1, -2})) << "one row per component, not stored yet";
+    EXPECT_EQ(script.names, (std::vector<std::pair<std::string, bool>>{
+                                {"zebra", false}, {"", false}, {"Offer", true}, {"81 characters", false}}));
+    EXPECT_TRUE(layoutsNamed("Offer").empty()) << "Cancel stores nothing";
+    EXPECT_EQ(offer.rafkeyi, 0);
+    EXPECT_EQ(IxLayObjUtils::HasGraphicContent(picture), 1) << "and leaves the frames as they were";
+    EXPECT_EQ(told(), 1) << "the palettes are told all the same";
+
+    script.accept = 1;
+    const int32_t rasterInstance = raster.GetNextInstanceNumber(docTemplate);
+    ASSERT_EQ(IxLayoutUtils::SetSelection(frames), 0);
+    ASSERT_EQ(raster.ReadElementLayoutFromDoc(doc, docTemplate, hirKeyObj(), rafKeyObj(0), &offer), 0) << log.All();
+    ASSERT_EQ(layoutsNamed("Offer"), std::vector<int32_t>{offer.rafkeyi});
+    EXPECT_EQ(told(), 1);
+    RasterElement *stored = manager.GetRasterElement(offer, 1);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetData().rafhofi, DoubleToFixed(12.5 * 72.0 / 25.4)) << "12,5 mm";
+    EXPECT_EQ(stored->GetData().rafbrei, DoubleToFixed(160.0)) << "both frames measured together";
+    ZTObjArr offerComponents;
+    ASSERT_EQ(manager.SelectComponentsOfElement(offer, offerComponents, 1), 0);
+    ASSERT_EQ(offerComponents.GetCount(), 2);
+    std::vector<int32_t> storedKeys;
+    for (const IxUIDRef &item : {plain, picture}) {
+        RkpSlug component;
+        RafSlug layoutSlug;
+        KypSlug part;
+        InstSlug readInstance(31, 0);
+        ASSERT_EQ(IxSlugUtils::GetSlug(item, component), 1);
+        EXPECT_EQ(component.rafkey, offer.rafkeyi);
+        storedKeys.push_back(component.rkpkey);
+        ASSERT_EQ(IxSlugUtils::GetSlug(item, layoutSlug), 1);
+        EXPECT_EQ(layoutSlug.rafkey, offer.rafkeyi);
+        EXPECT_EQ(IxSlugUtils::GetSlug(item, part), 0) << "the template's slug is gone";
+        ASSERT_EQ(IxSlugUtils::GetSlug(item, readInstance), 1);
+        EXPECT_EQ(readInstance.key, rasterInstance);
+        // Each component's stored object can be placed again.
+        RasterComponent *row = manager.GetRasterComponent(rkpKeyObj(component.rkpkey), 1);
+        ASSERT_NE(row, nullptr);
+        IxLayObj object;
+        EXPECT_EQ(row->ReadBlobObject(*object.GetData()), 0);
+    }
+    EXPECT_NE(storedKeys[0], storedKeys[1]);
+    EXPECT_EQ(IxLayObjUtils::HasGraphicContent(picture), 0) << "emptied after OK";
+    ZTObjArr relations;
+    ASSERT_EQ(manager.GetComponentRelations(rkpKeyObj(storedKeys[0]), relations, 1, 0), 0);
+    ASSERT_EQ(relations.GetCount(), 1);
+    EXPECT_EQ(static_cast<const rkrData *>(relations.GetAt(0))->rkrrefi, storedKeys[1]) << "the temporary key remapped";
+
+    // Updating "Offer" from its moved frames: the editor refuses the other layouts' names too, and
+    // Cancel leaves the frames' plain where it is.
+    showPicture();
+    RfpSlug field(14700690, 2);
+    ASSERT_EQ(IxSlugUtils::SetSlugOnItems(picture, field), 0);
+    IxUIDRefList grouped;
+    (void)IxLayoutUtils::GetSelection(&grouped, 0);
+    ASSERT_EQ(grouped.GetCount(), 1) << "the read frames were grouped";
+    script.accept = 0;
+    script.name = u"Offer";
+    ASSERT_EQ(raster.UpdateElementLayoutFromDoc(doc, docTemplate, offer), 0) << log.All();
+    EXPECT_EQ(script.keys, storedKeys);
+    EXPECT_EQ(script.names[0], std::make_pair(std::string("zebra"), false));
+    EXPECT_EQ(script.names[2], std::make_pair(std::string("Offer"), true)) << "its own name is free";
+    EXPECT_EQ(IxLayObjUtils::HasGraphicContent(picture), 1) << "Cancel leaves the contents";
+    RfpSlug kept;
+    EXPECT_EQ(IxSlugUtils::GetSlug(picture, kept), 1) << "and the field slug";
+    ZTObjArr unchanged;
+    ASSERT_EQ(manager.SelectComponentsOfElement(offer, unchanged, 1), 0);
+    ASSERT_EQ(unchanged.GetCount(), 2);
+    EXPECT_EQ(static_cast<const rkpKeyObj *>(unchanged.GetAt(0))->rkpkeyi +
+                  static_cast<const rkpKeyObj *>(unchanged.GetAt(1))->rkpkeyi,
+              storedKeys[0] + storedKeys[1]);
+    script.accept = 1;
+    ASSERT_EQ(raster.UpdateElementLayoutFromDoc(doc, docTemplate, offer), 0) << log.All();
+    EXPECT_EQ(layoutsNamed("Offer"), std::vector<int32_t>{offer.rafkeyi}) << "rebuilt under its key";
+    EXPECT_EQ(IxLayObjUtils::HasGraphicContent(picture), 0);
+    EXPECT_EQ(IxSlugUtils::GetSlug(picture, kept), 0);
+    RkpSlug rebuilt;
+    ASSERT_EQ(IxSlugUtils::GetSlug(plain, rebuilt), 1);
+    EXPECT_EQ(rebuilt.rafkey, offer.rafkeyi);
+    EXPECT_NE(rebuilt.rkpkey, storedKeys[0]) << "the rebuilt components have new keys";
+    ZTObjArr rebuiltComponents;
+    ASSERT_EQ(manager.SelectComponentsOfElement(offer, rebuiltComponents, 1), 0);
+    EXPECT_EQ(rebuiltComponents.GetCount(), 2);
+
+    // The rule pages' template tree lists the template document's templates of the component's
+    // category only, and names the first of them for a rule added without a chosen template.
+    const auto treeOf = [this](int32_t category, kypKeyObj &first) {
+        ZTObjHashTable nodes;
+        KypTreeLoader loader(factory, &nodes);
+        CompTemplateContext context;
+        context.vgbKey = vgbKeyObj(kTemplate);
+        context.editMode = 1;
+        loader.SetContext(context);
+        loader.SetCategory(category);
+        ZTObjGroup root{RootKeyObj()};
+        EXPECT_EQ(loader.LoadChildren(root), 0);
+        std::set<std::string> names;
+        for (int32_t i = 0; i < root.GetChildren().GetCount(); ++i)
+            names.insert(testsupport::Narrow(root.GetChildren().GetName(i)));
+        EXPECT_EQ(loader.ReleaseGroup(root), 0);
+        first = loader.GetFirstTemplate();
+        return names;
+    };
+    kypKeyObj firstTemplate;
+    const std::set<std::string> striped = treeOf(14700011, firstTemplate);
+    EXPECT_EQ(striped.count("Striped part"), 1u);
+    EXPECT_EQ(striped.count("Pair part"), 1u);
+    EXPECT_EQ(firstTemplate.kypkeyi, kPairPart) << "by name";
+    EXPECT_EQ(treeOf(14700012, firstTemplate).count("Striped part"), 0u) << "another category's templates are left out";
+    EXPECT_EQ(treeOf(0, firstTemplate).count("Striped part"), 1u) << "no filter";
 }
 
 TEST_F(RasterPlaceHostTest, UpdatingAPageLayoutGivesThePlacementsTheSlugsOfTheFieldsThatReplaceTheirs) {

@@ -1,0 +1,63 @@
+#include "modules/raster/editors/KypTree.h"
+
+#include "app/contracts/CompTemplateContext.h"
+#include "app/contracts/IModContext.h"
+#include "app/core/ModContextPtr.h"
+#include "base/core/list/ZTObjGroup.h"
+#include "base/core/value/LBObjArr.h"
+#include "managers/objects/CompTemplate.h"
+#include "managers/proxies/ClientCompTemplateMgr.h"
+#include "modules/templates/CompTemplateKinds.h"
+
+KypTreeLoader::KypTreeLoader(DataModelFactory *factory, ZTObjHashTable *nodes)
+    : CompTemplateTreeLoader(factory, nodes), m_factory(factory) {}
+
+bool KypTreeLoader::Admits(const kypData &row) const {
+    return m_category == 0 || row.kyprakkeyi == m_category;
+}
+
+int32_t KypTreeLoader::FindFirstTemplate() {
+    m_first = kypKeyObj();
+    const CompTemplateContext &context = GetContext();
+    if (!m_factory || context.vgbKey.vgbkeyi == 0)
+        return 0;
+    ClientCompTemplateMgr manager(m_factory);
+    LBObjArr templates;
+    if (const int32_t rc = manager.ListDocTemplateTemplates(context.vgbKey, context.editMode, templates, 0, 1))
+        return rc;
+    templates.SortByName(1);
+    for (int32_t i = 0; i < templates.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const kypKeyObj *>(templates.GetDataSet(i));
+        const CompTemplate *found = key ? manager.GetCompTemplate(*key, context.editMode, 0) : nullptr;
+        if (found && Admits(found->GetData()) && VisibleKind(found->GetData()) != 0) {
+            m_first = *key;
+            return 0;
+        }
+    }
+    return 0;
+}
+
+int32_t KypTreeLoader::LoadChildren(ZTObjGroup &group) {
+    if (ModContextPtr context; context) {
+        CompTemplateContext current;
+        context->GetCompTemplateContext(current);
+        SetContext(current);
+    }
+    const ZTDataSet2 *key = group.GetKey();
+    if (key && key->GetClassId() == comptemplatekinds::kRoot)
+        if (const int32_t rc = FindFirstTemplate())
+            return rc;
+    return CompTemplateTreeLoader::LoadChildren(group);
+}
+
+KypTreeCtrlData::KypTreeCtrlData(DataModelFactory *factory, ZTObjHashTable *nodes, KypTreeLoader *loader)
+    : CompTemplateDataProvider(factory, nodes, loader), m_kypLoader(loader) {}
+
+void KypTreeCtrlData::SetCategory(int32_t rakkeyi) {
+    if (m_kypLoader)
+        m_kypLoader->SetCategory(rakkeyi);
+}
+
+void KypTreeCtrlData::GetFirstTemplateKey(kypKeyObj &out) const {
+    out = m_kypLoader ? m_kypLoader->GetFirstTemplate() : kypKeyObj();
+}

@@ -1,0 +1,133 @@
+#include "modules/raster/rkp/PalRkpAssetRules.h"
+
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/object/ZTErrors.h"
+#include "datamodel/rkpData.h"
+#include "ix/core/IxAlert.h"
+#include "ix/window/IxButton.h"
+#include "ix/window/IxCheckBox.h"
+#include "ix/window/IxListBox.h"
+#include "ix/window/IxStaticText.h"
+#include "modules/raster/rkp/RuleListData.h"
+
+#include <new>
+#include <utility>
+
+namespace pal_rkp_asset_rules {
+constexpr int32_t kCountOne = 0x602AF, kCountMany = 0x602B0;
+} // namespace pal_rkp_asset_rules
+
+PalRkpAssetRules::PalRkpAssetRules(Editor editor)
+    : IxPallete(kWindowId, kResourceId, kEditorWindowId, 3, kTitleTextId, -1), m_editor(std::move(editor)) {}
+
+PalRkpAssetRules::~PalRkpAssetRules() {
+    if (m_list)
+        m_list->SetListData(nullptr);
+}
+
+void PalRkpAssetRules::CreateControls() {
+    IxControl *controls[6] = {};
+    int32_t rc = 0;
+    if (!(controls[0] = new (std::nothrow) IxStaticText(this, kTitle, 0x82004A)) ||
+        !(controls[1] = m_list = new (std::nothrow) IxListBox(this, kList)) ||
+        !(controls[2] = new (std::nothrow) IxButton(this, kAdd, 0x82004C)) ||
+        !(controls[3] = new (std::nothrow) IxButton(this, kRemove, 0x82004D)) ||
+        !(controls[4] = new (std::nothrow) IxStaticText(this, kNotice, 0x82004B)) ||
+        !(controls[5] = new (std::nothrow) IxCheckBox(this, kIgnoreExisting, 0x820059)))
+        rc = ZTErr::ALLOCERR;
+    for (IxControl *control : controls)
+        if (rc == 0)
+            rc = control->Attach();
+    m_controls = rc == 0;
+    if (rc != 0)
+        IxErrorAlert(rc);
+}
+
+void PalRkpAssetRules::InitControls() {
+    if (!m_controls || !m_editor.edit)
+        return;
+    m_rules.reset(new (std::nothrow) AssetRuleListData(m_editor.factory, *m_editor.edit));
+    const int32_t rc = m_rules ? m_rules->Init() : ZTErr::ALLOCERR;
+    if (rc == 0) {
+        m_list->SetDisplayParams(pal_rkp_asset_rules::kCountOne, pal_rkp_asset_rules::kCountMany);
+        m_list->SetListData(m_rules.get());
+    } else {
+        IxErrorAlert(rc);
+    }
+    if (m_row)
+        SetComponent(m_row);
+}
+
+void PalRkpAssetRules::SetComponent(rkpData *row) {
+    m_row = row;
+    if (!m_row || !m_rules)
+        return;
+    ZTObjArr rules;
+    int32_t rc = m_editor.rules ? m_editor.rules(rules) : 0;
+    if (rc == 0)
+        rc = m_rules->SetRules(rules);
+    if (rc == 0)
+        rc = m_rules->SetComponent(m_row->rkpkeyi);
+    if (rc != 0)
+        IxErrorAlert(rc);
+    if (auto *box = dynamic_cast<IxCheckBox *>(GetControlManager().FindControl(kIgnoreExisting)))
+        box->SetChecked((m_row->rkpflgi & kIgnoreExistingBit) ? 1 : 0);
+    Select(0);
+    UpdateControls();
+}
+
+int32_t PalRkpAssetRules::SelectedRow() const {
+    return m_list ? m_list->GetSelectedRow() : -1;
+}
+
+void PalRkpAssetRules::Select(int32_t row) {
+    if (m_list && m_rules && row >= 0 && row < m_rules->GetRowCount())
+        m_list->SelectRow(row, 1);
+}
+
+void PalRkpAssetRules::OnControlEvent(int32_t widgetId, int32_t event) {
+    (void)event;
+    if (!m_row || !m_rules)
+        return;
+    int32_t rc = 0;
+    const int32_t row = SelectedRow();
+    switch (widgetId) {
+    case kAdd:
+        rc = m_rules->AddRule(0);
+        Select(m_rules->GetRowCount() - 1);
+        break;
+    case kRemove:
+        rc = m_rules->RemoveRule(row);
+        // The row after it, or the one before when it was the last.
+        Select(row < m_rules->GetRowCount() ? row : row - 1);
+        break;
+    case kIgnoreExisting:
+        if (auto *box = dynamic_cast<IxCheckBox *>(GetControlManager().FindControl(kIgnoreExisting)))
+            m_row->rkpflgi = box->IsChecked() ? (m_row->rkpflgi | kIgnoreExistingBit)
+                                              : (m_row->rkpflgi & ~kIgnoreExistingBit);
+        break;
+    default:
+        break;
+    }
+    if (rc != 0)
+        IxErrorAlert(rc);
+    UpdateControls();
+}
+
+void PalRkpAssetRules::UpdateControls() {
+    if (!m_controls)
+        return;
+    const bool asset = m_editor.categoryType && m_editor.categoryType() == kAssetCategory;
+    for (int32_t id : {kTitle, kList, kAdd, kRemove, kIgnoreExisting})
+        if (IxControl *control = GetControlManager().FindControl(id))
+            control->Show(asset ? 1 : 0);
+    if (IxControl *notice = GetControlManager().FindControl(kNotice))
+        notice->Show(asset ? 0 : 1);
+    const int32_t rows = m_rules ? m_rules->GetRowCount() : 0;
+    EnableControl(kAdd, m_rules && rows < m_rules->GetOfferedRuleCount() ? 1 : 0);
+    EnableControl(kRemove, rows > 0 && SelectedRow() >= 0 ? 1 : 0);
+}
+
+void PalRkpAssetRules::Resize(int32_t width, int32_t height) {
+    SetSize(width, height);
+}

@@ -1,0 +1,215 @@
+#include "modules/raster/rkp/PalRkpFTRules.h"
+
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/object/ZTErrors.h"
+#include "datamodel/kypData.h"
+#include "datamodel/rkpData.h"
+#include "ix/core/IxAlert.h"
+#include "ix/window/IxButton.h"
+#include "ix/window/IxListBox.h"
+#include "ix/window/IxSplitBar.h"
+#include "ix/window/IxStaticText.h"
+#include "managers/objects/CompTemplate.h"
+#include "managers/objects/ComponentAssignmentSelector.h"
+#include "managers/proxies/ClientCompTemplateMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/raster/editors/RasterElementEdit.h"
+#include "modules/raster/rkp/RuleListData.h"
+
+#include <new>
+#include <utility>
+
+namespace pal_rkp_ft_rules {
+using P = PalRkpFTRules;
+// Copy-text templates are assigned to their component template with this kind.
+constexpr int16_t kCopyTextAssignment = 320;
+constexpr int32_t kCountOne = 0x602AF, kCountMany = 0x602B0;
+constexpr int32_t kRuleParts[] = {P::kTemplatesTitle, P::kTemplates, P::kRulesTitle, P::kRules, P::kSplit,
+                                  P::kAdd,            P::kRemove,    P::kUp,         P::kDown};
+} // namespace pal_rkp_ft_rules
+
+namespace prf = pal_rkp_ft_rules;
+
+FTKypListData::FTKypListData(DataModelFactory *factory) : MCData2(-1), m_factory(factory) {}
+
+int32_t FTKypListData::Init() {
+    m_name = ZTString("FTKypListData");
+    return AddColumnWithTextId(0, 0x201, 0x820035, 100, 0, 0);
+}
+
+int32_t FTKypListData::Load(int32_t templateKey) {
+    ClearRows();
+    if (!m_factory || templateKey == 0)
+        return 0;
+    ZTObjArr keys;
+    const ComponentAssignmentSelector assigned(m_factory, templateKey, 0, prf::kCopyTextAssignment, 0);
+    if (const int32_t rc = ClientCompTemplateMgr(m_factory).GetAssignedTemplates(assigned, keys, 1, 1))
+        return rc;
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        if (const auto *key = dynamic_cast<const kypKeyObj *>(keys.GetAt(i)); key)
+            if (const int32_t rc = AddRow(key->kypkeyi))
+                return rc;
+    return 0;
+}
+
+ZTWString FTKypListData::GetCellText(int32_t columnId, int32_t rowKey) {
+    (void)columnId;
+    if (!m_factory)
+        return ZTWString();
+    const CompTemplate *found = ClientCompTemplateMgr(m_factory).GetCompTemplate(kypKeyObj(rowKey, 0), 1, 0);
+    return found ? found->GetData().kypbezc : ZTWString();
+}
+
+PalRkpFTRules::PalRkpFTRules(Editor editor)
+    : IxPallete(kWindowId, kResourceId, kEditorWindowId, 3, kTitleTextId, -1), m_editor(std::move(editor)) {}
+
+PalRkpFTRules::~PalRkpFTRules() {
+    if (m_templateBox)
+        m_templateBox->SetListData(nullptr);
+    if (m_ruleBox)
+        m_ruleBox->SetListData(nullptr);
+}
+
+void PalRkpFTRules::CreateControls() {
+    IxControl *controls[14] = {};
+    int32_t rc = 0;
+    if (!(controls[0] = new (std::nothrow) IxStaticText(this, kTemplatesTitle, 0x820035)) ||
+        !(controls[1] = m_templateBox = new (std::nothrow) IxListBox(this, kTemplates)) ||
+        !(controls[2] = new (std::nothrow) IxSplitBar(this, kSplit)) ||
+        !(controls[3] = new (std::nothrow) IxStaticText(this, kRulesTitle, 0x820036)) ||
+        !(controls[4] = m_ruleBox = new (std::nothrow) IxListBox(this, kRules)) ||
+        !(controls[5] = new (std::nothrow) IxButton(this, kAdd, 0x820037)) ||
+        !(controls[6] = new (std::nothrow) IxButton(this, kRemove, 0x820038)) ||
+        !(controls[7] = new (std::nothrow) IxButton(this, kUp, 0x820039)) ||
+        !(controls[8] = new (std::nothrow) IxButton(this, kDown, 0x82003A)) ||
+        !(controls[9] = new (std::nothrow) IxStaticText(this, kNotice1, 0x82003B)) ||
+        !(controls[10] = new (std::nothrow) IxStaticText(this, kNotice2, 0x82003C)) ||
+        !(controls[11] = new (std::nothrow) IxStaticText(this, kNotice3, 0x82003D)) ||
+        !(controls[12] = new (std::nothrow) IxStaticText(this, kTwice1, 0x820047)) ||
+        !(controls[13] = new (std::nothrow) IxStaticText(this, kTwice2, 0x820048)))
+        rc = ZTErr::ALLOCERR;
+    for (IxControl *control : controls)
+        if (rc == 0)
+            rc = control->Attach();
+    m_controls = rc == 0;
+    if (rc != 0)
+        IxErrorAlert(rc);
+}
+
+void PalRkpFTRules::InitControls() {
+    if (!m_controls || !m_editor.edit)
+        return;
+    m_templates.reset(new (std::nothrow) FTKypListData(m_editor.factory));
+    m_rules.reset(new (std::nothrow) FTRuleListData(m_editor.factory, *m_editor.edit));
+    int32_t rc = m_templates && m_rules ? m_templates->Init() : ZTErr::ALLOCERR;
+    if (rc == 0)
+        rc = m_rules->Init();
+    if (rc == 0) {
+        m_templateBox->SetDisplayParams(prf::kCountOne, prf::kCountMany);
+        m_ruleBox->SetDisplayParams(prf::kCountOne, prf::kCountMany);
+        m_templateBox->SetListData(m_templates.get());
+        m_ruleBox->SetListData(m_rules.get());
+    } else {
+        IxErrorAlert(rc);
+    }
+    if (m_row)
+        SetComponent(m_row);
+}
+
+void PalRkpFTRules::SetComponent(rkpData *row) {
+    m_row = row;
+    if (!m_row || !m_templates || !m_rules)
+        return;
+    ZTObjArr rules;
+    int32_t rc = m_editor.rules ? m_editor.rules(rules) : 0;
+    if (rc == 0)
+        rc = m_rules->SetRules(rules);
+    if (rc == 0)
+        rc = m_rules->SetComponent(m_row->rkpkeyi);
+    if (rc == 0)
+        rc = m_templates->Load(m_row->rkpkypkeyi);
+    if (rc != 0)
+        IxErrorAlert(rc);
+    if (m_templateBox && m_templates->GetRowCount() > 0)
+        m_templateBox->SelectRow(0, 1);
+    ShowTemplateRules();
+    UpdateControls();
+}
+
+void PalRkpFTRules::ShowTemplateRules() {
+    const int32_t index = m_templateBox ? m_templateBox->GetSelectedRow() : -1;
+    const int32_t copyText = index >= 0 && index < m_templates->GetRowCount() ? m_templates->GetRowKey(index) : 0;
+    if (const int32_t rc = m_rules->SetCopyTextTemplate(copyText))
+        IxErrorAlert(rc);
+    SelectRule(0);
+}
+
+int32_t PalRkpFTRules::SelectedRule() const {
+    return m_ruleBox ? m_ruleBox->GetSelectedRow() : -1;
+}
+
+void PalRkpFTRules::SelectRule(int32_t row) {
+    if (m_ruleBox && m_rules && row >= 0 && row < m_rules->GetRowCount())
+        m_ruleBox->SelectRow(row, 1);
+}
+
+void PalRkpFTRules::OnControlEvent(int32_t widgetId, int32_t event) {
+    (void)event;
+    if (!m_row || !m_rules || !m_templates)
+        return;
+    int32_t rc = 0;
+    const int32_t row = SelectedRule();
+    switch (widgetId) {
+    case kTemplates:
+        ShowTemplateRules();
+        break;
+    case kAdd:
+        // No rule without a copy-text template to bind it to.
+        if (m_templateBox && m_templateBox->GetSelectedRow() >= 0) {
+            rc = m_rules->AddRule(0);
+            SelectRule(m_rules->GetRowCount() - 1);
+        }
+        break;
+    case kRemove:
+        rc = m_rules->RemoveRule(row);
+        SelectRule(row < m_rules->GetRowCount() ? row : row - 1);
+        break;
+    case kUp:
+    case kDown:
+        rc = m_rules->MoveRule(row, widgetId == kUp ? -1 : 1);
+        SelectRule(row + (widgetId == kUp ? -1 : 1));
+        break;
+    default:
+        break;
+    }
+    if (rc != 0)
+        IxErrorAlert(rc);
+    UpdateControls();
+}
+
+void PalRkpFTRules::UpdateControls() {
+    if (!m_controls)
+        return;
+    const bool copyTextBox = m_editor.categoryType && m_editor.categoryType() == kCopyTextBoxCategory;
+    const bool twice = m_editor.edit && m_editor.edit->CountSameCategory(m_row) > 1;
+    for (int32_t id : prf::kRuleParts)
+        if (IxControl *control = GetControlManager().FindControl(id))
+            control->Show(copyTextBox && !twice ? 1 : 0);
+    for (int32_t id : {kNotice1, kNotice2, kNotice3})
+        if (IxControl *control = GetControlManager().FindControl(id))
+            control->Show(copyTextBox ? 0 : 1);
+    for (int32_t id : {kTwice1, kTwice2})
+        if (IxControl *control = GetControlManager().FindControl(id))
+            control->Show(copyTextBox && twice ? 1 : 0);
+    const int32_t rows = m_rules ? m_rules->GetRowCount() : 0;
+    const int32_t row = SelectedRule();
+    const bool hasTemplate = m_templateBox && m_templateBox->GetSelectedRow() >= 0;
+    EnableControl(kAdd, m_rules && hasTemplate && rows < m_rules->GetOfferedRuleCount() ? 1 : 0);
+    EnableControl(kRemove, rows > 0 && row >= 0 ? 1 : 0);
+    EnableControl(kUp, rows >= 2 && row > 0 ? 1 : 0);
+    EnableControl(kDown, rows >= 2 && row >= 0 && row < rows - 1 ? 1 : 0);
+}
+
+void PalRkpFTRules::Resize(int32_t width, int32_t height) {
+    SetSize(width, height);
+}

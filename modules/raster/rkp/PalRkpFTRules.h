@@ -1,0 +1,78 @@
+// The element-layout editor's "Text rules" tab: for a component of a copy-text-box category, the
+// copy-text templates of its component template and, for the selected one, the placement rules
+// that apply to copy text made from it, in their order; a notice for other categories and for a
+// category the layout holds twice.
+#pragma once
+
+#include "base/core/list/MCData2.h"
+#include "ix/window/IxPallete.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class DataModelFactory;
+class FTRuleListData;
+class IxListBox;
+class RasterElementEdit;
+class ZTObjArr;
+class rkpData;
+
+// The copy-text templates assigned to a component template, by their keys.
+class FTKypListData : public MCData2 {
+public:
+    explicit FTKypListData(DataModelFactory *factory);
+    [[nodiscard]] int32_t Init();
+    // The rows of the template's copy-text templates (assignments of kind 320); none for key 0.
+    [[nodiscard]] int32_t Load(int32_t templateKey);
+    ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
+
+private:
+    DataModelFactory *m_factory;
+};
+
+class PalRkpFTRules : public IxPallete {
+public:
+    static constexpr int32_t kWindowId = 0xAD553, kResourceId = 30139, kTitleTextId = 0x820034;
+    static constexpr int32_t kEditorWindowId = 0xAD31B;
+    static constexpr int32_t kTemplatesTitle = 0xAD56E, kTemplates = 0xAD56F, kRulesTitle = 0xAD570, kRules = 0xAD571,
+                             kSplit = 0xAD585, kNotice1 = 0xAD576, kNotice2 = 0xAD577, kNotice3 = 0xAD578,
+                             kTwice1 = 0xAD586, kTwice2 = 0xAD587, kAdd = 0xAD572, kRemove = 0xAD573, kUp = 0xAD574,
+                             kDown = 0xAD575;
+    static constexpr int32_t kCopyTextBoxCategory = 4;
+
+    struct Editor {
+        RasterElementEdit *edit = nullptr;
+        DataModelFactory *factory = nullptr;
+        std::function<int32_t(ZTObjArr &rules)> rules;
+        std::function<int32_t()> categoryType;
+    };
+
+    explicit PalRkpFTRules(Editor editor);
+    ~PalRkpFTRules() override;
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    void UpdateControls() override;
+    ZTWString GetClassName() override { return ZTWString(u"PalRkpFTRules"); }
+
+    void SetComponent(rkpData *row);
+    void Resize(int32_t width, int32_t height);
+    FTRuleListData *GetRuleList() const { return m_rules.get(); }
+    FTKypListData *GetTemplateList() const { return m_templates.get(); }
+
+private:
+    // The selected copy-text template's rules into the rules list.
+    void ShowTemplateRules();
+    int32_t SelectedRule() const;
+    void SelectRule(int32_t row);
+
+    Editor m_editor;
+    rkpData *m_row = nullptr;
+    IxListBox *m_templateBox = nullptr;
+    IxListBox *m_ruleBox = nullptr;
+    std::unique_ptr<FTKypListData> m_templates;
+    std::unique_ptr<FTRuleListData> m_rules;
+    bool m_controls = false;
+};

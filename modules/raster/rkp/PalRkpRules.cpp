@@ -1,0 +1,206 @@
+#include "modules/raster/rkp/PalRkpRules.h"
+
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
+#include "datamodel/kypData.h"
+#include "datamodel/rkpData.h"
+#include "ix/core/IxAlert.h"
+#include "ix/window/IxButton.h"
+#include "ix/window/IxCheckBox.h"
+#include "ix/window/IxListBox.h"
+#include "ix/window/IxSplitBar.h"
+#include "ix/window/IxStaticText.h"
+#include "ix/window/IxTreeCtrl.h"
+#include "modules/raster/editors/KypTree.h"
+#include "modules/raster/editors/RasterElementEdit.h"
+#include "modules/raster/rkp/RuleListData.h"
+
+#include <new>
+#include <utility>
+#include <vector>
+
+namespace pal_rkp_rules {
+using P = PalRkpRules;
+constexpr int32_t kNodeBuckets = 101;
+constexpr int32_t kCountOne = 0x602AF, kCountMany = 0x602B0;
+// The parts shown while rules are allowed, and the notice shown while they are not.
+constexpr int32_t kRuleParts[] = {P::kTitle, P::kList, P::kSplit, P::kTemplatesTitle, P::kTree,
+                                  P::kAdd,   P::kRemove, P::kUp,  P::kDown};
+constexpr int32_t kNotices[] = {P::kNotice1, P::kNotice2, P::kNotice3};
+} // namespace pal_rkp_rules
+
+namespace prr = pal_rkp_rules;
+
+PalRkpRules::PalRkpRules(Editor editor)
+    : IxPallete(kWindowId, kResourceId, kEditorWindowId, 3, kTitleTextId, -1), m_editor(std::move(editor)) {}
+
+// The controls go with the page: they must not point at the models then.
+PalRkpRules::~PalRkpRules() {
+    if (m_list)
+        m_list->SetListData(nullptr);
+    if (m_tree)
+        m_tree->SetController(nullptr);
+}
+
+void PalRkpRules::CreateControls() {
+    IxControl *controls[13] = {};
+    int32_t rc = 0;
+    if (!(controls[0] = new (std::nothrow) IxCheckBox(this, kCheckVersion, 0x820054)) ||
+        !(controls[1] = m_list = new (std::nothrow) IxListBox(this, kList)) ||
+        !(controls[2] = new (std::nothrow) IxStaticText(this, kTitle, 0x82002B)) ||
+        !(controls[3] = new (std::nothrow) IxSplitBar(this, kSplit)) ||
+        !(controls[4] = new (std::nothrow) IxStaticText(this, kTemplatesTitle, 0x82002C)) ||
+        !(controls[5] = m_tree = new (std::nothrow) IxTreeCtrl(this, kTree)) ||
+        !(controls[6] = new (std::nothrow) IxButton(this, kAdd, 0x82002D)) ||
+        !(controls[7] = new (std::nothrow) IxButton(this, kRemove, 0x82002E)) ||
+        !(controls[8] = new (std::nothrow) IxButton(this, kUp, 0x82002F)) ||
+        !(controls[9] = new (std::nothrow) IxButton(this, kDown, 0x820030)) ||
+        !(controls[10] = new (std::nothrow) IxStaticText(this, kNotice1, 0x820031)) ||
+        !(controls[11] = new (std::nothrow) IxStaticText(this, kNotice2, 0x820032)) ||
+        !(controls[12] = new (std::nothrow) IxStaticText(this, kNotice3, 0x820033)))
+        rc = ZTErr::ALLOCERR;
+    for (IxControl *control : controls)
+        if (rc == 0)
+            rc = control->Attach();
+    m_controls = rc == 0;
+    if (rc != 0)
+        IxErrorAlert(rc);
+}
+
+void PalRkpRules::InitControls() {
+    if (!m_controls || !m_editor.edit)
+        return;
+    int32_t rc = 0;
+    m_nodes.reset(new (std::nothrow) ZTObjHashTable(prr::kNodeBuckets));
+    if (m_nodes)
+        m_loader.reset(new (std::nothrow) KypTreeLoader(m_editor.factory, m_nodes.get()));
+    if (m_loader)
+        m_treeControl.reset(new (std::nothrow) KypTreeCtrlData(m_editor.factory, m_nodes.get(), m_loader.get()));
+    m_rules.reset(new (std::nothrow) RuleListData(m_editor.factory, *m_editor.edit));
+    if (!m_treeControl || !m_rules)
+        rc = ZTErr::ALLOCERR;
+    if (rc == 0)
+        rc = m_rules->Init();
+    if (rc == 0) {
+        m_tree->SetController(m_treeControl.get());
+        m_list->SetDisplayParams(prr::kCountOne, prr::kCountMany);
+        m_list->SetListData(m_rules.get());
+        if (auto *split = static_cast<IxSplitBar *>(GetControlManager().FindControl(kSplit)))
+            split->SetRange(210, 80);
+    }
+    if (rc != 0)
+        IxErrorAlert(rc);
+    if (m_row)
+        SetComponent(m_row);
+}
+
+void PalRkpRules::SetComponent(rkpData *row) {
+    m_row = row;
+    if (!m_row || !m_rules)
+        return;
+    if (auto *box = dynamic_cast<IxCheckBox *>(GetControlManager().FindControl(kCheckVersion)))
+        box->SetChecked((m_row->rkpflgi & kCheckVersionBit) ? 1 : 0);
+    ZTObjArr rules;
+    int32_t rc = m_editor.rules ? m_editor.rules(rules) : 0;
+    if (rc == 0)
+        rc = m_rules->SetRules(rules);
+    if (rc == 0)
+        rc = m_rules->SetComponent(m_row->rkpkeyi);
+    if (rc == 0 && m_treeControl) {
+        m_treeControl->SetCategory(m_row->rkprakkeyi);
+        ZTDiscard(m_treeControl->Rebuild(0, 1), "a tree that cannot be read stays empty");
+    }
+    if (rc != 0)
+        IxErrorAlert(rc);
+    Select(0);
+    UpdateControls();
+}
+
+int32_t PalRkpRules::SelectedRow() const {
+    return m_list ? m_list->GetSelectedRow() : -1;
+}
+
+void PalRkpRules::Select(int32_t row) {
+    if (m_list && m_rules && row >= 0 && row < m_rules->GetRowCount())
+        m_list->SelectRow(row, 1);
+}
+
+int32_t PalRkpRules::SelectedTemplate() const {
+    if (!m_treeControl)
+        return 0;
+    ZTObjArr templates;
+    if (m_treeControl->GetTreeSelection(&templates, nullptr, nullptr, nullptr) != 1 || templates.GetCount() != 1)
+        return 0;
+    const auto *key = dynamic_cast<const kypKeyObj *>(templates.GetAt(0));
+    return key ? key->kypkeyi : 0;
+}
+
+int32_t PalRkpRules::RunButton(int32_t widgetId) {
+    const int32_t row = SelectedRow();
+    switch (widgetId) {
+    case kAdd: {
+        int32_t chosen = SelectedTemplate();
+        if (chosen == 0 && m_treeControl) {
+            kypKeyObj first;
+            m_treeControl->GetFirstTemplateKey(first);
+            chosen = first.kypkeyi;
+        }
+        const int32_t rc = m_rules->AddRule(chosen);
+        Select(m_rules->GetRowCount() - 1);
+        return rc;
+    }
+    case kRemove:
+        return m_rules->RemoveRule(row);
+    case kUp:
+    case kDown: {
+        const int32_t delta = widgetId == kUp ? -1 : 1;
+        const int32_t rc = m_rules->MoveRule(row, delta);
+        Select(row + delta);
+        return rc;
+    }
+    case kTree:
+        if (const int32_t chosen = SelectedTemplate())
+            return m_rules->SetTemplateOfRow(row, chosen);
+        return 0;
+    case kCheckVersion:
+        if (auto *box = dynamic_cast<IxCheckBox *>(GetControlManager().FindControl(kCheckVersion)))
+            m_row->rkpflgi = box->IsChecked() ? (m_row->rkpflgi | kCheckVersionBit) : (m_row->rkpflgi & ~kCheckVersionBit);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+void PalRkpRules::OnControlEvent(int32_t widgetId, int32_t event) {
+    (void)event;
+    if (!m_row || !m_rules)
+        return;
+    if (const int32_t rc = RunButton(widgetId))
+        IxErrorAlert(rc);
+    UpdateControls();
+}
+
+void PalRkpRules::UpdateControls() {
+    if (!m_controls)
+        return;
+    const int32_t same = m_editor.edit ? m_editor.edit->CountSameCategory(m_row) : 0;
+    const bool allowed = same <= 1;
+    for (int32_t id : prr::kRuleParts)
+        if (IxControl *control = GetControlManager().FindControl(id))
+            control->Show(allowed ? 1 : 0);
+    for (int32_t id : prr::kNotices)
+        if (IxControl *control = GetControlManager().FindControl(id))
+            control->Show(allowed ? 0 : 1);
+    const int32_t rows = m_rules ? m_rules->GetRowCount() : 0;
+    const int32_t row = SelectedRow();
+    EnableControl(kAdd, m_rules && rows < m_rules->GetOfferedRuleCount() && same == 1 ? 1 : 0);
+    EnableControl(kRemove, rows > 0 && row >= 0 ? 1 : 0);
+    EnableControl(kUp, rows >= 2 && row > 0 ? 1 : 0);
+    EnableControl(kDown, rows >= 2 && row >= 0 && row < rows - 1 ? 1 : 0);
+}
+
+void PalRkpRules::Resize(int32_t width, int32_t height) {
+    SetSize(width, height);
+}

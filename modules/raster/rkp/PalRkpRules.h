@@ -1,0 +1,72 @@
+// The element-layout editor's "Rules" tab: the placement rules of the selected raster component
+// in the order they apply, each bound to a component template of the tree beside the list, and
+// the check of the template's version. With several components of the component's category the
+// page only says that no rules are allowed.
+#pragma once
+
+#include "ix/window/IxPallete.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class DataModelFactory;
+class IxListBox;
+class IxTreeCtrl;
+class KypTreeCtrlData;
+class KypTreeLoader;
+class RasterElementEdit;
+class RuleListData;
+class ZTObjArr;
+class ZTObjHashTable;
+class rkpData;
+
+class PalRkpRules : public IxPallete {
+public:
+    static constexpr int32_t kWindowId = 0xAD552, kResourceId = 30138, kTitleTextId = 0x82002A;
+    static constexpr int32_t kEditorWindowId = 0xAD31B;
+    static constexpr int32_t kTitle = 0xAD563, kCheckVersion = 0xAD59E, kList = 0xAD564, kSplit = 0xAD584,
+                             kNotice1 = 0xAD56B, kNotice2 = 0xAD56C, kNotice3 = 0xAD56D, kTemplatesTitle = 0xAD565,
+                             kAdd = 0xAD567, kRemove = 0xAD568, kUp = 0xAD569, kDown = 0xAD56A, kTree = 0xAD566;
+    // rkpflgi: check the component template's version when the rules are applied.
+    static constexpr int32_t kCheckVersionBit = 0x4000;
+
+    // What the page asks of the editor: its rows and the catalogue type's rules (pruData, by
+    // name).
+    struct Editor {
+        RasterElementEdit *edit = nullptr;
+        DataModelFactory *factory = nullptr;
+        std::function<int32_t(ZTObjArr &rules)> rules;
+    };
+
+    explicit PalRkpRules(Editor editor);
+    ~PalRkpRules() override;
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    void UpdateControls() override;
+    ZTWString GetClassName() override { return ZTWString(u"PalRkpRules"); }
+
+    // The row (not owned) becomes the current component: its rules, the tree of its category.
+    void SetComponent(rkpData *row);
+    void Resize(int32_t width, int32_t height);
+    RuleListData *GetList() const { return m_rules.get(); }
+
+private:
+    int32_t SelectedRow() const;
+    void Select(int32_t row);
+    [[nodiscard]] int32_t RunButton(int32_t widgetId);
+    // The single template selected in the tree; 0 without one.
+    int32_t SelectedTemplate() const;
+
+    Editor m_editor;
+    rkpData *m_row = nullptr;
+    IxListBox *m_list = nullptr;
+    IxTreeCtrl *m_tree = nullptr;
+    std::unique_ptr<ZTObjHashTable> m_nodes;
+    std::unique_ptr<KypTreeLoader> m_loader;
+    std::unique_ptr<KypTreeCtrlData> m_treeControl;
+    std::unique_ptr<RuleListData> m_rules;
+    bool m_controls = false;
+};

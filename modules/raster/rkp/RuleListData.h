@@ -1,0 +1,88 @@
+// The rules list of the element-layout editor's "Rules" tab: a component's placement-rule rows in
+// the order they apply, each with its rule (chosen in place from the rule itself and the rules no
+// other row uses) and its component template. The rows are the editor's own: a choice is written
+// into the row at that place, so it lands in the row edited even where numbers repeat.
+#pragma once
+
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/list/MCInplData2.h"
+
+#include <cstdint>
+
+class DataModelFactory;
+class RasterElementEdit;
+
+class RuleListData : public MCInplData2 {
+public:
+    static constexpr int32_t kRule = 0, kTemplate = 1;
+
+    // Neither is owned; without factory the templates have no names.
+    RuleListData(DataModelFactory *factory, RasterElementEdit &edit);
+    ~RuleListData() override;
+
+    // The list name and the columns.
+    [[nodiscard]] virtual int32_t Init();
+    // The offered rules: copies of those of the list's rule type (pruData), in the order given.
+    [[nodiscard]] int32_t SetRules(const ZTObjArr &rules);
+    // The component whose kind-410 rows the list shows.
+    [[nodiscard]] int32_t SetComponent(int32_t component);
+    // The rows again from the editor's rows: one per row whose rule is offered.
+    [[nodiscard]] int32_t Rebuild();
+
+    // A new row with the first rule no row uses, bound to the template; nothing (and 0) when
+    // every rule is used or, for a list with templates, without template.
+    [[nodiscard]] int32_t AddRule(int32_t templateKey);
+    [[nodiscard]] int32_t RemoveRule(int32_t index);
+    [[nodiscard]] int32_t MoveRule(int32_t index, int32_t delta);
+    [[nodiscard]] int32_t SetTemplateOfRow(int32_t index, int32_t templateKey);
+    // Choice 0 is the row's own rule and changes nothing; choice c the c-th rule no row uses.
+    [[nodiscard]] int32_t SetCellChoice(int32_t columnId, int32_t rowKey, int32_t index) override;
+
+    int32_t GetOfferedRuleCount() const { return m_offered.GetCount(); }
+    const LBArray2 &GetFreeRules() const { return m_free; }
+    int32_t GetComponent() const { return m_component; }
+
+protected:
+    // Only the rows bound to this template; kAnyObject: all.
+    int32_t m_object = -1;
+
+protected:
+    // The rows of another kind of assignment, offering rules of another type, with or without
+    // templates.
+    RuleListData(DataModelFactory *factory, RasterElementEdit &edit, int16_t kind, int16_t ruleType,
+                 bool templates);
+
+private:
+    ZTWString TemplateName(int32_t templateKey) const;
+    // The editor's row index of the list row; -1 when none.
+    [[nodiscard]] int32_t RowIndexOf(int32_t rowKey);
+
+    DataModelFactory *m_factory;
+    RasterElementEdit &m_edit;
+    int16_t m_kind;
+    int16_t m_ruleType;
+    bool m_templates;
+    int32_t m_component = 0;
+    ZTObjArr m_offered;
+    LBArray2 m_used;
+    LBArray2 m_free;
+};
+
+// The "Text rules" tab's rule list: a component's copy-text rules (kind 411) of one copy-text
+// template, numbered per template, with rules of type 0; no template column.
+class FTRuleListData : public RuleListData {
+public:
+    FTRuleListData(DataModelFactory *factory, RasterElementEdit &edit);
+    [[nodiscard]] int32_t Init() override;
+    // The copy-text template whose rules the list shows; the rows again.
+    [[nodiscard]] int32_t SetCopyTextTemplate(int32_t templateKey);
+};
+
+// The "Asset rules" tab's list: a component's asset-rule rows (kind 412, numbered from 0), each
+// with its rule of type 1 chosen in place; no templates.
+class AssetRuleListData : public RuleListData {
+public:
+    AssetRuleListData(DataModelFactory *factory, RasterElementEdit &edit);
+    [[nodiscard]] int32_t Init() override;
+};
