@@ -629,6 +629,79 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_TRUE(host->TakeAlerts().empty());
         EXPECT_TRUE(std::filesystem::exists(edited));
         EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
+
+        // Files dropped from the desktop. The asset server works on the test's copy and works off
+        // the jobs when the client's wait has moved the virtual clock on.
+        struct AssetsOnCopy {
+            servicestest::SuiteStandin &standin;
+            ~AssetsOnCopy() { EXPECT_EQ(standin->Control("assets database="), "ok\n"); }
+        } assetsOnCopy{s_standin};
+        ASSERT_EQ(s_standin->Control("assets database=" + m_database), "ok\n");
+        const auto runJobsWhileWaiting = [&] {
+            hostsim::IdlePump::Get().RunLater(500, [&] { EXPECT_EQ(s_standin->Control("assets run"), "done 1\n"); });
+        };
+        std::filesystem::create_directories(folder.Local("desktop"));
+        const std::string dropped = folder.Local("desktop/kettle-retouched.png"),
+                          first = folder.Local("desktop/teapot-side.jpg"), second = folder.Local("desktop/teapot-top.png");
+        std::filesystem::copy_file(folder.Local("image-browser.png"), dropped);
+        std::filesystem::copy_file(s_standin.Folder() + "/store/hires/16100001/v1", first);
+        std::filesystem::copy_file(folder.Local("image-browser.png"), second);
+        std::ofstream(second, std::ios::app) << "second";
+        SysPoint redKettle{}, kettle{};
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kThumbnails, u"Red kettle", redKettle));
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kThumbnails, u"Kettle", kettle));
+        // One file with the control key held onto the red kettle: the import image dialog comes,
+        // and as a new variant the file becomes an asset of its own whose original is the red
+        // kettle, listed and selected beside it.
+        {
+            constexpr WidgetID kNewVariant = 0xAD516;
+            std::string asked;
+            host->ScriptDo([&asked](IWindow *dialog) {
+                InterfacePtr<IWindowTitle> shown(dialog, IWindowTitle::kDefaultIID);
+                asked = shown ? psys::Utf16ToUtf8(shown->GetTitle().GetUTF16()) : "(no title)";
+                EXPECT_TRUE(hostsim::user::Click(dialog, kNewVariant));
+            });
+            host->ScriptClick(0x602);
+            runJobsWhileWaiting();
+            host->HoldModifierKeys(false, false, true);
+            const hostsim::ui::DragOutcome outcome = host->DropFiles({dropped}, {kettle, redKettle});
+            host->HoldModifierKeys(false, false, false);
+            host->RunIdle(kIdleStep);
+            EXPECT_TRUE(outcome.dropped);
+            EXPECT_EQ(host->CountScriptSteps(), 0u) << "the import image dialog came";
+            EXPECT_EQ(asked, "Import asset");
+            EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM bld WHERE bldbldkeyi = 16100001 AND "
+                                                         "bldfnmc LIKE '%.png'"),
+                      "1");
+            EXPECT_EQ(text(kInfoLine), "2 of 3 objects selected");
+            EXPECT_TRUE(host->TakeAlerts().empty());
+        }
+        // Two files onto the thumbnails, imported synchronously with the values of the first for
+        // the second: one job per file, both worked off while the client waits, and the two new
+        // assets on the light table.
+        {
+            constexpr WidgetID kSynchronous = 0xAD5C7;
+            processRowAged(60);
+            host->ScriptDo([](IWindow *dialog) { EXPECT_TRUE(hostsim::user::Click(dialog, kSynchronous)); });
+            host->ScriptClick(0x602);
+            answerAlert();
+            hostsim::IdlePump::Get().RunLater(500, [&] { EXPECT_EQ(s_standin->Control("assets run"), "done 2\n"); });
+            EXPECT_TRUE(host->DropFiles({first, second}, {redKettle, kettle}).dropped);
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u) << "the asset dialog and the submitted message came";
+            EXPECT_NE(told.find("2 import jobs have been submitted to the VESK Asset Server."), std::string::npos)
+                << told;
+            EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(done, ' ') FROM (SELECT tsjtyps || '/' || "
+                                                         "tsjstas || '/' || bldfnmc AS done FROM tsj JOIN bld ON bldkeyi "
+                                                         "= tsjlf1i WHERE bldfnmc LIKE 'teapot-%' ORDER BY tsjkeyi)"),
+                      "15/5/teapot-side.jpg 15/5/teapot-top.png");
+            EXPECT_EQ(text(kInfoLine), "0 of 2 objects selected");
+            EXPECT_TRUE(host->TakeAlerts().empty());
+        }
+        search(kFind, u"kettle");
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
     }
     // "Put asset into the selected box" with a graphic frame selected in the front document: the
     // frame shows the image and carries its slug. A filled frame asks first, and No keeps it as it
