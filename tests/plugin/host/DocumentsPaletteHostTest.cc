@@ -632,9 +632,28 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
 
         // Files dropped from the desktop. The asset server works on the test's copy and works off
         // the jobs when the client's wait has moved the virtual clock on.
+        // Afterwards the files the imports stored are taken out of the server's store again, which
+        // later sessions share.
         struct AssetsOnCopy {
             servicestest::SuiteStandin &standin;
-            ~AssetsOnCopy() { EXPECT_EQ(standin->Control("assets database="), "ok\n"); }
+            std::vector<std::filesystem::path> before = Stored();
+            std::vector<std::filesystem::path> Stored() const {
+                std::vector<std::filesystem::path> paths;
+                for (const auto &entry : std::filesystem::recursive_directory_iterator(standin.Folder() + "/store"))
+                    paths.push_back(entry.path());
+                std::sort(paths.begin(), paths.end());
+                return paths;
+            }
+            ~AssetsOnCopy() {
+                EXPECT_EQ(standin->Control("assets database="), "ok\n");
+                EXPECT_EQ(standin->Control("assets clear"), "ok\n");
+                std::vector<std::filesystem::path> added;
+                const std::vector<std::filesystem::path> now = Stored();
+                std::set_difference(now.begin(), now.end(), before.begin(), before.end(), std::back_inserter(added));
+                std::error_code ignored;
+                for (auto made = added.rbegin(); made != added.rend(); ++made)
+                    std::filesystem::remove_all(*made, ignored);
+            }
         } assetsOnCopy{s_standin};
         ASSERT_EQ(s_standin->Control("assets database=" + m_database), "ok\n");
         const auto runJobsWhileWaiting = [&] {
@@ -676,26 +695,59 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             EXPECT_EQ(text(kInfoLine), "2 of 3 objects selected");
             EXPECT_TRUE(host->TakeAlerts().empty());
         }
-        // Two files onto the thumbnails, imported synchronously with the values of the first for
-        // the second: one job per file, both worked off while the client waits, and the two new
-        // assets on the light table.
+        // Two files onto the thumbnails. With the asset server's row 1000 s old nothing is
+        // submitted and the user is told the server is not running.
+        const std::string jobsSql = "SELECT COUNT(*) FROM tsj";
+        const std::string jobsBefore = testsupport::QueryText(m_database, jobsSql);
+        processRowAged(1000);
+        answerAlert();
+        answerAlert();
+        EXPECT_TRUE(host->DropFiles({first, second}, {redKettle, kettle}).dropped);
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the two messages came";
+        EXPECT_NE(told.find("0 import jobs have been submitted"), std::string::npos) << told;
+        EXPECT_NE(told.find("The VESK Asset Server is not running. Asset import or update is not possible."),
+                  std::string::npos)
+            << told;
+        EXPECT_EQ(testsupport::QueryText(m_database, jobsSql), jobsBefore);
+        // With a fresh row they are imported synchronously with the values of the first for the
+        // second: one job per file, worked off while the client waits. The first job fails: the
+        // failure list names its file with the server's text, and the light table shows the
+        // other new asset.
         {
             constexpr WidgetID kSynchronous = 0xAD5C7;
             processRowAged(60);
+            ASSERT_EQ(s_standin->Control("assets fail The file is damaged"), "ok\n");
             host->ScriptDo([](IWindow *dialog) { EXPECT_TRUE(hostsim::user::Click(dialog, kSynchronous)); });
             host->ScriptClick(0x602);
             answerAlert();
+            std::string failures;
+            host->ScriptDo([&failures](IWindow *dialog) {
+                InterfacePtr<IWindowTitle> shown(dialog, IWindowTitle::kDefaultIID);
+                failures = shown ? psys::Utf16ToUtf8(shown->GetTitle().GetUTF16()) + " | " : "(no title) | ";
+                constexpr WidgetID kRows = 0xAD517;
+                for (const std::u16string &drawn : hostsim::user::DrawnTexts(dialog, kRows))
+                    failures += psys::Utf16ToUtf8(drawn) + " | ";
+            });
+            host->ScriptClick(0x602);
             hostsim::IdlePump::Get().RunLater(500, [&] { EXPECT_EQ(s_standin->Control("assets run"), "done 2\n"); });
             EXPECT_TRUE(host->DropFiles({first, second}, {redKettle, kettle}).dropped);
             host->RunIdle(kIdleStep);
-            EXPECT_EQ(host->CountScriptSteps(), 0u) << "the asset dialog and the submitted message came";
+            EXPECT_EQ(host->CountScriptSteps(), 0u) << "the asset dialog, the submitted message and the failures came";
             EXPECT_NE(told.find("2 import jobs have been submitted to the VESK Asset Server."), std::string::npos)
                 << told;
-            EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(done, ' ') FROM (SELECT tsjtyps || '/' || "
-                                                         "tsjstas || '/' || bldfnmc AS done FROM tsj JOIN bld ON bldkeyi "
-                                                         "= tsjlf1i WHERE bldfnmc LIKE 'teapot-%' ORDER BY tsjkeyi)"),
-                      "15/5/teapot-side.jpg 15/5/teapot-top.png");
-            EXPECT_EQ(text(kInfoLine), "0 of 2 objects selected");
+            EXPECT_EQ(std::stoi(testsupport::QueryText(m_database, jobsSql)) - std::stoi(jobsBefore), 2);
+            EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(tsjstas || '/' || tsjerrc, ' ') FROM (SELECT "
+                                                         "tsjstas, tsjerrc FROM tsj WHERE tsjstas = 4 AND tsjerrc = 'The "
+                                                         "file is damaged')"),
+                      "4/The file is damaged");
+            EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(tsjtyps || '/' || tsjstas || '/' || bldfnmc, "
+                                                         "' ') FROM tsj JOIN bld ON bldkeyi = tsjlf1i WHERE bldfnmc LIKE "
+                                                         "'teapot-%'"),
+                      "15/5/teapot-top.png");
+            EXPECT_NE(failures.find("Import failed | "), std::string::npos) << failures;
+            EXPECT_NE(failures.find("teapot-side.jpg: The file is damaged"), std::string::npos) << failures;
+            EXPECT_EQ(text(kInfoLine), "0 of 1 objects selected");
             EXPECT_TRUE(host->TakeAlerts().empty());
         }
         search(kFind, u"kettle");
