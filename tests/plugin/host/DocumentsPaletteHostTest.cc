@@ -669,9 +669,35 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         SysPoint redKettle{}, kettle{};
         ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kThumbnails, u"Red kettle", redKettle));
         ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kThumbnails, u"Kettle", kettle));
-        // One file with the control key held onto the red kettle: the import image dialog comes,
-        // and as a new variant the file becomes an asset of its own whose original is the red
-        // kettle, listed and selected beside it.
+        const std::string variantsSql = "SELECT COUNT(*) FROM bld WHERE bldbldkeyi = 16100001";
+        ASSERT_EQ(testsupport::QueryText(m_database, variantsSql), "0");
+        // The edited file checked in as a new variant: the server makes the variant from it, and
+        // the file moves from the checkout folder into the cache as the variant's original.
+        {
+            constexpr WidgetID kCheckinVariant = 0xAD517;
+            EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
+            ASSERT_TRUE(enabled(kCheckIn));
+            host->ScriptDo([](IWindow *dialog) { EXPECT_TRUE(hostsim::user::Click(dialog, kCheckinVariant)); });
+            host->ScriptClick(0x602);
+            runJobsWhileWaiting();
+            EXPECT_TRUE(host->ClickInPanel(kBrowser, kCheckIn));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u) << "the check-in dialog came";
+            EXPECT_TRUE(host->TakeAlerts().empty());
+            const std::string variant =
+                testsupport::QueryText(m_database, "SELECT MAX(bldkeyi) FROM bld WHERE bldbldkeyi = 16100001");
+            EXPECT_EQ(testsupport::QueryText(m_database, variantsSql), "1");
+            EXPECT_FALSE(std::filesystem::exists(edited)) << "the checked-in file left the checkout folder";
+            bool cached = false;
+            for (const auto &entry : std::filesystem::recursive_directory_iterator(folder.Local("cache")))
+                cached = cached || (entry.path().filename().string().find(variant) != std::string::npos &&
+                                    entry.path().extension() == ".png");
+            EXPECT_TRUE(cached) << "no cached original of " << variant;
+            EXPECT_FALSE(enabled(kCheckIn)) << "nothing left to check in";
+        }
+        // One file with the control key held onto the kettle: the import image dialog comes, and
+        // as a new variant the file becomes an asset of its own whose original is the kettle,
+        // listed and selected beside it.
         {
             constexpr WidgetID kNewVariant = 0xAD516;
             std::string asked;
@@ -683,16 +709,19 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             host->ScriptClick(0x602);
             runJobsWhileWaiting();
             host->HoldModifierKeys(false, false, true);
-            const hostsim::ui::DragOutcome outcome = host->DropFiles({dropped}, {kettle, redKettle});
+            ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kThumbnails, u"Kettle", kettle));
+            const hostsim::ui::DragOutcome outcome = host->DropFiles({dropped}, {redKettle, kettle});
             host->HoldModifierKeys(false, false, false);
             host->RunIdle(kIdleStep);
             EXPECT_TRUE(outcome.dropped);
             EXPECT_EQ(host->CountScriptSteps(), 0u) << "the import image dialog came";
             EXPECT_EQ(asked, "Import asset");
-            EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM bld WHERE bldbldkeyi = 16100001 AND "
-                                                         "bldfnmc LIKE '%.png'"),
-                      "1");
-            EXPECT_EQ(text(kInfoLine), "2 of 3 objects selected");
+            EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(variant.bldbezc || '/' || variant.bldfnmc) "
+                                                         "FROM bld variant JOIN bld original ON original.bldkeyi = "
+                                                         "variant.bldbldkeyi WHERE original.bldbezc = 'Kettle'"),
+                      "Kettle/kettle#1.png")
+                << "the original's name and file name made unique, with the dropped file's type";
+            EXPECT_EQ(text(kInfoLine), "2 of 4 objects selected") << "the kettle and its new variant, listed last";
             EXPECT_TRUE(host->TakeAlerts().empty());
         }
         // Two files onto the thumbnails. With the asset server's row 1000 s old nothing is
