@@ -739,13 +739,13 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                   std::string::npos)
             << told;
         EXPECT_EQ(testsupport::QueryText(m_database, jobsSql), jobsBefore);
+        constexpr WidgetID kSynchronous = 0xAD5C7;
+        processRowAged(60);
         // With a fresh row they are imported synchronously with the values of the first for the
         // second: one job per file, worked off while the client waits. The first job fails: the
         // failure list names its file with the server's text, and the light table shows the
         // other new asset.
         {
-            constexpr WidgetID kSynchronous = 0xAD5C7;
-            processRowAged(60);
             ASSERT_EQ(s_standin->Control("assets fail The file is damaged"), "ok\n");
             host->ScriptDo([](IWindow *dialog) { EXPECT_TRUE(hostsim::user::Click(dialog, kSynchronous)); });
             host->ScriptClick(0x602);
