@@ -779,6 +779,30 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             EXPECT_EQ(text(kInfoLine), "0 of 1 objects selected");
             EXPECT_TRUE(host->TakeAlerts().empty());
         }
+        // A file with the control key onto the new asset, to replace its file: the server's
+        // update job stores it as the asset's second version.
+        {
+            constexpr WidgetID kReplaceFile = 0xAD515;
+            SysPoint top{};
+            ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kThumbnails, u"teapot-top", top));
+            const std::string versionSql = "SELECT bldvnrs FROM bld WHERE bldfnmc = 'teapot-top.png'";
+            ASSERT_EQ(testsupport::QueryText(m_database, versionSql), "1");
+            host->ScriptDo([](IWindow *dialog) { EXPECT_TRUE(hostsim::user::Click(dialog, kReplaceFile)); });
+            host->ScriptClick(0x602);
+            runJobsWhileWaiting();
+            host->HoldModifierKeys(false, false, true);
+            EXPECT_TRUE(host->DropFiles({dropped}, {top}).dropped);
+            host->HoldModifierKeys(false, false, false);
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u) << "the import image dialog came";
+            EXPECT_EQ(testsupport::QueryText(m_database, versionSql), "2");
+            EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM bld WHERE bldbldkeyi IN (SELECT bldkeyi "
+                                                         "FROM bld WHERE bldfnmc = 'teapot-top.png')"),
+                      "0")
+                << "no variant";
+            EXPECT_EQ(text(kInfoLine), "1 of 1 objects selected");
+            EXPECT_TRUE(host->TakeAlerts().empty());
+        }
         search(kFind, u"kettle");
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
         host->RunIdle(kIdleStep);
