@@ -103,7 +103,8 @@ void DlgSelect::UpdateControls() {
 void DlgSelect::OnOk() {
     if (m_list)
         m_model.GetSelectedKeys(m_selectedKeys);
-    if (m_selectedKeys.GetCount() == 0 && !(m_flags & kAllowEmpty))
+    // A list shown only to be read closes on OK with nothing chosen.
+    if (m_flags != kViewOnly && m_selectedKeys.GetCount() == 0 && !(m_flags & kAllowEmpty))
         return;
     // Without the caller's array the choice stays readable through GetSelectedKeys.
     if (m_resultKeys && m_resultKeys->CopyFrom(m_selectedKeys) != 0)

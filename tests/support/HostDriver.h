@@ -579,6 +579,18 @@ public:
         plan.drop = drop;
         return hostsim::ui::RunDrag(plan);
     }
+    // Files (full paths) dragged from the desktop over the moves (global points) and dropped at
+    // the last one, or left there: the host offers them to the targets as a real host offers a
+    // file drop; hold modifier keys first (HoldModifierKeys) for a drop with them.
+    hostsim::ui::DragOutcome DropFiles(const std::vector<std::string> &files, std::vector<SysPoint> moves,
+                                       bool drop = true) {
+        InterfacePtr<IDragDataObject> data(hostsim::ui::MakeFileDrag(files));
+        hostsim::ui::DragPlan plan;
+        plan.moves = std::move(moves);
+        plan.drop = drop;
+        plan.data = data.get();
+        return hostsim::ui::RunDrag(plan);
+    }
     // A named key (platform/hostsim/sdk/VirtualKey.h) pressed over the point.
     bool16 PressKey(SysPoint at, int32_t keyCode, int32_t modifiers = 0) {
         IEvent e(IEvent::kKeyDown, at, modifiers);

@@ -20,4 +20,9 @@ public:
     // After a drop: the buffer is emptied and no drag matches any more.
     static void End();
     static ZTBuffer *GetBuffer();
+    // A drag of files from the desktop: the files become the payload of storage type 7 (each a
+    // node key, counted from 1, and the full path) and the drag carries its id. 1 when the drag
+    // carries files, whether written now or by an earlier call for the same drag.
+    static int32_t TakeFiles(IDragDataObject *drag);
+    static constexpr int32_t kFilesType = 7;
 };

@@ -71,7 +71,10 @@ DragDrop::TargetResponse InCustomFlavorHelper::CouldAcceptTypes(IPMUnknown *targ
     m_source = source;
     m_target = target;
     m_controller = controller;
-    const DataExchangeResponse response = iterator->FlavorExistsWithPriorityInAllObjects(InDragPayload::kFlavor);
+    // Files from the desktop come as the plug-in's file list.
+    const DataExchangeResponse response = InDragPayload::TakeFiles(iterator->GetDragData())
+                                              ? DataExchangeResponse(1, InDragPayload::kFlavor, 0, 0)
+                                              : iterator->FlavorExistsWithPriorityInAllObjects(InDragPayload::kFlavor);
     // A stale payload (another process's drag, an earlier cancelled one) is never offered.
     if (response.CanDo() && InDragPayload::Matches(iterator->GetDragData()) && IsAcceptable(point))
         return DragDrop::TargetResponse(DataExchangeResponse(1, InDragPayload::kFlavor, 0, 252), 1, 1, 0, 0);

@@ -357,15 +357,17 @@ DragOutcome RunDrag(const DragPlan &plan) {
     } cursorBack;
     // The documents' layout windows are drop targets as well.
     SyncLayoutWindowViews();
+    // Without a source widget the drag comes from outside the host (files from the desktop): it
+    // carries only the data given, and the targets see no source.
     InterfacePtr<IDragDropSource> source(plan.source, IDragDropSource::kDefaultIID);
-    if (!source)
+    if (!source && (plan.source || !plan.data))
         return out;
     IEvent press(IEvent::kLButtonDn, plan.from);
-    if (!source->CanStartDrag(&press))
+    if (source && !source->CanStartDrag(&press))
         return out;
     InterfacePtr<IDragDataObject> made(plan.data ? nullptr : MakeDrag(0));
     IDragDataObject *data = plan.data ? plan.data : made.get();
-    if (!data || (!plan.skipWrite && !source->WriteDragData(data)))
+    if (!data || (source && !plan.skipWrite && !source->WriteDragData(data)))
         return out;
     out.started = true;
 
@@ -422,7 +424,7 @@ DragOutcome RunDrag(const DragPlan &plan) {
             }
         }
         // The source shows its cursor unless the window under the mouse gave one.
-        if (!(target && accepted && !helper && response.WillProvideCursor()))
+        if (source && !(target && accepted && !helper && response.WillProvideCursor()))
             HostCursor::Get().Show(source->GetDragCursor(response, 0));
         if (plan.afterMove)
             plan.afterMove(size_t(&at - plan.moves.data()));

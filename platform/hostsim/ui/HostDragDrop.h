@@ -25,7 +25,8 @@ struct DragOutcome {
 };
 
 struct DragPlan {
-    // The widget the press starts on, and the press's global point.
+    // The widget the press starts on, and the press's global point. Null for a drag from outside
+    // the host, which then carries the data below.
     IControlView *source = nullptr;
     SysPoint from{};
     // The moves, global points; the last is where it ends.

@@ -25,7 +25,8 @@ IControlView *ReachIn(IControlView *root, const char *closed, WidgetID widget, c
         why = "the dialog has no such widget";
     else if (!view->IsVisible(1))
         why = "the widget is hidden";
-    else if (!view->IsEnabled())
+    // A disabled control still shows its texts (a list one may only read).
+    else if (!view->IsEnabled() && std::string(what) != "look at")
         why = "the widget is disabled";
     if (why.empty())
         return view;

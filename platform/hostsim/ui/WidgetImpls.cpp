@@ -590,9 +590,15 @@ public:
         auto it = fTags.find(flavorType);
         return it == fTags.end() ? 0 : it->second;
     }
+    int32_t CountFiles() const override { return static_cast<int32_t>(files.size()); }
+    IDFile GetFile(int32_t index) const override {
+        return index >= 0 && index < CountFiles() ? IDFile(files[static_cast<size_t>(index)]) : IDFile();
+    }
 
     // A flavour the drag refuses (a test sets it); 0: none.
     uint16_t refused = 0;
+    // The paths a drag from the desktop carries.
+    std::vector<std::string> files;
 
 private:
     std::vector<IPMUnknown *> fItems;
@@ -631,6 +637,13 @@ IDragDataObject *MakeDrag(uint16_t refusedFlavor) {
     }
     auto *data = static_cast<IDragDataObject *>(drag->QueryInterface(IDragDataObject::kDefaultIID));
     static_cast<DragDataObject *>(data)->refused = refusedFlavor;
+    return data;
+}
+
+IDragDataObject *MakeFileDrag(const std::vector<std::string> &files) {
+    IDragDataObject *data = MakeDrag(0);
+    if (data)
+        static_cast<DragDataObject *>(data)->files = files;
     return data;
 }
 

@@ -52,6 +52,8 @@ void RemoveTab(IPMUnknown *selector, int32_t index);
 // A new drag's data (interfaces 0x7F0601 and 0x7F0602), counted; it gives no item of the refused
 // flavour (0: it refuses none).
 IDragDataObject *MakeDrag(uint16_t refusedFlavor);
+// A drag from the desktop that carries the files (full paths) and nothing of the host's widgets.
+IDragDataObject *MakeFileDrag(const std::vector<std::string> &files);
 
 // The window's side of its widgets: observers attached while it is open.
 void AttachObservers(IPMUnknown *window, const IPMUnknown *tree);

@@ -91,7 +91,7 @@ int64_t Number(const std::string &text) {
 } // namespace
 
 AssetServer::AssetServer(std::string database, std::string store)
-    : file_(psql::ResolveDatabasePath(database)), store_(std::move(store)) {}
+    : own_(psql::ResolveDatabasePath(database)), file_(own_), store_(std::move(store)) {}
 
 std::string AssetServer::ElementText(const std::string &record, const std::string &name) {
     const std::string open = "<" + name + ">";
@@ -288,6 +288,8 @@ std::string AssetServer::Control(const std::string &command) {
         endState_ = int32_t(Number(command.substr(6)));
         if (endState_ == 0)
             return "bad\n";
+    } else if (command.rfind("database=", 0) == 0) {
+        file_ = command.size() > 9 ? psql::ResolveDatabasePath(command.substr(9)) : own_;
     } else if (command == "refresh off" || command == "refresh on") {
         refresh_ = command == "refresh on";
     } else if (command == "hold")

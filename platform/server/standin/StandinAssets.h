@@ -7,7 +7,8 @@
 // job (state 5, the asset key in tsjlf1i) in one transaction.
 // Control ("assets ..."): "run" works off the waiting jobs now; "fail TEXT" ends the next job
 // with state 4 and the text; "state N" ends it with state N (7, 10); "hold" leaves the jobs
-// open; "clear" drops what was scripted; "refresh off" stops refreshing the process row,
+// open; "clear" drops what was scripted; "database=FILE" works on that database file (a test's
+// copy) from now on, "database=" on the server's own again; "refresh off" stops refreshing the process row,
 // "refresh on" starts again.
 // Every pass refreshes the server's process row (epr "AssetServerMediaImportJobs": state
 // "Login" when made, "Update" afterwards, the time of the pass), by which clients see it alive.
@@ -44,6 +45,7 @@ private:
     bool Work(const Job &job, std::string &error);
     bool RefreshProcessRow(std::string &error);
 
+    std::string own_;
     std::string file_;
     std::string store_;
     std::mutex mutex_;

@@ -92,7 +92,7 @@ TEST_F(DlgSelectTest, TheFlagsDecideWhetherTheListWorksWhatOkNeedsAndWhetherCanc
         Keys result;
     } cases[] = {
         {"view only", 0, {10, 40}, false, true, true, true, {10, 40}},
-        {"view only, nothing preselected", 0, {}, false, true, true, false, {}},
+        {"view only, nothing preselected: a list to read closes on OK", 0, {}, false, true, true, true, {}},
         {"empty choice allowed", 0x10 | 1, {99}, true, true, true, true, {}},
         {"a choice is needed", 1, {}, true, false, true, false, {}},
         {"a stale key is no choice", 1, {99}, true, false, true, false, {99}},

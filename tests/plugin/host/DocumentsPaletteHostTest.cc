@@ -629,6 +629,184 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_TRUE(host->TakeAlerts().empty());
         EXPECT_TRUE(std::filesystem::exists(edited));
         EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
+
+        // Files dropped from the desktop. The asset server works on the test's copy and works off
+        // the jobs when the client's wait has moved the virtual clock on.
+        // Afterwards the files the imports stored are taken out of the server's store again, which
+        // later sessions share.
+        struct AssetsOnCopy {
+            servicestest::SuiteStandin &standin;
+            std::vector<std::filesystem::path> before = Stored();
+            std::vector<std::filesystem::path> Stored() const {
+                std::vector<std::filesystem::path> paths;
+                for (const auto &entry : std::filesystem::recursive_directory_iterator(standin.Folder() + "/store"))
+                    paths.push_back(entry.path());
+                std::sort(paths.begin(), paths.end());
+                return paths;
+            }
+            ~AssetsOnCopy() {
+                EXPECT_EQ(standin->Control("assets database="), "ok\n");
+                EXPECT_EQ(standin->Control("assets clear"), "ok\n");
+                std::vector<std::filesystem::path> added;
+                const std::vector<std::filesystem::path> now = Stored();
+                std::set_difference(now.begin(), now.end(), before.begin(), before.end(), std::back_inserter(added));
+                std::error_code ignored;
+                for (auto made = added.rbegin(); made != added.rend(); ++made)
+                    std::filesystem::remove_all(*made, ignored);
+            }
+        } assetsOnCopy{s_standin};
+        ASSERT_EQ(s_standin->Control("assets database=" + m_database), "ok\n");
+        const auto runJobsWhileWaiting = [&] {
+            hostsim::IdlePump::Get().RunLater(500, [&] { EXPECT_EQ(s_standin->Control("assets run"), "done 1\n"); });
+        };
+        std::filesystem::create_directories(folder.Local("desktop"));
+        const std::string dropped = folder.Local("desktop/kettle-retouched.png"),
+                          first = folder.Local("desktop/teapot-side.jpg"), second = folder.Local("desktop/teapot-top.png");
+        std::filesystem::copy_file(folder.Local("image-browser.png"), dropped);
+        std::filesystem::copy_file(s_standin.Folder() + "/store/hires/16100001/v1", first);
+        std::filesystem::copy_file(folder.Local("image-browser.png"), second);
+        std::ofstream(second, std::ios::app) << "second";
+        SysPoint redKettle{}, kettle{};
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kThumbnails, u"Red kettle", redKettle));
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kThumbnails, u"Kettle", kettle));
+        const std::string variantsSql = "SELECT COUNT(*) FROM bld WHERE bldbldkeyi = 16100001";
+        ASSERT_EQ(testsupport::QueryText(m_database, variantsSql), "0");
+        // The edited file checked in as a new variant: the server makes the variant from it, and
+        // the file moves from the checkout folder into the cache as the variant's original.
+        {
+            constexpr WidgetID kCheckinVariant = 0xAD517;
+            EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
+            ASSERT_TRUE(enabled(kCheckIn));
+            host->ScriptDo([](IWindow *dialog) { EXPECT_TRUE(hostsim::user::Click(dialog, kCheckinVariant)); });
+            host->ScriptClick(0x602);
+            runJobsWhileWaiting();
+            EXPECT_TRUE(host->ClickInPanel(kBrowser, kCheckIn));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u) << "the check-in dialog came";
+            EXPECT_TRUE(host->TakeAlerts().empty());
+            const std::string variant =
+                testsupport::QueryText(m_database, "SELECT MAX(bldkeyi) FROM bld WHERE bldbldkeyi = 16100001");
+            EXPECT_EQ(testsupport::QueryText(m_database, variantsSql), "1");
+            EXPECT_FALSE(std::filesystem::exists(edited)) << "the checked-in file left the checkout folder";
+            bool cached = false;
+            for (const auto &entry : std::filesystem::recursive_directory_iterator(folder.Local("cache")))
+                cached = cached || (entry.path().filename().string().find(variant) != std::string::npos &&
+                                    entry.path().extension() == ".png");
+            EXPECT_TRUE(cached) << "no cached original of " << variant;
+            EXPECT_FALSE(enabled(kCheckIn)) << "nothing left to check in";
+        }
+        // One file with the control key held onto the kettle: the import image dialog comes, and
+        // as a new variant the file becomes an asset of its own whose original is the kettle,
+        // listed and selected beside it.
+        {
+            constexpr WidgetID kNewVariant = 0xAD516;
+            std::string asked;
+            host->ScriptDo([&asked](IWindow *dialog) {
+                InterfacePtr<IWindowTitle> shown(dialog, IWindowTitle::kDefaultIID);
+                asked = shown ? psys::Utf16ToUtf8(shown->GetTitle().GetUTF16()) : "(no title)";
+                EXPECT_TRUE(hostsim::user::Click(dialog, kNewVariant));
+            });
+            host->ScriptClick(0x602);
+            runJobsWhileWaiting();
+            host->HoldModifierKeys(false, false, true);
+            ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kThumbnails, u"Kettle", kettle));
+            const hostsim::ui::DragOutcome outcome = host->DropFiles({dropped}, {redKettle, kettle});
+            host->HoldModifierKeys(false, false, false);
+            host->RunIdle(kIdleStep);
+            EXPECT_TRUE(outcome.dropped);
+            EXPECT_EQ(host->CountScriptSteps(), 0u) << "the import image dialog came";
+            EXPECT_EQ(asked, "Import asset");
+            EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(variant.bldbezc || '/' || variant.bldfnmc) "
+                                                         "FROM bld variant JOIN bld original ON original.bldkeyi = "
+                                                         "variant.bldbldkeyi WHERE original.bldbezc = 'Kettle'"),
+                      "Kettle/kettle#1.png")
+                << "the original's name and file name made unique, with the dropped file's type";
+            EXPECT_EQ(text(kInfoLine), "2 of 4 objects selected") << "the kettle and its new variant, listed last";
+            EXPECT_TRUE(host->TakeAlerts().empty());
+        }
+        // Two files onto the thumbnails. With the asset server's row 1000 s old nothing is
+        // submitted and the user is told the server is not running.
+        const std::string jobsSql = "SELECT COUNT(*) FROM tsj";
+        const std::string jobsBefore = testsupport::QueryText(m_database, jobsSql);
+        processRowAged(1000);
+        answerAlert();
+        answerAlert();
+        EXPECT_TRUE(host->DropFiles({first, second}, {redKettle, kettle}).dropped);
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the two messages came";
+        EXPECT_NE(told.find("0 import jobs have been submitted"), std::string::npos) << told;
+        EXPECT_NE(told.find("The VESK Asset Server is not running. Asset import or update is not possible."),
+                  std::string::npos)
+            << told;
+        EXPECT_EQ(testsupport::QueryText(m_database, jobsSql), jobsBefore);
+        constexpr WidgetID kSynchronous = 0xAD5C7;
+        processRowAged(60);
+        // With a fresh row they are imported synchronously with the values of the first for the
+        // second: one job per file, worked off while the client waits. The first job fails: the
+        // failure list names its file with the server's text, and the light table shows the
+        // other new asset.
+        {
+            ASSERT_EQ(s_standin->Control("assets fail The file is damaged"), "ok\n");
+            host->ScriptDo([](IWindow *dialog) { EXPECT_TRUE(hostsim::user::Click(dialog, kSynchronous)); });
+            host->ScriptClick(0x602);
+            answerAlert();
+            std::string failures;
+            host->ScriptDo([&failures](IWindow *dialog) {
+                InterfacePtr<IWindowTitle> shown(dialog, IWindowTitle::kDefaultIID);
+                failures = shown ? psys::Utf16ToUtf8(shown->GetTitle().GetUTF16()) + " | " : "(no title) | ";
+                constexpr WidgetID kRows = 0xAD517;
+                for (const std::u16string &drawn : hostsim::user::DrawnTexts(dialog, kRows))
+                    failures += psys::Utf16ToUtf8(drawn) + " | ";
+            });
+            host->ScriptClick(0x602);
+            hostsim::IdlePump::Get().RunLater(500, [&] { EXPECT_EQ(s_standin->Control("assets run"), "done 2\n"); });
+            EXPECT_TRUE(host->DropFiles({first, second}, {redKettle, kettle}).dropped);
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u) << "the asset dialog, the submitted message and the failures came";
+            EXPECT_NE(told.find("2 import jobs have been submitted to the VESK Asset Server."), std::string::npos)
+                << told;
+            EXPECT_EQ(std::stoi(testsupport::QueryText(m_database, jobsSql)) - std::stoi(jobsBefore), 2);
+            EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(tsjstas || '/' || tsjerrc, ' ') FROM (SELECT "
+                                                         "tsjstas, tsjerrc FROM tsj WHERE tsjstas = 4 AND tsjerrc = 'The "
+                                                         "file is damaged')"),
+                      "4/The file is damaged");
+            EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(tsjtyps || '/' || tsjstas || '/' || bldfnmc, "
+                                                         "' ') FROM tsj JOIN bld ON bldkeyi = tsjlf1i WHERE bldfnmc LIKE "
+                                                         "'teapot-%'"),
+                      "15/5/teapot-top.png");
+            EXPECT_NE(failures.find("Import failed | "), std::string::npos) << failures;
+            EXPECT_NE(failures.find("teapot-side.jpg: The file is damaged"), std::string::npos) << failures;
+            EXPECT_EQ(text(kInfoLine), "0 of 1 objects selected");
+            EXPECT_TRUE(host->TakeAlerts().empty());
+        }
+        // A file with the control key onto the new asset, to replace its file: the server's
+        // update job stores it as the asset's second version.
+        {
+            constexpr WidgetID kReplaceFile = 0xAD515;
+            SysPoint top{};
+            ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kThumbnails, u"teapot-top", top));
+            const std::string versionSql = "SELECT bldvnrs FROM bld WHERE bldfnmc = 'teapot-top.png'";
+            ASSERT_EQ(testsupport::QueryText(m_database, versionSql), "1");
+            host->ScriptDo([](IWindow *dialog) { EXPECT_TRUE(hostsim::user::Click(dialog, kReplaceFile)); });
+            host->ScriptClick(0x602);
+            runJobsWhileWaiting();
+            host->HoldModifierKeys(false, false, true);
+            EXPECT_TRUE(host->DropFiles({dropped}, {top}).dropped);
+            host->HoldModifierKeys(false, false, false);
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u) << "the import image dialog came";
+            EXPECT_EQ(testsupport::QueryText(m_database, versionSql), "2");
+            EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM bld WHERE bldbldkeyi IN (SELECT bldkeyi "
+                                                         "FROM bld WHERE bldfnmc = 'teapot-top.png')"),
+                      "0")
+                << "no variant";
+            EXPECT_EQ(text(kInfoLine), "1 of 1 objects selected");
+            EXPECT_TRUE(host->TakeAlerts().empty());
+        }
+        search(kFind, u"kettle");
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
     }
     // "Put asset into the selected box" with a graphic frame selected in the front document: the
     // frame shows the image and carries its slug. A filled frame asks first, and No keeps it as it

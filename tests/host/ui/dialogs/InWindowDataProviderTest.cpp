@@ -74,6 +74,8 @@ public:
     int32_t CountItems() const override { return items; }
     void SetItemTag(uint16_t, int64_t value) override { tag = value; }
     int64_t GetItemTag(uint16_t) const override { return tag; }
+    int32_t CountFiles() const override { return 0; }
+    IDFile GetFile(int32_t) const override { return IDFile(); }
 
     std::vector<uint16_t> requested;
     int64_t tag = 0;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "base/core/misc/ZTRealPoint.h"
+#include "base/core/string/ZTUtf8.h"
+#include "base/core/string/ZTWString.h"
 #include "host/core/IxPluginImpl.h"
 #include "host/ui/custom/IInCreateData.h"
 #include "host/ui/common/IInWindowDataProvider.h"
@@ -16,11 +18,13 @@
 #include "ix/core/IxStorageWriter.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
+#include "ix/storage/IxReader.h"
 #include "ix/storage/IxStorageData.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
 #include "platform/hostsim/ui/HostQueries.h"
 #include "platform/hostsim/ui/WidgetTree.h"
+#include "platform/sys/FileSystem.h"
 #include "tests/host/ui/dialogs/DialogHost.h"
 
 namespace in_custom_drag_drop_test {
@@ -56,7 +60,30 @@ public:
         return point.y > 200 ? 1 : 0;
     }
     void Drop(const ZTRealPoint &point, IxStorageReader &data) override {
-        log.push_back(At("drop", point) + " type " + std::to_string(data.GetType()));
+        log.push_back(At("drop", point) + " type " + std::to_string(data.GetType()) + Files(data));
+    }
+    // The entries of a file list (type 7): " key path" each.
+    static std::string Files(IxStorageReader &data) {
+        class FileList : public IxStorageData {
+        public:
+            FileList() : IxStorageData(7) {}
+            int32_t ReadMembers(IxReader &reader) override {
+                int32_t count = 0;
+                int32_t rc = reader.ReadInt(count);
+                for (int32_t i = 0; rc == 0 && i < count; ++i) {
+                    int32_t key = 0;
+                    ZTWString path;
+                    rc = reader.ReadInt(key);
+                    rc = rc ? rc : reader.ReadWString(path);
+                    text += " " + std::to_string(key) + " " + ZTWStringToUTF8(path).GetText();
+                }
+                return rc;
+            }
+            std::string text;
+        } files;
+        if (data.GetType() != 7)
+            return std::string();
+        return data.Read(files) == 0 ? files.text : " unreadable";
     }
     void DragLeave(IxStorageReader &) override { log.push_back("leave"); }
     Log log;
@@ -65,11 +92,12 @@ public:
 // A document receiver that takes records of type 27 and reports a size when asked.
 class Receiver : public IxDocDragReceiver {
 public:
-    Receiver(const char *name, Log &log, ZTRealPoint size) : m_name(name), m_log(log), m_size(size) {}
-    int32_t CanAccept(const ZTRealPoint &, IxStorageReader &reader) override { return reader.GetType() == 27; }
+    Receiver(const char *name, Log &log, ZTRealPoint size, int32_t type = 27)
+        : m_name(name), m_log(log), m_size(size), m_type(type) {}
+    int32_t CanAccept(const ZTRealPoint &, IxStorageReader &reader) override { return reader.GetType() == m_type; }
     int32_t CanDropAt(const ZTRealPoint &, IxStorageReader &reader, int32_t &cursor) override {
         cursor = 390;
-        return reader.GetType() == 27;
+        return reader.GetType() == m_type;
     }
     int32_t OnDrop(const ZTRealPoint &point, IxStorageReader &) override {
         m_log.push_back(At((m_name + " drop").c_str(), point));
@@ -85,6 +113,7 @@ private:
     std::string m_name;
     Log &m_log;
     ZTRealPoint m_size;
+    int32_t m_type;
 };
 
 class InCustomDragDropTest : public ::testing::Test {
@@ -149,6 +178,35 @@ TEST_F(InCustomDragDropTest, ARowOnAPageGoesToTheFirstReceiverThatTakesIt) {
     // Asked once for the size on entering, the drop at the last point in the view's coordinates.
     EXPECT_EQ(log, (Log{"first size", "first drop 150 160"}));
     EXPECT_TRUE(IxPluginImpl::GetSharedBuffer()->IsEmpty()) << "the drop ends the payload";
+}
+
+// Files dragged from the desktop come as the plug-in's file list (storage type 7), each path with
+// a key counted from 1, onto a page as onto a window; with no receiver for them the page refuses.
+TEST_F(InCustomDragDropTest, FilesFromTheDesktopArriveAsTheFileList) {
+    const std::vector<std::string> files = {"/desk/photo one.png", "/desk/caf\xC3\xA9.jpg"};
+    std::u16string mapped;
+    const std::string first = psys::MapToWindowsPath(files[0], mapped) ? ZTWStringToUTF8(ZTWString(mapped.c_str(),
+                                                                             int32_t(mapped.size()))).GetText()
+                                                                       : files[0];
+    const auto drop = [&](SysPoint at) {
+        InterfacePtr<IDragDataObject> data(hostsim::ui::MakeFileDrag(files));
+        hostsim::ui::DragPlan plan;
+        plan.moves = {at};
+        plan.data = data.get();
+        return hostsim::ui::RunDrag(plan);
+    };
+    InDialog([&](IWindow *) {
+        EXPECT_FALSE(drop(SysPoint{700, 200}).accepted) << "no receiver takes files";
+        new Receiver("files", log, ZTRealPoint(10, 10), 7);
+        EXPECT_TRUE(drop(SysPoint{700, 200}).dropped);
+        EXPECT_TRUE(drop(InWindow(300, 250)).dropped);
+        EXPECT_TRUE(IxPluginImpl::GetSharedBuffer()->IsEmpty()) << "the drop ends the payload";
+    });
+    EXPECT_EQ(log, (Log{"files size", "files drop 100 100"}));
+    ASSERT_EQ(dialog.log.size(), 2u);
+    EXPECT_EQ(dialog.log[0], "accept? 300 250 type 7");
+    EXPECT_EQ(dialog.log[1].rfind("drop 300 250 type 7 1 " + first + " 2 ", 0), 0u) << dialog.log[1];
+    EXPECT_NE(dialog.log[1].find("caf\xC3\xA9.jpg"), std::string::npos) << dialog.log[1];
 }
 
 // A receiver that notes where the mouse is when the drop reaches it.
