@@ -133,11 +133,11 @@ bool AssetServer::RefreshProcessRow(std::string &error) {
     const std::string name = std::string("'") + kProcessName + "'";
     const bool good =
         db.Exists("SELECT 1 FROM epr WHERE eprbezc = " + name, {})
-            ? db.Exec("UPDATE epr SET eprupdd = datetime('now'), eprvf1c = 'Update', eprrfgs = 0 WHERE eprbezc = " +
+            ? db.Exec("UPDATE epr SET eprupdd = datetime('now', 'localtime'), eprvf1c = 'Update', eprrfgs = 0 WHERE eprbezc = " +
                       name)
             : db.Exec("INSERT INTO epr (eprkeyi, epraidi, eprbezc, eprlgdd, eprupdd, eprrfgs, eprvf1c) SELECT "
                       "COALESCE(MAX(eprkeyi), 0) + 1, 0, " +
-                      name + ", datetime('now'), datetime('now'), 0, 'Login' FROM epr");
+                      name + ", datetime('now', 'localtime'), datetime('now', 'localtime'), 0, 'Login' FROM epr");
     if (!good || !db.Commit()) {
         error = "the process row cannot be written";
         return false;

@@ -11,7 +11,7 @@
 // copy) from now on, "database=" on the server's own again; "refresh off" stops refreshing the process row,
 // "refresh on" starts again.
 // Every pass refreshes the server's process row (epr "AssetServerMediaImportJobs": state
-// "Login" when made, "Update" afterwards, the time of the pass), by which clients see it alive.
+// "Login" when made, "Update" afterwards, the local time of the pass, as the clients read it), by which clients see it alive.
 // Clients take a row older than a quarter of an hour for a stopped server.
 #pragma once
 

@@ -33,7 +33,7 @@ class RasterListsTest : public RasterSession {};
 TEST_F(RasterListsTest, NameListsAreSortedWithoutRegardToCaseAndLeaveDeletedOut) {
     LBArray2 names;
     ASSERT_EQ(raster->FillRasterCategoryList(ktyKeyObj(kCatalogType), 0, names), 0);
-    EXPECT_EQ(NamesOf(names), (Names{{"Alpha", kAlpha}, {"beta", kBeta}, {"gamma", kGamma}}));
+    EXPECT_EQ(NamesOf(names), (Names{{"Alpha", kAlpha}, {"beta", kBeta}, {"gamma", kGamma}, {"Logo", kLogoCategory}}));
     ASSERT_EQ(raster->FillRasterCategoryList(ktyKeyObj(kCatalogType), 1, names), 0);
     EXPECT_EQ(NamesOf(names), (Names{{"Alpha", kAlpha}, {"beta", kBeta}}));
 

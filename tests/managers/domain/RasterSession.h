@@ -25,7 +25,8 @@
 namespace rastersession {
 
 constexpr int32_t kCatalogType = 14700001, kTemplate = 14700100;
-constexpr int32_t kBeta = 14700011, kAlpha = 14700012, kGamma = 14700013, kOtherTypeCategory = 14700014;
+constexpr int32_t kBeta = 14700011, kAlpha = 14700012, kGamma = 14700013, kOtherTypeCategory = 14700014,
+                  kLogoCategory = 14700015;
 constexpr int32_t kZebra = 14700201, kApple = 14700202, kMango = 14700203;
 constexpr int32_t kSecondOfZebra = 14700301, kFirstOfZebra = 14700302, kAlsoFirstOfZebra = 14700303,
                   kOfApple = 14700304;
