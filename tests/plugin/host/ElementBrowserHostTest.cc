@@ -749,6 +749,9 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
     testsupport::RunSql(m_database, "INSERT INTO boz (bozbldkeyi, bozobjkeyi, boztyps, boznums, bozctys) VALUES "
                                     "(16100001, 16500103, 1, 1, 0), (16100002, 16500103, 1, 2, 0), "
                                     "(16100005, 16500103, 1, 3, 0)");
+    // A picture component of the dinner set, for a frame that the cutlery set's asset goes into.
+    testsupport::RunSql(m_database, "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, "
+                                    "komtyps) VALUES (16500399, 16500011, 16500101, 0, 'Table picture', 2, 0)");
     IDataBase *built = host->NewDocument("Tableware prices");
     ASSERT_NE(built, nullptr);
     plugintest::AddDocumentRecord(
@@ -821,6 +824,37 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
     EXPECT_FALSE(articleBox) << "no article assignment is selected";
     EXPECT_EQ(assigned(), (std::vector<std::string>{"3, Red s...", "4, Blue ..."}));
     plugintest::FailOnAlerts(*host, "the assigned assets");
+
+    // "Put asset into the selected box" with a frame of the dinner set's picture component: the
+    // asset goes into the frame and the component over to the cutlery set, whose asset it is.
+    {
+        constexpr int32_t kKomSlug = 21, kImageSlug = 1;
+        constexpr WidgetID kPutIntoBox = 0xAD519;
+        const UID frame = host->Frame(db, host->LayerOf(db), PMRect(60, 60, 160, 140));
+        ASSERT_NE(frame, kInvalidUID);
+        plugintest::AddRecord(db, frame, plugintest::Record(kKomSlug).Int(16500399).Int(16500101).Int(kBase).Int(0).Short(1).Short(1));
+        ASSERT_TRUE(host->SelectItems(db, {frame}));
+        host->RunIdle(kIdleStep);
+        // The selection makes the dinner set current; the user takes the cutlery set again.
+        host->ShowPanel(kElementList);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"29, Cutlery set"));
+        host->RunIdle(kIdleStep);
+        host->ShowPanel(kAssignPalette);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kAssignPalette, kAssignList, u"3, Red s..."))
+            << ::testing::PrintToString(assigned());
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickInPanel(kAssignPalette, kPutIntoBox));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT komprokeyi FROM kom WHERE komkeyi = 16500399"), "16500103");
+        uint32_t image = 0;
+        for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(db, frame))
+            if (record.size() >= 8 && plugintest::RecordValue(record, 0, 4) == uint32_t(kImageSlug))
+                image = plugintest::RecordValue(record, 4, 4);
+        EXPECT_EQ(image, 16100005u) << "the asset in the frame";
+        plugintest::FailOnAlerts(*host, "the asset put into a box of another element");
+    }
 
     host->ShowPanel(kBrowser);
     host->RunIdle(kIdleStep);
