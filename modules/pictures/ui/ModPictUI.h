@@ -189,6 +189,9 @@ public:
     // The contact sheet of the images in a new document, laid out as the print images dialog
     // chose; 0 when the dialog ends otherwise than by OK, 0x70019 while it is not available.
     [[nodiscard]] int32_t PrintImages(const ZTKeyArr &keys) override;
+    [[nodiscard]] int32_t ShowPreviews(const ZTKeyArr &keys, int32_t mode) override;
+    [[nodiscard]] int32_t ShowInPreviewPalette(const ZTKeyArr &keys, const ZTKeyArr &current, int32_t mode) override;
+    [[nodiscard]] int32_t SyncPaletteSelection(int32_t key, int32_t palette) override;
 
 private:
     // An image box anchored in the frame's text (at the mouse when it points into it, else at

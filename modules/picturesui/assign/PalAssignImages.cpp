@@ -409,6 +409,18 @@ int32_t PalAssignImages::MoveFrameComponentToAssignment(const IxUIDRef &document
     return 0;
 }
 
+int32_t PalAssignImages::PreviewImages() {
+    ModPictUIPtr module;
+    ZTKeyArr shown, selected;
+    if (!module)
+        return 0;
+    if (const int32_t rc = m_model.GetShownImageKeys(shown))
+        return rc;
+    if (const int32_t rc = m_model.GetSelectedImageKeys(selected))
+        return rc;
+    return module->ShowInPreviewPalette(shown, selected, 1);
+}
+
 int32_t PalAssignImages::CreateComponent() {
     ZTKeyArr selected;
     if (const int32_t rc = m_model.GetSelectedImageKeys(selected))
@@ -470,6 +482,9 @@ void PalAssignImages::OnControlEvent(int32_t widgetId, int32_t event) {
     switch (widgetId) {
     case kLightTableId:
         rc = ShowOnLightTable();
+        break;
+    case kPreviewId:
+        rc = PreviewImages();
         break;
     case kPutIntoBoxId:
         rc = PutIntoBox();
@@ -726,6 +741,15 @@ ModPictUIAssign AssignImagesRoutines() {
     routines.setThumbSize = [](IxPallete &palette, int32_t size) {
         if (auto *assign = PaletteOf(palette))
             assign->SetThumbSize(size);
+    };
+    routines.getSelectedKeys = [](IxPallete &palette, ZTKeyArr &keys) {
+        auto *assign = PaletteOf(palette);
+        keys.FreeBlock();
+        return assign ? assign->GetSelectedImageKeys(keys) : 0;
+    };
+    routines.selectKeys = [](IxPallete &palette, const ZTKeyArr &keys) {
+        auto *assign = PaletteOf(palette);
+        return assign ? assign->SelectImages(keys) : 0;
     };
     return routines;
 }

@@ -505,6 +505,11 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
                 m_treeLoader->SetSortOrder(m_views->sortColumn, sortDirection);
         }
         break;
+    case kCtlPreview:
+        if (ModPictUIPtr module; module)
+            if (const int32_t rc = module->ShowInPreviewPalette(m_listedKeys, m_selectedKeys, 0))
+                IxErrorAlert(rc);
+        break;
     case kProofPrintId:
         // The contact sheet of the selected images, laid out as the print dialog chooses.
         if (m_selectedKeys.GetCount() > 0) {

@@ -35,6 +35,7 @@
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/SqliteFile.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestPng.h"
 
 namespace element_browser_host_test {
 
@@ -853,7 +854,83 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
             if (record.size() >= 8 && plugintest::RecordValue(record, 0, 4) == uint32_t(kImageSlug))
                 image = plugintest::RecordValue(record, 4, 4);
         EXPECT_EQ(image, 16100005u) << "the asset in the frame";
+        // The frame's slug names the cutlery set now, so the asset stays assigned to it alone and
+        // the palette lists the cutlery set's assets.
+        uint32_t named = 0;
+        for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(db, frame))
+            if (record.size() >= 12 && plugintest::RecordValue(record, 0, 4) == uint32_t(kKomSlug))
+                named = plugintest::RecordValue(record, 8, 4);
+        EXPECT_EQ(named, 16500103u);
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM boz WHERE bozobjkeyi = 16500101 AND "
+                                                     "bozbldkeyi = 16100005"),
+                  "0");
+        EXPECT_EQ(assigned(), (std::vector<std::string>{"3, Red s...", "4, Blue ..."}));
         plugintest::FailOnAlerts(*host, "the asset put into a box of another element");
+    }
+    // "Preview" shows the selected asset in a preview palette that steps through both listed
+    // ones: next goes to the second, after which only previous can be pressed.
+    {
+        constexpr WidgetID kAssignPreview = 0xAD517, kFirstPreview = 0xAD530, kPicture = 709909;
+        constexpr WidgetID kPrevious = 709912, kNext = 709913;
+        const auto pictureSize = [&](int32_t number) {
+            IControlView *picture = host->PanelWidget(kFirstPreview + number, kPicture);
+            const PMRect frame = picture ? picture->GetFrame() : PMRect();
+            return std::make_pair(int32_t(frame.Width()), int32_t(frame.Height()));
+        };
+        std::vector<std::pair<int32_t, int32_t>> before;
+        for (int32_t n = 0; n < 10; ++n)
+            before.push_back(pictureSize(n));
+        // The two assets' previews in the store, 60 x 40.
+        const std::vector<uint8_t> png = testsupport::OneColourPng(60, 40);
+        std::vector<std::string> previews;
+        for (const char *key : {"16100005", "16100002"}) {
+            const std::string store = s_standin.Folder() + "/store/prev/" + key;
+            std::filesystem::create_directories(store);
+            previews.push_back(store + "/v1");
+            std::ofstream(previews.back(), std::ios::binary)
+                .write(reinterpret_cast<const char *>(png.data()), std::streamsize(png.size()));
+        }
+        struct Removed {
+            std::vector<std::string> &files;
+            ~Removed() {
+                for (const std::string &file : files)
+                    std::filesystem::remove(file);
+            }
+        } removed{previews};
+        // The move reloaded the list, without a selection.
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kAssignPalette, kAssignList, u"3, Red s..."))
+            << ::testing::PrintToString(assigned());
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickInPanel(kAssignPalette, kAssignPreview));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "the preview");
+        int32_t shown = -1;
+        for (int32_t n = 0; n < 10; ++n)
+            if (host->IsPanelShown(kFirstPreview + n) && pictureSize(n) != before[size_t(n)])
+                shown = n;
+        ASSERT_GE(shown, 0) << host->DumpPanels();
+        const auto enabled = [&](WidgetID button) {
+            IControlView *view = host->PanelWidget(kFirstPreview + shown, button);
+            return view && view->IsEnabled();
+        };
+        EXPECT_FALSE(enabled(kPrevious));
+        ASSERT_TRUE(enabled(kNext));
+        ASSERT_TRUE(host->ClickInPanel(kFirstPreview + shown, kNext));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "the next preview");
+        EXPECT_TRUE(enabled(kPrevious));
+        EXPECT_FALSE(enabled(kNext));
+        // The step selected the second asset in the palette: "Preview" again starts there, in the
+        // same preview palette.
+        ASSERT_TRUE(host->ClickInPanel(kAssignPalette, kAssignPreview));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "the preview again");
+        EXPECT_TRUE(enabled(kPrevious));
+        EXPECT_FALSE(enabled(kNext));
+        ASSERT_TRUE(host->ClickInPanel(kFirstPreview + shown, kPrevious));
+        host->RunIdle(kIdleStep);
+        EXPECT_FALSE(enabled(kPrevious));
+        EXPECT_TRUE(enabled(kNext));
     }
 
     host->ShowPanel(kBrowser);
