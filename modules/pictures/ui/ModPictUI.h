@@ -24,6 +24,7 @@ class IxUIDRefList;
 class ZTRealPoint;
 class LBArray2;
 class ModPict;
+class artKeyObj;
 class proKeyObj;
 class ZTKeyArr;
 class ZTWConfig;
@@ -62,6 +63,7 @@ public:
     // The assigned assets palette shows the element's images (reload 1 reads them again when the
     // element is the same), or reloads what it shows; 0 without the palette.
     [[nodiscard]] int32_t ShowAssignedImagesOfElement(const proKeyObj &element, int32_t reload);
+    [[nodiscard]] int32_t ShowAssignedImagesOfArticle(const artKeyObj &article, int32_t reload);
     [[nodiscard]] int32_t ReloadAssignedImages(int32_t attach);
     // The user's thumbnail size for the assigned assets and import palettes; nothing without the
     // settings.

@@ -30,6 +30,7 @@
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/DialogTexts.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
+#include "tests/plugin/host/PostedMessageLog.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedEnv.h"
@@ -931,6 +932,30 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
         host->RunIdle(kIdleStep);
         EXPECT_FALSE(enabled(kPrevious));
         EXPECT_TRUE(enabled(kNext));
+    }
+    // The red kettle, found in the image browser, goes to the cutlery set's one current article
+    // by "Assign assets to the selected object", which tells the palettes so (1049, not 1048):
+    // the assigned assets palette shows that article's assets, the kettle alone.
+    {
+        constexpr WidgetID kImageBrowser = 0xAD4CF, kBrowserThumbnails = 0xAD529, kFind = 0xAD52B,
+                           kFirstRowValue = 0xAD553 + 6, kAssignToObject = 0xAD551;
+        host->ShowPanel(kImageBrowser);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->TypeInPanel(kImageBrowser, kFirstRowValue, u"Red kettle"));
+        ASSERT_TRUE(host->ClickInPanel(kImageBrowser, kFind));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kImageBrowser, kBrowserThumbnails, u"Red kettle"));
+        host->RunIdle(kIdleStep);
+        plugintest::PostedMessageLog posted;
+        ASSERT_TRUE(posted.Watching());
+        ASSERT_TRUE(host->ClickInPanel(kImageBrowser, kAssignToObject));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "the asset assigned to the current article");
+        EXPECT_EQ(posted.Count(1049), 1);
+        EXPECT_EQ(posted.Count(1048), 0);
+        host->ShowPanel(kAssignPalette);
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(assigned(), std::vector<std::string>{"1, Red k..."});
     }
 
     host->ShowPanel(kBrowser);
