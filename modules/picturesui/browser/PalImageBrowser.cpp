@@ -41,6 +41,9 @@
 #include "datamodel/dokData.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ComponentRightsMgr.h"
+#include "managers/proxies/ImageRightsMgr.h"
+#include "modules/picturesui/dialogs/DlgEditImageTree.h"
+#include "datamodel/hirData.h"
 #include "managers/proxies/ClientArticleMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
@@ -516,6 +519,20 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
                 m_treeLoader->SetSortOrder(m_views->sortColumn, sortDirection);
         }
         break;
+    case kTreeId:
+        UpdateControls();
+        break;
+    case kCtlEditHierarchy: {
+        DlgEditImageTree dialog(m_appImpl);
+        const int32_t rc = dialog.DoModal();
+        if (rc != 0)
+            IxErrorAlert(rc);
+        // Every change was saved already; the tree shows them now.
+        else if (dialog.GetResult() == dialog.GetOkButtonId())
+            ReloadTree();
+        UpdateControls();
+        break;
+    }
     case kCtlAssignToObject:
         if (const int32_t rc = AssignImagesToContext())
             IxErrorAlert(rc);
@@ -778,6 +795,17 @@ ImageBrowserConditions PalImageBrowserOldImpl::GatherConditions() {
     for (int32_t feature = 0; c.connector && feature < 32; ++feature)
         if (m_pictureConnector->HasFeature(feature))
             c.capabilities |= 1u << feature;
+    if (ModPictUIPtr module; module)
+        c.hierarchy = module->IsHierarchyEnabled() != 0;
+    if (IxControl *tree = ControlOf(kTreeId); tree && m_treeController) {
+        ZTKeyArr items;
+        static_cast<IxTreeCtrl *>(tree)->GetSelectedNodes(items);
+        const ZTDataSet2 *node = items.GetCount() == 1 ? m_treeController->GetItemKey(items.GetAt(0)) : nullptr;
+        c.folderSelected = dynamic_cast<const hirKeyObj *>(node) != nullptr;
+        c.imageNodeSelected = dynamic_cast<const bldKeyObj *>(node) != nullptr;
+    }
+    if (DataModelFactory *factory = m_appImpl.GetDataModelFactory(); factory && c.hierarchy && c.loggedIn)
+        c.mayManageFolders = ImageRightsMgr(factory).MayEditImageTree() != 0;
     for (int32_t i = 0; c.connector && !c.blocked && i < c.selectedCount; ++i)
         c.blocked = m_pictureConnector->IsPictureExpired(m_selectedKeys.GetAt(i));
     IxUIDRef front;

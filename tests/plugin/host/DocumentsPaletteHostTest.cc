@@ -1012,6 +1012,10 @@ protected:
             "DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = 'Image' AND cnftagc = 'MaxLightTableEntries';"
             "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Image', 'MaxLightTableEntries', "
             "'1');"
+            // The image hierarchy switched on, managed by the editor.
+            "UPDATE rol SET rolrc3i = 16777216 WHERE rolkeyi = 2;"
+            "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Image', 'EnableHierarchy', '1'), "
+            "('VESK', 'Image', 'EnableHierarchyManagement', '1');"
             // A folder that files the kettle and the hidden red shelf.
             "INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi) VALUES "
             "(14100005, 0, 0, 'Kitchen', 0, 4, 15, 0);"
@@ -1173,6 +1177,48 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
     for (const hostsim::AlertRecord &alert : host->TakeAlerts())
         alerts += alert.text + " | ";
     EXPECT_EQ(alerts.find("asset"), std::string::npos) << alerts;
+    // "Edit asset hierarchy" with the kitchen folder chosen: in the editor the kitchen goes into
+    // "Alpha", saved at once; "Alpha" moved into the kitchen, its own sub-folder now, is refused
+    // and changes nothing. Close, and the browser's tree shows the kitchen under "Alpha".
+    {
+        constexpr WidgetID kEditHierarchy = 0xAD550;
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kImageTree, u"Kitchen"));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(enabled(kEditHierarchy));
+        std::vector<std::u16string> leftRoots;
+        std::string refusal;
+        host->ScriptDo([&leftRoots](IWindow *dialog) {
+            constexpr WidgetID kLeft = 0xAD516, kRight = 0xAD517, kMove = 0xAD518;
+            leftRoots = hostsim::user::DrawnTexts(dialog, kLeft);
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeft, u"Kitchen"));
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kRight, u"Alpha"));
+            EXPECT_TRUE(hostsim::user::Click(dialog, kMove));
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeft, u"Alpha"));
+            EXPECT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kRight, u"Alpha"));
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kRight, u"Kitchen"));
+            EXPECT_TRUE(hostsim::user::Click(dialog, kMove));
+            hostsim::user::Click(dialog, 0x602);
+        });
+        host->ScriptDo([&refusal](IWindow *alert) {
+            for (IControlView *widget : hostsim::ui::TreeOf(alert)) {
+                InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+                if (data && widget->IsVisible(0))
+                    refusal += data->GetString().GetUTF8String() + " | ";
+            }
+            hostsim::user::Click(alert, 0x602);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kEditHierarchy));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u);
+        EXPECT_TRUE(holds(leftRoots, u"Alpha") && holds(leftRoots, u"Kitchen")) << joined(leftRoots);
+        EXPECT_NE(refusal.find("An asset folder cannot be moved into itself."), std::string::npos) << refusal;
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT hirhirkeyi FROM hir WHERE hirkeyi = 14100005"),
+                  "14100007");
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT hirhirkeyi FROM hir WHERE hirkeyi = 14100007"), "0");
+        const std::vector<std::u16string> after = host->DrawnTextsInPanel(kBrowser, kImageTree);
+        EXPECT_TRUE(holds(after, u"Alpha")) << joined(after);
+        plugintest::FailOnAlerts(*host, "the hierarchy editor");
+    }
     // Logged out, with the kettle still selected: only the usage and metadata toggles act, and
     // the list is empty.
     host->RebuildMenus();
