@@ -848,11 +848,14 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         // project type.
         testsupport::RunSql(m_database, "INSERT INTO bkz (bkzbtykeyi, bkzktykeyi) VALUES (2, 24000001);"
                                         "UPDATE abp SET abpktykeyi = 24000001 WHERE abpkeyi = 16100500;");
+        // And the kettle's own asset type to the flyer's project type, for the keywords dialog.
+        testsupport::RunSql(m_database, "INSERT INTO bkz (bkzbtykeyi, bkzktykeyi) VALUES (16100900, 24000001);");
         const std::string statusSql = "SELECT wobstakeys FROM wob WHERE wobkeyi = 16100600";
         EXPECT_EQ(testsupport::QueryText(m_database, statusSql), "16102");
         // The keywords dialog opened from the General tab runs inside the asset dialog's step:
         // "Enamel" chosen there comes back into the tab's keywords and is stored with Save.
         std::vector<std::u16string> offered, chosen;
+        std::vector<std::string> projectTypes;
         std::string keywordsShown;
         host->ScriptDo([&](IWindow *dialog) {
             constexpr WidgetID kEditKeywords = 0xAD57F, kKeywordsEdit = 0xAD55A;
@@ -860,8 +863,12 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             keywordsShown = PMString(hostsim::user::ShownText(dialog, kKeywordsEdit)).GetUTF8String();
         });
         host->ScriptDo([&](IWindow *keywords) {
-            constexpr WidgetID kOffered = 0xAD517, kChosen = 0xAD518, kChoose = 0xAD519;
+            constexpr WidgetID kOffered = 0xAD517, kChosen = 0xAD518, kChoose = 0xAD519, kProjectTypes = 0xAD516;
             offered = hostsim::user::DrawnTexts(keywords, kOffered);
+            InterfacePtr<IStringListControlData> types(hostsim::user::Find(keywords, kProjectTypes),
+                                                       IStringListControlData::kDefaultIID);
+            for (int32_t i = 0; types && i < types->Length(); ++i)
+                projectTypes.push_back(psys::Utf16ToUtf8(types->GetString(i).GetUTF16()));
             EXPECT_TRUE(hostsim::user::ClickDrawnText(keywords, kOffered, u"Enamel"));
             EXPECT_TRUE(hostsim::user::Click(keywords, kChoose));
             chosen = hostsim::user::DrawnTexts(keywords, kChosen);
@@ -884,6 +891,9 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_EQ(keywordsShown, "Enamel");
         EXPECT_TRUE(Holds(offered, u"Enamel") && Holds(offered, u"Cast iron")) << Joined(offered);
         EXPECT_TRUE(Holds(chosen, u"Enamel")) << Joined(chosen);
+        // The asset type's project type is offered after the common keywords.
+        ASSERT_EQ(projectTypes.size(), 2u) << ::testing::PrintToString(projectTypes);
+        EXPECT_EQ(projectTypes[1], "Palette type");
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(sbzslwkeyi) FROM sbz WHERE sbzbldkeyi = "
                                                      "16100001"),
                   "16100700");
