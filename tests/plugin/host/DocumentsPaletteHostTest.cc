@@ -84,6 +84,10 @@ protected:
                         // A date user field on the kettles' asset type, for the asset dialog.
                         "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfbezc, fdftyps, fdflens, fdfflgi) VALUES "
                         "(16100900, 3, 'bldvf2c', 'Delivered', 4, 10, 4);"
+                        // A long text field, and a list field that takes several of its values.
+                        "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdflens, fdfflgi) "
+                        "VALUES (16100900, 3, 'bldvf3c', 0, 'Notes', 1, 200, 4), "
+                        "(16100900, 3, 'bldvf4c', 9101, 'Finish', 1, 40, 516);"
                         // Keywords without language and without asset type, offered to every asset.
                         "INSERT INTO slw (slwkeyi, slwlankeyi, slwktykeyi, slwbtykeyi, slwworc) VALUES "
                         "(16100700, 0, 0, 0, 'Enamel'), (16100701, 0, 0, 0, 'Cast iron');");
@@ -907,7 +911,8 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_EQ(editAlerts, "");
         // The Additional tab's date field: a day the month lacks keeps the dialog open with the
         // date's error and the row as it was; a real date is stored in its standard form.
-        constexpr WidgetID kTabs = 0xAD5BB, kDelivered = 0xAD58F, kDeliveredLabel = 0xAD585;
+        constexpr WidgetID kTabs = 0xAD5BB, kDelivered = 0xAD58F, kDeliveredLabel = 0xAD585, kNotesButton = 0xAD5A4,
+                           kFinishPopup = 0xAD59B;
         const std::string deliveredSql = "SELECT IFNULL(bldvf2c, '') FROM bld WHERE bldkeyi = 16100001";
         std::string label;
         std::string kept;
@@ -930,8 +935,27 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             }
             EXPECT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 1));
             label = PMString(hostsim::user::ShownText(dialog, kDeliveredLabel)).GetUTF8String();
+            // The notes in their own dialog; the finish's "<Multiple values>..." entry opens the
+            // multiple choice (both run nested, before the OK below).
+            EXPECT_TRUE(hostsim::user::Click(dialog, kNotesButton));
+            InterfacePtr<IStringListControlData> finishes(hostsim::user::Find(dialog, kFinishPopup),
+                                                          IStringListControlData::kDefaultIID);
+            ASSERT_TRUE(finishes);
+            EXPECT_TRUE(hostsim::user::Choose(dialog, kFinishPopup, finishes->Length() - 1));
             EXPECT_TRUE(hostsim::user::Type(dialog, kDelivered, u"31.02.2024"));
             hostsim::user::Click(dialog, 0x602);
+        });
+        host->ScriptDo([](IWindow *notes) {
+            EXPECT_TRUE(hostsim::user::Type(notes, 0xAD515, u"Enamel, slightly chipped at the lid"));
+            hostsim::user::Click(notes, 0x602);
+        });
+        std::vector<std::u16string> finishOffered;
+        host->ScriptDo([&finishOffered](IWindow *choice) {
+            constexpr WidgetID kList = 0xAD517;
+            IControlView *panel = choice ? choice->GetDialogPanel() : nullptr;
+            finishOffered = hostsim::user::DrawnTexts(panel, kList);
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(panel, kList, u"Matt"));
+            hostsim::user::Click(choice, 0x602);
         });
         // The error over the asset dialog.
         std::string told;
@@ -958,6 +982,11 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_EQ(kept, "31.02.2024") << "the refused date kept the dialog open";
         EXPECT_NE(told.find("Date and/or time invalid."), std::string::npos) << told;
         EXPECT_EQ(testsupport::QueryText(m_database, deliveredSql), "01.03.2024");
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT bldvf3c FROM bld WHERE bldkeyi = 16100001"),
+                  "Enamel, slightly chipped at the lid");
+        EXPECT_TRUE(Holds(finishOffered, u"Matt") && Holds(finishOffered, u"Gloss")) << Joined(finishOffered);
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT bldvf4c FROM bld WHERE bldkeyi = 16100001"),
+                  "matt finish");
         // "Copy asset": the dialog to copy, and its OK makes a new asset with the name typed; the
         // lists then hold the original and the copy.
         constexpr WidgetID kCopyAsset = 0xAD535;
