@@ -912,7 +912,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         // The Additional tab's date field: a day the month lacks keeps the dialog open with the
         // date's error and the row as it was; a real date is stored in its standard form.
         constexpr WidgetID kTabs = 0xAD5BB, kDelivered = 0xAD58F, kDeliveredLabel = 0xAD585, kNotesButton = 0xAD5A4,
-                           kFinishPopup = 0xAD59B;
+                           kFinishPopup = 0xAD59B, kVisibleFor = 0xAD569;
         const std::string deliveredSql = "SELECT IFNULL(bldvf2c, '') FROM bld WHERE bldkeyi = 16100001";
         std::string label;
         std::string kept;
@@ -942,6 +942,8 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                                                           IStringListControlData::kDefaultIID);
             ASSERT_TRUE(finishes);
             EXPECT_TRUE(hostsim::user::Choose(dialog, kFinishPopup, finishes->Length() - 1));
+            // "Visible for": the layout team chosen in the two lists.
+            EXPECT_TRUE(hostsim::user::Click(dialog, kVisibleFor));
             EXPECT_TRUE(hostsim::user::Type(dialog, kDelivered, u"31.02.2024"));
             hostsim::user::Click(dialog, 0x602);
         });
@@ -956,6 +958,15 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             finishOffered = hostsim::user::DrawnTexts(panel, kList);
             EXPECT_TRUE(hostsim::user::ClickDrawnText(panel, kList, u"Matt"));
             hostsim::user::Click(choice, 0x602);
+        });
+        std::vector<std::u16string> groupsOffered;
+        host->ScriptDo([&groupsOffered](IWindow *lists) {
+            constexpr WidgetID kOffered = 0xAD515, kTake = 0xAD517;
+            IControlView *panel = lists ? lists->GetDialogPanel() : nullptr;
+            groupsOffered = hostsim::user::DrawnTexts(panel, kOffered);
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(panel, kOffered, u"Layout team"));
+            EXPECT_TRUE(hostsim::user::Click(lists, kTake));
+            hostsim::user::Click(lists, 0x602);
         });
         // The error over the asset dialog.
         std::string told;
@@ -987,6 +998,10 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_TRUE(Holds(finishOffered, u"Matt") && Holds(finishOffered, u"Gloss")) << Joined(finishOffered);
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT bldvf4c FROM bld WHERE bldkeyi = 16100001"),
                   "matt finish");
+        EXPECT_TRUE(Holds(groupsOffered, u"Layout team")) << Joined(groupsOffered);
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM obz WHERE obzobjkeyi = 16100001 AND "
+                                                     "obzagrkeyi = 7"),
+                  "1");
         // "Copy asset": the dialog to copy, and its OK makes a new asset with the name typed; the
         // lists then hold the original and the copy.
         constexpr WidgetID kCopyAsset = 0xAD535;
