@@ -1066,8 +1066,12 @@ protected:
             "DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = 'Image' AND cnftagc = 'MaxLightTableEntries';"
             "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Image', 'MaxLightTableEntries', "
             "'1');"
-            // The image hierarchy switched on, managed by the editor.
+            // The image hierarchy switched on, managed by the editor; asset names are the file
+            // names of OPI.
+            "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Images', 'NamesForOPI', '1');"
             "UPDATE rol SET rolrc3i = 16777216 WHERE rolkeyi = 2;"
+            // The editor may copy assets too (besides the rights given above).
+            "UPDATE rol SET rolrc2i = rolrc2i | 64 WHERE rolkeyi = 2;"
             "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Image', 'EnableHierarchy', '1'), "
             "('VESK', 'Image', 'EnableHierarchyManagement', '1');"
             // A folder that files the kettle and the hidden red shelf.
@@ -1272,6 +1276,44 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         const std::vector<std::u16string> after = host->DrawnTextsInPanel(kBrowser, kImageTree);
         EXPECT_TRUE(holds(after, u"Alpha")) << joined(after);
         plugintest::FailOnAlerts(*host, "the hierarchy editor");
+    }
+    // "Copy asset" of the red kettle: with OPI names a name with "/" is refused as it is typed,
+    // and OK stays off until the name is one the file system takes; that name makes the copy.
+    {
+        constexpr WidgetID kCopyAsset = 0xAD535, kAssetName = 0xAD552;
+        ASSERT_TRUE(host->TypeInPanel(kBrowser, kFirstRowValue, u"Red kettle"));
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kDetails, u"1..."))
+            << joined(host->DrawnTextsInPanel(kBrowser, kDetails));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(enabled(kCopyAsset));
+        std::string refused;
+        bool okWhileRefused = true;
+        host->ScriptDo([&okWhileRefused](IWindow *dialog) {
+            EXPECT_TRUE(hostsim::user::Type(dialog, kAssetName, u"Kettle/copy"));
+            IControlView *ok = hostsim::user::Find(dialog, 0x602);
+            okWhileRefused = ok && ok->IsEnabled();
+            EXPECT_TRUE(hostsim::user::Type(dialog, kAssetName, u"Kettle copy"));
+            hostsim::user::Click(dialog, 0x602);
+        });
+        host->ScriptDo([&refused](IWindow *alert) {
+            for (IControlView *widget : hostsim::ui::TreeOf(alert)) {
+                InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+                if (data && widget->IsVisible(0))
+                    refused += data->GetString().GetUTF8String() + " | ";
+            }
+            hostsim::user::PressDefault(alert);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kCopyAsset));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u);
+        EXPECT_FALSE(okWhileRefused) << "OK with a refused name";
+        EXPECT_NE(refused.find("/"), std::string::npos) << "the characters refused: " << refused;
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM bld WHERE bldbezc LIKE 'Kettle%copy'"),
+                  "1");
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM bld WHERE bldbezc = 'Kettle copy'"), "1");
+        plugintest::FailOnAlerts(*host, "the copy");
     }
     // Logged out, with the kettle still selected: only the usage and metadata toggles act, and
     // the list is empty.
