@@ -1,5 +1,6 @@
 #include "modules/picturesui/dialogs/DlgEditImageTree.h"
 
+#include "app/core/KeyMessage.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/ModPictUIPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -7,12 +8,15 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/bldData.h"
 #include "datamodel/hirData.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxCheckBox.h"
 #include "ix/window/IxImageView.h"
@@ -379,6 +383,85 @@ void DlgEditImageTree::UpdatePreview(int32_t show, int32_t side) {
     }
     tree.preview->SetSize(width, height);
     tree.preview->SetImageId(0);
+}
+
+int32_t DlgEditImageTree::GetDragData(int32_t source, IxStorageWriter &data) {
+    if (!m_ready || (source != kLeftTree && source != kRightTree))
+        return 0;
+    const Picked picked = Pick(source == kLeftTree ? kLeft : kRight);
+    if (picked.count != 1)
+        return 0;
+    if (picked.folder != 0) {
+        KeyMessage folder(kFolderDrag, picked.folder, 0);
+        return data.Write(folder) == 0 ? 1 : 0;
+    }
+    if (picked.image == 0)
+        return 0;
+    KeyMessage image(kImageDrag, picked.image, picked.parent);
+    return data.Write(image) == 0 ? 1 : 0;
+}
+
+int32_t DlgEditImageTree::CanAcceptDrag(const ZTRealPoint &, IxStorageReader &data) {
+    return m_ready && (data.GetType() == kImageDrag || data.GetType() == kFolderDrag) ? 1 : 0;
+}
+
+int32_t DlgEditImageTree::FolderAt(const ZTRealPoint &point, int32_t first, int32_t &side, int32_t &node) const {
+    for (const int32_t at : {first, 1 - first}) {
+        const Tree &tree = m_trees[at];
+        if (!tree.control || !tree.controller)
+            continue;
+        int32_t left = 0, top = 0, right = 0, bottom = 0;
+        tree.control->GetFrame(left, top, right, bottom);
+        if (point.x < left || point.x >= right || point.y < top || point.y >= bottom)
+            continue;
+        const int32_t item = tree.control->GetNodeAtPoint(point.x - left, point.y - top);
+        // Images are never drop targets.
+        const auto *folder = item > 0 ? dynamic_cast<const hirKeyObj *>(tree.controller->GetItemKey(item)) : nullptr;
+        if (!folder)
+            continue;
+        side = at;
+        node = item;
+        return folder->hirkeyi;
+    }
+    return 0;
+}
+
+int32_t DlgEditImageTree::DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &) {
+    if (CanAcceptDrag(point, data) == 0)
+        return 0;
+    int32_t side = 0, node = 0;
+    const int32_t folder = FolderAt(point, kLeft, side, node);
+    for (int32_t at : {kLeft, kRight})
+        if (m_trees[at].control)
+            m_trees[at].control->SetDropNode(folder != 0 && at == side ? node : 0);
+    return folder != 0 ? 1 : 0;
+}
+
+void DlgEditImageTree::DragLeave(IxStorageReader &) {
+    for (Tree &tree : m_trees)
+        if (tree.control)
+            tree.control->SetDropNode(0);
+}
+
+void DlgEditImageTree::Drop(const ZTRealPoint &point, IxStorageReader &data) {
+    if (CanAcceptDrag(point, data) == 0)
+        return;
+    int32_t side = 0, node = 0;
+    const int32_t target = FolderAt(point, kRight, side, node);
+    DragLeave(data);
+    if (target == 0)
+        return;
+    KeyMessage dropped(data.GetType());
+    int32_t rc = data.Read(dropped);
+    if (rc == 0 && data.GetType() == kFolderDrag)
+        rc = MoveFolder(dropped.m_key, target);
+    else if (rc == 0 && dropped.m_secondKey != 0)
+        rc = MoveImage(dropped.m_key, target, dropped.m_secondKey);
+    else if (rc == 0)
+        rc = CopyImage(dropped.m_key, target);
+    if (rc != 0)
+        IxErrorAlert(rc);
+    UpdateControls();
 }
 
 void DlgEditImageTree::OnOk() {

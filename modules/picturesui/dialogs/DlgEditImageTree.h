@@ -36,6 +36,9 @@ public:
                              kRightPreviewBox = 0xAD51C, kRightPreview = 0xAD51D, kToTop = 0xAD51E,
                              kNewFolder = 0xAD51F, kDeleteFolder = 0xAD520;
     enum Side : int32_t { kLeft = 0, kRight = 1 };
+    // Drag payload types (not slug types, which are another space): an image with the folder it
+    // is listed under, a folder.
+    static constexpr int32_t kImageDrag = 5, kFolderDrag = 24;
 
     explicit DlgEditImageTree(VeskLayoutAppImpl &app);
     ~DlgEditImageTree() override;
@@ -48,6 +51,11 @@ public:
     void LoadSettings(ZTWConfig &config) override;
     void SaveSettings(ZTWConfig &config) override;
     ZTWString GetClassName() override { return ZTWString(u"DlgEditImageTree"); }
+    [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
+    [[nodiscard]] int32_t CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) override;
+    [[nodiscard]] int32_t DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) override;
+    void Drop(const ZTRealPoint &point, IxStorageReader &data) override;
+    void DragLeave(IxStorageReader &data) override;
 
     // Folder keys: 0 is the top level.
     [[nodiscard]] int32_t MoveImage(int32_t image, int32_t target, int32_t source);
@@ -85,6 +93,9 @@ private:
     [[nodiscard]] int32_t MakeTree(Tree &tree);
     [[nodiscard]] int32_t Rebuild();
     [[nodiscard]] int32_t MoveSelection(int32_t target);
+    // The folder node under the point in the first tree of the order that has one there: its
+    // key, with the tree and node; 0 without one.
+    int32_t FolderAt(const ZTRealPoint &point, int32_t first, int32_t &side, int32_t &node) const;
 
     VeskLayoutAppImpl &m_app;
     Tree m_trees[2];
