@@ -95,7 +95,7 @@ private:
     [[nodiscard]] int32_t MoveSelection(int32_t target);
     // The folder node under the point in the first tree of the order that has one there: its
     // key, with the tree and node; 0 without one.
-    int32_t FolderAt(const ZTRealPoint &point, int32_t first, int32_t &side, int32_t &node) const;
+    [[nodiscard]] int32_t FolderAt(const ZTRealPoint &point, int32_t first, int32_t &side, int32_t &node) const;
 
     VeskLayoutAppImpl &m_app;
     Tree m_trees[2];
