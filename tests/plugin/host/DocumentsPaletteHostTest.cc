@@ -87,7 +87,8 @@ protected:
                         // A long text field, and a list field that takes several of its values.
                         "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdflens, fdfflgi) "
                         "VALUES (16100900, 3, 'bldvf3c', 0, 'Notes', 1, 200, 4), "
-                        "(16100900, 3, 'bldvf4c', 9101, 'Finish', 1, 40, 516);"
+                        "(16100900, 3, 'bldvf4c', 9101, 'Finish', 1, 40, 516), "
+                        "(16100900, 3, 'bldvf5c', 9101, 'Surface', 1, 40, 1028);"
                         // Keywords without language and without asset type, offered to every asset.
                         "INSERT INTO slw (slwkeyi, slwlankeyi, slwktykeyi, slwbtykeyi, slwworc) VALUES "
                         "(16100700, 0, 0, 0, 'Enamel'), (16100701, 0, 0, 0, 'Cast iron');");
@@ -912,7 +913,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         // The Additional tab's date field: a day the month lacks keeps the dialog open with the
         // date's error and the row as it was; a real date is stored in its standard form.
         constexpr WidgetID kTabs = 0xAD5BB, kDelivered = 0xAD58F, kDeliveredLabel = 0xAD585, kNotesButton = 0xAD5A4,
-                           kFinishPopup = 0xAD59B, kVisibleFor = 0xAD569;
+                           kFinishPopup = 0xAD59B, kSurfacePopup = 0xAD59C, kVisibleFor = 0xAD569;
         const std::string deliveredSql = "SELECT IFNULL(bldvf2c, '') FROM bld WHERE bldkeyi = 16100001";
         std::string label;
         std::string kept;
@@ -942,6 +943,11 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                                                           IStringListControlData::kDefaultIID);
             ASSERT_TRUE(finishes);
             EXPECT_TRUE(hostsim::user::Choose(dialog, kFinishPopup, finishes->Length() - 1));
+            // The surface's "<Custom value>..." asks for the text itself.
+            InterfacePtr<IStringListControlData> surfaces(hostsim::user::Find(dialog, kSurfacePopup),
+                                                          IStringListControlData::kDefaultIID);
+            ASSERT_TRUE(surfaces);
+            EXPECT_TRUE(hostsim::user::Choose(dialog, kSurfacePopup, surfaces->Length() - 1));
             // "Visible for": the layout team chosen in the two lists.
             EXPECT_TRUE(hostsim::user::Click(dialog, kVisibleFor));
             EXPECT_TRUE(hostsim::user::Type(dialog, kDelivered, u"31.02.2024"));
@@ -958,6 +964,11 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             finishOffered = hostsim::user::DrawnTexts(panel, kList);
             EXPECT_TRUE(hostsim::user::ClickDrawnText(panel, kList, u"Matt"));
             hostsim::user::Click(choice, 0x602);
+        });
+        host->ScriptDo([](IWindow *custom) {
+            constexpr WidgetID kText = 0xAD515;
+            EXPECT_TRUE(hostsim::user::Type(custom, kText, u"brushed"));
+            hostsim::user::Click(custom, 0x602);
         });
         std::vector<std::u16string> groupsOffered;
         host->ScriptDo([&groupsOffered](IWindow *lists) {
@@ -998,6 +1009,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_TRUE(Holds(finishOffered, u"Matt") && Holds(finishOffered, u"Gloss")) << Joined(finishOffered);
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT bldvf4c FROM bld WHERE bldkeyi = 16100001"),
                   "matt finish");
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT bldvf5c FROM bld WHERE bldkeyi = 16100001"), "brushed");
         EXPECT_TRUE(Holds(groupsOffered, u"Layout team")) << Joined(groupsOffered);
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM obz WHERE obzobjkeyi = 16100001 AND "
                                                      "obzagrkeyi = 7"),
