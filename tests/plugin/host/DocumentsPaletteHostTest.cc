@@ -1327,6 +1327,23 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM bld WHERE bldbezc = 'Kettle copy'"), "1");
         plugintest::FailOnAlerts(*host, "the copy");
     }
+    // "Proof print" of the selected red kettle: the print dialog's OK lays out a contact sheet in a
+    // new document with its boxes.
+    {
+        constexpr WidgetID kProofPrint = 0xAD54C;
+        IDataBase *before = host->FrontDocument();
+        host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, 0x602); });
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kProofPrint));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the print dialog came";
+        IDataBase *sheet = host->FrontDocument();
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_NE(sheet, before) << "a new document";
+        int32_t boxes = 0;
+        plugintest::ForEachPageItem(sheet, [&](UID) { ++boxes; });
+        EXPECT_GT(boxes, 0);
+        plugintest::FailOnAlerts(*host, "the contact sheet");
+    }
     // Logged out, with the kettle still selected: only the usage and metadata toggles act, and
     // the list is empty.
     host->RebuildMenus();
