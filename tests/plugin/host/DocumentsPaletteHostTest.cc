@@ -1267,6 +1267,14 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
             EXPECT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kRight, u"Alpha"));
             EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kRight, u"Kitchen"));
             EXPECT_TRUE(hostsim::user::Click(dialog, kMove));
+            // A new folder below "Alpha", named in its own dialog; "beta" deleted after the
+            // question.
+            constexpr WidgetID kNewFolder = 0xAD51F, kDeleteFolder = 0xAD520;
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeft, u"beta"));
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeft, u"Alpha"));
+            EXPECT_TRUE(hostsim::user::Click(dialog, kNewFolder));
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeft, u"beta"));
+            EXPECT_TRUE(hostsim::user::Click(dialog, kDeleteFolder));
             hostsim::user::Click(dialog, 0x602);
         });
         host->ScriptDo([&refusal](IWindow *alert) {
@@ -1277,6 +1285,15 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
             }
             hostsim::user::Click(alert, 0x602);
         });
+        host->ScriptDo([](IWindow *name) {
+            EXPECT_TRUE(hostsim::user::Type(name, 0xAD515, u"Pans"));
+            hostsim::user::Click(name, 0x602);
+        });
+        std::string question;
+        host->ScriptDo([&question](IWindow *alert) {
+            question = PMString(hostsim::user::ShownText(alert, 0xAD516)).GetUTF8String();
+            hostsim::user::Click(alert, 0x602);
+        });
         ASSERT_TRUE(host->ClickInPanel(kBrowser, kEditHierarchy));
         host->RunIdle(kIdleStep);
         EXPECT_EQ(host->CountScriptSteps(), 0u);
@@ -1285,6 +1302,11 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT hirhirkeyi FROM hir WHERE hirkeyi = 14100005"),
                   "14100007");
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT hirhirkeyi FROM hir WHERE hirkeyi = 14100007"), "0");
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM hir WHERE hirbezc = 'Pans' AND "
+                                                     "hirhirkeyi = 14100007"),
+                  "1");
+        EXPECT_EQ(question, "Are you sure you want to delete the selected object(s)?");
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM hir WHERE hirkeyi = 14100006"), "0");
         const std::vector<std::u16string> after = host->DrawnTextsInPanel(kBrowser, kImageTree);
         EXPECT_TRUE(holds(after, u"Alpha")) << joined(after);
         plugintest::FailOnAlerts(*host, "the hierarchy editor");
