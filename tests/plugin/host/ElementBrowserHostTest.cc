@@ -751,6 +751,8 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
     testsupport::RunSql(m_database, "INSERT INTO boz (bozbldkeyi, bozobjkeyi, boztyps, boznums, bozctys) VALUES "
                                     "(16100001, 16500103, 1, 1, 0), (16100002, 16500103, 1, 2, 0), "
                                     "(16100005, 16500103, 1, 3, 0)");
+    // The blue teapot is marked "Don't use".
+    testsupport::RunSql(m_database, "UPDATE bld SET bldnvls = 1 WHERE bldkeyi = 16100002");
     // A picture component of the dinner set, for a frame that the cutlery set's asset goes into.
     testsupport::RunSql(m_database, "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, "
                                     "komtyps) VALUES (16500399, 16500011, 16500101, 0, 'Table picture', 2, 0)");
@@ -902,6 +904,8 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kAssignPalette, kAssignList, u"3, Red s..."))
             << ::testing::PrintToString(assigned());
         host->RunIdle(kIdleStep);
+        IControlView *createFirst = host->PanelWidget(kAssignPalette, 0xAD518);
+        EXPECT_TRUE(createFirst && createFirst->IsEnabled()) << "a usable asset makes a component";
         ASSERT_TRUE(host->ClickInPanel(kAssignPalette, kAssignPreview));
         host->RunIdle(kIdleStep);
         plugintest::FailOnAlerts(*host, "the preview");
@@ -921,6 +925,10 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
         plugintest::FailOnAlerts(*host, "the next preview");
         EXPECT_TRUE(enabled(kPrevious));
         EXPECT_FALSE(enabled(kNext));
+        // The teapot, selected now, may not be used: no component is made of it.
+        constexpr WidgetID kCreateComponent = 0xAD518;
+        IControlView *create = host->PanelWidget(kAssignPalette, kCreateComponent);
+        EXPECT_TRUE(create && !create->IsEnabled()) << "an asset marked \"Don't use\"";
         // The step selected the second asset in the palette: "Preview" again starts there, in the
         // same preview palette.
         ASSERT_TRUE(host->ClickInPanel(kAssignPalette, kAssignPreview));
