@@ -53,6 +53,7 @@
 #include "modules/picturesui/palettes/ImageImportViewResources.h"
 #include "modules/picturesui/browser/ImageBrowserViewResources.h"
 #include "modules/picturesui/dialogs/ExportImagesViews.h"
+#include "modules/picturesui/dialogs/ImageTreeEditorViews.h"
 #include "modules/picturesui/dialogs/PrintImagesViews.h"
 #include "modules/picturesui/dialogs/ImageDialogViews.h"
 #include "modules/elementthumbs/AssignedThumbsViews.h"
@@ -83,7 +84,7 @@ const char *PlugInViewResources() {
                                  ExportImagesViewResources(), ImageDialogViewResources(),
                                  AssignImagesViewResources(), AssignedThumbsViewResources(),
                                  LogoDialogViewResources(), PrintImagesViewResources(),
-                                 ImageImportViewResources()}) {
+                                 ImageImportViewResources(), ImageTreeEditorViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

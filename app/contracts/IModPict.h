@@ -1,6 +1,8 @@
 // The pictures module (id 1009) as other subsystems call it.
 #pragma once
 
+#include "base/core/string/ZTWString.h"
+
 #include <cstdint>
 
 class IxUIDRef;
@@ -118,6 +120,12 @@ public:
         (void)key;
         version = 0;
         kind = 0;
+        return 0;
+    }
+    // The image's name; a module without images names none.
+    [[nodiscard]] virtual int32_t GetImageName(int32_t key, ZTWString &name) {
+        (void)key;
+        name.Empty();
         return 0;
     }
 };

@@ -76,4 +76,12 @@ public:
     // The contact sheet of the images in a new document, after the print images dialog. A
     // module without the dialog answers 0x70019.
     [[nodiscard]] virtual int32_t PrintImages(const ZTKeyArr &) { return ZTErr::ALLOCERR; }
+    // Each image's preview in a preview palette of its own. A module without previews shows none.
+    [[nodiscard]] virtual int32_t ShowPreviews(const ZTKeyArr &, int32_t) { return 0; }
+    // One preview palette stepping through the keys (the current ones instead when there are no
+    // keys or several current ones), from the first current one; mode is the source palette
+    // the steps select in (0 the image browser, 1 the assigned assets palette).
+    [[nodiscard]] virtual int32_t ShowInPreviewPalette(const ZTKeyArr &, const ZTKeyArr &, int32_t) { return 0; }
+    // The image selected in the source palette when that selects at most one image.
+    [[nodiscard]] virtual int32_t SyncPaletteSelection(int32_t, int32_t) { return 0; }
 };

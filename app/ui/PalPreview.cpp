@@ -1,6 +1,8 @@
 #include "app/ui/PalPreview.h"
 
 #include "app/core/VeskLayoutApp.h"
+#include "app/core/ModPictPtr.h"
+#include "app/core/ModPictUIPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -294,6 +296,70 @@ int32_t PalPreview::ShowBitmap(int32_t firstKey, int32_t secondKey, int16_t kind
     return 0;
 }
 
+int32_t PalPreview::ShowImage(int32_t key, int16_t kind) {
+    m_firstKey = key;
+    m_secondKey = 0;
+    m_kind = kind;
+    int32_t rc = 0;
+    if (ModPictPtr pictures; pictures) {
+        ZTBitMapRef bitmap;
+        ZTWString name;
+        rc = pictures->GetImageName(key, name);
+        if (rc == 0)
+            rc = pictures->GetPreviewBitmap(key, bitmap);
+        if (rc == 0)
+            rc = ShowBitmap(key, 0, kind, bitmap, name, 0, 0);
+        bitmap.Release();
+        bitmap.Detach();
+    }
+    UpdateControls();
+    return rc;
+}
+
+int32_t PalPreview::SetImageList(const ZTKeyArr &keys, int32_t index, int16_t kind, int16_t source) {
+    m_source = source;
+    m_kind = kind;
+    m_imageKeys.FreeBlock();
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        if (const int32_t rc = m_imageKeys.Add(keys.GetAt(i)))
+            return rc;
+    m_current = index < 0 && keys.GetCount() > 0 ? 0 : index;
+    if (m_current < 0 || m_current >= m_imageKeys.GetCount())
+        return 0;
+    return ShowImage(m_imageKeys.GetAt(m_current), kind);
+}
+
+int32_t PalPreview::StepImage(int32_t step) {
+    const int32_t next = m_current + step;
+    if (m_imageKeys.GetCount() == 0 || m_current < 0 || next < 0 || next >= m_imageKeys.GetCount())
+        return 0;
+    m_current = next;
+    const int32_t key = m_imageKeys.GetAt(next);
+    if (const int32_t rc = ShowImage(key, m_kind))
+        return rc;
+    ModPictUIPtr pictures;
+    return pictures ? pictures->SyncPaletteSelection(key, m_source) : 0;
+}
+
+int32_t PalPreview::OpenShown() {
+    ZTKeyArr keys;
+    if (m_kind == 2 && m_firstKey != 0) {
+        if (const int32_t rc = keys.Add(m_firstKey))
+            return rc;
+    } else if (m_kind == kComponent) {
+        if (DataModelFactory *factory = m_app.GetDataModelFactory())
+            if (const LComponent *shown =
+                    ClientComponentMgr(factory).FindComponent(komKeyObj(m_firstKey, m_secondKey), 0))
+                if (shown->GetData().komtyps == 3 && shown->GetData().komlf1i != 0)
+                    if (const int32_t rc = keys.Add(shown->GetData().komlf1i))
+                        return rc;
+    }
+    ModPictUIPtr pictures;
+    if (!pictures || keys.GetCount() == 0)
+        return 0;
+    return pictures->ShowAssetsOnLightTable(keys, 1);
+}
+
 void PalPreview::Clear() {
     m_entries.Clear();
     m_firstKey = m_secondKey = 0;
@@ -327,6 +393,10 @@ void PalPreview::OnControlEvent(int32_t widgetId, int32_t event) {
     int32_t rc = 0;
     if (widgetId == kVariants && m_kind == kComponent && m_variants && m_variants->GetSelectedIndex() >= 0)
         rc = ShowComponent(komKeyObj(m_firstKey, m_entries.GetKeyAt(m_variants->GetSelectedIndex())));
+    else if (widgetId == kPrevious || widgetId == kNext)
+        rc = StepImage(widgetId == kPrevious ? -1 : 1);
+    else if (widgetId == kOpen)
+        rc = OpenShown();
     if (rc != 0)
         IxErrorAlert(rc);
 }
@@ -359,6 +429,20 @@ int32_t FindPreviewShowing(int32_t firstKey, int32_t secondKey, int16_t kind) {
             if (palette->GetFirstKey() == firstKey && palette->GetSecondKey() == secondKey &&
                 palette->GetShownKind() == kind)
                 return number;
+    return -1;
+}
+
+int32_t FindPreviewWithImages(const ZTKeyArr &keys, int16_t kind) {
+    for (int32_t number = 0; number < PalPreview::kCount; ++number) {
+        const PalPreview *palette = FindPreview(number);
+        if (!palette || palette->GetShownKind() != kind || palette->GetImageKeys().GetCount() != keys.GetCount())
+            continue;
+        bool same = true;
+        for (int32_t i = 0; same && i < keys.GetCount(); ++i)
+            same = palette->GetImageKeys().GetAt(i) == keys.GetAt(i);
+        if (same)
+            return number;
+    }
     return -1;
 }
 

@@ -62,6 +62,10 @@ public:
     // width and height of 1 and more give the size, else the bitmap's own.
     [[nodiscard]] int32_t ShowBitmap(int32_t firstKey, int32_t secondKey, int16_t kind, const ZTBitMapRef &bitmap,
                                      const ZTWString &title, int32_t width, int32_t height);
+    // An image of the pictures module: its preview bitmap under its name.
+    [[nodiscard]] int32_t ShowImage(int32_t key, int16_t kind);
+    // The keys previous and next step through; the one at the index (0 when negative) is shown.
+    [[nodiscard]] int32_t SetImageList(const ZTKeyArr &keys, int32_t index, int16_t kind, int16_t source);
     void Clear();
 
     // The size a bitmap is shown at: fitted into 1000 x 600 keeping its proportions, and one
@@ -79,12 +83,17 @@ public:
     void GetRememberedSize(int32_t &width, int32_t &height) const;
     const LBArray2 &GetVariantEntries() const { return m_entries; }
     ZTWString GetShownText() const;
+    const ZTKeyArr &GetImageKeys() const { return m_imageKeys; }
+    int32_t GetCurrentIndex() const { return m_current; }
+    int16_t GetSource() const { return m_source; }
 
 private:
     void ShowIfHidden(bool &wasHidden);
     void HideAgain(bool wasHidden, int32_t rc);
     void ShowPopupIfSeveral();
     void SetShownTitle(const ZTWString &title);
+    [[nodiscard]] int32_t StepImage(int32_t step);
+    [[nodiscard]] int32_t OpenShown();
 
     VeskLayoutApp &m_app;
     int32_t m_number;
@@ -108,6 +117,8 @@ private:
 
 // The palette that shows exactly this, or -1.
 [[nodiscard]] int32_t FindPreviewShowing(int32_t firstKey, int32_t secondKey, int16_t kind);
+// The palette that steps through exactly these keys (same order) with the kind, or -1.
+[[nodiscard]] int32_t FindPreviewWithImages(const ZTKeyArr &keys, int16_t kind);
 // The palette numbers in turn: 0, 1, ..., 9, 0, ...
 [[nodiscard]] int32_t NextPreviewNumber();
 // The palette of the number while the window manager holds it, else null.

@@ -2,10 +2,13 @@
 
 #include "app/contracts/IModComp.h"
 #include "app/core/ModCompPtr.h"
+#include "app/contracts/DocComponent.h"
 #include "base/core/container/ZTKeyValueMap.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTBinary.h"
+#include "host/values/records/KomSlug.h"
 #include "ix/objects/IxLayObj.h"
+#include "ix/storage/IxSlugUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
@@ -22,6 +25,7 @@ namespace cmd_move_comps {
 // Title text 54 of the command block, as the duplicate's.
 constexpr int32_t kTextId = 54;
 constexpr int32_t kNumber = 25;
+constexpr int16_t kCopyText = 4;
 
 const komKeyObj &KeyAt(const ZTObjArr &keys, int32_t i) {
     return *static_cast<const komKeyObj *>(keys.GetAt(i));
@@ -64,7 +68,24 @@ int32_t CmdMoveComp::Do() {
         return 0;
     const proKeyObj from(component->GetData().komprokeyi, m_element.prokavkeyi);
     int32_t layoutChanged = 0;
-    return MoveComponent(from, m_element, m_component, layoutChanged);
+    if (const int32_t rc = MoveComponent(from, m_element, m_component, layoutChanged))
+        return rc;
+    return RelabelPlacedItems();
+}
+
+int32_t CmdMoveComp::RelabelPlacedItems() {
+    ModCompPtr components;
+    const IxUIDRef target = GetTarget();
+    const LComponent *moved = ClientComponentMgr(GetFactory()).FindComponent(m_component, 0);
+    // Copy texts carry marks, not slugs; their ranges are left as they are.
+    if (!components || target.IsNull() || !moved || moved->GetData().komtyps == cmd_move_comps::kCopyText)
+        return 0;
+    DocComponent placed(IxUIDRef(), m_component, 0);
+    if (!components->FindDocComponent(target, m_component, placed, 1))
+        return 0;
+    const komData &row = moved->GetData();
+    KomSlug slug(row.komkeyi, row.komprokeyi, row.komkavkeyi, row.komkypkeyi, row.komtyps, row.komvnrs);
+    return IxSlugUtils::SetSlugOnList(placed.PageItems, slug);
 }
 
 int32_t CmdMoveComp::MoveBack() {
@@ -82,7 +103,9 @@ int32_t CmdMoveComp::MoveBack() {
         return 0;
     const proKeyObj from(component->GetData().komprokeyi, m_element.prokavkeyi);
     int32_t layoutChanged = 0;
-    return MoveComponent(from, m_element, m_component, layoutChanged);
+    if (const int32_t rc = MoveComponent(from, m_element, m_component, layoutChanged))
+        return rc;
+    return RelabelPlacedItems();
 }
 
 int32_t CmdMoveComp::NextNumber(const proKeyObj &element, int16_t &number) {

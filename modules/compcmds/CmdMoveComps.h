@@ -36,6 +36,8 @@ public:
 
 private:
     [[nodiscard]] int32_t MoveBack();
+    // The document's page items of the component get its slug anew, naming its element now.
+    [[nodiscard]] int32_t RelabelPlacedItems();
     // The next order number on the element: one above its highest, 0 without components.
     [[nodiscard]] int32_t NextNumber(const proKeyObj &element, int16_t &number);
 

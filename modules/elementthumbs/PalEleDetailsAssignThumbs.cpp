@@ -266,8 +266,13 @@ int32_t PalEleDetailsAssignThumbs::ShowOnLightTable() {
 }
 
 int32_t PalEleDetailsAssignThumbs::PreviewImages() {
-    // The pictures user-interface module has no preview palette to hand the keys to yet.
-    return 0;
+    ModPictUIPtr pictures;
+    if (!m_model || !pictures)
+        return 0;
+    ZTKeyArr selected;
+    if (const int32_t rc = m_model->GetSelectedImageKeys(selected))
+        return rc;
+    return pictures->ShowPreviews(selected, 4);
 }
 
 int32_t PalEleDetailsAssignThumbs::PlaceInSelectedFrame() {

@@ -346,6 +346,16 @@ int32_t ModPict::GetPreviewBitmap(int32_t key, ZTBitMapRef &bitmap) {
     return image->GetBitmap(ZTPict2::kKindPreview, bitmap);
 }
 
+int32_t ModPict::GetImageName(int32_t key, ZTWString &name) {
+    name.Empty();
+    ZTPict2 *opened = nullptr;
+    const int32_t rc = OpenImage(key, opened);
+    PictHolder image(opened);
+    if (rc == 0 && image)
+        image->GetName(name);
+    return rc;
+}
+
 bool ModPict::UseFpoFile(ZTPict2 *image) const {
     const int16_t resolution = m_proofMode ? m_proofResolution : m_layoutResolution;
     if (image && image->IsHighResForLayout())

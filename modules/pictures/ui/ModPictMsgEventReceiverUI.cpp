@@ -15,6 +15,7 @@
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "datamodel/artData.h"
 #include "datamodel/dokData.h"
 #include "datamodel/proData.h"
 #include "host/values/records/KomSlug.h"
@@ -110,7 +111,7 @@ private:
 
 int32_t ModPictMsgEventReceiverUI::SubscribeAll() {
     for (const int32_t id : {kLayoutSelection, kSelection, kCurrentDocument, kSystemDocumentSaving, kSystemDocumentSaved,
-                             kSettingsConfirmed, kCurrentElements, kShowElementImages, kCurrentImages,
+                             kSettingsConfirmed, kCurrentElements, kShowElementImages, kShowArticleImages, kCurrentImages,
                              kComponentsCreated, kTemplateDeleted, kTemplateGrouped})
         if (const int32_t rc = Subscribe(id))
             return rc;
@@ -147,6 +148,14 @@ int32_t ModPictMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader
             }
         if (rc == 0)
             ZTDiscard(m_module.ShowAssignedImagesOfElement(proKeyObj(key, variant), 1),
+                      "the palette tells its own load error");
+        break;
+    }
+    case kShowArticleImages: {
+        int32_t key = 0, variant = 0;
+        rc = ReadKey(id, reader, key, variant);
+        if (rc == 0)
+            ZTDiscard(m_module.ShowAssignedImagesOfArticle(artKeyObj(key, variant), 1),
                       "the palette tells its own load error");
         break;
     }

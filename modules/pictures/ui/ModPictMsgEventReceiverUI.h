@@ -50,6 +50,8 @@ public:
     // key, with its catalogue variant or 0).
     static constexpr int32_t kCurrentElements = 1025;
     static constexpr int32_t kShowElementImages = 1048;
+    // An article's images are to be shown again (its key, with its catalogue variant or 0).
+    static constexpr int32_t kShowArticleImages = 1049;
 
     explicit ModPictMsgEventReceiverUI(ModPictUI &module) : IxMsgEventReceiver(kPriority), m_module(module) {}
     ~ModPictMsgEventReceiverUI() override = default;

@@ -24,6 +24,7 @@ class IxUIDRefList;
 class ZTRealPoint;
 class LBArray2;
 class ModPict;
+class artKeyObj;
 class proKeyObj;
 class ZTKeyArr;
 class ZTWConfig;
@@ -62,6 +63,7 @@ public:
     // The assigned assets palette shows the element's images (reload 1 reads them again when the
     // element is the same), or reloads what it shows; 0 without the palette.
     [[nodiscard]] int32_t ShowAssignedImagesOfElement(const proKeyObj &element, int32_t reload);
+    [[nodiscard]] int32_t ShowAssignedImagesOfArticle(const artKeyObj &article, int32_t reload);
     [[nodiscard]] int32_t ReloadAssignedImages(int32_t attach);
     // The user's thumbnail size for the assigned assets and import palettes; nothing without the
     // settings.
@@ -189,6 +191,9 @@ public:
     // The contact sheet of the images in a new document, laid out as the print images dialog
     // chose; 0 when the dialog ends otherwise than by OK, 0x70019 while it is not available.
     [[nodiscard]] int32_t PrintImages(const ZTKeyArr &keys) override;
+    [[nodiscard]] int32_t ShowPreviews(const ZTKeyArr &keys, int32_t mode) override;
+    [[nodiscard]] int32_t ShowInPreviewPalette(const ZTKeyArr &keys, const ZTKeyArr &current, int32_t mode) override;
+    [[nodiscard]] int32_t SyncPaletteSelection(int32_t key, int32_t palette) override;
 
 private:
     // An image box anchored in the frame's text (at the mouse when it points into it, else at

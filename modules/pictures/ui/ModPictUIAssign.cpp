@@ -16,6 +16,12 @@ int32_t ModPictUI::ShowAssignedImagesOfElement(const proKeyObj &element, int32_t
     return palette && set ? set(*palette, element, reload) : 0;
 }
 
+int32_t ModPictUI::ShowAssignedImagesOfArticle(const artKeyObj &article, int32_t reload) {
+    IxPallete *palette = GetAssignImages();
+    const auto set = ModPictUIAssignSlot.Get().setArticle;
+    return palette && set ? set(*palette, article, reload) : 0;
+}
+
 int32_t ModPictUI::ReloadAssignedImages(int32_t attach) {
     IxPallete *palette = GetAssignImages();
     const auto reload = ModPictUIAssignSlot.Get().reload;

@@ -9,6 +9,7 @@
 
 class IxPallete;
 class VeskLayoutAppImpl;
+class ZTKeyArr;
 class artKeyObj;
 class proKeyObj;
 
@@ -22,6 +23,8 @@ struct ModPictUIAssign {
     int32_t (*setArticle)(IxPallete &palette, const artKeyObj &article, int32_t reload) = nullptr;
     int32_t (*reload)(IxPallete &palette, int32_t attach) = nullptr;
     void (*setThumbSize)(IxPallete &palette, int32_t size) = nullptr;
+    int32_t (*getSelectedKeys)(IxPallete &palette, ZTKeyArr &keys) = nullptr;
+    int32_t (*selectKeys)(IxPallete &palette, const ZTKeyArr &keys) = nullptr;
 };
 
 extern ZTHookSlot<ModPictUIAssign> ModPictUIAssignSlot;

@@ -33,6 +33,7 @@
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/pictures/ModPict.h"
+#include "modules/pictures/PictErrors.h"
 #include "modules/pictures/ZTPictCon2.h"
 #include "modules/pictures/ui/ModPictUI.h"
 #include "modules/picturesui/browser/ImageCommands.h"
@@ -325,6 +326,8 @@ AssignSelectionFacts PalAssignImages::GatherSelectionFacts(const ZTKeyArr &selec
         facts.checkOut = right && connector->HasFeature(kAssignCapCheckOut) && connector->HasFeature(kAssignCapCheckIn);
     }
     facts.connector = connector != nullptr;
+    for (int32_t i = 0; connector && !facts.expired && i < selected.GetCount(); ++i)
+        facts.expired = connector->IsPictureExpired(selected.GetAt(i));
     if (ModPictUIPtr module; module && facts.checkOut) {
         ZTKeyArr checkedOut;
         facts.allCheckedOut = module->GetCheckedOutImageKeys(checkedOut) == 0;
@@ -371,8 +374,51 @@ int32_t PalAssignImages::PutIntoBox() {
     const PlaceDecision decision = DecidePlacement(true, IxUIDRefUtils::FrameHoldsImage(frame) != 0, section);
     if (!decision.place)
         return 0;
+    if (const int32_t rc = MoveFrameComponentToAssignment(document, frame))
+        return rc;
     int32_t placed = 0;
     return module->PutImageIntoBox(document, frame, selected.GetAt(0), placed, decision.replace ? 1 : 0, 1);
+}
+
+int32_t PalAssignImages::MoveFrameComponentToAssignment(const IxUIDRef &document, const IxUIDRef &frame) {
+    ZTObjArr assignments;
+    if (const int32_t rc = m_model.GetSelectedAssignments(1, assignments))
+        return rc;
+    const auto *first = assignments.GetCount() > 0 ? dynamic_cast<const bozKeyObj *>(assignments.GetAt(0)) : nullptr;
+    DataModelFactory *factory = GetApp().GetDataModelFactory();
+    proKeyObj frameElement;
+    komKeyObj component;
+    if (!first || !GetComponentOfItem(factory, document, frame, frameElement, component) ||
+        frameElement.prokeyi == first->bozobjkeyi)
+        return 0;
+    if (const int32_t rc = IxUIDRefUtils::RemoveImage(frame))
+        return rc;
+    Document *context = GetDocDbContext(factory, document);
+    ModCompUIPtr components;
+    if (!context || !components)
+        return 0;
+    ZTObjArr keys;
+    if (const int32_t rc = keys.Add(component))
+        return rc;
+    const proKeyObj target(first->bozobjkeyi, context->GetKavKeyValue());
+    if (const int32_t rc = components->AssignComponentsToElement(document, *context, target, keys, 1, 0))
+        return rc;
+    if (const int32_t rc = Reload(1))
+        return rc;
+    UpdateControls();
+    return 0;
+}
+
+int32_t PalAssignImages::PreviewImages() {
+    ModPictUIPtr module;
+    ZTKeyArr shown, selected;
+    if (!module)
+        return 0;
+    if (const int32_t rc = m_model.GetShownImageKeys(shown))
+        return rc;
+    if (const int32_t rc = m_model.GetSelectedImageKeys(selected))
+        return rc;
+    return module->ShowInPreviewPalette(shown, selected, 1);
 }
 
 int32_t PalAssignImages::CreateComponent() {
@@ -386,6 +432,12 @@ int32_t PalAssignImages::CreateComponent() {
     ModCompUIPtr components;
     if (!document || !components)
         return 0;
+    if (ModPictPtr handle; handle) {
+        auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+        ZTPictCon2 *connector = pictures ? pictures->GetConnector() : nullptr;
+        if (connector && connector->IsPictureExpired(selected.GetAt(0)))
+            return PictErr::ASSET_EXPIRED;
+    }
     return components->CreateImageComponent(front, document, m_element, m_article, selected.GetAt(0));
 }
 
@@ -430,6 +482,9 @@ void PalAssignImages::OnControlEvent(int32_t widgetId, int32_t event) {
     switch (widgetId) {
     case kLightTableId:
         rc = ShowOnLightTable();
+        break;
+    case kPreviewId:
+        rc = PreviewImages();
         break;
     case kPutIntoBoxId:
         rc = PutIntoBox();
@@ -686,6 +741,15 @@ ModPictUIAssign AssignImagesRoutines() {
     routines.setThumbSize = [](IxPallete &palette, int32_t size) {
         if (auto *assign = PaletteOf(palette))
             assign->SetThumbSize(size);
+    };
+    routines.getSelectedKeys = [](IxPallete &palette, ZTKeyArr &keys) {
+        auto *assign = PaletteOf(palette);
+        keys.FreeBlock();
+        return assign ? assign->GetSelectedImageKeys(keys) : 0;
+    };
+    routines.selectKeys = [](IxPallete &palette, const ZTKeyArr &keys) {
+        auto *assign = PaletteOf(palette);
+        return assign ? assign->SelectImages(keys) : 0;
     };
     return routines;
 }

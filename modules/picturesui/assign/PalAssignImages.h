@@ -17,6 +17,7 @@
 class IxCheckBox;
 class IxImageButton;
 class IxImageList;
+class IxUIDRef;
 class IxStorageReader;
 class IxStorageWriter;
 class VeskLayoutAppImpl;
@@ -167,6 +168,11 @@ public:
     // The one selected image into the one selected graphic frame; a filled frame asks first,
     // except in a section document.
     [[nodiscard]] int32_t PutIntoBox();
+    // All shown images in one preview palette, from the first selected one.
+    [[nodiscard]] int32_t PreviewImages();
+    // A frame of another element's component follows the first selected element assignment:
+    // its image is taken out and the component moved to that element.
+    [[nodiscard]] int32_t MoveFrameComponentToAssignment(const IxUIDRef &document, const IxUIDRef &frame);
     // An image component of the shown element with the one selected image, in the front
     // database document.
     [[nodiscard]] int32_t CreateComponent();

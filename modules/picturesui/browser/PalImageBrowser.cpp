@@ -31,7 +31,21 @@
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxStaticText.h"
 #include "ix/window/IxTreeCtrl.h"
+#include "app/core/KeyMessage.h"
+#include "datamodel/artData.h"
+#include "datamodel/bozData.h"
+#include "datamodel/proData.h"
+#include "ix/core/IxMsgUtils.h"
+#include "app/core/ModSectionUIPtr.h"
+#include "app/ui/DocDbContext.h"
+#include "datamodel/dokData.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ComponentRightsMgr.h"
+#include "managers/proxies/ImageRightsMgr.h"
+#include "modules/picturesui/dialogs/DlgEditImageTree.h"
+#include "datamodel/hirData.h"
+#include "managers/proxies/ClientArticleMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/pictures/ModPict.h"
@@ -505,6 +519,30 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
                 m_treeLoader->SetSortOrder(m_views->sortColumn, sortDirection);
         }
         break;
+    case kTreeId:
+        UpdateControls();
+        break;
+    case kCtlEditHierarchy: {
+        DlgEditImageTree dialog(m_appImpl);
+        const int32_t rc = dialog.DoModal();
+        if (rc != 0)
+            IxErrorAlert(rc);
+        // Every change was saved already; the tree shows them now.
+        else if (dialog.GetResult() == dialog.GetOkButtonId())
+            ReloadTree();
+        UpdateControls();
+        break;
+    }
+    case kCtlAssignToObject:
+        if (const int32_t rc = AssignImagesToContext())
+            IxErrorAlert(rc);
+        UpdateControls();
+        break;
+    case kCtlPreview:
+        if (ModPictUIPtr module; module)
+            if (const int32_t rc = module->ShowInPreviewPalette(m_listedKeys, m_selectedKeys, 0))
+                IxErrorAlert(rc);
+        break;
     case kProofPrintId:
         // The contact sheet of the selected images, laid out as the print dialog chooses.
         if (m_selectedKeys.GetCount() > 0) {
@@ -757,9 +795,40 @@ ImageBrowserConditions PalImageBrowserOldImpl::GatherConditions() {
     for (int32_t feature = 0; c.connector && feature < 32; ++feature)
         if (m_pictureConnector->HasFeature(feature))
             c.capabilities |= 1u << feature;
+    if (ModPictUIPtr module; module)
+        c.hierarchy = module->IsHierarchyEnabled() != 0;
+    if (IxControl *tree = ControlOf(kTreeId); tree && m_treeController) {
+        ZTKeyArr items;
+        static_cast<IxTreeCtrl *>(tree)->GetSelectedNodes(items);
+        const ZTDataSet2 *node = items.GetCount() == 1 ? m_treeController->GetItemKey(items.GetAt(0)) : nullptr;
+        c.folderSelected = dynamic_cast<const hirKeyObj *>(node) != nullptr;
+        c.imageNodeSelected = dynamic_cast<const bldKeyObj *>(node) != nullptr;
+    }
+    if (DataModelFactory *factory = m_appImpl.GetDataModelFactory(); factory && c.hierarchy && c.loggedIn)
+        c.mayManageFolders = ImageRightsMgr(factory).MayEditImageTree() != 0;
+    for (int32_t i = 0; c.connector && !c.blocked && i < c.selectedCount; ++i)
+        c.blocked = m_pictureConnector->IsPictureExpired(m_selectedKeys.GetAt(i));
     IxUIDRef front;
-    c.frontDocument = IxDocUtils::GetFrontDocument(front) != 0;
+    c.frontDocument = IxDocUtils::GetFrontDocument(front) != 0 && !front.IsNull();
     c.oneFrame = c.frontDocument && SelectedFrameForImage();
+    if (ModSectionUIPtr sections; sections && c.frontDocument)
+        c.sectionDocument = sections->IsSectionDocument(front) != 0;
+    dokKeyObj document;
+    c.documentKey = c.frontDocument && ReadDocKeyFromDokSlug(front, document) && document.dokkeyi != 0;
+    if (DataModelFactory *factory = m_appImpl.GetDataModelFactory(); factory && c.documentKey) {
+        int32_t global = 0;
+        c.componentRight = ComponentRightsMgr(factory).MayModifyCompLayout(document, &global) != 0;
+    }
+    if (ModContextPtr context; context) {
+        proKeyObj single(0, 0);
+        context->GetSingleProduct(single);
+        c.currentElement = single.prokeyi != 0;
+        ZTObjArr current;
+        context->GetArticles(current);
+        if (current.GetCount() == 0)
+            context->GetProducts(current);
+        c.currentArticlesOrElements = current.GetCount() > 0;
+    }
     // Check-in only of what this workstation checked out.
     if (ModPictUIPtr module; module && c.selectedCount > 0) {
         ZTKeyArr checkedOut;
@@ -1081,6 +1150,44 @@ int32_t PalImageBrowserOldImpl::ShowImages(const ZTKeyArr &keys, int32_t replace
         if (const int32_t rc = m_listedKeys.AddUnique(keys.GetAt(i)); rc != 0 && m_listedKeys.Find(keys.GetAt(i)) < 0)
             return rc;
     return select ? SelectKeys(keys) : 0;
+}
+
+int32_t PalImageBrowserOldImpl::AssignImagesToContext() {
+    // Article assignments are type 2, element assignments type 1.
+    constexpr int16_t kElementType = 1, kArticleType = 2;
+    constexpr int32_t kShowElementImages = 1048, kShowArticleImages = 1049;
+    ModContextPtr context;
+    DataModelFactory *factory = m_appImpl.GetDataModelFactory();
+    if (!context || !factory || m_selectedKeys.GetCount() == 0)
+        return 0;
+    ZTObjArr objects;
+    context->GetArticles(objects);
+    const bool articles = objects.GetCount() > 0;
+    if (!articles)
+        context->GetProducts(objects);
+    for (int32_t i = 0; i < objects.GetCount(); ++i) {
+        const auto *article = articles ? dynamic_cast<const artKeyObj *>(objects.GetAt(i)) : nullptr;
+        const auto *element = articles ? nullptr : dynamic_cast<const proKeyObj *>(objects.GetAt(i));
+        if (!article && !element)
+            continue;
+        ZTObjArr assignments;
+        for (int32_t k = 0; k < m_selectedKeys.GetCount(); ++k)
+            if (const int32_t rc = assignments.Add(article ? bozKeyObj(m_selectedKeys.GetAt(k), article->artkeyi, kArticleType)
+                                                          : bozKeyObj(m_selectedKeys.GetAt(k), element->prokeyi, kElementType)))
+                return rc;
+        if (const int32_t rc = article ? ClientArticleMgr(factory).AppendArticleImageAssignments(*article, assignments)
+                                       : ClientElementMgr(factory).AppendImageAssignments(*element, assignments))
+            return rc;
+    }
+    if (objects.GetCount() != 1)
+        return 0;
+    const int32_t id = articles ? kShowArticleImages : kShowElementImages;
+    const auto *article = articles ? dynamic_cast<const artKeyObj *>(objects.GetAt(0)) : nullptr;
+    const auto *element = articles ? nullptr : dynamic_cast<const proKeyObj *>(objects.GetAt(0));
+    if (!article && !element)
+        return 0;
+    KeyMessage shown(id, article ? article->artkeyi : element->prokeyi, article ? article->artkavkeyi : element->prokavkeyi);
+    return IxMsgUtils::PostDataMessage(id, shown, ZTWString());
 }
 
 int32_t PalImageBrowserOldImpl::GetSelectedKeys(ZTKeyArr &keys) {

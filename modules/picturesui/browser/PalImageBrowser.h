@@ -207,6 +207,9 @@ private:
     // The one selected asset copied through the asset dialog; the lists then hold the original
     // and the copy, the copy selected.
     [[nodiscard]] int32_t CopyImage();
+    // The selected images appended to the current articles' assignments, else to the current
+    // elements'; one current object shows them in the assigned assets palette.
+    [[nodiscard]] int32_t AssignImagesToContext();
     // The thumbnails the user selected become the browser's selection.
     [[nodiscard]] int32_t ReadThumbnailSelection();
     // The same for the rows selected in the detail list.

@@ -4,7 +4,11 @@
 #include "modules/picturesui/dialogs/ImageDataRules.h"
 
 #include "app/ui/AttachControls.h"
+#include "app/ui/DlgEditMultyText.h"
+#include "app/ui/DlgEditText.h"
+#include "app/ui/DlgSelect.h"
 #include "app/ui/DlgSelect2Lists.h"
+#include "base/core/value/ZTCheckFieldValue.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -38,6 +42,11 @@ namespace pal_image_additional {
 
 constexpr int32_t kLabels[3][2] = {{0xAD567, 0x6C001D}, {0xAD56C, 0x6C001E}, {0xAD581, 0x6C0020}};
 constexpr int32_t kMoreText = 0x20026, kEmptyText = 0x60008, kCustomText = 0x6072A, kMultipleText = 0x6072B;
+// The multiple choice: "Multiple values", its introduction and the column "Value".
+constexpr int32_t kMultipleTitle = (6 << 16) | 1836, kMultipleIntro = (6 << 16) | 1837, kValueColumn = (6 << 16) | 34;
+constexpr int32_t kMultipleFlags = 12;
+// Text fields longer than this open the long-text dialog.
+constexpr int16_t kTextField = 1, kShortText = 20;
 constexpr int32_t kGroupsTitle = 0x1004E, kGroupsAvailable = 0x1004F, kGroupsAssigned = 0x10050,
                   kClustersTitle = 0x1008F, kClustersAvailable = 0x10090, kClustersAssigned = 0x10091;
 
@@ -398,8 +407,80 @@ void PalImageAdditional::OnControlEvent(int32_t widgetId, int32_t) {
         rc = ChooseGroups(m_editing, m_assignEdits[1]);
     else if (widgetId == kClusterButton)
         rc = ChooseClusters();
+    else if (widgetId >= kFirstButton && widgetId < kFirstButton + kFieldCount)
+        rc = EditLongText(widgetId - kFirstButton);
+    else if (widgetId >= kFirstPopup && widgetId < kFirstPopup + kFieldCount)
+        rc = PopupChanged(widgetId - kFirstPopup);
     if (rc != 0)
         IxErrorAlert(rc);
+}
+
+int32_t PalImageAdditional::EditLongText(int32_t index) {
+    const UserFld2 *definition = Definition(index);
+    if (!Ready() || !definition || definition->type != pia::kTextField || definition->length <= pia::kShortText)
+        return 0;
+    DlgEditMultyText dialog;
+    dialog.title = definition->label;
+    m_edits[index]->GetText(dialog.text);
+    dialog.maxLength = definition->length;
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (dialog.GetResult() != dialog.GetOkButtonId())
+        return 0;
+    // Checked as OK will check it: a refused text is not taken.
+    ZTWString checked;
+    if (!ZTCheckFieldValue(dialog.text, definition->type, checked))
+        return definition->type == 4 || definition->type == 5 ? ZTErr::DAT_INVAL : ZTErr::NUM_TYPMIS;
+    m_edits[index]->SetText(checked);
+    return 0;
+}
+
+int32_t PalImageAdditional::PopupChanged(int32_t index) {
+    const UserFld2 *definition = Definition(index);
+    if (!Ready() || !definition || !m_hasPopup[index] || m_mode != kModeEdit ||
+        (definition->flags & (kUserFieldCustomValue | kUserFieldMultipleValues)) == 0)
+        return 0;
+    UserFieldPopup &popup = m_popups[index];
+    popup.selected = m_popupControls[index]->GetSelectedIndex();
+    if (popup.special < 0 || popup.selected != popup.special) {
+        m_edits[index]->SetText(ZTWString());
+        return 0;
+    }
+    if (definition->flags & kUserFieldCustomValue) {
+        DlgEditText dialog(DlgEditText::kTextMode);
+        m_edits[index]->GetText(dialog.text);
+        if (const int32_t rc = dialog.DoModal())
+            return rc;
+        if (dialog.GetResult() == dialog.GetOkButtonId())
+            m_edits[index]->SetText(dialog.text);
+        return 0;
+    }
+    // The list's own entries, without "<empty>" and the special one, by their display texts.
+    std::vector<UserFieldEntry> list;
+    LBArray2 shown;
+    for (size_t i = 0; i < popup.entries.size(); ++i)
+        if (i != 0 && int32_t(i) != popup.special) {
+            list.push_back(popup.entries[i]);
+            if (const int32_t rc = shown.Add(popup.entries[i].display, int32_t(list.size())))
+                return rc;
+        }
+    ZTKeyArr chosen;
+    for (const int32_t at : PreselectMultipleValues(list, *pia::FreeField(m_row, index)))
+        if (const int32_t rc = chosen.Add(at + 1))
+            return rc;
+    DlgSelect dialog(pia::kMultipleTitle);
+    if (const int32_t rc = dialog.Init(shown, &chosen, pia::kValueColumn, pia::kMultipleFlags,
+                                       GetTextById(pia::kMultipleIntro)))
+        return rc;
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (dialog.GetResult() != dialog.GetOkButtonId())
+        return 0;
+    std::vector<int32_t> picked;
+    for (int32_t i = 0; i < chosen.GetCount(); ++i)
+        picked.push_back(chosen.GetAt(i) - 1);
+    m_edits[index]->SetText(JoinChosenValues(list, picked));
+    return 0;
 }
 
 } // namespace vesk::modPict

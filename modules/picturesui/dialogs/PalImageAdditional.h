@@ -61,6 +61,10 @@ private:
     [[nodiscard]] int32_t LoadAssignments();
     [[nodiscard]] int32_t ChooseGroups(ZTKeyArr &chosen, IxEdit *edit);
     [[nodiscard]] int32_t ChooseClusters();
+    // A long text field in its own dialog, checked for the field's type.
+    [[nodiscard]] int32_t EditLongText(int32_t index);
+    // The custom or multiple entry chosen opens its dialog; any other entry clears the edit.
+    [[nodiscard]] int32_t PopupChanged(int32_t index);
     void ShowNames(IxEdit *edit, const LBArray2 &names, const ZTKeyArr &keys);
     const UserFld2 *Definition(int32_t index) const;
 

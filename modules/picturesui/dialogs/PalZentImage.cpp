@@ -14,6 +14,10 @@
 #include "base/core/string/ZTUtf8.h"
 #include "base/core/value/ZTCheckFieldValue.h"
 #include "datamodel/bldData.h"
+#include "datamodel/btyData.h"
+#include "datamodel/ktyData.h"
+#include "managers/proxies/ClientBkzMgr.h"
+#include "managers/proxies/ClientKtyMgr.h"
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxCheckBox.h"
@@ -325,9 +329,24 @@ int32_t PalZentImage::StoreToRow() {
 int32_t PalZentImage::ChooseKeywords() {
     ModConfigPtr settings;
     const ConfigData *data = settings ? settings->GetConfigData() : nullptr;
+    DataModelFactory *factory = m_connector ? m_connector->GetFactory() : nullptr;
+    // Importing and editing offer the project types the asset type is assigned to.
+    LBArray2 projectTypes;
+    if (factory && GetAssetType() != 0 && (m_mode == kModeImport || m_mode == kModeEdit)) {
+        ZTObjArr keys;
+        if (const int32_t rc = ClientBkzMgr(factory).LoadCatalogTypeKeys(btyKeyObj(GetAssetType()), keys))
+            return rc;
+        for (int32_t i = 0; i < keys.GetCount(); ++i) {
+            const auto *key = dynamic_cast<const ktyKeyObj *>(keys.GetAt(i));
+            ktyData row;
+            if (key && ClientKtyMgr(factory).LoadByKey(*key, row) == 0 && projectTypes.FindKey(row.ktykeyi) < 0)
+                if (const int32_t rc = projectTypes.Add(row.ktybezc, row.ktykeyi))
+                    return rc;
+        }
+    }
     DlgImageKeyWords dialog;
-    if (const int32_t rc = dialog.Setup(m_connector ? m_connector->GetFactory() : nullptr, m_keywordKeys, LBArray2(),
-                                        0, data ? data->KeywordLanguage : 0, 0, GetAssetType()))
+    if (const int32_t rc = dialog.Setup(factory, m_keywordKeys, projectTypes, 0, data ? data->KeywordLanguage : 0, 0,
+                                        GetAssetType()))
         return rc;
     if (const int32_t rc = dialog.DoModal())
         return rc;

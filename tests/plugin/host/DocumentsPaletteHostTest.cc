@@ -87,6 +87,11 @@ protected:
                         // A date user field on the kettles' asset type, for the asset dialog.
                         "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfbezc, fdftyps, fdflens, fdfflgi) VALUES "
                         "(16100900, 3, 'bldvf2c', 'Delivered', 4, 10, 4);"
+                        // A long text field, and a list field that takes several of its values.
+                        "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdflens, fdfflgi) "
+                        "VALUES (16100900, 3, 'bldvf3c', 0, 'Notes', 1, 200, 4), "
+                        "(16100900, 3, 'bldvf4c', 9101, 'Finish', 1, 40, 516), "
+                        "(16100900, 3, 'bldvf5c', 9101, 'Surface', 1, 40, 1028);"
                         // Keywords without language and without asset type, offered to every asset.
                         "INSERT INTO slw (slwkeyi, slwlankeyi, slwktykeyi, slwbtykeyi, slwworc) VALUES "
                         "(16100700, 0, 0, 0, 'Enamel'), (16100701, 0, 0, 0, 'Cast iron');");
@@ -1151,11 +1156,14 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         // project type.
         testsupport::RunSql(m_database, "INSERT INTO bkz (bkzbtykeyi, bkzktykeyi) VALUES (2, 24000001);"
                                         "UPDATE abp SET abpktykeyi = 24000001 WHERE abpkeyi = 16100500;");
+        // And the kettle's own asset type to the flyer's project type, for the keywords dialog.
+        testsupport::RunSql(m_database, "INSERT INTO bkz (bkzbtykeyi, bkzktykeyi) VALUES (16100900, 24000001);");
         const std::string statusSql = "SELECT wobstakeys FROM wob WHERE wobkeyi = 16100600";
         EXPECT_EQ(testsupport::QueryText(m_database, statusSql), "16102");
         // The keywords dialog opened from the General tab runs inside the asset dialog's step:
         // "Enamel" chosen there comes back into the tab's keywords and is stored with Save.
         std::vector<std::u16string> offered, chosen;
+        std::vector<std::string> projectTypes;
         std::string keywordsShown;
         host->ScriptDo([&](IWindow *dialog) {
             constexpr WidgetID kEditKeywords = 0xAD57F, kKeywordsEdit = 0xAD55A;
@@ -1163,8 +1171,12 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             keywordsShown = PMString(hostsim::user::ShownText(dialog, kKeywordsEdit)).GetUTF8String();
         });
         host->ScriptDo([&](IWindow *keywords) {
-            constexpr WidgetID kOffered = 0xAD517, kChosen = 0xAD518, kChoose = 0xAD519;
+            constexpr WidgetID kOffered = 0xAD517, kChosen = 0xAD518, kChoose = 0xAD519, kProjectTypes = 0xAD516;
             offered = hostsim::user::DrawnTexts(keywords, kOffered);
+            InterfacePtr<IStringListControlData> types(hostsim::user::Find(keywords, kProjectTypes),
+                                                       IStringListControlData::kDefaultIID);
+            for (int32_t i = 0; types && i < types->Length(); ++i)
+                projectTypes.push_back(psys::Utf16ToUtf8(types->GetString(i).GetUTF16()));
             EXPECT_TRUE(hostsim::user::ClickDrawnText(keywords, kOffered, u"Enamel"));
             EXPECT_TRUE(hostsim::user::Click(keywords, kChoose));
             chosen = hostsim::user::DrawnTexts(keywords, kChosen);
@@ -1187,6 +1199,9 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_EQ(keywordsShown, "Enamel");
         EXPECT_TRUE(Holds(offered, u"Enamel") && Holds(offered, u"Cast iron")) << Joined(offered);
         EXPECT_TRUE(Holds(chosen, u"Enamel")) << Joined(chosen);
+        // The asset type's project type is offered after the common keywords.
+        ASSERT_EQ(projectTypes.size(), 2u) << ::testing::PrintToString(projectTypes);
+        EXPECT_EQ(projectTypes[1], "Palette type");
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(sbzslwkeyi) FROM sbz WHERE sbzbldkeyi = "
                                                      "16100001"),
                   "16100700");
@@ -1200,7 +1215,8 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_EQ(editAlerts, "");
         // The Additional tab's date field: a day the month lacks keeps the dialog open with the
         // date's error and the row as it was; a real date is stored in its standard form.
-        constexpr WidgetID kTabs = 0xAD5BB, kDelivered = 0xAD58F, kDeliveredLabel = 0xAD585;
+        constexpr WidgetID kTabs = 0xAD5BB, kDelivered = 0xAD58F, kDeliveredLabel = 0xAD585, kNotesButton = 0xAD5A4,
+                           kFinishPopup = 0xAD59B, kSurfacePopup = 0xAD59C, kVisibleFor = 0xAD569;
         const std::string deliveredSql = "SELECT IFNULL(bldvf2c, '') FROM bld WHERE bldkeyi = 16100001";
         std::string label;
         std::string kept;
@@ -1223,8 +1239,48 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             }
             EXPECT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 1));
             label = PMString(hostsim::user::ShownText(dialog, kDeliveredLabel)).GetUTF8String();
+            // The notes in their own dialog; the finish's "<Multiple values>..." entry opens the
+            // multiple choice (both run nested, before the OK below).
+            EXPECT_TRUE(hostsim::user::Click(dialog, kNotesButton));
+            InterfacePtr<IStringListControlData> finishes(hostsim::user::Find(dialog, kFinishPopup),
+                                                          IStringListControlData::kDefaultIID);
+            ASSERT_TRUE(finishes);
+            EXPECT_TRUE(hostsim::user::Choose(dialog, kFinishPopup, finishes->Length() - 1));
+            // The surface's "<Custom value>..." asks for the text itself.
+            InterfacePtr<IStringListControlData> surfaces(hostsim::user::Find(dialog, kSurfacePopup),
+                                                          IStringListControlData::kDefaultIID);
+            ASSERT_TRUE(surfaces);
+            EXPECT_TRUE(hostsim::user::Choose(dialog, kSurfacePopup, surfaces->Length() - 1));
+            // "Visible for": the layout team chosen in the two lists.
+            EXPECT_TRUE(hostsim::user::Click(dialog, kVisibleFor));
             EXPECT_TRUE(hostsim::user::Type(dialog, kDelivered, u"31.02.2024"));
             hostsim::user::Click(dialog, 0x602);
+        });
+        host->ScriptDo([](IWindow *notes) {
+            EXPECT_TRUE(hostsim::user::Type(notes, 0xAD515, u"Enamel, slightly chipped at the lid"));
+            hostsim::user::Click(notes, 0x602);
+        });
+        std::vector<std::u16string> finishOffered;
+        host->ScriptDo([&finishOffered](IWindow *choice) {
+            constexpr WidgetID kList = 0xAD517;
+            IControlView *panel = choice ? choice->GetDialogPanel() : nullptr;
+            finishOffered = hostsim::user::DrawnTexts(panel, kList);
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(panel, kList, u"Matt"));
+            hostsim::user::Click(choice, 0x602);
+        });
+        host->ScriptDo([](IWindow *custom) {
+            constexpr WidgetID kText = 0xAD515;
+            EXPECT_TRUE(hostsim::user::Type(custom, kText, u"brushed"));
+            hostsim::user::Click(custom, 0x602);
+        });
+        std::vector<std::u16string> groupsOffered;
+        host->ScriptDo([&groupsOffered](IWindow *lists) {
+            constexpr WidgetID kOffered = 0xAD515, kTake = 0xAD517;
+            IControlView *panel = lists ? lists->GetDialogPanel() : nullptr;
+            groupsOffered = hostsim::user::DrawnTexts(panel, kOffered);
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(panel, kOffered, u"Layout team"));
+            EXPECT_TRUE(hostsim::user::Click(lists, kTake));
+            hostsim::user::Click(lists, 0x602);
         });
         // The error over the asset dialog.
         std::string told;
@@ -1251,6 +1307,16 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_EQ(kept, "31.02.2024") << "the refused date kept the dialog open";
         EXPECT_NE(told.find("Date and/or time invalid."), std::string::npos) << told;
         EXPECT_EQ(testsupport::QueryText(m_database, deliveredSql), "01.03.2024");
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT bldvf3c FROM bld WHERE bldkeyi = 16100001"),
+                  "Enamel, slightly chipped at the lid");
+        EXPECT_TRUE(Holds(finishOffered, u"Matt") && Holds(finishOffered, u"Gloss")) << Joined(finishOffered);
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT bldvf4c FROM bld WHERE bldkeyi = 16100001"),
+                  "matt finish");
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT bldvf5c FROM bld WHERE bldkeyi = 16100001"), "brushed");
+        EXPECT_TRUE(Holds(groupsOffered, u"Layout team")) << Joined(groupsOffered);
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM obz WHERE obzobjkeyi = 16100001 AND "
+                                                     "obzagrkeyi = 7"),
+                  "1");
         // "Copy asset": the dialog to copy, and its OK makes a new asset with the name typed; the
         // lists then hold the original and the copy.
         constexpr WidgetID kCopyAsset = 0xAD535;
@@ -1315,6 +1381,14 @@ protected:
             "DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = 'Image' AND cnftagc = 'MaxLightTableEntries';"
             "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Image', 'MaxLightTableEntries', "
             "'1');"
+            // The image hierarchy switched on, managed by the editor; asset names are the file
+            // names of OPI.
+            "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Images', 'NamesForOPI', '1');"
+            "UPDATE rol SET rolrc3i = 16777216 WHERE rolkeyi = 2;"
+            // The editor may copy assets too (besides the rights given above).
+            "UPDATE rol SET rolrc2i = rolrc2i | 64 WHERE rolkeyi = 2;"
+            "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Image', 'EnableHierarchy', '1'), "
+            "('VESK', 'Image', 'EnableHierarchyManagement', '1');"
             // A folder that files the kettle and the hidden red shelf.
             "INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi) VALUES "
             "(14100005, 0, 0, 'Kitchen', 0, 4, 15, 0);"
@@ -1617,6 +1691,125 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         EXPECT_EQ(link(), exported) << "the frame at 100 % was not scaled";
 #endif
         host->CloseDocument(plain);
+    }
+    // "Edit asset hierarchy" with the kitchen folder chosen: in the editor the kitchen goes into
+    // "Alpha", saved at once; "Alpha" moved into the kitchen, its own sub-folder now, is refused
+    // and changes nothing. Close, and the browser's tree shows the kitchen under "Alpha".
+    {
+        constexpr WidgetID kEditHierarchy = 0xAD550;
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kImageTree, u"Kitchen"));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(enabled(kEditHierarchy));
+        std::vector<std::u16string> leftRoots;
+        std::string refusal;
+        host->ScriptDo([&leftRoots](IWindow *dialog) {
+            constexpr WidgetID kLeft = 0xAD516, kRight = 0xAD517, kMove = 0xAD518;
+            leftRoots = hostsim::user::DrawnTexts(dialog, kLeft);
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeft, u"Kitchen"));
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kRight, u"Alpha"));
+            EXPECT_TRUE(hostsim::user::Click(dialog, kMove));
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeft, u"Alpha"));
+            EXPECT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kRight, u"Alpha"));
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kRight, u"Kitchen"));
+            EXPECT_TRUE(hostsim::user::Click(dialog, kMove));
+            // A new folder below "Alpha", named in its own dialog; "beta" deleted after the
+            // question.
+            constexpr WidgetID kNewFolder = 0xAD51F, kDeleteFolder = 0xAD520;
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeft, u"beta"));
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeft, u"Alpha"));
+            EXPECT_TRUE(hostsim::user::Click(dialog, kNewFolder));
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeft, u"beta"));
+            EXPECT_TRUE(hostsim::user::Click(dialog, kDeleteFolder));
+            hostsim::user::Click(dialog, 0x602);
+        });
+        host->ScriptDo([&refusal](IWindow *alert) {
+            for (IControlView *widget : hostsim::ui::TreeOf(alert)) {
+                InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+                if (data && widget->IsVisible(0))
+                    refusal += data->GetString().GetUTF8String() + " | ";
+            }
+            hostsim::user::Click(alert, 0x602);
+        });
+        host->ScriptDo([](IWindow *name) {
+            EXPECT_TRUE(hostsim::user::Type(name, 0xAD515, u"Pans"));
+            hostsim::user::Click(name, 0x602);
+        });
+        std::string question;
+        host->ScriptDo([&question](IWindow *alert) {
+            question = PMString(hostsim::user::ShownText(alert, 0xAD516)).GetUTF8String();
+            hostsim::user::Click(alert, 0x602);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kEditHierarchy));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u);
+        EXPECT_TRUE(holds(leftRoots, u"Alpha") && holds(leftRoots, u"Kitchen")) << joined(leftRoots);
+        EXPECT_NE(refusal.find("An asset folder cannot be moved into itself."), std::string::npos) << refusal;
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT hirhirkeyi FROM hir WHERE hirkeyi = 14100005"),
+                  "14100007");
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT hirhirkeyi FROM hir WHERE hirkeyi = 14100007"), "0");
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM hir WHERE hirbezc = 'Pans' AND "
+                                                     "hirhirkeyi = 14100007"),
+                  "1");
+        EXPECT_EQ(question, "Are you sure you want to delete the selected object(s)?");
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM hir WHERE hirkeyi = 14100006"), "0");
+        const std::vector<std::u16string> after = host->DrawnTextsInPanel(kBrowser, kImageTree);
+        EXPECT_TRUE(holds(after, u"Alpha")) << joined(after);
+        plugintest::FailOnAlerts(*host, "the hierarchy editor");
+    }
+    // "Copy asset" of the red kettle: with OPI names a name with "/" is refused as it is typed,
+    // and OK stays off until the name is one the file system takes; that name makes the copy.
+    {
+        constexpr WidgetID kCopyAsset = 0xAD535, kAssetName = 0xAD552;
+        ASSERT_TRUE(host->TypeInPanel(kBrowser, kFirstRowValue, u"Red kettle"));
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kDetails, u"1..."))
+            << joined(host->DrawnTextsInPanel(kBrowser, kDetails));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(enabled(kCopyAsset));
+        std::string refused;
+        bool okWhileRefused = true;
+        host->ScriptDo([&okWhileRefused](IWindow *dialog) {
+            EXPECT_TRUE(hostsim::user::Type(dialog, kAssetName, u"Kettle/copy"));
+            IControlView *ok = hostsim::user::Find(dialog, 0x602);
+            okWhileRefused = ok && ok->IsEnabled();
+            EXPECT_TRUE(hostsim::user::Type(dialog, kAssetName, u"Kettle copy"));
+            hostsim::user::Click(dialog, 0x602);
+        });
+        host->ScriptDo([&refused](IWindow *alert) {
+            for (IControlView *widget : hostsim::ui::TreeOf(alert)) {
+                InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+                if (data && widget->IsVisible(0))
+                    refused += data->GetString().GetUTF8String() + " | ";
+            }
+            hostsim::user::PressDefault(alert);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kCopyAsset));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u);
+        EXPECT_FALSE(okWhileRefused) << "OK with a refused name";
+        EXPECT_NE(refused.find("/"), std::string::npos) << "the characters refused: " << refused;
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM bld WHERE bldbezc LIKE 'Kettle%copy'"),
+                  "1");
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM bld WHERE bldbezc = 'Kettle copy'"), "1");
+        plugintest::FailOnAlerts(*host, "the copy");
+    }
+    // "Proof print" of the selected red kettle: the print dialog's OK lays out a contact sheet in a
+    // new document with its boxes.
+    {
+        constexpr WidgetID kProofPrint = 0xAD54C;
+        IDataBase *before = host->FrontDocument();
+        host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, 0x602); });
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kProofPrint));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the print dialog came";
+        IDataBase *sheet = host->FrontDocument();
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_NE(sheet, before) << "a new document";
+        int32_t boxes = 0;
+        plugintest::ForEachPageItem(sheet, [&](UID) { ++boxes; });
+        EXPECT_GT(boxes, 0);
+        plugintest::FailOnAlerts(*host, "the contact sheet");
     }
     // Logged out, with the kettle still selected: only the usage and metadata toggles act, and
     // the list is empty.

@@ -30,11 +30,13 @@
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/DialogTexts.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
+#include "tests/plugin/host/PostedMessageLog.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/SqliteFile.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestPng.h"
 
 namespace element_browser_host_test {
 
@@ -749,6 +751,11 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
     testsupport::RunSql(m_database, "INSERT INTO boz (bozbldkeyi, bozobjkeyi, boztyps, boznums, bozctys) VALUES "
                                     "(16100001, 16500103, 1, 1, 0), (16100002, 16500103, 1, 2, 0), "
                                     "(16100005, 16500103, 1, 3, 0)");
+    // The blue teapot is marked "Don't use".
+    testsupport::RunSql(m_database, "UPDATE bld SET bldnvls = 1 WHERE bldkeyi = 16100002");
+    // A picture component of the dinner set, for a frame that the cutlery set's asset goes into.
+    testsupport::RunSql(m_database, "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, "
+                                    "komtyps) VALUES (16500399, 16500011, 16500101, 0, 'Table picture', 2, 0)");
     IDataBase *built = host->NewDocument("Tableware prices");
     ASSERT_NE(built, nullptr);
     plugintest::AddDocumentRecord(
@@ -821,6 +828,143 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
     EXPECT_FALSE(articleBox) << "no article assignment is selected";
     EXPECT_EQ(assigned(), (std::vector<std::string>{"3, Red s...", "4, Blue ..."}));
     plugintest::FailOnAlerts(*host, "the assigned assets");
+
+    // "Put asset into the selected box" with a frame of the dinner set's picture component: the
+    // asset goes into the frame and the component over to the cutlery set, whose asset it is.
+    {
+        constexpr int32_t kKomSlug = 21, kImageSlug = 1;
+        constexpr WidgetID kPutIntoBox = 0xAD519;
+        const UID frame = host->Frame(db, host->LayerOf(db), PMRect(60, 60, 160, 140));
+        ASSERT_NE(frame, kInvalidUID);
+        plugintest::AddRecord(db, frame, plugintest::Record(kKomSlug).Int(16500399).Int(16500101).Int(kBase).Int(0).Short(1).Short(1));
+        ASSERT_TRUE(host->SelectItems(db, {frame}));
+        host->RunIdle(kIdleStep);
+        // The selection makes the dinner set current; the user takes the cutlery set again.
+        host->ShowPanel(kElementList);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"29, Cutlery set"));
+        host->RunIdle(kIdleStep);
+        host->ShowPanel(kAssignPalette);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kAssignPalette, kAssignList, u"3, Red s..."))
+            << ::testing::PrintToString(assigned());
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickInPanel(kAssignPalette, kPutIntoBox));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT komprokeyi FROM kom WHERE komkeyi = 16500399"), "16500103");
+        uint32_t image = 0;
+        for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(db, frame))
+            if (record.size() >= 8 && plugintest::RecordValue(record, 0, 4) == uint32_t(kImageSlug))
+                image = plugintest::RecordValue(record, 4, 4);
+        EXPECT_EQ(image, 16100005u) << "the asset in the frame";
+        // The frame's slug names the cutlery set now, so the asset stays assigned to it alone and
+        // the palette lists the cutlery set's assets.
+        uint32_t named = 0;
+        for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(db, frame))
+            if (record.size() >= 12 && plugintest::RecordValue(record, 0, 4) == uint32_t(kKomSlug))
+                named = plugintest::RecordValue(record, 8, 4);
+        EXPECT_EQ(named, 16500103u);
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM boz WHERE bozobjkeyi = 16500101 AND "
+                                                     "bozbldkeyi = 16100005"),
+                  "0");
+        EXPECT_EQ(assigned(), (std::vector<std::string>{"3, Red s...", "4, Blue ..."}));
+        plugintest::FailOnAlerts(*host, "the asset put into a box of another element");
+    }
+    // "Preview" shows the selected asset in a preview palette that steps through both listed
+    // ones: next goes to the second, after which only previous can be pressed.
+    {
+        constexpr WidgetID kAssignPreview = 0xAD517, kFirstPreview = 0xAD530, kPicture = 709909;
+        constexpr WidgetID kPrevious = 709912, kNext = 709913;
+        const auto pictureSize = [&](int32_t number) {
+            IControlView *picture = host->PanelWidget(kFirstPreview + number, kPicture);
+            const PMRect frame = picture ? picture->GetFrame() : PMRect();
+            return std::make_pair(int32_t(frame.Width()), int32_t(frame.Height()));
+        };
+        std::vector<std::pair<int32_t, int32_t>> before;
+        for (int32_t n = 0; n < 10; ++n)
+            before.push_back(pictureSize(n));
+        // The two assets' previews in the store, 60 x 40.
+        const std::vector<uint8_t> png = testsupport::OneColourPng(60, 40);
+        std::vector<std::string> previews;
+        for (const char *key : {"16100005", "16100002"}) {
+            const std::string store = s_standin.Folder() + "/store/prev/" + key;
+            std::filesystem::create_directories(store);
+            previews.push_back(store + "/v1");
+            std::ofstream(previews.back(), std::ios::binary)
+                .write(reinterpret_cast<const char *>(png.data()), std::streamsize(png.size()));
+        }
+        struct Removed {
+            std::vector<std::string> &files;
+            ~Removed() {
+                for (const std::string &file : files)
+                    std::filesystem::remove(file);
+            }
+        } removed{previews};
+        // The move reloaded the list, without a selection.
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kAssignPalette, kAssignList, u"3, Red s..."))
+            << ::testing::PrintToString(assigned());
+        host->RunIdle(kIdleStep);
+        IControlView *createFirst = host->PanelWidget(kAssignPalette, 0xAD518);
+        EXPECT_TRUE(createFirst && createFirst->IsEnabled()) << "a usable asset makes a component";
+        ASSERT_TRUE(host->ClickInPanel(kAssignPalette, kAssignPreview));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "the preview");
+        int32_t shown = -1;
+        for (int32_t n = 0; n < 10; ++n)
+            if (host->IsPanelShown(kFirstPreview + n) && pictureSize(n) != before[size_t(n)])
+                shown = n;
+        ASSERT_GE(shown, 0) << host->DumpPanels();
+        const auto enabled = [&](WidgetID button) {
+            IControlView *view = host->PanelWidget(kFirstPreview + shown, button);
+            return view && view->IsEnabled();
+        };
+        EXPECT_FALSE(enabled(kPrevious));
+        ASSERT_TRUE(enabled(kNext));
+        ASSERT_TRUE(host->ClickInPanel(kFirstPreview + shown, kNext));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "the next preview");
+        EXPECT_TRUE(enabled(kPrevious));
+        EXPECT_FALSE(enabled(kNext));
+        // The teapot, selected now, may not be used: no component is made of it.
+        constexpr WidgetID kCreateComponent = 0xAD518;
+        IControlView *create = host->PanelWidget(kAssignPalette, kCreateComponent);
+        EXPECT_TRUE(create && !create->IsEnabled()) << "an asset marked \"Don't use\"";
+        // The step selected the second asset in the palette: "Preview" again starts there, in the
+        // same preview palette.
+        ASSERT_TRUE(host->ClickInPanel(kAssignPalette, kAssignPreview));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "the preview again");
+        EXPECT_TRUE(enabled(kPrevious));
+        EXPECT_FALSE(enabled(kNext));
+        ASSERT_TRUE(host->ClickInPanel(kFirstPreview + shown, kPrevious));
+        host->RunIdle(kIdleStep);
+        EXPECT_FALSE(enabled(kPrevious));
+        EXPECT_TRUE(enabled(kNext));
+    }
+    // The red kettle, found in the image browser, goes to the cutlery set's one current article
+    // by "Assign assets to the selected object", which tells the palettes so (1049, not 1048):
+    // the assigned assets palette shows that article's assets, the kettle alone.
+    {
+        constexpr WidgetID kImageBrowser = 0xAD4CF, kBrowserThumbnails = 0xAD529, kFind = 0xAD52B,
+                           kFirstRowValue = 0xAD553 + 6, kAssignToObject = 0xAD551;
+        host->ShowPanel(kImageBrowser);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->TypeInPanel(kImageBrowser, kFirstRowValue, u"Red kettle"));
+        ASSERT_TRUE(host->ClickInPanel(kImageBrowser, kFind));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kImageBrowser, kBrowserThumbnails, u"Red kettle"));
+        host->RunIdle(kIdleStep);
+        plugintest::PostedMessageLog posted;
+        ASSERT_TRUE(posted.Watching());
+        ASSERT_TRUE(host->ClickInPanel(kImageBrowser, kAssignToObject));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "the asset assigned to the current article");
+        EXPECT_EQ(posted.Count(1049), 1);
+        EXPECT_EQ(posted.Count(1048), 0);
+        host->ShowPanel(kAssignPalette);
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(assigned(), std::vector<std::string>{"1, Red k..."});
+    }
 
     host->ShowPanel(kBrowser);
     host->RunIdle(kIdleStep);
