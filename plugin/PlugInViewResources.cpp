@@ -53,6 +53,7 @@
 #include "modules/picturesui/browser/ImageBrowserViewResources.h"
 #include "modules/picturesui/dialogs/ExportImagesViews.h"
 #include "modules/picturesui/dialogs/PrintImagesViews.h"
+#include "modules/textlimits/LimitTextViews.h"
 #include "modules/picturesui/dialogs/ImageDialogViews.h"
 #include "modules/elementthumbs/AssignedThumbsViews.h"
 #include "modules/logos/LogoDialogViews.h"
@@ -81,7 +82,8 @@ const char *PlugInViewResources() {
                                  LogListViewResources(), ImageBrowserViewResources(),
                                  ExportImagesViewResources(), ImageDialogViewResources(),
                                  AssignImagesViewResources(), AssignedThumbsViewResources(),
-                                 LogoDialogViewResources(), PrintImagesViewResources()}) {
+                                 LogoDialogViewResources(), PrintImagesViewResources(),
+                                 LimitTextViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';
