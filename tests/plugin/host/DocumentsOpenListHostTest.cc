@@ -901,6 +901,72 @@ TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbers
                                                  "korwidi || ',' || korheii FROM kor WHERE korkeyi = 24000501"),
               "2,220,311,14,14");
     plugintest::FailOnAlerts(*host);
+
+    // Overflow frames: "ShowBoxes" ticked in the configuration dialog; a component frame of the
+    // cover whose text runs over shows an overflow frame of its size 5 pt to its right while it is
+    // selected, and a PDF export of the cover takes it away before the file is written.
+    constexpr WidgetID kShowBoxes = 0xAD527, kOk = 0x602;
+    host->ScriptDo([](IWindow *window) {
+        hostsim::user::Click(window, kShowBoxes);
+        hostsim::user::Click(window, kOk);
+    });
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Configuration..."))
+        << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the configuration dialog came";
+    const UID layer = host->LayerOf(opened);
+    const UID component = host->TextFrame(opened, layer, PMRect(40, 100, 240, 112));
+    plugintest::AddRecord(opened, component,
+                          plugintest::Record(21).Int(24000300).Int(24000100).Int(24000011).Int(0).Short(1).Short(1));
+    ASSERT_TRUE(host->SetStoryText(opened, host->StoryOf(opened, component),
+                                   u"Our strawberries grow in the open field and are picked by hand every morning, so "
+                                   u"they reach the shop ripe, sweet and full of flavour."));
+    // The text frames on the layer (their own text items left out).
+    const auto textFrames = [&] {
+        std::vector<UID> out;
+        for (UID uid : hostsim::HostLayout::GetChildren(opened, layer))
+            if (host->StoryOf(opened, uid) != kInvalidUID)
+                out.push_back(uid);
+        return out;
+    };
+    const std::vector<UID> before = textFrames();
+    ASSERT_TRUE(host->SelectItems(opened, {component}));
+    host->RunIdle(kIdleStep);
+    const std::vector<UID> shown = textFrames();
+    ASSERT_EQ(shown.size(), before.size() + 1) << "the overflow frame";
+    UID overflow = kInvalidUID;
+    for (UID uid : shown)
+        if (std::find(before.begin(), before.end(), uid) == before.end())
+            overflow = uid;
+    const PMRect from = hostsim::HostLayout::GetPasteboardBounds(opened, component);
+    const PMRect at = hostsim::HostLayout::GetPasteboardBounds(opened, overflow);
+    EXPECT_DOUBLE_EQ(at.Left(), from.Right() + 5);
+    EXPECT_DOUBLE_EQ(at.Top(), from.Top());
+    EXPECT_DOUBLE_EQ(at.Width(), from.Width());
+    EXPECT_DOUBLE_EQ(at.Height(), from.Height());
+    plugintest::FailOnAlerts(*host, "showing the overflow frame");
+
+    InterfacePtr<ICommand> exported(CmdUtils::CreateCommand(hostid::kClass_2505));
+    ASSERT_TRUE(exported);
+    const std::string pdf = folder.Local("cover-export.pdf");
+    InterfacePtr<ISysFileValue>(exported.get(), ISysFileValue::kDefaultIID)->SetSysFile(IDFile(pdf));
+    UIDList spreads(opened);
+    for (UID spread : hostsim::HostLayout::GetSpreads(opened))
+        spreads.Append(spread);
+    InterfacePtr<IExportOutputTargets> output(exported.get(), IExportOutputTargets::kDefaultIID);
+    output->SetOutputItems(spreads);
+    output->SetOutputSpreads(1);
+    output->SetOutputFileName(PMString("cover", PMString::kNoTranslate));
+    EXPECT_EQ(CmdUtils::ProcessCommand(exported.get()), kSuccess);
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(textFrames(), before) << "the export removed the overflow frame";
+    // The host's warning of the text that still runs over.
+    host->TakeAlerts();
+    // The text-limit palette was made with the others; text limits are off in this database.
+    constexpr WidgetID kLimitText = 0xAD52F;
+    EXPECT_NE(host->Panel(kLimitText), nullptr) << host->DumpPanels();
 }
 
 } // namespace documents_open_list_host_test
