@@ -81,14 +81,14 @@ public:
     // when the document has that; non-zero without document or item or the document's styles.
     [[nodiscard]] int32_t GetDefaultParagraphStyle(const IxUIDRef &document, const IxUIDRef &item, ZTWString &name);
     // 1 when the user may edit every page item of the item (a group's members each).
-    int32_t MayEditItems(const IxUIDRef &document, const IxUIDRef &item);
-    int32_t MayModifyImageItem(const IxUIDRef &document, const IxUIDRef &item);
+    [[nodiscard]] int32_t MayEditItems(const IxUIDRef &document, const IxUIDRef &item);
+    [[nodiscard]] int32_t MayModifyImageItem(const IxUIDRef &document, const IxUIDRef &item);
 
     // The database object of a database document, else null.
     Document *DatabaseDocument(const IxUIDRef &document) const;
     // 1 with the item's limit definition read (slug with a template key, the document's variant
     // type, fallback to type 0); definition is then possibly still empty.
-    int32_t ReadItemDefinition(const IxUIDRef &document, const KomSlug &slug, LimitTextDefinition &definition);
+    [[nodiscard]] int32_t ReadItemDefinition(const IxUIDRef &document, const KomSlug &slug, LimitTextDefinition &definition);
 
     int32_t useLimitText = 0;
     int32_t allowEditWithoutLimitDef = 0;

@@ -53,12 +53,12 @@ public:
 
     explicit ModLimitUILimitEventReceiver(VeskLayoutApp *app) : m_app(app) {}
 
-    int32_t MayEditItem(const IxUIDRef &doc, const IxUIDRef &item) override;      // (0 for an item)
-    int32_t MayEditTextFrame(int32_t actionId, const IxUIDRef &object) override;   // step 8 left out
-    int32_t MayEditGraphicFrame(int32_t actionId, const IxUIDRef &object) override; // step 8 left out
-    int32_t MayModifyImage(const IxUIDRef &doc, const IxUIDRef &item) override;    // (1)
+    [[nodiscard]] int32_t MayEditItem(const IxUIDRef &doc, const IxUIDRef &item) override;      // (0 for an item)
+    [[nodiscard]] int32_t MayEditTextFrame(int32_t actionId, const IxUIDRef &object) override;   // step 8 left out
+    [[nodiscard]] int32_t MayEditGraphicFrame(int32_t actionId, const IxUIDRef &object) override; // step 8 left out
+    [[nodiscard]] int32_t MayModifyImage(const IxUIDRef &doc, const IxUIDRef &item) override;    // (1)
     // Minimum and maximum 0.0 first; 0 for an item that is no graphic frame.
-    int32_t GetImageScaleLimits(int32_t value, const IxUIDRef &item, double &minimum, double &maximum,
+    [[nodiscard]] int32_t GetImageScaleLimits(int32_t value, const IxUIDRef &item, double &minimum, double &maximum,
                                 int32_t &equalScaling) override;
     int32_t IsLimitTextOn() override;                        // (0)
     int32_t IsLimitLanguageOn() override;                    // (0)
@@ -66,7 +66,7 @@ public:
     int32_t HasFreeEditRight(const IxUIDRef &doc) override;  // needs no module
     int32_t IsDatabaseDocument(const IxUIDRef &doc) override;
     int32_t IsLimitActive(const IxUIDRef &doc) override;     // (0)
-    int32_t Reserved13(const IxUIDRef &doc) override;        // as IsLimitActive
+    [[nodiscard]] int32_t Reserved13(const IxUIDRef &doc) override;        // as IsLimitActive
     int32_t HasLimitDefinition(const IxUIDRef &doc, const IxUIDRef &item) override;
     int32_t GetForbiddenFaceMask() override;                 // (0)
     int32_t IsParagraphStyleAllowed(const IxUIDRef &doc, const IxUIDRef &item,
@@ -74,7 +74,7 @@ public:
     int32_t IsCharacterStyleAllowed(const IxUIDRef &doc, const IxUIDRef &item, const ZTWString &characterStyle,
                                     const ZTWString &paragraphStyle) override; // (0)
     // (0, the name untouched)
-    int32_t GetDefaultParagraphStyle(const IxUIDRef &doc, const IxUIDRef &item, ZTWString &name) override;
+    [[nodiscard]] int32_t GetDefaultParagraphStyle(const IxUIDRef &doc, const IxUIDRef &item, ZTWString &name) override;
     // Of this receiver only: (0).
     int32_t IsSpecialFontAllowed(int16_t hostFontIndex);
 
@@ -83,7 +83,7 @@ private:
     DataModelFactory *Factory() const;
     Document *DatabaseDocument(const IxUIDRef &doc) const;
     // The steps the text and graphic frame questions share; text 1 for a text frame.
-    int32_t MayEditFrame(const IxUIDRef &object, int32_t text);
+    [[nodiscard]] int32_t MayEditFrame(const IxUIDRef &object, int32_t text);
 
     VeskLayoutApp *m_app; // not owned
 };
@@ -98,7 +98,7 @@ public:
     explicit ModLimitUIMsgEventReceiver(ModLimitUI *module) : IxMsgEventReceiver(0), m_module(module) {}
 
     [[nodiscard]] int32_t SubscribeAll();
-    int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
+    [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
 
 private:
     ModLimitUI *m_module; // not owned

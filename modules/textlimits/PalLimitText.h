@@ -53,7 +53,7 @@ public:
     PalLimitText &operator=(const PalLimitText &) = delete;
 
     // The face bit of a face button (0 for button 0 and any other number).
-    static int32_t FaceBit(int32_t button);
+    [[nodiscard]] static int32_t FaceBit(int32_t button);
 
     void CreateControls() override;
     void InitControls() override;
@@ -98,7 +98,7 @@ private:
     [[nodiscard]] int32_t ApplyStyleName(const ZTWString &name);
     [[nodiscard]] int32_t ApplyFace(int32_t bit, int32_t value);
     // The one selected text frame with its story and range; 0 without exactly one.
-    int32_t SelectedTextFrame(IxUIDRef &frame, IxUIDRef &story, int32_t &start, int32_t &end) const;
+    [[nodiscard]] int32_t SelectedTextFrame(IxUIDRef &frame, IxUIDRef &story, int32_t &start, int32_t &end) const;
     [[nodiscard]] int32_t ApplyFrameBounds();
     [[nodiscard]] int32_t ApplyAngle();
     [[nodiscard]] int32_t ApplyColumns();

@@ -4,6 +4,7 @@
 // to the framework's limit questions, and the palette that offers the allowed styles.
 #include "app/core/FrontDocumentSeam.h"
 #include "host/core/InLayoutFacadeRoutines.h"
+#include "host/core/InUIDRefConvert.h"
 #include "host/core/InSlugUtilsRoutines.h"
 #include "host/document/documents/InTextUtilsStyleRoutines.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
