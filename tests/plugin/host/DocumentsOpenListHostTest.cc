@@ -902,6 +902,37 @@ TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbers
               "2,220,311,14,14");
     plugintest::FailOnAlerts(*host);
 
+    // The administrator's own price correction deleted from the corrections palette after the
+    // question: its row and its two mark boxes gone, the typo's kept.
+    {
+        constexpr WidgetID kCorrections = 0xAD508, kMarks = 0xAD51F, kDeleteMark = 0xAD525;
+        constexpr int32_t kTypo = 24000500, kPrice = 24000501;
+        host->ShowPanel(kCorrections);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kCorrections, kMarks, u"Cover price"));
+        host->RunIdle(kIdleStep);
+        IControlView *remove = host->PanelWidget(kCorrections, kDeleteMark);
+        ASSERT_TRUE(remove && remove->IsEnabled()) << "the administrator's own correction";
+        std::vector<std::string> asked;
+        ASSERT_NO_FATAL_FAILURE(
+            plugintest::ClickAnsweringDefault(*host, kCorrections, kDeleteMark, 0xAD516, asked, kIdleStep));
+        EXPECT_EQ(asked, std::vector<std::string>{"Are you sure you want to delete the correction mark?"});
+        const auto marks = MarksIn(opened);
+        EXPECT_EQ(marks.count(kPrice), 0u);
+        EXPECT_EQ(marks.count(kTypo), 1u);
+        std::string listed;
+        for (const std::u16string &t : host->DrawnTextsInPanel(kCorrections, kMarks))
+            listed += PMString(t).GetUTF8String() + " | ";
+        EXPECT_EQ(listed.find("Cover price"), std::string::npos) << listed;
+        EXPECT_NE(listed.find("Cover typo"), std::string::npos) << listed;
+        // The row goes with the document's save.
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM kor WHERE korkeyi = 24000501"), "1");
+        ASSERT_TRUE(host->Save(opened));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM kor WHERE korkeyi = 24000501"), "0");
+        plugintest::FailOnAlerts(*host, "deleting a correction");
+    }
+
     // Overflow frames: "ShowBoxes" ticked in the configuration dialog; a component frame of the
     // cover whose text runs over shows an overflow frame of its size 5 pt to its right while it is
     // selected, and a PDF export of the cover takes it away before the file is written.
