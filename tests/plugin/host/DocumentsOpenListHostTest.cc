@@ -931,6 +931,27 @@ TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbers
         host->RunIdle(kIdleStep);
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM kor WHERE korkeyi = 24000501"), "0");
         plugintest::FailOnAlerts(*host, "deleting a correction");
+
+        // The typo marked done: with done ones hidden its mark goes; shown again, its mark comes
+        // back in another colour than the open one's yellow.
+        constexpr WidgetID kMarkDone = 0xAD524, kShowCompleted = 0xAD526;
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kCorrections, kMarks, u"Cover typo"));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickInPanel(kCorrections, kMarkDone));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(MarksIn(opened).count(kTypo), 0u) << "done ones are not shown";
+        ASSERT_TRUE(host->ClickInPanel(kCorrections, kShowCompleted));
+        host->RunIdle(kIdleStep);
+        const auto shownMarks = MarksIn(opened);
+        ASSERT_EQ(shownMarks.count(kTypo), 1u) << host->Dump(opened);
+        UID typoBox = kInvalidUID;
+        for (UID uid : shownMarks.at(kTypo))
+            if (host->StoryOf(opened, uid) == kInvalidUID)
+                typoBox = uid;
+        ASSERT_NE(typoBox, kInvalidUID);
+        EXPECT_NE(FillOf(opened, typoBox), kInvalidUID) << "filled";
+        EXPECT_NE(FillOf(opened, typoBox), SwatchNamed(opened, u"C=0 M=0 Y=100 K=0")) << "no longer the open yellow";
+        plugintest::FailOnAlerts(*host, "marking a correction done");
     }
 
     // Overflow frames: "ShowBoxes" ticked in the configuration dialog; a component frame of the
