@@ -384,8 +384,27 @@ TEST_F(TextLimitAnswersTest, ThePaletteOffersTheFramesAllowedStylesAndItsGeometr
     ui.host.ShowPanel(PalLimitText::kWindowId);
     ASSERT_TRUE(palette.IsShown());
 
+    // Two of the database's special fonts are host families, one under its PostScript name.
+    LBArray2 families;
+    ASSERT_EQ(families.Add(ZTWString(u"zapf dingbats"), 4), 0);
+    ASSERT_EQ(families.Add(ZTWString(u"Arial Symbols"), 9), 0);
+    ZTWStrArr windows, postscript;
+    for (const auto &[windowsName, psName] : {std::pair{u"Arial Symbols", u"ArialSym"},
+                                              std::pair{u"Zapf Windows", u"zapf dingbats"},
+                                              std::pair{u"Unknown", u"Unknown-PS"}}) {
+        ASSERT_EQ(windows.Add(ZTWString(windowsName)), 0);
+        ASSERT_EQ(postscript.Add(ZTWString(psName)), 0);
+    }
+    ASSERT_EQ(limits->LoadSpecialFonts(families, windows, postscript), 0);
+    ui.app.texts[0x6038F] = u"<no special font>";
     ASSERT_EQ(palette.LoadLimitSettings(&ui.app), 0);
     EXPECT_EQ(palette.limitOn, 1);
+    std::vector<std::u16string> fonts;
+    for (int32_t i = 0; i < palette.specialFonts.GetCount(); ++i)
+        fonts.push_back(Str(*palette.specialFonts.GetTextAt(i)));
+    EXPECT_EQ(fonts, (std::vector<std::u16string>{u"<no special font>", u"Arial Symbols", u"zapf dingbats"}))
+        << "in text order without case";
+    EXPECT_EQ(palette.specialFonts.GetKeyAt(0), PalLimitText::kNoSpecialFontKey);
     ASSERT_EQ(palette.OnDocumentActivated(doc), 0);
     EXPECT_EQ(palette.docLimitActive, 1);
 
