@@ -12,6 +12,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -297,8 +298,35 @@ protected:
                                                       price.Bottom() + 10.6),
                                                PMMatrix()),
                   kSuccess);
+        // Every page item but the marks, their number boxes, what they hold and the group of both.
+        const auto others = [&] {
+            std::set<UID> marked;
+            std::function<void(UID)> take = [&](UID uid) {
+                marked.insert(uid);
+                for (UID child : hostsim::HostLayout::GetChildren(opened, uid))
+                    take(child);
+            };
+            for (const auto &[key, items] : MarksIn(opened))
+                for (UID uid : items)
+                    take(uid);
+            std::vector<UID> out;
+            plugintest::ForEachPageItem(opened, [&](UID uid) {
+                const std::vector<UID> children = hostsim::HostLayout::GetChildren(opened, uid);
+                const bool markGroup = !children.empty() && std::all_of(children.begin(), children.end(),
+                                                                        [&](UID c) { return marked.count(c) > 0; });
+                if (!marked.count(uid) && !markGroup)
+                    out.push_back(uid);
+            });
+            return out;
+        };
+        // A frame of the cover's own beside the marks stays.
+        const UID own = host->TextFrame(opened, host->LayerOf(opened), PMRect(300, 500, 400, 540));
+        ASSERT_TRUE(host->SetStoryText(opened, host->StoryOf(opened, own), u"Ripe strawberries"));
+        const std::vector<UID> othersBefore = others();
+        ASSERT_NE(std::find(othersBefore.begin(), othersBefore.end(), own), othersBefore.end());
         ASSERT_NO_FATAL_FAILURE(hide());
         EXPECT_TRUE(MarksIn(opened).empty()) << host->Dump(opened);
+        EXPECT_EQ(others(), othersBefore) << "nothing but the marks went";
         // Shown again: drawn once, the price mark at its saved place.
         ASSERT_NO_FATAL_FAILURE(hide());
         EXPECT_EQ(counts(), once);
