@@ -885,7 +885,11 @@ TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbers
     // lets corrections be made.
     testsupport::RunSql(m_database, "UPDATE kor SET korbnac = 'ADMIN', korpoxi = 200, korpoyi = 300, korshas = 7 "
                                     "WHERE korkeyi = 24000501;"
-                                    "UPDATE sta SET stareci = stareci | 4096 WHERE stakeys = 2400;");
+                                    "UPDATE sta SET stareci = stareci | 4096 WHERE stakeys = 2400;"
+                                    // The check on demand also runs the corrections' rule.
+                                    "INSERT OR IGNORE INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (100, "
+                                    "'Open corrections', 0, '');"
+                                    "INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (24000950, 100, 2);");
     ASSERT_NO_FATAL_FAILURE(StoreCoverFile());
     IDataBase *opened = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenCoverFromPalette(opened));
@@ -929,6 +933,23 @@ TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbers
                                                  "korwidi || ',' || korheii FROM kor WHERE korkeyi = 24000501"),
               "2,220,311,14,14");
     plugintest::FailOnAlerts(*host);
+
+    // The document check on demand lists the cover's open corrections under "Correction mark".
+    {
+        constexpr WidgetID kCheckLog = 0xAD4E1, kCheckRows = 0xAD517;
+        host->RebuildMenus();
+        ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Document check"))
+            << host->ListMenuBar();
+        for (int i = 0; i < 3; ++i)
+            host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->IsPanelShown(kCheckLog)) << host->DumpPanels();
+        std::string found;
+        for (const std::u16string &t : host->DrawnTextsInPanel(kCheckLog, kCheckRows))
+            found += psys::Utf16ToUtf8(t) + " | ";
+        EXPECT_NE(found.find("Correction mark | Cover typo | "), std::string::npos) << found;
+        EXPECT_NE(found.find("Correction mark | Cover price | "), std::string::npos) << found;
+        plugintest::FailOnAlerts(*host, "the document check");
+    }
 
     // The administrator's own price correction deleted from the corrections palette after the
     // question: its row and its two mark boxes gone, the typo's kept.
