@@ -949,6 +949,33 @@ TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbers
         EXPECT_NE(found.find("Correction mark | Cover typo | "), std::string::npos) << found;
         EXPECT_NE(found.find("Correction mark | Cover price | "), std::string::npos) << found;
         plugintest::FailOnAlerts(*host, "the document check");
+
+        // A double click on the typo's finding selects its mark.
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kCheckLog, kCheckRows, u"Cover typo", 2));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "the correction finding's selection");
+        std::vector<UID> selected;
+        InterfacePtr<IConcreteSuiteSource> source(hostsim::ui::ActiveSelection(), IConcreteSuiteSource::kDefaultIID);
+        std::vector<IPMUnknown *> parts;
+        if (source)
+            source->GetConcreteSuites(ILayoutSelectionItems::kDefaultIID, parts);
+        for (IPMUnknown *part : parts) {
+            InterfacePtr<ILayoutSelectionItems> layout(part, ILayoutSelectionItems::kDefaultIID);
+            UIDList items(opened);
+            if (layout)
+                layout->GetSelectedItems(items, 1, 0);
+            for (int32_t i = 0; i < items.Length(); ++i)
+                selected.push_back(items.At(i));
+        }
+        const std::vector<UID> typo = MarksIn(opened)[24000500];
+        ASSERT_FALSE(selected.empty());
+        for (UID uid : selected) {
+            std::vector<UID> held = hostsim::HostLayout::GetChildren(opened, uid);
+            held.push_back(uid);
+            EXPECT_TRUE(std::any_of(held.begin(), held.end(), [&](UID u) {
+                return std::find(typo.begin(), typo.end(), u) != typo.end();
+            })) << uid << " is no part of the typo's mark";
+        }
     }
 
     // The administrator's own price correction deleted from the corrections palette after the
