@@ -22,6 +22,7 @@
 #include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/ui/CairoPort.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/TrackerDriver.h"
 #include "platform/hostsim/ui/HostTrackerMaker.h"
@@ -985,6 +986,19 @@ TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbers
         constexpr int32_t kTypo = 24000500, kPrice = 24000501;
         host->ShowPanel(kCorrections);
         host->RunIdle(kIdleStep);
+        // The palette as drawn, written as PNG for people to look at: its list with the rows.
+        {
+            IControlView *panel = host->Panel(kCorrections);
+            ASSERT_NE(panel, nullptr);
+            host->Drawing().AddWindow(panel);
+            panel->Invalidate();
+            host->RunUpdatePass();
+            const std::string png = folder.Local("corrections-palette.png");
+            EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(host->TakeDrawing(panel), int32_t(panel->GetFrame().Width()),
+                                                       int32_t(panel->GetFrame().Height()), png));
+            EXPECT_GT(std::filesystem::file_size(png), 2000u) << "more than an empty panel";
+            host->Drawing().RemoveWindow(panel);
+        }
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kCorrections, kMarks, u"Cover price"));
         host->RunIdle(kIdleStep);
         IControlView *remove = host->PanelWidget(kCorrections, kDeleteMark);
