@@ -1109,6 +1109,11 @@ TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbers
     // The text-limit palette was made with the others; text limits are off in this database.
     constexpr WidgetID kLimitText = 0xAD52F;
     EXPECT_NE(host->Panel(kLimitText), nullptr) << host->DumpPanels();
+    host->ShowPanel(kLimitText);
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(host->IsPanelShown(kLimitText)) << host->DumpPanels();
+    EXPECT_NE(host->PanelWidget(kLimitText, 0xAD52E), nullptr) << "the X edit";
+    EXPECT_EQ(hostsim::user::ShownText(host->Panel(kLimitText), 0xAD540), u"P Style") << "the first label";
 }
 
 } // namespace documents_open_list_host_test
