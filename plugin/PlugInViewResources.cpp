@@ -55,6 +55,7 @@
 #include "modules/picturesui/dialogs/ExportImagesViews.h"
 #include "modules/picturesui/dialogs/ImageTreeEditorViews.h"
 #include "modules/picturesui/dialogs/PrintImagesViews.h"
+#include "modules/textlimits/LimitTextViews.h"
 #include "modules/picturesui/dialogs/ImageDialogViews.h"
 #include "modules/elementthumbs/AssignedThumbsViews.h"
 #include "modules/logos/LogoDialogViews.h"
@@ -84,7 +85,8 @@ const char *PlugInViewResources() {
                                  ExportImagesViewResources(), ImageDialogViewResources(),
                                  AssignImagesViewResources(), AssignedThumbsViewResources(),
                                  LogoDialogViewResources(), PrintImagesViewResources(),
-                                 ImageImportViewResources(), ImageTreeEditorViewResources()}) {
+                                 ImageImportViewResources(), ImageTreeEditorViewResources(),
+                                 LimitTextViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

@@ -1,27 +1,103 @@
 #include "modules/checklog/CmdSelectLogInDoc.h"
 
+#include "app/contracts/IModComp.h"
 #include "app/contracts/IModCompUI.h"
 #include "app/contracts/IModContext.h"
 #include "app/contracts/IModCorr.h"
+#include "app/core/FrontDocumentSeam.h"
 #include "app/core/Log.h"
 #include "app/core/LogKind.h"
+#include "app/core/ModCompPtr.h"
 #include "app/core/ModCompUIPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModCorrPtr.h"
 #include "app/core/PaletteHandles.h"
 #include "app/core/VeskLayoutApp.h"
-#include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTDatum.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "datamodel/komData.h"
+#include "datamodel/thnData.h"
+#include "host/values/layout/LayObjCopyText.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxStory.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/DataBaseMgr.h"
 #include "managers/proxies/LogMgr.h"
+#include "managers/proxies/ThumbnailMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/compcmds/ComponentLayoutStore.h"
+#include "modules/compui/DlgMotherChild.h"
+#include "modules/compui/MotherChildRows.h"
 #include "modules/elementlists/PalArticleList.h"
+
+namespace cmd_select_log_in_doc {
+
+constexpr int16_t kComponentThumbnail = 5;
+
+// The thumbnail read for the new component, given back when the command ends.
+struct HeldBitmap {
+    HeldBitmap() = default;
+    HeldBitmap(const HeldBitmap &) = delete;
+    HeldBitmap &operator=(const HeldBitmap &) = delete;
+    ~HeldBitmap() {
+        if (!ref.IsEmpty())
+            ref.Release();
+        ref.Detach();
+    }
+    ZTBitMapRef ref;
+};
+
+// The component's stored layout (its blob of type 2), through the component so that a layout
+// written in this session and not yet saved is the one read.
+[[nodiscard]] int32_t ReadLayout(DataModelFactory *factory, const komKeyObj &key, IxLayObj &layout) {
+    ZTStruct *data = layout.GetData();
+    if (!data)
+        return ZTErr::ALLOCERR;
+    LComponent *component = ClientComponentMgr(factory).FindComponent(key, 0);
+    return component ? component->LoadLayoutBlob(*data) : VESKNGERR_KOM_NOT_IN_DB;
+}
+
+// The master shown beside the document's side (empty for a new one); 1 when confirmed with OK.
+[[nodiscard]] int32_t Confirmed(const IxLayObj &master, const IxLayObj &own, int32_t &ok) {
+    ok = 0;
+    DlgMotherChild dialog;
+    dialog.masterProjectMode = 1;
+    dialog.SetContent(ZTWString(u"Master catalog component"), ZTWString(), master, own);
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    ok = dialog.GetResult() == dialog.GetOkButtonId() ? 1 : 0;
+    return 0;
+}
+
+// The database document of the command's target, through the common interface's routines.
+Document *DocumentOf(DataModelFactory *factory, const IxUIDRef &target) {
+    const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
+    return factory && routines.getDocDbContext ? routines.getDocDbContext(factory, target) : nullptr;
+}
+
+void MakeCurrent(const Log &entry) {
+    ModContextPtr context;
+    if (!context)
+        return;
+    ZTObjArr element, component;
+    if (element.Add(entry.elementKey) != 0 || component.Add(entry.componentKey) != 0)
+        return;
+    context->SetProducts(element);
+    context->SetComponents(component, 0);
+}
+
+} // namespace cmd_select_log_in_doc
 
 CmdSelectLogInDoc::CmdSelectLogInDoc(VeskLayoutApp *owner) : IxCommand(GetTextById(kName), kKind), m_owner(owner) {}
 
@@ -67,6 +143,10 @@ int32_t CmdSelectLogInDoc::Do() {
     case LogKindComponent:
     case LogKindComponentImage:
         return SelectComponent(*entry);
+    case LogKindMasterNew:
+        return TakeOverNewMaster(*entry);
+    case LogKindMasterModified:
+        return TakeOverMasterText(*entry);
     default:
         return 0;
     }
@@ -96,7 +176,7 @@ int32_t CmdSelectLogInDoc::PlaceInTable(const Log &entry) {
 
 int32_t CmdSelectLogInDoc::SelectComponent(const Log &entry) {
     DataModelFactory *factory = m_owner->GetDataModelFactory();
-    Document *document = GetDocDbContext(factory, GetTarget());
+    Document *document = cmd_select_log_in_doc::DocumentOf(factory, GetTarget());
     if (!document)
         return 0;
     const kavKeyObj variant = document->GetVariantKavKey();
@@ -122,4 +202,99 @@ int32_t CmdSelectLogInDoc::SelectComponent(const Log &entry) {
             context->SetComponents(component, 0);
         }
     return 0;
+}
+
+int32_t CmdSelectLogInDoc::TakeOverNewMaster(const Log &entry) {
+    using namespace cmd_select_log_in_doc;
+    DataModelFactory *factory = m_owner->GetDataModelFactory();
+    Document *document = cmd_select_log_in_doc::DocumentOf(factory, GetTarget());
+    if (!document)
+        return 0;
+    const komKeyObj masterKey(entry.value1, entry.value2);
+    IxLayObj master, none;
+    if (const int32_t rc = ReadLayout(factory, masterKey, master))
+        return rc;
+    int32_t ok = 0;
+    if (const int32_t rc = Confirmed(master, none, ok); rc != 0 || !ok)
+        return rc;
+    const LComponent *masterComponent = ClientComponentMgr(factory).FindComponent(masterKey, 0);
+    if (!masterComponent)
+        return VESKNGERR_KOM_NOT_IN_DB;
+    komData row = masterComponent->GetData();
+    DataBaseMgr(factory).GetUserName(row.komnlbc);
+    row.komdlad.SetNow();
+    row.kompoli = row.komkopi = masterKey.komkeyi;
+    row.komkaci = masterKey.komkavkeyi;
+    row.komkcki = row.komchki;
+    row.komvnrs = 0;
+    HeldBitmap thumbnail;
+    if (const int32_t rc = ThumbnailMgr(factory).GetThumbnailBitmap(
+            thnKeyObj(masterKey.komkeyi, kComponentThumbnail, masterKey.komkavkeyi), 0, thumbnail.ref, 0))
+        return rc;
+    ModCompUIPtr components;
+    if (!components)
+        return 0;
+    return components->MakeComponentFromLayout(GetTarget(), *document, entry.elementKey, row, &master, thumbnail.ref, 0,
+                                               nullptr, 1);
+}
+
+int32_t CmdSelectLogInDoc::TakeOverMasterText(const Log &entry) {
+    using namespace cmd_select_log_in_doc;
+    DataModelFactory *factory = m_owner->GetDataModelFactory();
+    Document *document = cmd_select_log_in_doc::DocumentOf(factory, GetTarget());
+    if (!document)
+        return 0;
+    MakeCurrent(entry);
+    const komKeyObj masterKey(entry.value1, entry.value2);
+    IxLayObj master, own;
+    if (const int32_t rc = ReadLayout(factory, masterKey, master))
+        return rc;
+    if (const int32_t rc = ReadLayout(factory, entry.componentKey, own))
+        return rc;
+    int32_t ok = 0;
+    if (const int32_t rc = Confirmed(master, own, ok); rc != 0 || !ok)
+        return rc;
+    const LComponent *masterComponent = ClientComponentMgr(factory).FindComponent(masterKey, 0);
+    if (!masterComponent)
+        return VESKNGERR_KOM_NOT_IN_DB;
+    const komData masterRow = masterComponent->GetData();
+    LComponent *component = ClientComponentMgr(factory).FindComponent(entry.componentKey, 0);
+    if (!component)
+        return 0;
+    komData row = component->GetData();
+
+    // The component keeps its own layout and takes the master's text.
+    IxStory text;
+    int32_t masterHasCopyText = 0, ownHasCopyText = 0;
+    if (const int32_t rc = LayObjGetCopyText(master, text, masterHasCopyText))
+        return rc;
+    if (!masterHasCopyText && master.GetStoryCount() > 0)
+        if (const int32_t rc = master.GetStory(0, text))
+            return rc;
+    IxStory ownText;
+    if (const int32_t rc = LayObjGetCopyText(own, ownText, ownHasCopyText))
+        return rc;
+    if (const int32_t rc = ownHasCopyText ? LayObjPutCopyText(text, own) : own.SetStory(0, text))
+        return rc;
+
+    const ComponentLayoutStore store(factory);
+    ZTBinary bytes;
+    int32_t checksum = 0;
+    if (const int32_t rc = store.Serialise(own, bytes, checksum))
+        return rc;
+    if (const int32_t rc = component->WriteLayoutBlob(bytes, checksum, 0))
+        return rc;
+    row.kompoli = row.komkopi = masterKey.komkeyi;
+    row.komkaci = masterKey.komkavkeyi;
+    row.komchki = checksum;
+    row.komkcki = masterRow.komchki;
+    if (const int32_t rc = component->SetData(row, 0))
+        return rc;
+
+    if (document->FindInVariantFiles(entry.componentKey, nullptr) != 1)
+        return 0;
+    ModCompPtr module;
+    if (!module)
+        return 0;
+    return motherchild::UpdatePlacements(m_owner, *module.Get(), GetTarget(), *document, *component);
 }

@@ -1,7 +1,8 @@
 // "Select log entry in document": brings a check finding's object to the user by the entry's
 // kind: its page item selected, its element or article current, the caret at a table's text, its
-// component's page items selected or, when it lies elsewhere, the component current. A selection only, so Undo and
-// Redo have nothing to take back.
+// component's page items selected or, when it lies elsewhere, the component current; a master
+// catalogue's new or changed component taken over when the user confirms it. Undo and Redo have
+// nothing to take back: a database change stays.
 #pragma once
 
 #include "db/LongKeyObj.h"
@@ -31,6 +32,12 @@ private:
     // entry's one when both follow.
     [[nodiscard]] int32_t PlaceInTable(const Log &entry);
     [[nodiscard]] int32_t SelectComponent(const Log &entry);
+    // The master catalogue's new component, confirmed in the compare dialog, made in the
+    // document from the master's layout and thumbnail, linked to the master.
+    [[nodiscard]] int32_t TakeOverNewMaster(const Log &entry);
+    // The master's changed text, confirmed, put into the component's own layout; the component
+    // row linked to the master with the new checksum, and its placements brought in step.
+    [[nodiscard]] int32_t TakeOverMasterText(const Log &entry);
 
     VeskLayoutApp *m_owner;
     LongKeyObj m_entryKey;

@@ -32,13 +32,13 @@
 
 #include <new>
 
-namespace mod_comp_ui_mother_child {
+namespace motherchild {
 
 constexpr int16_t kCopyTextBoxKind = 4;
 
 // A text component's copy texts are refreshed in their copy-text box; any other component is
 // placed again from its new layout.
-int32_t UpdatePlacements(VeskLayoutAppImpl *app, IModComp &module, const IxUIDRef &front, Document &document,
+int32_t UpdatePlacements(VeskLayoutApp *app, IModComp &module, const IxUIDRef &front, Document &document,
                          const LComponent &component) {
     if (component.IsKindOneUnlinked()) {
         DocComponent text;
@@ -67,10 +67,9 @@ int32_t UpdatePlacements(VeskLayoutAppImpl *app, IModComp &module, const IxUIDRe
     return module.UpdateComponentInDoc(front, &document, component.GetKey());
 }
 
-} // namespace mod_comp_ui_mother_child
+} // namespace motherchild
 
 int32_t ModCompUI::UpdateChildrenFromMother(const IxUIDRef &front, const ZTObjArr &components) {
-    using namespace mod_comp_ui_mother_child;
     DataModelFactory *factory = Factory();
     const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
     Document *document = factory && routines.getDocDbContext ? routines.getDocDbContext(factory, front) : nullptr;
@@ -162,7 +161,7 @@ int32_t ModCompUI::UpdateChildrenFromMother(const IxUIDRef &front, const ZTObjAr
                 break;
             child->SetOriginalChanged(0, 0);
             if (isOwn && module && document->FindInVariantFiles(child->GetKey(), nullptr) == 1)
-                err = UpdatePlacements(GetApp(), *module.Get(), front, *document, *child);
+                err = motherchild::UpdatePlacements(GetApp(), *module.Get(), front, *document, *child);
         }
     }
     return err;

@@ -9,7 +9,12 @@
 #include <cstdint>
 #include <functional>
 
+class Document;
+class IModComp;
 class IxLayObj;
+class IxUIDRef;
+class LComponent;
+class VeskLayoutApp;
 
 namespace motherchild {
 
@@ -25,5 +30,11 @@ komData AcknowledgedChildRow(const komData &mother, const komData &child);
 // mother's layout with its article keys moved onto the child's element by mapArticles.
 [[nodiscard]] int32_t TakenOverLayout(const IxLayObj &mother, const IxLayObj &child, int32_t coreTextOnly,
                                       const std::function<int32_t(IxLayObj &)> &mapArticles, IxLayObj &out);
+
+// The component's placements brought in step with its new layout: a text component's copy texts
+// refreshed in its copy-text box, any other component placed again. Also what a master catalogue's
+// change taken over from the document check runs.
+[[nodiscard]] int32_t UpdatePlacements(VeskLayoutApp *app, IModComp &module, const IxUIDRef &front, Document &document,
+                                       const LComponent &component);
 
 } // namespace motherchild

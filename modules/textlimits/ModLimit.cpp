@@ -11,12 +11,26 @@
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/bloData.h"
 #include "datamodel/kypData.h"
+#include "app/core/UIDMessage.h"
+#include "base/core/object/ZTErrors.h"
+#include "datamodel/kvtData.h"
+#include "host/values/records/KomSlug.h"
 #include "host/values/records/LimitTextDefinition.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxMsgEventReceiver.h"
+#include "ix/core/IxStorageReader.h"
 #include "ix/objects/IxFontUtils.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxStyleUtils.h"
+#include "managers/objects/Document.h"
 #include "managers/objects/LBlob.h"
 #include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientFntMgr.h"
+#include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
 #include <cstring>
@@ -57,6 +71,41 @@ int32_t Find(const LBArray2 &list, const ZTWString &text, int32_t &key) {
     return 0;
 }
 
+// 1 when the name is among the document's paragraph (1) or character (0) styles; 0 also when
+// they cannot be read.
+int32_t HasStyle(const IxUIDRef &document, int32_t paragraph, const ZTWString &name, int32_t *error = nullptr) {
+    LBArray2 names;
+    const int32_t rc = IxStyleUtils::GetParaStyleNames(document, paragraph, names);
+    if (error)
+        *error = rc;
+    int32_t key = 0;
+    return rc == 0 && Find(names, name, key) ? 1 : 0;
+}
+
+int32_t ReadSlug(const IxUIDRef &item, KomSlug &slug) {
+    return IxSlugUtils::GetSlug(item, slug) == 1 ? 1 : 0;
+}
+
+// The template documents' forms of the document opened and closed messages: saved frames of a
+// database document are reset.
+class ModLimitMsgEventReceiver : public IxMsgEventReceiver {
+public:
+    static constexpr int32_t kTemplateDocumentOpened = 1011;
+    static constexpr int32_t kTemplateDocumentClosed = 1012;
+
+    explicit ModLimitMsgEventReceiver(ModLimit *module) : IxMsgEventReceiver(0), m_module(module) {}
+
+    int32_t OnMessage(int32_t id, IxStorageReader &reader) override {
+        UIDMessage message(id);
+        if (reader.Read(message) == 0 && !message.m_handle.IsNull() && m_module->DatabaseDocument(message.m_handle))
+            ZTDiscard(IxSlugUtils::RemoveSavedBoxFrameSlugs(message.m_handle), "delivery goes on");
+        return 0;
+    }
+
+private:
+    ModLimit *m_module;
+};
+
 } // namespace mod_limit
 
 using namespace mod_limit;
@@ -65,6 +114,140 @@ ModLimit::ModLimit() : ModVeskLayoutBase(kModuleId) {}
 
 ModLimit::~ModLimit() {
     ZTDiscard(specialFonts.Reset(0), "the list goes with the module");
+}
+
+int32_t ModLimit::Init() {
+    if (!IxMsgEventManager::Get())
+        return 0;
+    auto *messages = new (std::nothrow) ModLimitMsgEventReceiver(this);
+    if (!messages)
+        return ZTErr::ALLOCERR;
+    if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))
+        return rc != 0 ? rc : ZTErr::ALLOCERR;
+    for (const int32_t id :
+         {ModLimitMsgEventReceiver::kTemplateDocumentOpened, ModLimitMsgEventReceiver::kTemplateDocumentClosed})
+        if (const int32_t rc = messages->Subscribe(id))
+            return rc;
+    return 0;
+}
+
+Document *ModLimit::DatabaseDocument(const IxUIDRef &document) const {
+    const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
+    DataModelFactory *factory = Factory();
+    return factory && routines.getDocDbContext && !document.IsNull() ? routines.getDocDbContext(factory, document)
+                                                                      : nullptr;
+}
+
+int32_t ModLimit::IsUserRestricted(const IxUIDRef &document) const {
+    const Document *db = DatabaseDocument(document);
+    if (!db)
+        return 0;
+    DocumentRightsMgr rights(Factory());
+    return rights.MayModifyCompLayout(db->GetDokKey(), nullptr) == 0 &&
+                   rights.MayModifyTextCompLayout(db->GetDokKey(), nullptr) == 0
+               ? 1
+               : 0;
+}
+
+int32_t ModLimit::ReadItemDefinition(const IxUIDRef &document, const KomSlug &slug, LimitTextDefinition &definition) {
+    if (slug.kypkey == 0)
+        return 0;
+    kvtKeyObj variantType;
+    const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
+    if (!routines.getDocKvtKey || !routines.getDocKvtKey(Factory(), document, variantType))
+        variantType = kvtKeyObj(0);
+    // A definition that cannot be read counts as none.
+    return ReadLimitDefinition(kypKeyObj(slug.kypkey, variantType.kvtkeyi), variantType.kvtkeyi, 0, definition, 1) == 0 ? 1 : 0;
+}
+
+int32_t ModLimit::IsParagraphStyleAllowed(const IxUIDRef &document, const IxUIDRef &item, const ZTWString &name) {
+    if (document.IsNull() || item.IsNull() || name.GetLength() == 0 || !HasStyle(document, 1, name))
+        return 0;
+    KomSlug slug;
+    LimitTextDefinition definition;
+    if (!ReadSlug(item, slug) || !ReadItemDefinition(document, slug, definition) || definition.IsEmpty())
+        return 1;
+    return definition.FindParaStyle(name) >= 0 ? 1 : 0;
+}
+
+int32_t ModLimit::IsCharacterStyleAllowed(const IxUIDRef &document, const IxUIDRef &item,
+                                          const ZTWString &characterStyle, const ZTWString &paragraphStyle) {
+    if (document.IsNull() || item.IsNull() || characterStyle.GetLength() == 0 || paragraphStyle.GetLength() == 0 ||
+        !HasStyle(document, 0, characterStyle))
+        return 0;
+    KomSlug slug;
+    LimitTextDefinition definition;
+    if (!ReadSlug(item, slug) || !ReadItemDefinition(document, slug, definition) || definition.IsEmpty())
+        return 1;
+    return definition.IsAllowed(paragraphStyle, &characterStyle) ? 1 : 0;
+}
+
+int32_t ModLimit::GetDefaultParagraphStyle(const IxUIDRef &document, const IxUIDRef &item, ZTWString &name) {
+    static const ZTWString kBasicParagraph(u"[Basic Paragraph]");
+    name = ZTWString();
+    if (document.IsNull() || item.IsNull())
+        return ZTErr::ZTOP_MISSING_ARGUMENT;
+    int32_t error = 0;
+    const int32_t hasBasic = HasStyle(document, 1, kBasicParagraph, &error);
+    if (error)
+        return error;
+    KomSlug slug;
+    LimitTextDefinition definition;
+    if (ReadSlug(item, slug) && ReadItemDefinition(document, slug, definition) && !definition.IsEmpty()) {
+        const ZTWString first = definition.GetFirstParaStyleName();
+        if (first.GetLength() != 0 && HasStyle(document, 1, first))
+            name = first;
+    }
+    if (name.GetLength() == 0 && hasBasic)
+        name = kBasicParagraph;
+    return 0;
+}
+
+int32_t ModLimit::MayEditItems(const IxUIDRef &document, const IxUIDRef &item) {
+    const Document *db = DatabaseDocument(document);
+    if (!NoBatchWorkRunning(0) || !db)
+        return 1;
+    DocumentRightsMgr rights(Factory());
+    if (rights.MayModifyTextLimits(db->GetDokKey(), nullptr))
+        return 1;
+    int32_t layoutGlobal = 0, textGlobal = 0;
+    const int32_t layout = rights.MayModifyCompLayout(db->GetDokKey(), &layoutGlobal);
+    const int32_t text = rights.MayModifyTextCompLayout(db->GetDokKey(), &textGlobal);
+    const bool restricted = layout == 0 && text == 0;
+    IxUIDRefList items;
+    if (IxLayObjUtils::IsGroup(item))
+        IxLayObjUtils::GetGroupItems(item, items, 1);
+    else if (items.Add(item) != 0)
+        return 0;
+    int32_t result = 1;
+    for (int32_t i = 0; i < items.GetCount() && result == 1; ++i) {
+        KomSlug slug;
+        const int32_t hasSlug = ReadSlug(*items.GetAt(i), slug);
+        if (restricted) {
+            LimitTextDefinition definition;
+            if (!hasSlug || slug.kypkey == 0 || !ReadItemDefinition(document, slug, definition) ||
+                definition.IsEmpty())
+                result = allowEditWithoutLimitDef ? 1 : 0;
+            else
+                result = definition.textersMayLayout ? 1 : 0;
+        } else if (hasSlug && slug.kavkey == 0) {
+            result = layoutGlobal || textGlobal ? 1 : 0;
+        }
+    }
+    return result;
+}
+
+int32_t ModLimit::MayModifyImageItem(const IxUIDRef &document, const IxUIDRef &item) {
+    if (!IsUserRestricted(document) || MayEditItems(document, item))
+        return 1;
+    const Document *db = DatabaseDocument(document);
+    KomSlug slug;
+    if (!db || !IxLayObjUtils::IsGraphicFrame(item) || !ReadSlug(item, slug))
+        return 0;
+    int32_t global = 0;
+    const int32_t own = DocumentRightsMgr(Factory()).MayModifyImageContent(db->GetDokKey(), &global);
+    constexpr int16_t kAssetComponent = 3;
+    return (slug.kavkey == 0 ? own : global) && slug.komtype == kAssetComponent ? 1 : 0;
 }
 
 DataModelFactory *ModLimit::Factory() const {

@@ -11,7 +11,10 @@
 #include <cstdint>
 
 class DataModelFactory;
+class Document;
 class IxUIDRef;
+class KomSlug;
+class ZTWString;
 class ZTConfig;
 class ZTWConfig;
 class ZTWStrArr;
@@ -25,6 +28,10 @@ public:
 
     ModLimit();
     ~ModLimit() override;
+
+    // The message receiver that resets the saved frames of a template document's database
+    // document; also in automation mode. 0x70019 when it cannot be made.
+    [[nodiscard]] int32_t Init() override;
 
     // The switches of the central configuration's section "VESK"; the special fonts when limits
     // are on outside automation mode.
@@ -59,6 +66,29 @@ public:
                                               LimitTextDefinition &definition, int32_t allowFallback) override;
 
     const LBArray2 &GetSpecialFonts() const { return specialFonts; }
+
+    // The decisions on a database document's frames. A failing rights call or slug read counts
+    // as no permission or no slug; nothing is reported.
+    // 1 when the user may change neither the document's layout nor its text layout.
+    int32_t IsUserRestricted(const IxUIDRef &document) const;
+    // 1 for a style of the document that the item's limit definition, when it has one, lists.
+    int32_t IsParagraphStyleAllowed(const IxUIDRef &document, const IxUIDRef &item, const ZTWString &name);
+    // 1 for a character style of the document that the definition allows with the paragraph
+    // style (under it or with every paragraph style).
+    int32_t IsCharacterStyleAllowed(const IxUIDRef &document, const IxUIDRef &item, const ZTWString &characterStyle,
+                                    const ZTWString &paragraphStyle);
+    // The definition's first paragraph style when the document has it, else "[Basic Paragraph]"
+    // when the document has that; non-zero without document or item or the document's styles.
+    [[nodiscard]] int32_t GetDefaultParagraphStyle(const IxUIDRef &document, const IxUIDRef &item, ZTWString &name);
+    // 1 when the user may edit every page item of the item (a group's members each).
+    [[nodiscard]] int32_t MayEditItems(const IxUIDRef &document, const IxUIDRef &item);
+    [[nodiscard]] int32_t MayModifyImageItem(const IxUIDRef &document, const IxUIDRef &item);
+
+    // The database object of a database document, else null.
+    Document *DatabaseDocument(const IxUIDRef &document) const;
+    // 1 with the item's limit definition read (slug with a template key, the document's variant
+    // type, fallback to type 0); definition is then possibly still empty.
+    [[nodiscard]] int32_t ReadItemDefinition(const IxUIDRef &document, const KomSlug &slug, LimitTextDefinition &definition);
 
     int32_t useLimitText = 0;
     int32_t allowEditWithoutLimitDef = 0;

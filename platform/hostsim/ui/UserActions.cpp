@@ -204,7 +204,13 @@ bool PressCloseBox(IWindow *window) {
 }
 
 std::u16string ShownText(IWindow *window, WidgetID widget) {
-    InterfacePtr<ITextControlData> data(Find(window, widget), ITextControlData::kDefaultIID);
+    return ShownText(Find(window, widget));
+}
+std::u16string ShownText(IControlView *panel, WidgetID widget) {
+    return ShownText(panel ? ui::FindInTree(panel, widget) : nullptr);
+}
+std::u16string ShownText(IControlView *view) {
+    InterfacePtr<ITextControlData> data(view, ITextControlData::kDefaultIID);
     if (!data)
         return {};
     PMString text = data->GetString();

@@ -33,6 +33,9 @@ bool PressCloseBox(IWindow *window);
 
 // What the user sees of a widget's text: a translatable text as its translation.
 std::u16string ShownText(IWindow *window, WidgetID widget);
+// The same of a palette's widget, and of a widget itself (empty for null).
+std::u16string ShownText(IControlView *panel, WidgetID widget);
+std::u16string ShownText(IControlView *view);
 // The widget in the window (not counted), null when none.
 IControlView *Find(IWindow *window, WidgetID widget);
 

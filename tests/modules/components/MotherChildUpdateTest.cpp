@@ -1,15 +1,25 @@
 // A child component brought up to date from its mother on the demo database, with the dialog in
 // the headless host: "Acknowledge" only records the change as seen, OK takes the mother's layout
 // over, Cancel changes nothing; afterwards komkcki holds the mother's stored checksum.
+#include "app/core/DocumentCheckLogEntry.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/LogKind.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "datamodel/komData.h"
 #include "host/values/layout/IxBoxInImpl.h"
+#include "host/values/records/KomMark.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/text/IxStoryInImpl.h"
+#include "host/core/InCmdRunner.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
 #include "ix/objects/IxBox.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxSessionSettings.h"
@@ -25,6 +35,8 @@
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/LogMgr.h"
+#include "modules/checklog/CmdSelectLogInDoc.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 #include "modules/compui/CompSelectDialogViews.h"
 #include "modules/compui/DlgMotherChild.h"
@@ -53,6 +65,13 @@ constexpr int32_t kFile = 19100600, kVariant = 19100200, kTemplate = 7700001;
 constexpr int32_t kMother = 19101301, kChild = 19101302;
 
 Document *g_document = nullptr;
+IxModuleManager *g_modules = nullptr;
+
+IxSessionData WithModules() {
+    IxSessionData data = IxSessionDataSlot.Get();
+    data.moduleManager = [] { return g_modules; };
+    return data;
+}
 
 FrontDocumentRoutines Routines() {
     FrontDocumentRoutines routines{};
@@ -176,6 +195,141 @@ TEST_F(MotherChildUpdateTest, CancelChangesNothing) {
     EXPECT_EQ(StoredText(kChild), u"Child text");
     EXPECT_EQ(Child()->IsOriginalChanged(), 1);
     EXPECT_EQ(Child()->GetData().komkcki, before);
+}
+
+// A check finding that the master catalogue changed a component: the master's text, confirmed in
+// the compare dialog, goes into the component's own layout, and its row is linked to the master
+// with the checksum of what it now stores and the master's own; Cancel changes nothing.
+TEST_F(MotherChildUpdateTest, AMasterChangeFoundByTheCheckTakesTheMastersTextOverWhenConfirmed) {
+    const auto run = [this](WidgetID button, std::u16string &shown) {
+        auto *finding = new DocumentCheckLogEntry(kFile, ZTWString(u"master changed"));
+        finding->kind = LogKindMasterModified;
+        finding->value1 = kMother;
+        finding->value2 = kVariant;
+        finding->componentKey = komKeyObj(kChild, kVariant);
+        finding->elementKey = proKeyObj(19100800, kVariant);
+        LongKeyObj key;
+        EXPECT_EQ(LogMgr(factory).AddLogEntry(finding, key), 0);
+        ui.Step([&](IWindow *window) {
+            shown = uidialoghost::TextOf(window, DlgMotherChild::kMotherText) + u"|" +
+                    uidialoghost::TextOf(window, DlgMotherChild::kChildText);
+            uidialoghost::Click(window, button);
+        });
+        CmdSelectLogInDoc command(&ui.app);
+        command.SetEntryKey(key);
+        return command.Do();
+    };
+    std::u16string shown;
+    const int32_t before = Child()->GetData().komkcki;
+    ASSERT_EQ(run(uitesthooks::kCancel, shown), 0) << log.All();
+    EXPECT_EQ(shown, u"Mother text|Child text");
+    EXPECT_EQ(StoredText(kChild), u"Child text");
+    EXPECT_EQ(Child()->GetData().komkcki, before);
+
+    ASSERT_EQ(run(uitesthooks::kOk, shown), 0) << log.All();
+    EXPECT_EQ(StoredText(kChild), u"Mother text");
+    const komData &row = Child()->GetData();
+    EXPECT_EQ(Str(row.kombezc), u"Child note") << "the component keeps its own row";
+    EXPECT_EQ(row.kompoli, kMother);
+    EXPECT_EQ(row.komkopi, kMother);
+    EXPECT_EQ(row.komkaci, kVariant);
+    EXPECT_EQ(row.komkcki, Row(kMother)->GetData().komchki);
+    EXPECT_EQ(row.komchki, Row(kMother)->GetData().komchki) << "the same box with the master's text";
+
+    // A component with a copy-text box (the story with a component mark) takes the text there and
+    // keeps its other story.
+    {
+        IxLayObj layout(1);
+        for (const char16_t *text : {u"Heading", u"Child copy"}) {
+            IxBox box(1);
+            ASSERT_EQ(box.SetShape(ZTRealRect(0, 0, 200, 60), 1, 1), 0);
+            IxStory story(1);
+            ASSERT_EQ(story.AppendText(ZTWString(text)), 0);
+            if (text[0] == u'C') {
+                KomMark mark(kChild, 19100800, kVariant, 1);
+                ASSERT_EQ(story.SetMark(0, 5, mark), 0);
+            }
+            ASSERT_EQ(layout.AddFrame(box, story), 0);
+        }
+        ZTBinary bytes;
+        int32_t checksum = 0;
+        ASSERT_EQ(ComponentLayoutStore(factory).Serialise(layout, bytes, checksum), 0);
+        ASSERT_EQ(Child()->WriteLayoutBlob(bytes, checksum, 0), 0);
+    }
+    ASSERT_EQ(run(uitesthooks::kOk, shown), 0) << log.All();
+    EXPECT_EQ(shown, u"Mother text|Heading");
+    IxLayObj stored(1);
+    ASSERT_EQ(ComponentLayoutStore::ReadStored(*Child(), stored), 0);
+    std::u16string texts;
+    for (int32_t i = 0; i < stored.GetStoryCount(); ++i) {
+        IxStory story(1);
+        ASSERT_EQ(stored.GetStory(i, story), 0);
+        texts += (i ? u"|" : u"") + Str(story.GetText());
+    }
+    EXPECT_EQ(texts, u"Heading|Mother text");
+    EXPECT_NE(Child()->GetData().komchki, Row(kMother)->GetData().komchki);
+}
+
+// A check finding of a component new in the master catalogue: confirmed in the compare dialog
+// (the master beside nothing), it is made on the element from the master's layout and thumbnail,
+// linked to the master; Cancel makes nothing.
+TEST_F(MotherChildUpdateTest, ANewMasterFoundByTheCheckIsMadeOnTheElementWhenConfirmed) {
+    Sql("INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) SELECT 19101301, 5, 19100200, thnthnb FROM thn "
+        "WHERE thntyps = 5 LIMIT 1");
+    // The manager owns the module it holds.
+    auto *components = new ModCompUI(factory);
+    components->SetApp(&ui.app);
+    IxModuleManager modules;
+    modules.Add(components);
+    g_modules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, WithModules};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> docs{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, IxCmdUtilsHostProcess()};
+    const proKeyObj element(19100800, kVariant);
+    IDataBase *db = ui.host.NewDocument("Strawberry week");
+    ASSERT_NE(db, nullptr);
+    ui.host.FrontDocument(db);
+    IxUIDRef front;
+    ASSERT_TRUE(IxDocUtils::GetFrontDocument(front));
+    const auto linked = [&] {
+        std::vector<int32_t> out;
+        ZTObjArr keys;
+        EXPECT_EQ(ClientComponentMgr(factory).SelectElementComponents(element, keys), 0);
+        for (int32_t i = 0; i < keys.GetCount(); ++i) {
+            const LComponent *row = Row(static_cast<const komKeyObj *>(keys.GetAt(i))->komkeyi);
+            if (row && row->GetData().kompoli == kMother && row->GetKey().komkeyi != kChild) {
+                EXPECT_EQ(row->GetData().komkopi, kMother);
+                EXPECT_EQ(row->GetData().komkcki, Row(kMother)->GetData().komchki);
+                out.push_back(row->GetKey().komkeyi);
+            }
+        }
+        return out;
+    };
+    const auto run = [&](WidgetID button, std::u16string &shown) {
+        auto *finding = new DocumentCheckLogEntry(kFile, ZTWString(u"new in the master catalogue"));
+        finding->kind = LogKindMasterNew;
+        finding->value1 = kMother;
+        finding->value2 = kVariant;
+        finding->elementKey = element;
+        LongKeyObj key;
+        EXPECT_EQ(LogMgr(factory).AddLogEntry(finding, key), 0);
+        ui.Step([&](IWindow *window) {
+            shown = uidialoghost::TextOf(window, DlgMotherChild::kMotherText) + u"|" +
+                    uidialoghost::TextOf(window, DlgMotherChild::kChildText);
+            uidialoghost::Click(window, button);
+        });
+        CmdSelectLogInDoc command(&ui.app);
+        command.SetEntryKey(key);
+        command.SetTarget(front);
+        return command.Do();
+    };
+    std::u16string shown;
+    EXPECT_EQ(run(uitesthooks::kCancel, shown), 0) << log.All();
+    EXPECT_EQ(shown, u"Mother text|");
+    EXPECT_TRUE(linked().empty());
+    EXPECT_EQ(run(uitesthooks::kOk, shown), 0) << log.All();
+    EXPECT_EQ(linked().size(), 1u);
+    g_modules = nullptr;
 }
 
 // Synchronising the global market note by category on the same session: without other elements

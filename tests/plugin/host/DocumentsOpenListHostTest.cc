@@ -12,6 +12,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/ui/CairoPort.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/TrackerDriver.h"
 #include "platform/hostsim/ui/HostTrackerMaker.h"
@@ -297,8 +299,35 @@ protected:
                                                       price.Bottom() + 10.6),
                                                PMMatrix()),
                   kSuccess);
+        // Every page item but the marks, their number boxes, what they hold and the group of both.
+        const auto others = [&] {
+            std::set<UID> marked;
+            std::function<void(UID)> take = [&](UID uid) {
+                marked.insert(uid);
+                for (UID child : hostsim::HostLayout::GetChildren(opened, uid))
+                    take(child);
+            };
+            for (const auto &[key, items] : MarksIn(opened))
+                for (UID uid : items)
+                    take(uid);
+            std::vector<UID> out;
+            plugintest::ForEachPageItem(opened, [&](UID uid) {
+                const std::vector<UID> children = hostsim::HostLayout::GetChildren(opened, uid);
+                const bool markGroup = !children.empty() && std::all_of(children.begin(), children.end(),
+                                                                        [&](UID c) { return marked.count(c) > 0; });
+                if (!marked.count(uid) && !markGroup)
+                    out.push_back(uid);
+            });
+            return out;
+        };
+        // A frame of the cover's own beside the marks stays.
+        const UID own = host->TextFrame(opened, host->LayerOf(opened), PMRect(300, 500, 400, 540));
+        ASSERT_TRUE(host->SetStoryText(opened, host->StoryOf(opened, own), u"Ripe strawberries"));
+        const std::vector<UID> othersBefore = others();
+        ASSERT_NE(std::find(othersBefore.begin(), othersBefore.end(), own), othersBefore.end());
         ASSERT_NO_FATAL_FAILURE(hide());
         EXPECT_TRUE(MarksIn(opened).empty()) << host->Dump(opened);
+        EXPECT_EQ(others(), othersBefore) << "nothing but the marks went";
         // Shown again: drawn once, the price mark at its saved place.
         ASSERT_NO_FATAL_FAILURE(hide());
         EXPECT_EQ(counts(), once);
@@ -857,7 +886,11 @@ TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbers
     // lets corrections be made.
     testsupport::RunSql(m_database, "UPDATE kor SET korbnac = 'ADMIN', korpoxi = 200, korpoyi = 300, korshas = 7 "
                                     "WHERE korkeyi = 24000501;"
-                                    "UPDATE sta SET stareci = stareci | 4096 WHERE stakeys = 2400;");
+                                    "UPDATE sta SET stareci = stareci | 4096 WHERE stakeys = 2400;"
+                                    // The check on demand also runs the corrections' rule.
+                                    "INSERT OR IGNORE INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (100, "
+                                    "'Open corrections', 0, '');"
+                                    "INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (24000950, 100, 2);");
     ASSERT_NO_FATAL_FAILURE(StoreCoverFile());
     IDataBase *opened = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenCoverFromPalette(opened));
@@ -901,6 +934,186 @@ TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbers
                                                  "korwidi || ',' || korheii FROM kor WHERE korkeyi = 24000501"),
               "2,220,311,14,14");
     plugintest::FailOnAlerts(*host);
+
+    // The document check on demand lists the cover's open corrections under "Correction mark".
+    {
+        constexpr WidgetID kCheckLog = 0xAD4E1, kCheckRows = 0xAD517;
+        host->RebuildMenus();
+        ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Document check"))
+            << host->ListMenuBar();
+        for (int i = 0; i < 3; ++i)
+            host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->IsPanelShown(kCheckLog)) << host->DumpPanels();
+        std::string found;
+        for (const std::u16string &t : host->DrawnTextsInPanel(kCheckLog, kCheckRows))
+            found += psys::Utf16ToUtf8(t) + " | ";
+        EXPECT_NE(found.find("Correction mark | Cover typo | "), std::string::npos) << found;
+        EXPECT_NE(found.find("Correction mark | Cover price | "), std::string::npos) << found;
+        plugintest::FailOnAlerts(*host, "the document check");
+
+        // A double click on the typo's finding selects its mark.
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kCheckLog, kCheckRows, u"Cover typo", 2));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "the correction finding's selection");
+        std::vector<UID> selected;
+        InterfacePtr<IConcreteSuiteSource> source(hostsim::ui::ActiveSelection(), IConcreteSuiteSource::kDefaultIID);
+        std::vector<IPMUnknown *> parts;
+        if (source)
+            source->GetConcreteSuites(ILayoutSelectionItems::kDefaultIID, parts);
+        for (IPMUnknown *part : parts) {
+            InterfacePtr<ILayoutSelectionItems> layout(part, ILayoutSelectionItems::kDefaultIID);
+            UIDList items(opened);
+            if (layout)
+                layout->GetSelectedItems(items, 1, 0);
+            for (int32_t i = 0; i < items.Length(); ++i)
+                selected.push_back(items.At(i));
+        }
+        const std::vector<UID> typo = MarksIn(opened)[24000500];
+        ASSERT_FALSE(selected.empty());
+        for (UID uid : selected) {
+            std::vector<UID> held = hostsim::HostLayout::GetChildren(opened, uid);
+            held.push_back(uid);
+            EXPECT_TRUE(std::any_of(held.begin(), held.end(), [&](UID u) {
+                return std::find(typo.begin(), typo.end(), u) != typo.end();
+            })) << uid << " is no part of the typo's mark";
+        }
+    }
+
+    // The administrator's own price correction deleted from the corrections palette after the
+    // question: its row and its two mark boxes gone, the typo's kept.
+    {
+        constexpr WidgetID kCorrections = 0xAD508, kMarks = 0xAD51F, kDeleteMark = 0xAD525;
+        constexpr int32_t kTypo = 24000500, kPrice = 24000501;
+        host->ShowPanel(kCorrections);
+        host->RunIdle(kIdleStep);
+        // The palette as drawn, written as PNG for people to look at: its list with the rows.
+        {
+            IControlView *panel = host->Panel(kCorrections);
+            ASSERT_NE(panel, nullptr);
+            host->Drawing().AddWindow(panel);
+            panel->Invalidate();
+            host->RunUpdatePass();
+            const std::string png = folder.Local("corrections-palette.png");
+            EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(host->TakeDrawing(panel), int32_t(panel->GetFrame().Width()),
+                                                       int32_t(panel->GetFrame().Height()), png));
+            EXPECT_GT(std::filesystem::file_size(png), 2000u) << "more than an empty panel";
+            host->Drawing().RemoveWindow(panel);
+        }
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kCorrections, kMarks, u"Cover price"));
+        host->RunIdle(kIdleStep);
+        IControlView *remove = host->PanelWidget(kCorrections, kDeleteMark);
+        ASSERT_TRUE(remove && remove->IsEnabled()) << "the administrator's own correction";
+        std::vector<std::string> asked;
+        ASSERT_NO_FATAL_FAILURE(
+            plugintest::ClickAnsweringDefault(*host, kCorrections, kDeleteMark, 0xAD516, asked, kIdleStep));
+        EXPECT_EQ(asked, std::vector<std::string>{"Are you sure you want to delete the correction mark?"});
+        const auto marks = MarksIn(opened);
+        EXPECT_EQ(marks.count(kPrice), 0u);
+        EXPECT_EQ(marks.count(kTypo), 1u);
+        std::string listed;
+        for (const std::u16string &t : host->DrawnTextsInPanel(kCorrections, kMarks))
+            listed += PMString(t).GetUTF8String() + " | ";
+        EXPECT_EQ(listed.find("Cover price"), std::string::npos) << listed;
+        EXPECT_NE(listed.find("Cover typo"), std::string::npos) << listed;
+        // The row goes with the document's save.
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM kor WHERE korkeyi = 24000501"), "1");
+        ASSERT_TRUE(host->Save(opened));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM kor WHERE korkeyi = 24000501"), "0");
+        plugintest::FailOnAlerts(*host, "deleting a correction");
+
+        // The typo marked done: with done ones hidden its mark goes; shown again, its mark comes
+        // back in another colour than the open one's yellow.
+        constexpr WidgetID kMarkDone = 0xAD524, kShowCompleted = 0xAD526;
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kCorrections, kMarks, u"Cover typo"));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickInPanel(kCorrections, kMarkDone));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(MarksIn(opened).count(kTypo), 0u) << "done ones are not shown";
+        ASSERT_TRUE(host->ClickInPanel(kCorrections, kShowCompleted));
+        host->RunIdle(kIdleStep);
+        const auto shownMarks = MarksIn(opened);
+        ASSERT_EQ(shownMarks.count(kTypo), 1u) << host->Dump(opened);
+        UID typoBox = kInvalidUID;
+        for (UID uid : shownMarks.at(kTypo))
+            if (host->StoryOf(opened, uid) == kInvalidUID)
+                typoBox = uid;
+        ASSERT_NE(typoBox, kInvalidUID);
+        EXPECT_NE(FillOf(opened, typoBox), kInvalidUID) << "filled";
+        EXPECT_NE(FillOf(opened, typoBox), SwatchNamed(opened, u"C=0 M=0 Y=100 K=0")) << "no longer the open yellow";
+        plugintest::FailOnAlerts(*host, "marking a correction done");
+    }
+
+    // Overflow frames: "ShowBoxes" ticked in the configuration dialog; a component frame of the
+    // cover whose text runs over shows an overflow frame of its size 5 pt to its right while it is
+    // selected, and a PDF export of the cover takes it away before the file is written.
+    constexpr WidgetID kShowBoxes = 0xAD527, kOk = 0x602;
+    host->ScriptDo([](IWindow *window) {
+        hostsim::user::Click(window, kShowBoxes);
+        hostsim::user::Click(window, kOk);
+    });
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Configuration..."))
+        << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the configuration dialog came";
+    const UID layer = host->LayerOf(opened);
+    const UID component = host->TextFrame(opened, layer, PMRect(40, 100, 240, 112));
+    plugintest::AddRecord(opened, component,
+                          plugintest::Record(21).Int(24000300).Int(24000100).Int(24000011).Int(0).Short(1).Short(1));
+    ASSERT_TRUE(host->SetStoryText(opened, host->StoryOf(opened, component),
+                                   u"Our strawberries grow in the open field and are picked by hand every morning, so "
+                                   u"they reach the shop ripe, sweet and full of flavour."));
+    // The text frames on the layer (their own text items left out).
+    const auto textFrames = [&] {
+        std::vector<UID> out;
+        for (UID uid : hostsim::HostLayout::GetChildren(opened, layer))
+            if (host->StoryOf(opened, uid) != kInvalidUID)
+                out.push_back(uid);
+        return out;
+    };
+    const std::vector<UID> before = textFrames();
+    ASSERT_TRUE(host->SelectItems(opened, {component}));
+    host->RunIdle(kIdleStep);
+    const std::vector<UID> shown = textFrames();
+    ASSERT_EQ(shown.size(), before.size() + 1) << "the overflow frame";
+    UID overflow = kInvalidUID;
+    for (UID uid : shown)
+        if (std::find(before.begin(), before.end(), uid) == before.end())
+            overflow = uid;
+    const PMRect from = hostsim::HostLayout::GetPasteboardBounds(opened, component);
+    const PMRect at = hostsim::HostLayout::GetPasteboardBounds(opened, overflow);
+    EXPECT_DOUBLE_EQ(at.Left(), from.Right() + 5);
+    EXPECT_DOUBLE_EQ(at.Top(), from.Top());
+    EXPECT_DOUBLE_EQ(at.Width(), from.Width());
+    EXPECT_DOUBLE_EQ(at.Height(), from.Height());
+    plugintest::FailOnAlerts(*host, "showing the overflow frame");
+
+    InterfacePtr<ICommand> exported(CmdUtils::CreateCommand(hostid::kClass_2505));
+    ASSERT_TRUE(exported);
+    const std::string pdf = folder.Local("cover-export.pdf");
+    InterfacePtr<ISysFileValue>(exported.get(), ISysFileValue::kDefaultIID)->SetSysFile(IDFile(pdf));
+    UIDList spreads(opened);
+    for (UID spread : hostsim::HostLayout::GetSpreads(opened))
+        spreads.Append(spread);
+    InterfacePtr<IExportOutputTargets> output(exported.get(), IExportOutputTargets::kDefaultIID);
+    output->SetOutputItems(spreads);
+    output->SetOutputSpreads(1);
+    output->SetOutputFileName(PMString("cover", PMString::kNoTranslate));
+    EXPECT_EQ(CmdUtils::ProcessCommand(exported.get()), kSuccess);
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(textFrames(), before) << "the export removed the overflow frame";
+    // The host's warning of the text that still runs over.
+    host->TakeAlerts();
+    // The text-limit palette was made with the others; text limits are off in this database.
+    constexpr WidgetID kLimitText = 0xAD52F;
+    EXPECT_NE(host->Panel(kLimitText), nullptr) << host->DumpPanels();
+    host->ShowPanel(kLimitText);
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(host->IsPanelShown(kLimitText)) << host->DumpPanels();
+    EXPECT_NE(host->PanelWidget(kLimitText, 0xAD52E), nullptr) << "the X edit";
+    EXPECT_EQ(hostsim::user::ShownText(host->Panel(kLimitText), 0xAD540), u"P Style") << "the first label";
 }
 
 } // namespace documents_open_list_host_test
