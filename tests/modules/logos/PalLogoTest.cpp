@@ -691,6 +691,35 @@ TEST_F(PalLogoTest, InTheCustomerEditionThePaletteShowsTheEditionsTreeAndItsSele
     EXPECT_EQ(Keys(palette->GetLogoContext().m_variantKeys), (std::vector<std::pair<int32_t, int32_t>>{{kRedSun, 0}}));
     EXPECT_EQ(Shared(), (std::vector<std::pair<int32_t, int32_t>>{{kRedSun, 0}})) << "posted to the context";
     EXPECT_FALSE(Enabled(PalLogo::kEdit)) << "the edition changes no logos here";
+
+    // "Sun own" is no row of lva: it shows the asset under its own key, which the pictures
+    // module's drag carries and the pictures module puts into the document.
+    constexpr int32_t kOwnSun = 15400832, kOwnSunAsset = kOwnSun * 10 + 1;
+    PlacingPictUI pictures;
+    modules.Add(&pictures);
+    document = ui.host.OpenDocument("Logo sheet");
+    ASSERT_NE(document, nullptr);
+    const int32_t own = child(child(0, "Dunka shelves"), "Sun");
+    tree->DeselectAll();
+    tree->SetNodeSelected(child(own, "Sun own"), 1);
+    palette->OnControlEvent(PalLogo::kTree, 1);
+    ASSERT_EQ(Keys(palette->GetLogoContext().m_variantKeys), (std::vector<std::pair<int32_t, int32_t>>{{kOwnSun, 0}}));
+    ZTBuffer buffer;
+    IxStorageWriter writer(&buffer);
+    ASSERT_TRUE(palette->GetDragData(PalLogo::kThumbnails, writer));
+    IxStorageReader reader(&buffer);
+    EXPECT_EQ(reader.GetType(), 5) << "the pictures module's drag of one asset";
+    KeyMessage dragged(5);
+    ASSERT_EQ(reader.Read(dragged), 0);
+    EXPECT_EQ(dragged.m_key, kOwnSunAsset);
+    // The edition's tree selection counts in a template document.
+    VgbSlug templ(8400011, 1, 2);
+    ASSERT_EQ(IxSlugUtils::SetSlug(UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID())), templ), 0);
+    palette->UpdateControls();
+    ASSERT_TRUE(Enabled(PalLogo::kPutIntoDoc));
+    Press(PalLogo::kPutIntoDoc);
+    EXPECT_EQ(pictures.put, std::vector<int32_t>{kOwnSunAsset});
+    modules.Remove(&pictures);
 }
 
 // The size limits follow the edition and the panes shown.
