@@ -462,11 +462,18 @@ int32_t PalLogo::SetSelectedVariants(const ZTObjArr &keys) {
     DataModelFactory *factory = GetApp().GetDataModelFactory();
     for (int32_t i = 0; i < keys.GetCount(); ++i) {
         lvaKeyObj key = *static_cast<const lvaKeyObj *>(keys.GetAt(i));
-        // A negative type stands for the variant of the current type, else the common one.
+        // A negative type stands for the variant of the current type, else the common one. Page
+        // items selected in a document without variant type name their variant without type
+        // too: a variant that has no common row is the current type's.
         if (key.lvakvtkeyi < 0) {
             key.lvakvtkeyi = m_variantType.kvtkeyi;
             if (!factory || !ClientLogoMgr(factory).GetLogoVariant(key))
                 key.lvakvtkeyi = 0;
+        } else if (key.lvakvtkeyi == 0 && m_variantType.kvtkeyi != 0 && factory) {
+            ClientLogoMgr logos(factory);
+            const lvaKeyObj typed(key.lvakeyi, m_variantType.kvtkeyi);
+            if (!logos.GetLogoVariant(key) && logos.GetLogoVariant(typed))
+                key = typed;
         }
         if (const int32_t rc = resolved.Add(key))
             return rc;

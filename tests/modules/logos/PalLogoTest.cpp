@@ -374,6 +374,13 @@ TEST_F(PalLogoTest, ALogoContextSetElsewhereSelectsItsLogoAndResolvesTheCurrentT
     ASSERT_EQ(palette->GetTreeData()->GetSelectedVariants(inTree), 1);
     EXPECT_EQ(Keys(inTree), (std::vector<std::pair<int32_t, int32_t>>{{kAppleGreen, kPrint}}));
 
+    // Page items of a document without variant type name Apple green without type: it has no
+    // common row, so the Print row is meant; Apple plain is common and stays.
+    LogoContext untyped(lgoKeyObj(kApple), Variants({{kAppleGreen, 0}, {kApplePlain, 0}}));
+    ASSERT_EQ(palette->SetLogoContext(untyped), 0);
+    EXPECT_EQ(Keys(palette->GetLogoContext().m_variantKeys),
+              (std::vector<std::pair<int32_t, int32_t>>{{kAppleGreen, kPrint}, {kApplePlain, 0}}));
+
     LogoContext core(lgoKeyObj(kCore), Variants({{kSeedMark, -1}}));
     ASSERT_EQ(palette->SetLogoContext(core), 0);
     EXPECT_EQ(Keys(palette->GetLogoContext().m_variantKeys), (std::vector<std::pair<int32_t, int32_t>>{{kSeedMark, 0}}));

@@ -519,6 +519,29 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     const int32_t readKey = std::stoi(read);
     EXPECT_EQ(Query("SELECT COUNT(*) FROM blo WHERE blotyps = 3 AND bloobjkeyi = " + std::to_string(readKey)), "2");
     EXPECT_EQ(logoItems(readKey), logo) << "the frame is the new variant's now";
+
+    // A second reading with the new variant chosen in the tree: Yes replaces it, its name kept in
+    // the dialog; no row is added and the chosen type's row counts one version more.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, u"Apple read (Print)"))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kLogos, kLogoTree));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->SelectItems(sheet, {logo.front()}));
+    host->RunIdle(kIdleStep);
+    const std::string versions = "SELECT group_concat(lvakvtkeyi || ':' || lvavnrs, ',') FROM (SELECT * FROM lva "
+                                 "WHERE lvabezc = 'Apple read' ORDER BY lvakvtkeyi)";
+    const std::string firstVersions = Query(versions);
+    std::vector<std::string> replaceAsked;
+    plugintest::AnswerDefault(*host, kMessageText, replaceAsked);
+    host->ScriptClick(kOkButton);
+    ASSERT_TRUE(host->ClickInPanel(kLogos, kReadFromDoc));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "reading the variant back again");
+    EXPECT_EQ(replaceAsked, std::vector<std::string>{"Do you want to replace the selected logo variant (Yes) or create a new "
+                                              "one (No)?"});
+    EXPECT_EQ(firstVersions, "14800011:0,14800012:0");
+    EXPECT_EQ(Query(versions), "14800011:1,14800012:0") << "the Print row replaced, no new variant";
+    EXPECT_EQ(logoItems(readKey), logo) << "the frame stays the variant's";
+    ASSERT_TRUE(host->Undo(sheet));
     ASSERT_TRUE(host->Undo(sheet));
     ASSERT_TRUE(host->Undo(sheet));
     EXPECT_TRUE(logoItems().empty() && logoItems(readKey).empty()) << "undone";
