@@ -556,6 +556,23 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     const PMRect logosFrame = logosShown->GetFrame();
     EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(logoOps, int32_t(logosFrame.Width()), int32_t(logosFrame.Height()), logoPng));
     EXPECT_GT(std::filesystem::file_size(logoPng), 100u);
+
+    // "Find logos": Core, found by its name's beginning, shows on both of its paths (Apple sits
+    // below Fruit and below Red things), all of them opened; Seals leads to nothing found.
+    constexpr WidgetID kFindLogos = 709909, kSearchFor = 0xAD519, kSearchMode = 0xAD518, kHighlight = 0xAD521;
+    host->ScriptDo([](IWindow *dialog) {
+        hostsim::user::Choose(dialog, kSearchMode, 1);
+        hostsim::user::Type(dialog, kSearchFor, u"Co");
+        hostsim::user::Choose(dialog, kHighlight, 2);
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kLogos, kFindLogos));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "finding a logo");
+    const std::vector<std::u16string> paths = host->DrawnTextsInPanel(kLogos, kLogoTree);
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), u"Core"), 2) << ::testing::PrintToString(paths);
+    EXPECT_NE(std::find(paths.begin(), paths.end(), u"Red things"), paths.end());
+    EXPECT_EQ(std::find(paths.begin(), paths.end(), u"Seals"), paths.end()) << "no found logo below it";
     ASSERT_TRUE(host->Close(sheet));
 }
 
