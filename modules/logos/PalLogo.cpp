@@ -820,9 +820,8 @@ void PalLogo::UpdateControls() {
                                  variantRight && usable);
     enable(kReadFromDoc, (m_dunka || variantRight) && selectedItems > 0 && logo && m_variantType.kvtkeyi != 0 &&
                              !section);
-    enable(kPutIntoDoc, oneVariant && document &&
-                            (m_dunka ? !database || AssetKeyOfVariant(variant) == 0 : usable) && contextVariant &&
-                            CanPlaceVariant(front, variant));
+    enable(kPutIntoDoc, oneVariant && document && (m_dunka ? !database || AssetKeyOfVariant(variant) == 0 : usable) &&
+                            contextVariant && CanPlaceVariant(front, variant));
     komKeyObj component;
     enable(kAssignToComponent, !section && CurrentLogoComponent(component));
     m_catalogTypePopup->Enable(list && !database && !templ && !section ? 1 : 0);

@@ -129,7 +129,7 @@ public:
     // front, through the components UI module.
     [[nodiscard]] int32_t AssignVariantToComponent(const lvaKeyObj &variant);
     // The key of the asset a customer edition's variant shows, 0 for a variant with a layout.
-    int32_t AssetKeyOfVariant(const lvaKeyObj &variant);
+    [[nodiscard]] int32_t AssetKeyOfVariant(const lvaKeyObj &variant);
     // The one current component of the context when it is a logo component.
     bool CurrentLogoComponent(komKeyObj &component);
     // May the variant go into the document: by the template's cluster, or by the component-layout

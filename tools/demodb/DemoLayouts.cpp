@@ -125,7 +125,8 @@ bool DrawThumbnail(IxLayObjInImpl &layout, int variant, ZTBinary &blob) {
     if (width <= 0 || height <= 0)
         return false;
     const double scale = kThumbSide / std::max(width, height);
-    const int w = std::max(1, static_cast<int>(width * scale + 0.5)), h = std::max(1, static_cast<int>(height * scale + 0.5));
+    const int w = std::max(1, static_cast<int>(width * scale + 0.5)),
+              h = std::max(1, static_cast<int>(height * scale + 0.5));
     static const char *const kColours[] = {"#2e7d32", "#c62828", "#1565c0", "#f9a825"};
     try {
         Magick::Image image(Magick::Geometry(w, h), Magick::Color("white"));

@@ -328,8 +328,7 @@ TEST_F(LogoVariantsTest, UpdatingWithContentReplacesTheRowsPartsOnly) {
     EXPECT_EQ(Column("lva", "lvabezc || '/' || lvavnrs", Where(kAppleGreen, kPrint)), "Apple new/3");
     EXPECT_EQ(BlobHex(kAppleGreen, 3, kWeb), "6E6577");
     EXPECT_EQ(BlobHex(kAppleGreen, 3, kPrint), printLayout);
-    EXPECT_NE(Text("SELECT hex(thnthnb) FROM thn WHERE thnobjkeyi = 14800200 AND thnkavkeyi = 14800012"),
-              webThumbnail);
+    EXPECT_NE(Text("SELECT hex(thnthnb) FROM thn WHERE thnobjkeyi = 14800200 AND thnkavkeyi = 14800012"), webThumbnail);
     EXPECT_EQ(Text("SELECT hex(thnthnb) FROM thn WHERE thnobjkeyi = 14800200 AND thnkavkeyi = 14800011"),
               printThumbnail);
     EXPECT_EQ(Images(kAppleGreen, kWeb), (Keys{14800907}));

@@ -536,8 +536,9 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     ASSERT_TRUE(host->ClickInPanel(kLogos, kReadFromDoc));
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host, "reading the variant back again");
-    EXPECT_EQ(replaceAsked, std::vector<std::string>{"Do you want to replace the selected logo variant (Yes) or create a new "
-                                              "one (No)?"});
+    EXPECT_EQ(replaceAsked,
+              std::vector<std::string>{"Do you want to replace the selected logo variant (Yes) or create a new "
+                                       "one (No)?"});
     EXPECT_EQ(firstVersions, "14800011:0,14800012:0");
     EXPECT_EQ(Query(versions), "14800011:1,14800012:0") << "the Print row replaced, no new variant";
     EXPECT_EQ(logoItems(readKey), logo) << "the frame stays the variant's";
