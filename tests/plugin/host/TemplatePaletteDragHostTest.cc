@@ -505,11 +505,22 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
         question = hostsim::user::ShownText(dialog, kQuestionText);
         hostsim::user::Click(dialog, kNoButton);
     });
-    host->ScriptType(kVariantName, u"Apple read");
-    host->ScriptClick(kOkButton);
+    // The variant dialog keeps OK off for an empty name; its name field takes no more than 80
+    // characters.
+    std::vector<std::pair<size_t, bool>> okFor;
+    host->ScriptDo([&okFor](IWindow *dialog) {
+        for (const std::u16string &name : {std::u16string(), std::u16string(81, u'a'), std::u16string(u"Apple read")}) {
+            hostsim::user::Type(dialog, kVariantName, name);
+            IControlView *ok = hostsim::user::Find(dialog, kOkButton);
+            okFor.emplace_back(hostsim::user::ShownText(dialog, kVariantName).size(), ok && ok->IsEnabled());
+        }
+        hostsim::user::Click(dialog, kOkButton);
+    });
     ASSERT_TRUE(host->ClickInPanel(kLogos, kReadFromDoc));
     host->RunIdle(kIdleStep);
     EXPECT_EQ(question, u"Do you want to replace the selected logo variant (Yes) or create a new one (No)?");
+    EXPECT_EQ(okFor, (std::vector<std::pair<size_t, bool>>{{0, false}, {80, true}, {10, true}}))
+        << "empty, 81 characters typed, the name";
     plugintest::FailOnAlerts(*host, "reading the variant back");
     const std::string read = Query("SELECT lvakeyi || '/' || lvalgokeyi || '/' || group_concat(lvakvtkeyi, ',') FROM "
                                    "(SELECT * FROM lva WHERE lvabezc = 'Apple read' ORDER BY lvakvtkeyi)");
