@@ -585,6 +585,12 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     EXPECT_EQ(std::count(paths.begin(), paths.end(), u"Core"), 2) << ::testing::PrintToString(paths);
     EXPECT_NE(std::find(paths.begin(), paths.end(), u"Red things"), paths.end());
     EXPECT_EQ(std::find(paths.begin(), paths.end(), u"Seals"), paths.end()) << "no found logo below it";
+    // The highlighting chosen is the dialog's own setting, not the palette's.
+    const std::string searchIni = IniText();
+    const size_t searchSection = searchIni.find("[DlgSearchLogo]");
+    ASSERT_NE(searchSection, std::string::npos);
+    EXPECT_NE(searchIni.find("HilightType=2", searchSection), std::string::npos);
+    EXPECT_LT(searchIni.find("HilightType=2", searchSection), searchIni.find("\n[", searchSection + 1));
     ASSERT_TRUE(host->Close(sheet));
 }
 
