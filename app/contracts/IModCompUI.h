@@ -2,6 +2,8 @@
 // receiver and other subsystems call. Keys are ZTObjArr of komKeyObj, points in points.
 #pragma once
 
+#include "base/core/object/ZTErrors.h"
+
 #include <cstdint>
 
 class Document;
@@ -124,4 +126,16 @@ public:
     // variants with the server's conflict check, all element layouts) and the save of a modified
     // document; 0xA002D on a locked layer.
     [[nodiscard]] virtual int32_t ApplyPageLayout(const IxUIDRef &target, Document &document) = 0;
+
+    // Gives the placed logo component (kind 5) the logo variant: its keys, on request its name,
+    // and page items laid out again from the variant's layout, as one undo step. A module
+    // without the command answers 0x70019.
+    [[nodiscard]] virtual int32_t AssignLogoVariant(const IxUIDRef &target, Document &document,
+                                                    const komKeyObj &component, const lvaKeyObj &variant) {
+        (void)target;
+        (void)document;
+        (void)component;
+        (void)variant;
+        return ZTErr::ALLOCERR;
+    }
 };

@@ -37,13 +37,14 @@ INSERT INTO llz (llzlgokeyi, llzsubkeyi) VALUES (0, 14800111);
 
 -- Variants of Apple: 14800200 for both variant types, each row with its thumbnail and images;
 -- 14800201 of variant type 0. Core has a variant whose name only the table knows. The variants'
--- stored layouts (blob type 3) are made from data/demo/layouts by the demo database's build.
+-- stored layouts (blob type 3) are made from data/demo/layouts by the demo database's build, which
+-- also draws the thumbnails of the thn rows below from those layouts.
 INSERT INTO lva (lvakeyi, lvakvtkeyi, lvalgokeyi, lvarakkeyi, lvabldkeyi, lvarkikeyi, lvabezc, lvavnrs, lvaspes, lvaislc, lvaflgi) VALUES (14800200, 14800011, 14800102, 0, 0, 0, 'Apple green', 3, 1, '', 0);
 INSERT INTO lva (lvakeyi, lvakvtkeyi, lvalgokeyi, lvarakkeyi, lvabldkeyi, lvarkikeyi, lvabezc, lvavnrs, lvaspes, lvaislc, lvaflgi) VALUES (14800200, 14800012, 14800102, 0, 0, 0, 'Apple green', 5, 1, '', 0);
 INSERT INTO lva (lvakeyi, lvakvtkeyi, lvalgokeyi, lvarakkeyi, lvabldkeyi, lvarkikeyi, lvabezc, lvavnrs, lvaspes, lvaislc, lvaflgi) VALUES (14800201, 0, 14800102, 0, 0, 0, 'Apple plain', 1, 0, '', 0);
 INSERT INTO lva (lvakeyi, lvakvtkeyi, lvalgokeyi, lvarakkeyi, lvabldkeyi, lvarkikeyi, lvabezc, lvavnrs, lvaspes, lvaislc, lvaflgi) VALUES (14800202, 0, 14800104, 0, 0, 0, 'Seed mark', 1, 0, '', 0);
-INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) VALUES (14800200, 0, 14800011, X'01');
-INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) VALUES (14800200, 0, 14800012, X'02');
+INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) VALUES (14800200, 0, 14800011, X'');
+INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) VALUES (14800200, 0, 14800012, X'');
 INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (14800200, 2, 14800011, 14800901);
 INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (14800200, 2, 14800012, 14800902);
 -- Another object's blob of the same key in another type must outlive the variants.
@@ -53,7 +54,7 @@ INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (14800200, 1, 
 -- Harbour has one for Coast north only, Summit one for Hills (nothing lacks).
 INSERT INTO lva (lvakeyi, lvakvtkeyi, lvalgokeyi, lvarakkeyi, lvabldkeyi, lvarkikeyi, lvabezc, lvavnrs, lvaspes, lvaislc, lvaflgi) VALUES (14800210, 14800011, 14800105, 0, 0, 0, 'Seal gold', 2, 0, '', 0);
 INSERT INTO lva (lvakeyi, lvakvtkeyi, lvalgokeyi, lvarakkeyi, lvabldkeyi, lvarkikeyi, lvabezc, lvavnrs, lvaspes, lvaislc, lvaflgi) VALUES (14800210, 14800019, 14800105, 0, 0, 0, 'Seal gold', 2, 0, '', 0);
-INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) VALUES (14800210, 0, 14800011, X'0A0B');
+INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) VALUES (14800210, 0, 14800011, X'');
 INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (14800210, 2, 14800011, 14800903);
 INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (14800210, 2, 14800011, 14800904);
 INSERT INTO lva (lvakeyi, lvakvtkeyi, lvalgokeyi, lvarakkeyi, lvabldkeyi, lvarkikeyi, lvabezc, lvavnrs, lvaspes, lvaislc, lvaflgi) VALUES (14800220, 14800031, 14800110, 0, 0, 0, 'Harbour blue', 1, 0, '', 0);

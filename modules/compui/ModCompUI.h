@@ -125,6 +125,8 @@ public:
     [[nodiscard]] int32_t UnplaceTextComponent(const IxUIDRef &target, Document &document, const komKeyObj &component);
     [[nodiscard]] int32_t SelectComponents(const IxUIDRef &target, Document &document,
                                            const ZTObjArr &components) override;
+    [[nodiscard]] int32_t AssignLogoVariant(const IxUIDRef &target, Document &document, const komKeyObj &component,
+                                            const lvaKeyObj &variant) override;
     // Unplaces the components the front document's variant files hold, asking once per component
     // with copies in other project variants whether those go too.
     [[nodiscard]] int32_t UnplaceComponents(const ZTObjArr &components);

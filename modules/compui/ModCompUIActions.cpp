@@ -30,6 +30,7 @@
 #include "managers/proxies/ClientKomMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/compcmds/CmdAssignLogoVariant.h"
 #include "modules/compcmds/CmdDeleteCompFromDoc.h"
 #include "modules/compcmds/CmdDeleteTextCompFromDoc.h"
 #include "modules/compcmds/CmdSelectComps.h"
@@ -93,6 +94,17 @@ int32_t ModCompUI::SelectComponents(const IxUIDRef &target, Document &document, 
         delete command;
         return rc;
     }
+    return IxCmdUtils::ProcessCommand(target, command, 1);
+}
+
+int32_t ModCompUI::AssignLogoVariant(const IxUIDRef &target, Document &document, const komKeyObj &component,
+                                     const lvaKeyObj &variant) {
+    auto *command = new (std::nothrow) CmdAssignLogoVariant(GetApp());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetDocument(&document);
+    command->SetComponent(component);
+    command->SetLogoVariant(variant);
     return IxCmdUtils::ProcessCommand(target, command, 1);
 }
 

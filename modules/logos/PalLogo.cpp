@@ -16,6 +16,7 @@
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
+#include "datamodel/komData.h"
 #include "datamodel/lgoData.h"
 #include "datamodel/lvaData.h"
 #include "ix/core/IxAlert.h"
@@ -79,6 +80,8 @@ constexpr int32_t kNodeBuckets = 101;
 constexpr int32_t kCatalogTypeText = 0xDD0003, kVariantTypeText = 0xDD0004, kAllText = 0x60005;
 constexpr int32_t kSelectionChanged = 1, kThumbDoubleClick = 2, kTreeDoubleClick = 4, kCatalogTypeChosen = 1052;
 constexpr int32_t kMinPane = 100, kMaxHeight = 1000, kRowGap = 5, kMinSplitTop = 200;
+constexpr int32_t kMinWidth = 300, kMinDunkaWidth = 330, kMinBothHeight = 306, kMaxSize = 2500;
+constexpr int32_t kAssetDragType = 5;
 
 int32_t HeightOf(const IxControl *control) {
     int32_t w = 0, h = 0;
@@ -459,11 +462,18 @@ int32_t PalLogo::SetSelectedVariants(const ZTObjArr &keys) {
     DataModelFactory *factory = GetApp().GetDataModelFactory();
     for (int32_t i = 0; i < keys.GetCount(); ++i) {
         lvaKeyObj key = *static_cast<const lvaKeyObj *>(keys.GetAt(i));
-        // A negative type stands for the variant of the current type, else the common one.
+        // A negative type stands for the variant of the current type, else the common one. Page
+        // items selected in a document without variant type name their variant without type
+        // too: a variant that has no common row is the current type's.
         if (key.lvakvtkeyi < 0) {
             key.lvakvtkeyi = m_variantType.kvtkeyi;
             if (!factory || !ClientLogoMgr(factory).GetLogoVariant(key))
                 key.lvakvtkeyi = 0;
+        } else if (key.lvakvtkeyi == 0 && m_variantType.kvtkeyi != 0 && factory) {
+            ClientLogoMgr logos(factory);
+            const lvaKeyObj typed(key.lvakeyi, m_variantType.kvtkeyi);
+            if (!logos.GetLogoVariant(key) && logos.GetLogoVariant(typed))
+                key = typed;
         }
         if (const int32_t rc = resolved.Add(key))
             return rc;
@@ -704,6 +714,12 @@ bool PalLogo::DraggableVariant(lvaKeyObj &variant) {
         return false;
     variant = *static_cast<const lvaKeyObj *>(m_context.m_variantKeys.GetAt(0));
     DataModelFactory *factory = GetApp().GetDataModelFactory();
+    if (m_dunka) {
+        // An asset goes onto a database document only as a component of its own.
+        if (factory && GetDocDbContext(factory, front) && AssetKeyOfVariant(variant) != 0)
+            return false;
+        return CanPlaceVariant(front, variant);
+    }
     LLogoVariant *row = factory ? ClientLogoMgr(factory).GetLogoVariant(variant) : nullptr;
     // A variant not to be used any more is not placed.
     return row && row->GetData().lvaspes == 0 && CanPlaceVariant(front, variant);
@@ -715,8 +731,25 @@ int32_t PalLogo::GetDragData(int32_t source, IxStorageWriter &data) {
     lvaKeyObj variant;
     if (!DraggableVariant(variant))
         return 0;
+    if (const int32_t asset = AssetKeyOfVariant(variant)) {
+        // The pictures module's drag of one asset, so that its receiver places the picture.
+        KeyMessage picture(kAssetDragType, asset);
+        return data.Write(picture) == 0 ? 1 : 0;
+    }
     LogoDragData payload(variant);
     return data.Write(payload) == 0 ? 1 : 0;
+}
+
+void PalLogo::GetSizeLimits() {
+    const bool tree = m_ready && IsTreeShown(), thumbs = m_ready && IsThumbsShown();
+    // The tree's top lies below the buttons and popups, shown or not.
+    int32_t l = 0, top = 0, r = 0, b = 0;
+    if (m_ready)
+        m_tree->GetFrame(l, top, r, b);
+    m_minWidth = m_dunka ? kMinDunkaWidth : kMinWidth;
+    m_minHeight = tree && thumbs ? kMinBothHeight : tree || thumbs ? top + kMinPane : top;
+    m_maxWidth = kMaxSize;
+    m_maxHeight = kMaxSize;
 }
 
 void PalLogo::UpdateControls() {
@@ -787,10 +820,10 @@ void PalLogo::UpdateControls() {
                                  variantRight && usable);
     enable(kReadFromDoc, (m_dunka || variantRight) && selectedItems > 0 && logo && m_variantType.kvtkeyi != 0 &&
                              !section);
-    enable(kPutIntoDoc, oneVariant && document && (m_dunka ? row != nullptr : usable) && contextVariant &&
-                            CanPlaceVariant(front, variant));
-    // Assigning to a logo component comes with the components UI's assignment operation.
-    enable(kAssignToComponent, false);
+    enable(kPutIntoDoc, oneVariant && document && (m_dunka ? !database || AssetKeyOfVariant(variant) == 0 : usable) &&
+                            contextVariant && CanPlaceVariant(front, variant));
+    komKeyObj component;
+    enable(kAssignToComponent, !section && CurrentLogoComponent(component));
     m_catalogTypePopup->Enable(list && !database && !templ && !section ? 1 : 0);
     m_variantTypePopup->Enable(list && !database && !m_dunka && !section ? 1 : 0);
 }

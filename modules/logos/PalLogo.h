@@ -27,6 +27,7 @@ class LogoTreeCtrlData;
 class LogoTreeLoader;
 class ZTObjHashTable;
 class IxUIDRef;
+class komKeyObj;
 class lgoKeyObj;
 class lvaKeyObj;
 
@@ -56,6 +57,8 @@ public:
     void InitControls() override;
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void UpdateControls() override;
+    // Wider in the customer edition; the height by the panes shown.
+    void GetSizeLimits() override;
     void OnActivate() override;
     int32_t IsShown() override;
     void LoadSettings(ZTWConfig &config) override;
@@ -122,6 +125,13 @@ public:
     [[nodiscard]] int32_t ReadNewVariantFromDoc();
     // In the customer edition, the selected variant's placeholders into the one selected text frame.
     [[nodiscard]] int32_t InsertDunkaPlaceholders();
+    // The context's variant given to the one current logo component of the database document in
+    // front, through the components UI module.
+    [[nodiscard]] int32_t AssignVariantToComponent(const lvaKeyObj &variant);
+    // The key of the asset a customer edition's variant shows, 0 for a variant with a layout.
+    [[nodiscard]] int32_t AssetKeyOfVariant(const lvaKeyObj &variant);
+    // The one current component of the context when it is a logo component.
+    bool CurrentLogoComponent(komKeyObj &component);
     // May the variant go into the document: by the template's cluster, or by the component-layout
     // permission in a database document.
     bool CanPlaceVariant(const IxUIDRef &document, const lvaKeyObj &variant);

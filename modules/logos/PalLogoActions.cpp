@@ -8,6 +8,8 @@
 #include "app/core/ModCompUIPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModLogoPtr.h"
+#include "app/core/ModPictUIPtr.h"
+#include "app/contracts/IModPictUI.h"
 #include "app/core/VeskLayoutApp.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DlgEditText.h"
@@ -19,6 +21,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "datamodel/dokData.h"
+#include "datamodel/komData.h"
 #include "datamodel/lgoData.h"
 #include "datamodel/lvaData.h"
 #include "datamodel/proData.h"
@@ -29,9 +32,14 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxImageButton.h"
+#include "managers/domain/dunka/DunkaLogoVariant.h"
 #include "managers/objects/DocTemplate.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/LComponent.h"
 #include "managers/objects/LLogo.h"
 #include "managers/objects/LLogoVariant.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientDunkaLogoMgr.h"
 #include "managers/proxies/ClientLogoMgr.h"
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
@@ -50,6 +58,8 @@ constexpr int32_t kNothingFoundText = 0x60369, kNewLogoText = 0x602C1, kEditLogo
                   kDeleteEverywhereText = 0x602E6, kDeleteLastText = 0x602E7, kDeleteVariantsText = 0x602E8,
                   kReplaceOrNewText = 0x602FE;
 constexpr int32_t kMaxNameLength = 80;
+// The kind of a component made from a logo variant.
+constexpr int16_t kLogoComponent = 5;
 constexpr const char *kSearchSection = "LogoSearch";
 
 ModLogo *Module() {
@@ -154,6 +164,8 @@ int32_t PalLogo::RunButton(int32_t widgetId) {
         return PutVariantIntoDoc(1);
     case kDunkaPlaceholders:
         return InsertDunkaPlaceholders();
+    case kAssignToComponent:
+        return ContextVariant(variant) ? AssignVariantToComponent(variant) : 0;
     case kReadFromDoc: {
         const int32_t rc = ContextVariant(variant) ? ReadVariantFromDoc(variant) : ReadNewVariantFromDoc();
         return rc == 0 ? Refresh(1) : rc;
@@ -470,8 +482,54 @@ int32_t PalLogo::PutVariantIntoDoc(int32_t place) {
         context->GetSingleProduct(product);
         return components->PutLogoVariantIntoDoc(front, *document, product, variant, nullptr, place);
     }
+    if (m_dunka)
+        if (const int32_t asset = AssetKeyOfVariant(variant)) {
+            // The variant shows an asset of the pictures module, which places it.
+            ModPictUIPtr pictures;
+            if (!pictures)
+                return 0;
+            int32_t placed = 0;
+            IxUIDRefList created;
+            return pictures->PutImageAsNewBox(asset, placed, created, nullptr);
+        }
     ModLogo *module = Module();
     return module ? module->PutVariantIntoDoc(front, variant) : 0;
+}
+
+int32_t PalLogo::AssetKeyOfVariant(const lvaKeyObj &variant) {
+    DataModelFactory *factory = GetApp().GetDataModelFactory();
+    if (!m_dunka || !factory || variant.lvakeyi == 0)
+        return 0;
+    // Variants that are no rows of lva keep their picture under their own key.
+    const DunkaLogoVariant *row = ClientDunkaLogoMgr(factory).FindLogoVariant(variant);
+    return row && row->HasOwnThumbnail() ? variant.lvakeyi * 10 + row->GetReferenceType() : 0;
+}
+
+bool PalLogo::CurrentLogoComponent(komKeyObj &component) {
+    ModContextPtr context;
+    IxUIDRef front;
+    DataModelFactory *factory = GetApp().GetDataModelFactory();
+    if (!context || !factory || !IxDocUtils::GetFrontDocument(front))
+        return false;
+    Document *document = GetDocDbContext(factory, front);
+    ZTObjArr current;
+    context->GetComponents(current);
+    if (!document || current.GetCount() != 1)
+        return false;
+    component = *static_cast<const komKeyObj *>(current.GetAt(0));
+    LComponent *row = ClientComponentMgr(document->GetFactory()).FindComponent(component, 0);
+    return row && row->GetData().komtyps == kLogoComponent;
+}
+
+int32_t PalLogo::AssignVariantToComponent(const lvaKeyObj &variant) {
+    IxUIDRef front;
+    DataModelFactory *factory = GetApp().GetDataModelFactory();
+    Document *document = factory && IxDocUtils::GetFrontDocument(front) ? GetDocDbContext(factory, front) : nullptr;
+    ModCompUIPtr components;
+    komKeyObj component;
+    if (!document || !components || !CurrentLogoComponent(component))
+        return 0;
+    return components->AssignLogoVariant(front, *document, component, variant);
 }
 
 int32_t PalLogo::ReadVariantFromDoc(const lvaKeyObj &variant) {

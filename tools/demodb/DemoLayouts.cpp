@@ -4,13 +4,19 @@
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTObjectBlob.h"
 #include "base/core/value/ZTStruct.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "host/values/layout/InPageItem.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/records/VeskSlugsXMLAttrReader.h"
 #include "interchange/aic/layobj/InXMLLayObjReadDriver.h"
 #include "interchange/drivers/InLayObjWriteDriver.h"
 
+#include <Magick++.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -91,6 +97,69 @@ bool Bind(sqlite3 *db, const char *sql, const std::vector<int> &ints, const ZTBi
     return rc == SQLITE_DONE;
 }
 
+constexpr int kLogoLayout = 3;
+constexpr double kThumbSide = 96;
+
+// Whether the demo keeps a thumbnail row of the logo variant (thn, type 0); only its bytes are
+// drawn here.
+bool HasThumbnailRow(sqlite3 *db, int key, int variant) {
+    sqlite3_stmt *st = nullptr;
+    bool found = false;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM thn WHERE thnobjkeyi = ?1 AND thntyps = 0 AND thnkavkeyi = ?2", -1, &st,
+                           nullptr) == SQLITE_OK) {
+        sqlite3_bind_int(st, 1, key);
+        sqlite3_bind_int(st, 2, variant);
+        found = sqlite3_step(st) == SQLITE_ROW;
+    }
+    sqlite3_finalize(st);
+    return found;
+}
+
+// The variant's thumbnail: its page items' bounds drawn to scale into a picture at most 96
+// pixels on its longer side, text frames grey with lines, the other items in the colour of
+// the variant type; stored as the bitmap class writes it.
+bool DrawThumbnail(IxLayObjInImpl &layout, int variant, ZTBinary &blob) {
+    ZTRealRect all;
+    layout.GetBounds(all, nullptr);
+    const double width = all.right - all.left, height = all.bottom - all.top;
+    if (width <= 0 || height <= 0)
+        return false;
+    const double scale = kThumbSide / std::max(width, height);
+    const int w = std::max(1, static_cast<int>(width * scale + 0.5)),
+              h = std::max(1, static_cast<int>(height * scale + 0.5));
+    static const char *const kColours[] = {"#2e7d32", "#c62828", "#1565c0", "#f9a825"};
+    try {
+        Magick::Image image(Magick::Geometry(w, h), Magick::Color("white"));
+        image.type(Magick::TrueColorType);
+        image.depth(8);
+        image.strokeColor(Magick::Color("#333333"));
+        image.strokeWidth(1);
+        for (int32_t i = 0; i < layout.pageItems.GetCount(); ++i) {
+            const InPageItem *item = layout.pageItems.GetAt(i);
+            ZTRealRect r;
+            if (!item || item->GetBounds(r, false) != 0)
+                continue;
+            const double l = (r.left - all.left) * scale, t = (r.top - all.top) * scale;
+            const double rr = (r.right - all.left) * scale - 1, bb = (r.bottom - all.top) * scale - 1;
+            const bool text = item->IsTextFrame();
+            image.fillColor(Magick::Color(text ? "#e0e0e0" : kColours[static_cast<unsigned>(variant) % 4]));
+            image.draw(Magick::DrawableRectangle(l, t, std::max(l, rr), std::max(t, bb)));
+            for (double y = t + 4; text && y < bb - 2; y += 4)
+                image.draw(Magick::DrawableLine(l + 3, y, std::max(l + 3, rr - 3), y));
+        }
+        image.magick("JPEG");
+        image.quality(90);
+        image.strip();
+        Magick::Blob jpeg;
+        image.write(&jpeg);
+        ZTBitMap bitmap;
+        return bitmap.LoadMemory(jpeg.data(), static_cast<int32_t>(jpeg.length())) == 0 &&
+               WriteObjectToBlobMode(bitmap, 0, blob) == 0 && blob.GetSize() > 0;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
 } // namespace demo_layouts
 
 using namespace demo_layouts;
@@ -135,6 +204,16 @@ bool DemoLayouts::Store(sqlite3 *db, const std::string &dataFolder) {
         if (!Bind(db, "INSERT INTO blo (bloblob, bloobjkeyi, blotyps, blokavkeyi) VALUES (?1, ?2, ?3, ?4)",
                   {key, type, variant}, &blob, where))
             return false;
+        if (type == kLogoLayout && HasThumbnailRow(db, key, variant)) {
+            ZTBinary picture;
+            if (!DrawThumbnail(layout, variant, picture)) {
+                std::fprintf(stderr, "%s:1: the variant's thumbnail cannot be drawn\n", where.c_str());
+                return false;
+            }
+            if (!Bind(db, "UPDATE thn SET thnthnb = ?1 WHERE thnobjkeyi = ?2 AND thntyps = 0 AND thnkavkeyi = ?3",
+                      {key, variant}, &picture, where))
+                return false;
+        }
         if (type == kComponentLayout) {
             const int checksum = static_cast<int>(layout.GetData()->GetChecksum());
             if (!Bind(db, "UPDATE kom SET komchki = ?1 WHERE komkeyi = ?2 AND komkavkeyi = ?3",

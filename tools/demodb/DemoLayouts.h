@@ -2,7 +2,8 @@
 // text named "<object key>_<blob type>_<project variant>.xml", read into the host's layout value
 // and stored as the blob manager writes it (blo row, compressed as Admin/BlobCompression says);
 // a stored component layout (blob type 2) also sets the component's komchki to the value's
-// checksum, the one the commands compute from the same stream.
+// checksum, the one the commands compute from the same stream. A logo variant's layout (blob
+// type 3) whose variant has a thumbnail row (thn, type 0) draws that thumbnail from its items.
 #pragma once
 
 #include <sqlite3.h>

@@ -101,7 +101,11 @@ TEST_F(LogoVariantsTest, ReadingVariantsDropsRowsOfLostTypesAndCopiesTheMissingO
     // The new row is a copy of the Print row with its content, thumbnail and images.
     EXPECT_EQ(Column("lva", "lvabezc || '/' || lvavnrs", Where(kSealGold, kWeb)), "Seal gold/2");
     EXPECT_EQ(BlobHex(kSealGold, 3, kWeb), BlobHex(kSealGold, 3, kPrint));
-    EXPECT_EQ(Text("SELECT hex(thnthnb) FROM thn WHERE thnobjkeyi = 14800210 AND thnkavkeyi = 14800012"), "0A0B");
+    const std::string printThumbnail =
+        Text("SELECT hex(thnthnb) FROM thn WHERE thnobjkeyi = 14800210 AND thnkavkeyi = 14800011");
+    EXPECT_GT(printThumbnail.size(), 100u) << "the picture drawn from the Print layout";
+    EXPECT_EQ(Text("SELECT hex(thnthnb) FROM thn WHERE thnobjkeyi = 14800210 AND thnkavkeyi = 14800012"),
+              printThumbnail);
     EXPECT_EQ(Images(kSealGold, kWeb), (Keys{14800903, 14800904}));
 
     // Read once: nothing is repaired twice.
@@ -305,6 +309,11 @@ TEST_F(LogoVariantsTest, UpdatingWithContentReplacesTheRowsPartsOnly) {
     ASSERT_EQ(Variants(kApple).size(), 3u);
     const std::string printLayout = BlobHex(kAppleGreen, 3, kPrint);
     ASSERT_NE(printLayout, "");
+    const std::string printThumbnail =
+        Text("SELECT hex(thnthnb) FROM thn WHERE thnobjkeyi = 14800200 AND thnkavkeyi = 14800011");
+    const std::string webThumbnail =
+        Text("SELECT hex(thnthnb) FROM thn WHERE thnobjkeyi = 14800200 AND thnkavkeyi = 14800012");
+    ASSERT_NE(printThumbnail, webThumbnail) << "drawn from two layouts";
     lvaData row = Row("Apple new");
     row.lvaislc = W("note");
     row.lvabldkeyi = 14800907;
@@ -319,8 +328,9 @@ TEST_F(LogoVariantsTest, UpdatingWithContentReplacesTheRowsPartsOnly) {
     EXPECT_EQ(Column("lva", "lvabezc || '/' || lvavnrs", Where(kAppleGreen, kPrint)), "Apple new/3");
     EXPECT_EQ(BlobHex(kAppleGreen, 3, kWeb), "6E6577");
     EXPECT_EQ(BlobHex(kAppleGreen, 3, kPrint), printLayout);
-    EXPECT_NE(Text("SELECT hex(thnthnb) FROM thn WHERE thnobjkeyi = 14800200 AND thnkavkeyi = 14800012"), "02");
-    EXPECT_EQ(Text("SELECT hex(thnthnb) FROM thn WHERE thnobjkeyi = 14800200 AND thnkavkeyi = 14800011"), "01");
+    EXPECT_NE(Text("SELECT hex(thnthnb) FROM thn WHERE thnobjkeyi = 14800200 AND thnkavkeyi = 14800012"), webThumbnail);
+    EXPECT_EQ(Text("SELECT hex(thnthnb) FROM thn WHERE thnobjkeyi = 14800200 AND thnkavkeyi = 14800011"),
+              printThumbnail);
     EXPECT_EQ(Images(kAppleGreen, kWeb), (Keys{14800907}));
     EXPECT_EQ(Images(kAppleGreen, kPrint), (Keys{14800901}));
     // The blob manager's editing cache holds the new content.

@@ -114,6 +114,7 @@
 #include "tests/support/CachedWeeklyFlyer.h"
 #include "tests/support/CompModuleDouble.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/TextApp.h"
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
@@ -754,6 +755,31 @@ TEST_F(CompDropHostTest, ActionsUnplaceSelectAndSetTheTranslationStatusAndSingle
     ASSERT_EQ(placing->calls, 3);
     EXPECT_EQ(placing->placed, std::vector<int32_t>{logoComponent});
     EXPECT_DOUBLE_EQ(placing->at.x, 12.0);
+
+    // The logo palette's "Assign to selected component": the component takes Apple green of
+    // Print, its own name kept when the question is answered No.
+    {
+        constexpr int32_t kAppleGreen = 14800200, kPrint = 14800011;
+        g_unplaceQuestions.clear();
+        g_unplaceAnswer = IxAlertNo;
+        // The update of the placed items runs in the application's session.
+        testsupport::TextApp app(factory);
+        testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &AnswerUnplace};
+        module->SetApp(&app);
+        const int32_t rc =
+            module->AssignLogoVariant(front, *flyer, komKeyObj(logoComponent, 0), lvaKeyObj(kAppleGreen, kPrint));
+        module->SetApp(nullptr);
+        ASSERT_EQ(rc, 0) << log.All();
+        EXPECT_EQ(g_unplaceQuestions,
+                  std::vector<std::string>{"Do you want to use the logo variant name as the component name too?"});
+        const LComponent *assigned =
+            ClientComponentMgr(flyer->GetFactory()).FindComponent(komKeyObj(logoComponent, 0), 0);
+        ASSERT_NE(assigned, nullptr);
+        EXPECT_EQ(assigned->GetData().komlf1i, kAppleGreen);
+        EXPECT_EQ(assigned->GetData().komlf2i, kApple);
+        EXPECT_EQ(assigned->GetData().komlf3i, 3) << "the Print variant's version";
+        EXPECT_EQ(demosession::S(assigned->GetData().kombezc), "Apple plain");
+    }
     ZTWString layer;
     IxDocUtils::GetActiveLayerName(layer, front);
     ASSERT_EQ(InLayerUtils::SetLayerLocked(front, layer, 1), 0);

@@ -5,7 +5,16 @@
 // out of either view as the logos module's payload, while a document is in front.
 #include "modules/logos/PalLogo.h"
 
+#include "app/contracts/IModCompUI.h"
 #include "app/core/AppTxtHand.h"
+#include "app/core/KeyMessage.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "app/core/ModuleIds.h"
+#include "datamodel/komData.h"
+#include "host/values/records/DokSlug.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "tests/support/PictModuleDouble.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/string/ZTCodePage.h"
@@ -101,6 +110,85 @@ ZTObjArr Logos(std::initializer_list<int32_t> keys) {
         EXPECT_EQ(out.Add(lgoKeyObj(key)), 0);
     return out;
 }
+
+// The components UI module as the palette's assignment reaches it: each call's component and
+// variant; every other operation does nothing.
+class AssigningCompUI : public ModVeskLayoutBase, public IModCompUI {
+public:
+    AssigningCompUI() : ModVeskLayoutBase(ModuleIds::kModCompUI) {}
+    int32_t AssignLogoVariant(const IxUIDRef &, Document &document, const komKeyObj &component,
+                              const lvaKeyObj &variant) override {
+        calls.push_back({document.GetKavKeyValue(), component.komkeyi, variant.lvakeyi, variant.lvakvtkeyi});
+        return 0;
+    }
+    std::vector<std::vector<int32_t>> calls;
+
+    int32_t PlaceComponents(const IxUIDRef &, Document &, const ZTObjArr &, const ZTRealPoint *) override { return 0; }
+    int32_t PlaceComponent(const IxUIDRef &, Document &, const komKeyObj &, int32_t &, const ZTRealPoint *) override {
+        return 0;
+    }
+    int32_t PlaceTextComponents(const IxUIDRef &, Document &, const ZTObjArr &, const IxUIDRef &,
+                                int32_t (&)[kCopyTextChoices], int32_t) override {
+        return 0;
+    }
+    int32_t PutLogoVariantIntoDoc(const IxUIDRef &, Document &, const proKeyObj &, const lvaKeyObj &,
+                                  const ZTRealPoint *, int32_t) override {
+        return 0;
+    }
+    int32_t PutTemplateIntoDoc(const IxUIDRef &, Document &, const proKeyObj &, const kypKeyObj &, const ZTRealPoint *,
+                               int32_t (&)[kCopyTextChoices], ZTObjArr *) override {
+        return 0;
+    }
+    int32_t SelectComponents(const IxUIDRef &, Document &, const ZTObjArr &) override { return 0; }
+    int32_t PutTemplateIntoText(const IxUIDRef &, Document &, const proKeyObj &, const kypKeyObj &, const IxUIDRef &,
+                                int32_t, int32_t (&)[kCopyTextChoices], ZTObjArr *) override {
+        return 0;
+    }
+    int32_t PutImageIntoDoc(const IxUIDRef &, Document &, const proKeyObj &, int32_t, int32_t,
+                            const ZTRealPoint *) override {
+        return 0;
+    }
+    int32_t CreateAndPlaceComponent(const IxUIDRef &, Document &, const proKeyObj &, int32_t, const komData &, int32_t,
+                                    const ZTRealPoint *) override {
+        return 0;
+    }
+    int32_t CreateComponent(const IxUIDRef &, Document *, const proKeyObj &, const artKeyObj &, const komData &,
+                            int32_t, ZTObjArr *, const ZTRealRect *) override {
+        return 0;
+    }
+    int32_t MakeComponentFromLayout(const IxUIDRef &, Document &, const proKeyObj &, const komData &, const IxLayObj *,
+                                    const ZTBitMapRef &, int32_t, ZTObjArr *, int32_t) override {
+        return 0;
+    }
+    int32_t CreateImageComponent(const IxUIDRef &, Document *, const proKeyObj &, const artKeyObj &, int32_t) override {
+        return 0;
+    }
+    int32_t PlaceElementBrowserComponents(const ZTObjArr &, const ZTRealPoint *) override { return 0; }
+    int32_t AssignComponentsToElement(const IxUIDRef &, Document &, const proKeyObj &, const ZTObjArr &, int32_t,
+                                      int32_t) override {
+        return 0;
+    }
+    int32_t IsSelectAfterPlacement() const override { return 0; }
+    int32_t IsZOrderChecking() const override { return 0; }
+    const ZTKeyArr &GetStickerCategories() const override { return m_none; }
+    int32_t ApplyPageLayout(const IxUIDRef &, Document &) override { return 0; }
+
+private:
+    ZTKeyArr m_none;
+};
+
+// The pictures UI module as the customer edition's asset variants reach it: the keys put.
+class PlacingPictUI : public ModVeskLayoutBase, public testsupport::PictUIModuleDouble {
+public:
+    PlacingPictUI() : ModVeskLayoutBase(ModuleIds::kModPictUI) {}
+    int32_t PutImageAsNewBox(int32_t key, int32_t &placed, IxUIDRefList &, const ZTRealPoint *position) override {
+        put.push_back(key);
+        EXPECT_EQ(position, nullptr);
+        placed = key;
+        return 0;
+    }
+    std::vector<int32_t> put;
+};
 
 class PalLogoTest : public demosession::DemoSession {
 protected:
@@ -285,6 +373,13 @@ TEST_F(PalLogoTest, ALogoContextSetElsewhereSelectsItsLogoAndResolvesTheCurrentT
     ZTObjArr inTree;
     ASSERT_EQ(palette->GetTreeData()->GetSelectedVariants(inTree), 1);
     EXPECT_EQ(Keys(inTree), (std::vector<std::pair<int32_t, int32_t>>{{kAppleGreen, kPrint}}));
+
+    // Page items of a document without variant type name Apple green without type: it has no
+    // common row, so the Print row is meant; Apple plain is common and stays.
+    LogoContext untyped(lgoKeyObj(kApple), Variants({{kAppleGreen, 0}, {kApplePlain, 0}}));
+    ASSERT_EQ(palette->SetLogoContext(untyped), 0);
+    EXPECT_EQ(Keys(palette->GetLogoContext().m_variantKeys),
+              (std::vector<std::pair<int32_t, int32_t>>{{kAppleGreen, kPrint}, {kApplePlain, 0}}));
 
     LogoContext core(lgoKeyObj(kCore), Variants({{kSeedMark, -1}}));
     ASSERT_EQ(palette->SetLogoContext(core), 0);
@@ -603,6 +698,93 @@ TEST_F(PalLogoTest, InTheCustomerEditionThePaletteShowsTheEditionsTreeAndItsSele
     EXPECT_EQ(Keys(palette->GetLogoContext().m_variantKeys), (std::vector<std::pair<int32_t, int32_t>>{{kRedSun, 0}}));
     EXPECT_EQ(Shared(), (std::vector<std::pair<int32_t, int32_t>>{{kRedSun, 0}})) << "posted to the context";
     EXPECT_FALSE(Enabled(PalLogo::kEdit)) << "the edition changes no logos here";
+
+    // "Sun own" is no row of lva: it shows the asset under its own key, which the pictures
+    // module's drag carries and the pictures module puts into the document.
+    constexpr int32_t kOwnSun = 15400832, kOwnSunAsset = kOwnSun * 10 + 1;
+    PlacingPictUI pictures;
+    modules.Add(&pictures);
+    document = ui.host.OpenDocument("Logo sheet");
+    ASSERT_NE(document, nullptr);
+    const int32_t own = child(child(0, "Dunka shelves"), "Sun");
+    tree->DeselectAll();
+    tree->SetNodeSelected(child(own, "Sun own"), 1);
+    palette->OnControlEvent(PalLogo::kTree, 1);
+    ASSERT_EQ(Keys(palette->GetLogoContext().m_variantKeys), (std::vector<std::pair<int32_t, int32_t>>{{kOwnSun, 0}}));
+    ZTBuffer buffer;
+    IxStorageWriter writer(&buffer);
+    ASSERT_TRUE(palette->GetDragData(PalLogo::kThumbnails, writer));
+    IxStorageReader reader(&buffer);
+    EXPECT_EQ(reader.GetType(), 5) << "the pictures module's drag of one asset";
+    KeyMessage dragged(5);
+    ASSERT_EQ(reader.Read(dragged), 0);
+    EXPECT_EQ(dragged.m_key, kOwnSunAsset);
+    // The edition's tree selection counts in a template document.
+    VgbSlug templ(8400011, 1, 2);
+    ASSERT_EQ(IxSlugUtils::SetSlug(UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID())), templ), 0);
+    palette->UpdateControls();
+    ASSERT_TRUE(Enabled(PalLogo::kPutIntoDoc));
+    Press(PalLogo::kPutIntoDoc);
+    EXPECT_EQ(pictures.put, std::vector<int32_t>{kOwnSunAsset});
+    modules.Remove(&pictures);
+}
+
+// The size limits follow the edition and the panes shown.
+TEST_F(PalLogoTest, TheSizeLimitsFollowTheEditionAndThePanesShown) {
+    palette->OnResize(400, 900);
+    auto limits = [&] {
+        palette->GetSizeLimits();
+        int32_t minW = 0, minH = 0, maxW = 0, maxH = 0;
+        palette->GetLimits(minW, minH, maxW, maxH);
+        return std::vector<int32_t>{minW, minH, maxW, maxH};
+    };
+    IControlView *tree = ui.host.PanelWidget(PalLogo::kWindowId, PalLogo::kTree);
+    ASSERT_NE(tree, nullptr);
+    const int32_t top = int32_t(tree->GetFrame().Top());
+    ASSERT_GT(top, 0) << "below the buttons and popups";
+    EXPECT_EQ(limits(), (std::vector<int32_t>{300, 306, 2500, 2500})) << "both panes";
+    palette->ToggleThumbs();
+    EXPECT_EQ(limits(), (std::vector<int32_t>{300, top + 100, 2500, 2500})) << "the tree alone";
+    palette->ToggleTree();
+    EXPECT_EQ(limits(), (std::vector<int32_t>{300, top, 2500, 2500})) << "no pane";
+    palette->ToggleThumbs();
+    palette->SetEditionMode(1);
+    EXPECT_EQ(limits(), (std::vector<int32_t>{330, top + 100, 2500, 2500})) << "the thumbnails alone, wider";
+}
+
+// "Assign to selected component": only the one current logo component of a database document in
+// front takes the context's variant, through the components UI module.
+TEST_F(PalLogoTest, TheContextsVariantIsAssignedToTheOneCurrentLogoComponentOfADatabaseDocument) {
+    constexpr int32_t kAutumnFile = 610, kAutumn = 110, kSeal = 14800990, kPumpkinText = 21300101;
+    AssigningCompUI components;
+    modules.Add(&components);
+    Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps) VALUES (" +
+        std::to_string(kSeal) + ", 110, 21300010, 1100, 'Apple seal', 1, 5)");
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kAutumnFile)), 0) << log.All();
+    document = ui.host.OpenDocument("Logo sheet");
+    ASSERT_NE(document, nullptr);
+    LogoContext plain(lgoKeyObj(kApple), Variants({{kApplePlain, 0}}));
+    ASSERT_EQ(palette->SetLogoContext(plain), 0);
+    const auto current = [&](int32_t component) {
+        ZTObjArr keys;
+        if (component != 0)
+            EXPECT_EQ(keys.Add(komKeyObj(component, kAutumn)), 0);
+        context->SetComponents(keys, 0);
+        palette->UpdateControls();
+        return Enabled(PalLogo::kAssignToComponent);
+    };
+    EXPECT_FALSE(current(kSeal)) << "a document without a database link";
+    DokSlug slug(1100, 63, kAutumnFile, kAutumn, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID())), slug), 0);
+    EXPECT_FALSE(current(0));
+    EXPECT_FALSE(current(kPumpkinText)) << "a text component";
+    Press(PalLogo::kAssignToComponent);
+    EXPECT_TRUE(components.calls.empty()) << "a disabled button starts nothing";
+    ASSERT_TRUE(current(kSeal));
+    Press(PalLogo::kAssignToComponent);
+    EXPECT_EQ(components.calls, (std::vector<std::vector<int32_t>>{{kAutumn, kSeal, kApplePlain, 0}}));
+    EXPECT_TRUE(g_alerts.empty());
+    modules.Remove(&components);
 }
 
 // The context of a tree selection: variants with their logos, else logos alone.

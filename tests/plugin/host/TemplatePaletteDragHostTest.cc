@@ -572,11 +572,22 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
         question = hostsim::user::ShownText(dialog, kQuestionText);
         hostsim::user::Click(dialog, kNoButton);
     });
-    host->ScriptType(kVariantName, u"Apple read");
-    host->ScriptClick(kOkButton);
+    // The variant dialog keeps OK off for an empty name; its name field takes no more than 80
+    // characters.
+    std::vector<std::pair<size_t, bool>> okFor;
+    host->ScriptDo([&okFor](IWindow *dialog) {
+        for (const std::u16string &name : {std::u16string(), std::u16string(81, u'a'), std::u16string(u"Apple read")}) {
+            hostsim::user::Type(dialog, kVariantName, name);
+            IControlView *ok = hostsim::user::Find(dialog, kOkButton);
+            okFor.emplace_back(hostsim::user::ShownText(dialog, kVariantName).size(), ok && ok->IsEnabled());
+        }
+        hostsim::user::Click(dialog, kOkButton);
+    });
     ASSERT_TRUE(host->ClickInPanel(kLogos, kReadFromDoc));
     host->RunIdle(kIdleStep);
     EXPECT_EQ(question, u"Do you want to replace the selected logo variant (Yes) or create a new one (No)?");
+    EXPECT_EQ(okFor, (std::vector<std::pair<size_t, bool>>{{0, false}, {80, true}, {10, true}}))
+        << "empty, 81 characters typed, the name";
     plugintest::FailOnAlerts(*host, "reading the variant back");
     const std::string read = Query("SELECT lvakeyi || '/' || lvalgokeyi || '/' || group_concat(lvakvtkeyi, ',') FROM "
                                    "(SELECT * FROM lva WHERE lvabezc = 'Apple read' ORDER BY lvakvtkeyi)");
@@ -586,6 +597,30 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     const int32_t readKey = std::stoi(read);
     EXPECT_EQ(Query("SELECT COUNT(*) FROM blo WHERE blotyps = 3 AND bloobjkeyi = " + std::to_string(readKey)), "2");
     EXPECT_EQ(logoItems(readKey), logo) << "the frame is the new variant's now";
+
+    // A second reading with the new variant chosen in the tree: Yes replaces it, its name kept in
+    // the dialog; no row is added and the chosen type's row counts one version more.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, u"Apple read (Print)"))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kLogos, kLogoTree));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->SelectItems(sheet, {logo.front()}));
+    host->RunIdle(kIdleStep);
+    const std::string versions = "SELECT group_concat(lvakvtkeyi || ':' || lvavnrs, ',') FROM (SELECT * FROM lva "
+                                 "WHERE lvabezc = 'Apple read' ORDER BY lvakvtkeyi)";
+    const std::string firstVersions = Query(versions);
+    std::vector<std::string> replaceAsked;
+    plugintest::AnswerDefault(*host, kMessageText, replaceAsked);
+    host->ScriptClick(kOkButton);
+    ASSERT_TRUE(host->ClickInPanel(kLogos, kReadFromDoc));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "reading the variant back again");
+    EXPECT_EQ(replaceAsked,
+              std::vector<std::string>{"Do you want to replace the selected logo variant (Yes) or create a new "
+                                       "one (No)?"});
+    EXPECT_EQ(firstVersions, "14800011:0,14800012:0");
+    EXPECT_EQ(Query(versions), "14800011:1,14800012:0") << "the Print row replaced, no new variant";
+    EXPECT_EQ(logoItems(readKey), logo) << "the frame stays the variant's";
+    ASSERT_TRUE(host->Undo(sheet));
     ASSERT_TRUE(host->Undo(sheet));
     ASSERT_TRUE(host->Undo(sheet));
     EXPECT_TRUE(logoItems().empty() && logoItems(readKey).empty()) << "undone";
@@ -600,6 +635,29 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     const PMRect logosFrame = logosShown->GetFrame();
     EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(logoOps, int32_t(logosFrame.Width()), int32_t(logosFrame.Height()), logoPng));
     EXPECT_GT(std::filesystem::file_size(logoPng), 100u);
+
+    // "Find logos": Core, found by its name's beginning, shows on both of its paths (Apple sits
+    // below Fruit and below Red things), all of them opened; Seals leads to nothing found.
+    constexpr WidgetID kFindLogos = 709909, kSearchFor = 0xAD519, kSearchMode = 0xAD518, kHighlight = 0xAD521;
+    host->ScriptDo([](IWindow *dialog) {
+        hostsim::user::Choose(dialog, kSearchMode, 1);
+        hostsim::user::Type(dialog, kSearchFor, u"Co");
+        hostsim::user::Choose(dialog, kHighlight, 2);
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kLogos, kFindLogos));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "finding a logo");
+    const std::vector<std::u16string> paths = host->DrawnTextsInPanel(kLogos, kLogoTree);
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), u"Core"), 2) << ::testing::PrintToString(paths);
+    EXPECT_NE(std::find(paths.begin(), paths.end(), u"Red things"), paths.end());
+    EXPECT_EQ(std::find(paths.begin(), paths.end(), u"Seals"), paths.end()) << "no found logo below it";
+    // The highlighting chosen is the dialog's own setting, not the palette's.
+    const std::string searchIni = IniText();
+    const size_t searchSection = searchIni.find("[DlgSearchLogo]");
+    ASSERT_NE(searchSection, std::string::npos);
+    EXPECT_NE(searchIni.find("HilightType=2", searchSection), std::string::npos);
+    EXPECT_LT(searchIni.find("HilightType=2", searchSection), searchIni.find("\n[", searchSection + 1));
     ASSERT_TRUE(host->Close(sheet));
 }
 
