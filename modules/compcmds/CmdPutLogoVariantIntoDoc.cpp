@@ -108,9 +108,6 @@ int32_t CmdPutLogoVariantIntoDoc::ReadVariant(LLogoVariant &variant, ZTBinary &b
     const ReleasedBitmap releaseImage{image};
     if (variant.GetThumbnailWithInfo(image, thumbnail) != 0)
         thumbnail = ZTBinary();
-    // Only the stored bytes go on; the decoded picture is the reference's to give back.
-    image.Release();
-    image.Detach();
     return ClientBlobMgr(m_document->GetFactory()).WriteObject(*data, bytes);
 }
 
