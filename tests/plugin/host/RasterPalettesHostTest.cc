@@ -19,6 +19,7 @@
 
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/ui/CairoPort.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/LayoutWindowViews.h"
 #include "platform/hostsim/ui/UserActions.h"
@@ -50,7 +51,9 @@ constexpr WidgetID kElementLayouts = 0xAD503, kElementTree = 0xAD51A, kApplyElem
                    kDeleteElementLayout = 0xAD519, kTogglePreview = 0xAD51B, kPreview = 0xAD51F,
                    kPageLayouts = 0xAD505, kPageTree = 0xAD53B, kPutPageLayout = 0xAD537, kAssign = 0xAD538,
                    kApplyAssigned = 0xAD539, kDuplicatePageLayout = 0xAD53D,
-                   kEditPageLayout = 0xAD535;
+                   kEditPageLayout = 0xAD535, kEditElementLayout = 0xAD516;
+// The element-layout editor's name and component list.
+constexpr WidgetID kEditorName = 0xAD53E, kEditorComponents = 0xAD546;
 // The page-layout dialog's title and the dialogs' OK.
 constexpr WidgetID kPageLayoutTitle = 0xAD516, kDialogOk = 0x602, kDialogCancel = 0x603;
 // The element list palette and its tree.
@@ -170,6 +173,26 @@ protected:
         return host->DragAndDrop(area, from, {onto});
     }
 
+    // What the user sees of the element layouts palette, the selected layout's preview shown,
+    // written as PNG; the drawn texts, one a line.
+    std::string DrawElementLayoutsToPng() {
+        IControlView *panel = host->Panel(kElementLayouts);
+        EXPECT_NE(panel, nullptr);
+        if (!panel)
+            return {};
+        host->Drawing().AddWindow(panel);
+        panel->Invalidate();
+        host->RunUpdatePass();
+        const std::vector<hostsim::ui::DrawOp> ops = host->TakeDrawing(panel);
+        std::string drawn;
+        for (const hostsim::ui::DrawOp &op : ops)
+            drawn += op.ToString() + "\n";
+        const std::string png = folder.Local("element-layouts.png");
+        EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(ops, 340, 460, png));
+        EXPECT_GT(std::filesystem::file_size(png), 100u);
+        return drawn;
+    }
+
     testsupport::TempFolder folder{"vesk-raster-palettes-host"};
     std::string m_database;
     std::vector<std::unique_ptr<testsupport::ScopedEnv>> m_env;
@@ -259,6 +282,12 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
     ASSERT_NE(spare, rows.end());
     ASSERT_NE(spare + 1, rows.end()) << ::testing::PrintToString(rows);
     EXPECT_EQ(*(spare + 1), "zebra") << ::testing::PrintToString(rows);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"zebra"));
+    host->RunIdle(kIdleStep);
+    // Drawn with its categories: Alpha and gamma at number 1, beta at 2.
+    const std::string drawn = DrawElementLayoutsToPng();
+    for (const char *shown : {"\"zebra\"", "\"Alpha\"", "\"gamma\"", "\"beta\"", "\"Category\""})
+        EXPECT_NE(drawn.find(shown), std::string::npos) << shown << "\n" << drawn;
 
     // Deleted from the palette: "zebra" is used by the stored page layouts' fields, so a second
     // question follows the first; No to it keeps the layout.
@@ -300,6 +329,58 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
     host->ShowPanel(kElementLayouts);
     host->RunIdle(kIdleStep);
     EXPECT_FALSE(preview->IsVisible(0)) << "read back";
+
+    // "edit" opens the stored layout in the editor. Another layout's name or one longer than 80
+    // keeps OK off, and Cancel keeps the name; the name typed then is stored on OK.
+    rows = Drawn(kElementLayouts, kElementTree);
+    if (std::find(rows.begin(), rows.end(), "zebra") == rows.end())
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Spare boxes", 2));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"zebra"));
+    host->RunIdle(kIdleStep);
+    struct Seen {
+        std::u16string name;
+        std::vector<std::u16string> rows;
+        std::vector<bool> ok;
+    };
+    std::vector<Seen> seen;
+    const auto okOn = [](IWindow *dialog) {
+        IControlView *ok = hostsim::user::Find(dialog, kDialogOk);
+        return ok && ok->IsEnabled();
+    };
+    for (WidgetID button : {kDialogCancel, kDialogOk}) {
+        host->ScriptDo([&, button](IWindow *dialog) {
+            seen.push_back({hostsim::user::ShownText(dialog, kEditorName),
+                            hostsim::user::DrawnTexts(dialog, kEditorComponents), {okOn(dialog)}});
+            for (const std::u16string &name : {std::u16string(u"Apple"), std::u16string(81, u'x'), std::u16string(u"Offer")}) {
+                hostsim::user::Type(dialog, kEditorName, name);
+                seen.back().ok.push_back(okOn(dialog));
+            }
+            hostsim::user::Click(dialog, button);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kEditElementLayout));
+        host->RunIdle(kIdleStep);
+        ASSERT_EQ(host->CountScriptSteps(), 0u) << "the editor was not opened";
+        rows = Drawn(kElementLayouts, kElementTree);
+        const auto listed = [&rows](const char *name) { return std::find(rows.begin(), rows.end(), name) != rows.end(); };
+        if (!listed("zebra") && !listed("Offer")) {
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Spare boxes", 2));
+            host->RunIdle(kIdleStep);
+            rows = Drawn(kElementLayouts, kElementTree);
+        }
+        EXPECT_EQ(std::find(rows.begin(), rows.end(), "zebra") != rows.end(), button == kDialogCancel)
+            << ::testing::PrintToString(rows);
+        EXPECT_EQ(std::find(rows.begin(), rows.end(), "Offer") != rows.end(), button == kDialogOk)
+            << ::testing::PrintToString(rows);
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].name, u"zebra");
+    EXPECT_EQ(seen[0].ok, (std::vector<bool>{true, false, false, true}));
+    EXPECT_EQ(seen[1].name, u"zebra") << "as stored";
+    // A row per component: its number and category.
+    for (const std::u16string &category : {u"Alpha", u"gamma", u"beta"})
+        EXPECT_NE(std::find(seen[0].rows.begin(), seen[0].rows.end(), category), seen[0].rows.end())
+            << psys::Utf16ToUtf8(category);
 }
 
 // The page layouts palette lists the template's page layouts; with one selected "put" places its
