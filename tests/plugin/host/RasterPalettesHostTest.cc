@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/ui/CairoPort.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/LayoutWindowViews.h"
@@ -52,6 +54,10 @@ constexpr WidgetID kElementLayouts = 0xAD503, kElementTree = 0xAD51A, kApplyElem
                    kPageLayouts = 0xAD505, kPageTree = 0xAD53B, kPutPageLayout = 0xAD537, kAssign = 0xAD538,
                    kApplyAssigned = 0xAD539, kDuplicatePageLayout = 0xAD53D,
                    kEditPageLayout = 0xAD535, kEditElementLayout = 0xAD516;
+// The guide-grid palette, its actions, list and range popup; the grid dialog's fields.
+constexpr WidgetID kGrids = 0xAD507, kNewGrid = 0xAD515, kApplyGrid = 0xAD517, kGridList = 0xAD519,
+                   kGridRange = 0xAD51A, kGridName = 0xAD534, kGridTop = 0xAD537, kColumnsByNumber = 0xAD545,
+                   kColumnCount = 0xAD548;
 // The element-layout editor's name and component list.
 constexpr WidgetID kEditorName = 0xAD53E, kEditorComponents = 0xAD546;
 // The page-layout dialog's title and the dialogs' OK.
@@ -87,6 +93,22 @@ std::vector<int32_t> RasterRecordOrder(IDataBase *db, UID item) {
         return true;
     });
     return order;
+}
+
+// The positions of the vertical guides on the page, from its left edge, in ascending order.
+std::vector<double> VerticalGuidesOn(IDataBase *db, UID page) {
+    const PMRect bounds = hostsim::HostLayout::GetPasteboardBounds(db, page);
+    std::vector<double> found;
+    plugintest::ForEachPageItem(db, [&](UID uid) {
+        if (db->GetClass(uid) != hostsim::kGuideClass)
+            return;
+        const PMRect line = hostsim::HostLayout::GetPasteboardBounds(db, uid);
+        if (line.Left() == line.Right() && line.Left() >= bounds.Left() && line.Left() <= bounds.Right() &&
+            line.Top() < bounds.Bottom() && line.Bottom() > bounds.Top())
+            found.push_back(line.Left() - bounds.Left());
+    });
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 // The page items of the document (nested ones too) carrying the record type.
@@ -173,6 +195,10 @@ protected:
         return host->DragAndDrop(area, from, {onto});
     }
 
+    bool Enabled(WidgetID panel, WidgetID id) {
+        IControlView *button = host->PanelWidget(panel, id);
+        return button && button->IsEnabled();
+    }
     // What the user sees of the element layouts palette, the selected layout's preview shown,
     // written as PNG; the drawn texts, one a line.
     std::string DrawElementLayoutsToPng() {
@@ -477,6 +503,61 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
         if (button == kDialogCancel)
             EXPECT_NE(std::find(edited.begin(), edited.end(), *any), edited.end()) << "kept on Cancel";
     }
+
+    // The guide-grid palette: "new" stores the grid typed in its dialog at once and lists it;
+    // applied to all pages it puts its guides on both pages: margins of 12.7 mm (36 pt, all sides
+    // equal as a new grid starts) and three columns by number across the A4 page.
+    host->ShowPanel(kGrids);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kGrids, kNewGrid));
+    host->ScriptDo([](IWindow *dialog) {
+        hostsim::user::Type(dialog, kGridName, u"Thirds");
+        hostsim::user::Type(dialog, kGridTop, u"12,7");
+        hostsim::user::Click(dialog, kColumnsByNumber);
+        hostsim::user::Type(dialog, kColumnCount, u"3");
+        hostsim::user::Click(dialog, kDialogOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kGrids, kNewGrid));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the grid dialog was not opened";
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT grdhfgs || ' ' || grdhori || ' ' || grdmati FROM grd "
+                                                 "WHERE grdbezc = 'Thirds'"),
+              "1 196608 2359296")
+        << "stored at once";
+    const std::vector<std::string> grids = Drawn(kGrids, kGridList);
+    ASSERT_FALSE(grids.empty());
+    EXPECT_EQ(grids.front(), "<none>");
+    EXPECT_NE(std::find(grids.begin(), grids.end(), "Thirds"), grids.end())
+        << ::testing::PrintToString(grids);
+    // Guides go onto a layer of their own, so the document needs a second one.
+    ASSERT_NE(hostsim::HostLayers::AddLayer(db, u"Grid"), kInvalidUID);
+    const std::vector<UID> gridPages = host->Pages(db, host->Spreads(db).front());
+    ASSERT_EQ(gridPages.size(), 2u);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kGrids, kGridList, u"Thirds"));
+    ASSERT_TRUE(hostsim::user::Choose(host->Panel(kGrids), kGridRange, 3));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kGrids, kApplyGrid));
+    ASSERT_TRUE(host->ClickInPanel(kGrids, kApplyGrid));
+    host->RunIdle(kIdleStep);
+    // The margins' guides, the columns' inner edges, and the right margin again as the last
+    // column's edge.
+    const double column = (hostsim::kPageWidth - 72) / 3;
+    std::vector<double> expected{36, 36 + column, 36 + 2 * column, hostsim::kPageWidth - 36,
+                                 hostsim::kPageWidth - 36};
+    const auto near = [](std::vector<double> shown, std::vector<double> wanted) {
+        std::sort(wanted.begin(), wanted.end());
+        return shown.size() == wanted.size() &&
+               std::equal(shown.begin(), shown.end(), wanted.begin(), [](double a, double b) { return std::abs(a - b) < 0.01; });
+    };
+    for (UID page : gridPages)
+        EXPECT_TRUE(near(VerticalGuidesOn(db, page), expected)) << ::testing::PrintToString(VerticalGuidesOn(db, page));
+    // The no-grid row applied takes the guides off again.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kGrids, kGridList, u"<none>"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kGrids, kApplyGrid));
+    host->RunIdle(kIdleStep);
+    for (UID page : gridPages)
+        EXPECT_TRUE(VerticalGuidesOn(db, page).empty()) << ::testing::PrintToString(VerticalGuidesOn(db, page));
 }
 
 // In a database document the element layouts palette shows its template's stored layouts; apply
