@@ -582,6 +582,20 @@ TEST_F(RasterPalettesHostTest, ApplyInADatabaseDocumentWaitsForTheCurrentLayoutA
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Price box"));
     host->RunIdle(kIdleStep);
     EXPECT_TRUE(applyOffered()) << "one layout, one element, the administrator's right";
+    // "apply" hands the dinner set to the server's layout service, which lays it out from this
+    // copy; the element has no placed components, so nothing is asked first.
+    ASSERT_EQ(s_standin->Control("soap layouts-database=" + m_database), "ok\n");
+    s_standin->TakeSoapCalls();
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kApplyElementLayout));
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> applied;
+    for (const std::string &call : s_standin->TakeSoapCalls())
+        if (call.rfind("EleLayoutService.applyElementLayout(", 0) == 0)
+            applied.push_back(call);
+    ASSERT_EQ(applied.size(), 1u) << ::testing::PrintToString(applied);
+    for (const char *argument : {"documentKey=16570100,", "elementKey=16500101,", "username=ADMIN,"})
+        EXPECT_NE(applied.front().find(argument), std::string::npos) << argument << " " << applied.front();
+    EXPECT_TRUE(host->TakeAlerts().empty());
     // Another element made current clears the current layouts again.
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementListTree, u"29, Cutlery set"));
     host->RunIdle(kIdleStep);
