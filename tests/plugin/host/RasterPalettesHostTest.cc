@@ -612,6 +612,28 @@ TEST_F(RasterPalettesHostTest, ApplyInADatabaseDocumentWaitsForTheCurrentLayoutA
     EXPECT_TRUE(enabled(kApplyAssigned));
     EXPECT_FALSE(enabled(kAssign));
     EXPECT_FALSE(enabled(kPutPageLayout)) << "put is for template documents";
+    // "apply assigned" asks whether every element layout is meant; the answer goes to the
+    // server's page-layout service with the document.
+    for (WidgetID answer : {kAlertYes, kAlertNo}) {
+        std::string asked;
+        host->ScriptDo([&asked, answer](IWindow *dialog) {
+            asked = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText));
+            hostsim::user::Click(dialog, answer);
+        });
+        s_standin->TakeSoapCalls();
+        ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kApplyAssigned));
+        host->RunIdle(kIdleStep);
+        ASSERT_EQ(host->CountScriptSteps(), 0u) << "nothing asked";
+        EXPECT_EQ(asked, "Would you like apply all element layouts?");
+        std::vector<std::string> pageCalls;
+        for (const std::string &call : s_standin->TakeSoapCalls())
+            if (call.rfind("EleLayoutService.applyPageLayout(", 0) == 0)
+                pageCalls.push_back(call);
+        ASSERT_EQ(pageCalls.size(), 1u) << ::testing::PrintToString(pageCalls);
+        const std::string forced = answer == kAlertYes ? "forceApplyElementLayout=true," : "forceApplyElementLayout=false,";
+        for (const std::string &argument : {std::string("documentKey=16570100,"), forced})
+            EXPECT_NE(pageCalls.front().find(argument), std::string::npos) << argument << " " << pageCalls.front();
+    }
 }
 
 } // namespace raster_palettes_host_test
