@@ -1,9 +1,10 @@
 // The raster palettes of the built plug-in in the headless host, with the administrator logged in
 // to a copy of the demo database: the raster template's document in front, the element layouts
 // palette made by the raster module lists the template's layouts, and a layout dragged from its
-// tree onto the page is placed there and, onto a folder, filed there; the page layouts palette
-// puts a page layout onto the page; in a database document the buttons follow the current layout,
-// element and the user's rights.
+// tree onto the page is placed there and, onto a folder, filed there, and edited from the palette;
+// the page layouts palette puts a page layout onto the page; the guide-grid palette stores a grid
+// and puts it on the pages; in a database document the buttons follow the current layout, element
+// and the user's rights, and apply reaches the server's layout service.
 // Only what the host holds is looked at: the palettes' widgets, the drawn trees, the page items.
 #include <gtest/gtest.h>
 
@@ -50,12 +51,11 @@ constexpr int32_t kTemplateSlug = 22, kRasterLayoutSlug = 29, kRasterInstanceSlu
 constexpr int32_t kAnyPage = 14700612;
 
 constexpr WidgetID kElementLayouts = 0xAD503, kElementTree = 0xAD51A, kApplyElementLayout = 0xAD518,
-                   kDeleteElementLayout = 0xAD519, kTogglePreview = 0xAD51B, kPreview = 0xAD51F,
-                   kPageLayouts = 0xAD505, kPageTree = 0xAD53B, kPutPageLayout = 0xAD537, kAssign = 0xAD538,
-                   kApplyAssigned = 0xAD539, kDuplicatePageLayout = 0xAD53D,
-                   kEditPageLayout = 0xAD535, kEditElementLayout = 0xAD516;
+                   kDeleteElementLayout = 0xAD519, kTogglePreview = 0xAD51B, kPreview = 0xAD51F, kPageLayouts = 0xAD505,
+                   kPageTree = 0xAD53B, kPutPageLayout = 0xAD537, kAssign = 0xAD538, kApplyAssigned = 0xAD539,
+                   kDuplicatePageLayout = 0xAD53D, kEditPageLayout = 0xAD535, kEditElementLayout = 0xAD516;
 // The guide-grid palette, its actions, list and range popup; the grid dialog's fields.
-constexpr WidgetID kGrids = 0xAD507, kNewGrid = 0xAD515, kApplyGrid = 0xAD517, kGridList = 0xAD519,
+constexpr WidgetID kGrids = 0xAD507, kNewGrid = 0xAD515, kEditGrid = 0xAD516, kApplyGrid = 0xAD517, kGridList = 0xAD519,
                    kGridRange = 0xAD51A, kGridName = 0xAD534, kGridTop = 0xAD537, kColumnsByNumber = 0xAD545,
                    kColumnCount = 0xAD548;
 // The element-layout editor's name and component list.
@@ -232,7 +232,8 @@ protected:
 // folder opened, "zebra" is dragged onto the page away from the palette, where the raster
 // module's drop receiver places its components on the second page as one raster instance with
 // the layout's slug, and undo takes them away again. Dragged onto a folder of the tree it is
-// filed there, and the preview's setting outlives hiding the panel.
+// filed there, and the palette is drawn to PNG; the preview's setting outlives hiding the panel;
+// "edit" renames the layout on OK only, and only to a name of its own.
 TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnTheTemplatesPage) {
     ASSERT_NE(host->Panel(kElementLayouts), nullptr) << host->DumpPanels();
     ASSERT_NE(host->Panel(kPageLayouts), nullptr) << host->DumpPanels();
@@ -377,8 +378,10 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
     for (WidgetID button : {kDialogCancel, kDialogOk}) {
         host->ScriptDo([&, button](IWindow *dialog) {
             seen.push_back({hostsim::user::ShownText(dialog, kEditorName),
-                            hostsim::user::DrawnTexts(dialog, kEditorComponents), {okOn(dialog)}});
-            for (const std::u16string &name : {std::u16string(u"Apple"), std::u16string(81, u'x'), std::u16string(u"Offer")}) {
+                            hostsim::user::DrawnTexts(dialog, kEditorComponents),
+                            {okOn(dialog)}});
+            for (const std::u16string &name :
+                 {std::u16string(u"Apple"), std::u16string(81, u'x'), std::u16string(u"Offer")}) {
                 hostsim::user::Type(dialog, kEditorName, name);
                 seen.back().ok.push_back(okOn(dialog));
             }
@@ -388,7 +391,9 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
         host->RunIdle(kIdleStep);
         ASSERT_EQ(host->CountScriptSteps(), 0u) << "the editor was not opened";
         rows = Drawn(kElementLayouts, kElementTree);
-        const auto listed = [&rows](const char *name) { return std::find(rows.begin(), rows.end(), name) != rows.end(); };
+        const auto listed = [&rows](const char *name) {
+            return std::find(rows.begin(), rows.end(), name) != rows.end();
+        };
         if (!listed("zebra") && !listed("Offer")) {
             ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Spare boxes", 2));
             host->RunIdle(kIdleStep);
@@ -412,7 +417,8 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
 // The page layouts palette lists the template's page layouts; with one selected "put" places its
 // raster fields' element layouts on the page, each field its own raster instance, and undo takes
 // the page back; its row dragged onto the page places it too; "duplicate" stores a copy under a
-// title of its own; "edit" changes the title on OK and keeps it on Cancel.
+// title of its own; "edit" changes the title on OK and keeps it on Cancel. In the same document
+// the guide-grid palette stores a new grid, puts it on both pages, edits it and takes it off.
 TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     ASSERT_NO_FATAL_FAILURE(TemplateDocumentInFront());
     host->ShowPanel(kPageLayouts);
@@ -440,6 +446,7 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     // Each item also names its field, last.
     for (UID item : placed)
         EXPECT_EQ(RasterRecordOrder(db, item), (std::vector<int32_t>{28, 29, 27, 31, 37})) << item;
+
     while (host->CanUndo(db) && !ItemsWith(db, kRasterLayoutSlug).empty())
         ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(ItemsWith(db, kRasterLayoutSlug).empty()) << "undone";
@@ -475,11 +482,10 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     host->RunIdle(kIdleStep);
     EXPECT_EQ(offered, u"") << "a copy starts without a title";
     const std::vector<std::string> after = Drawn(kPageLayouts, kPageTree);
-    EXPECT_TRUE(std::any_of(after.begin(), after.end(),
-                            [](const std::string &row) { return row.find("Copy of the page") != std::string::npos; }))
-        << ::testing::PrintToString(after);
-    EXPECT_TRUE(std::any_of(after.begin(), after.end(),
-                            [&](const std::string &row) { return row == *any; }))
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(), [](const std::string &row) {
+        return row.find("Copy of the page") != std::string::npos;
+    })) << ::testing::PrintToString(after);
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const std::string &row) { return row == *any; }))
         << "the source stays";
 
     // "edit" on the source: Cancel keeps its title, OK stores the one typed.
@@ -527,8 +533,7 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     const std::vector<std::string> grids = Drawn(kGrids, kGridList);
     ASSERT_FALSE(grids.empty());
     EXPECT_EQ(grids.front(), "<none>");
-    EXPECT_NE(std::find(grids.begin(), grids.end(), "Thirds"), grids.end())
-        << ::testing::PrintToString(grids);
+    EXPECT_NE(std::find(grids.begin(), grids.end(), "Thirds"), grids.end()) << ::testing::PrintToString(grids);
     // Guides go onto a layer of their own, so the document needs a second one.
     ASSERT_NE(hostsim::HostLayers::AddLayer(db, u"Grid"), kInvalidUID);
     const std::vector<UID> gridPages = host->Pages(db, host->Spreads(db).front());
@@ -542,15 +547,32 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     // The margins' guides, the columns' inner edges, and the right margin again as the last
     // column's edge.
     const double column = (hostsim::kPageWidth - 72) / 3;
-    std::vector<double> expected{36, 36 + column, 36 + 2 * column, hostsim::kPageWidth - 36,
-                                 hostsim::kPageWidth - 36};
+    std::vector<double> expected{36, 36 + column, 36 + 2 * column, hostsim::kPageWidth - 36, hostsim::kPageWidth - 36};
     const auto near = [](std::vector<double> shown, std::vector<double> wanted) {
         std::sort(wanted.begin(), wanted.end());
-        return shown.size() == wanted.size() &&
-               std::equal(shown.begin(), shown.end(), wanted.begin(), [](double a, double b) { return std::abs(a - b) < 0.01; });
+        return shown.size() == wanted.size() && std::equal(shown.begin(), shown.end(), wanted.begin(),
+                                                           [](double a, double b) { return std::abs(a - b) < 0.01; });
     };
     for (UID page : gridPages)
         EXPECT_TRUE(near(VerticalGuidesOn(db, page), expected)) << ::testing::PrintToString(VerticalGuidesOn(db, page));
+    // "edit" shows the stored grid; two columns typed there are stored and put on the pages at once.
+    std::u16string shownColumns;
+    host->ScriptDo([&shownColumns](IWindow *dialog) {
+        shownColumns = hostsim::user::ShownText(dialog, kColumnCount);
+        hostsim::user::Type(dialog, kColumnCount, u"2");
+        hostsim::user::Click(dialog, kDialogOk);
+    });
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kGrids, kGridList, u"Thirds"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kGrids, kEditGrid));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the grid dialog was not opened";
+    EXPECT_EQ(shownColumns, u"3");
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT grdhori FROM grd WHERE grdbezc = 'Thirds'"), "131072");
+    for (UID page : gridPages)
+        EXPECT_TRUE(near(VerticalGuidesOn(db, page),
+                         {36, hostsim::kPageWidth / 2, hostsim::kPageWidth - 36, hostsim::kPageWidth - 36}))
+            << ::testing::PrintToString(VerticalGuidesOn(db, page));
     // The no-grid row applied takes the guides off again.
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kGrids, kGridList, u"<none>"));
     host->RunIdle(kIdleStep);
@@ -563,7 +585,8 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
 // In a database document the element layouts palette shows its template's stored layouts; apply
 // is offered only for one current layout and one current element that may take it. The element
 // made current in the element list (which clears the current layouts) leaves it off; the layout
-// clicked then turns it on; another element made current turns it off again.
+// clicked then turns it on, and apply sends the element to the layout service; another element
+// made current turns it off again. "apply assigned" sends the document to the page-layout service.
 TEST_F(RasterPalettesHostTest, ApplyInADatabaseDocumentWaitsForTheCurrentLayoutAndElement) {
     ASSERT_NO_FATAL_FAILURE(OpenPriceList());
     const auto applyOffered = [&] {
@@ -630,7 +653,8 @@ TEST_F(RasterPalettesHostTest, ApplyInADatabaseDocumentWaitsForTheCurrentLayoutA
             if (call.rfind("EleLayoutService.applyPageLayout(", 0) == 0)
                 pageCalls.push_back(call);
         ASSERT_EQ(pageCalls.size(), 1u) << ::testing::PrintToString(pageCalls);
-        const std::string forced = answer == kAlertYes ? "forceApplyElementLayout=true," : "forceApplyElementLayout=false,";
+        const std::string forced =
+            answer == kAlertYes ? "forceApplyElementLayout=true," : "forceApplyElementLayout=false,";
         for (const std::string &argument : {std::string("documentKey=16570100,"), forced})
             EXPECT_NE(pageCalls.front().find(argument), std::string::npos) << argument << " " << pageCalls.front();
     }
