@@ -55,9 +55,9 @@ constexpr WidgetID kElementLayouts = 0xAD503, kElementTree = 0xAD51A, kApplyElem
                    kPageTree = 0xAD53B, kPutPageLayout = 0xAD537, kAssign = 0xAD538, kApplyAssigned = 0xAD539,
                    kDuplicatePageLayout = 0xAD53D, kEditPageLayout = 0xAD535, kEditElementLayout = 0xAD516;
 // The guide-grid palette, its actions, list and range popup; the grid dialog's fields.
-constexpr WidgetID kGrids = 0xAD507, kNewGrid = 0xAD515, kEditGrid = 0xAD516, kApplyGrid = 0xAD517, kGridList = 0xAD519,
-                   kGridRange = 0xAD51A, kGridName = 0xAD534, kGridTop = 0xAD537, kColumnsByNumber = 0xAD545,
-                   kColumnCount = 0xAD548;
+constexpr WidgetID kGrids = 0xAD507, kNewGrid = 0xAD515, kEditGrid = 0xAD516, kApplyGrid = 0xAD517,
+                   kDeleteGrid = 0xAD518, kGridList = 0xAD519, kGridRange = 0xAD51A, kGridName = 0xAD534,
+                   kGridTop = 0xAD537, kColumnsByNumber = 0xAD545, kColumnCount = 0xAD548;
 // The element-layout editor's name and component list.
 constexpr WidgetID kEditorName = 0xAD53E, kEditorComponents = 0xAD546;
 // The page-layout dialog's title and the dialogs' OK.
@@ -573,6 +573,21 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
         EXPECT_TRUE(near(VerticalGuidesOn(db, page),
                          {36, hostsim::kPageWidth / 2, hostsim::kPageWidth - 36, hostsim::kPageWidth - 36}))
             << ::testing::PrintToString(VerticalGuidesOn(db, page));
+    // "Raster grid" is recorded by pages of database documents, so deleting it is refused with a
+    // message and it stays listed.
+    std::string refusal;
+    host->ScriptDo([&refusal](IWindow *dialog) {
+        refusal = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText));
+        hostsim::user::PressDefault(dialog);
+    });
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kGrids, kGridList, u"Raster grid"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kGrids, kDeleteGrid));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "nothing was shown";
+    EXPECT_EQ(refusal, "The grid can not be deleted because it is still in use.");
+    const std::vector<std::string> kept = Drawn(kGrids, kGridList);
+    EXPECT_NE(std::find(kept.begin(), kept.end(), "Raster grid"), kept.end()) << ::testing::PrintToString(kept);
     // The no-grid row applied takes the guides off again.
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kGrids, kGridList, u"<none>"));
     host->RunIdle(kIdleStep);
