@@ -153,6 +153,7 @@ ktyKeyObj PalGridList::FrontCatalogType() const {
 }
 
 int32_t PalGridList::Reload(int32_t force) {
+    m_grids.SetFactory(Factory());
     const int32_t rc = force ? m_grids.SetCatalogType(FrontCatalogType(), force) : 0;
     UpdateControls();
     return rc;
@@ -176,6 +177,7 @@ void PalGridList::UpdateApplyButton() {
 
 void PalGridList::UpdateControls() {
     // A palette shown after the document messages went by catches up with the front document.
+    m_grids.SetFactory(Factory());
     if (IsShown() && FrontCatalogType().ktykeyi != m_grids.GetCatalogType().ktykeyi)
         if (const int32_t rc = m_grids.SetCatalogType(FrontCatalogType(), 1))
             IxErrorAlert(rc);

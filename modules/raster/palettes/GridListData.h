@@ -26,6 +26,8 @@ public:
 
     explicit GridListData(DataModelFactory *factory);
     ~GridListData() override;
+    // A palette made before the login hands the factory on once there is one.
+    void SetFactory(DataModelFactory *factory) { m_factory = factory; }
 
     [[nodiscard]] int32_t CreateColumns();
     // The grids of the catalogue type, the no-grid row first when the type is not 0; the selected

@@ -1,13 +1,15 @@
 // The raster palettes of the built plug-in in the headless host, with the administrator logged in
 // to a copy of the demo database: the raster template's document in front, the element layouts
 // palette made by the raster module lists the template's layouts, and a layout dragged from its
-// tree onto the page is placed there and, onto a folder, filed there; the page layouts palette
-// puts a page layout onto the page; in a database document the buttons follow the current layout,
-// element and the user's rights.
+// tree onto the page is placed there and, onto a folder, filed there, and edited from the palette;
+// the page layouts palette puts a page layout onto the page; the guide-grid palette stores a grid
+// and puts it on the pages; in a database document the buttons follow the current layout, element
+// and the user's rights, and apply reaches the server's layout service.
 // Only what the host holds is looked at: the palettes' widgets, the drawn trees, the page items.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +21,8 @@
 
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/model/documents/HostLayers.h"
+#include "platform/hostsim/ui/CairoPort.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/LayoutWindowViews.h"
 #include "platform/hostsim/ui/UserActions.h"
@@ -47,10 +51,15 @@ constexpr int32_t kTemplateSlug = 22, kRasterLayoutSlug = 29, kRasterInstanceSlu
 constexpr int32_t kAnyPage = 14700612;
 
 constexpr WidgetID kElementLayouts = 0xAD503, kElementTree = 0xAD51A, kApplyElementLayout = 0xAD518,
-                   kDeleteElementLayout = 0xAD519, kTogglePreview = 0xAD51B, kPreview = 0xAD51F,
-                   kPageLayouts = 0xAD505, kPageTree = 0xAD53B, kPutPageLayout = 0xAD537, kAssign = 0xAD538,
-                   kApplyAssigned = 0xAD539, kDuplicatePageLayout = 0xAD53D,
-                   kEditPageLayout = 0xAD535;
+                   kDeleteElementLayout = 0xAD519, kTogglePreview = 0xAD51B, kPreview = 0xAD51F, kPageLayouts = 0xAD505,
+                   kPageTree = 0xAD53B, kPutPageLayout = 0xAD537, kAssign = 0xAD538, kApplyAssigned = 0xAD539,
+                   kDuplicatePageLayout = 0xAD53D, kEditPageLayout = 0xAD535, kEditElementLayout = 0xAD516;
+// The guide-grid palette, its actions, list and range popup; the grid dialog's fields.
+constexpr WidgetID kGrids = 0xAD507, kNewGrid = 0xAD515, kEditGrid = 0xAD516, kApplyGrid = 0xAD517,
+                   kDeleteGrid = 0xAD518, kGridList = 0xAD519, kGridRange = 0xAD51A, kGridName = 0xAD534,
+                   kGridTop = 0xAD537, kColumnsByNumber = 0xAD545, kColumnCount = 0xAD548;
+// The element-layout editor's name and component list.
+constexpr WidgetID kEditorName = 0xAD53E, kEditorComponents = 0xAD546;
 // The page-layout dialog's title and the dialogs' OK.
 constexpr WidgetID kPageLayoutTitle = 0xAD516, kDialogOk = 0x602, kDialogCancel = 0x603;
 // The element list palette and its tree.
@@ -84,6 +93,22 @@ std::vector<int32_t> RasterRecordOrder(IDataBase *db, UID item) {
         return true;
     });
     return order;
+}
+
+// The positions of the vertical guides on the page, from its left edge, in ascending order.
+std::vector<double> VerticalGuidesOn(IDataBase *db, UID page) {
+    const PMRect bounds = hostsim::HostLayout::GetPasteboardBounds(db, page);
+    std::vector<double> found;
+    plugintest::ForEachPageItem(db, [&](UID uid) {
+        if (db->GetClass(uid) != hostsim::kGuideClass)
+            return;
+        const PMRect line = hostsim::HostLayout::GetPasteboardBounds(db, uid);
+        if (line.Left() == line.Right() && line.Left() >= bounds.Left() && line.Left() <= bounds.Right() &&
+            line.Top() < bounds.Bottom() && line.Bottom() > bounds.Top())
+            found.push_back(line.Left() - bounds.Left());
+    });
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 // The page items of the document (nested ones too) carrying the record type.
@@ -170,6 +195,30 @@ protected:
         return host->DragAndDrop(area, from, {onto});
     }
 
+    bool Enabled(WidgetID panel, WidgetID id) {
+        IControlView *button = host->PanelWidget(panel, id);
+        return button && button->IsEnabled();
+    }
+    // What the user sees of the element layouts palette, the selected layout's preview shown,
+    // written as PNG; the drawn texts, one a line.
+    std::string DrawElementLayoutsToPng() {
+        IControlView *panel = host->Panel(kElementLayouts);
+        EXPECT_NE(panel, nullptr);
+        if (!panel)
+            return {};
+        host->Drawing().AddWindow(panel);
+        panel->Invalidate();
+        host->RunUpdatePass();
+        const std::vector<hostsim::ui::DrawOp> ops = host->TakeDrawing(panel);
+        std::string drawn;
+        for (const hostsim::ui::DrawOp &op : ops)
+            drawn += op.ToString() + "\n";
+        const std::string png = folder.Local("element-layouts.png");
+        EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(ops, 340, 460, png));
+        EXPECT_GT(std::filesystem::file_size(png), 100u);
+        return drawn;
+    }
+
     testsupport::TempFolder folder{"vesk-raster-palettes-host"};
     std::string m_database;
     std::vector<std::unique_ptr<testsupport::ScopedEnv>> m_env;
@@ -183,7 +232,8 @@ protected:
 // folder opened, "zebra" is dragged onto the page away from the palette, where the raster
 // module's drop receiver places its components on the second page as one raster instance with
 // the layout's slug, and undo takes them away again. Dragged onto a folder of the tree it is
-// filed there, and the preview's setting outlives hiding the panel.
+// filed there, and the palette is drawn to PNG; the preview's setting outlives hiding the panel;
+// "edit" renames the layout on OK only, and only to a name of its own.
 TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnTheTemplatesPage) {
     ASSERT_NE(host->Panel(kElementLayouts), nullptr) << host->DumpPanels();
     ASSERT_NE(host->Panel(kPageLayouts), nullptr) << host->DumpPanels();
@@ -259,6 +309,12 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
     ASSERT_NE(spare, rows.end());
     ASSERT_NE(spare + 1, rows.end()) << ::testing::PrintToString(rows);
     EXPECT_EQ(*(spare + 1), "zebra") << ::testing::PrintToString(rows);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"zebra"));
+    host->RunIdle(kIdleStep);
+    // Drawn with its categories: Alpha and gamma at number 1, beta at 2.
+    const std::string drawn = DrawElementLayoutsToPng();
+    for (const char *shown : {"\"zebra\"", "\"Alpha\"", "\"gamma\"", "\"beta\"", "\"Category\""})
+        EXPECT_NE(drawn.find(shown), std::string::npos) << shown << "\n" << drawn;
 
     // Deleted from the palette: "zebra" is used by the stored page layouts' fields, so a second
     // question follows the first; No to it keeps the layout.
@@ -300,12 +356,69 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
     host->ShowPanel(kElementLayouts);
     host->RunIdle(kIdleStep);
     EXPECT_FALSE(preview->IsVisible(0)) << "read back";
+
+    // "edit" opens the stored layout in the editor. Another layout's name or one longer than 80
+    // keeps OK off, and Cancel keeps the name; the name typed then is stored on OK.
+    rows = Drawn(kElementLayouts, kElementTree);
+    if (std::find(rows.begin(), rows.end(), "zebra") == rows.end())
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Spare boxes", 2));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"zebra"));
+    host->RunIdle(kIdleStep);
+    struct Seen {
+        std::u16string name;
+        std::vector<std::u16string> rows;
+        std::vector<bool> ok;
+    };
+    std::vector<Seen> seen;
+    const auto okOn = [](IWindow *dialog) {
+        IControlView *ok = hostsim::user::Find(dialog, kDialogOk);
+        return ok && ok->IsEnabled();
+    };
+    for (WidgetID button : {kDialogCancel, kDialogOk}) {
+        host->ScriptDo([&, button](IWindow *dialog) {
+            seen.push_back({hostsim::user::ShownText(dialog, kEditorName),
+                            hostsim::user::DrawnTexts(dialog, kEditorComponents),
+                            {okOn(dialog)}});
+            for (const std::u16string &name :
+                 {std::u16string(u"Apple"), std::u16string(81, u'x'), std::u16string(u"Offer")}) {
+                hostsim::user::Type(dialog, kEditorName, name);
+                seen.back().ok.push_back(okOn(dialog));
+            }
+            hostsim::user::Click(dialog, button);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kEditElementLayout));
+        host->RunIdle(kIdleStep);
+        ASSERT_EQ(host->CountScriptSteps(), 0u) << "the editor was not opened";
+        rows = Drawn(kElementLayouts, kElementTree);
+        const auto listed = [&rows](const char *name) {
+            return std::find(rows.begin(), rows.end(), name) != rows.end();
+        };
+        if (!listed("zebra") && !listed("Offer")) {
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Spare boxes", 2));
+            host->RunIdle(kIdleStep);
+            rows = Drawn(kElementLayouts, kElementTree);
+        }
+        EXPECT_EQ(std::find(rows.begin(), rows.end(), "zebra") != rows.end(), button == kDialogCancel)
+            << ::testing::PrintToString(rows);
+        EXPECT_EQ(std::find(rows.begin(), rows.end(), "Offer") != rows.end(), button == kDialogOk)
+            << ::testing::PrintToString(rows);
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].name, u"zebra");
+    EXPECT_EQ(seen[0].ok, (std::vector<bool>{true, false, false, true}));
+    EXPECT_EQ(seen[1].name, u"zebra") << "as stored";
+    // A row per component: its number and category.
+    for (const std::u16string &category : {u"Alpha", u"gamma", u"beta"})
+        EXPECT_NE(std::find(seen[0].rows.begin(), seen[0].rows.end(), category), seen[0].rows.end())
+            << psys::Utf16ToUtf8(category);
 }
 
 // The page layouts palette lists the template's page layouts; with one selected "put" places its
 // raster fields' element layouts on the page, each field its own raster instance, and undo takes
 // the page back; its row dragged onto the page places it too; "duplicate" stores a copy under a
-// title of its own; "edit" changes the title on OK and keeps it on Cancel.
+// title of its own; "edit" changes the title on OK and keeps it on Cancel. In the same document
+// the guide-grid palette stores a new grid, puts it on both pages, edits it and takes it off.
 TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     ASSERT_NO_FATAL_FAILURE(TemplateDocumentInFront());
     host->ShowPanel(kPageLayouts);
@@ -333,6 +446,7 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     // Each item also names its field, last.
     for (UID item : placed)
         EXPECT_EQ(RasterRecordOrder(db, item), (std::vector<int32_t>{28, 29, 27, 31, 37})) << item;
+
     while (host->CanUndo(db) && !ItemsWith(db, kRasterLayoutSlug).empty())
         ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(ItemsWith(db, kRasterLayoutSlug).empty()) << "undone";
@@ -368,11 +482,10 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     host->RunIdle(kIdleStep);
     EXPECT_EQ(offered, u"") << "a copy starts without a title";
     const std::vector<std::string> after = Drawn(kPageLayouts, kPageTree);
-    EXPECT_TRUE(std::any_of(after.begin(), after.end(),
-                            [](const std::string &row) { return row.find("Copy of the page") != std::string::npos; }))
-        << ::testing::PrintToString(after);
-    EXPECT_TRUE(std::any_of(after.begin(), after.end(),
-                            [&](const std::string &row) { return row == *any; }))
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(), [](const std::string &row) {
+        return row.find("Copy of the page") != std::string::npos;
+    })) << ::testing::PrintToString(after);
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const std::string &row) { return row == *any; }))
         << "the source stays";
 
     // "edit" on the source: Cancel keeps its title, OK stores the one typed.
@@ -396,12 +509,99 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
         if (button == kDialogCancel)
             EXPECT_NE(std::find(edited.begin(), edited.end(), *any), edited.end()) << "kept on Cancel";
     }
+
+    // The guide-grid palette: "new" stores the grid typed in its dialog at once and lists it;
+    // applied to all pages it puts its guides on both pages: margins of 12.7 mm (36 pt, all sides
+    // equal as a new grid starts) and three columns by number across the A4 page.
+    host->ShowPanel(kGrids);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kGrids, kNewGrid));
+    host->ScriptDo([](IWindow *dialog) {
+        hostsim::user::Type(dialog, kGridName, u"Thirds");
+        hostsim::user::Type(dialog, kGridTop, u"12,7");
+        hostsim::user::Click(dialog, kColumnsByNumber);
+        hostsim::user::Type(dialog, kColumnCount, u"3");
+        hostsim::user::Click(dialog, kDialogOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kGrids, kNewGrid));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the grid dialog was not opened";
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT grdhfgs || ' ' || grdhori || ' ' || grdmati FROM grd "
+                                                 "WHERE grdbezc = 'Thirds'"),
+              "1 196608 2359296")
+        << "stored at once";
+    const std::vector<std::string> grids = Drawn(kGrids, kGridList);
+    ASSERT_FALSE(grids.empty());
+    EXPECT_EQ(grids.front(), "<none>");
+    EXPECT_NE(std::find(grids.begin(), grids.end(), "Thirds"), grids.end()) << ::testing::PrintToString(grids);
+    // Guides go onto a layer of their own, so the document needs a second one.
+    ASSERT_NE(hostsim::HostLayers::AddLayer(db, u"Grid"), kInvalidUID);
+    const std::vector<UID> gridPages = host->Pages(db, host->Spreads(db).front());
+    ASSERT_EQ(gridPages.size(), 2u);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kGrids, kGridList, u"Thirds"));
+    ASSERT_TRUE(hostsim::user::Choose(host->Panel(kGrids), kGridRange, 3));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kGrids, kApplyGrid));
+    ASSERT_TRUE(host->ClickInPanel(kGrids, kApplyGrid));
+    host->RunIdle(kIdleStep);
+    // The margins' guides, the columns' inner edges, and the right margin again as the last
+    // column's edge.
+    const double column = (hostsim::kPageWidth - 72) / 3;
+    std::vector<double> expected{36, 36 + column, 36 + 2 * column, hostsim::kPageWidth - 36, hostsim::kPageWidth - 36};
+    const auto near = [](std::vector<double> shown, std::vector<double> wanted) {
+        std::sort(wanted.begin(), wanted.end());
+        return shown.size() == wanted.size() && std::equal(shown.begin(), shown.end(), wanted.begin(),
+                                                           [](double a, double b) { return std::abs(a - b) < 0.01; });
+    };
+    for (UID page : gridPages)
+        EXPECT_TRUE(near(VerticalGuidesOn(db, page), expected)) << ::testing::PrintToString(VerticalGuidesOn(db, page));
+    // "edit" shows the stored grid; two columns typed there are stored and put on the pages at once.
+    std::u16string shownColumns;
+    host->ScriptDo([&shownColumns](IWindow *dialog) {
+        shownColumns = hostsim::user::ShownText(dialog, kColumnCount);
+        hostsim::user::Type(dialog, kColumnCount, u"2");
+        hostsim::user::Click(dialog, kDialogOk);
+    });
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kGrids, kGridList, u"Thirds"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kGrids, kEditGrid));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the grid dialog was not opened";
+    EXPECT_EQ(shownColumns, u"3");
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT grdhori FROM grd WHERE grdbezc = 'Thirds'"), "131072");
+    for (UID page : gridPages)
+        EXPECT_TRUE(near(VerticalGuidesOn(db, page),
+                         {36, hostsim::kPageWidth / 2, hostsim::kPageWidth - 36, hostsim::kPageWidth - 36}))
+            << ::testing::PrintToString(VerticalGuidesOn(db, page));
+    // "Raster grid" is recorded by pages of database documents, so deleting it is refused with a
+    // message and it stays listed.
+    std::string refusal;
+    host->ScriptDo([&refusal](IWindow *dialog) {
+        refusal = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText));
+        hostsim::user::PressDefault(dialog);
+    });
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kGrids, kGridList, u"Raster grid"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kGrids, kDeleteGrid));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "nothing was shown";
+    EXPECT_EQ(refusal, "The grid can not be deleted because it is still in use.");
+    const std::vector<std::string> kept = Drawn(kGrids, kGridList);
+    EXPECT_NE(std::find(kept.begin(), kept.end(), "Raster grid"), kept.end()) << ::testing::PrintToString(kept);
+    // The no-grid row applied takes the guides off again.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kGrids, kGridList, u"<none>"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kGrids, kApplyGrid));
+    host->RunIdle(kIdleStep);
+    for (UID page : gridPages)
+        EXPECT_TRUE(VerticalGuidesOn(db, page).empty()) << ::testing::PrintToString(VerticalGuidesOn(db, page));
 }
 
 // In a database document the element layouts palette shows its template's stored layouts; apply
 // is offered only for one current layout and one current element that may take it. The element
 // made current in the element list (which clears the current layouts) leaves it off; the layout
-// clicked then turns it on; another element made current turns it off again.
+// clicked then turns it on, and apply sends the element to the layout service; another element
+// made current turns it off again. "apply assigned" sends the document to the page-layout service.
 TEST_F(RasterPalettesHostTest, ApplyInADatabaseDocumentWaitsForTheCurrentLayoutAndElement) {
     ASSERT_NO_FATAL_FAILURE(OpenPriceList());
     const auto applyOffered = [&] {
@@ -420,6 +620,20 @@ TEST_F(RasterPalettesHostTest, ApplyInADatabaseDocumentWaitsForTheCurrentLayoutA
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Price box"));
     host->RunIdle(kIdleStep);
     EXPECT_TRUE(applyOffered()) << "one layout, one element, the administrator's right";
+    // "apply" hands the dinner set to the server's layout service, which lays it out from this
+    // copy; the element has no placed components, so nothing is asked first.
+    ASSERT_EQ(s_standin->Control("soap layouts-database=" + m_database), "ok\n");
+    s_standin->TakeSoapCalls();
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kApplyElementLayout));
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> applied;
+    for (const std::string &call : s_standin->TakeSoapCalls())
+        if (call.rfind("EleLayoutService.applyElementLayout(", 0) == 0)
+            applied.push_back(call);
+    ASSERT_EQ(applied.size(), 1u) << ::testing::PrintToString(applied);
+    for (const char *argument : {"documentKey=16570100,", "elementKey=16500101,", "username=ADMIN,"})
+        EXPECT_NE(applied.front().find(argument), std::string::npos) << argument << " " << applied.front();
+    EXPECT_TRUE(host->TakeAlerts().empty());
     // Another element made current clears the current layouts again.
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementListTree, u"29, Cutlery set"));
     host->RunIdle(kIdleStep);
@@ -436,6 +650,29 @@ TEST_F(RasterPalettesHostTest, ApplyInADatabaseDocumentWaitsForTheCurrentLayoutA
     EXPECT_TRUE(enabled(kApplyAssigned));
     EXPECT_FALSE(enabled(kAssign));
     EXPECT_FALSE(enabled(kPutPageLayout)) << "put is for template documents";
+    // "apply assigned" asks whether every element layout is meant; the answer goes to the
+    // server's page-layout service with the document.
+    for (WidgetID answer : {kAlertYes, kAlertNo}) {
+        std::string asked;
+        host->ScriptDo([&asked, answer](IWindow *dialog) {
+            asked = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText));
+            hostsim::user::Click(dialog, answer);
+        });
+        s_standin->TakeSoapCalls();
+        ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kApplyAssigned));
+        host->RunIdle(kIdleStep);
+        ASSERT_EQ(host->CountScriptSteps(), 0u) << "nothing asked";
+        EXPECT_EQ(asked, "Would you like apply all element layouts?");
+        std::vector<std::string> pageCalls;
+        for (const std::string &call : s_standin->TakeSoapCalls())
+            if (call.rfind("EleLayoutService.applyPageLayout(", 0) == 0)
+                pageCalls.push_back(call);
+        ASSERT_EQ(pageCalls.size(), 1u) << ::testing::PrintToString(pageCalls);
+        const std::string forced =
+            answer == kAlertYes ? "forceApplyElementLayout=true," : "forceApplyElementLayout=false,";
+        for (const std::string &argument : {std::string("documentKey=16570100,"), forced})
+            EXPECT_NE(pageCalls.front().find(argument), std::string::npos) << argument << " " << pageCalls.front();
+    }
 }
 
 } // namespace raster_palettes_host_test
