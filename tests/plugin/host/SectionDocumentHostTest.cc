@@ -173,9 +173,9 @@ protected:
         return items.empty() ? kInvalidUID : items.front();
     }
     // The host's text commands, as typing and deleting run them.
-    ErrorCode Type(int32_t at, const char16_t *text) {
+    ErrorCode Type(int32_t at, const char16_t *text, UID story = kInvalidUID) {
         InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_21A));
-        command->SetItemList(UIDList(UIDRef(m_section, m_headline)));
+        command->SetItemList(UIDList(UIDRef(m_section, story != kInvalidUID ? story : m_headline)));
         InterfacePtr<ITextSpanValue>(command.get(), ITextSpanValue::kDefaultIID)->Set(at, at, 0);
         InterfacePtr<ITextInsertCmdData>(command.get(), ITextInsertCmdData::kDefaultIID)
             ->SetText(WideStringConstPtr(new WideString(text, -1)));
@@ -287,6 +287,65 @@ TEST_F(SectionDocumentHostTest, TheHostRefusesWhatTheEditingGuardRefusesInTheSec
         numbers.insert(instance[1]);
     }
     EXPECT_EQ(numbers.size(), 2u) << "one instance per copy";
+    EXPECT_EQ(Alerts(), "");
+
+    // Threading, as the host's link command runs it: frames of one spread are joined and share
+    // the lower instance of their file; a plants frame threaded to a frame on the tools' spread
+    // is refused, and the tools frame keeps its own instance.
+    const auto emptyFrame = [this](int32_t spread, int32_t file, int32_t number) {
+        const UID page = host->Pages(m_section, host->Spreads(m_section)[static_cast<size_t>(spread)]).front();
+        const PMRect at = hostsim::HostLayout::GetPasteboardBounds(m_section, page);
+        const UID frame = host->TextFrame(m_section, host->LayerOf(m_section, spread),
+                                          PMRect(at.Left() + 40, at.Top() + 300, at.Left() + 400, at.Top() + 400));
+        plugintest::AddRecord(m_section, frame, Record(kSectionInstSlug).Int(file).Int(number));
+        return frame;
+    };
+    const auto link = [this](UID previous, UID next) {
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_213));
+        command->SetItemList(testsupport::HostDriver::List(m_section, {previous, next}));
+        return CmdUtils::ProcessCommand(command.get());
+    };
+    const UID coverNext = emptyFrame(0, kCoverFile, 7), toolsNext = emptyFrame(2, kToolsFile, 9);
+    ASSERT_EQ(link(headline, coverNext), kSuccess);
+    EXPECT_EQ(instanceOf(coverNext), (std::vector<uint32_t>{uint32_t(kCoverFile), 1})) << "joined on one spread";
+    EXPECT_EQ(instanceOf(headline), (std::vector<uint32_t>{uint32_t(kCoverFile), 1}));
+    (void)link(roses, toolsNext);
+    EXPECT_EQ(instanceOf(toolsNext), (std::vector<uint32_t>{uint32_t(kToolsFile), 9})) << "not joined across spreads";
+    EXPECT_EQ(instanceOf(roses), (std::vector<uint32_t>{uint32_t(kPlantsFile), 2}));
+    EXPECT_EQ(Alerts(), "");
+
+    // The tools document taken into a status without the text and image rights (in this test's
+    // copy): its frame's text cannot be typed into nor its objects selected; the cover's still can.
+    testsupport::RunSql(m_database, "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, "
+                                    "wobvarkeyi) VALUES (15100990, 12400001, 12401, 0, 15100101, 150, 15100011);");
+    const UID tools = First(m_section, 2);
+    const UID toolsStory = host->StoryOf(m_section, tools);
+    EXPECT_EQ(Type(0, u"Old ", toolsStory), kSuccess);
+    EXPECT_EQ(plugintest::StoryText(m_section, toolsStory), u"Spade and rake") << "no text right";
+    // The object-selection actions ask about every selected item: off with the tools' frame
+    // selected, on with the cover's.
+    constexpr ActionID kSelectNext = 0x2C1B;
+    host->AddHostAction(kSelectNext, 0x1D093, 1);
+    ASSERT_TRUE(host->SelectItems(m_section, {tools}));
+    EXPECT_FALSE(Enabled(kSelectNext)) << "no image right on the tools' document";
+    ASSERT_TRUE(host->SelectItems(m_section, {headline}));
+    EXPECT_TRUE(Enabled(kSelectNext));
+    EXPECT_EQ(Type(0, u"Big "), kSuccess);
+    EXPECT_EQ(Headline(), u"Big New Cover headline 1x");
+    EXPECT_EQ(Alerts(), "");
+    // A frame whose file the database does not know is refused too, and said once.
+    const UID unknown = emptyFrame(2, 15100199, 11);
+    const UID unknownStory = host->StoryOf(m_section, unknown);
+    std::vector<std::u16string> told;
+    host->ScriptDo([&told](IWindow *dialog) {
+        told.push_back(hostsim::user::ShownText(dialog, kMessageText));
+        hostsim::user::PressDefault(dialog);
+    });
+    EXPECT_EQ(Type(0, u"a", unknownStory), kSuccess);
+    EXPECT_EQ(Type(0, u"b", unknownStory), kSuccess);
+    EXPECT_EQ(plugintest::StoryText(m_section, unknownStory), u"");
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the failed read was not told";
+    EXPECT_EQ(told.size(), 1u) << "told once";
     EXPECT_EQ(Alerts(), "");
 }
 
