@@ -534,6 +534,16 @@ TEST_F(SectionDocumentHostTest, SpreadKeysThatNoLongerMatchAreNotWrittenAndBlock
 // while its document is shown on another spread too, after the user agreed.
 TEST_F(SectionDocumentHostTest, AnInsertedSpreadOfTheCoverCanBeDeletedAgainButNotItsLastOne) {
     ASSERT_NO_FATAL_FAILURE(MakeSectionDocument());
+    // A page-number placeholder of the tools document on its page, with a number that is not the
+    // page's.
+    const UID toolsStory = host->StoryOf(m_section, First(m_section, 2));
+    const auto numberPage = [&](const char16_t *number) {
+        ASSERT_TRUE(host->SetStoryText(m_section, toolsStory, std::u16string(u"Tools page ") + number));
+        plugintest::MarkStory(m_section, toolsStory, Record(IxMarkType::PlhMark).Char('6').Char('A').Int(15100101).Short(1),
+                              IxMarkType::PlhMark, 11, int32_t(std::u16string(number).size()));
+    };
+    const auto toolsText = [&] { return plugintest::StoryText(m_section, toolsStory); };
+    ASSERT_NO_FATAL_FAILURE(numberPage(u"99"));
     host->FrontDocument(m_section);
     host->ShowPanel(kPalette);
     ASSERT_TRUE(host->ResizePanel(kPalette, 1800, 400));
@@ -550,6 +560,8 @@ TEST_F(SectionDocumentHostTest, AnInsertedSpreadOfTheCoverCanBeDeletedAgainButNo
     ASSERT_EQ(rows.size(), 4u * 4u + 14u) << Joined(rows);
     EXPECT_EQ(rows[0], u"1 - 2");
     EXPECT_EQ(rows[4], u"1 - 2") << "the new spread shows the cover too" << Joined(rows);
+    EXPECT_EQ(toolsText(), u"Tools page 17") << "the tools document starts at page 17";
+    ASSERT_NO_FATAL_FAILURE(numberPage(u"5"));
 
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"9 - 10"));
     host->RunIdle(kIdleStep);
@@ -571,6 +583,10 @@ TEST_F(SectionDocumentHostTest, AnInsertedSpreadOfTheCoverCanBeDeletedAgainButNo
     ASSERT_EQ(rows.size(), 3u * 4u + 14u) << Joined(rows);
     EXPECT_EQ(rows[0], u"1 - 2");
     EXPECT_EQ(rows[4], u"9 - 10");
+    EXPECT_EQ(toolsText(), u"Tools page 17") << "renumbered after the delete too";
+    EXPECT_EQ(plugintest::StoryMarks(m_section, toolsStory, IxMarkType::PlhMark),
+              (std::vector<plugintest::Range>{{11, 13}}))
+        << "the placeholder stays over the number";
 }
 
 // A duplicated spread comes after the row's spread with copies of its objects; deleting the
