@@ -22,6 +22,7 @@
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
 #include "platform/hostsim/model/graphics/Swatches.h"
+#include "platform/hostsim/runtime/DrawEvents.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -29,6 +30,7 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/HostTools.h"
+#include "platform/hostsim/ui/RecordingPort.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
@@ -645,8 +647,14 @@ TEST_F(SectionDocumentHostTest, TheStrikePalettesButtonsFollowTheTextSelectionAn
     const UID frame = host->TextFrame(m_plain, host->LayerOf(m_plain), PMRect(0, 0, 300, 100));
     const UID story = host->StoryOf(m_plain, frame);
     ASSERT_TRUE(host->SetStoryText(m_plain, story, u"0123456789abcdefghij"));
-    host->FrontDocument(m_plain);
+    ASSERT_NE(hostsim::Swatches::AddColor(m_plain, u"Red", 5, {1.0, 0.0, 0.0}), kInvalidUID);
     host->ShowPanel(kStrikes);
+    // The colours are the front document's, read when another document comes to the front.
+    m_section = host->NewDocument("Other");
+    ASSERT_NE(m_section, nullptr);
+    host->FrontDocument(m_section);
+    host->RunIdle(kIdleStep);
+    host->FrontDocument(m_plain);
     ASSERT_NE(host->Panel(kStrikes), nullptr) << host->DumpPanels();
     hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
     const auto shown = [this](WidgetID id) {
@@ -660,11 +668,57 @@ TEST_F(SectionDocumentHostTest, TheStrikePalettesButtonsFollowTheTextSelectionAn
     select(2, 6);
     EXPECT_TRUE(shown(kStrike));
     EXPECT_FALSE(shown(kRemoveStrike));
+    // The palette's values as the user sets them: the document's red, half shade, a 2 pt line
+    // reaching 1 pt above and 1.5 pt below the text.
+    constexpr WidgetID kColor = 0xAD519, kShade = 0xAD51B, kWidth = 0xAD51D, kAbove = 0xAD51F, kBelow = 0xAD521;
+    const auto colours = [this] {
+        std::vector<std::u16string> out;
+        InterfacePtr<IStringListControlData> list(host->PanelWidget(kStrikes, kColor), IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; list && i < list->Length(); ++i)
+            out.push_back(list->GetString(i).GetUTF16());
+        return out;
+    };
+    const std::vector<std::u16string> offered = colours();
+    const auto redAt = std::find(offered.begin(), offered.end(), u"Red");
+    ASSERT_NE(redAt, offered.end()) << Joined(offered);
+    for (const char16_t *hidden : {u"[None]", u"[Registration]"})
+        EXPECT_EQ(std::count(offered.begin(), offered.end(), std::u16string(hidden)), 0) << Joined(offered);
+    ASSERT_TRUE(host->ChooseInPanel(kStrikes, kColor, int32_t(redAt - offered.begin())));
+    for (const auto &[id, text] : std::vector<std::pair<WidgetID, std::u16string>>{
+             {kShade, u"50"}, {kWidth, u"2"}, {kAbove, u"1"}, {kBelow, u"1.5"}})
+        ASSERT_TRUE(host->TypeInPanel(kStrikes, id, text));
+    host->RunIdle(kIdleStep);
+    select(2, 6);
     EXPECT_TRUE(host->ClickInPanel(kStrikes, kStrike));
     host->RunIdle(kIdleStep);
     const std::vector<plugintest::Range> struck{{2, 6}};
     EXPECT_EQ(plugintest::StoryMarks(m_plain, story, IxMarkType::StrikeMark), struck);
     EXPECT_EQ(plugintest::StoryText(m_plain, story), u"0123456789abcdefghij");
+    // Drawn over its glyphs in those values.
+    std::vector<std::string> drawn;
+    {
+        hostsim::ui::RecordingPort port;
+        (void)hostsim::DrawEvents::DrawItem(m_plain, frame, &port);
+        for (const auto &op : port.GetOps())
+            drawn.push_back(op.ToString());
+    }
+    std::string ops;
+    for (const std::string &op : drawn)
+        ops += op + "; ";
+    for (const char *expected : {"setrgbcolor 1 0 0", "setlinewidth 2", "setopacity 0.5 0"})
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), std::string(expected)), drawn.end()) << expected << " in " << ops;
+    // One diagonal over "2345" (6 pt a glyph), from 1.5 pt below the baseline at 12 up to 1 pt
+    // above the line's top.
+    EXPECT_NE(ops.find("moveto 12 13.5; lineto 36 -1; stroke; "), std::string::npos) << ops;
+    // The caret in the strike shows its values in the palette's value texts.
+    const auto edit = [this](WidgetID id) {
+        InterfacePtr<ITextControlData> data(host->PanelWidget(kStrikes, id), ITextControlData::kDefaultIID);
+        return data ? data->GetString().GetUTF16() : std::u16string();
+    };
+    select(8, 8);
+    select(3, 3);
+    EXPECT_EQ(std::vector<std::u16string>({edit(kShade), edit(kWidth), edit(kAbove), edit(kBelow)}),
+              std::vector<std::u16string>({u"50%", u"2 pt", u"1pt", u"1.5pt"}));
 
     select(4, 4);
     EXPECT_FALSE(shown(kStrike));
