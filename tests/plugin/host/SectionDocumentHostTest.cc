@@ -943,7 +943,9 @@ protected:
         testsupport::RunSql(
             m_database,
             "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Document', 'SectionColors', '1'),"
-            "('VESK', 'Document', 'SectionColorsBaseName', 'Section');"
+            "('VESK', 'Document', 'SectionColorsBaseName', 'Section'),"
+            // Marks drawn at the height of the old versions.
+            "('VESK', 'Layout', 'MarkHeightCalculationLegacyMode', '1');"
             "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
             "fdfpatc, fdfppdc, fdfinac) VALUES (16500001, 0, 'dokvf1c', 0, 'Section colour', 1, 0, 40, 0, '', '', '');"
             "UPDATE dok SET dokvf1c = 'Red' WHERE dokkeyi = 22700100;"
@@ -1204,6 +1206,32 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     m_section = reopened;
     EXPECT_EQ(std::filesystem::path(host->FileOf(reopened)).filename().string(), "ele22790203_22700011.dku");
     EXPECT_NE(Swatch(reopened, u"Template16900050"), kInvalidUID);
+
+    // The legacy mark height is on in this copy: a strike reaches from the baseline only as high
+    // as the text's size makes it (0.6875 of 10 pt), not to the line's top.
+    IDataBase *struck = host->NewDocument("Legacy strikes");
+    ASSERT_NE(struck, nullptr);
+    m_plain = struck;
+    const UID strikeFrame = host->TextFrame(struck, host->LayerOf(struck), PMRect(0, 0, 300, 100));
+    const UID strikeStory = host->StoryOf(struck, strikeFrame);
+    ASSERT_TRUE(host->SetStoryText(struck, strikeStory, u"0123456789"));
+    host->FrontDocument(struck);
+    constexpr WidgetID kStrikes = 0xAD50A, kStrike = 0xAD515;
+    host->ShowPanel(kStrikes);
+    hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
+    hostsim::ui::SelectText(UIDRef(struck, strikeStory), 2, 6);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kStrikes, kStrike));
+    host->RunIdle(kIdleStep);
+    std::string ops;
+    {
+        hostsim::ui::RecordingPort port;
+        (void)hostsim::DrawEvents::DrawItem(struck, strikeFrame, &port);
+        for (const auto &op : port.GetOps())
+            ops += op.ToString() + "; ";
+    }
+    EXPECT_NE(ops.find("moveto 12 12; lineto 36 5.125; stroke; "), std::string::npos) << ops;
+    EXPECT_EQ(Alerts(), "");
 }
 
 } // namespace section_document_host_test
