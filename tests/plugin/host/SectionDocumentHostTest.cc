@@ -731,6 +731,21 @@ TEST_F(SectionDocumentHostTest, TheStrikePalettesButtonsFollowTheTextSelectionAn
     select(8, 8);
     EXPECT_FALSE(shown(kStrike));
     EXPECT_FALSE(shown(kRemoveStrike)) << "a caret outside every strike";
+
+    // A second strike; a range from inside the first into the second takes both out, and one
+    // undo brings both back.
+    select(8, 12);
+    ASSERT_TRUE(host->ClickInPanel(kStrikes, kStrike));
+    host->RunIdle(kIdleStep);
+    const std::vector<plugintest::Range> both{{2, 6}, {8, 12}};
+    ASSERT_EQ(plugintest::StoryMarks(m_plain, story, IxMarkType::StrikeMark), both);
+    select(3, 10);
+    EXPECT_TRUE(shown(kRemoveStrike));
+    ASSERT_TRUE(host->ClickInPanel(kStrikes, kRemoveStrike));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(plugintest::StoryMarks(m_plain, story, IxMarkType::StrikeMark).empty());
+    ASSERT_TRUE(host->Undo(m_plain));
+    EXPECT_EQ(plugintest::StoryMarks(m_plain, story, IxMarkType::StrikeMark), both) << "one undo step";
     EXPECT_EQ(Alerts(), "");
 }
 
