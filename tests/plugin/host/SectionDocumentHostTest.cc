@@ -20,6 +20,7 @@
 
 #include "ix/storage/IxMarkType.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/common/HostTables.h"
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
 #include "platform/hostsim/model/graphics/Swatches.h"
 #include "platform/hostsim/runtime/DrawEvents.h"
@@ -746,6 +747,31 @@ TEST_F(SectionDocumentHostTest, TheStrikePalettesButtonsFollowTheTextSelectionAn
     EXPECT_TRUE(plugintest::StoryMarks(m_plain, story, IxMarkType::StrikeMark).empty());
     ASSERT_TRUE(host->Undo(m_plain));
     EXPECT_EQ(plugintest::StoryMarks(m_plain, story, IxMarkType::StrikeMark), both) << "one undo step";
+
+    // Table cells: Strike for a cell range without strikes, Remove Strike once a cell holds one.
+    hostsim::TableSpec spec;
+    spec.rowHeights = {20, 20};
+    spec.colWidths = {60, 60};
+    spec.cellTexts = {u"ab", u"cd", u"ef", u"gh"};
+    const UID table = hostsim::HostTables::CreateTable(m_plain, story, 20, spec);
+    ASSERT_NE(table, kInvalidUID);
+    const auto cells = [&] {
+        hostsim::ui::SelectTableCells(UIDRef(m_plain, table), 0, 0, 2, 2);
+        host->RunIdle(kIdleStep);
+    };
+    cells();
+    EXPECT_TRUE(shown(kStrike));
+    EXPECT_FALSE(shown(kRemoveStrike));
+    ASSERT_TRUE(host->ClickInPanel(kStrikes, kStrike));
+    host->RunIdle(kIdleStep);
+    const size_t marked = plugintest::StoryMarks(m_plain, story, IxMarkType::StrikeMark).size();
+    EXPECT_GT(marked, both.size()) << "the cells are struck";
+    cells();
+    EXPECT_FALSE(shown(kStrike));
+    EXPECT_TRUE(shown(kRemoveStrike));
+    ASSERT_TRUE(host->ClickInPanel(kStrikes, kRemoveStrike));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(plugintest::StoryMarks(m_plain, story, IxMarkType::StrikeMark), both) << "the cells' strikes went";
     EXPECT_EQ(Alerts(), "");
 }
 
