@@ -1004,7 +1004,13 @@ protected:
             "(22790202, 22700011, 22700010, 'Red offer', 1, 1, 1, 22790050, 0, 'Red');"
             // An offer on a page no document of the variant reaches.
             "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys) "
-            "VALUES (22790203, 22700011, 22700010, 'Loose offer', 50, 50, 1, 0, 0);");
+            "VALUES (22790203, 22700011, 22700010, 'Loose offer', 50, 50, 1, 0, 0);"
+            // A text of the blue offer for print and internet, which opens in a temporary document.
+            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, kompfls, komifls) "
+            "VALUES (22790301, 22700011, 22790201, 22700100, 'Blue text', 1, 2, 1, 1);");
+    }
+    std::vector<testsupport::ProfileIniValue> Profile() override {
+        return {{"PalElementListNew", "ShowCompList", "y"}};
     }
     // One line of the application's command file, run as the idle receiver reads it.
     void RunCommand(const std::string &line) {
@@ -1133,6 +1139,7 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     EXPECT_EQ(ColourOf(again, u"Section1"), (std::vector<double>{1.0, 0.0, 0.0})) << Alerts();
     EXPECT_EQ(Alerts(), "");
 
+
     // The loose offer opened empty: the mode, then the template (OK on the one offered); the
     // cache root's copy named after the element and its variant, marked as its temporary document
     // in that mode, with no component of the template or the element on it. The tableware
@@ -1153,6 +1160,40 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
         ASSERT_TRUE(host->SaveACopy(layout, store + "/v77"));
         host->CloseDocument(layout);
     }
+    host->FrontDocument(again);
+    host->RunIdle(kIdleStep);
+    // From the leaflet in front, the element list's "Edit in temporary document" opens the blue
+    // offer's text in the component mode (7) on the leaflet's template, without asking for the
+    // mode.
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557, kEditInTempDoc = 0xAD54F;
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    std::u16string blueNode;
+    for (const std::u16string &node : host->DrawnTextsInPanel(kElementList, kElementTree))
+        if (node.size() > 12 && node.compare(node.size() - 12, 12, u", Blue offer") == 0)
+            blueNode = node;
+    ASSERT_FALSE(blueNode.empty()) << Joined(host->DrawnTextsInPanel(kElementList, kElementTree));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, blueNode));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Blue text"))
+        << Joined(host->DrawnTextsInPanel(kElementList, kCompList));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kEditInTempDoc));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Alerts(), "");
+    IDataBase *component = host->FrontDocument();
+    ASSERT_NE(component, again) << "nothing opened";
+    std::vector<std::vector<uint32_t>> componentMarks;
+    for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(component, component->GetRootUID()))
+        if (record.size() >= 20 && plugintest::RecordValue(record, 0, 4) == 35)
+            componentMarks.push_back({plugintest::RecordValue(record, 4, 4), plugintest::RecordValue(record, 8, 4)});
+    EXPECT_EQ(componentMarks, (std::vector<std::vector<uint32_t>>{{7, 22790201}}));
+    host->AnswerNextAlert(2);
+    ASSERT_TRUE(host->Close(component, false));
+    host->RunIdle(kIdleStep);
+    const std::string closing = Alerts();
+    EXPECT_TRUE(closing.empty() || closing.rfind("Save changes to the document", 0) == 0) << closing;
+    host->HidePanel(kElementList);
     host->FrontDocument(again);
     int32_t templates = 0;
     host->ScriptDo([](IWindow *dialog) {
