@@ -500,6 +500,9 @@ TEST_F(SectionDocumentHostTest, SpreadKeysThatNoLongerMatchAreNotWrittenAndBlock
     const std::vector<std::u16string> rows = Rows();
     ASSERT_EQ(rows.size(), 3u * 4u + 14u) << Joined(rows);
     EXPECT_EQ(rows[8], u"17 - 18") << "the tools' frame names its file";
+    ASSERT_TRUE(host->DragHeaderBorderInPanel(kPalette, kList, 3, 200));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Rows()[11], u"17 - 18 (Original) (unconfirmed)") << "shown as not matching the slug" << Joined(Rows());
     const auto slugKeys = [this] {
         std::vector<uint32_t> keys;
         for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(m_section, m_section->GetRootUID()))
@@ -628,6 +631,16 @@ TEST_F(SectionDocumentHostTest, ADuplicatedCoverSpreadCarriesACopyOfItsHeadlineA
     std::vector<std::u16string> rows = Rows();
     ASSERT_EQ(rows.size(), 4u * 4u + 14u) << Joined(rows);
     EXPECT_EQ(rows[4], u"1 - 2") << "the copy shows the cover too";
+    // The working-pages column widened by its border: the cover's two spreads are its original
+    // and its first repetition.
+    ASSERT_TRUE(host->DragHeaderBorderInPanel(kPalette, kList, 3, 120));
+    host->RunIdle(kIdleStep);
+    rows = Rows();
+    ASSERT_EQ(rows.size(), 4u * 4u + 14u) << Joined(rows);
+    EXPECT_EQ(std::vector<std::u16string>({rows[3], rows[7], rows[11], rows[15]}),
+              std::vector<std::u16string>({u"1 - 2 (Original)", u"1 - 2 (Variant1)", u"9 - 10 (Original)",
+                                           u"17 - 18 (Original)"}))
+        << Joined(rows);
 
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"1 - 2"));
     host->RunIdle(kIdleStep);
