@@ -604,6 +604,11 @@ TEST_F(SectionDocumentHostTest, ADuplicatedCoverSpreadCarriesACopyOfItsHeadlineA
     const UID sticker = host->Frame(m_section, host->LayerOf(m_section, 0),
                                     PMRect(cover.Left() - 60, cover.Top() - 30, cover.Left() + 20, cover.Top() + 40));
     ASSERT_NE(sticker, kInvalidUID);
+    // The tools' page-number placeholder is renumbered by the duplicate too.
+    const UID toolsStory = host->StoryOf(m_section, First(m_section, 2));
+    ASSERT_TRUE(host->SetStoryText(m_section, toolsStory, u"Tools page 99"));
+    plugintest::MarkStory(m_section, toolsStory, Record(IxMarkType::PlhMark).Char('6').Char('A').Int(15100101).Short(1),
+                          IxMarkType::PlhMark, 11, 2);
     host->FrontDocument(m_section);
     host->ShowPanel(kPalette);
     ASSERT_TRUE(host->ResizePanel(kPalette, 1800, 400));
@@ -631,6 +636,7 @@ TEST_F(SectionDocumentHostTest, ADuplicatedCoverSpreadCarriesACopyOfItsHeadlineA
     std::vector<std::u16string> rows = Rows();
     ASSERT_EQ(rows.size(), 4u * 4u + 14u) << Joined(rows);
     EXPECT_EQ(rows[4], u"1 - 2") << "the copy shows the cover too";
+    EXPECT_EQ(plugintest::StoryText(m_section, toolsStory), u"Tools page 17");
     // The working-pages column widened by its border: the cover's two spreads are its original
     // and its first repetition.
     ASSERT_TRUE(host->DragHeaderBorderInPanel(kPalette, kList, 3, 120));
