@@ -6,6 +6,7 @@
 class IxLayObjReplaceHandler;
 class IxUIDRef;
 class komKeyObj;
+class proKeyObj;
 
 class IModSectionColor {
 public:
@@ -23,4 +24,11 @@ public:
     // through the host's command path; the colours are read again first when reload is set.
     // 0 or the first error.
     [[nodiscard]] virtual int32_t SetSectionColors(const IxUIDRef & /*document*/, int32_t /*reload*/) { return 0; }
+
+    // --- an edited element ---
+    // Reads the element's colour fields again and, when they changed, makes, updates or merges its
+    // element swatches in the document as one undoable step. 0 or the first error.
+    [[nodiscard]] virtual int32_t UpdateElementColors(const IxUIDRef & /*document*/, const proKeyObj & /*element*/) {
+        return 0;
+    }
 };

@@ -154,6 +154,10 @@ private:
     [[nodiscard]] int32_t UpdatePlaceholders(const IxUIDRef &document, Document &dbDocument) const;
     // The position numbers of the elements in the document's page ranges assigned again.
     [[nodiscard]] int32_t RenumberPositions(const IxUIDRef &document, Document &dbDocument) const;
+    // The section colours of the element in the document, when the row is of the document's own
+    // project variant or of its variant file's; 0 without the section-colour module.
+    [[nodiscard]] static int32_t UpdateSectionColors(const IxUIDRef &document, const Document &dbDocument,
+                                                     const proData &row);
     // The document marked modified and refreshed, the message posted (queued ones of its id
     // dropped first).
     [[nodiscard]] int32_t StoreSubElements(const proKeyObj &parent, const ZTObjArr &subElements) const;

@@ -152,6 +152,8 @@ int32_t ModEleArtData::StoreEditedElement(const IxUIDRef &document, const Elemen
         if (const int32_t rc = elements.SetElementProperty(*property))
             return rc;
     }
+    if (const int32_t rc = UpdateSectionColors(document, *dbDocument, edit.row))
+        return rc;
     if (const int32_t rc = UpdatePlaceholders(document, *dbDocument))
         return rc;
     Finish(document, kElementsChanged, true);

@@ -5,6 +5,7 @@
 #include "app/contracts/LanguageContext.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModFieldPtr.h"
+#include "app/core/ModSectionColorPtr.h"
 #include "app/core/PageGeometry.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTDynArr.h"
@@ -70,6 +71,13 @@ int32_t ModEleArtData::UpdatePlaceholders(const IxUIDRef &document, Document &db
     if (!fields)
         return 0;
     return fields->UpdateAllFields(document, dbDocument, dbDocument.GetTemplate(), 0, 0x7FFFFFFF);
+}
+
+int32_t ModEleArtData::UpdateSectionColors(const IxUIDRef &document, const Document &dbDocument, const proData &row) {
+    if (row.prokavkeyi != dbDocument.GetKavKeyValue() && row.prokavkeyi != dbDocument.GetVariantKavKeyValue())
+        return 0;
+    ModSectionColorPtr sections;
+    return sections ? sections->UpdateElementColors(document, proKeyObj(row.prokeyi, row.prokavkeyi)) : 0;
 }
 
 int32_t ModEleArtData::RenumberPositions(const IxUIDRef &document, Document &dbDocument) const {
@@ -279,6 +287,10 @@ int32_t ModEleArtData::SaveElementRows(const IxUIDRef &document, const ZTObjArr 
     if (dbDocument) {
         if (const int32_t rc = RenumberPositions(document, *dbDocument))
             return rc;
+        for (int32_t i = 0; i < rows.GetCount(); ++i)
+            if (const auto *row = dynamic_cast<const proData *>(rows.GetAt(i)))
+                if (const int32_t rc = UpdateSectionColors(document, *dbDocument, *row))
+                    return rc;
         if (own)
             if (const int32_t rc = UpdatePlaceholders(document, *dbDocument))
                 return rc;

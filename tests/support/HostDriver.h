@@ -393,6 +393,9 @@ public:
         return hostsim::user::ClickDrawnText(Panel(panel), id, text, clicks);
     }
     // A click on a list's header cell by its place among the drawn header texts (0 the leftmost).
+    bool DragHeaderBorderInPanel(WidgetID panel, WidgetID id, int32_t column, int32_t dx) {
+        return hostsim::user::DragHeaderBorder(Panel(panel), id, column, dx);
+    }
     bool ClickHeaderCellInPanel(WidgetID panel, WidgetID id, int32_t column) {
         return hostsim::user::ClickHeaderCell(Panel(panel), id, column);
     }

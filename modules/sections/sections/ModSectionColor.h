@@ -105,7 +105,7 @@ public:
     [[nodiscard]] int32_t GetDocumentColors(int32_t dvfkey, LBArray2 &out) const;
     [[nodiscard]] int32_t LoadDocumentColors(const IxUIDRef &document, int32_t dvfkey);
     void ForgetDocument(int32_t dvfkey);
-    [[nodiscard]] int32_t UpdateElementColors(const IxUIDRef &document, const proKeyObj &element);
+    [[nodiscard]] int32_t UpdateElementColors(const IxUIDRef &document, const proKeyObj &element) override;
 
     // The first swatch of exactly that name; null for none.
     static IxUIDRef FindSwatchByName(const IxUIDRef &document, const ZTWString &name);

@@ -1,10 +1,12 @@
 #include "modules/sections/sections/ModSectionLayoutEventReceiverUI.h"
 
 #include "app/core/VeskLayoutAppImpl.h"
+#include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/dokData.h"
+#include "datamodel/komData.h"
 #include "datamodel/dvaData.h"
 #include "datamodel/dvfData.h"
 #include "host/values/records/KomSlug.h"
@@ -165,7 +167,6 @@ int32_t ModSectionLayoutEventReceiverUI::CanRunDocumentCommand(const IxUIDRef &d
 
 int32_t ModSectionLayoutEventReceiverUI::CanEditTextRange(const IxUIDRef &doc, const IxUIDRef &frame,
                                                           const IxUIDRef &story, int32_t start, int32_t flag) {
-    (void)frame;
     (void)flag;
     if (!IsSectionDocument(doc))
         return 1;
@@ -174,7 +175,19 @@ int32_t ModSectionLayoutEventReceiverUI::CanEditTextRange(const IxUIDRef &doc, c
     IxUIDRefList frames;
     IxTextUtils::GetStoryFrames(story, frames);
     int32_t confirmed = 1;
-    return RightsAllow(frames, 0, confirmed);
+    if (!RightsAllow(frames, 0, confirmed))
+        return 0;
+    if (confirmed == 0) {
+        // A right not confirmed for the whole project keeps an element's own text closed unless
+        // the text is a component of the project variant.
+        int32_t element = 0;
+        komKeyObj component;
+        if (!ReadKomMarkAt(story, start, element, component))
+            ZTDiscard(ReadKomSlugOfItem(frame, element, component), "an item without slug owns nothing");
+        if (element != 0 && component.komkavkeyi == 0)
+            return 0;
+    }
+    return 1;
 }
 
 int32_t ModSectionLayoutEventReceiverUI::CanInsertText(const IxUIDRef &doc, const IxUIDRefList &frames,

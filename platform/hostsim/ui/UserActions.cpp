@@ -473,6 +473,37 @@ bool ClickHeaderCell(IControlView *panel, WidgetID widget, int32_t column) {
                           });
 }
 
+bool DragHeaderBorder(IControlView *panel, WidgetID widget, int32_t column, int32_t dx) {
+    return WithDrawnTexts(Reach(panel, widget, "drag a column border of"), [] { return true; },
+                          [&](const std::vector<DrawnText> &texts, const PMPoint &origin) {
+                              double top = texts.empty() ? 0 : texts.front().y;
+                              for (const DrawnText &t : texts)
+                                  top = std::min(top, t.y);
+                              std::vector<DrawnText> header;
+                              for (const DrawnText &t : texts)
+                                  if (t.y < top + 1)
+                                      header.push_back(t);
+                              std::stable_sort(header.begin(), header.end(),
+                                               [](const DrawnText &a, const DrawnText &b) { return a.x < b.x; });
+                              if (column < 0 || column + 1 >= static_cast<int32_t>(header.size())) {
+                                  ReportFault("the test cannot drag the border right of column " +
+                                              std::to_string(column) + " in widget " +
+                                              ui::HexId(static_cast<uint32_t>(widget)) + ": it shows " +
+                                              std::to_string(header.size()) + " header texts");
+                                  return false;
+                              }
+                              // A cut-short title starts at its cell's left edge plus the cell's inset.
+                              constexpr double kCellInset = 2;
+                              const DrawnText &next = header[static_cast<size_t>(column) + 1];
+                              const SysPoint at{int32_t(origin.X() + next.x - kCellInset), int32_t(origin.Y() + next.y - 3)};
+                              IEvent down(IEvent::kLButtonDn, at, 0);
+                              ui::HostDrawing::Get().SendEvent(down);
+                              IEvent up(IEvent::kLButtonUp, SysPoint{at.h + dx, at.v}, 0);
+                              ui::HostDrawing::Get().SendEvent(up);
+                              return true;
+                          });
+}
+
 bool RightClickDrawnText(IControlView *panel, WidgetID widget, const std::u16string &text) {
     return WithDrawnTexts(Reach(panel, widget, "right-click into"), [] { return true; },
                           [&](const std::vector<DrawnText> &texts, const PMPoint &origin) {

@@ -73,6 +73,10 @@ bool ClickDrawnText(IControlView *panel, WidgetID widget, const std::u16string &
 // draws on its top row from left to right, as one clicks a header whose title is cut short to the
 // same text as its neighbour's. No such cell is a fault of the test and clicks nothing.
 bool ClickHeaderCell(IControlView *panel, WidgetID widget, int32_t column);
+// A drag of the border right of a list's column (counted as ClickHeaderCell counts) by dx, as one
+// widens or narrows the column; the border lies where the next header's cell begins, so the last
+// column has none to drag. No such border is a fault of the test and drags nothing.
+bool DragHeaderBorder(IControlView *panel, WidgetID widget, int32_t column, int32_t dx);
 // The right button pressed and released where the control shows the text (a list's context menu).
 bool RightClickDrawnText(IControlView *panel, WidgetID widget, const std::u16string &text);
 // The global point a click on the shown text goes to (where a drag of its row starts).

@@ -4,12 +4,16 @@
 #include "modules/elementdata/ElementEdit.h"
 #include "modules/elementdata/ModEleArtData.h"
 
+#include "app/contracts/IModSectionColor.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/ModuleIds.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/proData.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxModuleManager.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/utils/IxDocUtils.h"
@@ -31,6 +35,7 @@
 #include <climits>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace elementdata_element_test {
@@ -40,10 +45,12 @@ constexpr int32_t kPumpkins = 21300010, kApples = 21300011, kPears = 21300012;
 
 inline IxMsgEventManager *g_messages = nullptr;
 inline Document *g_front = nullptr;
+inline IxModuleManager *g_modules = nullptr;
 
 IxSessionData Session() {
     IxSessionData data;
     data.msgEventManager = [] { return g_messages; };
+    data.moduleManager = [] { return g_modules; };
     return data;
 }
 
@@ -210,6 +217,54 @@ TEST_F(ModEleArtDataElementTest, AnEditedElementTakesItsDescriptionOnlyWhenStore
               ZTWString(u"Pumpkins and gourds"));
     EXPECT_EQ(Posted(1026), 1);
     EXPECT_EQ(IxDocUtils::IsModified(document), 1);
+}
+
+// The section-colour module as the element edits see it: each call traced, answering fails.
+class SectionColoursProbe : public IxModule, public IModSectionColor {
+public:
+    SectionColoursProbe() : IxModule(ModuleIds::kModSectionColor) {}
+    IxLayObjReplaceHandler *GetReplaceHandler(const IxUIDRef &, const komKeyObj &, int32_t) override { return nullptr; }
+    int32_t UpdateElementColors(const IxUIDRef &document, const proKeyObj &element) override {
+        calls.emplace_back(document == target, element.prokeyi, element.prokavkeyi);
+        return fails;
+    }
+    IxUIDRef target;
+    std::vector<std::tuple<bool, int32_t, int32_t>> calls;
+    int32_t fails = 0;
+};
+
+// An edited or stored element of the document's own variant has its section colours brought up
+// to date in the document before its placeholders; the module's error ends the store and posts
+// nothing.
+TEST_F(ModEleArtDataElementTest, StoredElementsOfTheDocumentsVariantUpdateTheirSectionColours) {
+    IxModuleManager modules;
+    struct Registered {
+        explicit Registered(IxModuleManager &manager) { g_modules = &manager; }
+        ~Registered() { g_modules = nullptr; }
+    } registered(modules);
+    SectionColoursProbe sections;
+    sections.target = document;
+    ClientElementMgr elements(factory);
+    ElementEdit edit;
+    ASSERT_EQ(edit.row = elements.FindElement(proKeyObj(kPumpkins, kVariant), 0)->GetData(), 0);
+    EXPECT_EQ(module.StoreEditedElement(document, edit), 0) << log.All();
+    EXPECT_EQ(sections.calls, (std::vector<std::tuple<bool, int32_t, int32_t>>{{true, kPumpkins, kVariant}}));
+    EXPECT_EQ(Posted(1026), 1);
+
+    sections.calls.clear();
+    ZTObjArr rows;
+    proData apples;
+    ASSERT_EQ(apples = elements.FindElement(proKeyObj(kApples, kVariant), 0)->GetData(), 0);
+    ASSERT_EQ(rows.Add(apples), 0);
+    EXPECT_EQ(module.SaveElementRows(document, rows), 0) << log.All();
+    EXPECT_EQ(sections.calls, (std::vector<std::tuple<bool, int32_t, int32_t>>{{true, kApples, kVariant}}));
+    (void)Posted(1026);
+
+    sections.calls.clear();
+    sections.fails = ZTErr::SQL_DISCON;
+    EXPECT_EQ(module.StoreEditedElement(document, edit), ZTErr::SQL_DISCON);
+    EXPECT_EQ(sections.calls.size(), 1u);
+    EXPECT_EQ(Posted(1026), 0) << "a failed store tells nobody";
 }
 
 } // namespace elementdata_element_test

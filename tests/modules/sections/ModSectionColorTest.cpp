@@ -204,6 +204,23 @@ TEST_F(SectionColoursOfADocumentTest, TheSectionSwatchTakesTheColourTheDocuments
     EXPECT_EQ(contract.SetSectionColors(Doc(), 1), 0) << log.All();
     EXPECT_EQ(ColourOf(u"Section1"), red) << log.All();
     EXPECT_EQ(ColourOf(u"Red"), red) << "the named swatch itself is left alone";
+
+    // What was read stays until the document closes (1008): a fresh white section swatch takes
+    // the colour again without reading, and no longer once the close made the module forget.
+    const auto freshSectionSwatch = [&](const char16_t *oldName) {
+        InterfacePtr<IDocSwatchRoster> list(
+            static_cast<IDocSwatchRoster *>(db->Instantiate(db->GetRootUID(), IDocSwatchRoster::kDefaultIID)));
+        ASSERT_TRUE(list.get() != nullptr);
+        ASSERT_TRUE(hostsim::Swatches::Rename(db, list->FindSwatch(PMString(std::u16string(u"Section1"))), oldName));
+        ASSERT_NE(hostsim::Swatches::AddColor(db, u"Section1", 5, {1.0, 1.0, 1.0}), kInvalidUID);
+    };
+    ASSERT_NO_FATAL_FAILURE(freshSectionSwatch(u"Section1 first"));
+    EXPECT_EQ(contract.SetSectionColors(Doc(), 0), 0);
+    EXPECT_EQ(ColourOf(u"Section1"), red) << "kept while the document is open";
+    ASSERT_NO_FATAL_FAILURE(freshSectionSwatch(u"Section1 second"));
+    module->OnDocumentClosed(Doc());
+    EXPECT_EQ(contract.SetSectionColors(Doc(), 0), 0);
+    EXPECT_EQ(ColourOf(u"Section1"), white) << "forgotten on close";
 }
 
 } // namespace mod_section_color_test

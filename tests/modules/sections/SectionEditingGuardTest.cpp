@@ -15,6 +15,7 @@
 #include "host/document/startup/InPagesFacadeRoutines.h"
 #include "host/document/startup/InStoriesFacadeRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/values/records/KomMark.h"
 #include "host/values/records/KomSlug.h"
 #include "host/values/records/PlhMark.h"
 #include "host/values/records/SectionInstSlug.h"
@@ -263,6 +264,22 @@ TEST_F(SectionEditingGuardTest, TheRightsOfTheSpreadsDatabaseDocumentDecideAndAR
     EXPECT_EQ(guard.CanChangeItem(Doc(), H(frame)), 0);
     EXPECT_EQ(guard.CanEditTextRange(Doc(), H(frame), story, 0, 1), 0);
     g_rights.text = 1;
+
+    // A text right not confirmed for the whole project: cut and paste stay open in a component of
+    // the project variant, closed in a global one and in the frame of a global component.
+    g_rights.confirmed = 0;
+    EXPECT_EQ(guard.CanEditTextRange(Doc(), H(frame), story, 0, 1), 1) << "no element owns the text";
+    KomMark local(7, 8, K::kVariant, 1);
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(story, 0, 2, local), 0);
+    EXPECT_EQ(guard.CanEditTextRange(Doc(), H(frame), story, 0, 1), 1);
+    KomMark global(7, 9, 0, 1);
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(story, 7, 2, global), 0);
+    EXPECT_EQ(guard.CanEditTextRange(Doc(), H(frame), story, 7, 1), 0);
+    KomSlug globalFrame(10, 11, 0, 0, 2, 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(frame), globalFrame), 0);
+    EXPECT_EQ(guard.CanEditTextRange(Doc(), H(frame), story, 0, 1), 1) << "the mark decides over the slug";
+    EXPECT_EQ(guard.CanEditTextRange(Doc(), H(frame), story, 2, 1), 0) << "no component mark there: the frame's slug";
+    g_rights.confirmed = 1;
 
     // Selecting: the image right, and a component's items need it confirmed for the project.
     const UID picture = Frame(0, 100);

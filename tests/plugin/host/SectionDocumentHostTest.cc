@@ -20,8 +20,10 @@
 
 #include "ix/storage/IxMarkType.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/common/HostTables.h"
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
 #include "platform/hostsim/model/graphics/Swatches.h"
+#include "platform/hostsim/runtime/DrawEvents.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -29,6 +31,7 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/HostTools.h"
+#include "platform/hostsim/ui/RecordingPort.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
@@ -173,9 +176,9 @@ protected:
         return items.empty() ? kInvalidUID : items.front();
     }
     // The host's text commands, as typing and deleting run them.
-    ErrorCode Type(int32_t at, const char16_t *text) {
+    ErrorCode Type(int32_t at, const char16_t *text, UID story = kInvalidUID) {
         InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_21A));
-        command->SetItemList(UIDList(UIDRef(m_section, m_headline)));
+        command->SetItemList(UIDList(UIDRef(m_section, story != kInvalidUID ? story : m_headline)));
         InterfacePtr<ITextSpanValue>(command.get(), ITextSpanValue::kDefaultIID)->Set(at, at, 0);
         InterfacePtr<ITextInsertCmdData>(command.get(), ITextInsertCmdData::kDefaultIID)
             ->SetText(WideStringConstPtr(new WideString(text, -1)));
@@ -287,6 +290,65 @@ TEST_F(SectionDocumentHostTest, TheHostRefusesWhatTheEditingGuardRefusesInTheSec
         numbers.insert(instance[1]);
     }
     EXPECT_EQ(numbers.size(), 2u) << "one instance per copy";
+    EXPECT_EQ(Alerts(), "");
+
+    // Threading, as the host's link command runs it: frames of one spread are joined and share
+    // the lower instance of their file; a plants frame threaded to a frame on the tools' spread
+    // is refused, and the tools frame keeps its own instance.
+    const auto emptyFrame = [this](int32_t spread, int32_t file, int32_t number) {
+        const UID page = host->Pages(m_section, host->Spreads(m_section)[static_cast<size_t>(spread)]).front();
+        const PMRect at = hostsim::HostLayout::GetPasteboardBounds(m_section, page);
+        const UID frame = host->TextFrame(m_section, host->LayerOf(m_section, spread),
+                                          PMRect(at.Left() + 40, at.Top() + 300, at.Left() + 400, at.Top() + 400));
+        plugintest::AddRecord(m_section, frame, Record(kSectionInstSlug).Int(file).Int(number));
+        return frame;
+    };
+    const auto link = [this](UID previous, UID next) {
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_213));
+        command->SetItemList(testsupport::HostDriver::List(m_section, {previous, next}));
+        return CmdUtils::ProcessCommand(command.get());
+    };
+    const UID coverNext = emptyFrame(0, kCoverFile, 7), toolsNext = emptyFrame(2, kToolsFile, 9);
+    ASSERT_EQ(link(headline, coverNext), kSuccess);
+    EXPECT_EQ(instanceOf(coverNext), (std::vector<uint32_t>{uint32_t(kCoverFile), 1})) << "joined on one spread";
+    EXPECT_EQ(instanceOf(headline), (std::vector<uint32_t>{uint32_t(kCoverFile), 1}));
+    (void)link(roses, toolsNext);
+    EXPECT_EQ(instanceOf(toolsNext), (std::vector<uint32_t>{uint32_t(kToolsFile), 9})) << "not joined across spreads";
+    EXPECT_EQ(instanceOf(roses), (std::vector<uint32_t>{uint32_t(kPlantsFile), 2}));
+    EXPECT_EQ(Alerts(), "");
+
+    // The tools document taken into a status without the text and image rights (in this test's
+    // copy): its frame's text cannot be typed into nor its objects selected; the cover's still can.
+    testsupport::RunSql(m_database, "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, "
+                                    "wobvarkeyi) VALUES (15100990, 12400001, 12401, 0, 15100101, 150, 15100011);");
+    const UID tools = First(m_section, 2);
+    const UID toolsStory = host->StoryOf(m_section, tools);
+    EXPECT_EQ(Type(0, u"Old ", toolsStory), kSuccess);
+    EXPECT_EQ(plugintest::StoryText(m_section, toolsStory), u"Spade and rake") << "no text right";
+    // The object-selection actions ask about every selected item: off with the tools' frame
+    // selected, on with the cover's.
+    constexpr ActionID kSelectNext = 0x2C1B;
+    host->AddHostAction(kSelectNext, 0x1D093, 1);
+    ASSERT_TRUE(host->SelectItems(m_section, {tools}));
+    EXPECT_FALSE(Enabled(kSelectNext)) << "no image right on the tools' document";
+    ASSERT_TRUE(host->SelectItems(m_section, {headline}));
+    EXPECT_TRUE(Enabled(kSelectNext));
+    EXPECT_EQ(Type(0, u"Big "), kSuccess);
+    EXPECT_EQ(Headline(), u"Big New Cover headline 1x");
+    EXPECT_EQ(Alerts(), "");
+    // A frame whose file the database does not know is refused too, and said once.
+    const UID unknown = emptyFrame(2, 15100199, 11);
+    const UID unknownStory = host->StoryOf(m_section, unknown);
+    std::vector<std::u16string> told;
+    host->ScriptDo([&told](IWindow *dialog) {
+        told.push_back(hostsim::user::ShownText(dialog, kMessageText));
+        hostsim::user::PressDefault(dialog);
+    });
+    EXPECT_EQ(Type(0, u"a", unknownStory), kSuccess);
+    EXPECT_EQ(Type(0, u"b", unknownStory), kSuccess);
+    EXPECT_EQ(plugintest::StoryText(m_section, unknownStory), u"");
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the failed read was not told";
+    EXPECT_EQ(told.size(), 1u) << "told once";
     EXPECT_EQ(Alerts(), "");
 }
 
@@ -438,6 +500,9 @@ TEST_F(SectionDocumentHostTest, SpreadKeysThatNoLongerMatchAreNotWrittenAndBlock
     const std::vector<std::u16string> rows = Rows();
     ASSERT_EQ(rows.size(), 3u * 4u + 14u) << Joined(rows);
     EXPECT_EQ(rows[8], u"17 - 18") << "the tools' frame names its file";
+    ASSERT_TRUE(host->DragHeaderBorderInPanel(kPalette, kList, 3, 200));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Rows()[11], u"17 - 18 (Original) (unconfirmed)") << "shown as not matching the slug" << Joined(Rows());
     const auto slugKeys = [this] {
         std::vector<uint32_t> keys;
         for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(m_section, m_section->GetRootUID()))
@@ -475,6 +540,16 @@ TEST_F(SectionDocumentHostTest, SpreadKeysThatNoLongerMatchAreNotWrittenAndBlock
 // while its document is shown on another spread too, after the user agreed.
 TEST_F(SectionDocumentHostTest, AnInsertedSpreadOfTheCoverCanBeDeletedAgainButNotItsLastOne) {
     ASSERT_NO_FATAL_FAILURE(MakeSectionDocument());
+    // A page-number placeholder of the tools document on its page, with a number that is not the
+    // page's.
+    const UID toolsStory = host->StoryOf(m_section, First(m_section, 2));
+    const auto numberPage = [&](const char16_t *number) {
+        ASSERT_TRUE(host->SetStoryText(m_section, toolsStory, std::u16string(u"Tools page ") + number));
+        plugintest::MarkStory(m_section, toolsStory, Record(IxMarkType::PlhMark).Char('6').Char('A').Int(15100101).Short(1),
+                              IxMarkType::PlhMark, 11, int32_t(std::u16string(number).size()));
+    };
+    const auto toolsText = [&] { return plugintest::StoryText(m_section, toolsStory); };
+    ASSERT_NO_FATAL_FAILURE(numberPage(u"99"));
     host->FrontDocument(m_section);
     host->ShowPanel(kPalette);
     ASSERT_TRUE(host->ResizePanel(kPalette, 1800, 400));
@@ -491,6 +566,8 @@ TEST_F(SectionDocumentHostTest, AnInsertedSpreadOfTheCoverCanBeDeletedAgainButNo
     ASSERT_EQ(rows.size(), 4u * 4u + 14u) << Joined(rows);
     EXPECT_EQ(rows[0], u"1 - 2");
     EXPECT_EQ(rows[4], u"1 - 2") << "the new spread shows the cover too" << Joined(rows);
+    EXPECT_EQ(toolsText(), u"Tools page 17") << "the tools document starts at page 17";
+    ASSERT_NO_FATAL_FAILURE(numberPage(u"5"));
 
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"9 - 10"));
     host->RunIdle(kIdleStep);
@@ -512,6 +589,10 @@ TEST_F(SectionDocumentHostTest, AnInsertedSpreadOfTheCoverCanBeDeletedAgainButNo
     ASSERT_EQ(rows.size(), 3u * 4u + 14u) << Joined(rows);
     EXPECT_EQ(rows[0], u"1 - 2");
     EXPECT_EQ(rows[4], u"9 - 10");
+    EXPECT_EQ(toolsText(), u"Tools page 17") << "renumbered after the delete too";
+    EXPECT_EQ(plugintest::StoryMarks(m_section, toolsStory, IxMarkType::PlhMark),
+              (std::vector<plugintest::Range>{{11, 13}}))
+        << "the placeholder stays over the number";
 }
 
 // A duplicated spread comes after the row's spread with copies of its objects; deleting the
@@ -523,6 +604,11 @@ TEST_F(SectionDocumentHostTest, ADuplicatedCoverSpreadCarriesACopyOfItsHeadlineA
     const UID sticker = host->Frame(m_section, host->LayerOf(m_section, 0),
                                     PMRect(cover.Left() - 60, cover.Top() - 30, cover.Left() + 20, cover.Top() + 40));
     ASSERT_NE(sticker, kInvalidUID);
+    // The tools' page-number placeholder is renumbered by the duplicate too.
+    const UID toolsStory = host->StoryOf(m_section, First(m_section, 2));
+    ASSERT_TRUE(host->SetStoryText(m_section, toolsStory, u"Tools page 99"));
+    plugintest::MarkStory(m_section, toolsStory, Record(IxMarkType::PlhMark).Char('6').Char('A').Int(15100101).Short(1),
+                          IxMarkType::PlhMark, 11, 2);
     host->FrontDocument(m_section);
     host->ShowPanel(kPalette);
     ASSERT_TRUE(host->ResizePanel(kPalette, 1800, 400));
@@ -550,6 +636,17 @@ TEST_F(SectionDocumentHostTest, ADuplicatedCoverSpreadCarriesACopyOfItsHeadlineA
     std::vector<std::u16string> rows = Rows();
     ASSERT_EQ(rows.size(), 4u * 4u + 14u) << Joined(rows);
     EXPECT_EQ(rows[4], u"1 - 2") << "the copy shows the cover too";
+    EXPECT_EQ(plugintest::StoryText(m_section, toolsStory), u"Tools page 17");
+    // The working-pages column widened by its border: the cover's two spreads are its original
+    // and its first repetition.
+    ASSERT_TRUE(host->DragHeaderBorderInPanel(kPalette, kList, 3, 120));
+    host->RunIdle(kIdleStep);
+    rows = Rows();
+    ASSERT_EQ(rows.size(), 4u * 4u + 14u) << Joined(rows);
+    EXPECT_EQ(std::vector<std::u16string>({rows[3], rows[7], rows[11], rows[15]}),
+              std::vector<std::u16string>({u"1 - 2 (Original)", u"1 - 2 (Variant1)", u"9 - 10 (Original)",
+                                           u"17 - 18 (Original)"}))
+        << Joined(rows);
 
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"1 - 2"));
     host->RunIdle(kIdleStep);
@@ -570,8 +667,14 @@ TEST_F(SectionDocumentHostTest, TheStrikePalettesButtonsFollowTheTextSelectionAn
     const UID frame = host->TextFrame(m_plain, host->LayerOf(m_plain), PMRect(0, 0, 300, 100));
     const UID story = host->StoryOf(m_plain, frame);
     ASSERT_TRUE(host->SetStoryText(m_plain, story, u"0123456789abcdefghij"));
-    host->FrontDocument(m_plain);
+    ASSERT_NE(hostsim::Swatches::AddColor(m_plain, u"Red", 5, {1.0, 0.0, 0.0}), kInvalidUID);
     host->ShowPanel(kStrikes);
+    // The colours are the front document's, read when another document comes to the front.
+    m_section = host->NewDocument("Other");
+    ASSERT_NE(m_section, nullptr);
+    host->FrontDocument(m_section);
+    host->RunIdle(kIdleStep);
+    host->FrontDocument(m_plain);
     ASSERT_NE(host->Panel(kStrikes), nullptr) << host->DumpPanels();
     hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
     const auto shown = [this](WidgetID id) {
@@ -585,11 +688,57 @@ TEST_F(SectionDocumentHostTest, TheStrikePalettesButtonsFollowTheTextSelectionAn
     select(2, 6);
     EXPECT_TRUE(shown(kStrike));
     EXPECT_FALSE(shown(kRemoveStrike));
+    // The palette's values as the user sets them: the document's red, half shade, a 2 pt line
+    // reaching 1 pt above and 1.5 pt below the text.
+    constexpr WidgetID kColor = 0xAD519, kShade = 0xAD51B, kWidth = 0xAD51D, kAbove = 0xAD51F, kBelow = 0xAD521;
+    const auto colours = [this] {
+        std::vector<std::u16string> out;
+        InterfacePtr<IStringListControlData> list(host->PanelWidget(kStrikes, kColor), IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; list && i < list->Length(); ++i)
+            out.push_back(list->GetString(i).GetUTF16());
+        return out;
+    };
+    const std::vector<std::u16string> offered = colours();
+    const auto redAt = std::find(offered.begin(), offered.end(), u"Red");
+    ASSERT_NE(redAt, offered.end()) << Joined(offered);
+    for (const char16_t *hidden : {u"[None]", u"[Registration]"})
+        EXPECT_EQ(std::count(offered.begin(), offered.end(), std::u16string(hidden)), 0) << Joined(offered);
+    ASSERT_TRUE(host->ChooseInPanel(kStrikes, kColor, int32_t(redAt - offered.begin())));
+    for (const auto &[id, text] : std::vector<std::pair<WidgetID, std::u16string>>{
+             {kShade, u"50"}, {kWidth, u"2"}, {kAbove, u"1"}, {kBelow, u"1.5"}})
+        ASSERT_TRUE(host->TypeInPanel(kStrikes, id, text));
+    host->RunIdle(kIdleStep);
+    select(2, 6);
     EXPECT_TRUE(host->ClickInPanel(kStrikes, kStrike));
     host->RunIdle(kIdleStep);
     const std::vector<plugintest::Range> struck{{2, 6}};
     EXPECT_EQ(plugintest::StoryMarks(m_plain, story, IxMarkType::StrikeMark), struck);
     EXPECT_EQ(plugintest::StoryText(m_plain, story), u"0123456789abcdefghij");
+    // Drawn over its glyphs in those values.
+    std::vector<std::string> drawn;
+    {
+        hostsim::ui::RecordingPort port;
+        (void)hostsim::DrawEvents::DrawItem(m_plain, frame, &port);
+        for (const auto &op : port.GetOps())
+            drawn.push_back(op.ToString());
+    }
+    std::string ops;
+    for (const std::string &op : drawn)
+        ops += op + "; ";
+    for (const char *expected : {"setrgbcolor 1 0 0", "setlinewidth 2", "setopacity 0.5 0"})
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), std::string(expected)), drawn.end()) << expected << " in " << ops;
+    // One diagonal over "2345" (6 pt a glyph), from 1.5 pt below the baseline at 12 up to 1 pt
+    // above the line's top.
+    EXPECT_NE(ops.find("moveto 12 13.5; lineto 36 -1; stroke; "), std::string::npos) << ops;
+    // The caret in the strike shows its values in the palette's value texts.
+    const auto edit = [this](WidgetID id) {
+        InterfacePtr<ITextControlData> data(host->PanelWidget(kStrikes, id), ITextControlData::kDefaultIID);
+        return data ? data->GetString().GetUTF16() : std::u16string();
+    };
+    select(8, 8);
+    select(3, 3);
+    EXPECT_EQ(std::vector<std::u16string>({edit(kShade), edit(kWidth), edit(kAbove), edit(kBelow)}),
+              std::vector<std::u16string>({u"50%", u"2 pt", u"1pt", u"1.5pt"}));
 
     select(4, 4);
     EXPECT_FALSE(shown(kStrike));
@@ -602,6 +751,46 @@ TEST_F(SectionDocumentHostTest, TheStrikePalettesButtonsFollowTheTextSelectionAn
     select(8, 8);
     EXPECT_FALSE(shown(kStrike));
     EXPECT_FALSE(shown(kRemoveStrike)) << "a caret outside every strike";
+
+    // A second strike; a range from inside the first into the second takes both out, and one
+    // undo brings both back.
+    select(8, 12);
+    ASSERT_TRUE(host->ClickInPanel(kStrikes, kStrike));
+    host->RunIdle(kIdleStep);
+    const std::vector<plugintest::Range> both{{2, 6}, {8, 12}};
+    ASSERT_EQ(plugintest::StoryMarks(m_plain, story, IxMarkType::StrikeMark), both);
+    select(3, 10);
+    EXPECT_TRUE(shown(kRemoveStrike));
+    ASSERT_TRUE(host->ClickInPanel(kStrikes, kRemoveStrike));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(plugintest::StoryMarks(m_plain, story, IxMarkType::StrikeMark).empty());
+    ASSERT_TRUE(host->Undo(m_plain));
+    EXPECT_EQ(plugintest::StoryMarks(m_plain, story, IxMarkType::StrikeMark), both) << "one undo step";
+
+    // Table cells: Strike for a cell range without strikes, Remove Strike once a cell holds one.
+    hostsim::TableSpec spec;
+    spec.rowHeights = {20, 20};
+    spec.colWidths = {60, 60};
+    spec.cellTexts = {u"ab", u"cd", u"ef", u"gh"};
+    const UID table = hostsim::HostTables::CreateTable(m_plain, story, 20, spec);
+    ASSERT_NE(table, kInvalidUID);
+    const auto cells = [&] {
+        hostsim::ui::SelectTableCells(UIDRef(m_plain, table), 0, 0, 2, 2);
+        host->RunIdle(kIdleStep);
+    };
+    cells();
+    EXPECT_TRUE(shown(kStrike));
+    EXPECT_FALSE(shown(kRemoveStrike));
+    ASSERT_TRUE(host->ClickInPanel(kStrikes, kStrike));
+    host->RunIdle(kIdleStep);
+    const size_t marked = plugintest::StoryMarks(m_plain, story, IxMarkType::StrikeMark).size();
+    EXPECT_GT(marked, both.size()) << "the cells are struck";
+    cells();
+    EXPECT_FALSE(shown(kStrike));
+    EXPECT_TRUE(shown(kRemoveStrike));
+    ASSERT_TRUE(host->ClickInPanel(kStrikes, kRemoveStrike));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(plugintest::StoryMarks(m_plain, story, IxMarkType::StrikeMark), both) << "the cells' strikes went";
     EXPECT_EQ(Alerts(), "");
 }
 
@@ -814,7 +1003,9 @@ protected:
         testsupport::RunSql(
             m_database,
             "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Document', 'SectionColors', '1'),"
-            "('VESK', 'Document', 'SectionColorsBaseName', 'Section');"
+            "('VESK', 'Document', 'SectionColorsBaseName', 'Section'),"
+            // Marks drawn at the height of the old versions.
+            "('VESK', 'Layout', 'MarkHeightCalculationLegacyMode', '1');"
             "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
             "fdfpatc, fdfppdc, fdfinac) VALUES (16500001, 0, 'dokvf1c', 0, 'Section colour', 1, 0, 40, 0, '', '', '');"
             "UPDATE dok SET dokvf1c = 'Red' WHERE dokkeyi = 22700100;"
@@ -832,7 +1023,13 @@ protected:
             "(22790202, 22700011, 22700010, 'Red offer', 1, 1, 1, 22790050, 0, 'Red');"
             // An offer on a page no document of the variant reaches.
             "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys) "
-            "VALUES (22790203, 22700011, 22700010, 'Loose offer', 50, 50, 1, 0, 0);");
+            "VALUES (22790203, 22700011, 22700010, 'Loose offer', 50, 50, 1, 0, 0);"
+            // A text of the blue offer for print and internet, which opens in a temporary document.
+            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, kompfls, komifls) "
+            "VALUES (22790301, 22700011, 22790201, 22700100, 'Blue text', 1, 2, 1, 1);");
+    }
+    std::vector<testsupport::ProfileIniValue> Profile() override {
+        return {{"PalElementListNew", "ShowCompList", "y"}};
     }
     // One line of the application's command file, run as the idle receiver reads it.
     void RunCommand(const std::string &line) {
@@ -961,6 +1158,7 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     EXPECT_EQ(ColourOf(again, u"Section1"), (std::vector<double>{1.0, 0.0, 0.0})) << Alerts();
     EXPECT_EQ(Alerts(), "");
 
+
     // The loose offer opened empty: the mode, then the template (OK on the one offered); the
     // cache root's copy named after the element and its variant, marked as its temporary document
     // in that mode, with no component of the template or the element on it. The tableware
@@ -981,6 +1179,40 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
         ASSERT_TRUE(host->SaveACopy(layout, store + "/v77"));
         host->CloseDocument(layout);
     }
+    host->FrontDocument(again);
+    host->RunIdle(kIdleStep);
+    // From the leaflet in front, the element list's "Edit in temporary document" opens the blue
+    // offer's text in the component mode (7) on the leaflet's template, without asking for the
+    // mode.
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557, kEditInTempDoc = 0xAD54F;
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    std::u16string blueNode;
+    for (const std::u16string &node : host->DrawnTextsInPanel(kElementList, kElementTree))
+        if (node.size() > 12 && node.compare(node.size() - 12, 12, u", Blue offer") == 0)
+            blueNode = node;
+    ASSERT_FALSE(blueNode.empty()) << Joined(host->DrawnTextsInPanel(kElementList, kElementTree));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, blueNode));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Blue text"))
+        << Joined(host->DrawnTextsInPanel(kElementList, kCompList));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kEditInTempDoc));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Alerts(), "");
+    IDataBase *component = host->FrontDocument();
+    ASSERT_NE(component, again) << "nothing opened";
+    std::vector<std::vector<uint32_t>> componentMarks;
+    for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(component, component->GetRootUID()))
+        if (record.size() >= 20 && plugintest::RecordValue(record, 0, 4) == 35)
+            componentMarks.push_back({plugintest::RecordValue(record, 4, 4), plugintest::RecordValue(record, 8, 4)});
+    EXPECT_EQ(componentMarks, (std::vector<std::vector<uint32_t>>{{7, 22790201}}));
+    host->AnswerNextAlert(2);
+    ASSERT_TRUE(host->Close(component, false));
+    host->RunIdle(kIdleStep);
+    const std::string closing = Alerts();
+    EXPECT_TRUE(closing.empty() || closing.rfind("Save changes to the document", 0) == 0) << closing;
+    host->HidePanel(kElementList);
     host->FrontDocument(again);
     int32_t templates = 0;
     host->ScriptDo([](IWindow *dialog) {
@@ -1075,6 +1307,32 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     m_section = reopened;
     EXPECT_EQ(std::filesystem::path(host->FileOf(reopened)).filename().string(), "ele22790203_22700011.dku");
     EXPECT_NE(Swatch(reopened, u"Template16900050"), kInvalidUID);
+
+    // The legacy mark height is on in this copy: a strike reaches from the baseline only as high
+    // as the text's size makes it (0.6875 of 10 pt), not to the line's top.
+    IDataBase *struck = host->NewDocument("Legacy strikes");
+    ASSERT_NE(struck, nullptr);
+    m_plain = struck;
+    const UID strikeFrame = host->TextFrame(struck, host->LayerOf(struck), PMRect(0, 0, 300, 100));
+    const UID strikeStory = host->StoryOf(struck, strikeFrame);
+    ASSERT_TRUE(host->SetStoryText(struck, strikeStory, u"0123456789"));
+    host->FrontDocument(struck);
+    constexpr WidgetID kStrikes = 0xAD50A, kStrike = 0xAD515;
+    host->ShowPanel(kStrikes);
+    hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
+    hostsim::ui::SelectText(UIDRef(struck, strikeStory), 2, 6);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kStrikes, kStrike));
+    host->RunIdle(kIdleStep);
+    std::string ops;
+    {
+        hostsim::ui::RecordingPort port;
+        (void)hostsim::DrawEvents::DrawItem(struck, strikeFrame, &port);
+        for (const auto &op : port.GetOps())
+            ops += op.ToString() + "; ";
+    }
+    EXPECT_NE(ops.find("moveto 12 12; lineto 36 5.125; stroke; "), std::string::npos) << ops;
+    EXPECT_EQ(Alerts(), "");
 }
 
 } // namespace section_document_host_test
