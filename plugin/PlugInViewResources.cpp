@@ -57,6 +57,8 @@
 #include "modules/picturesui/dialogs/ImageDialogViews.h"
 #include "modules/elementthumbs/AssignedThumbsViews.h"
 #include "modules/logos/LogoDialogViews.h"
+// The job dialogs and the job list palette.
+#include "modules/jobs/JobDialogViews.h"
 
 #include <string>
 
@@ -83,7 +85,7 @@ const char *PlugInViewResources() {
                                  ExportImagesViewResources(), ImageDialogViewResources(),
                                  AssignImagesViewResources(), AssignedThumbsViewResources(),
                                  LogoDialogViewResources(), PrintImagesViewResources(),
-                                 ImageImportViewResources()}) {
+                                 ImageImportViewResources(), JobDialogViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';
