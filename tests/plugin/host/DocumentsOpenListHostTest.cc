@@ -429,6 +429,59 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         hostsim::HostPrint::SetSpoolFolder({});
     }
 
+    // The jobs palette on the same login: "My jobs" lists the stand-in's jobs, the first one's
+    // "Edit job" opens the job dialog on it (Cancel stores nothing), and the list is exported
+    // into the file the save dialog gives, CR LF line ends and a TAB after every cell.
+    {
+        constexpr WidgetID kJobs = 0xAD4E4, kJobList = 0xAD515, kJobFilter = 0xAD520, kNewJob = 0xAD516,
+                           kEditJob = 0xAD518, kExportJobs = 0xAD522, kJobTitle = 0xAD547, kCancel = 0x603;
+        const auto on = [&](WidgetID id) {
+            IControlView *view = host->PanelWidget(kJobs, id);
+            return view && view->IsEnabled();
+        };
+        host->ShowPanel(kJobs);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->IsPanelShown(kJobs)) << host->DumpPanels();
+        ASSERT_TRUE(host->ChooseInPanel(kJobs, kJobFilter, 0));
+        host->RunIdle(kIdleStep);
+        const std::vector<std::u16string> cells = host->DrawnTextsInPanel(kJobs, kJobList);
+        std::string listed;
+        for (const std::u16string &t : cells)
+            listed += PMString(t).GetUTF8String() + " | ";
+        EXPECT_NE(listed.find("Check the prices"), std::string::npos) << listed;
+        EXPECT_TRUE(on(kNewJob));
+        EXPECT_TRUE(on(kExportJobs));
+        EXPECT_FALSE(on(kEditJob)) << "no job chosen";
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Check the prices")) << listed;
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(on(kEditJob));
+        std::u16string shownTitle;
+        bool okBeforeChange = true;
+        host->ScriptDo([&](IWindow *window) {
+            shownTitle = hostsim::user::ShownText(window, kJobTitle);
+            InterfacePtr<IControlView> ok(hostsim::ui::FindInTree(window->GetDialogPanel(), kOkButton),
+                                          IControlView::kDefaultIID);
+            okBeforeChange = ok && ok->IsEnabled();
+        });
+        host->ScriptClick(kCancel);
+        ASSERT_TRUE(host->ClickInPanel(kJobs, kEditJob));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the job dialog ran its script";
+        EXPECT_EQ(PMString(shownTitle).GetUTF8String(), "Check the prices");
+        EXPECT_FALSE(okBeforeChange) << "nothing changed yet";
+
+        const std::string exported = folder.Local("JobExport.txt");
+        host->AnswerSaveFile(exported);
+        ASSERT_TRUE(host->ClickInPanel(kJobs, kExportJobs));
+        host->RunIdle(kIdleStep);
+        std::ifstream in(exported, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(text.empty()) << exported;
+        EXPECT_EQ(text.substr(text.size() - 3), "\t\r\n");
+        EXPECT_NE(text.find("\tCheck the prices\t"), std::string::npos) << text.substr(0, 400);
+        host->HidePanel(kJobs);
+    }
+
     // The cover's other layout variant is another document variant: offered.
     ASSERT_TRUE(Click(kLayoutVariants, u"Cover B")) << Shown(kLayoutVariants);
     EXPECT_EQ(Line(), "1 document(s) / 1 layout variant(s) selected");
