@@ -75,7 +75,7 @@ public:
     int32_t GetSortColumnId();
     int32_t GetSortFieldId();
     // The sort field the server understands for a column; 0 without one.
-    static int32_t SortFieldOf(int32_t columnId);
+    [[nodiscard]] static int32_t SortFieldOf(int32_t columnId);
 
     ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
     ZTCellRenderer2 *GetCellGraphic(int32_t columnId, int32_t rowKey) override;

@@ -46,7 +46,7 @@ public:
     PalJobList *GetPalette() const;
 
     // 1 when the job had exactly one attachment that could be opened at once.
-    int32_t OpenSingleAttachment(const aufKeyObj &job, ZTObjArr &changed);
+    [[nodiscard]] int32_t OpenSingleAttachment(const aufKeyObj &job, ZTObjArr &changed);
     [[nodiscard]] int32_t OpenJobDocument(const Job &job, DocParam &params, ZTObjArr &changed);
     [[nodiscard]] int32_t OpenJobImages(const Job &job, const ZTObjArr &assets, ZTObjArr &changed);
     [[nodiscard]] int32_t AskAcceptJob(const aufKeyObj &job, ZTObjArr &changed);

@@ -738,7 +738,7 @@ int32_t PalJobList::DeleteJobs() {
         if (!job)
             continue;
         if (!mayEditAll && job->GetData().aufbnunamc != user) {
-            rc = kNoPermission;
+            rc = VESKNGERR_NO_PERMISSION;
             break;
         }
         rc = module ? module->DeleteJobs(ZTObjArr(key), 0) : 0;

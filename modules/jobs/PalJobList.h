@@ -9,6 +9,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "modules/jobs/JobListBoxData.h"
 
 #include <cstdint>
@@ -40,8 +41,6 @@ public:
 
     static constexpr int32_t kEventSelection = 1, kEventDoubleClick = 5, kEventSort = 7;
     static constexpr int32_t kFilterUser = 13;
-    // "You do not have permission to carry out this function."
-    static constexpr int32_t kNoPermission = 0xF0002;
     // "You are not allowed to set the selected jobs to done."
     static constexpr int32_t kMayNotSetDone = 0x100018;
 
@@ -83,7 +82,7 @@ public:
     // The export into the given file, without asking (the button asks first).
     [[nodiscard]] int32_t ExportJobsTo(const ZTWString &path);
     // The criteria of the user-defined filter from the search dialog; 1 when confirmed.
-    int32_t EditUserFilter();
+    [[nodiscard]] int32_t EditUserFilter();
 
     JobListBoxData &GetListData() { return m_listData; }
     const LBArray2 &GetFilterEntries() const { return m_filterEntries; }
