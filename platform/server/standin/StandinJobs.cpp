@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cstdint>
 #include <ctime>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -545,8 +546,13 @@ bool JobServices::Preload(int32_t filter, const std::vector<RowSetRow> &context,
         error = "the database cannot be read";
         return false;
     }
-    static const char *const kOrder[] = {"aufkeyi", "aufbezc", "aufstas", "aufbnunamc"};
-    if (sortField < 0 || sortField > 3) {
+    // The sort field is the column index of JobListRowData; only the job's own columns sort here.
+    static const std::map<int32_t, const char *> kOrder = {
+        {0, "aufkeyi"},    {1, "aufbezc"},    {2, "aufstas"},  {3, "aufstas"},  {7, "aufbnunamc"},
+        {8, "auferlbnuc"}, {9, "aufaufd"},    {10, "aufvond"}, {11, "aufbisd"}, {12, "auferld"},
+        {13, "aufduri"},   {14, "aufinfm"},   {15, "aufkomm"}};
+    const auto order = kOrder.find(sortField);
+    if (order == kOrder.end()) {
         error = "no sort field " + std::to_string(sortField);
         return false;
     }
@@ -610,7 +616,7 @@ bool JobServices::Preload(int32_t filter, const std::vector<RowSetRow> &context,
         error = "no job filter " + std::to_string(filter);
         return false;
     }
-    const std::string sql = "SELECT aufkeyi FROM auf WHERE " + where + " ORDER BY " + kOrder[sortField] +
+    const std::string sql = "SELECT aufkeyi FROM auf WHERE " + where + " ORDER BY " + order->second +
                             (descending ? " DESC" : "") + ", aufkeyi" + (descending ? " DESC" : "");
     StoreStatement st(db.Get(), sql, {});
     for (size_t i = 0; i < texts.size(); ++i)
@@ -651,8 +657,9 @@ bool JobServices::Page(int32_t requestId, int32_t page, std::string &answer, std
         StoreStatement st(db.Get(),
                           "SELECT aufkeyi, COALESCE(aufbezc, ''), COALESCE(aufstas, 0), COALESCE(aufbnunamc, ''), "
                           "COALESCE(auferlbnuc, ''), COALESCE(auferld, ''), COALESCE(wobtyps, 0), "
-                          "COALESCE(wobobjkeyi, 0), COALESCE(wobvarkeyi, 0) FROM auf LEFT JOIN wob ON wobkeyi = "
-                          "aufwobkeyi WHERE aufkeyi = ?1",
+                          "COALESCE(wobobjkeyi, 0), COALESCE(wobvarkeyi, 0), COALESCE(aufinfm, ''), "
+                          "COALESCE(aufkomm, ''), COALESCE(aufaufd, ''), COALESCE(aufbisd, ''), "
+                          "COALESCE(aufduri, 0) FROM auf LEFT JOIN wob ON wobkeyi = aufwobkeyi WHERE aufkeyi = ?1",
                           {found[static_cast<size_t>(i)]});
         if (!st.Step())
             continue; // deleted since the search
@@ -669,6 +676,11 @@ bool JobServices::Page(int32_t requestId, int32_t page, std::string &answer, std
         out.Short("objectType", static_cast<int16_t>(st.Int(6)));
         out.Int("objectKey", static_cast<int32_t>(st.Int(7)));
         out.Int("objectVariantKey", static_cast<int32_t>(st.Int(8)));
+        out.WideText("info", text(9));
+        out.WideText("comment", text(10));
+        out.WideText("creationDate", text(11));
+        out.WideText("dueDate", text(12));
+        out.Int("duration", static_cast<int32_t>(st.Int(13)));
     }
     // The result's own numbers close every page.
     out.BeginRow(2, "JobPreloadData");

@@ -470,6 +470,21 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         EXPECT_EQ(PMString(shownTitle).GetUTF8String(), "Check the prices");
         EXPECT_FALSE(okBeforeChange) << "nothing changed yet";
 
+        // A click on "Title" while not every job is loaded has the server sort: the rows come
+        // back in title order, page by page as they are drawn.
+        ASSERT_TRUE(host->ClickHeaderCellInPanel(kJobs, kJobList, 1));
+        host->RunIdle(kIdleStep);
+        std::vector<std::string> drawn;
+        for (const std::u16string &t : host->DrawnTextsInPanel(kJobs, kJobList))
+            drawn.push_back(PMString(t).GetUTF8String());
+        const auto at = [&](const char *title) {
+            return std::find(drawn.begin(), drawn.end(), title) - drawn.begin();
+        };
+        EXPECT_EQ(at("Approve the inside..."), 1) << "the first row's title";
+        EXPECT_LT(at("Check the prices"), at("Crop the chairs")) << ::testing::PrintToString(drawn);
+        EXPECT_LT(at("Crop the chairs"), at("Kind busy job")) << ::testing::PrintToString(drawn);
+        EXPECT_LT(at("Kind busy job"), static_cast<long>(drawn.size())) << ::testing::PrintToString(drawn);
+
         const std::string exported = folder.Local("JobExport.txt");
         host->AnswerSaveFile(exported);
         ASSERT_TRUE(host->ClickInPanel(kJobs, kExportJobs));
