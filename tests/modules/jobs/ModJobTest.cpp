@@ -16,10 +16,14 @@
 #include "managers/objects/JobAttachments.h"
 #include "managers/objects/JobRecipients.h"
 #include "managers/registry/DataModelFactory.h"
+#include "ix/core/IxAlert.h"
+#include "managers/impl/IDataBaseMgr.h"
 #include "modules/jobs/ModJob.h"
+#include "modules/jobs/ModJobUI.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -71,12 +75,22 @@ public:
         return Back(deleted);
     }
 
+    Job *GetJob(const aufKeyObj &key) override { return key.aufkeyi == job.GetData().aufkeyi ? &job : nullptr; }
+    JobRecipients *GetJobRecipients(const aufKeyObj &) override { return withRecipients ? &recipients : nullptr; }
+    int32_t AcceptJob(const aufKeyObj &key, const ZTWString &user, ZTObjArr &result) override {
+        calls.push_back("accept " + std::to_string(key.aufkeyi) + " " + testsupport::Narrow(user));
+        return Back(result);
+    }
+
     int32_t Back(ZTObjArr &out) {
         for (int32_t i = 0; i < jobsBack; ++i)
             EXPECT_EQ(out.Add(aufKeyObj(100 + i)), 0);
         return rc;
     }
     std::vector<std::string> calls;
+    Job job{nullptr, aufKeyObj(40)};
+    JobRecipients recipients;
+    bool withRecipients = true;
     int32_t jobsBack = 0;
     int32_t rc = 0;
 };
@@ -91,6 +105,24 @@ public:
     int32_t workflow = 1;
 };
 
+class LoginDouble : public IDataBaseMgr {
+public:
+    int32_t GetClassId() const override { return kInterfaceId; }
+    int32_t HashValue() const override { return kInterfaceId; }
+    ZTObject *Clone() const override { return nullptr; }
+    ZTUnknown *QueryInterface(int32_t) override { return nullptr; }
+    void GetUserName(ZTWString &out) override { out = ZTWString(u"EDITOR"); }
+};
+
+// The questions asked, with their default button, and the answer the test gives.
+std::vector<std::string> g_questions;
+int32_t g_answer = IxAlertNo;
+int32_t Answer(const ZTWString &text, const ZTWString &, int16_t buttons, int16_t, int16_t defaultButton) {
+    g_questions.push_back(testsupport::Narrow(text) + " buttons " + std::to_string(buttons) + " default " +
+                          std::to_string(defaultButton));
+    return g_answer;
+}
+
 class ModJobTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -100,6 +132,8 @@ protected:
         central = new CentralDouble();
         ASSERT_EQ(factory.RegisterManager(IJobMgr::kInterfaceId, jobs), 0);
         ASSERT_EQ(factory.RegisterManager(ICentralConfig::kInterfaceId, central), 0);
+        ASSERT_EQ(factory.RegisterManager(IDataBaseMgr::kInterfaceId, new LoginDouble()), 0);
+        g_questions.clear();
         factoryPtr = &factory;
         app.factory = &factoryPtr;
         module.SetApp(&app);
@@ -181,6 +215,50 @@ TEST_F(ModJobTest, TheWorkflowRunsPerProjectVariantAndNotAtAllWhenSwitchedOff) {
     EXPECT_EQ(module.DeleteDocumentJobs(dokKeyObj(7, 1), variants, 1), 0);
     EXPECT_TRUE(jobs->calls.empty());
     EXPECT_EQ(Posted(), 0);
+}
+
+// Only a direct recipient is asked, Yes preselected as the module has it; Yes puts the job in
+// work for the user, No leaves it.
+TEST_F(ModJobTest, ADirectRecipientIsAskedToAcceptTheJobAndYesPutsItInWork) {
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &Answer};
+    ModJobUI ui;
+    ui.SetApp(&app);
+    ZTObjArr changed;
+    const aufKeyObj job(40);
+    // Not among the recipients: nothing is asked.
+    ASSERT_EQ(jobs->recipients.AddUser(ZTWString(u"ANNA")), 0);
+    EXPECT_EQ(ui.AskAcceptJob(job, changed), 0);
+    EXPECT_TRUE(g_questions.empty());
+
+    ASSERT_EQ(jobs->recipients.AddUser(ZTWString(u"EDITOR")), 0);
+    g_answer = IxAlertNo;
+    EXPECT_EQ(ui.AskAcceptJob(job, changed), 0);
+    EXPECT_TRUE(jobs->calls.empty()) << "No leaves the job new";
+    g_answer = IxAlertYes;
+    jobs->jobsBack = 1;
+    EXPECT_EQ(ui.AskAcceptJob(job, changed), 0);
+    EXPECT_EQ(jobs->calls, (std::vector<std::string>{"accept 40 EDITOR"}));
+    EXPECT_EQ(changed.GetCount(), 1);
+    ASSERT_EQ(g_questions.size(), 2u);
+    EXPECT_EQ(g_questions[0], " buttons 12 default 4") << "Yes and No, Yes preselected";
+
+    // The job another user took first: the manager's refusal is the result.
+    jobs->rc = 0xF0032;
+    EXPECT_EQ(ui.AskAcceptJob(job, changed), 0xF0032);
+    jobs->withRecipients = false;
+    jobs->calls.clear();
+    EXPECT_EQ(ui.AskAcceptJob(job, changed), 0);
+    EXPECT_TRUE(jobs->calls.empty());
+}
+
+// A job key that is not found is reported and opens nothing.
+TEST_F(ModJobTest, OpeningTheAttachmentOfAnUnknownJobShowsTheErrorAndOpensNothing) {
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &Answer};
+    ModJobUI ui;
+    ui.SetApp(&app);
+    ZTObjArr changed;
+    EXPECT_EQ(ui.OpenSingleAttachment(aufKeyObj(41), changed), 0);
+    EXPECT_EQ(g_questions.size(), 1u) << "the error is shown";
 }
 
 } // namespace mod_job_test
