@@ -485,6 +485,23 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         EXPECT_LT(at("Crop the chairs"), at("Kind busy job")) << ::testing::PrintToString(drawn);
         EXPECT_LT(at("Kind busy job"), static_cast<long>(drawn.size())) << ::testing::PrintToString(drawn);
 
+        // "Create new job" opens the dialog in its new-job mode on an empty job: OK waits for a
+        // title and a recipient.
+        std::u16string newTitle = u"unread";
+        bool okForEmpty = true;
+        host->ScriptDo([&](IWindow *window) {
+            newTitle = hostsim::user::ShownText(window, kJobTitle);
+            InterfacePtr<IControlView> ok(hostsim::ui::FindInTree(window->GetDialogPanel(), kOkButton),
+                                          IControlView::kDefaultIID);
+            okForEmpty = ok && ok->IsEnabled();
+        });
+        host->ScriptClick(kCancel);
+        ASSERT_TRUE(host->ClickInPanel(kJobs, kNewJob));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the new job's dialog ran its script";
+        EXPECT_TRUE(newTitle.empty()) << PMString(newTitle).GetUTF8String();
+        EXPECT_FALSE(okForEmpty);
+
         const std::string exported = folder.Local("JobExport.txt");
         host->AnswerSaveFile(exported);
         ASSERT_TRUE(host->ClickInPanel(kJobs, kExportJobs));
