@@ -498,6 +498,42 @@ bool JobServices::Finish(const std::vector<int32_t> &jobs, std::string &answer, 
     return true;
 }
 
+namespace {
+// The rights of word 2 the job services check.
+constexpr int64_t kSeeAllJobs = 0x10000000, kEditAllJobs = 0x20000000;
+} // namespace
+
+int64_t JobServices::CallerRights() const {
+    SqlStore db(file_, false);
+    if (caller_.empty() || !db.Open())
+        return 0;
+    StoreStatement st(db.Get(), "SELECT COALESCE(rolrc2i, 0) FROM brz JOIN rol ON rolkeyi = brzrolkeyi "
+                                "WHERE brzbnunamc = ?1", {});
+    sqlite3_bind_text(st.Get(), 1, caller_.c_str(), -1, SQLITE_TRANSIENT);
+    int64_t words = 0;
+    while (st.Step())
+        words |= st.Int(0) & 0xFFFFFFFF;
+    return words;
+}
+
+bool JobServices::MayEdit(const std::vector<int32_t> &jobs, std::string &error) {
+    if (caller_.empty() || (CallerRights() & kEditAllJobs) != 0)
+        return true;
+    SqlStore db(file_, false);
+    if (!db.Open()) {
+        error = "the database cannot be read";
+        return false;
+    }
+    for (int32_t job : jobs) {
+        StoreStatement st(db.Get(), "SELECT COALESCE(aufbnunamc, '') FROM auf WHERE aufkeyi = ?1", {job});
+        if (st.Step() && reinterpret_cast<const char *>(sqlite3_column_text(st.Get(), 0)) != caller_) {
+            error = "the user " + caller_ + " may not edit job " + std::to_string(job);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool JobServices::Delete(const std::vector<int32_t> &jobs, std::string &answer, std::string &error) {
     JobStore db(file_, true);
     if (!db.Open()) {
@@ -615,6 +651,13 @@ bool JobServices::Preload(int32_t filter, const std::vector<RowSetRow> &context,
     } else if (filter != 0) {
         error = "no job filter " + std::to_string(filter);
         return false;
+    }
+    // Without the right to see all jobs only the caller's own: submitted by or sent to it.
+    if (!caller_.empty() && (CallerRights() & kSeeAllJobs) == 0) {
+        texts.push_back(caller_);
+        const std::string mark = "?" + std::to_string(texts.size());
+        where += " AND (aufbnunamc = " + mark + " OR aufkeyi IN (SELECT afnaufkeyi FROM afn WHERE afnbnunamc = " +
+                 mark + "))";
     }
     const std::string sql = "SELECT aufkeyi FROM auf WHERE " + where + " ORDER BY " + order->second +
                             (descending ? " DESC" : "") + ", aufkeyi" + (descending ? " DESC" : "");
@@ -840,6 +883,17 @@ Response SoapServices::JobCall(const std::string &service, const std::string &op
     const std::vector<int32_t> &n = in.numbers;
     std::string answer;
     bool done = false;
+    jobs_->SetCaller(sessions_.at(in.numbers[0]).user);
+    // The server refuses a change of a job the caller may not edit, whatever the client checked.
+    std::vector<int32_t> changing;
+    if (operation == "setJobsToDone" || operation == "deleteJobs")
+        changing = in.lists[0];
+    if (operation == "updateJob")
+        for (const RowSetRow &row : rows)
+            if (row.list == 2 && IsClass(row, "AufData"))
+                changing.push_back(static_cast<int32_t>(Number(row, "aufkeyi")));
+    if (!changing.empty() && !jobs_->MayEdit(changing, error))
+        return Fault("ns1:VWSError_10", error);
     if (service == "AssetBinaryService") {
         std::optional<JobServices> own;
         if (!assetsDatabase_.empty())
