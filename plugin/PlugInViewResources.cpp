@@ -59,6 +59,8 @@
 #include "modules/picturesui/dialogs/ImageDialogViews.h"
 #include "modules/elementthumbs/AssignedThumbsViews.h"
 #include "modules/logos/LogoDialogViews.h"
+// The job dialogs and the job list palette.
+#include "modules/jobs/JobDialogViews.h"
 
 #include <string>
 
@@ -86,7 +88,7 @@ const char *PlugInViewResources() {
                                  AssignImagesViewResources(), AssignedThumbsViewResources(),
                                  LogoDialogViewResources(), PrintImagesViewResources(),
                                  ImageImportViewResources(), ImageTreeEditorViewResources(),
-                                 LimitTextViewResources()}) {
+                                 LimitTextViewResources(), JobDialogViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

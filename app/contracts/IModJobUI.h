@@ -1,10 +1,15 @@
-// The contract of ModJobUI: what other subsystems call on it. Nothing is listed yet; its
-// callers' operations come with the module.
+// The contract of ModJobUI: what other subsystems call on it. The image browser makes a new job
+// for the assets chosen in it.
 #pragma once
 
 #include <cstdint>
 
+class ZTObjArr;
+
 class IModJobUI {
 public:
     virtual ~IModJobUI() = default;
+
+    // The assets are the operation's own copy (bldKeyObj); 0 also on Cancel.
+    [[nodiscard]] virtual int32_t CreateJobForImages(ZTObjArr assets) = 0;
 };

@@ -129,5 +129,27 @@ const char *JobDialogViewResources() {
         "  button 0xAD56F frame 260 180 300 200 text \"<<\"\n"
         "  panel 0xAD570 class 0xAD0FA frame 310 10 550 350\n"
         "  button 0x603 frame 370 365 450 385 text \"Cancel\"\n"
-        "  button 0x602 frame 460 365 540 385 text \"OK\"\n";
+        "  button 0x602 frame 460 365 540 385 text \"OK\"\n"
+        // The job list palette: the toolbar, the filter row, the kind row and the list below.
+        "view 30028\n"
+        "panel 0xAD4E4 class 0xAD003 frame 0 0 520 360 text \"Jobs\"\n"
+        "  imagebutton 0xAD516 frame 2 0 24 22\n"
+        "  imagebutton 0xAD517 frame 26 0 48 22\n"
+        "  imagebutton 0xAD518 frame 50 0 72 22\n"
+        "  imagebutton 0xAD51A frame 74 0 96 22\n"
+        "  imagebutton 0xAD51B frame 98 0 120 22\n"
+        "  imagebutton 0xAD519 frame 122 0 144 22\n"
+        "  imagebutton 0xAD51F frame 146 0 168 22\n"
+        "  imagebutton 0xAD51D frame 170 0 192 22\n"
+        "  imagebutton 0xAD51E frame 194 0 216 22\n"
+        "  imagebutton 0xAD522 frame 218 0 240 22\n"
+        "  imagebutton 0xAD51C frame 242 0 264 22\n"
+        "  popup 0xAD520 frame 2 26 260 46\n"
+        "  checkbox 0xAD521 frame 266 26 515 46 text \"Show completed jobs\"\n"
+        "  statictext 0xAD523 frame 2 50 100 70 text \"Show jobs for:\"\n"
+        "  checkbox 0xAD524 frame 102 50 202 70 text \"Documents\"\n"
+        "  checkbox 0xAD525 frame 204 50 304 70 text \"Elements\"\n"
+        "  checkbox 0xAD526 frame 306 50 406 70 text \"Assets\"\n"
+        "  checkbox 0xAD527 frame 408 50 508 70 text \"Other\"\n"
+        "  panel 0xAD515 class 0xAD001 frame 0 75 520 360\n";
 }

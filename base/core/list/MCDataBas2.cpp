@@ -2,6 +2,11 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/list/MCListBas2.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTCodePage.h"
+#include "platform/sys/FileStream.h"
+
+#include <string>
 
 void MCDataBas2::ResetContent() {
     if (m_listControl)
@@ -53,4 +58,42 @@ int32_t MCDataBas2::RowMatchesPrefix(const ZTWString &typed, int32_t rowIndex) {
         return !text.IsEmpty() && text.Mid(0, typed.GetLength()).CompareNoCase(typed) == 0 ? 1 : 0;
     }
     return 0;
+}
+
+int32_t MCDataBas2::ExportText(const ZTWString &path) {
+    ZTKeyArr columns;
+    for (int32_t p = 0; p < GetColumnCount(); ++p)
+        if ((GetColumnFlags(GetColumnIdAt(p)) & kColumnHidden) == 0)
+            if (const int32_t rc = columns.Add(GetColumnIdAt(p)))
+                return rc;
+    auto cell = [](const ZTWString &text) {
+        ZTWString out;
+        for (const char16_t *u = text.GetText(); *u; ++u) {
+            if (*u == u'\n')
+                continue;
+            const char16_t one[2] = {*u == u'\t' || *u == u'\r' ? u' ' : *u, 0};
+            out += one;
+        }
+        return ZTWideToString(out, 0);
+    };
+    std::string text;
+    for (int32_t c = 0; c < columns.GetCount(); ++c) {
+        text += cell(GetColumnTitle(columns.GetAt(c))).GetText();
+        text += '\t';
+    }
+    text += "\r\n";
+    for (int32_t r = 0; r < GetRowCount(); ++r) {
+        const int32_t key = GetRowKey(r);
+        for (int32_t c = 0; c < columns.GetCount(); ++c) {
+            text += cell(GetCellText(columns.GetAt(c), key)).GetText();
+            text += '\t';
+        }
+        text += "\r\n";
+    }
+    psys::LocalFile file;
+    if (file.Open(std::u16string(path.GetText()), "wb") != 0)
+        return ZTErr::FILE_NOOPEN;
+    const bool written = file.Write(text.data(), text.size()) == text.size();
+    const bool closed = file.Close() == 0;
+    return written && closed && !file.HasError() ? 0 : ZTErr::FILE_IOERR;
 }

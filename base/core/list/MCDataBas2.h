@@ -130,6 +130,11 @@ public:
     // The check rule of a cell text: on unless empty or starting with n, N, 0, '-' or a blank.
     static int32_t IsCheckText(const ZTWString &text);
 
+    // The visible columns' titles, then the cell texts of every row in display order, each cell
+    // followed by a TAB and each line by CR LF, in the default 8-bit code page ("?" for a unit it
+    // lacks). LF inside a cell is dropped, TAB and CR become blanks so no column shifts. 0,
+    // 0x7000A when the file cannot be created, 0x70009 when writing fails.
+    [[nodiscard]] int32_t ExportText(const ZTWString &path);
     MCListBas2 *GetListControl() const { return m_listControl; }
 
     // The column of the id, or null.

@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cstdint>
 #include <ctime>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -497,6 +498,42 @@ bool JobServices::Finish(const std::vector<int32_t> &jobs, std::string &answer, 
     return true;
 }
 
+namespace {
+// The rights of word 2 the job services check.
+constexpr int64_t kSeeAllJobs = 0x10000000, kEditAllJobs = 0x20000000;
+} // namespace
+
+int64_t JobServices::CallerRights() const {
+    SqlStore db(file_, false);
+    if (caller_.empty() || !db.Open())
+        return 0;
+    StoreStatement st(db.Get(), "SELECT COALESCE(rolrc2i, 0) FROM brz JOIN rol ON rolkeyi = brzrolkeyi "
+                                "WHERE brzbnunamc = ?1", {});
+    sqlite3_bind_text(st.Get(), 1, caller_.c_str(), -1, SQLITE_TRANSIENT);
+    int64_t words = 0;
+    while (st.Step())
+        words |= st.Int(0) & 0xFFFFFFFF;
+    return words;
+}
+
+bool JobServices::MayEdit(const std::vector<int32_t> &jobs, std::string &error) {
+    if (caller_.empty() || (CallerRights() & kEditAllJobs) != 0)
+        return true;
+    SqlStore db(file_, false);
+    if (!db.Open()) {
+        error = "the database cannot be read";
+        return false;
+    }
+    for (int32_t job : jobs) {
+        StoreStatement st(db.Get(), "SELECT COALESCE(aufbnunamc, '') FROM auf WHERE aufkeyi = ?1", {job});
+        if (st.Step() && reinterpret_cast<const char *>(sqlite3_column_text(st.Get(), 0)) != caller_) {
+            error = "the user " + caller_ + " may not edit job " + std::to_string(job);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool JobServices::Delete(const std::vector<int32_t> &jobs, std::string &answer, std::string &error) {
     JobStore db(file_, true);
     if (!db.Open()) {
@@ -545,8 +582,13 @@ bool JobServices::Preload(int32_t filter, const std::vector<RowSetRow> &context,
         error = "the database cannot be read";
         return false;
     }
-    static const char *const kOrder[] = {"aufkeyi", "aufbezc", "aufstas", "aufbnunamc"};
-    if (sortField < 0 || sortField > 3) {
+    // The sort field is the column index of JobListRowData; only the job's own columns sort here.
+    static const std::map<int32_t, const char *> kOrder = {
+        {0, "aufkeyi"},    {1, "aufbezc"},    {2, "aufstas"},  {3, "aufstas"},  {7, "aufbnunamc"},
+        {8, "auferlbnuc"}, {9, "aufaufd"},    {10, "aufvond"}, {11, "aufbisd"}, {12, "auferld"},
+        {13, "aufduri"},   {14, "aufinfm"},   {15, "aufkomm"}};
+    const auto order = kOrder.find(sortField);
+    if (order == kOrder.end()) {
         error = "no sort field " + std::to_string(sortField);
         return false;
     }
@@ -610,7 +652,14 @@ bool JobServices::Preload(int32_t filter, const std::vector<RowSetRow> &context,
         error = "no job filter " + std::to_string(filter);
         return false;
     }
-    const std::string sql = "SELECT aufkeyi FROM auf WHERE " + where + " ORDER BY " + kOrder[sortField] +
+    // Without the right to see all jobs only the caller's own: submitted by or sent to it.
+    if (!caller_.empty() && (CallerRights() & kSeeAllJobs) == 0) {
+        texts.push_back(caller_);
+        const std::string mark = "?" + std::to_string(texts.size());
+        where += " AND (aufbnunamc = " + mark + " OR aufkeyi IN (SELECT afnaufkeyi FROM afn WHERE afnbnunamc = " +
+                 mark + "))";
+    }
+    const std::string sql = "SELECT aufkeyi FROM auf WHERE " + where + " ORDER BY " + order->second +
                             (descending ? " DESC" : "") + ", aufkeyi" + (descending ? " DESC" : "");
     StoreStatement st(db.Get(), sql, {});
     for (size_t i = 0; i < texts.size(); ++i)
@@ -651,8 +700,9 @@ bool JobServices::Page(int32_t requestId, int32_t page, std::string &answer, std
         StoreStatement st(db.Get(),
                           "SELECT aufkeyi, COALESCE(aufbezc, ''), COALESCE(aufstas, 0), COALESCE(aufbnunamc, ''), "
                           "COALESCE(auferlbnuc, ''), COALESCE(auferld, ''), COALESCE(wobtyps, 0), "
-                          "COALESCE(wobobjkeyi, 0), COALESCE(wobvarkeyi, 0) FROM auf LEFT JOIN wob ON wobkeyi = "
-                          "aufwobkeyi WHERE aufkeyi = ?1",
+                          "COALESCE(wobobjkeyi, 0), COALESCE(wobvarkeyi, 0), COALESCE(aufinfm, ''), "
+                          "COALESCE(aufkomm, ''), COALESCE(aufaufd, ''), COALESCE(aufbisd, ''), "
+                          "COALESCE(aufduri, 0) FROM auf LEFT JOIN wob ON wobkeyi = aufwobkeyi WHERE aufkeyi = ?1",
                           {found[static_cast<size_t>(i)]});
         if (!st.Step())
             continue; // deleted since the search
@@ -669,6 +719,11 @@ bool JobServices::Page(int32_t requestId, int32_t page, std::string &answer, std
         out.Short("objectType", static_cast<int16_t>(st.Int(6)));
         out.Int("objectKey", static_cast<int32_t>(st.Int(7)));
         out.Int("objectVariantKey", static_cast<int32_t>(st.Int(8)));
+        out.WideText("info", text(9));
+        out.WideText("comment", text(10));
+        out.WideText("creationDate", text(11));
+        out.WideText("dueDate", text(12));
+        out.Int("duration", static_cast<int32_t>(st.Int(13)));
     }
     // The result's own numbers close every page.
     out.BeginRow(2, "JobPreloadData");
@@ -828,6 +883,17 @@ Response SoapServices::JobCall(const std::string &service, const std::string &op
     const std::vector<int32_t> &n = in.numbers;
     std::string answer;
     bool done = false;
+    jobs_->SetCaller(sessions_.at(in.numbers[0]).user);
+    // The server refuses a change of a job the caller may not edit, whatever the client checked.
+    std::vector<int32_t> changing;
+    if (operation == "setJobsToDone" || operation == "deleteJobs")
+        changing = in.lists[0];
+    if (operation == "updateJob")
+        for (const RowSetRow &row : rows)
+            if (row.list == 2 && IsClass(row, "AufData"))
+                changing.push_back(static_cast<int32_t>(Number(row, "aufkeyi")));
+    if (!changing.empty() && !jobs_->MayEdit(changing, error))
+        return Fault("ns1:VWSError_10", error);
     if (service == "AssetBinaryService") {
         std::optional<JobServices> own;
         if (!assetsDatabase_.empty())

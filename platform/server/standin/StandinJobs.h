@@ -51,6 +51,11 @@ public:
     bool MayFinish(const std::vector<int32_t> &jobs, std::vector<int32_t> &allowed, std::string &error);
     bool Finish(const std::vector<int32_t> &jobs, std::string &answer, std::string &error);
     bool Delete(const std::vector<int32_t> &jobs, std::string &answer, std::string &error);
+    // The logged-in user of the call; empty for none (then nothing is restricted by rights).
+    void SetCaller(const std::string &user) { caller_ = user; }
+    // Whether the caller may change every one of the jobs: the right to edit all jobs, or the
+    // submitter's own job; false with the refused job named otherwise.
+    bool MayEdit(const std::vector<int32_t> &jobs, std::string &error);
     // criteria: null for a filter search; context: the filter's documents and elements.
     bool Preload(int32_t filter, const std::vector<RowSetRow> &context, const RowSetRow *criteria, int32_t sortField,
                  bool completedToo, bool descending, std::string &answer, std::string &error);
@@ -61,6 +66,9 @@ public:
     static bool Serves(const std::string &service, const std::string &operation);
 
 private:
+    // The caller's second rights word: its roles' words together.
+    int64_t CallerRights() const;
+    std::string caller_;
     std::string file_;
     std::map<int32_t, std::vector<int32_t>> results_; // request id -> found job keys
     int32_t nextRequest_ = 7000;

@@ -16,6 +16,8 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/JobSession.h"
 
+#include "tests/support/SqliteFile.h"
+
 #include <gtest/gtest.h>
 
 namespace job_search_test {
@@ -262,6 +264,32 @@ TEST_F(JobSearchTest, AFailedAssetSearchKeepsNoKeys) {
         0x700C9);
     EXPECT_EQ(count + pageSize + request, 0);
     EXPECT_EQ(Found(), (Keys{}));
+}
+
+// Without the rights to see and edit all jobs the server lists only the user's own jobs (its
+// submitted ones and those sent to it) and refuses to finish or delete another user's job,
+// writing nothing; the user's own job is still its to delete.
+TEST_F(JobSearchTest, WithoutTheJobRightsTheServerKeepsOtherUsersJobsFromTheUser) {
+    TakeJobRights();
+    int32_t total = 0, perPage = 0, request = 0;
+    ASSERT_EQ(search->SearchJobsByFilter(0, ZTObjArr(), 0, 0, 0, total, perPage, request), 0) << log.All();
+    const std::string own = testsupport::QueryText(
+        m_file, "SELECT COUNT(*) FROM auf WHERE COALESCE(aufstas, 0) <> 3 AND (aufbnunamc = 'EDITOR' OR aufkeyi IN "
+                "(SELECT afnaufkeyi FROM afn WHERE afnbnunamc = 'EDITOR'))");
+    EXPECT_EQ(std::to_string(total), own);
+    EXPECT_LT(total, std::stoi(testsupport::QueryText(m_file, "SELECT COUNT(*) FROM auf WHERE "
+                                                              "COALESCE(aufstas, 0) <> 3")))
+        << "other users' jobs are left out";
+
+    const std::string state = "SELECT COALESCE(aufstas, 0) FROM auf WHERE aufkeyi = " + std::to_string(kCountPages);
+    const std::string before = testsupport::QueryText(m_file, state);
+    ZTObjArr created, changed, deleted;
+    EXPECT_NE(jobs->SetJobsToDone(JobKeys({kCountPages}), changed), 0) << "submitted by ADMIN";
+    EXPECT_NE(jobs->DeleteJobs(JobKeys({kCountPages}), created, changed, deleted), 0);
+    EXPECT_EQ(testsupport::QueryText(m_file, state), before) << "nothing written";
+    EXPECT_EQ(jobs->DeleteJobs(JobKeys({kRetouch}), created, changed, deleted), 0) << log.All();
+    EXPECT_EQ(testsupport::QueryText(m_file, "SELECT COUNT(*) FROM auf WHERE aufkeyi = " + std::to_string(kRetouch)),
+              "0");
 }
 
 } // namespace job_search_test

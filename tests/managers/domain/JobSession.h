@@ -10,6 +10,7 @@
 #include "platform/sys/Settings.h"
 #include "tests/managers/domain/DocumentServices.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/SqliteFile.h"
 #include "tests/services/ServicesAt.h"
 #include "tests/services/StandinServer.h"
 
@@ -54,6 +55,11 @@ protected:
         EditorSession::SetUp();
         if (HasFatalFailure())
             return;
+        // The server checks the caller's rights to see and change other users' jobs: the editor
+        // has both here, unless a test takes them away (TakeJobRights).
+        testsupport::RunSql(m_file, "INSERT INTO rol (rolkeyi, rolbezc, rolreci, rolrc2i, rolrc3i, rolrc4i) "
+                                    "VALUES (15009901, 'Job lead', 0, 805306368, 0, 0);"
+                                    "INSERT INTO brz (brzbnunamc, brzrolkeyi) VALUES ('EDITOR', 15009901);");
         ASSERT_TRUE(documentservices::Start(server, services, *factory, m_dir, m_file, kNs));
         for (const char *name : kServices)
             psys::SetSettingOverride(std::string("WS_NAMESPACE_") + name, kNs);
@@ -61,6 +67,9 @@ protected:
         ASSERT_NE(jobs, nullptr) << "made at login";
         server.TakeSoapCalls();
     }
+
+    // The editor keeps only its own jobs: it no longer sees nor changes the others'.
+    void TakeJobRights() { testsupport::RunSql(m_file, "DELETE FROM brz WHERE brzrolkeyi = 15009901;"); }
 
     void TearDown() override {
         for (const char *name : kServices)

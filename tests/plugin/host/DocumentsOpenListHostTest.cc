@@ -458,6 +458,91 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         hostsim::HostPrint::SetSpoolFolder({});
     }
 
+    // The jobs palette on the same login: "My jobs" lists the stand-in's jobs, the first one's
+    // "Edit job" opens the job dialog on it (Cancel stores nothing), and the list is exported
+    // into the file the save dialog gives, CR LF line ends and a TAB after every cell.
+    {
+        constexpr WidgetID kJobs = 0xAD4E4, kJobList = 0xAD515, kJobFilter = 0xAD520, kNewJob = 0xAD516,
+                           kEditJob = 0xAD518, kExportJobs = 0xAD522, kJobTitle = 0xAD547, kCancel = 0x603;
+        const auto on = [&](WidgetID id) {
+            IControlView *view = host->PanelWidget(kJobs, id);
+            return view && view->IsEnabled();
+        };
+        host->ShowPanel(kJobs);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->IsPanelShown(kJobs)) << host->DumpPanels();
+        ASSERT_TRUE(host->ChooseInPanel(kJobs, kJobFilter, 0));
+        host->RunIdle(kIdleStep);
+        const std::vector<std::u16string> cells = host->DrawnTextsInPanel(kJobs, kJobList);
+        std::string listed;
+        for (const std::u16string &t : cells)
+            listed += PMString(t).GetUTF8String() + " | ";
+        EXPECT_NE(listed.find("Check the prices"), std::string::npos) << listed;
+        EXPECT_TRUE(on(kNewJob));
+        EXPECT_TRUE(on(kExportJobs));
+        EXPECT_FALSE(on(kEditJob)) << "no job chosen";
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Check the prices")) << listed;
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(on(kEditJob));
+        std::u16string shownTitle;
+        bool okBeforeChange = true;
+        host->ScriptDo([&](IWindow *window) {
+            shownTitle = hostsim::user::ShownText(window, kJobTitle);
+            InterfacePtr<IControlView> ok(hostsim::ui::FindInTree(window->GetDialogPanel(), kOkButton),
+                                          IControlView::kDefaultIID);
+            okBeforeChange = ok && ok->IsEnabled();
+        });
+        host->ScriptClick(kCancel);
+        ASSERT_TRUE(host->ClickInPanel(kJobs, kEditJob));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the job dialog ran its script";
+        EXPECT_EQ(PMString(shownTitle).GetUTF8String(), "Check the prices");
+        EXPECT_FALSE(okBeforeChange) << "nothing changed yet";
+
+        // A click on "Title" while not every job is loaded has the server sort: the rows come
+        // back in title order, page by page as they are drawn.
+        ASSERT_TRUE(host->ClickHeaderCellInPanel(kJobs, kJobList, 1));
+        host->RunIdle(kIdleStep);
+        std::vector<std::string> drawn;
+        for (const std::u16string &t : host->DrawnTextsInPanel(kJobs, kJobList))
+            drawn.push_back(PMString(t).GetUTF8String());
+        const auto at = [&](const char *title) {
+            return std::find(drawn.begin(), drawn.end(), title) - drawn.begin();
+        };
+        EXPECT_EQ(at("Approve the inside..."), 1) << "the first row's title";
+        EXPECT_LT(at("Check the prices"), at("Crop the chairs")) << ::testing::PrintToString(drawn);
+        EXPECT_LT(at("Crop the chairs"), at("Kind busy job")) << ::testing::PrintToString(drawn);
+        EXPECT_LT(at("Kind busy job"), static_cast<long>(drawn.size())) << ::testing::PrintToString(drawn);
+
+        // "Create new job" opens the dialog in its new-job mode on an empty job: OK waits for a
+        // title and a recipient.
+        std::u16string newTitle = u"unread";
+        bool okForEmpty = true;
+        host->ScriptDo([&](IWindow *window) {
+            newTitle = hostsim::user::ShownText(window, kJobTitle);
+            InterfacePtr<IControlView> ok(hostsim::ui::FindInTree(window->GetDialogPanel(), kOkButton),
+                                          IControlView::kDefaultIID);
+            okForEmpty = ok && ok->IsEnabled();
+        });
+        host->ScriptClick(kCancel);
+        ASSERT_TRUE(host->ClickInPanel(kJobs, kNewJob));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the new job's dialog ran its script";
+        EXPECT_TRUE(newTitle.empty()) << PMString(newTitle).GetUTF8String();
+        EXPECT_FALSE(okForEmpty);
+
+        const std::string exported = folder.Local("JobExport.txt");
+        host->AnswerSaveFile(exported);
+        ASSERT_TRUE(host->ClickInPanel(kJobs, kExportJobs));
+        host->RunIdle(kIdleStep);
+        std::ifstream in(exported, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(text.empty()) << exported;
+        EXPECT_EQ(text.substr(text.size() - 3), "\t\r\n");
+        EXPECT_NE(text.find("\tCheck the prices\t"), std::string::npos) << text.substr(0, 400);
+        host->HidePanel(kJobs);
+    }
+
     // The cover's other layout variant is another document variant: offered.
     ASSERT_TRUE(Click(kLayoutVariants, u"Cover B")) << Shown(kLayoutVariants);
     EXPECT_EQ(Line(), "1 document(s) / 1 layout variant(s) selected");

@@ -1,0 +1,45 @@
+#include "modules/jobs/ModJobReceivers.h"
+
+#include "base/core/object/ZTTickCount.h"
+#include "modules/jobs/ModJobUI.h"
+#include "modules/jobs/PalJobList.h"
+
+bool ModJobIdleEventReceiver::IsDue(uint32_t now, uint32_t last, int32_t intervalSeconds) {
+    if (intervalSeconds <= 0)
+        return false;
+    return static_cast<uint32_t>(now - last) >= static_cast<uint32_t>(intervalSeconds) * 60u;
+}
+
+void ModJobIdleEventReceiver::OnIdle() {
+    PalJobList *palette = m_module ? m_module->GetPalette() : nullptr;
+    if (!palette || m_module->GetInterval() <= 0 || !palette->IsShown())
+        return;
+    // The first idle after the palette is shown reloads at once.
+    if (m_lastReload != 0 && !IsDue(ZTTickCount(), m_lastReload, m_module->GetInterval()))
+        return;
+    palette->ReloadJobs();
+    m_lastReload = ZTTickCount();
+    // 0 is the "never" mark: a reload at tick 0 counts as one a tick later.
+    if (m_lastReload == 0)
+        m_lastReload = 1;
+}
+
+int32_t ModJobMsgEventReceiver::SubscribeAll() {
+    for (const int32_t id : kIds)
+        if (const int32_t rc = Subscribe(id))
+            return rc;
+    return 0;
+}
+
+int32_t ModJobMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &) {
+    if (!m_module)
+        return 0;
+    PalJobList *palette = m_module->GetPalette();
+    if (id == kDocumentOpened && palette)
+        palette->UpdateControls();
+    else if (id == kSettingsChanged)
+        m_module->ReadInterval();
+    else if (id == kJobsChanged && palette)
+        palette->ReloadJobs();
+    return 0;
+}

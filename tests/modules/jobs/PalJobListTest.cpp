@@ -1,0 +1,136 @@
+// The job list palette's own decisions over rights doubles: the filter popup's entries by the
+// right to see all jobs, and the saved user-defined filter, which names only the user's own
+// jobs without that right whatever the settings file says.
+#include "base/core/string/ZTWString.h"
+#include "base/io/config/ZTWConfig.h"
+#include "datamodel/JobUserCriteriumData.h"
+#include "managers/impl/IDataBaseMgr.h"
+#include "managers/impl/IJobRightsMgr.h"
+#include "managers/objects/JobFilter.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/docpalette/ListLayoutConfig.h"
+#include "modules/jobs/PalJobList.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace pal_job_list_test {
+
+class RightsDouble : public IJobRightsMgr {
+public:
+    int32_t GetClassId() const override { return kInterfaceId; }
+    int32_t HashValue() const override { return kInterfaceId; }
+    ZTObject *Clone() const override { return nullptr; }
+    ZTUnknown *QueryInterface(int32_t) override { return nullptr; }
+    int32_t MaySeeAllJobs() override { return seeAll; }
+    int32_t seeAll = 0;
+};
+
+class LoginDouble : public IDataBaseMgr {
+public:
+    int32_t GetClassId() const override { return kInterfaceId; }
+    int32_t HashValue() const override { return kInterfaceId; }
+    ZTObject *Clone() const override { return nullptr; }
+    ZTUnknown *QueryInterface(int32_t) override { return nullptr; }
+    void GetUserName(ZTWString &out) override { out = ZTWString(u"EDITOR"); }
+};
+
+// Settings by section and key, as the settings file keeps them.
+class SectionSettings : public ZTWConfig {
+public:
+    int32_t GetSections(ZTWStrArr &) override { return 0; }
+    int32_t GetEntries(const ZTWString &, ZTWStrArr &, ZTWStrArr &) override { return 0; }
+    int32_t GetKeys(const ZTWString &, ZTWStrArr &) override { return 0; }
+    int32_t GetString(const ZTWString &key, ZTWString &out, const char16_t *fallback) override {
+        const auto found = values.find(Key(key));
+        out = ZTWString(found != values.end() ? found->second.c_str() : fallback ? fallback : u"");
+        return found != values.end() ? 1 : 0;
+    }
+    int32_t SetString(const ZTWString &key, const ZTWString &value) override {
+        values[Key(key)] = value.GetText();
+        return 0;
+    }
+    using ZTWConfig::GetString;
+    std::u16string Key(const ZTWString &key) const {
+        return std::u16string(GetSection().GetText()) + u"/" + key.GetText();
+    }
+    std::map<std::u16string, std::u16string> values;
+};
+
+class PalJobListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(factory.CreateManagersFrom(nullptr, 0), 0);
+        rights = new RightsDouble();
+        ASSERT_EQ(factory.RegisterManager(IJobRightsMgr::kInterfaceId, rights), 0);
+        ASSERT_EQ(factory.RegisterManager(IDataBaseMgr::kInterfaceId, new LoginDouble()), 0);
+        factoryPtr = &factory;
+        app.factory = &factoryPtr;
+    }
+    std::vector<int32_t> Codes(const PalJobList &palette) {
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < palette.GetFilterEntries().GetCount(); ++i)
+            out.push_back(palette.GetFilterEntries().GetKeyAt(i));
+        return out;
+    }
+    // The search dialog's section as the user left it (or edited it), and the palette's own.
+    void SavedUserFilter(SectionSettings &settings) {
+        JobFilter filter;
+        ASSERT_EQ(filter.recipients.Add(ZTWString(u"OTHER")), 0);
+        settings.SetSection(ZTWString(u"DlgSearchJob"));
+        ListLayoutConfig layout(settings);
+        filter.Save(&layout);
+        settings.SetSection(ZTWString(u"PalJobList"));
+        ASSERT_EQ(settings.SetLong(ZTWString(u"CurrentFilter"), 13), 0);
+    }
+
+    DataModelFactory factory;
+    DataModelFactory *factoryPtr = nullptr;
+    uidialoghost::TestApp app;
+    RightsDouble *rights = nullptr;
+};
+
+TEST_F(PalJobListTest, TheFilterPopupOffersTheAllEntriesOnlyWithTheRightToSeeAllJobs) {
+    PalJobList palette(app);
+    palette.SetLoggedIn(1);
+    ASSERT_EQ(palette.FillFilterPopup(), 0);
+    EXPECT_EQ(Codes(palette), (std::vector<int32_t>{0, 1, 2, 3, 14, 17, 5, 13}));
+    // A saved "All jobs" is no entry for this user: the palette starts on its open jobs.
+    palette.SetCurrentFilter(6);
+    ASSERT_EQ(palette.FillFilterPopup(), 0);
+    EXPECT_EQ(palette.GetCurrentFilter(), 1);
+
+    rights->seeAll = 1;
+    palette.SetCurrentFilter(6);
+    ASSERT_EQ(palette.FillFilterPopup(), 0);
+    EXPECT_EQ(Codes(palette), (std::vector<int32_t>{0, 1, 2, 3, 14, 17, 5, 6, 7, 8, 9, 15, 16, 13}));
+    EXPECT_EQ(palette.GetCurrentFilter(), 6);
+    // The document filters are set by the palette itself, never offered.
+    palette.SetCurrentFilter(10);
+    ASSERT_EQ(palette.FillFilterPopup(), 0);
+    EXPECT_EQ(palette.GetCurrentFilter(), 1);
+}
+
+TEST_F(PalJobListTest, ASavedUserFilterNamesOnlyTheUsersOwnJobsWithoutTheRightToSeeAll) {
+    for (const int32_t seeAll : {0, 1}) {
+        rights->seeAll = seeAll;
+        SectionSettings settings;
+        ASSERT_NO_FATAL_FAILURE(SavedUserFilter(settings));
+        PalJobList palette(app);
+        palette.InitControls();
+        palette.LoadSettings(settings);
+        EXPECT_EQ(palette.GetCurrentFilter(), 13);
+        ASSERT_NE(palette.GetCriteria(), nullptr);
+        const std::string recipients = testsupport::Narrow(palette.GetCriteria()->recipients);
+        EXPECT_EQ(recipients.find("OTHER") != std::string::npos, seeAll == 1) << recipients;
+        EXPECT_EQ(recipients.find("EDITOR") != std::string::npos, seeAll == 0) << recipients;
+        EXPECT_EQ(settings.GetSection(), ZTWString(u"PalJobList")) << "the palette's section again";
+    }
+}
+
+} // namespace pal_job_list_test
