@@ -322,7 +322,7 @@ protected:
         };
         // A frame of the cover's own beside the marks stays.
         const UID own = host->TextFrame(opened, host->LayerOf(opened), PMRect(300, 500, 400, 540));
-        ASSERT_TRUE(host->SetStoryText(opened, host->StoryOf(opened, own), u"Ripe strawberries"));
+        ASSERT_TRUE(host->SetStoryText(opened, host->StoryOf(opened, own), u"Ripe strawberries and cream"));
         const std::vector<UID> othersBefore = others();
         ASSERT_NE(std::find(othersBefore.begin(), othersBefore.end(), own), othersBefore.end());
         ASSERT_NO_FATAL_FAILURE(hide());
@@ -370,6 +370,126 @@ protected:
         EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(opened, drawn),
                   PMRect(page0.Left() + 100, page0.Top() + 400, page0.Left() + 160, page0.Top() + 430));
         EXPECT_TRUE(host->TakeAlerts().empty());
+
+        // The other five tools, each dragged over 60 x 30 pt of the first page with the proposed
+        // title kept: the row takes the tool's symbol; the point marks, placed where the mouse is
+        // let go, their own 14 pt size (the text mark 17 high); the oval and the arrow the dragged
+        // place.
+        struct Drawn {
+            int32_t kind;
+            double left, top;
+            const char *row; // symbol, page, x, y, width, height
+        };
+        const Drawn tools[] = {
+            {1, 200, 100, "0,0,260,130,14,14"}, {2, 300, 100, "1,0,360,130,14,14"},
+            {3, 400, 100, "2,0,459,128,14,17"}, {8, 100, 500, "7,0,100,500,60,30"},
+            {9, 200, 500, "8,0,200,500,60,30"},
+        };
+        std::set<std::string> titles{"Shelf sign"};
+        const std::u16string longTitle(79, u'T'), longDescription = u"a\tb" + std::u16string(1996, u'd');
+        for (const Drawn &tool : tools) {
+            SCOPED_TRACE(tool.kind);
+            const ClassID toolClass = 0xB1D1D + static_cast<ClassID>(tool.kind);
+            hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, toolClass);
+            InterfacePtr<ITracker> drawing =
+                hostsim::ui::MakeTracker(0x1D003, toolClass, UIDRef(opened, host->LayerOf(opened)),
+                                         hostsim::HostLayout::GetPasteboardBounds(opened, spreads[0]));
+            ASSERT_TRUE(drawing);
+            // The first tool's dialog also shows its limits: OK stays off for an empty title, one
+            // of 80 characters or a description of 2000; at 79 and 1999 it is on, and the tab
+            // of the description is stored as a blank.
+            std::vector<std::string> okStates;
+            const bool limits = tool.kind == 1;
+            host->ScriptDo([&, limits](IWindow *window) {
+                const auto ok = [&] {
+                    IControlView *button = hostsim::user::Find(window, kOkButton);
+                    okStates.push_back(button && button->IsEnabled() ? "on" : "off");
+                };
+                if (limits) {
+                    constexpr WidgetID kDescription = 0xAD518;
+                    hostsim::user::Type(window, kTitle, u"");
+                    ok();
+                    hostsim::user::Type(window, kTitle, longTitle + u"T");
+                    ok();
+                    hostsim::user::Type(window, kTitle, longTitle);
+                    ok();
+                    hostsim::user::Type(window, kDescription, longDescription + u"d");
+                    ok();
+                    hostsim::user::Type(window, kDescription, longDescription);
+                    ok();
+                }
+                hostsim::user::Click(window, kOkButton);
+            });
+            {
+                hostsim::ui::TrackerDriver drag(*drawing->GetTracker(), PMPoint(0, 0));
+                ASSERT_TRUE(drag.MouseDown(PMPoint(page0.Left() + tool.left, page0.Top() + tool.top)));
+                drag.MoveTo(PMPoint(page0.Left() + tool.left + 30, page0.Top() + tool.top + 15));
+                ASSERT_TRUE(drag.MouseUp(PMPoint(page0.Left() + tool.left + 60, page0.Top() + tool.top + 30)));
+            }
+            for (int i = 0; i < 2 && host->CountScriptSteps() > 0; ++i)
+                host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u) << "the correction dialog came";
+            const std::string newest = testsupport::QueryText(
+                m_database, "SELECT korbezc || '|' || korsyms || ',' || korsnrs || ',' || korpoxi || ',' || korpoyi "
+                            "|| ',' || korwidi || ',' || korheii || '|' || length(IFNULL(korinfc, '')) || '|' || "
+                            "instr(IFNULL(korinfc, ''), char(9)) FROM kor ORDER BY korkeyi DESC LIMIT 1");
+            const size_t bar = newest.find('|'), bar2 = newest.find('|', bar + 1);
+            ASSERT_NE(bar2, std::string::npos) << newest;
+            EXPECT_EQ(newest.substr(bar + 1, bar2 - bar - 1), tool.row);
+            EXPECT_TRUE(titles.insert(newest.substr(0, bar)).second) << "a title of its own: " << newest;
+            if (limits) {
+                EXPECT_EQ(okStates, (std::vector<std::string>{"off", "off", "on", "off", "on"}));
+                EXPECT_EQ(newest.substr(0, bar), PMString(longTitle).GetUTF8String());
+                EXPECT_EQ(newest.substr(bar2 + 1), "1999|0") << "kept whole, the tab a blank";
+            }
+            EXPECT_TRUE(host->TakeAlerts().empty());
+        }
+
+        // "pe str" of the cover's own frame chosen with the text tool and highlighted from the
+        // palette: the correction takes both whole words, as text and as description.
+        {
+            constexpr WidgetID kHighlight = 0xAD521;
+            const UID story = host->StoryOf(opened, own);
+            const ClassID wasActive = hostsim::ui::HostTools::Get().GetActiveTool(0x1D010);
+            hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
+            hostsim::ui::SelectText(UIDRef(opened, story), 2, 8);
+            host->RunIdle(kIdleStep);
+            host->ScriptDo([](IWindow *window) { hostsim::user::Click(window, kOkButton); });
+            ASSERT_TRUE(host->ClickInPanel(kCorrections, kHighlight));
+            for (int i = 0; i < 2 && host->CountScriptSteps() > 0; ++i)
+                host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u) << "the correction dialog came";
+            EXPECT_EQ(testsupport::QueryText(m_database, "SELECT korsyms || '|' || kortxtc || '|' || korinfc FROM kor "
+                                                         "ORDER BY korkeyi DESC LIMIT 1"),
+                      "4|Ripestrawberries|Ripe strawberries");
+            EXPECT_TRUE(host->TakeAlerts().empty());
+            hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, wasActive);
+        }
+        // The palette made large enough to show every row made here and all twelve columns: the
+        // correction limited to the cover's variant is listed, the one limited to another not.
+        IControlView *palette = host->Panel(kCorrections);
+        ASSERT_NE(palette, nullptr);
+        const double width = palette->GetFrame().Width(), height = palette->GetFrame().Height();
+        ASSERT_TRUE(host->ResizePanel(kCorrections, 1000, height * 2));
+        host->RunIdle(kIdleStep);
+        constexpr WidgetID kMarks = 0xAD51F;
+        const std::vector<std::u16string> rows = host->DrawnTextsInPanel(kCorrections, kMarks);
+        std::string listed;
+        for (const std::u16string &t : rows)
+            listed += psys::Utf16ToUtf8(t) + " | ";
+        EXPECT_NE(listed.find("Base only"), std::string::npos) << listed;
+        EXPECT_EQ(listed.find("North only"), std::string::npos) << listed;
+        // Sorted by number: the new ones' 0 first, though made last, the price's 7 after the typo's 1.
+        EXPECT_LT(listed.find("Shelf sign"), listed.find("Cover typo")) << listed;
+        EXPECT_LT(listed.find("Cover typo"), listed.find("Cover price")) << listed;
+        ASSERT_GE(rows.size(), 12u) << listed;
+        const std::vector<std::u16string> headers(rows.end() - 12, rows.end());
+        EXPECT_EQ(headers, (std::vector<std::u16string>{u"Correc...", u"Title", u"Global", u"Done", u"Create...",
+                                                        u"Create...", u"Modifi...", u"Description", u"Done by",
+                                                        u"Done on", u"Corr. type", u"Located in doc."}))
+            << listed;
+        ASSERT_TRUE(host->ResizePanel(kCorrections, width, height * 2));
+        host->RunIdle(kIdleStep);
     }
     std::string Log() const {
         std::ifstream file(folder.Local("profile") + "/CS/ZI6.log", std::ios::binary);
@@ -972,6 +1092,11 @@ TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbers
     testsupport::RunSql(m_database, "UPDATE kor SET korbnac = 'ADMIN', korpoxi = 200, korpoyi = 300, korshas = 7 "
                                     "WHERE korkeyi = 24000501;"
                                     "UPDATE sta SET stareci = stareci | 4096 WHERE stakeys = 2400;"
+                                    // Two corrections of no drawn symbol, each limited to a variant.
+                                    "INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, "
+                                    "korsnrs, korpoxi, korpoyi, korshas, korsyms, korflfs) VALUES "
+                                    "(24000506, 0, 24000200, 160, 24000011, 'Base only', 3, 0, 0, 1, 9, 0), "
+                                    "(24000507, 0, 24000200, 160, 24000012, 'North only', 3, 0, 0, 1, 9, 0);"
                                     // The check on demand also runs the corrections' rule.
                                     "INSERT OR IGNORE INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (100, "
                                     "'Open corrections', 0, '');"
