@@ -15,8 +15,11 @@
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxMsgUtils.h"
+#include "ix/core/IxPlugin.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
+#include "ix/window/IxPalleteUtils.h"
+#include "ix/window/IxWindowManager.h"
 #include "managers/proxies/ClientAquMgr.h"
 #include "managers/proxies/ClientDvfMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
@@ -24,6 +27,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/debug/DebugBatchChooser.h"
 #include "modules/debug/ModDebugReceivers.h"
+#include "modules/debug/PalDebug.h"
 #include "modules/settings/PalCentralConfig.h"
 #include "services/vfs/VeskVfsHttpAccess.h"
 
@@ -93,6 +97,35 @@ int32_t ModDebug::CreatePalettes() {
         m_active = active != 0 ? 1 : 0;
     }
     return 0;
+}
+
+int32_t ModDebug::ReadConfiguration() {
+    VeskLayoutAppImpl *app = GetApp();
+    if (!app || app->GetAutomationMode() != 0 || !IsActive())
+        return 0;
+    if (!GetPalette()) {
+        m_ownPalette.reset();
+        m_palette = new (std::nothrow) PalDebug(*app, m_switches);
+        if (!m_palette)
+            return ZTErr::ALLOCERR;
+        if (!m_palette->GetImpl())
+            m_ownPalette.reset(m_palette);
+    }
+    // The host panels of the palette set were made before the palette existed when the set was
+    // applied first; windows that have one already are left alone.
+    IxPlugin *plugin = IxPlugin::Get();
+    return plugin && m_palette->GetImpl() ? IxPalleteUtils::CreatePalettes(plugin->GetPaletteSetConfig()) : 0;
+}
+
+void ModDebug::Logout() {
+    if (PalDebug *palette = GetPalette(); palette && palette->GetImpl())
+        palette->HidePanel();
+}
+
+PalDebug *ModDebug::GetPalette() const {
+    if (!m_palette || m_ownPalette)
+        return m_palette;
+    return IxWindowManager::Lists(m_palette) ? m_palette : nullptr;
 }
 
 int32_t ModDebug::IsActive() const {

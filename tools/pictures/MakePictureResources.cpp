@@ -103,7 +103,9 @@ int main(int argc, char **argv) {
                                 // its "Update tree" and "Deselect all" buttons.
                                 {20065, 16, 16, "#FFFFFF", "#455A64"},  {20070, 16, 16, "#FFFFFF", "#1565C0"},
                                 {20075, 16, 16, "#FFFFFF", "#AD1457"},  {23110, 20, 20, "#FFFFFF", "#1565C0"},
-                                {23105, 20, 20, "#FFFFFF", "#2E7D32"}};
+                                {23105, 20, 20, "#FFFFFF", "#2E7D32"},
+                                // The debug palette's copy button (a green plus).
+                                {23805, 16, 16, "#FFFFFF", "#2E7D32"}};
         const Picture bitmap = {24000, 48, 20, "#FFFFFF", "#2E7D32"};
         // The element list palette's buttons in both states and its tree's node kinds, all 16 by 16.
         const int elementListIcons[] = {
