@@ -15,7 +15,6 @@
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxMsgUtils.h"
-#include "ix/core/IxPlugin.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxPalleteUtils.h"
@@ -103,18 +102,28 @@ int32_t ModDebug::ReadConfiguration() {
     VeskLayoutAppImpl *app = GetApp();
     if (!app || app->GetAutomationMode() != 0 || !IsActive())
         return 0;
-    if (!GetPalette()) {
-        m_ownPalette.reset();
-        m_palette = new (std::nothrow) PalDebug(*app, m_switches);
-        if (!m_palette)
-            return ZTErr::ALLOCERR;
-        if (!m_palette->GetImpl())
-            m_ownPalette.reset(m_palette);
+    if (PalDebug *palette = GetPalette()) {
+        // Made at an earlier login: the line names this user.
+        palette->UpdateStatusLine();
+        palette->UpdateControls();
+        return 0;
     }
-    // The host panels of the palette set were made before the palette existed when the set was
-    // applied first; windows that have one already are left alone.
-    IxPlugin *plugin = IxPlugin::Get();
-    return plugin && m_palette->GetImpl() ? IxPalleteUtils::CreatePalettes(plugin->GetPaletteSetConfig()) : 0;
+    m_ownPalette.reset();
+    m_palette = new (std::nothrow) PalDebug(*app, m_switches);
+    if (!m_palette)
+        return ZTErr::ALLOCERR;
+    if (!m_palette->GetImpl()) {
+        m_ownPalette.reset(m_palette);
+        return 0;
+    }
+    // As the start does for the palettes made with it: the controls first, then the host panel,
+    // which binds them and reads the palette's settings. The host panels were made before this
+    // palette existed, and the feature table filled before the login may not offer it yet: the
+    // table is filled for this user first (windows that have a panel are left alone).
+    m_palette->CreateControls();
+    m_palette->InitControls();
+    app->FillFeatureTable(app->GetPaletteSetConfig());
+    return IxPalleteUtils::CreatePalettes(app->GetPaletteSetConfig());
 }
 
 void ModDebug::Logout() {
