@@ -1,6 +1,7 @@
 #include "platform/sys/Clipboard.h"
 
 #include <cstring>
+#include <dlfcn.h>
 #include <mutex>
 
 namespace {
@@ -17,9 +18,24 @@ struct ClipboardStore {
     bool failSet = false;
 };
 
-ClipboardStore &Store() {
+} // namespace
+
+// The one store of the process: every copy of this layer (the host's and a plug-in's) finds the
+// executable's entry point first, so what the plug-in copies the host reads back.
+extern "C" __attribute__((visibility("default"))) void *VeskClipboardStore() {
     static ClipboardStore store;
-    return store;
+    return &store;
+}
+
+namespace {
+
+ClipboardStore &Store() {
+    static ClipboardStore *const store = [] {
+        using Entry = void *(*)();
+        auto entry = reinterpret_cast<Entry>(dlsym(RTLD_DEFAULT, "VeskClipboardStore"));
+        return static_cast<ClipboardStore *>(entry ? entry() : VeskClipboardStore());
+    }();
+    return *store;
 }
 
 } // namespace

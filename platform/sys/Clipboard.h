@@ -1,6 +1,7 @@
 // The system clipboard for plain 8-bit text. There is no display here: the clipboard is a store
-// in memory that the process shares, opened by one caller at a time like the desktop's, so a
-// copy can be read back; tests can make the next open or set fail.
+// in memory that the whole process shares (a plug-in's copy of this layer uses the executable's),
+// opened by one caller at a time like the desktop's, so a copy can be read back; tests can make
+// the next open or set fail.
 #pragma once
 
 #include <string>

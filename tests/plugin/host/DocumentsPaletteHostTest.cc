@@ -35,6 +35,7 @@
 #include "platform/hostsim/ui/LayoutWindowViews.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/WidgetTree.h"
+#include "platform/sys/Clipboard.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/DdeClient.h"
 #include "platform/sys/FileSystem.h"
@@ -2186,7 +2187,7 @@ protected:
         return data ? data->GetString().GetUTF8String() : "";
     }
     static constexpr WidgetID kDebugPalette = 0xAD4E2, kDebugPut = 0xAD5F1, kDebugCategories = 0xAD5F4,
-                              kDebugOutput = 0xAD5F7, kDebugStatus = 0xAD5F8;
+                              kDebugOutput = 0xAD5F7, kDebugStatus = 0xAD5F8, kDebugCopy = 0xAD5F3;
     // The categories' places in the first list: "Execute SQL" and "Supress UI".
     static constexpr int32_t kSqlCategory = 11, kSwitchCategory = 28;
     void PrepareDatabase() override {
@@ -2213,6 +2214,16 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     const std::string status = DebugText(kDebugStatus);
     EXPECT_EQ(status.rfind("demo 4.13.1.226", 0), 0u) << status;
     EXPECT_NE(status.find(" - ADMIN - "), std::string::npos) << status;
+    // The copy button puts the line on the clipboard; a clipboard refusing it keeps what it had.
+    psys::ResetClipboard();
+    ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugCopy));
+    EXPECT_EQ(psys::ClipboardText(), status);
+    ASSERT_TRUE(psys::OpenClipboard() && psys::EmptyClipboard() && psys::SetClipboardText("kept"));
+    psys::CloseClipboard();
+    psys::FailNextClipboardSet();
+    ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugCopy));
+    EXPECT_EQ(psys::ClipboardText(), "kept");
+    psys::ResetClipboard();
     ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kSqlCategory));
     ASSERT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput,
                                   u"SELECT stakeys, stabezc FROM sta WHERE stakeys IN (2398, 2401) ORDER BY stakeys"));
