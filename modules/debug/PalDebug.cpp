@@ -342,6 +342,9 @@ int32_t PalDebug::RunListChange(int32_t first) {
         return first ? ShowHandlers() : 0;
     case kCatSwitches:
         return first ? ShowUiSwitches() : 0;
+    case 25:
+    case 27:
+        return ShowFactoryStatistics();
     default:
         // The dumps and document actions of the other categories are not part of this palette
         // yet; their choice runs nothing.
@@ -376,13 +379,6 @@ int32_t PalDebug::RunButton(int32_t widgetId) {
     default:
         return 0;
     }
-}
-
-int32_t PalDebug::ExecuteUtilityFunction(int32_t widgetId) {
-    // Only the buttons and the lists run a utility; the functions themselves are not part of
-    // this palette yet.
-    (void)widgetId;
-    return 0;
 }
 
 DebugButtons PalDebug::ButtonsFor(int32_t category, int32_t option, int32_t item, const DebugPaletteState &s) {

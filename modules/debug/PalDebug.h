@@ -145,6 +145,12 @@ public:
     [[nodiscard]] int32_t ShowSqlStatements();
     [[nodiscard]] int32_t ExecuteSql();
     [[nodiscard]] int32_t LimitLayout();
+    // "Set dirty" marks the front document modified; "Save document" saves it and answers the
+    // save's code (a user without the right is refused).
+    [[nodiscard]] int32_t SetDirty();
+    [[nodiscard]] int32_t SaveFrontDocument();
+    // The data model's statistics text for the option, empty without a login.
+    [[nodiscard]] int32_t ShowFactoryStatistics();
     // The statements of a console text: by the single (65) or batch (66) option; rest is what
     // stays in the field after the first statement in single mode.
     static void SplitStatements(const ZTWString &text, int32_t option, ZTWStrArr &statements, ZTWString &rest);

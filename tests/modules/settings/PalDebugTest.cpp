@@ -10,6 +10,8 @@
 #include "base/io/config/ZTWConfig.h"
 #include "ix/core/IxAlert.h"
 #include "managers/impl/IJobRightsMgr.h"
+#include "managers/proxies/DataBaseMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/debug/ModDebug.h"
 #include "modules/debug/PalDebug.h"
@@ -341,6 +343,22 @@ TEST_F(PalDebugTest, TheSqlConsolePrintsRowsCountsDescriptionsAndTheTime) {
     g_globalRight = 0;
     EXPECT_EQ(Sql(u"DELETE FROM dbgcon"), VESKNGERR_NO_PERMISSION);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM dbgcon"), "2");
+}
+
+// "Data model information" shows the factory's statistics for the chosen model ("<None>" is kind
+// 0, the whole model with its object cache), and nothing once nobody is logged in.
+TEST_F(PalDebugTest, TheDataModelInformationShowsTheFactorysStatisticsForTheOption) {
+    // The mail category lists the users with an address, which fills the object cache.
+    ASSERT_EQ(palette->ChooseCategory(14), 0);
+    EXPECT_GT(palette->GetOptions().GetCount(), 1);
+    ASSERT_EQ(palette->ChooseCategory(25), 0);
+    ZTWString expected;
+    ASSERT_EQ(factory->GetStatisticsText(0, expected), 0);
+    ASSERT_FALSE(expected.IsEmpty());
+    EXPECT_EQ(Out(*palette), testsupport::Narrow(expected));
+    ASSERT_EQ(DataBaseMgr(factory).Logout(), 0);
+    ASSERT_EQ(palette->ChooseOption(3), 0);
+    EXPECT_TRUE(palette->GetOutput().IsEmpty());
 }
 
 // The palette's settings come back from the INI, each list where it was; an absent key leaves the

@@ -2308,6 +2308,21 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     EXPECT_TRUE(host->IsModified(opened)) << "the changed status is saved with the document";
     EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
 
+    // The debug palette's document utilities: "Save document" saves the cover, "Set dirty" marks
+    // it modified again.
+    constexpr WidgetID kDebugOptions = 0xAD5F5, kDebugItems = 0xAD5F6;
+    constexpr int32_t kUtilityCategory = 8, kDocUtilities = 6, kSetDirty = 2, kSaveDocument = 3;
+    ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kUtilityCategory));
+    ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kDocUtilities));
+    ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kSaveDocument));
+    ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(host->IsModified(opened)) << "saved";
+    ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kSetDirty));
+    ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(host->IsModified(opened)) << "marked modified";
+    EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
 }
 
 // "New document" on the flyer whose documents take pages 1 to 4 and 9 to 12: the dialog offers

@@ -1,0 +1,61 @@
+// The debug palette's actions on the front document and the data model's statistics.
+#include "modules/debug/PalDebug.h"
+
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocUtils.h"
+#include "managers/proxies/DataBaseMgr.h"
+#include "managers/registry/DataModelFactory.h"
+
+namespace pal_debug_doc_actions {
+
+constexpr int32_t kDocUtilities = 10;
+constexpr int32_t kSetDirty = 10, kSaveDocument = 11;
+
+} // namespace pal_debug_doc_actions
+
+using namespace pal_debug_doc_actions;
+
+int32_t PalDebug::ExecuteUtilityFunction(int32_t widgetId) {
+    // Only the buttons and the lists run a utility.
+    if (widgetId != kGetButton && widgetId != kPutButton && widgetId != kDeleteButton && widgetId != kCategoryList &&
+        widgetId != kOptionList && widgetId != kItemList)
+        return 0;
+    if (m_option == kDocUtilities && widgetId == kPutButton) {
+        if (m_item == kSetDirty)
+            return SetDirty();
+        if (m_item == kSaveDocument)
+            return SaveFrontDocument();
+    }
+    // The other utility functions are not part of this palette yet: they run nothing.
+    return 0;
+}
+
+int32_t PalDebug::SetDirty() {
+    IxUIDRef front;
+    if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
+        return 0;
+    // Marks the document modified, as the item says (not the cleared state).
+    IxDocUtils::SetModified(front, 1);
+    return 0;
+}
+
+int32_t PalDebug::SaveFrontDocument() {
+    IxUIDRef front;
+    if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
+        return 0;
+    // Writes the document's file: for a user with the right only, and the save's own result.
+    if (const int32_t refused = CheckWriteRight())
+        return refused;
+    return IxDocUtils::SaveDocument(front);
+}
+
+int32_t PalDebug::ShowFactoryStatistics() {
+    DataModelFactory *factory = m_app.GetDataModelFactory();
+    ZTWString text;
+    if (factory && DataBaseMgr(factory).IsLoggedIn())
+        ZTDiscard(factory->GetStatisticsText(m_option, text), "always 0");
+    SetOutput(text);
+    return 0;
+}
