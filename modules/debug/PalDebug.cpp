@@ -338,6 +338,8 @@ int32_t PalDebug::RunListChange(int32_t first) {
         if (first)
             SetOutput(m_stlSample);
         return 0;
+    case kCatLanguage:
+        return first ? ChangeLanguage() : 0;
     case kCatModules:
         return first ? ShowHandlers() : 0;
     case kCatSwitches:
@@ -372,6 +374,8 @@ int32_t PalDebug::RunButton(int32_t widgetId) {
         return ExecuteSql();
     case kCatLimitLayout:
         return LimitLayout();
+    case kCatLanguage:
+        return ChangeLanguage();
     case kCatModules:
         return ToggleHandler();
     case kCatSwitches:

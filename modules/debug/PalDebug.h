@@ -70,6 +70,7 @@ public:
         kCatCommand = 9,
         kCatScript = 10,
         kCatSql = 12,
+        kCatLanguage = 20,
         kCatLimitLayout = 16,
         kCatModules = 28,
         kCatSwitches = 29,
@@ -149,6 +150,9 @@ public:
     // save's code (a user without the right is refused).
     [[nodiscard]] int32_t SetDirty();
     [[nodiscard]] int32_t SaveFrontDocument();
+    // The content language and the interface language switched between German (2) and
+    // English (3), through the settings record and the context module.
+    [[nodiscard]] int32_t ChangeLanguage();
     // The data model's statistics text for the option, empty without a login.
     [[nodiscard]] int32_t ShowFactoryStatistics();
     // The statements of a console text: by the single (65) or batch (66) option; rest is what

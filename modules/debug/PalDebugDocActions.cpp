@@ -1,6 +1,12 @@
 // The debug palette's actions on the front document and the data model's statistics.
 #include "modules/debug/PalDebug.h"
 
+#include "app/contracts/ConfigData.h"
+#include "app/contracts/IModConfig.h"
+#include "app/contracts/IModContext.h"
+#include "app/contracts/LanguageContext.h"
+#include "app/core/ModConfigPtr.h"
+#include "app/core/ModContextPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "ix/objects/IxUIDRef.h"
@@ -12,6 +18,8 @@ namespace pal_debug_doc_actions {
 
 constexpr int32_t kDocUtilities = 10;
 constexpr int32_t kSetDirty = 10, kSaveDocument = 11;
+// Language codes.
+constexpr int32_t kGerman = 2, kEnglish = 3;
 
 } // namespace pal_debug_doc_actions
 
@@ -57,5 +65,25 @@ int32_t PalDebug::ShowFactoryStatistics() {
     if (factory && DataBaseMgr(factory).IsLoggedIn())
         ZTDiscard(factory->GetStatisticsText(m_option, text), "always 0");
     SetOutput(text);
+    return 0;
+}
+
+int32_t PalDebug::ChangeLanguage() {
+    ModConfigPtr config;
+    ModContextPtr context;
+    if (!config || !context)
+        return 0;
+    ConfigData *settings = config->LoadSettings(m_app.GetConfig(), m_app.GetDatabaseConfig());
+    if (!settings)
+        return 0;
+    LanguageContext language;
+    context->GetLanguage(language);
+    const int32_t next = settings->FieldLanguage == kEnglish ? kGerman : kEnglish;
+    settings->FieldLanguage = next;
+    settings->FieldLanguageSet = 1;
+    language.m_contentLanguage.lankeyi = next;
+    language.m_languageCode = next;
+    // The context posts its language message when this is a change; its receiver applies it.
+    context->SetLanguage(language);
     return 0;
 }

@@ -2323,6 +2323,18 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     host->RunIdle(kIdleStep);
     EXPECT_TRUE(host->IsModified(opened)) << "marked modified";
     EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+
+    // "Change Language": choosing it and each put switch between German and English, each a change
+    // that the context module posts.
+    constexpr int32_t kLanguageCategory = 19;
+    plugintest::PostedMessageLog posted;
+    ASSERT_TRUE(posted.Watching());
+    ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kLanguageCategory));
+    ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+    ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(posted.Count(1109), 3);
+    EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
 }
 
 // "New document" on the flyer whose documents take pages 1 to 4 and 9 to 12: the dialog offers
