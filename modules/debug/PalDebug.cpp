@@ -185,6 +185,15 @@ void PalDebug::InitControls() {
         IxErrorAlert(rc);
 }
 
+ZTWString PalDebug::ReadOutput() {
+    // What the user typed: the field gives its line breaks as single CRs.
+    if (m_outputField) {
+        m_outputField->GetText(m_output);
+        m_output.Replace(u"\r", u"\r\n", 1);
+    }
+    return m_output;
+}
+
 void PalDebug::SetOutput(const ZTWString &text) {
     m_output = text;
     if (m_outputField)
@@ -361,17 +370,16 @@ int32_t PalDebug::RunButton(int32_t widgetId) {
         return 0;
     switch (m_category) {
     case kCatScript: {
-        m_script = m_output;
-        if (m_outputField) {
-            m_outputField->GetText(m_script);
-            m_script.Replace(u"\r", u"\r\n", 1);
-        }
+        m_script = ReadOutput();
         // An error shows only in the field.
         ZTDiscard(RunScript(), "the script's error is in the output");
         return Choose(m_optionList, m_options, kOptScriptOutput, m_option);
     }
     case kCatSql:
         return ExecuteSql();
+    case kCatCommand:
+        // The commands other than the layer switch are not part of this palette yet.
+        return m_option == kOptShowHideLayers ? ShowHideLayers() : 0;
     case kCatLimitLayout:
         return LimitLayout();
     case kCatLanguage:

@@ -82,6 +82,7 @@ public:
         kOptSingleStatement = 65,
         kOptBatchStatements = 66,
         kOptSuppressFormatting = 72,
+        kOptShowHideLayers = 40,
     };
     // The popups' event after a choice.
     static constexpr int32_t kChosen = 1;
@@ -153,6 +154,11 @@ public:
     // The content language and the interface language switched between German (2) and
     // English (3), through the settings record and the context module.
     [[nodiscard]] int32_t ChangeLanguage();
+    // "ShowHideLayers": the output field lists layer names, "-(a,b)" hides them, "(a,b)" or "a,b"
+    // shows them and hides every other visible layer of the front document.
+    [[nodiscard]] int32_t ShowHideLayers();
+    // The list's mode (1 hide) and its names, trimmed; none for an empty list.
+    [[nodiscard]] static int32_t ParseLayerList(const ZTWString &text, int32_t &hide, ZTWStrArr &names);
     // The data model's statistics text for the option, empty without a login.
     [[nodiscard]] int32_t ShowFactoryStatistics();
     // The statements of a console text: by the single (65) or batch (66) option; rest is what
@@ -164,6 +170,8 @@ public:
     // The output field.
     const ZTWString &GetOutput() const { return m_output; }
     void SetOutput(const ZTWString &text);
+    // The field's text as the user left it (with CR LF line breaks).
+    ZTWString ReadOutput();
     const ZTWString &GetStatusText() const { return m_statusText; }
     int32_t IsStatusShown() const { return m_statusShown; }
     int32_t GetCategory() const { return m_category; }

@@ -360,11 +360,7 @@ int32_t PalDebug::WriteDescription(SQLAccess &cursor, ZTWString &out) {
 }
 
 int32_t PalDebug::ExecuteSql() {
-    ZTWString input = m_output;
-    if (m_outputField) {
-        m_outputField->GetText(input);
-        input.Replace(u"\r", u"\r\n", 1);
-    }
+    const ZTWString input = ReadOutput();
     ZTWString rest;
     SplitStatements(input, m_option, m_sqlStatements, rest);
     SQLAccess *cursor = SessionCursor();

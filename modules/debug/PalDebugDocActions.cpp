@@ -87,3 +87,65 @@ int32_t PalDebug::ChangeLanguage() {
     context->SetLanguage(language);
     return 0;
 }
+
+int32_t PalDebug::ParseLayerList(const ZTWString &text, int32_t &hide, ZTWStrArr &names) {
+    names.SetSize(0);
+    hide = 0;
+    ZTWString list = text;
+    list.TrimLeft();
+    list.TrimRight();
+    if (list.IsEmpty())
+        return 0;
+    if (list.CompareN(u"-(", 2) == 0) {
+        hide = 1;
+        list.Delete(0, 2);
+    } else if (list.GetAt(0) == u'(') {
+        list.Delete(0, 1);
+    }
+    if (list.GetLength() > 0 && list.GetAt(list.GetLength() - 1) == u')')
+        list.Delete(list.GetLength() - 1, 1);
+    list.TrimLeft();
+    list.TrimRight();
+    if (list.IsEmpty())
+        return 0;
+    ZTWStrArr parts;
+    if (const int32_t rc = parts.Split(list, ',', 1, 0))
+        return rc;
+    for (int32_t i = 0; i < parts.GetCount(); ++i)
+        if (!parts.GetAt(i).IsEmpty())
+            if (const int32_t rc = names.Add(parts.GetAt(i)))
+                return rc;
+    return 0;
+}
+
+int32_t PalDebug::ShowHideLayers() {
+    IxUIDRef front;
+    if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
+        return 0;
+    int32_t hide = 0;
+    ZTWStrArr names;
+    if (const int32_t rc = ParseLayerList(ReadOutput(), hide, names))
+        return rc;
+    if (names.GetCount() == 0)
+        return 0;
+    // A layer changes only when its visibility differs.
+    const auto show = [&front](const ZTWString &name, int16_t visible) {
+        const int32_t shown = IxDocUtils::IsLayerVisible(front, name) != 0 ? 1 : 0;
+        return shown == visible ? 0 : IxDocUtils::SetLayerVisible(front, name, visible);
+    };
+    if (!hide) {
+        LBArray2 layers;
+        if (const int32_t rc = IxDocUtils::GetLayerNames(front, layers))
+            return rc;
+        for (int32_t i = 0; i < layers.GetCount(); ++i) {
+            const ZTWString *name = layers.GetTextAt(i);
+            if (name && names.Find(*name) < 0)
+                if (const int32_t rc = show(*name, 0))
+                    return rc;
+        }
+    }
+    for (int32_t i = 0; i < names.GetCount(); ++i)
+        if (const int32_t rc = show(names.GetAt(i), hide ? 0 : 1))
+            return rc;
+    return 0;
+}

@@ -9,6 +9,8 @@
 #include "base/core/string/ZTWString.h"
 #include "base/io/config/ZTWConfig.h"
 #include "ix/core/IxAlert.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "managers/impl/IJobRightsMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
@@ -29,6 +31,7 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pal_debug_test {
@@ -359,6 +362,65 @@ TEST_F(PalDebugTest, TheDataModelInformationShowsTheFactorysStatisticsForTheOpti
     ASSERT_EQ(DataBaseMgr(factory).Logout(), 0);
     ASSERT_EQ(palette->ChooseOption(3), 0);
     EXPECT_TRUE(palette->GetOutput().IsEmpty());
+}
+
+// The front document's layers as the document utilities give them, with every change recorded.
+inline std::vector<std::pair<std::u16string, int16_t>> g_layers;
+inline std::vector<std::string> g_layerChanges;
+IxDocumentsFacadeHost LayerHost() {
+    IxDocumentsFacadeHost host;
+    host.IxDocUtils_GetFrontDocument = [](IxUIDRef &doc) {
+        doc = IxUIDRef(1, 7);
+        return int32_t(1);
+    };
+    host.IxDocUtils_GetLayerNames = [](const IxUIDRef &, LBArray2 &names) {
+        names.Clear();
+        for (const auto &layer : g_layers)
+            if (const int32_t rc = names.Add(ZTWString(layer.first.c_str()), 0))
+                return rc;
+        return int32_t(0);
+    };
+    host.IxDocUtils_IsLayerVisible = [](const IxUIDRef &, const ZTWString &name) {
+        for (const auto &layer : g_layers)
+            if (layer.first == name.GetText())
+                return int32_t(layer.second);
+        return int32_t(0);
+    };
+    host.IxDocUtils_SetLayerVisible = [](const IxUIDRef &, const ZTWString &name, int16_t value) {
+        for (auto &layer : g_layers)
+            if (layer.first == name.GetText())
+                layer.second = value;
+        g_layerChanges.push_back(testsupport::Narrow(name) + (value ? "+" : "-"));
+        return int32_t(0);
+    };
+    return host;
+}
+
+// "ShowHideLayres": "-(a,b)" hides the listed layers, "(a,b)" and "a,b" show them and hide every
+// other visible layer; a layer already as asked is left alone.
+TEST_F(PalDebugTest, TheLayerCommandHidesOrShowsOnlyTheListedLayers) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, LayerHost};
+    const struct {
+        const char16_t *text;
+        std::vector<std::pair<std::u16string, int16_t>> before;
+        std::vector<std::string> changes;
+    } cases[] = {
+        {u" -( Images , Text ) ", {{u"Text", 1}, {u"Images", 1}, {u"Guides", 1}}, {"Images-", "Text-"}},
+        {u"(Images)", {{u"Text", 1}, {u"Images", 0}, {u"Guides", 0}}, {"Text-", "Images+"}},
+        {u"Text,Guides", {{u"Text", 1}, {u"Images", 1}, {u"Guides", 0}}, {"Images-", "Guides+"}},
+        {u"  ", {{u"Text", 1}}, {}},
+        {u"-()", {{u"Text", 1}}, {}},
+    };
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatCommand), 0);
+    ASSERT_EQ(palette->ChooseOption(PalDebug::kOptShowHideLayers), 0);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testsupport::Narrow(ZTWString(c.text)));
+        g_layers = c.before;
+        g_layerChanges.clear();
+        palette->SetOutput(ZTWString(c.text));
+        EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+        EXPECT_EQ(g_layerChanges, c.changes);
+    }
 }
 
 // The palette's settings come back from the INI, each list where it was; an absent key leaves the
