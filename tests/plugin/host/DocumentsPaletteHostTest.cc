@@ -2188,8 +2188,8 @@ protected:
     }
     static constexpr WidgetID kDebugPalette = 0xAD4E2, kDebugPut = 0xAD5F1, kDebugCategories = 0xAD5F4,
                               kDebugOutput = 0xAD5F7, kDebugStatus = 0xAD5F8, kDebugCopy = 0xAD5F3;
-    // The categories' places in the first list: "Execute SQL" and "Supress UI".
-    static constexpr int32_t kSqlCategory = 11, kSwitchCategory = 28;
+    // The categories' places in the first list: "Execute SQL", "Module information", "Supress UI".
+    static constexpr int32_t kSqlCategory = 11, kHandlerCategory = 27, kSwitchCategory = 28;
     void PrepareDatabase() override {
         testsupport::RunSql(m_database,
                             "INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums) VALUES (2398, "
@@ -2240,6 +2240,13 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     host->RunIdle(kIdleStep);
     rows = DebugText(kDebugOutput);
     EXPECT_EQ(rows.rfind("May select\tactive", 0), 0u) << rows;
+    // The plug-in's handlers, every one active.
+    ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kHandlerCategory));
+    host->RunIdle(kIdleStep);
+    rows = DebugText(kDebugOutput);
+    EXPECT_FALSE(rows.empty());
+    EXPECT_EQ(rows.find("disabled"), std::string::npos) << rows;
+    EXPECT_EQ(rows.rfind("InActionComponent\tactive", 0), 0u) << rows;
     EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
 
     // Beside the debug palette the administrator's settings dialog has the Configuration tab.
