@@ -384,6 +384,8 @@ int32_t PalDebug::RunButton(int32_t widgetId) {
         return LimitLayout();
     case kCatLanguage:
         return ChangeLanguage();
+    case kCatMail:
+        return SendTestMail();
     case kCatModules:
         return ToggleHandler();
     case kCatSwitches:

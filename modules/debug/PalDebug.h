@@ -71,6 +71,7 @@ public:
         kCatScript = 10,
         kCatSql = 12,
         kCatLanguage = 20,
+        kCatMail = 14,
         kCatLimitLayout = 16,
         kCatModules = 28,
         kCatSwitches = 29,
@@ -159,6 +160,9 @@ public:
     [[nodiscard]] int32_t ShowHideLayers();
     // The list's mode (1 hide) and its names, trimmed; none for an empty list.
     [[nodiscard]] static int32_t ParseLayerList(const ZTWString &text, int32_t &hide, ZTWStrArr &names);
+    // "Send e-mail": the field's text to the chosen user, from the logged-in user's own address,
+    // through the central configuration's SMTP server; an unreachable server is an error.
+    [[nodiscard]] int32_t SendTestMail();
     // The data model's statistics text for the option, empty without a login.
     [[nodiscard]] int32_t ShowFactoryStatistics();
     // The statements of a console text: by the single (65) or batch (66) option; rest is what

@@ -12,6 +12,7 @@
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "managers/impl/IJobRightsMgr.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -88,7 +89,7 @@ protected:
         DemoSession::TearDown();
     }
     // The console's text typed into the output field, then the put button.
-    int32_t Sql(const std::u16string &text, int32_t option = PalDebug::kOptSingleStatement) {
+    int32_t Console(const std::u16string &text, int32_t option = PalDebug::kOptSingleStatement) {
         EXPECT_EQ(palette->ChooseCategory(PalDebug::kCatSql), 0);
         EXPECT_EQ(palette->ChooseOption(option), 0);
         palette->SetOutput(ZTWString(text.c_str()));
@@ -298,7 +299,7 @@ TEST(PalDebugStatements, SingleAndBatchModesSplitAtSemicolons) {
 // values and blob sizes, an empty select, the "DESC" fallback, the time taken; a failing statement
 // ends the run with its code; without the right nothing runs.
 TEST_F(PalDebugTest, TheSqlConsolePrintsRowsCountsDescriptionsAndTheTime) {
-    ASSERT_EQ(Sql(u"CREATE TABLE dbgcon (n NUMBER(10), r NUMBER(8,2), t VARCHAR2(20), b BLOB);"
+    ASSERT_EQ(Console(u"CREATE TABLE dbgcon (n NUMBER(10), r NUMBER(8,2), t VARCHAR2(20), b BLOB);"
                   u"INSERT INTO dbgcon (n, r, t, b) VALUES (7, 2.5, 'seven', X'789C0102');"
                   u"INSERT INTO dbgcon (n, r, t, b) VALUES (8, 3, 'eight', X'00010203');",
                   PalDebug::kOptBatchStatements),
@@ -311,7 +312,7 @@ TEST_F(PalDebugTest, TheSqlConsolePrintsRowsCountsDescriptionsAndTheTime) {
     EXPECT_TRUE(std::regex_search(out, std::regex(R"(\r\n[0-9]+\([0-9]+\) sec\(1/60\)\r\n$)"))) << out;
     EXPECT_EQ(palette->GetSqlStatements().GetCount(), 3);
 
-    ASSERT_EQ(Sql(u"SELECT n, r, t, b FROM dbgcon ORDER BY n; SELECT 1 FROM dual"), 0);
+    ASSERT_EQ(Console(u"SELECT n, r, t, b FROM dbgcon ORDER BY n; SELECT 1 FROM dual"), 0);
     out = Out(*palette);
     EXPECT_NE(out.find("SELECT n, r, t, b FROM dbgcon ORDER BY n;\r\n\r\n"), std::string::npos) << out;
     EXPECT_NE(out.find("ORDER BY n;\r\n\r\nN\tR\tT\tB\t\r\n7\t2.5\tseven\tBlob size: 4\t\r\n"), std::string::npos) << out;
@@ -320,11 +321,11 @@ TEST_F(PalDebugTest, TheSqlConsolePrintsRowsCountsDescriptionsAndTheTime) {
     EXPECT_NE(out.find("2 rows are selected\r\nTotal blob size: 8, compressed: "), std::string::npos) << out;
     EXPECT_EQ(out.substr(out.size() - 18), "SELECT 1 FROM dual") << "the rest stays in the field";
 
-    ASSERT_EQ(Sql(u"SELECT n FROM dbgcon WHERE n = 0"), 0);
+    ASSERT_EQ(Console(u"SELECT n FROM dbgcon WHERE n = 0"), 0);
     out = Out(*palette);
     EXPECT_NE(out.find("WHERE n = 0;\r\n\r\n0 rows are selected\r\n\r\n"), std::string::npos) << out;
 
-    ASSERT_EQ(Sql(u"DESC dbgcon"), 0);
+    ASSERT_EQ(Console(u"DESC dbgcon"), 0);
     out = Out(*palette);
     EXPECT_NE(out.find("DESC dbgcon;\r\n\r\n"), std::string::npos) << out;
     EXPECT_NE(out.find("DESC dbgcon;\r\n\r\nN\tNUMBER(10)\r\nR\tNUMBER(8,2)\r\nT\tCHAR(20)\r\nB\tBLOB\r\n\r\n"),
@@ -332,7 +333,7 @@ TEST_F(PalDebugTest, TheSqlConsolePrintsRowsCountsDescriptionsAndTheTime) {
         << out;
 
     g_alerts.clear();
-    const int32_t failed = Sql(u"UPDATE dbgcon SET n = 1; SELECT nothing FROM nowhere; UPDATE dbgcon SET n = 2;",
+    const int32_t failed = Console(u"UPDATE dbgcon SET n = 1; SELECT nothing FROM nowhere; UPDATE dbgcon SET n = 2;",
                                PalDebug::kOptBatchStatements);
     EXPECT_NE(failed, 0);
     out = Out(*palette);
@@ -344,7 +345,7 @@ TEST_F(PalDebugTest, TheSqlConsolePrintsRowsCountsDescriptionsAndTheTime) {
 
     // Without the right the typed statement does not run.
     g_globalRight = 0;
-    EXPECT_EQ(Sql(u"DELETE FROM dbgcon"), VESKNGERR_NO_PERMISSION);
+    EXPECT_EQ(Console(u"DELETE FROM dbgcon"), VESKNGERR_NO_PERMISSION);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM dbgcon"), "2");
 }
 
@@ -421,6 +422,34 @@ TEST_F(PalDebugTest, TheLayerCommandHidesOrShowsOnlyTheListedLayers) {
         EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
         EXPECT_EQ(g_layerChanges, c.changes);
     }
+}
+
+// The test mail: nothing for "<None>"; refused without the right; the sender must be the user's own
+// address; missing SMTP settings and an unreachable server are errors, not a mail reported sent.
+TEST_F(PalDebugTest, TheTestMailNeedsTheRightTheUsersAddressAndAReachableServer) {
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatMail), 0);
+    ASSERT_GE(palette->GetOptions().GetCount(), 3);
+    EXPECT_EQ(testsupport::Narrow(*palette->GetOptions().GetTextAt(1)), "RPDOE [jane.doe@example.test]");
+    EXPECT_EQ(palette->GetOption(), 0);
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0) << "\"<None>\" sends nothing";
+    ASSERT_EQ(palette->ChooseOption(1), 0);
+    g_globalRight = 0;
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), VESKNGERR_NO_PERMISSION);
+    g_globalRight = 1;
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), VESKNGERR_FROM_ADR_EMPTY) << "the editor has no address";
+    // The editor's row given an address, read again past the object cache.
+    Sql("UPDATE bnu SET bnuemac = 'editor@example.test' WHERE bnunamc = 'EDITOR'");
+    factory->ClearCache();
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), VESKNGERR_SMTP_PARAMS_MISSING);
+    ZTWConfig *config = nullptr;
+    ASSERT_EQ(ClientCentralConfigMgr(factory).GetSection("VESK", config, 0), 0);
+    ASSERT_NE(config, nullptr);
+    config->SetSectionA("SMTP", 0);
+    ASSERT_EQ(config->SetString(ZTWString(u"Server"), ZTWString(u"127.0.0.1")), 1);
+    // A port nobody listens on.
+    ASSERT_EQ(config->SetString(ZTWString(u"Port"), ZTWString(u"9")), 1);
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), VESKNGERR_SMTP_NO_CONNECTION);
+    EXPECT_EQ(g_alerts.size(), 4u) << "each failure shown";
 }
 
 // The palette's settings come back from the INI, each list where it was; an absent key leaves the
