@@ -378,8 +378,7 @@ int32_t PalDebug::RunButton(int32_t widgetId) {
     case kCatSql:
         return ExecuteSql();
     case kCatCommand:
-        // The commands other than the layer switch are not part of this palette yet.
-        return m_option == kOptShowHideLayers ? ShowHideLayers() : 0;
+        return ExecuteCommand();
     case kCatLimitLayout:
         return LimitLayout();
     case kCatLanguage:

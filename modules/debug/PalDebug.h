@@ -84,6 +84,7 @@ public:
         kOptBatchStatements = 66,
         kOptSuppressFormatting = 72,
         kOptShowHideLayers = 40,
+        kOptCloseDocument = 37,
     };
     // The popups' event after a choice.
     static constexpr int32_t kChosen = 1;
@@ -155,6 +156,9 @@ public:
     // The content language and the interface language switched between German (2) and
     // English (3), through the settings record and the context module.
     [[nodiscard]] int32_t ChangeLanguage();
+    // "Execute command": the chosen command on the front document; a command not available here
+    // shows that it is missing.
+    [[nodiscard]] int32_t ExecuteCommand();
     // "ShowHideLayers": the output field lists layer names, "-(a,b)" hides them, "(a,b)" or "a,b"
     // shows them and hides every other visible layer of the front document.
     [[nodiscard]] int32_t ShowHideLayers();

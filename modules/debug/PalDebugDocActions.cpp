@@ -149,3 +149,27 @@ int32_t PalDebug::ShowHideLayers() {
             return rc;
     return 0;
 }
+
+int32_t PalDebug::ExecuteCommand() {
+    switch (m_option) {
+    case 0:
+        return 0;
+    case kOptShowHideLayers:
+        return ShowHideLayers();
+    case kOptCloseDocument: {
+        IxUIDRef front;
+        if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
+            return 0;
+        return IxDocUtils::CloseDocument(front);
+    }
+    default: {
+        // A command this palette cannot run yet says so; the rest of the palette goes on.
+        const int32_t index = m_options.FindKey(m_option);
+        const ZTWString *name = index >= 0 ? m_options.GetTextAt(index) : nullptr;
+        ZTWString text;
+        text.Format(u"%ls is not available.", name ? name->GetText() : u"");
+        SetOutput(text);
+        return 0;
+    }
+    }
+}

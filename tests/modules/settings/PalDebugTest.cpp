@@ -413,6 +413,12 @@ TEST_F(PalDebugTest, TheLayerCommandHidesOrShowsOnlyTheListedLayers) {
         {u"-()", {{u"Text", 1}}, {}},
     };
     ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatCommand), 0);
+    // A command not available here says so and changes nothing.
+    ASSERT_EQ(palette->ChooseOption(32), 0);
+    g_layerChanges.clear();
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(Out(*palette), "LoadImagesCmd is not available.");
+    EXPECT_TRUE(g_layerChanges.empty());
     ASSERT_EQ(palette->ChooseOption(PalDebug::kOptShowHideLayers), 0);
     for (const auto &c : cases) {
         SCOPED_TRACE(testsupport::Narrow(ZTWString(c.text)));
