@@ -156,6 +156,10 @@ public:
     // The content language and the interface language switched between German (2) and
     // English (3), through the settings record and the context module.
     [[nodiscard]] int32_t ChangeLanguage();
+    // "Has overflow?" of the one selected item ("Yes" or "No"), and the first selected item's
+    // bounding rectangle (zeros without a selection).
+    [[nodiscard]] int32_t HasOverflow();
+    [[nodiscard]] int32_t GetBoundRect();
     // "Execute command": the chosen command on the front document; a command not available here
     // shows that it is missing.
     [[nodiscard]] int32_t ExecuteCommand();

@@ -9,14 +9,19 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxUIDRefUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
 namespace pal_debug_doc_actions {
 
-constexpr int32_t kDocUtilities = 10;
+constexpr int32_t kDocUtilities = 10, kLayoutUtilities = 5;
+constexpr int32_t kGetBoundRect = 28, kHasOverflow = 29;
 constexpr int32_t kSetDirty = 10, kSaveDocument = 11;
 // Language codes.
 constexpr int32_t kGerman = 2, kEnglish = 3;
@@ -30,6 +35,12 @@ int32_t PalDebug::ExecuteUtilityFunction(int32_t widgetId) {
     if (widgetId != kGetButton && widgetId != kPutButton && widgetId != kDeleteButton && widgetId != kCategoryList &&
         widgetId != kOptionList && widgetId != kItemList)
         return 0;
+    if (m_option == kLayoutUtilities && widgetId == kGetButton) {
+        if (m_item == kGetBoundRect)
+            return GetBoundRect();
+        if (m_item == kHasOverflow)
+            return HasOverflow();
+    }
     if (m_option == kDocUtilities && widgetId == kPutButton) {
         if (m_item == kSetDirty)
             return SetDirty();
@@ -172,4 +183,36 @@ int32_t PalDebug::ExecuteCommand() {
         return 0;
     }
     }
+}
+
+int32_t PalDebug::HasOverflow() {
+    IxUIDRefList items;
+    if (const int32_t rc = IxDocUtils::GetSelectedItems(items))
+        return rc;
+    if (items.GetCount() > 1) {
+        SetOutput(ZTWString(u"Please, select only one box!"));
+        return 0;
+    }
+    if (items.GetCount() == 0 || !items.GetAt(0)) {
+        SetOutput(ZTWString());
+        return 0;
+    }
+    SetOutput(ZTWString(IxTextUtils::GetOverflowState(*items.GetAt(0), nullptr) != 0 ? u"Yes" : u"No"));
+    return 0;
+}
+
+int32_t PalDebug::GetBoundRect() {
+    IxUIDRefList items;
+    if (const int32_t rc = IxDocUtils::GetSelectedItems(items))
+        return rc;
+    // Without a selection the rectangle is all zeros.
+    ZTRealRect bounds;
+    if (items.GetCount() > 0 && items.GetAt(0))
+        if (const int32_t rc = IxUIDRefUtils::GetBounds(*items.GetAt(0), bounds))
+            return rc;
+    ZTWString text;
+    text.Format(u"Bounding rectangle(l,t,r,b): %f, %f, %f, %f\r\n Width: %f\r\n Height: %f", bounds.left, bounds.top,
+                bounds.right, bounds.bottom, bounds.right - bounds.left, bounds.bottom - bounds.top);
+    SetOutput(text);
+    return 0;
 }

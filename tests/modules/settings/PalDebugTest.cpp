@@ -10,7 +10,13 @@
 #include "base/io/config/ZTWConfig.h"
 #include "ix/core/IxAlert.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxTextFacadeHost.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/utils/IxPagesFacadeHost.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "base/core/misc/ZTRealRect.h"
 #include "managers/impl/IJobRightsMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
@@ -456,6 +462,62 @@ TEST_F(PalDebugTest, TheTestMailNeedsTheRightTheUsersAddressAndAReachableServer)
     ASSERT_EQ(config->SetString(ZTWString(u"Port"), ZTWString(u"9")), 1);
     EXPECT_EQ(palette->Press(PalDebug::kPutButton), VESKNGERR_SMTP_NO_CONNECTION);
     EXPECT_EQ(g_alerts.size(), 4u) << "each failure shown";
+}
+
+// The selection the layout utilities' queries run on: items 1 (overset) and 2, with their bounds.
+inline std::vector<int64_t> g_selected;
+IxDocumentsFacadeHost SelectionHost() {
+    IxDocumentsFacadeHost host;
+    host.IxDocUtils_GetSelectedItems = [](IxUIDRefList &items) {
+        for (const int64_t id : g_selected)
+            if (const int32_t rc = items.Add(IxUIDRef(1, id)))
+                return rc;
+        return int32_t(0);
+    };
+    return host;
+}
+IxTextFacadeHost OversetHost() {
+    IxTextFacadeHost host;
+    host.IxTextUtils_GetOverflowState = [](const IxUIDRef &frame, int32_t *) { return int32_t(frame.GetId() == 1); };
+    return host;
+}
+IxPagesFacadeHost BoundsHost() {
+    IxPagesFacadeHost host;
+    host.IxUIDRefUtils_GetBounds = [](const IxUIDRef &item, ZTRealRect &bounds) {
+        bounds = ZTRealRect(10.0 * double(item.GetId()), 20.0, 110.5, 70.25);
+        return int32_t(0);
+    };
+    return host;
+}
+
+// "Has overflow?" answers for one item only; "GetBoundRect" shows the first item's rectangle, zeros
+// without a selection.
+TEST_F(PalDebugTest, TheLayoutUtilitiesAnswerOverflowAndBoundsOfTheSelection) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, SelectionHost};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, OversetHost};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, BoundsHost};
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
+    ASSERT_EQ(palette->ChooseOption(5), 0);
+    ASSERT_EQ(palette->ChooseItem(29), 0);
+    const struct {
+        std::vector<int64_t> selected;
+        const char *shown;
+    } overflow[] = {{{1}, "Yes"}, {{2}, "No"}, {{1, 2}, "Please, select only one box!"}, {{}, ""}};
+    for (const auto &c : overflow) {
+        g_selected = c.selected;
+        palette->SetOutput(ZTWString(u"before"));
+        EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
+        EXPECT_EQ(Out(*palette), c.shown);
+    }
+    ASSERT_EQ(palette->ChooseItem(28), 0);
+    g_selected = {2, 1};
+    EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(Out(*palette), "Bounding rectangle(l,t,r,b): 20.000000, 20.000000, 110.500000, 70.250000\r\n Width: "
+                             "90.500000\r\n Height: 50.250000");
+    g_selected.clear();
+    EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(Out(*palette), "Bounding rectangle(l,t,r,b): 0.000000, 0.000000, 0.000000, 0.000000\r\n Width: "
+                             "0.000000\r\n Height: 0.000000");
 }
 
 // The palette's settings come back from the INI, each list where it was; an absent key leaves the
