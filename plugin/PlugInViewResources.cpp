@@ -5,6 +5,7 @@
 #include "app/ui/UiViewResources.h"
 #include "modules/batch/BatchChooserViews.h"
 #include "modules/debug/DebugBatchViews.h"
+#include "modules/debug/PalDebugViews.h"
 #include "modules/fields/export/PalExportParams.h"
 #include "modules/tables/TableDialogViews.h"
 // The component commands' dialogs.
@@ -69,7 +70,7 @@ const char *PlugInViewResources() {
     static const std::string joined = [] {
         std::string text;
         for (const char *part : {UiViewResources(), TableDialogViewResources(), CompCommandViewResources(),
-                                 BatchChooserViewResources(), DebugBatchViewResources(), CompSelectDialogViewResources(),
+                                 BatchChooserViewResources(), DebugBatchViewResources(), PalDebugViewResources(), CompSelectDialogViewResources(),
                                  TemplateDialogViewResources(), DocDialogViewResources(), CorrectionViewResources(),
                                  CompDialogViewResources(), BoxNameViewResources(), TempDocDialogViewResources(),
                                  SectionViewResources(), AutomatJobViewResources(), ElementListViewResources(), InfoPaletteViewResources(), ListPaletteViewResources(),

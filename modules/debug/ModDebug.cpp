@@ -17,6 +17,8 @@
 #include "ix/core/IxMsgUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
+#include "ix/window/IxPalleteUtils.h"
+#include "ix/window/IxWindowManager.h"
 #include "managers/proxies/ClientAquMgr.h"
 #include "managers/proxies/ClientDvfMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
@@ -24,6 +26,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/debug/DebugBatchChooser.h"
 #include "modules/debug/ModDebugReceivers.h"
+#include "modules/debug/PalDebug.h"
 #include "modules/settings/PalCentralConfig.h"
 #include "services/vfs/VeskVfsHttpAccess.h"
 
@@ -93,6 +96,45 @@ int32_t ModDebug::CreatePalettes() {
         m_active = active != 0 ? 1 : 0;
     }
     return 0;
+}
+
+int32_t ModDebug::ReadConfiguration() {
+    VeskLayoutAppImpl *app = GetApp();
+    if (!app || app->GetAutomationMode() != 0 || !IsActive())
+        return 0;
+    if (PalDebug *palette = GetPalette()) {
+        // Made at an earlier login: the line names this user.
+        palette->UpdateStatusLine();
+        palette->UpdateControls();
+        return 0;
+    }
+    m_ownPalette.reset();
+    m_palette = new (std::nothrow) PalDebug(*app, m_switches);
+    if (!m_palette)
+        return ZTErr::ALLOCERR;
+    if (!m_palette->GetImpl()) {
+        m_ownPalette.reset(m_palette);
+        return 0;
+    }
+    // As the start does for the palettes made with it: the controls first, then the host panel,
+    // which binds them and reads the palette's settings. The host panels were made before this
+    // palette existed, and the feature table filled before the login may not offer it yet: the
+    // table is filled for this user first (windows that have a panel are left alone).
+    m_palette->CreateControls();
+    m_palette->InitControls();
+    app->FillFeatureTable(app->GetPaletteSetConfig());
+    return IxPalleteUtils::CreatePalettes(app->GetPaletteSetConfig());
+}
+
+void ModDebug::Logout() {
+    if (PalDebug *palette = GetPalette(); palette && palette->GetImpl())
+        palette->HidePanel();
+}
+
+PalDebug *ModDebug::GetPalette() const {
+    if (!m_palette || m_ownPalette)
+        return m_palette;
+    return IxWindowManager::Lists(m_palette) ? m_palette : nullptr;
 }
 
 int32_t ModDebug::IsActive() const {

@@ -10,8 +10,10 @@
 #include "modules/settings/DebugUiSwitches.h"
 
 #include <cstdint>
+#include <memory>
 
 class DataModelFactory;
+class PalDebug;
 
 class ModDebug : public ModVeskLayoutBase, public IModDebug {
 public:
@@ -39,9 +41,16 @@ public:
 
     // The message, layout and document receivers, unless the application runs unattended.
     [[nodiscard]] int32_t Init() override;
-    // Reads "PalDebug"/"Active" of the INI; the palette itself belongs to the debug palette's
-    // library, which creates it when this switch is set.
+    // Reads "PalDebug"/"Active" of the INI. The palette is made only after a login, for a user
+    // with the global right: it runs SQL and changes documents on the session's connection.
     [[nodiscard]] int32_t CreatePalettes() override;
+    // After a login: the palette when the switch is set and the user holds the right, given its
+    // host panel at once when the palette set was applied before.
+    [[nodiscard]] int32_t ReadConfiguration() override;
+    // The palette's panel is hidden: the next user may not hold the right.
+    void Logout() override;
+    // The palette while it exists (null otherwise).
+    PalDebug *GetPalette() const;
 
     // The menu action: chooser, job rows inserted, document entries queued and the cycle
     // started. 0 or the code to show.
@@ -77,6 +86,9 @@ private:
 
     DocParamArr m_queue;
     DebugUiSwitches m_switches;
+    PalDebug *m_palette = nullptr;
+    // Without a host the module keeps the palette itself.
+    std::unique_ptr<PalDebug> m_ownPalette;
     int32_t m_active = 0;
 };
 

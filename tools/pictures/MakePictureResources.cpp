@@ -106,7 +106,9 @@ int main(int argc, char **argv) {
                                 {23105, 20, 20, "#FFFFFF", "#2E7D32"},
                                 // The job dialogs: user, work group and attached document.
                                 {23270, 16, 16, "#FFFFFF", "#1F4E79"},  {23275, 16, 16, "#FFFFFF", "#2E7D32"},
-                                {23260, 16, 16, "#FFFFFF", "#6A1B9A"},  {23265, 16, 16, "#FFFFFF", "#00838F"}};
+                                {23260, 16, 16, "#FFFFFF", "#6A1B9A"},  {23265, 16, 16, "#FFFFFF", "#00838F"},
+                                // The debug palette's copy button (a green plus).
+                                {23805, 16, 16, "#FFFFFF", "#2E7D32"}};
         const Picture bitmap = {24000, 48, 20, "#FFFFFF", "#2E7D32"};
         // The element list palette's buttons in both states and its tree's node kinds, all 16 by 16.
         const int elementListIcons[] = {

@@ -409,8 +409,8 @@ public:
     int32_t MayEditAutomatJobs() override { return g_globalRight; }
 };
 
-// The debug palette's switch in the user's INI opens the debug tools (their menu items) only for a
-// user with the global right; the right alone opens nothing either.
+// The debug palette's switch in the user's INI opens the debug tools (their menu items and, after
+// the login, the palette) only for a user with the global right; the right alone opens nothing.
 TEST_F(ModDebugJobsTest, TheDebugToolsNeedTheIniSwitchAndTheGlobalRight) {
     testsupport::TempFolder folder("vesk-debug-switch");
     testsupport::ScopedSlot<UiConfigMaker> uiConfig{UiConfigMakerSlot, &MakeUiIniConfig};
@@ -432,8 +432,14 @@ TEST_F(ModDebugJobsTest, TheDebugToolsNeedTheIniSwitchAndTheGlobalRight) {
         ConfigW ini(path.c_str());
         app.SetConfig(&ini);
         g_globalRight = c.right;
+        debug = std::make_unique<ModDebug>();
+        debug->SetApp(&app);
         ASSERT_EQ(debug->CreatePalettes(), 0);
         EXPECT_EQ(debug->IsActive(), c.active);
+        // The palette only after the login, and only with both.
+        EXPECT_EQ(debug->GetPalette(), nullptr);
+        ASSERT_EQ(debug->ReadConfiguration(), 0);
+        EXPECT_EQ(debug->GetPalette() != nullptr, c.active == 1);
         app.SetConfig(nullptr);
     }
 }

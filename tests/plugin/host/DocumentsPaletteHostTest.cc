@@ -35,6 +35,7 @@
 #include "platform/hostsim/ui/LayoutWindowViews.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/WidgetTree.h"
+#include "platform/sys/Clipboard.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/DdeClient.h"
 #include "platform/sys/FileSystem.h"
@@ -2550,6 +2551,16 @@ namespace documents_palette_host_test {
 // printed" after it; its status lets the administrator change the cover.
 class DocumentsPaletteStatusHostTest : public DocumentsPaletteHostTest {
 protected:
+    // The developer's switch: the administrator, who holds the global right, gets the debug tools.
+    std::vector<testsupport::ProfileIniValue> MoreProfileValues() override { return {{"PalDebug", "Active", "y"}}; }
+    std::string DebugText(WidgetID id) {
+        InterfacePtr<ITextControlData> data(host->PanelWidget(kDebugPalette, id), ITextControlData::kDefaultIID);
+        return data ? data->GetString().GetUTF8String() : "";
+    }
+    static constexpr WidgetID kDebugPalette = 0xAD4E2, kDebugPut = 0xAD5F1, kDebugCategories = 0xAD5F4,
+                              kDebugOutput = 0xAD5F7, kDebugStatus = 0xAD5F8, kDebugCopy = 0xAD5F3;
+    // The categories' places in the first list: "Execute SQL", "Module information", "Supress UI".
+    static constexpr int32_t kSqlCategory = 11, kHandlerCategory = 27, kSwitchCategory = 28;
     void PrepareDatabase() override {
         testsupport::RunSql(m_database,
                             "INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums) VALUES (2398, "
@@ -2562,8 +2573,82 @@ protected:
 
 // The status dialog on the opened cover, which its user may change, offers the plan's statuses in
 // order; the later one chosen is set with the note that the rights follow at the save, and the
-// cover counts as changed.
+// cover counts as changed. Before, with the developer's switch: the debug palette's status line, SQL
+// console and switch list, the settings dialog's Configuration tab beside it, and the debug batch's
+// chooser.
 TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterStatus) {
+    // The debug palette, made at the login for the switch and the right: its status line names
+    // the connection, the version and the user; the SQL console reads the status rows just made.
+    ASSERT_NE(host->Panel(kDebugPalette), nullptr) << host->DumpPanels();
+    host->ShowPanel(kDebugPalette);
+    host->RunIdle(kIdleStep);
+    const std::string status = DebugText(kDebugStatus);
+    EXPECT_EQ(status.rfind("demo 4.13.1.226", 0), 0u) << status;
+    EXPECT_NE(status.find(" - ADMIN - "), std::string::npos) << status;
+    // The copy button puts the line on the clipboard; a clipboard refusing it keeps what it had.
+    psys::ResetClipboard();
+    ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugCopy));
+    EXPECT_EQ(psys::ClipboardText(), status);
+    ASSERT_TRUE(psys::OpenClipboard() && psys::EmptyClipboard() && psys::SetClipboardText("kept"));
+    psys::CloseClipboard();
+    psys::FailNextClipboardSet();
+    ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugCopy));
+    EXPECT_EQ(psys::ClipboardText(), "kept");
+    psys::ResetClipboard();
+    ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kSqlCategory));
+    ASSERT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput,
+                                  u"SELECT stakeys, stabezc FROM sta WHERE stakeys IN (2398, 2401) ORDER BY stakeys"));
+    ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+    host->RunIdle(kIdleStep);
+    std::string rows = DebugText(kDebugOutput);
+    EXPECT_NE(rows.find("STAKEYS\tSTABEZC\t"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("2398\tPalette draft\t"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("2401\tPalette printed\t"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("2 rows are selected"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("sec(1/60)"), std::string::npos) << rows;
+    // The permission switches listed with their states.
+    ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kSwitchCategory));
+    host->RunIdle(kIdleStep);
+    rows = DebugText(kDebugOutput);
+    EXPECT_EQ(rows.rfind("May select\tactive", 0), 0u) << rows;
+    // The plug-in's handlers, every one active.
+    ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kHandlerCategory));
+    host->RunIdle(kIdleStep);
+    rows = DebugText(kDebugOutput);
+    EXPECT_FALSE(rows.empty());
+    EXPECT_EQ(rows.find("disabled"), std::string::npos) << rows;
+    EXPECT_EQ(rows.rfind("InActionComponent\tactive", 0), 0u) << rows;
+    EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+
+    // Beside the debug palette the administrator's settings dialog has the Configuration tab.
+    std::vector<std::u16string> titles;
+    host->ScriptDo([&](IWindow *window) {
+        titles = hostsim::user::DrawnTexts(window, 0xAD591);
+        hostsim::user::Click(window, 0x603);
+    });
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Configuration...")) << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(titles, (std::vector<std::u16string>{u"General", u"Folder", u"Asset", u"Highlight", u"Components",
+                                                  u"Change notification", u"Configuration", u"Configuration"}))
+        << "the list's column title, then the tabs";
+
+    // "Debug batch process..." opens the batch chooser with its job settings; Cancel starts
+    // nothing.
+    bool chooser = false;
+    host->ScriptDo([&](IWindow *window) {
+        chooser = hostsim::user::Find(window, 0x602) && hostsim::user::Find(window, 709999);
+        hostsim::user::Click(window, 0x603);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Debug batch process..."))
+        << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the chooser was shown";
+    EXPECT_TRUE(chooser);
+    EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+    EXPECT_EQ(host->FrontDocument(), nullptr) << "nothing opened";
+
     ASSERT_NO_FATAL_FAILURE(StoreCover());
     std::vector<std::string> warned;
     plugintest::AnswerUnfinishedCorrections(*host, warned);
@@ -2599,6 +2684,34 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     EXPECT_TRUE(chose);
     EXPECT_TRUE(noted);
     EXPECT_TRUE(host->IsModified(opened)) << "the changed status is saved with the document";
+    EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+
+    // The debug palette's document utilities: "Save document" saves the cover, "Set dirty" marks
+    // it modified again.
+    constexpr WidgetID kDebugOptions = 0xAD5F5, kDebugItems = 0xAD5F6;
+    constexpr int32_t kUtilityCategory = 8, kDocUtilities = 6, kSetDirty = 2, kSaveDocument = 3;
+    ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kUtilityCategory));
+    ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kDocUtilities));
+    ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kSaveDocument));
+    ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(host->IsModified(opened)) << "saved";
+    ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kSetDirty));
+    ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(host->IsModified(opened)) << "marked modified";
+    EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+
+    // "Change Language": choosing it and each put switch between German and English, each a change
+    // that the context module posts.
+    constexpr int32_t kLanguageCategory = 19;
+    plugintest::PostedMessageLog posted;
+    ASSERT_TRUE(posted.Watching());
+    ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kLanguageCategory));
+    ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+    ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(posted.Count(1109), 3);
     EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
 }
 

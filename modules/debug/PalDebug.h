@@ -1,0 +1,241 @@
+// "Debug": the developer's palette. Three chained lists choose a category, an option and an item;
+// the get, put and delete buttons run what the choice names, and a multi-line field shows each
+// result and is the input of the actions that need text. The status line names the connection,
+// the version and the user, and its copy button puts it on the clipboard.
+//
+// The palette runs SQL and changes documents on the session's connection, so the module makes it
+// only for a user with the global right, and every action that writes asks the right again.
+#pragma once
+
+#include "app/ui/PalBasePalette.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTWStrArr.h"
+#include "base/core/string/ZTWString.h"
+
+#include <cstdint>
+
+class DebugUiSwitches;
+class IxEdit;
+class IxImageButton;
+class IxPaletteConfig;
+class IxPopup;
+class IxStaticText;
+class SQLAccess;
+class VeskLayoutAppImpl;
+
+// What the button enabling looks at: the front document, the session and the layout selection.
+struct DebugPaletteState {
+    int32_t frontDocument = 0;
+    int32_t databaseContext = 0;
+    int32_t loggedIn = 0;
+    int32_t currentPage = 0;
+    int32_t selectedItems = 0;
+    // One selected item that the layout-object utilities know the host class of.
+    int32_t itemWithHostClass = 0;
+    // One selected text frame with its story's text range.
+    int32_t textFrame = 0;
+    int32_t textStart = 0, textEnd = 0;
+    int32_t selectedTables = 0;
+    int32_t tableSelectable = 0;
+    int32_t selectionTool = 0;
+    int32_t documentDefaults = 0;
+};
+
+// The get, put and delete buttons' states.
+struct DebugButtons {
+    int32_t get = 0, put = 0, del = 0;
+    bool operator==(const DebugButtons &other) const {
+        return get == other.get && put == other.put && del == other.del;
+    }
+};
+
+class PalDebug : public PalBasePalette {
+public:
+    static constexpr int32_t kWindowId = 0xAD4E2;
+    static constexpr int32_t kResourceId = 30172;
+    static constexpr int32_t kParentWindowId = 4001;
+    static constexpr int32_t kTitleTextId = (219 << 16) | 1;
+    static constexpr int32_t kConfigId = 76;
+    // The application's feature that makes the palette part of the palette set.
+    static constexpr int32_t kFeatureDebug = 1;
+    static constexpr int32_t kGetButton = 0xAD5F0, kPutButton = 0xAD5F1, kDeleteButton = 0xAD5F2,
+                             kCopyButton = 0xAD5F3, kCategoryList = 0xAD5F4, kOptionList = 0xAD5F5,
+                             kItemList = 0xAD5F6, kOutput = 0xAD5F7, kStatusLine = 0xAD5F8;
+    // PNG resources (type 578) of the buttons.
+    static constexpr int32_t kGetIcon = 20015, kPutIcon = 20010, kDeleteIcon = 20005, kCopyIcon = 23805;
+    // Categories, options and items the palette's own code refers to.
+    enum : int32_t {
+        kCatNone = 0,
+        kCatUtility = 8,
+        kCatCommand = 9,
+        kCatScript = 10,
+        kCatSql = 12,
+        kCatLanguage = 20,
+        kCatMail = 14,
+        kCatLimitLayout = 16,
+        kCatModules = 28,
+        kCatSwitches = 29,
+        kCatSolvane = 32,
+    };
+    enum : int32_t {
+        kOptScriptInput = 58,
+        kOptScriptOutput = 59,
+        kOptSingleStatement = 65,
+        kOptBatchStatements = 66,
+        kOptSuppressFormatting = 72,
+        kOptShowHideLayers = 40,
+        kOptCloseDocument = 37,
+    };
+    // The popups' event after a choice.
+    static constexpr int32_t kChosen = 1;
+    static constexpr const char16_t *kProgramVersion = u"4.13.1.226";
+    static constexpr const char16_t *kDefaultScript = u"$(result)=0;";
+
+    // switches: the debug module's, which the palette lists and toggles.
+    PalDebug(VeskLayoutAppImpl &app, DebugUiSwitches &switches);
+    ~PalDebug() override;
+    PalDebug(const PalDebug &) = delete;
+    PalDebug &operator=(const PalDebug &) = delete;
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    void UpdateControls() override;
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
+    ZTWString GetClassName() override { return ZTWString(u"PalDebug"); }
+    void ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) override;
+
+    // The lists, each refilled keeping its key when the new entries still have it, else on the
+    // first entry; then the key of the entry shown.
+    [[nodiscard]] int32_t FillCategoryList();
+    [[nodiscard]] int32_t FillOptionList();
+    [[nodiscard]] int32_t FillItemList();
+    // The entries of each list for a category (and option), in the palette's order.
+    [[nodiscard]] static int32_t CategoryEntries(LBArray2 &out);
+    [[nodiscard]] int32_t OptionEntries(int32_t category, LBArray2 &out) const;
+    [[nodiscard]] static int32_t ItemEntries(int32_t category, int32_t option, LBArray2 &out);
+    // A choice as a person makes it in a list: the entry with the key, then what the list's event
+    // runs. The action's code (shown when not 0), or 0x70021 for a key the list does not offer.
+    [[nodiscard]] int32_t ChooseCategory(int32_t key);
+    [[nodiscard]] int32_t ChooseOption(int32_t key);
+    [[nodiscard]] int32_t ChooseItem(int32_t key);
+    // A button (get, put, delete or copy) pressed: what it runs; a non-zero code is shown.
+    [[nodiscard]] int32_t Press(int32_t widgetId);
+
+    // Which buttons the choice enables in the given state; separators and "<None>" none.
+    [[nodiscard]] static DebugButtons ButtonsFor(int32_t category, int32_t option, int32_t item,
+                                                 const DebugPaletteState &state);
+    // The state of the front document, the session and the selection now.
+    DebugPaletteState ReadState() const;
+
+    // The status line: connection, version, server version, user and database, only for a user
+    // with the global right; empty and hidden otherwise.
+    void UpdateStatusLine();
+    // The status line as 8-bit text on the clipboard; nothing happens when the clipboard cannot
+    // be opened or refuses the text.
+    void CopyStatusLine();
+
+    // The switches and the plug-in's handlers with their states, and their toggles (option 0 is
+    // "<All>").
+    [[nodiscard]] int32_t ShowUiSwitches();
+    [[nodiscard]] int32_t ToggleUiSwitch();
+    [[nodiscard]] int32_t ShowHandlers();
+    [[nodiscard]] int32_t ToggleHandler();
+    // The script console: the output field's text runs as the script and the field shows its
+    // tokens and the variable "result", or the error.
+    [[nodiscard]] int32_t RunScript();
+    // The SQL console over the session's cursor; the statements of the last run.
+    [[nodiscard]] int32_t ShowSqlStatements();
+    [[nodiscard]] int32_t ExecuteSql();
+    [[nodiscard]] int32_t LimitLayout();
+    // "Set dirty" marks the front document modified; "Save document" saves it and answers the
+    // save's code (a user without the right is refused).
+    [[nodiscard]] int32_t SetDirty();
+    [[nodiscard]] int32_t SaveFrontDocument();
+    // The content language and the interface language switched between German (2) and
+    // English (3), through the settings record and the context module.
+    [[nodiscard]] int32_t ChangeLanguage();
+    // "Has overflow?" of the one selected item ("Yes" or "No"), and the first selected item's
+    // bounding rectangle (zeros without a selection).
+    [[nodiscard]] int32_t HasOverflow();
+    [[nodiscard]] int32_t GetBoundRect();
+    // "Execute command": the chosen command on the front document; a command not available here
+    // shows that it is missing.
+    [[nodiscard]] int32_t ExecuteCommand();
+    // "ShowHideLayers": the output field lists layer names, "-(a,b)" hides them, "(a,b)" or "a,b"
+    // shows them and hides every other visible layer of the front document.
+    [[nodiscard]] int32_t ShowHideLayers();
+    // The list's mode (1 hide) and its names, trimmed; none for an empty list.
+    [[nodiscard]] static int32_t ParseLayerList(const ZTWString &text, int32_t &hide, ZTWStrArr &names);
+    // "Send e-mail": the field's text to the chosen user, from the logged-in user's own address,
+    // through the central configuration's SMTP server; an unreachable server is an error.
+    [[nodiscard]] int32_t SendTestMail();
+    // The data model's statistics text for the option, empty without a login.
+    [[nodiscard]] int32_t ShowFactoryStatistics();
+    // The statements of a console text: by the single (65) or batch (66) option; rest is what
+    // stays in the field after the first statement in single mode.
+    static void SplitStatements(const ZTWString &text, int32_t option, ZTWStrArr &statements, ZTWString &rest);
+    // A real as the console writes it: "%f" without trailing zeros and point.
+    static ZTWString RealText(double value);
+
+    // The output field.
+    const ZTWString &GetOutput() const { return m_output; }
+    void SetOutput(const ZTWString &text);
+    // The field's text as the user left it (with CR LF line breaks).
+    ZTWString ReadOutput();
+    const ZTWString &GetStatusText() const { return m_statusText; }
+    int32_t IsStatusShown() const { return m_statusShown; }
+    int32_t GetCategory() const { return m_category; }
+    int32_t GetOption() const { return m_option; }
+    int32_t GetItem() const { return m_item; }
+    const LBArray2 &GetCategories() const { return m_categories; }
+    const LBArray2 &GetOptions() const { return m_options; }
+    const LBArray2 &GetItems() const { return m_items; }
+    const DebugButtons &GetButtons() const { return m_buttons; }
+    const ZTWString &GetScript() const { return m_script; }
+    const ZTWString &GetFileName() const { return m_fileName; }
+    const ZTWStrArr &GetSqlStatements() const { return m_sqlStatements; }
+
+private:
+    // The category's action for a list change (first: the first list changed).
+    [[nodiscard]] int32_t RunListChange(int32_t first);
+    [[nodiscard]] int32_t RunButton(int32_t widgetId);
+    [[nodiscard]] int32_t ExecuteUtilityFunction(int32_t widgetId);
+    [[nodiscard]] int32_t Refill(IxPopup *popup, LBArray2 &entries, int32_t &key);
+    // The user holds the global right that writing actions need: 0, else the refusal.
+    [[nodiscard]] int32_t CheckWriteRight() const;
+    SQLAccess *SessionCursor() const;
+    // The rows of the executed select, as the console writes them.
+    [[nodiscard]] int32_t WriteRows(SQLAccess &cursor, ZTWString &out);
+    [[nodiscard]] int32_t WriteDescription(SQLAccess &cursor, ZTWString &out);
+    // Shows a non-zero code; the code again.
+    [[nodiscard]] int32_t Report(int32_t rc);
+
+    VeskLayoutAppImpl &m_app;
+    DebugUiSwitches &m_switches;
+    IxImageButton *m_get = nullptr;
+    IxImageButton *m_put = nullptr;
+    IxImageButton *m_delete = nullptr;
+    IxImageButton *m_copy = nullptr;
+    IxPopup *m_categoryList = nullptr;
+    IxPopup *m_optionList = nullptr;
+    IxPopup *m_itemList = nullptr;
+    IxEdit *m_outputField = nullptr;
+    IxStaticText *m_status = nullptr;
+    LBArray2 m_categories;
+    LBArray2 m_options;
+    LBArray2 m_items;
+    int32_t m_category = 0;
+    int32_t m_option = 0;
+    int32_t m_item = 0;
+    DebugButtons m_buttons;
+    ZTWString m_output;
+    ZTWString m_statusText;
+    int32_t m_statusShown = 0;
+    ZTWString m_fileName;
+    ZTWString m_script;
+    ZTWString m_bloSample;
+    ZTWString m_stlSample;
+    ZTWStrArr m_sqlStatements;
+};

@@ -1,0 +1,218 @@
+// The debug palette's actions on the front document and the data model's statistics.
+#include "modules/debug/PalDebug.h"
+
+#include "app/contracts/ConfigData.h"
+#include "app/contracts/IModConfig.h"
+#include "app/contracts/IModContext.h"
+#include "app/contracts/LanguageContext.h"
+#include "app/core/ModConfigPtr.h"
+#include "app/core/ModContextPtr.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxUIDRefUtils.h"
+#include "ix/utils/IxDocUtils.h"
+#include "managers/proxies/DataBaseMgr.h"
+#include "managers/registry/DataModelFactory.h"
+
+namespace pal_debug_doc_actions {
+
+constexpr int32_t kDocUtilities = 10, kLayoutUtilities = 5;
+constexpr int32_t kGetBoundRect = 28, kHasOverflow = 29;
+constexpr int32_t kSetDirty = 10, kSaveDocument = 11;
+// Language codes.
+constexpr int32_t kGerman = 2, kEnglish = 3;
+
+} // namespace pal_debug_doc_actions
+
+using namespace pal_debug_doc_actions;
+
+int32_t PalDebug::ExecuteUtilityFunction(int32_t widgetId) {
+    // Only the buttons and the lists run a utility.
+    if (widgetId != kGetButton && widgetId != kPutButton && widgetId != kDeleteButton && widgetId != kCategoryList &&
+        widgetId != kOptionList && widgetId != kItemList)
+        return 0;
+    if (m_option == kLayoutUtilities && widgetId == kGetButton) {
+        if (m_item == kGetBoundRect)
+            return GetBoundRect();
+        if (m_item == kHasOverflow)
+            return HasOverflow();
+    }
+    if (m_option == kDocUtilities && widgetId == kPutButton) {
+        if (m_item == kSetDirty)
+            return SetDirty();
+        if (m_item == kSaveDocument)
+            return SaveFrontDocument();
+    }
+    // The other utility functions are not part of this palette yet: they run nothing.
+    return 0;
+}
+
+int32_t PalDebug::SetDirty() {
+    IxUIDRef front;
+    if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
+        return 0;
+    // Marks the document modified, as the item says (not the cleared state).
+    IxDocUtils::SetModified(front, 1);
+    return 0;
+}
+
+int32_t PalDebug::SaveFrontDocument() {
+    IxUIDRef front;
+    if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
+        return 0;
+    // Writes the document's file: for a user with the right only, and the save's own result.
+    if (const int32_t refused = CheckWriteRight())
+        return refused;
+    return IxDocUtils::SaveDocument(front);
+}
+
+int32_t PalDebug::ShowFactoryStatistics() {
+    DataModelFactory *factory = m_app.GetDataModelFactory();
+    ZTWString text;
+    if (factory && DataBaseMgr(factory).IsLoggedIn())
+        ZTDiscard(factory->GetStatisticsText(m_option, text), "always 0");
+    SetOutput(text);
+    return 0;
+}
+
+int32_t PalDebug::ChangeLanguage() {
+    ModConfigPtr config;
+    ModContextPtr context;
+    if (!config || !context)
+        return 0;
+    ConfigData *settings = config->LoadSettings(m_app.GetConfig(), m_app.GetDatabaseConfig());
+    if (!settings)
+        return 0;
+    LanguageContext language;
+    context->GetLanguage(language);
+    const int32_t next = settings->FieldLanguage == kEnglish ? kGerman : kEnglish;
+    settings->FieldLanguage = next;
+    settings->FieldLanguageSet = 1;
+    language.m_contentLanguage.lankeyi = next;
+    language.m_languageCode = next;
+    // The context posts its language message when this is a change; its receiver applies it.
+    context->SetLanguage(language);
+    return 0;
+}
+
+int32_t PalDebug::ParseLayerList(const ZTWString &text, int32_t &hide, ZTWStrArr &names) {
+    names.SetSize(0);
+    hide = 0;
+    ZTWString list = text;
+    list.TrimLeft();
+    list.TrimRight();
+    if (list.IsEmpty())
+        return 0;
+    if (list.CompareN(u"-(", 2) == 0) {
+        hide = 1;
+        list.Delete(0, 2);
+    } else if (list.GetAt(0) == u'(') {
+        list.Delete(0, 1);
+    }
+    if (list.GetLength() > 0 && list.GetAt(list.GetLength() - 1) == u')')
+        list.Delete(list.GetLength() - 1, 1);
+    list.TrimLeft();
+    list.TrimRight();
+    if (list.IsEmpty())
+        return 0;
+    ZTWStrArr parts;
+    if (const int32_t rc = parts.Split(list, ',', 1, 0))
+        return rc;
+    for (int32_t i = 0; i < parts.GetCount(); ++i)
+        if (!parts.GetAt(i).IsEmpty())
+            if (const int32_t rc = names.Add(parts.GetAt(i)))
+                return rc;
+    return 0;
+}
+
+int32_t PalDebug::ShowHideLayers() {
+    IxUIDRef front;
+    if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
+        return 0;
+    int32_t hide = 0;
+    ZTWStrArr names;
+    if (const int32_t rc = ParseLayerList(ReadOutput(), hide, names))
+        return rc;
+    if (names.GetCount() == 0)
+        return 0;
+    // A layer changes only when its visibility differs.
+    const auto show = [&front](const ZTWString &name, int16_t visible) {
+        const int32_t shown = IxDocUtils::IsLayerVisible(front, name) != 0 ? 1 : 0;
+        return shown == visible ? 0 : IxDocUtils::SetLayerVisible(front, name, visible);
+    };
+    if (!hide) {
+        LBArray2 layers;
+        if (const int32_t rc = IxDocUtils::GetLayerNames(front, layers))
+            return rc;
+        for (int32_t i = 0; i < layers.GetCount(); ++i) {
+            const ZTWString *name = layers.GetTextAt(i);
+            if (name && names.Find(*name) < 0)
+                if (const int32_t rc = show(*name, 0))
+                    return rc;
+        }
+    }
+    for (int32_t i = 0; i < names.GetCount(); ++i)
+        if (const int32_t rc = show(names.GetAt(i), hide ? 0 : 1))
+            return rc;
+    return 0;
+}
+
+int32_t PalDebug::ExecuteCommand() {
+    switch (m_option) {
+    case 0:
+        return 0;
+    case kOptShowHideLayers:
+        return ShowHideLayers();
+    case kOptCloseDocument: {
+        IxUIDRef front;
+        if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
+            return 0;
+        return IxDocUtils::CloseDocument(front);
+    }
+    default: {
+        // A command this palette cannot run yet says so; the rest of the palette goes on.
+        const int32_t index = m_options.FindKey(m_option);
+        const ZTWString *name = index >= 0 ? m_options.GetTextAt(index) : nullptr;
+        ZTWString text;
+        text.Format(u"%ls is not available.", name ? name->GetText() : u"");
+        SetOutput(text);
+        return 0;
+    }
+    }
+}
+
+int32_t PalDebug::HasOverflow() {
+    IxUIDRefList items;
+    if (const int32_t rc = IxDocUtils::GetSelectedItems(items))
+        return rc;
+    if (items.GetCount() > 1) {
+        SetOutput(ZTWString(u"Please, select only one box!"));
+        return 0;
+    }
+    if (items.GetCount() == 0 || !items.GetAt(0)) {
+        SetOutput(ZTWString());
+        return 0;
+    }
+    SetOutput(ZTWString(IxTextUtils::GetOverflowState(*items.GetAt(0), nullptr) != 0 ? u"Yes" : u"No"));
+    return 0;
+}
+
+int32_t PalDebug::GetBoundRect() {
+    IxUIDRefList items;
+    if (const int32_t rc = IxDocUtils::GetSelectedItems(items))
+        return rc;
+    // Without a selection the rectangle is all zeros.
+    ZTRealRect bounds;
+    if (items.GetCount() > 0 && items.GetAt(0))
+        if (const int32_t rc = IxUIDRefUtils::GetBounds(*items.GetAt(0), bounds))
+            return rc;
+    ZTWString text;
+    text.Format(u"Bounding rectangle(l,t,r,b): %f, %f, %f, %f\r\n Width: %f\r\n Height: %f", bounds.left, bounds.top,
+                bounds.right, bounds.bottom, bounds.right - bounds.left, bounds.bottom - bounds.top);
+    SetOutput(text);
+    return 0;
+}

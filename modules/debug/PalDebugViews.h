@@ -1,0 +1,4 @@
+#pragma once
+
+// The debug palette's view resource.
+const char *PalDebugViewResources();

@@ -1,0 +1,551 @@
+// The debug palette without a host: its lists and their chaining, the button enabling, the status
+// line and its copy to the clipboard, the settings, the switch list, the script console and the
+// SQL console on a copy of the demo database, for a user with the global right and without it.
+#include "app/core/UiConfigSeam.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "app/ui/UiIniConfig.h"
+#include "base/core/misc/ConfigW.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTWString.h"
+#include "base/io/config/ZTWConfig.h"
+#include "ix/core/IxAlert.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxTextFacadeHost.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/utils/IxPagesFacadeHost.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "managers/impl/IJobRightsMgr.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/DataBaseMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/debug/ModDebug.h"
+#include "modules/debug/PalDebug.h"
+#include "modules/settings/DebugUiSwitches.h"
+#include "platform/sys/Clipboard.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pal_debug_test {
+
+std::vector<int32_t> Keys(const LBArray2 &list) {
+    std::vector<int32_t> keys;
+    for (int32_t i = 0; i < list.GetCount(); ++i)
+        keys.push_back(list.GetKeyAt(i));
+    return keys;
+}
+
+std::string Out(const PalDebug &palette) {
+    return testsupport::Narrow(palette.GetOutput());
+}
+
+inline std::vector<std::string> g_alerts;
+int32_t RecordAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_alerts.push_back(testsupport::Narrow(text));
+    return IxAlertOk;
+}
+
+inline int32_t g_globalRight = 1;
+class GlobalRight : public domaindoubles::Double<IJobRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MayEditAutomatJobs() override { return g_globalRight; }
+};
+
+class FactoryApp : public VeskLayoutAppImpl {
+public:
+    DataModelFactory *GetDataModelFactory() override { return factory; }
+    DataModelFactory *factory = nullptr;
+};
+
+// The palette of a logged-in editor on a copy of the demo database; the global right is the test's.
+class PalDebugTest : public demosession::DemoSession {
+protected:
+    void SetUp() override {
+        DemoSession::SetUp();
+        AddConfiguration("demo", demosession::BackEnd::Oracle);
+        config->SetCurrentName(demosession::W("demo"));
+        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IJobRightsMgr::kInterfaceId, new GlobalRight(ObjectModel())),
+                  0);
+        g_globalRight = 1;
+        g_alerts.clear();
+        app.factory = factory;
+        palette = std::make_unique<PalDebug>(app, switches);
+        psys::ResetClipboard();
+    }
+    void TearDown() override {
+        palette.reset();
+        psys::ResetClipboard();
+        DemoSession::TearDown();
+    }
+    // The console's text typed into the output field, then the put button.
+    int32_t Console(const std::u16string &text, int32_t option = PalDebug::kOptSingleStatement) {
+        EXPECT_EQ(palette->ChooseCategory(PalDebug::kCatSql), 0);
+        EXPECT_EQ(palette->ChooseOption(option), 0);
+        palette->SetOutput(ZTWString(text.c_str()));
+        return palette->Press(PalDebug::kPutButton);
+    }
+
+    FactoryApp app;
+    DebugUiSwitches switches;
+    std::unique_ptr<PalDebug> palette;
+    testsupport::ScopedSlot<IxAlertHook> alertSlot{IxAlertHookSlot, RecordAlert};
+};
+
+// The first list is the fixed table (no key 11); a category's options and items follow it, a key
+// still offered stays chosen after a refill and otherwise the first entry is taken.
+TEST_F(PalDebugTest, TheListsFollowTheChosenCategoryAndOptionAndKeepAKeyStillOffered) {
+    EXPECT_EQ(Keys(palette->GetCategories()),
+              (std::vector<int32_t>{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 12, 13, 14, 15, 16, 17,
+                                    18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33}));
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
+    EXPECT_EQ(Keys(palette->GetOptions()),
+              (std::vector<int32_t>{0, 5, 6, 7, 8, 9, 10, 11, 13, 12, 14, 15, 16, 17, 18}));
+    ASSERT_EQ(palette->ChooseOption(6), 0);
+    EXPECT_EQ(Keys(palette->GetItems()), (std::vector<int32_t>{13, 14, 15, 16, 17, 18}));
+    EXPECT_EQ(palette->GetItem(), 13) << "the first entry";
+    ASSERT_EQ(palette->ChooseItem(16), 0);
+    // The slug kinds without boxes, layout and raster instances.
+    ASSERT_EQ(palette->ChooseOption(8), 0);
+    EXPECT_EQ(Keys(palette->GetItems()),
+              (std::vector<int32_t>{33, 35, 34, 37, 38, 39, 40, 41, 42, 45, 46, 47, 48, 49, 50, 51, 52}));
+    // An option without functions leaves the third list empty.
+    ASSERT_EQ(palette->ChooseOption(13), 0);
+    EXPECT_EQ(palette->GetItems().GetCount(), 0);
+    EXPECT_EQ(palette->GetItem(), 0);
+    // The read modes of the layout objects and of the stories share their keys: kept.
+    ASSERT_EQ(palette->ChooseOption(12), 0);
+    ASSERT_EQ(palette->ChooseItem(5), 0);
+    ASSERT_EQ(palette->ChooseOption(14), 0);
+    EXPECT_EQ(palette->GetItem(), 5);
+    // The commands: image loading and fitting have their own items.
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatCommand), 0);
+    EXPECT_EQ(palette->GetOptions().GetCount(), 26);
+    ASSERT_EQ(palette->ChooseOption(36), 0);
+    EXPECT_EQ(Keys(palette->GetItems()), (std::vector<int32_t>{-1, 0, 1, 2, 3, 4, 5}));
+    // The SQL console has no "<None>": its first choice is the single statement.
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatSql), 0);
+    EXPECT_EQ(Keys(palette->GetOptions()), (std::vector<int32_t>{65, 66}));
+    EXPECT_EQ(palette->GetOption(), PalDebug::kOptSingleStatement);
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatSolvane), 0);
+    EXPECT_EQ(Keys(palette->GetOptions()), (std::vector<int32_t>{0, 62, 63, 64}));
+    EXPECT_EQ(palette->GetButtons(), (DebugButtons{1, 0, 0}));
+    EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0) << "does nothing";
+    // A key no list offers changes nothing.
+    EXPECT_EQ(palette->ChooseCategory(11), ZTErr::DAT_INVAL);
+    EXPECT_EQ(palette->GetCategory(), PalDebug::kCatSolvane);
+}
+
+// The enabling table: nothing for "<None>" and the separators; the rest by what the choice needs.
+TEST_F(PalDebugTest, TheButtonsFollowTheEnablingTable) {
+    DebugPaletteState none;
+    DebugPaletteState caret;
+    caret.frontDocument = caret.textFrame = caret.selectedItems = 1;
+    caret.textStart = caret.textEnd = 4;
+    DebugPaletteState range = caret;
+    range.textEnd = 9;
+    DebugPaletteState loggedIn;
+    loggedIn.loggedIn = 1;
+    DebugPaletteState twoItems;
+    twoItems.frontDocument = 1;
+    twoItems.selectedItems = 2;
+    const struct {
+        int32_t category, option, item;
+        const DebugPaletteState &state;
+        DebugButtons buttons;
+    } cases[] = {
+        {0, 0, 0, range, {0, 0, 0}},
+        {7, 0, 0, range, {0, 0, 0}},
+        {21, 0, 0, range, {0, 0, 0}},
+        {31, 0, 0, range, {0, 0, 0}},
+        {1, 0, 0, range, {0, 1, 0}},
+        {1, 0, 0, caret, {0, 0, 0}},
+        {3, 0, 0, none, {1, 0, 0}},
+        {6, 0, 0, none, {0, 0, 0}},
+        {6, 0, 0, loggedIn, {1, 0, 0}},
+        {12, 65, 0, none, {0, 1, 0}},
+        {10, 59, 0, none, {0, 0, 0}},
+        {10, 58, 0, none, {0, 1, 0}},
+        {16, 72, 0, caret, {0, 1, 0}},
+        {16, 72, 0, twoItems, {0, 0, 0}},
+        {17, 0, 0, none, {1, 1, 0}},
+        {18, 70, 0, loggedIn, {1, 1, 0}},
+        {19, 0, 0, loggedIn, {0, 1, 0}},
+        {8, 7, 30, range, {1, 0, 1}},
+        {8, 7, 30, caret, {0, 1, 0}},
+        {8, 5, 19, caret, {1, 0, 0}},
+        {8, 5, 19, twoItems, {0, 0, 0}},
+        {8, 5, 23, twoItems, {0, 1, 0}},
+        {8, 6, 18, twoItems, {0, 1, 0}},
+        {8, 10, 9, none, {1, 0, 0}},
+        {8, 10, 11, twoItems, {0, 1, 0}},
+        {8, 16, 1, none, {0, 1, 0}},
+        // The snapshot runs from no update: every button stays off.
+        {8, 18, 0, range, {0, 0, 0}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.category) + "/" + std::to_string(c.option) + "/" + std::to_string(c.item));
+        EXPECT_EQ(PalDebug::ButtonsFor(c.category, c.option, c.item, c.state), c.buttons);
+    }
+}
+
+// Logged in with the right the status line names the connection, the version and the user, and
+// the copy button puts it on the clipboard; a clipboard that refuses the text keeps what it had.
+// Without the right the line is empty and hidden.
+TEST_F(PalDebugTest, TheStatusLineNeedsTheRightAndItsCopyButtonFillsTheClipboard) {
+    palette->UpdateStatusLine();
+    ASSERT_EQ(palette->IsStatusShown(), 1);
+    const std::string line = testsupport::Narrow(palette->GetStatusText());
+    EXPECT_EQ(line.rfind("demo 4.13.1.226 - EDITOR - ", 0), 0u) << line;
+    ASSERT_EQ(palette->Press(PalDebug::kCopyButton), 0);
+    EXPECT_EQ(psys::ClipboardText(), line);
+
+    ASSERT_TRUE(psys::OpenClipboard());
+    ASSERT_TRUE(psys::EmptyClipboard());
+    ASSERT_TRUE(psys::SetClipboardText("kept"));
+    psys::CloseClipboard();
+    for (void (*fail)() : {&psys::FailNextClipboardOpen, &psys::FailNextClipboardSet}) {
+        fail();
+        EXPECT_EQ(palette->Press(PalDebug::kCopyButton), 0);
+        EXPECT_EQ(psys::ClipboardText(), "kept");
+    }
+    EXPECT_TRUE(g_alerts.empty()) << "the copy reports nothing";
+
+    g_globalRight = 0;
+    palette->UpdateStatusLine();
+    EXPECT_EQ(palette->IsStatusShown(), 0);
+    EXPECT_TRUE(palette->GetStatusText().IsEmpty());
+}
+
+// The switches list with their states; one toggles alone, "<All>" inverts every one.
+TEST_F(PalDebugTest, TheSwitchListTogglesOneSwitchOrAll) {
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatSwitches), 0);
+    EXPECT_EQ(Keys(palette->GetOptions()).size(), 16u) << "\"<All>\" and the fifteen";
+    EXPECT_EQ(palette->GetOptions().GetKeyAt(0), 0);
+    const std::string shown = Out(*palette);
+    EXPECT_EQ(shown.rfind("May select\tactive\r\nMay paste\tactive\r\n", 0), 0u) << shown;
+    ASSERT_EQ(palette->ChooseOption(DebugUiSwitches::kMayPaste), 0);
+    ASSERT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(switches.Get(DebugUiSwitches::kMayPaste), 0);
+    EXPECT_NE(Out(*palette).find("May paste\tdisabled\r\n"), std::string::npos);
+    ASSERT_EQ(palette->ChooseOption(0), 0);
+    ASSERT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    for (int32_t id = 1; id <= DebugUiSwitches::kCount; ++id)
+        EXPECT_EQ(switches.Get(id), id == DebugUiSwitches::kMayPaste ? 1 : 0) << id;
+}
+
+// The default script shows itself, a line per token and the value of "result"; a script without
+// "result" ends with the error code.
+TEST_F(PalDebugTest, TheScriptConsoleShowsTokensAndResultOrTheError) {
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatScript), 0);
+    ASSERT_EQ(palette->ChooseOption(PalDebug::kOptScriptInput), 0);
+    EXPECT_EQ(Out(*palette), "$(result)=0;");
+    ASSERT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    const std::string out = Out(*palette);
+    EXPECT_EQ(out.rfind("$(result)=0;\r\n\r\n", 0), 0u) << out;
+    EXPECT_NE(out.find("\r\n4001\t=\r\n1000\tresult\r\n"), std::string::npos) << out;
+    EXPECT_EQ(out.substr(out.size() - 5), "\r\n\r\n0") << out;
+    EXPECT_EQ(palette->GetOption(), PalDebug::kOptScriptOutput);
+
+    ASSERT_EQ(palette->ChooseOption(PalDebug::kOptScriptInput), 0);
+    palette->SetOutput(ZTWString(u"$(other)=2;"));
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0) << "the error is in the field only";
+    EXPECT_NE(Out(*palette).find("Error: 458908"), std::string::npos) << Out(*palette);
+    EXPECT_EQ(testsupport::Narrow(palette->GetScript()), "$(other)=2;");
+    EXPECT_TRUE(g_alerts.empty());
+}
+
+// Splitting the console's text: single mode runs the first statement and keeps the rest; batch mode
+// runs every finished statement and keeps the unfinished tail for the field.
+TEST(PalDebugStatements, SingleAndBatchModesSplitAtSemicolons) {
+    const struct {
+        const char16_t *text;
+        int32_t option;
+        std::vector<std::string> statements;
+        std::string rest;
+    } cases[] = {
+        {u"SELECT 1 FROM dual; \r\nSELECT 2 FROM dual;", 65, {"SELECT 1 FROM dual"}, "SELECT 2 FROM dual;"},
+        {u"  \r\nSELECT 1 FROM dual", 65, {"SELECT 1 FROM dual"}, ""},
+        {u"SELECT 1 FROM dual;\r\n SELECT 2 FROM dual", 66, {"SELECT 1 FROM dual"}, "SELECT 2 FROM dual"},
+        {u"a;;\r\n b ;", 66, {"a", "b "}, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testsupport::Narrow(ZTWString(c.text)));
+        ZTWStrArr statements;
+        ZTWString rest;
+        PalDebug::SplitStatements(ZTWString(c.text), c.option, statements, rest);
+        std::vector<std::string> got;
+        for (int32_t i = 0; i < statements.GetCount(); ++i)
+            got.push_back(testsupport::Narrow(statements.GetAt(i)));
+        EXPECT_EQ(got, c.statements);
+        EXPECT_EQ(testsupport::Narrow(rest), c.rest);
+    }
+    EXPECT_EQ(testsupport::Narrow(PalDebug::RealText(2.5)), "2.5");
+    EXPECT_EQ(testsupport::Narrow(PalDebug::RealText(3.0)), "3");
+    EXPECT_EQ(testsupport::Narrow(PalDebug::RealText(-0.125)), "-0.125");
+}
+
+// The SQL console on the session's connection: a table made, rows inserted and selected with their
+// values and blob sizes, an empty select, the "DESC" fallback, the time taken; a failing statement
+// ends the run with its code; without the right nothing runs.
+TEST_F(PalDebugTest, TheSqlConsolePrintsRowsCountsDescriptionsAndTheTime) {
+    ASSERT_EQ(Console(u"CREATE TABLE dbgcon (n NUMBER(10), r NUMBER(8,2), t VARCHAR2(20), b BLOB);"
+                  u"INSERT INTO dbgcon (n, r, t, b) VALUES (7, 2.5, 'seven', X'789C0102');"
+                  u"INSERT INTO dbgcon (n, r, t, b) VALUES (8, 3, 'eight', X'00010203');",
+                  PalDebug::kOptBatchStatements),
+              0);
+    std::string out = Out(*palette);
+    EXPECT_NE(out.find("CREATE TABLE dbgcon (n NUMBER(10), r NUMBER(8,2), t VARCHAR2(20), b BLOB);\r\n\r\n\r\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("X'789C0102');\r\n\r\n1 row is inserted\r\n\r\n"), std::string::npos) << out;
+    EXPECT_TRUE(std::regex_search(out, std::regex(R"(\r\n[0-9]+\([0-9]+\) sec\(1/60\)\r\n$)"))) << out;
+    EXPECT_EQ(palette->GetSqlStatements().GetCount(), 3);
+
+    ASSERT_EQ(Console(u"SELECT n, r, t, b FROM dbgcon ORDER BY n; SELECT 1 FROM dual"), 0);
+    out = Out(*palette);
+    EXPECT_NE(out.find("SELECT n, r, t, b FROM dbgcon ORDER BY n;\r\n\r\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("ORDER BY n;\r\n\r\nN\tR\tT\tB\t\r\n7\t2.5\tseven\tBlob size: 4\t\r\n"), std::string::npos) << out;
+    EXPECT_TRUE(std::regex_search(out, std::regex("8\t3\teight\tBlob size: 4, compressed: [0-9]+\t\r\n")))
+        << out;
+    EXPECT_NE(out.find("2 rows are selected\r\nTotal blob size: 8, compressed: "), std::string::npos) << out;
+    EXPECT_EQ(out.substr(out.size() - 18), "SELECT 1 FROM dual") << "the rest stays in the field";
+
+    ASSERT_EQ(Console(u"SELECT n FROM dbgcon WHERE n = 0"), 0);
+    out = Out(*palette);
+    EXPECT_NE(out.find("WHERE n = 0;\r\n\r\n0 rows are selected\r\n\r\n"), std::string::npos) << out;
+
+    ASSERT_EQ(Console(u"DESC dbgcon"), 0);
+    out = Out(*palette);
+    EXPECT_NE(out.find("DESC dbgcon;\r\n\r\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("DESC dbgcon;\r\n\r\nN\tNUMBER(10)\r\nR\tNUMBER(8,2)\r\nT\tCHAR(20)\r\nB\tBLOB\r\n\r\n"),
+              std::string::npos)
+        << out;
+
+    g_alerts.clear();
+    const int32_t failed = Console(u"UPDATE dbgcon SET n = 1; SELECT nothing FROM nowhere; UPDATE dbgcon SET n = 2;",
+                               PalDebug::kOptBatchStatements);
+    EXPECT_NE(failed, 0);
+    out = Out(*palette);
+    EXPECT_NE(out.find("2 rows are updated\r\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Error: " + std::to_string(failed)), std::string::npos) << out;
+    EXPECT_EQ(out.find("sec(1/60)"), std::string::npos) << "no time after an error";
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM dbgcon WHERE n = 2"), "0") << "the run ended at the failing statement";
+    EXPECT_EQ(g_alerts.size(), 1u);
+
+    // Without the right the typed statement does not run.
+    g_globalRight = 0;
+    EXPECT_EQ(Console(u"DELETE FROM dbgcon"), VESKNGERR_NO_PERMISSION);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM dbgcon"), "2");
+}
+
+// "Data model information" shows the factory's statistics for the chosen model ("<None>" is kind
+// 0, the whole model with its object cache), and nothing once nobody is logged in.
+TEST_F(PalDebugTest, TheDataModelInformationShowsTheFactorysStatisticsForTheOption) {
+    // The mail category lists the users with an address, which fills the object cache.
+    ASSERT_EQ(palette->ChooseCategory(14), 0);
+    EXPECT_GT(palette->GetOptions().GetCount(), 1);
+    ASSERT_EQ(palette->ChooseCategory(25), 0);
+    ZTWString expected;
+    ASSERT_EQ(factory->GetStatisticsText(0, expected), 0);
+    ASSERT_FALSE(expected.IsEmpty());
+    EXPECT_EQ(Out(*palette), testsupport::Narrow(expected));
+    ASSERT_EQ(DataBaseMgr(factory).Logout(), 0);
+    ASSERT_EQ(palette->ChooseOption(3), 0);
+    EXPECT_TRUE(palette->GetOutput().IsEmpty());
+}
+
+// The front document's layers as the document utilities give them, with every change recorded.
+inline std::vector<std::pair<std::u16string, int16_t>> g_layers;
+inline std::vector<std::string> g_layerChanges;
+IxDocumentsFacadeHost LayerHost() {
+    IxDocumentsFacadeHost host;
+    host.IxDocUtils_GetFrontDocument = [](IxUIDRef &doc) {
+        doc = IxUIDRef(1, 7);
+        return int32_t(1);
+    };
+    host.IxDocUtils_GetLayerNames = [](const IxUIDRef &, LBArray2 &names) {
+        names.Clear();
+        for (const auto &layer : g_layers)
+            if (const int32_t rc = names.Add(ZTWString(layer.first.c_str()), 0))
+                return rc;
+        return int32_t(0);
+    };
+    host.IxDocUtils_IsLayerVisible = [](const IxUIDRef &, const ZTWString &name) {
+        for (const auto &layer : g_layers)
+            if (layer.first == name.GetText())
+                return int32_t(layer.second);
+        return int32_t(0);
+    };
+    host.IxDocUtils_SetLayerVisible = [](const IxUIDRef &, const ZTWString &name, int16_t value) {
+        for (auto &layer : g_layers)
+            if (layer.first == name.GetText())
+                layer.second = value;
+        g_layerChanges.push_back(testsupport::Narrow(name) + (value ? "+" : "-"));
+        return int32_t(0);
+    };
+    return host;
+}
+
+// "ShowHideLayres": "-(a,b)" hides the listed layers, "(a,b)" and "a,b" show them and hide every
+// other visible layer; a layer already as asked is left alone.
+TEST_F(PalDebugTest, TheLayerCommandHidesOrShowsOnlyTheListedLayers) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, LayerHost};
+    const struct {
+        const char16_t *text;
+        std::vector<std::pair<std::u16string, int16_t>> before;
+        std::vector<std::string> changes;
+    } cases[] = {
+        {u" -( Images , Text ) ", {{u"Text", 1}, {u"Images", 1}, {u"Guides", 1}}, {"Images-", "Text-"}},
+        {u"(Images)", {{u"Text", 1}, {u"Images", 0}, {u"Guides", 0}}, {"Text-", "Images+"}},
+        {u"Text,Guides", {{u"Text", 1}, {u"Images", 1}, {u"Guides", 0}}, {"Images-", "Guides+"}},
+        {u"  ", {{u"Text", 1}}, {}},
+        {u"-()", {{u"Text", 1}}, {}},
+    };
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatCommand), 0);
+    // A command not available here says so and changes nothing.
+    ASSERT_EQ(palette->ChooseOption(32), 0);
+    g_layerChanges.clear();
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(Out(*palette), "LoadImagesCmd is not available.");
+    EXPECT_TRUE(g_layerChanges.empty());
+    ASSERT_EQ(palette->ChooseOption(PalDebug::kOptShowHideLayers), 0);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testsupport::Narrow(ZTWString(c.text)));
+        g_layers = c.before;
+        g_layerChanges.clear();
+        palette->SetOutput(ZTWString(c.text));
+        EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+        EXPECT_EQ(g_layerChanges, c.changes);
+    }
+}
+
+// The test mail: nothing for "<None>"; refused without the right; the sender must be the user's own
+// address; missing SMTP settings and an unreachable server are errors, not a mail reported sent.
+TEST_F(PalDebugTest, TheTestMailNeedsTheRightTheUsersAddressAndAReachableServer) {
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatMail), 0);
+    ASSERT_GE(palette->GetOptions().GetCount(), 3);
+    EXPECT_EQ(testsupport::Narrow(*palette->GetOptions().GetTextAt(1)), "RPDOE [jane.doe@example.test]");
+    EXPECT_EQ(palette->GetOption(), 0);
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0) << "\"<None>\" sends nothing";
+    ASSERT_EQ(palette->ChooseOption(1), 0);
+    g_globalRight = 0;
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), VESKNGERR_NO_PERMISSION);
+    g_globalRight = 1;
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), VESKNGERR_FROM_ADR_EMPTY) << "the editor has no address";
+    // The editor's row given an address, read again past the object cache.
+    Sql("UPDATE bnu SET bnuemac = 'editor@example.test' WHERE bnunamc = 'EDITOR'");
+    factory->ClearCache();
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), VESKNGERR_SMTP_PARAMS_MISSING);
+    ZTWConfig *config = nullptr;
+    ASSERT_EQ(ClientCentralConfigMgr(factory).GetSection("VESK", config, 0), 0);
+    ASSERT_NE(config, nullptr);
+    config->SetSectionA("SMTP", 0);
+    ASSERT_EQ(config->SetString(ZTWString(u"Server"), ZTWString(u"127.0.0.1")), 1);
+    // A port nobody listens on.
+    ASSERT_EQ(config->SetString(ZTWString(u"Port"), ZTWString(u"9")), 1);
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), VESKNGERR_SMTP_NO_CONNECTION);
+    EXPECT_EQ(g_alerts.size(), 4u) << "each failure shown";
+}
+
+// The selection the layout utilities' queries run on: items 1 (overset) and 2, with their bounds.
+inline std::vector<int64_t> g_selected;
+IxDocumentsFacadeHost SelectionHost() {
+    IxDocumentsFacadeHost host;
+    host.IxDocUtils_GetSelectedItems = [](IxUIDRefList &items) {
+        for (const int64_t id : g_selected)
+            if (const int32_t rc = items.Add(IxUIDRef(1, id)))
+                return rc;
+        return int32_t(0);
+    };
+    return host;
+}
+IxTextFacadeHost OversetHost() {
+    IxTextFacadeHost host;
+    host.IxTextUtils_GetOverflowState = [](const IxUIDRef &frame, int32_t *) { return int32_t(frame.GetId() == 1); };
+    return host;
+}
+IxPagesFacadeHost BoundsHost() {
+    IxPagesFacadeHost host;
+    host.IxUIDRefUtils_GetBounds = [](const IxUIDRef &item, ZTRealRect &bounds) {
+        bounds = ZTRealRect(10.0 * double(item.GetId()), 20.0, 110.5, 70.25);
+        return int32_t(0);
+    };
+    return host;
+}
+
+// "Has overflow?" answers for one item only; "GetBoundRect" shows the first item's rectangle, zeros
+// without a selection.
+TEST_F(PalDebugTest, TheLayoutUtilitiesAnswerOverflowAndBoundsOfTheSelection) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, SelectionHost};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, OversetHost};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, BoundsHost};
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
+    ASSERT_EQ(palette->ChooseOption(5), 0);
+    ASSERT_EQ(palette->ChooseItem(29), 0);
+    const struct {
+        std::vector<int64_t> selected;
+        const char *shown;
+    } overflow[] = {{{1}, "Yes"}, {{2}, "No"}, {{1, 2}, "Please, select only one box!"}, {{}, ""}};
+    for (const auto &c : overflow) {
+        g_selected = c.selected;
+        palette->SetOutput(ZTWString(u"before"));
+        EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
+        EXPECT_EQ(Out(*palette), c.shown);
+    }
+    ASSERT_EQ(palette->ChooseItem(28), 0);
+    g_selected = {2, 1};
+    EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(Out(*palette), "Bounding rectangle(l,t,r,b): 20.000000, 20.000000, 110.500000, 70.250000\r\n Width: "
+                             "90.500000\r\n Height: 50.250000");
+    g_selected.clear();
+    EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(Out(*palette), "Bounding rectangle(l,t,r,b): 0.000000, 0.000000, 0.000000, 0.000000\r\n Width: "
+                             "0.000000\r\n Height: 0.000000");
+}
+
+// The palette's settings come back from the INI, each list where it was; an absent key leaves the
+// defaults.
+TEST_F(PalDebugTest, TheSettingsRoundTripThroughTheIni) {
+    testsupport::TempFolder folder("vesk-paldebug");
+    const std::string path = folder.Local("VeskCS.ini");
+    std::ofstream(path) << "[PalDebug]\n";
+    ConfigW ini(path.c_str());
+    std::unique_ptr<ZTWConfig> ui(MakeUiIniConfig(ini));
+    ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(ui->SetSectionA("PalDebug", 0), 0);
+    PalDebug fresh(app, switches);
+    fresh.LoadSettings(*ui);
+    EXPECT_EQ(testsupport::Narrow(fresh.GetFileName()), "testfile.xml");
+    EXPECT_EQ(testsupport::Narrow(fresh.GetScript()), "$(result)=0;");
+    EXPECT_EQ(fresh.GetCategory(), 0);
+
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
+    ASSERT_EQ(palette->ChooseOption(7), 0);
+    ASSERT_EQ(palette->ChooseItem(31), 0);
+    palette->SaveSettings(*ui);
+    PalDebug again(app, switches);
+    again.LoadSettings(*ui);
+    EXPECT_EQ(again.GetCategory(), PalDebug::kCatUtility);
+    EXPECT_EQ(again.GetOption(), 7);
+    EXPECT_EQ(again.GetItem(), 31);
+    EXPECT_EQ(Keys(again.GetItems()), (std::vector<int32_t>{30, 31, 32}));
+}
+
+} // namespace pal_debug_test
