@@ -1754,6 +1754,9 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM hir WHERE hirkeyi = 14100006"), "0");
         const std::vector<std::u16string> after = host->DrawnTextsInPanel(kBrowser, kImageTree);
         EXPECT_TRUE(holds(after, u"Alpha")) << joined(after);
+        // The deleted folder is gone from the browser's tree, where folders are chosen to list
+        // their images.
+        EXPECT_FALSE(holds(after, u"beta")) << joined(after);
         plugintest::FailOnAlerts(*host, "the hierarchy editor");
     }
     // "Copy asset" of the red kettle: with OPI names a name with "/" is refused as it is typed,
