@@ -809,6 +809,68 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             EXPECT_EQ(text(kInfoLine), "1 of 1 objects selected");
             EXPECT_TRUE(host->TakeAlerts().empty());
         }
+        // A database document saved with a component frame that shows a file from outside the
+        // database: the file is imported on its own, without waiting, and until the server has
+        // made the asset the frame's image slug holds only the job key.
+        {
+            const std::string outside = folder.Local("desktop/teapot-lid.png");
+            std::filesystem::copy_file(folder.Local("image-browser.png"), outside);
+            std::ofstream(outside, std::ios::app) << "lid";
+            IDataBase *saved = host->NewDocument("Lid page");
+            ASSERT_NE(saved, nullptr);
+            plugintest::AddDocumentRecord(
+                saved, plugintest::Record(20).Int(24000100).Int(24000200).Int(24000600).Int(24000011).Short(1));
+            const UID lid = host->Frame(saved, host->LayerOf(saved), PMRect(0, 0, 200, 200));
+            std::string why;
+            ASSERT_NE(hostsim::HostImages::MakeContent(saved, outside, lid, why), kInvalidUID) << why;
+            plugintest::AddRecord(saved, lid, plugintest::Record(21).Int(16500399).Int(16500101).Int(24000011).Int(0)
+                                                  .Short(2).Short(1));
+            const std::string path = folder.Local("lid-page.indd");
+            ASSERT_TRUE(host->SaveACopy(saved, path));
+            host->CloseDocument(saved);
+            saved = host->Open(path, &why);
+            ASSERT_NE(saved, nullptr) << why;
+            host->RunIdle(kIdleStep);
+            const std::string jobsBefore = testsupport::QueryText(m_database, jobsSql);
+            const std::string keysSql = "SELECT ',' || group_concat(tsjkeyi, ',') || ',' FROM tsj";
+            const std::string keysBefore = testsupport::QueryText(m_database, keysSql);
+            std::string notInDatabase;
+            host->ScriptDo([&notInDatabase](IWindow *alert) {
+                notInDatabase = PMString(hostsim::user::ShownText(alert, 0xAD516)).GetUTF8String();
+                hostsim::user::Click(alert, 0x602);
+            });
+            host->ScriptClick(0x602);
+            answerAlert();
+            // The file was opened from disk, not through the documents list, whose save of it
+            // finds no document of the session and says so.
+            host->ScriptClick(0x602);
+            host->ScriptClick(0x602);
+            ASSERT_TRUE(host->Save(saved));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u) << "the question, the asset dialog and the message came";
+            EXPECT_NE(notInDatabase.find("teapot-lid.png"), std::string::npos) << notInDatabase;
+            EXPECT_NE(told.find("1 import jobs have been submitted to the VESK Asset Server."), std::string::npos)
+                << told;
+            EXPECT_EQ(std::stoi(testsupport::QueryText(m_database, jobsSql)) - std::stoi(jobsBefore), 1);
+            // The image slug: no image key, type or version, no names, and the job key last.
+            bool slugged = false;
+            plugintest::ForEachItemRecord(saved, lid, [&](const uint8_t *b, int32_t size) {
+                if (size >= 16 && plugintest::RecordValue(std::vector<uint8_t>(b, b + size), 0, 4) == 1u) {
+                    const std::vector<uint8_t> record(b, b + size);
+                    slugged = true;
+                    EXPECT_EQ(plugintest::RecordValue(record, 4, 4), 0u) << "no image key yet";
+                    // The job the save submitted: a row now, none before.
+                    const std::string job = std::to_string(plugintest::RecordValue(record, size - 4, 4));
+                    EXPECT_EQ(keysBefore.find("," + job + ","), std::string::npos) << job << " in " << keysBefore;
+                    EXPECT_NE(testsupport::QueryText(m_database, keysSql).find("," + job + ","), std::string::npos)
+                        << job;
+                }
+                return true;
+            });
+            EXPECT_TRUE(slugged) << "the frame carries an image slug";
+            EXPECT_TRUE(host->TakeAlerts().empty());
+            host->CloseDocument(saved);
+        }
         search(kFind, u"kettle");
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
         host->RunIdle(kIdleStep);
@@ -1755,6 +1817,9 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM hir WHERE hirkeyi = 14100006"), "0");
         const std::vector<std::u16string> after = host->DrawnTextsInPanel(kBrowser, kImageTree);
         EXPECT_TRUE(holds(after, u"Alpha")) << joined(after);
+        // The deleted folder is gone from the browser's tree, where folders are chosen to list
+        // their images.
+        EXPECT_FALSE(holds(after, u"beta")) << joined(after);
         plugintest::FailOnAlerts(*host, "the hierarchy editor");
     }
     // "Copy asset" of the red kettle: with OPI names a name with "/" is refused as it is typed,
