@@ -871,6 +871,92 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             EXPECT_TRUE(host->TakeAlerts().empty());
             host->CloseDocument(saved);
         }
+        // The import palette over a drive of the test's own: shown and written as a PNG, a folder
+        // dragged from its file tree onto the light table brings the folder's image files and not
+        // the file of no known kind; all selected and imported, they become assets through the
+        // server, one job each.
+        {
+            constexpr WidgetID kImport = 0xAD4D9, kFileTree = 0xAD515, kLightTable = 0xAD516, kImportButton = 0xAD518,
+                               kSelectAllFiles = 0xAD519, kUpdateTree = 0xAD51C, kArea = 0xAD003;
+            std::filesystem::create_directories(folder.Local("drive/shots"));
+            std::filesystem::copy_file(folder.Local("image-browser.png"), folder.Local("drive/shots/mug-front.png"));
+            std::filesystem::copy_file(folder.Local("image-browser.png"), folder.Local("drive/shots/mug-back.png"));
+            std::ofstream(folder.Local("drive/shots/mug-back.png"), std::ios::app) << "back";
+            std::ofstream(folder.Local("drive/shots/mug.unknownkind")) << "not an image";
+            const testsupport::ScopedEnv drives("VESK_DRIVES", "C:=/;T:=" + folder.Local("drive"));
+            ASSERT_NE(host->Panel(kImport), nullptr) << host->DumpPanels();
+            host->ShowPanel(kImport);
+            host->RunIdle(kIdleStep);
+            ASSERT_TRUE(host->IsPanelShown(kImport));
+            IControlView *panel = host->Panel(kImport);
+            host->Drawing().AddWindow(panel);
+            const auto importEnabled = [&](WidgetID id) {
+                IControlView *view = host->PanelWidget(kImport, id);
+                return view && view->IsEnabled();
+            };
+            const auto texts = [&](WidgetID id) { return Joined(host->DrawnTextsInPanel(kImport, id)); };
+            // The tree was built at the palette's first showing, before the drive was there.
+            ASSERT_TRUE(host->ClickInPanel(kImport, kUpdateTree));
+            host->RunIdle(kIdleStep);
+            std::u16string drive;
+            for (const std::u16string &shown : host->DrawnTextsInPanel(kImport, kFileTree))
+                if (shown.find(u"T:") != std::u16string::npos)
+                    drive = shown;
+            ASSERT_FALSE(drive.empty()) << texts(kFileTree);
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kImport, kFileTree, drive, 2));
+            host->RunIdle(kIdleStep);
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kImport, kFileTree, u"shots"));
+            host->RunIdle(kIdleStep);
+            SysPoint from{};
+            ASSERT_TRUE(host->DrawnTextPointInPanel(kImport, kFileTree, u"shots", from)) << texts(kFileTree);
+            IControlView *table = host->PanelWidget(kImport, kLightTable);
+            ASSERT_NE(table, nullptr);
+            InterfacePtr<IControlView> window(hostsim::ui::HostDrawing::Get().WindowFor(table),
+                                              IControlView::kDefaultIID);
+            ASSERT_TRUE(window);
+            const PMRect box = table->GetBBox(), frame = window->GetFrame();
+            const SysPoint onto{int32_t(frame.Left() + (box.Left() + box.Right()) / 2),
+                                int32_t(frame.Top() + (box.Top() + box.Bottom()) / 2)};
+            InterfacePtr<IPanelControlData> parts(host->PanelWidget(kImport, kFileTree),
+                                                  IPanelControlData::kDefaultIID);
+            IControlView *treeArea = parts ? parts->FindWidget(kArea, 9999) : nullptr;
+            ASSERT_NE(treeArea, nullptr) << "the file tree's drawing area";
+            const hostsim::ui::DragOutcome collected = host->DragAndDrop(treeArea, from, {onto});
+            host->RunIdle(kIdleStep);
+            EXPECT_TRUE(collected.started);
+            EXPECT_TRUE(collected.dropped);
+            EXPECT_EQ(texts(kLightTable), "mug-back | mug-front | ")
+                << "named without extension, no file of no known kind";
+            EXPECT_FALSE(importEnabled(kImportButton)) << "nothing selected on the light table";
+            {
+                panel->Invalidate();
+                host->RunUpdatePass();
+                const std::string png = folder.Local("asset-import.png");
+                EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(host->TakeDrawing(panel), 420, 360, png));
+                EXPECT_GT(std::filesystem::file_size(png), 1000u);
+            }
+            ASSERT_TRUE(host->ClickInPanel(kImport, kSelectAllFiles));
+            host->RunIdle(kIdleStep);
+            ASSERT_TRUE(importEnabled(kImportButton));
+            processRowAged(60);
+            host->ScriptDo([](IWindow *dialog) { EXPECT_TRUE(hostsim::user::Click(dialog, kSynchronous)); });
+            host->ScriptClick(0x602);
+            answerAlert();
+            hostsim::IdlePump::Get().RunLater(500, [&] { EXPECT_EQ(s_standin->Control("assets run"), "done 2\n"); });
+            const std::string importedJobs = testsupport::QueryText(m_database, jobsSql);
+            EXPECT_TRUE(host->ClickInPanel(kImport, kImportButton));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u) << "the asset dialog and the submitted message came";
+            EXPECT_NE(told.find("2 import jobs have been submitted to the VESK Asset Server."), std::string::npos)
+                << told;
+            EXPECT_EQ(std::stoi(testsupport::QueryText(m_database, jobsSql)) - std::stoi(importedJobs), 2);
+            EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(bldfnmc, ' ') FROM (SELECT bldfnmc FROM "
+                                                         "bld WHERE bldfnmc LIKE 'mug-%' ORDER BY bldfnmc)"),
+                      "mug-back.png mug-front.png");
+            EXPECT_TRUE(host->TakeAlerts().empty());
+            host->HidePanel(kImport);
+            host->RunIdle(kIdleStep);
+        }
         search(kFind, u"kettle");
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
         host->RunIdle(kIdleStep);
