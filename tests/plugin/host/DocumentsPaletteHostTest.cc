@@ -870,6 +870,8 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             EXPECT_TRUE(slugged) << "the frame carries an image slug";
             EXPECT_TRUE(host->TakeAlerts().empty());
             host->CloseDocument(saved);
+            // The job is a real one: the server works it off, and the next steps count only their own.
+            EXPECT_EQ(s_standin->Control("assets run"), "done 1\n");
         }
         // The import palette over a drive of the test's own: shown and written as a PNG, a folder
         // dragged from its file tree onto the light table brings the folder's image files and not
