@@ -6,6 +6,7 @@
 #include "datamodel/lvaData.h"
 #include "managers/objects/DunkaLogoKeyObj.h"
 #include "modules/logos/DunkaLogoTreeLoader.h"
+#include "modules/logos/LogoTreeShared.h"
 
 #include <vector>
 
@@ -94,8 +95,7 @@ int32_t DunkaLogoTreeCtrlData::SetSearchResults(const ZTObjArr &logos) {
 }
 
 void DunkaLogoTreeCtrlData::Expand(int32_t item) {
-    if (GetTree() && item > 0 && !GetTree()->IsExpanded(item))
-        GetTree()->ExpandNode(item);
+    logo_tree_shared::Expand(GetTree(), item);
 }
 
 int32_t DunkaLogoTreeCtrlData::WalkPath(const std::vector<int32_t> &path, int32_t start) {
@@ -124,8 +124,7 @@ int32_t DunkaLogoTreeCtrlData::ExpandSearchResults() {
 }
 
 int32_t DunkaLogoTreeCtrlData::SingleSelected() const {
-    ZTTreeLB2 *tree = GetTree();
-    return tree && tree->GetSelectedNodeCount() == 1 ? tree->GetSelectedNode(0) : -1;
+    return logo_tree_shared::SingleSelected(GetTree());
 }
 
 void DunkaLogoTreeCtrlData::CollectAncestors(int32_t item, ZTObjArr *ancestors) const {
@@ -185,18 +184,11 @@ int32_t DunkaLogoTreeCtrlData::GetSelectedVariant(lvaKeyObj &variant, ZTObjArr *
 }
 
 void DunkaLogoTreeCtrlData::FindLogoItems(const lgoKeyObj &logo, ZTKeyArr &items, int32_t start, int32_t recursive) {
-    ZTTreeLB2 *tree = GetTree();
-    if (!tree)
-        return;
-    const int32_t count = tree->GetChildCount(start);
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t child = tree->GetChild(start, i);
-        const DunkaLogoKeyObj *key = AsDunkaLogo(GetItemKey(child));
-        if (key && key->nCatID == logo.lgokeyi && items.Find(child) < 0)
-            ZTDiscard(items.Add(child), "short of memory fewer items are found");
-        if (recursive && tree->GetChildCount(child) > 0)
-            FindLogoItems(logo, items, child, 1);
-    }
+    if (ZTTreeLB2 *tree = GetTree())
+        logo_tree_shared::CollectItems(*tree, start, recursive, items, [&](int32_t child) {
+            const DunkaLogoKeyObj *key = AsDunkaLogo(GetItemKey(child));
+            return key && key->nCatID == logo.lgokeyi;
+        });
 }
 
 void DunkaLogoTreeCtrlData::FindVariantItems(const lvaKeyObj &variant, ZTKeyArr &items, int32_t start,
@@ -204,15 +196,10 @@ void DunkaLogoTreeCtrlData::FindVariantItems(const lvaKeyObj &variant, ZTKeyArr 
     ZTTreeLB2 *tree = GetTree();
     if (!tree || variant.lvakeyi == 0)
         return;
-    const int32_t count = tree->GetChildCount(start);
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t child = tree->GetChild(start, i);
+    logo_tree_shared::CollectItems(*tree, start, recursive, items, [&](int32_t child) {
         const ZTDataSet2 *key = AsDunkaVariant(GetItemKey(child));
-        if (key && key->IsEqual(variant) && items.Find(child) < 0)
-            ZTDiscard(items.Add(child), "short of memory fewer items are found");
-        if (recursive && tree->GetChildCount(child) > 0)
-            FindVariantItems(variant, items, child, 1);
-    }
+        return key && key->IsEqual(variant);
+    });
 }
 
 void DunkaLogoTreeCtrlData::SelectVariant(const lvaKeyObj &variant) {
@@ -246,20 +233,8 @@ void DunkaLogoTreeCtrlData::ShowLogo(const lgoKeyObj &logo, int32_t select) {
 }
 
 int32_t DunkaLogoTreeCtrlData::RefreshLogos(const ZTObjArr &logos) {
-    ZTTreeLB2 *tree = GetTree();
-    if (!tree)
-        return 0;
-    for (int32_t i = 0; i < logos.GetCount(); ++i) {
-        ZTKeyArr items;
-        FindLogoItems(*static_cast<const lgoKeyObj *>(logos.GetAt(i)), items, 0, 1);
-        for (int32_t n = 0; n < items.GetCount(); ++n)
-            if (const ZTDataSet2 *key = GetItemKey(items.GetAt(n))) {
-                ZTDataSet2 *copy = key->Clone();
-                if (copy)
-                    ZTDiscard(Reload(tree, items.GetAt(n), *copy, 0), "a branch that fails to reload shows its old state");
-                delete copy;
-            }
-    }
+    logo_tree_shared::ReloadLogos(*this, logos,
+                                  [this](const lgoKeyObj &logo, ZTKeyArr &items) { FindLogoItems(logo, items, 0, 1); });
     return 0;
 }
 

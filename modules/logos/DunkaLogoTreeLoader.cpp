@@ -9,12 +9,12 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/LBObjArr.h"
-#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "datamodel/lvaData.h"
 #include "managers/objects/DunkaLogo.h"
 #include "managers/proxies/ClientDunkaLogoMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/logos/LogoTreeShared.h"
 #include "modules/logos/ModLogo.h"
 
 #include <algorithm>
@@ -81,13 +81,7 @@ int32_t DunkaLogoTreeLoader::SetSearchResults(const ZTObjArr &logos) {
 }
 
 int32_t DunkaLogoTreeLoader::HasSameSearchResults(const ZTObjArr &logos) const {
-    if (logos.GetCount() != m_found.GetCount())
-        return 0;
-    const ZTDataSetKeyComparator byKey;
-    for (int32_t i = 0; i < m_found.GetCount(); ++i)
-        if (logos.FindWith(*m_found.GetAt(i), &byKey) < 0)
-            return 0;
-    return 1;
+    return logo_tree_shared::SameSearchResults(m_found, logos);
 }
 
 int32_t DunkaLogoTreeLoader::GetRootKey(DunkaLogoKeyObj &root) {
@@ -279,10 +273,7 @@ int32_t DunkaLogoTreeLoader::BuildSearchLevel(ZTObjGroup &group, const std::vect
         if (DunkaKindOf(shown.GetDataSet(i)) != kLogo)
             continue;
         const int32_t logo = DunkaLogoOf(shown.GetDataSet(i));
-        std::vector<size_t> below;
-        for (size_t p : selected)
-            if (paths[p].size() > depth && paths[p][depth] == logo)
-                below.push_back(p);
+        const std::vector<size_t> below = logo_tree_shared::PathsThrough(paths, depth, logo, selected);
         if (auto *child = static_cast<ZTObjGroup *>(m_nodes->Find(*shown.GetDataSet(i))))
             rc = BuildSearchLevel(*child, paths, depth + 1, below);
     }
@@ -291,24 +282,12 @@ int32_t DunkaLogoTreeLoader::BuildSearchLevel(ZTObjGroup &group, const std::vect
 
 int32_t DunkaLogoTreeLoader::LoadChildren(ZTObjGroup &group) {
     const ZTDataSet2 *key = group.GetKey();
-    if (InSearchMode() && DunkaKindOf(key) != kRoot) {
-        // The search build filled the node's stored group; the caller may load into another.
-        ZTObjGroup *stored = m_nodes && key ? static_cast<ZTObjGroup *>(m_nodes->Find(*key)) : nullptr;
-        return stored && stored != &group ? group.CopyChildren(stored->GetChildren()) : 0;
-    }
+    // The search build filled the node's stored group.
+    if (InSearchMode() && DunkaKindOf(key) != kRoot)
+        return logo_tree_shared::CopyStoredChildren(m_nodes, group);
     LBObjArr children;
     const int32_t rc = InSearchMode() ? LoadSearchRoot(children) : LoadBrowsing(key, children);
-    if (rc != 0) {
-        // Nothing half-built stays in the tree.
-        ZTDiscard(ReleaseGroup(group), "the load's own error is the one to report");
-        for (int32_t i = 0; i < children.GetCount(); ++i)
-            if (const ZTDataSet2 *child = children.GetDataSet(i); child && m_nodes)
-                m_nodes->Remove(*child);
-        children.DeleteAll();
-        group.Clear();
-        return rc;
-    }
-    return group.AdoptChildren(children);
+    return logo_tree_shared::AdoptLoaded(*this, m_nodes, group, children, rc);
 }
 
 int32_t DunkaLogoTreeLoader::ReleaseGroup(ZTObjGroup &group) {
@@ -328,10 +307,8 @@ int32_t DunkaLogoTreeLoader::HasChildren(ZTObjGroup &group) {
     case kRoot:
         return 1;
     case kLogo: {
-        if (InSearchMode()) {
-            ZTObjGroup *stored = m_nodes ? static_cast<ZTObjGroup *>(m_nodes->Find(*key)) : nullptr;
-            return (stored ? stored : &group)->GetChildren().GetCount() > 0 ? 1 : 0;
-        }
+        if (InSearchMode())
+            return logo_tree_shared::StoredHasChildren(m_nodes, group);
         DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
         const DunkaLogoKeyObj logo(DunkaLogoOf(key));
         if (!factory || EnsureLoaded(logo) != 0)

@@ -18,6 +18,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/logos/LogoTreeLoader.h"
+#include "modules/logos/LogoTreeShared.h"
 
 #include <vector>
 
@@ -148,8 +149,7 @@ int32_t LogoTreeCtrlData::SetSearchResults(const ZTObjArr &logos, int32_t shorte
 }
 
 void LogoTreeCtrlData::Expand(int32_t item) {
-    if (GetTree() && item > 0 && !GetTree()->IsExpanded(item))
-        GetTree()->ExpandNode(item);
+    logo_tree_shared::Expand(GetTree(), item);
 }
 
 int32_t LogoTreeCtrlData::ExpandSearchResults(int32_t onlyOne) {
@@ -218,8 +218,7 @@ int32_t LogoTreeCtrlData::ExpandSearchResults(int32_t onlyOne) {
 }
 
 int32_t LogoTreeCtrlData::SingleSelected() const {
-    ZTTreeLB2 *tree = GetTree();
-    return tree && tree->GetSelectedNodeCount() == 1 ? tree->GetSelectedNode(0) : -1;
+    return logo_tree_shared::SingleSelected(GetTree());
 }
 
 void LogoTreeCtrlData::CollectAncestors(int32_t item, ZTObjArr *ancestors, cltKeyObj *cluster) const {
@@ -360,15 +359,10 @@ void LogoTreeCtrlData::FindLogoItems(const lgoKeyObj &logo, ZTKeyArr &items, int
             ZTDiscard(items.Add(0), "short of memory fewer items are found");
         return;
     }
-    const int32_t count = tree->GetChildCount(start);
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t child = tree->GetChild(start, i);
+    logo_tree_shared::CollectItems(*tree, start, recursive, items, [&](int32_t child) {
         const LogoTreeLogoKey *key = AsLogo(GetItemKey(child));
-        if (key && key->lgokeyi == logo.lgokeyi && items.Find(child) < 0)
-            ZTDiscard(items.Add(child), "short of memory fewer items are found");
-        if (recursive && tree->GetChildCount(child) > 0)
-            FindLogoItems(logo, items, child, 1);
-    }
+        return key && key->lgokeyi == logo.lgokeyi;
+    });
 }
 
 void LogoTreeCtrlData::FindVariantItems(const lvaKeyObj &variant, ZTKeyArr &items, int32_t start,
@@ -376,16 +370,10 @@ void LogoTreeCtrlData::FindVariantItems(const lvaKeyObj &variant, ZTKeyArr &item
     ZTTreeLB2 *tree = GetTree();
     if (!tree || variant.lvakeyi == 0)
         return;
-    const int32_t count = tree->GetChildCount(start);
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t child = tree->GetChild(start, i);
+    logo_tree_shared::CollectItems(*tree, start, recursive, items, [&](int32_t child) {
         const LogoTreeLvaKey *key = AsVariant(GetItemKey(child));
-        if (key && key->lvakeyi == variant.lvakeyi && key->lvakvtkeyi == variant.lvakvtkeyi &&
-            items.Find(child) < 0)
-            ZTDiscard(items.Add(child), "short of memory fewer items are found");
-        if (recursive && tree->GetChildCount(child) > 0)
-            FindVariantItems(variant, items, child, 1);
-    }
+        return key && key->lvakeyi == variant.lvakeyi && key->lvakvtkeyi == variant.lvakvtkeyi;
+    });
 }
 
 int32_t LogoTreeCtrlData::FindClusterItem(const cltKeyObj &cluster) {
@@ -483,21 +471,8 @@ void LogoTreeCtrlData::ShowLogo(const lgoKeyObj &logo, const cltKeyObj &cluster,
 }
 
 int32_t LogoTreeCtrlData::RefreshLogos(const ZTObjArr &logos) {
-    ZTTreeLB2 *tree = GetTree();
-    if (!tree)
-        return 0;
-    for (int32_t i = 0; i < logos.GetCount(); ++i) {
-        ZTKeyArr items;
-        FindLogoItems(*static_cast<const lgoKeyObj *>(logos.GetAt(i)), items, 0, 1);
-        for (int32_t n = 0; n < items.GetCount(); ++n)
-            if (const ZTDataSet2 *key = GetItemKey(items.GetAt(n))) {
-                // A copy: the reload may replace the item's key.
-                ZTDataSet2 *copy = key->Clone();
-                if (copy)
-                    ZTDiscard(Reload(tree, items.GetAt(n), *copy, 0), "a branch that fails to reload shows its old state");
-                delete copy;
-            }
-    }
+    logo_tree_shared::ReloadLogos(*this, logos,
+                                  [this](const lgoKeyObj &logo, ZTKeyArr &items) { FindLogoItems(logo, items, 0, 1); });
     return 0;
 }
 

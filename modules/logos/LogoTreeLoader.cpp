@@ -5,12 +5,10 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/list/ZTObjGroup.h"
-#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/LBObjArr.h"
-#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "datamodel/LogoTreeLogoKey.h"
 #include "datamodel/LogoTreeLvaKey.h"
 #include "datamodel/cltData.h"
@@ -22,6 +20,7 @@
 #include "managers/proxies/ClientLogoMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/logos/LogoTreeShared.h"
 #include "modules/logos/ModLogo.h"
 
 #include <algorithm>
@@ -78,13 +77,7 @@ int32_t LogoTreeLoader::SetSearchResults(const ZTObjArr &logos, int32_t shortest
 }
 
 int32_t LogoTreeLoader::HasSameSearchResults(const ZTObjArr &logos) const {
-    if (logos.GetCount() != m_found.GetCount())
-        return 0;
-    const ZTDataSetKeyComparator byKey;
-    for (int32_t i = 0; i < m_found.GetCount(); ++i)
-        if (logos.FindWith(*m_found.GetAt(i), &byKey) < 0)
-            return 0;
-    return 1;
+    return logo_tree_shared::SameSearchResults(m_found, logos);
 }
 
 int32_t LogoTreeLoader::NodeNumberOf(const ZTDataSet2 *key) {
@@ -371,10 +364,7 @@ int32_t LogoTreeLoader::BuildSearchLevel(ZTObjGroup &group, const std::vector<Pa
         return rc;
     for (int32_t c = 0; rc == 0 && c < candidates.GetCount(); ++c) {
         const int32_t logo = candidates.GetKeyAt(c);
-        std::vector<size_t> below;
-        for (size_t p : selected)
-            if (paths[p].size() > depth && paths[p][depth] == logo)
-                below.push_back(p);
+        const std::vector<size_t> below = logo_tree_shared::PathsThrough(paths, depth, logo, selected);
         const LBObjArr &shown = group.GetChildren();
         for (int32_t i = 0; i < shown.GetCount(); ++i) {
             const auto *key = dynamic_cast<const LogoTreeLogoKey *>(shown.GetDataSet(i));
@@ -390,24 +380,12 @@ int32_t LogoTreeLoader::BuildSearchLevel(ZTObjGroup &group, const std::vector<Pa
 
 int32_t LogoTreeLoader::LoadChildren(ZTObjGroup &group) {
     const ZTDataSet2 *key = group.GetKey();
-    if (InSearchMode() && KindOf(key) != kRoot) {
-        // The search build filled the node's stored group; the caller may load into another.
-        ZTObjGroup *stored = m_nodes && key ? static_cast<ZTObjGroup *>(m_nodes->Find(*key)) : nullptr;
-        return stored && stored != &group ? group.CopyChildren(stored->GetChildren()) : 0;
-    }
+    // The search build filled the node's stored group.
+    if (InSearchMode() && KindOf(key) != kRoot)
+        return logo_tree_shared::CopyStoredChildren(m_nodes, group);
     LBObjArr children;
     const int32_t rc = InSearchMode() ? LoadSearchRoot(children) : LoadBrowsing(key, children);
-    if (rc != 0) {
-        // Nothing half-built stays in the tree.
-        ZTDiscard(ReleaseGroup(group), "the load's own error is the one to report");
-        for (int32_t i = 0; i < children.GetCount(); ++i)
-            if (const ZTDataSet2 *child = children.GetDataSet(i); child && m_nodes)
-                m_nodes->Remove(*child);
-        children.DeleteAll();
-        group.Clear();
-        return rc;
-    }
-    return group.AdoptChildren(children);
+    return logo_tree_shared::AdoptLoaded(*this, m_nodes, group, children, rc);
 }
 
 int32_t LogoTreeLoader::ReleaseGroup(ZTObjGroup &group) {
@@ -442,10 +420,8 @@ int32_t LogoTreeLoader::HasChildren(ZTObjGroup &group) {
                    : 0;
     }
     case kLogo: {
-        if (InSearchMode()) {
-            ZTObjGroup *stored = m_nodes ? static_cast<ZTObjGroup *>(m_nodes->Find(*key)) : nullptr;
-            return (stored ? stored : &group)->GetChildren().GetCount() > 0 ? 1 : 0;
-        }
+        if (InSearchMode())
+            return logo_tree_shared::StoredHasChildren(m_nodes, group);
         if (!factory)
             return 0;
         ClientLogoMgr logos(factory);
