@@ -22,6 +22,7 @@
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "managers/proxies/ClientUicMgr.h"
+#include "managers/registry/DataModelFactory.h"
 
 PalBasePalette::PalBasePalette(VeskLayoutApp &app, int32_t windowId, int32_t resourceId, int32_t parentWindowId,
                                int32_t titleTextId, int32_t configId)

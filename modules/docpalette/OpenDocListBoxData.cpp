@@ -11,7 +11,6 @@
 #include "base/core/string/ZTString.h"
 #include "base/core/value/ZTDataSetKeyComparator.h"
 #include "base/core/value/ZTDatumArr.h"
-#include "base/core/misc/ZTRealRect.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/xml/ZTUTF8XMLStringWriter.h"
 #include "datamodel/ExtendedDokData.h"
@@ -34,14 +33,6 @@
 #include "db/ZTObjectFactory.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxPlugin.h"
-#include "ix/objects/IxRgbColor.h"
-#include "ix/window/BmpStore.h"
-#include "ix/window/IxPrimitiveBmp.h"
-#include "ix/window/IxPrimitiveDiamond.h"
-#include "ix/window/IxPrimitiveOval.h"
-#include "ix/window/IxPrimitiveRect.h"
-#include "ix/window/IxPrimitiveRender.h"
-#include "ix/window/IxPrimitiveTriangle.h"
 #include "managers/objects/CatalogType.h"
 #include "managers/objects/FieldDef.h"
 #include "managers/objects/Pagination.h"
@@ -75,7 +66,6 @@ constexpr int32_t kFlipText = Text(5, 307);
 constexpr int32_t kYes = Text(6, 2);
 constexpr int32_t kNo = Text(6, 3);
 // The symbols' colour: fore and back of the filled shapes.
-constexpr int32_t kRed = 226, kGreen = 0, kBlue = 122;
 
 struct Column {
     int32_t id;
@@ -132,38 +122,9 @@ OpenDocListBoxData::OpenDocListBoxData(VeskLayoutApp *app, int32_t languageKey)
     : MCData2(-1), m_app(app), m_language(languageKey) {
     m_name = ZTString("OpenDocListBoxData");
     m_flipText = GetTextById(kFlipText);
-    m_render = new (std::nothrow) IxPrimitiveRender(nullptr);
-    const IxRgbColor colour(kRed, kGreen, kBlue);
-    m_shapes[0] = new (std::nothrow) IxPrimitiveOval(5, 5);
-    m_shapes[1] = new (std::nothrow) IxPrimitiveRect(8, 8);
-    m_shapes[2] = new (std::nothrow) IxPrimitiveTriangle(8, 8);
-    m_shapes[3] = new (std::nothrow) IxPrimitiveDiamond(8, 8);
-    auto *rect = new (std::nothrow) IxPrimitiveRect(12, 8);
-    if (rect)
-        rect->SetLineWidth(2);
-    m_shapes[6] = rect;
-    m_shapes[7] = new (std::nothrow) IxPrimitiveOval(12, 8);
-    m_picture = new (std::nothrow) IxPrimitiveBmp(ZTRealRect(0, 0, 10, 10), 0);
-    m_shapes[4] = m_shapes[5] = m_shapes[8] = m_picture;
-    for (int32_t i = 0; i < kCorrectionColumns; ++i) {
-        if (!m_shapes[i])
-            continue;
-        m_shapes[i]->SetForeColor(colour);
-        m_shapes[i]->SetBackColor(colour);
-        m_shapes[i]->SetOutlineOnly(i == 6 || i == 7 ? 1 : 0);
-    }
 }
 
 OpenDocListBoxData::~OpenDocListBoxData() {
-    delete m_render;
-    for (int32_t i = 0; i < kCorrectionColumns; ++i)
-        if (m_shapes[i] != m_picture)
-            delete m_shapes[i];
-    delete m_picture;
-    for (ZTBitMapRef &picture : m_pictures) {
-        picture.Release();
-        picture.Detach();
-    }
     ReleasePagination();
     DeleteRows();
 }
@@ -225,11 +186,8 @@ int32_t OpenDocListBoxData::DefineColumns() {
     if (all || m_corrections)
         for (int32_t i = 0; i < kCorrectionColumns; ++i) {
             add(kCorrection0 + i, 3, Text(6, 1630 + i), 20);
-            const int32_t resources[] = {kMarkTextPicture, kStrikePicture, kArrowPicture};
-            for (int32_t p = 0; p < 3 && rc == 0; ++p)
-                if (m_pictures[p].IsEmpty())
-                    ZTDiscard(BmpStore::Register(resources[p], m_pictures[p]),
-                              "a missing picture leaves its symbol empty");
+            if (rc == 0)
+                ZTDiscard(m_symbols.RegisterPictures(), "a missing picture leaves its symbol empty");
         }
     if (all || m_variantGroups)
         add(kVariantGroup, 1, Text(6, 1803), 90);
@@ -439,22 +397,13 @@ ZTWString OpenDocListBoxData::GetCellText(int32_t columnId, int32_t rowKey) {
 }
 
 ZTCellRenderer2 *OpenDocListBoxData::GetCellGraphic(int32_t columnId, int32_t rowKey) {
-    if (columnId < kCorrection0 || columnId >= kCorrection0 + kCorrectionColumns || !m_render)
+    if (columnId < kCorrection0 || columnId >= kCorrection0 + kCorrectionColumns || !m_symbols.HasRender())
         return nullptr;
     const int32_t kind = columnId - kCorrection0;
     const ExtendedDokData *row = FindRow(rowKey);
-    if (!row || row->openCorrections[kind] <= 0 || !m_shapes[kind])
+    if (!row || row->openCorrections[kind] <= 0)
         return nullptr;
-    m_lastPicture = 0;
-    if (m_shapes[kind] == m_picture) {
-        const int32_t which = kind == 4 ? 0 : kind == 5 ? 1 : 2;
-        const int32_t resources[] = {kMarkTextPicture, kStrikePicture, kArrowPicture};
-        m_picture->SetBitmap(m_pictures[which]);
-        m_lastPicture = resources[which];
-    }
-    m_lastSymbol = m_shapes[kind];
-    m_render->SetPrimitive(m_shapes[kind]);
-    return m_render;
+    return m_symbols.Render(kind);
 }
 
 int32_t OpenDocListBoxData::RowPassesFilter(int32_t rowKey) {

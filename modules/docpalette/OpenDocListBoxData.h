@@ -5,6 +5,7 @@
 // (dokkeyi) are kept apart: sorting moves only the keys, and a key finds its row by FindRow.
 #pragma once
 
+#include "app/ui/CorrectionSymbols.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -16,8 +17,6 @@
 
 class ExtendedDokData;
 class IxPrimitive;
-class IxPrimitiveBmp;
-class IxPrimitiveRender;
 class Pagination;
 class VeskLayoutApp;
 class ZTConfig;
@@ -55,9 +54,9 @@ public:
         kOptionUpToDate = 0x10,
     };
     // The correction pictures of the kinds 4, 5 and 8.
-    static constexpr int32_t kMarkTextPicture = 23500;
-    static constexpr int32_t kStrikePicture = 23505;
-    static constexpr int32_t kArrowPicture = 23510;
+    static constexpr int32_t kMarkTextPicture = CorrectionSymbols::kMarkTextPicture;
+    static constexpr int32_t kStrikePicture = CorrectionSymbols::kStrikePicture;
+    static constexpr int32_t kArrowPicture = CorrectionSymbols::kArrowPicture;
     // At most this many selected documents are kept in the settings.
     static constexpr int32_t kMaxSavedSelection = 100;
     static constexpr const char *kSelectionKey = "opendoclistboxdata";
@@ -120,8 +119,8 @@ public:
     int32_t GetProject() const { return m_project; }
     int32_t GetVariant() const { return m_variant; }
     // The shape GetCellGraphic handed to the renderer last, and for a picture its resource.
-    const IxPrimitive *GetLastSymbol() const { return m_lastSymbol; }
-    int32_t GetLastPictureResource() const { return m_lastPicture; }
+    const IxPrimitive *GetLastSymbol() const { return m_symbols.GetLastSymbol(); }
+    int32_t GetLastPictureResource() const { return m_symbols.GetLastPicture(); }
     const ZTWString &GetFlipText() const { return m_flipText; }
 
 private:
@@ -160,10 +159,5 @@ private:
     Pagination *m_paginationObject = nullptr;
     ZTWString m_flipText;
     ZTObjArr m_lastSelection;
-    IxPrimitiveRender *m_render = nullptr;
-    IxPrimitive *m_shapes[kCorrectionColumns] = {};
-    IxPrimitiveBmp *m_picture = nullptr;
-    ZTBitMapRef m_pictures[3];
-    const IxPrimitive *m_lastSymbol = nullptr;
-    int32_t m_lastPicture = 0;
+    CorrectionSymbols m_symbols;
 };

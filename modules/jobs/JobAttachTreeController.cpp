@@ -10,6 +10,7 @@
 #include "datamodel/dokData.h"
 #include "datamodel/katData.h"
 #include "datamodel/kavData.h"
+#include "ix/window/BmpStore.h"
 #include "managers/proxies/ClientDokMgr.h"
 #include "managers/proxies/ClientKatMgr.h"
 #include "managers/proxies/ClientKavMgr.h"
@@ -70,6 +71,18 @@ void JobAttachTreeController::SetIcons(const ZTBitMapRef &document, const ZTBitM
     m_assetIcon.Release();
     m_assetIcon.Detach();
     m_assetIcon.Attach(asset.GetBitMap());
+}
+
+void JobAttachTreeController::LoadIcons(int32_t documentIcon, int32_t assetIcon) {
+    ZTBitMapRef document, asset;
+    ZTDiscard(BmpStore::Register(documentIcon, document), "the items show no document icon");
+    ZTDiscard(BmpStore::Register(assetIcon, asset), "the items show no asset icon");
+    SetIcons(document, asset);
+    // SetIcons counts its own; ours go back.
+    document.Release();
+    document.Detach();
+    asset.Release();
+    asset.Detach();
 }
 
 int32_t JobAttachTreeController::SetAttachments(const ZTObjArr &documents, const ZTObjArr &assets) {

@@ -26,6 +26,8 @@ public:
     void Detach(ZTTreeLB2 *tree) override;
 
     void SetIcons(const ZTBitMapRef &document, const ZTBitMapRef &asset);
+    // The icons from the picture store by resource id; a missing one leaves its items without.
+    void LoadIcons(int32_t documentIcon, int32_t assetIcon);
     [[nodiscard]] int32_t SetAttachments(const ZTObjArr &documents, const ZTObjArr &assets);
     [[nodiscard]] int32_t AddDocument(const dokKeyObj &document);
     [[nodiscard]] int32_t AddAsset(const bldKeyObj &asset);

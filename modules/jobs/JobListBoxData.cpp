@@ -5,18 +5,10 @@
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTDatum.h"
-#include "base/core/misc/ZTRealRect.h"
 #include "datamodel/JobListRowData.h"
 #include "datamodel/JobUserCriteriumData.h"
 #include "datamodel/aufData.h"
 #include "ix/core/IxAlert.h"
-#include "ix/window/BmpStore.h"
-#include "ix/window/IxPrimitiveBmp.h"
-#include "ix/window/IxPrimitiveDiamond.h"
-#include "ix/window/IxPrimitiveOval.h"
-#include "ix/window/IxPrimitiveRect.h"
-#include "ix/window/IxPrimitiveRender.h"
-#include "ix/window/IxPrimitiveTriangle.h"
 #include "managers/proxies/ClientJobSearchMgr.h"
 #include "managers/proxies/ClientKorMgr.h"
 #include "managers/sql/JobDocCorrCounterArr.h"
@@ -57,7 +49,6 @@ constexpr int32_t kDocFieldTitle = 0x1310001, kPageFieldTitle = 0x1330001;
 constexpr int32_t kCorrectionTitle = Text(6, 0x65E), kCorrectionPalette = 21088;
 constexpr int32_t kStateNew = Text(6, 0x4C6), kStateInWork = Text(6, 0x4B9), kStateDone = Text(6, 0x4BA);
 const int32_t kNumericColumns[] = {1, 14, 103, 116};
-constexpr int32_t kRed = 226, kGreen = 0, kBlue = 122;
 
 ZTWString Number(int32_t value) {
     ZTWString out;
@@ -110,39 +101,9 @@ using namespace job_list_box_data;
 
 JobListBoxData::JobListBoxData(VeskLayoutApp *app) : MCData2(kListId), m_app(app) {
     m_name = ZTString("JobListBoxData");
-    m_render = new (std::nothrow) IxPrimitiveRender(nullptr);
-    m_shapes[0] = new (std::nothrow) IxPrimitiveOval(5, 5);
-    m_shapes[1] = new (std::nothrow) IxPrimitiveRect(8, 8);
-    m_shapes[2] = new (std::nothrow) IxPrimitiveTriangle(8, 8);
-    m_shapes[3] = new (std::nothrow) IxPrimitiveDiamond(8, 8);
-    auto *rect = new (std::nothrow) IxPrimitiveRect(12, 8);
-    if (rect)
-        rect->SetLineWidth(2);
-    m_shapes[6] = rect;
-    m_shapes[7] = new (std::nothrow) IxPrimitiveOval(12, 8);
-    m_picture = new (std::nothrow) IxPrimitiveBmp(ZTRealRect(0, 0, 10, 10), 0);
-    m_shapes[4] = m_shapes[5] = m_shapes[8] = m_picture;
-    const IxRgbColor colour(kRed, kGreen, kBlue);
-    for (int32_t i = 0; i < JobListCorrCounter::kKinds; ++i) {
-        if (!m_shapes[i])
-            continue;
-        m_shapes[i]->SetForeColor(colour);
-        m_shapes[i]->SetBackColor(colour);
-        m_shapes[i]->SetOutlineOnly(i == 6 || i == 7 ? 1 : 0);
-    }
 }
 
-JobListBoxData::~JobListBoxData() {
-    delete m_render;
-    for (int32_t i = 0; i < JobListCorrCounter::kKinds; ++i)
-        if (m_shapes[i] != m_picture)
-            delete m_shapes[i];
-    delete m_picture;
-    for (ZTBitMapRef &picture : m_pictures) {
-        picture.Release();
-        picture.Detach();
-    }
-}
+JobListBoxData::~JobListBoxData() = default;
 
 int16_t JobListBoxData::GetDefaultColumnWidth(int32_t columnId) {
     switch (columnId) {
@@ -536,23 +497,15 @@ ZTWString JobListBoxData::GetCellText(int32_t columnId, int32_t rowKey) {
 }
 
 ZTCellRenderer2 *JobListBoxData::GetCellGraphic(int32_t columnId, int32_t rowKey) {
-    if (columnId < kCorrectionFirst || columnId >= kCorrectionFirst + JobListCorrCounter::kKinds || !m_render)
+    if (columnId < kCorrectionFirst || columnId >= kCorrectionFirst + JobListCorrCounter::kKinds ||
+        !m_symbols.HasRender())
         return nullptr;
     const JobListRowData *row = GetRowAt(rowKey);
     const JobListCorrCounter *counter = row ? GetCounter(row->jobKey) : nullptr;
     const int32_t kind = columnId - kCorrectionFirst;
-    if (!counter || counter->counts[kind] <= 0 || !m_shapes[kind])
+    if (!counter || counter->counts[kind] <= 0)
         return nullptr;
-    m_lastPicture = 0;
-    if (m_shapes[kind] == m_picture) {
-        const int32_t which = kind == 4 ? 0 : kind == 5 ? 1 : 2;
-        const int32_t resources[] = {kMarkTextPicture, kStrikePicture, kArrowPicture};
-        m_picture->SetBitmap(m_pictures[which]);
-        m_lastPicture = resources[which];
-    }
-    m_lastMarker = m_shapes[kind];
-    m_render->SetPrimitive(m_shapes[kind]);
-    return m_render;
+    return m_symbols.Render(kind);
 }
 
 ZTWString JobListBoxData::SortKey(int32_t columnId, int32_t row) {
@@ -640,13 +593,7 @@ int32_t JobListBoxData::BuildOrder(ZTKeyArr &rows) {
 }
 
 void JobListBoxData::LoadCorrectionBitmaps() {
-    const int32_t resources[] = {kMarkTextPicture, kStrikePicture, kArrowPicture};
-    int32_t shown = 0;
-    for (int32_t p = 0; p < 3; ++p)
-        if (m_pictures[p].IsEmpty())
-            if (const int32_t rc = BmpStore::Register(resources[p], m_pictures[p]); rc != 0 && !shown) {
-                IxErrorAlert(rc);
-                shown = 1;
-            }
+    if (const int32_t rc = m_symbols.RegisterPictures())
+        IxErrorAlert(rc);
     RedrawView();
 }

@@ -4,6 +4,7 @@
 // sorts only a complete list; an incomplete one keeps the server's order.
 #pragma once
 
+#include "app/ui/CorrectionSymbols.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/list/MCData2.h"
@@ -17,8 +18,6 @@
 #include <vector>
 
 class IxPrimitive;
-class IxPrimitiveBmp;
-class IxPrimitiveRender;
 class JobListRowData;
 class JobUserCriteriumData;
 class VeskLayoutApp;
@@ -40,7 +39,9 @@ public:
     static constexpr int32_t kPagesAtOnce = 3;
     // "No more jobs found."
     static constexpr int32_t kNoMoreJobs = 0x100019;
-    static constexpr int32_t kMarkTextPicture = 23500, kStrikePicture = 23505, kArrowPicture = 23510;
+    static constexpr int32_t kMarkTextPicture = CorrectionSymbols::kMarkTextPicture,
+                             kStrikePicture = CorrectionSymbols::kStrikePicture,
+                             kArrowPicture = CorrectionSymbols::kArrowPicture;
 
     explicit JobListBoxData(VeskLayoutApp *app);
     ~JobListBoxData() override;
@@ -90,8 +91,8 @@ public:
     int32_t GetServerSortColumn() const { return m_serverSortColumn; }
     const JobListCorrCounter *GetCounter(int32_t jobKey) const;
     // The primitive the renderer got last (tests look at the marker drawn).
-    const IxPrimitive *GetLastMarker() const { return m_lastMarker; }
-    int32_t GetLastPicture() const { return m_lastPicture; }
+    const IxPrimitive *GetLastMarker() const { return m_symbols.GetLastSymbol(); }
+    int32_t GetLastPicture() const { return m_symbols.GetLastPicture(); }
     // The sort key of a row for a sort column.
     ZTWString SortKey(int32_t columnId, int32_t row);
 
@@ -117,10 +118,5 @@ private:
     std::vector<int32_t> m_cachedOrder;
     int32_t m_corrections = 1;
     int32_t m_pageErrorShown = 0;
-    IxPrimitiveRender *m_render = nullptr;
-    std::array<IxPrimitive *, JobListCorrCounter::kKinds> m_shapes{};
-    IxPrimitiveBmp *m_picture = nullptr;
-    ZTBitMapRef m_pictures[3];
-    const IxPrimitive *m_lastMarker = nullptr;
-    int32_t m_lastPicture = 0;
+    CorrectionSymbols m_symbols;
 };

@@ -8,6 +8,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/LBObjArr.h"
 #include "modules/jobs/JobRecipientKinds.h"
+#include "modules/jobs/JobRecipientNodes.h"
 
 #include <new>
 
@@ -94,18 +95,7 @@ int32_t JobRecipientTreeLoader::LoadChildren(ZTObjGroup &group) {
 }
 
 int32_t JobRecipientTreeLoader::ReleaseGroup(ZTObjGroup &group) {
-    LBObjArr children;
-    ZTDiscard(children.Assign(group.GetChildren()), "out of memory fewer nodes are released");
-    for (int32_t i = 0; m_nodes && i < children.GetCount(); ++i) {
-        const ZTDataSet2 *key = children.GetDataSet(i);
-        auto *child = key ? static_cast<ZTObjGroup *>(m_nodes->Find(*key)) : nullptr;
-        if (!child || child == &group)
-            continue;
-        ZTDiscard(ReleaseGroup(*child), "releasing always answers 0");
-        m_nodes->Remove(*key);
-    }
-    group.Clear();
-    return 0;
+    return jobrecipients::ReleaseLoadedGroup(m_nodes, group);
 }
 
 int32_t JobRecipientTreeLoader::HasChildren(ZTObjGroup &group) {

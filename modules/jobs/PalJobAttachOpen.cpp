@@ -15,7 +15,6 @@
 #include "datamodel/dvfData.h"
 #include "datamodel/pavData.h"
 #include "ix/core/IxAlert.h"
-#include "ix/window/BmpStore.h"
 #include "ix/window/IxCheckBox.h"
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxTreeCtrl.h"
@@ -78,14 +77,7 @@ void PalJobAttachOpen::InitControls() {
         IxErrorAlert(ZTErr::ALLOCERR);
         return;
     }
-    ZTBitMapRef document, asset;
-    ZTDiscard(BmpStore::Register(kDocumentIcon, document), "the items show no document icon");
-    ZTDiscard(BmpStore::Register(kAssetIcon, asset), "the items show no asset icon");
-    m_controller->SetIcons(document, asset);
-    document.Release();
-    document.Detach();
-    asset.Release();
-    asset.Detach();
+    m_controller->LoadIcons(kDocumentIcon, kAssetIcon);
     m_tree->SetMultiSelect(1);
     m_tree->SetClickSelect(1);
     m_tree->SetController(m_controller);

@@ -7,7 +7,6 @@
 #include "datamodel/bldData.h"
 #include "datamodel/dokData.h"
 #include "ix/core/IxAlert.h"
-#include "ix/window/BmpStore.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxTreeCtrl.h"
 #include "ix/window/IxWindowManager.h"
@@ -57,16 +56,7 @@ void PalJobAttachment::InitControls() {
     m_controller = new (std::nothrow) JobAttachTreeController(m_app);
     int32_t rc = m_controller ? 0 : ZTErr::ALLOCERR;
     if (rc == 0) {
-        ZTBitMapRef document, asset;
-        // A missing icon only leaves the items without one.
-        ZTDiscard(BmpStore::Register(kDocumentIcon, document), "the items show no document icon");
-        ZTDiscard(BmpStore::Register(kAssetIcon, asset), "the items show no asset icon");
-        m_controller->SetIcons(document, asset);
-        // The controller counts its own; ours go back.
-        document.Release();
-        document.Detach();
-        asset.Release();
-        asset.Detach();
+        m_controller->LoadIcons(kDocumentIcon, kAssetIcon);
         m_tree->SetMultiSelect(1);
         m_tree->SetClickSelect(1);
         m_tree->SetClearOnEmptyClick(1);
