@@ -13,6 +13,7 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "modules/raster/commands/CmdReadRasterElementFromDoc.h"
 
+#include <functional>
 #include <memory>
 #include <new>
 
@@ -35,6 +36,31 @@ int32_t SelectedTopLevelItems(IxUIDRefList &top) {
     return 0;
 }
 
+// The command made for the selection's top-level items, the template's next raster instance and
+// the layout, run on the document; nothing without a selection.
+int32_t RunOnSelection(ModRaster &raster, const IxUIDRef &document, const vgbKeyObj &docTemplate,
+                       const rafKeyObj &layout,
+                       const std::function<std::unique_ptr<CmdReadRasterElementFromDoc>()> &make) {
+    IxUIDRefList items;
+    if (const int32_t rc = SelectedTopLevelItems(items))
+        return rc;
+    if (items.GetCount() == 0)
+        return 0;
+    std::unique_ptr<CmdReadRasterElementFromDoc> command = make();
+    if (!command)
+        return ZTErr::ALLOCERR;
+    int32_t rc = 0;
+    const int32_t instance = raster.TakeInstanceNumber(docTemplate, rc);
+    if (rc == 0)
+        rc = command->SetItems(items);
+    if (rc != 0)
+        return rc;
+    command->SetDocTemplate(docTemplate);
+    command->SetElementLayoutKey(layout);
+    command->SetRasterInstance(instance);
+    return IxCmdUtils::ProcessCommand(document, command.release(), 1);
+}
+
 } // namespace mod_raster_element_read
 
 using namespace mod_raster_element_read;
@@ -46,50 +72,23 @@ int32_t ModRaster::ShowElementLayoutDialog(RasterElementEdit &edit, const IxUIDR
 
 int32_t ModRaster::ReadElementLayoutFromDoc(const IxUIDRef &document, const vgbKeyObj &docTemplate,
                                             const hirKeyObj &folder, const rafKeyObj &layout, rafKeyObj *stored) {
-    IxUIDRefList items;
-    if (const int32_t rc = SelectedTopLevelItems(items))
-        return rc;
-    if (items.GetCount() == 0)
-        return 0;
-    auto command = std::unique_ptr<CmdReadRasterElementFromDoc>(new (std::nothrow)
-                                                                    CmdReadRasterElementFromDoc(GetFactory(), this));
-    if (!command)
-        return ZTErr::ALLOCERR;
-    int32_t rc = 0;
-    const int32_t instance = TakeInstanceNumber(docTemplate, rc);
-    if (rc == 0)
-        rc = command->SetItems(items);
-    if (rc != 0)
-        return rc;
-    command->SetDocTemplate(docTemplate);
-    command->SetFolder(folder);
-    command->SetElementLayoutKey(layout);
-    command->SetRasterInstance(instance);
-    command->ReportKeyTo(stored);
-    return IxCmdUtils::ProcessCommand(document, command.release(), 1);
+    return RunOnSelection(*this, document, docTemplate, layout, [&]() {
+        auto command = std::unique_ptr<CmdReadRasterElementFromDoc>(
+            new (std::nothrow) CmdReadRasterElementFromDoc(GetFactory(), this));
+        if (command) {
+            command->SetFolder(folder);
+            command->ReportKeyTo(stored);
+        }
+        return command;
+    });
 }
 
 int32_t ModRaster::UpdateElementLayoutFromDoc(const IxUIDRef &document, const vgbKeyObj &docTemplate,
                                               const rafKeyObj &layout) {
     if (layout.rafkeyi == 0)
         return ReadElementLayoutFromDoc(document, docTemplate, hirKeyObj(), rafKeyObj(0));
-    IxUIDRefList items;
-    if (const int32_t rc = SelectedTopLevelItems(items))
-        return rc;
-    if (items.GetCount() == 0)
-        return 0;
-    auto command = std::unique_ptr<CmdUpdRasterElementFromDoc>(new (std::nothrow)
-                                                                   CmdUpdRasterElementFromDoc(GetFactory(), this));
-    if (!command)
-        return ZTErr::ALLOCERR;
-    int32_t rc = 0;
-    const int32_t instance = TakeInstanceNumber(docTemplate, rc);
-    if (rc == 0)
-        rc = command->SetItems(items);
-    if (rc != 0)
-        return rc;
-    command->SetDocTemplate(docTemplate);
-    command->SetElementLayoutKey(layout);
-    command->SetRasterInstance(instance);
-    return IxCmdUtils::ProcessCommand(document, command.release(), 1);
+    return RunOnSelection(*this, document, docTemplate, layout, [&]() {
+        return std::unique_ptr<CmdReadRasterElementFromDoc>(new (std::nothrow)
+                                                                CmdUpdRasterElementFromDoc(GetFactory(), this));
+    });
 }

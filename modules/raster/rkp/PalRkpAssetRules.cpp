@@ -1,6 +1,5 @@
 #include "modules/raster/rkp/PalRkpAssetRules.h"
 
-#include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/rkpData.h"
 #include "ix/core/IxAlert.h"
@@ -8,6 +7,7 @@
 #include "ix/window/IxCheckBox.h"
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxStaticText.h"
+#include "modules/raster/rkp/RkpPageParts.h"
 #include "modules/raster/rkp/RuleListData.h"
 
 #include <new>
@@ -35,12 +35,7 @@ void PalRkpAssetRules::CreateControls() {
         !(controls[4] = new (std::nothrow) IxStaticText(this, kNotice, 0x82004B)) ||
         !(controls[5] = new (std::nothrow) IxCheckBox(this, kIgnoreExisting, 0x820059)))
         rc = ZTErr::ALLOCERR;
-    for (IxControl *control : controls)
-        if (rc == 0)
-            rc = control->Attach();
-    m_controls = rc == 0;
-    if (rc != 0)
-        IxErrorAlert(rc);
+    m_controls = rkp_page::AttachControls(controls, rc);
 }
 
 void PalRkpAssetRules::InitControls() {
@@ -62,12 +57,7 @@ void PalRkpAssetRules::SetComponent(rkpData *row) {
     m_row = row;
     if (!m_row || !m_rules)
         return;
-    ZTObjArr rules;
-    int32_t rc = m_editor.rules ? m_editor.rules(rules) : 0;
-    if (rc == 0)
-        rc = m_rules->SetRules(rules);
-    if (rc == 0)
-        rc = m_rules->SetComponent(m_row->rkpkeyi);
+    int32_t rc = rkp_page::LoadComponentRules(*m_rules, m_editor.rules, m_row->rkpkeyi);
     if (rc != 0)
         IxErrorAlert(rc);
     if (auto *box = dynamic_cast<IxCheckBox *>(GetControlManager().FindControl(kIgnoreExisting)))
@@ -77,12 +67,11 @@ void PalRkpAssetRules::SetComponent(rkpData *row) {
 }
 
 int32_t PalRkpAssetRules::SelectedRow() const {
-    return m_list ? m_list->GetSelectedRow() : -1;
+    return rkp_page::SelectedRow(m_list);
 }
 
 void PalRkpAssetRules::Select(int32_t row) {
-    if (m_list && m_rules && row >= 0 && row < m_rules->GetRowCount())
-        m_list->SelectRow(row, 1);
+    rkp_page::SelectRow(m_list, m_rules.get(), row);
 }
 
 void PalRkpAssetRules::OnControlEvent(int32_t widgetId, int32_t event) {
@@ -97,9 +86,7 @@ void PalRkpAssetRules::OnControlEvent(int32_t widgetId, int32_t event) {
         Select(m_rules->GetRowCount() - 1);
         break;
     case kRemove:
-        rc = m_rules->RemoveRule(row);
-        // The row after it, or the one before when it was the last.
-        Select(row < m_rules->GetRowCount() ? row : row - 1);
+        rc = rkp_page::RemoveRow(m_list, *m_rules, row);
         break;
     case kIgnoreExisting:
         if (auto *box = dynamic_cast<IxCheckBox *>(GetControlManager().FindControl(kIgnoreExisting)))
@@ -118,14 +105,11 @@ void PalRkpAssetRules::UpdateControls() {
     if (!m_controls)
         return;
     const bool asset = m_editor.categoryType && m_editor.categoryType() == kAssetCategory;
-    for (int32_t id : {kTitle, kList, kAdd, kRemove, kIgnoreExisting})
-        if (IxControl *control = GetControlManager().FindControl(id))
-            control->Show(asset ? 1 : 0);
-    if (IxControl *notice = GetControlManager().FindControl(kNotice))
-        notice->Show(asset ? 0 : 1);
+    rkp_page::ShowControls(*this, {kTitle, kList, kAdd, kRemove, kIgnoreExisting}, asset);
+    rkp_page::ShowControls(*this, {kNotice}, !asset);
     const int32_t rows = m_rules ? m_rules->GetRowCount() : 0;
     EnableControl(kAdd, m_rules && rows < m_rules->GetOfferedRuleCount() ? 1 : 0);
-    EnableControl(kRemove, rows > 0 && SelectedRow() >= 0 ? 1 : 0);
+    rkp_page::EnableRowButtons(*this, m_rules.get(), SelectedRow(), kRemove);
 }
 
 void PalRkpAssetRules::Resize(int32_t width, int32_t height) {

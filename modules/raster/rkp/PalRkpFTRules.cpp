@@ -14,6 +14,7 @@
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/raster/editors/RasterElementEdit.h"
+#include "modules/raster/rkp/RkpPageParts.h"
 #include "modules/raster/rkp/RuleListData.h"
 
 #include <new>
@@ -88,12 +89,7 @@ void PalRkpFTRules::CreateControls() {
         !(controls[12] = new (std::nothrow) IxStaticText(this, kTwice1, 0x820047)) ||
         !(controls[13] = new (std::nothrow) IxStaticText(this, kTwice2, 0x820048)))
         rc = ZTErr::ALLOCERR;
-    for (IxControl *control : controls)
-        if (rc == 0)
-            rc = control->Attach();
-    m_controls = rc == 0;
-    if (rc != 0)
-        IxErrorAlert(rc);
+    m_controls = rkp_page::AttachControls(controls, rc);
 }
 
 void PalRkpFTRules::InitControls() {
@@ -120,12 +116,7 @@ void PalRkpFTRules::SetComponent(rkpData *row) {
     m_row = row;
     if (!m_row || !m_templates || !m_rules)
         return;
-    ZTObjArr rules;
-    int32_t rc = m_editor.rules ? m_editor.rules(rules) : 0;
-    if (rc == 0)
-        rc = m_rules->SetRules(rules);
-    if (rc == 0)
-        rc = m_rules->SetComponent(m_row->rkpkeyi);
+    int32_t rc = rkp_page::LoadComponentRules(*m_rules, m_editor.rules, m_row->rkpkeyi);
     if (rc == 0)
         rc = m_templates->Load(m_row->rkpkypkeyi);
     if (rc != 0)
@@ -145,12 +136,11 @@ void PalRkpFTRules::ShowTemplateRules() {
 }
 
 int32_t PalRkpFTRules::SelectedRule() const {
-    return m_ruleBox ? m_ruleBox->GetSelectedRow() : -1;
+    return rkp_page::SelectedRow(m_ruleBox);
 }
 
 void PalRkpFTRules::SelectRule(int32_t row) {
-    if (m_ruleBox && m_rules && row >= 0 && row < m_rules->GetRowCount())
-        m_ruleBox->SelectRow(row, 1);
+    rkp_page::SelectRow(m_ruleBox, m_rules.get(), row);
 }
 
 void PalRkpFTRules::OnControlEvent(int32_t widgetId, int32_t event) {
@@ -171,13 +161,11 @@ void PalRkpFTRules::OnControlEvent(int32_t widgetId, int32_t event) {
         }
         break;
     case kRemove:
-        rc = m_rules->RemoveRule(row);
-        SelectRule(row < m_rules->GetRowCount() ? row : row - 1);
+        rc = rkp_page::RemoveRow(m_ruleBox, *m_rules, row);
         break;
     case kUp:
     case kDown:
-        rc = m_rules->MoveRule(row, widgetId == kUp ? -1 : 1);
-        SelectRule(row + (widgetId == kUp ? -1 : 1));
+        rc = rkp_page::MoveRow(m_ruleBox, *m_rules, row, widgetId == kUp ? -1 : 1);
         break;
     default:
         break;
@@ -192,22 +180,13 @@ void PalRkpFTRules::UpdateControls() {
         return;
     const bool copyTextBox = m_editor.categoryType && m_editor.categoryType() == kCopyTextBoxCategory;
     const bool twice = m_editor.edit && m_editor.edit->CountSameCategory(m_row) > 1;
-    for (int32_t id : prf::kRuleParts)
-        if (IxControl *control = GetControlManager().FindControl(id))
-            control->Show(copyTextBox && !twice ? 1 : 0);
-    for (int32_t id : {kNotice1, kNotice2, kNotice3})
-        if (IxControl *control = GetControlManager().FindControl(id))
-            control->Show(copyTextBox ? 0 : 1);
-    for (int32_t id : {kTwice1, kTwice2})
-        if (IxControl *control = GetControlManager().FindControl(id))
-            control->Show(copyTextBox && twice ? 1 : 0);
+    rkp_page::ShowControls(*this, prf::kRuleParts, copyTextBox && !twice);
+    rkp_page::ShowControls(*this, {kNotice1, kNotice2, kNotice3}, !copyTextBox);
+    rkp_page::ShowControls(*this, {kTwice1, kTwice2}, copyTextBox && twice);
     const int32_t rows = m_rules ? m_rules->GetRowCount() : 0;
-    const int32_t row = SelectedRule();
     const bool hasTemplate = m_templateBox && m_templateBox->GetSelectedRow() >= 0;
     EnableControl(kAdd, m_rules && hasTemplate && rows < m_rules->GetOfferedRuleCount() ? 1 : 0);
-    EnableControl(kRemove, rows > 0 && row >= 0 ? 1 : 0);
-    EnableControl(kUp, rows >= 2 && row > 0 ? 1 : 0);
-    EnableControl(kDown, rows >= 2 && row >= 0 && row < rows - 1 ? 1 : 0);
+    rkp_page::EnableRowButtons(*this, m_rules.get(), SelectedRule(), kRemove, kUp, kDown);
 }
 
 void PalRkpFTRules::Resize(int32_t width, int32_t height) {

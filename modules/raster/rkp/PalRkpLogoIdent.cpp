@@ -19,6 +19,7 @@
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/raster/LogoIdentText.h"
+#include "modules/raster/rkp/RkpPageParts.h"
 
 #include <new>
 #include <utility>
@@ -190,12 +191,7 @@ void PalRkpLogoIdent::CreateControls() {
         !(controls[1] = m_tree = new (std::nothrow) IxTreeCtrl(this, kTree)) ||
         !(controls[2] = new (std::nothrow) IxStaticText(this, kNotice, 0x820050)))
         rc = ZTErr::ALLOCERR;
-    for (IxControl *control : controls)
-        if (rc == 0)
-            rc = control->Attach();
-    m_controls = rc == 0;
-    if (rc != 0)
-        IxErrorAlert(rc);
+    m_controls = rkp_page::AttachControls(controls, rc);
 }
 
 void PalRkpLogoIdent::InitControls() {

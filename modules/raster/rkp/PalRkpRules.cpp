@@ -15,6 +15,7 @@
 #include "ix/window/IxTreeCtrl.h"
 #include "modules/raster/editors/KypTree.h"
 #include "modules/raster/editors/RasterElementEdit.h"
+#include "modules/raster/rkp/RkpPageParts.h"
 #include "modules/raster/rkp/RuleListData.h"
 
 #include <new>
@@ -61,12 +62,7 @@ void PalRkpRules::CreateControls() {
         !(controls[11] = new (std::nothrow) IxStaticText(this, kNotice2, 0x820032)) ||
         !(controls[12] = new (std::nothrow) IxStaticText(this, kNotice3, 0x820033)))
         rc = ZTErr::ALLOCERR;
-    for (IxControl *control : controls)
-        if (rc == 0)
-            rc = control->Attach();
-    m_controls = rc == 0;
-    if (rc != 0)
-        IxErrorAlert(rc);
+    m_controls = rkp_page::AttachControls(controls, rc);
 }
 
 void PalRkpRules::InitControls() {
@@ -102,12 +98,7 @@ void PalRkpRules::SetComponent(rkpData *row) {
         return;
     if (auto *box = dynamic_cast<IxCheckBox *>(GetControlManager().FindControl(kCheckVersion)))
         box->SetChecked((m_row->rkpflgi & kCheckVersionBit) ? 1 : 0);
-    ZTObjArr rules;
-    int32_t rc = m_editor.rules ? m_editor.rules(rules) : 0;
-    if (rc == 0)
-        rc = m_rules->SetRules(rules);
-    if (rc == 0)
-        rc = m_rules->SetComponent(m_row->rkpkeyi);
+    int32_t rc = rkp_page::LoadComponentRules(*m_rules, m_editor.rules, m_row->rkpkeyi);
     if (rc == 0 && m_treeControl) {
         m_treeControl->SetCategory(m_row->rkprakkeyi);
         ZTDiscard(m_treeControl->Rebuild(0, 1), "a tree that cannot be read stays empty");
@@ -119,12 +110,11 @@ void PalRkpRules::SetComponent(rkpData *row) {
 }
 
 int32_t PalRkpRules::SelectedRow() const {
-    return m_list ? m_list->GetSelectedRow() : -1;
+    return rkp_page::SelectedRow(m_list);
 }
 
 void PalRkpRules::Select(int32_t row) {
-    if (m_list && m_rules && row >= 0 && row < m_rules->GetRowCount())
-        m_list->SelectRow(row, 1);
+    rkp_page::SelectRow(m_list, m_rules.get(), row);
 }
 
 int32_t PalRkpRules::SelectedTemplate() const {
@@ -154,12 +144,8 @@ int32_t PalRkpRules::RunButton(int32_t widgetId) {
     case kRemove:
         return m_rules->RemoveRule(row);
     case kUp:
-    case kDown: {
-        const int32_t delta = widgetId == kUp ? -1 : 1;
-        const int32_t rc = m_rules->MoveRule(row, delta);
-        Select(row + delta);
-        return rc;
-    }
+    case kDown:
+        return rkp_page::MoveRow(m_list, *m_rules, row, widgetId == kUp ? -1 : 1);
     case kTree:
         if (const int32_t chosen = SelectedTemplate())
             return m_rules->SetTemplateOfRow(row, chosen);
@@ -187,18 +173,11 @@ void PalRkpRules::UpdateControls() {
         return;
     const int32_t same = m_editor.edit ? m_editor.edit->CountSameCategory(m_row) : 0;
     const bool allowed = same <= 1;
-    for (int32_t id : prr::kRuleParts)
-        if (IxControl *control = GetControlManager().FindControl(id))
-            control->Show(allowed ? 1 : 0);
-    for (int32_t id : prr::kNotices)
-        if (IxControl *control = GetControlManager().FindControl(id))
-            control->Show(allowed ? 0 : 1);
+    rkp_page::ShowControls(*this, prr::kRuleParts, allowed);
+    rkp_page::ShowControls(*this, prr::kNotices, !allowed);
     const int32_t rows = m_rules ? m_rules->GetRowCount() : 0;
-    const int32_t row = SelectedRow();
     EnableControl(kAdd, m_rules && rows < m_rules->GetOfferedRuleCount() && same == 1 ? 1 : 0);
-    EnableControl(kRemove, rows > 0 && row >= 0 ? 1 : 0);
-    EnableControl(kUp, rows >= 2 && row > 0 ? 1 : 0);
-    EnableControl(kDown, rows >= 2 && row >= 0 && row < rows - 1 ? 1 : 0);
+    rkp_page::EnableRowButtons(*this, m_rules.get(), SelectedRow(), kRemove, kUp, kDown);
 }
 
 void PalRkpRules::Resize(int32_t width, int32_t height) {

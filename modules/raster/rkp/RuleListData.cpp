@@ -24,15 +24,19 @@ RuleListData::RuleListData(DataModelFactory *factory, RasterElementEdit &edit, i
                            bool templates)
     : MCInplData2(-1), m_factory(factory), m_edit(edit), m_kind(kind), m_ruleType(ruleType), m_templates(templates) {}
 
+int32_t RuleListData::InitRuleColumnOnly(const char *name, int32_t titleTextId) {
+    m_name = ZTString(name);
+    if (const int32_t rc = AddColumnWithTextId(kRule, 1, titleTextId, 100, 0, 0))
+        return rc;
+    m_rowMoving = 0;
+    return SetColumnEditor(kRule, kChoiceList, 1, -1, nullptr, nullptr, nullptr, nullptr);
+}
+
 FTRuleListData::FTRuleListData(DataModelFactory *factory, RasterElementEdit &edit)
     : RuleListData(factory, edit, RasterElementEdit::kCopyTextRules, 0, false) {}
 
 int32_t FTRuleListData::Init() {
-    m_name = ZTString("FTRuleListData");
-    if (const int32_t rc = AddColumnWithTextId(kRule, 1, 0x820036, 100, 0, 0))
-        return rc;
-    m_rowMoving = 0;
-    return SetColumnEditor(kRule, kChoiceList, 1, -1, nullptr, nullptr, nullptr, nullptr);
+    return InitRuleColumnOnly("FTRuleListData", 0x820036);
 }
 
 int32_t FTRuleListData::SetCopyTextTemplate(int32_t templateKey) {
@@ -44,11 +48,7 @@ AssetRuleListData::AssetRuleListData(DataModelFactory *factory, RasterElementEdi
     : RuleListData(factory, edit, RasterElementEdit::kAssetRules, 1, false) {}
 
 int32_t AssetRuleListData::Init() {
-    m_name = ZTString("AssetRuleListData");
-    if (const int32_t rc = AddColumnWithTextId(kRule, 1, 0x82004A, 100, 0, 0))
-        return rc;
-    m_rowMoving = 0;
-    return SetColumnEditor(kRule, kChoiceList, 1, -1, nullptr, nullptr, nullptr, nullptr);
+    return InitRuleColumnOnly("AssetRuleListData", 0x82004A);
 }
 
 RuleListData::~RuleListData() = default;

@@ -52,6 +52,9 @@ protected:
     // templates.
     RuleListData(DataModelFactory *factory, RasterElementEdit &edit, int16_t kind, int16_t ruleType,
                  bool templates);
+    // Init of a list without templates: the name and its one rule column, chosen in place; its
+    // rows cannot be moved.
+    [[nodiscard]] int32_t InitRuleColumnOnly(const char *name, int32_t titleTextId);
 
 private:
     ZTWString TemplateName(int32_t templateKey) const;

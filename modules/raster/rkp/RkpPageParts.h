@@ -1,0 +1,44 @@
+// What the element-layout editor's rule pages share: attaching their controls, loading a
+// component's rules into their list, and the list's selection and buttons.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <span>
+
+class IxControl;
+class IxListBox;
+class IxWindow;
+class RuleListData;
+class ZTObjArr;
+
+namespace rkp_page {
+
+// rc: the creation's result. The controls attached in order until one fails; a failure alerted.
+// True when all are attached.
+[[nodiscard]] bool AttachControls(std::span<IxControl *const> controls, int32_t rc);
+
+// The catalogue type's rules (none without rules) offered to the list, which then shows the
+// component's rows.
+[[nodiscard]] int32_t LoadComponentRules(RuleListData &list, const std::function<int32_t(ZTObjArr &rules)> &rules,
+                                         int32_t component);
+
+void ShowControls(IxWindow &page, std::span<const int32_t> ids, bool show);
+void ShowControls(IxWindow &page, std::initializer_list<int32_t> ids, bool show);
+
+// -1 without list or selection.
+[[nodiscard]] int32_t SelectedRow(const IxListBox *list);
+// Nothing for a row the list does not have.
+void SelectRow(IxListBox *list, RuleListData *rules, int32_t row);
+
+// The row removed, then the row after it selected, or the one before when it was the last.
+[[nodiscard]] int32_t RemoveRow(IxListBox *list, RuleListData &rules, int32_t row);
+// The row moved by delta and selected at its new place.
+[[nodiscard]] int32_t MoveRow(IxListBox *list, RuleListData &rules, int32_t row, int32_t delta);
+
+// Remove with a selected row; up and down (0: none) where the selected row can move.
+void EnableRowButtons(IxWindow &page, RuleListData *rules, int32_t row, int32_t remove, int32_t up = 0,
+                      int32_t down = 0);
+
+} // namespace rkp_page
