@@ -32,12 +32,6 @@ bool SameDocument(const ZTObject *item, const dokKeyObj &document) {
     return held->dokkeyi == document.dokkeyi && held->dokkavkeyi == document.dokkavkeyi;
 }
 
-ZTWString Number(int32_t value) {
-    ZTWString text;
-    text.Format(u"%d", static_cast<int>(value));
-    return text;
-}
-
 } // namespace job_attach_tree_controller
 
 namespace jatc = job_attach_tree_controller;
@@ -201,17 +195,17 @@ ZTWString JobAttachTreeController::DocumentLabel(const dokKeyObj &document) cons
     label += u"] ";
     label += GetTextById(jatc::kPageText);
     label += u" ";
-    label += jatc::Number(row.doksnei);
+    label += ZTWStringFromInt(row.doksnei);
     if (row.doksnli != row.doksnei) {
         label += u"-";
-        label += jatc::Number(row.doksnli);
+        label += ZTWStringFromInt(row.doksnli);
     }
     return label;
 }
 
 ZTWString JobAttachTreeController::AssetLabel(int32_t key) {
     ZTWString label = u"[";
-    label += jatc::Number(key);
+    label += ZTWStringFromInt(key);
     label += u"]";
     ZTPict2 *image = nullptr;
     ZTDiscard(PictOpenImage(key, image), "an image that cannot be opened keeps the bracketed key");

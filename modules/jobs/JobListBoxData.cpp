@@ -50,12 +50,6 @@ constexpr int32_t kCorrectionTitle = Text(6, 0x65E), kCorrectionPalette = 21088;
 constexpr int32_t kStateNew = Text(6, 0x4C6), kStateInWork = Text(6, 0x4B9), kStateDone = Text(6, 0x4BA);
 const int32_t kNumericColumns[] = {1, 14, 103, 116};
 
-ZTWString Number(int32_t value) {
-    ZTWString out;
-    out.Format(u"%ld", static_cast<long>(value));
-    return out;
-}
-
 std::string Ascii(const ZTWString &text) {
     std::string out;
     for (const char16_t *p = text.GetText(); *p; ++p)
@@ -446,7 +440,7 @@ ZTWString JobListBoxData::RowText(int32_t columnId, const JobListRowData &row) c
         return *fields[columnId - kPageFieldFirst];
     }
     switch (columnId) {
-    case 1: return Number(row.jobKey);
+    case 1: return ZTWStringFromInt(row.jobKey);
     case 2: return row.jobTitle;
     case 3:
         return row.jobState == 1   ? GetTextById(kStateNew)
@@ -469,7 +463,7 @@ ZTWString JobListBoxData::RowText(int32_t columnId, const JobListRowData &row) c
     case 104: return row.objectStatus;
     case 115: return row.workingPlan;
     case 116: return row.folios;
-    case 14: return Number(row.duration);
+    case 14: return ZTWStringFromInt(row.duration);
     case 150: return row.variantName;
     case 151: return row.advertisingCircleInfo;
     default: return ZTWString();

@@ -282,8 +282,7 @@ int32_t ModLimit::ReadConfiguration() {
 int32_t ModLimit::IsLimitActive(const IxUIDRef &document) const {
     if (!useLimitText)
         return 0;
-    const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
-    if (!routines.getDocDbContext || !routines.getDocDbContext(Factory(), document))
+    if (!DatabaseDocument(document))
         return 0;
     return NoBatchWorkRunning(0);
 }

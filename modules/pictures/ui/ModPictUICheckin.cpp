@@ -34,6 +34,8 @@
 #include "modules/pictures/ui/PictUIRules.h"
 #include "services/vfs/FileManager.h"
 
+#include <memory>
+
 namespace mod_pict_ui_checkin {
 
 constexpr int32_t kFileTypePreview = 3;
@@ -172,8 +174,10 @@ public:
     int32_t UpdateFile(int32_t key, const ZTWPath &file, int32_t deletePlaceholder) override {
         if (const int32_t rc = AppAssetChange::UpdateFile(key, file, deletePlaceholder))
             return rc;
-        ZTPict2 *image = nullptr;
-        if (m_pictures->OpenImage(key, image) != 0 || !image)
+        ZTPict2 *opened = nullptr;
+        const int32_t open = m_pictures->OpenImage(key, opened);
+        const std::unique_ptr<ZTPict2> image(opened);
+        if (open != 0 || !image)
             return 0;
         int32_t width = 0, height = 0;
         ZTDiscard(image->GetPixelSize(&width, &height), "an unknown size counts as changed");

@@ -386,8 +386,7 @@ int32_t PalImageAdditional::ChooseClusters() {
     std::vector<int32_t> own;
     for (int32_t i = 0; i < offered.GetCount(); ++i)
         own.push_back(offered.GetKeyAt(i));
-    while (m_clusters.GetCount() > 0)
-        m_clusters.RemoveAt(0);
+    m_clusters.FreeBlock();
     for (int32_t key : ChosenClusters(pia::Keys(chosen), own, m_connector->GetUserClusterCount()))
         if (const int32_t rc = m_clusters.Add(key))
             return rc;

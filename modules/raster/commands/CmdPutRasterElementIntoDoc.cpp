@@ -41,7 +41,6 @@ bool IsDroppedComponent(int32_t state) {
     return state == 4 || state == 0;
 }
 
-// The template module's next layout-instance number, moved on by one; 0 without the module.
 int32_t TakeLayoutInstance(const vgbKeyObj &docTemplate, int32_t &rc) {
     rc = 0;
     ModVgbPtr templates;

@@ -15,6 +15,11 @@
 
 class DataModelFactory;
 
+namespace cmd_put_raster_element_into_doc {
+// The template module's next layout-instance number, moved on by one; 0 without the module.
+[[nodiscard]] int32_t TakeLayoutInstance(const vgbKeyObj &docTemplate, int32_t &rc);
+} // namespace cmd_put_raster_element_into_doc
+
 class CmdPutRasterElementIntoDoc : public IxCommand {
 public:
     static constexpr int32_t kNumber = 76;

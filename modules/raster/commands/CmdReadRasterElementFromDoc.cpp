@@ -4,7 +4,6 @@
 #include "app/contracts/IModContext.h"
 #include "app/contracts/IModVgb.h"
 #include "app/core/ModContextPtr.h"
-#include "app/core/ModVgbPtr.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"
@@ -36,6 +35,7 @@
 #include "managers/objects/RasterElement.h"
 #include "managers/proxies/RasterMgr.h"
 #include "modules/raster/ModRaster.h"
+#include "modules/raster/commands/CmdPutRasterElementIntoDoc.h"
 #include "modules/raster/commands/RasterElementRead.h"
 #include "modules/raster/editors/RasterElementEdit.h"
 #include "modules/raster/model/DocRasterCategory.h"
@@ -118,15 +118,6 @@ int32_t CmdReadRasterElementFromDoc::Do() {
     return rc;
 }
 
-int32_t CmdReadRasterElementFromDoc::TakeLayoutInstance(int32_t &rc) const {
-    rc = 0;
-    ModVgbPtr templates;
-    if (!templates)
-        return 0;
-    const int32_t number = templates->GetNextInstance(m_template);
-    rc = templates->SetNextInstance(m_template, number + 1);
-    return number;
-}
 
 int32_t CmdReadRasterElementFromDoc::ScanComponents(ZTObjHashTable &table, std::vector<Component> &components) {
     components.clear();
@@ -362,7 +353,7 @@ int32_t CmdReadRasterElementFromDoc::Run(bool &started) {
         if (!row)
             continue;
         int32_t rc = 0;
-        const int32_t instance = TakeLayoutInstance(rc);
+        const int32_t instance = cmd_put_raster_element_into_doc::TakeLayoutInstance(m_template, rc);
         if (rc == 0)
             rc = RasterElementRead::MarkComponentItems(components[static_cast<size_t>(i)]->m_items, *row, layoutRow,
                                                        instance, m_rasterInstance);

@@ -73,8 +73,6 @@ private:
     // The emptied items as the component's stored object (its stories emptied too) and its preview.
     [[nodiscard]] static int32_t ReadContent(const DocRasterCategory &component, ZTObjArr &contents,
                                              ZTPtrArr &previews);
-    // The template module's next layout-instance number, moved on by one; 0 without the module.
-    [[nodiscard]] int32_t TakeLayoutInstance(int32_t &rc) const;
 
     DataModelFactory *m_factory;
     ModRaster *m_module;
