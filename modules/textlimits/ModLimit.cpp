@@ -282,7 +282,8 @@ int32_t ModLimit::ReadConfiguration() {
 int32_t ModLimit::IsLimitActive(const IxUIDRef &document) const {
     if (!useLimitText)
         return 0;
-    if (!DatabaseDocument(document))
+    const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
+    if (!routines.getDocDbContext || !routines.getDocDbContext(Factory(), document))
         return 0;
     return NoBatchWorkRunning(0);
 }
