@@ -445,19 +445,25 @@ bool ClickDrawnText(IControlView *panel, WidgetID widget, const std::u16string &
                           });
 }
 
+namespace {
+// The header row is the top one, whatever order the rows were drawn in, left to right.
+std::vector<DrawnText> HeaderRow(const std::vector<DrawnText> &texts) {
+    double top = texts.empty() ? 0 : texts.front().y;
+    for (const DrawnText &t : texts)
+        top = std::min(top, t.y);
+    std::vector<DrawnText> header;
+    for (const DrawnText &t : texts)
+        if (t.y < top + 1)
+            header.push_back(t);
+    std::stable_sort(header.begin(), header.end(), [](const DrawnText &a, const DrawnText &b) { return a.x < b.x; });
+    return header;
+}
+} // namespace
+
 bool ClickHeaderCell(IControlView *panel, WidgetID widget, int32_t column) {
     return WithDrawnTexts(Reach(panel, widget, "click into"), [] { return true; },
                           [&](const std::vector<DrawnText> &texts, const PMPoint &origin) {
-                              // The header row is the top one, whatever order the rows were drawn in.
-                              double top = texts.empty() ? 0 : texts.front().y;
-                              for (const DrawnText &t : texts)
-                                  top = std::min(top, t.y);
-                              std::vector<DrawnText> header;
-                              for (const DrawnText &t : texts)
-                                  if (t.y < top + 1)
-                                      header.push_back(t);
-                              std::stable_sort(header.begin(), header.end(),
-                                               [](const DrawnText &a, const DrawnText &b) { return a.x < b.x; });
+                              const std::vector<DrawnText> header = HeaderRow(texts);
                               if (column < 0 || column >= static_cast<int32_t>(header.size())) {
                                   ReportFault("the test cannot click header cell " + std::to_string(column) +
                                               " in widget " + ui::HexId(static_cast<uint32_t>(widget)) + ": it shows " +
@@ -476,15 +482,7 @@ bool ClickHeaderCell(IControlView *panel, WidgetID widget, int32_t column) {
 bool DragHeaderBorder(IControlView *panel, WidgetID widget, int32_t column, int32_t dx) {
     return WithDrawnTexts(Reach(panel, widget, "drag a column border of"), [] { return true; },
                           [&](const std::vector<DrawnText> &texts, const PMPoint &origin) {
-                              double top = texts.empty() ? 0 : texts.front().y;
-                              for (const DrawnText &t : texts)
-                                  top = std::min(top, t.y);
-                              std::vector<DrawnText> header;
-                              for (const DrawnText &t : texts)
-                                  if (t.y < top + 1)
-                                      header.push_back(t);
-                              std::stable_sort(header.begin(), header.end(),
-                                               [](const DrawnText &a, const DrawnText &b) { return a.x < b.x; });
+                              const std::vector<DrawnText> header = HeaderRow(texts);
                               if (column < 0 || column + 1 >= static_cast<int32_t>(header.size())) {
                                   ReportFault("the test cannot drag the border right of column " +
                                               std::to_string(column) + " in widget " +
