@@ -86,3 +86,8 @@ int32_t InDragPayload::TakeFiles(IDragDataObject *drag) {
     Begin(drag);
     return 1;
 }
+
+DataExchangeResponse InDragPayload::FlavorResponse(IDataObjectIterator *iterator) {
+    return TakeFiles(iterator->GetDragData()) ? DataExchangeResponse(1, kFlavor, 0, 0)
+                                              : iterator->FlavorExistsWithPriorityInAllObjects(kFlavor);
+}

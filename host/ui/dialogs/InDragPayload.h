@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class DataExchangeResponse;
+class IDataObjectIterator;
 class IDragDataObject;
 class ZTBuffer;
 
@@ -25,4 +27,7 @@ public:
     // carries files, whether written now or by an earlier call for the same drag.
     static int32_t TakeFiles(IDragDataObject *drag);
     static constexpr int32_t kFilesType = 7;
+    // Whether a target may take the drag as the plug-in's flavour: files from the desktop come as
+    // its file list.
+    static DataExchangeResponse FlavorResponse(IDataObjectIterator *iterator);
 };

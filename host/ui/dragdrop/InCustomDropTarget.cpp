@@ -42,10 +42,7 @@ DragDrop::TargetResponse InCustomDropTarget::CouldAcceptTypes(IDataObjectIterato
                                                               IDragDropController *controller) {
     if (!iterator)
         return DragDrop::kWontAcceptTargetResponse;
-    // Files from the desktop come as the plug-in's file list.
-    const DataExchangeResponse response = InDragPayload::TakeFiles(iterator->GetDragData())
-                                              ? DataExchangeResponse(1, InDragPayload::kFlavor, 0, 0)
-                                              : iterator->FlavorExistsWithPriorityInAllObjects(InDragPayload::kFlavor);
+    const DataExchangeResponse response = InDragPayload::FlavorResponse(iterator);
     InterfacePtr<IInWindowDataProvider> provider(this, IInWindowDataProvider::kDefaultIID);
     IxWindow *window = Window();
     IxWindowImpl *impl = window ? window->GetImpl() : nullptr;

@@ -71,10 +71,7 @@ DragDrop::TargetResponse InCustomFlavorHelper::CouldAcceptTypes(IPMUnknown *targ
     m_source = source;
     m_target = target;
     m_controller = controller;
-    // Files from the desktop come as the plug-in's file list.
-    const DataExchangeResponse response = InDragPayload::TakeFiles(iterator->GetDragData())
-                                              ? DataExchangeResponse(1, InDragPayload::kFlavor, 0, 0)
-                                              : iterator->FlavorExistsWithPriorityInAllObjects(InDragPayload::kFlavor);
+    const DataExchangeResponse response = InDragPayload::FlavorResponse(iterator);
     // A stale payload (another process's drag, an earlier cancelled one) is never offered.
     if (response.CanDo() && InDragPayload::Matches(iterator->GetDragData()) && IsAcceptable(point))
         return DragDrop::TargetResponse(DataExchangeResponse(1, InDragPayload::kFlavor, 0, 252), 1, 1, 0, 0);
