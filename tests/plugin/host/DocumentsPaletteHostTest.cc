@@ -853,25 +853,95 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                 << told;
             EXPECT_EQ(std::stoi(testsupport::QueryText(m_database, jobsSql)) - std::stoi(jobsBefore), 1);
             // The image slug: no image key, type or version, no names, and the job key last.
-            bool slugged = false;
-            plugintest::ForEachItemRecord(saved, lid, [&](const uint8_t *b, int32_t size) {
-                if (size >= 16 && plugintest::RecordValue(std::vector<uint8_t>(b, b + size), 0, 4) == 1u) {
-                    const std::vector<uint8_t> record(b, b + size);
-                    slugged = true;
-                    EXPECT_EQ(plugintest::RecordValue(record, 4, 4), 0u) << "no image key yet";
-                    // The job the save submitted: a row now, none before.
-                    const std::string job = std::to_string(plugintest::RecordValue(record, size - 4, 4));
-                    EXPECT_EQ(keysBefore.find("," + job + ","), std::string::npos) << job << " in " << keysBefore;
-                    EXPECT_NE(testsupport::QueryText(m_database, keysSql).find("," + job + ","), std::string::npos)
-                        << job;
-                }
-                return true;
-            });
-            EXPECT_TRUE(slugged) << "the frame carries an image slug";
+            const auto slugKeys = [](IDataBase *db, UID frame) {
+                std::pair<uint32_t, uint32_t> keys{0, 0};
+                plugintest::ForEachItemRecord(db, frame, [&](const uint8_t *b, int32_t size) {
+                    if (size >= 16 && plugintest::RecordValue(std::vector<uint8_t>(b, b + size), 0, 4) == 1u) {
+                        const std::vector<uint8_t> record(b, b + size);
+                        keys = {plugintest::RecordValue(record, 4, 4), plugintest::RecordValue(record, size - 4, 4)};
+                    }
+                    return true;
+                });
+                return keys;
+            };
+            const auto [imageKey, jobKey] = slugKeys(saved, lid);
+            EXPECT_EQ(imageKey, 0u) << "no image key yet";
+            ASSERT_NE(jobKey, 0u) << "the frame carries an image slug with the job key";
+            // The job the save submitted: a row now, none before.
+            const std::string job = std::to_string(jobKey);
+            EXPECT_EQ(keysBefore.find("," + job + ","), std::string::npos) << job << " in " << keysBefore;
+            EXPECT_NE(testsupport::QueryText(m_database, keysSql).find("," + job + ","), std::string::npos) << job;
             EXPECT_TRUE(host->TakeAlerts().empty());
             host->CloseDocument(saved);
             // The job is a real one: the server works it off, and the next steps count only their own.
             EXPECT_EQ(s_standin->Control("assets run"), "done 1\n");
+            // Opened again, the loading road finds the finished job behind the slug: the frame
+            // now carries the new asset's key and shows that asset's file.
+            const std::string made =
+                testsupport::QueryText(m_database, "SELECT tsjlf1i FROM tsj WHERE tsjkeyi = " + job + " AND tsjstas = 5");
+            ASSERT_FALSE(made.empty()) << "the job did not finish";
+            saved = host->Open(path, &why);
+            ASSERT_NE(saved, nullptr) << why;
+            host->RunIdle(kIdleStep);
+            const auto [resolvedKey, resolvedJob] = slugKeys(saved, lid);
+            EXPECT_EQ(std::to_string(resolvedKey), made);
+            EXPECT_EQ(resolvedJob, 0u);
+            const std::vector<UID> shown = hostsim::HostLayout::GetChildren(saved, lid);
+            ASSERT_EQ(shown.size(), 1u);
+            const std::string linked = hostsim::HostImages::GetLinkPath(saved, shown[0]);
+            EXPECT_NE(linked.find(made), std::string::npos) << linked;
+            EXPECT_TRUE(host->TakeAlerts().empty());
+            host->CloseDocument(saved);
+        }
+        // A synchronous import cancelled in its wait: the client stops waiting at the first
+        // progress step, shows no asset and no failure, and the two jobs go on; the server works
+        // them off afterwards. Should the cancel not be heard, the server runs later and ends the
+        // wait, which the job states below would show.
+        {
+            const std::string handle = folder.Local("desktop/teapot-handle.png"),
+                              spout = folder.Local("desktop/teapot-spout.png");
+            for (const std::string &file : {handle, spout}) {
+                std::filesystem::copy_file(folder.Local("image-browser.png"), file);
+                std::ofstream(file, std::ios::app) << file;
+            }
+            const std::string shownBefore = text(kInfoLine);
+            const std::string keysBefore =
+                testsupport::QueryText(m_database, "SELECT ',' || group_concat(tsjkeyi, ',') || ',' FROM tsj");
+            host->ScriptDo([](IWindow *dialog) { EXPECT_TRUE(hostsim::user::Click(dialog, kSynchronous)); });
+            host->ScriptClick(0x602);
+            answerAlert();
+            hostsim::HostAlerts &progress = hostsim::HostAlerts::Get();
+            const size_t barsBefore = progress.Bars().size();
+            progress.CancelOnTask("Import asset 0 of 2");
+            const auto waiting = std::make_shared<bool>(true);
+            hostsim::IdlePump::Get().RunLater(30000, [&, waiting] {
+                if (*waiting)
+                    EXPECT_EQ(s_standin->Control("assets run"), "done 2\n") << "the cancel was not heard";
+            });
+            EXPECT_TRUE(host->DropFiles({handle, spout}, {redKettle, kettle}).dropped);
+            host->RunIdle(kIdleStep);
+            *waiting = false;
+            progress.CancelOnTask("");
+            progress.SetCancelled(false);
+            EXPECT_EQ(host->CountScriptSteps(), 0u) << "the asset dialog and the submitted message came";
+            EXPECT_NE(told.find("2 import jobs have been submitted to the VESK Asset Server."), std::string::npos)
+                << told;
+            bool shownStep = false;
+            for (size_t i = barsBefore; i < progress.Bars().size(); ++i)
+                for (const std::string &task : progress.Bars()[i].tasks)
+                    shownStep = shownStep || task == "Import asset 0 of 2";
+            std::string allTasks;
+            for (size_t i = barsBefore; i < progress.Bars().size(); ++i)
+                for (const std::string &task : progress.Bars()[i].tasks)
+                    allTasks += std::to_string(i) + ":" + task + " | ";
+            EXPECT_TRUE(shownStep) << "the wait's progress: " << allTasks << " bars " << barsBefore << "/" << progress.Bars().size();
+            const std::string openJobs = "SELECT COUNT(*) || '/' || COALESCE(SUM(tsjstas = 5), 0) FROM tsj WHERE "
+                                         "instr('" + keysBefore + "', ',' || tsjkeyi || ',') = 0";
+            EXPECT_EQ(testsupport::QueryText(m_database, openJobs), "2/0") << "both jobs still waiting for the server";
+            EXPECT_EQ(text(kInfoLine), shownBefore) << "nothing new on the light table";
+            EXPECT_TRUE(host->TakeAlerts().empty());
+            EXPECT_EQ(s_standin->Control("assets run"), "done 2\n");
+            EXPECT_EQ(testsupport::QueryText(m_database, openJobs), "2/2");
         }
         // The import palette over a drive of the test's own: shown and written as a PNG, a folder
         // dragged from its file tree onto the light table brings the folder's image files and not
