@@ -677,10 +677,32 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kThumbnails, u"Kettle", kettle));
         const std::string variantsSql = "SELECT COUNT(*) FROM bld WHERE bldbldkeyi = 16100001";
         ASSERT_EQ(testsupport::QueryText(m_database, variantsSql), "0");
+        // The image key and the import job key of a frame's image slug.
+        const auto slugKeys = [](IDataBase *db, UID frame) {
+            std::pair<uint32_t, uint32_t> keys{0, 0};
+            plugintest::ForEachItemRecord(db, frame, [&](const uint8_t *b, int32_t size) {
+                if (size >= 16 && plugintest::RecordValue(std::vector<uint8_t>(b, b + size), 0, 4) == 1u) {
+                    const std::vector<uint8_t> record(b, b + size);
+                    keys = {plugintest::RecordValue(record, 4, 4), plugintest::RecordValue(record, size - 4, 4)};
+                }
+                return true;
+            });
+            return keys;
+        };
         // The edited file checked in as a new variant: the server makes the variant from it, and
-        // the file moves from the checkout folder into the cache as the variant's original.
+        // the file moves from the checkout folder into the cache as the variant's original. The
+        // front document's frame that showed the original shows the variant.
         {
             constexpr WidgetID kCheckinVariant = 0xAD517;
+            IDataBase *front = host->NewDocument("Check-in page");
+            ASSERT_NE(front, nullptr);
+            const UID shows = host->Frame(front, host->LayerOf(front), PMRect(0, 0, 300, 200));
+            std::string why;
+            ASSERT_NE(hostsim::HostImages::MakeContent(front, s_standin.Folder() + "/store/hires/16100001/v1", shows, why),
+                      kInvalidUID)
+                << why;
+            plugintest::AddRecord(front, shows, plugintest::Record(1).Int(16100001).Short(2).Short(1));
+            host->RunIdle(kIdleStep);
             EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
             ASSERT_TRUE(enabled(kCheckIn));
             host->ScriptDo([](IWindow *dialog) { EXPECT_TRUE(hostsim::user::Click(dialog, kCheckinVariant)); });
@@ -700,6 +722,12 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                                     entry.path().extension() == ".png");
             EXPECT_TRUE(cached) << "no cached original of " << variant;
             EXPECT_FALSE(enabled(kCheckIn)) << "nothing left to check in";
+            EXPECT_EQ(std::to_string(slugKeys(front, shows).first), variant) << "the frame shows the variant";
+            const std::vector<UID> content = hostsim::HostLayout::GetChildren(front, shows);
+            ASSERT_EQ(content.size(), 1u);
+            EXPECT_NE(hostsim::HostImages::GetLinkPath(front, content[0]).find(variant), std::string::npos)
+                << hostsim::HostImages::GetLinkPath(front, content[0]);
+            host->CloseDocument(front);
         }
         // One file with the control key held onto the kettle: the import image dialog comes, and
         // as a new variant the file becomes an asset of its own whose original is the kettle,
@@ -853,17 +881,6 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                 << told;
             EXPECT_EQ(std::stoi(testsupport::QueryText(m_database, jobsSql)) - std::stoi(jobsBefore), 1);
             // The image slug: no image key, type or version, no names, and the job key last.
-            const auto slugKeys = [](IDataBase *db, UID frame) {
-                std::pair<uint32_t, uint32_t> keys{0, 0};
-                plugintest::ForEachItemRecord(db, frame, [&](const uint8_t *b, int32_t size) {
-                    if (size >= 16 && plugintest::RecordValue(std::vector<uint8_t>(b, b + size), 0, 4) == 1u) {
-                        const std::vector<uint8_t> record(b, b + size);
-                        keys = {plugintest::RecordValue(record, 4, 4), plugintest::RecordValue(record, size - 4, 4)};
-                    }
-                    return true;
-                });
-                return keys;
-            };
             const auto [imageKey, jobKey] = slugKeys(saved, lid);
             EXPECT_EQ(imageKey, 0u) << "no image key yet";
             ASSERT_NE(jobKey, 0u) << "the frame carries an image slug with the job key";
@@ -1979,6 +1996,52 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         // their images.
         EXPECT_FALSE(holds(after, u"beta")) << joined(after);
         plugintest::FailOnAlerts(*host, "the hierarchy editor");
+    }
+    // Opened again on "Alpha": a new folder may not take a sibling's name ("Pans"), letter case
+    // counting, and takes "Pots"; the kitchen deleted after the question hands its sub-folder and
+    // its images up to "Alpha".
+    {
+        constexpr WidgetID kEditHierarchy = 0xAD550, kLeft = 0xAD516, kNewFolder = 0xAD51F, kDeleteFolder = 0xAD520;
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kImageTree, u"Alpha"));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(enabled(kEditHierarchy));
+        host->ScriptDo([&](IWindow *dialog) {
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeft, u"Alpha"));
+            EXPECT_TRUE(hostsim::user::Click(dialog, kNewFolder));
+            if (!holds(hostsim::user::DrawnTexts(dialog, kLeft), u"Kitchen"))
+                EXPECT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kLeft, u"Alpha"));
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeft, u"Kitchen"))
+                << joined(hostsim::user::DrawnTexts(dialog, kLeft));
+            EXPECT_TRUE(hostsim::user::Click(dialog, kDeleteFolder));
+            hostsim::user::Click(dialog, 0x602);
+        });
+        std::vector<std::pair<std::u16string, bool>> typed;
+        host->ScriptDo([&typed](IWindow *name) {
+            for (const char16_t *tried : {u"Pans", u"pans", u"Pots"}) {
+                EXPECT_TRUE(hostsim::user::Type(name, 0xAD515, tried));
+                IControlView *ok = hostsim::user::Find(name, 0x602);
+                typed.emplace_back(tried, ok && ok->IsEnabled());
+            }
+            hostsim::user::Click(name, 0x602);
+        });
+        host->ScriptClick(0x602);
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kEditHierarchy));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the editor, the name and the question came";
+        const std::vector<std::pair<std::u16string, bool>> expected{{u"Pans", false}, {u"pans", true}, {u"Pots", true}};
+        EXPECT_EQ(typed, expected) << "OK is off for a sibling's name only";
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(hirbezc, ',') FROM (SELECT hirbezc FROM hir "
+                                                     "WHERE hirhirkeyi = 14100007 ORDER BY hirbezc)"),
+                  "Pans,Pots,Zinc ware")
+            << "the kitchen gone, its sub-folder moved up";
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM hir WHERE hirkeyi = 14100005"), "0");
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(ohzobjkeyi, ',') FROM (SELECT ohzobjkeyi FROM "
+                                                     "ohz WHERE ohzhirkeyi = 14100007 AND ohztyps = 15 ORDER BY "
+                                                     "ohzobjkeyi)"),
+                  "4101,16100005")
+            << "the kitchen's images moved up";
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM ohz WHERE ohzhirkeyi = 14100005"), "0");
+        plugintest::FailOnAlerts(*host, "the hierarchy editor again");
     }
     // "Copy asset" of the red kettle: with OPI names a name with "/" is refused as it is typed,
     // and OK stays off until the name is one the file system takes; that name makes the copy.
