@@ -1641,8 +1641,12 @@ protected:
             "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'ImageScalings', 'Down', "
             "',,1,95,300');");
         host = plugintest::StartDeskHost(folder, m_env);
+        std::filesystem::create_directories(folder.Local("checkout"));
+        std::u16string checkout;
+        ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("checkout"), checkout));
         plugintest::WriteDeskProfile(folder, m_database, s_standin, kEditor, kEditorPassword,
-                                     {{"PalImageBrowser", "ThumbView", "y"},
+                                     {{"Images", "CheckoutPath", psys::Utf16ToUtf8(checkout)},
+                                      {"PalImageBrowser", "ThumbView", "y"},
                                       {"Images", "UpdateImagesBeforeUI", "y"},
                                       {"Images", "PrintOriginals", "y"},
                                       {"Images", "ScaleImages", "y"}});
@@ -2080,6 +2084,59 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
                   "1");
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM bld WHERE bldbezc = 'Kettle copy'"), "1");
         plugintest::FailOnAlerts(*host, "the copy");
+    }
+    // Check-in of the red kettle, edited as a PNG and a JPEG, by the editor, who may neither
+    // replace another creator's asset nor override the refusals: refused, and both copies stay in
+    // the checkout folder.
+    {
+        constexpr WidgetID kCheckIn = 0xAD543, kReplace = 0xAD516;
+        const int64_t now = psys::SecondsSince1970();
+        testsupport::RunSql(m_database, "DELETE FROM epr WHERE eprbezc = 'AssetServerMediaImportJobs';"
+                                        "INSERT INTO epr (eprkeyi, epraidi, eprbezc, eprlgdd, eprupdd, eprrfgs, "
+                                        "eprvf1c) VALUES (14990001, 0, 'AssetServerMediaImportJobs', datetime(" +
+                                            std::to_string(now - 60) + ", 'unixepoch', 'localtime'), datetime(" +
+                                            std::to_string(now - 60) + ", 'unixepoch', 'localtime'), 0, 'Update');");
+        const std::vector<std::string> edited{folder.Local("checkout/C16100001.png"),
+                                              folder.Local("checkout/C16100001.jpg")};
+        for (const std::string &file : edited)
+            std::filesystem::copy_file(s_standin.Folder() + "/store/hires/16100001/v1", file);
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kDetails, u"1..."))
+            << joined(host->DrawnTextsInPanel(kBrowser, kDetails));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(enabled(kCheckIn)) << "the red kettle lies in the checkout folder";
+        bool replaceOffered = false;
+        host->ScriptDo([&replaceOffered](IWindow *dialog) {
+            IControlView *replace = hostsim::user::Find(dialog, kReplace);
+            replaceOffered = replace && replace->IsEnabled();
+            if (replaceOffered)
+                EXPECT_TRUE(hostsim::user::Click(dialog, kReplace));
+            hostsim::user::Click(dialog, 0x602);
+        });
+        std::string refusal;
+        host->ScriptDo([&refusal](IWindow *alert) {
+            for (IControlView *widget : hostsim::ui::TreeOf(alert)) {
+                InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+                if (data && widget->IsVisible(0))
+                    refusal += data->GetString().GetUTF8String() + " | ";
+            }
+            hostsim::user::PressDefault(alert);
+        });
+        const std::string variantsSql = "SELECT COUNT(*) FROM bld WHERE bldbldkeyi = 16100001";
+        const std::string variantsBefore = testsupport::QueryText(m_database, variantsSql);
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kCheckIn));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the check-in dialog and the refusal came";
+        EXPECT_TRUE(replaceOffered);
+        EXPECT_NE(refusal.find("The asset could not be checked in, as you do not have enough rights."),
+                  std::string::npos)
+            << refusal;
+        for (const std::string &file : edited)
+            EXPECT_TRUE(std::filesystem::exists(file)) << file;
+        EXPECT_EQ(testsupport::QueryText(m_database, variantsSql), variantsBefore);
+        EXPECT_TRUE(enabled(kCheckIn)) << "still checked out";
+        plugintest::FailOnAlerts(*host, "the refused check-in");
     }
     // "Proof print" of the selected red kettle: the print dialog's OK lays out a contact sheet in a
     // new document with its boxes.
