@@ -3208,6 +3208,10 @@ protected:
                                         "'ReplaceNonVeskImages', '1');");
         testsupport::RunSql(m_database, "INSERT OR REPLACE INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES "
                                         "('VESK', 'ZentPicCon', 'UniqueFileNames', '1');");
+        // Local file names split at "_", a trailing "alt" left out.
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Images', "
+                                        "'ReplaceNonVeskImages_Token', '\"_\"'), ('VESK', 'Images', "
+                                        "'ReplaceNonVeskImages_IgnoreTrail', '\"alt\"');");
     }
 };
 
@@ -3298,15 +3302,25 @@ TEST_F(ForeignDocumentAssetsHostTest, SavingAnOrdinaryDocumentWithADatabaseImage
     const std::string kettleFile = folder.Local("kettle.eps");
     std::ofstream(kettleFile) << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 40 40\n";
     ASSERT_NE(hostsim::HostImages::MakeContent(db, kettleFile, kettle, why), kInvalidUID) << why;
-    std::vector<std::string> offered;
-    host->ScriptDo([&offered](IWindow *dialog) {
-        // The list's rows, without its column title.
-        for (const std::u16string &text : hostsim::user::DrawnTexts(dialog, kAssetList))
-            if (text.find(u'[') != std::u16string::npos)
-                offered.push_back(psys::Utf16ToUtf8(text));
-        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kAssetList, u"Red kettle (red-kettle.jpg) [16100001]"));
-        hostsim::user::Click(dialog, kYes);
-    });
+    // Two frames linking one local file matched by its name parts ("red", "kettle"): asked once,
+    // the choice is used for both.
+    const std::string altFile = folder.Local("red_kettle_alt.eps");
+    std::ofstream(altFile) << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 40 40\n";
+    const UID alt = host->Frame(db, host->LayerOf(db), PMRect(300, 0, 350, 50)),
+              altAgain = host->Frame(db, host->LayerOf(db), PMRect(400, 0, 450, 50));
+    for (const UID frame : {alt, altAgain})
+        ASSERT_NE(hostsim::HostImages::MakeContent(db, altFile, frame, why), kInvalidUID) << why;
+    std::vector<std::vector<std::string>> offers;
+    for (int i = 0; i < 2; ++i)
+        host->ScriptDo([&offers](IWindow *dialog) {
+            // The list's rows, without its column title.
+            offers.emplace_back();
+            for (const std::u16string &text : hostsim::user::DrawnTexts(dialog, kAssetList))
+                if (text.find(u'[') != std::u16string::npos)
+                    offers.back().push_back(psys::Utf16ToUtf8(text));
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kAssetList, u"Red kettle (red-kettle.jpg) [16100001]"));
+            hostsim::user::Click(dialog, kYes);
+        });
     std::string report;
     host->ScriptDo([&report](IWindow *dialog) {
         report = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText));
@@ -3318,11 +3332,21 @@ TEST_F(ForeignDocumentAssetsHostTest, SavingAnOrdinaryDocumentWithADatabaseImage
         << host->ListMenuBar();
     for (int i = 0; i < 2; ++i)
         host->RunIdle(kIdleStep);
-    EXPECT_EQ(host->CountScriptSteps(), 0u);
-    EXPECT_EQ(offered, (std::vector<std::string>{"Kettle (kettle.jpg) [4101]", "Old kettle (kettle-old.jpg) [4102]",
-                                                 "Red kettle (red-kettle.jpg) [16100001]"}));
-    EXPECT_EQ(imageKey(db, kettle), 16100001) << "the chosen asset";
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "two choices and the report";
+    ASSERT_EQ(offers.size(), 2u);
+    EXPECT_EQ(offers[0], (std::vector<std::string>{"Kettle (kettle.jpg) [4101]", "Old kettle (kettle-old.jpg) [4102]",
+                                                   "Red kettle (red-kettle.jpg) [16100001]"}));
+    EXPECT_NE(std::find(offers[1].begin(), offers[1].end(), "Red kettle (red-kettle.jpg) [16100001]"), offers[1].end());
+    for (const UID frame : {kettle, alt, altAgain}) {
+        EXPECT_EQ(imageKey(db, frame), 16100001) << "the chosen asset";
+        const std::vector<UID> shown = hostsim::HostLayout::GetChildren(db, frame);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_NE(hostsim::HostImages::GetLinkPath(db, shown[0]).find("16100001"), std::string::npos)
+            << hostsim::HostImages::GetLinkPath(db, shown[0]);
+    }
     EXPECT_NE(report.find("\"kettle.eps\": replaced by \"Red kettle\" (16100001)"), std::string::npos) << report;
+    EXPECT_NE(report.find("\"red_kettle_alt.eps\": replaced by \"Red kettle\" (16100001)"), std::string::npos)
+        << report;
     for (const hostsim::AlertRecord &alert : host->TakeAlerts())
         ADD_FAILURE() << alert.text;
 }
