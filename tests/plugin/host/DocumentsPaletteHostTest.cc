@@ -85,6 +85,8 @@ protected:
                         "INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (14900701, 0, 14900001, "
                         "16100001), (14900210, 2, 14900220, 16100001), (14900300, 1, 14900220, 16100001), "
                         "(14900310, 3, 0, 16100001);"
+                        // The red kettle is edited in the image editor.
+                        "UPDATE bld SET bldcres = 1 WHERE bldkeyi = 16100001;"
                         // A date user field on the kettles' asset type, for the asset dialog.
                         "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfbezc, fdftyps, fdflens, fdfflgi) VALUES "
                         "(16100900, 3, 'bldvf2c', 'Delivered', 4, 10, 4);"
@@ -590,6 +592,77 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_GT(cells[4].Top(), cells[2].Bottom());
         host->CloseDocument(sheet);
         search(kFind, u"kettle");
+    }
+    // "Check out assets" for the red kettle, of the image editor's class: its original is copied
+    // into the checkout folder as "C16100001.jpg" and the image editor (a stub the registry names)
+    // is started with that path. Checked out again, the user is asked before the copy and its
+    // edits are replaced: No keeps the copy and starts nothing, Yes replaces it and starts the
+    // editor again.
+    {
+        constexpr WidgetID kCheckOut = 0xAD542, kNo = 0xAD518;
+        // Each start adds a line "<argument>" per argument to the file beside the stub, at once.
+        const char recorder[] = "#!/bin/sh\n{ cat \"$0.out\" 2>/dev/null; for a in \"$@\"; do printf '<%s>\\n' \"$a\"; "
+                                "done; } > \"$0.out.part\"\nmv \"$0.out.part\" \"$0.out\"\n";
+        std::filesystem::create_directories(folder.Local("ps13"));
+        const std::string editor = folder.Local("ps13/Photoshop.exe");
+        std::ofstream(editor) << recorder;
+        std::filesystem::permissions(editor, std::filesystem::perms::owner_all);
+        std::u16string mapped;
+        ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("ps13"), mapped));
+        std::string windows;
+        for (const char16_t c : mapped)
+            windows += c == u'\\' ? std::string("\\\\") : std::string(1, static_cast<char>(c));
+        std::ofstream(folder.Local("editors.reg")) << "[HKLM\\SOFTWARE\\Adobe\\Photoshop\\13.0]\n\"ApplicationPath\"=\""
+                                                   << windows << "\\\\\"\n";
+        testsupport::ScopedEnv registry("VESK_REGISTRY_FILE", folder.Local("editors.reg"));
+        // The lines of the stub's starts, once it has been started the given number of times.
+        const auto started = [&](size_t starts) {
+            std::string lines;
+            for (int i = 0; i < 2000; ++i) {
+                std::ifstream in(editor + ".out");
+                lines.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+                if (size_t(std::count(lines.begin(), lines.end(), '\n')) >= starts)
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            return lines;
+        };
+        const std::string copy = folder.Local("checkout/C16100001.jpg");
+        std::u16string copyShown;
+        ASSERT_TRUE(psys::MapToWindowsPath(copy, copyShown));
+        const std::string line = "<" + psys::Utf16ToUtf8(copyShown) + ">\n";
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(enabled(kCheckOut));
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kCheckOut));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u);
+        ASSERT_TRUE(std::filesystem::exists(copy));
+        const uintmax_t originalSize = std::filesystem::file_size(copy);
+        EXPECT_EQ(started(1), line);
+        std::ofstream(copy, std::ios::app) << "edited";
+        std::vector<std::string> asked;
+        for (const WidgetID answer : {kNo, WidgetID(0x602)})
+            host->ScriptDo([&asked, answer](IWindow *alert) {
+                asked.push_back(PMString(hostsim::user::ShownText(alert, 0xAD516)).GetUTF8String());
+                hostsim::user::Click(alert, answer);
+            });
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kCheckOut));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 1u) << "the question came";
+        EXPECT_EQ(std::filesystem::file_size(copy), originalSize + 6) << "No keeps the edited copy";
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kCheckOut));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the question came again";
+        EXPECT_EQ(asked, std::vector<std::string>(
+                             2, "C16100001.jpg is already checked out. Replace the checked-out copy and lose its changes?"));
+        EXPECT_EQ(std::filesystem::file_size(copy), originalSize) << "Yes replaces it";
+        EXPECT_EQ(started(2), line + line) << "started after the first and the third checkout only";
+        EXPECT_TRUE(host->TakeAlerts().empty());
+        // The next steps begin with nothing checked out.
+        std::filesystem::remove(copy);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Kettle"));
+        host->RunIdle(kIdleStep);
     }
     // Check-in is offered for the red kettle once a file of it lies in the checkout folder. With
     // the asset server's process row older than 900 s the check-in says the server is not running;
