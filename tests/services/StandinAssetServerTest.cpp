@@ -72,8 +72,8 @@ TEST_F(StandinAssetServer, ImportsInKeyOrderMakeAssetsWithTheRecordsValuesAndThe
     EXPECT_EQ(Text("SELECT svwmkyi FROM svw WHERE svwtabc = 'bld'"), std::to_string(first + 1));
     EXPECT_EQ(Text("SELECT bldbezc || '|' || bldfnmc || '|' || bldinfc || '|' || bldbtykeyi || '|' || bldbldkeyi || '|' || "
                    "bldbrei || 'x' || bldhoei || '@' || bldaufi || '|' || bldfszi || '|' || bldvnrs || '|' || bldpvni "
-                   "FROM bld WHERE bldkeyi = " + std::to_string(first)),
-              "IMG-7|tea & cake.jpg|a <note>|16100900|16100001|1200x800@300|" + std::to_string(kettle.size()) + "|1|1");
+                   "|| '|' || bldfvni FROM bld WHERE bldkeyi = " + std::to_string(first)),
+              "IMG-7|tea & cake.jpg|a <note>|16100900|16100001|1200x800@300|" + std::to_string(kettle.size()) + "|1|1|1");
     // Without a name the file's name without its extension.
     EXPECT_EQ(Text("SELECT bldbezc || '|' || bldbldkeyi FROM bld WHERE bldkeyi = " + std::to_string(first + 1)), "second|0");
     EXPECT_EQ(ReadAll(store + "/hires/" + std::to_string(first) + "/v1"), kettle);
@@ -81,18 +81,32 @@ TEST_F(StandinAssetServer, ImportsInKeyOrderMakeAssetsWithTheRecordsValuesAndThe
     ASSERT_GT(preview.size(), 2u);
     EXPECT_EQ(preview.substr(0, 2), "\xFF\xD8");
     EXPECT_LT(preview.size(), kettle.size());
+    // The placement copy is a JPEG at 72 dpi of the original's page size: 1200 x 800 pixels at
+    // 300 dpi give 288 x 192.
+    const std::string fpo = ReadAll(store + "/fpo/" + std::to_string(first) + "/v1");
+    ASSERT_GT(fpo.size(), 2u);
+    EXPECT_EQ(fpo.substr(0, 2), "\xFF\xD8");
+    const auto frameSize = [](const std::string &jpeg) {
+        for (size_t at = 2; at + 9 < jpeg.size(); ++at)
+            if (uint8_t(jpeg[at]) == 0xFF && (uint8_t(jpeg[at + 1]) == 0xC0 || uint8_t(jpeg[at + 1]) == 0xC2))
+                return std::to_string(uint8_t(jpeg[at + 7]) * 256 + uint8_t(jpeg[at + 8])) + "x" +
+                       std::to_string(uint8_t(jpeg[at + 5]) * 256 + uint8_t(jpeg[at + 6]));
+        return std::string("?");
+    };
+    EXPECT_EQ(frameSize(fpo), "288x192");
     // Ended jobs are not worked again.
     EXPECT_EQ(server.Control("assets run"), "done 0\n");
 }
 
 TEST_F(StandinAssetServer, AnUpdateStoresTheNextHighResolutionVersionAndPreview) {
     const std::string pvni = Text("SELECT bldpvni FROM bld WHERE bldkeyi = 16100001");
+    const std::string fvni = Text("SELECT bldfvni FROM bld WHERE bldkeyi = 16100001");
     Job(9100001, "<MediaUpdateData><File>new.jpg</File><Target>16100001</Target><User>EDITOR</User></MediaUpdateData>",
         &kettle);
     ASSERT_EQ(server.Control("assets run"), "done 1\n");
     EXPECT_EQ(State(9100001), "5/16100001/");
-    EXPECT_EQ(Text("SELECT bldvnrs || '|' || bldpvni FROM bld WHERE bldkeyi = 16100001"),
-              "3|" + std::to_string(std::stoi(pvni) + 1));
+    EXPECT_EQ(Text("SELECT bldvnrs || '|' || bldpvni || '|' || bldfvni FROM bld WHERE bldkeyi = 16100001"),
+              "3|" + std::to_string(std::stoi(pvni) + 1) + "|" + std::to_string(std::stoi(fvni) + 1));
     EXPECT_EQ(ReadAll(store + "/hires/16100001/v3"), kettle);
 }
 

@@ -38,7 +38,8 @@ using namespace image_import;
 bool ImageImport::Step(int32_t number, int32_t count) {
     ZTWString text;
     const ZTWString format = m_source.TextOf(kTextProgress);
-    text.Format(format.GetText(), number, count);
+    // The text's conversions are "%lu": the numbers go as unsigned long.
+    text.Format(format.GetText(), static_cast<unsigned long>(number), static_cast<unsigned long>(count));
     return m_source.StepProgress(text, static_cast<int16_t>(count > 0 ? int64_t(number) * 100 / count : 0));
 }
 

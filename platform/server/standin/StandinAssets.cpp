@@ -22,6 +22,7 @@ constexpr int16_t kWaiting = 2;
 constexpr int16_t kEnded = 5;
 constexpr int16_t kFailed = 4;
 constexpr size_t kPreviewSide = 200;
+constexpr int64_t kFpoDpi = 72;
 
 int32_t LatestIn(const std::string &folder) {
     int32_t latest = 0;
@@ -60,7 +61,7 @@ int32_t StoreNext(const std::string &store, const char *type, int64_t key, const
 
 struct Measures {
     int64_t width = 0, height = 0, dpi = 0;
-    std::string preview;
+    std::string preview, fpo;
 };
 
 bool Measure(const std::string &data, Measures &out, std::string &error) {
@@ -70,6 +71,21 @@ bool Measure(const std::string &data, Measures &out, std::string &error) {
         out.width = int64_t(image.columns());
         out.height = int64_t(image.rows());
         out.dpi = int64_t(image.density().width());
+        // The placement copy keeps the page size at screen resolution, as the layout places it
+        // before output.
+        {
+            Magick::Image fpo(image);
+            const double factor = out.dpi > kFpoDpi ? double(kFpoDpi) / double(out.dpi) : 1.0;
+            Magick::Geometry size(std::max<size_t>(1, size_t(double(image.columns()) * factor + 0.5)),
+                                  std::max<size_t>(1, size_t(double(image.rows()) * factor + 0.5)));
+            size.aspect(true);
+            fpo.resize(size);
+            fpo.density(Magick::Geometry(size_t(kFpoDpi), size_t(kFpoDpi)));
+            fpo.magick("JPEG");
+            Magick::Blob written;
+            fpo.write(&written);
+            out.fpo.assign(static_cast<const char *>(written.data()), written.length());
+        }
         image.resize(Magick::Geometry(kPreviewSide, kPreviewSide));
         image.magick("JPEG");
         Magick::Blob preview;
@@ -228,18 +244,21 @@ bool AssetServer::Work(const Job &job, std::string &error) {
             name = file.substr(0, file.find_last_of('.'));
         const int32_t hires = good ? StoreNext(store_, "hires", asset, data) : 0;
         const int32_t preview = hires ? StoreNext(store_, "prev", asset, measures.preview) : 0;
+        const int32_t fpo = preview ? StoreNext(store_, "fpo", asset, measures.fpo) : 0;
         StoreStatement st(db.Get(),
                           "INSERT INTO bld (bldkeyi, bldbtykeyi, bldbldkeyi, bldvnrs, bldpvni, bldbrei, bldhoei, bldaufi, "
-                          "bldfszi, blddels, bldbezc, bldfnmc, bldinfc) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, 0, ?10, ?11, ?12)",
+                          "bldfszi, blddels, bldbezc, bldfnmc, bldinfc, bldfvni) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, "
+                          "0, ?10, ?11, ?12, ?13)",
                           {asset, Number(ElementText(job.record, "Type")), Number(ElementText(job.record, "VariantOf")),
                            hires, preview, measures.width, measures.height, measures.dpi, int64_t(data.size())});
+        sqlite3_bind_int64(st.Get(), 13, fpo);
         sqlite3_bind_text(st.Get(), 10, name.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(st.Get(), 11, file.c_str(), -1, SQLITE_TRANSIENT);
         const std::string info = ElementText(job.record, "Info");
         sqlite3_bind_text(st.Get(), 12, info.c_str(), -1, SQLITE_TRANSIENT);
         while (st.Step()) {
         }
-        good = good && preview && !st.Failed();
+        good = good && fpo && !st.Failed();
         if (!good && reason.empty())
             reason = "the asset cannot be stored";
     } else if (good) {
@@ -247,10 +266,11 @@ bool AssetServer::Work(const Job &job, std::string &error) {
         good = asset != 0 && db.Exists("SELECT 1 FROM bld WHERE bldkeyi = ?1", {asset});
         const int32_t hires = good ? StoreNext(store_, "hires", asset, data) : 0;
         const int32_t preview = hires ? StoreNext(store_, "prev", asset, measures.preview) : 0;
-        good = preview && db.Exec("UPDATE bld SET bldvnrs = ?2, bldpvni = ?3, bldbrei = ?4, bldhoei = ?5, bldaufi = ?6, "
-                                  "bldfszi = ?7 WHERE bldkeyi = ?1",
-                                  {asset, hires, preview, measures.width, measures.height, measures.dpi,
-                                   int64_t(data.size())});
+        const int32_t fpo = preview ? StoreNext(store_, "fpo", asset, measures.fpo) : 0;
+        good = fpo && db.Exec("UPDATE bld SET bldvnrs = ?2, bldpvni = ?3, bldbrei = ?4, bldhoei = ?5, bldaufi = ?6, "
+                              "bldfszi = ?7, bldfvni = ?8 WHERE bldkeyi = ?1",
+                              {asset, hires, preview, measures.width, measures.height, measures.dpi,
+                               int64_t(data.size()), fpo});
         if (!good)
             reason = "the target asset cannot be updated";
     }

@@ -22,6 +22,13 @@
 #include "modules/pictures/PictDialogHooks.h"
 #include "modules/pictures/PictErrors.h"
 #include "modules/pictures/ui/ModPictUIAssignHook.h"
+#include "modules/pictures/ui/ImageCheckin.h"
+#include "modules/pictures/ui/ImageCheckout.h"
+#include "modules/pictures/ui/ImageDelete.h"
+#include "modules/pictures/ui/ImageExport.h"
+#include "modules/pictures/ui/ImageFolders.h"
+#include "modules/pictures/ui/ImageImport.h"
+#include "modules/pictures/ui/ImageOpen.h"
 #include "modules/picturesui/assign/PalAssignImages.h"
 #include "tests/modules/support/FactoryApp.h"
 #include "tests/modules/pictures/MemoryConfig.h"
@@ -223,6 +230,41 @@ TEST_F(ModPictUISessionTest, TheSearchKeepsCopiesOfTheCriteriaAndTellsWhenNothin
     EXPECT_EQ(module.SearchImages(keys), 0);
     EXPECT_EQ(g_alerts.size(), 1u);
     ZTSetApplicationTextHandler(nullptr);
+}
+
+// Every text and message the module's operations show is shipped under the id they ask for; a
+// text filed in another block shows as an empty progress line or a bare error number.
+TEST(ModPictUITextsTest, TheOperationsTextsAndMessagesAreShipped) {
+    AppTxtHand texts;
+    ASSERT_EQ(texts.LoadTextResources(), 0);
+    const struct {
+        const char *name;
+        int32_t id;
+    } cases[] = {
+        {"import progress", ImageImport::kTextProgress},
+        {"import submitted", ImageImport::kTextSubmitted},
+        {"import not in database", ImageImport::kTextNotInDatabase},
+        {"import job failed", ImageImport::kJobFailed},
+        {"import not inserted", ImageImport::kNotInserted},
+        {"asset server down", ImageImport::kAssetServerDown},
+        {"identical checksums", ImageImport::kIdenticalChecksums},
+        {"checkout not a layout asset", ImageCheckout::kTextNotLayoutAsset},
+        {"checkout replace copy", ImageCheckout::kTextReplaceCopy},
+        {"check-in continue", ImageCheckin::kTextContinue},
+        {"check-in not checked out", ImageCheckin::kNotCheckedOut},
+        {"check-in locked", ImageCheckin::kLocked},
+        {"check-in no right", ImageCheckin::kNoCheckinRight},
+        {"open locked", ImageOpen::kTextLocked},
+        {"delete protected document", ImageDelete::kInProtectedDocument},
+        {"export progress", ImageExport::kTextProgress},
+        {"new folder", ImageFolders::kTextNewFolder},
+        {"edit folder", ImageFolders::kTextEditFolder},
+    };
+    for (const auto &c : cases) {
+        ZTWString text;
+        EXPECT_EQ(texts.GetText(c.id, text), 0) << c.name;
+        EXPECT_FALSE(text.IsEmpty()) << c.name;
+    }
 }
 
 int32_t g_dialogResult = 0;

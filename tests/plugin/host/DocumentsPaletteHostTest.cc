@@ -85,6 +85,8 @@ protected:
                         "INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (14900701, 0, 14900001, "
                         "16100001), (14900210, 2, 14900220, 16100001), (14900300, 1, 14900220, 16100001), "
                         "(14900310, 3, 0, 16100001);"
+                        // The red kettle is edited in the image editor.
+                        "UPDATE bld SET bldcres = 1 WHERE bldkeyi = 16100001;"
                         // A date user field on the kettles' asset type, for the asset dialog.
                         "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfbezc, fdftyps, fdflens, fdfflgi) VALUES "
                         "(16100900, 3, 'bldvf2c', 'Delivered', 4, 10, 4);"
@@ -591,6 +593,77 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         host->CloseDocument(sheet);
         search(kFind, u"kettle");
     }
+    // "Check out assets" for the red kettle, of the image editor's class: its original is copied
+    // into the checkout folder as "C16100001.jpg" and the image editor (a stub the registry names)
+    // is started with that path. Checked out again, the user is asked before the copy and its
+    // edits are replaced: No keeps the copy and starts nothing, Yes replaces it and starts the
+    // editor again.
+    {
+        constexpr WidgetID kCheckOut = 0xAD542, kNo = 0xAD518;
+        // Each start adds a line "<argument>" per argument to the file beside the stub, at once.
+        const char recorder[] = "#!/bin/sh\n{ cat \"$0.out\" 2>/dev/null; for a in \"$@\"; do printf '<%s>\\n' \"$a\"; "
+                                "done; } > \"$0.out.part\"\nmv \"$0.out.part\" \"$0.out\"\n";
+        std::filesystem::create_directories(folder.Local("ps13"));
+        const std::string editor = folder.Local("ps13/Photoshop.exe");
+        std::ofstream(editor) << recorder;
+        std::filesystem::permissions(editor, std::filesystem::perms::owner_all);
+        std::u16string mapped;
+        ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("ps13"), mapped));
+        std::string windows;
+        for (const char16_t c : mapped)
+            windows += c == u'\\' ? std::string("\\\\") : std::string(1, static_cast<char>(c));
+        std::ofstream(folder.Local("editors.reg")) << "[HKLM\\SOFTWARE\\Adobe\\Photoshop\\13.0]\n\"ApplicationPath\"=\""
+                                                   << windows << "\\\\\"\n";
+        testsupport::ScopedEnv registry("VESK_REGISTRY_FILE", folder.Local("editors.reg"));
+        // The lines of the stub's starts, once it has been started the given number of times.
+        const auto started = [&](size_t starts) {
+            std::string lines;
+            for (int i = 0; i < 2000; ++i) {
+                std::ifstream in(editor + ".out");
+                lines.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+                if (size_t(std::count(lines.begin(), lines.end(), '\n')) >= starts)
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            return lines;
+        };
+        const std::string copy = folder.Local("checkout/C16100001.jpg");
+        std::u16string copyShown;
+        ASSERT_TRUE(psys::MapToWindowsPath(copy, copyShown));
+        const std::string line = "<" + psys::Utf16ToUtf8(copyShown) + ">\n";
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(enabled(kCheckOut));
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kCheckOut));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u);
+        ASSERT_TRUE(std::filesystem::exists(copy));
+        const uintmax_t originalSize = std::filesystem::file_size(copy);
+        EXPECT_EQ(started(1), line);
+        std::ofstream(copy, std::ios::app) << "edited";
+        std::vector<std::string> asked;
+        for (const WidgetID answer : {kNo, WidgetID(0x602)})
+            host->ScriptDo([&asked, answer](IWindow *alert) {
+                asked.push_back(PMString(hostsim::user::ShownText(alert, 0xAD516)).GetUTF8String());
+                hostsim::user::Click(alert, answer);
+            });
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kCheckOut));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 1u) << "the question came";
+        EXPECT_EQ(std::filesystem::file_size(copy), originalSize + 6) << "No keeps the edited copy";
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kCheckOut));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the question came again";
+        EXPECT_EQ(asked, std::vector<std::string>(
+                             2, "C16100001.jpg is already checked out. Replace the checked-out copy and lose its changes?"));
+        EXPECT_EQ(std::filesystem::file_size(copy), originalSize) << "Yes replaces it";
+        EXPECT_EQ(started(2), line + line) << "started after the first and the third checkout only";
+        EXPECT_TRUE(host->TakeAlerts().empty());
+        // The next steps begin with nothing checked out.
+        std::filesystem::remove(copy);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Kettle"));
+        host->RunIdle(kIdleStep);
+    }
     // Check-in is offered for the red kettle once a file of it lies in the checkout folder. With
     // the asset server's process row older than 900 s the check-in says the server is not running;
     // with a fresh row the check-in dialog comes, and Cancel for one image tells nothing. The
@@ -677,10 +750,32 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kThumbnails, u"Kettle", kettle));
         const std::string variantsSql = "SELECT COUNT(*) FROM bld WHERE bldbldkeyi = 16100001";
         ASSERT_EQ(testsupport::QueryText(m_database, variantsSql), "0");
+        // The image key and the import job key of a frame's image slug.
+        const auto slugKeys = [](IDataBase *db, UID frame) {
+            std::pair<uint32_t, uint32_t> keys{0, 0};
+            plugintest::ForEachItemRecord(db, frame, [&](const uint8_t *b, int32_t size) {
+                if (size >= 16 && plugintest::RecordValue(std::vector<uint8_t>(b, b + size), 0, 4) == 1u) {
+                    const std::vector<uint8_t> record(b, b + size);
+                    keys = {plugintest::RecordValue(record, 4, 4), plugintest::RecordValue(record, size - 4, 4)};
+                }
+                return true;
+            });
+            return keys;
+        };
         // The edited file checked in as a new variant: the server makes the variant from it, and
-        // the file moves from the checkout folder into the cache as the variant's original.
+        // the file moves from the checkout folder into the cache as the variant's original. The
+        // front document's frame that showed the original shows the variant.
         {
             constexpr WidgetID kCheckinVariant = 0xAD517;
+            IDataBase *front = host->NewDocument("Check-in page");
+            ASSERT_NE(front, nullptr);
+            const UID shows = host->Frame(front, host->LayerOf(front), PMRect(0, 0, 300, 200));
+            std::string why;
+            ASSERT_NE(hostsim::HostImages::MakeContent(front, s_standin.Folder() + "/store/hires/16100001/v1", shows, why),
+                      kInvalidUID)
+                << why;
+            plugintest::AddRecord(front, shows, plugintest::Record(1).Int(16100001).Short(2).Short(1));
+            host->RunIdle(kIdleStep);
             EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
             ASSERT_TRUE(enabled(kCheckIn));
             host->ScriptDo([](IWindow *dialog) { EXPECT_TRUE(hostsim::user::Click(dialog, kCheckinVariant)); });
@@ -700,6 +795,12 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                                     entry.path().extension() == ".png");
             EXPECT_TRUE(cached) << "no cached original of " << variant;
             EXPECT_FALSE(enabled(kCheckIn)) << "nothing left to check in";
+            EXPECT_EQ(std::to_string(slugKeys(front, shows).first), variant) << "the frame shows the variant";
+            const std::vector<UID> content = hostsim::HostLayout::GetChildren(front, shows);
+            ASSERT_EQ(content.size(), 1u);
+            EXPECT_NE(hostsim::HostImages::GetLinkPath(front, content[0]).find(variant), std::string::npos)
+                << hostsim::HostImages::GetLinkPath(front, content[0]);
+            host->CloseDocument(front);
         }
         // One file with the control key held onto the kettle: the import image dialog comes, and
         // as a new variant the file becomes an asset of its own whose original is the kettle,
@@ -853,25 +954,84 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                 << told;
             EXPECT_EQ(std::stoi(testsupport::QueryText(m_database, jobsSql)) - std::stoi(jobsBefore), 1);
             // The image slug: no image key, type or version, no names, and the job key last.
-            bool slugged = false;
-            plugintest::ForEachItemRecord(saved, lid, [&](const uint8_t *b, int32_t size) {
-                if (size >= 16 && plugintest::RecordValue(std::vector<uint8_t>(b, b + size), 0, 4) == 1u) {
-                    const std::vector<uint8_t> record(b, b + size);
-                    slugged = true;
-                    EXPECT_EQ(plugintest::RecordValue(record, 4, 4), 0u) << "no image key yet";
-                    // The job the save submitted: a row now, none before.
-                    const std::string job = std::to_string(plugintest::RecordValue(record, size - 4, 4));
-                    EXPECT_EQ(keysBefore.find("," + job + ","), std::string::npos) << job << " in " << keysBefore;
-                    EXPECT_NE(testsupport::QueryText(m_database, keysSql).find("," + job + ","), std::string::npos)
-                        << job;
-                }
-                return true;
-            });
-            EXPECT_TRUE(slugged) << "the frame carries an image slug";
+            const auto [imageKey, jobKey] = slugKeys(saved, lid);
+            EXPECT_EQ(imageKey, 0u) << "no image key yet";
+            ASSERT_NE(jobKey, 0u) << "the frame carries an image slug with the job key";
+            // The job the save submitted: a row now, none before.
+            const std::string job = std::to_string(jobKey);
+            EXPECT_EQ(keysBefore.find("," + job + ","), std::string::npos) << job << " in " << keysBefore;
+            EXPECT_NE(testsupport::QueryText(m_database, keysSql).find("," + job + ","), std::string::npos) << job;
             EXPECT_TRUE(host->TakeAlerts().empty());
             host->CloseDocument(saved);
             // The job is a real one: the server works it off, and the next steps count only their own.
             EXPECT_EQ(s_standin->Control("assets run"), "done 1\n");
+            // Opened again, the loading road finds the finished job behind the slug: the frame
+            // now carries the new asset's key and shows that asset's file.
+            const std::string made =
+                testsupport::QueryText(m_database, "SELECT tsjlf1i FROM tsj WHERE tsjkeyi = " + job + " AND tsjstas = 5");
+            ASSERT_FALSE(made.empty()) << "the job did not finish";
+            saved = host->Open(path, &why);
+            ASSERT_NE(saved, nullptr) << why;
+            host->RunIdle(kIdleStep);
+            const auto [resolvedKey, resolvedJob] = slugKeys(saved, lid);
+            EXPECT_EQ(std::to_string(resolvedKey), made);
+            EXPECT_EQ(resolvedJob, 0u);
+            const std::vector<UID> shown = hostsim::HostLayout::GetChildren(saved, lid);
+            ASSERT_EQ(shown.size(), 1u);
+            const std::string linked = hostsim::HostImages::GetLinkPath(saved, shown[0]);
+            EXPECT_NE(linked.find(made), std::string::npos) << linked;
+            EXPECT_TRUE(host->TakeAlerts().empty());
+            host->CloseDocument(saved);
+        }
+        // A synchronous import cancelled in its wait: the client stops waiting at the first
+        // progress step, shows no asset and no failure, and the two jobs go on; the server works
+        // them off afterwards. Should the cancel not be heard, the server runs later and ends the
+        // wait, which the job states below would show.
+        {
+            const std::string handle = folder.Local("desktop/teapot-handle.png"),
+                              spout = folder.Local("desktop/teapot-spout.png");
+            for (const std::string &file : {handle, spout}) {
+                std::filesystem::copy_file(folder.Local("image-browser.png"), file);
+                std::ofstream(file, std::ios::app) << file;
+            }
+            const std::string shownBefore = text(kInfoLine);
+            const std::string keysBefore =
+                testsupport::QueryText(m_database, "SELECT ',' || group_concat(tsjkeyi, ',') || ',' FROM tsj");
+            host->ScriptDo([](IWindow *dialog) { EXPECT_TRUE(hostsim::user::Click(dialog, kSynchronous)); });
+            host->ScriptClick(0x602);
+            answerAlert();
+            hostsim::HostAlerts &progress = hostsim::HostAlerts::Get();
+            const size_t barsBefore = progress.Bars().size();
+            progress.CancelOnTask("Import asset 0 of 2");
+            const auto waiting = std::make_shared<bool>(true);
+            hostsim::IdlePump::Get().RunLater(30000, [&, waiting] {
+                if (*waiting)
+                    EXPECT_EQ(s_standin->Control("assets run"), "done 2\n") << "the cancel was not heard";
+            });
+            EXPECT_TRUE(host->DropFiles({handle, spout}, {redKettle, kettle}).dropped);
+            host->RunIdle(kIdleStep);
+            *waiting = false;
+            progress.CancelOnTask("");
+            progress.SetCancelled(false);
+            EXPECT_EQ(host->CountScriptSteps(), 0u) << "the asset dialog and the submitted message came";
+            EXPECT_NE(told.find("2 import jobs have been submitted to the VESK Asset Server."), std::string::npos)
+                << told;
+            bool shownStep = false;
+            for (size_t i = barsBefore; i < progress.Bars().size(); ++i)
+                for (const std::string &task : progress.Bars()[i].tasks)
+                    shownStep = shownStep || task == "Import asset 0 of 2";
+            std::string allTasks;
+            for (size_t i = barsBefore; i < progress.Bars().size(); ++i)
+                for (const std::string &task : progress.Bars()[i].tasks)
+                    allTasks += std::to_string(i) + ":" + task + " | ";
+            EXPECT_TRUE(shownStep) << "the wait's progress: " << allTasks << " bars " << barsBefore << "/" << progress.Bars().size();
+            const std::string openJobs = "SELECT COUNT(*) || '/' || COALESCE(SUM(tsjstas = 5), 0) FROM tsj WHERE "
+                                         "instr('" + keysBefore + "', ',' || tsjkeyi || ',') = 0";
+            EXPECT_EQ(testsupport::QueryText(m_database, openJobs), "2/0") << "both jobs still waiting for the server";
+            EXPECT_EQ(text(kInfoLine), shownBefore) << "nothing new on the light table";
+            EXPECT_TRUE(host->TakeAlerts().empty());
+            EXPECT_EQ(s_standin->Control("assets run"), "done 2\n");
+            EXPECT_EQ(testsupport::QueryText(m_database, openJobs), "2/2");
         }
         // The import palette over a drive of the test's own: shown and written as a PNG, a folder
         // dragged from its file tree onto the light table brings the folder's image files and not
@@ -1554,8 +1714,12 @@ protected:
             "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'ImageScalings', 'Down', "
             "',,1,95,300');");
         host = plugintest::StartDeskHost(folder, m_env);
+        std::filesystem::create_directories(folder.Local("checkout"));
+        std::u16string checkout;
+        ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("checkout"), checkout));
         plugintest::WriteDeskProfile(folder, m_database, s_standin, kEditor, kEditorPassword,
-                                     {{"PalImageBrowser", "ThumbView", "y"},
+                                     {{"Images", "CheckoutPath", psys::Utf16ToUtf8(checkout)},
+                                      {"PalImageBrowser", "ThumbView", "y"},
                                       {"Images", "UpdateImagesBeforeUI", "y"},
                                       {"Images", "PrintOriginals", "y"},
                                       {"Images", "ScaleImages", "y"}});
@@ -1910,6 +2074,52 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         EXPECT_FALSE(holds(after, u"beta")) << joined(after);
         plugintest::FailOnAlerts(*host, "the hierarchy editor");
     }
+    // Opened again on "Alpha": a new folder may not take a sibling's name ("Pans"), letter case
+    // counting, and takes "Pots"; the kitchen deleted after the question hands its sub-folder and
+    // its images up to "Alpha".
+    {
+        constexpr WidgetID kEditHierarchy = 0xAD550, kLeft = 0xAD516, kNewFolder = 0xAD51F, kDeleteFolder = 0xAD520;
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kImageTree, u"Alpha"));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(enabled(kEditHierarchy));
+        host->ScriptDo([&](IWindow *dialog) {
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeft, u"Alpha"));
+            EXPECT_TRUE(hostsim::user::Click(dialog, kNewFolder));
+            if (!holds(hostsim::user::DrawnTexts(dialog, kLeft), u"Kitchen"))
+                EXPECT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kLeft, u"Alpha"));
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeft, u"Kitchen"))
+                << joined(hostsim::user::DrawnTexts(dialog, kLeft));
+            EXPECT_TRUE(hostsim::user::Click(dialog, kDeleteFolder));
+            hostsim::user::Click(dialog, 0x602);
+        });
+        std::vector<std::pair<std::u16string, bool>> typed;
+        host->ScriptDo([&typed](IWindow *name) {
+            for (const char16_t *tried : {u"Pans", u"pans", u"Pots"}) {
+                EXPECT_TRUE(hostsim::user::Type(name, 0xAD515, tried));
+                IControlView *ok = hostsim::user::Find(name, 0x602);
+                typed.emplace_back(tried, ok && ok->IsEnabled());
+            }
+            hostsim::user::Click(name, 0x602);
+        });
+        host->ScriptClick(0x602);
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kEditHierarchy));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the editor, the name and the question came";
+        const std::vector<std::pair<std::u16string, bool>> expected{{u"Pans", false}, {u"pans", true}, {u"Pots", true}};
+        EXPECT_EQ(typed, expected) << "OK is off for a sibling's name only";
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(hirbezc, ',') FROM (SELECT hirbezc FROM hir "
+                                                     "WHERE hirhirkeyi = 14100007 ORDER BY hirbezc)"),
+                  "Pans,Pots,Zinc ware")
+            << "the kitchen gone, its sub-folder moved up";
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM hir WHERE hirkeyi = 14100005"), "0");
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(ohzobjkeyi, ',') FROM (SELECT ohzobjkeyi FROM "
+                                                     "ohz WHERE ohzhirkeyi = 14100007 AND ohztyps = 15 ORDER BY "
+                                                     "ohzobjkeyi)"),
+                  "4101,16100005")
+            << "the kitchen's images moved up";
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM ohz WHERE ohzhirkeyi = 14100005"), "0");
+        plugintest::FailOnAlerts(*host, "the hierarchy editor again");
+    }
     // "Copy asset" of the red kettle: with OPI names a name with "/" is refused as it is typed,
     // and OK stays off until the name is one the file system takes; that name makes the copy.
     {
@@ -1947,6 +2157,59 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
                   "1");
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM bld WHERE bldbezc = 'Kettle copy'"), "1");
         plugintest::FailOnAlerts(*host, "the copy");
+    }
+    // Check-in of the red kettle, edited as a PNG and a JPEG, by the editor, who may neither
+    // replace another creator's asset nor override the refusals: refused, and both copies stay in
+    // the checkout folder.
+    {
+        constexpr WidgetID kCheckIn = 0xAD543, kReplace = 0xAD516;
+        const int64_t now = psys::SecondsSince1970();
+        testsupport::RunSql(m_database, "DELETE FROM epr WHERE eprbezc = 'AssetServerMediaImportJobs';"
+                                        "INSERT INTO epr (eprkeyi, epraidi, eprbezc, eprlgdd, eprupdd, eprrfgs, "
+                                        "eprvf1c) VALUES (14990001, 0, 'AssetServerMediaImportJobs', datetime(" +
+                                            std::to_string(now - 60) + ", 'unixepoch', 'localtime'), datetime(" +
+                                            std::to_string(now - 60) + ", 'unixepoch', 'localtime'), 0, 'Update');");
+        const std::vector<std::string> edited{folder.Local("checkout/C16100001.png"),
+                                              folder.Local("checkout/C16100001.jpg")};
+        for (const std::string &file : edited)
+            std::filesystem::copy_file(s_standin.Folder() + "/store/hires/16100001/v1", file);
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kDetails, u"1..."))
+            << joined(host->DrawnTextsInPanel(kBrowser, kDetails));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(enabled(kCheckIn)) << "the red kettle lies in the checkout folder";
+        bool replaceOffered = false;
+        host->ScriptDo([&replaceOffered](IWindow *dialog) {
+            IControlView *replace = hostsim::user::Find(dialog, kReplace);
+            replaceOffered = replace && replace->IsEnabled();
+            if (replaceOffered)
+                EXPECT_TRUE(hostsim::user::Click(dialog, kReplace));
+            hostsim::user::Click(dialog, 0x602);
+        });
+        std::string refusal;
+        host->ScriptDo([&refusal](IWindow *alert) {
+            for (IControlView *widget : hostsim::ui::TreeOf(alert)) {
+                InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+                if (data && widget->IsVisible(0))
+                    refusal += data->GetString().GetUTF8String() + " | ";
+            }
+            hostsim::user::PressDefault(alert);
+        });
+        const std::string variantsSql = "SELECT COUNT(*) FROM bld WHERE bldbldkeyi = 16100001";
+        const std::string variantsBefore = testsupport::QueryText(m_database, variantsSql);
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kCheckIn));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the check-in dialog and the refusal came";
+        EXPECT_TRUE(replaceOffered);
+        EXPECT_NE(refusal.find("The asset could not be checked in, as you do not have enough rights."),
+                  std::string::npos)
+            << refusal;
+        for (const std::string &file : edited)
+            EXPECT_TRUE(std::filesystem::exists(file)) << file;
+        EXPECT_EQ(testsupport::QueryText(m_database, variantsSql), variantsBefore);
+        EXPECT_TRUE(enabled(kCheckIn)) << "still checked out";
+        plugintest::FailOnAlerts(*host, "the refused check-in");
     }
     // "Proof print" of the selected red kettle: the print dialog's OK lays out a contact sheet in a
     // new document with its boxes.
@@ -3018,6 +3281,10 @@ protected:
                                         "'ReplaceNonVeskImages', '1');");
         testsupport::RunSql(m_database, "INSERT OR REPLACE INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES "
                                         "('VESK', 'ZentPicCon', 'UniqueFileNames', '1');");
+        // Local file names split at "_", a trailing "alt" left out.
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Images', "
+                                        "'ReplaceNonVeskImages_Token', '\"_\"'), ('VESK', 'Images', "
+                                        "'ReplaceNonVeskImages_IgnoreTrail', '\"alt\"');");
     }
 };
 
@@ -3108,15 +3375,25 @@ TEST_F(ForeignDocumentAssetsHostTest, SavingAnOrdinaryDocumentWithADatabaseImage
     const std::string kettleFile = folder.Local("kettle.eps");
     std::ofstream(kettleFile) << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 40 40\n";
     ASSERT_NE(hostsim::HostImages::MakeContent(db, kettleFile, kettle, why), kInvalidUID) << why;
-    std::vector<std::string> offered;
-    host->ScriptDo([&offered](IWindow *dialog) {
-        // The list's rows, without its column title.
-        for (const std::u16string &text : hostsim::user::DrawnTexts(dialog, kAssetList))
-            if (text.find(u'[') != std::u16string::npos)
-                offered.push_back(psys::Utf16ToUtf8(text));
-        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kAssetList, u"Red kettle (red-kettle.jpg) [16100001]"));
-        hostsim::user::Click(dialog, kYes);
-    });
+    // Two frames linking one local file matched by its name parts ("red", "kettle"): asked once,
+    // the choice is used for both.
+    const std::string altFile = folder.Local("red_kettle_alt.eps");
+    std::ofstream(altFile) << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 40 40\n";
+    const UID alt = host->Frame(db, host->LayerOf(db), PMRect(300, 0, 350, 50)),
+              altAgain = host->Frame(db, host->LayerOf(db), PMRect(400, 0, 450, 50));
+    for (const UID frame : {alt, altAgain})
+        ASSERT_NE(hostsim::HostImages::MakeContent(db, altFile, frame, why), kInvalidUID) << why;
+    std::vector<std::vector<std::string>> offers;
+    for (int i = 0; i < 2; ++i)
+        host->ScriptDo([&offers](IWindow *dialog) {
+            // The list's rows, without its column title.
+            offers.emplace_back();
+            for (const std::u16string &text : hostsim::user::DrawnTexts(dialog, kAssetList))
+                if (text.find(u'[') != std::u16string::npos)
+                    offers.back().push_back(psys::Utf16ToUtf8(text));
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kAssetList, u"Red kettle (red-kettle.jpg) [16100001]"));
+            hostsim::user::Click(dialog, kYes);
+        });
     std::string report;
     host->ScriptDo([&report](IWindow *dialog) {
         report = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText));
@@ -3128,11 +3405,21 @@ TEST_F(ForeignDocumentAssetsHostTest, SavingAnOrdinaryDocumentWithADatabaseImage
         << host->ListMenuBar();
     for (int i = 0; i < 2; ++i)
         host->RunIdle(kIdleStep);
-    EXPECT_EQ(host->CountScriptSteps(), 0u);
-    EXPECT_EQ(offered, (std::vector<std::string>{"Kettle (kettle.jpg) [4101]", "Old kettle (kettle-old.jpg) [4102]",
-                                                 "Red kettle (red-kettle.jpg) [16100001]"}));
-    EXPECT_EQ(imageKey(db, kettle), 16100001) << "the chosen asset";
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "two choices and the report";
+    ASSERT_EQ(offers.size(), 2u);
+    EXPECT_EQ(offers[0], (std::vector<std::string>{"Kettle (kettle.jpg) [4101]", "Old kettle (kettle-old.jpg) [4102]",
+                                                   "Red kettle (red-kettle.jpg) [16100001]"}));
+    EXPECT_NE(std::find(offers[1].begin(), offers[1].end(), "Red kettle (red-kettle.jpg) [16100001]"), offers[1].end());
+    for (const UID frame : {kettle, alt, altAgain}) {
+        EXPECT_EQ(imageKey(db, frame), 16100001) << "the chosen asset";
+        const std::vector<UID> shown = hostsim::HostLayout::GetChildren(db, frame);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_NE(hostsim::HostImages::GetLinkPath(db, shown[0]).find("16100001"), std::string::npos)
+            << hostsim::HostImages::GetLinkPath(db, shown[0]);
+    }
     EXPECT_NE(report.find("\"kettle.eps\": replaced by \"Red kettle\" (16100001)"), std::string::npos) << report;
+    EXPECT_NE(report.find("\"red_kettle_alt.eps\": replaced by \"Red kettle\" (16100001)"), std::string::npos)
+        << report;
     for (const hostsim::AlertRecord &alert : host->TakeAlerts())
         ADD_FAILURE() << alert.text;
 }
