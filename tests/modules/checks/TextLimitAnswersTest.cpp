@@ -67,9 +67,12 @@ constexpr int32_t kFile = 19100600, kVariant = 19100200, kTemplate = 7700001, kV
 constexpr int32_t kStrict = 7800101, kFallback = 7800102, kUndefined = 7800103;
 // Components of the element: a text, an asset and a layout component, global and local.
 constexpr int32_t kText = 19101401, kAsset = 19101402, kLayout = 19101403;
+// A text and an asset component that are not printed (komifls and kompfls set).
+constexpr int32_t kFlaggedText = 19101404, kFlaggedAsset = 19101405;
 
 struct Rights {
     int32_t layout = 1, textLayout = 1, ignoreLimits = 0, imageContent = 1, textContent = 1, globalContent = 1;
+    int32_t flaggedText = 1, flaggedImage = 1;
 };
 Rights g_rights;
 Document *g_document = nullptr;
@@ -108,6 +111,12 @@ public:
     int32_t MayModifyImageContent(const dokKeyObj &, int32_t *out) override {
         return Answer(g_rights.imageContent, out, g_rights.globalContent);
     }
+    int32_t MayModifyFlaggedTextContent(const dokKeyObj &, int32_t *out) override {
+        return Answer(g_rights.flaggedText, out, g_rights.flaggedText);
+    }
+    int32_t MayModifyFlaggedImageContent(const dokKeyObj &, int32_t *out) override {
+        return Answer(g_rights.flaggedImage, out, g_rights.flaggedImage);
+    }
 };
 
 FrontDocumentRoutines Routines() {
@@ -142,6 +151,11 @@ protected:
                 "komlf2i, komlf3i, komplas, komordi, komchki, kompoli, komkcki) VALUES (" +
                 std::to_string(key) + ", " + std::to_string(variant) + ", 19100800, 0, 'Limited', 1, " +
                 std::to_string(type) + ", 0, 0, 0, 0, 9, 0, 0, 0)");
+        for (const auto &[key, type] : {std::pair{kFlaggedText, 1}, std::pair{kFlaggedAsset, 3}})
+            Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+                "komlf2i, komlf3i, komplas, komordi, komchki, kompoli, komkcki, komifls, kompfls) VALUES (" +
+                std::to_string(key) + ", " + std::to_string(kVariant) + ", 19100800, 0, 'Web only', 1, " +
+                std::to_string(type) + ", 0, 0, 0, 0, 9, 0, 0, 0, 1, 1)");
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId,
                                                 new DocumentRights(ObjectModel())),
                   0);
@@ -350,6 +364,32 @@ TEST_F(TextLimitAnswersTest, EditingFollowsTheRightsTheDefinitionAndTheComponent
     EXPECT_EQ(answers.GetImageScaleLimits(0, picture, minimum, maximum, equal), 1);
     EXPECT_EQ(minimum, 0.5);
     EXPECT_EQ(equal, 0);
+}
+
+// A component that is not printed (komifls and kompfls both set) is judged by the flagged content
+// right of its kind instead of the plain one.
+TEST_F(TextLimitAnswersTest, AComponentThatIsNotPrintedIsJudgedByTheFlaggedContentRight) {
+    ModLimitUILimitEventReceiver answers(&ui.app);
+    limits->useLimitText = 0;
+    const UID layer = ui.host.LayerOf(g_database);
+    const IxUIDRef text = Framed(ui.host.TextFrame(g_database, layer, PMRect(40, 400, 240, 450)), kFlaggedText, 0, 1);
+    const IxUIDRef image = Framed(ui.host.Frame(g_database, layer, PMRect(300, 400, 400, 450)), kFlaggedAsset, 0, 3);
+    struct Case {
+        int32_t plain, flagged;
+    };
+    for (const Case c : {Case{1, 1}, Case{1, 0}, Case{0, 1}, Case{0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.plain) + "/" + std::to_string(c.flagged));
+        g_rights.textContent = g_rights.imageContent = c.plain;
+        g_rights.flaggedText = g_rights.flaggedImage = c.flagged;
+        EXPECT_EQ(answers.MayEditTextFrame(0, text), c.flagged);
+        EXPECT_EQ(answers.MayEditGraphicFrame(0, image), c.flagged);
+        EXPECT_EQ(answers.MayEditTextFrame(0, fallbackFrame), c.plain) << "a printed component";
+        EXPECT_EQ(answers.MayEditGraphicFrame(0, picture), c.plain);
+    }
+    g_rights.flaggedText = 0;
+    g_rights.flaggedImage = 1;
+    EXPECT_EQ(answers.MayEditTextFrame(0, text), 0) << "text asks the text right";
+    EXPECT_EQ(answers.MayEditGraphicFrame(0, image), 1) << "images ask the image right";
 }
 
 // Without the text limits module every answer that rests on it is the framework's no.
