@@ -52,6 +52,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -364,6 +366,57 @@ TEST_F(TextLimitAnswersTest, EditingFollowsTheRightsTheDefinitionAndTheComponent
     EXPECT_EQ(answers.GetImageScaleLimits(0, picture, minimum, maximum, equal), 1);
     EXPECT_EQ(minimum, 0.5);
     EXPECT_EQ(equal, 0);
+}
+
+// The demo's limit definitions, written by the blob writer: the headline's for variant type 241
+// only, the caption's for type 0, which every variant type falls back to; and the demo's special
+// fonts among the host's families, by Windows name or by PostScript name, the missing one and the
+// plain one left out.
+TEST_F(TextLimitAnswersTest, TheDemosDefinitionsAndSpecialFontsAreRead) {
+    constexpr int32_t kHeadline = 25100101, kCaption = 25100102;
+    struct Case {
+        int32_t templ, variantType;
+        std::vector<std::u16string> paragraphs;
+        std::vector<std::u16string> everywhere;
+        int32_t editing;
+    };
+    const Case cases[] = {
+        {kHeadline, 241, {u"[Basic Paragraph]", u"Headline"}, {}, 0},
+        {kHeadline, 242, {}, {}, 0},
+        {kCaption, 241, {u"Caption"}, {u"Small"}, 1},
+        {kCaption, 0, {u"Caption"}, {u"Small"}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.templ) + " in " + std::to_string(c.variantType));
+        LimitTextDefinition definition;
+        ASSERT_EQ(limits->ReadLimitDefinition(kypKeyObj(c.templ, c.variantType), c.variantType, 0, definition, 1), 0);
+        ZTWStrArr names, characters;
+        definition.GetParaStyleNames(names);
+        std::vector<std::u16string> paragraphs, everywhere;
+        for (int32_t i = 0; i < names.GetCount(); ++i)
+            paragraphs.push_back(Str(names.GetAt(i)));
+        ASSERT_EQ(definition.GetCharStyles(characters), 0);
+        for (int32_t i = 0; i < characters.GetCount(); ++i)
+            everywhere.push_back(Str(characters.GetAt(i)));
+        EXPECT_EQ(paragraphs, c.paragraphs);
+        EXPECT_EQ(everywhere, c.everywhere);
+        EXPECT_EQ(definition.textersMayLayout, c.editing);
+    }
+    LimitTextDefinition headline;
+    ASSERT_EQ(limits->ReadLimitDefinition(kypKeyObj(kHeadline, 241), 241, 0, headline, 1), 0);
+    const ZTWString emphasis(u"Emphasis");
+    EXPECT_EQ(headline.IsAllowed(ZTWString(u"[Basic Paragraph]"), &emphasis), 1);
+    EXPECT_EQ(headline.IsAllowed(ZTWString(u"Headline"), &emphasis), 0);
+
+    LBArray2 families;
+    for (const auto &[name, key] : {std::pair{u"Arial", 0}, std::pair{u"Tahoma", 1}, std::pair{u"OrnamentsPS", 2}})
+        ASSERT_EQ(families.Add(ZTWString(name), key), 0);
+    ASSERT_EQ(limits->LoadSpecialFonts(families), 0) << log.All();
+    std::vector<std::pair<std::u16string, int32_t>> found;
+    for (int32_t i = 0; i < limits->GetSpecialFonts().GetCount(); ++i)
+        found.emplace_back(Str(*limits->GetSpecialFonts().GetTextAt(i)), limits->GetSpecialFonts().GetKeyAt(i));
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<std::pair<std::u16string, int32_t>>{{u"OrnamentsPS", 2}, {u"Tahoma", 1}}));
 }
 
 // A component that is not printed (komifls and kompfls both set) is judged by the flagged content
