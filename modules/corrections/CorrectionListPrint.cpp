@@ -56,8 +56,8 @@ int32_t ReadPages(const IxUIDRef &document, PageLayout &out) {
         const int32_t count = IxUIDRefUtils::GetGeometryValue(*spreads.GetAt(s));
         if (out.pages == 0 && count > 0) {
             IxUIDRef page;
-            if (const int32_t rc = IxUIDRefUtils::GetBounds(IxUIDRefUtils::GetGeometryChild(page, *spreads.GetAt(s), 0),
-                                                            out.first))
+            if (const int32_t rc =
+                    IxUIDRefUtils::GetBounds(IxUIDRefUtils::GetGeometryChild(page, *spreads.GetAt(s), 0), out.first))
                 return rc;
         }
         if (count > 0) {
@@ -84,8 +84,8 @@ int32_t PutFrame(const IxUIDRef &document, const ZTRealRect &bounds, const ZTRea
     if (const int32_t rc = layout.AddFrame(box, story))
         return rc;
     IxUIDRefList created;
-    if (const int32_t rc = IxLayObjUtils::PutLayObj(document, layout, 0, page, ZTRealPoint(onPage.left, onPage.top),
-                                                    nullptr, created))
+    if (const int32_t rc =
+            IxLayObjUtils::PutLayObj(document, layout, 0, page, ZTRealPoint(onPage.left, onPage.top), nullptr, created))
         return rc;
     frame = created.GetCount() > 0 ? *created.GetAt(0) : IxUIDRef();
     return 0;
@@ -110,8 +110,8 @@ void OpenListTemplate(DataModelFactory *factory, const Catalog &catalog, IxUIDRe
             continue;
         ZTWPath file(ZTWPath::PLATFORM_PATH_TYPE);
         int32_t madeFromOther = 0;
-        const int32_t fetched =
-            DocumentFileMgr(factory).Get(row->vgbkeyi, kTemplateFile, file, madeFromOther, row->vgbvnrs, 0, 0, 0, nullptr);
+        const int32_t fetched = DocumentFileMgr(factory).Get(row->vgbkeyi, kTemplateFile, file, madeFromOther,
+                                                             row->vgbvnrs, 0, 0, 0, nullptr);
         if ((fetched == 0 || fetched == ZTErr::FILE_EXISTS) && IxDocUtils::OpenDocument(file, list, 1) != 0)
             list = IxUIDRef();
         return;
@@ -149,74 +149,78 @@ int32_t ModCorr::PrintCorrectionList(const IxUIDRef &document, int32_t includeDo
     if (list.IsNull())
         if (const int32_t rc = IxDocUtils::NewLetterDocument(list))
             return rc;
-    if (const int32_t rc = IxDocUtils::ActivateLayout(list))
-        return rc;
-    IxUIDRefList items;
-    IxLayObjUtils::GetDocumentItems(list, items, 0);
-    if (items.GetCount() > 0)
-        if (const int32_t rc = IxLayObjUtils::RemoveItems(items))
+    // The list document is the printout's own: a step that fails after it was made closes it
+    // again rather than leaving an untitled document behind.
+    const auto fill = [&]() -> int32_t {
+        if (const int32_t rc = IxDocUtils::ActivateLayout(list))
             return rc;
-    clp::PageLayout pages;
-    if (const int32_t rc = clp::ReadPages(list, pages))
-        return rc;
-
-    int32_t first = 0, last = 0;
-    known->GetPageRange(first, last);
-    IxStory story(IxHostKind::Host);
-    if (const int32_t rc = clp::AppendStyled(story,
-                                        corrlist::HeadingText(catalog->GetData().katbezc, known->GetVariantName(), first,
-                                                              last),
-                                        u"Cor_Document"))
-        return rc;
-    for (int32_t i = 0; i < keys.GetCount(); ++i) {
-        const auto *key = static_cast<const korKeyObj *>(keys.GetAt(i));
-        const Correction *correction = key ? corrections.GetCorrection(*key) : nullptr;
-        if (!correction || (!includeDone && correction->IsDone()))
-            continue;
-        const korData &row = correction->GetData();
-        int32_t rc = 0;
-        if ((rc = clp::AppendStyled(story, corrlist::HeadlineText(row), u"Cor_Headline")) != 0 ||
-            (rc = clp::AppendStyled(story, corrlist::StatusText(row), u"Cor_Status")) != 0 ||
-            (rc = clp::AppendStyled(story, corrlist::DescriptionText(row), u"Cor_Description")) != 0)
+        IxUIDRefList items;
+        IxLayObjUtils::GetDocumentItems(list, items, 0);
+        if (items.GetCount() > 0)
+            if (const int32_t rc = IxLayObjUtils::RemoveItems(items))
+                return rc;
+        clp::PageLayout pages;
+        if (const int32_t rc = clp::ReadPages(list, pages))
             return rc;
-    }
 
-    IxUIDRef frame;
-    if (const int32_t rc = clp::PutFrame(list, pages.first, pages.first, story, 1, frame))
-        return rc;
-    if (frame.IsNull())
-        return 0;
-    IxUIDRef master;
-    if (ModDokuPtr documents; documents)
-        ZTDiscard(documents->FindMasterSpread(list, master), "without a master the new pages take none");
-    // One page at a time while the thread's last frame leaves text over; a page that takes no
-    // more of it ends the loop rather than adding pages for ever.
-    int32_t overset = -1;
-    while (IxTextUtils::GetOverflowState(frame, &overset) && overset >= 0) {
-        IxUIDRef next;
-        const IxStory empty(IxHostKind::Host);
-        int32_t rc = IxPageUtils::InsertPages(list, pages.lastSpread, IxUIDRefUtils::GetGeometryValue(pages.lastSpread),
-                                              master);
-        if (rc == 0)
-            rc = clp::ReadPages(list, pages);
-        if (rc == 0)
-            rc = clp::PutFrame(list, pages.first, pages.last, empty, pages.pages, next);
-        if (rc == 0 && next.IsNull())
-            rc = InErr::UNKNOWN_ERROR;
-        if (rc == 0)
-            rc = IxTextUtils::LinkFrames(frame, next);
-        if (rc != 0)
-            break;
-        int32_t after = -1;
-        frame = next;
-        if (IxTextUtils::GetOverflowState(frame, &after) && after <= overset)
-            break;
-    }
+        int32_t first = 0, last = 0;
+        known->GetPageRange(first, last);
+        IxStory story(IxHostKind::Host);
+        if (const int32_t rc = clp::AppendStyled(
+                story, corrlist::HeadingText(catalog->GetData().katbezc, known->GetVariantName(), first, last),
+                u"Cor_Document"))
+            return rc;
+        for (int32_t i = 0; i < keys.GetCount(); ++i) {
+            const auto *key = static_cast<const korKeyObj *>(keys.GetAt(i));
+            const Correction *correction = key ? corrections.GetCorrection(*key) : nullptr;
+            if (!correction || (!includeDone && correction->IsDone()))
+                continue;
+            const korData &row = correction->GetData();
+            int32_t rc = 0;
+            if ((rc = clp::AppendStyled(story, corrlist::HeadlineText(row), u"Cor_Headline")) != 0 ||
+                (rc = clp::AppendStyled(story, corrlist::StatusText(row), u"Cor_Status")) != 0 ||
+                (rc = clp::AppendStyled(story, corrlist::DescriptionText(row), u"Cor_Description")) != 0)
+                return rc;
+        }
 
-    int16_t cancelled = 0;
-    if (const int32_t rc = IxDocUtils::PrintDocument(list, cancelled))
+        IxUIDRef frame;
+        if (const int32_t rc = clp::PutFrame(list, pages.first, pages.first, story, 1, frame))
+            return rc;
+        if (frame.IsNull())
+            return 0;
+        IxUIDRef master;
+        if (ModDokuPtr documents; documents)
+            ZTDiscard(documents->FindMasterSpread(list, master), "without a master the new pages take none");
+        // One page at a time while the thread's last frame leaves text over; a page that takes no
+        // more of it ends the loop rather than adding pages for ever.
+        int32_t overset = -1;
+        while (IxTextUtils::GetOverflowState(frame, &overset) && overset >= 0) {
+            IxUIDRef next;
+            const IxStory empty(IxHostKind::Host);
+            int32_t rc = IxPageUtils::InsertPages(list, pages.lastSpread,
+                                                  IxUIDRefUtils::GetGeometryValue(pages.lastSpread), master);
+            if (rc == 0)
+                rc = clp::ReadPages(list, pages);
+            if (rc == 0)
+                rc = clp::PutFrame(list, pages.first, pages.last, empty, pages.pages, next);
+            if (rc == 0 && next.IsNull())
+                rc = InErr::UNKNOWN_ERROR;
+            if (rc == 0)
+                rc = IxTextUtils::LinkFrames(frame, next);
+            if (rc != 0)
+                break;
+            int32_t after = -1;
+            frame = next;
+            if (IxTextUtils::GetOverflowState(frame, &after) && after <= overset)
+                break;
+        }
+
+        int16_t cancelled = 0;
+        return IxDocUtils::PrintDocument(list, cancelled);
+    };
+    const int32_t rc = fill();
+    if (!IxDocUtils::IsDocOpen(list))
         return rc;
-    if (IxDocUtils::IsDocOpen(list))
-        return IxDocUtils::CloseDocument(list);
-    return 0;
+    const int32_t closed = IxDocUtils::CloseDocument(list);
+    return rc != 0 ? rc : closed;
 }

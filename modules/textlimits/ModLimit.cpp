@@ -1,4 +1,5 @@
 #include "modules/textlimits/ModLimit.h"
+#include "modules/textlimits/ModLimitLayoutEventReceiver.h"
 
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/UnattendedWork.h"
@@ -16,6 +17,7 @@
 #include "datamodel/kvtData.h"
 #include "host/values/records/KomSlug.h"
 #include "host/values/records/LimitTextDefinition.h"
+#include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxMsgEventReceiver.h"
 #include "ix/core/IxStorageReader.h"
@@ -117,6 +119,8 @@ ModLimit::~ModLimit() {
 }
 
 int32_t ModLimit::Init() {
+    if (IxLayoutEventManager::Get() && !new (std::nothrow) ModLimitLayoutEventReceiver(GetApp()))
+        return ZTErr::ALLOCERR;
     if (!IxMsgEventManager::Get())
         return 0;
     auto *messages = new (std::nothrow) ModLimitMsgEventReceiver(this);

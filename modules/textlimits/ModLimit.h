@@ -29,8 +29,8 @@ public:
     ModLimit();
     ~ModLimit() override;
 
-    // The message receiver that resets the saved frames of a template document's database
-    // document; also in automation mode. 0x70019 when it cannot be made.
+    // The layout receiver, and the message receiver that resets the saved frames of a template
+    // document's database document; also in automation mode. 0x70019 when one cannot be made.
     [[nodiscard]] int32_t Init() override;
 
     // The switches of the central configuration's section "VESK"; the special fonts when limits

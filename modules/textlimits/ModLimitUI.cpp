@@ -171,6 +171,13 @@ int32_t ModLimitUILimitEventReceiver::MayEditFrame(const IxUIDRef &object, int32
     const int32_t own = text ? rights.MayModifyTextContent(db->GetDokKey(), &globalPermission)
                              : rights.MayModifyImageContent(db->GetDokKey(), &globalPermission);
     int32_t answer = (global ? globalPermission : own) ? 1 : 0;
+    // A component that is not printed has a content right of its own.
+    if (component && component->GetData().komifls != 0 && component->GetData().kompfls != 0) {
+        globalPermission = 0;
+        const int32_t flagged = text ? rights.MayModifyFlaggedTextContent(db->GetDokKey(), &globalPermission)
+                                     : rights.MayModifyFlaggedImageContent(db->GetDokKey(), &globalPermission);
+        answer = (global ? globalPermission : flagged) ? 1 : 0;
+    }
     IxUIDRefList selected;
     if (answer == 1 && db->GetDvfKey().dvfkeyi == 0 && IxDocUtils::GetSelectedItems(selected) != 0)
         answer = 0;

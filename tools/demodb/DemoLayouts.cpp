@@ -8,6 +8,8 @@
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "host/values/layout/InPageItem.h"
 #include "host/values/layout/IxLayObjInImpl.h"
+#include "base/core/container/ZTWStrArr.h"
+#include "host/values/records/LimitTextDefinition.h"
 #include "host/values/records/VeskSlugsXMLAttrReader.h"
 #include "interchange/aic/layobj/InXMLLayObjReadDriver.h"
 #include "interchange/drivers/InLayObjWriteDriver.h"
@@ -160,6 +162,81 @@ bool DrawThumbnail(IxLayObjInImpl &layout, int variant, ZTBinary &blob) {
     }
 }
 
+// A limit definition as text, one statement a line, the words separated by tabs, "#" lines
+// comments:
+//   paragraph <name> [<character style>...]   an allowed paragraph style with its character styles
+//   character <name>                           a character style allowed with every paragraph style
+//   editing <0|1>                              whether the frame may be edited
+// False with the line on stderr when a line is none of these.
+bool ReadLimits(const std::filesystem::path &file, LimitTextDefinition &definition) {
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::vector<std::string> words;
+        for (size_t from = 0;;) {
+            const size_t tab = line.find('\t', from);
+            words.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+            if (tab == std::string::npos)
+                break;
+            from = tab + 1;
+        }
+        bool ok = words.size() >= 2 && !words[1].empty();
+        if (ok && words[0] == "paragraph") {
+            ZTWStrArr characters;
+            for (size_t i = 2; ok && i < words.size(); ++i)
+                ok = characters.Add(Wide(words[i])) == 0;
+            ok = ok && definition.AddParaStyle(Wide(words[1]), &characters) == 0;
+        } else if (ok && words[0] == "character" && words.size() == 2) {
+            ok = definition.globalCharStyles.Add(Wide(words[1])) == 0;
+        } else if (ok && words[0] == "editing" && words.size() == 2 && (words[1] == "0" || words[1] == "1")) {
+            definition.textersMayLayout = words[1] == "1" ? 1 : 0;
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            std::fprintf(stderr, "%s:%d: not a paragraph, character or editing line\n", file.string().c_str(), number);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The limit definitions (blob type 6) of <data>/layouts/<template key>_6_<variant type>.limits,
+// stored as the blob manager writes them.
+bool StoreLimits(sqlite3 *db, const std::filesystem::path &folder, int compress) {
+    std::vector<std::filesystem::path> files;
+    for (const auto &entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".limits")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto &file : files) {
+        const std::string where = file.string();
+        const std::string name = file.filename().string();
+        int key = 0, type = 0, variantType = 0;
+        if (std::sscanf(name.c_str(), "%d_%d_%d.limits", &key, &type, &variantType) != 3 || type != 6 ||
+            name != std::to_string(key) + "_6_" + std::to_string(variantType) + ".limits") {
+            std::fprintf(stderr, "%s:1: the name is not <template key>_6_<variant type>.limits\n", where.c_str());
+            return false;
+        }
+        LimitTextDefinition definition;
+        if (!ReadLimits(file, definition))
+            return false;
+        ZTBinary blob;
+        if (WriteObjectToBlobMode(definition, compress, blob) != 0) {
+            std::fprintf(stderr, "%s:1: the limit definition cannot be stored\n", where.c_str());
+            return false;
+        }
+        if (!Bind(db, "INSERT INTO blo (bloblob, bloobjkeyi, blotyps, blokavkeyi) VALUES (?1, ?2, ?3, ?4)",
+                  {key, type, variantType}, &blob, where))
+            return false;
+    }
+    return true;
+}
+
 } // namespace demo_layouts
 
 using namespace demo_layouts;
@@ -175,6 +252,8 @@ bool DemoLayouts::Store(sqlite3 *db, const std::string &dataFolder) {
             files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     const int compress = Compression(db);
+    if (!StoreLimits(db, folder, compress))
+        return false;
     for (const auto &file : files) {
         const std::string where = file.string();
         int key = 0, type = 0, variant = 0;

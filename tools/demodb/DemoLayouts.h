@@ -4,6 +4,7 @@
 // a stored component layout (blob type 2) also sets the component's komchki to the value's
 // checksum, the one the commands compute from the same stream. A logo variant's layout (blob
 // type 3) whose variant has a thumbnail row (thn, type 0) draws that thumbnail from its items.
+// The limit definitions (blob type 6) come from "<template key>_6_<variant type>.limits" there.
 #pragma once
 
 #include <sqlite3.h>

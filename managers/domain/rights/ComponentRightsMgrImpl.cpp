@@ -177,3 +177,11 @@ int32_t ComponentRightsMgrImpl::MayRecordCopyText(const dokKeyObj &document, int
 int32_t ComponentRightsMgrImpl::MayRecordCopyTextInVariant(const dokKeyObj &document, int32_t *out) {
     return MayModifyTextContent(document, out);
 }
+
+int32_t ComponentRightsMgrImpl::MayModifyFlaggedTextContent(const dokKeyObj &document, int32_t *out) {
+    return MayModifyTextContent(document, out);
+}
+
+int32_t ComponentRightsMgrImpl::MayModifyFlaggedImageContent(const dokKeyObj &document, int32_t *out) {
+    return MayModifyImageContent(document, out);
+}

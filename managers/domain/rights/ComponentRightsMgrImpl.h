@@ -36,4 +36,7 @@ public:
     // The place right, resp. the text-content right, of the document.
     int32_t MayRecordCopyText(const dokKeyObj &document, int32_t *out) override;
     int32_t MayRecordCopyTextInVariant(const dokKeyObj &document, int32_t *out) override;
+    // The text-content, resp. image-content, right of the document.
+    int32_t MayModifyFlaggedTextContent(const dokKeyObj &document, int32_t *out) override;
+    int32_t MayModifyFlaggedImageContent(const dokKeyObj &document, int32_t *out) override;
 };

@@ -278,6 +278,10 @@ TEST_F(KindRightsMgrTest, PlainRightsAskOneCheckWithTheirPredicate) {
          PermPlaceComponents, 1, -1},
         {"MayRecordCopyTextInVariant", [&] { return components->MayRecordCopyTextInVariant(document, &out); },
          "Document", PermModifyTextContent, 1, -1},
+        {"MayModifyFlaggedTextContent", [&] { return components->MayModifyFlaggedTextContent(document, &out); },
+         "Document", PermModifyTextContent, 1, -1},
+        {"MayModifyFlaggedImageContent", [&] { return components->MayModifyFlaggedImageContent(document, &out); },
+         "Document", PermModifyImageContent, 1, -1},
     };
     for (int32_t answer : {1, 0}) {
         for (const auto &c : cases) {

@@ -52,6 +52,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -67,9 +69,12 @@ constexpr int32_t kFile = 19100600, kVariant = 19100200, kTemplate = 7700001, kV
 constexpr int32_t kStrict = 7800101, kFallback = 7800102, kUndefined = 7800103;
 // Components of the element: a text, an asset and a layout component, global and local.
 constexpr int32_t kText = 19101401, kAsset = 19101402, kLayout = 19101403;
+// A text and an asset component that are not printed (komifls and kompfls set).
+constexpr int32_t kFlaggedText = 19101404, kFlaggedAsset = 19101405;
 
 struct Rights {
     int32_t layout = 1, textLayout = 1, ignoreLimits = 0, imageContent = 1, textContent = 1, globalContent = 1;
+    int32_t flaggedText = 1, flaggedImage = 1;
 };
 Rights g_rights;
 Document *g_document = nullptr;
@@ -108,6 +113,12 @@ public:
     int32_t MayModifyImageContent(const dokKeyObj &, int32_t *out) override {
         return Answer(g_rights.imageContent, out, g_rights.globalContent);
     }
+    int32_t MayModifyFlaggedTextContent(const dokKeyObj &, int32_t *out) override {
+        return Answer(g_rights.flaggedText, out, g_rights.flaggedText);
+    }
+    int32_t MayModifyFlaggedImageContent(const dokKeyObj &, int32_t *out) override {
+        return Answer(g_rights.flaggedImage, out, g_rights.flaggedImage);
+    }
 };
 
 FrontDocumentRoutines Routines() {
@@ -142,6 +153,11 @@ protected:
                 "komlf2i, komlf3i, komplas, komordi, komchki, kompoli, komkcki) VALUES (" +
                 std::to_string(key) + ", " + std::to_string(variant) + ", 19100800, 0, 'Limited', 1, " +
                 std::to_string(type) + ", 0, 0, 0, 0, 9, 0, 0, 0)");
+        for (const auto &[key, type] : {std::pair{kFlaggedText, 1}, std::pair{kFlaggedAsset, 3}})
+            Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+                "komlf2i, komlf3i, komplas, komordi, komchki, kompoli, komkcki, komifls, kompfls) VALUES (" +
+                std::to_string(key) + ", " + std::to_string(kVariant) + ", 19100800, 0, 'Web only', 1, " +
+                std::to_string(type) + ", 0, 0, 0, 0, 9, 0, 0, 0, 1, 1)");
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId,
                                                 new DocumentRights(ObjectModel())),
                   0);
@@ -350,6 +366,83 @@ TEST_F(TextLimitAnswersTest, EditingFollowsTheRightsTheDefinitionAndTheComponent
     EXPECT_EQ(answers.GetImageScaleLimits(0, picture, minimum, maximum, equal), 1);
     EXPECT_EQ(minimum, 0.5);
     EXPECT_EQ(equal, 0);
+}
+
+// The demo's limit definitions, written by the blob writer: the headline's for variant type 241
+// only, the caption's for type 0, which every variant type falls back to; and the demo's special
+// fonts among the host's families, by Windows name or by PostScript name, the missing one and the
+// plain one left out.
+TEST_F(TextLimitAnswersTest, TheDemosDefinitionsAndSpecialFontsAreRead) {
+    constexpr int32_t kHeadline = 25100101, kCaption = 25100102;
+    struct Case {
+        int32_t templ, variantType;
+        std::vector<std::u16string> paragraphs;
+        std::vector<std::u16string> everywhere;
+        int32_t editing;
+    };
+    const Case cases[] = {
+        {kHeadline, 241, {u"[Basic Paragraph]", u"Headline"}, {}, 0},
+        {kHeadline, 242, {}, {}, 0},
+        {kCaption, 241, {u"Caption"}, {u"Small"}, 1},
+        {kCaption, 0, {u"Caption"}, {u"Small"}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.templ) + " in " + std::to_string(c.variantType));
+        LimitTextDefinition definition;
+        ASSERT_EQ(limits->ReadLimitDefinition(kypKeyObj(c.templ, c.variantType), c.variantType, 0, definition, 1), 0);
+        ZTWStrArr names, characters;
+        definition.GetParaStyleNames(names);
+        std::vector<std::u16string> paragraphs, everywhere;
+        for (int32_t i = 0; i < names.GetCount(); ++i)
+            paragraphs.push_back(Str(names.GetAt(i)));
+        ASSERT_EQ(definition.GetCharStyles(characters), 0);
+        for (int32_t i = 0; i < characters.GetCount(); ++i)
+            everywhere.push_back(Str(characters.GetAt(i)));
+        EXPECT_EQ(paragraphs, c.paragraphs);
+        EXPECT_EQ(everywhere, c.everywhere);
+        EXPECT_EQ(definition.textersMayLayout, c.editing);
+    }
+    LimitTextDefinition headline;
+    ASSERT_EQ(limits->ReadLimitDefinition(kypKeyObj(kHeadline, 241), 241, 0, headline, 1), 0);
+    const ZTWString emphasis(u"Emphasis");
+    EXPECT_EQ(headline.IsAllowed(ZTWString(u"[Basic Paragraph]"), &emphasis), 1);
+    EXPECT_EQ(headline.IsAllowed(ZTWString(u"Headline"), &emphasis), 0);
+
+    LBArray2 families;
+    for (const auto &[name, key] : {std::pair{u"Arial", 0}, std::pair{u"Tahoma", 1}, std::pair{u"OrnamentsPS", 2}})
+        ASSERT_EQ(families.Add(ZTWString(name), key), 0);
+    ASSERT_EQ(limits->LoadSpecialFonts(families), 0) << log.All();
+    std::vector<std::pair<std::u16string, int32_t>> found;
+    for (int32_t i = 0; i < limits->GetSpecialFonts().GetCount(); ++i)
+        found.emplace_back(Str(*limits->GetSpecialFonts().GetTextAt(i)), limits->GetSpecialFonts().GetKeyAt(i));
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<std::pair<std::u16string, int32_t>>{{u"OrnamentsPS", 2}, {u"Tahoma", 1}}));
+}
+
+// A component that is not printed (komifls and kompfls both set) is judged by the flagged content
+// right of its kind instead of the plain one.
+TEST_F(TextLimitAnswersTest, AComponentThatIsNotPrintedIsJudgedByTheFlaggedContentRight) {
+    ModLimitUILimitEventReceiver answers(&ui.app);
+    limits->useLimitText = 0;
+    const UID layer = ui.host.LayerOf(g_database);
+    const IxUIDRef text = Framed(ui.host.TextFrame(g_database, layer, PMRect(40, 400, 240, 450)), kFlaggedText, 0, 1);
+    const IxUIDRef image = Framed(ui.host.Frame(g_database, layer, PMRect(300, 400, 400, 450)), kFlaggedAsset, 0, 3);
+    struct Case {
+        int32_t plain, flagged;
+    };
+    for (const Case c : {Case{1, 1}, Case{1, 0}, Case{0, 1}, Case{0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.plain) + "/" + std::to_string(c.flagged));
+        g_rights.textContent = g_rights.imageContent = c.plain;
+        g_rights.flaggedText = g_rights.flaggedImage = c.flagged;
+        EXPECT_EQ(answers.MayEditTextFrame(0, text), c.flagged);
+        EXPECT_EQ(answers.MayEditGraphicFrame(0, image), c.flagged);
+        EXPECT_EQ(answers.MayEditTextFrame(0, fallbackFrame), c.plain) << "a printed component";
+        EXPECT_EQ(answers.MayEditGraphicFrame(0, picture), c.plain);
+    }
+    g_rights.flaggedText = 0;
+    g_rights.flaggedImage = 1;
+    EXPECT_EQ(answers.MayEditTextFrame(0, text), 0) << "text asks the text right";
+    EXPECT_EQ(answers.MayEditGraphicFrame(0, image), 1) << "images ask the image right";
 }
 
 // Without the text limits module every answer that rests on it is the framework's no.

@@ -35,6 +35,7 @@
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxErrors.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxLayoutFacadeHost.h"
 #include "ix/objects/IxLayoutFacadeSlot.h"
@@ -975,6 +976,18 @@ TEST_F(CorrectionMarksHostTest, ThePrintedListHoldsEachCorrectionOverAsManyPages
             ++n;
         return n;
     };
+
+    // Placing the list's frame fails after the list document was made: the error comes back, no
+    // print dialog is shown, and the list document is closed rather than left behind.
+    {
+        IxLayObjUtilsHost failing = IxLayObjUtilsHostSlot.Get();
+        failing.putLayObj = [](const IxUIDRef &, const IxLayObj &, int32_t, int32_t, const ZTRealPoint &,
+                               const IxUIDRefList *, IxUIDRefList &) -> int32_t { return IxErr::LOCKED_LAYER; };
+        testsupport::ScopedSlot<IxLayObjUtilsHost> refusing{IxLayObjUtilsHostSlot, failing};
+        EXPECT_EQ(module.PrintCorrectionList(Doc(), 0), IxErr::LOCKED_LAYER);
+        EXPECT_EQ(hostsim::HostPrint::PrintDialogsShown(), 0u);
+        EXPECT_EQ(IxDocUtils::GetDocCount(), documents) << "the list document is closed";
+    }
 
     // Cancelled: nothing printed, the list document closed all the same.
     hostsim::HostPrint::QueuePrintDialogAnswer(false);

@@ -2,6 +2,13 @@
 // letters as the mask of what a user may not apply, and the special fonts matched against the
 // host's font families.
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "ix/core/IxLayoutEventManager.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxMsgEventReceiver.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "modules/textlimits/ModLimitLayoutEventReceiver.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/misc/ConfigW.h"
@@ -19,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -246,6 +254,49 @@ TEST(ModLimitSwitches, LimitsAreActiveOnlyWhenOnForADatabaseDocument) {
         EXPECT_EQ(limits.IsLimitActive(IxUIDRef(1, 2)), c.active);
     }
     front = nullptr;
+}
+
+IxMsgEventManager *g_messages = nullptr;
+IxLayoutEventManager *g_layout = nullptr;
+
+IxSessionData Managers() {
+    IxSessionData data;
+    data.msgEventManager = [] { return g_messages; };
+    data.layoutEventManager = [] { return g_layout; };
+    return data;
+}
+
+// The start makes the layout receiver with the application, which lets every frame selection
+// through, and the message receiver of the template documents' opened and closed messages; the
+// managers own them. Without a layout manager no layout receiver is made.
+TEST(ModLimitStart, TheStartRegistersTheLayoutAndMessageReceivers) {
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Managers};
+    for (const bool withLayout : {true, false}) {
+        SCOPED_TRACE(withLayout);
+        auto messages = std::make_unique<IxMsgEventManager>();
+        auto layout = withLayout ? std::make_unique<IxLayoutEventManager>() : nullptr;
+        g_messages = messages.get();
+        g_layout = layout.get();
+        VeskLayoutAppImpl app;
+        ModLimit limits;
+        limits.SetApp(&app);
+        ASSERT_EQ(limits.Init(), 0);
+        ASSERT_EQ(messages->GetCount(), 1);
+        const IxMsgEventReceiver *message = messages->GetAt(0);
+        EXPECT_TRUE(message->IsSubscribed(1011));
+        EXPECT_TRUE(message->IsSubscribed(1012));
+        if (withLayout) {
+            ASSERT_EQ(layout->GetCount(), 1);
+            auto *receiver = dynamic_cast<ModLimitLayoutEventReceiver *>(layout->GetAt(0));
+            ASSERT_NE(receiver, nullptr);
+            EXPECT_EQ(receiver->GetApp(), &app);
+            EXPECT_EQ(receiver->CanSelectFrames(IxUIDRef(1, 2), IxUIDRefList(), IxUIDRefList()), 1);
+        }
+        layout.reset();
+        messages.reset();
+        g_layout = nullptr;
+        g_messages = nullptr;
+    }
 }
 
 } // namespace mod_limit_test

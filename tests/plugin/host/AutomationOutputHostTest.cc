@@ -7,7 +7,10 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/hostsim/io/PdfExport.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/common/HostText.h"
+#include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/sys/DdeClient.h"
@@ -133,9 +136,93 @@ TEST_F(AutomationOutputHostTest, APostScriptJobIsPrintedIntoTheTemporaryFolderAn
 
 // Page by page, each page of the flyer is one PDF of one page, named by its folio of the job's
 // pagination (21 to 24 with the prefix "A"); no other file is written.
+// The flyer's file carries the mark and number box of a correction (a file saved with its
+// marks drawn): before each page is written the marks are removed and afterwards drawn again, so
+// that no page shows them and the flyer has them back when the job closes it.
 TEST_F(AutomationOutputHostTest, APdfJobPageByPageWritesOneFileAPageNamedByItsFolio) {
+    constexpr int32_t kCorrection = 11520901;
     QueueExport(11520, 11, kPdfStyle, "", 1, 11500501);
-    RunJobs("11");
+    Sql("INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, korsnrs, korpoxi, korpoyi, "
+        "korshas, korsyms, korbnac, korwidi, korheii) VALUES (" +
+        std::to_string(kCorrection) + ", 0, " + std::to_string(automationhost::kFlyerDva) +
+        ", 160, 0, 'Flyer typo', 0, 100, 120, 7, 1, 'EDITOR', 14, 14)");
+    Sql("UPDATE dvf SET dvfvnrs = 2 WHERE dvfkeyi = 610");
+    WriteProfile({{"Automat Settings", "JobType", "11"}});
+    Load();
+    struct Drop {
+        ~Drop() {
+            std::error_code ignored;
+            std::filesystem::remove_all(Store() + "/doc/610/v2", ignored);
+        }
+    } drop;
+    // The correction's records on the open documents' page items.
+    const auto marks = [] {
+        int32_t found = 0;
+        for (IDataBase *db : hostsim::HostDocuments::Get().GetDocuments())
+            plugintest::ForEachPageItem(db, [&](UID uid) {
+                for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(db, uid))
+                    if (record.size() >= 18 && plugintest::RecordValue(record, 0, 4) == 26 &&
+                        plugintest::RecordValue(record, 8, 4) == uint32_t(kCorrection))
+                        ++found;
+            });
+        return found;
+    };
+    {
+        std::string error;
+        IDataBase *flyer = host->Open(Store() + "/doc/610/v1", &error);
+        ASSERT_NE(flyer, nullptr) << error;
+        const UID spread = hostsim::HostLayout::GetSpreads(flyer).front();
+        const PMRect page =
+            hostsim::HostLayout::GetPasteboardBounds(flyer, hostsim::HostLayout::GetPages(flyer, spread).front());
+        const UID layer = host->LayerOf(flyer);
+        // version, symbol, correction, object (the layout) and its type
+        const plugintest::Record slug =
+            plugintest::Record(26).Short(1).Short(1).Int(kCorrection).Int(automationhost::kFlyerDva).Short(160);
+        const UID mark =
+            host->Frame(flyer, layer, PMRect(page.Left() + 93, page.Top() + 113, page.Left() + 107, page.Top() + 127));
+        const UID number = host->TextFrame(
+            flyer, layer, PMRect(page.Left() + 93, page.Top() + 113, page.Left() + 105, page.Top() + 123));
+        ASSERT_NE(mark, kInvalidUID);
+        ASSERT_NE(number, kInvalidUID);
+        ASSERT_TRUE(hostsim::HostText::InsertText(flyer, host->StoryOf(flyer, number), 0, u"07"));
+        plugintest::AddRecord(flyer, mark, slug);
+        plugintest::AddRecord(flyer, number, slug);
+        ASSERT_TRUE(host->SaveACopy(flyer, Store() + "/doc/610/v2"));
+        host->CloseDocument(flyer);
+    }
+    std::vector<int32_t> marksWritten;
+    int32_t marksAtClose = -1;
+    struct Looks {
+        ~Looks() {
+            hostsim::PdfExport::OnWritten() = nullptr;
+            hostsim::HostDocuments::Get().OnClosing() = nullptr;
+        }
+    } looks;
+    hostsim::PdfExport::OnWritten() = [&](const std::string &) { marksWritten.push_back(marks()); };
+    // Where the drawn marks begin on the flyer's first page.
+    PMPoint drawnAt(-1, -1);
+    hostsim::HostDocuments::Get().OnClosing() = [&](IDataBase *db) {
+        marksAtClose = marks();
+        const UID spread = hostsim::HostLayout::GetSpreads(db).front();
+        const PMRect page =
+            hostsim::HostLayout::GetPasteboardBounds(db, hostsim::HostLayout::GetPages(db, spread).front());
+        double left = 1e9, top = 1e9;
+        plugintest::ForEachPageItem(db, [&](UID uid) {
+            for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(db, uid))
+                if (record.size() >= 18 && plugintest::RecordValue(record, 0, 4) == 26) {
+                    const PMRect at = hostsim::HostLayout::GetPasteboardBounds(db, uid);
+                    left = std::min(left, double(at.Left() - page.Left()));
+                    top = std::min(top, double(at.Top() - page.Top()));
+                }
+        });
+        drawnAt = PMPoint(left, top);
+    };
+    ASSERT_TRUE(IdleUntilLogged("jobs executed", 200)) << Log();
+    EXPECT_EQ(marksWritten, std::vector<int32_t>(4, 0)) << "no page is written with the marks";
+    EXPECT_GT(marksAtClose, 0) << "drawn again after the last page";
+    // From its row: the 14 pt mark centred on the row's point of the first page.
+    EXPECT_NEAR(drawnAt.X(), 93, 0.01);
+    EXPECT_NEAR(drawnAt.Y(), 113, 0.01);
     const std::vector<std::string> names = {"FA21.pdf", "FA22.pdf", "FA23.pdf", "FA24.pdf"};
     ASSERT_EQ(Files(ProjectFolder()), names) << Log();
     for (const std::string &name : names) {

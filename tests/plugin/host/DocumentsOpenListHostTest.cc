@@ -30,6 +30,7 @@
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
 #include "platform/hostsim/model/documents/HostTransforms.h"
 #include "platform/hostsim/ui/HostSelection.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/sys/Utf8.h"
@@ -462,6 +463,36 @@ protected:
             EXPECT_EQ(testsupport::QueryText(m_database, "SELECT korsyms || '|' || kortxtc || '|' || korinfc FROM kor "
                                                          "ORDER BY korkeyi DESC LIMIT 1"),
                       "4|Ripestrawberries|Ripe strawberries");
+            EXPECT_TRUE(host->TakeAlerts().empty());
+
+            // A selection of more than 2000 characters, most of them blanks: its description is
+            // proposed with the column's 2000 characters, which the dialog takes only once the
+            // user shortens it below 2000.
+            const std::u16string blanks(2100, u' ');
+            ASSERT_TRUE(hostsim::HostText::InsertText(opened, story, 27, blanks + u" Sugar on top"));
+            // From "and", past the words the text correction above marks.
+            hostsim::ui::SelectText(UIDRef(opened, story), 18, 27 + 2100 + 6);
+            host->RunIdle(kIdleStep);
+            size_t proposed = 0;
+            bool okWhileLong = true;
+            host->ScriptDo([&](IWindow *window) {
+                constexpr WidgetID kDescription = 0xAD518;
+                const std::u16string description = hostsim::user::ShownText(window, kDescription);
+                proposed = description.size();
+                IControlView *button = hostsim::user::Find(window, kOkButton);
+                okWhileLong = button && button->IsEnabled();
+                hostsim::user::Type(window, kDescription, description.substr(0, 1999));
+                hostsim::user::Click(window, kOkButton);
+            });
+            ASSERT_TRUE(host->ClickInPanel(kCorrections, kHighlight));
+            for (int i = 0; i < 2 && host->CountScriptSteps() > 0; ++i)
+                host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u) << "the correction dialog came";
+            EXPECT_EQ(proposed, 2000u) << "cut to the column, not to 20 characters";
+            EXPECT_FALSE(okWhileLong);
+            EXPECT_EQ(testsupport::QueryText(m_database, "SELECT kortxtc || '|' || length(korinfc) || '|' || "
+                                                         "substr(korinfc, 1, 9) FROM kor ORDER BY korkeyi DESC LIMIT 1"),
+                      "andcreamSugar|1999|and cream");
             EXPECT_TRUE(host->TakeAlerts().empty());
             hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, wasActive);
         }

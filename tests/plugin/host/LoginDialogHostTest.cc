@@ -12,12 +12,14 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/core/stream/ZTRC4.h"
 #include "platform/hostsim/cmd/IdlePump.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
@@ -229,7 +231,20 @@ std::unique_ptr<servicestest::StandinServer> LoginDialogHostTest::s_server;
 // in with the one chosen.
 TEST_F(LoginDialogHostTest, TheLoginLogsTheEditorInAndConfirmsAChangedPerspectiveWithASecondOk) {
     WriteProfile({{7300605, "Editor palettes, May"}}, 7300605);
+    // Text limits on for this login only: the suite's tests share the server's database.
+    struct LimitsOn {
+        std::string database;
+        explicit LimitsOn(std::string db) : database(std::move(db)) { Set("1"); }
+        ~LimitsOn() { Set("0"); }
+        void Set(const char *on) {
+            testsupport::RunSql(database, std::string("UPDATE cnf SET cnfvalc = '") + on +
+                                              "' WHERE cnfnamc = 'VESK' AND cnfsecc = 'LimitText' AND "
+                                              "cnftagc = 'UseLimitText'");
+        }
+    } limitsOn{m_database};
     Load(1);
+    // A host family that is a special font only by its PostScript name.
+    hostsim::ui::HostDrawing::Get().AddFont(u"OrnamentsPS");
     const int before = Sessions();
     std::string typedName;
     std::vector<std::string> firstPerspectives, secondPerspectives;
@@ -265,6 +280,20 @@ TEST_F(LoginDialogHostTest, TheLoginLogsTheEditorInAndConfirmsAChangedPerspectiv
     EXPECT_EQ(secondPerspectives, (std::vector<std::string>{"Editor palettes", "Editor palettes, June",
                                                             "Layout palettes", "Proof palettes"}))
         << ::testing::PrintToString(secondPerspectives);
+
+    // With text limits on, the login hands the limit palette the special fonts of the font table
+    // that the host has, by Windows or by PostScript name, after the entry of no special font; the
+    // one the host lacks and the plain font are left out.
+    constexpr WidgetID kLimitPalette = 0xAD52F, kSpecialFonts = 0xAD52B;
+    host->ShowPanel(kLimitPalette);
+    host->RunIdle(500);
+    InterfacePtr<IStringListControlData> fonts(host->PanelWidget(kLimitPalette, kSpecialFonts),
+                                               IStringListControlData::kDefaultIID);
+    ASSERT_TRUE(fonts) << host->DumpPanels();
+    std::vector<std::string> special;
+    for (int32_t i = 0; i < fonts->Length(); ++i)
+        special.push_back(Narrow(fonts->GetString(i).GetUTF16()));
+    EXPECT_EQ(special, (std::vector<std::string>{"<no special font>", "OrnamentsPS", "Tahoma"}));
 
     // Each login wrote the six support lines.
     const std::string log = Log();

@@ -282,6 +282,8 @@ bool HostDocuments::CloseWithSignals(IDataBase *document) {
         return false;
     const UIDRef ref(document, document->GetRootUID());
     IDataBase *front = GetFront();
+    if (fOnClosing)
+        fOnClosing(document);
     HostSignals::Send(hostid::kSignal_E19, ref);
     for (size_t i = fWindows.size(); i-- > 0;) {
         if (fWindows[i].document == document) {

@@ -5,6 +5,7 @@
 // Closing a document drops its undo history; an object of it still referenced is a fault of the holder.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,6 +58,9 @@ public:
     bool IsOpen(IDataBase *document) const;
     // The open documents in the order they were opened.
     std::vector<IDataBase *> GetDocuments() const;
+    // A test's look at each document that closes with its signals, before the first of them;
+    // empty: none.
+    std::function<void(IDataBase *document)> &OnClosing() { return fOnClosing; }
 
     bool SetFront(IDataBase *document);
     IDataBase *GetFront() const;
@@ -92,6 +96,7 @@ private:
     std::vector<HostObject *> fClosedWindows;
     std::vector<IDataBase *> fFronted; // the front document last
     HostObject *fUtilities = nullptr;
+    std::function<void(IDataBase *)> fOnClosing;
 };
 
 // The user quits: the application's subject tells its observers (change 0x133, protocol 0x103); one of
