@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -153,13 +154,24 @@ protected:
     }
     // The tableware price list, whose template holds an element layout "Price box" in this copy,
     // stored as version 1 of its file on the file server and opened as the desktop opens it.
+    // Its first page's row records a guide grid of the tableware's catalogue type (four columns
+    // 12 pt apart, no margins), and the file has the second layer guides go onto.
     void OpenPriceList() {
         testsupport::RunSql(m_database, "INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, "
                                         "rafhoei, rafhofi, rafvofi, rafbfls) VALUES (" +
                                             std::to_string(kPriceBox) + ", " + std::to_string(kPriceListTemplate) +
                                             ", 0, 'Price box', 1, 40, 30, 0, 0, 0)");
+        testsupport::RunSql(m_database, "INSERT INTO grd (grdkeyi, grdktykeyi, grdbezc, grdhfgs, grdhori, grdhgai, "
+                                        "grdvfgs, grdveri, grdvgai, grdmati, grdmabi, grdmaii, grdmaoi, grdpgli, "
+                                        "grdhglc, grdvglc) VALUES (16570801, 16500001, 'Price grid', 1, 262144, "
+                                        "786432, 1, 393216, 393216, 0, 0, 0, 0, 0, '', '')");
+        testsupport::RunSql(m_database, "INSERT INTO dpg (dpgdokkeyi, dpgkavkeyi, dpgsnrs, dpggrdkeyi, dpgraskeyi, "
+                                        "dpgspns, dpgspos, dpgvf1c, dpgvf2c, dpgvf3c) VALUES (" +
+                                            std::to_string(kPriceList) + ", " + std::to_string(kBase) +
+                                            ", 0, 16570801, 0, 0, 0, '', '', '')");
         IDataBase *built = host->NewDocument("Tableware prices");
         ASSERT_NE(built, nullptr);
+        ASSERT_NE(hostsim::HostLayers::AddLayer(built, u"Grid"), kInvalidUID);
         plugintest::AddDocumentRecord(
             built, Record(20).Int(kPriceList).Int(kPriceListLayout).Int(kPriceListFile).Int(kBase).Short(1));
         ASSERT_NO_FATAL_FAILURE(
@@ -446,6 +458,18 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     // Each item also names its field, last.
     for (UID item : placed)
         EXPECT_EQ(RasterRecordOrder(db, item), (std::vector<int32_t>{28, 29, 27, 31, 37})) << item;
+    // EXPLORE
+    std::cerr << "FIELDS " << ::testing::PrintToString(Drawn(kPageLayouts, 0xAD53F)) << "\n";
+    std::cerr << "READ " << Enabled(kPageLayouts, 0xAD536) << "\n";
+    host->ScriptDo([&](IWindow *dialog) {
+        std::cerr << "DLG title " << psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kPageLayoutTitle)) << "\n";
+        for (auto &t : hostsim::user::DrawnTexts(dialog, 0xAD51A)) std::cerr << "  [" << psys::Utf16ToUtf8(t) << "]";
+        std::cerr << "\nOK " << (hostsim::user::Find(dialog, kDialogOk)->IsEnabled()) << "\n";
+        hostsim::user::Click(dialog, kDialogCancel);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPageLayouts, 0xAD536));
+    host->RunIdle(kIdleStep);
+    std::cerr << "steps left " << host->CountScriptSteps() << "\n";
 
     while (host->CanUndo(db) && !ItemsWith(db, kRasterLayoutSlug).empty())
         ASSERT_TRUE(host->Undo(db));
@@ -604,6 +628,18 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
 // made current turns it off again. "apply assigned" sends the document to the page-layout service.
 TEST_F(RasterPalettesHostTest, ApplyInADatabaseDocumentWaitsForTheCurrentLayoutAndElement) {
     ASSERT_NO_FATAL_FAILURE(OpenPriceList());
+    // The opening put the grid its page row records on that page: two guides around each gap.
+    {
+        const std::vector<UID> pages = host->Pages(db, host->Spreads(db).front());
+        ASSERT_FALSE(pages.empty());
+        const PMRect page = hostsim::HostLayout::GetPasteboardBounds(db, pages.front());
+        const double w = (page.Right() - page.Left() - 3 * 12) / 4;
+        const std::vector<double> wanted{w, w + 12, 2 * w + 12, 2 * w + 24, 3 * w + 24, 3 * w + 36};
+        const std::vector<double> shown = VerticalGuidesOn(db, pages.front());
+        ASSERT_EQ(shown.size(), wanted.size()) << ::testing::PrintToString(shown) << host->TakeAlerts().size();
+        for (size_t i = 0; i < wanted.size(); ++i)
+            EXPECT_NEAR(shown[i], wanted[i], 0.01) << i;
+    }
     const auto applyOffered = [&] {
         IControlView *apply = host->PanelWidget(kElementLayouts, kApplyElementLayout);
         return apply && apply->IsEnabled();
