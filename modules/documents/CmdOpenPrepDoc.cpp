@@ -25,6 +25,7 @@
 #include "modules/documents/CmdUpdateVgbSettings.h"
 #include "modules/documents/DocPageRecords.h"
 #include "modules/documents/ModDoku.h"
+#include "modules/raster/commands/CmdPutAllGridsIntoDoc.h"
 
 #include <new>
 
@@ -80,7 +81,14 @@ int32_t CmdOpenPrepDoc::Do() {
         return rc;
     ZTDiscard(LogMgr(factory).RemoveLogEntries(LogSelector(dvfKeyObj(-1), ZTWString())),
               "entries that stay in memory are dropped at the next check");
-    // The raster grids come with the raster module; until then there is nothing to place.
+    // The page grids recorded in the database go onto the pages again: no file keeps them.
+    if (m_update) {
+        auto *grids = new (std::nothrow) CmdPutAllGridsIntoDoc(factory);
+        if (grids)
+            grids->SetDocumentFile(m_file);
+        if (const int32_t placed = ModDoku::RunCommand(document, grids, kNested); placed != 0)
+            return placed;
+    }
     if (m_update && AppliesTemplateSettings(*loaded)) {
         auto *settings = new (std::nothrow) CmdUpdateVgbSettings(factory);
         if (settings) {

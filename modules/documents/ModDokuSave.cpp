@@ -65,6 +65,8 @@
 #include "modules/documents/CmdSavePrepDoc.h"
 #include "modules/documents/DokuHandlerScope.h"
 #include "modules/documents/DokuResults.h"
+#include "modules/raster/commands/CmdDeleteAllGridsFromDoc.h"
+#include "modules/raster/commands/CmdPutAllGridsIntoDoc.h"
 
 #include <algorithm>
 #include <iterator>
@@ -555,6 +557,15 @@ int32_t ModDoku::OnDocSaved(const IxUIDRef &document, const ZTKeyArr &recent) {
             // The other open files of the document variant take over what this save stored.
             if (rc == 0)
                 rc = AlignOpenSiblings(*loaded, recent);
+            // The save took the page grids off for the file; the open document shows them again.
+            if (rc == 0)
+                rc = RunCommand(document, new (std::nothrow) CmdDeleteAllGridsFromDoc(), 0);
+            if (rc == 0) {
+                auto *grids = new (std::nothrow) CmdPutAllGridsIntoDoc(factory);
+                if (grids)
+                    grids->SetDocumentFile(file);
+                rc = RunCommand(document, grids, 0);
+            }
             // The save showed every component box; those the document keeps hidden go again.
             const int32_t shown = loaded->GetOutputOptions() & CmdShowHideCompBoxes::kShowAll;
             if (rc == 0 && shown != CmdShowHideCompBoxes::kShowAll) {

@@ -255,6 +255,24 @@ public:
         manager->Select(List(db, items), 0, 0);
         return true;
     }
+    // The page items the layout selection holds, sorted.
+    static std::vector<UID> SelectedItems(IDataBase *db) {
+        InterfacePtr<IConcreteSuiteSource> selection(hostsim::ui::ActiveSelection(), IConcreteSuiteSource::kDefaultIID);
+        std::vector<IPMUnknown *> parts;
+        if (selection)
+            selection->GetConcreteSuites(ILayoutSelectionItems::kDefaultIID, parts);
+        std::vector<UID> out;
+        for (IPMUnknown *part : parts) {
+            InterfacePtr<ILayoutSelectionItems> layout(part, ILayoutSelectionItems::kDefaultIID);
+            UIDList items(db);
+            if (layout)
+                layout->GetSelectedItems(items, 1, 0);
+            for (int32_t i = 0; i < items.Length(); ++i)
+                out.push_back(items.At(i));
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
 
     // The user quits: true when nobody cancelled and the session ended.
     bool Quit() { return hostsim::QuitApplication(); }

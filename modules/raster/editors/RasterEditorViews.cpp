@@ -2,8 +2,9 @@
 
 namespace {
 
-// The page-layout dialog: title and page type above the flag, the field list, then Apply,
-// Cancel and OK along the bottom.
+// The page-layout dialog: title and page type above the flag, the field list with the cell
+// editors it moves over the edited cell (numbers, names and departments are typed in place),
+// then Apply, Cancel and OK along the bottom.
 constexpr const char kRasterEditorViews[] =
     "view 20031\n"
     "dialog 0xAD31F class 0xAD0F0 frame 0 0 460 400 text \"Edit page layout\"\n"
@@ -13,6 +14,11 @@ constexpr const char kRasterEditorViews[] =
     "  popup 0xAD518 frame 115 45 445 65\n"
     "  checkbox 0xAD519 frame 15 75 445 95 text \"Apply element layouts of page layout\"\n"
     "  panel 0xAD51A class 0xAD001 frame 15 105 445 350\n"
+    "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0 hidden\n"
+    "    edit 0xAD006 class 0xAD0F5 frame 0 0 0 0\n"
+    "    popup 0xAD007 class 0xAD01B frame 0 0 0 0\n"
+    "    checkbox 0xAD008 class 0xAD01D frame 0 0 0 0\n"
+    "    button 0xAD009 class 0x7F0023 frame 0 0 0 0\n"
     "  button 0xAD51B frame 15 365 95 385 text \"Apply\"\n"
     "  button 0x603 frame 275 365 355 385 text \"Cancel\"\n"
     "  button 0x602 frame 365 365 445 385 text \"OK\"\n"

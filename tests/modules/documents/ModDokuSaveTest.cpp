@@ -45,6 +45,7 @@
 #include "ix/core/IxPlugin.h"
 #include "managers/domain/elements/ElementMgrImpl.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/DocumentPage.h"
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "datamodel/proData.h"
@@ -66,6 +67,8 @@
 #include "modules/templates/CmdTemplateStyles.h"
 #include "modules/documents/ModDokuMsgEventReceiver.h"
 #include "modules/tables/CmdUpdateTables.h"
+#include "modules/raster/commands/CmdDeleteAllGridsFromDoc.h"
+#include "modules/raster/commands/CmdPutAllGridsIntoDoc.h"
 #include "app/contracts/IModDebug.h"
 #include "app/core/AppTxtHand.h"
 #include "modules/documents/DokuResults.h"
@@ -666,11 +669,17 @@ TEST_F(ModDokuSaveTest, TheSavedPageRangeFollowsTheHostDocumentsPages) {
 }
 
 // The save takes the system's guides, the page grids, off every page of the flyer: the next open
-// draws them again from the database. A guide the user drew stays.
+// draws them again from the database. A guide the user drew stays. Once the file is written the
+// open document shows the grids its page rows record again.
 TEST_F(ModDokuSaveTest, TheSaveTakesThePageGridsOffEveryPageAndKeepsTheUsersGuides) {
     IxUIDRef document;
     ZTWPath local;
-    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    Document *loaded = nullptr;
+    // A grid of the flyer's catalogue type: four columns 12 pt apart, six rows 6 pt apart.
+    Sql("INSERT INTO grd (grdkeyi, grdktykeyi, grdbezc, grdhfgs, grdhori, grdhgai, grdvfgs, grdveri, grdvgai, "
+        "grdmati, grdmabi, grdmaii, grdmaoi, grdpgli, grdhglc, grdvglc) VALUES (1190801, 1, 'Flyer grid', 1, "
+        "262144, 786432, 1, 393216, 393216, 0, 0, 0, 0, 0, '', '')");
+    ASSERT_NO_FATAL_FAILURE(OpenLoadedFlyer(document, local, loaded));
     IDataBase *db = IxUIDRefToUIDRef(document).GetDataBase();
     std::vector<IxUIDRef> pages;
     for (UID spread : host.driver.Spreads(db))
@@ -690,6 +699,16 @@ TEST_F(ModDokuSaveTest, TheSaveTakesThePageGridsOffEveryPageAndKeepsTheUsersGuid
             << i;
         EXPECT_EQ(IxLayObjUtils::CountPageGuides(pages[i], 1, 0), i == 2 ? 1 : 0) << i;
     }
+    // The grid recorded for the second page.
+    DocumentPage *second = loaded->GetDocumentPage(loaded->GetDokKey(), 1);
+    ASSERT_NE(second, nullptr) << "the save wrote the page rows";
+    second->SetGridKey(1190801, 1);
+    EXPECT_EQ(module->OnDocSaved(document, ZTKeyArr()), 0) << log.All();
+    for (size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(IxLayObjUtils::CountPageGuides(pages[i], 0, 1), i == 1 ? 6 : 0) << i;
+        EXPECT_EQ(IxLayObjUtils::CountPageGuides(pages[i], 1, 1), i == 1 ? 10 : 0) << i;
+    }
+    EXPECT_EQ(IxLayObjUtils::CountPageGuides(pages[2], 1, 0), 1) << "the user's guide stays";
     ZTKeyArr recent;
     EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
 }
@@ -867,7 +886,9 @@ int32_t RecordCommand(const IxUIDRef &, IxCommand *command, int16_t) {
                          : dynamic_cast<CmdAlignDoc *>(command)          ? "CmdAlignDoc"
                          : dynamic_cast<CmdOpenPrepDoc *>(command)       ? "CmdOpenPrepDoc"
                          : dynamic_cast<CmdShowHideCompBoxes *>(command) ? "CmdShowHideCompBoxes"
-                                                                         : "other");
+                         : dynamic_cast<CmdDeleteAllGridsFromDoc *>(command) ? "CmdDeleteAllGridsFromDoc"
+                         : dynamic_cast<CmdPutAllGridsIntoDoc *>(command)    ? "CmdPutAllGridsIntoDoc"
+                                                                             : "other");
     delete command;
     return tables ? g_tablesAnswer : 0;
 }
@@ -1131,7 +1152,8 @@ TEST_F(ModDokuSaveTest, TheMainVariantsFileOpenedAfterAnotherFileOfItsLayoutVari
             testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RecordCommand};
             EXPECT_EQ(module->OnDocSaved(flyer, receiver->GetRecentFiles()), 0) << log.All();
         }
-        std::vector<std::string> want{"CmdAlignDoc"};
+        // The page grids the save took off the file come back onto the open document.
+        std::vector<std::string> want{"CmdAlignDoc", "CmdDeleteAllGridsFromDoc", "CmdPutAllGridsIntoDoc"};
         if (options == 0x35)
             want.push_back("CmdShowHideCompBoxes");
         EXPECT_EQ(g_commands, want);

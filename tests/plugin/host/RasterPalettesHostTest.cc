@@ -14,14 +14,17 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/documents/HostLayers.h"
+#include "platform/hostsim/sdk/VirtualKeyState.h"
 #include "platform/hostsim/ui/CairoPort.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/LayoutWindowViews.h"
@@ -62,6 +65,10 @@ constexpr WidgetID kGrids = 0xAD507, kNewGrid = 0xAD515, kEditGrid = 0xAD516, kA
 constexpr WidgetID kEditorName = 0xAD53E, kEditorComponents = 0xAD546;
 // The page-layout dialog's title and the dialogs' OK.
 constexpr WidgetID kPageLayoutTitle = 0xAD516, kDialogOk = 0x602, kDialogCancel = 0x603;
+// The page layouts palette's read and field list; the page-layout dialog's field list and Apply,
+// and the cell editor its list moves over the edited cell.
+constexpr WidgetID kDeletePageLayout = 0xAD53A, kReadPageLayout = 0xAD536, kFieldList = 0xAD53F, kPageFields = 0xAD51A, kPageApply = 0xAD51B,
+                   kCellEdit = 0xAD006;
 // The element list palette and its tree.
 constexpr WidgetID kElementList = 0xAD4C9, kElementListTree = 0xAD531;
 // The tableware price list: document, layout variant, variant file, project variant, its
@@ -95,6 +102,17 @@ std::vector<int32_t> RasterRecordOrder(IDataBase *db, UID item) {
     return order;
 }
 
+// The field number of each raster-field record on the item.
+std::vector<int32_t> FieldNumbers(IDataBase *db, UID item) {
+    std::vector<int32_t> found;
+    plugintest::ForEachItemRecord(db, item, [&](const uint8_t *b, int32_t size) {
+        if (size >= 10 && b[3] == 37)
+            found.push_back(int16_t((b[8] << 8) | b[9]));
+        return true;
+    });
+    return found;
+}
+
 // The positions of the vertical guides on the page, from its left edge, in ascending order.
 std::vector<double> VerticalGuidesOn(IDataBase *db, UID page) {
     const PMRect bounds = hostsim::HostLayout::GetPasteboardBounds(db, page);
@@ -123,6 +141,30 @@ std::vector<UID> ItemsWith(IDataBase *db, int32_t type) {
 
 class RasterPalettesHostTest : public ::testing::Test {
 protected:
+    // The cell of the dialog's list where it shows the text typed over and confirmed with Return:
+    // the first click makes the cell current, the next one opens its editor.
+    // The dialog's window is known to the event driver only meanwhile, so that it takes no later
+    // mouse events meant for the layout.
+    bool TypeInCell(IWindow *dialog, WidgetID list, const std::u16string &shown, const std::u16string &typed) {
+        IPMUnknown *window = host->UseDialogWindow();
+        const auto typedIn = [&] {
+            SysPoint at{};
+            if (!hostsim::user::DrawnTextPoint(dialog->GetDialogPanel(), list, shown, at))
+                return false;
+            for (int i = 0; i < 2; ++i) {
+                IControlView *editor = hostsim::user::Find(dialog, kCellEdit);
+                if (editor && editor->IsVisible(1))
+                    break;
+                if (!hostsim::user::ClickDrawnText(dialog, list, shown))
+                    return false;
+            }
+            return hostsim::user::Type(dialog, kCellEdit, typed) && host->PressKey(at, kVirtualKeyReturn);
+        }();
+        if (window)
+            host->Drawing().RemoveWindow(window);
+        return typedIn;
+    }
+
     void SetUp() override {
         m_database = folder.Local("demo.db");
         ASSERT_NO_FATAL_FAILURE(plugintest::StartDeskWithPlugIn(folder, s_standin, m_database, kUser, kPassword,
@@ -153,13 +195,24 @@ protected:
     }
     // The tableware price list, whose template holds an element layout "Price box" in this copy,
     // stored as version 1 of its file on the file server and opened as the desktop opens it.
+    // Its first page's row records a guide grid of the tableware's catalogue type (four columns
+    // 12 pt apart, no margins), and the file has the second layer guides go onto.
     void OpenPriceList() {
         testsupport::RunSql(m_database, "INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, "
                                         "rafhoei, rafhofi, rafvofi, rafbfls) VALUES (" +
                                             std::to_string(kPriceBox) + ", " + std::to_string(kPriceListTemplate) +
                                             ", 0, 'Price box', 1, 40, 30, 0, 0, 0)");
+        testsupport::RunSql(m_database, "INSERT INTO grd (grdkeyi, grdktykeyi, grdbezc, grdhfgs, grdhori, grdhgai, "
+                                        "grdvfgs, grdveri, grdvgai, grdmati, grdmabi, grdmaii, grdmaoi, grdpgli, "
+                                        "grdhglc, grdvglc) VALUES (16570801, 16500001, 'Price grid', 1, 262144, "
+                                        "786432, 1, 393216, 393216, 0, 0, 0, 0, 0, '', '')");
+        testsupport::RunSql(m_database, "INSERT INTO dpg (dpgdokkeyi, dpgkavkeyi, dpgsnrs, dpggrdkeyi, dpgraskeyi, "
+                                        "dpgspns, dpgspos, dpgvf1c, dpgvf2c, dpgvf3c) VALUES (" +
+                                            std::to_string(kPriceList) + ", " + std::to_string(kBase) +
+                                            ", 0, 16570801, 0, 0, 0, '', '', '')");
         IDataBase *built = host->NewDocument("Tableware prices");
         ASSERT_NE(built, nullptr);
+        ASSERT_NE(hostsim::HostLayers::AddLayer(built, u"Grid"), kInvalidUID);
         plugintest::AddDocumentRecord(
             built, Record(20).Int(kPriceList).Int(kPriceListLayout).Int(kPriceListFile).Int(kBase).Short(1));
         ASSERT_NO_FATAL_FAILURE(
@@ -446,6 +499,85 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     // Each item also names its field, last.
     for (UID item : placed)
         EXPECT_EQ(RasterRecordOrder(db, item), (std::vector<int32_t>{28, 29, 27, 31, 37})) << item;
+    // The field numbers the placed items carry: Apple's field 1, zebra's three components 12.
+    const auto numbers = [&] {
+        std::vector<int32_t> out;
+        for (UID item : ItemsWith(db, kRasterFieldSlug))
+            for (int32_t n : FieldNumbers(db, item))
+                out.push_back(n);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    ASSERT_EQ(numbers(), (std::vector<int32_t>{1, 12, 12, 12}));
+    // A row of the palette's field list selects the items its field placed: zebra's group.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, psys::Utf8ToUtf16(*any)));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kFieldList, u"12"));
+    host->RunIdle(kIdleStep);
+    {
+        const std::vector<UID> selected = host->SelectedItems(db);
+        ASSERT_EQ(selected.size(), 1u);
+        std::vector<UID> members = hostsim::HostLayout::GetChildren(db, selected.front());
+        std::vector<UID> twelve;
+        for (UID item : ItemsWith(db, kRasterFieldSlug))
+            if (FieldNumbers(db, item) == std::vector<int32_t>{12})
+                twelve.push_back(item);
+        std::sort(members.begin(), members.end());
+        std::sort(twelve.begin(), twelve.end());
+        EXPECT_EQ(members, twelve) << "the field's items, grouped";
+        InterfacePtr<ISelectionManager> selection(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
+        ASSERT_TRUE(selection);
+        selection->DeselectAll();
+    }
+    // Read offers itself once nothing is selected (the palette looks again when its tree's
+    // selection changes) and reads the page back into "Any page". Its dialog lists the placed
+    // fields numbered anew in reading order (mango has no components and placed nothing); a
+    // number typed into the list, also while it is sorted by another column, moves the numbers
+    // it meets on, so none repeats and OK stays on. OK stores them and writes them into the items.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, u"Spare pages"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, psys::Utf8ToUtf16(*any)));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kPageLayouts, kReadPageLayout));
+    std::u16string readTitle;
+    std::vector<std::vector<std::u16string>> readRows;
+    std::vector<bool> readOk;
+    host->ScriptDo([&](IWindow *dialog) {
+        const auto okOn = [&] {
+            IControlView *ok = hostsim::user::Find(dialog, kDialogOk);
+            return ok && ok->IsEnabled();
+        };
+        const auto fieldRows = [&] {
+            std::vector<std::u16string> shown = hostsim::user::DrawnTexts(dialog, kPageFields);
+            // Number and element layout of each row, without the empty cells and the header.
+            std::vector<std::u16string> out;
+            for (size_t i = 0; i + 1 < shown.size(); ++i)
+                if (!shown[i].empty() && std::all_of(shown[i].begin(), shown[i].end(),
+                                                     [](char16_t c) { return c >= u'0' && c <= u'9'; }))
+                    out.push_back(shown[i] + u" " + shown[i + 1]);
+            return out;
+        };
+        readTitle = hostsim::user::ShownText(dialog, kPageLayoutTitle);
+        readRows.push_back(fieldRows());
+        readOk.push_back(okOn());
+        EXPECT_TRUE(hostsim::user::ClickHeaderCell(dialog->GetDialogPanel(), kPageFields, 2));
+        const std::pair<const char16_t *, const char16_t *> typings[] = {{u"2", u"1"}, {u"1", u"3"}};
+        for (const auto &[shown, typed] : typings) {
+            EXPECT_TRUE(TypeInCell(dialog, kPageFields, shown, typed)) << psys::Utf16ToUtf8(typed);
+            readRows.push_back(fieldRows());
+            readOk.push_back(okOn());
+        }
+        hostsim::user::Click(dialog, kDialogOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kReadPageLayout));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the page-layout dialog was not opened";
+    EXPECT_EQ(readTitle, u"Any page");
+    using Rows = std::vector<std::u16string>;
+    EXPECT_EQ(readRows, (std::vector<Rows>{Rows{u"1 Apple", u"2 zebra"}, Rows{u"1 zebra", u"2 Apple"},
+                                           Rows{u"2 Apple", u"3 zebra"}}));
+    EXPECT_EQ(readOk, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(numbers(), (std::vector<int32_t>{2, 3, 3, 3})) << "the items name their new fields";
 
     while (host->CanUndo(db) && !ItemsWith(db, kRasterLayoutSlug).empty())
         ASSERT_TRUE(host->Undo(db));
@@ -464,6 +596,34 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     ASSERT_FALSE(fromDrag.empty()) << host->Dump(db);
     for (UID item : fromDrag)
         EXPECT_EQ(FirstInts(db, item, kRasterFieldSlug), std::vector<int32_t>{kAnyPage}) << item;
+    // The drag placed the fields the read stored. "edit" with the layout placed offers Apply
+    // while the list is sorted by number; it writes the number typed into the placed items at
+    // once, with the dialog still open. Cancel then keeps what Apply did, and undo swaps the old
+    // numbers back.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, psys::Utf8ToUtf16(*any)));
+    host->RunIdle(kIdleStep);
+    std::vector<int32_t> applied;
+    bool applyOffered = false;
+    host->ScriptDo([&](IWindow *dialog) {
+        // Apply works on the list in its fields' order: sorted by number, ascending.
+        EXPECT_TRUE(hostsim::user::ClickHeaderCell(dialog->GetDialogPanel(), kPageFields, 0));
+        IControlView *apply = hostsim::user::Find(dialog, kPageApply);
+        applyOffered = apply && apply->IsVisible(1) && apply->IsEnabled();
+        EXPECT_TRUE(TypeInCell(dialog, kPageFields, u"3", u"5"));
+        hostsim::user::Click(dialog, kPageApply);
+        applied = numbers();
+        hostsim::user::Click(dialog, kDialogCancel);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kEditPageLayout));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the page-layout dialog was not opened";
+    EXPECT_TRUE(applyOffered);
+    EXPECT_EQ(applied, (std::vector<int32_t>{2, 5, 5, 5})) << "applied at once";
+    EXPECT_EQ(numbers(), (std::vector<int32_t>{2, 5, 5, 5})) << "Cancel keeps what was applied";
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_EQ(numbers(), (std::vector<int32_t>{2, 3, 3, 3})) << "undone";
+    host->RunIdle(kIdleStep);
+
     while (host->CanUndo(db) && !ItemsWith(db, kRasterLayoutSlug).empty())
         ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(ItemsWith(db, kRasterLayoutSlug).empty()) << "undone";
@@ -487,6 +647,41 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     })) << ::testing::PrintToString(after);
     EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const std::string &row) { return row == *any; }))
         << "the source stays";
+
+    // In this copy the three pages of a database document of the template use "Any page", so
+    // deleting it asks the question for used page layouts; Yes takes it out of the tree and off
+    // the pages, and undo brings both back.
+    testsupport::RunSql(m_database, "UPDATE dpg SET dpgraskeyi = " + std::to_string(kAnyPage) +
+                                        " WHERE dpgdokkeyi = 14700901");
+    const std::string usedBy = "SELECT COUNT(*) FROM dpg WHERE dpgraskeyi = " + std::to_string(kAnyPage);
+    const auto listed = [&](const char *title) {
+        const std::vector<std::string> shown = Drawn(kPageLayouts, kPageTree);
+        return std::any_of(shown.begin(), shown.end(),
+                           [&](const std::string &row) { return row.find(title) != std::string::npos; });
+    };
+    ASSERT_TRUE(listed("Any page"));
+    // The duplicate's reload left the row drawn unselected; another row first makes the click count.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, u"<A>, Copy of the page"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, psys::Utf8ToUtf16(*any)));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kPageLayouts, kDeletePageLayout)) << ::testing::PrintToString(Drawn(kPageLayouts, kPageTree));
+    std::string deleteAsked;
+    host->ScriptDo([&deleteAsked](IWindow *dialog) {
+        deleteAsked = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText));
+        hostsim::user::Click(dialog, kAlertYes);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kDeletePageLayout));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "nothing asked";
+    EXPECT_EQ(deleteAsked,
+              "Are you sure you want to delete the selected page layouts? They are used by document pages.");
+    EXPECT_FALSE(listed("Any page"));
+    EXPECT_EQ(testsupport::QueryText(m_database, usedBy), "0");
+    ASSERT_TRUE(host->Undo(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(listed("Any page")) << "undone";
+    EXPECT_EQ(testsupport::QueryText(m_database, usedBy), "3") << "the pages' assignments are back";
 
     // "edit" on the source: Cancel keeps its title, OK stores the one typed.
     for (WidgetID button : {kDialogCancel, kDialogOk}) {
@@ -604,6 +799,18 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
 // made current turns it off again. "apply assigned" sends the document to the page-layout service.
 TEST_F(RasterPalettesHostTest, ApplyInADatabaseDocumentWaitsForTheCurrentLayoutAndElement) {
     ASSERT_NO_FATAL_FAILURE(OpenPriceList());
+    // The opening put the grid its page row records on that page: two guides around each gap.
+    {
+        const std::vector<UID> pages = host->Pages(db, host->Spreads(db).front());
+        ASSERT_FALSE(pages.empty());
+        const PMRect page = hostsim::HostLayout::GetPasteboardBounds(db, pages.front());
+        const double w = (page.Right() - page.Left() - 3 * 12) / 4;
+        const std::vector<double> wanted{w, w + 12, 2 * w + 12, 2 * w + 24, 3 * w + 24, 3 * w + 36};
+        const std::vector<double> shown = VerticalGuidesOn(db, pages.front());
+        ASSERT_EQ(shown.size(), wanted.size()) << ::testing::PrintToString(shown) << host->TakeAlerts().size();
+        for (size_t i = 0; i < wanted.size(); ++i)
+            EXPECT_NEAR(shown[i], wanted[i], 0.01) << i;
+    }
     const auto applyOffered = [&] {
         IControlView *apply = host->PanelWidget(kElementLayouts, kApplyElementLayout);
         return apply && apply->IsEnabled();
