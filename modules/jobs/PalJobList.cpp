@@ -114,6 +114,9 @@ PalJobList::PalJobList(VeskLayoutAppImpl &app)
 }
 
 PalJobList::~PalJobList() {
+    // The host list goes after the members: it must not read the model then.
+    if (m_listBox)
+        m_listBox->SetListData(nullptr);
     m_listData.SetListControl(nullptr);
 }
 

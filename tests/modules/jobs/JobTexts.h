@@ -1,4 +1,4 @@
-// The shipped labels and job dialog texts as the job dialogs' tests show them.
+// The shipped labels, job dialog and job list texts as the job dialogs' tests show them.
 #pragma once
 
 #include "base/core/container/LBArray2.h"
@@ -17,6 +17,7 @@ public:
         ZTSetDefaultTextLanguages(languages);
         EXPECT_EQ(ZTLoadTextResource(m_provider, languages, 30005), 0);
         EXPECT_EQ(ZTLoadTextResource(m_provider, languages, 30124), 0);
+        EXPECT_EQ(ZTLoadTextResource(m_provider, languages, 30208), 0);
         SetLanguage(3);
         ZTSetApplicationTextHandler(this);
     }
