@@ -16,6 +16,7 @@ public:
         LBArray2 languages;
         ZTSetDefaultTextLanguages(languages);
         EXPECT_EQ(ZTLoadTextResource(m_provider, languages, 30005), 0);
+        EXPECT_EQ(ZTLoadTextResource(m_provider, languages, 30042), 0);
         EXPECT_EQ(ZTLoadTextResource(m_provider, languages, 30124), 0);
         EXPECT_EQ(ZTLoadTextResource(m_provider, languages, 30208), 0);
         SetLanguage(3);

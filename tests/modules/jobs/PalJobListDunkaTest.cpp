@@ -10,6 +10,8 @@
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxHostAlert.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxSessionData.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/window/IxPalleteUtils.h"
@@ -22,6 +24,7 @@
 #include "managers/objects/DunkaLvaJobInfo.h"
 #include "managers/objects/DunkaWtrKeyObj.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "modules/jobs/JobDialogViews.h"
 #include "modules/jobs/JobListBoxDataDunka.h"
 #include "modules/jobs/PalJobListDunka.h"
@@ -31,6 +34,7 @@
 #include "tests/modules/jobs/JobTexts.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/support/MemorySettings.h"
+#include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
 
@@ -164,6 +168,8 @@ public:
     using Double::Double;
     void GetUserName(ZTWString &out) override { out = ZTWString(u"EDITOR"); }
 };
+
+inline IxMsgEventManager *g_messages = nullptr;
 
 inline std::vector<int32_t> g_errors;
 inline std::vector<std::pair<std::string, int16_t>> g_questions;
@@ -489,6 +495,41 @@ TEST_F(PalJobListDunkaTest, TheSettingsComeBackAsPendingChoicesOfTheFirstFill) {
     EXPECT_EQ(palette->GetCurrentFilter(), M::kDocumentJobs);
     EXPECT_EQ(palette->GetCurrentSort(), M::kByWeek);
     EXPECT_TRUE(g_errors.empty()) << std::hex << g_errors.front();
+}
+
+TEST_F(PalJobListDunkaTest, OpeningASymbolOrderJobPostsItsSalesLineForTheLogoPalette) {
+    IxMsgEventManager messages;
+    g_messages = &messages;
+    // The host's session with a message queue the test reads.
+    IxSessionData data = IxSessionDataSlot.Get();
+    data.msgEventManager = [] { return g_messages; };
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, data};
+    DemoJobs();
+    jobs->symbols.push_back(
+        std::make_unique<DunkaLvaJobInfo>(JobRow(26, ZTDatum()), 0, 7, ZTWString(u"gone"), ZTWString(u"Sun"), 1));
+    Show();
+    if (HasFatalFailure())
+        return;
+    palette->SetLoggedIn(1);
+    Choose(P::kFilter, 4, M::kSymbolOrderJobs);
+    palette->OnControlEvent(P::kRefresh, 1);
+    ASSERT_EQ(palette->GetListData().GetRowCount(), 3);
+    auto select = [&](int32_t job) {
+        ZTKeyArr keys;
+        ASSERT_EQ(keys.Add(job), 0);
+        palette->SelectJobs(keys);
+    };
+    select(25);
+    ASSERT_EQ(palette->OpenAttachment(), 0);
+    const std::vector<testsupport::ModuleMessage> expected{
+        {P::kShowSymbolOrder, testsupport::PayloadBytes().Int(P::kShowSymbolOrder).Int(kPosters).Int(0).Bytes()}};
+    EXPECT_EQ(testsupport::QueuedMessages(messages), expected);
+    messages.RemoveQueued(P::kShowSymbolOrder);
+    // A job whose logo variant is gone opens nothing.
+    select(26);
+    EXPECT_EQ(palette->OpenAttachment(), VESKNGERR_LVA_NOT_IN_DB);
+    EXPECT_TRUE(testsupport::QueuedMessages(messages).empty());
+    g_messages = nullptr;
 }
 
 } // namespace pal_job_list_dunka_test
