@@ -585,7 +585,8 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         constexpr WidgetID kJobs = 0xAD4E4, kJobList = 0xAD515, kJobFilter = 0xAD520, kNewJob = 0xAD516,
                            kEditJob = 0xAD518, kExportJobs = 0xAD522, kJobTitle = 0xAD547, kCancel = 0x603,
                            kJobState = 0xAD550, kJobInWorkBy = 0xAD549, kJobTabs = 0xAD53F,
-                           kJobDescription = 0xAD545, kDocumentJobs = 0xAD524;
+                           kJobDescription = 0xAD545, kDocumentJobs = 0xAD524, kDoneJob = 0xAD51B,
+                           kDeleteJob = 0xAD51C, kAlertText = 0xAD516, kAlertYes = 0x602;
         const auto on = [&](WidgetID id) {
             IControlView *view = host->PanelWidget(kJobs, id);
             return view && view->IsEnabled();
@@ -692,6 +693,33 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         ASSERT_TRUE(host->ClickInPanel(kJobs, kDocumentJobs));
         host->RunIdle(kIdleStep);
         EXPECT_TRUE(drawnTitle("Check the prices"));
+
+        // The user's job in work set to done and the user's own job deleted, each after its
+        // question; both leave the open jobs.
+        std::vector<std::string> asked;
+        const auto answerYes = [&] {
+            host->ScriptDo([&asked](IWindow *dialog) {
+                asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText)));
+                hostsim::user::Click(dialog, kAlertYes);
+            });
+        };
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Approve the inside..."));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(on(kDoneJob));
+        answerYes();
+        ASSERT_TRUE(host->ClickInPanel(kJobs, kDoneJob));
+        host->RunIdle(kIdleStep);
+        EXPECT_FALSE(drawnTitle("Approve the inside...")) << "done";
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Crop the chairs"));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(on(kDeleteJob));
+        answerYes();
+        ASSERT_TRUE(host->ClickInPanel(kJobs, kDeleteJob));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u);
+        EXPECT_FALSE(drawnTitle("Crop the chairs")) << "deleted";
+        EXPECT_EQ(asked, (std::vector<std::string>{"Do you want to set the job to done?",
+                                                   "Are you sure you want to delete the job?"}));
         host->HidePanel(kJobs);
     }
 
