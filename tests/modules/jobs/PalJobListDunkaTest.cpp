@@ -12,6 +12,8 @@
 #include "ix/core/IxHostAlert.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxSessionData.h"
+#include "ix/core/IxControlConfig.h"
+#include "ix/core/IxPaletteConfig.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/window/IxPalleteUtils.h"
@@ -27,6 +29,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/jobs/JobDialogViews.h"
 #include "modules/jobs/JobListBoxDataDunka.h"
+#include "modules/jobs/PalJobList.h"
 #include "modules/jobs/PalJobListDunka.h"
 #include "platform/sys/Clock.h"
 #include "tests/app/ui/UiDialogHost.h"
@@ -530,6 +533,72 @@ TEST_F(PalJobListDunkaTest, OpeningASymbolOrderJobPostsItsSalesLineForTheLogoPal
     EXPECT_EQ(palette->OpenAttachment(), VESKNGERR_LVA_NOT_IN_DB);
     EXPECT_TRUE(testsupport::QueuedMessages(messages).empty());
     g_messages = nullptr;
+}
+
+// The palette set's entry lays the buttons out (one switched off), the label and popup pairs go
+// to three rows below them and the list fills the rest.
+TEST_F(PalJobListDunkaTest, TheButtonsComeFirstThenThreeRowsOfPairsThenTheList) {
+    Show();
+    if (HasFatalFailure())
+        return;
+    palette->SetLoggedIn(1);
+    const auto frame = [&](WidgetID id) {
+        IControlView *view = ui.host.PanelWidget(P::kWindowId, id);
+        return view ? view->GetFrame() : PMRect();
+    };
+    const auto enabled = [&](WidgetID id) {
+        IControlView *view = ui.host.PanelWidget(P::kWindowId, id);
+        return view && view->IsEnabled();
+    };
+    const double promotionLeft = frame(P::kPromotion).Left();
+    IxPaletteConfig config(ZTWString(u"Jobs"), -1, P::kConfigId, 1, 1);
+    ASSERT_EQ(config.GetControls().Add(new IxControlConfig(ZTWString(), 0, 10166, 0, 1)), 0);
+    palette->ArrangeControls(400, 300, config);
+    EXPECT_FALSE(enabled(P::kView)) << "switched off by the palette set";
+    EXPECT_TRUE(enabled(P::kOpen));
+    const double top = frame(P::kSalesLine).Top();
+    EXPECT_GE(top, frame(P::kRefresh).Bottom());
+    const std::vector<std::pair<WidgetID, double>> rows = {
+        {P::kSalesLineLabel, 0}, {P::kPromotion, 0}, {P::kMedium, 21}, {P::kFilterLabel, 21},
+        {P::kWeek, 42},          {P::kSort, 42},     {P::kList, 63}};
+    for (const auto &[id, below] : rows)
+        EXPECT_EQ(frame(id).Top(), top + below) << std::hex << id;
+    EXPECT_EQ(frame(P::kPromotion).Left(), promotionLeft) << "the pairs keep their places across";
+    EXPECT_EQ(frame(P::kList).Bottom(), 300);
+    EXPECT_EQ(frame(P::kList).Right(), 400);
+}
+
+// The standard list by the same entry: its toolbar with the filter popup, the kind row moved up
+// to the toolbar's bottom and the list 5 below the kind row.
+TEST_F(PalJobListDunkaTest, TheStandardListPutsTheKindRowBelowItsToolbar) {
+    PalJobList standard(ui.app);
+    ASSERT_NE(standard.GetImpl(), nullptr);
+    standard.GetImpl()->CreateControls();
+    standard.GetImpl()->InitControls();
+    IxPaletteSetConfig set;
+    ASSERT_EQ(set.GetFeatures().Add(ZTWString(u"Jobs"), PalJobList::kFeatureJobList), 0);
+    ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+    ASSERT_NE(ui.host.Panel(PalJobList::kWindowId), nullptr) << ui.host.DumpPanels();
+    ui.host.ShowPanel(PalJobList::kWindowId);
+    const auto frame = [&](WidgetID id) {
+        IControlView *view = ui.host.PanelWidget(PalJobList::kWindowId, id);
+        return view ? view->GetFrame() : PMRect();
+    };
+    IxPaletteConfig config(ZTWString(u"Jobs"), -1, PalJobList::kConfigId, 1, 1);
+    ASSERT_EQ(config.GetControls().Add(new IxControlConfig(ZTWString(), 0, 10174, 0, 1)), 0);
+    standard.ArrangeControls(300, 400, config);
+    IControlView *exportButton = ui.host.PanelWidget(PalJobList::kWindowId, PalJobList::kExport);
+    ASSERT_NE(exportButton, nullptr);
+    EXPECT_FALSE(exportButton->IsEnabled()) << "switched off by the palette set";
+    // A narrow palette wraps the toolbar: the kind row starts below its last row.
+    const double top = frame(PalJobList::kShowFor).Top();
+    EXPECT_GE(top, frame(PalJobList::kShowCompleted).Bottom());
+    EXPECT_GT(frame(PalJobList::kShowCompleted).Top(), frame(PalJobList::kNew).Top()) << "wrapped";
+    for (const WidgetID id : {PalJobList::kDocuments, PalJobList::kElements, PalJobList::kImages, PalJobList::kOther})
+        EXPECT_EQ(frame(id).Top(), top) << std::hex << id;
+    EXPECT_EQ(frame(PalJobList::kList).Top(), frame(PalJobList::kDocuments).Bottom() + 5);
+    EXPECT_EQ(frame(PalJobList::kList).Bottom(), 400);
+    EXPECT_EQ(frame(PalJobList::kList).Right(), 300);
 }
 
 } // namespace pal_job_list_dunka_test
