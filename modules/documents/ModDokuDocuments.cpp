@@ -3,6 +3,8 @@
 #include "modules/documents/ModDoku.h"
 
 #include "app/contracts/DocParam.h"
+#include "app/contracts/IModJob.h"
+#include "app/core/ModJobPtr.h"
 #include "app/core/ConfirmDocumentConversion.h"
 #include "app/core/UnattendedWork.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -21,6 +23,7 @@
 #include "datamodel/dvsData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/pavData.h"
+#include "datamodel/staData.h"
 #include "datamodel/vgbData.h"
 #include "host/values/records/DokSlug.h"
 #include "host/values/records/VgbSlug.h"
@@ -223,7 +226,13 @@ int32_t ModDoku::CreateDocument(DocParam &param) {
         loaded->SetMarked(5, 1);
         rc = loaded->GetVariantFileRow(file, fileRow);
     }
-    // The jobs of a new document are the jobs module's, which this edition does not have.
+    // The jobs module starts the new document's workflow in each of its project variants.
+    if (ModJobPtr jobs; rc == 0 && jobs) {
+        ZTObjArr variants;
+        rc = loaded->GetKavKeys(variants);
+        if (rc == 0)
+            rc = jobs->StartDocumentWorkflow(loaded->GetDokKey(), variants, loaded->GetStatusKey(), 1);
+    }
     if (rc == 0)
         rc = FetchCopyAndOpen(*loaded, fileRow, importing ? &import : nullptr, [&](int32_t step) { run.Show(step); });
     if (rc == 0)
@@ -375,12 +384,19 @@ int32_t ModDoku::DeleteDocument(const DocParam &param) {
     ZTObjArr variants;
     if (rc == 0)
         rc = ClientDvaMgr(factory).LoadMatching(pattern, variants);
-    // The project variants of the deleted files, for the jobs module, which this edition lacks.
+    // The project variants of the deleted files: the jobs module updates their jobs.
     ZTKeyArr kavs;
     for (int32_t v = 0; rc == 0 && v < variants.GetCount(); ++v)
         rc = DeleteVariantFilesAndRows(dvaKeyObj(static_cast<const dvaData *>(variants.GetAt(v))->dvakeyi), &kavs);
     if (rc == 0)
         rc = ClientPagMgr(factory).DeleteByDok(dokKeyObj(param._nDokKey, 0));
+    if (ModJobPtr jobs; rc == 0 && jobs) {
+        ZTObjArr variants;
+        for (int32_t i = 0; rc == 0 && i < kavs.GetCount(); ++i)
+            rc = variants.Add(kavKeyObj(kavs.GetAt(i)));
+        if (rc == 0)
+            rc = jobs->DeleteDocumentJobs(document, variants, 1);
+    }
     return rc;
 }
 

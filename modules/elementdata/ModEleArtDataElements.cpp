@@ -1,6 +1,8 @@
 // Creating and editing elements of a database document: the dialog's outcome stored through the
 // element manager, the positions numbered again, then the placeholders, the palettes and the
 // document follow. Steps already done stay done when a later one fails.
+#include "app/contracts/IModJob.h"
+#include "app/core/ModJobPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -11,11 +13,14 @@
 #include "datamodel/kvtData.h"
 #include "datamodel/pflData.h"
 #include "datamodel/proData.h"
+#include "datamodel/staData.h"
+#include "datamodel/wobData.h"
 #include "ix/objects/IxUIDRef.h"
 #include "managers/objects/CatalogVariant.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ClientWobMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/elementdata/ElementEdit.h"
@@ -87,6 +92,16 @@ int32_t ModEleArtData::CreateEditedElement(const IxUIDRef &document, ElementEdit
     if (created.GetCount() == 0)
         return 0;
     const proKeyObj newKey = static_cast<const proKeyObj &>(*created.GetAt(0));
+    // An element that starts in a workflow gets its jobs in each target variant; the status is
+    // that of its workflow object (none: no row).
+    if (ModJobPtr jobs; jobs) {
+        wobData flow;
+        if (const int32_t rc = ClientWobMgr(factory).LoadByObject(newKey.prokeyi, 0, kElementKind, flow))
+            return rc;
+        if (flow.wobstakeys != 0)
+            if (const int32_t rc = jobs->StartElementWorkflow(newKey, targets, staKeyObj(flow.wobstakeys), 1))
+                return rc;
+    }
     // The new order: a group element stands where its first sub-element stood, any other last.
     int32_t at = loaded.GetCount();
     if (edit.row.protyps == ElementEdit::kGroupElement && edit.subElements.GetCount() > 0) {

@@ -41,6 +41,7 @@
 #include "modules/jobs/DlgJob.h"
 #include "modules/jobs/ModJobReceivers.h"
 #include "modules/jobs/PalJobList.h"
+#include "modules/jobs/PalJobListDunka.h"
 
 #include <new>
 
@@ -89,7 +90,19 @@ int32_t ModJobUI::CreatePalettes() {
         return ZTErr::ALLOCERR;
     if (!m_palette->GetImpl())
         m_ownPalette.reset(m_palette);
+    // Both lists always exist; the edition decides which one is logged in and shown.
+    m_dunkaPalette = new (std::nothrow) PalJobListDunka(*app);
+    if (!m_dunkaPalette)
+        return ZTErr::ALLOCERR;
+    if (!m_dunkaPalette->GetImpl())
+        m_ownDunkaPalette.reset(m_dunkaPalette);
     return 0;
+}
+
+PalJobListDunka *ModJobUI::GetDunkaPalette() const {
+    if (!m_dunkaPalette || m_ownDunkaPalette)
+        return m_dunkaPalette;
+    return IxWindowManager::Lists(m_dunkaPalette) ? m_dunkaPalette : nullptr;
 }
 
 PalJobList *ModJobUI::GetPalette() const {
@@ -115,14 +128,17 @@ int32_t ModJobUI::ReadConfiguration() {
         m_askAccept = central.GetAskAcceptJob() ? 1 : 0;
     }
     ReadInterval();
-    // The customer edition's own list is not part of this module yet: its users get no list.
     if (PalJobList *palette = GetPalette(); palette && !m_dunka)
+        palette->SetLoggedIn(1);
+    if (PalJobListDunka *palette = GetDunkaPalette(); palette && m_dunka)
         palette->SetLoggedIn(1);
     return 0;
 }
 
 void ModJobUI::Logout() {
     if (PalJobList *palette = GetPalette())
+        palette->SetLoggedIn(0);
+    if (PalJobListDunka *palette = GetDunkaPalette())
         palette->SetLoggedIn(0);
 }
 

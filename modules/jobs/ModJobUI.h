@@ -14,6 +14,7 @@ class DataModelFactory;
 class DocParam;
 class Job;
 class PalJobList;
+class PalJobListDunka;
 class aufKeyObj;
 
 class ModJobUI : public ModVeskLayoutBase, public IModJobUI {
@@ -44,6 +45,8 @@ public:
     int16_t GetInterval() const { return m_interval; }
     int32_t GetAskAccept() const { return m_askAccept; }
     PalJobList *GetPalette() const;
+    // The customer edition's list, made beside the standard one.
+    PalJobListDunka *GetDunkaPalette() const;
 
     // 1 when the job had exactly one attachment that could be opened at once.
     [[nodiscard]] int32_t OpenSingleAttachment(const aufKeyObj &job, ZTObjArr &changed);
@@ -60,6 +63,8 @@ private:
     int32_t m_dunka = 0;
     PalJobList *m_palette = nullptr;
     std::unique_ptr<PalJobList> m_ownPalette;
+    PalJobListDunka *m_dunkaPalette = nullptr;
+    std::unique_ptr<PalJobListDunka> m_ownDunkaPalette;
 };
 
 ModVeskLayoutBase *MakeModJobUI();

@@ -12,6 +12,8 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/object/ZTNotify.h"
+#include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTDatum.h"
 #include "base/io/config/ZTWConfig.h"
 #include "base/io/file/ZTWPath.h"
@@ -22,10 +24,12 @@
 #include "datamodel/dokData.h"
 #include "datamodel/proData.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxNotify.h"
 #include "ix/utils/IxFileUtils.h"
 #include "ix/window/IxCheckBox.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxListBox.h"
+#include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxStaticText.h"
 #include "managers/objects/Job.h"
@@ -95,6 +99,15 @@ constexpr int32_t kAskDeleteOne = Text(6, 0x654), kAskDeleteMany = Text(6, 0x655
 constexpr int32_t kDocumentsInWork = Text(6, 0x67A);
 constexpr int32_t kExportWait = Text(6, 0x65D);
 constexpr int32_t kExportWaitFrom = 100;
+// "Updating the job list... Please be patient!"
+constexpr int32_t kUpdatingList = Text(6, 0x743);
+// The toolbar as the palette set lays it out: the buttons, then the filter popup and the
+// completed-jobs box.
+constexpr int32_t kToolbarOrder[] = {PalJobList::kNew,    PalJobList::kDuplicate, PalJobList::kEdit,
+                                     PalJobList::kUpdate, PalJobList::kDone,      PalJobList::kOpen,
+                                     PalJobList::kAssets, PalJobList::kBack,      PalJobList::kDocumentJobs,
+                                     PalJobList::kExport, PalJobList::kDelete,    PalJobList::kFilter,
+                                     PalJobList::kShowCompleted};
 constexpr int16_t kQuestion = 0;
 constexpr int16_t kStateNew = 1, kStateInWork = 2;
 
@@ -114,6 +127,9 @@ PalJobList::PalJobList(VeskLayoutAppImpl &app)
 }
 
 PalJobList::~PalJobList() {
+    // The host list goes after the members: it must not read the model then.
+    if (m_listBox)
+        m_listBox->SetListData(nullptr);
     m_listData.SetListControl(nullptr);
 }
 
@@ -173,7 +189,44 @@ void PalJobList::InitControls() {
     SetKindBoxes();
 }
 
+void PalJobList::ArrangeControls(int32_t width, int32_t height, IxPaletteConfig &config) {
+    ZTKeyArr row;
+    for (const int32_t id : kToolbarOrder)
+        if (row.Add(id) != 0)
+            return;
+    int32_t top = 0;
+    if (const int32_t rc = IxPalleteUtils::CreatePaletteMenu(this, row, config, width, top)) {
+        IxErrorAlert(rc);
+        return;
+    }
+    // The kind row moves up to the toolbar's bottom; the list fills what is below it.
+    int32_t listTop = top;
+    IxControl *kindRow[5] = {m_showFor, m_kindBoxes[0], m_kindBoxes[1], m_kindBoxes[2], m_kindBoxes[3]};
+    for (IxControl *control : kindRow) {
+        if (!control)
+            continue;
+        int32_t x = 0, y = 0, w = 0, h = 0;
+        control->GetPosition(x, y);
+        if (y != top)
+            control->MoveTo(x, top);
+        control->GetSize(w, h);
+        if (top + h + 5 > listTop)
+            listTop = top + h + 5;
+    }
+    if (!m_listBox)
+        return;
+    int32_t x = 0, y = 0;
+    m_listBox->GetPosition(x, y);
+    m_listBox->MoveTo(x, listTop);
+    m_listBox->SetSize(width - x, height - listTop);
+}
+
 void PalJobList::OnResize(int32_t width, int32_t height) {
+    // With its entry in the palette set the toolbar is laid out by it.
+    if (IxPaletteConfig *entry = GetPaletteConfig()) {
+        ArrangeControls(width, height, *entry);
+        return;
+    }
     if (!m_listBox)
         return;
     // The toolbar and the kind row keep their places; the list takes the rest.
@@ -334,7 +387,12 @@ void PalJobList::LoadUserFilter(ZTWConfig &config) {
 }
 
 void PalJobList::LoadJobs(int32_t showProgress) {
-    (void)showProgress;
+    ZTNotify *notice = showProgress ? GetApp().GetProgressNotifier() : nullptr;
+    if (notice) {
+        notice->Begin(0);
+        ZTDiscard(notice->Notify(ZTWideToString(GetTextById(kUpdatingList), 0).GetText(), 0),
+                  "the reload cannot be cancelled");
+    }
     ReadSelection();
     ZTKeyArr selected;
     ZTDiscard(selected.CopyFrom(m_selectedJobs), "out of memory nothing is selected again");
@@ -354,6 +412,8 @@ void PalJobList::LoadJobs(int32_t showProgress) {
         m_listData.ApplyKindFilter(LanguageKey(), m_kinds);
         SelectJobs(selected, 0);
     }
+    if (notice)
+        notice->End();
     m_reloadPending = 0;
     if (rc != 0)
         IxErrorAlert(rc);

@@ -53,6 +53,8 @@ public:
     void InitControls() override;
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void OnResize(int32_t width, int32_t height) override;
+    // The toolbar by the palette set's entry, the kind row below it and the list below that.
+    void ArrangeControls(int32_t width, int32_t height, IxPaletteConfig &config);
     // The panel shown: a reload that waited for it runs now.
     void OnActivate() override;
     void LoadSettings(ZTWConfig &config) override;

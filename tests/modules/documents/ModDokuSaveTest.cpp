@@ -89,6 +89,9 @@
 #include "platform/sys/Settings.h"
 #include "platform/sys/Utf8.h"
 #include "tests/support/CompModuleDouble.h"
+#include "tests/support/JobModuleDouble.h"
+#include "datamodel/kavData.h"
+#include "datamodel/staData.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/FileText.h"
 #include "tests/support/ModuleMessageRecorder.h"
@@ -223,6 +226,28 @@ public:
     }
     std::vector<std::pair<int32_t, IxUIDRef>> placed;
     std::vector<int32_t> updated;
+};
+
+// The jobs module as far as making and deleting documents call it: each call as document key,
+// its project variants and the notify switch.
+class RecordedJobs : public IxModule, public testsupport::JobModuleDouble {
+public:
+    RecordedJobs() : IxModule(1018) {}
+    int32_t StartDocumentWorkflow(const dokKeyObj &document, const ZTObjArr &variants, const staKeyObj &,
+                                  int32_t notify) override {
+        return Record("start", document, variants, notify);
+    }
+    int32_t DeleteDocumentJobs(const dokKeyObj &document, const ZTObjArr &variants, int32_t notify) override {
+        return Record("delete", document, variants, notify);
+    }
+    int32_t Record(const char *what, const dokKeyObj &document, const ZTObjArr &variants, int32_t notify) {
+        std::string call = std::string(what) + " " + std::to_string(document.dokkeyi) + " [";
+        for (int32_t i = 0; i < variants.GetCount(); ++i)
+            call += (i ? " " : "") + std::to_string(static_cast<const kavKeyObj *>(variants.GetAt(i))->kavkeyi);
+        calls.push_back(call + "] " + std::to_string(notify));
+        return 0;
+    }
+    std::vector<std::string> calls;
 };
 
 int32_t RecordAlert(const ZTWString &, const ZTWString &, int16_t, int16_t icon, int16_t) {
@@ -1294,7 +1319,12 @@ TEST_F(ModDokuSaveTest, DeletingADocumentRefusesALockedOneAndDeletesTheStoredFil
 
     Sql("UPDATE dvf SET dvfbenc = '' WHERE dvfkeyi = 22600613");
     ClientDvfMgr(factory).DropCached(nullptr);
+    const std::string kavs = Text("SELECT group_concat(k, ' ') FROM (SELECT DISTINCT dvfkavkeyi AS k FROM dvf WHERE "
+                                  "dvfkeyi IN (610, 22600613) ORDER BY dvfkeyi)");
+    RecordedJobs jobs;
     EXPECT_EQ(module->DeleteDocument(param), 0) << log.All();
+    // The jobs of the deleted document go in the project variants of its files.
+    EXPECT_EQ(jobs.calls, std::vector<std::string>{"delete 1100 [" + kavs + "] 1"});
     // The second variant's file was never stored: its failed delete does not keep the rows.
     EXPECT_EQ(Requests("Del"), (std::vector<std::string>{"Del doc 610", "Del docprv 990001", "Del docprv 990002",
                                                           "Del doc 22600613"}));
@@ -1333,6 +1363,7 @@ TEST_F(ModDokuSaveTest, NewDocumentsAndLayoutVariantsAreMadeFromTheTemplateAndOp
     } forget{serverDatabase, next};
     param._nFirstPage = 5;
     ASSERT_EQ(param._aFieldValues.Add(ZTWString(u"first field")), 0);
+    RecordedJobs jobs;
     EXPECT_EQ(module->CreateDocument(param), 0);
     KeepOpenDocuments();
     EXPECT_TRUE(g_shown.empty()) << log.All();
@@ -1343,6 +1374,8 @@ TEST_F(ModDokuSaveTest, NewDocumentsAndLayoutVariantsAreMadeFromTheTemplateAndOp
     EXPECT_EQ(Text("SELECT doksnei || '-' || doksnli || ' ' || dokvgbkeyi || ' ' || dokvf1c FROM dok WHERE dokkeyi = " +
                    std::to_string(dok) + " AND dokkavkeyi = 110"),
               "5-8 21300001 first field");
+    // The new document's workflow starts in its project variant, and the job lists hear of it.
+    EXPECT_EQ(jobs.calls, std::vector<std::string>{"start " + std::to_string(dok) + " [110] 1"});
     EXPECT_EQ(Requests("Get"), std::vector<std::string>{"Get templ 21300001"});
     IxUIDRef front;
     ASSERT_EQ(IxDocUtils::GetDocCount(), 1);

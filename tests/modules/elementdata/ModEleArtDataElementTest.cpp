@@ -11,7 +11,9 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/io/config/ZTWConfig.h"
+#include "datamodel/kavData.h"
 #include "datamodel/proData.h"
+#include "datamodel/staData.h"
 #include "ix/core/IxModule.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxMsgEventManager.h"
@@ -26,6 +28,7 @@
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/JobModuleDouble.h"
 #include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -265,6 +268,63 @@ TEST_F(ModEleArtDataElementTest, StoredElementsOfTheDocumentsVariantUpdateTheirS
     EXPECT_EQ(module.StoreEditedElement(document, edit), ZTErr::SQL_DISCON);
     EXPECT_EQ(sections.calls.size(), 1u);
     EXPECT_EQ(Posted(1026), 0) << "a failed store tells nobody";
+}
+
+// The jobs module as a new element reaches it: each workflow start as element, variants and status.
+class ElementJobsProbe : public IxModule, public testsupport::JobModuleDouble {
+public:
+    ElementJobsProbe() : IxModule(ModuleIds::kModJob) {}
+    int32_t StartElementWorkflow(const proKeyObj &element, const ZTObjArr &variants, const staKeyObj &status,
+                                 int32_t notify) override {
+        std::string call = std::to_string(element.prokeyi) + " [";
+        for (int32_t i = 0; i < variants.GetCount(); ++i)
+            call += (i ? " " : "") + std::to_string(static_cast<const kavKeyObj *>(variants.GetAt(i))->kavkeyi);
+        calls.push_back(call + "] " + std::to_string(status.stakeys) + " " + std::to_string(notify));
+        return fails;
+    }
+    std::vector<std::string> calls;
+    int32_t fails = 0;
+};
+
+// A new element that stands in a workflow from the start gets its jobs in the target variants;
+// one without a workflow gets none, and a refused start ends the creation.
+TEST_F(ModEleArtDataElementTest, ANewElementInAWorkflowHasItsJobsStartedInItsVariants) {
+    IxModuleManager modules;
+    struct Registered {
+        explicit Registered(IxModuleManager &manager) { g_modules = &manager; }
+        ~Registered() { g_modules = nullptr; }
+    } registered(modules);
+    ElementJobsProbe jobs;
+    ElementEdit edit;
+    ASSERT_EQ(module.PrepareNewElement(document, edit.row), 0);
+    edit.row.probezc = ZTWString(u"Quinces");
+    ASSERT_EQ(edit.variantTypes.Add(0), 0);
+    ZTObjArr created;
+    EXPECT_EQ(module.CreateEditedElement(document, edit, &created), 0) << log.All();
+    ASSERT_EQ(created.GetCount(), 1);
+    EXPECT_TRUE(jobs.calls.empty()) << "no workflow object, no jobs";
+    (void)Posted(1026);
+
+    // The next element's workflow object in status 3 of plan 5, as the server's start makes it.
+    const std::string next = Text("SELECT svwmkyi + 1 FROM svw WHERE svwtabc = 'pro'");
+    Sql("INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobobjkeyi, wobtyps, wobvarkeyi) VALUES (21390001, 5, 3, " +
+        next + ", 170, 0)");
+    edit.row.probezc = ZTWString(u"Medlars");
+    ZTObjArr medlars;
+    EXPECT_EQ(module.CreateEditedElement(document, edit, &medlars), 0) << log.All();
+    ASSERT_EQ(medlars.GetCount(), 1);
+    EXPECT_EQ(std::to_string(static_cast<const proKeyObj &>(*medlars.GetAt(0)).prokeyi), next);
+    EXPECT_EQ(jobs.calls, std::vector<std::string>{next + " [110] 3 1"});
+    (void)Posted(1026);
+
+    const std::string after = Text("SELECT svwmkyi + 1 FROM svw WHERE svwtabc = 'pro'");
+    Sql("INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobobjkeyi, wobtyps, wobvarkeyi) VALUES (21390002, 5, 3, " +
+        after + ", 170, 0)");
+    jobs.fails = ZTErr::SQL_DISCON;
+    edit.row.probezc = ZTWString(u"Sloes");
+    ZTObjArr sloes;
+    EXPECT_EQ(module.CreateEditedElement(document, edit, &sloes), ZTErr::SQL_DISCON);
+    EXPECT_EQ(Posted(1026), 0) << "a refused start tells nobody";
 }
 
 } // namespace elementdata_element_test

@@ -1,4 +1,4 @@
-// The shipped labels and job dialog texts as the job dialogs' tests show them.
+// The shipped labels, job dialog and job list texts as the job dialogs' tests show them.
 #pragma once
 
 #include "base/core/container/LBArray2.h"
@@ -16,7 +16,9 @@ public:
         LBArray2 languages;
         ZTSetDefaultTextLanguages(languages);
         EXPECT_EQ(ZTLoadTextResource(m_provider, languages, 30005), 0);
+        EXPECT_EQ(ZTLoadTextResource(m_provider, languages, 30042), 0);
         EXPECT_EQ(ZTLoadTextResource(m_provider, languages, 30124), 0);
+        EXPECT_EQ(ZTLoadTextResource(m_provider, languages, 30208), 0);
         SetLanguage(3);
         ZTSetApplicationTextHandler(this);
     }

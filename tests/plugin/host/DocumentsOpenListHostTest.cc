@@ -614,7 +614,10 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
     // into the file the save dialog gives, CR LF line ends and a TAB after every cell.
     {
         constexpr WidgetID kJobs = 0xAD4E4, kJobList = 0xAD515, kJobFilter = 0xAD520, kNewJob = 0xAD516,
-                           kEditJob = 0xAD518, kExportJobs = 0xAD522, kJobTitle = 0xAD547, kCancel = 0x603;
+                           kEditJob = 0xAD518, kExportJobs = 0xAD522, kJobTitle = 0xAD547, kCancel = 0x603,
+                           kJobState = 0xAD550, kJobInWorkBy = 0xAD549, kJobTabs = 0xAD53F,
+                           kJobDescription = 0xAD545, kDocumentJobs = 0xAD524, kDoneJob = 0xAD51B,
+                           kDeleteJob = 0xAD51C, kAlertText = 0xAD516, kAlertYes = 0x602;
         const auto on = [&](WidgetID id) {
             IControlView *view = host->PanelWidget(kJobs, id);
             return view && view->IsEnabled();
@@ -636,12 +639,24 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         host->RunIdle(kIdleStep);
         ASSERT_TRUE(on(kEditJob));
         std::u16string shownTitle;
-        bool okBeforeChange = true;
+        bool okBeforeChange = true, okAfterChange = false;
+        std::vector<std::string> inWorkBy;
+        std::string description;
         host->ScriptDo([&](IWindow *window) {
             shownTitle = hostsim::user::ShownText(window, kJobTitle);
             InterfacePtr<IControlView> ok(hostsim::ui::FindInTree(window->GetDialogPanel(), kOkButton),
                                           IControlView::kDefaultIID);
             okBeforeChange = ok && ok->IsEnabled();
+            // The state moves "In work by": the user takes a new job in work, New clears it.
+            for (const int32_t state : {1, 0}) {
+                ASSERT_TRUE(hostsim::user::Choose(window, kJobState, state));
+                inWorkBy.push_back(PMString(hostsim::user::ShownText(window, kJobInWorkBy)).GetUTF8String());
+            }
+            okAfterChange = ok && ok->IsEnabled();
+            // The description keeps its CR LF line ends in the host's field.
+            ASSERT_TRUE(hostsim::user::SelectTab(window, kJobTabs, 2));
+            ASSERT_TRUE(hostsim::user::Type(window, kJobDescription, u"First\r\nsecond"));
+            description = PMString(hostsim::user::ShownText(window, kJobDescription)).GetUTF8String();
         });
         host->ScriptClick(kCancel);
         ASSERT_TRUE(host->ClickInPanel(kJobs, kEditJob));
@@ -649,6 +664,9 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         EXPECT_EQ(host->CountScriptSteps(), 0u) << "the job dialog ran its script";
         EXPECT_EQ(PMString(shownTitle).GetUTF8String(), "Check the prices");
         EXPECT_FALSE(okBeforeChange) << "nothing changed yet";
+        EXPECT_EQ(inWorkBy, (std::vector<std::string>{"ADMIN", ""}));
+        EXPECT_FALSE(okAfterChange) << "changed, but its one recipient is a role: no user or group to send to";
+        EXPECT_EQ(description, "First\r\nsecond");
 
         // A click on "Title" while not every job is loaded has the server sort: the rows come
         // back in title order, page by page as they are drawn.
@@ -691,6 +709,48 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         ASSERT_FALSE(text.empty()) << exported;
         EXPECT_EQ(text.substr(text.size() - 3), "\t\r\n");
         EXPECT_NE(text.find("\tCheck the prices\t"), std::string::npos) << text.substr(0, 400);
+
+        // The kind boxes narrow the rows on the client: without documents the document job goes.
+        const auto drawnTitle = [&](const char *title) {
+            for (const std::u16string &t : host->DrawnTextsInPanel(kJobs, kJobList))
+                if (PMString(t).GetUTF8String() == title)
+                    return true;
+            return false;
+        };
+        ASSERT_TRUE(drawnTitle("Check the prices"));
+        ASSERT_TRUE(host->ClickInPanel(kJobs, kDocumentJobs));
+        host->RunIdle(kIdleStep);
+        EXPECT_FALSE(drawnTitle("Check the prices")) << "a document job";
+        ASSERT_TRUE(host->ClickInPanel(kJobs, kDocumentJobs));
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(drawnTitle("Check the prices"));
+
+        // The user's job in work set to done and the user's own job deleted, each after its
+        // question; both leave the open jobs.
+        std::vector<std::string> asked;
+        const auto answerYes = [&] {
+            host->ScriptDo([&asked](IWindow *dialog) {
+                asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText)));
+                hostsim::user::Click(dialog, kAlertYes);
+            });
+        };
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Approve the inside..."));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(on(kDoneJob));
+        answerYes();
+        ASSERT_TRUE(host->ClickInPanel(kJobs, kDoneJob));
+        host->RunIdle(kIdleStep);
+        EXPECT_FALSE(drawnTitle("Approve the inside...")) << "done";
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Crop the chairs"));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(on(kDeleteJob));
+        answerYes();
+        ASSERT_TRUE(host->ClickInPanel(kJobs, kDeleteJob));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u);
+        EXPECT_FALSE(drawnTitle("Crop the chairs")) << "deleted";
+        EXPECT_EQ(asked, (std::vector<std::string>{"Do you want to set the job to done?",
+                                                   "Are you sure you want to delete the job?"}));
         host->HidePanel(kJobs);
     }
 
