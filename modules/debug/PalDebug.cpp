@@ -356,6 +356,10 @@ int32_t PalDebug::RunListChange(int32_t first) {
     case 25:
     case 27:
         return ShowFactoryStatistics();
+    case kCatSlugs:
+        return DumpSlugs();
+    case kCatGuides:
+        return first ? DumpGuides() : 0;
     default:
         // The dumps and document actions of the other categories are not part of this palette
         // yet; their choice runs nothing.

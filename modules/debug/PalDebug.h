@@ -76,6 +76,8 @@ public:
         kCatModules = 28,
         kCatSwitches = 29,
         kCatSolvane = 32,
+        kCatSlugs = 22,
+        kCatGuides = 24,
     };
     enum : int32_t {
         kOptScriptInput = 58,
@@ -173,6 +175,11 @@ public:
     [[nodiscard]] int32_t SendTestMail();
     // The data model's statistics text for the option, empty without a login.
     [[nodiscard]] int32_t ShowFactoryStatistics();
+    // "Slug information": the front document's slugs and those of each selected item, the
+    // option choosing the kind (0 all); "Boxes" lists the selection's groups instead.
+    [[nodiscard]] int32_t DumpSlugs();
+    // "Guide information": the vertical and horizontal guide counts of each spread that has any.
+    [[nodiscard]] int32_t DumpGuides();
     // The statements of a console text: by the single (65) or batch (66) option; rest is what
     // stays in the field after the first statement in single mode.
     static void SplitStatements(const ZTWString &text, int32_t option, ZTWStrArr &statements, ZTWString &rest);

@@ -16,6 +16,16 @@
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/utils/IxPagesFacadeHost.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
+#include "host/values/records/DokSlug.h"
+#include "host/values/records/InstSlug.h"
+#include "host/values/records/KomSlug.h"
+#include "host/values/records/KypSlug.h"
+#include "host/values/records/SectionInstSlug.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
+#include "ix/storage/IxBoxNameSlug.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/storage/IxSlugUtilsHost.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "managers/impl/IJobRightsMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
@@ -518,6 +528,127 @@ TEST_F(PalDebugTest, TheLayoutUtilitiesAnswerOverflowAndBoundsOfTheSelection) {
     EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
     EXPECT_EQ(Out(*palette), "Bounding rectangle(l,t,r,b): 0.000000, 0.000000, 0.000000, 0.000000\r\n Width: "
                              "0.000000\r\n Height: 0.000000");
+}
+
+// The front document (id 100) with its slugs, the selection (items 11 and 12 expanded, with the
+// group 20 unexpanded) and their slugs, and three spreads with their guides.
+IxDocumentsFacadeHost FrontHost() {
+    IxDocumentsFacadeHost host;
+    host.IxDocUtils_GetFrontDocument = [](IxUIDRef &doc) {
+        doc = IxUIDRef(1, 100);
+        return int32_t(1);
+    };
+    return host;
+}
+IxLayoutFacadeHost ItemsHost() {
+    IxLayoutFacadeHost host;
+    host.IxLayoutUtils_GetSelection = [](IxUIDRefList *list, int32_t expand) {
+        for (const int64_t id : expand ? std::vector<int64_t>{11, 12} : std::vector<int64_t>{20})
+            EXPECT_EQ(list->Add(IxUIDRef(1, id)), 0);
+        return int32_t(1);
+    };
+    return host;
+}
+IxLayObjFacadeHost GroupsHost() {
+    IxLayObjFacadeHost host;
+    host.IxLayObjUtils_IsGroup = [](const IxUIDRef &item) { return int32_t(item.GetId() == 20); };
+    host.IxLayObjUtils_GetParentGroup = [](const IxUIDRef &item) {
+        return item.GetId() == 11 || item.GetId() == 12 ? IxUIDRef(1, 20) : IxUIDRef();
+    };
+    host.IxLayObjUtils_GetGroupItems = [](const IxUIDRef &, IxUIDRefList &items, int32_t) {
+        EXPECT_EQ(items.Add(IxUIDRef(1, 11)), 0);
+        EXPECT_EQ(items.Add(IxUIDRef(1, 12)), 0);
+    };
+    // Spread 0: two vertical guides; spread 1: none; spread 2: one vertical, three horizontal.
+    host.IxLayObjUtils_CountSpreadGuides = [](const IxUIDRef &spread, int32_t orientation, int32_t) {
+        const int32_t counts[3][2] = {{2, 0}, {0, 0}, {1, 3}};
+        return counts[spread.GetId() - 200][orientation];
+    };
+    return host;
+}
+IxPagesFacadeHost SpreadsHost() {
+    IxPagesFacadeHost host;
+    host.IxUIDRefUtils_GetSpreads = [](const IxUIDRef &, IxUIDRefList &spreads) {
+        for (int64_t id = 200; id < 203; ++id)
+            EXPECT_EQ(spreads.Add(IxUIDRef(1, id)), 0);
+        return int32_t(0);
+    };
+    return host;
+}
+// Both items carry the same section instance and layout instance; item 11 a component of part type
+// 6 and a template part, item 12 a box name.
+int32_t ReadSlug(const IxUIDRef &item, IxStorageData &slug) {
+    const int64_t id = item.GetId();
+    if (auto *dok = dynamic_cast<DokSlug *>(&slug); dok && id == 100) {
+        dok->dokkey = 1, dok->dvakey = 2, dok->dvfkey = 3, dok->kavkey = 4, dok->version = 5;
+        return 1;
+    }
+    if (auto *kom = dynamic_cast<KomSlug *>(&slug); kom && id == 11) {
+        *kom = KomSlug(7, 8, 4, 9, 6, 2);
+        return 1;
+    }
+    if (auto *kyp = dynamic_cast<KypSlug *>(&slug); kyp && id == 11) {
+        kyp->kypkey = 9, kyp->kyptype = 1;
+        return 1;
+    }
+    if (auto *name = dynamic_cast<IxBoxNameSlug *>(&slug); name && id == 12) {
+        name->SetName(ZTWString(u"price"));
+        name->SetCount(2);
+        return 1;
+    }
+    if (auto *section = dynamic_cast<SectionInstSlug *>(&slug); section && (id == 11 || id == 12)) {
+        section->dvfkey = 3, section->secinst = 5;
+        return 1;
+    }
+    if (auto *inst = dynamic_cast<InstSlug *>(&slug); inst && inst->GetType() == InstSlug::kStorageType &&
+                                                      (id == 11 || id == 12)) {
+        inst->key = 4;
+        return 1;
+    }
+    return 0;
+}
+IxSlugUtilsHost SlugsHost() {
+    IxSlugUtilsHost host;
+    host.getSlug = ReadSlug;
+    host.getSlugUnchecked = ReadSlug;
+    return host;
+}
+
+// "Slug information" writes the document's slugs, each selected item's line and slugs (all kinds
+// with "<None>", one with its filter) and the instance counts, a key found twice counted once;
+// "Boxes" lists the groups instead; "Guide information" counts each spread's guides.
+TEST_F(PalDebugTest, TheSlugAndGuideDumpsWriteWhatTheDocumentAndTheSelectionHold) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, FrontHost};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, ItemsHost};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, GroupsHost};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, SpreadsHost};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, SlugsHost};
+    const std::string d = "DocRef: 0x0000000000000001, ID: ";
+    ASSERT_EQ(palette->ChooseCategory(22), 0);
+    EXPECT_EQ(Out(*palette), "DokSlug slug found: DokKey=1, KavKey=4, DvaKey=2, DvfKey=3, Version=5\r\n\r\n" + d +
+                                 "11\r\n"
+                                 "KypSlug slug found: KypKey=9Type=Text\r\n"
+                                 "KomSlug slug found: KomKey=7, Type=unknow, KavKey=4, ProKey=8, KypKey=9, Version=2 \r\n"
+                                 "InstSlug slug found: LaoInstKey=4\r\n"
+                                 "SectionInstSlug slug found: DvfKey=3, SectionInstKey=5\r\n\r\n" +
+                                 d +
+                                 "12\r\n"
+                                 "InstSlug slug found: LaoInstKey=4\r\n"
+                                 "IxBoxNameSlug slug found: Boxname=price, nCount=2\r\n"
+                                 "SectionInstSlug slug found: DvfKey=3, SectionInstKey=5\r\n\r\n"
+                                 "Section instance count: 1\r\n");
+    ASSERT_EQ(palette->ChooseOption(43), 0);
+    EXPECT_EQ(Out(*palette), d + "11\r\nInstSlug slug found: LaoInstKey=4\r\n\r\n" + d +
+                                 "12\r\nInstSlug slug found: LaoInstKey=4\r\n\r\nLayout instance count: 1\r\n")
+        << "no document slug of that kind";
+    ASSERT_EQ(palette->ChooseOption(36), 0);
+    EXPECT_EQ(Out(*palette), "Top group boxes:\r\n" + d + "20 (Group) (Not in group)\r\n - " + d + "11\r\n - " + d +
+                                 "12\r\n\r\nNo group boxes:\r\n" + d + "11 (In Group: " + d + "20)\r\n" + d +
+                                 "12 (In Group: " + d + "20)\r\n\r\nGroup boxes:\r\n" + d +
+                                 "20 (Group) (Not in group)\r\n\r\n");
+    ASSERT_EQ(palette->ChooseCategory(24), 0);
+    EXPECT_EQ(Out(*palette), " Spread 0 has vertical 2 guides.\r\n Spread 2 has vertical 1 guides.\r\n"
+                             " Spread 2 has horizontal 3 guides.\r\n");
 }
 
 // The palette's settings come back from the INI, each list where it was; an absent key leaves the
