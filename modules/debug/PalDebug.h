@@ -78,6 +78,7 @@ public:
         kCatSolvane = 32,
         kCatSlugs = 22,
         kCatGuides = 24,
+        kCatRights = 26,
     };
     enum : int32_t {
         kOptScriptInput = 58,
@@ -180,6 +181,9 @@ public:
     [[nodiscard]] int32_t DumpSlugs();
     // "Guide information": the vertical and horizontal guide counts of each spread that has any.
     [[nodiscard]] int32_t DumpGuides();
+    // "User rights": the rights managers' answers for the front document, the option choosing
+    // the section (0 all but the components').
+    [[nodiscard]] int32_t DumpRights();
     // The statements of a console text: by the single (65) or batch (66) option; rest is what
     // stays in the field after the first statement in single mode.
     static void SplitStatements(const ZTWString &text, int32_t option, ZTWStrArr &statements, ZTWString &rest);

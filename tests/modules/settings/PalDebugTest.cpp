@@ -45,6 +45,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <regex>
 #include <string>
@@ -649,6 +650,81 @@ TEST_F(PalDebugTest, TheSlugAndGuideDumpsWriteWhatTheDocumentAndTheSelectionHold
     ASSERT_EQ(palette->ChooseCategory(24), 0);
     EXPECT_EQ(Out(*palette), " Spread 0 has vertical 2 guides.\r\n Spread 2 has vertical 1 guides.\r\n"
                              " Spread 2 has horizontal 3 guides.\r\n");
+}
+
+// The labels of a dump's lines, each without its answers.
+std::vector<std::string> Labels(const std::string &text) {
+    std::vector<std::string> labels;
+    static const std::regex answer(" = (Yes|No)(, GlobalPerm = (Yes|No))?$");
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = text.find("\r\n", at);
+        const std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        labels.push_back(std::regex_replace(line, answer, " ="));
+        if (end == std::string::npos)
+            break;
+        at = end + 2;
+    }
+    return labels;
+}
+
+// "User rights" asks each section's rights managers in order: "<None>" every section but the
+// components', "Components" the components' and the images'; the job manager's answers are the
+// test's.
+TEST_F(PalDebugTest, TheRightsDumpWritesTheSectionsTheFilterChooses) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, FrontHost};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, SlugsHost};
+    const auto ops = [](const char *face, std::initializer_list<const char *> names, const char *tail = " =") {
+        std::vector<std::string> lines;
+        for (const char *name : names)
+            lines.push_back(std::string(face) + "::" + name + "() : Perm" + tail);
+        return lines;
+    };
+    const auto join = [](std::initializer_list<std::vector<std::string>> sections) {
+        std::vector<std::string> lines;
+        for (const auto &section : sections) {
+            lines.insert(lines.end(), section.begin(), section.end());
+            lines.push_back("");
+        }
+        return lines;
+    };
+    const std::vector<std::string> images =
+        ops("ImageRightsMgr", {"MayAdminImages", "MayAddImageVariant", "MayCheckinImage", "MayCheckoutImage",
+                               "MayCopyImage", "MayDeleteImage", "MayEditImage", "MayEditImagePriv", "MayExportImage",
+                               "MayImportImage", "MaySeeAllImages", "MayUpdateImage", "MayUseProtectedImageType"});
+    std::vector<std::string> documentRights =
+        ops("IDocumentRightsMgr", {"MayEditDocumentFields", "MayRestrictedUpdatePlaceHolders",
+                                   "MayRestrictedUpdatePlaceHolders2", "MaySaveLocalDoc", "MaySaveDvaDocToServer",
+                                   "MayUpdatePlaceHolders"});
+    std::vector<std::string> elements = {"IElementRightsMgr::MayCreateElement() : Perm =",
+                                         "IElementRightsMgr::MayEditElement() : Priv = False, Perm =",
+                                         "IElementRightsMgr::MayApplyEleLayout() : Perm =",
+                                         "IElementRightsMgr::MayApplyEleLayout() : Perm ="};
+    const std::vector<std::string> jobs = {"IJobRightsMgr::MaySeeAllJobs() : Perm =", "IRightsMgr::MayEditAllJobs() : Perm =",
+                                           "IJobRightsMgr::MayCreateWorkPlan() : Perm ="};
+    ASSERT_EQ(palette->ChooseCategory(26), 0);
+    const std::string all = Out(*palette);
+    EXPECT_EQ(Labels(all), join({images, {"ICorrectionRightsMgr::MayCreateCorrection() : Perm ="}, documentRights,
+                                 elements, jobs,
+                                 ops("IRightsMgr", {"MaySeeCatalogsInPlanning", "MaySeeDoneCatalogs",
+                                                    "MaySeeClosedCatalogs"})}))
+        << all;
+    // The answers as the managers give them: the editor's image rights, the test's job manager.
+    EXPECT_NE(all.find("ImageRightsMgr::MayCopyImage() : Perm = Yes\r\n"), std::string::npos);
+    EXPECT_NE(all.find("ImageRightsMgr::MayImportImage() : Perm = No\r\n"), std::string::npos);
+    EXPECT_NE(all.find("IElementRightsMgr::MayEditElement() : Priv = False, Perm = No, GlobalPerm = No\r\n"),
+              std::string::npos);
+    EXPECT_NE(all.find("IJobRightsMgr::MaySeeAllJobs() : Perm = No\r\n"), std::string::npos);
+    ASSERT_EQ(palette->ChooseOption(44), 0);
+    std::vector<std::string> components =
+        ops("IComponentRightsMgr", {"MayModifyTextContent", "MayModifyImageContent", "MayModifyAnyContent",
+                                    "MayModifyCompLayout", "MayModifyTextCompLayout", "MaySaveCompLayout",
+                                    "MayUserModifyCompContentOnly", "MayPlaceComponents", "MayCreateComponent"});
+    components.push_back("IComponentRightsMgr::MayModifyCompLayout() : Perm =");
+    components.push_back("IComponentRightsMgr::MayUserModifyCompContentOnly() : Perm =");
+    EXPECT_EQ(Labels(Out(*palette)), join({components, images}));
+    ASSERT_EQ(palette->ChooseOption(48), 0);
+    EXPECT_EQ(Labels(Out(*palette)), join({jobs}));
 }
 
 // The palette's settings come back from the INI, each list where it was; an absent key leaves the
