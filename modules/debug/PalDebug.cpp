@@ -362,6 +362,8 @@ int32_t PalDebug::RunListChange(int32_t first) {
         return first ? DumpGuides() : 0;
     case kCatRights:
         return DumpRights();
+    case kCatMarks:
+        return DumpMarks();
     default:
         // The dumps and document actions of the other categories are not part of this palette
         // yet; their choice runs nothing.

@@ -79,6 +79,7 @@ public:
         kCatSlugs = 22,
         kCatGuides = 24,
         kCatRights = 26,
+        kCatMarks = 23,
     };
     enum : int32_t {
         kOptScriptInput = 58,
@@ -184,6 +185,9 @@ public:
     // "User rights": the rights managers' answers for the front document, the option choosing
     // the section (0 all but the components').
     [[nodiscard]] int32_t DumpRights();
+    // "Mark information": the marks of the first selected frame's story (the text tool active),
+    // kind by kind as the option chooses, inside the selected range or over the whole story.
+    [[nodiscard]] int32_t DumpMarks();
     // The statements of a console text: by the single (65) or batch (66) option; rest is what
     // stays in the field after the first statement in single mode.
     static void SplitStatements(const ZTWString &text, int32_t option, ZTWStrArr &statements, ZTWString &rest);

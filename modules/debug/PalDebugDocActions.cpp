@@ -20,7 +20,7 @@
 
 namespace pal_debug_doc_actions {
 
-constexpr int32_t kDocUtilities = 10, kLayoutUtilities = 5, kSlugUtilities = 8;
+constexpr int32_t kDocUtilities = 10, kLayoutUtilities = 5, kSlugUtilities = 8, kMarkUtilities = 9;
 constexpr int32_t kGetBoundRect = 28, kHasOverflow = 29;
 constexpr int32_t kSetDirty = 10, kSaveDocument = 11;
 // Language codes.
@@ -47,10 +47,13 @@ int32_t PalDebug::ExecuteUtilityFunction(int32_t widgetId) {
         if (m_item == kSaveDocument)
             return SaveFrontDocument();
     }
-    // The slug utilities dump on any list change; the option is their class id, which names no
-    // kind, so only the items' lines are written.
-    if (m_option == kSlugUtilities && widgetId != kGetButton && widgetId != kPutButton && widgetId != kDeleteButton)
+    // The slug and mark utilities dump on any list change; the option is their class id, which
+    // names no kind, so only the items' lines (the story's line) are written.
+    const bool listChange = widgetId != kGetButton && widgetId != kPutButton && widgetId != kDeleteButton;
+    if (m_option == kSlugUtilities && listChange)
         return DumpSlugs();
+    if (m_option == kMarkUtilities && listChange)
+        return DumpMarks();
     // The other utility functions are not part of this palette yet: they run nothing.
     return 0;
 }

@@ -16,6 +16,11 @@
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/utils/IxPagesFacadeHost.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
+#include "host/values/records/KomMark.h"
+#include "host/values/records/PlhMark.h"
+#include "host/values/records/SpellMark.h"
+#include "ix/utils/IxStoriesFacadeHost.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
 #include "host/values/records/DokSlug.h"
 #include "host/values/records/InstSlug.h"
 #include "host/values/records/KomSlug.h"
@@ -650,6 +655,83 @@ TEST_F(PalDebugTest, TheSlugAndGuideDumpsWriteWhatTheDocumentAndTheSelectionHold
     ASSERT_EQ(palette->ChooseCategory(24), 0);
     EXPECT_EQ(Out(*palette), " Spread 0 has vertical 2 guides.\r\n Spread 2 has vertical 1 guides.\r\n"
                              " Spread 2 has horizontal 3 guides.\r\n");
+}
+
+// Group 20 is a text frame of story 300 with the range the test sets, the text tool active;
+// the story holds two placeholders (one of a type no field has), a component and a spell mark.
+inline int32_t g_rangeStart = 0, g_rangeEnd = 0;
+IxLayoutFacadeHost TextToolHost() {
+    IxLayoutFacadeHost host = ItemsHost();
+    host.IxLayoutUtils_GetActiveToolKinds = [] { return int16_t(2); };
+    return host;
+}
+IxLayObjFacadeHost FrameHost() {
+    IxLayObjFacadeHost host;
+    host.IxLayObjUtils_GetHostClassWrap = [](const IxUIDRef &item) { return int32_t(item.GetId() == 20); };
+    return host;
+}
+IxTextFacadeHost StoryHost() {
+    IxTextFacadeHost host;
+    host.IxTextUtils_GetStoryOfFrame = [](const IxUIDRef &, IxUIDRef &story, int32_t &start, int32_t &end,
+                                          int32_t &length) {
+        story = IxUIDRef(1, 300);
+        start = g_rangeStart, end = g_rangeEnd, length = 40;
+        return int32_t(1);
+    };
+    return host;
+}
+IxStoriesFacadeHost MarksHost() {
+    IxStoriesFacadeHost host;
+    // The first mark of the kind that starts at or after the position.
+    host.IxMarkTextUtils_GetNextMark = [](const IxUIDRef &, int32_t position, int32_t &start, int32_t &end,
+                                          IxStorageData &mark) {
+        struct Placed {
+            int32_t start, end;
+            int32_t kind;
+            char type;
+        };
+        const Placed marks[] = {{2, 5, PlhMark::kStorageType, '4'}, {9, 12, PlhMark::kStorageType, 'x'},
+                                {20, 30, KomMark::kStorageType, 0}, {4, 6, SpellMark::kStorageType, 0}};
+        for (const Placed &m : marks) {
+            if (m.kind != mark.GetType() || m.start < position)
+                continue;
+            start = m.start, end = m.end;
+            if (auto *plh = dynamic_cast<PlhMark *>(&mark)) {
+                plh->plhtype = m.type;
+                plh->artkeyi = 7;
+                plh->prsnums = 2;
+            } else if (auto *kom = dynamic_cast<KomMark *>(&mark)) {
+                kom->komkey = 11, kom->prokey = 12, kom->kavkey = 13, kom->version = 3;
+            }
+            return int32_t(1);
+        }
+        return int32_t(0);
+    };
+    return host;
+}
+
+// "Mark information" over the whole story lists every kind's marks; inside a range a kind's scan
+// ends after the first mark beyond it; a filter keeps one kind.
+TEST_F(PalDebugTest, TheMarkDumpScansTheStoryKindByKind) {
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, TextToolHost};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> frames{IxLayObjFacadeSlot, FrameHost};
+    testsupport::ScopedSlot<IxTextFacadeHost> stories{IxTextFacadeSlot, StoryHost};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> marks{IxStoriesFacadeSlot, MarksHost};
+    g_rangeStart = g_rangeEnd = 0;
+    ASSERT_EQ(palette->ChooseCategory(23), 0);
+    EXPECT_EQ(Out(*palette), "Total story start: 0 length: 40\r\n"
+                             "Placeholder mark found: \r\npos: 2, length: 3, FLDT_PRS, artkeyi: 7, prsnums: 2\r\n"
+                             "Placeholder mark found: \r\npos: 9, length: 3, PZH_INVALID\r\n"
+                             "Component mark found: \r\npos: 20, length: 10, komkeyi: 11, prokeyi: 12, kavkeyi: 13, "
+                             "komvnrs: 3\r\n"
+                             "Spell mark found: \r\npos: 4, length: 2\r\n\r\n");
+    g_rangeStart = 1, g_rangeEnd = 4;
+    ASSERT_EQ(palette->ChooseOption(54), 0);
+    EXPECT_EQ(Out(*palette), "Total story start: 1 length: 3\r\n"
+                             "Placeholder mark found: \r\npos: 2, length: 3, FLDT_PRS, artkeyi: 7, prsnums: 2\r\n\r\n")
+        << "the scan ends after the mark that reaches beyond the range";
+    ASSERT_EQ(palette->ChooseOption(61), 0);
+    EXPECT_EQ(Out(*palette), "Total story start: 1 length: 3\r\nSpell mark found: \r\npos: 4, length: 2\r\n\r\n");
 }
 
 // The labels of a dump's lines, each without its answers.
