@@ -89,6 +89,14 @@ public:
         kOptSuppressFormatting = 72,
         kOptShowHideLayers = 40,
         kOptCloseDocument = 37,
+        kOptLoadImages = 32,
+        kOptLoadImage = 33,
+        kOptLinkTextBoxes = 34,
+        kOptUnlinkTextBoxes = 35,
+        kOptFitPictureBox = 36,
+        // The image modes of the third list.
+        kItemFpo = 62,
+        kItemOriginal = 63,
     };
     // The popups' event after a choice.
     static constexpr int32_t kChosen = 1;
@@ -216,6 +224,9 @@ private:
     // The category's action for a list change (first: the first list changed).
     [[nodiscard]] int32_t RunListChange(int32_t first);
     [[nodiscard]] int32_t RunButton(int32_t widgetId);
+    // "Execute command" on the front document's page items: the image loads, text frame links
+    // and the fitting; nothing without a front document or with the wrong selection.
+    [[nodiscard]] int32_t RunItemCommand();
     [[nodiscard]] int32_t ExecuteUtilityFunction(int32_t widgetId);
     [[nodiscard]] int32_t Refill(IxPopup *popup, LBArray2 &entries, int32_t &key);
     // The user holds the global right that writing actions need: 0, else the refusal.

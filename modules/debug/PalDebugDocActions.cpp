@@ -11,6 +11,12 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/storage/IxBldSlug.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "app/core/ModPictPtr.h"
+#include "base/core/container/LBArray2.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxUIDRefUtils.h"
@@ -180,6 +186,12 @@ int32_t PalDebug::ExecuteCommand() {
             return 0;
         return IxDocUtils::CloseDocument(front);
     }
+    case kOptLoadImages:
+    case kOptLoadImage:
+    case kOptLinkTextBoxes:
+    case kOptUnlinkTextBoxes:
+    case kOptFitPictureBox:
+        return RunItemCommand();
     default: {
         // A command this palette cannot run yet says so; the rest of the palette goes on.
         const int32_t index = m_options.FindKey(m_option);
@@ -222,4 +234,61 @@ int32_t PalDebug::GetBoundRect() {
                 bounds.right, bounds.bottom, bounds.right - bounds.left, bounds.bottom - bounds.top);
     SetOutput(text);
     return 0;
+}
+
+int32_t PalDebug::RunItemCommand() {
+    IxUIDRef front;
+    if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
+        return 0;
+    if (m_option == kOptLoadImages) {
+        ModPictPtr pictures;
+        if (!pictures)
+            return 0;
+        // The whole document, updated box by box; what failed is not reported here.
+        LBArray2 errors;
+        ZTDiscard(pictures->LoadImages(front, errors, -1, 0, 0, 0), "the load's outcome is not reported");
+        return 0;
+    }
+    IxUIDRefList items;
+    ZTDiscard(IxLayoutUtils::GetSelection(&items, 1), "an unread selection is empty");
+    const int32_t count = items.GetCount();
+    switch (m_option) {
+    case kOptLoadImage: {
+        ModPictPtr pictures;
+        if (!pictures)
+            return 0;
+        const int32_t mode = m_item == kItemFpo ? 3 : m_item == kItemOriginal ? 2 : -1;
+        for (int32_t i = 0; i < count; ++i) {
+            const IxUIDRef &item = *items.GetAt(i);
+            IxBldSlug slug;
+            if (!IxLayObjUtils::GetHostClass(item) || IxSlugUtils::GetSlug(item, slug) != 1)
+                continue;
+            const int32_t rc = mode == -1 ? pictures->UpdateImage(item, 1, 1, nullptr, 0, 0, nullptr)
+                                          : pictures->LoadImage(item, mode, 0, 0);
+            if (rc != 0)
+                return rc;
+        }
+        return 0;
+    }
+    case kOptLinkTextBoxes: {
+        if (count != 2)
+            return 0;
+        const IxUIDRef &first = *items.GetAt(0), &second = *items.GetAt(1);
+        if (IxTextUtils::GetOverflowState(first, nullptr))
+            return IxTextUtils::LinkFrames(first, second);
+        if (IxTextUtils::GetOverflowState(second, nullptr))
+            return IxTextUtils::LinkFrames(second, first);
+        return 0;
+    }
+    case kOptUnlinkTextBoxes:
+        if (count != 1 || !IxLayObjUtils::GetHostClass(*items.GetAt(0)))
+            return 0;
+        return IxTextUtils::UnlinkFrame(*items.GetAt(0));
+    case kOptFitPictureBox:
+        if (count != 1 || !IxLayObjUtils::GetHostClass(*items.GetAt(0)) || m_item < 0)
+            return 0;
+        return IxLayObjUtils::FitImage(*items.GetAt(0), static_cast<uint32_t>(m_item));
+    default:
+        return 0;
+    }
 }

@@ -436,10 +436,10 @@ TEST_F(PalDebugTest, TheLayerCommandHidesOrShowsOnlyTheListedLayers) {
     };
     ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatCommand), 0);
     // A command not available here says so and changes nothing.
-    ASSERT_EQ(palette->ChooseOption(32), 0);
+    ASSERT_EQ(palette->ChooseOption(19), 0);
     g_layerChanges.clear();
     EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
-    EXPECT_EQ(Out(*palette), "LoadImagesCmd is not available.");
+    EXPECT_EQ(Out(*palette), "SavePrepDocCmd is not available.");
     EXPECT_TRUE(g_layerChanges.empty());
     ASSERT_EQ(palette->ChooseOption(PalDebug::kOptShowHideLayers), 0);
     for (const auto &c : cases) {
@@ -732,6 +732,77 @@ TEST_F(PalDebugTest, TheMarkDumpScansTheStoryKindByKind) {
         << "the scan ends after the mark that reaches beyond the range";
     ASSERT_EQ(palette->ChooseOption(61), 0);
     EXPECT_EQ(Out(*palette), "Total story start: 1 length: 3\r\nSpell mark found: \r\npos: 4, length: 2\r\n\r\n");
+}
+
+// What the frame commands asked of the host, in order; the selection is the test's, item 12
+// overset.
+inline std::vector<std::string> g_frameCalls;
+inline std::vector<int64_t> g_frames;
+IxLayoutFacadeHost FramesHost() {
+    IxLayoutFacadeHost host;
+    host.IxLayoutUtils_GetSelection = [](IxUIDRefList *list, int32_t) {
+        for (const int64_t id : g_frames)
+            EXPECT_EQ(list->Add(IxUIDRef(1, id)), 0);
+        return int32_t(1);
+    };
+    return host;
+}
+IxTextFacadeHost LinksHost() {
+    IxTextFacadeHost host;
+    host.IxTextUtils_GetOverflowState = [](const IxUIDRef &frame, int32_t *) { return int32_t(frame.GetId() == 12); };
+    host.IxTextUtils_LinkFrames = [](const IxUIDRef &first, const IxUIDRef &second) {
+        g_frameCalls.push_back("link " + std::to_string(first.GetId()) + " " + std::to_string(second.GetId()));
+        return int32_t(0);
+    };
+    host.IxTextUtils_UnlinkFrame = [](const IxUIDRef &frame) {
+        g_frameCalls.push_back("unlink " + std::to_string(frame.GetId()));
+        return int32_t(0);
+    };
+    return host;
+}
+IxLayObjFacadeHost FitHost() {
+    IxLayObjFacadeHost host;
+    host.IxLayObjUtils_GetHostClass = [](const IxUIDRef &) { return int32_t(1); };
+    host.IxLayObjUtils_FitImage = [](const IxUIDRef &frame, uint32_t mode) {
+        g_frameCalls.push_back("fit " + std::to_string(frame.GetId()) + " " + std::to_string(mode));
+        return int32_t(mode == 5 ? 0x90002 : 0);
+    };
+    return host;
+}
+
+// "Execute command" links the overset frame of two to the other, unlinks and fits one frame with
+// the fitting chosen in the third list, and does nothing with another number of frames.
+TEST_F(PalDebugTest, TheFrameCommandsRunOnTheSelectedFramesOnly) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, FrontHost};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, FramesHost};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, LinksHost};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, FitHost};
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatCommand), 0);
+    const struct {
+        int32_t option, item;
+        std::vector<int64_t> frames;
+        int32_t rc;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {PalDebug::kOptLinkTextBoxes, -1, {11, 12}, 0, {"link 12 11"}},
+        {PalDebug::kOptLinkTextBoxes, -1, {12, 11}, 0, {"link 12 11"}},
+        {PalDebug::kOptLinkTextBoxes, -1, {11}, 0, {}},
+        {PalDebug::kOptUnlinkTextBoxes, -1, {11}, 0, {"unlink 11"}},
+        {PalDebug::kOptUnlinkTextBoxes, -1, {11, 12}, 0, {}},
+        {PalDebug::kOptFitPictureBox, 3, {11}, 0, {"fit 11 3"}},
+        {PalDebug::kOptFitPictureBox, 5, {11}, 0x90002, {"fit 11 5"}},
+        {PalDebug::kOptFitPictureBox, -1, {11}, 0, {}},
+    };
+    for (const auto &c : cases) {
+        ASSERT_EQ(palette->ChooseOption(c.option), 0);
+        if (c.option == PalDebug::kOptFitPictureBox)
+            ASSERT_EQ(palette->ChooseItem(c.item), 0);
+        g_frames = c.frames;
+        g_frameCalls.clear();
+        EXPECT_EQ(palette->Press(PalDebug::kPutButton), c.rc) << c.option;
+        EXPECT_EQ(g_frameCalls, c.calls) << c.option << " " << c.frames.size();
+    }
+    EXPECT_EQ(g_alerts.size(), 1u) << "the fitting's error shown";
 }
 
 // The labels of a dump's lines, each without its answers.
