@@ -1,4 +1,5 @@
 #include "modules/debug/PalDebug.h"
+#include "modules/debug/ZTUnitTest.h"
 
 #include "app/core/ModVeskLayoutAppVersion.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -393,6 +394,8 @@ int32_t PalDebug::RunButton(int32_t widgetId) {
         return ChangeLanguage();
     case kCatMail:
         return SendTestMail();
+    case kCatUnitTests:
+        return RunUnitTests();
     case kCatModules:
         return ToggleHandler();
     case kCatSwitches:
@@ -603,4 +606,9 @@ void PalDebug::SaveSettings(ZTWConfig &config) {
     ZTDiscard(config.SetLong(ZTWString(u"Item"), m_item), "settings are written as far as they go");
     ZTDiscard(config.SetString(ZTWString(u"BloObjectArray"), m_bloSample), "settings are written as far as they go");
     ZTDiscard(config.SetString(ZTWString(u"StlObjectArray"), m_stlSample), "settings are written as far as they go");
+}
+
+int32_t PalDebug::RunUnitTests() {
+    SetOutput(RunUnitTestReport());
+    return 0;
 }

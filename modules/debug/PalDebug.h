@@ -80,6 +80,7 @@ public:
         kCatGuides = 24,
         kCatRights = 26,
         kCatMarks = 23,
+        kCatUnitTests = 13,
     };
     enum : int32_t {
         kOptScriptInput = 58,
@@ -196,6 +197,9 @@ public:
     // "Mark information": the marks of the first selected frame's story (the text tool active),
     // kind by kind as the option chooses, inside the selected range or over the whole story.
     [[nodiscard]] int32_t DumpMarks();
+    // "Execute unit test": the report of the built-in table and story tests; failures go into
+    // the report only.
+    [[nodiscard]] int32_t RunUnitTests();
     // The statements of a console text: by the single (65) or batch (66) option; rest is what
     // stays in the field after the first statement in single mode.
     static void SplitStatements(const ZTWString &text, int32_t option, ZTWStrArr &statements, ZTWString &rest);

@@ -16,6 +16,17 @@
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/utils/IxPagesFacadeHost.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "host/values/text/IxTabObjInImpl.h"
+#include "interchange/aic/objects/InXMLInterchange.h"
+#include "ix/objects/IxInterchangeRoutines.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxTabObj.h"
+#include "base/io/file/ZTWPath.h"
+#include "platform/sys/FileSystem.h"
+#include "tests/support/ScopedSetting.h"
 #include "host/values/records/KomMark.h"
 #include "host/values/records/PlhMark.h"
 #include "host/values/records/SpellMark.h"
@@ -803,6 +814,71 @@ TEST_F(PalDebugTest, TheFrameCommandsRunOnTheSelectedFramesOnly) {
         EXPECT_EQ(g_frameCalls, c.calls) << c.option << " " << c.frames.size();
     }
     EXPECT_EQ(g_alerts.size(), 1u) << "the fitting's error shown";
+}
+
+// The folder chooser's answer: a folder, or the cancel (empty).
+inline std::u16string g_chosenFolder;
+IxDocumentsFacadeHost FolderHost() {
+    IxDocumentsFacadeHost host;
+    host.IxFileUtils_SelectFolder = [](ZTWPath &path) {
+        if (g_chosenFolder.empty())
+            return int32_t(0x70001);
+        path = ZTWPath(ZTWString(g_chosenFolder.c_str()), ZTWPath::PLATFORM_PATH_TYPE);
+        return int32_t(0);
+    };
+    return host;
+}
+
+// The built-in tests run on the host model's stories and tables: a cancelled folder chooser fails
+// the InsertAt test with its code and is asked again next time; with the story files every test
+// succeeds, and an expected file that no longer matches fails with its number.
+TEST_F(PalDebugTest, TheUnitTestsReportEachTestAndTheInsertAtFiles) {
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> stories{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxTabObj>> tables{IxTabObjHostSlot, IxTabObjInImplFamily};
+    testsupport::ScopedSlot<IxInterchangeRoutines> interchange{IxHostInterchangeSlot, InXMLInterchangeRoutines};
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, FolderHost};
+    const auto report = [](const char *insertAt) {
+        std::string text;
+        for (const char *line :
+             {"IxTabObjUnitCase::IxTabObjUnitCase_AddRow::Success", "IxTabObjUnitCase::IxTabObjUnitCase_AddCol::Success",
+              "IxStoryUnitCase::IxStoryUnitCase_IsEmpty::Success", "IxStoryUnitCase::IxStoryUnitCase_GetLength::Success",
+              "IxStoryUnitCase::IxStoryUnitCase_SetCharStyleName::Success",
+              "IxStoryUnitCase::IxStoryUnitCase_SetParaStyleName::Success", insertAt,
+              "IxStoryUnitCase::IxStoryUnitCase_SetMark::Success"})
+            text += std::string(line) + "\r\n";
+        return text;
+    };
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUnitTests), 0);
+    g_chosenFolder.clear();
+    palette->SetOutput(ZTWString(u"before"));
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(Out(*palette), report("IxStoryUnitCase::IxStoryUnitCase_InsertAt::Failed::458753"));
+
+    // The files: A and B, and A with B inserted at 5, 10 and 11, each written as its text says.
+    testsupport::TempFolder files{"vesk-unit-tests"};
+    ASSERT_TRUE(files.Ok());
+    const std::u16string a = u"01234\r56789\rend", b = u"xyz";
+    const auto write = [&files](const char *name, const std::u16string &text) {
+        IxStory story;
+        ASSERT_EQ(story.AppendText(ZTWString(text.c_str())), 0);
+        std::u16string path;
+        ASSERT_TRUE(psys::MapToWindowsPath(files.Local(name), path));
+        ASSERT_EQ(StoryToXMLFile(story, ZTWPath(ZTWString(path.c_str()), ZTWPath::PLATFORM_PATH_TYPE), 0, 0), 0);
+    };
+    write("testfile01.xml", a);
+    write("testfile02.xml", b);
+    write("testfile03.xml", a.substr(0, 5) + b + a.substr(5));
+    write("testfile04.xml", a.substr(0, 10) + b + a.substr(10));
+    write("testfile05.xml", a.substr(0, 11) + b + a.substr(11));
+    ASSERT_TRUE(psys::MapToWindowsPath(files.Path(), g_chosenFolder));
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(Out(*palette), report("IxStoryUnitCase::IxStoryUnitCase_InsertAt::Success"));
+    // The folder is kept: a later run does not ask, and sees the changed file.
+    g_chosenFolder.clear();
+    write("testfile04.xml", a + b);
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(Out(*palette), report("IxStoryUnitCase::IxStoryUnitCase_InsertAt::Failed::2"));
 }
 
 // The labels of a dump's lines, each without its answers.
