@@ -1,5 +1,9 @@
 #include "modules/debug/PalDebug.h"
 #include "modules/debug/ZTUnitTest.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/utils/IxTableUtils.h"
 
 #include "app/core/ModVeskLayoutAppVersion.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -471,6 +475,23 @@ DebugPaletteState PalDebug::ReadState() const {
         IxUIDRefList items;
         if (IxDocUtils::GetSelectedItems(items) == 0)
             s.selectedItems = items.GetCount();
+        IxUIDRef page;
+        s.currentPage = IxDocUtils::GetCurrentPage(page) == 1 && !page.IsNull() ? 1 : 0;
+        if (s.selectedItems == 1 && items.GetAt(0)) {
+            const IxUIDRef &item = *items.GetAt(0);
+            s.itemWithHostClass = IxLayObjUtils::GetHostClass(item) ? 1 : 0;
+            IxUIDRef story;
+            int32_t length = 0;
+            if (IxTextUtils::GetStoryOfFrame(item, story, s.textStart, s.textEnd, length) && !story.IsNull()) {
+                s.textFrame = 1;
+                IxUIDRefList tables;
+                if (IxTableUtils::GetTables(story, s.textStart, s.textEnd - s.textStart, &tables) == 0)
+                    s.selectedTables = tables.GetCount();
+            } else {
+                s.textStart = s.textEnd = 0;
+            }
+        }
+        s.selectionTool = IxLayoutUtils::GetActiveToolKinds() & 1 ? 1 : 0;
     }
     return s;
 }

@@ -881,6 +881,74 @@ TEST_F(PalDebugTest, TheUnitTestsReportEachTestAndTheInsertAtFiles) {
     EXPECT_EQ(Out(*palette), report("IxStoryUnitCase::IxStoryUnitCase_InsertAt::Failed::2"));
 }
 
+// The front document with its current page and the selection (g_selected); a selected item is a
+// frame with a host class whose story 300 shows the range the test sets, two tables inside it;
+// the selection tool active.
+IxDocumentsFacadeHost StateHost() {
+    IxDocumentsFacadeHost host = SelectionHost();
+    host.IxDocUtils_GetFrontDocument = [](IxUIDRef &doc) {
+        doc = IxUIDRef(1, 100);
+        return int32_t(1);
+    };
+    host.IxDocUtils_GetCurrentPage = [](IxUIDRef &page) {
+        page = IxUIDRef(1, 400);
+        return int32_t(1);
+    };
+    return host;
+}
+IxStoriesFacadeHost TablesHost() {
+    IxStoriesFacadeHost host;
+    host.IxTableUtils_GetTables = [](const IxUIDRef &, int32_t, int32_t length, IxUIDRefList *tables) {
+        for (int64_t id = 500; length > 0 && id < 502; ++id)
+            EXPECT_EQ(tables->Add(IxUIDRef(1, id)), 0);
+        return int32_t(0);
+    };
+    return host;
+}
+IxLayoutFacadeHost SelectionToolHost() {
+    IxLayoutFacadeHost host;
+    host.IxLayoutUtils_GetActiveToolKinds = [] { return int16_t(1); };
+    return host;
+}
+
+// What the buttons follow is read from the document: its current page, the one selected frame
+// with its host class, its text range and the tables in it, and the active tool; several items
+// make no text frame.
+TEST_F(PalDebugTest, TheStateTheButtonsFollowIsReadFromTheSelection) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, StateHost};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, FitHost};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, StoryHost};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, TablesHost};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, SelectionToolHost};
+    g_selected = {11};
+    g_rangeStart = 2, g_rangeEnd = 5;
+    DebugPaletteState state = palette->ReadState();
+    EXPECT_EQ(state.frontDocument, 1);
+    EXPECT_EQ(state.currentPage, 1);
+    EXPECT_EQ(state.selectedItems, 1);
+    EXPECT_EQ(state.itemWithHostClass, 1);
+    EXPECT_EQ(state.textFrame, 1);
+    EXPECT_EQ(state.textStart, 2);
+    EXPECT_EQ(state.textEnd, 5);
+    EXPECT_EQ(state.selectedTables, 2);
+    EXPECT_EQ(state.selectionTool, 1);
+    // The text utilities' get wants a range, their put a caret.
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
+    ASSERT_EQ(palette->ChooseOption(7), 0);
+    EXPECT_EQ(palette->GetButtons().get, 1);
+    EXPECT_EQ(palette->GetButtons().put, 0);
+    g_rangeStart = g_rangeEnd = 3;
+    palette->UpdateControls();
+    EXPECT_EQ(palette->GetButtons().get, 0);
+    EXPECT_EQ(palette->GetButtons().put, 1);
+    EXPECT_EQ(palette->ReadState().selectedTables, 0) << "no range, no tables in it";
+    g_selected = {11, 12};
+    state = palette->ReadState();
+    EXPECT_EQ(state.textFrame, 0);
+    EXPECT_EQ(state.itemWithHostClass, 0);
+    EXPECT_EQ(state.textStart, 0);
+}
+
 // The labels of a dump's lines, each without its answers.
 std::vector<std::string> Labels(const std::string &text) {
     std::vector<std::string> labels;
