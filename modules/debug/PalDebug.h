@@ -173,6 +173,12 @@ public:
     // bounding rectangle (zeros without a selection).
     [[nodiscard]] int32_t HasOverflow();
     [[nodiscard]] int32_t GetBoundRect();
+    // The page utilities: "Document start: s, end: e" of the front document; the range set from
+    // the "start: " and "end: " the output field names (a user with the right only; a missing
+    // marker changes nothing); the current page's record.
+    [[nodiscard]] int32_t GetPageRange();
+    [[nodiscard]] int32_t SetPageRange();
+    [[nodiscard]] int32_t GetPageData();
     // "Execute command": the chosen command on the front document; a command not available here
     // shows that it is missing.
     [[nodiscard]] int32_t ExecuteCommand();

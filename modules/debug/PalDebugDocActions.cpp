@@ -21,6 +21,12 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxUIDRefUtils.h"
 #include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxPageUtils.h"
+#include "ix/objects/IxLayObjInfo.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/core/string/ZTString.h"
+#include <cstdlib>
+#include <cstring>
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
@@ -28,6 +34,7 @@ namespace pal_debug_doc_actions {
 
 constexpr int32_t kDocUtilities = 10, kLayoutUtilities = 5, kSlugUtilities = 8, kMarkUtilities = 9;
 constexpr int32_t kGetBoundRect = 28, kHasOverflow = 29;
+constexpr int32_t kPageUtilities = 6, kGetPageRange = 13, kSetPageRange = 14, kGetPageData = 16, kSetPageData = 17;
 constexpr int32_t kSetDirty = 10, kSaveDocument = 11;
 // Language codes.
 constexpr int32_t kGerman = 2, kEnglish = 3;
@@ -46,6 +53,14 @@ int32_t PalDebug::ExecuteUtilityFunction(int32_t widgetId) {
             return GetBoundRect();
         if (m_item == kHasOverflow)
             return HasOverflow();
+    }
+    if (m_option == kPageUtilities) {
+        if (widgetId == kGetButton && (m_item == kGetPageRange || m_item == kSetPageRange))
+            return GetPageRange();
+        if (widgetId == kPutButton && (m_item == kGetPageRange || m_item == kSetPageRange))
+            return SetPageRange();
+        if (widgetId == kGetButton && (m_item == kGetPageData || m_item == kSetPageData))
+            return GetPageData();
     }
     if (m_option == kDocUtilities && widgetId == kPutButton) {
         if (m_item == kSetDirty)
@@ -291,4 +306,77 @@ int32_t PalDebug::RunItemCommand() {
     default:
         return 0;
     }
+}
+
+namespace pal_debug_doc_actions {
+
+// The integer after the marker in the text (leading digits with an optional sign, 0 without
+// any); false when the marker is absent.
+bool NumberAfter(const ZTString &text, const char *marker, int32_t &value) {
+    const uint16_t at = text.Find(marker);
+    if (at == ZTString::npos)
+        return false;
+    const char *p = text.GetText() + at + std::strlen(marker);
+    value = static_cast<int32_t>(std::strtol(p, nullptr, 10));
+    return true;
+}
+
+ZTWString RangeText(int32_t first, int32_t last) {
+    ZTWString text;
+    text.Format(u"Document start: %d, end: %d", static_cast<int>(first), static_cast<int>(last));
+    return text;
+}
+
+} // namespace pal_debug_doc_actions
+
+int32_t PalDebug::GetPageRange() {
+    IxUIDRef front;
+    if (!IxDocUtils::GetFrontDocument(front) || front.IsNull()) {
+        SetOutput(ZTWString());
+        return 0;
+    }
+    int32_t first = 0, last = 0;
+    if (const int32_t rc = IxPageUtils::GetPageNumbers(front, first, last))
+        return rc;
+    SetOutput(RangeText(first, last));
+    return 0;
+}
+
+int32_t PalDebug::SetPageRange() {
+    IxUIDRef front;
+    if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
+        return 0;
+    const ZTString text = ZTWideToString(ReadOutput(), ZTCodePageWestern);
+    int32_t first = 0, last = 0;
+    if (!NumberAfter(text, "start: ", first) || !NumberAfter(text, "end: ", last))
+        return 0;
+    if (const int32_t rc = IxPageUtils::SetPageRange(front, first, last, IxUIDRef()))
+        return rc;
+    if (const int32_t rc = IxPageUtils::GetPageNumbers(front, first, last))
+        return rc;
+    SetOutput(RangeText(first, last));
+    return 0;
+}
+
+int32_t PalDebug::GetPageData() {
+    IxUIDRef front, page;
+    if (!IxDocUtils::GetFrontDocument(front) || front.IsNull() || !IxDocUtils::GetCurrentPage(page) ||
+        page.IsNull())
+        return 0;
+    IxUIDRefList spreads;
+    if (const int32_t rc = IxUIDRefUtils::GetSpreads(front, spreads))
+        return rc;
+    IxLayObjInfo info;
+    if (const int32_t rc = IxLayObjUtils::GetPageInfo(page, info))
+        return rc;
+    int32_t spreadIndex = -1;
+    for (int32_t i = 0; i < spreads.GetCount(); ++i)
+        if (spreads.GetAt(i) && *spreads.GetAt(i) == info.GetSpread())
+            spreadIndex = i;
+    ZTWString text;
+    text.Format(u"PagePos: %d, PageIndex: %d, PageNum: %d, PageSectionNum: %d, SpreadIndex: %d",
+                static_cast<int>(info.GetPagePos()), static_cast<int>(info.GetPageIndex()),
+                static_cast<int>(info.GetPageNum()), static_cast<int>(info.GetSecPgNum()), static_cast<int>(spreadIndex));
+    SetOutput(text);
+    return 0;
 }

@@ -21,6 +21,7 @@
 #include "interchange/aic/objects/InXMLInterchange.h"
 #include "ix/objects/IxInterchangeRoutines.h"
 #include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxTabObj.h"
@@ -947,6 +948,59 @@ TEST_F(PalDebugTest, TheStateTheButtonsFollowIsReadFromTheSelection) {
     EXPECT_EQ(state.textFrame, 0);
     EXPECT_EQ(state.itemWithHostClass, 0);
     EXPECT_EQ(state.textStart, 0);
+}
+
+// The front document's pages 1 to 4 (changed by the set), its spreads 200 to 202 and its current
+// page 400 on spread 201.
+inline int32_t g_firstPage = 1, g_lastPage = 4;
+IxPagesFacadeHost PageRangeHost() {
+    IxPagesFacadeHost host = SpreadsHost();
+    host.IxPageUtils_GetPageNumbers = [](const IxUIDRef &, int32_t &first, int32_t &last) {
+        first = g_firstPage, last = g_lastPage;
+        return int32_t(0);
+    };
+    host.IxPageUtils_SetPageRange = [](const IxUIDRef &, int32_t first, int32_t last, const IxUIDRef &) {
+        g_firstPage = first, g_lastPage = last;
+        return int32_t(0);
+    };
+    return host;
+}
+IxLayObjFacadeHost PageInfoHost() {
+    IxLayObjFacadeHost host;
+    host.IxLayObjUtils_GetPageInfo = [](const IxUIDRef &, IxLayObjInfo &info) {
+        info.SetSpread(IxUIDRef(1, 201));
+        info.SetPagePos(2);
+        info.SetPageIndex(3);
+        info.SetPageNum(4);
+        info.SetSecPgNum(5);
+        return int32_t(0);
+    };
+    return host;
+}
+
+// The page utilities show the document's range and set the one the output field names, a text
+// without "end: " changing nothing; the page data names the current page's record and spread.
+TEST_F(PalDebugTest, ThePageUtilitiesShowAndSetTheRangeAndShowThePageData) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, StateHost};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, PageRangeHost};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, PageInfoHost};
+    g_firstPage = 1, g_lastPage = 4;
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
+    ASSERT_EQ(palette->ChooseOption(6), 0);
+    ASSERT_EQ(palette->ChooseItem(13), 0);
+    EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(Out(*palette), "Document start: 1, end: 4");
+    palette->SetOutput(ZTWString(u"Document start: 3, end: 5"));
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(Out(*palette), "Document start: 3, end: 5");
+    EXPECT_EQ(g_lastPage, 5);
+    palette->SetOutput(ZTWString(u"start: 7"));
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(Out(*palette), "start: 7") << "the field keeps its text";
+    EXPECT_EQ(g_firstPage, 3);
+    ASSERT_EQ(palette->ChooseItem(16), 0);
+    EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(Out(*palette), "PagePos: 2, PageIndex: 3, PageNum: 4, PageSectionNum: 5, SpreadIndex: 1");
 }
 
 // The labels of a dump's lines, each without its answers.
