@@ -179,6 +179,14 @@ public:
     [[nodiscard]] int32_t GetPageRange();
     [[nodiscard]] int32_t SetPageRange();
     [[nodiscard]] int32_t GetPageData();
+    // The writing utilities on the selection, each in its command sequence: the selected text
+    // of the one frame deleted; the test component slug set on (or, remove set, taken off) the
+    // selected items; a test mark of the third list's kind over the selected text, and the mark
+    // of that kind at the selection start taken off.
+    [[nodiscard]] int32_t DeleteText();
+    [[nodiscard]] int32_t SetSlug(int32_t remove);
+    [[nodiscard]] int32_t SetMark();
+    [[nodiscard]] int32_t DeleteMark();
     // "Execute command": the chosen command on the front document; a command not available here
     // shows that it is missing.
     [[nodiscard]] int32_t ExecuteCommand();

@@ -32,7 +32,8 @@
 
 namespace pal_debug_doc_actions {
 
-constexpr int32_t kDocUtilities = 10, kLayoutUtilities = 5, kSlugUtilities = 8, kMarkUtilities = 9;
+constexpr int32_t kDocUtilities = 10, kLayoutUtilities = 5, kSlugUtilities = 8, kMarkUtilities = 9, kTextUtilities = 7;
+constexpr int32_t kDeleteText = 31;
 constexpr int32_t kGetBoundRect = 28, kHasOverflow = 29;
 constexpr int32_t kPageUtilities = 6, kGetPageRange = 13, kSetPageRange = 14, kGetPageData = 16, kSetPageData = 17;
 constexpr int32_t kSetDirty = 10, kSaveDocument = 11;
@@ -70,6 +71,14 @@ int32_t PalDebug::ExecuteUtilityFunction(int32_t widgetId) {
     }
     // The slug and mark utilities dump on any list change; the option is their class id, which
     // names no kind, so only the items' lines (the story's line) are written.
+    if (m_option == kTextUtilities && widgetId == kDeleteButton && m_item == kDeleteText)
+        return DeleteText();
+    if (m_option == kSlugUtilities && (widgetId == kPutButton || widgetId == kDeleteButton))
+        return SetSlug(widgetId == kDeleteButton ? 1 : 0);
+    if (m_option == kMarkUtilities && widgetId == kPutButton)
+        return SetMark();
+    if (m_option == kMarkUtilities && widgetId == kDeleteButton)
+        return DeleteMark();
     const bool listChange = widgetId != kGetButton && widgetId != kPutButton && widgetId != kDeleteButton;
     if (m_option == kSlugUtilities && listChange)
         return DumpSlugs();

@@ -21,6 +21,8 @@
 #include "interchange/aic/objects/InXMLInterchange.h"
 #include "ix/objects/IxInterchangeRoutines.h"
 #include "ix/objects/IxHostKind.h"
+#include "ix/core/IxUtils.h"
+#include "ix/core/IxUtilsHost.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxStory.h"
@@ -1001,6 +1003,101 @@ TEST_F(PalDebugTest, ThePageUtilitiesShowAndSetTheRangeAndShowThePageData) {
     ASSERT_EQ(palette->ChooseItem(16), 0);
     EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
     EXPECT_EQ(Out(*palette), "PagePos: 2, PageIndex: 3, PageNum: 4, PageSectionNum: 5, SpreadIndex: 1");
+}
+
+// What the writing utilities asked of the host, sequences included, in order; a placeholder mark
+// lies over 2 to 6 of story 300.
+inline std::vector<std::string> g_edits;
+inline int32_t g_failSlug = 0;
+IxUtilsHost SequenceHost() {
+    IxUtilsHost host;
+    host.isSequenceOpen = [] { return int32_t(0); };
+    host.beginSequence = [](const ZTWString &name) {
+        g_edits.push_back("begin " + testsupport::Narrow(name));
+        return int32_t(0);
+    };
+    host.finishSequence = [](int32_t flag) {
+        g_edits.push_back(flag ? "commit" : "abort");
+        return int32_t(0);
+    };
+    return host;
+}
+IxTextFacadeHost EditStoryHost() {
+    IxTextFacadeHost host = StoryHost();
+    host.IxTextUtils_DeleteText = [](const IxUIDRef &story, int32_t start, int32_t count, int32_t *) {
+        g_edits.push_back("delete " + std::to_string(story.GetId()) + " " + std::to_string(start) + " " +
+                          std::to_string(count));
+        return int32_t(0);
+    };
+    return host;
+}
+IxStoriesFacadeHost EditMarksHost() {
+    IxStoriesFacadeHost host;
+    host.IxMarkTextUtils_GetMarkAt = [](const IxUIDRef &, int32_t position, int32_t &start, int32_t &end,
+                                        IxStorageData &mark) {
+        if (mark.GetType() != PlhMark::kStorageType || position < 2 || position >= 6)
+            return int32_t(0);
+        start = 2, end = 6;
+        return int32_t(1);
+    };
+    host.IxMarkTextUtils_CreateMark = [](const IxUIDRef &, int32_t start, int32_t length, IxStorageData &mark,
+                                         ZTKeyArr *starts, ZTKeyArr *) {
+        std::string what = "mark " + std::to_string(mark.GetType()) + " " + std::to_string(start) + " " +
+                           std::to_string(length) + (starts ? " keyed" : "");
+        if (auto *plh = dynamic_cast<PlhMark *>(&mark))
+            what += std::string(" ") + std::to_string(int(plh->plhtype)) + "/" + std::to_string(int(plh->plhfield));
+        g_edits.push_back(what);
+        return int32_t(0);
+    };
+    return host;
+}
+IxSlugUtilsHost EditSlugsHost() {
+    IxSlugUtilsHost host;
+    host.setSlugOnItems = [](const IxUIDRef &item, IxStorageData &slug) {
+        const auto &kom = static_cast<KomSlug &>(slug);
+        g_edits.push_back("slug " + std::to_string(item.GetId()) + " " + std::to_string(kom.komkey));
+        return int32_t(item.GetId() == g_failSlug ? 0x90002 : 0);
+    };
+    return host;
+}
+
+// The writing utilities run in a sequence named after them, committed on success and aborted on
+// a failure: the selected text deleted, the test slug set and taken off the items, a test mark of
+// the chosen kind set over the selected text and the mark of that kind at its start taken off.
+TEST_F(PalDebugTest, TheWritingUtilitiesRunInTheirOwnSequence) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, StateHost};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, EditStoryHost};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> marks{IxStoriesFacadeSlot, EditMarksHost};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, EditSlugsHost};
+    testsupport::ScopedSlot<IxUtilsHost> sequences{IxUtilsHostSlot, SequenceHost};
+    g_selected = {11};
+    g_rangeStart = 3, g_rangeEnd = 5;
+    g_failSlug = 0;
+    const auto run = [&](int32_t option, int32_t item, int32_t button) {
+        g_edits.clear();
+        EXPECT_EQ(palette->ChooseOption(option), 0);
+        if (item)
+            EXPECT_EQ(palette->ChooseItem(item), 0);
+        g_edits.clear();
+        return palette->Press(button);
+    };
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
+    EXPECT_EQ(run(7, 31, PalDebug::kDeleteButton), 0);
+    EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::DeleteText()", "delete 300 3 2", "commit"}));
+    EXPECT_EQ(run(9, 54, PalDebug::kPutButton), 0);
+    EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::SetMark()", "mark 2 3 2 keyed 48/67", "commit"}));
+    EXPECT_EQ(run(9, 54, PalDebug::kDeleteButton), 0);
+    EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::DeleteMark()", "mark 2 2 4 0/0", "commit"}))
+        << "the placeholder mark over its own range, emptied";
+    EXPECT_EQ(run(9, 53, PalDebug::kDeleteButton), 0);
+    EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::DeleteMark()", "commit"})) << "no mark of that kind";
+    g_selected = {11, 12};
+    EXPECT_EQ(run(8, 0, PalDebug::kPutButton), 0);
+    EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::SetSlug()", "slug 11 1", "slug 12 1", "commit"}));
+    g_failSlug = 11;
+    EXPECT_EQ(run(8, 0, PalDebug::kDeleteButton), 0x90002);
+    EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::DeleteSlug()", "slug 11 0", "abort"}))
+        << "the first failure ends the writing and the sequence is taken back";
 }
 
 // The labels of a dump's lines, each without its answers.
