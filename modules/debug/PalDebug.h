@@ -173,6 +173,9 @@ public:
     // bounding rectangle (zeros without a selection).
     [[nodiscard]] int32_t HasOverflow();
     [[nodiscard]] int32_t GetBoundRect();
+    // "GetBoxLayer": the one selected item's layer name; "GetImagePath": the image path of the
+    // one selected item with a host class; else an empty text.
+    [[nodiscard]] int32_t ShowItemLayerOrImage();
     // The page utilities: "Document start: s, end: e" of the front document; the range set from
     // the "start: " and "end: " the output field names (a user with the right only; a missing
     // marker changes nothing); the current page's record.

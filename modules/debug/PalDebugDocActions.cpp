@@ -34,7 +34,7 @@ namespace pal_debug_doc_actions {
 
 constexpr int32_t kDocUtilities = 10, kLayoutUtilities = 5, kSlugUtilities = 8, kMarkUtilities = 9, kTextUtilities = 7;
 constexpr int32_t kDeleteText = 31;
-constexpr int32_t kGetBoundRect = 28, kHasOverflow = 29;
+constexpr int32_t kGetBoundRect = 28, kHasOverflow = 29, kGetBoxLayer = 19, kGetImagePath = 20;
 constexpr int32_t kPageUtilities = 6, kGetPageRange = 13, kSetPageRange = 14, kGetPageData = 16, kSetPageData = 17;
 constexpr int32_t kSetDirty = 10, kSaveDocument = 11;
 // Language codes.
@@ -54,6 +54,8 @@ int32_t PalDebug::ExecuteUtilityFunction(int32_t widgetId) {
             return GetBoundRect();
         if (m_item == kHasOverflow)
             return HasOverflow();
+        if (m_item == kGetBoxLayer || m_item == kGetImagePath)
+            return ShowItemLayerOrImage();
     }
     if (m_option == kPageUtilities) {
         if (widgetId == kGetButton && (m_item == kGetPageRange || m_item == kSetPageRange))
@@ -386,6 +388,25 @@ int32_t PalDebug::GetPageData() {
     text.Format(u"PagePos: %d, PageIndex: %d, PageNum: %d, PageSectionNum: %d, SpreadIndex: %d",
                 static_cast<int>(info.GetPagePos()), static_cast<int>(info.GetPageIndex()),
                 static_cast<int>(info.GetPageNum()), static_cast<int>(info.GetSecPgNum()), static_cast<int>(spreadIndex));
+    SetOutput(text);
+    return 0;
+}
+
+int32_t PalDebug::ShowItemLayerOrImage() {
+    IxUIDRefList items;
+    ZTWString text;
+    if (IxDocUtils::GetSelectedItems(items) == 0 && items.GetCount() == 1 && items.GetAt(0)) {
+        const IxUIDRef &item = *items.GetAt(0);
+        if (m_item == kGetBoxLayer) {
+            IxUIDRef layer;
+            ZTDiscard(IxLayObjUtils::GetItemLayer(item, layer, text), "an item without a layer shows nothing");
+        } else if (IxLayObjUtils::GetHostClass(item)) {
+            if (const int32_t rc = IxLayObjUtils::GetLinkedFilePath(item, text)) {
+                SetOutput(ZTWString());
+                return rc;
+            }
+        }
+    }
     SetOutput(text);
     return 0;
 }

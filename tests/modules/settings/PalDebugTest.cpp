@@ -548,6 +548,33 @@ TEST_F(PalDebugTest, TheLayoutUtilitiesAnswerOverflowAndBoundsOfTheSelection) {
     EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
     EXPECT_EQ(Out(*palette), "Bounding rectangle(l,t,r,b): 0.000000, 0.000000, 0.000000, 0.000000\r\n Width: "
                              "0.000000\r\n Height: 0.000000");
+    // The layer of one item, and the image path of one item with a host class (item 1 only).
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, [] {
+        IxLayObjFacadeHost host;
+        host.IxLayObjUtils_GetHostClass = [](const IxUIDRef &item) { return int32_t(item.GetId() == 1); };
+        host.IxLayObjUtils_GetItemLayer = [](const IxUIDRef &, IxUIDRef &layer, ZTWString &name) {
+            layer = IxUIDRef(1, 90);
+            name = ZTWString(u"Images");
+            return int32_t(1);
+        };
+        host.IxLayObjUtils_GetLinkedFilePath = [](const IxUIDRef &, ZTWString &path) {
+            path = ZTWString(u"C:\\Images\\kettle.tif");
+            return int32_t(0);
+        };
+        return host;
+    }};
+    const struct {
+        int32_t item;
+        std::vector<int64_t> selected;
+        const char *shown;
+    } queries[] = {{19, {2}, "Images"}, {19, {1, 2}, ""}, {20, {1}, "C:\\Images\\kettle.tif"}, {20, {2}, ""}};
+    for (const auto &c : queries) {
+        ASSERT_EQ(palette->ChooseItem(c.item), 0);
+        g_selected = c.selected;
+        palette->SetOutput(ZTWString(u"before"));
+        EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
+        EXPECT_EQ(Out(*palette), c.shown) << c.item << " " << c.selected.size();
+    }
 }
 
 // The front document (id 100) with its slugs, the selection (items 11 and 12 expanded, with the
