@@ -176,6 +176,8 @@ public:
     // "GetBoxLayer": the one selected item's layer name; "GetImagePath": the image path of the
     // one selected item with a host class; else an empty text.
     [[nodiscard]] int32_t ShowItemLayerOrImage();
+    // "GroupBoxes": the selected page items grouped when there are more than one.
+    [[nodiscard]] int32_t GroupBoxes();
     // The page utilities: "Document start: s, end: e" of the front document; the range set from
     // the "start: " and "end: " the output field names (a user with the right only; a missing
     // marker changes nothing); the current page's record.

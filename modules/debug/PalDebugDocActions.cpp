@@ -34,7 +34,7 @@ namespace pal_debug_doc_actions {
 
 constexpr int32_t kDocUtilities = 10, kLayoutUtilities = 5, kSlugUtilities = 8, kMarkUtilities = 9, kTextUtilities = 7;
 constexpr int32_t kDeleteText = 31;
-constexpr int32_t kGetBoundRect = 28, kHasOverflow = 29, kGetBoxLayer = 19, kGetImagePath = 20;
+constexpr int32_t kGetBoundRect = 28, kHasOverflow = 29, kGetBoxLayer = 19, kGetImagePath = 20, kGroupBoxes = 26;
 constexpr int32_t kPageUtilities = 6, kGetPageRange = 13, kSetPageRange = 14, kGetPageData = 16, kSetPageData = 17;
 constexpr int32_t kSetDirty = 10, kSaveDocument = 11;
 // Language codes.
@@ -57,6 +57,8 @@ int32_t PalDebug::ExecuteUtilityFunction(int32_t widgetId) {
         if (m_item == kGetBoxLayer || m_item == kGetImagePath)
             return ShowItemLayerOrImage();
     }
+    if (m_option == kLayoutUtilities && widgetId == kPutButton && m_item == kGroupBoxes)
+        return GroupBoxes();
     if (m_option == kPageUtilities) {
         if (widgetId == kGetButton && (m_item == kGetPageRange || m_item == kSetPageRange))
             return GetPageRange();
@@ -409,4 +411,14 @@ int32_t PalDebug::ShowItemLayerOrImage() {
     }
     SetOutput(text);
     return 0;
+}
+
+int32_t PalDebug::GroupBoxes() {
+    IxUIDRefList items;
+    if (const int32_t rc = IxDocUtils::GetSelectedItems(items))
+        return rc;
+    if (items.GetCount() < 2)
+        return 0;
+    IxUIDRef group;
+    return IxLayObjUtils::GroupItems(items, &group);
 }

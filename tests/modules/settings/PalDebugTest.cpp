@@ -494,8 +494,10 @@ TEST_F(PalDebugTest, TheTestMailNeedsTheRightTheUsersAddressAndAReachableServer)
     EXPECT_EQ(g_alerts.size(), 4u) << "each failure shown";
 }
 
-// The selection the layout utilities' queries run on: items 1 (overset) and 2, with their bounds.
+// The selection the layout utilities' queries run on: items 1 (overset) and 2, with their bounds;
+// the sizes of the lists grouped.
 inline std::vector<int64_t> g_selected;
+inline std::vector<int32_t> g_grouped;
 IxDocumentsFacadeHost SelectionHost() {
     IxDocumentsFacadeHost host;
     host.IxDocUtils_GetSelectedItems = [](IxUIDRefList &items) {
@@ -561,6 +563,11 @@ TEST_F(PalDebugTest, TheLayoutUtilitiesAnswerOverflowAndBoundsOfTheSelection) {
             path = ZTWString(u"C:\\Images\\kettle.tif");
             return int32_t(0);
         };
+        host.IxLayObjUtils_GroupItems = [](const IxUIDRefList &list, IxUIDRef *group) {
+            g_grouped.push_back(list.GetCount());
+            *group = IxUIDRef(1, 95);
+            return int32_t(0);
+        };
         return host;
     }};
     const struct {
@@ -575,6 +582,14 @@ TEST_F(PalDebugTest, TheLayoutUtilitiesAnswerOverflowAndBoundsOfTheSelection) {
         EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
         EXPECT_EQ(Out(*palette), c.shown) << c.item << " " << c.selected.size();
     }
+    // "GroupBoxes" groups two or more items, one item stays as it is.
+    ASSERT_EQ(palette->ChooseItem(26), 0);
+    g_grouped.clear();
+    for (const std::vector<int64_t> &selected : {std::vector<int64_t>{1, 2}, std::vector<int64_t>{1}}) {
+        g_selected = selected;
+        EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    }
+    EXPECT_EQ(g_grouped, std::vector<int32_t>{2});
 }
 
 // The front document (id 100) with its slugs, the selection (items 11 and 12 expanded, with the
