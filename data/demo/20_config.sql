@@ -13,6 +13,9 @@ INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'DialogOpti
 INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'ProgrammVersion', 'VersionCheck', '1');
 INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'ProgrammVersion', 'VESK CS', 'min:4.13.0.0,max:4.13.99.9999');
 INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('PRINT', 'Output', 'Resolution', '300');
+-- The print spooler's login: its password is shown and exported masked.
+INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('PRINT', 'Output', 'SpoolUser', 'spool');
+INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('PRINT', 'Output', 'SpoolPassword', 'spool-demo-7');
 INSERT INTO ccn (ccncltkeyi, ccnnamc, ccnsecc, ccntagc, ccnvalc) VALUES (7, '', 'Document', 'LockAlways', 'N');
 INSERT INTO ccn (ccncltkeyi, ccnnamc, ccnsecc, ccntagc, ccnvalc) VALUES (7, '', 'Thumbnails', 'Size', '200');
 -- The file accesses the settings module lists: three names whose order in the central

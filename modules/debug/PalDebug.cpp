@@ -1,4 +1,9 @@
 #include "modules/debug/PalDebug.h"
+#include "modules/debug/ZTUnitTest.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/utils/IxTableUtils.h"
 
 #include "app/core/ModVeskLayoutAppVersion.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -356,6 +361,14 @@ int32_t PalDebug::RunListChange(int32_t first) {
     case 25:
     case 27:
         return ShowFactoryStatistics();
+    case kCatSlugs:
+        return DumpSlugs();
+    case kCatGuides:
+        return first ? DumpGuides() : 0;
+    case kCatRights:
+        return DumpRights();
+    case kCatMarks:
+        return DumpMarks();
     default:
         // The dumps and document actions of the other categories are not part of this palette
         // yet; their choice runs nothing.
@@ -385,6 +398,8 @@ int32_t PalDebug::RunButton(int32_t widgetId) {
         return ChangeLanguage();
     case kCatMail:
         return SendTestMail();
+    case kCatUnitTests:
+        return RunUnitTests();
     case kCatModules:
         return ToggleHandler();
     case kCatSwitches:
@@ -460,6 +475,23 @@ DebugPaletteState PalDebug::ReadState() const {
         IxUIDRefList items;
         if (IxDocUtils::GetSelectedItems(items) == 0)
             s.selectedItems = items.GetCount();
+        IxUIDRef page;
+        s.currentPage = IxDocUtils::GetCurrentPage(page) == 1 && !page.IsNull() ? 1 : 0;
+        if (s.selectedItems == 1 && items.GetAt(0)) {
+            const IxUIDRef &item = *items.GetAt(0);
+            s.itemWithHostClass = IxLayObjUtils::GetHostClass(item) ? 1 : 0;
+            IxUIDRef story;
+            int32_t length = 0;
+            if (IxTextUtils::GetStoryOfFrame(item, story, s.textStart, s.textEnd, length) && !story.IsNull()) {
+                s.textFrame = 1;
+                IxUIDRefList tables;
+                if (IxTableUtils::GetTables(story, s.textStart, s.textEnd - s.textStart, &tables) == 0)
+                    s.selectedTables = tables.GetCount();
+            } else {
+                s.textStart = s.textEnd = 0;
+            }
+        }
+        s.selectionTool = IxLayoutUtils::GetActiveToolKinds() & 1 ? 1 : 0;
     }
     return s;
 }
@@ -595,4 +627,9 @@ void PalDebug::SaveSettings(ZTWConfig &config) {
     ZTDiscard(config.SetLong(ZTWString(u"Item"), m_item), "settings are written as far as they go");
     ZTDiscard(config.SetString(ZTWString(u"BloObjectArray"), m_bloSample), "settings are written as far as they go");
     ZTDiscard(config.SetString(ZTWString(u"StlObjectArray"), m_stlSample), "settings are written as far as they go");
+}
+
+int32_t PalDebug::RunUnitTests() {
+    SetOutput(RunUnitTestReport());
+    return 0;
 }

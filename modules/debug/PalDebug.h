@@ -76,6 +76,11 @@ public:
         kCatModules = 28,
         kCatSwitches = 29,
         kCatSolvane = 32,
+        kCatSlugs = 22,
+        kCatGuides = 24,
+        kCatRights = 26,
+        kCatMarks = 23,
+        kCatUnitTests = 13,
     };
     enum : int32_t {
         kOptScriptInput = 58,
@@ -85,6 +90,14 @@ public:
         kOptSuppressFormatting = 72,
         kOptShowHideLayers = 40,
         kOptCloseDocument = 37,
+        kOptLoadImages = 32,
+        kOptLoadImage = 33,
+        kOptLinkTextBoxes = 34,
+        kOptUnlinkTextBoxes = 35,
+        kOptFitPictureBox = 36,
+        // The image modes of the third list.
+        kItemFpo = 62,
+        kItemOriginal = 63,
     };
     // The popups' event after a choice.
     static constexpr int32_t kChosen = 1;
@@ -160,6 +173,25 @@ public:
     // bounding rectangle (zeros without a selection).
     [[nodiscard]] int32_t HasOverflow();
     [[nodiscard]] int32_t GetBoundRect();
+    // "GetBoxLayer": the one selected item's layer name; "GetImagePath": the image path of the
+    // one selected item with a host class; else an empty text.
+    [[nodiscard]] int32_t ShowItemLayerOrImage();
+    // "GroupBoxes": the selected page items grouped when there are more than one.
+    [[nodiscard]] int32_t GroupBoxes();
+    // The page utilities: "Document start: s, end: e" of the front document; the range set from
+    // the "start: " and "end: " the output field names (a user with the right only; a missing
+    // marker changes nothing); the current page's record.
+    [[nodiscard]] int32_t GetPageRange();
+    [[nodiscard]] int32_t SetPageRange();
+    [[nodiscard]] int32_t GetPageData();
+    // The writing utilities on the selection, each in its command sequence: the selected text
+    // of the one frame deleted; the test component slug set on (or, remove set, taken off) the
+    // selected items; a test mark of the third list's kind over the selected text, and the mark
+    // of that kind at the selection start taken off.
+    [[nodiscard]] int32_t DeleteText();
+    [[nodiscard]] int32_t SetSlug(int32_t remove);
+    [[nodiscard]] int32_t SetMark();
+    [[nodiscard]] int32_t DeleteMark();
     // "Execute command": the chosen command on the front document; a command not available here
     // shows that it is missing.
     [[nodiscard]] int32_t ExecuteCommand();
@@ -173,6 +205,20 @@ public:
     [[nodiscard]] int32_t SendTestMail();
     // The data model's statistics text for the option, empty without a login.
     [[nodiscard]] int32_t ShowFactoryStatistics();
+    // "Slug information": the front document's slugs and those of each selected item, the
+    // option choosing the kind (0 all); "Boxes" lists the selection's groups instead.
+    [[nodiscard]] int32_t DumpSlugs();
+    // "Guide information": the vertical and horizontal guide counts of each spread that has any.
+    [[nodiscard]] int32_t DumpGuides();
+    // "User rights": the rights managers' answers for the front document, the option choosing
+    // the section (0 all but the components').
+    [[nodiscard]] int32_t DumpRights();
+    // "Mark information": the marks of the first selected frame's story (the text tool active),
+    // kind by kind as the option chooses, inside the selected range or over the whole story.
+    [[nodiscard]] int32_t DumpMarks();
+    // "Execute unit test": the report of the built-in table and story tests; failures go into
+    // the report only.
+    [[nodiscard]] int32_t RunUnitTests();
     // The statements of a console text: by the single (65) or batch (66) option; rest is what
     // stays in the field after the first statement in single mode.
     static void SplitStatements(const ZTWString &text, int32_t option, ZTWStrArr &statements, ZTWString &rest);
@@ -201,6 +247,9 @@ private:
     // The category's action for a list change (first: the first list changed).
     [[nodiscard]] int32_t RunListChange(int32_t first);
     [[nodiscard]] int32_t RunButton(int32_t widgetId);
+    // "Execute command" on the front document's page items: the image loads, text frame links
+    // and the fitting; nothing without a front document or with the wrong selection.
+    [[nodiscard]] int32_t RunItemCommand();
     [[nodiscard]] int32_t ExecuteUtilityFunction(int32_t widgetId);
     [[nodiscard]] int32_t Refill(IxPopup *popup, LBArray2 &entries, int32_t &key);
     // The user holds the global right that writing actions need: 0, else the refusal.

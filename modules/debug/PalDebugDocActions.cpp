@@ -11,17 +11,31 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/storage/IxBldSlug.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "app/core/ModPictPtr.h"
+#include "base/core/container/LBArray2.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxUIDRefUtils.h"
 #include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxPageUtils.h"
+#include "ix/objects/IxLayObjInfo.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/core/string/ZTString.h"
+#include <cstdlib>
+#include <cstring>
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
 namespace pal_debug_doc_actions {
 
-constexpr int32_t kDocUtilities = 10, kLayoutUtilities = 5;
-constexpr int32_t kGetBoundRect = 28, kHasOverflow = 29;
+constexpr int32_t kDocUtilities = 10, kLayoutUtilities = 5, kSlugUtilities = 8, kMarkUtilities = 9, kTextUtilities = 7;
+constexpr int32_t kDeleteText = 31;
+constexpr int32_t kGetBoundRect = 28, kHasOverflow = 29, kGetBoxLayer = 19, kGetImagePath = 20, kGroupBoxes = 26;
+constexpr int32_t kPageUtilities = 6, kGetPageRange = 13, kSetPageRange = 14, kGetPageData = 16, kSetPageData = 17;
 constexpr int32_t kSetDirty = 10, kSaveDocument = 11;
 // Language codes.
 constexpr int32_t kGerman = 2, kEnglish = 3;
@@ -40,6 +54,18 @@ int32_t PalDebug::ExecuteUtilityFunction(int32_t widgetId) {
             return GetBoundRect();
         if (m_item == kHasOverflow)
             return HasOverflow();
+        if (m_item == kGetBoxLayer || m_item == kGetImagePath)
+            return ShowItemLayerOrImage();
+    }
+    if (m_option == kLayoutUtilities && widgetId == kPutButton && m_item == kGroupBoxes)
+        return GroupBoxes();
+    if (m_option == kPageUtilities) {
+        if (widgetId == kGetButton && (m_item == kGetPageRange || m_item == kSetPageRange))
+            return GetPageRange();
+        if (widgetId == kPutButton && (m_item == kGetPageRange || m_item == kSetPageRange))
+            return SetPageRange();
+        if (widgetId == kGetButton && (m_item == kGetPageData || m_item == kSetPageData))
+            return GetPageData();
     }
     if (m_option == kDocUtilities && widgetId == kPutButton) {
         if (m_item == kSetDirty)
@@ -47,6 +73,21 @@ int32_t PalDebug::ExecuteUtilityFunction(int32_t widgetId) {
         if (m_item == kSaveDocument)
             return SaveFrontDocument();
     }
+    // The slug and mark utilities dump on any list change; the option is their class id, which
+    // names no kind, so only the items' lines (the story's line) are written.
+    if (m_option == kTextUtilities && widgetId == kDeleteButton && m_item == kDeleteText)
+        return DeleteText();
+    if (m_option == kSlugUtilities && (widgetId == kPutButton || widgetId == kDeleteButton))
+        return SetSlug(widgetId == kDeleteButton ? 1 : 0);
+    if (m_option == kMarkUtilities && widgetId == kPutButton)
+        return SetMark();
+    if (m_option == kMarkUtilities && widgetId == kDeleteButton)
+        return DeleteMark();
+    const bool listChange = widgetId != kGetButton && widgetId != kPutButton && widgetId != kDeleteButton;
+    if (m_option == kSlugUtilities && listChange)
+        return DumpSlugs();
+    if (m_option == kMarkUtilities && listChange)
+        return DumpMarks();
     // The other utility functions are not part of this palette yet: they run nothing.
     return 0;
 }
@@ -173,6 +214,12 @@ int32_t PalDebug::ExecuteCommand() {
             return 0;
         return IxDocUtils::CloseDocument(front);
     }
+    case kOptLoadImages:
+    case kOptLoadImage:
+    case kOptLinkTextBoxes:
+    case kOptUnlinkTextBoxes:
+    case kOptFitPictureBox:
+        return RunItemCommand();
     default: {
         // A command this palette cannot run yet says so; the rest of the palette goes on.
         const int32_t index = m_options.FindKey(m_option);
@@ -215,4 +262,163 @@ int32_t PalDebug::GetBoundRect() {
                 bounds.right, bounds.bottom, bounds.right - bounds.left, bounds.bottom - bounds.top);
     SetOutput(text);
     return 0;
+}
+
+int32_t PalDebug::RunItemCommand() {
+    IxUIDRef front;
+    if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
+        return 0;
+    if (m_option == kOptLoadImages) {
+        ModPictPtr pictures;
+        if (!pictures)
+            return 0;
+        // The whole document, updated box by box; what failed is not reported here.
+        LBArray2 errors;
+        ZTDiscard(pictures->LoadImages(front, errors, -1, 0, 0, 0), "the load's outcome is not reported");
+        return 0;
+    }
+    IxUIDRefList items;
+    ZTDiscard(IxLayoutUtils::GetSelection(&items, 1), "an unread selection is empty");
+    const int32_t count = items.GetCount();
+    switch (m_option) {
+    case kOptLoadImage: {
+        ModPictPtr pictures;
+        if (!pictures)
+            return 0;
+        const int32_t mode = m_item == kItemFpo ? 3 : m_item == kItemOriginal ? 2 : -1;
+        for (int32_t i = 0; i < count; ++i) {
+            const IxUIDRef &item = *items.GetAt(i);
+            IxBldSlug slug;
+            if (!IxLayObjUtils::GetHostClass(item) || IxSlugUtils::GetSlug(item, slug) != 1)
+                continue;
+            const int32_t rc = mode == -1 ? pictures->UpdateImage(item, 1, 1, nullptr, 0, 0, nullptr)
+                                          : pictures->LoadImage(item, mode, 0, 0);
+            if (rc != 0)
+                return rc;
+        }
+        return 0;
+    }
+    case kOptLinkTextBoxes: {
+        if (count != 2)
+            return 0;
+        const IxUIDRef &first = *items.GetAt(0), &second = *items.GetAt(1);
+        if (IxTextUtils::GetOverflowState(first, nullptr))
+            return IxTextUtils::LinkFrames(first, second);
+        if (IxTextUtils::GetOverflowState(second, nullptr))
+            return IxTextUtils::LinkFrames(second, first);
+        return 0;
+    }
+    case kOptUnlinkTextBoxes:
+        if (count != 1 || !IxLayObjUtils::GetHostClass(*items.GetAt(0)))
+            return 0;
+        return IxTextUtils::UnlinkFrame(*items.GetAt(0));
+    case kOptFitPictureBox:
+        if (count != 1 || !IxLayObjUtils::GetHostClass(*items.GetAt(0)) || m_item < 0)
+            return 0;
+        return IxLayObjUtils::FitImage(*items.GetAt(0), static_cast<uint32_t>(m_item));
+    default:
+        return 0;
+    }
+}
+
+namespace pal_debug_doc_actions {
+
+// The integer after the marker in the text (leading digits with an optional sign, 0 without
+// any); false when the marker is absent.
+bool NumberAfter(const ZTString &text, const char *marker, int32_t &value) {
+    const uint16_t at = text.Find(marker);
+    if (at == ZTString::npos)
+        return false;
+    const char *p = text.GetText() + at + std::strlen(marker);
+    value = static_cast<int32_t>(std::strtol(p, nullptr, 10));
+    return true;
+}
+
+ZTWString RangeText(int32_t first, int32_t last) {
+    ZTWString text;
+    text.Format(u"Document start: %d, end: %d", static_cast<int>(first), static_cast<int>(last));
+    return text;
+}
+
+} // namespace pal_debug_doc_actions
+
+int32_t PalDebug::GetPageRange() {
+    IxUIDRef front;
+    if (!IxDocUtils::GetFrontDocument(front) || front.IsNull()) {
+        SetOutput(ZTWString());
+        return 0;
+    }
+    int32_t first = 0, last = 0;
+    if (const int32_t rc = IxPageUtils::GetPageNumbers(front, first, last))
+        return rc;
+    SetOutput(RangeText(first, last));
+    return 0;
+}
+
+int32_t PalDebug::SetPageRange() {
+    IxUIDRef front;
+    if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
+        return 0;
+    const ZTString text = ZTWideToString(ReadOutput(), ZTCodePageWestern);
+    int32_t first = 0, last = 0;
+    if (!NumberAfter(text, "start: ", first) || !NumberAfter(text, "end: ", last))
+        return 0;
+    if (const int32_t rc = IxPageUtils::SetPageRange(front, first, last, IxUIDRef()))
+        return rc;
+    if (const int32_t rc = IxPageUtils::GetPageNumbers(front, first, last))
+        return rc;
+    SetOutput(RangeText(first, last));
+    return 0;
+}
+
+int32_t PalDebug::GetPageData() {
+    IxUIDRef front, page;
+    if (!IxDocUtils::GetFrontDocument(front) || front.IsNull() || !IxDocUtils::GetCurrentPage(page) ||
+        page.IsNull())
+        return 0;
+    IxUIDRefList spreads;
+    if (const int32_t rc = IxUIDRefUtils::GetSpreads(front, spreads))
+        return rc;
+    IxLayObjInfo info;
+    if (const int32_t rc = IxLayObjUtils::GetPageInfo(page, info))
+        return rc;
+    int32_t spreadIndex = -1;
+    for (int32_t i = 0; i < spreads.GetCount(); ++i)
+        if (spreads.GetAt(i) && *spreads.GetAt(i) == info.GetSpread())
+            spreadIndex = i;
+    ZTWString text;
+    text.Format(u"PagePos: %d, PageIndex: %d, PageNum: %d, PageSectionNum: %d, SpreadIndex: %d",
+                static_cast<int>(info.GetPagePos()), static_cast<int>(info.GetPageIndex()),
+                static_cast<int>(info.GetPageNum()), static_cast<int>(info.GetSecPgNum()), static_cast<int>(spreadIndex));
+    SetOutput(text);
+    return 0;
+}
+
+int32_t PalDebug::ShowItemLayerOrImage() {
+    IxUIDRefList items;
+    ZTWString text;
+    if (IxDocUtils::GetSelectedItems(items) == 0 && items.GetCount() == 1 && items.GetAt(0)) {
+        const IxUIDRef &item = *items.GetAt(0);
+        if (m_item == kGetBoxLayer) {
+            IxUIDRef layer;
+            ZTDiscard(IxLayObjUtils::GetItemLayer(item, layer, text), "an item without a layer shows nothing");
+        } else if (IxLayObjUtils::GetHostClass(item)) {
+            if (const int32_t rc = IxLayObjUtils::GetLinkedFilePath(item, text)) {
+                SetOutput(ZTWString());
+                return rc;
+            }
+        }
+    }
+    SetOutput(text);
+    return 0;
+}
+
+int32_t PalDebug::GroupBoxes() {
+    IxUIDRefList items;
+    if (const int32_t rc = IxDocUtils::GetSelectedItems(items))
+        return rc;
+    if (items.GetCount() < 2)
+        return 0;
+    IxUIDRef group;
+    return IxLayObjUtils::GroupItems(items, &group);
 }

@@ -1,4 +1,5 @@
-// The entries of the debug palette's three lists.
+// The entries of the debug palette's three lists; the fixed ones are the generated tables of
+// PalDebugEntries.table.
 #include "modules/debug/PalDebug.h"
 
 #include "app/core/VeskLayoutAppImpl.h"
@@ -9,146 +10,11 @@
 #include "managers/proxies/ClientBnuMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/settings/DebugUiSwitches.h"
+#include "modules/debug/PalDebugEntryTables.h"
 
 #include <initializer_list>
 
 namespace pal_debug_entries {
-
-struct Entry {
-    int32_t key;
-    const char16_t *text;
-};
-
-constexpr Entry kCategories[] = {
-    {0, u"<None>"},
-    {1, u"Set font to story"},
-    {2, u"Convert document placeholders"},
-    {3, u"Table Delete Dialog"},
-    {4, u"Table geometry"},
-    {5, u"Web services"},
-    {6, u"Geometry"},
-    {7, u"-"},
-    {8, u"Execute RuRar utility function"},
-    {9, u"Execute command"},
-    {10, u"Execute script"},
-    {12, u"Execute SQL"},
-    {13, u"Execute unit test"},
-    {14, u"Send e-mail"},
-    {15, u"Export doc as"},
-    {16, u"LimitLayout"},
-    {17, u"Convert layout object blobs"},
-    {18, u"Convert layout object blobs (SQL)"},
-    {19, u"Change font size in styles(Harnwold)"},
-    {20, u"Change Language"},
-    {21, u"-"},
-    {22, u"Slug information"},
-    {23, u"Mark information"},
-    {24, u"Guide information"},
-    {25, u"Data model information"},
-    {26, u"User rights"},
-    {27, u"Object information"},
-    {28, u"Module information"},
-    {29, u"Supress UI"},
-    {30, u"Component z-order"},
-    {31, u"-"},
-    {32, u"SolvaneVeskDLL"},
-    {33, u"OpenDocument"},
-};
-
-constexpr Entry kUtilityClasses[] = {
-    {5, u"IxLayoutUtils"},     {6, u"IxPageUtils"},       {7, u"IxTextUtils"},        {8, u"IxSlugUtils"},
-    {9, u"IxMarkTextUtils"},   {10, u"IxDocUtils"},       {11, u"IxSpreadUtils"},     {13, u"IxStyleUtils"},
-    {12, u"IxLayObjUtils"},    {14, u"IxStoryUtils"},     {15, u"IxXMLStoryUtils"},   {16, u"IxXMLLayObjUtils"},
-    {17, u"IxXMLTabObjUtils"}, {18, u"IxSnapShotUtils"},
-};
-
-constexpr Entry kCommands[] = {
-    {19, u"SavePrepDocCmd"},      {20, u"SaveComponent"},        {21, u"PutCompIntoDocCmd"},
-    {22, u"PutLogoIntoDocCmd"},   {23, u"PutTemplateIntoDocCmd"}, {24, u"PutLayObjIntoDocCmd"},
-    {25, u"IxRepareObjectsCmd"},  {26, u"IxRemoveObjectsCmd"},   {27, u"UpdateCompCmd"},
-    {28, u"UpdateCopyTextCompsCmd"}, {29, u"UpdateCompsOrderCmd"}, {30, u"UpdateFieldsCmd"},
-    {31, u"UpdateAllFieldsCmd"},  {32, u"LoadImagesCmd"},        {33, u"LoadImageCmd"},
-    {34, u"LinkTextBoxes"},       {35, u"UnlinkTextBoxes"},      {36, u"FitPictureBox"},
-    {37, u"CloseDocument"},       {38, u"SetColor2White"},       {39, u"SaveColorFields"},
-    {40, u"ShowHideLayres"},      {41, u"EnlargeOversetBoxes"},  {42, u"ImportPlaceholders"},
-    {43, u"ClearUndoHistory"},
-};
-
-constexpr Entry kScript[] = {{58, u"Script input"}, {59, u"Script output"}};
-constexpr Entry kSql[] = {{65, u"Single statement."}, {66, u"Batch statement list."}};
-constexpr Entry kExport[] = {{60, u"PDF"}, {61, u"Postscript"}};
-constexpr Entry kLimit[] = {{72, u"Suppress text/image formatting"}};
-constexpr Entry kBlobs[] = {{67, u"Update datamodel."}, {68, u"Update database."}, {69, u"Update datamodel and database."}};
-constexpr Entry kBlobsSql[] = {{70, u"Check layout object blob."}, {71, u"Update layout object blob."}};
-
-// The slug kinds; the utility list leaves out the three marked.
-struct SlugKind {
-    int32_t key;
-    const char16_t *text;
-    bool utility;
-};
-constexpr SlugKind kSlugs[] = {
-    {36, u"Boxes", false},
-    {33, u"Document", true},
-    {35, u"Document template", true},
-    {34, u"Temporary document", true},
-    {37, u"Image", true},
-    {38, u"Component", true},
-    {39, u"Component template", true},
-    {40, u"Logo variant", true},
-    {41, u"Correction", true},
-    {42, u"Raster", true},
-    {43, u"Layout instance", false},
-    {44, u"Raster instance", false},
-    {45, u"Image key", true},
-    {46, u"Placeholder format", true},
-    {47, u"Text overflow", true},
-    {48, u"Box name", true},
-    {49, u"Breifing", true},
-    {50, u"Overlay", true},
-    {51, u"Section document", true},
-    {52, u"Section instance", true},
-};
-
-constexpr Entry kMarks[] = {{53, u"Component"}, {54, u"Placeholder"}, {55, u"Correction"},
-                            {56, u"Table"},     {57, u"Strike"},      {58, u"Internet"},
-                            {59, u"Html"},      {60, u"Overset"},     {61, u"Spell"}};
-constexpr Entry kModels[] = {{1, u"User rights"}, {2, u"Document template model"}, {3, u"Document model"},
-                             {4, u"Raster model"}};
-constexpr Entry kRights[] = {{44, u"Components"}, {45, u"Corrections"}, {46, u"Documents"},
-                             {47, u"Elements"},   {48, u"Jobs"},        {49, u"General"}};
-constexpr Entry kObjects[] = {{50, u"Article"}, {51, u"Article asignment"}, {52, u"Blob"},
-                              {53, u"Component"}, {54, u"Correction"}, {55, u"Document variant file"},
-                              {56, u"Document"}, {57, u"Element"}};
-constexpr Entry kSolvane[] = {{62, u"Login"}, {63, u"Logout"}, {64, u"Import RKV-Graphik"}};
-
-constexpr Entry kLayoutFunctions[] = {{19, u"GetBoxLayer"}, {20, u"GetImagePath"}, {21, u"SetImagePath"},
-                                      {22, u"InstallImage"}, {23, u"SetVisible"},  {24, u"LockBoxes"},
-                                      {25, u"RemoveBoxes"}, {26, u"GroupBoxes"},   {27, u"GetStoryBoxes"},
-                                      {28, u"GetBoundRect"}, {29, u"Has overflow?"}};
-constexpr Entry kPageFunctions[] = {{13, u"GetPageRange"}, {14, u"SetPageRange"}, {15, u"AddPageRange"},
-                                    {16, u"GetPageData"},  {17, u"SetPageData"},  {18, u"AddPage"}};
-constexpr Entry kTextFunctions[] = {{30, u"InsertText"}, {31, u"DeleteText"}, {32, u"GetTextRect"}};
-constexpr Entry kDocFunctions[] = {{8, u"Read doc. template blob"}, {9, u"Reduce doc. file size"},
-                                   {10, u"Set dirty"}, {11, u"Save document"}};
-constexpr Entry kSpreadFunctions[] = {{12, u"Delete unused master spreads"}};
-constexpr Entry kReadModes[] = {
-    {1, u"Read text and attributes"},
-    {2, u"Read text, attributes and styles"},
-    {3, u"Read text, attributes and style attributes as overrrrides"},
-    {4, u"Read text, attributes, styles and style attributes as overrrrides"},
-    {5, u"Read text, attributes and styles (slugs/marks as attributes)"},
-    {6, u"Read text, attributes and style attributes as overrrrides (slugs/marks as attributes)"},
-    {7, u"Read text, attributes, styles and style attributes as overrrrides (slugs/marks as attributes)"},
-};
-constexpr Entry kImageLoads[] = {{0, u"<None>"}, {62, u"FPO"}, {63, u"Original"}};
-constexpr Entry kFittings[] = {{-1, u"<None>"},
-                               {0, u"Adjust box to image size"},
-                               {1, u"Scale image that the entire image is visible"},
-                               {2, u"Scale image that the whole frame is filled up"},
-                               {3, u"Adjust unscaled image centered"},
-                               {4, u"Adjust unscaled image at top left corner"},
-                               {5, u"Scale and center image that the entire image is visible"}};
 
 template <std::size_t N> int32_t AddAll(LBArray2 &out, const Entry (&entries)[N]) {
     int32_t rc = 0;

@@ -363,13 +363,34 @@ void DlgColumnConfig::CreateControls() {
         m_data->SetPaletteSetMode(m_paletteSetMode);
         rc = m_data->SetColumns();
     }
-    if (rc == 0)
+    if (rc == 0) {
+        for (IxControl *control : {static_cast<IxControl *>(up), static_cast<IxControl *>(down),
+                                   static_cast<IxControl *>(m_visible)})
+            control->SetFrameBinding(kIxBindBottom);
+        ok->SetFrameBinding(kIxBindRight | kIxBindBottom);
+        cancel->SetFrameBinding(kIxBindRight | kIxBindBottom);
         rc = AttachControls({up, down, m_visible, ok, cancel});
+    }
     if (rc != 0) {
         m_grid = nullptr;
         IxErrorAlert(rc);
         EndDialog();
     }
+}
+
+void DlgColumnConfig::GetSizeLimits() {
+    m_minWidth = 500;
+    m_minHeight = 300;
+    m_maxWidth = 2500;
+    m_maxHeight = 1000;
+}
+
+void DlgColumnConfig::OnResize(int32_t width, int32_t height) {
+    if (!m_grid)
+        return;
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    m_grid->GetFrame(left, top, right, bottom);
+    m_grid->SetFrame(left, top, width - 15, height - 45);
 }
 
 void DlgColumnConfig::InitControls() {

@@ -110,6 +110,10 @@ public:
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void UpdateControls() override;
     void OnOk() override;
+    void GetSizeLimits() override;
+    // The grid takes the room; the controls below it follow the bottom edge, OK and Cancel the
+    // bottom right corner.
+    void OnResize(int32_t width, int32_t height) override;
 
     ColumnConfigListData *GetGridData() const { return m_data; }
     // Writes the rows into the target and, outside palette-set mode, gives its columns the rows'

@@ -218,6 +218,10 @@ void DlgConfig::OnControlEvent(int32_t widgetId, int32_t event) {
         if (const int32_t tab = m_types.FindPanel(m_types.GetCellText(SettingTypesData::kColumnId, row)))
             m_rider->ShowTab(tab);
     }
+    // The Configuration tab wants to hear each time it comes up.
+    if (m_central && (widgetId == kTabs || widgetId == kTabList) &&
+        m_rider->GetCurrentTab() == PalCentralConfig::kWindowId)
+        m_central->OnShow();
 }
 
 int32_t DlgConfig::GetCurrentTab() const {

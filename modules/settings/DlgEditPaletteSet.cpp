@@ -9,6 +9,9 @@
 #include "base/core/list/ZTObjGroup.h"
 #include "base/core/list/ZTTreeLB2.h"
 #include "ix/window/BmpStore.h"
+#include "ix/window/IxPrimitiveBmp.h"
+#include "ix/window/IxPrimitiveRender.h"
+#include "base/core/misc/ZTRealRect.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/list/MCListBas2.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -203,11 +206,39 @@ int32_t EditPaletteSetTreeCtrl::SelectPalette(int32_t paletteId) {
 
 // --- The buttons of a palette ---
 
+EditPaletteSetListBoxData::EditPaletteSetListBoxData() {
+    m_cellClickOption = 1;
+    m_iconPicture = new (std::nothrow) IxPrimitiveBmp(ZTRealRect(0, 0, 16, 16), 0);
+    if (m_iconPicture)
+        m_iconRender = new (std::nothrow) IxPrimitiveRender(m_iconPicture);
+}
+
+EditPaletteSetListBoxData::~EditPaletteSetListBoxData() {
+    delete m_iconRender;
+    delete m_iconPicture;
+}
+
+const ZTBitMapRef *EditPaletteSetListBoxData::GetIcon(int32_t rowKey) const {
+    return rowKey >= 0 && rowKey < static_cast<int32_t>(m_icons.size()) ? m_icons[static_cast<size_t>(rowKey)]
+                                                                         : nullptr;
+}
+
+ZTCellRenderer2 *EditPaletteSetListBoxData::GetCellGraphic(int32_t columnId, int32_t rowKey) {
+    const ZTBitMapRef *icon = columnId == kIcon ? GetIcon(rowKey) : nullptr;
+    if (!icon || !m_iconRender)
+        return MCInplData2::GetCellGraphic(columnId, rowKey);
+    m_iconPicture->SetFrame(ZTRealRect(0, 0, m_iconEdge, m_iconEdge));
+    m_iconPicture->SetBitmap(*icon);
+    return m_iconRender;
+}
+
 int32_t EditPaletteSetListBoxData::SetColumns() {
     m_choices.Clear();
     int32_t rc = m_choices.Add(YesNo(0), 0);
     if (rc == 0)
         rc = m_choices.Add(YesNo(1), 1);
+    if (rc == 0)
+        rc = AddColumnWithTitle(kIcon, 0x19, ZTWString(), 50, -1, 0);
     if (rc == 0)
         rc = AddColumnWithTextId(kName, 0x09, (6 << 16) | 33, 150, -1, 0);
     if (rc == 0)
@@ -220,6 +251,11 @@ int32_t EditPaletteSetListBoxData::SetColumns() {
 int32_t EditPaletteSetListBoxData::SetPalette(IxPaletteConfig *palette) {
     ClearAllRows();
     m_palette = palette;
+    m_icons.clear();
+    for (int32_t i = 0; palette && i < palette->GetControls().GetCount(); ++i) {
+        const int32_t resource = palette->GetControls().Get(i)->GetValue();
+        m_icons.push_back(resource > 0 ? m_pictures.Get(resource) : nullptr);
+    }
     for (int32_t i = 0; palette && i < palette->GetControls().GetCount(); ++i) {
         const IxControlConfig &control = *palette->GetControls().Get(i);
         if (!control.GetAvailable())
@@ -248,7 +284,9 @@ ZTWString EditPaletteSetListBoxData::GetCellText(int32_t columnId, int32_t rowKe
     if (!m_palette || rowKey < 0 || rowKey >= m_palette->GetControls().GetCount())
         return ZTWString();
     const IxControlConfig &control = *m_palette->GetControls().Get(rowKey);
-    return columnId == kName ? control.GetName() : YesNo(control.GetVisible());
+    if (columnId == kName)
+        return control.GetName();
+    return columnId == kVisible ? YesNo(control.GetVisible()) : ZTWString();
 }
 
 std::vector<int32_t> EditPaletteSetListBoxData::GetSelectedControls() const {
@@ -345,6 +383,8 @@ void DlgEditPaletteSet::InitControls() {
     m_onlyVisible->SetChecked(0);
     int32_t rc = m_controlData->SetColumns();
     if (rc == 0) {
+        if (const int32_t edge = m_controls->GetFirstRowHeight(); edge > 0)
+            m_controlData->SetIconEdge(edge);
         m_controls->SetListData(m_controlData);
         rc = LoadConfiguration();
     }

@@ -27,6 +27,9 @@ class IxListBox;
 class IxTreeCtrl;
 class ZTObjHashTable;
 class IxPaletteConfig;
+class IxPrimitiveBmp;
+class IxPrimitiveRender;
+class ZTCellRenderer2;
 class VeskLayoutAppImpl;
 
 // The palette tree: the menu's palette groups (kind 1001, in the menu's order) with their
@@ -89,11 +92,17 @@ private:
 // The buttons of one palette (key: index into its control list; configurable ones only).
 class EditPaletteSetListBoxData : public MCInplData2 {
 public:
-    enum : int32_t { kName = 2, kVisible = 3 };
+    enum : int32_t { kIcon = 1, kName = 2, kVisible = 3 };
 
     // Control and Shift pick several controls, shown or hidden together.
-    EditPaletteSetListBoxData() { m_cellClickOption = 1; }
+    EditPaletteSetListBoxData();
+    ~EditPaletteSetListBoxData() override;
     [[nodiscard]] int32_t SetColumns();
+    // The icons are squares of this edge, the list's row height.
+    void SetIconEdge(int32_t edge) { m_iconEdge = edge; }
+    // The picture of the button's own resource, null when it has none.
+    const ZTBitMapRef *GetIcon(int32_t rowKey) const;
+    ZTCellRenderer2 *GetCellGraphic(int32_t columnId, int32_t rowKey) override;
     [[nodiscard]] int32_t SetPalette(IxPaletteConfig *palette);
     ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
     // "Yes" or "No" chosen in a row's Visible cell shows or hides its control.
@@ -109,6 +118,12 @@ public:
 private:
     IxPaletteConfig *m_palette = nullptr;
     LBArray2 m_choices;
+    // By control index; the pictures are the store's.
+    std::vector<const ZTBitMapRef *> m_icons;
+    BorrowedBitmaps m_pictures;
+    IxPrimitiveBmp *m_iconPicture = nullptr;
+    IxPrimitiveRender *m_iconRender = nullptr;
+    int32_t m_iconEdge = 16;
 };
 
 class DlgEditPaletteSet : public IxDialog {

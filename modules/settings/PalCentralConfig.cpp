@@ -297,6 +297,16 @@ int32_t PalCentralConfig::Save() {
     return SaveToFile(m_app, file.GetPathText(ZTWPath::PLATFORM_PATH_TYPE));
 }
 
+void PalCentralConfig::OnShow() {
+    for (int32_t i = 0; i < m_controls.GetCount(); ++i) {
+        if (IxControl *control = m_controls.GetAt(i)) {
+            control->Show(1);
+            control->Invalidate();
+        }
+    }
+    UpdateControls();
+}
+
 void PalCentralConfig::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     if (!m_namePopup)

@@ -51,6 +51,9 @@ public:
     void CreateControls() override;
     void InitControls() override;
     void OnControlEvent(int32_t widgetId, int32_t event) override;
+    // Each time the tab comes up (the settings dialog calls it): every control shown and
+    // redrawn, then brought up to date.
+    void OnShow();
 
     // 1 when the key names a password, in any case.
     [[nodiscard]] static int32_t IsPasswordKey(const ZTWString &key);

@@ -123,15 +123,15 @@ constexpr const char kViews[] =
     "  panel 0xAD5B2 class 0xAD001 frame 10 60 450 340\n"
     "  button 0xAD5B3 frame 260 350 350 370 text \"Load...\"\n"
     "  button 0xAD5B4 frame 360 350 450 370 text \"Save...\"\n"
-    // The column configuration: the grid, the move buttons beside it, the visibility below.
+    // The column configuration: the grid, below it the move buttons and the visibility.
     "view 20189\n"
     "dialog 0xAD3A1 class 0xAD0F0 frame 0 0 560 340 text \"Column configuration\"\n"
-    "  panel 0xAD5C0 class 0xAD001 frame 10 10 500 270\n"
-    "  imagebutton 0xAD5C1 frame 510 10 532 32\n"
-    "  imagebutton 0xAD5C2 frame 510 40 532 62\n"
-    "  checkbox 0xAD5C3 frame 10 280 300 298 text \"Column is visible\"\n"
-    "  button 0x603 frame 370 305 450 325 text \"Cancel\"\n"
-    "  button 0x602 frame 460 305 540 325 text \"OK\"\n"
+    "  panel 0xAD5C0 class 0xAD001 frame 10 10 545 295\n"
+    "  imagebutton 0xAD5C1 frame 10 305 32 327\n"
+    "  imagebutton 0xAD5C2 frame 40 305 62 327\n"
+    "  checkbox 0xAD5C3 frame 75 307 300 325 text \"Column is visible\"\n"
+    "  button 0x603 frame 370 307 450 327 text \"Cancel\"\n"
+    "  button 0x602 frame 460 307 540 327 text \"OK\"\n"
     // The palette sets: the list, the four actions beside it.
     "view 20194\n"
     "dialog 0xAD3A2 class 0xAD0F0 frame 0 0 420 300 text \"Configure perspectives\"\n"

@@ -16,6 +16,35 @@
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/utils/IxPagesFacadeHost.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "host/values/text/IxTabObjInImpl.h"
+#include "interchange/aic/objects/InXMLInterchange.h"
+#include "ix/objects/IxInterchangeRoutines.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/core/IxUtils.h"
+#include "ix/core/IxUtilsHost.h"
+#include "ix/objects/IxLayObjInfo.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxTabObj.h"
+#include "base/io/file/ZTWPath.h"
+#include "platform/sys/FileSystem.h"
+#include "tests/support/ScopedSetting.h"
+#include "host/values/records/KomMark.h"
+#include "host/values/records/PlhMark.h"
+#include "host/values/records/SpellMark.h"
+#include "ix/utils/IxStoriesFacadeHost.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "host/values/records/DokSlug.h"
+#include "host/values/records/InstSlug.h"
+#include "host/values/records/KomSlug.h"
+#include "host/values/records/KypSlug.h"
+#include "host/values/records/SectionInstSlug.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
+#include "ix/storage/IxBoxNameSlug.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/storage/IxSlugUtilsHost.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "managers/impl/IJobRightsMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
@@ -35,6 +64,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <regex>
 #include <string>
@@ -420,10 +450,10 @@ TEST_F(PalDebugTest, TheLayerCommandHidesOrShowsOnlyTheListedLayers) {
     };
     ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatCommand), 0);
     // A command not available here says so and changes nothing.
-    ASSERT_EQ(palette->ChooseOption(32), 0);
+    ASSERT_EQ(palette->ChooseOption(19), 0);
     g_layerChanges.clear();
     EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
-    EXPECT_EQ(Out(*palette), "LoadImagesCmd is not available.");
+    EXPECT_EQ(Out(*palette), "SavePrepDocCmd is not available.");
     EXPECT_TRUE(g_layerChanges.empty());
     ASSERT_EQ(palette->ChooseOption(PalDebug::kOptShowHideLayers), 0);
     for (const auto &c : cases) {
@@ -464,8 +494,10 @@ TEST_F(PalDebugTest, TheTestMailNeedsTheRightTheUsersAddressAndAReachableServer)
     EXPECT_EQ(g_alerts.size(), 4u) << "each failure shown";
 }
 
-// The selection the layout utilities' queries run on: items 1 (overset) and 2, with their bounds.
+// The selection the layout utilities' queries run on: items 1 (overset) and 2, with their bounds;
+// the sizes of the lists grouped.
 inline std::vector<int64_t> g_selected;
+inline std::vector<int32_t> g_grouped;
 IxDocumentsFacadeHost SelectionHost() {
     IxDocumentsFacadeHost host;
     host.IxDocUtils_GetSelectedItems = [](IxUIDRefList &items) {
@@ -518,6 +550,671 @@ TEST_F(PalDebugTest, TheLayoutUtilitiesAnswerOverflowAndBoundsOfTheSelection) {
     EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
     EXPECT_EQ(Out(*palette), "Bounding rectangle(l,t,r,b): 0.000000, 0.000000, 0.000000, 0.000000\r\n Width: "
                              "0.000000\r\n Height: 0.000000");
+    // The layer of one item, and the image path of one item with a host class (item 1 only).
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, [] {
+        IxLayObjFacadeHost host;
+        host.IxLayObjUtils_GetHostClass = [](const IxUIDRef &item) { return int32_t(item.GetId() == 1); };
+        host.IxLayObjUtils_GetItemLayer = [](const IxUIDRef &, IxUIDRef &layer, ZTWString &name) {
+            layer = IxUIDRef(1, 90);
+            name = ZTWString(u"Images");
+            return int32_t(1);
+        };
+        host.IxLayObjUtils_GetLinkedFilePath = [](const IxUIDRef &, ZTWString &path) {
+            path = ZTWString(u"C:\\Images\\kettle.tif");
+            return int32_t(0);
+        };
+        host.IxLayObjUtils_GroupItems = [](const IxUIDRefList &list, IxUIDRef *group) {
+            g_grouped.push_back(list.GetCount());
+            *group = IxUIDRef(1, 95);
+            return int32_t(0);
+        };
+        return host;
+    }};
+    const struct {
+        int32_t item;
+        std::vector<int64_t> selected;
+        const char *shown;
+    } queries[] = {{19, {2}, "Images"}, {19, {1, 2}, ""}, {20, {1}, "C:\\Images\\kettle.tif"}, {20, {2}, ""}};
+    for (const auto &c : queries) {
+        ASSERT_EQ(palette->ChooseItem(c.item), 0);
+        g_selected = c.selected;
+        palette->SetOutput(ZTWString(u"before"));
+        EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
+        EXPECT_EQ(Out(*palette), c.shown) << c.item << " " << c.selected.size();
+    }
+    // "GroupBoxes" groups two or more items, one item stays as it is.
+    ASSERT_EQ(palette->ChooseItem(26), 0);
+    g_grouped.clear();
+    for (const std::vector<int64_t> &selected : {std::vector<int64_t>{1, 2}, std::vector<int64_t>{1}}) {
+        g_selected = selected;
+        EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    }
+    EXPECT_EQ(g_grouped, std::vector<int32_t>{2});
+}
+
+// The front document (id 100) with its slugs, the selection (items 11 and 12 expanded, with the
+// group 20 unexpanded) and their slugs, and three spreads with their guides.
+IxDocumentsFacadeHost FrontHost() {
+    IxDocumentsFacadeHost host;
+    host.IxDocUtils_GetFrontDocument = [](IxUIDRef &doc) {
+        doc = IxUIDRef(1, 100);
+        return int32_t(1);
+    };
+    return host;
+}
+IxLayoutFacadeHost ItemsHost() {
+    IxLayoutFacadeHost host;
+    host.IxLayoutUtils_GetSelection = [](IxUIDRefList *list, int32_t expand) {
+        for (const int64_t id : expand ? std::vector<int64_t>{11, 12} : std::vector<int64_t>{20})
+            EXPECT_EQ(list->Add(IxUIDRef(1, id)), 0);
+        return int32_t(1);
+    };
+    return host;
+}
+IxLayObjFacadeHost GroupsHost() {
+    IxLayObjFacadeHost host;
+    host.IxLayObjUtils_IsGroup = [](const IxUIDRef &item) { return int32_t(item.GetId() == 20); };
+    host.IxLayObjUtils_GetParentGroup = [](const IxUIDRef &item) {
+        return item.GetId() == 11 || item.GetId() == 12 ? IxUIDRef(1, 20) : IxUIDRef();
+    };
+    host.IxLayObjUtils_GetGroupItems = [](const IxUIDRef &, IxUIDRefList &items, int32_t) {
+        EXPECT_EQ(items.Add(IxUIDRef(1, 11)), 0);
+        EXPECT_EQ(items.Add(IxUIDRef(1, 12)), 0);
+    };
+    // Spread 0: two vertical guides; spread 1: none; spread 2: one vertical, three horizontal.
+    host.IxLayObjUtils_CountSpreadGuides = [](const IxUIDRef &spread, int32_t orientation, int32_t) {
+        const int32_t counts[3][2] = {{2, 0}, {0, 0}, {1, 3}};
+        return counts[spread.GetId() - 200][orientation];
+    };
+    return host;
+}
+IxPagesFacadeHost SpreadsHost() {
+    IxPagesFacadeHost host;
+    host.IxUIDRefUtils_GetSpreads = [](const IxUIDRef &, IxUIDRefList &spreads) {
+        for (int64_t id = 200; id < 203; ++id)
+            EXPECT_EQ(spreads.Add(IxUIDRef(1, id)), 0);
+        return int32_t(0);
+    };
+    return host;
+}
+// Both items carry the same section instance and layout instance; item 11 a component of part type
+// 6 and a template part, item 12 a box name.
+int32_t ReadSlug(const IxUIDRef &item, IxStorageData &slug) {
+    const int64_t id = item.GetId();
+    if (auto *dok = dynamic_cast<DokSlug *>(&slug); dok && id == 100) {
+        dok->dokkey = 1, dok->dvakey = 2, dok->dvfkey = 3, dok->kavkey = 4, dok->version = 5;
+        return 1;
+    }
+    if (auto *kom = dynamic_cast<KomSlug *>(&slug); kom && id == 11) {
+        *kom = KomSlug(7, 8, 4, 9, 6, 2);
+        return 1;
+    }
+    if (auto *kyp = dynamic_cast<KypSlug *>(&slug); kyp && id == 11) {
+        kyp->kypkey = 9, kyp->kyptype = 1;
+        return 1;
+    }
+    if (auto *name = dynamic_cast<IxBoxNameSlug *>(&slug); name && id == 12) {
+        name->SetName(ZTWString(u"price"));
+        name->SetCount(2);
+        return 1;
+    }
+    if (auto *section = dynamic_cast<SectionInstSlug *>(&slug); section && (id == 11 || id == 12)) {
+        section->dvfkey = 3, section->secinst = 5;
+        return 1;
+    }
+    if (auto *inst = dynamic_cast<InstSlug *>(&slug); inst && inst->GetType() == InstSlug::kStorageType &&
+                                                      (id == 11 || id == 12)) {
+        inst->key = 4;
+        return 1;
+    }
+    return 0;
+}
+IxSlugUtilsHost SlugsHost() {
+    IxSlugUtilsHost host;
+    host.getSlug = ReadSlug;
+    host.getSlugUnchecked = ReadSlug;
+    return host;
+}
+
+// "Slug information" writes the document's slugs, each selected item's line and slugs (all kinds
+// with "<None>", one with its filter) and the instance counts, a key found twice counted once;
+// "Boxes" lists the groups instead; "Guide information" counts each spread's guides.
+TEST_F(PalDebugTest, TheSlugAndGuideDumpsWriteWhatTheDocumentAndTheSelectionHold) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, FrontHost};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, ItemsHost};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, GroupsHost};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, SpreadsHost};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, SlugsHost};
+    const std::string d = "DocRef: 0x0000000000000001, ID: ";
+    ASSERT_EQ(palette->ChooseCategory(22), 0);
+    EXPECT_EQ(Out(*palette), "DokSlug slug found: DokKey=1, KavKey=4, DvaKey=2, DvfKey=3, Version=5\r\n\r\n" + d +
+                                 "11\r\n"
+                                 "KypSlug slug found: KypKey=9Type=Text\r\n"
+                                 "KomSlug slug found: KomKey=7, Type=unknow, KavKey=4, ProKey=8, KypKey=9, Version=2 \r\n"
+                                 "InstSlug slug found: LaoInstKey=4\r\n"
+                                 "SectionInstSlug slug found: DvfKey=3, SectionInstKey=5\r\n\r\n" +
+                                 d +
+                                 "12\r\n"
+                                 "InstSlug slug found: LaoInstKey=4\r\n"
+                                 "IxBoxNameSlug slug found: Boxname=price, nCount=2\r\n"
+                                 "SectionInstSlug slug found: DvfKey=3, SectionInstKey=5\r\n\r\n"
+                                 "Section instance count: 1\r\n");
+    ASSERT_EQ(palette->ChooseOption(43), 0);
+    EXPECT_EQ(Out(*palette), d + "11\r\nInstSlug slug found: LaoInstKey=4\r\n\r\n" + d +
+                                 "12\r\nInstSlug slug found: LaoInstKey=4\r\n\r\nLayout instance count: 1\r\n")
+        << "no document slug of that kind";
+    ASSERT_EQ(palette->ChooseOption(36), 0);
+    EXPECT_EQ(Out(*palette), "Top group boxes:\r\n" + d + "20 (Group) (Not in group)\r\n - " + d + "11\r\n - " + d +
+                                 "12\r\n\r\nNo group boxes:\r\n" + d + "11 (In Group: " + d + "20)\r\n" + d +
+                                 "12 (In Group: " + d + "20)\r\n\r\nGroup boxes:\r\n" + d +
+                                 "20 (Group) (Not in group)\r\n\r\n");
+    ASSERT_EQ(palette->ChooseCategory(24), 0);
+    EXPECT_EQ(Out(*palette), " Spread 0 has vertical 2 guides.\r\n Spread 2 has vertical 1 guides.\r\n"
+                             " Spread 2 has horizontal 3 guides.\r\n");
+}
+
+// Group 20 is a text frame of story 300 with the range the test sets, the text tool active;
+// the story holds two placeholders (one of a type no field has), a component and a spell mark.
+inline int32_t g_rangeStart = 0, g_rangeEnd = 0;
+IxLayoutFacadeHost TextToolHost() {
+    IxLayoutFacadeHost host = ItemsHost();
+    host.IxLayoutUtils_GetActiveToolKinds = [] { return int16_t(2); };
+    return host;
+}
+IxLayObjFacadeHost FrameHost() {
+    IxLayObjFacadeHost host;
+    host.IxLayObjUtils_GetHostClassWrap = [](const IxUIDRef &item) { return int32_t(item.GetId() == 20); };
+    return host;
+}
+IxTextFacadeHost StoryHost() {
+    IxTextFacadeHost host;
+    host.IxTextUtils_GetStoryOfFrame = [](const IxUIDRef &, IxUIDRef &story, int32_t &start, int32_t &end,
+                                          int32_t &length) {
+        story = IxUIDRef(1, 300);
+        start = g_rangeStart, end = g_rangeEnd, length = 40;
+        return int32_t(1);
+    };
+    return host;
+}
+IxStoriesFacadeHost MarksHost() {
+    IxStoriesFacadeHost host;
+    // The first mark of the kind that starts at or after the position.
+    host.IxMarkTextUtils_GetNextMark = [](const IxUIDRef &, int32_t position, int32_t &start, int32_t &end,
+                                          IxStorageData &mark) {
+        struct Placed {
+            int32_t start, end;
+            int32_t kind;
+            char type;
+        };
+        const Placed marks[] = {{2, 5, PlhMark::kStorageType, '4'}, {9, 12, PlhMark::kStorageType, 'x'},
+                                {20, 30, KomMark::kStorageType, 0}, {4, 6, SpellMark::kStorageType, 0}};
+        for (const Placed &m : marks) {
+            if (m.kind != mark.GetType() || m.start < position)
+                continue;
+            start = m.start, end = m.end;
+            if (auto *plh = dynamic_cast<PlhMark *>(&mark)) {
+                plh->plhtype = m.type;
+                plh->artkeyi = 7;
+                plh->prsnums = 2;
+            } else if (auto *kom = dynamic_cast<KomMark *>(&mark)) {
+                kom->komkey = 11, kom->prokey = 12, kom->kavkey = 13, kom->version = 3;
+            }
+            return int32_t(1);
+        }
+        return int32_t(0);
+    };
+    return host;
+}
+
+// "Mark information" over the whole story lists every kind's marks; inside a range a kind's scan
+// ends after the first mark beyond it; a filter keeps one kind.
+TEST_F(PalDebugTest, TheMarkDumpScansTheStoryKindByKind) {
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, TextToolHost};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> frames{IxLayObjFacadeSlot, FrameHost};
+    testsupport::ScopedSlot<IxTextFacadeHost> stories{IxTextFacadeSlot, StoryHost};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> marks{IxStoriesFacadeSlot, MarksHost};
+    g_rangeStart = g_rangeEnd = 0;
+    ASSERT_EQ(palette->ChooseCategory(23), 0);
+    EXPECT_EQ(Out(*palette), "Total story start: 0 length: 40\r\n"
+                             "Placeholder mark found: \r\npos: 2, length: 3, FLDT_PRS, artkeyi: 7, prsnums: 2\r\n"
+                             "Placeholder mark found: \r\npos: 9, length: 3, PZH_INVALID\r\n"
+                             "Component mark found: \r\npos: 20, length: 10, komkeyi: 11, prokeyi: 12, kavkeyi: 13, "
+                             "komvnrs: 3\r\n"
+                             "Spell mark found: \r\npos: 4, length: 2\r\n\r\n");
+    g_rangeStart = 1, g_rangeEnd = 4;
+    ASSERT_EQ(palette->ChooseOption(54), 0);
+    EXPECT_EQ(Out(*palette), "Total story start: 1 length: 3\r\n"
+                             "Placeholder mark found: \r\npos: 2, length: 3, FLDT_PRS, artkeyi: 7, prsnums: 2\r\n\r\n")
+        << "the scan ends after the mark that reaches beyond the range";
+    ASSERT_EQ(palette->ChooseOption(61), 0);
+    EXPECT_EQ(Out(*palette), "Total story start: 1 length: 3\r\nSpell mark found: \r\npos: 4, length: 2\r\n\r\n");
+}
+
+// What the frame commands asked of the host, in order; the selection is the test's, item 12
+// overset.
+inline std::vector<std::string> g_frameCalls;
+inline std::vector<int64_t> g_frames;
+IxLayoutFacadeHost FramesHost() {
+    IxLayoutFacadeHost host;
+    host.IxLayoutUtils_GetSelection = [](IxUIDRefList *list, int32_t) {
+        for (const int64_t id : g_frames)
+            EXPECT_EQ(list->Add(IxUIDRef(1, id)), 0);
+        return int32_t(1);
+    };
+    return host;
+}
+IxTextFacadeHost LinksHost() {
+    IxTextFacadeHost host;
+    host.IxTextUtils_GetOverflowState = [](const IxUIDRef &frame, int32_t *) { return int32_t(frame.GetId() == 12); };
+    host.IxTextUtils_LinkFrames = [](const IxUIDRef &first, const IxUIDRef &second) {
+        g_frameCalls.push_back("link " + std::to_string(first.GetId()) + " " + std::to_string(second.GetId()));
+        return int32_t(0);
+    };
+    host.IxTextUtils_UnlinkFrame = [](const IxUIDRef &frame) {
+        g_frameCalls.push_back("unlink " + std::to_string(frame.GetId()));
+        return int32_t(0);
+    };
+    return host;
+}
+IxLayObjFacadeHost FitHost() {
+    IxLayObjFacadeHost host;
+    host.IxLayObjUtils_GetHostClass = [](const IxUIDRef &) { return int32_t(1); };
+    host.IxLayObjUtils_FitImage = [](const IxUIDRef &frame, uint32_t mode) {
+        g_frameCalls.push_back("fit " + std::to_string(frame.GetId()) + " " + std::to_string(mode));
+        return int32_t(mode == 5 ? 0x90002 : 0);
+    };
+    return host;
+}
+
+// "Execute command" links the overset frame of two to the other, unlinks and fits one frame with
+// the fitting chosen in the third list, and does nothing with another number of frames.
+TEST_F(PalDebugTest, TheFrameCommandsRunOnTheSelectedFramesOnly) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, FrontHost};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, FramesHost};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, LinksHost};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, FitHost};
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatCommand), 0);
+    const struct {
+        int32_t option, item;
+        std::vector<int64_t> frames;
+        int32_t rc;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {PalDebug::kOptLinkTextBoxes, -1, {11, 12}, 0, {"link 12 11"}},
+        {PalDebug::kOptLinkTextBoxes, -1, {12, 11}, 0, {"link 12 11"}},
+        {PalDebug::kOptLinkTextBoxes, -1, {11}, 0, {}},
+        {PalDebug::kOptUnlinkTextBoxes, -1, {11}, 0, {"unlink 11"}},
+        {PalDebug::kOptUnlinkTextBoxes, -1, {11, 12}, 0, {}},
+        {PalDebug::kOptFitPictureBox, 3, {11}, 0, {"fit 11 3"}},
+        {PalDebug::kOptFitPictureBox, 5, {11}, 0x90002, {"fit 11 5"}},
+        {PalDebug::kOptFitPictureBox, -1, {11}, 0, {}},
+    };
+    for (const auto &c : cases) {
+        ASSERT_EQ(palette->ChooseOption(c.option), 0);
+        if (c.option == PalDebug::kOptFitPictureBox)
+            ASSERT_EQ(palette->ChooseItem(c.item), 0);
+        g_frames = c.frames;
+        g_frameCalls.clear();
+        EXPECT_EQ(palette->Press(PalDebug::kPutButton), c.rc) << c.option;
+        EXPECT_EQ(g_frameCalls, c.calls) << c.option << " " << c.frames.size();
+    }
+    EXPECT_EQ(g_alerts.size(), 1u) << "the fitting's error shown";
+}
+
+// The folder chooser's answer: a folder, or the cancel (empty).
+inline std::u16string g_chosenFolder;
+IxDocumentsFacadeHost FolderHost() {
+    IxDocumentsFacadeHost host;
+    host.IxFileUtils_SelectFolder = [](ZTWPath &path) {
+        if (g_chosenFolder.empty())
+            return int32_t(0x70001);
+        path = ZTWPath(ZTWString(g_chosenFolder.c_str()), ZTWPath::PLATFORM_PATH_TYPE);
+        return int32_t(0);
+    };
+    return host;
+}
+
+// The built-in tests run on the host model's stories and tables: a cancelled folder chooser fails
+// the InsertAt test with its code and is asked again next time; with the story files every test
+// succeeds, and an expected file that no longer matches fails with its number.
+TEST_F(PalDebugTest, TheUnitTestsReportEachTestAndTheInsertAtFiles) {
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> stories{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxTabObj>> tables{IxTabObjHostSlot, IxTabObjInImplFamily};
+    testsupport::ScopedSlot<IxInterchangeRoutines> interchange{IxHostInterchangeSlot, InXMLInterchangeRoutines};
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, FolderHost};
+    const auto report = [](const char *insertAt) {
+        std::string text;
+        for (const char *line :
+             {"IxTabObjUnitCase::IxTabObjUnitCase_AddRow::Success", "IxTabObjUnitCase::IxTabObjUnitCase_AddCol::Success",
+              "IxStoryUnitCase::IxStoryUnitCase_IsEmpty::Success", "IxStoryUnitCase::IxStoryUnitCase_GetLength::Success",
+              "IxStoryUnitCase::IxStoryUnitCase_SetCharStyleName::Success",
+              "IxStoryUnitCase::IxStoryUnitCase_SetParaStyleName::Success", insertAt,
+              "IxStoryUnitCase::IxStoryUnitCase_SetMark::Success"})
+            text += std::string(line) + "\r\n";
+        return text;
+    };
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUnitTests), 0);
+    g_chosenFolder.clear();
+    palette->SetOutput(ZTWString(u"before"));
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(Out(*palette), report("IxStoryUnitCase::IxStoryUnitCase_InsertAt::Failed::458753"));
+
+    // The files: A and B, and A with B inserted at 5, 10 and 11, each written as its text says.
+    testsupport::TempFolder files{"vesk-unit-tests"};
+    ASSERT_TRUE(files.Ok());
+    const std::u16string a = u"01234\r56789\rend", b = u"xyz";
+    const auto write = [&files](const char *name, const std::u16string &text) {
+        IxStory story;
+        ASSERT_EQ(story.AppendText(ZTWString(text.c_str())), 0);
+        std::u16string path;
+        ASSERT_TRUE(psys::MapToWindowsPath(files.Local(name), path));
+        ASSERT_EQ(StoryToXMLFile(story, ZTWPath(ZTWString(path.c_str()), ZTWPath::PLATFORM_PATH_TYPE), 0, 0), 0);
+    };
+    write("testfile01.xml", a);
+    write("testfile02.xml", b);
+    write("testfile03.xml", a.substr(0, 5) + b + a.substr(5));
+    write("testfile04.xml", a.substr(0, 10) + b + a.substr(10));
+    write("testfile05.xml", a.substr(0, 11) + b + a.substr(11));
+    ASSERT_TRUE(psys::MapToWindowsPath(files.Path(), g_chosenFolder));
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(Out(*palette), report("IxStoryUnitCase::IxStoryUnitCase_InsertAt::Success"));
+    // The folder is kept: a later run does not ask, and sees the changed file.
+    g_chosenFolder.clear();
+    write("testfile04.xml", a + b);
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(Out(*palette), report("IxStoryUnitCase::IxStoryUnitCase_InsertAt::Failed::2"));
+}
+
+// The front document with its current page and the selection (g_selected); a selected item is a
+// frame with a host class whose story 300 shows the range the test sets, two tables inside it;
+// the selection tool active.
+IxDocumentsFacadeHost StateHost() {
+    IxDocumentsFacadeHost host = SelectionHost();
+    host.IxDocUtils_GetFrontDocument = [](IxUIDRef &doc) {
+        doc = IxUIDRef(1, 100);
+        return int32_t(1);
+    };
+    host.IxDocUtils_GetCurrentPage = [](IxUIDRef &page) {
+        page = IxUIDRef(1, 400);
+        return int32_t(1);
+    };
+    return host;
+}
+IxStoriesFacadeHost TablesHost() {
+    IxStoriesFacadeHost host;
+    host.IxTableUtils_GetTables = [](const IxUIDRef &, int32_t, int32_t length, IxUIDRefList *tables) {
+        for (int64_t id = 500; length > 0 && id < 502; ++id)
+            EXPECT_EQ(tables->Add(IxUIDRef(1, id)), 0);
+        return int32_t(0);
+    };
+    return host;
+}
+IxLayoutFacadeHost SelectionToolHost() {
+    IxLayoutFacadeHost host;
+    host.IxLayoutUtils_GetActiveToolKinds = [] { return int16_t(1); };
+    return host;
+}
+
+// What the buttons follow is read from the document: its current page, the one selected frame
+// with its host class, its text range and the tables in it, and the active tool; several items
+// make no text frame.
+TEST_F(PalDebugTest, TheStateTheButtonsFollowIsReadFromTheSelection) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, StateHost};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, FitHost};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, StoryHost};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, TablesHost};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, SelectionToolHost};
+    g_selected = {11};
+    g_rangeStart = 2, g_rangeEnd = 5;
+    DebugPaletteState state = palette->ReadState();
+    EXPECT_EQ(state.frontDocument, 1);
+    EXPECT_EQ(state.currentPage, 1);
+    EXPECT_EQ(state.selectedItems, 1);
+    EXPECT_EQ(state.itemWithHostClass, 1);
+    EXPECT_EQ(state.textFrame, 1);
+    EXPECT_EQ(state.textStart, 2);
+    EXPECT_EQ(state.textEnd, 5);
+    EXPECT_EQ(state.selectedTables, 2);
+    EXPECT_EQ(state.selectionTool, 1);
+    // The text utilities' get wants a range, their put a caret.
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
+    ASSERT_EQ(palette->ChooseOption(7), 0);
+    EXPECT_EQ(palette->GetButtons().get, 1);
+    EXPECT_EQ(palette->GetButtons().put, 0);
+    g_rangeStart = g_rangeEnd = 3;
+    palette->UpdateControls();
+    EXPECT_EQ(palette->GetButtons().get, 0);
+    EXPECT_EQ(palette->GetButtons().put, 1);
+    EXPECT_EQ(palette->ReadState().selectedTables, 0) << "no range, no tables in it";
+    g_selected = {11, 12};
+    state = palette->ReadState();
+    EXPECT_EQ(state.textFrame, 0);
+    EXPECT_EQ(state.itemWithHostClass, 0);
+    EXPECT_EQ(state.textStart, 0);
+}
+
+// The front document's pages 1 to 4 (changed by the set), its spreads 200 to 202 and its current
+// page 400 on spread 201.
+inline int32_t g_firstPage = 1, g_lastPage = 4;
+IxPagesFacadeHost PageRangeHost() {
+    IxPagesFacadeHost host = SpreadsHost();
+    host.IxPageUtils_GetPageNumbers = [](const IxUIDRef &, int32_t &first, int32_t &last) {
+        first = g_firstPage, last = g_lastPage;
+        return int32_t(0);
+    };
+    host.IxPageUtils_SetPageRange = [](const IxUIDRef &, int32_t first, int32_t last, const IxUIDRef &) {
+        g_firstPage = first, g_lastPage = last;
+        return int32_t(0);
+    };
+    return host;
+}
+IxLayObjFacadeHost PageInfoHost() {
+    IxLayObjFacadeHost host;
+    host.IxLayObjUtils_GetPageInfo = [](const IxUIDRef &, IxLayObjInfo &info) {
+        info.SetSpread(IxUIDRef(1, 201));
+        info.SetPagePos(2);
+        info.SetPageIndex(3);
+        info.SetPageNum(4);
+        info.SetSecPgNum(5);
+        return int32_t(0);
+    };
+    return host;
+}
+
+// The page utilities show the document's range and set the one the output field names, a text
+// without "end: " changing nothing; the page data names the current page's record and spread.
+TEST_F(PalDebugTest, ThePageUtilitiesShowAndSetTheRangeAndShowThePageData) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, StateHost};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, PageRangeHost};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, PageInfoHost};
+    g_firstPage = 1, g_lastPage = 4;
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
+    ASSERT_EQ(palette->ChooseOption(6), 0);
+    ASSERT_EQ(palette->ChooseItem(13), 0);
+    EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(Out(*palette), "Document start: 1, end: 4");
+    palette->SetOutput(ZTWString(u"Document start: 3, end: 5"));
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(Out(*palette), "Document start: 3, end: 5");
+    EXPECT_EQ(g_lastPage, 5);
+    palette->SetOutput(ZTWString(u"start: 7"));
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(Out(*palette), "start: 7") << "the field keeps its text";
+    EXPECT_EQ(g_firstPage, 3);
+    ASSERT_EQ(palette->ChooseItem(16), 0);
+    EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(Out(*palette), "PagePos: 2, PageIndex: 3, PageNum: 4, PageSectionNum: 5, SpreadIndex: 1");
+}
+
+// What the writing utilities asked of the host, sequences included, in order; a placeholder mark
+// lies over 2 to 6 of story 300.
+inline std::vector<std::string> g_edits;
+inline int32_t g_failSlug = 0;
+IxUtilsHost SequenceHost() {
+    IxUtilsHost host;
+    host.isSequenceOpen = [] { return int32_t(0); };
+    host.beginSequence = [](const ZTWString &name) {
+        g_edits.push_back("begin " + testsupport::Narrow(name));
+        return int32_t(0);
+    };
+    host.finishSequence = [](int32_t flag) {
+        g_edits.push_back(flag ? "commit" : "abort");
+        return int32_t(0);
+    };
+    return host;
+}
+IxTextFacadeHost EditStoryHost() {
+    IxTextFacadeHost host = StoryHost();
+    host.IxTextUtils_DeleteText = [](const IxUIDRef &story, int32_t start, int32_t count, int32_t *) {
+        g_edits.push_back("delete " + std::to_string(story.GetId()) + " " + std::to_string(start) + " " +
+                          std::to_string(count));
+        return int32_t(0);
+    };
+    return host;
+}
+IxStoriesFacadeHost EditMarksHost() {
+    IxStoriesFacadeHost host;
+    host.IxMarkTextUtils_GetMarkAt = [](const IxUIDRef &, int32_t position, int32_t &start, int32_t &end,
+                                        IxStorageData &mark) {
+        if (mark.GetType() != PlhMark::kStorageType || position < 2 || position >= 6)
+            return int32_t(0);
+        start = 2, end = 6;
+        return int32_t(1);
+    };
+    host.IxMarkTextUtils_CreateMark = [](const IxUIDRef &, int32_t start, int32_t length, IxStorageData &mark,
+                                         ZTKeyArr *starts, ZTKeyArr *) {
+        std::string what = "mark " + std::to_string(mark.GetType()) + " " + std::to_string(start) + " " +
+                           std::to_string(length) + (starts ? " keyed" : "");
+        if (auto *plh = dynamic_cast<PlhMark *>(&mark))
+            what += std::string(" ") + std::to_string(int(plh->plhtype)) + "/" + std::to_string(int(plh->plhfield));
+        g_edits.push_back(what);
+        return int32_t(0);
+    };
+    return host;
+}
+IxSlugUtilsHost EditSlugsHost() {
+    IxSlugUtilsHost host;
+    host.setSlugOnItems = [](const IxUIDRef &item, IxStorageData &slug) {
+        const auto &kom = static_cast<KomSlug &>(slug);
+        g_edits.push_back("slug " + std::to_string(item.GetId()) + " " + std::to_string(kom.komkey));
+        return int32_t(item.GetId() == g_failSlug ? 0x90002 : 0);
+    };
+    return host;
+}
+
+// The writing utilities run in a sequence named after them, committed on success and aborted on
+// a failure: the selected text deleted, the test slug set and taken off the items, a test mark of
+// the chosen kind set over the selected text and the mark of that kind at its start taken off.
+TEST_F(PalDebugTest, TheWritingUtilitiesRunInTheirOwnSequence) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, StateHost};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, EditStoryHost};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> marks{IxStoriesFacadeSlot, EditMarksHost};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, EditSlugsHost};
+    testsupport::ScopedSlot<IxUtilsHost> sequences{IxUtilsHostSlot, SequenceHost};
+    g_selected = {11};
+    g_rangeStart = 3, g_rangeEnd = 5;
+    g_failSlug = 0;
+    const auto run = [&](int32_t option, int32_t item, int32_t button) {
+        g_edits.clear();
+        EXPECT_EQ(palette->ChooseOption(option), 0);
+        if (item)
+            EXPECT_EQ(palette->ChooseItem(item), 0);
+        g_edits.clear();
+        return palette->Press(button);
+    };
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
+    EXPECT_EQ(run(7, 31, PalDebug::kDeleteButton), 0);
+    EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::DeleteText()", "delete 300 3 2", "commit"}));
+    EXPECT_EQ(run(9, 54, PalDebug::kPutButton), 0);
+    EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::SetMark()", "mark 2 3 2 keyed 48/67", "commit"}));
+    EXPECT_EQ(run(9, 54, PalDebug::kDeleteButton), 0);
+    EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::DeleteMark()", "mark 2 2 4 0/0", "commit"}))
+        << "the placeholder mark over its own range, emptied";
+    EXPECT_EQ(run(9, 53, PalDebug::kDeleteButton), 0);
+    EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::DeleteMark()", "commit"})) << "no mark of that kind";
+    g_selected = {11, 12};
+    EXPECT_EQ(run(8, 0, PalDebug::kPutButton), 0);
+    EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::SetSlug()", "slug 11 1", "slug 12 1", "commit"}));
+    g_failSlug = 11;
+    EXPECT_EQ(run(8, 0, PalDebug::kDeleteButton), 0x90002);
+    EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::DeleteSlug()", "slug 11 0", "abort"}))
+        << "the first failure ends the writing and the sequence is taken back";
+}
+
+// The labels of a dump's lines, each without its answers.
+std::vector<std::string> Labels(const std::string &text) {
+    std::vector<std::string> labels;
+    static const std::regex answer(" = (Yes|No)(, GlobalPerm = (Yes|No))?$");
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = text.find("\r\n", at);
+        const std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        labels.push_back(std::regex_replace(line, answer, " ="));
+        if (end == std::string::npos)
+            break;
+        at = end + 2;
+    }
+    return labels;
+}
+
+// "User rights" asks each section's rights managers in order: "<None>" every section but the
+// components', "Components" the components' and the images'; the job manager's answers are the
+// test's.
+TEST_F(PalDebugTest, TheRightsDumpWritesTheSectionsTheFilterChooses) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, FrontHost};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, SlugsHost};
+    const auto ops = [](const char *face, std::initializer_list<const char *> names, const char *tail = " =") {
+        std::vector<std::string> lines;
+        for (const char *name : names)
+            lines.push_back(std::string(face) + "::" + name + "() : Perm" + tail);
+        return lines;
+    };
+    const auto join = [](std::initializer_list<std::vector<std::string>> sections) {
+        std::vector<std::string> lines;
+        for (const auto &section : sections) {
+            lines.insert(lines.end(), section.begin(), section.end());
+            lines.push_back("");
+        }
+        return lines;
+    };
+    const std::vector<std::string> images =
+        ops("ImageRightsMgr", {"MayAdminImages", "MayAddImageVariant", "MayCheckinImage", "MayCheckoutImage",
+                               "MayCopyImage", "MayDeleteImage", "MayEditImage", "MayEditImagePriv", "MayExportImage",
+                               "MayImportImage", "MaySeeAllImages", "MayUpdateImage", "MayUseProtectedImageType"});
+    std::vector<std::string> documentRights =
+        ops("IDocumentRightsMgr", {"MayEditDocumentFields", "MayRestrictedUpdatePlaceHolders",
+                                   "MayRestrictedUpdatePlaceHolders2", "MaySaveLocalDoc", "MaySaveDvaDocToServer",
+                                   "MayUpdatePlaceHolders"});
+    std::vector<std::string> elements = {"IElementRightsMgr::MayCreateElement() : Perm =",
+                                         "IElementRightsMgr::MayEditElement() : Priv = False, Perm =",
+                                         "IElementRightsMgr::MayApplyEleLayout() : Perm =",
+                                         "IElementRightsMgr::MayApplyEleLayout() : Perm ="};
+    const std::vector<std::string> jobs = {"IJobRightsMgr::MaySeeAllJobs() : Perm =", "IRightsMgr::MayEditAllJobs() : Perm =",
+                                           "IJobRightsMgr::MayCreateWorkPlan() : Perm ="};
+    ASSERT_EQ(palette->ChooseCategory(26), 0);
+    const std::string all = Out(*palette);
+    EXPECT_EQ(Labels(all), join({images, {"ICorrectionRightsMgr::MayCreateCorrection() : Perm ="}, documentRights,
+                                 elements, jobs,
+                                 ops("IRightsMgr", {"MaySeeCatalogsInPlanning", "MaySeeDoneCatalogs",
+                                                    "MaySeeClosedCatalogs"})}))
+        << all;
+    // The answers as the managers give them: the editor's image rights, the test's job manager.
+    EXPECT_NE(all.find("ImageRightsMgr::MayCopyImage() : Perm = Yes\r\n"), std::string::npos);
+    EXPECT_NE(all.find("ImageRightsMgr::MayImportImage() : Perm = No\r\n"), std::string::npos);
+    EXPECT_NE(all.find("IElementRightsMgr::MayEditElement() : Priv = False, Perm = No, GlobalPerm = No\r\n"),
+              std::string::npos);
+    EXPECT_NE(all.find("IJobRightsMgr::MaySeeAllJobs() : Perm = No\r\n"), std::string::npos);
+    ASSERT_EQ(palette->ChooseOption(44), 0);
+    std::vector<std::string> components =
+        ops("IComponentRightsMgr", {"MayModifyTextContent", "MayModifyImageContent", "MayModifyAnyContent",
+                                    "MayModifyCompLayout", "MayModifyTextCompLayout", "MaySaveCompLayout",
+                                    "MayUserModifyCompContentOnly", "MayPlaceComponents", "MayCreateComponent"});
+    components.push_back("IComponentRightsMgr::MayModifyCompLayout() : Perm =");
+    components.push_back("IComponentRightsMgr::MayUserModifyCompContentOnly() : Perm =");
+    EXPECT_EQ(Labels(Out(*palette)), join({components, images}));
+    ASSERT_EQ(palette->ChooseOption(48), 0);
+    EXPECT_EQ(Labels(Out(*palette)), join({jobs}));
 }
 
 // The palette's settings come back from the INI, each list where it was; an absent key leaves the

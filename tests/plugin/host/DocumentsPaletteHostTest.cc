@@ -3118,6 +3118,21 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     EXPECT_TRUE(host->IsModified(opened)) << "marked modified";
     EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
 
+    // The dumps of the opened cover: its document slug, and the rights of its document and job
+    // sections, which need the cover's database document.
+    constexpr int32_t kSlugCategory = 21, kRightsCategory = 25;
+    ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kSlugCategory));
+    host->RunIdle(kIdleStep);
+    rows = DebugText(kDebugOutput);
+    EXPECT_EQ(rows.rfind("DokSlug slug found: DokKey=", 0), 0u) << rows;
+    ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kRightsCategory));
+    host->RunIdle(kIdleStep);
+    rows = DebugText(kDebugOutput);
+    EXPECT_NE(rows.find("IDocumentRightsMgr::MayAccessAllDocuments() : Perm = "), std::string::npos) << rows;
+    EXPECT_NE(rows.find("IJobRightsMgr::MayChangeDocStatus() : Perm = "), std::string::npos) << rows;
+    EXPECT_EQ(rows.find("IComponentRightsMgr"), std::string::npos) << "not without its filter";
+    EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+
     // "Change Language": choosing it and each put switch between German and English, each a change
     // that the context module posts.
     constexpr int32_t kLanguageCategory = 19;

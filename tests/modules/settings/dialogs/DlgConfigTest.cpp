@@ -490,6 +490,19 @@ TEST_F(DlgConfigTest, TheConfigurationTabIsMadeOnlyBesideTheDebugPaletteAndWithT
     {
         DebugPaletteStandIn palette;
         EXPECT_TRUE(HasConfigurationTab(TabTitles([&] { return Run(0); })));
+        // A control hidden while the tab was away is shown again when the tab comes up.
+        bool loadShown = false;
+        ui.Step([&](IWindow *window) {
+            auto *tab = dynamic_cast<PalCentralConfig *>(IxWindowManager::Get()->FindWindow(PalCentralConfig::kWindowId));
+            ASSERT_NE(tab, nullptr);
+            if (IxControl *load = tab->GetControlManager().FindControl(PalCentralConfig::kLoad))
+                load->Show(0);
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgConfig::kTabList, u"Central"));
+            loadShown = uidialoghost::Shown(window, PalCentralConfig::kLoad);
+            Click(window, uitesthooks::kCancel);
+        });
+        EXPECT_EQ(Run(0), 0);
+        EXPECT_TRUE(loadShown);
         EXPECT_FALSE(HasConfigurationTab(TabTitles([&] { return Run(PalConfigFolder::kWindowId); })))
             << "the Folder tab alone";
         g_mayEditCentral = 0;
@@ -511,6 +524,13 @@ TEST_F(DlgConfigTest, PasswordsAreMaskedInTheListAndTheFileAndTheRoundTripKeepsE
                         S(data.GetCellText(3, row)));
     EXPECT_NE(std::find(shown.begin(), shown.end(), "Mail/SmtpPassword=********"), shown.end()) << shown.size();
     EXPECT_NE(std::find(shown.begin(), shown.end(), "Mail/SmtpHost=mail.example"), shown.end());
+    // The demo's print spooler login, under the other configuration name.
+    ASSERT_EQ(data.ShowSection(ZTWString(u"PRINT"), ZTWString(u"Output")), 0);
+    shown.clear();
+    for (int32_t row = 0; row < data.GetRowCount(); ++row)
+        shown.push_back(S(data.GetCellText(2, row)) + "=" + S(data.GetCellText(3, row)));
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "SpoolPassword=********"), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "SpoolUser=spool"), shown.end());
 
     const std::string file = folder.Local("central.xml");
     // The path as the host's file chooser gives it.
@@ -519,6 +539,8 @@ TEST_F(DlgConfigTest, PasswordsAreMaskedInTheListAndTheFileAndTheRoundTripKeepsE
     std::ifstream in(file);
     const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(xml.find("secret-1"), std::string::npos) << "no password in clear";
+    EXPECT_EQ(xml.find("spool-demo-7"), std::string::npos);
+    EXPECT_NE(xml.find("SpoolUser"), std::string::npos) << "the other name's rows too";
     EXPECT_NE(xml.find("mail.example"), std::string::npos);
     EXPECT_NE(xml.find("DataModel"), std::string::npos);
 
@@ -680,6 +702,44 @@ TEST(DlgColumnConfigTest, MovingTwoRowsUpKeepsThemSelectedAndOkReordersTheTarget
     EXPECT_EQ(target.GetColumnFlags(12), 2 | 4) << "hidden, the alignment kept, the high bits cut";
     EXPECT_EQ(target.GetColumnFlags(13), 1 | 4);
     EXPECT_EQ(target.GetColumnFlags(11), 1);
+}
+
+// Resized, the grid keeps its corner and leaves 15 to the right and 45 below; the controls below
+// it follow the bottom edge, OK the corner; the dialog stays within 500 by 300 and 2500 by 1000.
+TEST(DlgColumnConfigTest, TheGridTakesTheRoomWithinTheSizeLimits) {
+    uidialoghost::AppDialogHost ui{std::initializer_list<const char *>{SettingsViewResources()}};
+    FiveColumns target;
+    PMRect grid, up, visible, ok, smallest, largest;
+    ui.Step([&](IWindow *window) {
+        EXPECT_TRUE(hostsim::user::Resize(window, 900, 600));
+        grid = uidialoghost::Frame(window, DlgColumnConfig::kGrid);
+        up = uidialoghost::Frame(window, DlgColumnConfig::kMoveUp);
+        visible = uidialoghost::Frame(window, DlgColumnConfig::kColumnVisible);
+        ok = uidialoghost::Frame(window, kOk);
+        EXPECT_TRUE(hostsim::user::Resize(window, 300, 200));
+        smallest = uidialoghost::WindowFrame(window);
+        EXPECT_TRUE(hostsim::user::Resize(window, 3000, 1500));
+        largest = uidialoghost::WindowFrame(window);
+        Click(window, uitesthooks::kCancel);
+    });
+    DlgColumnConfig dialog;
+    dialog.Setup(&target);
+    ASSERT_EQ(dialog.DoModal(), 0);
+    // The size handed to the dialog, read back from where OK went (OK keeps 20 to the right).
+    const double w = ok.Right() + 20, h = ok.Bottom() + 13;
+    EXPECT_NEAR(w, 900, 2);
+    EXPECT_NEAR(h, 600, 2);
+    EXPECT_EQ(grid, PMRect(10, 10, w - 15, h - 45));
+    EXPECT_EQ(up.Left(), 10);
+    EXPECT_EQ(up.Top(), grid.Bottom() + 10) << "the move buttons stay below the grid";
+    EXPECT_EQ(up.Height(), 22);
+    EXPECT_EQ(visible.Left(), 75);
+    EXPECT_EQ(visible.Top(), up.Top() + 2);
+    EXPECT_EQ(ok.Width(), 80);
+    EXPECT_EQ(smallest.Width(), 500);
+    EXPECT_EQ(smallest.Height(), 300);
+    EXPECT_EQ(largest.Width(), 2500);
+    EXPECT_EQ(largest.Height(), 1000);
 }
 
 // Columns A to D carry the palette keys 110 to 113, E none.

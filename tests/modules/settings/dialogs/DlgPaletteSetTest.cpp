@@ -130,7 +130,8 @@ protected:
         AddPalette(new Palette(kLoosePalette, 0x7F0003, 0));
         AddPalette(new Palette(kPricesPalette, 0x7F0002, 4001));
         auto *elements = new Palette(kElementsPalette, 0x7F0001, 4001);
-        (void)new IxImageButton(elements, 0xAD7B1, 0x7F0004, kRefreshButton);
+        // Refresh shows a picture of the plug-in's resources, Place none.
+        (new IxImageButton(elements, 0xAD7B1, 0x7F0004, kRefreshButton))->SetValue(DlgEditPaletteSet::kGroupIcon);
         (void)new IxImageButton(elements, 0xAD7B2, 0x7F0005, kPlaceButton);
         AddPalette(elements);
     }
@@ -393,6 +394,7 @@ TEST_F(DlgPaletteSetTest, OpenedForOnePaletteTheEditorShowsItAloneAndKeepsTheNam
     std::vector<std::string> buttonRowsAfter;
     // The tree's pictures by node kind: a group's, a palette's, none for any other kind.
     bool groupPicture = false, palettePicture = false, otherPicture = true;
+    bool refreshIcon = false, refreshDrawn = false, placeDrawn = true;
     ui.Step([&](IWindow *window) {
         IControlView *panel = window->GetDialogPanel();
         auto *editor = dynamic_cast<DlgEditPaletteSet *>(IxWindowManager::Get()->FindWindow(DlgEditPaletteSet::kWindowId));
@@ -403,6 +405,12 @@ TEST_F(DlgPaletteSetTest, OpenedForOnePaletteTheEditorShowsItAloneAndKeepsTheNam
         groupPicture = group && !group->IsEmpty();
         palettePicture = palette && !palette->IsEmpty() && palette != group;
         otherPicture = editor->GetTree()->GetNodeIcon(LongKeyObj(1)) != nullptr;
+        // Each button's icon cell draws the picture of its own resource.
+        if (EditPaletteSetListBoxData *list = editor->GetControlData()) {
+            refreshIcon = list->GetIcon(0) && group && list->GetIcon(0)->GetBitMap() == group->GetBitMap();
+            refreshDrawn = list->GetCellGraphic(EditPaletteSetListBoxData::kIcon, 0) != nullptr;
+            placeDrawn = list->GetCellGraphic(EditPaletteSetListBoxData::kIcon, 1) != nullptr;
+        }
         paletteRows = Narrowed(hostsim::user::DrawnTexts(window, DlgEditPaletteSet::kPalettes));
         buttonRows = Narrowed(hostsim::user::DrawnTexts(window, DlgEditPaletteSet::kControls));
         nameEnabled = Enabled(window, DlgEditPaletteSet::kName);
@@ -430,6 +438,9 @@ TEST_F(DlgPaletteSetTest, OpenedForOnePaletteTheEditorShowsItAloneAndKeepsTheNam
     EXPECT_TRUE(groupPicture);
     EXPECT_TRUE(palettePicture);
     EXPECT_FALSE(otherPicture);
+    EXPECT_TRUE(refreshIcon);
+    EXPECT_TRUE(refreshDrawn);
+    EXPECT_FALSE(placeDrawn) << "a button without a picture draws none";
     EXPECT_EQ(buttonRows, (std::vector<std::string>{"Refresh", "Yes", "Place", "Yes"}));
     EXPECT_FALSE(nameEnabled);
     EXPECT_FALSE(filterEnabled);
