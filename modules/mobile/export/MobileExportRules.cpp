@@ -1,6 +1,11 @@
 #include "modules/mobile/export/MobileExportRules.h"
 
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
+#include "base/core/value/ZTDataSet2.h"
+#include "datamodel/depData.h"
+#include "managers/objects/NumberTexts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -92,4 +97,55 @@ bool MobilePinboardArea(double width, double height, int32_t (&pixels)[4]) {
     pixels[2] = static_cast<int32_t>(std::trunc(width * 768 / larger * 96 / 72));
     pixels[3] = static_cast<int32_t>(std::trunc(height * 768 / larger * 96 / 72));
     return true;
+}
+
+bool MobileCurrencySymbol(const ZTString &field, const ZTDataSet2 &catalog, const ZTDataSet2 &variant,
+                          const ZTDataSet2 &variantType, ZTWString &symbol) {
+    const std::string name(field.GetText(), field.GetLength());
+    const struct {
+        const char *table;
+        const ZTDataSet2 &row;
+    } rows[] = {{"kat", catalog}, {"kav", variant}, {"kvt", variantType}};
+    for (const auto &r : rows) {
+        if (name.find(r.table) == std::string::npos)
+            continue;
+        const int32_t column = r.row.FindColumn(name.c_str());
+        if (column < 0)
+            continue;
+        symbol = r.row.GetWText(column);
+        return true;
+    }
+    return false;
+}
+
+int32_t MobileDepartmentText(const ZTObjArr &departments, ZTWString &text) {
+    text = ZTWString();
+    LBArray2 list;
+    for (int32_t i = 0; i < departments.GetCount(); ++i) {
+        const auto *row = dynamic_cast<const depData *>(departments.GetAt(i));
+        if (!row || list.FindKey(row->depkeyi) >= 0)
+            continue;
+        if (const int32_t rc = list.Add(row->depinac.GetLength() > 0 ? row->depinac : row->depbezc, row->depkeyi);
+            rc != 0)
+            return rc;
+    }
+    if (const int32_t rc = list.SortByText(1); rc != 0)
+        return rc;
+    for (int32_t i = 0; i < list.GetCount(); ++i) {
+        if (i > 0)
+            text += ZTWString(u" ");
+        text += *list.GetTextAt(i);
+    }
+    return 0;
+}
+
+ZTWString MobileAmountText(const ZTWString &hundredths) {
+    return HundredthsToDecimalText(hundredths, ZTString("."));
+}
+
+ZTWString MobileRecommendedPriceText(const ZTWString &hundredths) {
+    const ZTWString amount = MobileAmountText(hundredths);
+    std::u16string units(amount.GetText(), static_cast<size_t>(amount.GetLength()));
+    std::erase(units, u',');
+    return ZTWString(units.c_str());
 }

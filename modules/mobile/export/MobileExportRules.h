@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class ZTDataSet2;
+class ZTObjArr;
 class ZTWString;
 
 // Media kinds of an image, as the pictures module reports them.
@@ -40,3 +42,20 @@ bool MobilePagePixels(int32_t size, double pageWidth, double pageHeight, double 
 // The area of a whole pinboard picture of w × h points in its 1024-pixel space: left, top, right,
 // bottom. False for a picture without extent (no image object), which has no area.
 bool MobilePinboardArea(double width, double height, int32_t (&pixels)[4]);
+
+// The currency symbol of the news: the column named by `field` when the name holds "kat" and the
+// catalogue row has that column, else the same test with "kav" on the catalogue-variant row, then
+// with "kvt" on the variant-type row. False, and the symbol unchanged, when no test succeeds.
+bool MobileCurrencySymbol(const ZTString &field, const ZTDataSet2 &catalog, const ZTDataSet2 &variant,
+                          const ZTDataSet2 &variantType, ZTWString &symbol);
+
+// The departments of an element as the apps show them: each department once (by key), its import
+// name or else its name, sorted by the locale without regard to case, one blank between two.
+// 0 or the code of a failing addition.
+[[nodiscard]] int32_t MobileDepartmentText(const ZTObjArr &departments, ZTWString &text);
+
+// A stored amount in hundredths as the apps show it: "1999" as "19.99", "5" as "0.05", a text
+// that already holds "." formatted again without it.
+ZTWString MobileAmountText(const ZTWString &hundredths);
+// The recommended price: the amount with every "," then removed.
+ZTWString MobileRecommendedPriceText(const ZTWString &hundredths);

@@ -1,6 +1,12 @@
 #include "modules/mobile/export/MobileExportRules.h"
 
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
+#include "datamodel/depData.h"
+#include "datamodel/katData.h"
+#include "datamodel/kavData.h"
+#include "datamodel/kvtData.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +96,59 @@ TEST(MobileExportRules, PinboardAreasCoverTheWholePicture) {
         EXPECT_EQ(pixels[1], 0);
         EXPECT_EQ(pixels[2], c.right);
         EXPECT_EQ(pixels[3], c.bottom);
+    }
+}
+
+TEST(MobileExportRules, CurrencyComesFromTheNamedColumnOfTheRowItNames) {
+    katData catalog;
+    catalog.katvf1c = testsupport::W("CHF");
+    kavData variant;
+    kvtData type;
+    type.kvtcurc = testsupport::W("EUR");
+    const struct {
+        const char *field;
+        bool found;
+        const char *symbol;
+    } cases[] = {
+        {"kvtcurc", true, "EUR"},   {"katvf1c", true, "CHF"},
+        {"kvtnone", false, "read"}, // no column of that name: the symbol read from news.xml stays
+        {"prsprsc", false, "read"}, {"", false, "read"},
+    };
+    for (const auto &c : cases) {
+        ZTWString symbol = testsupport::W("read");
+        EXPECT_EQ(MobileCurrencySymbol(ZTString(c.field), catalog, variant, type, symbol), c.found) << c.field;
+        EXPECT_EQ(testsupport::Narrow(symbol), c.symbol) << c.field;
+    }
+}
+
+TEST(MobileExportRules, DepartmentsAreSortedWithoutRegardToCaseAndNamedOnce) {
+    ZTObjArr rows;
+    const struct {
+        int32_t key;
+        const char *name, *importName;
+    } departments[] = {{1, "Garden", "Garten"}, {2, "auto", ""}, {3, "Bath", "Bad"}, {2, "auto", ""}};
+    for (const auto &d : departments) {
+        depData row;
+        row.depkeyi = d.key;
+        row.depbezc = testsupport::W(d.name);
+        row.depinac = testsupport::W(d.importName);
+        ASSERT_EQ(rows.Add(row), 0);
+    }
+    ZTWString text = testsupport::W("old");
+    ASSERT_EQ(MobileDepartmentText(rows, text), 0);
+    EXPECT_EQ(testsupport::Narrow(text), "auto Bad Garten");
+    ASSERT_EQ(MobileDepartmentText(ZTObjArr(), text), 0);
+    EXPECT_EQ(testsupport::Narrow(text), "");
+}
+
+TEST(MobileExportRules, AmountsAreFormattedFromHundredths) {
+    const struct {
+        const char *stored, *amount, *recommended;
+    } cases[] = {
+        {"1999", "19.99", "19.99"}, {"5", "0.05", "0.05"}, {"19.99", "19.99", "19.99"}, {"1,234", "1,2.34", "12.34"}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(testsupport::Narrow(MobileAmountText(testsupport::W(c.stored))), c.amount) << c.stored;
+        EXPECT_EQ(testsupport::Narrow(MobileRecommendedPriceText(testsupport::W(c.stored))), c.recommended) << c.stored;
     }
 }
 
