@@ -7,7 +7,10 @@
 
 #include <cstdint>
 
+class Catalog;
 class MobileExportContext;
+class ZTDatum;
+class lanKeyObj;
 class VeskLayoutApp;
 class ZTKeyArr;
 class ZTObjArr;
@@ -30,6 +33,12 @@ public:
     // Resets the context and fills it from the group "VeskMobile" of the central configuration
     // "VESK"; without that section the reset state stays. Always 0.
     [[nodiscard]] int32_t ReadSettings(MobileExportContext &context);
+
+    // A new descriptor of the catalogue: its header, the free fields and property values marked
+    // for the mobile export, and one variant per catalogue variant with its stores and fields.
+    // 0 or the first failing manager's code; the descriptor is then incomplete.
+    [[nodiscard]] int32_t BuildDescriptor(const Catalog &catalog, const lanKeyObj &language, const ZTDatum &runDate,
+                                          VeskMobileDescriptor &descriptor);
 
     // The ids of the new section's, page's and elements' assets, above the highest id stored
     // for the catalogue (the stored copy of the new page not counted).
