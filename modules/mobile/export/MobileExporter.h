@@ -8,6 +8,9 @@
 #include <cstdint>
 
 class Catalog;
+class ZTRealPoint;
+class lovKeyObj;
+class proKeyObj;
 class MobileExportContext;
 class ZTDatum;
 class lanKeyObj;
@@ -39,6 +42,13 @@ public:
     // 0 or the first failing manager's code; the descriptor is then incomplete.
     [[nodiscard]] int32_t BuildDescriptor(const Catalog &catalog, const lanKeyObj &language, const ZTDatum &runDate,
                                           VeskMobileDescriptor &descriptor);
+
+    // One element overlay link (type 170) of the element at the position (left, top) in points of
+    // its page, the page given as the offset from the element's page: named "Element overlay",
+    // made unique among the element's overlay links. Nothing is inserted, and 0 returned, for
+    // element key 0 or an extent that is not above 0. The manager's code.
+    [[nodiscard]] int32_t InsertOverlayLink(const proKeyObj &element, const ZTRealPoint &position, double width,
+                                            double height, int16_t pageOffset, lovKeyObj &key);
 
     // The ids of the new section's, page's and elements' assets, above the highest id stored
     // for the catalogue (the stored copy of the new page not counted).
