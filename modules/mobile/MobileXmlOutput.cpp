@@ -1,8 +1,16 @@
 #include "modules/mobile/MobileXmlOutput.h"
 
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
+#include "base/io/file/ZTAtomicFileWriter.h"
 #include "base/io/xml/ZTUTF8XMLFileWriter.h"
 #include "base/io/xml/ZTXmlEscape.h"
+#include "platform/sys/FileSystem.h"
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <string>
 
 void MobileXmlOutput::Start(const char *name) {
     if (Ok())
@@ -124,13 +132,51 @@ ZTWString MobileXmlEscape(const ZTWString &text) {
     return out;
 }
 
+namespace mobile_xml_output {
+
+// Only a regular file, or nothing yet, is replaced by renaming: a device, a link or a folder at
+// the path is written through as before, never swapped for a file.
+bool IsReplaceableFile(const std::string &local) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(local, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return true;
+    return !error && status.type() == std::filesystem::file_type::regular;
+}
+
+} // namespace mobile_xml_output
+
 int32_t WriteMobileXmlFile(const ZTWPath &path, const std::function<void(MobileXmlOutput &)> &body) {
-    ZTUTF8XMLFileWriter file(path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), true);
-    ZTXMLWriter writer(&file);
-    MobileXmlOutput out(writer);
-    out.Step(writer.WriteDeclaration("1.0"));
-    if (out.Ok())
-        body(out);
-    const int32_t closed = writer.Close();
-    return out.Ok() ? closed : out.Result();
+    const ZTWString text = path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
+    // The apps read these files at any time: the new content goes to a temporary file beside the
+    // old one and replaces it only when complete, so that a failure leaves the previous file.
+    std::string local;
+    std::unique_ptr<ZTAtomicFileWriter> staged;
+    std::u16string stagedText;
+    if (psys::MapToLocalPath(std::u16string(text.GetText(), static_cast<size_t>(text.GetLength())), local) == 0 &&
+        IsReplaceableFile(local)) {
+        staged = std::make_unique<ZTAtomicFileWriter>(local);
+        if (!staged->Open() || !psys::MapToWindowsPath(staged->TemporaryPath(), stagedText))
+            staged.reset();
+    }
+    int32_t rc = 0;
+    {
+        // Without a temporary file (a folder that takes none) the file is written in place, and
+        // the writer reports why that fails too.
+        ZTUTF8XMLFileWriter file(staged ? ZTWString(stagedText.c_str()) : text, true);
+        ZTXMLWriter writer(&file);
+        MobileXmlOutput out(writer);
+        out.Step(writer.WriteDeclaration("1.0"));
+        if (out.Ok())
+            body(out);
+        const int32_t closed = writer.Close();
+        rc = out.Ok() ? closed : out.Result();
+    }
+    if (!staged)
+        return rc;
+    if (rc != 0) {
+        staged->Discard();
+        return rc;
+    }
+    return staged->Commit() ? 0 : ZTErr::FILE_IOERR;
 }

@@ -53,5 +53,6 @@ ZTWString MobileXmlEscape(const ZTWString &text);
 
 // One mobile XML file at the path, created or replaced and written byte for byte: the
 // declaration, then the body's steps. The output is closed in every case; the result is the
-// first failing step's code, else the code of closing. A partly written file stays.
+// first failing step's code, else the code of closing. A regular file (or none) at the path is
+// replaced only by the complete new file: after a failure the previous file stays as it was.
 [[nodiscard]] int32_t WriteMobileXmlFile(const ZTWPath &path, const std::function<void(MobileXmlOutput &)> &body);

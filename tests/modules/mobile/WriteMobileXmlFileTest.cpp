@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -120,8 +121,11 @@ TEST(WriteMobileXmlFile, EveryFileReadsBackWithItsLineBreaks) {
 }
 
 // A failing step ends the body: nothing after it reaches the output, and its code is the result.
+// The file of the previous export stays as it was, and no temporary file is left beside it.
 TEST(WriteMobileXmlFile, FirstFailingStepIsTheResult) {
     OutputFile file;
+    const std::string previous = kDeclaration + "<news date=\"01/01/2026 10:00:00\"/>";
+    file.folder.Write(file.name, previous);
     int stepsAfterFailure = 0;
     const int32_t result = WriteMobileXmlFile(file.Path(), [&](MobileXmlOutput &out) {
         out.Start("a");
@@ -135,8 +139,23 @@ TEST(WriteMobileXmlFile, FirstFailingStepIsTheResult) {
     });
     EXPECT_EQ(result, ZTXMLWriterBadEndTag);
     EXPECT_EQ(stepsAfterFailure, 0);
-    // The file is closed, and what was written before the failure stays.
-    EXPECT_EQ(file.Bytes(), kDeclaration + "<a n=\"1\"");
+    EXPECT_EQ(file.Bytes(), previous);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.folder.Local("")),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+// A complete file replaces the previous one under its name.
+TEST(WriteMobileXmlFile, CompleteFileReplacesThePreviousOne) {
+    OutputFile file;
+    file.folder.Write(file.name, "old content, longer than the new one");
+    ASSERT_EQ(WriteMobileXmlFile(file.Path(),
+                                 [](MobileXmlOutput &out) {
+                                     out.Start("a");
+                                     out.End("a");
+                                 }),
+              0);
+    EXPECT_EQ(file.Bytes(), kDeclaration + "<a/>");
 }
 
 TEST(WriteMobileXmlFile, PointsAreJoinedByCommas) {

@@ -1,0 +1,104 @@
+#include "modules/mobile/export/MobileExportMerge.h"
+
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
+#include "datamodel/mobile/VeskMobileAsset.h"
+#include "datamodel/mobile/VeskMobileDescriptor.h"
+#include "datamodel/mobile/VeskMobileElement.h"
+#include "datamodel/mobile/VeskMobileMedia.h"
+#include "datamodel/mobile/VeskMobileMediaList.h"
+#include "datamodel/mobile/VeskMobilePage.h"
+#include "datamodel/mobile/VeskMobileSection.h"
+
+namespace mobile_export_merge {
+
+// The stored node of the same entry as the new one, or null.
+template <class Node> Node *FindByKey(const ZTObjArr &list, const Node &node) {
+    const ZTDataSetKeyComparator byKey;
+    const int32_t found = list.FindWith(node, &byKey);
+    return found >= 0 ? dynamic_cast<Node *>(list.GetAt(found)) : nullptr;
+}
+
+bool HasAssetFile(const ZTObjArr &assets, const VeskMobileAsset &asset) {
+    for (int32_t i = 0; i < assets.GetCount(); ++i)
+        if (const auto *known = dynamic_cast<const VeskMobileAsset *>(assets.GetAt(i)))
+            if (known->bldfilc == asset.bldfilc)
+                return true;
+    return false;
+}
+
+int32_t MergeSection(VeskMobileSection &known, const VeskMobileSection &section, const VeskMobilePage &page,
+                     const ZTKeyArr &dropVariantTypes, int32_t firstPage) {
+    ZTDiscard(known.CopyColumns(section), "a copy of columns only cannot fail");
+    for (int32_t i = 0; i < section.assets.GetCount(); ++i) {
+        const auto *asset = dynamic_cast<const VeskMobileAsset *>(section.assets.GetAt(i));
+        if (asset && !HasAssetFile(known.assets, *asset))
+            if (const int32_t rc = known.assets.Add(*asset); rc != 0)
+                return rc;
+    }
+    if (VeskMobilePage *storedPage = FindByKey(known.pages, page)) {
+        if (const int32_t rc = storedPage->CopyFrom(page); rc != 0)
+            return rc;
+    } else if (const int32_t rc = known.pages.Add(page); rc != 0) {
+        return rc;
+    }
+    if (dropVariantTypes.GetCount() == 0)
+        return 0;
+    // The pages that this document now serves in the other variant types go.
+    for (int32_t i = known.pages.GetCount() - 1; i >= 0; --i) {
+        const auto *stored = dynamic_cast<const VeskMobilePage *>(known.pages.GetAt(i));
+        if (stored && stored->doksnei == firstPage && dropVariantTypes.Find(stored->dokkvtkeyi) >= 0)
+            known.pages.DeleteAt(i);
+    }
+    return 0;
+}
+
+} // namespace mobile_export_merge
+
+using namespace mobile_export_merge;
+
+int32_t MergeMobileMedia(VeskMobileMediaList &list, const VeskMobileMedia &media) {
+    VeskMobileMedia *known = FindByKey(list.medias, media);
+    if (!known)
+        return list.medias.InsertAt(0, media);
+    if (known->IsDifferent(media))
+        return known->CopyFrom(media);
+    return 0;
+}
+
+int32_t MergeMobileDescriptor(ZTObjArr &stored, VeskMobileDescriptor &descriptor, VeskMobileSection &section,
+                              VeskMobilePage &page, const ZTKeyArr &dropVariantTypes, int32_t firstPage) {
+    VeskMobileDescriptor *known = FindByKey(stored, descriptor);
+    if (!known) {
+        if (const int32_t rc = section.pages.Add(page); rc != 0)
+            return rc;
+        if (const int32_t rc = descriptor.sections.Add(section); rc != 0)
+            return rc;
+        return stored.Add(descriptor);
+    }
+    // The header only: properties, variants, background, font, sections and elements stay.
+    ZTDiscard(known->CopyColumns(descriptor), "a copy of columns only cannot fail");
+    if (VeskMobileSection *knownSection = FindByKey(known->sections, section)) {
+        if (const int32_t rc = MergeSection(*knownSection, section, page, dropVariantTypes, firstPage); rc != 0)
+            return rc;
+    } else {
+        if (const int32_t rc = section.pages.Add(page); rc != 0)
+            return rc;
+        if (const int32_t rc = known->sections.Add(section); rc != 0)
+            return rc;
+    }
+    for (int32_t i = 0; i < descriptor.elements.GetCount(); ++i) {
+        const auto *element = dynamic_cast<const VeskMobileElement *>(descriptor.elements.GetAt(i));
+        if (!element)
+            continue;
+        if (VeskMobileElement *storedElement = FindByKey(known->elements, *element)) {
+            if (const int32_t rc = storedElement->CopyFrom(*element); rc != 0)
+                return rc;
+        } else if (const int32_t rc = known->elements.Add(*element); rc != 0) {
+            return rc;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,27 @@
+// The merge of one export run into what the previous runs left in the export tree: the media
+// entry into the media list, and the catalogue's new descriptor, section, page and elements into
+// the stored descriptors of its media file. Nodes are found by their key columns.
+#pragma once
+
+#include <cstdint>
+
+class VeskMobileDescriptor;
+class VeskMobileMedia;
+class VeskMobileMediaList;
+class VeskMobilePage;
+class VeskMobileSection;
+class ZTKeyArr;
+class ZTObjArr;
+
+// A media entry not in the list goes to its front; an entry that differs takes the new values in
+// its place; an equal one stays. 0 or 0x70019.
+[[nodiscard]] int32_t MergeMobileMedia(VeskMobileMediaList &list, const VeskMobileMedia &media);
+
+// The new descriptor with its section and page into the stored descriptors. A catalogue not
+// stored yet is added whole; a stored one takes the new header only and keeps the rest, gains
+// the section or refreshes it (its new assets added by their file name, the page replaced or
+// added, and the pages at the document's first page whose variant type is in `dropVariantTypes`
+// removed), and its elements are replaced or added. 0 or 0x70019.
+[[nodiscard]] int32_t MergeMobileDescriptor(ZTObjArr &stored, VeskMobileDescriptor &descriptor,
+                                            VeskMobileSection &section, VeskMobilePage &page,
+                                            const ZTKeyArr &dropVariantTypes, int32_t firstPage);

@@ -1,0 +1,76 @@
+// The operations of the mobile export: the reading of its settings, the builders of media
+// entries, descriptors, elements, pages, sections, pinboards and shop levels, and the image
+// step. It keeps no state of its own: every operation asks the application for the data-model
+// factory and builds the managers it needs for the call. The export writes no log line and shows
+// no dialog; the automation's job step reports the code.
+#pragma once
+
+#include <cstdint>
+
+class Catalog;
+class ZTRealPoint;
+class lovKeyObj;
+class proKeyObj;
+class MobileExportContext;
+class ZTDatum;
+class lanKeyObj;
+class VeskLayoutApp;
+class ZTKeyArr;
+class ZTObjArr;
+class ZTWConfig;
+class ZTWPath;
+class VeskMobileDescriptor;
+class VeskMobileMedia;
+class VeskMobileMediaList;
+class VeskMobilePage;
+class VeskMobileSection;
+class VeskMobileShop;
+
+class MobileExporter {
+public:
+    explicit MobileExporter(VeskLayoutApp *application) : m_app(application) {}
+    MobileExporter(const MobileExporter &) = delete;
+    MobileExporter &operator=(const MobileExporter &) = delete;
+    ~MobileExporter() = default;
+
+    // Resets the context and fills it from the group "VeskMobile" of the central configuration
+    // "VESK"; without that section the reset state stays. Always 0.
+    [[nodiscard]] int32_t ReadSettings(MobileExportContext &context);
+
+    // A new descriptor of the catalogue: its header, the free fields and property values marked
+    // for the mobile export, and one variant per catalogue variant with its stores and fields.
+    // 0 or the first failing manager's code; the descriptor is then incomplete.
+    [[nodiscard]] int32_t BuildDescriptor(const Catalog &catalog, const lanKeyObj &language, const ZTDatum &runDate,
+                                          VeskMobileDescriptor &descriptor);
+
+    // One element overlay link (type 170) of the element at the position (left, top) in points of
+    // its page, the page given as the offset from the element's page: named "Element overlay",
+    // made unique among the element's overlay links. Nothing is inserted, and 0 returned, for
+    // element key 0 or an extent that is not above 0. The manager's code.
+    [[nodiscard]] int32_t InsertOverlayLink(const proKeyObj &element, const ZTRealPoint &position, double width,
+                                            double height, int16_t pageOffset, lovKeyObj &key);
+
+    // The ids of the new section's, page's and elements' assets, above the highest id stored
+    // for the catalogue (the stored copy of the new page not counted).
+    void NumberAssets(const ZTObjArr &stored, VeskMobileDescriptor &descriptor, VeskMobileSection &section,
+                      VeskMobilePage &page);
+    // The assets of the shop's elements numbered 1, 2, 3 ... in list order.
+    void NumberShopAssets(VeskMobileShop &shop);
+
+    // The image step: for each image of the parallel lists the file that the pictures module
+    // places, converted to JPEG with its longer side `size` pixels (pictures and unknown kinds)
+    // or copied (video, sound), under the pattern filled with the image key and file version. A
+    // file that exists is left alone. Lists of different lengths do nothing. 0 or the first
+    // failing image's code.
+    [[nodiscard]] int32_t WriteImageFiles(const ZTKeyArr &keys, const ZTKeyArr &kinds, const char *pattern,
+                                          int32_t size, const ZTWPath &folder);
+
+    VeskLayoutApp *GetApp() const { return m_app; }
+
+private:
+    VeskLayoutApp *m_app;
+};
+
+// The keys of the group "VeskMobile" of the selected configuration into the context (steps after
+// the reset, when the section exists).
+void ReadMobileExportSettings(ZTWConfig &central, MobileExportContext &context);
