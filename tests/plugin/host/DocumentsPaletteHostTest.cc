@@ -1845,7 +1845,8 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
     }
     // "Edit asset hierarchy" with the kitchen folder chosen: in the editor the kitchen goes into
     // "Alpha", saved at once; "Alpha" moved into the kitchen, its own sub-folder now, is refused
-    // and changes nothing. Close, and the browser's tree shows the kitchen under "Alpha".
+    // and changes nothing, by the button and by a drag. The kettle dragged from one tree onto a
+    // folder of the other moves there. Close, and the browser's tree shows the kitchen under "Alpha".
     {
         constexpr WidgetID kEditHierarchy = 0xAD550;
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kImageTree, u"Kitchen"));
@@ -1853,7 +1854,8 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         ASSERT_TRUE(enabled(kEditHierarchy));
         std::vector<std::u16string> leftRoots;
         std::string refusal;
-        host->ScriptDo([&leftRoots](IWindow *dialog) {
+        hostsim::ui::DragOutcome filed, intoItself;
+        host->ScriptDo([&leftRoots, &filed, &intoItself](IWindow *dialog) {
             constexpr WidgetID kLeft = 0xAD516, kRight = 0xAD517, kMove = 0xAD518;
             leftRoots = hostsim::user::DrawnTexts(dialog, kLeft);
             EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeft, u"Kitchen"));
@@ -1863,6 +1865,13 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
             EXPECT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kRight, u"Alpha"));
             EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kRight, u"Kitchen"));
             EXPECT_TRUE(hostsim::user::Click(dialog, kMove));
+            // The kettle dragged out of the kitchen in the right tree onto "Alpha" of the left is filed there.
+            EXPECT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kRight, u"Kitchen"));
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kRight, u"Kettle"));
+            filed = hostsim::user::DragDrawnText(dialog, kRight, u"Kettle", kLeft, u"Alpha");
+            // "Alpha" dragged onto the kitchen, its own sub-folder now, is refused as by the button.
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeft, u"Alpha"));
+            intoItself = hostsim::user::DragDrawnText(dialog, kLeft, u"Alpha", kRight, u"Kitchen");
             // A new folder below "Alpha", named in its own dialog; "beta" deleted after the
             // question.
             constexpr WidgetID kNewFolder = 0xAD51F, kDeleteFolder = 0xAD520;
@@ -1878,6 +1887,25 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
                 InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
                 if (data && widget->IsVisible(0))
                     refusal += data->GetString().GetUTF8String() + " | ";
+            }
+            hostsim::user::Click(alert, 0x602);
+        });
+        // The kettle chosen for its drag has no preview file in the store, as above: said once.
+        std::string noPreview;
+        host->ScriptDo([&noPreview](IWindow *alert) {
+            for (IControlView *widget : hostsim::ui::TreeOf(alert)) {
+                InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+                if (data && widget->IsVisible(0))
+                    noPreview += data->GetString().GetUTF8String() + " | ";
+            }
+            hostsim::user::Click(alert, 0x602);
+        });
+        std::string dragRefusal;
+        host->ScriptDo([&dragRefusal](IWindow *alert) {
+            for (IControlView *widget : hostsim::ui::TreeOf(alert)) {
+                InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+                if (data && widget->IsVisible(0))
+                    dragRefusal += data->GetString().GetUTF8String() + " | ";
             }
             hostsim::user::Click(alert, 0x602);
         });
@@ -1902,6 +1930,14 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
                                                      "hirhirkeyi = 14100007"),
                   "1");
         EXPECT_EQ(question, "Are you sure you want to delete the selected object(s)?");
+        EXPECT_NE(noPreview.find("prev4101v0"), std::string::npos) << noPreview;
+        EXPECT_TRUE(filed.started && filed.accepted && filed.dropped);
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(ohzhirkeyi) FROM ohz WHERE ohzobjkeyi = "
+                                                     "4101 AND ohztyps = 15"),
+                  "14100007")
+            << "moved out of the kitchen";
+        EXPECT_TRUE(intoItself.dropped);
+        EXPECT_NE(dragRefusal.find("An asset folder cannot be moved into itself."), std::string::npos) << dragRefusal;
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM hir WHERE hirkeyi = 14100006"), "0");
         const std::vector<std::u16string> after = host->DrawnTextsInPanel(kBrowser, kImageTree);
         EXPECT_TRUE(holds(after, u"Alpha")) << joined(after);
