@@ -49,6 +49,7 @@
 #include "tests/support/HostDriver.h"
 #include "tests/support/PaletteDemoRows.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/PdfTools.h"
 #include "tests/support/SqliteFile.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestProfile.h"
@@ -542,6 +543,23 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kBrowser), kThumbnails, u"Swatch 2", 1, IEvent::kShift));
         host->RunIdle(kIdleStep);
         EXPECT_EQ(text(kInfoLine), "5 of 11 objects selected");
+        // "Print selected assets": the contact sheet on the printer the print dialog chose, five
+        // rows on one A4 page, each with its caption's key line.
+        {
+            constexpr WidgetID kPrint = 0xAD54A;
+            const std::string sheetPdf = folder.Local("contact-sheet.pdf");
+            const testsupport::ScopedEnv confirmed("VESK_PRINT_DIALOG", "ok"), output("VESK_PRINT_OUTPUT", sheetPdf);
+            ASSERT_TRUE(host->ClickInPanel(kBrowser, kPrint));
+            host->RunIdle(kIdleStep);
+            ASSERT_TRUE(std::filesystem::exists(sheetPdf));
+            EXPECT_EQ(testsupport::CommandOutput("qpdf --show-npages '" + sheetPdf + "' 2>/dev/null"), "1\n");
+            const std::string printed = testsupport::CommandOutput("pdftotext '" + sheetPdf + "' - 2>/dev/null");
+            for (int i = 2; i <= 6; ++i)
+                EXPECT_NE(printed.find("ID: " + std::to_string(16100100 + i) + ", Version 2"), std::string::npos)
+                    << printed;
+            EXPECT_NE(printed.find("zentavia VESK asset overview"), std::string::npos) << printed;
+            plugintest::FailOnAlerts(*host, "the printed contact sheet");
+        }
         constexpr WidgetID kProofPrint = 0xAD54C, kPagePopup = 0xAD521;
         IDataBase *front = host->FrontDocument();
         host->ScriptChoose(kPagePopup, 3);
