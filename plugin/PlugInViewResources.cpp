@@ -56,6 +56,7 @@
 #include "modules/picturesui/dialogs/ExportImagesViews.h"
 #include "modules/picturesui/dialogs/ImageTreeEditorViews.h"
 #include "modules/picturesui/dialogs/PrintImagesViews.h"
+#include "modules/picturesui/dialogs/SearchImageDunkaViews.h"
 #include "modules/textlimits/LimitTextViews.h"
 #include "modules/picturesui/dialogs/ImageDialogViews.h"
 #include "modules/elementthumbs/AssignedThumbsViews.h"
@@ -89,7 +90,8 @@ const char *PlugInViewResources() {
                                  AssignImagesViewResources(), AssignedThumbsViewResources(),
                                  LogoDialogViewResources(), PrintImagesViewResources(),
                                  ImageImportViewResources(), ImageTreeEditorViewResources(),
-                                 LimitTextViewResources(), JobDialogViewResources()}) {
+                                 LimitTextViewResources(), JobDialogViewResources(),
+                                 SearchImageDunkaViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

@@ -5,3 +5,4 @@ constinit ZTHookSlot<DlgCheckinImageHook> DlgCheckinImageSlot("DlgCheckinImageSl
 constinit ZTHookSlot<DlgZentImageHook> DlgZentImageSlot("DlgZentImageSlot");
 constinit ZTHookSlot<DlgImportImageHook> DlgImportImageSlot("DlgImportImageSlot");
 constinit ZTHookSlot<DlgPrintImagesHook> DlgPrintImagesSlot("DlgPrintImagesSlot");
+constinit ZTHookSlot<DlgSearchImageDunkaHook> DlgSearchImageDunkaSlot("DlgSearchImageDunkaSlot");

@@ -124,3 +124,17 @@ struct DlgPrintImagesHook {
 };
 
 extern ZTHookSlot<DlgPrintImagesHook> DlgPrintImagesSlot;
+
+class DunkaSearchData;
+class _RefSysAttrTypes;
+
+// The customer edition's search dialog over its connector's search data and attribute set (the
+// set may be null). ended is kOk after OK (the data then written), kCancel after Cancel, else 0.
+// The dialog's own failure, else 0.
+struct DlgSearchImageDunkaHook {
+    static constexpr int32_t kOk = 1;
+    static constexpr int32_t kCancel = 2;
+    int32_t (*run)(DunkaSearchData &data, const _RefSysAttrTypes *attributes, int32_t &ended) = nullptr;
+};
+
+extern ZTHookSlot<DlgSearchImageDunkaHook> DlgSearchImageDunkaSlot;

@@ -3,6 +3,7 @@
 #include "modules/pictures/ui/ModPictUI.h"
 
 #include "app/core/AppErrHand.h"
+#include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -11,8 +12,12 @@
 #include "base/core/string/ZTString.h"
 #include "ix/core/IxAlert.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/ClientDunkaVLMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/pictures/ModPict.h"
+#include "modules/pictures/PictDialogHooks.h"
+#include "modules/pictures/connectors/DunkaPictCon2.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
 
 #include <string>
@@ -65,8 +70,27 @@ int32_t ModPictUI::SearchImagesStandard(ZTKeyArr &keys) {
 int32_t ModPictUI::SearchImagesDunka(ZTKeyArr &keys) {
     keys.FreeBlock();
     ModPict *pictures = mod_pict_ui_search::PicturesModule();
-    if (!pictures || !pictures->GetCustomerConnector())
+    DunkaPictCon2 *dunka = pictures ? pictures->GetCustomerConnector() : nullptr;
+    if (!dunka)
         return 0;
-    // The edition's search runs from its own dialog, which this build does not have.
-    return ZTErr::ALLOCERR;
+    const auto run = DlgSearchImageDunkaSlot.Get().run;
+    if (!run)
+        return ZTErr::ALLOCERR;
+    DunkaSearchData &data = dunka->GetSearchData();
+    int32_t ended = 0;
+    if (const int32_t rc = run(data, dunka->GetFirstAttributeTypes(), ended))
+        return rc;
+    if (ended == DlgSearchImageDunkaHook::kCancel)
+        return ZTErr::CMDCANC;
+    if (ended != DlgSearchImageDunkaHook::kOk)
+        return 0;
+    // The front document's catalogue type names the VL the search is narrowed to.
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    if (Document *front = factory ? GetFrontDocDbContext(factory) : nullptr) {
+        const ktyKeyObj catalogType = front->GetKtyKey();
+        if (catalogType.ktykeyi != 0)
+            data.SetVL(ClientDunkaVLMgr(factory).GetVLKeyOfCatalogType(catalogType).mvlvlid);
+    }
+    return dunka->GetSelectedPics(keys);
 }

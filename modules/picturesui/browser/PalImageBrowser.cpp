@@ -49,6 +49,9 @@
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/pictures/ModPict.h"
+#include "modules/picturesui/browser/ImageContactSheet.h"
+#include "base/core/value/ZTDatum.h"
+#include "base/geometry/bitmap/ZTPrintIfc.h"
 #include "modules/pictures/ZTPictCon2.h"
 #include "modules/picturesui/browser/ImageBrowserLists.h"
 #include "modules/picturesui/browser/ImageListSources.h"
@@ -542,6 +545,9 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         if (ModPictUIPtr module; module)
             if (const int32_t rc = module->ShowInPreviewPalette(m_listedKeys, m_selectedKeys, 0))
                 IxErrorAlert(rc);
+        break;
+    case kCtlPrint:
+        PrintContactSheet();
         break;
     case kProofPrintId:
         // The contact sheet of the selected images, laid out as the print dialog chooses.
@@ -1289,3 +1295,26 @@ ModPictUIBrowser ImageBrowserRoutines() {
     };
     return routines;
 }
+
+namespace vesk::modPict {
+
+void PalImageBrowserOldImpl::PrintContactSheet() {
+    if (m_selectedKeys.GetCount() == 0)
+        return;
+    ZTPrintIfc printer;
+    // A cancelled print dialog prints nothing.
+    if (!printer.SelectPrinter())
+        return;
+    ZTDatum now;
+    now.SetNow();
+    ZTString printedAt;
+    ZTDiscard(now.Format(printedAt, "%x %X"), "formatting always succeeds");
+    const ContactSheetOpener open = [](int32_t key, ZTPict2 *&image) -> int32_t {
+        image = nullptr;
+        ModPictPtr handle;
+        return handle ? handle->OpenImage(key, image) : 0;
+    };
+    PrintImageContactSheet(printer, m_selectedKeys, open, printedAt);
+}
+
+} // namespace vesk::modPict

@@ -204,6 +204,9 @@ private:
     // The one selected image's data in the asset dialog, its rows drawn again after a save; an
     // image in a cluster the user may not change is refused with a message.
     [[nodiscard]] int32_t EditImage();
+    // "Print selected assets": the contact sheet of the selected images on a printer chosen in
+    // the print dialog.
+    void PrintContactSheet();
     // The one selected asset copied through the asset dialog; the lists then hold the original
     // and the copy, the copy selected.
     [[nodiscard]] int32_t CopyImage();

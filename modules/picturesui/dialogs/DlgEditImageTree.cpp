@@ -218,9 +218,9 @@ DlgEditImageTree::Picked DlgEditImageTree::Pick(int32_t side) const {
         picked.image = image->bldkeyi;
     else
         return picked;
-    // The path runs from the top level down to the node itself.
+    // The path runs from the top level down to the node itself; the read answers 0 when it has it.
     ZTObjArr path;
-    if (tree.controller->GetPathKeys(*key, path) && path.GetCount() >= 2)
+    if (tree.controller->GetPathKeys(*key, path) == 0 && path.GetCount() >= 2)
         if (const auto *parent = dynamic_cast<const hirKeyObj *>(path.GetAt(path.GetCount() - 2)))
             picked.parent = parent->hirkeyi;
     return picked;

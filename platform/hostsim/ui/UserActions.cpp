@@ -533,3 +533,62 @@ bool DrawnTextPoint(IControlView *panel, WidgetID widget, const std::u16string &
 }
 
 } // namespace hostsim::user
+
+namespace hostsim::user {
+
+namespace {
+
+// The innermost shown widget below the view whose box (in its window) holds the point.
+IControlView *InnermostAt(IControlView *view, double x, double y) {
+    InterfacePtr<IPanelControlData> panel(view, IPanelControlData::kDefaultIID);
+    for (int32_t i = panel ? panel->Length() - 1 : -1; i >= 0; --i) {
+        IControlView *child = panel->GetWidget(i);
+        if (!child || !child->IsVisible(1))
+            continue;
+        const PMRect box = child->GetBBox();
+        if (x >= box.Left() && x < box.Right() && y >= box.Top() && y < box.Bottom())
+            return InnermostAt(child, x, y);
+    }
+    return view;
+}
+
+} // namespace
+
+ui::DragOutcome DragDrawnText(IWindow *window, WidgetID from, const std::u16string &text, WidgetID onto,
+                              const std::u16string &target) {
+    ui::DragOutcome outcome;
+    IControlView *panel = window && window->IsOpen() ? window->GetDialogPanel() : nullptr;
+    IControlView *source = Reach(window, from, "drag from");
+    SysPoint start{}, end{};
+    if (!panel || !source)
+        return outcome;
+    if (!DrawnTextPoint(panel, from, text, start) || !DrawnTextPoint(panel, onto, target, end)) {
+        ReportFault("the test cannot drag from \"" + PMString(text).GetUTF8String() + "\" onto \"" +
+                    PMString(target).GetUTF8String() + "\": a text is not shown");
+        return outcome;
+    }
+    // A modal dialog is no window the drawing keeps: it joins the windows for the drag's length.
+    IPMUnknown *top = panel;
+    while (IPMUnknown *parent = ui::ParentOf(top))
+        top = parent;
+    InterfacePtr<IControlView> windowView(top, IControlView::kDefaultIID);
+    if (!windowView) {
+        ReportFault("the test cannot drag in a dialog without a window view");
+        return outcome;
+    }
+    ui::HostDrawing &drawing = ui::HostDrawing::Get();
+    const bool known = drawing.GetWindowPort(top) != nullptr;
+    if (!known)
+        drawing.AddWindow(top);
+    const PMRect frame = windowView->GetFrame();
+    ui::DragPlan plan;
+    plan.source = InnermostAt(source, start.h - frame.Left(), start.v - frame.Top());
+    plan.from = start;
+    plan.moves = {end};
+    outcome = ui::RunDrag(plan);
+    if (!known)
+        drawing.RemoveWindow(top);
+    return outcome;
+}
+
+} // namespace hostsim::user

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/ui/HostDragDrop.h"
 
 namespace hostsim::user {
 
@@ -81,6 +82,11 @@ bool DragHeaderBorder(IControlView *panel, WidgetID widget, int32_t column, int3
 bool RightClickDrawnText(IControlView *panel, WidgetID widget, const std::u16string &text);
 // The global point a click on the shown text goes to (where a drag of its row starts).
 bool DrawnTextPoint(IControlView *panel, WidgetID widget, const std::u16string &text, SysPoint &at);
+// A drag inside an open modal dialog, from where one control shows a text onto where another (or
+// the same) shows one, dropped there. The drag starts on the innermost shown widget under the
+// first text (a tree's drawing area); the dialog's window takes drags while it runs.
+ui::DragOutcome DragDrawnText(IWindow *window, WidgetID from, const std::u16string &text, WidgetID onto,
+                              const std::u16string &target);
 // The texts the control draws inside a rectangle it strokes (a drop mark over a row), in order.
 std::vector<std::u16string> FramedTexts(IControlView *panel, WidgetID widget);
 

@@ -49,6 +49,7 @@
 #include "tests/support/HostDriver.h"
 #include "tests/support/PaletteDemoRows.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/PdfTools.h"
 #include "tests/support/SqliteFile.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestProfile.h"
@@ -544,6 +545,23 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kBrowser), kThumbnails, u"Swatch 2", 1, IEvent::kShift));
         host->RunIdle(kIdleStep);
         EXPECT_EQ(text(kInfoLine), "5 of 11 objects selected");
+        // "Print selected assets": the contact sheet on the printer the print dialog chose, five
+        // rows on one A4 page, each with its caption's key line.
+        {
+            constexpr WidgetID kPrint = 0xAD54A;
+            const std::string sheetPdf = folder.Local("contact-sheet.pdf");
+            const testsupport::ScopedEnv confirmed("VESK_PRINT_DIALOG", "ok"), output("VESK_PRINT_OUTPUT", sheetPdf);
+            ASSERT_TRUE(host->ClickInPanel(kBrowser, kPrint));
+            host->RunIdle(kIdleStep);
+            ASSERT_TRUE(std::filesystem::exists(sheetPdf));
+            EXPECT_EQ(testsupport::CommandOutput("qpdf --show-npages '" + sheetPdf + "' 2>/dev/null"), "1\n");
+            const std::string printed = testsupport::CommandOutput("pdftotext '" + sheetPdf + "' - 2>/dev/null");
+            for (int i = 2; i <= 6; ++i)
+                EXPECT_NE(printed.find("ID: " + std::to_string(16100100 + i) + ", Version 2"), std::string::npos)
+                    << printed;
+            EXPECT_NE(printed.find("zentavia VESK asset overview"), std::string::npos) << printed;
+            plugintest::FailOnAlerts(*host, "the printed contact sheet");
+        }
         constexpr WidgetID kProofPrint = 0xAD54C, kPagePopup = 0xAD521;
         IDataBase *front = host->FrontDocument();
         host->ScriptChoose(kPagePopup, 3);
@@ -2009,7 +2027,8 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
     }
     // "Edit asset hierarchy" with the kitchen folder chosen: in the editor the kitchen goes into
     // "Alpha", saved at once; "Alpha" moved into the kitchen, its own sub-folder now, is refused
-    // and changes nothing. Close, and the browser's tree shows the kitchen under "Alpha".
+    // and changes nothing, by the button and by a drag. The kettle dragged from one tree onto a
+    // folder of the other moves there. Close, and the browser's tree shows the kitchen under "Alpha".
     {
         constexpr WidgetID kEditHierarchy = 0xAD550;
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kImageTree, u"Kitchen"));
@@ -2017,7 +2036,8 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         ASSERT_TRUE(enabled(kEditHierarchy));
         std::vector<std::u16string> leftRoots;
         std::string refusal;
-        host->ScriptDo([&leftRoots](IWindow *dialog) {
+        hostsim::ui::DragOutcome filed, intoItself;
+        host->ScriptDo([&leftRoots, &filed, &intoItself](IWindow *dialog) {
             constexpr WidgetID kLeft = 0xAD516, kRight = 0xAD517, kMove = 0xAD518;
             leftRoots = hostsim::user::DrawnTexts(dialog, kLeft);
             EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeft, u"Kitchen"));
@@ -2027,6 +2047,13 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
             EXPECT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kRight, u"Alpha"));
             EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kRight, u"Kitchen"));
             EXPECT_TRUE(hostsim::user::Click(dialog, kMove));
+            // The kettle dragged out of the kitchen in the right tree onto "Alpha" of the left is filed there.
+            EXPECT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kRight, u"Kitchen"));
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kRight, u"Kettle"));
+            filed = hostsim::user::DragDrawnText(dialog, kRight, u"Kettle", kLeft, u"Alpha");
+            // "Alpha" dragged onto the kitchen, its own sub-folder now, is refused as by the button.
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeft, u"Alpha"));
+            intoItself = hostsim::user::DragDrawnText(dialog, kLeft, u"Alpha", kRight, u"Kitchen");
             // A new folder below "Alpha", named in its own dialog; "beta" deleted after the
             // question.
             constexpr WidgetID kNewFolder = 0xAD51F, kDeleteFolder = 0xAD520;
@@ -2042,6 +2069,25 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
                 InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
                 if (data && widget->IsVisible(0))
                     refusal += data->GetString().GetUTF8String() + " | ";
+            }
+            hostsim::user::Click(alert, 0x602);
+        });
+        // The kettle chosen for its drag has no preview file in the store, as above: said once.
+        std::string noPreview;
+        host->ScriptDo([&noPreview](IWindow *alert) {
+            for (IControlView *widget : hostsim::ui::TreeOf(alert)) {
+                InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+                if (data && widget->IsVisible(0))
+                    noPreview += data->GetString().GetUTF8String() + " | ";
+            }
+            hostsim::user::Click(alert, 0x602);
+        });
+        std::string dragRefusal;
+        host->ScriptDo([&dragRefusal](IWindow *alert) {
+            for (IControlView *widget : hostsim::ui::TreeOf(alert)) {
+                InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+                if (data && widget->IsVisible(0))
+                    dragRefusal += data->GetString().GetUTF8String() + " | ";
             }
             hostsim::user::Click(alert, 0x602);
         });
@@ -2066,6 +2112,14 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
                                                      "hirhirkeyi = 14100007"),
                   "1");
         EXPECT_EQ(question, "Are you sure you want to delete the selected object(s)?");
+        EXPECT_NE(noPreview.find("prev4101v0"), std::string::npos) << noPreview;
+        EXPECT_TRUE(filed.started && filed.accepted && filed.dropped);
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(ohzhirkeyi) FROM ohz WHERE ohzobjkeyi = "
+                                                     "4101 AND ohztyps = 15"),
+                  "14100007")
+            << "moved out of the kitchen";
+        EXPECT_TRUE(intoItself.dropped);
+        EXPECT_NE(dragRefusal.find("An asset folder cannot be moved into itself."), std::string::npos) << dragRefusal;
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM hir WHERE hirkeyi = 14100006"), "0");
         const std::vector<std::u16string> after = host->DrawnTextsInPanel(kBrowser, kImageTree);
         EXPECT_TRUE(holds(after, u"Alpha")) << joined(after);

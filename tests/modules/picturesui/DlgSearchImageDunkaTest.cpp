@@ -1,0 +1,307 @@
+// The customer edition's asset search dialog in the headless host: what each tab writes into
+// the connector's search data, the name of one or two characters refused with the data left as
+// it was, the attribute popup, and the terms and tab remembered only after a change and never
+// after Cancel.
+#include "modules/picturesui/dialogs/DlgSearchImageDunka.h"
+
+#include "app/core/UiConfigSeam.h"
+#include "app/ui/UiIniConfig.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/misc/ZTTextProvider.h"
+#include "base/io/config/TextResources.h"
+#include "base/core/misc/ConfigW.h"
+#include "host/ui/dialogs/InUIConfig.h"
+#include "ix/core/IxAlert.h"
+#include "modules/pictures/connectors/DunkaAttrType.h"
+#include "modules/pictures/connectors/DunkaSearchData.h"
+#include "modules/picturesui/dialogs/SearchImageDunkaViews.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "platform/sys/Utf8.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace dlg_search_image_dunka_test {
+
+using D = DlgSearchImageDunka;
+using Art = PalSearchImageDunkaArticle;
+using Logo = PalSearchImageDunkaLogo;
+using Sym = PalSearchImageDunkaSymbol;
+constexpr WidgetID kOk = uitesthooks::kOk, kCancel = uitesthooks::kCancel;
+
+std::string Str(const ZTString &text) {
+    return text.GetText() ? text.GetText() : "";
+}
+
+std::string Shown(IWindow *window, WidgetID id) {
+    return testsupport::Narrow(ZTWString(uidialoghost::TextOf(window, id).c_str()));
+}
+
+bool Checked(IWindow *window, WidgetID id) {
+    InterfacePtr<ITriStateControlData> box(dialoghost::Widget(window, id), ITriStateControlData::kDefaultIID);
+    return box && box->IsSelected();
+}
+
+// The shipped labels and the dialog's own texts.
+class SearchTexts : public ZTTextHandler {
+public:
+    SearchTexts() {
+        LBArray2 languages;
+        ZTSetDefaultTextLanguages(languages);
+        EXPECT_EQ(ZTLoadTextResource(m_provider, languages, 30005), 0);
+        EXPECT_EQ(ZTLoadTextResource(m_provider, languages, 30142), 0);
+        SetLanguage(3);
+        ZTSetApplicationTextHandler(this);
+    }
+    ~SearchTexts() override { ZTSetApplicationTextHandler(nullptr); }
+    int32_t GetText(int32_t key, ZTWString &out) override { return m_provider.GetText(GetLanguage(), key, out); }
+
+private:
+    ZTTextProvider m_provider;
+};
+
+class DlgSearchImageDunkaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.Ok());
+        ini = std::make_unique<ConfigW>((folder.Path() + "/ZI6.ini").c_str());
+        // The dialog's Reset reaches the settings through the application, as the host does.
+        ui.app.SetConfig(ini.get());
+        uitesthooks::SettingsInUse() = ui.app.GetUiConfig();
+        uitesthooks::Alerts().clear();
+        for (const auto &[id, name] : {std::pair{15402201, "Colour"}, std::pair{15402202, "Capacity"}}) {
+            auto type = std::make_unique<_AttrType>();
+            type->attributeId = id;
+            type->displayText = ZTString(name);
+            attributes.types.push_back(std::move(type));
+        }
+    }
+    void TearDown() override {
+        uitesthooks::SettingsInUse() = nullptr;
+        ui.app.SetConfig(nullptr);
+    }
+    // "<none>" for a key never written; the INI keeps an empty text as no value.
+    std::string Stored(const char *section, const char *key, const char *missing = "<none>") {
+        ini->m_section = ZTString(section);
+        ZTString value;
+        ini->GetString(key, value, missing);
+        return Str(value);
+    }
+    void Store(const char *section, const char *key, const char *value) {
+        ini->m_section = ZTString(section);
+        ASSERT_NE(ini->SetString(key, value), 0);
+    }
+    // One modal run with the step; the hook's end.
+    int32_t Run(const std::function<void(IWindow *)> &step) {
+        ui.Step([&](IWindow *window) { step(window); });
+        int32_t ended = -1;
+        EXPECT_EQ(SearchImageDunkaDialogRoutines().run(*fresh, &attributes, ended), 0);
+        EXPECT_TRUE(hostsim::HostUI::Get().GetErrors().empty())
+            << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+        return ended;
+    }
+
+    uidialoghost::AppDialogHost ui{std::initializer_list<const char *>{SearchImageDunkaViewResources()}};
+    testsupport::TempFolder folder{"vesk-dunka-search-dialog"};
+    std::unique_ptr<ConfigW> ini;
+    testsupport::ScopedSlot<InUIConfigHook> settingsSlot{InUIConfigSlot, &uitesthooks::Settings};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
+    testsupport::ScopedSlot<UiConfigMaker> uiConfigMaker{UiConfigMakerSlot, &MakeUiIniConfig};
+    SearchTexts texts;
+    _RefSysAttrTypes attributes{1};
+    // The connector's data a run writes: made anew per case.
+    std::unique_ptr<DunkaSearchData> fresh = std::make_unique<DunkaSearchData>();
+};
+
+// Each tab checks its own name: one or two characters are refused with the data untouched, an
+// empty name or three characters are written with the tab's search type.
+TEST_F(DlgSearchImageDunkaTest, EachTabWritesItsTermsAndRefusesANameOfOneOrTwoCharacters) {
+    struct Case {
+        const char *name;
+        int32_t tab;
+        WidgetID nameField, startsWithBox;
+        const char *typed;
+        bool startsWith;
+        bool accepted;
+        int32_t searchType;
+    };
+    const Case cases[] = {
+        {"article, empty name", 0, Art::kName, Art::kStartsWith, "", false, true, 0},
+        {"article, two characters", 0, Art::kName, Art::kStartsWith, "ke", false, false, 0},
+        {"article, three characters", 0, Art::kName, Art::kStartsWith, "ket", true, true, 0},
+        {"logo, one character", 1, Logo::kName, Logo::kStartsWith, "k", false, false, 1},
+        {"logo, three characters", 1, Logo::kName, Logo::kStartsWith, "Dun", true, true, 1},
+        {"symbol, two characters", 2, Sym::kName, Sym::kStartsWith, "ab", false, false, 2},
+        {"symbol, empty name", 2, Sym::kName, Sym::kStartsWith, "", false, true, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        uitesthooks::Alerts().clear();
+        fresh = std::make_unique<DunkaSearchData>();
+        DunkaSearchData &data = *fresh;
+        data.SetSearchType(7);
+        data.SetName(ZTString("before"));
+        data.SetArticleNo(ZTString("0815"));
+        size_t alertsAfterOk = 0;
+        const int32_t ended = Run([&](IWindow *window) {
+            ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, c.tab));
+            if (c.tab == 0)
+                ASSERT_TRUE(hostsim::user::Type(window, Art::kArticleNo, u"4713"));
+            ASSERT_TRUE(hostsim::user::Type(window, c.nameField, std::u16string(testsupport::W(c.typed).GetText())));
+            if (c.startsWith)
+                ASSERT_TRUE(uidialoghost::Click(window, c.startsWithBox));
+            uidialoghost::Click(window, kOk);
+            alertsAfterOk = uitesthooks::Alerts().size();
+            // A refused name keeps the dialog open: Cancel still closes it.
+            if (!c.accepted)
+                uidialoghost::Click(window, kCancel);
+        });
+        EXPECT_EQ(ended, c.accepted ? DlgSearchImageDunkaHook::kOk : DlgSearchImageDunkaHook::kCancel);
+        EXPECT_EQ(alertsAfterOk, c.accepted ? 0u : 1u) << ::testing::PrintToString(uitesthooks::Alerts());
+        if (!c.accepted) {
+            EXPECT_EQ(data.GetSearchType(), 7);
+            EXPECT_EQ(Str(data.GetName()), "before");
+            EXPECT_EQ(Str(data.GetArticleNo()), "0815");
+            continue;
+        }
+        EXPECT_EQ(data.GetSearchType(), c.searchType);
+        EXPECT_EQ(Str(data.GetName()), c.typed);
+        EXPECT_EQ(Str(data.GetArticleNo()), c.tab == 0 ? "4713" : "") << "only the article tab has a number";
+        EXPECT_EQ(data.GetIgnoreCase(), 1);
+        EXPECT_EQ(data.GetStartsWith(), c.startsWith ? 1 : 0);
+        EXPECT_EQ(data.GetAttrAndValues(), nullptr);
+    }
+}
+
+// The popup lists "<none>", "-" and the set's attributes; the value shows with any but "<none>",
+// and only an attribute of the set becomes the criterion.
+TEST_F(DlgSearchImageDunkaTest, OnlyAnAttributeOfTheSetBecomesTheCriterionWithItsValue) {
+    struct Case {
+        const char *name;
+        int32_t entry;
+        bool valueShown;
+        int32_t attribute; // 0: no criterion
+    };
+    const Case cases[] = {
+        {"<none>", 0, false, 0},
+        {"-", 1, true, 0},
+        {"the second attribute", 3, true, 15402202},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh = std::make_unique<DunkaSearchData>();
+        DunkaSearchData &data = *fresh;
+        ASSERT_EQ(data.SetAttribute(attributes.types[0].get(), ZTString("old")), 0);
+        // The attribute the case before chose is remembered: each case starts without one.
+        Store("PalSearchImageDunkaArticle", "Attribute", "0");
+        std::vector<std::string> entries;
+        bool shownAtStart = true, shownAfter = false;
+        const int32_t ended = Run([&](IWindow *window) {
+            InterfacePtr<IStringListControlData> list(dialoghost::Widget(window, Art::kAttribute),
+                                                      IStringListControlData::kDefaultIID);
+            for (int32_t i = 0; list && i < list->Length(); ++i)
+                entries.push_back(psys::Utf16ToUtf8(list->GetString(i).GetUTF16()));
+            shownAtStart = uidialoghost::Shown(window, Art::kValue) || uidialoghost::Shown(window, Art::kValueLabel);
+            ASSERT_TRUE(hostsim::user::Choose(window, Art::kAttribute, c.entry));
+            shownAfter = uidialoghost::Shown(window, Art::kValue) && uidialoghost::Shown(window, Art::kValueLabel);
+            if (shownAfter)
+                ASSERT_TRUE(hostsim::user::Type(window, Art::kValue, u"2"));
+            uidialoghost::Click(window, kOk);
+        });
+        EXPECT_EQ(ended, DlgSearchImageDunkaHook::kOk);
+        EXPECT_EQ(entries, (std::vector<std::string>{"<none>", "-", "Colour", "Capacity"}));
+        EXPECT_FALSE(shownAtStart);
+        EXPECT_EQ(shownAfter, c.valueShown);
+        AttrAndValuesArr *criteria = data.GetAttrAndValues();
+        if (!c.attribute) {
+            EXPECT_EQ(criteria, nullptr) << "the old criterion is emptied";
+            continue;
+        }
+        ASSERT_NE(criteria, nullptr);
+        ASSERT_EQ(criteria->GetCount(), 1);
+        ASSERT_NE(criteria->GetEntry(0)->type, nullptr);
+        EXPECT_EQ(criteria->GetEntry(0)->type->attributeId, c.attribute);
+        EXPECT_EQ(Str(criteria->GetEntry(0)->values[0]), "2");
+    }
+}
+
+// Terms and the tab are written only after a change and never after Cancel; Reset empties the
+// fields and stores them empty.
+TEST_F(DlgSearchImageDunkaTest, TermsAndTabAreRememberedOnlyAfterAChangeAndNeverAfterCancel) {
+    // Untouched and closed with OK: nothing is written.
+    EXPECT_EQ(Run([&](IWindow *window) { uidialoghost::Click(window, kOk); }), DlgSearchImageDunkaHook::kOk);
+    EXPECT_EQ(Stored("DlgSearchImageDunka", "Tab"), "<none>");
+    EXPECT_EQ(Stored("PalSearchImageDunkaArticle", "Name"), "<none>");
+
+    // A change on the logo tab and on the article tab, closed with OK.
+    Run([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::Type(window, Art::kName, u"kettle"));
+        ASSERT_TRUE(hostsim::user::Choose(window, Art::kAttribute, 2));
+        ASSERT_TRUE(hostsim::user::Type(window, Art::kValue, u"red"));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 1));
+        ASSERT_TRUE(hostsim::user::Type(window, Logo::kName, u"Dunka"));
+        ASSERT_TRUE(uidialoghost::Click(window, Logo::kStartsWith));
+        uidialoghost::Click(window, kOk);
+    });
+    EXPECT_EQ(Stored("DlgSearchImageDunka", "Tab"), "PalSearchImageDunkaLogo");
+    EXPECT_EQ(Stored("PalSearchImageDunkaLogo", "Name"), "Dunka");
+    EXPECT_EQ(Stored("PalSearchImageDunkaLogo", "StartsWith"), "y");
+    EXPECT_EQ(Stored("PalSearchImageDunkaArticle", "Name"), "kettle");
+    EXPECT_EQ(Stored("PalSearchImageDunkaArticle", "Attribute"), "2");
+    EXPECT_EQ(Stored("PalSearchImageDunkaArticle", "Value"), "red");
+
+    // The next opening shows them on the logo tab; what Cancel leaves behind is forgotten.
+    std::string shownName, shownValue, shownLogo;
+    bool logoStarts = false, valueShown = false;
+    EXPECT_EQ(Run([&](IWindow *window) {
+                  shownLogo = Shown(window, Logo::kName);
+                  logoStarts = Checked(window, Logo::kStartsWith);
+                  ASSERT_TRUE(hostsim::user::Type(window, Logo::kName, u"changed"));
+                  ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 0));
+                  shownName = Shown(window, Art::kName);
+                  shownValue = Shown(window, Art::kValue);
+                  valueShown = uidialoghost::Shown(window, Art::kValue);
+                  uidialoghost::Click(window, kCancel);
+              }),
+              DlgSearchImageDunkaHook::kCancel);
+    EXPECT_EQ(shownLogo, "Dunka");
+    EXPECT_TRUE(logoStarts);
+    EXPECT_EQ(shownName, "kettle");
+    EXPECT_EQ(shownValue, "red");
+    EXPECT_TRUE(valueShown);
+    EXPECT_EQ(Stored("PalSearchImageDunkaLogo", "Name"), "Dunka");
+    EXPECT_EQ(Stored("DlgSearchImageDunka", "Tab"), "PalSearchImageDunkaLogo");
+
+    // Reset empties every tab and stores the empty terms at once.
+    bool resetBefore = false, resetAfter = true, valueAfter = true;
+    std::string logoAfter = "x";
+    Run([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::Type(window, Logo::kName, u"other"));
+        resetBefore = uidialoghost::Enabled(window, D::kReset);
+        ASSERT_TRUE(uidialoghost::Click(window, D::kReset));
+        resetAfter = uidialoghost::Enabled(window, D::kReset);
+        logoAfter = Shown(window, Logo::kName);
+        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 0));
+        valueAfter = uidialoghost::Shown(window, Art::kValue);
+        uidialoghost::Click(window, kCancel);
+    });
+    EXPECT_TRUE(resetBefore);
+    EXPECT_FALSE(resetAfter) << "nothing changed since the reset";
+    EXPECT_EQ(logoAfter, "");
+    EXPECT_FALSE(valueAfter);
+    EXPECT_EQ(Stored("PalSearchImageDunkaLogo", "Name", ""), "");
+    EXPECT_EQ(Stored("PalSearchImageDunkaLogo", "StartsWith"), "n");
+    EXPECT_EQ(Stored("PalSearchImageDunkaArticle", "Name", ""), "");
+    EXPECT_EQ(Stored("PalSearchImageDunkaArticle", "Attribute"), "0");
+}
+
+} // namespace dlg_search_image_dunka_test
