@@ -389,6 +389,10 @@ public:
     std::vector<std::u16string> DrawnTextsInPanel(WidgetID panel, WidgetID id) {
         return hostsim::user::DrawnTexts(Panel(panel), id);
     }
+    // The texts a control of the shown palette draws as selected.
+    std::vector<std::u16string> HighlightedTextsInPanel(WidgetID panel, WidgetID id) {
+        return hostsim::user::HighlightedTexts(Panel(panel), id);
+    }
     bool ClickDrawnTextInPanel(WidgetID panel, WidgetID id, const std::u16string &text, int clicks = 1) {
         return hostsim::user::ClickDrawnText(Panel(panel), id, text, clicks);
     }

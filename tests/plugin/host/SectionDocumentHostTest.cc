@@ -294,7 +294,7 @@ TEST_F(SectionDocumentHostTest, TheHostRefusesWhatTheEditingGuardRefusesInTheSec
 
     // Threading, as the host's link command runs it: frames of one spread are joined and share
     // the lower instance of their file; a plants frame threaded to a frame on the tools' spread
-    // is refused, and the tools frame keeps its own instance.
+    // is refused, the host takes the threading back, and the tools frame keeps its own instance.
     const auto emptyFrame = [this](int32_t spread, int32_t file, int32_t number) {
         const UID page = host->Pages(m_section, host->Spreads(m_section)[static_cast<size_t>(spread)]).front();
         const PMRect at = hostsim::HostLayout::GetPasteboardBounds(m_section, page);
@@ -312,7 +312,8 @@ TEST_F(SectionDocumentHostTest, TheHostRefusesWhatTheEditingGuardRefusesInTheSec
     ASSERT_EQ(link(headline, coverNext), kSuccess);
     EXPECT_EQ(instanceOf(coverNext), (std::vector<uint32_t>{uint32_t(kCoverFile), 1})) << "joined on one spread";
     EXPECT_EQ(instanceOf(headline), (std::vector<uint32_t>{uint32_t(kCoverFile), 1}));
-    (void)link(roses, toolsNext);
+    EXPECT_NE(link(roses, toolsNext), kSuccess) << "the refusal fails the host's link command";
+    EXPECT_NE(host->StoryOf(m_section, roses), host->StoryOf(m_section, toolsNext)) << "the frames stay apart";
     EXPECT_EQ(instanceOf(toolsNext), (std::vector<uint32_t>{uint32_t(kToolsFile), 9})) << "not joined across spreads";
     EXPECT_EQ(instanceOf(roses), (std::vector<uint32_t>{uint32_t(kPlantsFile), 2}));
     EXPECT_EQ(Alerts(), "");
@@ -1247,7 +1248,13 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
 
     // Asked for again with the leaflet in front, the offer's temporary document says so and comes
     // forward; nothing new is made.
+    // The element list, shown meanwhile, selects the offer once its temporary document is in
+    // front (1017), and keeps it with nothing selected in that document.
+    host->ShowPanel(kElementList);
     host->FrontDocument(again);
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->HighlightedTextsInPanel(kElementList, kElementTree), std::vector<std::u16string>{})
+        << Joined(host->DrawnTextsInPanel(kElementList, kElementTree));
     std::u16string told;
     host->ScriptDo([&told](IWindow *dialog) {
         told = hostsim::user::ShownText(dialog, kMessageText);
@@ -1259,6 +1266,10 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
               "You already have the element open in a temporary document.\r\nDo you want to continue editing it there?");
     EXPECT_EQ(host->FrontDocument(), empty6);
     EXPECT_EQ(Alerts(), "");
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->HighlightedTextsInPanel(kElementList, kElementTree), std::vector<std::u16string>{u"-, Loose offer"})
+        << Joined(host->DrawnTextsInPanel(kElementList, kElementTree));
+    host->HidePanel(kElementList);
 
     // A copy of it saved elsewhere and opened by hand holds no element document of its own: it
     // goes again and the temporary document comes forward, which keeps the element document it
