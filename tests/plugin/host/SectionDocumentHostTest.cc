@@ -1077,6 +1077,11 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     ASSERT_NE(own, kInvalidUID);
     const UID frame = host->Frame(built, host->LayerOf(built), PMRect(0, 0, 50, 50));
     ASSERT_TRUE(hostsim::SetItemFill(built, frame, own, -1.0));
+    // A text in it too: its first word by its own attributes, its second by a paragraph style.
+    const UID textFrame = host->TextFrame(built, host->LayerOf(built), PMRect(0, 60, 200, 120));
+    ASSERT_TRUE(host->SetStoryText(built, host->StoryOf(built, textFrame), u"Own Style"));
+    ASSERT_TRUE(host->ColourText(built, host->StoryOf(built, textFrame), 4, 9, own, true));
+    ASSERT_TRUE(host->ColourText(built, host->StoryOf(built, textFrame), 0, 3, own));
     ASSERT_NO_FATAL_FAILURE(StoreFile(built, kFile, "v7"));
 
     RunCommand("cmd=OpenDoc&dvakey=" + std::to_string(kLayout) + "&kavkey=" + std::to_string(kCoast));
@@ -1092,11 +1097,24 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     EXPECT_EQ(Swatch(opened, u"Section1_22790202"), kInvalidUID);
     const UID filled = First(opened, 0);
     EXPECT_EQ(FillOf(opened, filled), Swatch(opened, u"Section1"));
+    UID text = kInvalidUID;
+    plugintest::ForEachPageItem(opened, [&](UID item) {
+        if (text == kInvalidUID && host->StoryText(opened, host->StoryOf(opened, item)).rfind(u"Own Style", 0) == 0)
+            text = host->StoryOf(opened, item);
+    });
+    ASSERT_NE(text, kInvalidUID);
+    const auto textColours = [&] {
+        return std::vector<UID>{host->TextColourAt(opened, text, 0), host->TextColourAt(opened, text, 5)};
+    };
+    EXPECT_EQ(textColours(), (std::vector<UID>{Swatch(opened, u"Section1"), Swatch(opened, u"Section1")}))
+        << "the text's own colour and its style's follow the merge";
     // One undo takes the element colours back as one step: the merged swatch and its frame's
     // fill return, the blue offer's swatch goes; the section's colour stays.
     ASSERT_TRUE(host->Undo(opened));
     EXPECT_NE(Swatch(opened, u"Section1_22790202"), kInvalidUID);
     EXPECT_EQ(FillOf(opened, filled), Swatch(opened, u"Section1_22790202"));
+    EXPECT_EQ(textColours(),
+              (std::vector<UID>{Swatch(opened, u"Section1_22790202"), Swatch(opened, u"Section1_22790202")}));
     EXPECT_EQ(Swatch(opened, u"Section1_22790201"), kInvalidUID);
     EXPECT_EQ(ColourOf(opened, u"Section1"), (std::vector<double>{1.0, 0.0, 0.0}));
 
