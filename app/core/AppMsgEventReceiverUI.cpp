@@ -342,6 +342,15 @@ void AppMsgEventReceiverUI::OnLayoutSelection(const IxUIDRefList &items) {
         }
     }
 
+    // Nothing selected in a temporary document still edits its one element: the front change made
+    // it current and the element list selected it (1017), which an empty list would undo.
+    if (elements.GetCount() == 0 && items.GetCount() == 0) {
+        const FrontDocumentRoutines &front = FrontDocumentRoutinesSlot.Get();
+        const Document *temporary =
+            front.getDocDbContextByTempDocSlug ? front.getDocDbContextByTempDocSlug(factory, document) : nullptr;
+        if (temporary && temporary->GetOwnElementKey().prokeyi != 0)
+            AddDistinct(elements, temporary->GetOwnElementKey());
+    }
     if (!SameContextKeys(elements, oldElements)) {
         context->SetProducts(elements);
         // New elements take the components with them.

@@ -250,9 +250,9 @@ int32_t CmdSaveComp::SaveComp(const IxUIDRef &target, const komKeyObj &key, cons
     ZTKeyArr images;
     if (const int32_t rc = layout.CollectSlugIds(images))
         return rc;
-    // The first link of a text component tells a copy text from a text with its own box: it
-    // holds an image only for the other kinds.
-    if (row.komtyps != CompKind::Text && row.komtyps != CompKind::CopyTextBox)
+    // The first link of a text component tells a copy text from a text with its own box, and a
+    // logo component's names its logo variant: it holds an image only for the other kinds.
+    if (row.komtyps != CompKind::Text && row.komtyps != CompKind::CopyTextBox && row.komtyps != CompKind::Logo)
         component->SetLink(0, images.GetCount() > 0 ? images.GetAt(0) : 0);
 
     KomSlug slug(row.komkeyi, row.komprokeyi, row.komkavkeyi, row.komkypkeyi, row.komtyps, row.komvnrs);

@@ -37,6 +37,11 @@
 #include "platform/hostsim/model/common/HostSignals.h"
 #include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/model/styles/ObjectStyles.h"
+#include "platform/hostsim/model/text/TextStyleReader.h"
+#include "platform/hostsim/sdk/AttributeBossList.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
 #include "platform/hostsim/runtime/HostFault.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/Session.h"
@@ -236,6 +241,39 @@ public:
     bool ThreadFrames(IDataBase *db, UID previous, UID next) {
         return hostsim::HostText::ThreadFrames(db, previous, next);
     }
+    // Text coloured with a swatch, [start, end) of the story: by the characters' own attributes,
+    // or by a new paragraph style of that colour applied there; and the colour a character shows.
+    bool ColourText(IDataBase *db, UID story, int32_t start, int32_t end, UID swatch, bool byStyle = false) {
+        AttributeBossList colour;
+        InterfacePtr<IAttrResourceUIDValue> value(
+            static_cast<IAttrResourceUIDValue *>(::CreateObject(0x1B01, IAttrResourceUIDValue::kDefaultIID)));
+        InterfacePtr<ITextCommandMaker> commands(
+            db ? static_cast<ITextCommandMaker *>(db->Instantiate(story, ITextCommandMaker::kDefaultIID)) : nullptr);
+        if (!value || !commands)
+            return false;
+        value->SetUIDValue(swatch);
+        colour.ApplyAttribute(value.get(), 0x1B01);
+        InterfacePtr<ICommand> apply;
+        if (byStyle) {
+            InterfacePtr<ITextStyleRoutines> styles(static_cast<ITextStyleRoutines *>(UtilsBoss::QueryUtils(0xCA15)));
+            InterfacePtr<IStyleTablesHolder> workspace(
+                static_cast<IStyleTablesHolder *>(db->Instantiate(db->GetRootUID(), IStyleTablesHolder::kDefaultIID)));
+            UID style = kInvalidUID;
+            const std::string number = std::to_string(swatch);
+            const PMString name(u"Colour " + std::u16string(number.begin(), number.end()));
+            if (!styles || !workspace ||
+                styles->CreateParagraphStyle(&colour, workspace.get(), name, kInvalidUID, kInvalidUID, 0, 0, 0, 0,
+                                             kInvalidUID, style, -1) != 0)
+                return false;
+            apply.reset(commands->CreateApplyStyleCommand(start, end - start, style, 0x236, 0, 0, 0));
+        } else {
+            apply.reset(commands->CreateApplyAttributesCommand(RangeData(start, end), colour, 0x235));
+        }
+        return apply && CmdUtils::ProcessCommand(apply.get()) == kSuccess;
+    }
+    UID TextColourAt(IDataBase *db, UID story, int32_t position) {
+        return hostsim::TextStyleReader(db, story).Character(position).color;
+    }
     // The object no longer answers the interface, so that a caller's branch for a missing one runs.
     bool StripInterface(IDataBase *db, UID uid, PMIID iid) {
         hostsim::HostObject *object = db ? static_cast<hostsim::HostDataBase *>(db)->GetObject(uid) : nullptr;
@@ -406,6 +444,10 @@ public:
     // What a control of the shown palette draws, and a click (clicks 2: a double click) on a text it shows.
     std::vector<std::u16string> DrawnTextsInPanel(WidgetID panel, WidgetID id) {
         return hostsim::user::DrawnTexts(Panel(panel), id);
+    }
+    // The texts a control of the shown palette draws as selected.
+    std::vector<std::u16string> HighlightedTextsInPanel(WidgetID panel, WidgetID id) {
+        return hostsim::user::HighlightedTexts(Panel(panel), id);
     }
     bool ClickDrawnTextInPanel(WidgetID panel, WidgetID id, const std::u16string &text, int clicks = 1) {
         return hostsim::user::ClickDrawnText(Panel(panel), id, text, clicks);

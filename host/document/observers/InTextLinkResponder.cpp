@@ -5,6 +5,7 @@
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "platform/hostsim/sdk/ErrorUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"
@@ -49,6 +50,10 @@ void InTextLinkResponder::Respond(ISignalMgr *signalMgr) {
         }
     }
     const IxUIDRef document = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
-    if (InAskReceivers(layout, [&](IxLayoutEventReceiver &r) { return r.MayJoinItems(document, items); }))
+    if (InAskReceivers(layout, [&](IxLayoutEventReceiver &r) { return r.MayJoinItems(document, items); })) {
         InTellReceivers(layout, [&](IxLayoutEventReceiver &r) { r.OnItemsJoined(document, items); });
+        return;
+    }
+    // The signal is heard inside the link command: failing it takes the link back.
+    ErrorUtils::PMSetGlobalErrorCode(kCancel);
 }

@@ -1,6 +1,7 @@
 #include "platform/hostsim/ui/UserActions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -258,9 +259,25 @@ void CollectStrokes(const std::vector<ui::DrawOp> &ops, std::vector<DrawnIcon> &
     }
 }
 
+// Where a rectangle was filled in the interface's highlight colour (a selected row), in window
+// coordinates; the colour is the last one set before the fill, nested recordings included.
+void CollectHighlights(const std::vector<ui::DrawOp> &ops, std::vector<double> &colour, std::vector<DrawnIcon> &out) {
+    const ui::InterfaceColor &highlight = ui::kInterfaceColors[16];
+    for (const ui::DrawOp &op : ops) {
+        if (op.name == "setrgbcolor" && op.values.size() >= 3)
+            colour = {op.values[0], op.values[1], op.values[2]};
+        else if (op.name == "rectfill" && op.values.size() >= 4 && colour.size() == 3 &&
+                 std::fabs(colour[0] - highlight.red) < 1e-6 && std::fabs(colour[1] - highlight.green) < 1e-6 &&
+                 std::fabs(colour[2] - highlight.blue) < 1e-6)
+            out.push_back({op.values[0], op.values[1], op.values[2], op.values[3]});
+        CollectHighlights(op.nested, colour, out);
+    }
+}
+
 bool WithDrawnTexts(IControlView *view, const std::function<bool()> &stillOpen,
                     const std::function<bool(const std::vector<DrawnText> &, const PMPoint &)> &step,
-                    std::vector<DrawnIcon> *icons = nullptr, std::vector<DrawnIcon> *strokes = nullptr) {
+                    std::vector<DrawnIcon> *icons = nullptr, std::vector<DrawnIcon> *strokes = nullptr,
+                    std::vector<DrawnIcon> *highlights = nullptr) {
     if (!view)
         return false;
     // The window object is the top of the widget's tree, as the drawing knows windows: a
@@ -289,6 +306,10 @@ bool WithDrawnTexts(IControlView *view, const std::function<bool()> &stillOpen,
         CollectIcons(port->GetOps(), *icons);
     if (port && strokes)
         CollectStrokes(port->GetOps(), *strokes);
+    if (port && highlights) {
+        std::vector<double> colour;
+        CollectHighlights(port->GetOps(), colour, *highlights);
+    }
     const PMRect at = windowView->GetFrame();
     const bool done = step(texts, PMPoint(at.Left(), at.Top()));
     if (port) {
@@ -434,6 +455,24 @@ std::vector<std::u16string> FramedTexts(IControlView *panel, WidgetID widget) {
             return true;
         },
         nullptr, &strokes);
+    return out;
+}
+
+std::vector<std::u16string> HighlightedTexts(IControlView *panel, WidgetID widget) {
+    std::vector<std::u16string> out;
+    std::vector<DrawnIcon> fills;
+    WithDrawnTexts(
+        Reach(panel, widget, "look at"), [] { return true; },
+        [&](const std::vector<DrawnText> &texts, const PMPoint &) {
+            for (const DrawnText &t : texts)
+                for (const DrawnIcon &r : fills)
+                    if (t.x >= r.left && t.x <= r.right && t.y - 3 >= r.top && t.y - 3 <= r.bottom) {
+                        out.push_back(t.text);
+                        break;
+                    }
+            return true;
+        },
+        nullptr, nullptr, &fills);
     return out;
 }
 

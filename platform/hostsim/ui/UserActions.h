@@ -89,5 +89,8 @@ ui::DragOutcome DragDrawnText(IWindow *window, WidgetID from, const std::u16stri
                               const std::u16string &target);
 // The texts the control draws inside a rectangle it strokes (a drop mark over a row), in order.
 std::vector<std::u16string> FramedTexts(IControlView *panel, WidgetID widget);
+// The texts the control draws on a fill of the interface's highlight colour (a tree's or list's
+// selected rows), in order.
+std::vector<std::u16string> HighlightedTexts(IControlView *panel, WidgetID widget);
 
 } // namespace hostsim::user

@@ -376,6 +376,18 @@ TEST_F(AppSelectionContextTest, TheFrontDocumentGivesTheDocumentFileVariantAndAT
         }
     EXPECT_EQ(found, 1);
 
+    // Nothing selected in it keeps its element current (the element list keeps showing it); a
+    // plain item without a component still clears it.
+    context->Take();
+    Select({});
+    EXPECT_EQ(Elements(), (std::multiset<std::string>{"pro " + std::to_string(element.prokeyi) + "/" +
+                                                      std::to_string(element.prokavkeyi)}));
+    EXPECT_EQ(context->Take(), std::vector<std::string>{});
+    Select({Item(temporary, {})});
+    EXPECT_EQ(Elements(), std::multiset<std::string>{});
+    Select({});
+    EXPECT_EQ(Elements().size(), 1u) << "its element again";
+
     // Nobody logged in: the context is left as it is.
     app->factory = nullptr;
     context->Take();

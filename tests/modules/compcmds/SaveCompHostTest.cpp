@@ -100,6 +100,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace save_comp_host_test {
@@ -309,6 +310,25 @@ TEST_F(SaveCompHostTest, AMovedComponentIsStoredAtItsPlaceAndAnUnchangedOneWrite
     ASSERT_EQ(Save(item), 0);
     EXPECT_EQ(doubles->blobs->writes, writesBefore + 2) << "moved: the blob is written again";
     EXPECT_EQ(North().GetData().kompoxi, 12 * 65536);
+}
+
+// The first link holds the first image of the layout for a layout component, but a logo
+// component's names its logo variant, which a save keeps (the layout here has no image).
+TEST_F(SaveCompHostTest, ASaveKeepsTheLogoVariantOfALogoComponentAndGivesOtherKindsTheirImage) {
+    constexpr int32_t kVariant = 14800202, kLogo = 14800104;
+    for (const auto &[type, link] : {std::pair<int16_t, int32_t>{5, kVariant}, std::pair<int16_t, int32_t>{2, 0}}) {
+        const int32_t key = kComponent + 50 + type;
+        AddComponent(key, kNorth, type);
+        komData row = Row(key, kNorth).GetData();
+        row.komlf1i = kVariant;
+        row.komlf2i = kLogo;
+        ASSERT_EQ(Row(key, kNorth).SetData(row, 1), 0);
+        const IxUIDRef item = Place(komKeyObj(key, kNorth));
+        ASSERT_FALSE(item.IsNull());
+        ASSERT_EQ(Save(item, komKeyObj(key, kNorth)), 0) << "kind " << type;
+        EXPECT_EQ(Row(key, kNorth).GetData().komlf1i, link) << "kind " << type;
+        EXPECT_EQ(Row(key, kNorth).GetData().komlf2i, kLogo) << "kind " << type;
+    }
 }
 
 // A component of version 1, or one whose thumbnail is marked out of date, gets a new thumbnail on

@@ -4,6 +4,9 @@
 
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
 #include "platform/hostsim/model/graphics/Swatches.h"
+#include "platform/hostsim/model/text/TextStyleReader.h"
+#include "platform/hostsim/sdk/AttributeBossList.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -106,8 +109,8 @@ TEST(SwatchesTest, TheChangeColourCommandIsUndoneAndRefusesWhatIsNoColour) {
     EXPECT_NE(CmdUtils::ProcessCommand(wrong.get()), kSuccess);
 }
 
-// The host's delete of a swatch: the page items that were filled with it take the replacement,
-// the list loses it, one undo brings both back; a built-in swatch or no replacement is refused.
+// The host's delete of a swatch: the page items that were filled with it, the text coloured with
+// it and the styles that name it take the replacement, the list loses it, one undo brings all back; a built-in swatch or no replacement is refused.
 TEST(SwatchesTest, ADeletedSwatchsItemsTakeTheReplacementAndOneUndoBringsItBack) {
     HostDriver host;
     IDataBase *db = host.NewDocument("Swatches");
@@ -124,6 +127,36 @@ TEST(SwatchesTest, ADeletedSwatchsItemsTakeTheReplacementAndOneUndoBringsItBack)
         return hostsim::ReadGraphicValue(db, item, 0x6E68, value) ? value.uid : kInvalidUID;
     };
     ASSERT_EQ(fill(filled), red);
+    // A story whose first word is red by its own attributes and whose rest is red by its
+    // paragraph style.
+    const UID story = host.StoryOf(db, host.TextFrame(db, host.LayerOf(db), PMRect(0, 100, 200, 200)));
+    ASSERT_TRUE(host.SetStoryText(db, story, u"Red text"));
+    AttributeBossList reds;
+    InterfacePtr<IAttrResourceUIDValue> colour(
+        static_cast<IAttrResourceUIDValue *>(::CreateObject(0x1B01, IAttrResourceUIDValue::kDefaultIID)));
+    ASSERT_TRUE(colour);
+    colour->SetUIDValue(red);
+    reds.ApplyAttribute(colour.get(), 0x1B01);
+    InterfacePtr<ITextStyleRoutines> styles(static_cast<ITextStyleRoutines *>(UtilsBoss::QueryUtils(0xCA15)));
+    UID redStyle = kInvalidUID;
+    ASSERT_EQ(styles->CreateParagraphStyle(&reds, At<IStyleTablesHolder>(db, db->GetRootUID()).get(),
+                                           PMString(std::u16string(u"Red body")), kInvalidUID, kInvalidUID, 0, 0, 0,
+                                           0, kInvalidUID, redStyle, -1),
+              0);
+    auto commands = At<ITextCommandMaker>(db, story);
+    InterfacePtr<ICommand> styled(commands->CreateApplyStyleCommand(0, 8, redStyle, hostid::kClass_236, 0, 0, 0));
+    ASSERT_EQ(CmdUtils::ProcessCommand(styled.get()), kSuccess);
+    InterfacePtr<ICommand> local(commands->CreateApplyAttributesCommand(RangeData(0, 3), reds, hostid::kClass_235));
+    ASSERT_EQ(CmdUtils::ProcessCommand(local.get()), kSuccess);
+    const auto textColours = [&] {
+        const hostsim::TextStyleReader reader(db, story);
+        InterfacePtr<IPMUnknown> own(At<ITextStyleAttributeSet>(db, redStyle)
+                                         ->GetAttributeList()
+                                         .QueryByClassID(0x1B01, IAttrResourceUIDValue::kDefaultIID));
+        const UID inStyle = own ? static_cast<IAttrResourceUIDValue *>(own.get())->GetUIDValue() : kInvalidUID;
+        return std::vector<UID>{reader.Character(0).color, reader.Character(5).color, inStyle};
+    };
+    ASSERT_EQ(textColours(), (std::vector<UID>{red, red, red}));
     const auto remove = [&](UID swatch, UIDRef replacement) {
         InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_7F00B6));
         InterfacePtr<ICmdItemRefData> data(command.get(), ICmdItemRefData::kDefaultIID);
@@ -136,11 +169,13 @@ TEST(SwatchesTest, ADeletedSwatchsItemsTakeTheReplacementAndOneUndoBringsItBack)
     EXPECT_EQ(list->CountSwatches(), before - 1);
     EXPECT_EQ(fill(filled), blue);
     EXPECT_EQ(fill(other), blue);
+    EXPECT_EQ(textColours(), (std::vector<UID>{blue, blue, blue})) << "the text's own colour and its style's";
     ASSERT_TRUE(host.Undo(db));
     EXPECT_EQ(list->FindSwatch(PMString(u"Red")), red);
     EXPECT_EQ(list->CountSwatches(), before);
     EXPECT_EQ(fill(filled), red);
     EXPECT_EQ(fill(other), blue);
+    EXPECT_EQ(textColours(), (std::vector<UID>{red, red, red}));
 
     EXPECT_NE(remove(list->GetPaperSwatch(), UIDRef(db, blue)), kSuccess) << "a built-in swatch stays";
     EXPECT_NE(remove(red, UIDRef()), kSuccess) << "no replacement";

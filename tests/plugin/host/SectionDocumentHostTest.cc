@@ -294,7 +294,7 @@ TEST_F(SectionDocumentHostTest, TheHostRefusesWhatTheEditingGuardRefusesInTheSec
 
     // Threading, as the host's link command runs it: frames of one spread are joined and share
     // the lower instance of their file; a plants frame threaded to a frame on the tools' spread
-    // is refused, and the tools frame keeps its own instance.
+    // is refused, the host takes the threading back, and the tools frame keeps its own instance.
     const auto emptyFrame = [this](int32_t spread, int32_t file, int32_t number) {
         const UID page = host->Pages(m_section, host->Spreads(m_section)[static_cast<size_t>(spread)]).front();
         const PMRect at = hostsim::HostLayout::GetPasteboardBounds(m_section, page);
@@ -312,7 +312,8 @@ TEST_F(SectionDocumentHostTest, TheHostRefusesWhatTheEditingGuardRefusesInTheSec
     ASSERT_EQ(link(headline, coverNext), kSuccess);
     EXPECT_EQ(instanceOf(coverNext), (std::vector<uint32_t>{uint32_t(kCoverFile), 1})) << "joined on one spread";
     EXPECT_EQ(instanceOf(headline), (std::vector<uint32_t>{uint32_t(kCoverFile), 1}));
-    (void)link(roses, toolsNext);
+    EXPECT_NE(link(roses, toolsNext), kSuccess) << "the refusal fails the host's link command";
+    EXPECT_NE(host->StoryOf(m_section, roses), host->StoryOf(m_section, toolsNext)) << "the frames stay apart";
     EXPECT_EQ(instanceOf(toolsNext), (std::vector<uint32_t>{uint32_t(kToolsFile), 9})) << "not joined across spreads";
     EXPECT_EQ(instanceOf(roses), (std::vector<uint32_t>{uint32_t(kPlantsFile), 2}));
     EXPECT_EQ(Alerts(), "");
@@ -1076,6 +1077,11 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     ASSERT_NE(own, kInvalidUID);
     const UID frame = host->Frame(built, host->LayerOf(built), PMRect(0, 0, 50, 50));
     ASSERT_TRUE(hostsim::SetItemFill(built, frame, own, -1.0));
+    // A text in it too: its first word by its own attributes, its second by a paragraph style.
+    const UID textFrame = host->TextFrame(built, host->LayerOf(built), PMRect(0, 60, 200, 120));
+    ASSERT_TRUE(host->SetStoryText(built, host->StoryOf(built, textFrame), u"Own Style"));
+    ASSERT_TRUE(host->ColourText(built, host->StoryOf(built, textFrame), 4, 9, own, true));
+    ASSERT_TRUE(host->ColourText(built, host->StoryOf(built, textFrame), 0, 3, own));
     ASSERT_NO_FATAL_FAILURE(StoreFile(built, kFile, "v7"));
 
     RunCommand("cmd=OpenDoc&dvakey=" + std::to_string(kLayout) + "&kavkey=" + std::to_string(kCoast));
@@ -1091,11 +1097,24 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     EXPECT_EQ(Swatch(opened, u"Section1_22790202"), kInvalidUID);
     const UID filled = First(opened, 0);
     EXPECT_EQ(FillOf(opened, filled), Swatch(opened, u"Section1"));
+    UID text = kInvalidUID;
+    plugintest::ForEachPageItem(opened, [&](UID item) {
+        if (text == kInvalidUID && host->StoryText(opened, host->StoryOf(opened, item)).rfind(u"Own Style", 0) == 0)
+            text = host->StoryOf(opened, item);
+    });
+    ASSERT_NE(text, kInvalidUID);
+    const auto textColours = [&] {
+        return std::vector<UID>{host->TextColourAt(opened, text, 0), host->TextColourAt(opened, text, 5)};
+    };
+    EXPECT_EQ(textColours(), (std::vector<UID>{Swatch(opened, u"Section1"), Swatch(opened, u"Section1")}))
+        << "the text's own colour and its style's follow the merge";
     // One undo takes the element colours back as one step: the merged swatch and its frame's
     // fill return, the blue offer's swatch goes; the section's colour stays.
     ASSERT_TRUE(host->Undo(opened));
     EXPECT_NE(Swatch(opened, u"Section1_22790202"), kInvalidUID);
     EXPECT_EQ(FillOf(opened, filled), Swatch(opened, u"Section1_22790202"));
+    EXPECT_EQ(textColours(),
+              (std::vector<UID>{Swatch(opened, u"Section1_22790202"), Swatch(opened, u"Section1_22790202")}));
     EXPECT_EQ(Swatch(opened, u"Section1_22790201"), kInvalidUID);
     EXPECT_EQ(ColourOf(opened, u"Section1"), (std::vector<double>{1.0, 0.0, 0.0}));
 
@@ -1247,7 +1266,13 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
 
     // Asked for again with the leaflet in front, the offer's temporary document says so and comes
     // forward; nothing new is made.
+    // The element list, shown meanwhile, selects the offer once its temporary document is in
+    // front (1017), and keeps it with nothing selected in that document.
+    host->ShowPanel(kElementList);
     host->FrontDocument(again);
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->HighlightedTextsInPanel(kElementList, kElementTree), std::vector<std::u16string>{})
+        << Joined(host->DrawnTextsInPanel(kElementList, kElementTree));
     std::u16string told;
     host->ScriptDo([&told](IWindow *dialog) {
         told = hostsim::user::ShownText(dialog, kMessageText);
@@ -1259,6 +1284,10 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
               "You already have the element open in a temporary document.\r\nDo you want to continue editing it there?");
     EXPECT_EQ(host->FrontDocument(), empty6);
     EXPECT_EQ(Alerts(), "");
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->HighlightedTextsInPanel(kElementList, kElementTree), std::vector<std::u16string>{u"-, Loose offer"})
+        << Joined(host->DrawnTextsInPanel(kElementList, kElementTree));
+    host->HidePanel(kElementList);
 
     // A copy of it saved elsewhere and opened by hand holds no element document of its own: it
     // goes again and the temporary document comes forward, which keeps the element document it

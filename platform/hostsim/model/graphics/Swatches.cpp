@@ -6,6 +6,8 @@
 
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
 #include "platform/hostsim/model/common/LayoutData.h"
+#include "platform/hostsim/model/styles/ParagraphStyles.h"
+#include "platform/hostsim/model/styles/TextStyleStrands.h"
 #include "platform/hostsim/runtime/HostObject.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/Command.h"
@@ -531,8 +533,8 @@ private:
 };
 
 // Deletes each swatch of the item list; whatever used it uses the command's replacement swatch
-// (its item reference data) from then on. The page items' graphic states take the replacement;
-// text and style attributes keep what they name.
+// (its item reference data) from then on: the page items' graphic states, the stories' local text
+// attributes and the paragraph and character styles take the replacement.
 class SwatchDeleteCommand final : public Command {
 public:
     explicit SwatchDeleteCommand(IPMUnknown *boss) : Command(boss) {}
@@ -554,6 +556,8 @@ public:
                 return;
             }
             ReplaceSwatchInGraphicStates(db, swatch, replacement.GetUID());
+            TextStyleStrands::ReplaceUIDInStories(db, swatch, replacement.GetUID());
+            ParagraphStyles::ReplaceUIDInStyles(db, swatch, replacement.GetUID());
         }
     }
 };

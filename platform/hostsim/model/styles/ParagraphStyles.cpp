@@ -5,6 +5,7 @@
 #include "platform/hostsim/model/common/LayoutData.h"
 #include "platform/hostsim/model/styles/ObjectStyles.h"
 #include "platform/hostsim/model/styles/StyleTable.h"
+#include "platform/hostsim/model/styles/TextStyleStrands.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
@@ -224,6 +225,23 @@ UID ParagraphStyles::CharacterRootStyle(IDataBase *document) {
 
 UID ParagraphStyles::AddStyle(IDataBase *document, UID parent, const std::u16string &name) {
     return paragraph_styles::NewStyle(document, parent, name, RootStyle(document));
+}
+
+int32_t ParagraphStyles::ReplaceUIDInStyles(IDataBase *document, UID from, UID to) {
+    int32_t changed = 0;
+    for (UID uid = document ? document->NextUID(kInvalidUID) : kInvalidUID; uid != kInvalidUID;
+         uid = document->NextUID(uid)) {
+        auto *style = ImplAt<paragraph_styles::StyleAttributes>(document, uid, ITextStyleAttributeSet::kDefaultIID);
+        if (!style)
+            continue;
+        AttributeBossList list(style->fList);
+        if (TextStyleStrands::ReplaceAttributeUID(list, from, to) == 0)
+            continue;
+        style->PreDirty();
+        style->fList = list;
+        ++changed;
+    }
+    return changed;
 }
 
 void RegisterParagraphStyleImplementations(ImplementationTable &table) {

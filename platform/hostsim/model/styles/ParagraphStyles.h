@@ -19,6 +19,9 @@ public:
     static UID CharacterRootNode(IDataBase *document);
     static UID CharacterRootStyle(IDataBase *document);
     static UID AddStyle(IDataBase *document, UID parent, const std::u16string &name);
+    // Every paragraph and character style whose attributes name `from` (a swatch) names `to`
+    // instead, each style made dirty first; the number of styles changed.
+    static int32_t ReplaceUIDInStyles(IDataBase *document, UID from, UID to);
 };
 
 void RegisterParagraphStyleImplementations(ImplementationTable &table);

@@ -119,6 +119,22 @@ public:
             styles.resize(static_cast<size_t>(start + count), kInvalidUID);
         std::fill(styles.begin() + start, styles.begin() + start + count, style);
     }
+    int32_t ReplaceUID(UID from, UID to) {
+        int32_t changed = 0;
+        for (const AttributeBossList &list : fLists) {
+            AttributeBossList copy(list);
+            if (TextStyleStrands::ReplaceAttributeUID(copy, from, to) > 0) {
+                changed = 1;
+                break;
+            }
+        }
+        if (changed == 0)
+            return 0;
+        PreDirty();
+        for (AttributeBossList &list : fLists)
+            (void)TextStyleStrands::ReplaceAttributeUID(list, from, to);
+        return 1;
+    }
     void Clear() {
         if (Empty())
             return;
@@ -328,6 +344,34 @@ IPMUnknown *TextStyleStrands::QueryStrand(const IPMUnknown *story, ClassID stran
         reader->fLength = textLength;
     }
     return face;
+}
+
+int32_t TextStyleStrands::ReplaceAttributeUID(AttributeBossList &list, UID from, UID to) {
+    int32_t changed = 0;
+    for (int32_t n = 0; n < list.CountBosses(); ++n) {
+        InterfacePtr<IAttrResourceUIDValue> value(
+            static_cast<IAttrResourceUIDValue *>(list.QueryBossN(n, IAttrResourceUIDValue::kDefaultIID)));
+        if (!value || value->GetUIDValue() != from)
+            continue;
+        // The object may be shared with other lists: the list gets a new one.
+        const ClassID cls = list.GetClassN(n);
+        InterfacePtr<IAttrResourceUIDValue> made(
+            static_cast<IAttrResourceUIDValue *>(::CreateObject(cls, IAttrResourceUIDValue::kDefaultIID)));
+        if (!made)
+            continue;
+        made->SetUIDValue(to);
+        list.ApplyAttribute(made.get(), cls);
+        changed = 1;
+    }
+    return changed;
+}
+
+int32_t TextStyleStrands::ReplaceUIDInStories(IDataBase *db, UID from, UID to) {
+    int32_t changed = 0;
+    for (UID uid = db ? db->NextUID(kInvalidUID) : kInvalidUID; uid != kInvalidUID; uid = db->NextUID(uid))
+        if (auto *runs = ImplAt<text_style_strands::StoryStyleRuns>(db, uid, IStoryStyleStrands::kDefaultIID))
+            changed += runs->ReplaceUID(from, to);
+    return changed;
 }
 
 void RegisterTextStyleStrandImplementations(ImplementationTable &table) {

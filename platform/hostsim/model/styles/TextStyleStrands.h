@@ -8,6 +8,8 @@
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/IPMUnknown.h"
 
+class AttributeBossList;
+
 namespace hostsim {
 
 class TextStyleStrands {
@@ -20,6 +22,12 @@ public:
     // A reader of the strand (0x235 character, 0x236 paragraph) as interface 0x20A, counted; null
     // for another class.
     static IPMUnknown *QueryStrand(const IPMUnknown *story, ClassID strand, int32_t textLength);
+    // Every attribute of the lists whose object answers 0x1B01 with the UID `from` (a swatch, as a
+    // text colour names it) gets a new object of its class naming `to`; the number of lists changed.
+    static int32_t ReplaceAttributeUID(AttributeBossList &list, UID from, UID to);
+    // The same over the local attributes of every story of the database, each story made dirty
+    // first (undone with its command).
+    static int32_t ReplaceUIDInStories(IDataBase *db, UID from, UID to);
 };
 
 void RegisterTextStyleStrandImplementations(ImplementationTable &table);

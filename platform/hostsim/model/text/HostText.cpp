@@ -1292,7 +1292,8 @@ private:
         }
         SendLinkSignal(items.GetDataBase(), {items.At(0)});
     }
-    // The signal lists the stories whose threads changed.
+    // The signal lists the stories whose threads changed. It goes out inside the command: a
+    // responder that sets the global error code fails it, and the threading is rolled back.
     static void SendLinkSignal(IDataBase *db, std::initializer_list<UID> frames) {
         UIDList stories(db);
         for (UID frame : frames) {

@@ -149,14 +149,22 @@ TEST(InOutputRespondersTest, LinkedFramesAreOfferedToTheLayoutReceiversAsOneList
         ASSERT_EQ(f.session.layoutEvents.Register(second), 0);
         const UID a = f.host.driver.TextFrame(f.doc, f.host.driver.LayerOf(f.doc), PMRect(10, 100, 200, 200));
         const UID b = f.host.driver.TextFrame(f.doc, f.host.driver.LayerOf(f.doc), PMRect(10, 300, 200, 400));
-        ASSERT_EQ(InTextUtils::LinkFrames(UIDRefToIxUIDRef(UIDRef(f.doc, a)), UIDRefToIxUIDRef(UIDRef(f.doc, b))), 0);
+        const int32_t linked =
+            InTextUtils::LinkFrames(UIDRefToIxUIDRef(UIDRef(f.doc, a)), UIDRefToIxUIDRef(UIDRef(f.doc, b)));
+        IxUIDRef next;
+        InTextUtils::GetNextFrame(next, UIDRefToIxUIDRef(UIDRef(f.doc, a)));
         if (answer) {
+            ASSERT_EQ(linked, 0);
+            EXPECT_EQ(next, UIDRefToIxUIDRef(UIDRef(f.doc, b)));
             EXPECT_EQ(f.session.journal, (std::vector<std::string>{"L.MayJoinItems(2)", "M.MayJoinItems(2)",
                                                                    "L.OnItemsJoined(2)", "M.OnItemsJoined(2)"}));
             EXPECT_EQ(first->joined,
                       (std::vector<IxUIDRef>{UIDRefToIxUIDRef(UIDRef(f.doc, a)), UIDRefToIxUIDRef(UIDRef(f.doc, b))}));
         } else {
             EXPECT_EQ(f.session.journal, std::vector<std::string>{"L.MayJoinItems(2)"});
+            // The refusal fails the link command and the host takes the threading back.
+            EXPECT_NE(linked, 0);
+            EXPECT_TRUE(next.IsNull()) << "the frames stay apart";
         }
     }
 }
