@@ -16,6 +16,7 @@
 #include "datamodel/ktyData.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "modules/raster/palettes/RasterLayoutTrees.h"
+#include "modules/raster/rkp/PalRkpFTRules.h"
 #include "modules/raster/rkp/PalRkpLogoIdent.h"
 #include "modules/raster/palettes/RkpListData.h"
 #include "modules/raster/palettes/RkpNamesListData.h"
@@ -379,6 +380,29 @@ TEST_F(RasterLayoutTreesTest, TheLogoTreeOffersPropertyTypesAndTheAttributeFolde
     EXPECT_EQ(path(u"fty.14300063"), Path{}) << "Brand is filed in two places";
     EXPECT_EQ(path(u"pty.4711"), Path{});
     EXPECT_EQ(path(u"provf3c"), (Path{{L::kElementGroup, L::kElementGroup}, {3108, 3}}));
+}
+
+// The text-rules page's template list: the copy-text templates a component template has
+// assigned (kind 320), a row each, by their names in the shown variant type; none for another
+// template or none.
+TEST_F(RasterLayoutTreesTest, TheCopyTextListShowsTheTemplatesAssignedToTheComponentTemplate) {
+    // The shop flyer's "Price group" holds "Price box" for every variant and "Headline north"
+    // for the north variant only. The demo has the template open by another user; here nobody.
+    Sql("UPDATE vgb SET vgbbenc = NULL WHERE vgbkeyi = 8400010");
+    ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(8400010), 1, nullptr, nullptr), 0) << log.All();
+    FTKypListData list(factory);
+    ASSERT_EQ(list.Init(), 0);
+    const auto shown = [&](int32_t owner) {
+        std::vector<std::string> out;
+        EXPECT_EQ(list.Load(owner), 0) << log.All();
+        for (int32_t i = 0; i < list.GetRowCount(); ++i)
+            out.push_back(Narrow(list.GetCellText(0, list.GetRowKey(i))));
+        return out;
+    };
+    // Without a variant type shown, the north-only template has no name to show.
+    EXPECT_EQ(shown(8400103), (std::vector<std::string>{"Price box", ""}));
+    EXPECT_EQ(shown(8400100), std::vector<std::string>{}) << "a template without copy texts";
+    EXPECT_EQ(shown(0), std::vector<std::string>{});
 }
 
 TEST(RasterPagesTreeLabelTest, PageLayoutsAreLabelledByPageType) {
