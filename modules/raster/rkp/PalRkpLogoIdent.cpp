@@ -82,8 +82,8 @@ int32_t AttributeFolders(DataModelFactory *factory, const ktyKeyObj &catalogType
 int32_t AssignedAttributes(DataModelFactory *factory, int32_t node, std::vector<int32_t> &keys) {
     keys.clear();
     ZTObjArr assignments;
-    const int32_t rc = HierarchyMgr(factory).SelectAssignments(HierarchyAssignSelector(hirKeyObj(node, 0), 0), 0,
-                                                               assignments);
+    const int32_t rc =
+        HierarchyMgr(factory).SelectAssignments(HierarchyAssignSelector(hirKeyObj(node, 0), 0), 0, assignments);
     for (int32_t i = 0; rc == 0 && i < assignments.GetCount(); ++i)
         if (const auto *key = dynamic_cast<const ohzKeyObj *>(assignments.GetAt(i)))
             if (key->ohztyps == kAttributeHierarchy)
@@ -137,7 +137,8 @@ int32_t LogoIdentTreeLoader::LoadChildren(ZTObjGroup &group) {
             ClientCatalogTypeMgr(m_factory).GetElementPropertyNames(m_catalogType, prl::CurrentLanguage(),
                                                                     properties) == 0)
             for (int32_t i = 0; rc == 0 && i < properties.GetCount(); ++i) {
-                const ZTNodeDataSet node(properties.GetKeyAt(i), *properties.GetTextAt(i), LogoIdentText::kPropertyType);
+                const ZTNodeDataSet node(properties.GetKeyAt(i), *properties.GetTextAt(i),
+                                         LogoIdentText::kPropertyType);
                 rc = ZTObjGroup::AddChildNode(m_nodes, children, node.aName, node);
             }
         break;
@@ -213,9 +214,9 @@ bool LogoIdentTreeLoader::LeafNode(int32_t kind, int32_t key, ZTNodeDataSet &nod
         LBArray2 names;
         ClientCatalogTypeMgr types(m_factory);
         const lanKeyObj language = prl::CurrentLanguage();
-        if (!m_factory || (kind == LogoIdentText::kAttributeType ? types.GetAttributeTypeNames(m_catalogType, language, names)
-                                                                 : types.GetElementPropertyNames(m_catalogType, language,
-                                                                                                 names)) != 0)
+        if (!m_factory || (kind == LogoIdentText::kAttributeType
+                               ? types.GetAttributeTypeNames(m_catalogType, language, names)
+                               : types.GetElementPropertyNames(m_catalogType, language, names)) != 0)
             return false;
         for (int32_t i = 0; i < names.GetCount(); ++i)
             if (names.GetKeyAt(i) == key) {
