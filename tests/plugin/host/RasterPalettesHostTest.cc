@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/hostsim/io/DocumentFile.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/documents/HostLayers.h"
@@ -814,6 +815,18 @@ TEST_F(RasterPalettesHostTest, ApplyInADatabaseDocumentWaitsForTheCurrentLayoutA
         ASSERT_EQ(shown.size(), wanted.size()) << ::testing::PrintToString(shown) << host->TakeAlerts().size();
         for (size_t i = 0; i < wanted.size(); ++i)
             EXPECT_NEAR(shown[i], wanted[i], 0.01) << i;
+        // Saved, the file holds none of the plug-in's guides, and the open document shows them
+        // again.
+        ASSERT_TRUE(host->Save(db));
+        host->RunIdle(kIdleStep);
+        std::string error;
+        const std::unique_ptr<hostsim::HostDataBase> saved = hostsim::DocumentFile::Read(host->FileOf(db), error);
+        ASSERT_TRUE(saved) << error;
+        int32_t savedGuides = 0;
+        plugintest::ForEachPageItem(
+            saved.get(), [&](UID uid) { savedGuides += saved->GetClass(uid) == hostsim::kGuideClass ? 1 : 0; });
+        EXPECT_EQ(savedGuides, 0);
+        EXPECT_EQ(VerticalGuidesOn(db, pages.front()).size(), wanted.size()) << "back after the save";
     }
     const auto applyOffered = [&] {
         IControlView *apply = host->PanelWidget(kElementLayouts, kApplyElementLayout);
