@@ -16,7 +16,7 @@ constexpr const char kRasterPaletteViews[] =
     "  imagebutton 0xAD51B frame 298 0 320 22\n"
     "  panel 0xAD51A class 0xAD0FA frame 0 24 340 224\n"
     "  splitbar 0xAD51D frame 0 224 340 230\n"
-    "  panel 0xAD51F frame 0 230 340 336\n"
+    "  panel 0xAD51F class 0xAD0EF frame 0 230 340 336\n"
     "  splitbar 0xAD51E frame 0 336 340 342\n"
     "  panel 0xAD520 class 0xAD001 frame 0 342 340 460\n"
     // The page layouts: nine actions and the field-list toggle, the tree above the field list.

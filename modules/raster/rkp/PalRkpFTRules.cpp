@@ -1,5 +1,8 @@
 #include "modules/raster/rkp/PalRkpFTRules.h"
 
+#include "app/contracts/CompTemplateContext.h"
+#include "app/contracts/IModContext.h"
+#include "app/core/ModContextPtr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/kypData.h"
@@ -57,7 +60,17 @@ ZTWString FTKypListData::GetCellText(int32_t columnId, int32_t rowKey) {
     (void)columnId;
     if (!m_factory)
         return ZTWString();
-    const CompTemplate *found = ClientCompTemplateMgr(m_factory).GetCompTemplate(kypKeyObj(rowKey, 0), 1, 0);
+    // The name in the variant type the component-template context shows, else the generic one.
+    int32_t variant = 0;
+    if (ModContextPtr context; context) {
+        CompTemplateContext current;
+        context->GetCompTemplateContext(current);
+        variant = current.kvtKey.kvtkeyi;
+    }
+    ClientCompTemplateMgr templates(m_factory);
+    const CompTemplate *found = variant != 0 ? templates.GetCompTemplate(kypKeyObj(rowKey, variant), 1, 0) : nullptr;
+    if (!found)
+        found = templates.GetCompTemplate(kypKeyObj(rowKey, 0), 1, 0);
     return found ? found->GetData().kypbezc : ZTWString();
 }
 

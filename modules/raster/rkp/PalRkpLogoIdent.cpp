@@ -11,18 +11,31 @@
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/LBObjArr.h"
+#include "app/contracts/IModContext.h"
+#include "app/contracts/LanguageContext.h"
+#include "app/core/ModContextPtr.h"
+#include "base/io/config/ZTWConfig.h"
+#include "datamodel/ftyData.h"
+#include "datamodel/hirData.h"
 #include "datamodel/lanData.h"
+#include "datamodel/ohzData.h"
 #include "datamodel/rkpData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxStaticText.h"
 #include "ix/window/IxTreeCtrl.h"
+#include "managers/objects/HierarchySelector.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/HierarchyMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/values/HierarchyAssignSelector.h"
 #include "modules/raster/LogoIdentText.h"
 #include "modules/raster/rkp/RkpPageParts.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace pal_rkp_logo_ident {
 
@@ -33,7 +46,7 @@ constexpr int32_t kElementFieldText = 0x4000C, kArticleFieldText = 0x40015;
 
 bool IsGroup(int32_t kind) {
     return kind == RootKeyObj().GetClassId() || kind == L::kElementGroup || kind == L::kArticleGroup ||
-           kind == L::kAttributeGroup;
+           kind == L::kAttributeGroup || kind == L::kAttributeFolder;
 }
 
 ZTWString FieldName(int32_t textId, int32_t number) {
@@ -46,6 +59,46 @@ ZTWString FieldName(int32_t textId, int32_t number) {
 ZTNodeDataSet GroupNode(int32_t kind) {
     const int32_t text = kind == L::kElementGroup ? kElementText : kind == L::kArticleGroup ? kArticleText : kAttributesText;
     return ZTNodeDataSet(kind, GetTextById(text), kind);
+}
+
+constexpr int16_t kAttributeHierarchy = 7;
+
+// The content language of the session; none without the context module.
+lanKeyObj CurrentLanguage() {
+    ModContextPtr context;
+    if (!context)
+        return lanKeyObj();
+    LanguageContext language;
+    context->GetLanguage(language);
+    return language.m_contentLanguage;
+}
+
+// The nodes of the catalogue type's attribute hierarchy, at any level.
+int32_t AttributeFolders(DataModelFactory *factory, const ktyKeyObj &catalogType, LBArray2 &names) {
+    return HierarchyMgr(factory).GetHierarchyNames(HierarchySelector(catalogType, kAttributeHierarchy, 1), 0, names, 0);
+}
+
+// The attribute types assigned to the hierarchy node, in assignment order.
+int32_t AssignedAttributes(DataModelFactory *factory, int32_t node, std::vector<int32_t> &keys) {
+    keys.clear();
+    ZTObjArr assignments;
+    const int32_t rc =
+        HierarchyMgr(factory).SelectAssignments(HierarchyAssignSelector(hirKeyObj(node, 0), 0), 0, assignments);
+    for (int32_t i = 0; rc == 0 && i < assignments.GetCount(); ++i)
+        if (const auto *key = dynamic_cast<const ohzKeyObj *>(assignments.GetAt(i)))
+            if (key->ohztyps == kAttributeHierarchy)
+                keys.push_back(key->ohzobjkeyi);
+    return rc;
+}
+
+// "DisableAttrOrder" of the central configuration's group "Attributes": attribute types by name.
+bool AttributesByName(DataModelFactory *factory) {
+    ZTWConfig *central = nullptr;
+    int32_t on = 0;
+    if (ClientCentralConfigMgr(factory).GetSection("VESK", central, 0) == 0 && central &&
+        central->SetSectionA("Attributes", 0) == 0)
+        ZTDiscard(central->GetBool("DisableAttrOrder", on, 0), "absent: assignment order");
+    return on != 0;
 }
 
 } // namespace pal_rkp_logo_ident
@@ -79,15 +132,46 @@ int32_t LogoIdentTreeLoader::LoadChildren(ZTObjGroup &group) {
                                      kind);
             rc = ZTObjGroup::AddChildNode(m_nodes, children, node.aName, node);
         }
+        LBArray2 properties;
+        if (rc == 0 && element && m_factory &&
+            ClientCatalogTypeMgr(m_factory).GetElementPropertyNames(m_catalogType, prl::CurrentLanguage(),
+                                                                    properties) == 0)
+            for (int32_t i = 0; rc == 0 && i < properties.GetCount(); ++i) {
+                const ZTNodeDataSet node(properties.GetKeyAt(i), *properties.GetTextAt(i),
+                                         LogoIdentText::kPropertyType);
+                rc = ZTObjGroup::AddChildNode(m_nodes, children, node.aName, node);
+            }
         break;
     }
     case kAttributeGroup: {
-        LBArray2 names;
-        if (m_factory && ClientCatalogTypeMgr(m_factory).GetAttributeTypeNames(m_catalogType, lanKeyObj(), names) == 0)
-            for (int32_t i = 0; rc == 0 && i < names.GetCount(); ++i) {
-                const ZTNodeDataSet node(names.GetKeyAt(i), *names.GetTextAt(i), LogoIdentText::kAttributeType);
+        LBArray2 folders;
+        if (m_factory && prl::AttributeFolders(m_factory, m_catalogType, folders) == 0)
+            for (int32_t i = 0; rc == 0 && i < folders.GetCount(); ++i) {
+                const ZTNodeDataSet node(folders.GetKeyAt(i), *folders.GetTextAt(i), kAttributeFolder);
                 rc = ZTObjGroup::AddChildNode(m_nodes, children, node.aName, node);
             }
+        break;
+    }
+    case kAttributeFolder: {
+        const auto *folder = dynamic_cast<const ZTNodeDataSet *>(key);
+        LBArray2 names;
+        std::vector<int32_t> assigned;
+        if (!folder || !m_factory ||
+            ClientCatalogTypeMgr(m_factory).GetAttributeTypeNames(m_catalogType, prl::CurrentLanguage(), names) != 0)
+            break;
+        if ((rc = prl::AssignedAttributes(m_factory, folder->nNodekey, assigned)) != 0)
+            break;
+        std::vector<ZTNodeDataSet> found;
+        for (int32_t type : assigned)
+            for (int32_t i = 0; i < names.GetCount(); ++i)
+                if (names.GetKeyAt(i) == type)
+                    found.emplace_back(type, *names.GetTextAt(i), LogoIdentText::kAttributeType);
+        if (prl::AttributesByName(m_factory))
+            std::stable_sort(found.begin(), found.end(), [](const ZTNodeDataSet &a, const ZTNodeDataSet &b) {
+                return a.aName.CompareNoCase(b.aName) < 0;
+            });
+        for (size_t i = 0; rc == 0 && i < found.size(); ++i)
+            rc = ZTObjGroup::AddChildNode(m_nodes, children, found[i].aName, found[i]);
         break;
     }
     default:
@@ -103,7 +187,16 @@ int32_t LogoIdentTreeLoader::ReleaseGroup(ZTObjGroup &group) {
 
 int32_t LogoIdentTreeLoader::HasChildren(ZTObjGroup &group) {
     const ZTDataSet2 *key = group.GetKey();
-    return key && prl::IsGroup(key->GetClassId()) ? 1 : 0;
+    if (!key || !prl::IsGroup(key->GetClassId()))
+        return 0;
+    if (key->GetClassId() != kAttributeFolder)
+        return 1;
+    const auto *folder = dynamic_cast<const ZTNodeDataSet *>(key);
+    std::vector<int32_t> assigned;
+    return folder && m_factory && prl::AssignedAttributes(m_factory, folder->nNodekey, assigned) == 0 &&
+                   !assigned.empty()
+               ? 1
+               : 0;
 }
 
 bool LogoIdentTreeLoader::LeafNode(int32_t kind, int32_t key, ZTNodeDataSet &node) const {
@@ -116,9 +209,14 @@ bool LogoIdentTreeLoader::LeafNode(int32_t kind, int32_t key, ZTNodeDataSet &nod
             key, prl::FieldName(kind == LogoIdentText::kElementField ? prl::kElementFieldText : prl::kArticleFieldText, key),
             kind);
         return true;
-    case LogoIdentText::kAttributeType: {
+    case LogoIdentText::kAttributeType:
+    case LogoIdentText::kPropertyType: {
         LBArray2 names;
-        if (!m_factory || ClientCatalogTypeMgr(m_factory).GetAttributeTypeNames(m_catalogType, lanKeyObj(), names) != 0)
+        ClientCatalogTypeMgr types(m_factory);
+        const lanKeyObj language = prl::CurrentLanguage();
+        if (!m_factory || (kind == LogoIdentText::kAttributeType
+                               ? types.GetAttributeTypeNames(m_catalogType, language, names)
+                               : types.GetElementPropertyNames(m_catalogType, language, names)) != 0)
             return false;
         for (int32_t i = 0; i < names.GetCount(); ++i)
             if (names.GetKeyAt(i) == key) {
@@ -130,6 +228,42 @@ bool LogoIdentTreeLoader::LeafNode(int32_t kind, int32_t key, ZTNodeDataSet &nod
     default:
         return false;
     }
+}
+
+bool LogoIdentTreeLoader::PathTo(const ZTWString &text, ZTObjArr &path) const {
+    path.Reset(0);
+    const LogoIdentText::Leaf leaf = LogoIdentText::Parse(text);
+    ZTNodeDataSet node;
+    if (leaf.kind == 0 || !LeafNode(leaf.kind, leaf.key, node))
+        return false;
+    int32_t group = kElementGroup;
+    if (leaf.kind == LogoIdentText::kArticleField)
+        group = kArticleGroup;
+    else if (leaf.kind == LogoIdentText::kAttributeType)
+        group = kAttributeGroup;
+    if (path.Add(prl::GroupNode(group)) != 0)
+        return false;
+    if (leaf.kind == LogoIdentText::kAttributeType) {
+        // Through the one hierarchy node the attribute type is filed under.
+        ZTObjArr filings;
+        LBArray2 folders;
+        if (HierarchyMgr(m_factory).SelectAssignments(HierarchyAssignSelector(ftyKeyObj(leaf.key)), 0, filings) != 0 ||
+            filings.GetCount() != 1 || prl::AttributeFolders(m_factory, m_catalogType, folders) != 0) {
+            path.Reset(0);
+            return false;
+        }
+        const auto *filed = dynamic_cast<const ohzKeyObj *>(filings.GetAt(0));
+        const int32_t at = filed ? folders.FindKey(filed->ohzhirkeyi) : -1;
+        if (at < 0 || path.Add(ZTNodeDataSet(filed->ohzhirkeyi, *folders.GetTextAt(at), kAttributeFolder)) != 0) {
+            path.Reset(0);
+            return false;
+        }
+    }
+    if (path.Add(node) != 0) {
+        path.Reset(0);
+        return false;
+    }
+    return true;
 }
 
 LogoIdentTreeCtrlData::LogoIdentTreeCtrlData(ZTObjHashTable *nodes, LogoIdentTreeLoader *loader)
@@ -148,31 +282,13 @@ ZTWString LogoIdentTreeCtrlData::TakeSelectedLeaf() {
 
 int32_t LogoIdentTreeCtrlData::SelectByText(const ZTWString &text) {
     m_chosenKind = 0;
-    const LogoIdentText::Leaf leaf = LogoIdentText::Parse(text);
-    int32_t group = 0;
-    switch (leaf.kind) {
-    case LogoIdentText::kElementField:
-        group = LogoIdentTreeLoader::kElementGroup;
-        break;
-    case LogoIdentText::kArticleField:
-        group = LogoIdentTreeLoader::kArticleGroup;
-        break;
-    case LogoIdentText::kAttributeType:
-        group = LogoIdentTreeLoader::kAttributeGroup;
-        break;
-    default:
-        return 0;
-    }
     ZTObjArr path;
-    if (path.Add(prl::GroupNode(group)) != 0)
-        return 0;
-    ZTNodeDataSet node;
-    if (!m_loader || !m_loader->LeafNode(leaf.kind, leaf.key, node) || path.Add(node) != 0)
+    if (!m_loader || !m_loader->PathTo(text, path))
         return 0;
     ZTKeyArr items;
     if (SelectPath(path, &items) != 1)
         return 0;
-    m_chosenKind = leaf.kind;
+    m_chosenKind = LogoIdentText::Parse(text).kind;
     return 1;
 }
 

@@ -1,6 +1,7 @@
 // The element-layout editor's "Logos" tab: for a component of a logo category, the field that
-// identifies its logo, chosen from a tree of element fields, article fields and the catalogue
-// type's attribute types and stored as the component's identification text (rkpcidc).
+// identifies its logo, chosen from a tree of element fields and property types, article fields
+// and the catalogue type's attribute types by their hierarchy, and stored as the component's
+// identification text (rkpcidc).
 #pragma once
 
 #include "base/core/list/ZTObjGroupLoader.h"
@@ -14,23 +15,33 @@
 
 class DataModelFactory;
 class IxTreeCtrl;
+class ZTObjArr;
 class ZTObjHashTable;
 class rkpData;
 
 class LogoIdentTreeLoader : public ZTObjGroupLoader {
 public:
     static constexpr int32_t kElementGroup = 9010, kArticleGroup = 9011, kAttributeGroup = 9012;
+    // A node of the catalogue type's attribute hierarchy (detail type 7), keyed by its node key.
+    static constexpr int32_t kAttributeFolder = 9013;
 
     // Neither is owned.
     LogoIdentTreeLoader(DataModelFactory *factory, ZTObjHashTable *nodes, const ktyKeyObj &catalogType);
     // The root: the element, article and article-attribute groups; the element group: element
-    // fields 1 to 10; the article group: article fields 1 to 10; the attribute group: the
-    // catalogue type's attribute types.
+    // fields 1 to 10, then the property types of the catalogue type's element types; the article
+    // group: article fields 1 to 10; the attribute group: the nodes of the attribute hierarchy;
+    // such a node: the attribute types assigned to it, in assignment order (by name when the
+    // central switch "DisableAttrOrder" is on).
     [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
     [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
+    // The groups always; a hierarchy node when something is assigned to it.
     [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override;
     // The node of the leaf as its group lists it; false when the group has none such.
     bool LeafNode(int32_t kind, int32_t key, class ZTNodeDataSet &node) const;
+    // The nodes (ZTNodeDataSet) from the top group down to the leaf of the text; false, with the
+    // path empty, when the catalogue type offers no such leaf. An attribute type is found only
+    // when it is assigned to exactly one node of the attribute hierarchy.
+    bool PathTo(const ZTWString &text, ZTObjArr &path) const;
 
 private:
     DataModelFactory *m_factory;

@@ -906,11 +906,11 @@ std::vector<std::string> g_commands;
 int32_t g_tablesAnswer = 0;
 int32_t RecordCommand(const IxUIDRef &, IxCommand *command, int16_t) {
     const bool tables = dynamic_cast<CmdUpdateTables *>(command) != nullptr;
-    g_commands.push_back(dynamic_cast<CmdUpdateAllComps *>(command)      ? "CmdUpdateAllComps"
-                         : tables                                        ? "CmdUpdateTables"
-                         : dynamic_cast<CmdAlignDoc *>(command)          ? "CmdAlignDoc"
-                         : dynamic_cast<CmdOpenPrepDoc *>(command)       ? "CmdOpenPrepDoc"
-                         : dynamic_cast<CmdShowHideCompBoxes *>(command) ? "CmdShowHideCompBoxes"
+    g_commands.push_back(dynamic_cast<CmdUpdateAllComps *>(command)          ? "CmdUpdateAllComps"
+                         : tables                                            ? "CmdUpdateTables"
+                         : dynamic_cast<CmdAlignDoc *>(command)              ? "CmdAlignDoc"
+                         : dynamic_cast<CmdOpenPrepDoc *>(command)           ? "CmdOpenPrepDoc"
+                         : dynamic_cast<CmdShowHideCompBoxes *>(command)     ? "CmdShowHideCompBoxes"
                          : dynamic_cast<CmdDeleteAllGridsFromDoc *>(command) ? "CmdDeleteAllGridsFromDoc"
                          : dynamic_cast<CmdPutAllGridsIntoDoc *>(command)    ? "CmdPutAllGridsIntoDoc"
                                                                              : "other");

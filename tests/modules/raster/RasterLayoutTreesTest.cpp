@@ -12,7 +12,12 @@
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/objects/RasterComponent.h"
 #include "managers/proxies/RasterMgr.h"
+#include "base/core/list/ZTNodeDataSet.h"
+#include "datamodel/ktyData.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "modules/raster/palettes/RasterLayoutTrees.h"
+#include "modules/raster/rkp/PalRkpFTRules.h"
+#include "modules/raster/rkp/PalRkpLogoIdent.h"
 #include "modules/raster/palettes/RkpListData.h"
 #include "modules/raster/palettes/RkpNamesListData.h"
 #include "datamodel/rkpData.h"
@@ -45,7 +50,7 @@ std::string Narrow(const ZTWString &text) {
 
 class RasterLayoutTreesTest : public demosession::EditorSession {
 protected:
-    Nodes Children(ElementLayoutsTreeLoader &loader, const ZTDataSet2 &key) {
+    Nodes Children(ZTObjGroupLoader &loader, const ZTDataSet2 &key) {
         ZTObjGroup group(key);
         EXPECT_EQ(loader.LoadChildren(group), 0) << log.All();
         Nodes out;
@@ -320,6 +325,84 @@ TEST_F(RasterLogoRowsTest, LogoComponentsNeedAnIdentificationTextOrNoNewComponen
     EXPECT_FALSE(list.CheckLogoRows(1));
     list.GetCurrentRow()->rkpflgi = RkpNamesListData::kNoNewComponent;
     EXPECT_TRUE(list.CheckLogoRows(1));
+}
+
+// The logo tree over the demo's tools catalogue type: the element group ends with the property
+// types of its element types; the attribute group lists the attribute hierarchy's folders, and a
+// folder its assigned attribute types in assignment order. A stored text finds its way back
+// through its groups; an attribute type filed in more than one place, or a key the catalogue
+// type lacks, finds none.
+TEST_F(RasterLayoutTreesTest, TheLogoTreeOffersPropertyTypesAndTheAttributeFoldersWithTheirTypes) {
+    constexpr int32_t kTools = 14300001, kMetal = 14300082, kPackaging = 14300103, kColour = 14300062;
+    constexpr int32_t kBrand = 14300063;
+    // Brand filed under Metal after Colour and under Tool folders too, and a folder with nothing
+    // in it.
+    Sql("INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) VALUES (" +
+        std::to_string(kMetal) + ", 0, " + std::to_string(kBrand) + ", 7, 2, 0), (14300081, 0, " +
+        std::to_string(kBrand) + ", 7, 2, 0)");
+    Sql("INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi) VALUES "
+        "(14390081, 0, 0, 'Empty drawer', 14300001, 3, 7, 4)");
+    ASSERT_EQ(ClientCatalogTypeMgr(factory).LoadCatalogType(ktyKeyObj(kTools), 0), 0) << log.All();
+    LogoIdentTreeLoader loader(factory, &nodes, ktyKeyObj(kTools));
+    using L = LogoIdentTreeLoader;
+
+    // Ten element fields, then the property types the element types use.
+    const Nodes element = Children(loader, ZTNodeDataSet(L::kElementGroup, ZTWString(), L::kElementGroup));
+    ASSERT_EQ(element.size(), 12u) << ::testing::PrintToString(element);
+    EXPECT_EQ(element[9].second, 3108);
+    EXPECT_EQ(Nodes(element.begin() + 10, element.end()), (Nodes{{"Finish", 3270}, {"packaging", 3270}}));
+
+    const Nodes folders = Children(loader, ZTNodeDataSet(L::kAttributeGroup, ZTWString(), L::kAttributeGroup));
+    EXPECT_EQ(folders, (Nodes{{"Empty drawer", 9013}, {"Metal", 9013}, {"Tool folders", 9013}}));
+    EXPECT_EQ(Children(loader, ZTNodeDataSet(kMetal, ZTWString(u"Metal"), L::kAttributeFolder)),
+              (Nodes{{"Colour", 3128}, {"Brand", 3128}}))
+        << "in assignment order";
+    ZTObjGroup metal(ZTNodeDataSet(kMetal, ZTWString(u"Metal"), L::kAttributeFolder));
+    ZTObjGroup empty(ZTNodeDataSet(14390081, ZTWString(u"Empty drawer"), L::kAttributeFolder));
+    EXPECT_EQ(loader.HasChildren(metal), 1);
+    EXPECT_EQ(loader.HasChildren(empty), 0);
+
+    // The path's nodes as (kind, key).
+    using Path = std::vector<std::pair<int32_t, int32_t>>;
+    const auto path = [&](const char16_t *text) {
+        ZTObjArr found;
+        Path out;
+        if (!loader.PathTo(ZTWString(text), found))
+            EXPECT_EQ(found.GetCount(), 0);
+        for (int32_t i = 0; i < found.GetCount(); ++i)
+            if (const auto *node = dynamic_cast<const ZTNodeDataSet *>(found.GetAt(i)))
+                out.emplace_back(node->GetClassId(), node->nNodekey);
+        return out;
+    };
+    EXPECT_EQ(path(u"pty.14300103"), (Path{{L::kElementGroup, L::kElementGroup}, {3270, kPackaging}}));
+    EXPECT_EQ(path(u"FTY.14300062"),
+              (Path{{L::kAttributeGroup, L::kAttributeGroup}, {L::kAttributeFolder, kMetal}, {3128, kColour}}));
+    EXPECT_EQ(path(u"fty.14300063"), Path{}) << "Brand is filed in two places";
+    EXPECT_EQ(path(u"pty.4711"), Path{});
+    EXPECT_EQ(path(u"provf3c"), (Path{{L::kElementGroup, L::kElementGroup}, {3108, 3}}));
+}
+
+// The text-rules page's template list: the copy-text templates a component template has
+// assigned (kind 320), a row each, by their names in the shown variant type; none for another
+// template or none.
+TEST_F(RasterLayoutTreesTest, TheCopyTextListShowsTheTemplatesAssignedToTheComponentTemplate) {
+    // The shop flyer's "Price group" holds "Price box" for every variant and "Headline north"
+    // for the north variant only. The demo has the template open by another user; here nobody.
+    Sql("UPDATE vgb SET vgbbenc = NULL WHERE vgbkeyi = 8400010");
+    ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(8400010), 1, nullptr, nullptr), 0) << log.All();
+    FTKypListData list(factory);
+    ASSERT_EQ(list.Init(), 0);
+    const auto shown = [&](int32_t owner) {
+        std::vector<std::string> out;
+        EXPECT_EQ(list.Load(owner), 0) << log.All();
+        for (int32_t i = 0; i < list.GetRowCount(); ++i)
+            out.push_back(Narrow(list.GetCellText(0, list.GetRowKey(i))));
+        return out;
+    };
+    // Without a variant type shown, the north-only template has no name to show.
+    EXPECT_EQ(shown(8400103), (std::vector<std::string>{"Price box", ""}));
+    EXPECT_EQ(shown(8400100), std::vector<std::string>{}) << "a template without copy texts";
+    EXPECT_EQ(shown(0), std::vector<std::string>{});
 }
 
 TEST(RasterPagesTreeLabelTest, PageLayoutsAreLabelledByPageType) {

@@ -14,13 +14,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iostream>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/hostsim/io/DocumentFile.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/documents/HostLayers.h"
@@ -67,8 +67,8 @@ constexpr WidgetID kEditorName = 0xAD53E, kEditorComponents = 0xAD546;
 constexpr WidgetID kPageLayoutTitle = 0xAD516, kDialogOk = 0x602, kDialogCancel = 0x603;
 // The page layouts palette's read and field list; the page-layout dialog's field list and Apply,
 // and the cell editor its list moves over the edited cell.
-constexpr WidgetID kDeletePageLayout = 0xAD53A, kReadPageLayout = 0xAD536, kFieldList = 0xAD53F, kPageFields = 0xAD51A, kPageApply = 0xAD51B,
-                   kCellEdit = 0xAD006;
+constexpr WidgetID kDeletePageLayout = 0xAD53A, kReadPageLayout = 0xAD536, kFieldList = 0xAD53F, kPageFields = 0xAD51A,
+                   kPageApply = 0xAD51B, kCellEdit = 0xAD006;
 // The element list palette and its tree.
 constexpr WidgetID kElementList = 0xAD4C9, kElementListTree = 0xAD531;
 // The tableware price list: document, layout variant, variant file, project variant, its
@@ -368,6 +368,11 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
     const std::string drawn = DrawElementLayoutsToPng();
     for (const char *shown : {"\"zebra\"", "\"Alpha\"", "\"gamma\"", "\"beta\"", "\"Category\""})
         EXPECT_NE(drawn.find(shown), std::string::npos) << shown << "\n" << drawn;
+    // The preview draws each component as a box filled in its category type's light shade and
+    // labelled with its category and number: beta's and gamma's.
+    for (const char *shown : {"setrgbcolor 1 1 0.7333333333; rectfill",
+                              "setrgbcolor 1 0.6588235294 0.6588235294; rectfill", "\"beta (2) \"", "\"(1) \""})
+        EXPECT_NE(drawn.find(shown), std::string::npos) << shown << "\n" << drawn;
 
     // Deleted from the palette: "zebra" is used by the stored page layouts' fields, so a second
     // question follows the first; No to it keeps the layout.
@@ -552,8 +557,8 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
             // Number and element layout of each row, without the empty cells and the header.
             std::vector<std::u16string> out;
             for (size_t i = 0; i + 1 < shown.size(); ++i)
-                if (!shown[i].empty() && std::all_of(shown[i].begin(), shown[i].end(),
-                                                     [](char16_t c) { return c >= u'0' && c <= u'9'; }))
+                if (!shown[i].empty() &&
+                    std::all_of(shown[i].begin(), shown[i].end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }))
                     out.push_back(shown[i] + u" " + shown[i + 1]);
             return out;
         };
@@ -651,8 +656,8 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     // In this copy the three pages of a database document of the template use "Any page", so
     // deleting it asks the question for used page layouts; Yes takes it out of the tree and off
     // the pages, and undo brings both back.
-    testsupport::RunSql(m_database, "UPDATE dpg SET dpgraskeyi = " + std::to_string(kAnyPage) +
-                                        " WHERE dpgdokkeyi = 14700901");
+    testsupport::RunSql(m_database,
+                        "UPDATE dpg SET dpgraskeyi = " + std::to_string(kAnyPage) + " WHERE dpgdokkeyi = 14700901");
     const std::string usedBy = "SELECT COUNT(*) FROM dpg WHERE dpgraskeyi = " + std::to_string(kAnyPage);
     const auto listed = [&](const char *title) {
         const std::vector<std::string> shown = Drawn(kPageLayouts, kPageTree);
@@ -810,6 +815,18 @@ TEST_F(RasterPalettesHostTest, ApplyInADatabaseDocumentWaitsForTheCurrentLayoutA
         ASSERT_EQ(shown.size(), wanted.size()) << ::testing::PrintToString(shown) << host->TakeAlerts().size();
         for (size_t i = 0; i < wanted.size(); ++i)
             EXPECT_NEAR(shown[i], wanted[i], 0.01) << i;
+        // Saved, the file holds none of the plug-in's guides, and the open document shows them
+        // again.
+        ASSERT_TRUE(host->Save(db));
+        host->RunIdle(kIdleStep);
+        std::string error;
+        const std::unique_ptr<hostsim::HostDataBase> saved = hostsim::DocumentFile::Read(host->FileOf(db), error);
+        ASSERT_TRUE(saved) << error;
+        int32_t savedGuides = 0;
+        plugintest::ForEachPageItem(
+            saved.get(), [&](UID uid) { savedGuides += saved->GetClass(uid) == hostsim::kGuideClass ? 1 : 0; });
+        EXPECT_EQ(savedGuides, 0);
+        EXPECT_EQ(VerticalGuidesOn(db, pages.front()).size(), wanted.size()) << "back after the save";
     }
     const auto applyOffered = [&] {
         IControlView *apply = host->PanelWidget(kElementLayouts, kApplyElementLayout);
