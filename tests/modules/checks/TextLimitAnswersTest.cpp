@@ -419,6 +419,25 @@ TEST_F(TextLimitAnswersTest, TheDemosDefinitionsAndSpecialFontsAreRead) {
     EXPECT_EQ(found, (std::vector<std::pair<std::u16string, int32_t>>{{u"OrnamentsPS", 2}, {u"Tahoma", 1}}));
 }
 
+// With limits active the component type decides which kind of frame may be edited: never a text
+// component's graphic frame or an asset component's text frame, a layout component's of both kinds;
+// with limits off the type does not matter.
+TEST_F(TextLimitAnswersTest, WithLimitsActiveTheComponentTypeDecidesWhichFramesMayBeEdited) {
+    ModLimitUILimitEventReceiver answers(&ui.app);
+    const UID layer = ui.host.LayerOf(g_database);
+    const IxUIDRef textPicture = Framed(ui.host.Frame(g_database, layer, PMRect(40, 400, 140, 450)), kText, 0, 1);
+    const IxUIDRef layoutText = Framed(ui.host.TextFrame(g_database, layer, PMRect(160, 400, 260, 450)), kLayout, 0, 2);
+    const IxUIDRef layoutPicture = Framed(ui.host.Frame(g_database, layer, PMRect(280, 400, 380, 450)), kLayout, 0, 2);
+    EXPECT_EQ(answers.MayEditGraphicFrame(0, textPicture), 0);
+    EXPECT_EQ(answers.MayEditGraphicFrame(0, picture), 1);
+    EXPECT_EQ(answers.MayEditTextFrame(0, assetText), 0);
+    EXPECT_EQ(answers.MayEditTextFrame(0, layoutText), 1);
+    EXPECT_EQ(answers.MayEditGraphicFrame(0, layoutPicture), 1);
+    limits->useLimitText = 0;
+    EXPECT_EQ(answers.MayEditGraphicFrame(0, textPicture), 1);
+    EXPECT_EQ(answers.MayEditTextFrame(0, assetText), 1);
+}
+
 // A component that is not printed (komifls and kompfls both set) is judged by the flagged content
 // right of its kind instead of the plain one.
 TEST_F(TextLimitAnswersTest, AComponentThatIsNotPrintedIsJudgedByTheFlaggedContentRight) {

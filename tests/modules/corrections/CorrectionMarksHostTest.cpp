@@ -1020,6 +1020,21 @@ TEST_F(CorrectionMarksHostTest, ThePrintedListHoldsEachCorrectionOverAsManyPages
         EXPECT_EQ(hostsim::HostPrintCommands::Runs().back().job.pages, pages);
     }
     EXPECT_EQ(hostsim::HostPrint::PrintDialogsShown(), 3u);
+
+    // A further page cannot be inserted: no page is added, and the list is printed all the same
+    // on the page it has and closed.
+    {
+        IxPagesFacadeHost refusing = IxPagesFacadeSlot.Get();
+        refusing.IxPageUtils_InsertPages = [](const IxUIDRef &, const IxUIDRef &, int32_t,
+                                              const IxUIDRef &) -> int32_t { return IxErr::LOCKED_LAYER; };
+        testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, refusing};
+        hostsim::HostPrint::QueuePrintDialogAnswer(true);
+        EXPECT_EQ(module.PrintCorrectionList(Doc(), 0), 0) << log.All();
+        EXPECT_EQ(hostsim::HostPrint::PrintDialogsShown(), 4u);
+        EXPECT_EQ(IxDocUtils::GetDocCount(), documents) << "the list document is closed";
+        ASSERT_EQ(spooled().size(), 3u);
+        EXPECT_EQ(hostsim::HostPrintCommands::Runs().back().job.pages, 1u);
+    }
     hostsim::HostPrint::SetSpoolFolder({});
     std::filesystem::remove_all(folder);
 }

@@ -4,11 +4,13 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "ix/core/IxLayoutEventManager.h"
+#include "ix/core/IxLimitEventManager.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxMsgEventReceiver.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "modules/textlimits/ModLimitLayoutEventReceiver.h"
+#include "modules/textlimits/ModLimitUI.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/misc/ConfigW.h"
@@ -258,11 +260,13 @@ TEST(ModLimitSwitches, LimitsAreActiveOnlyWhenOnForADatabaseDocument) {
 
 IxMsgEventManager *g_messages = nullptr;
 IxLayoutEventManager *g_layout = nullptr;
+IxLimitEventManager *g_limits = nullptr;
 
 IxSessionData Managers() {
     IxSessionData data;
     data.msgEventManager = [] { return g_messages; };
     data.layoutEventManager = [] { return g_layout; };
+    data.limitEventManager = [] { return g_limits; };
     return data;
 }
 
@@ -297,6 +301,34 @@ TEST(ModLimitStart, TheStartRegistersTheLayoutAndMessageReceivers) {
         g_layout = nullptr;
         g_messages = nullptr;
     }
+}
+
+// The answers module's start, in automation mode too: the limit receiver and the message receiver
+// of the document, selection and text selection messages; in automation mode no palette is made.
+TEST(ModLimitStart, TheAnswersModuleRegistersBothReceiversAndMakesNoPaletteInAutomation) {
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Managers};
+    auto messages = std::make_unique<IxMsgEventManager>();
+    auto limits = std::make_unique<IxLimitEventManager>();
+    g_messages = messages.get();
+    g_limits = limits.get();
+    VeskLayoutAppImpl app;
+    ASSERT_EQ(app.SetAutomationMode(1), 0);
+    ModLimitUI answers;
+    answers.SetApp(&app);
+    ASSERT_EQ(answers.Init(), 0);
+    ASSERT_EQ(limits->GetCount(), 1);
+    EXPECT_NE(dynamic_cast<ModLimitUILimitEventReceiver *>(limits->GetAt(0)), nullptr);
+    ASSERT_EQ(messages->GetCount(), 1);
+    for (const int32_t id :
+         {ModLimitUIMsgEventReceiver::kDocumentActivated, ModLimitUIMsgEventReceiver::kSelectionChanged,
+          ModLimitUIMsgEventReceiver::kTextSelectionChanged})
+        EXPECT_TRUE(messages->GetAt(0)->IsSubscribed(id)) << id;
+    ASSERT_EQ(answers.CreatePalettes(), 0);
+    EXPECT_EQ(answers.GetPalette(), nullptr);
+    limits.reset();
+    messages.reset();
+    g_limits = nullptr;
+    g_messages = nullptr;
 }
 
 } // namespace mod_limit_test

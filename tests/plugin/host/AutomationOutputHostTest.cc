@@ -32,7 +32,74 @@ using automationhost::kBleed;
 using automationhost::kPdfStyle;
 using automationhost::kPrintPreset;
 
-class AutomationOutputHostTest : public AutomationOutputHostFixture {};
+class AutomationOutputHostTest : public AutomationOutputHostFixture {
+protected:
+    static constexpr int32_t kCorrection = 11520901;
+
+    void TearDown() override {
+        hostsim::PdfExport::OnWritten() = nullptr;
+        if (host)
+            hostsim::HostDocuments::Get().OnClosing() = nullptr;
+        AutomationOutputHostFixture::TearDown();
+        // The suite's store loses the flyer's version again.
+        std::error_code ignored;
+        if (m_markedFlyer)
+            std::filesystem::remove_all(Store() + "/doc/610/v2", ignored);
+    }
+    // A correction of the flyer at (100, 120) of its first page, before the load.
+    void AddFlyerCorrection() {
+        Sql("INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, korsnrs, korpoxi, "
+            "korpoyi, korshas, korsyms, korbnac, korwidi, korheii) VALUES (" +
+            std::to_string(kCorrection) + ", 0, " + std::to_string(automationhost::kFlyerDva) +
+            ", 160, 0, 'Flyer typo', 0, 100, 120, 7, 1, 'EDITOR', 14, 14)");
+        Sql("UPDATE dvf SET dvfvnrs = 2 WHERE dvfkeyi = 610");
+    }
+    // After the load: the flyer's next version on the store, a file saved with the correction's
+    // mark and number box drawn (14 pt centred on the correction's point).
+    void StoreMarkedFlyer() {
+        m_markedFlyer = true;
+        std::string error;
+        IDataBase *flyer = host->Open(Store() + "/doc/610/v1", &error);
+        ASSERT_NE(flyer, nullptr) << error;
+        const UID spread = hostsim::HostLayout::GetSpreads(flyer).front();
+        const PMRect page =
+            hostsim::HostLayout::GetPasteboardBounds(flyer, hostsim::HostLayout::GetPages(flyer, spread).front());
+        const UID layer = host->LayerOf(flyer);
+        // version, symbol, correction, object (the layout) and its type
+        const plugintest::Record slug =
+            plugintest::Record(26).Short(1).Short(1).Int(kCorrection).Int(automationhost::kFlyerDva).Short(160);
+        const UID mark =
+            host->Frame(flyer, layer, PMRect(page.Left() + 93, page.Top() + 113, page.Left() + 107, page.Top() + 127));
+        const UID number = host->TextFrame(
+            flyer, layer, PMRect(page.Left() + 93, page.Top() + 113, page.Left() + 105, page.Top() + 123));
+        ASSERT_NE(mark, kInvalidUID);
+        ASSERT_NE(number, kInvalidUID);
+        ASSERT_TRUE(hostsim::HostText::InsertText(flyer, host->StoryOf(flyer, number), 0, u"07"));
+        plugintest::AddRecord(flyer, mark, slug);
+        plugintest::AddRecord(flyer, number, slug);
+        ASSERT_TRUE(host->SaveACopy(flyer, Store() + "/doc/610/v2"));
+        host->CloseDocument(flyer);
+    }
+    // The page items of the open documents that carry the correction's record.
+    static int32_t Marks() {
+        int32_t found = 0;
+        for (IDataBase *db : hostsim::HostDocuments::Get().GetDocuments())
+            plugintest::ForEachPageItem(db, [&](UID uid) {
+                for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(db, uid))
+                    if (record.size() >= 18 && plugintest::RecordValue(record, 0, 4) == 26 &&
+                        plugintest::RecordValue(record, 8, 4) == uint32_t(kCorrection))
+                        ++found;
+            });
+        return found;
+    }
+    // The marks when each file was written and when the job closed the flyer.
+    void WatchMarks(std::vector<int32_t> &written, int32_t &atClose) {
+        hostsim::PdfExport::OnWritten() = [&written](const std::string &) { written.push_back(Marks()); };
+        hostsim::HostDocuments::Get().OnClosing() = [&atClose](IDataBase *) { atClose = Marks(); };
+    }
+
+    bool m_markedFlyer = false;
+};
 
 // The pixel size of a JPEG from its start-of-frame segment; {0, 0} when there is none.
 std::pair<int, int> JpegSize(const std::string &jpeg) {
@@ -85,9 +152,20 @@ std::pair<int, int> StoredPixels(const std::string &bytes) {
 // pattern gives, with the four pages each as large as the page and the style's bleed on every
 // side (the variant's name and its variant group each made one file-name part: blanks become
 // underscores); the log names the file and the style, and the row is gone.
+// The flyer's file carries a correction's marks, which the INI has switched off: the export takes
+// the flyer as it is and puts nothing back.
 TEST_F(AutomationOutputHostTest, APdfJobWritesTheWholeDocumentWithTheStylesBleedUnderThePatternsName) {
     QueueExport(11500, 11, kPdfStyle, "$(DocVar)-$(DocVarGroup)-print");
-    RunJobs("11");
+    AddFlyerCorrection();
+    WriteProfile({{"Automat Settings", "JobType", "11"}, {"PalCorrect", "ShowCorrections", "0"}});
+    Load();
+    ASSERT_NO_FATAL_FAILURE(StoreMarkedFlyer());
+    std::vector<int32_t> marksWritten;
+    int32_t marksAtClose = -1;
+    WatchMarks(marksWritten, marksAtClose);
+    ASSERT_TRUE(IdleUntilLogged("jobs executed", 200)) << Log();
+    EXPECT_EQ(marksWritten, std::vector<int32_t>{2}) << "mark and number box as the file has them";
+    EXPECT_EQ(marksAtClose, 2);
     // The variant group is the advertising-circle service's name for the flyer's variant.
     const std::string pdf = ProjectFolder() + "/Autumn_main-Autumn_base-print.pdf";
     ASSERT_TRUE(std::filesystem::exists(pdf)) << Log();
@@ -140,69 +218,18 @@ TEST_F(AutomationOutputHostTest, APostScriptJobIsPrintedIntoTheTemporaryFolderAn
 // marks drawn): before each page is written the marks are removed and afterwards drawn again, so
 // that no page shows them and the flyer has them back when the job closes it.
 TEST_F(AutomationOutputHostTest, APdfJobPageByPageWritesOneFileAPageNamedByItsFolio) {
-    constexpr int32_t kCorrection = 11520901;
     QueueExport(11520, 11, kPdfStyle, "", 1, 11500501);
-    Sql("INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, korsnrs, korpoxi, korpoyi, "
-        "korshas, korsyms, korbnac, korwidi, korheii) VALUES (" +
-        std::to_string(kCorrection) + ", 0, " + std::to_string(automationhost::kFlyerDva) +
-        ", 160, 0, 'Flyer typo', 0, 100, 120, 7, 1, 'EDITOR', 14, 14)");
-    Sql("UPDATE dvf SET dvfvnrs = 2 WHERE dvfkeyi = 610");
+    AddFlyerCorrection();
     WriteProfile({{"Automat Settings", "JobType", "11"}});
     Load();
-    struct Drop {
-        ~Drop() {
-            std::error_code ignored;
-            std::filesystem::remove_all(Store() + "/doc/610/v2", ignored);
-        }
-    } drop;
-    // The correction's records on the open documents' page items.
-    const auto marks = [] {
-        int32_t found = 0;
-        for (IDataBase *db : hostsim::HostDocuments::Get().GetDocuments())
-            plugintest::ForEachPageItem(db, [&](UID uid) {
-                for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(db, uid))
-                    if (record.size() >= 18 && plugintest::RecordValue(record, 0, 4) == 26 &&
-                        plugintest::RecordValue(record, 8, 4) == uint32_t(kCorrection))
-                        ++found;
-            });
-        return found;
-    };
-    {
-        std::string error;
-        IDataBase *flyer = host->Open(Store() + "/doc/610/v1", &error);
-        ASSERT_NE(flyer, nullptr) << error;
-        const UID spread = hostsim::HostLayout::GetSpreads(flyer).front();
-        const PMRect page =
-            hostsim::HostLayout::GetPasteboardBounds(flyer, hostsim::HostLayout::GetPages(flyer, spread).front());
-        const UID layer = host->LayerOf(flyer);
-        // version, symbol, correction, object (the layout) and its type
-        const plugintest::Record slug =
-            plugintest::Record(26).Short(1).Short(1).Int(kCorrection).Int(automationhost::kFlyerDva).Short(160);
-        const UID mark =
-            host->Frame(flyer, layer, PMRect(page.Left() + 93, page.Top() + 113, page.Left() + 107, page.Top() + 127));
-        const UID number = host->TextFrame(
-            flyer, layer, PMRect(page.Left() + 93, page.Top() + 113, page.Left() + 105, page.Top() + 123));
-        ASSERT_NE(mark, kInvalidUID);
-        ASSERT_NE(number, kInvalidUID);
-        ASSERT_TRUE(hostsim::HostText::InsertText(flyer, host->StoryOf(flyer, number), 0, u"07"));
-        plugintest::AddRecord(flyer, mark, slug);
-        plugintest::AddRecord(flyer, number, slug);
-        ASSERT_TRUE(host->SaveACopy(flyer, Store() + "/doc/610/v2"));
-        host->CloseDocument(flyer);
-    }
+    ASSERT_NO_FATAL_FAILURE(StoreMarkedFlyer());
     std::vector<int32_t> marksWritten;
     int32_t marksAtClose = -1;
-    struct Looks {
-        ~Looks() {
-            hostsim::PdfExport::OnWritten() = nullptr;
-            hostsim::HostDocuments::Get().OnClosing() = nullptr;
-        }
-    } looks;
-    hostsim::PdfExport::OnWritten() = [&](const std::string &) { marksWritten.push_back(marks()); };
+    WatchMarks(marksWritten, marksAtClose);
     // Where the drawn marks begin on the flyer's first page.
     PMPoint drawnAt(-1, -1);
     hostsim::HostDocuments::Get().OnClosing() = [&](IDataBase *db) {
-        marksAtClose = marks();
+        marksAtClose = Marks();
         const UID spread = hostsim::HostLayout::GetSpreads(db).front();
         const PMRect page =
             hostsim::HostLayout::GetPasteboardBounds(db, hostsim::HostLayout::GetPages(db, spread).front());

@@ -572,6 +572,8 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         // printed once the print dialog is answered into the spool folder, and closed; the cover's
         // cached file is left as it was.
         const std::string cover = host->FileOf(opened);
+        // The template's name is compared without letter case.
+        testsupport::RunSql(m_database, "UPDATE vgb SET vgbbezc = 'CORRECTIONS' WHERE vgbkeyi = 24000702");
         const auto bytes = [](const std::string &path) {
             std::ifstream in(path, std::ios::binary);
             return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
