@@ -446,6 +446,21 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     EXPECT_EQ(host->DrawnTextsInPanel(kLogos, kLogoThumbs),
               (std::vector<std::u16string>{u"Apple gree...", u"Apple plain"}));
 
+    // The page items whose logo slug names the variant.
+    const auto itemsOfVariant = [](IDataBase *in, int32_t variant) {
+        std::vector<UID> found;
+        plugintest::ForEachPageItem(in, [&](UID uid) {
+            plugintest::ForEachItemRecord(in, uid, [&](const uint8_t *b, int32_t size) {
+                if (size < 8 || b[3] != kLogoSlug)
+                    return true;
+                if (((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]) == variant)
+                    found.push_back(uid);
+                return false;
+            });
+        });
+        return found;
+    };
+
     // Dropped onto the price list's page with the dinner set current, the variant becomes a logo
     // component of the dinner set, global as the variant is of no variant type, at the layout's
     // size; its items carry the component, and the host's undo takes them off again.
@@ -517,19 +532,7 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     sheet = host->Open(sheetFile, &sheetError);
     ASSERT_NE(sheet, nullptr) << sheetError;
     host->RunIdle(kIdleStep);
-    const auto logoItems = [&](int32_t variant = kApplePlain) {
-        std::vector<UID> found;
-        plugintest::ForEachPageItem(sheet, [&](UID uid) {
-            plugintest::ForEachItemRecord(sheet, uid, [&](const uint8_t *b, int32_t size) {
-                if (size < 8 || b[3] != kLogoSlug)
-                    return true;
-                if (((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]) == variant)
-                    found.push_back(uid);
-                return false;
-            });
-        });
-        return found;
-    };
+    const auto logoItems = [&](int32_t variant = kApplePlain) { return itemsOfVariant(sheet, variant); };
     SysPoint logoFrom{};
     ASSERT_TRUE(host->DrawnTextPointInPanel(kLogos, kLogoTree, plain, logoFrom));
     InterfacePtr<IPanelControlData> logoParts(host->PanelWidget(kLogos, kLogoTree), IPanelControlData::kDefaultIID);
@@ -625,6 +628,62 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     ASSERT_TRUE(host->Undo(sheet));
     EXPECT_TRUE(logoItems().empty() && logoItems(readKey).empty()) << "undone";
 
+    // "Assign to selected component" on the price list: Core's Seed mark (given the plain
+    // variant's layout in this copy) dropped there as a logo component, its frame selected and
+    // Apple plain chosen in the tree, the component takes that variant, and its name when the
+    // user says so; saved, its row names the variant. The sheet is done with.
+    host->AnswerNextAlert(2);
+    ASSERT_TRUE(host->Close(sheet, false));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        EXPECT_EQ(alert.text.rfind("Save changes to the document", 0), 0u) << alert.text;
+    testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 14800202, 3, 0, "
+                                    "bloblob FROM blo WHERE bloobjkeyi = 14800201 AND blotyps = 3");
+    host->FrontDocument(db);
+    host->RunIdle(kIdleStep);
+    // The dinner set current again, through its placed items.
+    ASSERT_TRUE(host->SelectItems(db, {placedAgain.front()}));
+    host->RunIdle(kIdleStep);
+    host->ScriptClick(kCancelButton);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, u"Core", 2))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kLogos, kLogoTree));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, u"Seed mark"))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kLogos, kLogoTree));
+    host->RunIdle(kIdleStep);
+    SysPoint seedFrom{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kLogos, kLogoTree, u"Seed mark", seedFrom));
+    const hostsim::ui::DragOutcome onPrices = host->DragAndDrop(logoArea, seedFrom, {onto});
+    EXPECT_TRUE(onPrices.started && onPrices.accepted && onPrices.dropped)
+        << onPrices.started << onPrices.accepted << onPrices.dropped;
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the seed mark's drop onto the database document");
+    const std::string assigned = Query("SELECT max(komkeyi) FROM kom WHERE komtyps = 5 AND komlf1i = 14800202");
+    ASSERT_FALSE(assigned.empty());
+    const int32_t logoKey = std::stoi(assigned);
+    const std::vector<UID> logoFrames = ItemsOfComponent(db, logoKey);
+    ASSERT_FALSE(logoFrames.empty());
+    ASSERT_TRUE(host->SelectItems(db, {logoFrames.front()}));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, plain));
+    host->RunIdle(kIdleStep);
+    constexpr WidgetID kAssignToComponent = 709941;
+    ASSERT_TRUE(host->PanelWidget(kLogos, kAssignToComponent) &&
+                host->PanelWidget(kLogos, kAssignToComponent)->IsEnabled());
+    std::vector<std::string> nameAsked;
+    plugintest::AnswerDefault(*host, kMessageText, nameAsked);
+    ASSERT_TRUE(host->ClickInPanel(kLogos, kAssignToComponent));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "assigning the variant to the component");
+    EXPECT_EQ(nameAsked,
+              std::vector<std::string>{"Do you want to use the logo variant name as the component name too?"});
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Query("SELECT komlf1i || ' ' || komlf2i || ' ' || kombezc FROM kom WHERE komkeyi = " +
+                    std::to_string(logoKey)),
+              "14800201 14800102 Apple plain")
+        << "the component names Apple's plain variant";
+
     IControlView *logosShown = host->Panel(kLogos);
     host->Drawing().AddWindow(logosShown);
     logosShown->Invalidate();
@@ -658,7 +717,51 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     ASSERT_NE(searchSection, std::string::npos);
     EXPECT_NE(searchIni.find("HilightType=2", searchSection), std::string::npos);
     EXPECT_LT(searchIni.find("HilightType=2", searchSection), searchIni.find("\n[", searchSection + 1));
-    ASSERT_TRUE(host->Close(sheet));
+
+    // "Logo to logo assignment": Apple green dragged from the left tree onto Seals in the right
+    // one with Alt held is copied there, both of its types under one new key, and the original
+    // stays; dragged onto Red things without Alt, the original moves there.
+    constexpr WidgetID kLinks = 709918, kLinkSource = 0xAD519, kLinkTarget = 0xAD51A;
+    const std::string greens = "SELECT group_concat(lvakeyi || ':' || lvakvtkeyi || '@' || lvalgokeyi, ' ') FROM "
+                               "(SELECT * FROM lva WHERE lvabezc = 'Apple green' ORDER BY lvalgokeyi, lvakvtkeyi)";
+    ASSERT_EQ(Query(greens), "14800200:14800011@14800102 14800200:14800012@14800102");
+    std::vector<hostsim::ui::DragOutcome> drags;
+    host->ScriptDo([&](IWindow *dialog) {
+        (void)host->UseDialogWindow();
+        IControlView *panel = dialog->GetDialogPanel();
+        for (const char16_t *logo : {u"Brands", u"Fruit", u"Apple"})
+            hostsim::user::ClickIconBeforeText(dialog, kLinkSource, logo);
+        const auto drag = [&](const std::u16string &from, const std::u16string &onto, bool alt) {
+            hostsim::user::ClickDrawnText(dialog, kLinkSource, from);
+            SysPoint start{}, end{};
+            InterfacePtr<IPanelControlData> parts(hostsim::user::Find(dialog, kLinkSource), IPanelControlData::kDefaultIID);
+            IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+            if (!area || !hostsim::user::DrawnTextPoint(panel, kLinkSource, from, start) ||
+                !hostsim::user::DrawnTextPoint(panel, kLinkTarget, onto, end))
+                return;
+            host->HoldModifierKeys(false, alt);
+            drags.push_back(host->DragAndDrop(area, start, {end}));
+            host->HoldModifierKeys(false, false);
+        };
+        drag(u"Apple green (Print)", u"Seals", true);
+        drag(u"Apple green (Print)", u"Red things", false);
+        hostsim::user::PressDefault(dialog);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kLogos, kLinks));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "linking logos by drags");
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    ASSERT_EQ(drags.size(), 2u);
+    for (const hostsim::ui::DragOutcome &outcome : drags)
+        EXPECT_TRUE(outcome.started && outcome.accepted && outcome.dropped)
+            << outcome.started << outcome.accepted << outcome.dropped;
+    const std::string copyKey =
+        Query("SELECT lvakeyi FROM lva WHERE lvalgokeyi = 14800105 AND lvabezc = 'Apple green' LIMIT 1");
+    ASSERT_FALSE(copyKey.empty()) << Query(greens);
+    EXPECT_NE(copyKey, "14800200") << "a new key";
+    EXPECT_EQ(Query(greens), "14800200:14800011@14800103 14800200:14800012@14800103 " + copyKey + ":14800011@14800105 " +
+                                 copyKey + ":14800012@14800105")
+        << "the copy below Seals with both types, the original moved below Red things";
 }
 
 // The central configuration staggers templates dropped together by 25 pt and selects what a

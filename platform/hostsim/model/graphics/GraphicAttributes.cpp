@@ -390,6 +390,26 @@ int32_t ReplaceSwatchInGraphicStates(IDataBase *db, UID swatch, UID replacement)
     return changed;
 }
 
+namespace {
+std::vector<SwatchUseReplacer> &SwatchUseReplacers() {
+    static std::vector<SwatchUseReplacer> replacers;
+    return replacers;
+}
+} // namespace
+
+void AddSwatchUseReplacer(SwatchUseReplacer replacer) {
+    std::vector<SwatchUseReplacer> &all = SwatchUseReplacers();
+    if (replacer && std::find(all.begin(), all.end(), replacer) == all.end())
+        all.push_back(replacer);
+}
+
+int32_t ReplaceSwatchUses(IDataBase *db, UID swatch, UID replacement) {
+    int32_t changed = ReplaceSwatchInGraphicStates(db, swatch, replacement);
+    for (SwatchUseReplacer replacer : SwatchUseReplacers())
+        changed += replacer(db, swatch, replacement);
+    return changed;
+}
+
 bool ReadGraphicValue(const IGraphicStyleState *face, ClassID cls, GraphicValue &out) {
     const graphic_attributes::GraphicState *state = graphic_attributes::StateOf(face);
     if (!state)

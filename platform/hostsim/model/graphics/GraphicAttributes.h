@@ -32,6 +32,11 @@ bool SetItemFill(IDataBase *db, UID item, UID swatch, double tintPercent);
 // Every graphic state of the database that names the swatch (as its fill or in any other of its
 // values) names the replacement instead; the count of the states changed.
 int32_t ReplaceSwatchInGraphicStates(IDataBase *db, UID swatch, UID replacement);
+// What else names swatches (the text model's attributes and styles) re-points its uses when a
+// swatch is deleted: each part registers once, and the swatch delete calls every one.
+using SwatchUseReplacer = int32_t (*)(IDataBase *db, UID swatch, UID replacement);
+void AddSwatchUseReplacer(SwatchUseReplacer replacer);
+int32_t ReplaceSwatchUses(IDataBase *db, UID swatch, UID replacement);
 
 // One value of any attribute class a graphic state holds, by the kind of the class: reals and
 // tints in real, points in x and y, 16- and 32-bit values in number, swatches in uid, a stroke

@@ -6,8 +6,6 @@
 
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
 #include "platform/hostsim/model/common/LayoutData.h"
-#include "platform/hostsim/model/styles/ParagraphStyles.h"
-#include "platform/hostsim/model/styles/TextStyleStrands.h"
 #include "platform/hostsim/runtime/HostObject.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/Command.h"
@@ -555,9 +553,7 @@ public:
                 SwatchFail("the swatch cannot be deleted");
                 return;
             }
-            ReplaceSwatchInGraphicStates(db, swatch, replacement.GetUID());
-            TextStyleStrands::ReplaceUIDInStories(db, swatch, replacement.GetUID());
-            ParagraphStyles::ReplaceUIDInStyles(db, swatch, replacement.GetUID());
+            ReplaceSwatchUses(db, swatch, replacement.GetUID());
         }
     }
 };

@@ -246,6 +246,7 @@ int32_t ParagraphStyles::ReplaceUIDInStyles(IDataBase *document, UID from, UID t
 
 void RegisterParagraphStyleImplementations(ImplementationTable &table) {
     using namespace paragraph_styles;
+    AddSwatchUseReplacer(&ParagraphStyles::ReplaceUIDInStyles);
     RegisterTextStyleSetImplementations(table);
     table.Add(MakeFactoryRecord<ParagraphTable, IParagraphStyleCatalog>(hostid::kImpl_7F06D0, "ParagraphStyleTable"),
               0);

@@ -376,6 +376,7 @@ int32_t TextStyleStrands::ReplaceUIDInStories(IDataBase *db, UID from, UID to) {
 
 void RegisterTextStyleStrandImplementations(ImplementationTable &table) {
     using namespace text_style_strands;
+    AddSwatchUseReplacer(&TextStyleStrands::ReplaceUIDInStories);
     table.Add(MakeFactoryRecord<ApplyStyleCommand, ICommand>(hostid::kImpl_7F136C, "ApplyStyleCommand"), 0);
     table.Add(MakeFactoryRecord<StoryStyleRuns, IStoryStyleStrands>(hostid::kImpl_7F136D, "StoryStyleRuns"), 0);
     table.Add(MakeFactoryRecord<StoryTextCommands, ITextCommandMaker>(hostid::kImpl_7F136F, "StoryTextCommands"), 0);
