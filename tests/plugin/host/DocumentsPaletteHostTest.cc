@@ -1016,15 +1016,11 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             EXPECT_EQ(host->CountScriptSteps(), 0u) << "the asset dialog and the submitted message came";
             EXPECT_NE(told.find("2 import jobs have been submitted to the VESK Asset Server."), std::string::npos)
                 << told;
-            bool shownStep = false;
+            std::string tasks;
             for (size_t i = barsBefore; i < progress.Bars().size(); ++i)
                 for (const std::string &task : progress.Bars()[i].tasks)
-                    shownStep = shownStep || task == "Import asset 0 of 2";
-            std::string allTasks;
-            for (size_t i = barsBefore; i < progress.Bars().size(); ++i)
-                for (const std::string &task : progress.Bars()[i].tasks)
-                    allTasks += std::to_string(i) + ":" + task + " | ";
-            EXPECT_TRUE(shownStep) << "the wait's progress: " << allTasks << " bars " << barsBefore << "/" << progress.Bars().size();
+                    tasks += task + " | ";
+            EXPECT_NE(tasks.find("Import asset 0 of 2 | "), std::string::npos) << "the wait's progress: " << tasks;
             const std::string openJobs = "SELECT COUNT(*) || '/' || COALESCE(SUM(tsjstas = 5), 0) FROM tsj WHERE "
                                          "instr('" + keysBefore + "', ',' || tsjkeyi || ',') = 0";
             EXPECT_EQ(testsupport::QueryText(m_database, openJobs), "2/0") << "both jobs still waiting for the server";
