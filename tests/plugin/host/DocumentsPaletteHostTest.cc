@@ -598,15 +598,30 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     // is started with that path. Checked out again, the user is asked before the copy and its
     // edits are replaced: No keeps the copy and starts nothing, Yes replaces it and starts the
     // editor again.
+    // A stub program: each start adds a line "<argument>" per argument to the file beside it, at
+    // once; the lines are read once it has been started the given number of times.
+    constexpr WidgetID kCheckOut = 0xAD542;
+    const auto stub = [](const std::string &program) {
+        std::filesystem::create_directories(std::filesystem::path(program).parent_path());
+        std::ofstream(program) << "#!/bin/sh\n{ cat \"$0.out\" 2>/dev/null; for a in \"$@\"; do printf '<%s>\\n' "
+                                  "\"$a\"; done; } > \"$0.out.part\"\nmv \"$0.out.part\" \"$0.out\"\n";
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    };
+    const auto started = [](const std::string &program, size_t starts) {
+        std::string lines;
+        for (int i = 0; i < 2000; ++i) {
+            std::ifstream in(program + ".out");
+            lines.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            if (size_t(std::count(lines.begin(), lines.end(), '\n')) >= starts)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return lines;
+    };
     {
-        constexpr WidgetID kCheckOut = 0xAD542, kNo = 0xAD518;
-        // Each start adds a line "<argument>" per argument to the file beside the stub, at once.
-        const char recorder[] = "#!/bin/sh\n{ cat \"$0.out\" 2>/dev/null; for a in \"$@\"; do printf '<%s>\\n' \"$a\"; "
-                                "done; } > \"$0.out.part\"\nmv \"$0.out.part\" \"$0.out\"\n";
-        std::filesystem::create_directories(folder.Local("ps13"));
+        constexpr WidgetID kNo = 0xAD518;
         const std::string editor = folder.Local("ps13/Photoshop.exe");
-        std::ofstream(editor) << recorder;
-        std::filesystem::permissions(editor, std::filesystem::perms::owner_all);
+        stub(editor);
         std::u16string mapped;
         ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("ps13"), mapped));
         std::string windows;
@@ -615,18 +630,6 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         std::ofstream(folder.Local("editors.reg")) << "[HKLM\\SOFTWARE\\Adobe\\Photoshop\\13.0]\n\"ApplicationPath\"=\""
                                                    << windows << "\\\\\"\n";
         testsupport::ScopedEnv registry("VESK_REGISTRY_FILE", folder.Local("editors.reg"));
-        // The lines of the stub's starts, once it has been started the given number of times.
-        const auto started = [&](size_t starts) {
-            std::string lines;
-            for (int i = 0; i < 2000; ++i) {
-                std::ifstream in(editor + ".out");
-                lines.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-                if (size_t(std::count(lines.begin(), lines.end(), '\n')) >= starts)
-                    break;
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-            return lines;
-        };
         const std::string copy = folder.Local("checkout/C16100001.jpg");
         std::u16string copyShown;
         ASSERT_TRUE(psys::MapToWindowsPath(copy, copyShown));
@@ -639,7 +642,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_EQ(host->CountScriptSteps(), 0u);
         ASSERT_TRUE(std::filesystem::exists(copy));
         const uintmax_t originalSize = std::filesystem::file_size(copy);
-        EXPECT_EQ(started(1), line);
+        EXPECT_EQ(started(editor, 1), line);
         std::ofstream(copy, std::ios::app) << "edited";
         std::vector<std::string> asked;
         for (const WidgetID answer : {kNo, WidgetID(0x602)})
@@ -657,7 +660,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_EQ(asked, std::vector<std::string>(
                              2, "C16100001.jpg is already checked out. Replace the checked-out copy and lose its changes?"));
         EXPECT_EQ(std::filesystem::file_size(copy), originalSize) << "Yes replaces it";
-        EXPECT_EQ(started(2), line + line) << "started after the first and the third checkout only";
+        EXPECT_EQ(started(editor, 2), line + line) << "started after the first and the third checkout only";
         EXPECT_TRUE(host->TakeAlerts().empty());
         // The next steps begin with nothing checked out.
         std::filesystem::remove(copy);
@@ -909,6 +912,25 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                 << "no variant";
             EXPECT_EQ(text(kInfoLine), "1 of 1 objects selected");
             EXPECT_TRUE(host->TakeAlerts().empty());
+        }
+        // The new asset checked out: a PNG of no editor's class goes to the desktop's opener (a
+        // stub), with the copy's local path.
+        {
+            const std::string opener = folder.Local("opener/open.sh");
+            stub(opener);
+            testsupport::ScopedEnv shellOpen("VESK_SHELL_OPEN", opener);
+            const std::string key = testsupport::QueryText(m_database, "SELECT bldkeyi FROM bld WHERE bldfnmc = "
+                                                                       "'teapot-top.png'");
+            const std::string copy = folder.Local("checkout/C" + key + ".png");
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"teapot-top"));
+            host->RunIdle(kIdleStep);
+            ASSERT_TRUE(enabled(kCheckOut));
+            EXPECT_TRUE(host->ClickInPanel(kBrowser, kCheckOut));
+            host->RunIdle(kIdleStep);
+            EXPECT_TRUE(std::filesystem::exists(copy)) << copy;
+            EXPECT_EQ(started(opener, 1), "<" + copy + ">\n");
+            EXPECT_TRUE(host->TakeAlerts().empty());
+            std::filesystem::remove(copy);
         }
         // A database document saved with a component frame that shows a file from outside the
         // database: the file is imported on its own, without waiting, and until the server has
