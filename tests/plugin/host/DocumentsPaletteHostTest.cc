@@ -1950,6 +1950,8 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         };
         const std::string opened = link();
         EXPECT_EQ(std::filesystem::path(opened).filename(), "fpo16100001v1.jpg") << opened;
+        EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(plain).GetUTF16()),
+                  "Update all assets");
 #ifdef VESK_IMAGECONVERTER
         // The second frame's image (the FPO file, 300 pt wide) is shown at 50 %.
         {
