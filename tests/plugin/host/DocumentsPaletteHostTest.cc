@@ -2024,6 +2024,40 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         EXPECT_NEAR(halfShown(halfFile), 150, 0.5);
         EXPECT_EQ(std::filesystem::path(halfFile).filename(), "fpo16100001v1.jpg") << "the placement file again";
         EXPECT_EQ(link(), exported) << "the frame at 100 % was not scaled";
+        // "Adjust asset size" for the document: the half-size frame needs a copy at 50 %. The
+        // output's scaling made its media job for the asset's current version, which is listed as
+        // existing; a job of an older version is not looked at, so one is made for the current
+        // version and listed as new.
+        {
+            const std::string jobSql = "SELECT COUNT(*) || '/' || group_concat(mjbstas || '/' || mjbbvns, ' ') FROM "
+                                       "(SELECT mjbstas, mjbbvns FROM mjb WHERE mjbbldkeyi = 16100001 ORDER BY mjbkeyi)";
+            const auto adjust = [&] {
+                std::string seen;
+                host->ScriptDo([&seen](IWindow *dialog) {
+                    InterfacePtr<IWindowTitle> shown(dialog, IWindowTitle::kDefaultIID);
+                    seen = shown ? psys::Utf16ToUtf8(shown->GetTitle().GetUTF16()) : "(no title)";
+                    for (const std::u16string &row : hostsim::user::DrawnTexts(dialog, 0xAD517))
+                        seen += " | " + psys::Utf16ToUtf8(row);
+                    hostsim::user::PressDefault(dialog);
+                });
+                host->RebuildMenus();
+                EXPECT_TRUE(host->ChooseMenuItem(
+                    u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Asset functions:Adjust asset size"))
+                    << host->ListMenuBar();
+                host->RunIdle(kIdleStep);
+                EXPECT_EQ(host->CountScriptSteps(), 0u) << "the job list came";
+                return seen;
+            };
+            EXPECT_EQ(testsupport::QueryText(m_database, jobSql), "1/3/2") << "done, for version 2";
+            EXPECT_EQ(adjust(), "Existing jobs \"Asset size\": | Red kettle_s500 | Asset name");
+            EXPECT_EQ(testsupport::QueryText(m_database, jobSql), "1/3/2");
+            testsupport::RunSql(m_database, "UPDATE mjb SET mjbbvns = 1 WHERE mjbbldkeyi = 16100001;");
+            EXPECT_EQ(adjust(), "New jobs \"Asset size\": | Red kettle_s500 | Asset name");
+            EXPECT_EQ(testsupport::QueryText(m_database, jobSql), "2/3/1 1/2") << "a waiting job for version 2";
+            EXPECT_EQ(adjust(), "Existing jobs \"Asset size\": | Red kettle_s500 | Asset name");
+            EXPECT_EQ(testsupport::QueryText(m_database, jobSql), "2/3/1 1/2");
+            plugintest::FailOnAlerts(*host, "the scaling jobs");
+        }
 #endif
         host->CloseDocument(plain);
     }
