@@ -662,10 +662,42 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_EQ(std::filesystem::file_size(copy), originalSize) << "Yes replaces it";
         EXPECT_EQ(started(editor, 2), line + line) << "started after the first and the third checkout only";
         EXPECT_TRUE(host->TakeAlerts().empty());
+        // Both kettles: the plain kettle, of no editor's class, has an original (in the store for
+        // this step only) whose first bytes name the image editor. The editor is started once
+        // with both copies.
+        std::filesystem::remove(copy);
+        const std::string original = s_standin.Folder() + "/store/hires/4101";
+        std::filesystem::create_directories(original);
+        std::ofstream(original + "/v1", std::ios::binary)
+            << std::string("8BPS\0\0 Adobe Photoshop", 22) << std::string(3000, 'x');
+        struct StoredOnlyHere {
+            std::string folder;
+            ~StoredOnlyHere() {
+                std::error_code ignored;
+                std::filesystem::remove_all(folder, ignored);
+            }
+        } storedOnlyHere{original};
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kBrowser), kThumbnails, u"Kettle", 1, IEvent::kShift));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(text(kInfoLine), "2 of 2 objects selected");
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kCheckOut));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u);
+        const std::string psd = folder.Local("checkout/C4101.psd");
+        EXPECT_TRUE(std::filesystem::exists(psd)) << "the copy named by its detected type";
+        std::u16string psdShown;
+        ASSERT_TRUE(psys::MapToWindowsPath(psd, psdShown));
+        const std::string both = started(editor, 4).substr(2 * line.size());
+        const std::string psdLine = "<" + psys::Utf16ToUtf8(psdShown) + ">\n";
+        EXPECT_TRUE(both == line + psdLine || both == psdLine + line) << both;
+        EXPECT_TRUE(host->TakeAlerts().empty());
         // The next steps begin with nothing checked out.
         std::filesystem::remove(copy);
-        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Kettle"));
+        std::filesystem::remove(psd);
+        ASSERT_TRUE(
+            hostsim::user::ClickDrawnText(host->Panel(kBrowser), kThumbnails, u"Red kettle", 1, IEvent::kControl));
         host->RunIdle(kIdleStep);
+        EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected") << "the kettle";
     }
     // Check-in is offered for the red kettle once a file of it lies in the checkout folder. With
     // the asset server's process row older than 900 s the check-in says the server is not running;
