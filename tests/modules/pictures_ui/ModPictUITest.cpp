@@ -29,6 +29,9 @@
 #include "modules/pictures/ui/ImageFolders.h"
 #include "modules/pictures/ui/ImageImport.h"
 #include "modules/pictures/ui/ImageOpen.h"
+#include "modules/pictures/ui/SelectedImagesUpdate.h"
+#include "modules/pictures/CmdUpdateAllImages.h"
+#include "modules/pictures/CmdUpdateImageInDoc.h"
 #include "modules/picturesui/assign/PalAssignImages.h"
 #include "tests/modules/support/FactoryApp.h"
 #include "tests/modules/pictures/MemoryConfig.h"
@@ -259,6 +262,10 @@ TEST(ModPictUITextsTest, TheOperationsTextsAndMessagesAreShipped) {
         {"export progress", ImageExport::kTextProgress},
         {"new folder", ImageFolders::kTextNewFolder},
         {"edit folder", ImageFolders::kTextEditFolder},
+        {"no database assets selected", SelectedImagesUpdate::kNoDatabaseAssets},
+        {"update asset command", CmdUpdateImageInDoc::kName},
+        {"update all assets command", CmdUpdateAllImages::kName},
+        {"media jobs failed", PictLoadErr::AUTO_MJB_FAILED},
     };
     for (const auto &c : cases) {
         ZTWString text;

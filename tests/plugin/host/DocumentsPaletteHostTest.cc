@@ -616,15 +616,30 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     // is started with that path. Checked out again, the user is asked before the copy and its
     // edits are replaced: No keeps the copy and starts nothing, Yes replaces it and starts the
     // editor again.
+    // A stub program: each start adds a line "<argument>" per argument to the file beside it, at
+    // once; the lines are read once it has been started the given number of times.
+    constexpr WidgetID kCheckOut = 0xAD542;
+    const auto stub = [](const std::string &program) {
+        std::filesystem::create_directories(std::filesystem::path(program).parent_path());
+        std::ofstream(program) << "#!/bin/sh\n{ cat \"$0.out\" 2>/dev/null; for a in \"$@\"; do printf '<%s>\\n' "
+                                  "\"$a\"; done; } > \"$0.out.part\"\nmv \"$0.out.part\" \"$0.out\"\n";
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    };
+    const auto started = [](const std::string &program, size_t starts) {
+        std::string lines;
+        for (int i = 0; i < 2000; ++i) {
+            std::ifstream in(program + ".out");
+            lines.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            if (size_t(std::count(lines.begin(), lines.end(), '\n')) >= starts)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return lines;
+    };
     {
-        constexpr WidgetID kCheckOut = 0xAD542, kNo = 0xAD518;
-        // Each start adds a line "<argument>" per argument to the file beside the stub, at once.
-        const char recorder[] = "#!/bin/sh\n{ cat \"$0.out\" 2>/dev/null; for a in \"$@\"; do printf '<%s>\\n' \"$a\"; "
-                                "done; } > \"$0.out.part\"\nmv \"$0.out.part\" \"$0.out\"\n";
-        std::filesystem::create_directories(folder.Local("ps13"));
+        constexpr WidgetID kNo = 0xAD518;
         const std::string editor = folder.Local("ps13/Photoshop.exe");
-        std::ofstream(editor) << recorder;
-        std::filesystem::permissions(editor, std::filesystem::perms::owner_all);
+        stub(editor);
         std::u16string mapped;
         ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("ps13"), mapped));
         std::string windows;
@@ -633,18 +648,6 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         std::ofstream(folder.Local("editors.reg")) << "[HKLM\\SOFTWARE\\Adobe\\Photoshop\\13.0]\n\"ApplicationPath\"=\""
                                                    << windows << "\\\\\"\n";
         testsupport::ScopedEnv registry("VESK_REGISTRY_FILE", folder.Local("editors.reg"));
-        // The lines of the stub's starts, once it has been started the given number of times.
-        const auto started = [&](size_t starts) {
-            std::string lines;
-            for (int i = 0; i < 2000; ++i) {
-                std::ifstream in(editor + ".out");
-                lines.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-                if (size_t(std::count(lines.begin(), lines.end(), '\n')) >= starts)
-                    break;
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-            return lines;
-        };
         const std::string copy = folder.Local("checkout/C16100001.jpg");
         std::u16string copyShown;
         ASSERT_TRUE(psys::MapToWindowsPath(copy, copyShown));
@@ -657,7 +660,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_EQ(host->CountScriptSteps(), 0u);
         ASSERT_TRUE(std::filesystem::exists(copy));
         const uintmax_t originalSize = std::filesystem::file_size(copy);
-        EXPECT_EQ(started(1), line);
+        EXPECT_EQ(started(editor, 1), line);
         std::ofstream(copy, std::ios::app) << "edited";
         std::vector<std::string> asked;
         for (const WidgetID answer : {kNo, WidgetID(0x602)})
@@ -675,12 +678,44 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_EQ(asked, std::vector<std::string>(
                              2, "C16100001.jpg is already checked out. Replace the checked-out copy and lose its changes?"));
         EXPECT_EQ(std::filesystem::file_size(copy), originalSize) << "Yes replaces it";
-        EXPECT_EQ(started(2), line + line) << "started after the first and the third checkout only";
+        EXPECT_EQ(started(editor, 2), line + line) << "started after the first and the third checkout only";
+        EXPECT_TRUE(host->TakeAlerts().empty());
+        // Both kettles: the plain kettle, of no editor's class, has an original (in the store for
+        // this step only) whose first bytes name the image editor. The editor is started once
+        // with both copies.
+        std::filesystem::remove(copy);
+        const std::string original = s_standin.Folder() + "/store/hires/4101";
+        std::filesystem::create_directories(original);
+        std::ofstream(original + "/v1", std::ios::binary)
+            << std::string("8BPS\0\0 Adobe Photoshop", 22) << std::string(3000, 'x');
+        struct StoredOnlyHere {
+            std::string folder;
+            ~StoredOnlyHere() {
+                std::error_code ignored;
+                std::filesystem::remove_all(folder, ignored);
+            }
+        } storedOnlyHere{original};
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kBrowser), kThumbnails, u"Kettle", 1, IEvent::kShift));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(text(kInfoLine), "2 of 2 objects selected");
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kCheckOut));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u);
+        const std::string psd = folder.Local("checkout/C4101.psd");
+        EXPECT_TRUE(std::filesystem::exists(psd)) << "the copy named by its detected type";
+        std::u16string psdShown;
+        ASSERT_TRUE(psys::MapToWindowsPath(psd, psdShown));
+        const std::string both = started(editor, 4).substr(2 * line.size());
+        const std::string psdLine = "<" + psys::Utf16ToUtf8(psdShown) + ">\n";
+        EXPECT_TRUE(both == line + psdLine || both == psdLine + line) << both;
         EXPECT_TRUE(host->TakeAlerts().empty());
         // The next steps begin with nothing checked out.
         std::filesystem::remove(copy);
-        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Kettle"));
+        std::filesystem::remove(psd);
+        ASSERT_TRUE(
+            hostsim::user::ClickDrawnText(host->Panel(kBrowser), kThumbnails, u"Red kettle", 1, IEvent::kControl));
         host->RunIdle(kIdleStep);
+        EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected") << "the kettle";
     }
     // Check-in is offered for the red kettle once a file of it lies in the checkout folder. With
     // the asset server's process row older than 900 s the check-in says the server is not running;
@@ -928,6 +963,25 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             EXPECT_EQ(text(kInfoLine), "1 of 1 objects selected");
             EXPECT_TRUE(host->TakeAlerts().empty());
         }
+        // The new asset checked out: a PNG of no editor's class goes to the desktop's opener (a
+        // stub), with the copy's local path.
+        {
+            const std::string opener = folder.Local("opener/open.sh");
+            stub(opener);
+            testsupport::ScopedEnv shellOpen("VESK_SHELL_OPEN", opener);
+            const std::string key = testsupport::QueryText(m_database, "SELECT bldkeyi FROM bld WHERE bldfnmc = "
+                                                                       "'teapot-top.png'");
+            const std::string copy = folder.Local("checkout/C" + key + ".png");
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"teapot-top"));
+            host->RunIdle(kIdleStep);
+            ASSERT_TRUE(enabled(kCheckOut));
+            EXPECT_TRUE(host->ClickInPanel(kBrowser, kCheckOut));
+            host->RunIdle(kIdleStep);
+            EXPECT_TRUE(std::filesystem::exists(copy)) << copy;
+            EXPECT_EQ(started(opener, 1), "<" + copy + ">\n");
+            EXPECT_TRUE(host->TakeAlerts().empty());
+            std::filesystem::remove(copy);
+        }
         // A database document saved with a component frame that shows a file from outside the
         // database: the file is imported on its own, without waiting, and until the server has
         // made the asset the frame's image slug holds only the job key.
@@ -1034,15 +1088,11 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             EXPECT_EQ(host->CountScriptSteps(), 0u) << "the asset dialog and the submitted message came";
             EXPECT_NE(told.find("2 import jobs have been submitted to the VESK Asset Server."), std::string::npos)
                 << told;
-            bool shownStep = false;
+            std::string tasks;
             for (size_t i = barsBefore; i < progress.Bars().size(); ++i)
                 for (const std::string &task : progress.Bars()[i].tasks)
-                    shownStep = shownStep || task == "Import asset 0 of 2";
-            std::string allTasks;
-            for (size_t i = barsBefore; i < progress.Bars().size(); ++i)
-                for (const std::string &task : progress.Bars()[i].tasks)
-                    allTasks += std::to_string(i) + ":" + task + " | ";
-            EXPECT_TRUE(shownStep) << "the wait's progress: " << allTasks << " bars " << barsBefore << "/" << progress.Bars().size();
+                    tasks += task + " | ";
+            EXPECT_NE(tasks.find("Import asset 0 of 2 | "), std::string::npos) << "the wait's progress: " << tasks;
             const std::string openJobs = "SELECT COUNT(*) || '/' || COALESCE(SUM(tsjstas = 5), 0) FROM tsj WHERE "
                                          "instr('" + keysBefore + "', ',' || tsjkeyi || ',') = 0";
             EXPECT_EQ(testsupport::QueryText(m_database, openJobs), "2/0") << "both jobs still waiting for the server";
@@ -1950,6 +2000,8 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         };
         const std::string opened = link();
         EXPECT_EQ(std::filesystem::path(opened).filename(), "fpo16100001v1.jpg") << opened;
+        EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(plain).GetUTF16()),
+                  "Update all assets");
 #ifdef VESK_IMAGECONVERTER
         // The second frame's image (the FPO file, 300 pt wide) is shown at 50 %.
         {
@@ -2022,6 +2074,40 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         EXPECT_NEAR(halfShown(halfFile), 150, 0.5);
         EXPECT_EQ(std::filesystem::path(halfFile).filename(), "fpo16100001v1.jpg") << "the placement file again";
         EXPECT_EQ(link(), exported) << "the frame at 100 % was not scaled";
+        // "Adjust asset size" for the document: the half-size frame needs a copy at 50 %. The
+        // output's scaling made its media job for the asset's current version, which is listed as
+        // existing; a job of an older version is not looked at, so one is made for the current
+        // version and listed as new.
+        {
+            const std::string jobSql = "SELECT COUNT(*) || '/' || group_concat(mjbstas || '/' || mjbbvns, ' ') FROM "
+                                       "(SELECT mjbstas, mjbbvns FROM mjb WHERE mjbbldkeyi = 16100001 ORDER BY mjbkeyi)";
+            const auto adjust = [&] {
+                std::string seen;
+                host->ScriptDo([&seen](IWindow *dialog) {
+                    InterfacePtr<IWindowTitle> shown(dialog, IWindowTitle::kDefaultIID);
+                    seen = shown ? psys::Utf16ToUtf8(shown->GetTitle().GetUTF16()) : "(no title)";
+                    for (const std::u16string &row : hostsim::user::DrawnTexts(dialog, 0xAD517))
+                        seen += " | " + psys::Utf16ToUtf8(row);
+                    hostsim::user::PressDefault(dialog);
+                });
+                host->RebuildMenus();
+                EXPECT_TRUE(host->ChooseMenuItem(
+                    u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Asset functions:Adjust asset size"))
+                    << host->ListMenuBar();
+                host->RunIdle(kIdleStep);
+                EXPECT_EQ(host->CountScriptSteps(), 0u) << "the job list came";
+                return seen;
+            };
+            EXPECT_EQ(testsupport::QueryText(m_database, jobSql), "1/3/2") << "done, for version 2";
+            EXPECT_EQ(adjust(), "Existing jobs \"Asset size\": | Red kettle_s500 | Asset name");
+            EXPECT_EQ(testsupport::QueryText(m_database, jobSql), "1/3/2");
+            testsupport::RunSql(m_database, "UPDATE mjb SET mjbbvns = 1 WHERE mjbbldkeyi = 16100001;");
+            EXPECT_EQ(adjust(), "New jobs \"Asset size\": | Red kettle_s500 | Asset name");
+            EXPECT_EQ(testsupport::QueryText(m_database, jobSql), "2/3/1 1/2") << "a waiting job for version 2";
+            EXPECT_EQ(adjust(), "Existing jobs \"Asset size\": | Red kettle_s500 | Asset name");
+            EXPECT_EQ(testsupport::QueryText(m_database, jobSql), "2/3/1 1/2");
+            plugintest::FailOnAlerts(*host, "the scaling jobs");
+        }
 #endif
         host->CloseDocument(plain);
     }
