@@ -15,6 +15,7 @@
 #include "modules/jobs/DlgJobReceiver.h"
 #include "modules/jobs/PalJobAttachOpen.h"
 #include "modules/jobs/JobDialogViews.h"
+#include "modules/jobs/JobListBoxData.h"
 #include "modules/jobs/PalJobDescription.h"
 #include "modules/jobs/PalJobAttachment.h"
 #include "modules/jobs/PalJobGeneral.h"
@@ -470,6 +471,32 @@ TEST_F(DlgJobTest, DocumentsChosenInTheChooserAreAttachedOnce) {
     EXPECT_EQ(static_cast<const dokKeyObj *>(data.documents.GetAt(1))->dokkeyi, 8600102);
     EXPECT_EQ(data.attachmentsChanged, 1);
     EXPECT_EQ(data.modified, 1);
+}
+
+// The job list's document-field and page-field titles by catalogue type: the type's own names
+// where it defines a field, the numbered defaults elsewhere and for no type.
+TEST_F(DlgJobTest, TheJobListTitlesItsFieldColumnsAsTheCatalogueTypeNamesThem) {
+    JobListBoxData model(&ui.app);
+    model.InitColumns();
+    const auto titles = [](const std::vector<ZTWString> &list) {
+        std::vector<std::string> out;
+        for (const ZTWString &title : list)
+            out.push_back(testsupport::Narrow(title));
+        return out;
+    };
+    ASSERT_EQ(model.BuildFieldTitles(1, 8000001), 0) << log.All();
+    const std::vector<std::string> documents = titles(model.GetDocFieldTitles());
+    ASSERT_EQ(documents.size(), 10u);
+    EXPECT_EQ(documents[0], "Document field 1");
+    EXPECT_EQ(documents[1], "Shared note");
+    EXPECT_EQ(documents[4], "Undefined note");
+    EXPECT_EQ(documents[9], "Document field 10");
+    const std::vector<std::string> pages = titles(model.GetPageFieldTitles());
+    ASSERT_EQ(pages.size(), 5u);
+    EXPECT_EQ(pages[4], "Page five");
+    EXPECT_EQ(pages[0], "Page field  1");
+    ASSERT_EQ(model.BuildFieldTitles(1, 0), 0);
+    EXPECT_EQ(titles(model.GetDocFieldTitles())[1], "Document field 2") << "no type: the numbered defaults";
 }
 
 } // namespace dlg_job_test
