@@ -16,6 +16,8 @@
 #include "modules/jobs/PalJobAttachOpen.h"
 #include "modules/jobs/JobDialogViews.h"
 #include "modules/jobs/JobListBoxData.h"
+#include "modules/picturesui/browser/PalImageBrowser.h"
+#include "datamodel/bldData.h"
 #include "modules/jobs/PalJobDescription.h"
 #include "modules/jobs/PalJobAttachment.h"
 #include "modules/jobs/PalJobGeneral.h"
@@ -497,6 +499,56 @@ TEST_F(DlgJobTest, TheJobListTitlesItsFieldColumnsAsTheCatalogueTypeNamesThem) {
     EXPECT_EQ(pages[0], "Page field  1");
     ASSERT_EQ(model.BuildFieldTitles(1, 0), 0);
     EXPECT_EQ(titles(model.GetDocFieldTitles())[1], "Document field 2") << "no type: the numbered defaults";
+}
+
+// The image browser as the attachment tab sees it: the images the user selected there.
+class SelectingBrowser : public vesk::modPict::PalImageBrowser {
+public:
+    using PalImageBrowser::PalImageBrowser;
+    void OnLogin() override {}
+    void OnLogout() override {}
+    int32_t ShowImages(const ZTKeyArr &, int32_t, int32_t, int32_t) override { return 0; }
+    int32_t GetSelectedKeys(ZTKeyArr &keys) override { return keys.CopyFrom(selected); }
+    int32_t SelectKeys(const ZTKeyArr &keys) override { return selected.CopyFrom(keys); }
+    void SetThumbnailSize(int32_t, int32_t) override {}
+    void SetKeywordLanguage(int32_t) override {}
+    int32_t GetDropTargetKey() override { return 0; }
+    ZTKeyArr selected;
+};
+
+// "Attach assets" takes the browser's selection once: an asset the job holds already is not
+// added again, and the job comes back with the new one.
+TEST_F(DlgJobTest, TheBrowsersSelectedImagesAreAttachedOnce) {
+    SelectingBrowser browser(ui.app);
+    ASSERT_EQ(browser.selected.Add(8600901), 0); // "Chairs", attached already
+    ASSERT_EQ(browser.selected.Add(4000), 0);
+    Job *stored = ClientJobMgr(factory).GetJob(aufKeyObj(kGardenProof));
+    ASSERT_NE(stored, nullptr) << log.All();
+    const Job original(*stored);
+    size_t before = 0, after = 0, again = 0;
+    bool attachOn = false;
+    ui.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgJob::kRider, 4));
+        before = hostsim::user::DrawnTexts(window, PalJobAttachment::kTree).size();
+        attachOn = uidialoghost::Enabled(window, PalJobAttachment::kAttachAssets);
+        ASSERT_TRUE(uidialoghost::Click(window, PalJobAttachment::kAttachAssets));
+        after = hostsim::user::DrawnTexts(window, PalJobAttachment::kTree).size();
+        ASSERT_TRUE(uidialoghost::Click(window, PalJobAttachment::kAttachAssets));
+        again = hostsim::user::DrawnTexts(window, PalJobAttachment::kTree).size();
+        uidialoghost::Click(window, uitesthooks::kCancel);
+    });
+    DlgJob shown(&ui.app);
+    shown.SetJob(&ui.app, original, jobmodes::kEdit);
+    ASSERT_EQ(shown.DoModal(), 0) << log.All();
+    EXPECT_TRUE(attachOn) << "the browser has a selection";
+    EXPECT_EQ(after, before + 1);
+    EXPECT_EQ(again, after);
+    std::vector<int32_t> assets;
+    for (int32_t i = 0; i < shown.GetData().assets.GetCount(); ++i)
+        assets.push_back(static_cast<const bldKeyObj *>(shown.GetData().assets.GetAt(i))->bldkeyi);
+    std::sort(assets.begin(), assets.end());
+    EXPECT_EQ(assets, (std::vector<int32_t>{4000, 8600901}));
+    EXPECT_EQ(shown.GetData().modified, 1);
 }
 
 } // namespace dlg_job_test
