@@ -132,7 +132,8 @@ const char *JobDialogViewResources() {
         "  button 0x602 frame 460 365 540 385 text \"OK\"\n"
         // The job list palette: the toolbar, the filter row, the kind row and the list below.
         "view 30028\n"
-        "panel 0xAD4E4 class 0xAD003 frame 0 0 520 360 text \"Jobs\"\n"
+        // Tall enough for ten rows below a toolbar that the palette set lays out in two rows.
+        "panel 0xAD4E4 class 0xAD003 frame 0 0 520 440 text \"Jobs\"\n"
         "  imagebutton 0xAD516 frame 2 0 24 22\n"
         "  imagebutton 0xAD517 frame 26 0 48 22\n"
         "  imagebutton 0xAD518 frame 50 0 72 22\n"
@@ -151,7 +152,7 @@ const char *JobDialogViewResources() {
         "  checkbox 0xAD525 frame 204 50 304 70 text \"Elements\"\n"
         "  checkbox 0xAD526 frame 306 50 406 70 text \"Assets\"\n"
         "  checkbox 0xAD527 frame 408 50 508 70 text \"Other\"\n"
-        "  panel 0xAD515 class 0xAD001 frame 0 75 520 360\n"
+        "  panel 0xAD515 class 0xAD001 frame 0 75 520 440\n"
         // The customer edition's jobs: four buttons, three rows of label and popup pairs, the list.
         "view 30089\n"
         "panel 0xAD521 class 0xAD003 frame 0 0 520 360 text \"Jobs\"\n"

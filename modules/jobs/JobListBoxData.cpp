@@ -9,8 +9,22 @@
 #include "datamodel/JobUserCriteriumData.h"
 #include "datamodel/aufData.h"
 #include "ix/core/IxAlert.h"
+#include "base/core/list/MCListBas2.h"
+#include "datamodel/fdfData.h"
+#include "datamodel/katData.h"
+#include "datamodel/kavData.h"
+#include "datamodel/ktyData.h"
+#include "datamodel/lanData.h"
+#include "managers/objects/CatalogType.h"
+#include "managers/objects/FieldDef.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
+#include "managers/proxies/ClientFdfMgr.h"
 #include "managers/proxies/ClientJobSearchMgr.h"
+#include "managers/proxies/ClientKatMgr.h"
+#include "managers/proxies/ClientKavMgr.h"
 #include "managers/proxies/ClientKorMgr.h"
+#include "managers/proxies/LanguageMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/sql/JobDocCorrCounterArr.h"
 
 #include <algorithm>
@@ -46,6 +60,8 @@ const Column kColumnsAfterFields[] = {
 };
 constexpr int32_t kDocFieldFirst = 105, kDocFields = 10, kPageFieldFirst = 117, kPageFields = 5;
 constexpr int32_t kDocFieldTitle = 0x1310001, kPageFieldTitle = 0x1330001;
+// "Document field" and "Page field " before the number of a field without a name.
+constexpr int32_t kDocumentFieldText = (6 << 16) | 0x4CC, kPageFieldText = (4 << 16) | 0x2E;
 constexpr int32_t kCorrectionTitle = Text(6, 0x65E), kCorrectionPalette = 21088;
 constexpr int32_t kStateNew = Text(6, 0x4C6), kStateInWork = Text(6, 0x4B9), kStateDone = Text(6, 0x4BA);
 const int32_t kNumericColumns[] = {1, 14, 103, 116};
@@ -369,18 +385,115 @@ int32_t JobListBoxData::ShowJobs(const ZTKeyArr &jobKeys, int32_t loadMore) {
     return rc;
 }
 
-void JobListBoxData::ApplyKindFilter(int32_t, const ZTKeyArr &kinds) {
-    ZTKeyArr kept;
+void JobListBoxData::ApplyKindFilter(int32_t languageKey, const ZTKeyArr &kinds) {
+    ZTKeyArr kept, keptJobs;
     for (int32_t row = 0; row < m_found; ++row) {
         const JobListRowData *data = GetRowAt(row);
         if (!data || InKinds(kinds, data->objectType))
-            if (kept.Add(row) != 0)
+            if (kept.Add(row) != 0 || (data && keptJobs.Add(data->jobKey) != 0))
                 return IxErrorAlert(ZTErr::ALLOCERR);
     }
     ResetSortCache();
     if (const int32_t rc = SetVisibleRows(kept))
         IxErrorAlert(rc);
+    ZTDiscard(UpdateFieldTitles(languageKey, keptJobs), "titles that cannot be read keep their text");
     LoadCorrectionBitmaps();
+}
+
+int32_t JobListBoxData::UpdateFieldTitles(int32_t languageKey, const ZTKeyArr &jobKeys) {
+    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    if (!factory)
+        return 0;
+    // The catalogue type of the first job whose document or element gives one.
+    int32_t type = 0;
+    for (int32_t i = 0; type == 0 && i < jobKeys.GetCount(); ++i) {
+        const JobListRowData *row = GetRowOfJob(jobKeys.GetAt(i));
+        if (!row)
+            continue;
+        const int32_t variant =
+            row->objectType == kKindDocument || row->objectType == kKindElement ? row->objectVariantKey : 0;
+        // A job on no document or element names no catalogue type.
+        if (variant == 0)
+            continue;
+        kavData kav;
+        if (const int32_t rc = ClientKavMgr(factory).LoadByKey(kavKeyObj(variant), kav))
+            return rc;
+        katData kat;
+        if (const int32_t rc = ClientKatMgr(factory).LoadByKey(katKeyObj(kav.kavkatkeyi), kat, 0))
+            return rc;
+        type = kat.katktykeyi;
+    }
+    if (type == m_titleType && !m_docFieldTitles.empty())
+        return 0;
+    const int32_t rc = BuildFieldTitles(languageKey, type);
+    for (size_t n = 0; n < m_docFieldTitles.size() && n < size_t(kDocFields); ++n)
+        SetColumnTitle(kDocFieldFirst + int32_t(n), m_docFieldTitles[n], -1);
+    for (size_t n = 0; n < m_pageFieldTitles.size() && n < size_t(kPageFields); ++n)
+        SetColumnTitle(kPageFieldFirst + int32_t(n), m_pageFieldTitles[n], -1);
+    m_titleType = type;
+    if (m_listControl)
+        m_listControl->Redraw();
+    return rc;
+}
+
+int32_t JobListBoxData::BuildFieldTitles(int32_t languageKey, int32_t type) {
+    if (type == m_builtTitleType && !m_docFieldTitles.empty())
+        return 0;
+    m_docFieldTitles.clear();
+    m_pageFieldTitles.clear();
+    m_builtTitleType = type;
+    const ZTWString documentField = GetTextById(kDocumentFieldText) + ZTWString(u" ");
+    const ZTWString pageField = GetTextById(kPageFieldText) + ZTWString(u" ");
+    const auto numbered = [](const ZTWString &prefix, int32_t n) {
+        ZTWString number;
+        number.Format(u"%ld", static_cast<long>(n));
+        return prefix + number;
+    };
+    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    const CatalogType *catalogType = nullptr;
+    ZTObjArr definitions;
+    if (type != 0 && factory) {
+        catalogType = ClientCatalogTypeMgr(factory).FindCatalogType(ktyKeyObj(type));
+        if (!catalogType)
+            if (const int32_t rc = ClientFdfMgr(factory).LoadByObject(type, 0, definitions)) {
+                m_builtTitleType = -1;
+                return rc;
+            }
+    }
+    // The stored definition's name of a free-field column ("dokvf3c"), else empty.
+    const auto definedName = [&definitions](const char16_t *format, int32_t n) {
+        ZTWString column;
+        column.Format(format, static_cast<int>(n));
+        for (int32_t r = 0; r < definitions.GetCount(); ++r)
+            if (const auto *row = static_cast<const fdfData *>(definitions.GetAt(r)); row->fdffldc.CompareNoCase(column) == 0)
+                return row->fdfbezc;
+        return ZTWString();
+    };
+    const ktyKeyObj key(type);
+    const lanKeyObj language(languageKey);
+    for (int32_t n = 1; n <= kDocFields; ++n) {
+        ZTWString title = type != 0 && factory ? LanguageMgr(factory).GetDocumentFieldTranslation(key, 13 + n, language)
+                                               : ZTWString();
+        if (title.IsEmpty() && catalogType) {
+            if (const FieldDef *def = catalogType->GetDocumentField(n - 1))
+                title = def->GetName();
+        } else if (title.IsEmpty() && type != 0) {
+            title = definedName(u"dokvf%dc", n);
+        }
+        m_docFieldTitles.push_back(title.IsEmpty() ? numbered(documentField, n) : title);
+    }
+    for (int32_t n = 1; n <= kPageFields; ++n) {
+        ZTWString title = type != 0 && factory ? LanguageMgr(factory).GetPageFieldTranslation(key, 20 + n, language)
+                                               : ZTWString();
+        if (title.IsEmpty() && catalogType) {
+            if (const FieldDef *def = catalogType->GetPageField(n - 1))
+                title = def->GetName();
+        } else if (title.IsEmpty() && type != 0) {
+            title = definedName(u"dpgvf%dc", n);
+        }
+        m_pageFieldTitles.push_back(title.IsEmpty() ? numbered(pageField, n) : title);
+    }
+    return 0;
 }
 
 void JobListBoxData::UpdateRows(const ZTObjArr &rows) {

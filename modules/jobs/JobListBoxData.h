@@ -72,6 +72,13 @@ public:
     // Kinds: 150, 170, 140 and -1 for the other kinds.
     void ApplyKindFilter(int32_t languageKey, const ZTKeyArr &kinds);
     void UpdateRows(const ZTObjArr &rows);
+    // The document-field and page-field columns titled as the catalogue type of the first of the
+    // jobs that has one names its fields; titles that cannot be read keep their text.
+    [[nodiscard]] int32_t UpdateFieldTitles(int32_t languageKey, const ZTKeyArr &jobKeys);
+    // The titles of a catalogue type (0: the numbered defaults), kept for the next call.
+    [[nodiscard]] int32_t BuildFieldTitles(int32_t languageKey, int32_t catalogType);
+    const std::vector<ZTWString> &GetDocFieldTitles() const { return m_docFieldTitles; }
+    const std::vector<ZTWString> &GetPageFieldTitles() const { return m_pageFieldTitles; }
     [[nodiscard]] int32_t RemoveJobs(const ZTKeyArr &jobKeys);
     int32_t GetSortColumnId();
     int32_t GetSortFieldId();
@@ -119,4 +126,7 @@ private:
     int32_t m_corrections = 1;
     int32_t m_pageErrorShown = 0;
     CorrectionSymbols m_symbols;
+    int32_t m_titleType = 0;
+    int32_t m_builtTitleType = -1;
+    std::vector<ZTWString> m_docFieldTitles, m_pageFieldTitles;
 };

@@ -1,5 +1,7 @@
 #include "modules/jobs/ModJob.h"
 
+#include "managers/sql/VeskNGErrors.h"
+
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
@@ -130,6 +132,9 @@ int32_t ModJob::DeleteDocumentJobs(const dokKeyObj &document, const ZTObjArr &va
     for (int32_t i = 0; i < keys.GetCount() && rc == 0; ++i) {
         ZTObjArr created, changed, removed;
         rc = jobs.DeleteJobsOfDocument(*static_cast<const dokKeyObj *>(keys.GetAt(i)), created, changed, removed);
+        // A document variant that never was in a workflow has no jobs to update.
+        if (rc == VESKNGERR_WOB_NOT_IN_DB)
+            rc = 0;
         back += created.GetCount() + changed.GetCount() + removed.GetCount();
     }
     return Notify(notify, rc, back);

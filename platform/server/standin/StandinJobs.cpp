@@ -648,12 +648,44 @@ bool JobServices::Preload(int32_t filter, const std::vector<RowSetRow> &context,
         where += " AND aufwobkeyi IN (SELECT wobkeyi FROM wob WHERE " + (objects.empty() ? "0 = 1" : objects) + ")";
     } else if (filter == 2) {
         where += " AND aufstas = 2";
-    } else if (filter != 0) {
+    } else if (filter == 5) {
+        texts.push_back(caller_);
+        where += " AND aufbnunamc = ?" + std::to_string(texts.size());
+    } else if (filter == 14 || filter == 15) {
+        // The selected jobs themselves.
+        std::string keys;
+        for (const RowSetRow &row : context)
+            if (IsClass(row, "AufKeyObj"))
+                keys += (keys.empty() ? "" : ", ") + std::to_string(Number(row, "aufkeyi"));
+        where += " AND aufkeyi IN (" + (keys.empty() ? std::string("0") : keys) + ")";
+    } else if (filter == 4 || filter == 10 || filter == 11 || filter == 12 || filter == 16 || filter == 17) {
+        // The jobs of the documents (4, 10) or of the workflow objects (16, 17) sent along.
+        std::string objects;
+        for (const RowSetRow &row : context) {
+            std::string object;
+            if (IsClass(row, "DokKeyObj"))
+                object = "wobtyps = " + std::to_string(kDocumentType) + " AND wobobjkeyi = " +
+                         std::to_string(Number(row, "dokkeyi")) + " AND wobvarkeyi = " +
+                         std::to_string(Number(row, "dokkavkeyi"));
+            else if (IsClass(row, "ProKeyObj") && (filter == 16 || filter == 17))
+                object = "wobtyps = " + std::to_string(kElementType) + " AND wobobjkeyi = " +
+                         std::to_string(Number(row, "prokeyi")) + " AND wobvarkeyi = " +
+                         std::to_string(Number(row, "prokavkeyi"));
+            else if (IsClass(row, "BldKeyObj") && (filter == 16 || filter == 17))
+                object = "wobtyps = " + std::to_string(kImageType) + " AND wobobjkeyi = " +
+                         std::to_string(Number(row, "bldkeyi"));
+            if (!object.empty())
+                objects += std::string(objects.empty() ? "" : " OR ") + "(" + object + ")";
+        }
+        where += " AND aufwobkeyi IN (SELECT wobkeyi FROM wob WHERE " + (objects.empty() ? "0 = 1" : objects) + ")";
+    } else if (filter != 0 && filter != 6) {
         error = "no job filter " + std::to_string(filter);
         return false;
     }
-    // Without the right to see all jobs only the caller's own: submitted by or sent to it.
-    if (!caller_.empty() && (CallerRights() & kSeeAllJobs) == 0) {
+    // Without the right to see all jobs only the caller's own: submitted by or sent to it; the
+    // "my" filters of selected jobs and objects ask for that themselves.
+    const bool mine = filter == 4 || filter == 11 || filter == 14 || filter == 17;
+    if (!caller_.empty() && (mine || (CallerRights() & kSeeAllJobs) == 0)) {
         texts.push_back(caller_);
         const std::string mark = "?" + std::to_string(texts.size());
         where += " AND (aufbnunamc = " + mark + " OR aufkeyi IN (SELECT afnaufkeyi FROM afn WHERE afnbnunamc = " +

@@ -15,6 +15,9 @@
 #include "modules/jobs/DlgJobReceiver.h"
 #include "modules/jobs/PalJobAttachOpen.h"
 #include "modules/jobs/JobDialogViews.h"
+#include "modules/jobs/JobListBoxData.h"
+#include "modules/picturesui/browser/PalImageBrowser.h"
+#include "datamodel/bldData.h"
 #include "modules/jobs/PalJobDescription.h"
 #include "modules/jobs/PalJobAttachment.h"
 #include "modules/jobs/PalJobGeneral.h"
@@ -470,6 +473,82 @@ TEST_F(DlgJobTest, DocumentsChosenInTheChooserAreAttachedOnce) {
     EXPECT_EQ(static_cast<const dokKeyObj *>(data.documents.GetAt(1))->dokkeyi, 8600102);
     EXPECT_EQ(data.attachmentsChanged, 1);
     EXPECT_EQ(data.modified, 1);
+}
+
+// The job list's document-field and page-field titles by catalogue type: the type's own names
+// where it defines a field, the numbered defaults elsewhere and for no type.
+TEST_F(DlgJobTest, TheJobListTitlesItsFieldColumnsAsTheCatalogueTypeNamesThem) {
+    JobListBoxData model(&ui.app);
+    model.InitColumns();
+    const auto titles = [](const std::vector<ZTWString> &list) {
+        std::vector<std::string> out;
+        for (const ZTWString &title : list)
+            out.push_back(testsupport::Narrow(title));
+        return out;
+    };
+    ASSERT_EQ(model.BuildFieldTitles(1, 8000001), 0) << log.All();
+    const std::vector<std::string> documents = titles(model.GetDocFieldTitles());
+    ASSERT_EQ(documents.size(), 10u);
+    EXPECT_EQ(documents[0], "Document field 1");
+    EXPECT_EQ(documents[1], "Shared note");
+    EXPECT_EQ(documents[4], "Undefined note");
+    EXPECT_EQ(documents[9], "Document field 10");
+    const std::vector<std::string> pages = titles(model.GetPageFieldTitles());
+    ASSERT_EQ(pages.size(), 5u);
+    EXPECT_EQ(pages[4], "Page five");
+    EXPECT_EQ(pages[0], "Page field  1");
+    ASSERT_EQ(model.BuildFieldTitles(1, 0), 0);
+    EXPECT_EQ(titles(model.GetDocFieldTitles())[1], "Document field 2") << "no type: the numbered defaults";
+}
+
+// The image browser as the attachment tab sees it: the images the user selected there.
+class SelectingBrowser : public vesk::modPict::PalImageBrowser {
+public:
+    using PalImageBrowser::PalImageBrowser;
+    void OnLogin() override {}
+    void OnLogout() override {}
+    int32_t ShowImages(const ZTKeyArr &, int32_t, int32_t, int32_t) override { return 0; }
+    int32_t GetSelectedKeys(ZTKeyArr &keys) override { return keys.CopyFrom(selected); }
+    int32_t SelectKeys(const ZTKeyArr &keys) override { return selected.CopyFrom(keys); }
+    void SetThumbnailSize(int32_t, int32_t) override {}
+    void SetKeywordLanguage(int32_t) override {}
+    int32_t GetDropTargetKey() override { return 0; }
+    ZTKeyArr selected;
+};
+
+// "Attach assets" takes the browser's selection once: an asset the job holds already is not
+// added again, and the job comes back with the new one.
+TEST_F(DlgJobTest, TheBrowsersSelectedImagesAreAttachedOnce) {
+    SelectingBrowser browser(ui.app);
+    ASSERT_EQ(browser.selected.Add(8600901), 0); // "Chairs", attached already
+    ASSERT_EQ(browser.selected.Add(4000), 0);
+    Job *stored = ClientJobMgr(factory).GetJob(aufKeyObj(kGardenProof));
+    ASSERT_NE(stored, nullptr) << log.All();
+    const Job original(*stored);
+    size_t before = 0, after = 0, again = 0;
+    bool attachOn = false;
+    ui.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgJob::kRider, 4));
+        before = hostsim::user::DrawnTexts(window, PalJobAttachment::kTree).size();
+        attachOn = uidialoghost::Enabled(window, PalJobAttachment::kAttachAssets);
+        ASSERT_TRUE(uidialoghost::Click(window, PalJobAttachment::kAttachAssets));
+        after = hostsim::user::DrawnTexts(window, PalJobAttachment::kTree).size();
+        ASSERT_TRUE(uidialoghost::Click(window, PalJobAttachment::kAttachAssets));
+        again = hostsim::user::DrawnTexts(window, PalJobAttachment::kTree).size();
+        uidialoghost::Click(window, uitesthooks::kCancel);
+    });
+    DlgJob shown(&ui.app);
+    shown.SetJob(&ui.app, original, jobmodes::kEdit);
+    ASSERT_EQ(shown.DoModal(), 0) << log.All();
+    EXPECT_TRUE(attachOn) << "the browser has a selection";
+    EXPECT_EQ(after, before + 1);
+    EXPECT_EQ(again, after);
+    std::vector<int32_t> assets;
+    for (int32_t i = 0; i < shown.GetData().assets.GetCount(); ++i)
+        assets.push_back(static_cast<const bldKeyObj *>(shown.GetData().assets.GetAt(i))->bldkeyi);
+    std::sort(assets.begin(), assets.end());
+    EXPECT_EQ(assets, (std::vector<int32_t>{4000, 8600901}));
+    EXPECT_EQ(shown.GetData().modified, 1);
 }
 
 } // namespace dlg_job_test

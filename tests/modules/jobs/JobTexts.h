@@ -15,6 +15,7 @@ public:
     JobTexts() {
         LBArray2 languages;
         ZTSetDefaultTextLanguages(languages);
+        EXPECT_EQ(ZTLoadTextResource(m_provider, languages, 30003), 0);
         EXPECT_EQ(ZTLoadTextResource(m_provider, languages, 30005), 0);
         EXPECT_EQ(ZTLoadTextResource(m_provider, languages, 30042), 0);
         EXPECT_EQ(ZTLoadTextResource(m_provider, languages, 30124), 0);

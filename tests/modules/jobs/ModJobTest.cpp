@@ -22,6 +22,7 @@
 #include "modules/jobs/ModJobUI.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/support/ModuleMessageRecorder.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
 
@@ -205,6 +206,12 @@ TEST_F(ModJobTest, TheWorkflowRunsPerProjectVariantAndNotAtAllWhenSwitchedOff) {
     EXPECT_EQ(module.DeleteDocumentJobs(dokKeyObj(7, 1), variants, 1), 0xF0002);
     EXPECT_EQ(jobs->calls, (std::vector<std::string>{"delete of 11"}));
     EXPECT_EQ(Posted(), 0);
+    // A variant that never was in a workflow has nothing to update: the others still go.
+    jobs->calls.clear();
+    jobs->rc = VESKNGERR_WOB_NOT_IN_DB;
+    EXPECT_EQ(module.DeleteDocumentJobs(dokKeyObj(7, 1), variants, 1), 0);
+    EXPECT_EQ(jobs->calls, (std::vector<std::string>{"delete of 11", "delete of 12"}));
+    (void)Posted();
 
     jobs->calls.clear();
     jobs->rc = 0;

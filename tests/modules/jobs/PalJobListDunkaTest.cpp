@@ -17,6 +17,7 @@
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/window/IxPalleteUtils.h"
+#include "managers/impl/ICentralConfig.h"
 #include "managers/impl/IDataBaseMgr.h"
 #include "managers/impl/IDunkaJobMgr.h"
 #include "managers/impl/IDunkaVLMgr.h"
@@ -29,6 +30,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/jobs/JobDialogViews.h"
 #include "modules/jobs/JobListBoxDataDunka.h"
+#include "modules/jobs/ModJobUI.h"
 #include "modules/jobs/PalJobList.h"
 #include "modules/jobs/PalJobListDunka.h"
 #include "platform/sys/Clock.h"
@@ -164,6 +166,13 @@ public:
     int32_t MaySeeDocumentJobs() override { return documents; }
     int32_t MaySeeSymbolOrderJobs() override { return symbols; }
     int32_t documents = 1, symbols = 1;
+};
+
+class EditionDouble : public domaindoubles::Double<ICentralConfig> {
+public:
+    using Double::Double;
+    int32_t IsCustomer(int16_t number) override { return number == customer ? 1 : 0; }
+    int16_t customer = 0;
 };
 
 class LoginDouble : public domaindoubles::Double<IDataBaseMgr> {
@@ -599,6 +608,37 @@ TEST_F(PalJobListDunkaTest, TheStandardListPutsTheKindRowBelowItsToolbar) {
     EXPECT_EQ(frame(PalJobList::kList).Top(), frame(PalJobList::kDocuments).Bottom() + 5);
     EXPECT_EQ(frame(PalJobList::kList).Bottom(), 400);
     EXPECT_EQ(frame(PalJobList::kList).Right(), 300);
+}
+
+// At login the jobs module switches on the list of the edition in force: the customer edition's
+// palette fills its popups only in that edition, and logout empties it again.
+TEST_F(PalJobListDunkaTest, TheJobsModuleLogsInTheEditionsOwnList) {
+    palette.reset(); // the module makes its own
+    auto *edition = new EditionDouble(&factory);
+    ASSERT_EQ(factory.RegisterManager(ICentralConfig::kInterfaceId, edition), 0);
+    ModJobUI module;
+    module.SetApp(&ui.app);
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    PalJobListDunka *dunka = module.GetDunkaPalette();
+    ASSERT_NE(dunka, nullptr);
+    ASSERT_NE(module.GetPalette(), nullptr) << "both lists always exist";
+    IxPaletteSetConfig set;
+    ASSERT_EQ(set.GetFeatures().Add(ZTWString(u"Jobs"), P::kFeatureKey), 0);
+    ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+    ui.host.ShowPanel(P::kWindowId);
+    ASSERT_TRUE(dunka->IsShown());
+    ASSERT_EQ(module.ReadConfiguration(), 0);
+    EXPECT_FALSE(dunka->IsInitialised()) << "the standard edition";
+    module.Logout();
+    edition->customer = ModJobUI::kDunkaEdition;
+    ASSERT_EQ(module.ReadConfiguration(), 0);
+    EXPECT_TRUE(dunka->IsInitialised());
+    EXPECT_EQ(Texts(dunka->GetEntries(0)), (std::vector<std::string>{"Posters", "Shelves"}));
+    module.Logout();
+    EXPECT_FALSE(dunka->IsInitialised());
+    // The window framework keeps the module's palettes; here the test ends them.
+    delete module.GetPalette();
+    delete dunka;
 }
 
 } // namespace pal_job_list_dunka_test

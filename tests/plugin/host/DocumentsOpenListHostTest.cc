@@ -753,6 +753,12 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         EXPECT_FALSE(drawnTitle("Crop the chairs")) << "deleted";
         EXPECT_EQ(asked, (std::vector<std::string>{"Do you want to set the job to done?",
                                                    "Are you sure you want to delete the job?"}));
+        // "Jobs submitted by me": the server lists the user's own submissions only.
+        ASSERT_TRUE(host->ChooseInPanel(kJobs, kJobFilter, 6));
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(drawnTitle("Check the bathroom")) << "submitted by this user";
+        EXPECT_FALSE(drawnTitle("Check the prices")) << "submitted by another";
+        EXPECT_TRUE(host->TakeAlerts().empty());
         host->HidePanel(kJobs);
     }
 
