@@ -1570,7 +1570,10 @@ protected:
             "(14100008, 0, 14100005, 'Zinc ware', 0, 4, 15, 0);"
             // Images shown below 95 % are output from copies scaled to their size.
             "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'ImageScalings', 'Down', "
-            "',,1,95,300');");
+            "',,1,95,300');"
+            // The red kettle's assigned user.
+            "INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc) VALUES (16100001, 6, 0, 0, "
+            "'ADMIN');");
         host = plugintest::StartDeskHost(folder, m_env);
         plugintest::WriteDeskProfile(folder, m_database, s_standin, kEditor, kEditorPassword,
                                      {{"PalImageBrowser", "ThumbView", "y"},
@@ -1982,6 +1985,10 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
             IControlView *ok = hostsim::user::Find(dialog, 0x602);
             okWhileRefused = ok && ok->IsEnabled();
             EXPECT_TRUE(hostsim::user::Type(dialog, kAssetName, u"Kettle copy"));
+            // The copy's users, chosen on the Workflow tab: the editor joins the kettle's own.
+            constexpr WidgetID kRider = 0xAD5BB, kAssignUsers = 0xAD5BA;
+            EXPECT_TRUE(hostsim::user::SelectTab(dialog, kRider, 2));
+            EXPECT_TRUE(hostsim::user::Click(dialog, kAssignUsers));
             hostsim::user::Click(dialog, 0x602);
         });
         host->ScriptDo([&refused](IWindow *alert) {
@@ -1992,6 +1999,14 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
             }
             hostsim::user::PressDefault(alert);
         });
+        std::vector<std::u16string> chosenBefore;
+        host->ScriptDo([&chosenBefore](IWindow *users) {
+            constexpr WidgetID kAvailable = 0xAD515, kChosen = 0xAD516, kMoveRight = 0xAD517;
+            chosenBefore = hostsim::user::DrawnTexts(users, kChosen);
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(users, kAvailable, u"EDITOR"));
+            EXPECT_TRUE(hostsim::user::Click(users, kMoveRight));
+            hostsim::user::Click(users, 0x602);
+        });
         ASSERT_TRUE(host->ClickInPanel(kBrowser, kCopyAsset));
         host->RunIdle(kIdleStep);
         EXPECT_EQ(host->CountScriptSteps(), 0u);
@@ -2000,6 +2015,16 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM bld WHERE bldbezc LIKE 'Kettle%copy'"),
                   "1");
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM bld WHERE bldbezc = 'Kettle copy'"), "1");
+        // The source keeps its users; the copy gets the ones chosen.
+        EXPECT_TRUE(holds(chosenBefore, u"ADMIN")) << joined(chosenBefore);
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(obzbnunamc) FROM obz WHERE obzobjkeyi = "
+                                                     "16100001 AND obztyps = 6"),
+                  "ADMIN");
+        EXPECT_EQ(testsupport::QueryText(m_database,
+                                         "SELECT group_concat(obzbnunamc) FROM (SELECT obzbnunamc FROM obz, bld WHERE "
+                                         "obzobjkeyi = bldkeyi AND bldbezc = 'Kettle copy' AND obztyps = 6 ORDER BY "
+                                         "obzbnunamc)"),
+                  "ADMIN,EDITOR");
         plugintest::FailOnAlerts(*host, "the copy");
     }
     // "Proof print" of the selected red kettle: the print dialog's OK lays out a contact sheet in a
