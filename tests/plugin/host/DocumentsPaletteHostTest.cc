@@ -1571,7 +1571,11 @@ protected:
             // Images shown below 95 % are output from copies scaled to their size.
             "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'ImageScalings', 'Down', "
             "',,1,95,300');"
-            // The red kettle's assigned user.
+            // Clusters on, for this test alone.
+            "UPDATE cnf SET cnfvalc = '1' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'UseCluster';"
+            // The red kettle in two clusters, and its assigned user.
+            "INSERT INTO ocz (oczcltkeyi, oczobjkeyi, ocztyps) VALUES (7100011, 16100001, 140), (7100012, 16100001, "
+            "140);"
             "INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc) VALUES (16100001, 6, 0, 0, "
             "'ADMIN');");
         host = plugintest::StartDeskHost(folder, m_env);
@@ -1985,6 +1989,10 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
             IControlView *ok = hostsim::user::Find(dialog, 0x602);
             okWhileRefused = ok && ok->IsEnabled();
             EXPECT_TRUE(hostsim::user::Type(dialog, kAssetName, u"Kettle copy"));
+            // The copy's clusters, chosen on the Additional tab: the kettle's two, less one.
+            constexpr WidgetID kClusters = 0xAD583;
+            EXPECT_TRUE(hostsim::user::SelectTab(dialog, 0xAD5BB, 1));
+            EXPECT_TRUE(hostsim::user::Click(dialog, kClusters));
             // The copy's users, chosen on the Workflow tab: the editor joins the kettle's own.
             constexpr WidgetID kRider = 0xAD5BB, kAssignUsers = 0xAD5BA;
             EXPECT_TRUE(hostsim::user::SelectTab(dialog, kRider, 2));
@@ -1998,6 +2006,14 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
                     refused += data->GetString().GetUTF8String() + " | ";
             }
             hostsim::user::PressDefault(alert);
+        });
+        std::vector<std::u16string> clustersChosen;
+        host->ScriptDo([&clustersChosen](IWindow *clusters) {
+            constexpr WidgetID kChosen = 0xAD516, kMoveLeft = 0xAD518;
+            clustersChosen = hostsim::user::DrawnTexts(clusters, kChosen);
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(clusters, kChosen, u"South"));
+            EXPECT_TRUE(hostsim::user::Click(clusters, kMoveLeft));
+            hostsim::user::Click(clusters, 0x602);
         });
         std::vector<std::u16string> chosenBefore;
         host->ScriptDo([&chosenBefore](IWindow *users) {
@@ -2015,7 +2031,14 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM bld WHERE bldbezc LIKE 'Kettle%copy'"),
                   "1");
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM bld WHERE bldbezc = 'Kettle copy'"), "1");
-        // The source keeps its users; the copy gets the ones chosen.
+        // The source keeps its clusters and users; the copy gets the ones chosen.
+        EXPECT_TRUE(holds(clustersChosen, u"North") && holds(clustersChosen, u"South")) << joined(clustersChosen);
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(oczcltkeyi) FROM (SELECT oczcltkeyi FROM ocz "
+                                                     "WHERE oczobjkeyi = 16100001 ORDER BY oczcltkeyi)"),
+                  "7100011,7100012");
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(oczcltkeyi) FROM ocz, bld WHERE oczobjkeyi = "
+                                                     "bldkeyi AND bldbezc = 'Kettle copy'"),
+                  "7100011");
         EXPECT_TRUE(holds(chosenBefore, u"ADMIN")) << joined(chosenBefore);
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(obzbnunamc) FROM obz WHERE obzobjkeyi = "
                                                      "16100001 AND obztyps = 6"),
