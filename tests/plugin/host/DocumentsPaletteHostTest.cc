@@ -93,7 +93,9 @@ protected:
                         "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdflens, fdfflgi) "
                         "VALUES (16100900, 3, 'bldvf3c', 0, 'Notes', 1, 200, 4), "
                         "(16100900, 3, 'bldvf4c', 9101, 'Finish', 1, 40, 516), "
-                        "(16100900, 3, 'bldvf5c', 9101, 'Surface', 1, 40, 1028);"
+                        "(16100900, 3, 'bldvf5c', 9101, 'Surface', 1, 40, 1028), "
+                        // A list field of one value from its list.
+                        "(16100900, 3, 'bldvf6c', 9101, 'Glaze', 1, 40, 4);"
                         // Keywords without language and without asset type, offered to every asset.
                         "INSERT INTO slw (slwkeyi, slwlankeyi, slwktykeyi, slwbtykeyi, slwworc) VALUES "
                         "(16100700, 0, 0, 0, 'Enamel'), (16100701, 0, 0, 0, 'Cast iron');");
@@ -1420,6 +1422,14 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                                                           IStringListControlData::kDefaultIID);
             ASSERT_TRUE(surfaces);
             EXPECT_TRUE(hostsim::user::Choose(dialog, kSurfacePopup, surfaces->Length() - 1));
+            // The glaze chosen from its list.
+            constexpr WidgetID kGlazePopup = 0xAD59D;
+            InterfacePtr<IStringListControlData> glazes(hostsim::user::Find(dialog, kGlazePopup),
+                                                        IStringListControlData::kDefaultIID);
+            ASSERT_TRUE(glazes);
+            for (int32_t i = 0; i < glazes->Length(); ++i)
+                if (glazes->GetString(i).GetUTF8String() == "Satin")
+                    EXPECT_TRUE(hostsim::user::Choose(dialog, kGlazePopup, i));
             // "Visible for": the layout team chosen in the two lists.
             EXPECT_TRUE(hostsim::user::Click(dialog, kVisibleFor));
             EXPECT_TRUE(hostsim::user::Type(dialog, kDelivered, u"31.02.2024"));
@@ -1482,6 +1492,8 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT bldvf4c FROM bld WHERE bldkeyi = 16100001"),
                   "matt finish");
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT bldvf5c FROM bld WHERE bldkeyi = 16100001"), "brushed");
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT bldvf6c FROM bld WHERE bldkeyi = 16100001"),
+                  "satin finish");
         EXPECT_TRUE(Holds(groupsOffered, u"Layout team")) << Joined(groupsOffered);
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM obz WHERE obzobjkeyi = 16100001 AND "
                                                      "obzagrkeyi = 7"),
