@@ -489,6 +489,24 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
     EXPECT_TRUE(enabled(kPreview));
     EXPECT_TRUE(enabled(kDeleteAssets)) << "the administrator may delete the red kettle";
+    // "Delete selected assets" asks with the red kettle's four usages; No, the default, keeps it.
+    {
+        std::string question;
+        host->ScriptDo([&question](IWindow *alert) {
+            for (IControlView *widget : hostsim::ui::TreeOf(alert)) {
+                InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+                if (data && widget->IsVisible(0))
+                    question += data->GetString().GetUTF8String() + " | ";
+            }
+            hostsim::user::PressDefault(alert);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kDeleteAssets));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u);
+        EXPECT_NE(question.find("The asset is still used 4 time(s)."), std::string::npos) << question;
+        EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected") << "still listed";
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM bld WHERE bldkeyi = 16100001"), "1");
+    }
     {
         const std::vector<std::u16string> tags = host->DrawnTextsInPanel(kBrowser, kMetaData);
         for (const char16_t *drawn : {u"Creator (XMP)", u"Studio North", u"Camera (EXIF)", u"Canon EOS R5"})
