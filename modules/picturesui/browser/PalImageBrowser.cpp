@@ -1348,9 +1348,13 @@ namespace vesk::modPict {
 int32_t PalImageBrowserOldImpl::SelectAll() {
     // Alt with "Select all" deselects.
     ZTKeyArr keys;
-    if ((IxUtils::GetModifierKeys() & pal_image_browser_actions::kAltKey) == 0)
+    const bool all = (IxUtils::GetModifierKeys() & pal_image_browser_actions::kAltKey) == 0;
+    if (all)
         if (const int32_t rc = keys.CopyFrom(m_listedKeys))
             return rc;
+    // The thumbnails show it too, so that a later click on one of them is a change again.
+    if (IxControl *thumbnails = ControlOf(kImageListId))
+        static_cast<IxImageList *>(thumbnails)->SelectAll(all ? 1 : 0);
     return SelectKeys(keys);
 }
 

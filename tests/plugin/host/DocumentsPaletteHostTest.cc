@@ -506,6 +506,19 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_NE(question.find("The asset is still used 4 time(s)."), std::string::npos) << question;
         EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected") << "still listed";
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM bld WHERE bldkeyi = 16100001"), "1");
+        // "Select all" selects both; with Alt held it selects none. The red kettle chosen again.
+        constexpr WidgetID kSelectAll = 0xAD531;
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kSelectAll));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(text(kInfoLine), "2 of 2 objects selected");
+        host->HoldModifierKeys(false, true);
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kSelectAll));
+        host->HoldModifierKeys(false, false);
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(text(kInfoLine), "0 of 2 objects selected");
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
     }
     {
         const std::vector<std::u16string> tags = host->DrawnTextsInPanel(kBrowser, kMetaData);
