@@ -519,6 +519,31 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
         host->RunIdle(kIdleStep);
         EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
+        // "Export assets": the folder from the chooser, the original written there.
+        constexpr WidgetID kExport = 0xAD537;
+        ASSERT_TRUE(enabled(kExport));
+        const std::string exported = folder.Local("exported");
+        std::filesystem::create_directories(exported);
+        host->AnswerFolderChooser(exported);
+        host->ScriptDo([](IWindow *dialog) {
+            constexpr WidgetID kFolderButton = 0xAD517;
+            EXPECT_TRUE(hostsim::user::Click(dialog, kFolderButton));
+            hostsim::user::Click(dialog, 0x602);
+        });
+        std::string report;
+        host->ScriptDo([&report](IWindow *alert) {
+            report = PMString(hostsim::user::ShownText(alert, 0xAD516)).GetUTF8String();
+            hostsim::user::Click(alert, 0x602);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kExport));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the export dialog came";
+        std::vector<std::string> written;
+        for (const auto &entry : std::filesystem::directory_iterator(exported))
+            written.push_back(entry.path().filename().string());
+        EXPECT_EQ(written.size(), 1u) << ::testing::PrintToString(written);
+        EXPECT_EQ(report, "One file was exported.");
+        plugintest::FailOnAlerts(*host, "the export");
     }
     {
         const std::vector<std::u16string> tags = host->DrawnTextsInPanel(kBrowser, kMetaData);
