@@ -5,6 +5,7 @@
 #include "app/contracts/IModPict.h"
 #include "app/contracts/IModContext.h"
 #include "app/core/ModConfigPtr.h"
+#include "app/core/ModCompUIPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -553,6 +554,11 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         break;
     case kCtlPrint:
         PrintContactSheet();
+        break;
+    case kCtlCreateComponent:
+        if (const int32_t rc = CreateComponent(); rc != 0 && rc != ZTErr::CMDCANC)
+            IxErrorAlert(rc);
+        UpdateControls();
         break;
     case kCtlSelectAll:
     case kCtlShowDocumentAssets:
@@ -1414,6 +1420,30 @@ int32_t PalImageBrowserOldImpl::DeleteImages() {
             if (const int32_t rc = remaining.Add(m_listedKeys.GetAt(i)))
                 return rc;
     return ShowImages(remaining, 1, 0, 0);
+}
+
+int32_t PalImageBrowserOldImpl::CreateComponent() {
+    IxUIDRef front;
+    if (m_selectedKeys.GetCount() != 1 || !IxDocUtils::GetFrontDocument(front) || front.IsNull())
+        return 0;
+    ModContextPtr context;
+    ModCompUIPtr components;
+    Document *document = GetDocDbContext(m_appImpl.GetDataModelFactory(), front);
+    if (!context || !components || !document)
+        return 0;
+    proKeyObj element;
+    artKeyObj article;
+    context->GetSingleProduct(element);
+    context->GetSingleArticle(article);
+    if (element.prokeyi == 0)
+        return 0;
+    if (ModPictPtr handle; handle) {
+        auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+        ZTPictCon2 *connector = pictures ? pictures->GetConnector() : nullptr;
+        if (connector && connector->IsPictureExpired(m_selectedKeys.GetAt(0)))
+            return PictErr::ASSET_EXPIRED;
+    }
+    return components->CreateImageComponent(front, document, element, article, m_selectedKeys.GetAt(0));
 }
 
 int32_t PalImageBrowserOldImpl::ExportImages() {

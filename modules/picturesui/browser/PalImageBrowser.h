@@ -177,6 +177,9 @@ public:
     [[nodiscard]] int32_t ShowDocumentImages();
     [[nodiscard]] int32_t DeleteImages();
     [[nodiscard]] int32_t ExportImages();
+    // "Create component": a component of the one current element (and article) showing the one
+    // selected asset, in the front database document; an expired asset is refused.
+    [[nodiscard]] int32_t CreateComponent();
 
 private:
     // The session's edition, switches and lists; reports nothing itself.
