@@ -38,6 +38,8 @@
 #include "managers/impl/AssetSearchCriterium.h"
 #include "tests/support/PictModuleDouble.h"
 #include "tests/managers/objects/DomainDoubles.h"
+#include "tests/modules/pictures/MemoryConfig.h"
+#include "modules/pictures/PictErrors.h"
 #include "app/core/AppTxtHand.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "ix/core/IxUtils.h"
@@ -753,7 +755,8 @@ int16_t HeldKeys() {
 
 // "Select all" selects the listed images, with Alt held none. "Delete selected assets" asks with
 // the first used image's count (the single-asset or the several-assets question), No changes
-// nothing, Yes hands the keys to the module and takes them off the list.
+// nothing, Yes hands the keys to the module and takes them off the list; with "DeleteUsedImage"
+// off a used asset is refused without asking.
 TEST_F(PalImageBrowserTest, SelectAllWithAltDeselectsAndDeleteAsksWithTheUsageCount) {
     AppTxtHand texts;
     ASSERT_EQ(texts.LoadTextResources(), 0);
@@ -803,6 +806,25 @@ TEST_F(PalImageBrowserTest, SelectAllWithAltDeselectsAndDeleteAsksWithTheUsageCo
             EXPECT_TRUE(pictures->deleted.empty());
         EXPECT_EQ(KeysOf(browser.GetListedKeys()), c.listedAfter);
     }
+    // With "DeleteUsedImage" off a used asset is refused without a question; an unused one is
+    // still asked for.
+    ASSERT_EQ(browser.ShowImages(Keys({3, 5}), 1, 0, 0), 0);
+    auto *images = new ModPict; // the module manager owns it
+    images->SetApp(&app);
+    picturestest::MemoryConfig central;
+    central.Put("Image", "DeleteUsedImage", "0");
+    images->ApplyImageSettings(central);
+    ASSERT_FALSE(images->GetDeleteUsedImage());
+    Alerts().clear();
+    pictures->deleted.clear();
+    ASSERT_EQ(browser.SelectKeys(Keys({5})), 0);
+    EXPECT_EQ(browser.DeleteImages(), PictErr::ASSET_STILL_USED);
+    EXPECT_TRUE(Alerts().empty());
+    EXPECT_TRUE(pictures->deleted.empty());
+    g_answer = IxAlertNo;
+    ASSERT_EQ(browser.SelectKeys(Keys({3})), 0);
+    EXPECT_EQ(browser.DeleteImages(), 0);
+    EXPECT_EQ(Alerts().size(), 1u);
     ZTSetApplicationTextHandler(nullptr);
 }
 
