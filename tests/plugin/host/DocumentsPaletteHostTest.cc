@@ -1934,6 +1934,18 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         EXPECT_EQ(std::filesystem::path(halfFile).filename(), "fpo16100001v1.jpg") << "the placement file again";
         EXPECT_EQ(link(), exported) << "the frame at 100 % was not scaled";
 #endif
+        // "Show assets of the document": the browser lists the red kettle its two frames show in
+        // place of the kettle listed before.
+        constexpr WidgetID kShowDocumentAssets = 0xAD52F;
+        ASSERT_TRUE(enabled(kShowDocumentAssets));
+        const std::vector<std::u16string> listedBefore = host->DrawnTextsInPanel(kBrowser, kDetails);
+        ASSERT_TRUE(holds(listedBefore, u"4...")) << "the kettle listed before: " << joined(listedBefore);
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kShowDocumentAssets));
+        host->RunIdle(kIdleStep);
+        EXPECT_NE(text(kInfoLine).find(" of 1 objects selected"), std::string::npos) << text(kInfoLine);
+        const std::vector<std::u16string> listed = host->DrawnTextsInPanel(kBrowser, kDetails);
+        EXPECT_TRUE(holds(listed, u"1...") && !holds(listed, u"4...")) << "the red kettle's key: " << joined(listed);
+        plugintest::FailOnAlerts(*host, "the document's assets");
         host->CloseDocument(plain);
     }
     // "Edit asset hierarchy" with the kitchen folder chosen: in the editor the kitchen goes into
