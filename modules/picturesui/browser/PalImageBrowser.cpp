@@ -51,6 +51,8 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/pictures/ModPict.h"
 #include "modules/picturesui/browser/ImageContactSheet.h"
+#include "modules/pictures/ui/ModPictUIImportHook.h"
+#include "ix/window/IxWindowManager.h"
 #include "ix/core/IxUtils.h"
 #include "modules/pictures/PictErrors.h"
 #include "modules/pictures/PictFunctions.h"
@@ -554,6 +556,12 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         break;
     case kCtlPrint:
         PrintContactSheet();
+        break;
+    case kCtlImportLightTable:
+        // The asset import palette, made at start-up beside the browser.
+        if (IxWindowManager *windows = IxWindowManager::Get())
+            if (auto *import = dynamic_cast<IxPallete *>(windows->FindWindow(ModPictUIImport::kWindowId)))
+                import->ShowPanel();
         break;
     case kCtlCreateComponent:
         if (const int32_t rc = CreateComponent(); rc != 0 && rc != ZTErr::CMDCANC)

@@ -963,7 +963,12 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             std::ofstream(folder.Local("drive/shots/mug.unknownkind")) << "not an image";
             const testsupport::ScopedEnv drives("VESK_DRIVES", "C:=/;T:=" + folder.Local("drive"));
             ASSERT_NE(host->Panel(kImport), nullptr) << host->DumpPanels();
-            host->ShowPanel(kImport);
+            // Shown by the browser's "Import light table".
+            constexpr WidgetID kImportLightTable = 0xAD536;
+            host->HidePanel(kImport);
+            host->RunIdle(kIdleStep);
+            ASSERT_FALSE(host->IsPanelShown(kImport));
+            ASSERT_TRUE(host->ClickInPanel(kBrowser, kImportLightTable));
             host->RunIdle(kIdleStep);
             ASSERT_TRUE(host->IsPanelShown(kImport));
             IControlView *panel = host->Panel(kImport);
