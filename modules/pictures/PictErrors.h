@@ -17,6 +17,7 @@ constexpr int32_t ASSET_KEY_INVALID = 0x80028; // "The asset key is invalid."
 constexpr int32_t NO_CHECKOUT_FOLDER = 0x8001A; // "It exists no folder for checked out assets.\nPlease select a folder."
 constexpr int32_t NO_FILE_NAME = 0x80031;    // "There is no file name for the asset."
 constexpr int32_t ASSET_EXPIRED = 0x80032;   // "The asset can no longer be used."
+constexpr int32_t ASSET_STILL_USED = 0x80034; // "You can't delete assets which are still in use."
 constexpr int32_t ASSET_PATH_EMPTY = 0x8003B; // "Asset path is empty."
 // "The filename already exists in the database (possibly deleted). ..."
 constexpr int32_t FILE_NAME_TAKEN = 0x8000B;

@@ -5,6 +5,7 @@
 #include "app/contracts/IModPict.h"
 #include "app/contracts/IModContext.h"
 #include "app/core/ModConfigPtr.h"
+#include "app/core/ModCompUIPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -50,6 +51,13 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/pictures/ModPict.h"
 #include "modules/picturesui/browser/ImageContactSheet.h"
+#include "modules/pictures/ui/ModPictUIImportHook.h"
+#include "ix/window/IxWindowManager.h"
+#include "ix/core/IxUtils.h"
+#include "modules/pictures/PictErrors.h"
+#include "modules/pictures/PictFunctions.h"
+#include "managers/proxies/ClientBldMgr.h"
+#include "managers/proxies/ClientImageUsageMgr.h"
 #include "base/core/value/ZTDatum.h"
 #include "base/geometry/bitmap/ZTPrintIfc.h"
 #include "modules/pictures/ZTPictCon2.h"
@@ -548,6 +556,28 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         break;
     case kCtlPrint:
         PrintContactSheet();
+        break;
+    case kCtlImportLightTable:
+        // The asset import palette, made at start-up beside the browser.
+        if (IxWindowManager *windows = IxWindowManager::Get())
+            if (auto *import = dynamic_cast<IxPallete *>(windows->FindWindow(ModPictUIImport::kWindowId)))
+                import->ShowPanel();
+        break;
+    case kCtlCreateComponent:
+        if (const int32_t rc = CreateComponent(); rc != 0 && rc != ZTErr::CMDCANC)
+            IxErrorAlert(rc);
+        UpdateControls();
+        break;
+    case kCtlSelectAll:
+    case kCtlShowDocumentAssets:
+    case kCtlDeleteAssets:
+    case kCtlExportAssets:
+        if (const int32_t rc = widgetId == kCtlSelectAll           ? SelectAll()
+                               : widgetId == kCtlShowDocumentAssets ? ShowDocumentImages()
+                               : widgetId == kCtlDeleteAssets       ? DeleteImages()
+                                                                    : ExportImages())
+            IxErrorAlert(rc);
+        UpdateControls();
         break;
     case kProofPrintId:
         // The contact sheet of the selected images, laid out as the print dialog chooses.
@@ -1315,6 +1345,120 @@ void PalImageBrowserOldImpl::PrintContactSheet() {
         return handle ? handle->OpenImage(key, image) : 0;
     };
     PrintImageContactSheet(printer, m_selectedKeys, open, printedAt);
+}
+
+} // namespace vesk::modPict
+
+namespace pal_image_browser_actions {
+
+constexpr int16_t kAltKey = 64;
+constexpr int32_t kAskDeleteOne = 0x10022, kAskDeleteSeveral = 0x10023, kAskDeleteUsedOne = 0x10028,
+                  kAskDeleteUsedSeveral = 0x10029;
+
+} // namespace pal_image_browser_actions
+
+namespace vesk::modPict {
+
+int32_t PalImageBrowserOldImpl::SelectAll() {
+    // Alt with "Select all" deselects.
+    ZTKeyArr keys;
+    const bool all = (IxUtils::GetModifierKeys() & pal_image_browser_actions::kAltKey) == 0;
+    if (all)
+        if (const int32_t rc = keys.CopyFrom(m_listedKeys))
+            return rc;
+    // The thumbnails show it too, so that a later click on one of them is a change again.
+    if (IxControl *thumbnails = ControlOf(kImageListId))
+        static_cast<IxImageList *>(thumbnails)->SelectAll(all ? 1 : 0);
+    return SelectKeys(keys);
+}
+
+int32_t PalImageBrowserOldImpl::ShowDocumentImages() {
+    IxUIDRef front;
+    if (IxDocUtils::GetFrontDocument(front) == 0 || front.IsNull())
+        return 0;
+    ModPictPtr pictures;
+    DataModelFactory *factory = m_appImpl.GetDataModelFactory();
+    // The rows are read anew: another user may have changed them since.
+    if (pictures && pictures->GetPictCon() && factory)
+        ZTDiscard(ClientBldMgr(factory).DropFromCache(), "a row not dropped is only read from the cache");
+    ZTKeyArr keys;
+    ZTDiscard(PictGetImageKeys(front, keys, 1), "a document without image frames lists nothing");
+    return ShowImages(keys, 1, 1, 0);
+}
+
+int32_t PalImageBrowserOldImpl::DeleteImages() {
+    namespace pba = pal_image_browser_actions;
+    ZTKeyArr keys;
+    if (const int32_t rc = keys.CopyFrom(m_selectedKeys))
+        return rc;
+    const int32_t n = keys.GetCount();
+    ModPictUIPtr module;
+    if (n == 0 || !module)
+        return 0;
+    // The usage count of the first used image decides the question.
+    int32_t count = 0;
+    if (DataModelFactory *factory = m_appImpl.GetDataModelFactory()) {
+        ClientImageUsageMgr usages(factory);
+        for (int32_t i = 0; i < n && count == 0; ++i) {
+            int32_t used = 0;
+            if (const int32_t rc = usages.IsImageUsed(keys.GetAt(i), used))
+                return rc;
+            if (used)
+                if (const int32_t rc = usages.CountImageUsages(keys.GetAt(i), count))
+                    return rc;
+        }
+    }
+    ModPictPtr handle;
+    const auto *pictures = dynamic_cast<const ModPict *>(handle.Get());
+    if (count > 0 && pictures && !pictures->GetDeleteUsedImage())
+        return PictErr::ASSET_STILL_USED;
+    ZTWString question;
+    if (n == 1 && count > 0)
+        question.Format(GetTextById(pba::kAskDeleteUsedOne).GetText(), static_cast<unsigned long>(count));
+    else
+        question = GetTextById(n == 1 ? pba::kAskDeleteOne : count > 0 ? pba::kAskDeleteUsedSeveral : pba::kAskDeleteSeveral);
+    if (IxModalAlert(question, IxAlertYes | IxAlertNo, 1, IxAlertNo) != IxAlertYes)
+        return 0;
+    // The module asks the delete right for each image and leaves out those it may not delete.
+    if (const int32_t rc = module->DeleteImages(keys))
+        return rc;
+    ZTKeyArr remaining;
+    for (int32_t i = 0; i < m_listedKeys.GetCount(); ++i)
+        if (m_selectedKeys.Find(m_listedKeys.GetAt(i)) < 0)
+            if (const int32_t rc = remaining.Add(m_listedKeys.GetAt(i)))
+                return rc;
+    return ShowImages(remaining, 1, 0, 0);
+}
+
+int32_t PalImageBrowserOldImpl::CreateComponent() {
+    IxUIDRef front;
+    if (m_selectedKeys.GetCount() != 1 || !IxDocUtils::GetFrontDocument(front) || front.IsNull())
+        return 0;
+    ModContextPtr context;
+    ModCompUIPtr components;
+    Document *document = GetDocDbContext(m_appImpl.GetDataModelFactory(), front);
+    if (!context || !components || !document)
+        return 0;
+    proKeyObj element;
+    artKeyObj article;
+    context->GetSingleProduct(element);
+    context->GetSingleArticle(article);
+    if (element.prokeyi == 0)
+        return 0;
+    if (ModPictPtr handle; handle) {
+        auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+        ZTPictCon2 *connector = pictures ? pictures->GetConnector() : nullptr;
+        if (connector && connector->IsPictureExpired(m_selectedKeys.GetAt(0)))
+            return PictErr::ASSET_EXPIRED;
+    }
+    return components->CreateImageComponent(front, document, element, article, m_selectedKeys.GetAt(0));
+}
+
+int32_t PalImageBrowserOldImpl::ExportImages() {
+    ModPictUIPtr module;
+    if (!module)
+        return 0;
+    return module->ExportImages(m_selectedKeys, 1);
 }
 
 } // namespace vesk::modPict

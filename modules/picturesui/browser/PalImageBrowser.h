@@ -171,6 +171,15 @@ public:
     // The selected images checked in: they are drawn again, new variants join the lists and are
     // selected; one image's cancel is no error.
     [[nodiscard]] int32_t CheckInImages();
+    // "Select all" (Alt held: none), "Show assets of the document", "Delete selected assets"
+    // after the question with the first used image's count, "Export assets".
+    [[nodiscard]] int32_t SelectAll();
+    [[nodiscard]] int32_t ShowDocumentImages();
+    [[nodiscard]] int32_t DeleteImages();
+    [[nodiscard]] int32_t ExportImages();
+    // "Create component": a component of the one current element (and article) showing the one
+    // selected asset, in the front database document; an expired asset is refused.
+    [[nodiscard]] int32_t CreateComponent();
 
 private:
     // The session's edition, switches and lists; reports nothing itself.

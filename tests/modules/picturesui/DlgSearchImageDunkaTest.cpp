@@ -16,6 +16,16 @@
 #include "modules/pictures/connectors/DunkaAttrType.h"
 #include "modules/pictures/connectors/DunkaSearchData.h"
 #include "modules/picturesui/dialogs/SearchImageDunkaViews.h"
+#include "base/core/object/ZTErrors.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "modules/pictures/ModPict.h"
+#include "modules/pictures/PictDialogHooks.h"
+#include "modules/pictures/connectors/DunkaPictCon2.h"
+#include "modules/pictures/ui/ModPictUI.h"
+#include "tests/modules/pictures/MemoryConfig.h"
+#include "tests/modules/support/CentralConfigFixture.h"
+#include "tests/modules/support/FactoryApp.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/Utf8.h"
 #include "tests/app/ui/UiDialogHost.h"
@@ -302,6 +312,102 @@ TEST_F(DlgSearchImageDunkaTest, TermsAndTabAreRememberedOnlyAfterAChangeAndNever
     EXPECT_EQ(Stored("PalSearchImageDunkaLogo", "StartsWith"), "n");
     EXPECT_EQ(Stored("PalSearchImageDunkaArticle", "Name", ""), "");
     EXPECT_EQ(Stored("PalSearchImageDunkaArticle", "Attribute"), "0");
+}
+
+} // namespace dlg_search_image_dunka_test
+
+namespace dlg_search_image_dunka_test {
+
+IxModuleManager *g_modules = nullptr;
+IxSessionData Session() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_modules; };
+    return data;
+}
+
+// The application whose picture connector is the customer edition's.
+class DunkaApp : public modtest::FactoryApp {
+public:
+    using FactoryApp::FactoryApp;
+    CiPicConnector *GetPictureConnector() override { return connector; }
+    CiPicConnector *connector = nullptr;
+};
+
+struct Run {
+    int32_t result;
+    int32_t ended;
+    DunkaSearchData *data;
+};
+Run g_run{0, DlgSearchImageDunkaHook::kCancel, nullptr};
+std::vector<Run> g_runs;
+
+DlgSearchImageDunkaHook ScriptedSearchDialog() {
+    DlgSearchImageDunkaHook hook;
+    hook.run = [](DunkaSearchData &data, const _RefSysAttrTypes *, int32_t &ended) {
+        g_runs.push_back({g_run.result, g_run.ended, &data});
+        ended = g_run.ended;
+        return g_run.result;
+    };
+    return hook;
+}
+
+// In the customer edition the image search asks the edition's dialog over the connector's own
+// search data: Cancel ends the search with 0x70001, the dialog's failure is the search's, and
+// after OK the connector searches (here without a database, so it cannot).
+class ModPictUIDunkaSearchTest : public modtest::CentralConfigFixture {
+protected:
+    void SetUp() override {
+        CentralConfigFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        g_modules = &modules;
+        g_runs.clear();
+        Configure({{u"Admin", u"Customer", u"Dunka"}, {u"Images", u"Connector", u"Dunka"}});
+        app.connector = &connector;
+        auto *pictures = new ModPict; // the module manager owns it
+        pictures->SetApp(&app);
+        picturesConfig.Put("Images", "Connector", "Dunka");
+        pictures->ApplyImageSettings(picturesConfig);
+        ASSERT_EQ(pictures->GetCustomerConnector(), &connector);
+        module.SetApp(&app);
+    }
+    void TearDown() override {
+        g_modules = nullptr;
+        CentralConfigFixture::TearDown();
+    }
+
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
+    testsupport::ScopedSlot<DlgSearchImageDunkaHook> dialogSlot{DlgSearchImageDunkaSlot, ScriptedSearchDialog};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
+    IxModuleManager modules;
+    DunkaApp app{&factory};
+    DunkaPictCon2 connector{nullptr, &factory, ZTWString()};
+    picturestest::MemoryConfig picturesConfig;
+    ModPictUI module;
+};
+
+TEST_F(ModPictUIDunkaSearchTest, TheEditionsDialogRunsOverTheConnectorsSearchDataBeforeTheSearch) {
+    const struct {
+        const char *name;
+        int32_t result, ended, expected;
+    } cases[] = {
+        {"cancelled", 0, DlgSearchImageDunkaHook::kCancel, ZTErr::CMDCANC},
+        {"closed otherwise", 0, 0, 0},
+        {"the dialog's failure", ZTErr::ALLOCERR, 0, ZTErr::ALLOCERR},
+        {"OK: the connector searches, without a database it cannot", 0, DlgSearchImageDunkaHook::kOk,
+         ZTErr::ALLOCERR},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        g_runs.clear();
+        g_run = {c.result, c.ended, nullptr};
+        ZTKeyArr keys;
+        ASSERT_EQ(keys.Add(4), 0);
+        EXPECT_EQ(module.SearchImages(keys), c.expected);
+        ASSERT_EQ(g_runs.size(), 1u);
+        EXPECT_EQ(g_runs[0].data, &connector.GetSearchData()) << "the connector's own search data";
+        EXPECT_EQ(keys.GetCount(), 0);
+    }
 }
 
 } // namespace dlg_search_image_dunka_test

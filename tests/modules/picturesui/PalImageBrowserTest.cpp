@@ -37,6 +37,13 @@
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "managers/impl/AssetSearchCriterium.h"
 #include "tests/support/PictModuleDouble.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "tests/modules/pictures/MemoryConfig.h"
+#include "modules/pictures/PictErrors.h"
+#include "app/core/AppTxtHand.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "ix/core/IxUtils.h"
+#include "managers/impl/IImageUsageMgr.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
@@ -706,6 +713,119 @@ TEST_F(PalImageBrowserTest, ConfirmedSettingsAreReadAgainAndReachTheBrowser) {
     EXPECT_EQ(loggedOut.ApplySettings(), 0);
     EXPECT_TRUE(Narrow(loggedOut.GetOpenPath().GetPathText(ZTWPath::PLATFORM_PATH_TYPE)).empty())
         << "nothing read while nobody is logged in";
+}
+
+} // namespace pal_image_browser_test
+
+namespace pal_image_browser_test {
+
+// The image usages the delete question counts: image 5 is used twice.
+class TwoUsages : public domaindoubles::Double<IImageUsageMgr> {
+public:
+    using Double::Double;
+    int32_t IsImageUsed(int32_t image, int32_t &used) override {
+        used = image == 5 ? 1 : 0;
+        return 0;
+    }
+    int32_t CountImageUsages(int32_t image, int32_t &count) override {
+        count = image == 5 ? 2 : 0;
+        return 0;
+    }
+};
+
+class DeletingPictUI : public IxModule, public testsupport::PictUIModuleDouble {
+public:
+    DeletingPictUI() : IxModule(1010) {}
+    int32_t DeleteImages(ZTKeyArr &keys) override {
+        deleted.push_back(KeysOf(keys));
+        return 0;
+    }
+    std::vector<std::vector<int32_t>> deleted;
+};
+
+int32_t g_answer = IxAlertYes;
+int32_t AnswerAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    Alerts().push_back(Narrow(text));
+    return g_answer;
+}
+int16_t g_modifiers = 0;
+int16_t HeldKeys() {
+    return g_modifiers;
+}
+
+// "Select all" selects the listed images, with Alt held none. "Delete selected assets" asks with
+// the first used image's count (the single-asset or the several-assets question), No changes
+// nothing, Yes hands the keys to the module and takes them off the list; with "DeleteUsedImage"
+// off a used asset is refused without asking.
+TEST_F(PalImageBrowserTest, SelectAllWithAltDeselectsAndDeleteAsksWithTheUsageCount) {
+    AppTxtHand texts;
+    ASSERT_EQ(texts.LoadTextResources(), 0);
+    ZTSetApplicationTextHandler(&texts);
+    testsupport::ScopedSlot<IxAlertHook> alertSlot{IxAlertHookSlot, &AnswerAlert};
+    IxUtilsHost keys;
+    keys.getModifierKeys = &HeldKeys;
+    testsupport::ScopedSlot<IxUtilsHost> keySlot{IxUtilsHostSlot, keys};
+    ASSERT_EQ(domaindoubles::ReplaceManager(&factory, IImageUsageMgr::kInterfaceId, new TwoUsages(&factory)), 0);
+    auto *pictures = new DeletingPictUI; // the module manager owns it
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    PalImageBrowserOldImpl &browser = *Browser();
+    ASSERT_EQ(browser.ShowImages(Keys({3, 5, 7}), 1, 0, 0), 0);
+    ZTKeyArr selected;
+    g_modifiers = 0;
+    ASSERT_EQ(browser.SelectAll(), 0);
+    ASSERT_EQ(browser.GetSelectedKeys(selected), 0);
+    EXPECT_EQ(KeysOf(selected), (std::vector<int32_t>{3, 5, 7}));
+    g_modifiers = 64;
+    ASSERT_EQ(browser.SelectAll(), 0);
+    ASSERT_EQ(browser.GetSelectedKeys(selected), 0);
+    EXPECT_TRUE(KeysOf(selected).empty()) << "Alt deselects";
+    g_modifiers = 0;
+
+    const struct {
+        const char *name;
+        std::vector<int32_t> selected;
+        int32_t answer;
+        std::string question;
+        std::vector<int32_t> listedAfter;
+    } cases[] = {
+        {"one used image, No", {5}, IxAlertNo, "The asset is still used 2 time(s).\r\nDelete it anyway?", {3, 5, 7}},
+        {"one unused image", {3}, IxAlertYes, "Do you really want to delete the asset?", {5, 7}},
+        {"several, one used", {7, 5}, IxAlertYes, "Some of the assets are still in use.\r\nDelete them anyway?", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Alerts().clear();
+        pictures->deleted.clear();
+        g_answer = c.answer;
+        ASSERT_EQ(browser.SelectKeys(Keys(c.selected)), 0);
+        EXPECT_EQ(browser.DeleteImages(), 0);
+        EXPECT_EQ(Alerts(), std::vector<std::string>{c.question});
+        if (c.answer == IxAlertYes)
+            EXPECT_EQ(pictures->deleted, (std::vector<std::vector<int32_t>>{KeysOf(Keys(c.selected))}));
+        else
+            EXPECT_TRUE(pictures->deleted.empty());
+        EXPECT_EQ(KeysOf(browser.GetListedKeys()), c.listedAfter);
+    }
+    // With "DeleteUsedImage" off a used asset is refused without a question; an unused one is
+    // still asked for.
+    ASSERT_EQ(browser.ShowImages(Keys({3, 5}), 1, 0, 0), 0);
+    auto *images = new ModPict; // the module manager owns it
+    images->SetApp(&app);
+    picturestest::MemoryConfig central;
+    central.Put("Image", "DeleteUsedImage", "0");
+    images->ApplyImageSettings(central);
+    ASSERT_FALSE(images->GetDeleteUsedImage());
+    Alerts().clear();
+    pictures->deleted.clear();
+    ASSERT_EQ(browser.SelectKeys(Keys({5})), 0);
+    EXPECT_EQ(browser.DeleteImages(), PictErr::ASSET_STILL_USED);
+    EXPECT_TRUE(Alerts().empty());
+    EXPECT_TRUE(pictures->deleted.empty());
+    g_answer = IxAlertNo;
+    ASSERT_EQ(browser.SelectKeys(Keys({3})), 0);
+    EXPECT_EQ(browser.DeleteImages(), 0);
+    EXPECT_EQ(Alerts().size(), 1u);
+    ZTSetApplicationTextHandler(nullptr);
 }
 
 } // namespace pal_image_browser_test

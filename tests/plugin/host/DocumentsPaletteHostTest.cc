@@ -95,7 +95,9 @@ protected:
                         "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdflens, fdfflgi) "
                         "VALUES (16100900, 3, 'bldvf3c', 0, 'Notes', 1, 200, 4), "
                         "(16100900, 3, 'bldvf4c', 9101, 'Finish', 1, 40, 516), "
-                        "(16100900, 3, 'bldvf5c', 9101, 'Surface', 1, 40, 1028);"
+                        "(16100900, 3, 'bldvf5c', 9101, 'Surface', 1, 40, 1028), "
+                        // A list field of one value from its list.
+                        "(16100900, 3, 'bldvf6c', 9101, 'Glaze', 1, 40, 4);"
                         // Keywords without language and without asset type, offered to every asset.
                         "INSERT INTO slw (slwkeyi, slwlankeyi, slwktykeyi, slwbtykeyi, slwworc) VALUES "
                         "(16100700, 0, 0, 0, 'Enamel'), (16100701, 0, 0, 0, 'Cast iron');");
@@ -489,6 +491,62 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
     EXPECT_TRUE(enabled(kPreview));
     EXPECT_TRUE(enabled(kDeleteAssets)) << "the administrator may delete the red kettle";
+    // "Delete selected assets" asks with the red kettle's four usages; No, the default, keeps it.
+    {
+        std::string question;
+        host->ScriptDo([&question](IWindow *alert) {
+            for (IControlView *widget : hostsim::ui::TreeOf(alert)) {
+                InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+                if (data && widget->IsVisible(0))
+                    question += data->GetString().GetUTF8String() + " | ";
+            }
+            hostsim::user::PressDefault(alert);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kDeleteAssets));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u);
+        EXPECT_NE(question.find("The asset is still used 4 time(s)."), std::string::npos) << question;
+        EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected") << "still listed";
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM bld WHERE bldkeyi = 16100001"), "1");
+        // "Select all" selects both; with Alt held it selects none. The red kettle chosen again.
+        constexpr WidgetID kSelectAll = 0xAD531;
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kSelectAll));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(text(kInfoLine), "2 of 2 objects selected");
+        host->HoldModifierKeys(false, true);
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kSelectAll));
+        host->HoldModifierKeys(false, false);
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(text(kInfoLine), "0 of 2 objects selected");
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
+        // "Export assets": the folder from the chooser, the original written there.
+        constexpr WidgetID kExport = 0xAD537;
+        ASSERT_TRUE(enabled(kExport));
+        const std::string exported = folder.Local("exported");
+        std::filesystem::create_directories(exported);
+        host->AnswerFolderChooser(exported);
+        host->ScriptDo([](IWindow *dialog) {
+            constexpr WidgetID kFolderButton = 0xAD517;
+            EXPECT_TRUE(hostsim::user::Click(dialog, kFolderButton));
+            hostsim::user::Click(dialog, 0x602);
+        });
+        std::string report;
+        host->ScriptDo([&report](IWindow *alert) {
+            report = PMString(hostsim::user::ShownText(alert, 0xAD516)).GetUTF8String();
+            hostsim::user::Click(alert, 0x602);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kExport));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the export dialog came";
+        std::vector<std::string> written;
+        for (const auto &entry : std::filesystem::directory_iterator(exported))
+            written.push_back(entry.path().filename().string());
+        EXPECT_EQ(written.size(), 1u) << ::testing::PrintToString(written);
+        EXPECT_EQ(report, "One file was exported.");
+        plugintest::FailOnAlerts(*host, "the export");
+    }
     {
         const std::vector<std::u16string> tags = host->DrawnTextsInPanel(kBrowser, kMetaData);
         for (const char16_t *drawn : {u"Creator (XMP)", u"Studio North", u"Camera (EXIF)", u"Canon EOS R5"})
@@ -1115,7 +1173,12 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             std::ofstream(folder.Local("drive/shots/mug.unknownkind")) << "not an image";
             const testsupport::ScopedEnv drives("VESK_DRIVES", "C:=/;T:=" + folder.Local("drive"));
             ASSERT_NE(host->Panel(kImport), nullptr) << host->DumpPanels();
-            host->ShowPanel(kImport);
+            // Shown by the browser's "Import light table".
+            constexpr WidgetID kImportLightTable = 0xAD536;
+            host->HidePanel(kImport);
+            host->RunIdle(kIdleStep);
+            ASSERT_FALSE(host->IsPanelShown(kImport));
+            ASSERT_TRUE(host->ClickInPanel(kBrowser, kImportLightTable));
             host->RunIdle(kIdleStep);
             ASSERT_TRUE(host->IsPanelShown(kImport));
             IControlView *panel = host->Panel(kImport);
@@ -1630,6 +1693,14 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                                                           IStringListControlData::kDefaultIID);
             ASSERT_TRUE(surfaces);
             EXPECT_TRUE(hostsim::user::Choose(dialog, kSurfacePopup, surfaces->Length() - 1));
+            // The glaze chosen from its list.
+            constexpr WidgetID kGlazePopup = 0xAD59D;
+            InterfacePtr<IStringListControlData> glazes(hostsim::user::Find(dialog, kGlazePopup),
+                                                        IStringListControlData::kDefaultIID);
+            ASSERT_TRUE(glazes);
+            for (int32_t i = 0; i < glazes->Length(); ++i)
+                if (glazes->GetString(i).GetUTF8String() == "Satin")
+                    EXPECT_TRUE(hostsim::user::Choose(dialog, kGlazePopup, i));
             // "Visible for": the layout team chosen in the two lists.
             EXPECT_TRUE(hostsim::user::Click(dialog, kVisibleFor));
             EXPECT_TRUE(hostsim::user::Type(dialog, kDelivered, u"31.02.2024"));
@@ -1692,6 +1763,8 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT bldvf4c FROM bld WHERE bldkeyi = 16100001"),
                   "matt finish");
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT bldvf5c FROM bld WHERE bldkeyi = 16100001"), "brushed");
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT bldvf6c FROM bld WHERE bldkeyi = 16100001"),
+                  "satin finish");
         EXPECT_TRUE(Holds(groupsOffered, u"Layout team")) << Joined(groupsOffered);
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM obz WHERE obzobjkeyi = 16100001 AND "
                                                      "obzagrkeyi = 7"),
@@ -1780,7 +1853,14 @@ protected:
             "(14100008, 0, 14100005, 'Zinc ware', 0, 4, 15, 0);"
             // Images shown below 95 % are output from copies scaled to their size.
             "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'ImageScalings', 'Down', "
-            "',,1,95,300');");
+            "',,1,95,300');"
+            // Clusters on, for this test alone.
+            "UPDATE cnf SET cnfvalc = '1' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'UseCluster';"
+            // The red kettle in two clusters, and its assigned user.
+            "INSERT INTO ocz (oczcltkeyi, oczobjkeyi, ocztyps) VALUES (7100011, 16100001, 140), (7100012, 16100001, "
+            "140);"
+            "INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc) VALUES (16100001, 6, 0, 0, "
+            "'ADMIN');");
         host = plugintest::StartDeskHost(folder, m_env);
         std::filesystem::create_directories(folder.Local("checkout"));
         std::u16string checkout;
@@ -2109,6 +2189,18 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
             plugintest::FailOnAlerts(*host, "the scaling jobs");
         }
 #endif
+        // "Show assets of the document": the browser lists the red kettle its two frames show in
+        // place of the kettle listed before.
+        constexpr WidgetID kShowDocumentAssets = 0xAD52F;
+        ASSERT_TRUE(enabled(kShowDocumentAssets));
+        const std::vector<std::u16string> listedBefore = host->DrawnTextsInPanel(kBrowser, kDetails);
+        ASSERT_TRUE(holds(listedBefore, u"4...")) << "the kettle listed before: " << joined(listedBefore);
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kShowDocumentAssets));
+        host->RunIdle(kIdleStep);
+        EXPECT_NE(text(kInfoLine).find(" of 1 objects selected"), std::string::npos) << text(kInfoLine);
+        const std::vector<std::u16string> listed = host->DrawnTextsInPanel(kBrowser, kDetails);
+        EXPECT_TRUE(holds(listed, u"1...") && !holds(listed, u"4...")) << "the red kettle's key: " << joined(listed);
+        plugintest::FailOnAlerts(*host, "the document's assets");
         host->CloseDocument(plain);
     }
     // "Edit asset hierarchy" with the kitchen folder chosen: in the editor the kitchen goes into
@@ -2278,6 +2370,14 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
             IControlView *ok = hostsim::user::Find(dialog, 0x602);
             okWhileRefused = ok && ok->IsEnabled();
             EXPECT_TRUE(hostsim::user::Type(dialog, kAssetName, u"Kettle copy"));
+            // The copy's clusters, chosen on the Additional tab: the kettle's two, less one.
+            constexpr WidgetID kClusters = 0xAD583;
+            EXPECT_TRUE(hostsim::user::SelectTab(dialog, 0xAD5BB, 1));
+            EXPECT_TRUE(hostsim::user::Click(dialog, kClusters));
+            // The copy's users, chosen on the Workflow tab: the editor joins the kettle's own.
+            constexpr WidgetID kRider = 0xAD5BB, kAssignUsers = 0xAD5BA;
+            EXPECT_TRUE(hostsim::user::SelectTab(dialog, kRider, 2));
+            EXPECT_TRUE(hostsim::user::Click(dialog, kAssignUsers));
             hostsim::user::Click(dialog, 0x602);
         });
         host->ScriptDo([&refused](IWindow *alert) {
@@ -2288,6 +2388,22 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
             }
             hostsim::user::PressDefault(alert);
         });
+        std::vector<std::u16string> clustersChosen;
+        host->ScriptDo([&clustersChosen](IWindow *clusters) {
+            constexpr WidgetID kChosen = 0xAD516, kMoveLeft = 0xAD518;
+            clustersChosen = hostsim::user::DrawnTexts(clusters, kChosen);
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(clusters, kChosen, u"South"));
+            EXPECT_TRUE(hostsim::user::Click(clusters, kMoveLeft));
+            hostsim::user::Click(clusters, 0x602);
+        });
+        std::vector<std::u16string> chosenBefore;
+        host->ScriptDo([&chosenBefore](IWindow *users) {
+            constexpr WidgetID kAvailable = 0xAD515, kChosen = 0xAD516, kMoveRight = 0xAD517;
+            chosenBefore = hostsim::user::DrawnTexts(users, kChosen);
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(users, kAvailable, u"EDITOR"));
+            EXPECT_TRUE(hostsim::user::Click(users, kMoveRight));
+            hostsim::user::Click(users, 0x602);
+        });
         ASSERT_TRUE(host->ClickInPanel(kBrowser, kCopyAsset));
         host->RunIdle(kIdleStep);
         EXPECT_EQ(host->CountScriptSteps(), 0u);
@@ -2296,6 +2412,23 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM bld WHERE bldbezc LIKE 'Kettle%copy'"),
                   "1");
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM bld WHERE bldbezc = 'Kettle copy'"), "1");
+        // The source keeps its clusters and users; the copy gets the ones chosen.
+        EXPECT_TRUE(holds(clustersChosen, u"North") && holds(clustersChosen, u"South")) << joined(clustersChosen);
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(oczcltkeyi) FROM (SELECT oczcltkeyi FROM ocz "
+                                                     "WHERE oczobjkeyi = 16100001 ORDER BY oczcltkeyi)"),
+                  "7100011,7100012");
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(oczcltkeyi) FROM ocz, bld WHERE oczobjkeyi = "
+                                                     "bldkeyi AND bldbezc = 'Kettle copy'"),
+                  "7100011");
+        EXPECT_TRUE(holds(chosenBefore, u"ADMIN")) << joined(chosenBefore);
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(obzbnunamc) FROM obz WHERE obzobjkeyi = "
+                                                     "16100001 AND obztyps = 6"),
+                  "ADMIN");
+        EXPECT_EQ(testsupport::QueryText(m_database,
+                                         "SELECT group_concat(obzbnunamc) FROM (SELECT obzbnunamc FROM obz, bld WHERE "
+                                         "obzobjkeyi = bldkeyi AND bldbezc = 'Kettle copy' AND obztyps = 6 ORDER BY "
+                                         "obzbnunamc)"),
+                  "ADMIN,EDITOR");
         plugintest::FailOnAlerts(*host, "the copy");
     }
     // Check-in of the red kettle, edited as a PNG and a JPEG, by the editor, who may neither

@@ -964,6 +964,21 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
         host->ShowPanel(kAssignPalette);
         host->RunIdle(kIdleStep);
         EXPECT_EQ(assigned(), std::vector<std::string>{"1, Red k..."});
+        // "Create component" in the image browser: a component of the current element showing
+        // the selected red kettle.
+        constexpr WidgetID kCreateComponent = 0xAD538;
+        IControlView *create = host->PanelWidget(kImageBrowser, kCreateComponent);
+        ASSERT_TRUE(create && create->IsEnabled());
+        const char *madeSql = "SELECT count(*) FROM kom WHERE kombezc = 'Red kettle' AND komtyps = 3";
+        const std::string before = testsupport::QueryText(m_database, madeSql);
+        // The components module's own dialog comes, named after the asset; OK makes it.
+        host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, 0x602); });
+        ASSERT_TRUE(host->ClickInPanel(kImageBrowser, kCreateComponent));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the component dialog came";
+        EXPECT_EQ(before, "0");
+        EXPECT_NE(testsupport::QueryText(m_database, madeSql), "0") << "a component showing the kettle";
+        plugintest::FailOnAlerts(*host, "the component made in the image browser");
     }
 
     host->ShowPanel(kBrowser);
