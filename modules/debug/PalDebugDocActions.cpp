@@ -34,6 +34,7 @@ namespace pal_debug_doc_actions {
 
 constexpr int32_t kDocUtilities = 10, kLayoutUtilities = 5, kSlugUtilities = 8, kMarkUtilities = 9, kTextUtilities = 7;
 constexpr int32_t kDeleteText = 31;
+constexpr int32_t kSpreadUtilities = 11, kDeleteMasterSpreads = 12;
 constexpr int32_t kGetBoundRect = 28, kHasOverflow = 29, kGetBoxLayer = 19, kGetImagePath = 20, kGroupBoxes = 26;
 constexpr int32_t kPageUtilities = 6, kGetPageRange = 13, kSetPageRange = 14, kGetPageData = 16, kSetPageData = 17;
 constexpr int32_t kSetDirty = 10, kSaveDocument = 11;
@@ -66,6 +67,12 @@ int32_t PalDebug::ExecuteUtilityFunction(int32_t widgetId) {
             return SetPageRange();
         if (widgetId == kGetButton && (m_item == kGetPageData || m_item == kSetPageData))
             return GetPageData();
+    }
+    if (m_option == kSpreadUtilities && widgetId == kPutButton && m_item == kDeleteMasterSpreads) {
+        IxUIDRef front;
+        if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
+            return 0;
+        return IxPageUtils::DeleteMasterSpreads(front);
     }
     if (m_option == kDocUtilities && widgetId == kPutButton) {
         if (m_item == kSetDirty)

@@ -1007,6 +1007,8 @@ IxPagesFacadeHost PageRangeHost() {
         g_firstPage = first, g_lastPage = last;
         return int32_t(0);
     };
+    // Nothing left to delete: the host's code for it.
+    host.IxPageUtils_DeleteMasterSpreads = [](const IxUIDRef &doc) { return int32_t(doc.GetId() == 100 ? 0x90002 : 0); };
     return host;
 }
 IxLayObjFacadeHost PageInfoHost() {
@@ -1045,6 +1047,10 @@ TEST_F(PalDebugTest, ThePageUtilitiesShowAndSetTheRangeAndShowThePageData) {
     ASSERT_EQ(palette->ChooseItem(16), 0);
     EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
     EXPECT_EQ(Out(*palette), "PagePos: 2, PageIndex: 3, PageNum: 4, PageSectionNum: 5, SpreadIndex: 1");
+    // The spread utilities' removal of unused master spreads answers the host's code.
+    ASSERT_EQ(palette->ChooseOption(11), 0);
+    ASSERT_EQ(palette->ChooseItem(12), 0);
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0x90002);
 }
 
 // What the writing utilities asked of the host, sequences included, in order; a placeholder mark
