@@ -890,7 +890,8 @@ TEST_F(PalDebugTest, TheUnitTestsReportEachTestAndTheInsertAtFiles) {
               "IxStoryUnitCase::IxStoryUnitCase_IsEmpty::Success", "IxStoryUnitCase::IxStoryUnitCase_GetLength::Success",
               "IxStoryUnitCase::IxStoryUnitCase_SetCharStyleName::Success",
               "IxStoryUnitCase::IxStoryUnitCase_SetParaStyleName::Success", insertAt,
-              "IxStoryUnitCase::IxStoryUnitCase_SetMark::Success"})
+              "IxStoryUnitCase::IxStoryUnitCase_SetMark::Success", "IxStoryUnitCase::IxStoryUnitCase_ReplaceStory::Success",
+              "IxStoryUnitCase::IxStoryUnitCase_InsertStory::Success"})
             text += std::string(line) + "\r\n";
         return text;
     };
