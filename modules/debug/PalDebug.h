@@ -83,6 +83,7 @@ public:
         kCatMarks = 23,
         kCatUnitTests = 13,
         kCatBlobs = 17,
+        kCatTableDelete = 3,
     };
     enum : int32_t {
         kOptScriptInput = 58,
@@ -206,6 +207,9 @@ public:
     [[nodiscard]] int32_t ImportLayoutObjectBlobs();
     // The key list of the text, class names replaced by their ids.
     [[nodiscard]] static int32_t ReadBlobKeys(const ZTWString &text, ZTObjArr &keys);
+    // "Table Delete Dialog": the selection dialog with four fixed entries, then whether the
+    // matrix counts as deleted; nothing is deleted. The dialog's code.
+    [[nodiscard]] int32_t ShowTableDeleteDialog();
     // "Execute command": the chosen command on the front document; a command not available here
     // shows that it is missing.
     [[nodiscard]] int32_t ExecuteCommand();

@@ -1,10 +1,18 @@
 // The debug palette's layout-object blob conversion: the blob rows of a typed key list written to
-// a data-model XML file, and blob rows read from such a file into table blo.
+// a data-model XML file, and blob rows read from such a file into table blo; and the table-delete
+// dialog shown with fixed entries.
 #include "modules/debug/PalDebug.h"
 
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DlgEditText.h"
+#include "app/ui/DlgSelect.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxTexts.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
@@ -153,4 +161,28 @@ int32_t PalDebug::ImportLayoutObjectBlobs() {
             if (const int32_t rc = blobs.UpdateOrInsert(0, *row))
                 return rc;
     return 0;
+}
+
+int32_t PalDebug::ShowTableDeleteDialog() {
+    constexpr int32_t kTitle = (6 << 16) | 500, kQuestion = (6 << 16) | 501, kListTitle = (6 << 16) | 502;
+    LBArray2 entries;
+    for (int32_t id = 1; id <= 4; ++id) {
+        ZTWString text;
+        text.Format(u"Entry %d", static_cast<int>(id));
+        if (const int32_t rc = entries.Add(text, id))
+            return rc;
+    }
+    // A demonstration only: nothing is deleted.
+    DlgSelect dialog(kTitle);
+    ZTKeyArr chosen;
+    ZTWString question;
+    if (ZTTextHandler *texts = ZTGetApplicationTextHandler())
+        ZTDiscard(texts->GetText(kQuestion, question), "an unknown text shows empty");
+    if (const int32_t rc = dialog.Init(entries, &chosen, kListTitle, DlgSelect::kAllowEmpty, question))
+        return rc;
+    const int32_t rc = dialog.DoModal();
+    const bool deleted = rc == 0 && dialog.GetResult() == dialog.GetOkButtonId();
+    ZTDiscard(IxModalAlert(ZTWString(deleted ? u"Matrix deleted." : u"Matrix is not deleted."), 1, 3, 0),
+              "the alert has only OK");
+    return rc;
 }

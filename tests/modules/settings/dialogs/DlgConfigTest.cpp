@@ -4,6 +4,7 @@
 // alone takes over only folders that exist.
 #include "modules/settings/DlgConfig.h"
 #include "app/ui/DlgEditText.h"
+#include "app/ui/DlgSelect.h"
 #include "modules/debug/PalDebug.h"
 #include "modules/settings/DebugUiSwitches.h"
 
@@ -686,6 +687,29 @@ TEST_F(DlgConfigTest, TheBlobRowsOfAKeyListGoToAFileAndBackIntoTheTable) {
     // Without the right nothing is written.
     g_mayEditCentral = 0;
     EXPECT_EQ(palette.Press(PalDebug::kPutButton), VESKNGERR_NO_PERMISSION);
+}
+
+// The table-delete dialog shows its four entries under its texts; OK says the matrix is deleted,
+// Cancel that it is not; nothing is deleted either way.
+TEST_F(DlgConfigTest, TheTableDeleteDialogOnlyTellsWhatItWouldDo) {
+    DebugUiSwitches switches;
+    PalDebug palette(ui.app, switches);
+    ASSERT_EQ(palette.ChooseCategory(PalDebug::kCatTableDelete), 0);
+    for (const bool ok : {true, false}) {
+        std::vector<std::u16string> entries;
+        std::u16string question;
+        ui.Step([&](IWindow *window) {
+            entries = hostsim::user::DrawnTexts(window, DlgSelect::kList);
+            question = hostsim::user::ShownText(window, DlgSelect::kInfoText);
+            Click(window, ok ? kOk : uitesthooks::kCancel);
+        });
+        uitesthooks::Alerts().clear();
+        EXPECT_EQ(palette.Press(PalDebug::kGetButton), 0);
+        EXPECT_EQ(question, u"Are you sure you want to delete this matrix?");
+        EXPECT_NE(std::find(entries.begin(), entries.end(), u"Entry 1"), entries.end());
+        EXPECT_NE(std::find(entries.begin(), entries.end(), u"Entry 4"), entries.end());
+        EXPECT_EQ(uitesthooks::Alerts(), std::vector<std::string>{ok ? "Matrix deleted." : "Matrix is not deleted."});
+    }
 }
 
 // A list of five columns A to E, ids 10 to 14.
