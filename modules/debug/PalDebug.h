@@ -185,6 +185,8 @@ public:
     [[nodiscard]] int32_t ShowItemLayerOrImage();
     // "GroupBoxes": the selected page items grouped when there are more than one.
     [[nodiscard]] int32_t GroupBoxes();
+    // "GetTextRect": the one frame's selected text on the pasteboard and relative to its spread.
+    [[nodiscard]] int32_t GetTextRect();
     // The page utilities: "Document start: s, end: e" of the front document; the range set from
     // the "start: " and "end: " the output field names (a user with the right only; a missing
     // marker changes nothing); the current page's record.

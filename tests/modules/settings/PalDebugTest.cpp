@@ -1149,6 +1149,45 @@ TEST_F(PalDebugTest, TheWritingUtilitiesRunInTheirOwnSequence) {
         << "the first failure ends the writing and the sequence is taken back";
 }
 
+// "GetTextRect" of the one frame: the text's pasteboard rectangle, and relative to its spread at
+// (100, 50).
+TEST_F(PalDebugTest, TheTextRectangleIsShownOnThePasteboardAndOnItsSpread) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, StateHost};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, [] {
+        IxTextFacadeHost host = StoryHost();
+        host.IxTextUtils_GetTextBounds = [](const IxUIDRef &, int32_t start, int32_t count, ZTRealRect &bounds) {
+            bounds = ZTRealRect(110.0 + start, 60.0, 150.5 + count, 72.0);
+            return int32_t(0);
+        };
+        return host;
+    }};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, [] {
+        IxLayObjFacadeHost host;
+        host.IxLayObjUtils_GetItemLayObjInfo = [](const IxUIDRef &, IxLayObjInfo &info) {
+            info.SetSpread(IxUIDRef(1, 201));
+            return int32_t(0);
+        };
+        return host;
+    }};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, [] {
+        IxPagesFacadeHost host;
+        host.IxUIDRefUtils_GetBounds = [](const IxUIDRef &spread, ZTRealRect &bounds) {
+            bounds = spread.GetId() == 201 ? ZTRealRect(100.0, 50.0, 700.0, 450.0) : ZTRealRect();
+            return int32_t(0);
+        };
+        return host;
+    }};
+    g_selected = {11};
+    g_rangeStart = 2, g_rangeEnd = 6;
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
+    ASSERT_EQ(palette->ChooseOption(7), 0);
+    ASSERT_EQ(palette->ChooseItem(32), 0);
+    EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(Out(*palette), "Text from 2 to 6 pasteboard rectangle (l,t,r,b): 112.000000, 60.000000, 154.500000, "
+                             "72.000000\r\n spread rectangle (l,t,r,b): 12.000000, 10.000000, 54.500000, 22.000000\r\n"
+                             " Width: 42.500000\r\n Height: 12.000000\r\n");
+}
+
 // The labels of a dump's lines, each without its answers.
 std::vector<std::string> Labels(const std::string &text) {
     std::vector<std::string> labels;
