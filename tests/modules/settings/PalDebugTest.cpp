@@ -30,6 +30,7 @@
 #include "base/io/file/ZTWPath.h"
 #include "platform/sys/FileSystem.h"
 #include "tests/support/ScopedSetting.h"
+#include "host/values/records/HtmlMark.h"
 #include "host/values/records/KomMark.h"
 #include "host/values/records/PlhMark.h"
 #include "host/values/records/SpellMark.h"
@@ -746,8 +747,10 @@ IxStoriesFacadeHost MarksHost() {
             int32_t kind;
             char type;
         };
+        // The html mark holds no text: the scan must still move on.
         const Placed marks[] = {{2, 5, PlhMark::kStorageType, '4'}, {9, 12, PlhMark::kStorageType, 'x'},
-                                {20, 30, KomMark::kStorageType, 0}, {4, 6, SpellMark::kStorageType, 0}};
+                                {20, 30, KomMark::kStorageType, 0}, {4, 6, SpellMark::kStorageType, 0},
+                                {7, 7, HtmlMark::kStorageType, 0}};
         for (const Placed &m : marks) {
             if (m.kind != mark.GetType() || m.start < position)
                 continue;
@@ -780,6 +783,7 @@ TEST_F(PalDebugTest, TheMarkDumpScansTheStoryKindByKind) {
                              "Placeholder mark found: \r\npos: 9, length: 3, PZH_INVALID\r\n"
                              "Component mark found: \r\npos: 20, length: 10, komkeyi: 11, prokeyi: 12, kavkeyi: 13, "
                              "komvnrs: 3\r\n"
+                             "Html mark found: \r\npos: 7, length: 0\r\n"
                              "Spell mark found: \r\npos: 4, length: 2\r\n\r\n");
     g_rangeStart = 1, g_rangeEnd = 4;
     ASSERT_EQ(palette->ChooseOption(54), 0);
