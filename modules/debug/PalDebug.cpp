@@ -340,7 +340,7 @@ int32_t PalDebug::RunListChange(int32_t first) {
         return 0;
     case kCatSql:
         return first ? ShowSqlStatements() : 0;
-    case 17:
+    case kCatBlobs:
         if (first)
             SetOutput(m_bloSample);
         return 0;
@@ -379,6 +379,12 @@ int32_t PalDebug::RunListChange(int32_t first) {
 int32_t PalDebug::RunButton(int32_t widgetId) {
     if (m_category == kCatUtility)
         return ExecuteUtilityFunction(widgetId);
+    if (m_category == kCatTableDelete && widgetId == kGetButton)
+        return ShowTableDeleteDialog();
+    if (m_category == kCatBlobs && widgetId == kGetButton)
+        return ExportLayoutObjectBlobs();
+    if (m_category == kCatBlobs && widgetId == kPutButton)
+        return ImportLayoutObjectBlobs();
     if (widgetId != kPutButton)
         return 0;
     switch (m_category) {

@@ -17,6 +17,7 @@
 class DebugUiSwitches;
 class IxEdit;
 class IxImageButton;
+class ZTObjArr;
 class IxPaletteConfig;
 class IxPopup;
 class IxStaticText;
@@ -81,6 +82,8 @@ public:
         kCatRights = 26,
         kCatMarks = 23,
         kCatUnitTests = 13,
+        kCatBlobs = 17,
+        kCatTableDelete = 3,
     };
     enum : int32_t {
         kOptScriptInput = 58,
@@ -98,6 +101,10 @@ public:
         // The image modes of the third list.
         kItemFpo = 62,
         kItemOriginal = 63,
+        // Where imported blob rows go.
+        kOptUpdateDataModel = 67,
+        kOptUpdateDatabase = 68,
+        kOptUpdateBoth = 69,
     };
     // The popups' event after a choice.
     static constexpr int32_t kChosen = 1;
@@ -178,6 +185,8 @@ public:
     [[nodiscard]] int32_t ShowItemLayerOrImage();
     // "GroupBoxes": the selected page items grouped when there are more than one.
     [[nodiscard]] int32_t GroupBoxes();
+    // "GetTextRect": the one frame's selected text on the pasteboard and relative to its spread.
+    [[nodiscard]] int32_t GetTextRect();
     // The page utilities: "Document start: s, end: e" of the front document; the range set from
     // the "start: " and "end: " the output field names (a user with the right only; a missing
     // marker changes nothing); the current page's record.
@@ -192,6 +201,17 @@ public:
     [[nodiscard]] int32_t SetSlug(int32_t remove);
     [[nodiscard]] int32_t SetMark();
     [[nodiscard]] int32_t DeleteMark();
+    // "Convert layout object blobs": get writes the blob rows of the key list in the output field
+    // (class names or ids) to a data-model XML file; put writes the rows of such a file into
+    // table blo, updated or else inserted, for "Update database." and both. The file name is
+    // asked for, starting from the palette's.
+    [[nodiscard]] int32_t ExportLayoutObjectBlobs();
+    [[nodiscard]] int32_t ImportLayoutObjectBlobs();
+    // The key list of the text, class names replaced by their ids.
+    [[nodiscard]] static int32_t ReadBlobKeys(const ZTWString &text, ZTObjArr &keys);
+    // "Table Delete Dialog": the selection dialog with four fixed entries, then whether the
+    // matrix counts as deleted; nothing is deleted. The dialog's code.
+    [[nodiscard]] int32_t ShowTableDeleteDialog();
     // "Execute command": the chosen command on the front document; a command not available here
     // shows that it is missing.
     [[nodiscard]] int32_t ExecuteCommand();
@@ -254,6 +274,8 @@ private:
     [[nodiscard]] int32_t Refill(IxPopup *popup, LBArray2 &entries, int32_t &key);
     // The user holds the global right that writing actions need: 0, else the refusal.
     [[nodiscard]] int32_t CheckWriteRight() const;
+    // The one-line file-name prompt: confirmed 1 and the palette's file name taken on OK.
+    [[nodiscard]] int32_t AskFileName(int32_t &confirmed);
     SQLAccess *SessionCursor() const;
     // The rows of the executed select, as the console writes them.
     [[nodiscard]] int32_t WriteRows(SQLAccess &cursor, ZTWString &out);

@@ -33,7 +33,8 @@
 namespace pal_debug_doc_actions {
 
 constexpr int32_t kDocUtilities = 10, kLayoutUtilities = 5, kSlugUtilities = 8, kMarkUtilities = 9, kTextUtilities = 7;
-constexpr int32_t kDeleteText = 31;
+constexpr int32_t kDeleteText = 31, kGetTextRect = 32;
+constexpr int32_t kSpreadUtilities = 11, kDeleteMasterSpreads = 12;
 constexpr int32_t kGetBoundRect = 28, kHasOverflow = 29, kGetBoxLayer = 19, kGetImagePath = 20, kGroupBoxes = 26;
 constexpr int32_t kPageUtilities = 6, kGetPageRange = 13, kSetPageRange = 14, kGetPageData = 16, kSetPageData = 17;
 constexpr int32_t kSetDirty = 10, kSaveDocument = 11;
@@ -67,6 +68,12 @@ int32_t PalDebug::ExecuteUtilityFunction(int32_t widgetId) {
         if (widgetId == kGetButton && (m_item == kGetPageData || m_item == kSetPageData))
             return GetPageData();
     }
+    if (m_option == kSpreadUtilities && widgetId == kPutButton && m_item == kDeleteMasterSpreads) {
+        IxUIDRef front;
+        if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
+            return 0;
+        return IxPageUtils::DeleteMasterSpreads(front);
+    }
     if (m_option == kDocUtilities && widgetId == kPutButton) {
         if (m_item == kSetDirty)
             return SetDirty();
@@ -77,6 +84,8 @@ int32_t PalDebug::ExecuteUtilityFunction(int32_t widgetId) {
     // names no kind, so only the items' lines (the story's line) are written.
     if (m_option == kTextUtilities && widgetId == kDeleteButton && m_item == kDeleteText)
         return DeleteText();
+    if (m_option == kTextUtilities && widgetId == kGetButton && m_item == kGetTextRect)
+        return GetTextRect();
     if (m_option == kSlugUtilities && (widgetId == kPutButton || widgetId == kDeleteButton))
         return SetSlug(widgetId == kDeleteButton ? 1 : 0);
     if (m_option == kMarkUtilities && widgetId == kPutButton)
@@ -421,4 +430,32 @@ int32_t PalDebug::GroupBoxes() {
         return 0;
     IxUIDRef group;
     return IxLayObjUtils::GroupItems(items, &group);
+}
+
+int32_t PalDebug::GetTextRect() {
+    IxUIDRefList items;
+    if (IxDocUtils::GetSelectedItems(items) != 0 || items.GetCount() != 1 || !items.GetAt(0))
+        return 0;
+    const IxUIDRef &item = *items.GetAt(0);
+    IxUIDRef story;
+    int32_t start = 0, end = 0, length = 0;
+    if (!IxTextUtils::GetStoryOfFrame(item, story, start, end, length) || story.IsNull())
+        return 0;
+    IxLayObjInfo place;
+    if (const int32_t rc = IxLayObjUtils::GetItemLayObjInfo(item, place))
+        return rc;
+    ZTRealRect spread;
+    if (const int32_t rc = IxUIDRefUtils::GetBounds(place.GetSpread(), spread))
+        return rc;
+    ZTRealRect text;
+    ZTDiscard(IxTextUtils::GetTextBounds(story, start, end - start, text), "an uncomposed range has no rectangle");
+    const double width = text.right - text.left, height = text.bottom - text.top;
+    const double left = text.left - spread.left, top = text.top - spread.top;
+    ZTWString out;
+    out.Format(u"Text from %d to %d pasteboard rectangle (l,t,r,b): %f, %f, %f, %f\r\n spread rectangle (l,t,r,b): "
+               u"%f, %f, %f, %f\r\n Width: %f\r\n Height: %f\r\n",
+               static_cast<int>(start), static_cast<int>(end), text.left, text.top, text.right, text.bottom, left, top,
+               left + width, top + height, width, height);
+    SetOutput(out);
+    return 0;
 }

@@ -249,7 +249,7 @@ int32_t PalDebug::DumpMarks() {
             }
             text += u"\r\n";
             // A mark that ends where it starts would be found again.
-            position = markEnd > position ? markEnd : position + 1;
+            position = markEnd > markStart ? markEnd : markStart + 1;
             if (ranged && position > end)
                 break;
         }

@@ -5,10 +5,12 @@
 #include "base/io/file/ZTWPath.h"
 #include "host/values/records/HtmlMark.h"
 #include "host/values/records/InternetMark.h"
+#include "host/values/records/PlhMark.h"
 #include "ix/objects/IxInterchangeRoutines.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxTabObj.h"
 #include "ix/utils/IxFileUtils.h"
+#include "tables/document/StoryWithMarks.h"
 
 #include <initializer_list>
 #include <iterator>
@@ -182,6 +184,56 @@ int32_t SetMark(ZTUnitTest &) {
     return 0;
 }
 
+bool MarkAt(const IxStory &story, int32_t position, int32_t start, int32_t length) {
+    PlhMark mark;
+    int32_t s = -1, l = 0;
+    return story.FindMarkAt(position, s, l, mark) == 1 && s == start && l == length;
+}
+
+IxStory Marked(const char16_t *text, int32_t length) {
+    IxStory story;
+    PlhMark mark(char(48), char(1));
+    if (story.AppendText(ZTWString(text)) == 0)
+        ZTDiscard(story.SetMark(0, length, mark), "a missing mark fails the check that follows");
+    return story;
+}
+
+int32_t ReplaceStory(ZTUnitTest &) {
+    IxStory s;
+    VESK_UNIT_CALL(s.AppendText(ZTWString(u"abcdefghij")));
+    VESK_UNIT_CALL(s.InsertStory(4, Marked(u"1234567890", 10)));
+    VESK_UNIT_CHECK(s.GetText() == ZTWString(u"abcd1234567890efghij"), 1);
+    VESK_UNIT_CALL(ReplaceStoryWithMarks(s, 4, 10, Marked(u"0987654321", 10)));
+    VESK_UNIT_CHECK(s.GetText() == ZTWString(u"abcd0987654321efghij"), 2);
+    return 0;
+}
+
+int32_t InsertStory(ZTUnitTest &) {
+    {
+        IxStory s;
+        VESK_UNIT_CALL(s.AppendText(ZTWString(u"abcdefgh")));
+        VESK_UNIT_CALL(InsertStoryWithMarks(s, 4, Marked(u"1234567890\r", 11)));
+        VESK_UNIT_CHECK(s.GetText() == ZTWString(u"abcd1234567890\refgh") && MarkAt(s, 4, 4, 11), 4);
+        VESK_UNIT_CALL(InsertStoryWithMarks(s, 15, Marked(u"test", 4)));
+        VESK_UNIT_CHECK(s.GetText() == ZTWString(u"abcd1234567890\rtestefgh"), 4);
+        PlhMark mark;
+        int32_t start = -1, length = 0;
+        VESK_UNIT_CHECK(s.FindNextMark(0, start, length, mark) == 1 && start == 4 && length == 11, 4);
+        VESK_UNIT_CHECK(MarkAt(s, 4, 4, 11) && MarkAt(s, 15, 15, 4) && MarkAt(s, 16, 15, 4), 4);
+    }
+    IxStory s;
+    VESK_UNIT_CALL(s.AppendText(ZTWString(u"abcdefgh")));
+    VESK_UNIT_CALL(InsertStoryWithMarks(s, 4, Marked(u"1234567890\r", 11)));
+    VESK_UNIT_CHECK(s.GetText() == ZTWString(u"abcd1234567890\refgh") && MarkAt(s, 4, 4, 11), 5);
+    VESK_UNIT_CALL(InsertStoryWithMarks(s, 4, Marked(u"test", 4)));
+    VESK_UNIT_CHECK(s.GetText() == ZTWString(u"abcdtest1234567890\refgh"), 5);
+    PlhMark mark;
+    int32_t start = -1, length = 0;
+    VESK_UNIT_CHECK(s.FindNextMark(0, start, length, mark) == 1 && start == 4 && length == 4, 5);
+    VESK_UNIT_CHECK(MarkAt(s, 4, 4, 4) && MarkAt(s, 9, 8, 11) && MarkAt(s, 10, 8, 11), 5);
+    return 0;
+}
+
 struct Test {
     const char *name;
     ZTUnitTestFunction run;
@@ -192,7 +244,9 @@ const Test kStoryTests[] = {{"IxStoryUnitCase_IsEmpty", IsEmpty},
                             {"IxStoryUnitCase_SetCharStyleName", SetCharStyleName},
                             {"IxStoryUnitCase_SetParaStyleName", SetParaStyleName},
                             {"IxStoryUnitCase_InsertAt", InsertAt},
-                            {"IxStoryUnitCase_SetMark", SetMark}};
+                            {"IxStoryUnitCase_SetMark", SetMark},
+                            {"IxStoryUnitCase_ReplaceStory", ReplaceStory},
+                            {"IxStoryUnitCase_InsertStory", InsertStory}};
 
 template <std::size_t N> ZTUnitTestFunction Pick(const Test (&tests)[N], int32_t index, ZTString &name) {
     if (index < 0 || index >= static_cast<int32_t>(N))

@@ -30,6 +30,7 @@
 #include "base/io/file/ZTWPath.h"
 #include "platform/sys/FileSystem.h"
 #include "tests/support/ScopedSetting.h"
+#include "host/values/records/HtmlMark.h"
 #include "host/values/records/KomMark.h"
 #include "host/values/records/PlhMark.h"
 #include "host/values/records/SpellMark.h"
@@ -746,8 +747,10 @@ IxStoriesFacadeHost MarksHost() {
             int32_t kind;
             char type;
         };
+        // The html mark holds no text: the scan must still move on.
         const Placed marks[] = {{2, 5, PlhMark::kStorageType, '4'}, {9, 12, PlhMark::kStorageType, 'x'},
-                                {20, 30, KomMark::kStorageType, 0}, {4, 6, SpellMark::kStorageType, 0}};
+                                {20, 30, KomMark::kStorageType, 0}, {4, 6, SpellMark::kStorageType, 0},
+                                {7, 7, HtmlMark::kStorageType, 0}};
         for (const Placed &m : marks) {
             if (m.kind != mark.GetType() || m.start < position)
                 continue;
@@ -780,6 +783,7 @@ TEST_F(PalDebugTest, TheMarkDumpScansTheStoryKindByKind) {
                              "Placeholder mark found: \r\npos: 9, length: 3, PZH_INVALID\r\n"
                              "Component mark found: \r\npos: 20, length: 10, komkeyi: 11, prokeyi: 12, kavkeyi: 13, "
                              "komvnrs: 3\r\n"
+                             "Html mark found: \r\npos: 7, length: 0\r\n"
                              "Spell mark found: \r\npos: 4, length: 2\r\n\r\n");
     g_rangeStart = 1, g_rangeEnd = 4;
     ASSERT_EQ(palette->ChooseOption(54), 0);
@@ -890,7 +894,8 @@ TEST_F(PalDebugTest, TheUnitTestsReportEachTestAndTheInsertAtFiles) {
               "IxStoryUnitCase::IxStoryUnitCase_IsEmpty::Success", "IxStoryUnitCase::IxStoryUnitCase_GetLength::Success",
               "IxStoryUnitCase::IxStoryUnitCase_SetCharStyleName::Success",
               "IxStoryUnitCase::IxStoryUnitCase_SetParaStyleName::Success", insertAt,
-              "IxStoryUnitCase::IxStoryUnitCase_SetMark::Success"})
+              "IxStoryUnitCase::IxStoryUnitCase_SetMark::Success", "IxStoryUnitCase::IxStoryUnitCase_ReplaceStory::Success",
+              "IxStoryUnitCase::IxStoryUnitCase_InsertStory::Success"})
             text += std::string(line) + "\r\n";
         return text;
     };
@@ -1007,6 +1012,8 @@ IxPagesFacadeHost PageRangeHost() {
         g_firstPage = first, g_lastPage = last;
         return int32_t(0);
     };
+    // Nothing left to delete: the host's code for it.
+    host.IxPageUtils_DeleteMasterSpreads = [](const IxUIDRef &doc) { return int32_t(doc.GetId() == 100 ? 0x90002 : 0); };
     return host;
 }
 IxLayObjFacadeHost PageInfoHost() {
@@ -1045,6 +1052,10 @@ TEST_F(PalDebugTest, ThePageUtilitiesShowAndSetTheRangeAndShowThePageData) {
     ASSERT_EQ(palette->ChooseItem(16), 0);
     EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
     EXPECT_EQ(Out(*palette), "PagePos: 2, PageIndex: 3, PageNum: 4, PageSectionNum: 5, SpreadIndex: 1");
+    // The spread utilities' removal of unused master spreads answers the host's code.
+    ASSERT_EQ(palette->ChooseOption(11), 0);
+    ASSERT_EQ(palette->ChooseItem(12), 0);
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0x90002);
 }
 
 // What the writing utilities asked of the host, sequences included, in order; a placeholder mark
@@ -1140,6 +1151,45 @@ TEST_F(PalDebugTest, TheWritingUtilitiesRunInTheirOwnSequence) {
     EXPECT_EQ(run(8, 0, PalDebug::kDeleteButton), 0x90002);
     EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::DeleteSlug()", "slug 11 0", "abort"}))
         << "the first failure ends the writing and the sequence is taken back";
+}
+
+// "GetTextRect" of the one frame: the text's pasteboard rectangle, and relative to its spread at
+// (100, 50).
+TEST_F(PalDebugTest, TheTextRectangleIsShownOnThePasteboardAndOnItsSpread) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, StateHost};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, [] {
+        IxTextFacadeHost host = StoryHost();
+        host.IxTextUtils_GetTextBounds = [](const IxUIDRef &, int32_t start, int32_t count, ZTRealRect &bounds) {
+            bounds = ZTRealRect(110.0 + start, 60.0, 150.5 + count, 72.0);
+            return int32_t(0);
+        };
+        return host;
+    }};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, [] {
+        IxLayObjFacadeHost host;
+        host.IxLayObjUtils_GetItemLayObjInfo = [](const IxUIDRef &, IxLayObjInfo &info) {
+            info.SetSpread(IxUIDRef(1, 201));
+            return int32_t(0);
+        };
+        return host;
+    }};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, [] {
+        IxPagesFacadeHost host;
+        host.IxUIDRefUtils_GetBounds = [](const IxUIDRef &spread, ZTRealRect &bounds) {
+            bounds = spread.GetId() == 201 ? ZTRealRect(100.0, 50.0, 700.0, 450.0) : ZTRealRect();
+            return int32_t(0);
+        };
+        return host;
+    }};
+    g_selected = {11};
+    g_rangeStart = 2, g_rangeEnd = 6;
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
+    ASSERT_EQ(palette->ChooseOption(7), 0);
+    ASSERT_EQ(palette->ChooseItem(32), 0);
+    EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(Out(*palette), "Text from 2 to 6 pasteboard rectangle (l,t,r,b): 112.000000, 60.000000, 154.500000, "
+                             "72.000000\r\n spread rectangle (l,t,r,b): 12.000000, 10.000000, 54.500000, 22.000000\r\n"
+                             " Width: 42.500000\r\n Height: 12.000000\r\n");
 }
 
 // The labels of a dump's lines, each without its answers.

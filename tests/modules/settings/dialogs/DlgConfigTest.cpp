@@ -3,6 +3,10 @@
 // cycle of at least 60 seconds, the asset tab keeps the box size in points, and the Folder tab
 // alone takes over only folders that exist.
 #include "modules/settings/DlgConfig.h"
+#include "app/ui/DlgEditText.h"
+#include "app/ui/DlgSelect.h"
+#include "modules/debug/PalDebug.h"
+#include "modules/settings/DebugUiSwitches.h"
 
 #include "app/core/AppTxtHand.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -630,6 +634,82 @@ TEST_F(DlgConfigTest, TheHighlightTabSetsTheModesAtOnceAndTakesTheChosenColour) 
     EXPECT_EQ(record.HighlightModes[3], 0);
     EXPECT_EQ(record.HighlightColors[0], IxRgbColor(10 / 255.0, 20 / 255.0, 30 / 255.0));
     EXPECT_EQ(record.HighlightColors[1], IxRgbColor(0.0, 0.0, 1.0)) << "a cancel keeps the colour";
+}
+
+// The debug palette's blob conversion: the rows of a key list naming classes or giving ids go to
+// the file the prompt names (a document template's key gives none); the file's rows, edited,
+// update table blo or are inserted; a cancelled prompt writes nothing.
+TEST_F(DlgConfigTest, TheBlobRowsOfAKeyListGoToAFileAndBackIntoTheTable) {
+    g_mayEditCentral = 1;
+    DebugUiSwitches switches;
+    PalDebug palette(ui.app, switches);
+    const std::string file = folder.Local("blobs.xml");
+    const std::u16string path = Wide(WindowsText(file).c_str());
+    const auto answer = [this, &path](bool ok) {
+        ui.Step([ok, &path](IWindow *window) {
+            hostsim::user::Type(window, DlgEditText::kEdit, path);
+            Click(window, ok ? kOk : uitesthooks::kCancel);
+        });
+    };
+    ASSERT_EQ(palette.ChooseCategory(PalDebug::kCatBlobs), 0);
+    palette.SetOutput(ZTWString(u"<DataModel><dataset classid=\"lvaKeyObj\" tabname=\"lva\" lvakeyi=\"9000101\" "
+                                u"lvakvtkeyi=\"9000102\"/><dataset classid=\"3049\" tabname=\"blo\" bloobjkeyi=\"9000100\" "
+                                u"blotyps=\"3\" blokavkeyi=\"0\"/><dataset classid=\"vgbKeyObj\" tabname=\"vgb\" "
+                                u"vgbkeyi=\"5\"/></DataModel>"));
+    answer(false);
+    EXPECT_EQ(palette.Press(PalDebug::kGetButton), 0);
+    EXPECT_FALSE(std::filesystem::exists(file)) << "cancelled";
+    answer(true);
+    EXPECT_EQ(palette.Press(PalDebug::kGetButton), 0);
+    std::string xml;
+    {
+        std::ifstream in(file);
+        xml.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    EXPECT_NE(xml.find("bloobjkeyi=\"9000101\""), std::string::npos) << xml;
+    EXPECT_NE(xml.find("bloobjkeyi=\"9000100\""), std::string::npos) << xml;
+    EXPECT_NE(xml.find("0a 0b"), std::string::npos) << xml;
+    EXPECT_EQ(xml.find("vgbkeyi"), std::string::npos) << xml;
+    EXPECT_EQ(S(palette.GetFileName()), WindowsText(file)) << "the prompt's text is the palette's file name";
+
+    // The file edited outside: a new blob for 9000101, the other row under a key not in the table.
+    const size_t blob = xml.find("0a 0b");
+    xml.replace(blob, 5, "0c 0d");
+    const size_t key = xml.find("bloobjkeyi=\"9000100\"");
+    xml.replace(key, std::string("bloobjkeyi=\"9000100\"").size(), "bloobjkeyi=\"9000199\"");
+    std::ofstream(file, std::ios::trunc) << xml;
+    ASSERT_EQ(palette.ChooseOption(PalDebug::kOptUpdateDatabase), 0);
+    answer(true);
+    EXPECT_EQ(palette.Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(Text("SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 9000101 AND blotyps = 3"), "0C0D");
+    EXPECT_EQ(Text("SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 9000199 AND blotyps = 3"), "0102030405")
+        << "a row the table lacks is inserted";
+    // Without the right nothing is written.
+    g_mayEditCentral = 0;
+    EXPECT_EQ(palette.Press(PalDebug::kPutButton), VESKNGERR_NO_PERMISSION);
+}
+
+// The table-delete dialog shows its four entries under its texts; OK says the matrix is deleted,
+// Cancel that it is not; nothing is deleted either way.
+TEST_F(DlgConfigTest, TheTableDeleteDialogOnlyTellsWhatItWouldDo) {
+    DebugUiSwitches switches;
+    PalDebug palette(ui.app, switches);
+    ASSERT_EQ(palette.ChooseCategory(PalDebug::kCatTableDelete), 0);
+    for (const bool ok : {true, false}) {
+        std::vector<std::u16string> entries;
+        std::u16string question;
+        ui.Step([&](IWindow *window) {
+            entries = hostsim::user::DrawnTexts(window, DlgSelect::kList);
+            question = hostsim::user::ShownText(window, DlgSelect::kInfoText);
+            Click(window, ok ? kOk : uitesthooks::kCancel);
+        });
+        uitesthooks::Alerts().clear();
+        EXPECT_EQ(palette.Press(PalDebug::kGetButton), 0);
+        EXPECT_EQ(question, u"Are you sure you want to delete this matrix?");
+        EXPECT_NE(std::find(entries.begin(), entries.end(), u"Entry 1"), entries.end());
+        EXPECT_NE(std::find(entries.begin(), entries.end(), u"Entry 4"), entries.end());
+        EXPECT_EQ(uitesthooks::Alerts(), std::vector<std::string>{ok ? "Matrix deleted." : "Matrix is not deleted."});
+    }
 }
 
 // A list of five columns A to E, ids 10 to 14.

@@ -1,0 +1,188 @@
+// The debug palette's layout-object blob conversion: the blob rows of a typed key list written to
+// a data-model XML file, and blob rows read from such a file into table blo; and the table-delete
+// dialog shown with fixed entries.
+#include "modules/debug/PalDebug.h"
+
+#include "app/core/VeskLayoutAppImpl.h"
+#include "app/ui/DlgEditText.h"
+#include "app/ui/DlgSelect.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxTexts.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/core/string/ZTString.h"
+#include "base/io/xml/ZTUTF8XMLFileWriter.h"
+#include "datamodel/bloData.h"
+#include "datamodel/komData.h"
+#include "datamodel/kypData.h"
+#include "datamodel/lvaData.h"
+#include "datamodel/vgbData.h"
+#include "db/ZTDataSetXmlReader.h"
+#include "db/ZTDataSetXmlWriter.h"
+#include "db/ZTObjectFactory.h"
+#include "managers/proxies/ClientBloMgr.h"
+#include "managers/registry/DataModelFactory.h"
+
+#include <cstdio>
+
+namespace pal_debug_blobs {
+
+constexpr const char *kRoot = "DataModel";
+// The key classes a key list may name, with the ids that replace the names.
+constexpr struct {
+    const char *name;
+    int32_t id;
+} kKeyClasses[] = {{"kypKeyObj", kypKeyObj::kClassId},
+                   {"lvaKeyObj", lvaKeyObj::kClassId},
+                   {"komKeyObj", komKeyObj::kClassId},
+                   {"bloKeyObj", bloKeyObj::kClassId},
+                   {"vgbKeyObj", vgbKeyObj::kClassId}};
+
+template <class Prototype> int32_t Register(ZTObjectFactory &factory) {
+    auto *prototype = new Prototype;
+    if (!prototype)
+        return ZTErr::ALLOCERR;
+    if (const int32_t rc = factory.Register(prototype)) {
+        delete prototype;
+        return rc;
+    }
+    return 0;
+}
+
+// The blob key a key of the list stands for; false for a key of no layout object.
+bool BlobKeyOf(const ZTObject *key, bloKeyObj &out) {
+    if (const auto *kyp = dynamic_cast<const kypKeyObj *>(key))
+        out = bloKeyObj(kyp->kypkeyi, 1, kyp->kypkvtkeyi);
+    else if (const auto *lva = dynamic_cast<const lvaKeyObj *>(key))
+        out = bloKeyObj(lva->lvakeyi, 3, lva->lvakvtkeyi);
+    else if (const auto *kom = dynamic_cast<const komKeyObj *>(key))
+        out = bloKeyObj(kom->komkeyi, 2, kom->komkavkeyi);
+    else if (const auto *blo = dynamic_cast<const bloKeyObj *>(key))
+        out = *blo;
+    else
+        return false;
+    return true;
+}
+
+} // namespace pal_debug_blobs
+
+using namespace pal_debug_blobs;
+
+int32_t PalDebug::AskFileName(int32_t &confirmed) {
+    confirmed = 0;
+    DlgEditText dialog(DlgEditText::kTextMode);
+    dialog.text = m_fileName;
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (dialog.GetResult() != dialog.GetOkButtonId())
+        return 0;
+    m_fileName = dialog.text;
+    confirmed = 1;
+    return 0;
+}
+
+int32_t PalDebug::ReadBlobKeys(const ZTWString &text, ZTObjArr &keys) {
+    ZTString list = ZTWideToString(text, ZTCodePageWestern);
+    for (const auto &key : kKeyClasses) {
+        char id[16];
+        std::snprintf(id, sizeof id, "%ld", long(key.id));
+        list.Replace(key.name, ZTString(id), 1);
+    }
+    ZTObjectFactory prototypes;
+    int32_t rc = Register<kypKeyObj>(prototypes);
+    if (rc == 0)
+        rc = Register<lvaKeyObj>(prototypes);
+    if (rc == 0)
+        rc = Register<komKeyObj>(prototypes);
+    if (rc == 0)
+        rc = Register<bloKeyObj>(prototypes);
+    if (rc == 0)
+        rc = Register<vgbKeyObj>(prototypes);
+    if (rc == 0)
+        rc = ZTDataSetXmlReader(ZTString(kRoot)).ReadText(list, &prototypes, &keys);
+    return rc;
+}
+
+int32_t PalDebug::ExportLayoutObjectBlobs() {
+    DataModelFactory *factory = m_app.GetDataModelFactory();
+    if (!factory)
+        return 0;
+    ZTObjArr keys;
+    if (const int32_t rc = ReadBlobKeys(ReadOutput(), keys))
+        return rc;
+    ZTObjArr rows;
+    ClientBloMgr blobs(factory);
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        bloKeyObj key;
+        if (!BlobKeyOf(keys.GetAt(i), key))
+            continue;
+        bloData row;
+        // A row that cannot be loaded is left out.
+        if (blobs.LoadByKey(key, row) != 0)
+            continue;
+        if (const int32_t rc = rows.Add(row))
+            return rc;
+    }
+    int32_t confirmed = 0;
+    if (const int32_t rc = AskFileName(confirmed); rc != 0 || !confirmed)
+        return rc;
+    ZTUTF8XMLFileWriter file(m_fileName, true);
+    const int32_t rc = ZTDataSetXmlWriter(ZTString(kRoot), true).Write(rows, &file);
+    const int32_t closed = file.Close();
+    return rc != 0 ? rc : closed;
+}
+
+int32_t PalDebug::ImportLayoutObjectBlobs() {
+    DataModelFactory *factory = m_app.GetDataModelFactory();
+    if (!factory)
+        return 0;
+    // The rows go into table blo; a user without the right is refused.
+    const bool toDatabase = m_option == kOptUpdateDatabase || m_option == kOptUpdateBoth;
+    if (toDatabase)
+        if (const int32_t refused = CheckWriteRight())
+            return refused;
+    int32_t confirmed = 0;
+    if (const int32_t rc = AskFileName(confirmed); rc != 0 || !confirmed)
+        return rc;
+    ZTObjectFactory prototypes;
+    if (const int32_t rc = Register<bloData>(prototypes))
+        return rc;
+    ZTObjArr rows;
+    if (const int32_t rc = ZTDataSetXmlReader(ZTString(kRoot)).ReadFile(m_fileName, &prototypes, &rows))
+        return rc;
+    ClientBloMgr blobs(factory);
+    for (int32_t i = 0; i < rows.GetCount() && toDatabase; ++i)
+        if (const auto *row = dynamic_cast<const bloData *>(rows.GetAt(i)))
+            if (const int32_t rc = blobs.UpdateOrInsert(0, *row))
+                return rc;
+    return 0;
+}
+
+int32_t PalDebug::ShowTableDeleteDialog() {
+    constexpr int32_t kTitle = (6 << 16) | 500, kQuestion = (6 << 16) | 501, kListTitle = (6 << 16) | 502;
+    LBArray2 entries;
+    for (int32_t id = 1; id <= 4; ++id) {
+        ZTWString text;
+        text.Format(u"Entry %d", static_cast<int>(id));
+        if (const int32_t rc = entries.Add(text, id))
+            return rc;
+    }
+    // A demonstration only: nothing is deleted.
+    DlgSelect dialog(kTitle);
+    ZTKeyArr chosen;
+    ZTWString question;
+    if (ZTTextHandler *texts = ZTGetApplicationTextHandler())
+        ZTDiscard(texts->GetText(kQuestion, question), "an unknown text shows empty");
+    if (const int32_t rc = dialog.Init(entries, &chosen, kListTitle, DlgSelect::kAllowEmpty, question))
+        return rc;
+    const int32_t rc = dialog.DoModal();
+    const bool deleted = rc == 0 && dialog.GetResult() == dialog.GetOkButtonId();
+    ZTDiscard(IxModalAlert(ZTWString(deleted ? u"Matrix deleted." : u"Matrix is not deleted."), 1, 3, 0),
+              "the alert has only OK");
+    return rc;
+}
