@@ -8,6 +8,8 @@
 #include <cstdint>
 
 class Catalog;
+class VeskMobileElement;
+class artKeyObj;
 class ZTRealPoint;
 class lovKeyObj;
 class proKeyObj;
@@ -49,6 +51,13 @@ public:
     // element key 0 or an extent that is not above 0. The manager's code.
     [[nodiscard]] int32_t InsertOverlayLink(const proKeyObj &element, const ZTRealPoint &position, double width,
                                             double height, int16_t pageOffset, lovKeyObj &key);
+
+    // The article nodes of one article, one per price row, appended to the element node's
+    // articles; the node's article reference is set from the first of them when still empty.
+    // Article key 0 does nothing. 0 or the first failing load's code (nodes appended stay).
+    [[nodiscard]] int32_t BuildArticles(const artKeyObj &article, int32_t variantType,
+                                        const MobileExportContext &context, const lanKeyObj &language,
+                                        VeskMobileElement &node);
 
     // The ids of the new section's, page's and elements' assets, above the highest id stored
     // for the catalogue (the stored copy of the new page not counted).
