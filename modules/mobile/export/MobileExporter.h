@@ -8,25 +8,23 @@
 #include <cstdint>
 
 class Catalog;
-class VeskMobileElement;
-class artKeyObj;
-class ZTRealPoint;
-class lovKeyObj;
-class proKeyObj;
 class MobileExportContext;
-class ZTDatum;
-class lanKeyObj;
 class VeskLayoutApp;
-class ZTKeyArr;
-class ZTObjArr;
-class ZTWConfig;
-class ZTWPath;
 class VeskMobileDescriptor;
-class VeskMobileMedia;
-class VeskMobileMediaList;
+class VeskMobileElement;
 class VeskMobilePage;
 class VeskMobileSection;
 class VeskMobileShop;
+class ZTDatum;
+class ZTKeyArr;
+class ZTObjArr;
+class ZTRealPoint;
+class ZTWConfig;
+class ZTWPath;
+class artKeyObj;
+class lanKeyObj;
+class lovKeyObj;
+class proKeyObj;
 
 class MobileExporter {
 public:
