@@ -19,6 +19,8 @@ class ZTDatum;
 class ZTKeyArr;
 class ZTObjArr;
 class ZTRealPoint;
+class ZTWString;
+class shoData;
 class ZTWConfig;
 class ZTWPath;
 class artKeyObj;
@@ -56,6 +58,11 @@ public:
     [[nodiscard]] int32_t BuildArticles(const artKeyObj &article, int32_t variantType,
                                         const MobileExportContext &context, const lanKeyObj &language,
                                         VeskMobileElement &node);
+
+    // The path of a shop entry as the apps name it: the keys from the root entry down to the entry,
+    // joined by "-". A parent is looked up in variant 0 and then in the given catalogue variant;
+    // one found under neither gives 0xE0070. 0 or the load's code.
+    [[nodiscard]] int32_t GetShopPath(const shoData &entry, int32_t variant, ZTWString &path);
 
     // The ids of the new section's, page's and elements' assets, above the highest id stored
     // for the catalogue (the stored copy of the new page not counted).
