@@ -64,6 +64,11 @@ public:
     // one found under neither gives 0xE0070. 0 or the load's code.
     [[nodiscard]] int32_t GetShopPath(const shoData &entry, int32_t variant, ZTWString &path);
 
+    // The catalogue variants (kavKeyObj) a shop entry covers: none without a variant; for master
+    // type 100 every variant of the catalogue type whose variant type is the entry's; for master
+    // type 130 the entry's variant itself; none for any other master. 0 or the load's code.
+    [[nodiscard]] int32_t GetShopVariants(const shoData &entry, ZTObjArr &variants);
+
     // The ids of the new section's, page's and elements' assets, above the highest id stored
     // for the catalogue (the stored copy of the new page not counted).
     void NumberAssets(const ZTObjArr &stored, VeskMobileDescriptor &descriptor, VeskMobileSection &section,

@@ -1,6 +1,8 @@
 #include "modules/mobile/export/MobileExporter.h"
 
 #include "base/core/string/ZTWString.h"
+#include "base/core/container/ZTObjArr.h"
+#include "datamodel/kavData.h"
 #include "datamodel/shoData.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/TestText.h"
@@ -45,6 +47,34 @@ TEST_F(MobileShopPathTest, KeysFromTheRootDownToTheEntry) {
     entry.shokeyi = 90;
     entry.shoshokeyi = 99;
     EXPECT_EQ(exporter.GetShopPath(entry, 102, path), 0xE0070);
+}
+
+TEST_F(MobileShopPathTest, TheVariantsAnEntryCovers) {
+    testsupport::TextApp app(factory);
+    MobileExporter exporter(&app);
+    const struct {
+        int32_t variant, master;
+        int16_t masterType;
+        const char *variants;
+    } cases[] = {
+        {5, 1, 100, "102 "},    // the flyer type's variants of variant type 5
+        {101, 10, 130, "101 "}, // the entry's own catalogue variant
+        {0, 1, 100, ""},        // no variant: none
+        {5, 1, 7, ""},          // another master: none
+    };
+    for (const auto &c : cases) {
+        shoData entry;
+        entry.shokeyi = 12;
+        entry.shovarkeyi = c.variant;
+        entry.shomaskeyi = c.master;
+        entry.shomtys = c.masterType;
+        ZTObjArr variants;
+        ASSERT_EQ(exporter.GetShopVariants(entry, variants), 0) << log.All();
+        std::string keys;
+        for (int32_t i = 0; i < variants.GetCount(); ++i)
+            keys += std::to_string(static_cast<const kavKeyObj *>(variants.GetAt(i))->kavkeyi) + " ";
+        EXPECT_EQ(keys, c.variants) << c.masterType << "/" << c.variant;
+    }
 }
 
 } // namespace mobileshoppathtest
