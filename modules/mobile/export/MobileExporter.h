@@ -1,8 +1,7 @@
-// The operations of the mobile export: the reading of its settings, the builders of media
-// entries, descriptors, elements, pages, sections, pinboards and shop levels, and the image
-// step. It keeps no state of its own: every operation asks the application for the data-model
-// factory and builds the managers it needs for the call. The export writes no log line and shows
-// no dialog; the automation's job step reports the code.
+// The operations of the mobile export, carried by one object that keeps no state of its own:
+// every operation asks the application for the data-model factory and builds the managers it
+// needs for the call. The export writes no log line and shows no dialog; the automation's job
+// step reports the code.
 #pragma once
 
 #include <cstdint>
