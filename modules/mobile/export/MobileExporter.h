@@ -68,6 +68,15 @@ public:
     // type 130 the entry's variant itself; none for any other master. 0 or the load's code.
     [[nodiscard]] int32_t GetShopVariants(const shoData &entry, ZTObjArr &variants);
 
+    // The missing multimedia links of an element for one media type (0 gallery, 1 main asset,
+    // 2 to 6 the pinboard device formats), chosen from the images the element uses by their image
+    // types and, for pinboards, the device format named in the configured image column. Every
+    // chosen image's link key goes to `keys`; a link already there is not inserted again. Nothing
+    // is done for the customer edition 4, without the pictures module's standard connector, for
+    // element key 0 or a media type outside 0 to 6. 0 or the first failing call's code.
+    [[nodiscard]] int32_t CreateMultimediaLinks(const proKeyObj &element, const MobileExportContext &context,
+                                                int32_t mediaType, ZTObjArr &keys);
+
     // The ids of the new section's, page's and elements' assets, above the highest id stored
     // for the catalogue (the stored copy of the new page not counted).
     void NumberAssets(const ZTObjArr &stored, VeskMobileDescriptor &descriptor, VeskMobileSection &section,
