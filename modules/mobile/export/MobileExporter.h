@@ -11,6 +11,7 @@ class MobileExportContext;
 class VeskLayoutApp;
 class VeskMobileDescriptor;
 class VeskMobileElement;
+class VeskMobileNews;
 class VeskMobilePage;
 class VeskMobileSection;
 class VeskMobileShop;
@@ -76,6 +77,15 @@ public:
     // element key 0 or a media type outside 0 to 6. 0 or the first failing call's code.
     [[nodiscard]] int32_t CreateMultimediaLinks(const proKeyObj &element, const MobileExportContext &context,
                                                 int32_t mediaType, ZTObjArr &keys);
+
+    // The pinboard pages of pinboard elements (a list of proKeyObj) in the news: one page per image
+    // linked for a device format (links made where missing; pad-all suppresses the pad
+    // orientations), with the area that links the whole picture to the element named by an element
+    // overlay, or for a shop entry (key not 0) to the entry's first element; then the pictures'
+    // files in the folder. An image without extent gives no page. 0 or the failing code with the
+    // pinboard stage's text.
+    [[nodiscard]] int32_t BuildPinboards(const ZTObjArr &elements, const MobileExportContext &context,
+                                         const ZTWPath &folder, const shoData &shop, VeskMobileNews &news);
 
     // The ids of the new section's, page's and elements' assets, above the highest id stored
     // for the catalogue (the stored copy of the new page not counted).
