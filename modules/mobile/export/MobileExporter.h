@@ -20,6 +20,7 @@ class ZTKeyArr;
 class ZTObjArr;
 class ZTRealPoint;
 class ZTWString;
+class dokData;
 class shoData;
 class ZTWConfig;
 class ZTWPath;
@@ -77,6 +78,16 @@ public:
     // element key 0 or a media type outside 0 to 6. 0 or the first failing call's code.
     [[nodiscard]] int32_t CreateMultimediaLinks(const proKeyObj &element, const MobileExportContext &context,
                                                 int32_t mediaType, ZTObjArr &keys);
+
+    // The pinboards of a document's catalogue: its pinboard elements in the document's catalogue
+    // variant, built into the news and their pictures written into the folder (that of
+    // news.xml). 0 or the failing code; a failing load carries the news stage's text.
+    [[nodiscard]] int32_t ExportCatalogPinboards(const dokData &document, const MobileExportContext &context,
+                                                 const ZTWPath &folder, VeskMobileNews &news);
+    // The pinboards of a shop entry: its pinboard elements in the variants the entry covers. A
+    // failing load gives 0x100042 itself.
+    [[nodiscard]] int32_t ExportShopPinboards(const shoData &shop, const MobileExportContext &context,
+                                              const ZTWPath &folder, VeskMobileNews &news);
 
     // The pinboard pages of pinboard elements (a list of proKeyObj) in the news: one page per image
     // linked for a device format (links made where missing; pad-all suppresses the pad

@@ -9,6 +9,8 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWPath.h"
+#include "datamodel/dokData.h"
+#include "datamodel/katData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/lovData.h"
 #include "datamodel/mlkData.h"
@@ -17,6 +19,7 @@
 #include "datamodel/mobile/VeskMobilePinboardPage.h"
 #include "datamodel/proData.h"
 #include "datamodel/shoData.h"
+#include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientLovMgr.h"
 #include "managers/proxies/ClientMlkMgr.h"
 #include "managers/proxies/ClientProMgr.h"
@@ -158,4 +161,32 @@ int32_t MobileExporter::BuildPinboards(const ZTObjArr &elements, const MobileExp
     if (const int32_t rc = WriteImageFiles(keys, kinds, kPinboardFile, 400, folder); rc != 0)
         return stage(rc);
     return 0;
+}
+
+int32_t MobileExporter::ExportCatalogPinboards(const dokData &document, const MobileExportContext &context,
+                                               const ZTWPath &folder, VeskMobileNews &news) {
+    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    ZTObjArr variants, elements;
+    if (const int32_t rc = variants.Add(kavKeyObj(document.dokkavkeyi)); rc != 0)
+        return rc;
+    if (const int32_t rc =
+            ClientElementMgr(factory).SelectPinboardElements(katKeyObj(document.dokkatkeyi), variants, elements);
+        rc != 0)
+        return MobileExportStage(rc, MobileExportCodes::kErrNews);
+    if (elements.GetCount() == 0)
+        return 0;
+    return BuildPinboards(elements, context, folder, shoData(), news);
+}
+
+int32_t MobileExporter::ExportShopPinboards(const shoData &shop, const MobileExportContext &context,
+                                            const ZTWPath &folder, VeskMobileNews &news) {
+    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    ZTObjArr variants, elements;
+    if (GetShopVariants(shop, variants) != 0)
+        return MobileExportCodes::kErrNews;
+    if (ClientElementMgr(factory).SelectShopPinboardElements(shop.shokeyi, variants, elements) != 0)
+        return MobileExportCodes::kErrNews;
+    if (elements.GetCount() == 0)
+        return 0;
+    return BuildPinboards(elements, context, folder, shop, news);
 }

@@ -9,7 +9,7 @@
 #include "ix/core/IxSessionData.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/mobile/VeskMobileModel.h"
-#include "datamodel/shoData.h"
+#include "datamodel/dokData.h"
 #include "modules/pictures/ZTPict2.h"
 #include "tests/modules/pictures/connectors/PictureConnectorSession.h"
 #include "tests/support/ImageConverterProgram.h"
@@ -178,10 +178,15 @@ private:
     std::string m_file;
 };
 
-// The paddle's pictures for the pad (both orientations, portrait) and the phone (portrait):
-// their links are made, the pad-all picture suppresses the pad portrait one, and each page links
-// the whole picture to the element its overlay names.
+// The paddle, marked as a pinboard element of the media flyer, with pictures for the pad (both
+// orientations, portrait) and the phone (portrait): their links are made, the pad-all picture
+// suppresses the pad portrait one, and each page links the whole picture to the element its
+// overlay names.
 TEST_F(MobileMultimediaLinksTest, PinboardPagesOfTheDeviceFormats) {
+    SetCentral("VeskMobile", "ElementPinboardField", "provf1c");
+    Sql("UPDATE pro SET provf1c = 'Yes' WHERE prokeyi = 7800201");
+    ASSERT_EQ(LoginAgain(), 0) << log.All();
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
     for (const char *row :
          {"7850004, 32, 'Paddle tall', 'Pad portrait'", "7850005, 32, 'Paddle phone', 'Phone portrait'"})
         Sql(std::string("INSERT INTO bld (bldkeyi, bldbtykeyi, bldbezc, bldvf1c, bldvnrs) VALUES (") + row + ", 1)");
@@ -214,12 +219,13 @@ TEST_F(MobileMultimediaLinksTest, PinboardPagesOfTheDeviceFormats) {
     context.PhonePortrait = testsupport::W("Phone portrait");
     context.PhoneLandscape = testsupport::W("Phone landscape");
     context.PadAll = testsupport::W("Pad all");
-    ZTObjArr elements;
-    ASSERT_EQ(elements.Add(proKeyObj(7800201, 7800100)), 0);
+    dokData document;
+    document.dokkatkeyi = 7800010;
+    document.dokkavkeyi = 7800100;
     VeskMobileNews news;
-    ASSERT_EQ(MobileExporter(&app).BuildPinboards(elements, context, testsupport::PathOf(folder.Local("News")),
-                                                  shoData(), news),
-              0)
+    ASSERT_EQ(
+        MobileExporter(&app).ExportCatalogPinboards(document, context, testsupport::PathOf(folder.Local("News")), news),
+        0)
         << log.All();
 
     std::string pinboards;
