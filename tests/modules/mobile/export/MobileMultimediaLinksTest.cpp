@@ -10,6 +10,7 @@
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/mobile/VeskMobileModel.h"
 #include "datamodel/dokData.h"
+#include "datamodel/shoData.h"
 #include "modules/pictures/ZTPict2.h"
 #include "tests/modules/pictures/connectors/PictureConnectorSession.h"
 #include "tests/support/ImageConverterProgram.h"
@@ -249,6 +250,32 @@ TEST_F(MobileMultimediaLinksTest, PinboardPagesOfTheDeviceFormats) {
     for (const char *file : {"News/pinboard-7850005-3.jpg", "News/pinboard-7850003-3.jpg"})
         EXPECT_TRUE(std::filesystem::exists(folder.Local(file))) << file;
     EXPECT_FALSE(std::filesystem::exists(folder.Local("News/pinboard-7850004-3.jpg")));
+
+    // The same element in the shop entry 57 below 12 and 31: its pages link to the entry's first
+    // element and carry the entry's path.
+    for (const char *row : {"12, 0, 0", "31, 0, 12", "57, 7800100, 31"})
+        Sql(std::string("INSERT INTO sho (shokeyi, shovarkeyi, shoshokeyi, shobezc, shomaskeyi, shomtys, shonumi, "
+                        "shogfgs) VALUES (") +
+            row + ", 'Entry', 7800010, 130, 0, 0)");
+    Sql("INSERT INTO psz (pszshokeyi, pszprokeyi, pszkavkeyi, psznumi) VALUES (57, 7800201, 7800100, 2)");
+    Sql("INSERT INTO psz (pszshokeyi, pszprokeyi, pszkavkeyi, psznumi) VALUES (57, 7800200, 7800100, 1)");
+    shoData entry;
+    entry.shokeyi = 57;
+    entry.shovarkeyi = 7800100;
+    entry.shoshokeyi = 31;
+    entry.shomaskeyi = 7800010;
+    entry.shomtys = 130;
+    VeskMobileNews shopNews;
+    ASSERT_EQ(
+        MobileExporter(&app).ExportShopPinboards(entry, context, testsupport::PathOf(folder.Local("News")), shopNews),
+        0)
+        << log.All();
+    ASSERT_EQ(shopNews.pinboards.GetCount(), 2);
+    const auto &pad = *static_cast<const VeskMobilePinboard *>(shopNews.pinboards.GetAt(1));
+    const auto &page = *static_cast<const VeskMobilePinboardPage *>(pad.pages.GetAt(0));
+    const auto &coords = *static_cast<const VeskMobilePinboardCoords *>(page.coords.GetAt(0));
+    EXPECT_EQ(testsupport::Narrow(coords._aShopName), "12-31-57");
+    EXPECT_EQ(coords._nProKey, 7800200);
 }
 #endif
 
