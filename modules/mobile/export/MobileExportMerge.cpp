@@ -10,7 +10,13 @@
 #include "datamodel/mobile/VeskMobileMedia.h"
 #include "datamodel/mobile/VeskMobileMediaList.h"
 #include "datamodel/mobile/VeskMobilePage.h"
+#include "datamodel/mlkData.h"
+#include "datamodel/mobile/VeskMobileNews.h"
+#include "datamodel/mobile/VeskMobilePinboard.h"
+#include "datamodel/mobile/VeskMobilePinboardPage.h"
 #include "datamodel/mobile/VeskMobileSection.h"
+#include "datamodel/mobile/VeskMobileShop.h"
+#include "datamodel/mobile/VeskMobileShopLevel.h"
 
 namespace mobile_export_merge {
 
@@ -101,4 +107,47 @@ int32_t MergeMobileDescriptor(ZTObjArr &stored, VeskMobileDescriptor &descriptor
         }
     }
     return 0;
+}
+
+int32_t MergeMobileShopLevel(VeskMobileShop &shop, const VeskMobileShopLevel &level) {
+    VeskMobileShopLevel *known = FindByKey(shop.levels, level);
+    if (!known)
+        return shop.levels.Add(level);
+    if (known->IsDifferent(level))
+        return known->CopyFrom(level);
+    return 0;
+}
+
+int32_t MergeMobilePinboardPage(VeskMobileNews &news, int32_t type, const VeskMobilePinboardPage &page) {
+    VeskMobilePinboard *pinboard = nullptr;
+    for (int32_t i = 0; i < news.pinboards.GetCount() && !pinboard; ++i)
+        if (auto *stored = dynamic_cast<VeskMobilePinboard *>(news.pinboards.GetAt(i)); stored && stored->nID == type)
+            pinboard = stored;
+    if (!pinboard) {
+        VeskMobilePinboard made;
+        made.nID = type;
+        if (const int32_t rc = made.pages.Add(page); rc != 0)
+            return rc;
+        return news.pinboards.Add(made);
+    }
+    for (int32_t i = 0; i < pinboard->pages.GetCount(); ++i) {
+        auto *stored = dynamic_cast<VeskMobilePinboardPage *>(pinboard->pages.GetAt(i));
+        if (!stored || stored->asset.bldkeyi != page.asset.bldkeyi)
+            continue;
+        return stored->IsDifferent(page) ? stored->CopyFrom(page) : 0;
+    }
+    return pinboard->pages.Add(page);
+}
+
+void DropSuppressedPinboardLinks(ZTObjArr &links) {
+    bool padAll = false;
+    for (int32_t i = 0; i < links.GetCount(); ++i)
+        if (const auto *link = dynamic_cast<const mlkData *>(links.GetAt(i)); link && link->mlktyps == 6)
+            padAll = true;
+    if (!padAll)
+        return;
+    for (int32_t i = links.GetCount() - 1; i >= 0; --i)
+        if (const auto *link = dynamic_cast<const mlkData *>(links.GetAt(i));
+            link && (link->mlktyps == 2 || link->mlktyps == 3))
+            links.DeleteAt(i);
 }

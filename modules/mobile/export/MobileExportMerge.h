@@ -8,7 +8,11 @@
 class VeskMobileDescriptor;
 class VeskMobileMedia;
 class VeskMobileMediaList;
+class VeskMobileNews;
 class VeskMobilePage;
+class VeskMobilePinboardPage;
+class VeskMobileShop;
+class VeskMobileShopLevel;
 class VeskMobileSection;
 class ZTKeyArr;
 class ZTObjArr;
@@ -25,3 +29,16 @@ class ZTObjArr;
 [[nodiscard]] int32_t MergeMobileDescriptor(ZTObjArr &stored, VeskMobileDescriptor &descriptor,
                                             VeskMobileSection &section, VeskMobilePage &page,
                                             const ZTKeyArr &dropVariantTypes, int32_t firstPage);
+
+// A shop's new level among the stored levels: appended when its key is new, taking all the new
+// values when it differs, else left alone. 0 or 0x70019.
+[[nodiscard]] int32_t MergeMobileShopLevel(VeskMobileShop &shop, const VeskMobileShopLevel &level);
+
+// A pinboard page into the news' pinboard of its type (made when missing): the stored page with
+// the same image (the asset's image key) takes the new page's values when it differs, another
+// image's page is appended. 0 or 0x70019.
+[[nodiscard]] int32_t MergeMobilePinboardPage(VeskMobileNews &news, int32_t type, const VeskMobilePinboardPage &page);
+
+// The multimedia links (mlk rows) of a pinboard element that give pinboard pages: with a link of
+// type 6 (pad, all) present, the links of types 2 and 3 (pad portrait and landscape) go.
+void DropSuppressedPinboardLinks(ZTObjArr &links);

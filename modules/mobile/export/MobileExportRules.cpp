@@ -2,9 +2,11 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTDataSet2.h"
 #include "datamodel/depData.h"
+#include "datamodel/dokData.h"
 #include "managers/objects/NumberTexts.h"
 
 #include <algorithm>
@@ -148,4 +150,28 @@ ZTWString MobileRecommendedPriceText(const ZTWString &hundredths) {
     std::u16string units(amount.GetText(), static_cast<size_t>(amount.GetLength()));
     std::erase(units, u',');
     return ZTWString(units.c_str());
+}
+
+int32_t MobileTitleDocument(const ZTObjArr &documents, const ZTWString &titlePageText, int32_t &titlePage) {
+    titlePage = 0;
+    int32_t first = 0;
+    bool any = false;
+    for (int32_t i = 0; i < documents.GetCount(); ++i)
+        if (const auto *row = dynamic_cast<const dokData *>(documents.GetAt(i))) {
+            first = any ? std::min(first, row->doksnei) : row->doksnei;
+            any = true;
+        }
+    if (!any)
+        return -1;
+    const auto covering = [&](int32_t page) {
+        for (int32_t i = 0; i < documents.GetCount(); ++i)
+            if (const auto *row = dynamic_cast<const dokData *>(documents.GetAt(i));
+                row && row->doksnei <= page && page <= row->doksnli)
+                return i;
+        return int32_t(-1);
+    };
+    titlePage = ReadDecimalLong(ZTWideToString(titlePageText, 0));
+    if (titlePage == 0 || covering(titlePage) < 0)
+        titlePage = first;
+    return covering(titlePage);
 }

@@ -59,3 +59,10 @@ bool MobileCurrencySymbol(const ZTString &field, const ZTDataSet2 &catalog, cons
 ZTWString MobileAmountText(const ZTWString &hundredths);
 // The recommended price: the amount with every "," then removed.
 ZTWString MobileRecommendedPriceText(const ZTWString &hundredths);
+
+// The title page of a catalogue among its documents (dok rows) and the first document, in load
+// order, that covers it: the page number read from `titlePageText` (leading digits), or the
+// catalogue's first page when that gives 0 or a page no document covers. -1 when there are no
+// documents.
+[[nodiscard]] int32_t MobileTitleDocument(const ZTObjArr &documents, const ZTWString &titlePageText,
+                                          int32_t &titlePage);

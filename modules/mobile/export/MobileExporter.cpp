@@ -17,18 +17,29 @@
 #include "datamodel/mobile/VeskMobilePage.h"
 #include "datamodel/mobile/VeskMobileSection.h"
 #include "datamodel/mobile/VeskMobileShop.h"
+#include "datamodel/kavData.h"
+#include "datamodel/ktyData.h"
+#include "datamodel/shoData.h"
 #include "managers/objects/NumberTexts.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientKavMgr.h"
+#include "managers/proxies/ClientShoMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "modules/mobile/export/MobileExportContext.h"
 #include "modules/mobile/export/MobileExportRules.h"
 #include "modules/pictures/PictFunctions.h"
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 namespace mobile_exporter {
+
+// Master types of a shop entry: a catalogue type or a catalogue.
+constexpr int16_t kShopOfCatalogueType = 100;
+constexpr int16_t kShopOfCatalogue = 130;
 
 ZTString Text(ZTWConfig &central, const char *key) {
     ZTString value;
@@ -191,5 +202,45 @@ int32_t MobileExporter::WriteImageFiles(const ZTKeyArr &keys, const ZTKeyArr &ki
         if (const int32_t rc = from.Copy(target, 1, 0); rc != 0)
             return rc;
     }
+    return 0;
+}
+
+int32_t MobileExporter::GetShopPath(const shoData &entry, int32_t variant, ZTWString &path) {
+    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    std::string text = std::to_string(entry.shokeyi);
+    int32_t parent = entry.shoshokeyi;
+    // A tree that runs in a circle ends where it began.
+    for (int32_t steps = 0; parent != 0 && steps < 10000; ++steps) {
+        text = std::to_string(parent) + "-" + text;
+        shoData row;
+        int32_t rc = ClientShoMgr(factory).LoadByKey(shoKeyObj(parent, 0), row);
+        if (rc == VESKNGERR_SHO_NOT_IN_DB)
+            rc = ClientShoMgr(factory).LoadByKey(shoKeyObj(parent, variant), row);
+        if (rc != 0)
+            return rc;
+        if (row.shokeyi == 0)
+            break;
+        parent = row.shoshokeyi;
+    }
+    path = ZTWString(ZTStringToWide(ZTString(text.c_str()), 0));
+    return 0;
+}
+
+int32_t MobileExporter::GetShopVariants(const shoData &entry, ZTObjArr &variants) {
+    variants.Reset(0);
+    if (entry.shovarkeyi == 0)
+        return 0;
+    if (entry.shomtys == kShopOfCatalogue)
+        return variants.Add(kavKeyObj(entry.shovarkeyi));
+    if (entry.shomtys != kShopOfCatalogueType)
+        return 0;
+    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    ZTObjArr rows;
+    if (const int32_t rc = ClientKavMgr(factory).LoadByKty(ktyKeyObj(entry.shomaskeyi), rows); rc != 0)
+        return rc;
+    for (int32_t i = 0; i < rows.GetCount(); ++i)
+        if (const auto *row = dynamic_cast<const kavData *>(rows.GetAt(i)); row && row->kavkvtkeyi == entry.shovarkeyi)
+            if (const int32_t rc = variants.Add(kavKeyObj(row->kavkeyi)); rc != 0)
+                return rc;
     return 0;
 }

@@ -1,30 +1,33 @@
-// The operations of the mobile export: the reading of its settings, the builders of media
-// entries, descriptors, elements, pages, sections, pinboards and shop levels, and the image
-// step. It keeps no state of its own: every operation asks the application for the data-model
-// factory and builds the managers it needs for the call. The export writes no log line and shows
-// no dialog; the automation's job step reports the code.
+// The operations of the mobile export, carried by one object that keeps no state of its own:
+// every operation asks the application for the data-model factory and builds the managers it
+// needs for the call. The export writes no log line and shows no dialog; the automation's job
+// step reports the code.
 #pragma once
 
 #include <cstdint>
 
 class Catalog;
-class ZTRealPoint;
-class lovKeyObj;
-class proKeyObj;
 class MobileExportContext;
-class ZTDatum;
-class lanKeyObj;
 class VeskLayoutApp;
-class ZTKeyArr;
-class ZTObjArr;
-class ZTWConfig;
-class ZTWPath;
 class VeskMobileDescriptor;
-class VeskMobileMedia;
-class VeskMobileMediaList;
+class VeskMobileElement;
+class VeskMobileNews;
 class VeskMobilePage;
 class VeskMobileSection;
 class VeskMobileShop;
+class ZTDatum;
+class ZTKeyArr;
+class ZTObjArr;
+class ZTRealPoint;
+class ZTWString;
+class dokData;
+class shoData;
+class ZTWConfig;
+class ZTWPath;
+class artKeyObj;
+class lanKeyObj;
+class lovKeyObj;
+class proKeyObj;
 
 class MobileExporter {
 public:
@@ -49,6 +52,51 @@ public:
     // element key 0 or an extent that is not above 0. The manager's code.
     [[nodiscard]] int32_t InsertOverlayLink(const proKeyObj &element, const ZTRealPoint &position, double width,
                                             double height, int16_t pageOffset, lovKeyObj &key);
+
+    // The article nodes of one article, one per price row, appended to the element node's
+    // articles; the node's article reference is set from the first of them when still empty.
+    // Article key 0 does nothing. 0 or the first failing load's code (nodes appended stay).
+    [[nodiscard]] int32_t BuildArticles(const artKeyObj &article, int32_t variantType,
+                                        const MobileExportContext &context, const lanKeyObj &language,
+                                        VeskMobileElement &node);
+
+    // The path of a shop entry as the apps name it: the keys from the root entry down to the entry,
+    // joined by "-". A parent is looked up in variant 0 and then in the given catalogue variant;
+    // one found under neither gives 0xE0070. 0 or the load's code.
+    [[nodiscard]] int32_t GetShopPath(const shoData &entry, int32_t variant, ZTWString &path);
+
+    // The catalogue variants (kavKeyObj) a shop entry covers: none without a variant; for master
+    // type 100 every variant of the catalogue type whose variant type is the entry's; for master
+    // type 130 the entry's variant itself; none for any other master. 0 or the load's code.
+    [[nodiscard]] int32_t GetShopVariants(const shoData &entry, ZTObjArr &variants);
+
+    // The missing multimedia links of an element for one media type (0 gallery, 1 main asset,
+    // 2 to 6 the pinboard device formats), chosen from the images the element uses by their image
+    // types and, for pinboards, the device format named in the configured image column. Every
+    // chosen image's link key goes to `keys`; a link already there is not inserted again. Nothing
+    // is done for the customer edition 4, without the pictures module's standard connector, for
+    // element key 0 or a media type outside 0 to 6. 0 or the first failing call's code.
+    [[nodiscard]] int32_t CreateMultimediaLinks(const proKeyObj &element, const MobileExportContext &context,
+                                                int32_t mediaType, ZTObjArr &keys);
+
+    // The pinboards of a document's catalogue: its pinboard elements in the document's catalogue
+    // variant, built into the news and their pictures written into the folder (that of
+    // news.xml). 0 or the failing code; a failing load carries the news stage's text.
+    [[nodiscard]] int32_t ExportCatalogPinboards(const dokData &document, const MobileExportContext &context,
+                                                 const ZTWPath &folder, VeskMobileNews &news);
+    // The pinboards of a shop entry: its pinboard elements in the variants the entry covers. A
+    // failing load gives 0x100042 itself.
+    [[nodiscard]] int32_t ExportShopPinboards(const shoData &shop, const MobileExportContext &context,
+                                              const ZTWPath &folder, VeskMobileNews &news);
+
+    // The pinboard pages of pinboard elements (a list of proKeyObj) in the news: one page per image
+    // linked for a device format (links made where missing; pad-all suppresses the pad
+    // orientations), with the area that links the whole picture to the element named by an element
+    // overlay, or for a shop entry (key not 0) to the entry's first element; then the pictures'
+    // files in the folder. An image without extent gives no page. 0 or the failing code with the
+    // pinboard stage's text.
+    [[nodiscard]] int32_t BuildPinboards(const ZTObjArr &elements, const MobileExportContext &context,
+                                         const ZTWPath &folder, const shoData &shop, VeskMobileNews &news);
 
     // The ids of the new section's, page's and elements' assets, above the highest id stored
     // for the catalogue (the stored copy of the new page not counted).

@@ -55,9 +55,6 @@ protected:
             "9103, 'secret')");
         Sql("INSERT INTO sto (stokeyi, stoktykeyi, stobezc, stoinac) VALUES (801, 1, 'Berlin store', 'berlin')");
         Sql("INSERT INTO sto (stokeyi, stoktykeyi, stobezc, stoinac) VALUES (802, 1, 'Hamburg', '')");
-        // The store assignments, which the demo schema does not hold.
-        Sql("CREATE TABLE soz (sozstokeyi NUMBER(10) NOT NULL, soztyps NUMBER(5) NOT NULL, sozobjkeyi NUMBER(10) "
-            "NOT NULL, sozvarkeyi NUMBER(10) NOT NULL)");
         Sql("INSERT INTO soz VALUES (801, 110, 5, 0)");
         Sql("INSERT INTO soz VALUES (802, 110, 5, 0)");
         AddConfiguration("demo", demosession::BackEnd::Oracle);

@@ -2,6 +2,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "datamodel/mlkData.h"
 #include "datamodel/mobile/VeskMobileModel.h"
 #include "modules/mobile/MobileMediaWriters.h"
 #include "modules/mobile/ReadMobileFiles.h"
@@ -211,6 +212,72 @@ TEST(MobileExporterNumbering, ShopAssetsAreNumberedInListOrder) {
     MobileExporter(nullptr).NumberShopAssets(shop);
     EXPECT_EQ(AssetIds(static_cast<const VeskMobileElement *>(shop.elements.GetAt(0))->assets), "1,2,3");
     EXPECT_EQ(AssetIds(static_cast<const VeskMobileElement *>(shop.elements.GetAt(1))->assets), "4,5");
+}
+
+VeskMobileShopLevel Level(int32_t key, const char *name) {
+    VeskMobileShopLevel level;
+    level.shokeyi = key;
+    level.shobezc = W(name);
+    return level;
+}
+
+TEST(MergeMobileShopLevel, AnotherShopIsAppendedTheSameShopReplaced) {
+    VeskMobileShop shop;
+    ASSERT_EQ(MergeMobileShopLevel(shop, Level(12, "Garden")), 0);
+    ASSERT_EQ(MergeMobileShopLevel(shop, Level(31, "Tools")), 0);
+    VeskMobileShopLevel changed = Level(12, "Garden and more");
+    ASSERT_EQ(changed.levels.Add(Level(57, "Spades")), 0);
+    ASSERT_EQ(MergeMobileShopLevel(shop, changed), 0);
+    ASSERT_EQ(shop.levels.GetCount(), 2);
+    const auto &first = *static_cast<const VeskMobileShopLevel *>(shop.levels.GetAt(0));
+    EXPECT_EQ(testsupport::Narrow(first.shobezc), "Garden and more");
+    EXPECT_EQ(first.levels.GetCount(), 1);
+}
+
+VeskMobilePinboardPage PinboardPage(int32_t image, int32_t element) {
+    VeskMobilePinboardPage page;
+    page.nID = image;
+    EXPECT_EQ(page.asset.CopyFrom(Asset(image, W("pinboard-" + std::to_string(image) + "-1.jpg").GetText(), 0, 0)), 0);
+    VeskMobilePinboardCoords coords;
+    coords._nProKey = element;
+    EXPECT_EQ(page.coords.Add(coords), 0);
+    return page;
+}
+
+// Pages are found by their image: the same image linked by a later element replaces the earlier
+// element's record; another image adds a page; another type a pinboard.
+TEST(MergeMobilePinboardPage, PagesOfOneImageAreOne) {
+    VeskMobileNews news;
+    ASSERT_EQ(MergeMobilePinboardPage(news, 2, PinboardPage(512, 55)), 0);
+    ASSERT_EQ(MergeMobilePinboardPage(news, 2, PinboardPage(512, 56)), 0);
+    ASSERT_EQ(MergeMobilePinboardPage(news, 2, PinboardPage(513, 56)), 0);
+    ASSERT_EQ(MergeMobilePinboardPage(news, 4, PinboardPage(512, 56)), 0);
+    ASSERT_EQ(news.pinboards.GetCount(), 2);
+    const auto &pad = *static_cast<const VeskMobilePinboard *>(news.pinboards.GetAt(0));
+    EXPECT_EQ(pad.nID, 2);
+    ASSERT_EQ(pad.pages.GetCount(), 2);
+    const auto &page = *static_cast<const VeskMobilePinboardPage *>(pad.pages.GetAt(0));
+    ASSERT_EQ(page.coords.GetCount(), 1);
+    EXPECT_EQ(static_cast<const VeskMobilePinboardCoords *>(page.coords.GetAt(0))->_nProKey, 56);
+}
+
+TEST(DropSuppressedPinboardLinks, PadAllSuppressesThePadOrientations) {
+    const auto types = [](std::vector<int16_t> in) {
+        ZTObjArr links;
+        for (int16_t type : in) {
+            mlkData link;
+            link.mlktyps = type;
+            EXPECT_EQ(links.Add(link), 0);
+        }
+        DropSuppressedPinboardLinks(links);
+        std::string out;
+        for (int32_t i = 0; i < links.GetCount(); ++i)
+            out += std::to_string(static_cast<const mlkData *>(links.GetAt(i))->mlktyps);
+        return out;
+    };
+    EXPECT_EQ(types({2, 3, 6}), "6");
+    EXPECT_EQ(types({2, 4, 3, 6, 5}), "465");
+    EXPECT_EQ(types({2, 4}), "24");
 }
 
 } // namespace mobileexportmergetest

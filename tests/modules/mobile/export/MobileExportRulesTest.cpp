@@ -3,6 +3,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/depData.h"
+#include "datamodel/dokData.h"
 #include "datamodel/katData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/kvtData.h"
@@ -150,6 +151,29 @@ TEST(MobileExportRules, AmountsAreFormattedFromHundredths) {
         EXPECT_EQ(testsupport::Narrow(MobileAmountText(testsupport::W(c.stored))), c.amount) << c.stored;
         EXPECT_EQ(testsupport::Narrow(MobileRecommendedPriceText(testsupport::W(c.stored))), c.recommended) << c.stored;
     }
+}
+
+// Documents covering pages 4 to 8 and 9 to 16: the title page field chooses the page, else the
+// first page of the catalogue is the title page.
+TEST(MobileExportRules, TheTitlePageAndItsDocument) {
+    ZTObjArr documents;
+    for (const auto &[first, last] : {std::pair{9, 16}, std::pair{4, 8}}) {
+        dokData row;
+        row.doksnei = first;
+        row.doksnli = last;
+        ASSERT_EQ(documents.Add(row), 0);
+    }
+    const struct {
+        const char *text;
+        int32_t page, document;
+    } cases[] = {{"", 4, 1}, {"12", 12, 0}, {"30", 4, 1}, {"0", 4, 1}, {"8 right", 8, 1}};
+    for (const auto &c : cases) {
+        int32_t page = -1;
+        EXPECT_EQ(MobileTitleDocument(documents, testsupport::W(c.text), page), c.document) << c.text;
+        EXPECT_EQ(page, c.page) << c.text;
+    }
+    int32_t page = -1;
+    EXPECT_EQ(MobileTitleDocument(ZTObjArr(), testsupport::W("3"), page), -1);
 }
 
 } // namespace mobileexportrulestest
