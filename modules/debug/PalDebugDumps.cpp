@@ -1,6 +1,7 @@
 // The debug palette's read-only dumps of what the plug-in stored in the front document: its
 // slugs and those of the selection, and the guides of its spreads.
 #include "modules/debug/PalDebug.h"
+#include "modules/debug/PalDebugText.h"
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -66,16 +67,6 @@ enum : int32_t {
 // The raster instance's storage type; the layout instance keeps the slug's own.
 constexpr int32_t kRasterInstanceType = 31;
 
-void Append(ZTWString &out, const char *format, ...) __attribute__((format(printf, 2, 3)));
-void Append(ZTWString &out, const char *format, ...) {
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    const int n = std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    for (int i = 0; i < n && i < int(sizeof text) - 1; ++i)
-        out.AppendChar(static_cast<char16_t>(static_cast<unsigned char>(text[i])));
-}
 
 const char *ImageType(int16_t type) {
     switch (type) {
@@ -130,7 +121,7 @@ void DocumentSlugs(const IxUIDRef &document, int32_t filter, ZTWString &out) {
         DokSlug slug;
         if (IxSlugUtils::GetSlugUnchecked(document, slug) == 1) {
             out += u"DokSlug slug found: ";
-            Append(out, "DokKey=%ld, KavKey=%ld, DvaKey=%ld, DvfKey=%ld, Version=%ld", long(slug.dokkey),
+            pal_debug::AppendFormatted(out, "DokKey=%ld, KavKey=%ld, DvaKey=%ld, DvfKey=%ld, Version=%ld", long(slug.dokkey),
                    long(slug.kavkey), long(slug.dvakey), long(slug.dvfkey), long(slug.version));
             out += kLine;
         }
@@ -139,7 +130,7 @@ void DocumentSlugs(const IxUIDRef &document, int32_t filter, ZTWString &out) {
         VgbSlug slug;
         if (IxSlugUtils::GetSlugUnchecked(document, slug) == 1) {
             out += u"VgbSlug slug found: ";
-            Append(out, "VgbKey = %ld, Version = %ld, nGenVersion = %ld", long(slug.vgbkey), long(slug.version),
+            pal_debug::AppendFormatted(out, "VgbKey = %ld, Version = %ld, nGenVersion = %ld", long(slug.vgbkey), long(slug.version),
                    long(slug.genversion));
             out += kLine;
         }
@@ -148,7 +139,7 @@ void DocumentSlugs(const IxUIDRef &document, int32_t filter, ZTWString &out) {
         TempDocSlug slug;
         if (IxSlugUtils::GetSlugUnchecked(document, slug) == 1) {
             out += u"TempDocSlug slug found: ";
-            Append(out, "Mode=%ld, ProKey=%ld, KavKey=%ld, KomKey=%ld", long(slug.mode), long(slug.prokey),
+            pal_debug::AppendFormatted(out, "Mode=%ld, ProKey=%ld, KavKey=%ld, KomKey=%ld", long(slug.mode), long(slug.prokey),
                    long(slug.kavkey), long(slug.komkey));
             out += kLine;
         }
@@ -157,11 +148,11 @@ void DocumentSlugs(const IxUIDRef &document, int32_t filter, ZTWString &out) {
         SectionSlug slug;
         if (IxSlugUtils::GetSlugUnchecked(document, slug) == 1) {
             out += u"SectionSlug found: ";
-            Append(out, "Version=%ld, KatKey=%ld, KavKey=%ld, VgbKey=%ld", long(slug.secversion), long(slug.katkey),
+            pal_debug::AppendFormatted(out, "Version=%ld, KatKey=%ld, KavKey=%ld, VgbKey=%ld", long(slug.secversion), long(slug.katkey),
                    long(slug.kavkey), long(slug.vgbkey));
             out += u", DvfKeys: ";
             for (int32_t i = 0; i < slug.dokkeys.GetCount(); ++i)
-                Append(out, i == 0 ? "%ld" : ", %ld", long(slug.dokkeys.GetAt(i)));
+                pal_debug::AppendFormatted(out, i == 0 ? "%ld" : ", %ld", long(slug.dokkeys.GetAt(i)));
             out += kLine;
         }
     }
@@ -181,7 +172,7 @@ int32_t ItemSlugs(const IxUIDRef &item, int32_t filter, InstanceKeys &keys, ZTWS
         IxBldSlug slug;
         if (IxSlugUtils::GetSlug(item, slug) == 1) {
             out += u"IxBldSlug slug found: ";
-            Append(out, "BldKey=%ld, Version=%ld, %s", long(slug.GetImageKey()), long(slug.GetVersion()),
+            pal_debug::AppendFormatted(out, "BldKey=%ld, Version=%ld, %s", long(slug.GetImageKey()), long(slug.GetVersion()),
                    ImageType(slug.GetImageType()));
             out += kLine;
         }
@@ -191,7 +182,7 @@ int32_t ItemSlugs(const IxUIDRef &item, int32_t filter, InstanceKeys &keys, ZTWS
         if (IxSlugUtils::GetSlug(item, slug) == 1) {
             out += u"KypSlug slug found: ";
             // The part type follows the key without a separator, as the dump always wrote it.
-            Append(out, "KypKey=%ld%s", long(slug.kypkey), PartType(slug.kyptype));
+            pal_debug::AppendFormatted(out, "KypKey=%ld%s", long(slug.kypkey), PartType(slug.kyptype));
             out += kLine;
         }
     }
@@ -199,7 +190,7 @@ int32_t ItemSlugs(const IxUIDRef &item, int32_t filter, InstanceKeys &keys, ZTWS
         KomSlug slug;
         if (IxSlugUtils::GetSlug(item, slug) == 1) {
             out += u"KomSlug slug found: ";
-            Append(out, "KomKey=%ld, %s, KavKey=%ld, ProKey=%ld, KypKey=%ld, Version=%ld ", long(slug.komkey),
+            pal_debug::AppendFormatted(out, "KomKey=%ld, %s, KavKey=%ld, ProKey=%ld, KypKey=%ld, Version=%ld ", long(slug.komkey),
                    PartType(slug.komtype), long(slug.kavkey), long(slug.prokey), long(slug.kypkey),
                    long(slug.version));
             out += kLine;
@@ -209,7 +200,7 @@ int32_t ItemSlugs(const IxUIDRef &item, int32_t filter, InstanceKeys &keys, ZTWS
         LvaSlug slug;
         if (IxSlugUtils::GetSlug(item, slug) == 1) {
             out += u"LvaSlug slug found: ";
-            Append(out, "LvaKey=%ld, LgoKey=%ld, Version=%ld", long(slug.lvakey), long(slug.lgokey),
+            pal_debug::AppendFormatted(out, "LvaKey=%ld, LgoKey=%ld, Version=%ld", long(slug.lvakey), long(slug.lgokey),
                    long(slug.version));
             out += kLine;
         }
@@ -218,7 +209,7 @@ int32_t ItemSlugs(const IxUIDRef &item, int32_t filter, InstanceKeys &keys, ZTWS
         KorSlug slug;
         if (IxSlugUtils::GetSlug(item, slug) == 1) {
             out += u"KorSlug slug found: KorKey=";
-            Append(out, "%ld", long(slug.korkey));
+            pal_debug::AppendFormatted(out, "%ld", long(slug.korkey));
             out += kLine;
         }
     }
@@ -227,7 +218,7 @@ int32_t ItemSlugs(const IxUIDRef &item, int32_t filter, InstanceKeys &keys, ZTWS
         if (IxSlugUtils::GetSlug(item, slug) != 1)
             return;
         out += u"InstSlug slug found: ";
-        Append(out, "%s=%ld", label, long(slug.key));
+        pal_debug::AppendFormatted(out, "%s=%ld", label, long(slug.key));
         out += kLine;
         if (set && rc == 0)
             rc = set->AddUnique(slug.key);
@@ -238,20 +229,20 @@ int32_t ItemSlugs(const IxUIDRef &item, int32_t filter, InstanceKeys &keys, ZTWS
         RkpSlug rkp;
         if (IxSlugUtils::GetSlug(item, rkp) == 1) {
             out += u"RkpSlug slug found: ";
-            Append(out, "nRkpKey=%ld, nRafKey=%ld, nRakKey=%ld, nKypKey=%ld", long(rkp.rkpkey), long(rkp.rafkey),
+            pal_debug::AppendFormatted(out, "nRkpKey=%ld, nRafKey=%ld, nRakKey=%ld, nKypKey=%ld", long(rkp.rkpkey), long(rkp.rafkey),
                    long(rkp.rakkey), long(rkp.kypkey));
             out += kLine;
         }
         RafSlug raf;
         if (IxSlugUtils::GetSlug(item, raf) == 1) {
             out += u"RafSlug slug found: ";
-            Append(out, "nRafKey=%ld, nVersion=%ld", long(raf.rafkey), long(raf.version));
+            pal_debug::AppendFormatted(out, "nRafKey=%ld, nVersion=%ld", long(raf.rafkey), long(raf.version));
             out += kLine;
         }
         RfpSlug rfp;
         if (IxSlugUtils::GetSlug(item, rfp) == 1) {
             out += u"RfpSlug slug found: ";
-            Append(out, "nRasKey=%ld, nPosition=%ld", long(rfp.raskey), long(rfp.rfpnum));
+            pal_debug::AppendFormatted(out, "nRasKey=%ld, nPosition=%ld", long(rfp.raskey), long(rfp.rfpnum));
             out += kLine;
         }
     }
@@ -263,7 +254,7 @@ int32_t ItemSlugs(const IxUIDRef &item, int32_t filter, InstanceKeys &keys, ZTWS
         ImageKeySlug slug;
         if (IxSlugUtils::GetSlug(item, slug) == 1) {
             out += u"ImageKeySlug slug found: ";
-            Append(out, "nBldKey=%ld", long(slug.bldkey));
+            pal_debug::AppendFormatted(out, "nBldKey=%ld", long(slug.bldkey));
             out += kLine;
         }
     }
@@ -271,7 +262,7 @@ int32_t ItemSlugs(const IxUIDRef &item, int32_t filter, InstanceKeys &keys, ZTWS
         PlhFormatSlug slug;
         if (IxSlugUtils::GetSlug(item, slug) == 1) {
             out += u"PlhFormatSlug slug found: ";
-            Append(out, "MasterType=%ld", long(slug.plfmtype));
+            pal_debug::AppendFormatted(out, "MasterType=%ld", long(slug.plfmtype));
             out += kLine;
         }
     }
@@ -287,7 +278,7 @@ int32_t ItemSlugs(const IxUIDRef &item, int32_t filter, InstanceKeys &keys, ZTWS
         if (IxSlugUtils::GetSlug(item, slug) == 1) {
             out += u"IxBoxNameSlug slug found: Boxname=";
             out += slug.GetName();
-            Append(out, ", nCount=%d", int(slug.GetCount()));
+            pal_debug::AppendFormatted(out, ", nCount=%d", int(slug.GetCount()));
             out += kLine;
         }
     }
@@ -295,11 +286,11 @@ int32_t ItemSlugs(const IxUIDRef &item, int32_t filter, InstanceKeys &keys, ZTWS
         BriefingSlug slug;
         if (IxSlugUtils::GetSlug(item, slug) == 1) {
             out += u"BriefingSlug slug found: ";
-            Append(out, "Version=%ld, FontName=", long(slug.version));
+            pal_debug::AppendFormatted(out, "Version=%ld, FontName=", long(slug.version));
             out += slug.font;
             out += u", FontFace=";
             out += slug.face;
-            Append(out, ",FontSize=%.2f, Align=", slug.size);
+            pal_debug::AppendFormatted(out, ",FontSize=%.2f, Align=", slug.size);
             out += Alignment(slug.align);
             out += u",Transparent=";
             out += slug.transparent ? u"Yes" : u"No";
@@ -312,7 +303,7 @@ int32_t ItemSlugs(const IxUIDRef &item, int32_t filter, InstanceKeys &keys, ZTWS
         OverlaySlug slug;
         if (IxSlugUtils::GetSlug(item, slug) == 1) {
             out += u"OverlaySlug slug found: ";
-            Append(out, "LovKey=%ld, ProKeyi=%ld, KavKey=%ld, LovType=", long(slug.lovkey), long(slug.prokey),
+            pal_debug::AppendFormatted(out, "LovKey=%ld, ProKeyi=%ld, KavKey=%ld, LovType=", long(slug.lovkey), long(slug.prokey),
                    long(slug.kavkey));
             out += OverlayType(slug.lovtype);
             out += kLine;
@@ -322,7 +313,7 @@ int32_t ItemSlugs(const IxUIDRef &item, int32_t filter, InstanceKeys &keys, ZTWS
         SectionInstSlug slug;
         if (IxSlugUtils::GetSlug(item, slug) == 1) {
             out += u"SectionInstSlug slug found: ";
-            Append(out, "DvfKey=%ld, SectionInstKey=%ld", long(slug.dvfkey), long(slug.secinst));
+            pal_debug::AppendFormatted(out, "DvfKey=%ld, SectionInstKey=%ld", long(slug.dvfkey), long(slug.secinst));
             out += kLine;
             if (rc == 0)
                 rc = keys.section.AddUnique(slug.secinst);
@@ -413,7 +404,7 @@ int32_t PalDebug::DumpSlugs() {
             if (count.set.GetCount() == 0)
                 continue;
             text += count.label;
-            Append(text, "%ld", long(count.set.GetCount()));
+            pal_debug::AppendFormatted(text, "%ld", long(count.set.GetCount()));
             text += kLine;
         }
     }
@@ -432,9 +423,9 @@ int32_t PalDebug::DumpGuides() {
             const int32_t vertical = IxLayObjUtils::CountSpreadGuides(*spreads.GetAt(i), 0, 0);
             const int32_t horizontal = IxLayObjUtils::CountSpreadGuides(*spreads.GetAt(i), 1, 0);
             if (vertical != 0)
-                Append(text, " Spread %d has vertical %d guides.\r\n", int(i), int(vertical));
+                pal_debug::AppendFormatted(text, " Spread %d has vertical %d guides.\r\n", int(i), int(vertical));
             if (horizontal != 0)
-                Append(text, " Spread %d has horizontal %d guides.\r\n", int(i), int(horizontal));
+                pal_debug::AppendFormatted(text, " Spread %d has horizontal %d guides.\r\n", int(i), int(horizontal));
         }
     }
     SetOutput(text);

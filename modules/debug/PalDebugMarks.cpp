@@ -1,6 +1,7 @@
 // The debug palette's mark dump: the text marks of the first selected frame's story, kind by kind,
 // inside the selected range or over the whole story.
 #include "modules/debug/PalDebug.h"
+#include "modules/debug/PalDebugText.h"
 
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -44,95 +45,85 @@ enum : int32_t {
 // The text tool's kind bit.
 constexpr int16_t kTextTool = 2;
 
-void Put(ZTWString &out, const char *format, ...) __attribute__((format(printf, 2, 3)));
-void Put(ZTWString &out, const char *format, ...) {
-    char text[256];
-    va_list args;
-    va_start(args, format);
-    const int n = std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    for (int i = 0; i < n && i < int(sizeof text) - 1; ++i)
-        out.AppendChar(static_cast<char16_t>(static_cast<unsigned char>(text[i])));
-}
 
 void Placeholder(const PlhMark &m, ZTWString &out) {
     switch (m.plhtype) {
     case '#':
-        Put(out, "FLDT_RAWTEXT");
+        pal_debug::AppendFormatted(out, "FLDT_RAWTEXT");
         break;
     case '+':
-        Put(out, "FLDT_PEG, progrp: %d", int(m.progrp));
+        pal_debug::AppendFormatted(out, "FLDT_PEG, progrp: %d", int(m.progrp));
         break;
     case '-':
-        Put(out, "FLDT_PRSG, progrp: %d", int(m.progrp));
+        pal_debug::AppendFormatted(out, "FLDT_PRSG, progrp: %d", int(m.progrp));
         break;
     case '0':
-        Put(out, "FLDT_PEC");
+        pal_debug::AppendFormatted(out, "FLDT_PEC");
         break;
     case '1':
-        Put(out, "FLDT_ARTC");
+        pal_debug::AppendFormatted(out, "FLDT_ARTC");
         break;
     case '2':
-        Put(out, "FLDT_PRSC");
+        pal_debug::AppendFormatted(out, "FLDT_PRSC");
         break;
     case '3':
-        Put(out, "FLDT_ART, artkeyi: %ld", long(m.artkeyi));
+        pal_debug::AppendFormatted(out, "FLDT_ART, artkeyi: %ld", long(m.artkeyi));
         break;
     case '4':
-        Put(out, "FLDT_PRS, artkeyi: %ld, prsnums: %ld", long(m.artkeyi), long(m.prsnums));
+        pal_debug::AppendFormatted(out, "FLDT_PRS, artkeyi: %ld, prsnums: %ld", long(m.artkeyi), long(m.prsnums));
         break;
     case '6':
         // The mark's first key field under the article key's label, as the dump always wrote it.
-        Put(out, "FLDT_DOKC, artkeyi: %ld, pagsnrs: %d", long(m.dokkeyi), int(m.pagsnrs));
+        pal_debug::AppendFormatted(out, "FLDT_DOKC, artkeyi: %ld, pagsnrs: %d", long(m.dokkeyi), int(m.pagsnrs));
         break;
     case '7':
-        Put(out, "FLDT_DOK");
+        pal_debug::AppendFormatted(out, "FLDT_DOK");
         break;
     case '8':
-        Put(out, "FLDT_PRSZ, prsnums: %ld", long(m.prsnums));
+        pal_debug::AppendFormatted(out, "FLDT_PRSZ, prsnums: %ld", long(m.prsnums));
         break;
     case '9':
-        Put(out, "FLDT_PGR, artkeyi: %ld, prsgrp: %d", long(m.artkeyi), int(m.prsgrp));
+        pal_debug::AppendFormatted(out, "FLDT_PGR, artkeyi: %ld, prsgrp: %d", long(m.artkeyi), int(m.prsgrp));
         break;
     case 'A':
-        Put(out, "FLDT_AFLC, ftykeyi: %ld", long(m.ftykeyi));
+        pal_debug::AppendFormatted(out, "FLDT_AFLC, ftykeyi: %ld", long(m.ftykeyi));
         break;
     case 'B':
-        Put(out, "FLDT_AFL, artkeyi: %ld, ftykeyi: %ld", long(m.artkeyi), long(m.ftykeyi));
+        pal_debug::AppendFormatted(out, "FLDT_AFL, artkeyi: %ld, ftykeyi: %ld", long(m.artkeyi), long(m.ftykeyi));
         break;
     case 'C':
-        Put(out, "FLDT_KAVC");
+        pal_debug::AppendFormatted(out, "FLDT_KAVC");
         break;
     case 'D':
-        Put(out, "FLDT_KATC");
+        pal_debug::AppendFormatted(out, "FLDT_KATC");
         break;
     case 'E':
-        Put(out, "FLDT_DPGC");
+        pal_debug::AppendFormatted(out, "FLDT_DPGC");
         break;
     case 'F':
-        Put(out, "FLDT_KVTC");
+        pal_debug::AppendFormatted(out, "FLDT_KVTC");
         break;
     case 'L':
-        Put(out, "FLDT_AFLCLIST");
+        pal_debug::AppendFormatted(out, "FLDT_AFLCLIST");
         break;
     case 'T':
-        Put(out, "FLDT_TABLE, tbfkeyi: %ld", long(m.tbfkeyi));
+        pal_debug::AppendFormatted(out, "FLDT_TABLE, tbfkeyi: %ld", long(m.tbfkeyi));
         break;
     case 'l':
-        Put(out, "FLDT_AFLLIST, artkeyi: %ld", long(m.artkeyi));
+        pal_debug::AppendFormatted(out, "FLDT_AFLLIST, artkeyi: %ld", long(m.artkeyi));
         break;
     case 't':
-        Put(out, "FLDT_TABSEL, tbfkeyi: %ld, tblsel: %ld, tblpar: ", long(m.tbfkeyi), long(m.tblsel));
+        pal_debug::AppendFormatted(out, "FLDT_TABSEL, tbfkeyi: %ld, tblsel: %ld, tblpar: ", long(m.tbfkeyi), long(m.tblsel));
         out += m.tblpar;
         break;
     default:
-        Put(out, "PZH_INVALID");
+        pal_debug::AppendFormatted(out, "PZH_INVALID");
         break;
     }
 }
 
 void TableValues(const TableMark &m, ZTWString &out) {
-    Put(out, "nSelFld: %ld, nSelKey: %ld, nTbmKey: %ld, nTbfKey: %ld, nWrapJoin: %ld, nKvtKey: %ld, aSelStr: ",
+    pal_debug::AppendFormatted(out, "nSelFld: %ld, nSelKey: %ld, nTbmKey: %ld, nTbfKey: %ld, nWrapJoin: %ld, nKvtKey: %ld, aSelStr: ",
         long(m.selfld), long(m.selkey), long(m.tbmkeyi), long(m.tbfkeyi), long(m.wrapjoin), long(m.selext));
     out += m.seltext;
 }
@@ -196,9 +187,9 @@ int32_t PalDebug::DumpMarks() {
     const bool ranged = start < end;
     text += u"Total story start: ";
     if (ranged)
-        Put(text, "%ld length: %ld", long(start), long(end - start));
+        pal_debug::AppendFormatted(text, "%ld length: %ld", long(start), long(end - start));
     else
-        Put(text, "0 length: %ld", long(length));
+        pal_debug::AppendFormatted(text, "0 length: %ld", long(length));
     text += u"\r\n";
     const Kind kinds[] = {
         {kPlaceholderMark, u"Placeholder mark found: \r\n", [] { return new PlhMark; },
@@ -206,7 +197,7 @@ int32_t PalDebug::DumpMarks() {
         {kComponentMark, u"Component mark found: \r\n", [] { return new KomMark; },
          [](IxStorageData &m, ZTWString &o) {
              const auto &k = static_cast<KomMark &>(m);
-             Put(o, "komkeyi: %ld, prokeyi: %ld, kavkeyi: %ld, komvnrs: %d", long(k.komkey), long(k.prokey),
+             pal_debug::AppendFormatted(o, "komkeyi: %ld, prokeyi: %ld, kavkeyi: %ld, komvnrs: %d", long(k.komkey), long(k.prokey),
                  long(k.kavkey), int(k.version));
          }},
         {kTableMark, u"Table mark found: \r\n", [] { return new TableMark; },
@@ -214,15 +205,15 @@ int32_t PalDebug::DumpMarks() {
         {kStrikeMark, u"Strike mark found: \r\n", [] { return new StrikeMark; },
          [](IxStorageData &m, ZTWString &o) {
              const auto &s = static_cast<StrikeMark &>(m);
-             Put(o, "Mode: %d, Color: ", int(s.direction));
+             pal_debug::AppendFormatted(o, "Mode: %d, Color: ", int(s.direction));
              o += s.color;
-             Put(o, ", Shade: %f, Width: %f, Offset top: %f, Offset bottom: %f", s.shade, s.width, s.offsetAbove,
+             pal_debug::AppendFormatted(o, ", Shade: %f, Width: %f, Offset top: %f, Offset bottom: %f", s.shade, s.width, s.offsetAbove,
                  s.offsetBelow);
          }},
         {kCorrectionMark, u"Correction mark found: \r\n", [] { return new CorrectionMark; },
          [](IxStorageData &m, ZTWString &o) {
              const auto &c = static_cast<CorrectionMark &>(m);
-             Put(o, "Type: %d, Key: %ld, Object key: %ld, Object type: %s", int(c.kortype), long(c.korkey),
+             pal_debug::AppendFormatted(o, "Type: %d, Key: %ld, Object key: %ld, Object type: %s", int(c.kortype), long(c.korkey),
                  long(c.objkey), ObjectType(c.objtype));
          }},
         {kInternetMark, u"Internet mark found: \r\n", [] { return new InternetMark; }, nullptr},
@@ -242,7 +233,7 @@ int32_t PalDebug::DumpMarks() {
             if (!IxMarkTextUtils::GetNextMark(story, position, markStart, markEnd, *mark))
                 break;
             text += kind.label;
-            Put(text, "pos: %ld, length: %ld", long(markStart), long(markEnd - markStart));
+            pal_debug::AppendFormatted(text, "pos: %ld, length: %ld", long(markStart), long(markEnd - markStart));
             if (kind.values) {
                 text += u", ";
                 kind.values(*mark, text);
