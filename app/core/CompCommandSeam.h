@@ -112,6 +112,9 @@ struct CompCommandMakers {
     IxCommand *(*applyElementLayout)(VeskLayoutAppImpl *app, Document &document, const proKeyObj &element,
                                      const rafKeyObj &layout, int32_t applyGlobal, const ZTRealPoint *position,
                                      ZTNotify *progress);
+    // Records as not placed the document's components whose stored layout lies on the correction
+    // layer but which the document does not show.
+    IxCommand *(*updateCorrectionLayerComps)(VeskLayoutAppImpl *app, Document &document);
 };
 
 extern ZTHookSlot<CompCommandMakers> CompCommandMakersSlot;

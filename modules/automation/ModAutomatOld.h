@@ -400,6 +400,10 @@ public:
     // its document file in the local cache (file type 13, the file's version); 0 without a
     // database document.
     [[nodiscard]] int32_t ExportImageDocument();
+    // The output step of type 28: the returned document's image components saved from their page
+    // items, those of the document variant it no longer shows taken out of it, the document model
+    // saved and the reimport stamp written; 0 without a database document.
+    [[nodiscard]] int32_t ImportImageDocument();
     void StoreDocumentFile(const FileMessage &message);
     // --- end of the documents of a job over every document or project variant ---
     // --- raw proofs (type 8) ---

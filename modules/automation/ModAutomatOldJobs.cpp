@@ -453,6 +453,9 @@ void ModAutomatOld::ExecuteJob() {
         case 29:
             rc = ExportImageDocument();
             break;
+        case 28:
+            rc = ImportImageDocument();
+            break;
         case 14:
             rc = CreateProjectVariantPdf();
             break;

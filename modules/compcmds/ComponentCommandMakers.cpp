@@ -9,6 +9,7 @@
 // The component save.
 #include "app/core/FrontDocumentSeam.h"
 #include "modules/compcmds/CmdSaveComp.h"
+#include "modules/compcmds/CmdUpdateCorrectionLayerComps.h"
 // The update of all placed components.
 #include "ix/core/IxNotify.h"
 #include "modules/compcmds/CmdShowHideCompBoxes.h"
@@ -231,6 +232,13 @@ IxCommand *ApplyElementLayout(VeskLayoutAppImpl *app, Document &document, const 
     return command;
 }
 
+IxCommand *UpdateCorrectionLayerComps(VeskLayoutAppImpl *app, Document &document) {
+    auto *command = new (std::nothrow) CmdUpdateCorrectionLayerComps(app);
+    if (command)
+        command->SetDocument(&document);
+    return command;
+}
+
 } // namespace component_command_makers
 
 CompCommandMakers ComponentCommandMakers() {
@@ -250,5 +258,6 @@ CompCommandMakers ComponentCommandMakers() {
     makers.updateComps = component_command_makers::UpdateComps;
     makers.unplaceElem = component_command_makers::UnplaceElem;
     makers.applyElementLayout = component_command_makers::ApplyElementLayout;
+    makers.updateCorrectionLayerComps = component_command_makers::UpdateCorrectionLayerComps;
     return makers;
 }

@@ -540,7 +540,8 @@ TEST_F(AutomationOutputHostTest, APdfJobShowsOnlyTheComponentBoxesItsSettingsAsk
 // 17) and an image-document export (type 29) in one package. The e-proof writes one PDF a spread of the flyer with the
 // correction preset into the file server under the new kdc rows; the report page of the autumn flyer's project lists
 // the flyer under its folio with the link to its file; the certified document stores a snapshot a
-// spread and its record with the workflow's status. Every row is gone.
+// spread and its record with the workflow's status; the image document exported comes back
+// through an import job (type 28) queued while the automaton runs. Every row is gone.
 TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRunInOnePackage) {
     std::ofstream(HostProfile() + "/pdf-export-styles.tsv", std::ios::app)
         << "style\tCorrection Documents Settings\t0\t0\t0\t0\t00000\t18\t6\n"
@@ -561,8 +562,16 @@ TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRun
     std::ofstream(ProjectFolder() + "/FA21-24.pdf") << "%PDF";
     Queue({.key = 11565, .type = 17});
     Queue({.key = 11567, .type = 29});
-    RunJobs("13,16,17,29");
+    SetCentral("Document", "ImageDocReimported", "3");
+    RunJobs("13,16,17,28,29");
     ASSERT_TRUE(IdleUntilLogged("----- 4 jobs executed", 200)) << Log();
+    // The exported image document comes back: the pumpkin text, laid out by the open's update,
+    // is an image component (without an asset of its own) the flyer shows, the pumpkin picture
+    // one it does not show; the reimport stamp goes into the document's third free field.
+    Sql("UPDATE kom SET komtyps = 3, komlf1i = 0 WHERE komkeyi = 21300101");
+    Sql("UPDATE kom SET komtyps = 2, komlf1i = 0 WHERE komkeyi = 21300102");
+    Queue({.key = 11568, .type = 28});
+    ASSERT_TRUE(IdleUntilLogged("----- 5 jobs executed", 200)) << Log();
 
     EXPECT_EQ(Text("SELECT GROUP_CONCAT(kdcspns || ':' || kdcvnrs || ':' || kdcabsi || '-' || kdcabei, ',') FROM "
                    "(SELECT * FROM kdc WHERE kdcobjkeyi = 63 AND kdcvarkeyi = 110 AND kdcsdskeyi = 0 ORDER BY "
@@ -628,6 +637,21 @@ TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRun
     EXPECT_FALSE(Read(Store() + "/idoiex/610/v1").empty()) << Log();
     ExpectLogged({" Start Job 11567\r\n", "  Create file "});
     EXPECT_EQ(Row(11567, "aqukeyi"), "");
+
+    // Its import opens that file: the picture is saved from its page items and stays the
+    // flyer's, the price leaves the flyer, and the document row is stamped once.
+    ExpectLogged({" Start Job 11568\r\n", "Save component: Pumpkin text, 21300101\r\n",
+                  "Image component is found in import document and will be placed: Pumpkin text (21300101, "
+                  "110).\r\n",
+                  "Image component is not found in import document and will be un-placed: Pumpkin picture (21300102, "
+                  "110).\r\n",
+                  "Save document: 610\r\n"});
+    EXPECT_EQ(Row(11568, "aqukeyi"), "") << Log();
+    EXPECT_EQ(Text("SELECT GROUP_CONCAT(komkeyi || ':' || IFNULL(komdokkeyi, 0) || ':' || komplas, ',') FROM (SELECT "
+                   "* FROM kom WHERE komkeyi IN (21300101, 21300102) ORDER BY komkeyi)"),
+              "21300101:1100:1,21300102:0:2");
+    const std::string stamp = Text("SELECT dokvf3c FROM dok WHERE dokkeyi = 1100 AND dokkavkeyi = 110");
+    EXPECT_EQ(stamp.substr(stamp.size() < 4 ? 0 : stamp.size() - 4), " (1)") << stamp;
 }
 
 // A collect-for-output job hands the flyer to the export module, which saves it into the
