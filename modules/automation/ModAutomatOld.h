@@ -404,6 +404,13 @@ public:
     // items, those of the document variant it no longer shows taken out of it, the document model
     // saved and the reimport stamp written; 0 without a database document.
     [[nodiscard]] int32_t ImportImageDocument();
+    // The output step of type 24: the document with its offline slugs saved as
+    // "<KAT>_<VAR>_<PAGE>_<DVFKEYI>.dku" into the settings' output folder, its components marked
+    // as in translation. 0x100049 while offline documents are switched off.
+    [[nodiscard]] int32_t ExportTranslationDocument();
+    // The translation document's name from the project, variant, first page and document file.
+    [[nodiscard]] static int32_t BuildTranslationFileName(const ZTWString &project, const ZTWString &variant,
+                                                          int32_t page, int32_t fileKey, ZTWString &name);
     void StoreDocumentFile(const FileMessage &message);
     // --- end of the documents of a job over every document or project variant ---
     // --- raw proofs (type 8) ---

@@ -456,6 +456,9 @@ void ModAutomatOld::ExecuteJob() {
         case 28:
             rc = ImportImageDocument();
             break;
+        case 24:
+            rc = ExportTranslationDocument();
+            break;
         case 14:
             rc = CreateProjectVariantPdf();
             break;

@@ -563,15 +563,27 @@ TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRun
     Queue({.key = 11565, .type = 17});
     Queue({.key = 11567, .type = 29});
     SetCentral("Document", "ImageDocReimported", "3");
-    RunJobs("13,16,17,28,29");
-    ASSERT_TRUE(IdleUntilLogged("----- 4 jobs executed", 200)) << Log();
+    // A translation document of the flyer into a folder of its own, over an older file of its name.
+    SetCentral("Offline", "Enabled", "1");
+    const std::string translations = Output() + "/translations";
+    const std::string translation = translations + "/Autumn_flyer_Autumn_base_1_610.dku";
+    std::filesystem::create_directories(translations);
+    std::ofstream(translation) << "older";
+    AddJobSetting({.key = 11569, .name = "Translations", .type = 24, .texts = {"", Shown(translations).c_str(), "", ""}});
+    Queue({.key = 11570, .type = 24, .setting = 11569});
+    // The pumpkin text awaits its translation.
+    Sql("UPDATE kom SET komflgi = 1 WHERE komkeyi = 21300101");
+    RunJobs("13,16,17,24,28,29");
+    ASSERT_TRUE(IdleUntilLogged("----- 5 jobs executed", 200)) << Log();
+    // The export marked it as in translation, one version on.
+    EXPECT_EQ(Text("SELECT (komflgi & 3) || ':' || komvnrs FROM kom WHERE komkeyi = 21300101"), "2:3") << Log();
     // The exported image document comes back: the pumpkin text, laid out by the open's update,
     // is an image component (without an asset of its own) the flyer shows, the pumpkin picture
     // one it does not show; the reimport stamp goes into the document's third free field.
     Sql("UPDATE kom SET komtyps = 3, komlf1i = 0 WHERE komkeyi = 21300101");
     Sql("UPDATE kom SET komtyps = 2, komlf1i = 0 WHERE komkeyi = 21300102");
     Queue({.key = 11568, .type = 28});
-    ASSERT_TRUE(IdleUntilLogged("----- 5 jobs executed", 200)) << Log();
+    ASSERT_TRUE(IdleUntilLogged("----- 6 jobs executed", 200)) << Log();
 
     EXPECT_EQ(Text("SELECT GROUP_CONCAT(kdcspns || ':' || kdcvnrs || ':' || kdcabsi || '-' || kdcabei, ',') FROM "
                    "(SELECT * FROM kdc WHERE kdcobjkeyi = 63 AND kdcvarkeyi = 110 AND kdcsdskeyi = 0 ORDER BY "
@@ -652,6 +664,13 @@ TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRun
               "21300101:1100:1,21300102:0:2");
     const std::string stamp = Text("SELECT dokvf3c FROM dok WHERE dokkeyi = 1100 AND dokkavkeyi = 110");
     EXPECT_EQ(stamp.substr(stamp.size() < 4 ? 0 : stamp.size() - 4), " (1)") << stamp;
+
+    // The translation document replaced the older file under the name of project, variant, first
+    // page and document file.
+    ExpectLogged({" Start Job 11570\r\n", "  Create file " + Shown(translation) + "\r\n"});
+    EXPECT_EQ(Row(11570, "aqukeyi"), "") << Log();
+    EXPECT_NE(Read(translation), "older");
+    EXPECT_GT(Read(translation).size(), 5u);
 }
 
 // A collect-for-output job hands the flyer to the export module, which saves it into the
