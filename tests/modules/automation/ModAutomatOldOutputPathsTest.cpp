@@ -16,6 +16,9 @@
 #include "managers/proxies/CentralConfig.h"
 #include "modules/automation/AutomatJobCodes.h"
 #include "modules/automation/ModAutomatOld.h"
+#include "modules/automation/TranslationFieldCollector.h"
+#include "datamodel/fdfData.h"
+#include "managers/objects/FieldDef.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
@@ -387,6 +390,33 @@ TEST_F(ModAutomatOldOutputPathsTest, OnlyTheDistillerCustomerNeedsTheDistillerFo
     EXPECT_EQ(automat->CheckDistillerFolder(), AutomatJobCodes::kErrNoDistillerFolder);
     fs::create_directories(folder.Local("distilled"));
     EXPECT_EQ(automat->CheckDistillerFolder(), 0);
+}
+
+// A translation document is named by project, variant, first page and document file, cleaned
+// as every output file name is; a name that leaves no room is refused.
+TEST(TranslationDocumentNameTest, ProjectVariantPageAndFileGiveTheCleanedName) {
+    ZTWString name;
+    ASSERT_EQ(ModAutomatOld::BuildTranslationFileName(Wide("Spring/Summer 2024"), Wide("DE"), 1, 4711, name), 0);
+    EXPECT_EQ(U(name), u"Spring_Summer_2024_DE_1_4711.dku");
+    ASSERT_EQ(ModAutomatOld::BuildTranslationFileName(Wide("../up"), Wide("a:b"), 12, 7, name), 0);
+    EXPECT_EQ(U(name), u"___up_a_b_12_7.dku");
+}
+
+// Only enabled text fields with both translation bits count as translatable.
+TEST(TranslationFieldCollectorTest, OnlyEnabledTextFieldsWithBothBitsAreTranslatable) {
+    struct Case {
+        int16_t type;
+        int32_t flags;
+        bool translatable;
+    } cases[] = {{1, 0x84, true}, {1, 0x2C4, true}, {1, 0x85, false}, {1, 0x04, false},
+                 {1, 0x80, false}, {2, 0x84, false}, {0, 0x84, false}};
+    for (const Case &c : cases) {
+        fdfData row;
+        row.fdftyps = c.type;
+        row.fdfflgi = c.flags;
+        EXPECT_EQ(TranslationFieldCollector::IsTranslatable(FieldDef(nullptr, row, 1)), c.translatable)
+            << c.type << " " << c.flags;
+    }
 }
 
 } // namespace mod_automat_old_output_paths_test
