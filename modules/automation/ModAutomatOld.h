@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class AutomatJobSetting;
 class ConfigW;
@@ -58,6 +59,7 @@ class IxSwfExportParams;
 
 // The smaller document steps: the component of an element job.
 class komKeyObj;
+class Document;
 
 class ModAutomatOld : public ModVeskLayoutBase, public IModAutomatOld {
 public:
@@ -408,6 +410,16 @@ public:
     // "<KAT>_<VAR>_<PAGE>_<DVFKEYI>.dku" into the settings' output folder, its components marked
     // as in translation. 0x100049 while offline documents are switched off.
     [[nodiscard]] int32_t ExportTranslationDocument();
+    // The output step of type 25: the translated document's components, text components and
+    // placeholder texts taken back, the document moved to the status after the translation and
+    // saved, by the documents module into the file server (_bImportTranslationIntoVfs) or into
+    // the database. 0x100049 while offline documents are switched off.
+    [[nodiscard]] int32_t ImportTranslationDocument();
+    // The components the database assigns to the document follow what the document shows
+    // (the keys given): taken out when it no longer shows them, put in when it does; with mark,
+    // each is marked as translated.
+    [[nodiscard]] int32_t ReassignTranslatedComponents(Document &context, const std::vector<komKeyObj> &documentKeys,
+                                                       int32_t mark);
     // The translation document's name from the project, variant, first page and document file.
     [[nodiscard]] static int32_t BuildTranslationFileName(const ZTWString &project, const ZTWString &variant,
                                                           int32_t page, int32_t fileKey, ZTWString &name);

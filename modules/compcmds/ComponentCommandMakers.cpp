@@ -10,6 +10,7 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "modules/compcmds/CmdSaveComp.h"
 #include "modules/compcmds/CmdUpdateCorrectionLayerComps.h"
+#include "modules/compcmds/CmdSaveTextComp.h"
 // The update of all placed components.
 #include "ix/core/IxNotify.h"
 #include "modules/compcmds/CmdShowHideCompBoxes.h"
@@ -239,6 +240,17 @@ IxCommand *UpdateCorrectionLayerComps(VeskLayoutAppImpl *app, Document &document
     return command;
 }
 
+IxCommand *SaveTextComp(VeskLayoutAppImpl *app, Document &document, const komKeyObj &component, const IxUIDRef &frame,
+                        const IxUIDRef &story, int32_t start, int32_t length) {
+    auto *command = new (std::nothrow) CmdSaveTextComp(app);
+    if (!command)
+        return nullptr;
+    command->SetDocument(&document);
+    command->SetComponent(component);
+    command->SetRange(frame, story, start, length);
+    return command;
+}
+
 } // namespace component_command_makers
 
 CompCommandMakers ComponentCommandMakers() {
@@ -259,5 +271,6 @@ CompCommandMakers ComponentCommandMakers() {
     makers.unplaceElem = component_command_makers::UnplaceElem;
     makers.applyElementLayout = component_command_makers::ApplyElementLayout;
     makers.updateCorrectionLayerComps = component_command_makers::UpdateCorrectionLayerComps;
+    makers.saveTextComp = component_command_makers::SaveTextComp;
     return makers;
 }

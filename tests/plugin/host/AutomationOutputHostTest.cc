@@ -573,7 +573,7 @@ TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRun
     Queue({.key = 11570, .type = 24, .setting = 11569});
     // The pumpkin text awaits its translation.
     Sql("UPDATE kom SET komflgi = 1 WHERE komkeyi = 21300101");
-    RunJobs("13,16,17,24,28,29");
+    RunJobs("13,16,17,24,25,28,29");
     ASSERT_TRUE(IdleUntilLogged("----- 5 jobs executed", 200)) << Log();
     // The export marked it as in translation, one version on.
     EXPECT_EQ(Text("SELECT (komflgi & 3) || ':' || komvnrs FROM kom WHERE komkeyi = 21300101"), "2:3") << Log();
@@ -583,7 +583,12 @@ TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRun
     Sql("UPDATE kom SET komtyps = 3, komlf1i = 0 WHERE komkeyi = 21300101");
     Sql("UPDATE kom SET komtyps = 2, komlf1i = 0 WHERE komkeyi = 21300102");
     Queue({.key = 11568, .type = 28});
-    ASSERT_TRUE(IdleUntilLogged("----- 6 jobs executed", 200)) << Log();
+    // The translated document comes back through the file server, as the transfer leaves it, and
+    // is imported into the database.
+    std::filesystem::create_directories(Store() + "/tdoiex/610");
+    std::filesystem::copy_file(translation, Store() + "/tdoiex/610/v1");
+    Queue({.key = 11571, .type = 25, .setting = 11569});
+    ASSERT_TRUE(IdleUntilLogged("----- 7 jobs executed", 200)) << Log();
 
     EXPECT_EQ(Text("SELECT GROUP_CONCAT(kdcspns || ':' || kdcvnrs || ':' || kdcabsi || '-' || kdcabei, ',') FROM "
                    "(SELECT * FROM kdc WHERE kdcobjkeyi = 63 AND kdcvarkeyi = 110 AND kdcsdskeyi = 0 ORDER BY "
@@ -671,6 +676,11 @@ TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRun
     EXPECT_EQ(Row(11570, "aqukeyi"), "") << Log();
     EXPECT_NE(Read(translation), "older");
     EXPECT_GT(Read(translation).size(), 5u);
+
+    // Its import saved the pumpkin text from the translated document and marked it translated.
+    ExpectLogged({" Start Job 11571\r\n", "Save component: Pumpkin text, 21300101\r\n", "Save document: 610\r\n"});
+    EXPECT_EQ(Row(11571, "aqukeyi"), "") << Log();
+    EXPECT_EQ(Text("SELECT (komflgi & 3) || ':' || IFNULL(komdokkeyi, 0) FROM kom WHERE komkeyi = 21300101"), "3:1100");
 }
 
 // A collect-for-output job hands the flyer to the export module, which saves it into the
