@@ -34,7 +34,7 @@ public:
     static bool IsTranslatable(const FieldDef &definition);
     // The object key a mark's pair gets, -1 for a kind that has no translatable fields; the
     // element key of the component at the mark's place is given for the element kinds.
-    static int32_t ObjectKeyOf(const PlhMark &mark, int32_t elementKey, int32_t articleKey);
+    [[nodiscard]] static int32_t ObjectKeyOf(const PlhMark &mark, int32_t elementKey, int32_t articleKey);
 
 private:
     VeskLayoutAppImpl *m_app; // not owned
