@@ -269,6 +269,7 @@ TEST_F(AutomationOutputHostTest, APdfJobPageByPageWritesOneFileAPageNamedByItsFo
 // server as the next version, and completes once, on the close's file message: the row is gone,
 // the job ran once, and the file's lock is released. Its row asks for a status (flag 0x80, the
 // status in integer 5), which the document service then holds for the flyer's workflow object.
+// A translation import into the file server then saves and stores the flyer the same way.
 TEST_F(AutomationOutputHostTest, ASaveJobSavesTheFlyerThroughTheDocumentsModuleAndCompletesOnce) {
     AddJobSetting({.key = 11530, .name = "Save flyer", .type = 21});
     Queue({.key = 11531, .type = 21, .flags = 0x80, .setting = 11530});
@@ -290,7 +291,10 @@ TEST_F(AutomationOutputHostTest, ASaveJobSavesTheFlyerThroughTheDocumentsModuleA
     const std::string stored = Text("SELECT dvfvnrs FROM dvf WHERE dvfkeyi = 610");
     ASSERT_FALSE(stored.empty());
     const std::string next = std::to_string(std::stoi(stored) + 1);
-    RunJobs("21");
+    // Translation imports stay in the document, which the documents module stores.
+    SetCentral("Offline", "Enabled", "1");
+    SetCentral("Offline", "ImportDocumentIntoVFS", "1");
+    RunJobs("21,25");
     EXPECT_EQ(Text("SELECT dvfvnrs FROM dvf WHERE dvfkeyi = 610"), next) << Log();
     const std::string saved = Read(Store() + "/doc/610/v" + next);
     EXPECT_FALSE(saved.empty()) << "the file server holds version " << next;
@@ -306,6 +310,20 @@ TEST_F(AutomationOutputHostTest, ASaveJobSavesTheFlyerThroughTheDocumentsModuleA
     ASSERT_NE(started, std::string::npos) << log;
     EXPECT_EQ(log.find(" Start Job 11531\r\n", started + 1), std::string::npos) << log;
     ExpectLogged({" Start Job 11531\r\n", " Update document\r\n", " Close document\r\n", "----- 1 jobs executed\r\n"});
+
+    // A translation import into the file server: the pumpkin text the flyer shows is marked
+    // translated, the translation data leaves the document, and the job completes once the
+    // documents module has stored the saved flyer as the next version.
+    Sql("UPDATE kom SET komflgi = 2 WHERE komkeyi = 21300101");
+    std::filesystem::create_directories(Store() + "/tdoiex/610");
+    std::ofstream(Store() + "/tdoiex/610/v" + next, std::ios::binary) << saved;
+    Queue({.key = 11532, .type = 25});
+    ASSERT_TRUE(IdleUntilLogged("----- 2 jobs executed", 200)) << Log();
+    ExpectLogged({" Start Job 11532\r\n", "Original document status: ", "Save document: 610\r\n",
+                  " Close document\r\n"});
+    EXPECT_EQ(Row(11532, "aqukeyi"), "") << Log();
+    EXPECT_EQ(Text("SELECT (komflgi & 3) || ':' || IFNULL(komdokkeyi, 0) FROM kom WHERE komkeyi = 21300101"), "3:1100");
+    EXPECT_EQ(Text("SELECT dvfvnrs FROM dvf WHERE dvfkeyi = 610"), std::to_string(std::stoi(next) + 1)) << Log();
 }
 
 // A type-12 job writes the thumbnail row of the flyer's variant and, for each of its three
