@@ -699,6 +699,22 @@ TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRun
     ExpectLogged({" Start Job 11571\r\n", "Save component: Pumpkin text, 21300101\r\n", "Save document: 610\r\n"});
     EXPECT_EQ(Row(11571, "aqukeyi"), "") << Log();
     EXPECT_EQ(Text("SELECT (komflgi & 3) || ':' || IFNULL(komdokkeyi, 0) FROM kom WHERE komkeyi = 21300101"), "3:1100");
+
+    // The translation document carries its offline slug and the offline-component slug that
+    // names the pumpkin text.
+    std::string error;
+    IDataBase *carried = host->Open(translation, &error);
+    ASSERT_NE(carried, nullptr) << error;
+    bool offline = false, listed = false;
+    for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(carried, carried->GetRootUID())) {
+        const uint32_t type = record.size() >= 4 ? plugintest::RecordValue(record, 0, 4) : 0;
+        offline = offline || type == 39;
+        for (size_t at = 4; type == 43 && at + 4 <= record.size(); ++at)
+            listed = listed || plugintest::RecordValue(record, at, 4) == 21300101;
+    }
+    EXPECT_TRUE(offline);
+    EXPECT_TRUE(listed);
+    EXPECT_TRUE(host->Close(carried, false));
 }
 
 // A collect-for-output job hands the flyer to the export module, which saves it into the
