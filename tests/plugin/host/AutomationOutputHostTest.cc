@@ -605,6 +605,18 @@ TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRun
     // is imported into the database.
     std::filesystem::create_directories(Store() + "/tdoiex/610");
     std::filesystem::copy_file(translation, Store() + "/tdoiex/610/v1");
+    // The working plan exports translations at "Approved" (52): the import moves the flyer two
+    // statuses on, which the document service holds for its workflow object.
+    Sql("INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums) VALUES (53, 5, 52, 'Translating', 3), "
+        "(54, 5, 53, 'Translated', 4)");
+    Sql("INSERT INTO sjz (sjzstakeys, sjzjsekeyi) VALUES (52, 11569)");
+    const std::string serverDb = s_server->Local("users.db");
+    testsupport::RunSql(serverDb, "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobobjkeyi, wobtyps, wobvarkeyi) "
+                                  "VALUES (11566, 5, 52, 1100, 150, 110)");
+    struct Drop {
+        std::string db;
+        ~Drop() { testsupport::RunSql(db, "DELETE FROM wob WHERE wobkeyi = 11566"); }
+    } drop{serverDb};
     Queue({.key = 11571, .type = 25, .setting = 11569});
     ASSERT_TRUE(IdleUntilLogged("----- 7 jobs executed", 200)) << Log();
 
@@ -696,7 +708,10 @@ TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRun
     EXPECT_GT(Read(translation).size(), 5u);
 
     // Its import saved the pumpkin text from the translated document and marked it translated.
-    ExpectLogged({" Start Job 11571\r\n", "Save component: Pumpkin text, 21300101\r\n", "Save document: 610\r\n"});
+    ExpectLogged({" Start Job 11571\r\n", "Save component: Pumpkin text, 21300101\r\n",
+                  "Original document status: Approved (52)\r\n", "Save document: 610\r\n",
+                  "Document status changed to Translated (54)\r\n"});
+    EXPECT_EQ(testsupport::QueryText(serverDb, "SELECT wobstakeys FROM wob WHERE wobkeyi = 11566"), "54") << Log();
     EXPECT_EQ(Row(11571, "aqukeyi"), "") << Log();
     EXPECT_EQ(Text("SELECT (komflgi & 3) || ':' || IFNULL(komdokkeyi, 0) FROM kom WHERE komkeyi = 21300101"), "3:1100");
 
