@@ -408,7 +408,8 @@ public:
     [[nodiscard]] int32_t ImportImageDocument();
     // The output step of type 24: the document with its offline slugs saved as
     // "<KAT>_<VAR>_<PAGE>_<DVFKEYI>.dku" into the settings' output folder, its components marked
-    // as in translation. 0x100049 while offline documents are switched off.
+    // as in translation. 0x100049 while offline documents are switched off, 0x100005 without an
+    // output folder.
     [[nodiscard]] int32_t ExportTranslationDocument();
     // The output step of type 25: the translated document's components, text components and
     // placeholder texts taken back, the document moved to the status after the translation and

@@ -102,6 +102,9 @@ int32_t ModAutomatOld::ExportTranslationDocument() {
     if (_aCurrJob.aqujsekeyi && !setting)
         return AutomatJobCodes::kErrInvalidSetting;
     const ZTWString folder = setting ? setting->GetFreeText(1) : ZTWString();
+    // Without a folder the document would land wherever the process happens to stand.
+    if (folder.IsEmpty())
+        return AutomatJobCodes::kErrPdfFolderNotSet;
 
     const Catalog *catalog = context->GetCatalog();
     const CatalogVariant *variant = context->GetCatalogVariant(context->GetKavKey());

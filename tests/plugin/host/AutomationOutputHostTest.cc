@@ -600,6 +600,8 @@ TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRun
     // one it does not show; the reimport stamp goes into the document's third free field.
     Sql("UPDATE kom SET komtyps = 3, komlf1i = 0 WHERE komkeyi = 21300101");
     Sql("UPDATE kom SET komtyps = 2, komlf1i = 0 WHERE komkeyi = 21300102");
+    // The pumpkin price, an image component of another document, is left alone.
+    Sql("UPDATE kom SET komtyps = 2, komlf1i = 0, komdokkeyi = 1000 WHERE komkeyi = 21300103");
     Queue({.key = 11568, .type = 28});
     // The translated document comes back through the file server, as the transfer leaves it, and
     // is imported into the database.
@@ -695,8 +697,9 @@ TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRun
                   "Save document: 610\r\n"});
     EXPECT_EQ(Row(11568, "aqukeyi"), "") << Log();
     EXPECT_EQ(Text("SELECT GROUP_CONCAT(komkeyi || ':' || IFNULL(komdokkeyi, 0) || ':' || komplas, ',') FROM (SELECT "
-                   "* FROM kom WHERE komkeyi IN (21300101, 21300102) ORDER BY komkeyi)"),
-              "21300101:1100:1,21300102:0:2");
+                   "* FROM kom WHERE komkeyi IN (21300101, 21300102, 21300103) ORDER BY komkeyi)"),
+              "21300101:1100:1,21300102:0:2,21300103:1000:0");
+    EXPECT_EQ(Log().find("Pumpkin price"), std::string::npos);
     const std::string stamp = Text("SELECT dokvf3c FROM dok WHERE dokkeyi = 1100 AND dokkavkeyi = 110");
     EXPECT_EQ(stamp.substr(stamp.size() < 4 ? 0 : stamp.size() - 4), " (1)") << stamp;
 
