@@ -620,7 +620,13 @@ TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRun
         ~Drop() { testsupport::RunSql(db, "DELETE FROM wob WHERE wobkeyi = 11566"); }
     } drop{serverDb};
     Queue({.key = 11571, .type = 25, .setting = 11569});
+    // A translation export without settings has no folder to go to.
+    Queue({.key = 11572, .type = 24, .tries = 1});
     ASSERT_TRUE(IdleUntilLogged("----- 7 jobs executed", 200)) << Log();
+    ASSERT_TRUE(IdleUntilLogged(" Start Job 11572\r\n", 200)) << Log();
+    ASSERT_TRUE(IdleUntilLogged(" Error: Directory for PDF files not configured.", 200, Log().find(" Start Job 11572")))
+        << Log();
+    EXPECT_NE(Row(11572, "aqukeyi"), "") << Log();
 
     EXPECT_EQ(Text("SELECT GROUP_CONCAT(kdcspns || ':' || kdcvnrs || ':' || kdcabsi || '-' || kdcabei, ',') FROM "
                    "(SELECT * FROM kdc WHERE kdcobjkeyi = 63 AND kdcvarkeyi = 110 AND kdcsdskeyi = 0 ORDER BY "
