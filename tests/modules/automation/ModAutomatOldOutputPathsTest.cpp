@@ -19,6 +19,9 @@
 #include "modules/automation/TranslationFieldCollector.h"
 #include "datamodel/fdfData.h"
 #include "managers/objects/FieldDef.h"
+#include "host/values/records/PlhMark.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/DocumentMgr.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
@@ -416,6 +419,33 @@ TEST(TranslationFieldCollectorTest, OnlyEnabledTextFieldsWithBothBitsAreTranslat
         row.fdfflgi = c.flags;
         EXPECT_EQ(TranslationFieldCollector::IsTranslatable(FieldDef(nullptr, row, 1)), c.translatable)
             << c.type << " " << c.flags;
+    }
+}
+
+// The definitions behind an element mark of the autumn flyer: its element's type marks the
+// first free field and the name for translation, the second free field only half; a document
+// field letter outside "a" to "j" names nothing.
+TEST_F(ModAutomatOldOutputPathsTest, AMarksFieldDefinitionComesFromItsElementsType) {
+    Sql("UPDATE pro SET proetykeyi = 50 WHERE prokeyi = 21300010");
+    Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos) VALUES "
+        "(50, 2, 'provf1c', 0, 'Claim', 1, 132, 40, 0), (50, 2, 'provf2c', 0, 'Origin', 1, 4, 40, 0), "
+        "(50, 2, 'probezc', 0, 'Name', 1, 132, 40, 0)");
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(610)), 0);
+    Document *document = DocumentMgr(factory).FindDocument(dvfKeyObj(610));
+    ASSERT_NE(document, nullptr);
+    TranslationFieldCollector collector(&app);
+    struct Case {
+        char kind, letter;
+        int32_t object;
+        bool translatable;
+    } cases[] = {{'0', 'K', 21300010, true}, {'0', 'C', 21300010, true}, {'0', 'L', 21300010, false},
+                 {'0', 'M', 21300010, false}, {'0', 'K', 0, false},       {'6', 'k', 0, false}};
+    for (const Case &c : cases) {
+        PlhMark mark(c.kind, c.letter);
+        FieldDef definition(nullptr);
+        collector.GetFieldDef(document, c.object, mark, definition);
+        EXPECT_EQ(TranslationFieldCollector::IsTranslatable(definition), c.translatable)
+            << c.kind << c.letter << " " << c.object;
     }
 }
 
