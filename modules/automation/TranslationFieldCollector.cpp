@@ -6,6 +6,7 @@
 #include "base/core/string/ZTWString.h"
 #include "datamodel/artData.h"
 #include "datamodel/fdfData.h"
+#include "datamodel/ftyData.h"
 #include "host/values/records/KomSlug.h"
 #include "host/values/records/PlhMark.h"
 #include "ix/objects/IxBoxScaner.h"
@@ -26,6 +27,7 @@
 #include "managers/objects/plhData.h"
 #include "managers/proxies/ClientArticleMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ClientFtyMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
 namespace translation_field_collector {
@@ -241,6 +243,23 @@ void TranslationFieldCollector::GetFieldDef(Document *object, int32_t objectKey,
             TakeOther(type, u"prsprsc", definition);
         else if (const int32_t index = FreeFieldIndex(letter, 'K'); index >= 0 && type)
             TakeDefinition(type->GetPriceField(index), definition);
+        break;
+    }
+    case 'A':
+    case 'B': {
+        // The field type's own field, described by its row.
+        ftyData row;
+        if (letter != 'A' || objectKey == 0 || ClientFtyMgr(factory).LoadByKey(ftyKeyObj(objectKey), row) != 0)
+            return;
+        fdfData field;
+        field.fdffldc = ZTWString(u"aflfldc");
+        field.fdfmnukeys = row.ftymnukeys;
+        field.fdfbezc = row.ftybezc;
+        field.fdftyps = row.ftytyps;
+        field.fdflens = row.ftylens;
+        field.fdfscos = row.ftyscos;
+        field.fdfflgi = row.ftyflgi;
+        definition.Assign(FieldDef(nullptr, field, 1));
         break;
     }
     default: {

@@ -422,14 +422,16 @@ TEST(TranslationFieldCollectorTest, OnlyEnabledTextFieldsWithBothBitsAreTranslat
     }
 }
 
-// The definitions behind an element mark of the autumn flyer: its element's type marks the
-// first free field and the name for translation, the second free field only half; a document
-// field letter outside "a" to "j" names nothing.
+// The definitions behind the marks of the autumn flyer: its element's type marks the first free
+// field and the name for translation, the second free field only half; a field type's own field
+// is described by its row; a document field letter outside "a" to "j" names nothing.
 TEST_F(ModAutomatOldOutputPathsTest, AMarksFieldDefinitionComesFromItsElementsType) {
     Sql("UPDATE pro SET proetykeyi = 50 WHERE prokeyi = 21300010");
     Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos) VALUES "
         "(50, 2, 'provf1c', 0, 'Claim', 1, 132, 40, 0), (50, 2, 'provf2c', 0, 'Origin', 1, 4, 40, 0), "
         "(50, 2, 'probezc', 0, 'Name', 1, 132, 40, 0)");
+    // The field type "Origin" is translated, "Colour" is not.
+    Sql("UPDATE fty SET ftyflgi = 132 WHERE ftykeyi = 7700031");
     ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(610)), 0);
     Document *document = DocumentMgr(factory).FindDocument(dvfKeyObj(610));
     ASSERT_NE(document, nullptr);
@@ -439,9 +441,11 @@ TEST_F(ModAutomatOldOutputPathsTest, AMarksFieldDefinitionComesFromItsElementsTy
         int32_t object;
         bool translatable;
     } cases[] = {{'0', 'K', 21300010, true}, {'0', 'C', 21300010, true}, {'0', 'L', 21300010, false},
-                 {'0', 'M', 21300010, false}, {'0', 'K', 0, false},       {'6', 'k', 0, false}};
+                 {'0', 'M', 21300010, false}, {'0', 'K', 0, false},       {'6', 'k', 0, false},
+                 {'A', 'A', 7700031, true},   {'A', 'A', 7700030, false},  {'A', 'A', 7709999, false}};
     for (const Case &c : cases) {
         PlhMark mark(c.kind, c.letter);
+        mark.ftykeyi = c.kind == 'A' ? c.object : 0;
         FieldDef definition(nullptr);
         collector.GetFieldDef(document, c.object, mark, definition);
         EXPECT_EQ(TranslationFieldCollector::IsTranslatable(definition), c.translatable)
