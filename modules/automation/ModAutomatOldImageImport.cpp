@@ -82,6 +82,10 @@ int32_t ModAutomatOld::ImportImageDocument() {
     const kavKeyObj projectVariant = context->GetKavKey();
     const kavKeyObj fileVariant = context->GetVariantKavKey();
     const dvfKeyObj fileKey = context->GetDvfKey();
+    // The context must hold its own document file, whose model the import saves.
+    dvfData file;
+    if (const int32_t rc = context->GetVariantFileRow(fileKey, file))
+        return rc;
     ProgressScope shown(app->GetProgressNotifier());
 
     const CompCommandMakers &makers = CompCommandMakersSlot.Get();
