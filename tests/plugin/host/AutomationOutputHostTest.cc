@@ -603,6 +603,11 @@ TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRun
     // The pumpkin price, an image component of another document, is left alone.
     Sql("UPDATE kom SET komtyps = 2, komlf1i = 0, komdokkeyi = 1000 WHERE komkeyi = 21300103");
     Queue({.key = 11568, .type = 28});
+    ASSERT_TRUE(IdleUntilLogged("----- 6 jobs executed", 200)) << Log();
+    const std::string imported = Text("SELECT GROUP_CONCAT(komkeyi || ':' || IFNULL(komdokkeyi, 0) || ':' || komplas, "
+                                      "',') FROM (SELECT * FROM kom WHERE komkeyi IN (21300101, 21300102, 21300103) "
+                                      "ORDER BY komkeyi)");
+    const std::string importLog = Log();
     // The translated document comes back through the file server, as the transfer leaves it, and
     // is imported into the database.
     std::filesystem::create_directories(Store() + "/tdoiex/610");
@@ -620,6 +625,8 @@ TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRun
         ~Drop() { testsupport::RunSql(db, "DELETE FROM wob WHERE wobkeyi = 11566"); }
     } drop{serverDb};
     Queue({.key = 11571, .type = 25, .setting = 11569});
+    // The pumpkin price, placed in the flyer before, is no longer in the translated document.
+    Sql("UPDATE kom SET komdokkeyi = 1100, komplas = 1 WHERE komkeyi = 21300103");
     // A translation export without settings has no folder to go to.
     Queue({.key = 11572, .type = 24, .tries = 1});
     ASSERT_TRUE(IdleUntilLogged("----- 7 jobs executed", 200)) << Log();
@@ -702,10 +709,8 @@ TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRun
                   "110).\r\n",
                   "Save document: 610\r\n"});
     EXPECT_EQ(Row(11568, "aqukeyi"), "") << Log();
-    EXPECT_EQ(Text("SELECT GROUP_CONCAT(komkeyi || ':' || IFNULL(komdokkeyi, 0) || ':' || komplas, ',') FROM (SELECT "
-                   "* FROM kom WHERE komkeyi IN (21300101, 21300102, 21300103) ORDER BY komkeyi)"),
-              "21300101:1100:1,21300102:0:2,21300103:1000:0");
-    EXPECT_EQ(Log().find("Pumpkin price"), std::string::npos);
+    EXPECT_EQ(imported, "21300101:1100:1,21300102:0:2,21300103:1000:0");
+    EXPECT_EQ(importLog.find("Pumpkin price"), std::string::npos);
     const std::string stamp = Text("SELECT dokvf3c FROM dok WHERE dokkeyi = 1100 AND dokkavkeyi = 110");
     EXPECT_EQ(stamp.substr(stamp.size() < 4 ? 0 : stamp.size() - 4), " (1)") << stamp;
 
@@ -723,6 +728,7 @@ TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRun
     EXPECT_EQ(testsupport::QueryText(serverDb, "SELECT wobstakeys FROM wob WHERE wobkeyi = 11566"), "54") << Log();
     EXPECT_EQ(Row(11571, "aqukeyi"), "") << Log();
     EXPECT_EQ(Text("SELECT (komflgi & 3) || ':' || IFNULL(komdokkeyi, 0) FROM kom WHERE komkeyi = 21300101"), "3:1100");
+    EXPECT_EQ(Text("SELECT IFNULL(komdokkeyi, 0) || ':' || komplas FROM kom WHERE komkeyi = 21300103"), "0:2");
 
     // The translation document carries its offline slug and the offline-component slug that
     // names the pumpkin text.
