@@ -315,6 +315,16 @@ TEST_F(AutomationOutputHostTest, ASaveJobSavesTheFlyerThroughTheDocumentsModuleA
     // translated, the translation data leaves the document, and the job completes once the
     // documents module has stored the saved flyer as the next version.
     Sql("UPDATE kom SET komflgi = 2 WHERE komkeyi = 21300101");
+    const std::string stored2 = std::to_string(std::stoi(next) + 1);
+    // The suite's store loses the translated file and the flyer's version it made at the end.
+    struct DropFiles {
+        std::vector<std::string> paths;
+        ~DropFiles() {
+            std::error_code ignored;
+            for (const std::string &path : paths)
+                std::filesystem::remove_all(path, ignored);
+        }
+    } dropFiles{{Store() + "/tdoiex/610", Store() + "/doc/610/v" + stored2}};
     std::filesystem::create_directories(Store() + "/tdoiex/610");
     std::ofstream(Store() + "/tdoiex/610/v" + next, std::ios::binary) << saved;
     Queue({.key = 11532, .type = 25});
@@ -323,7 +333,8 @@ TEST_F(AutomationOutputHostTest, ASaveJobSavesTheFlyerThroughTheDocumentsModuleA
                   " Close document\r\n"});
     EXPECT_EQ(Row(11532, "aqukeyi"), "") << Log();
     EXPECT_EQ(Text("SELECT (komflgi & 3) || ':' || IFNULL(komdokkeyi, 0) FROM kom WHERE komkeyi = 21300101"), "3:1100");
-    EXPECT_EQ(Text("SELECT dvfvnrs FROM dvf WHERE dvfkeyi = 610"), std::to_string(std::stoi(next) + 1)) << Log();
+    EXPECT_EQ(Text("SELECT dvfvnrs FROM dvf WHERE dvfkeyi = 610"), stored2) << Log();
+    EXPECT_FALSE(Read(Store() + "/doc/610/v" + stored2).empty());
 }
 
 // A type-12 job writes the thumbnail row of the flyer's variant and, for each of its three
@@ -612,6 +623,12 @@ TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRun
     // is imported into the database.
     std::filesystem::create_directories(Store() + "/tdoiex/610");
     std::filesystem::copy_file(translation, Store() + "/tdoiex/610/v1");
+    struct DropTranslated {
+        ~DropTranslated() {
+            std::error_code ignored;
+            std::filesystem::remove_all(Store() + "/tdoiex/610", ignored);
+        }
+    } dropTranslated;
     // The working plan exports translations at "Approved" (52): the import moves the flyer two
     // statuses on, which the document service holds for its workflow object.
     Sql("INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums) VALUES (53, 5, 52, 'Translating', 3), "
