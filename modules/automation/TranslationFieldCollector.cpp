@@ -120,8 +120,12 @@ int32_t TranslationFieldCollector::Collect(const IxUIDRef &document, ZTKey64Arr 
     }
     if (rc != 0 || m_fields.GetCount() != m_objects.GetCount())
         return rc;
-    for (int32_t i = 0; i < m_fields.GetCount(); ++i) {
-        rc = out.Add(m_fields.GetAt(i));
+    return AppendPairs(out);
+}
+
+int32_t TranslationFieldCollector::AppendPairs(ZTKey64Arr &out) const {
+    for (int32_t i = 0; i < m_fields.GetCount() && i < m_objects.GetCount(); ++i) {
+        int32_t rc = out.Add(m_fields.GetAt(i));
         if (rc == 0)
             rc = out.Add(m_objects.GetAt(i));
         if (rc != 0) {

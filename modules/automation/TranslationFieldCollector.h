@@ -29,6 +29,10 @@ public:
     // The definition of the mark's field for the object; left empty when there is none.
     void GetFieldDef(Document *object, int32_t objectKey, const PlhMark &mark, FieldDef &definition);
 
+    // The translatable pairs met so far, each field id followed by its object key, appended to
+    // out; out is emptied when an append fails.
+    [[nodiscard]] int32_t AppendPairs(ZTKey64Arr &out) const;
+
     // The field definition counts for translation: a text field, enabled, with the bits 0x4 and
     // 0x80 set.
     static bool IsTranslatable(const FieldDef &definition);

@@ -20,6 +20,9 @@
 #include "datamodel/fdfData.h"
 #include "managers/objects/FieldDef.h"
 #include "host/values/records/PlhMark.h"
+#include "managers/objects/plhData.h"
+#include "ix/objects/IxUIDRef.h"
+#include "base/core/container/ZTKey64Arr.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "tests/support/DemoSession.h"
@@ -451,6 +454,28 @@ TEST_F(ModAutomatOldOutputPathsTest, AMarksFieldDefinitionComesFromItsElementsTy
         EXPECT_EQ(TranslationFieldCollector::IsTranslatable(definition), c.translatable)
             << c.kind << c.letter << " " << c.object;
     }
+}
+
+// A field met again for the same object is listed once; the same field of another object again;
+// a field not marked for translation not at all.
+TEST_F(ModAutomatOldOutputPathsTest, EachTranslatableFieldIsListedOnceForEachObject) {
+    Sql("UPDATE fty SET ftyflgi = 132 WHERE ftykeyi IN (7700031, 8000071)");
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(610)), 0);
+    Document *document = DocumentMgr(factory).FindDocument(dvfKeyObj(610));
+    ASSERT_NE(document, nullptr);
+    TranslationFieldCollector collector(&app);
+    for (const int32_t type : {7700031, 7700030, 7700031, 8000071, 7700031}) {
+        PlhMark mark('A', 'A');
+        mark.ftykeyi = type;
+        ASSERT_EQ(collector.AddMark(IxUIDRef(), IxUIDRef(), IxUIDRef(), 0, 1, document, mark), 0);
+    }
+    ZTKey64Arr pairs;
+    ASSERT_EQ(collector.AppendPairs(pairs), 0);
+    ASSERT_EQ(pairs.GetCount(), 4);
+    EXPECT_EQ(pairs.GetAt(0), static_cast<int64_t>(MakePlhFieldId('A', 'A', 7700031)));
+    EXPECT_EQ(pairs.GetAt(1), 7700031);
+    EXPECT_EQ(pairs.GetAt(2), static_cast<int64_t>(MakePlhFieldId('A', 'A', 8000071)));
+    EXPECT_EQ(pairs.GetAt(3), 8000071);
 }
 
 } // namespace mod_automat_old_output_paths_test
