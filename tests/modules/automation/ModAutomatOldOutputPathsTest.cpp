@@ -456,8 +456,8 @@ TEST_F(ModAutomatOldOutputPathsTest, AMarksFieldDefinitionComesFromItsElementsTy
     }
 }
 
-// A field met again for the same object is listed once; the same field of another object again;
-// a field not marked for translation not at all.
+// A field met again for the same object is listed once, another field type's field again; a field
+// not marked for translation and a mark that names no field not at all.
 TEST_F(ModAutomatOldOutputPathsTest, EachTranslatableFieldIsListedOnceForEachObject) {
     Sql("UPDATE fty SET ftyflgi = 132 WHERE ftykeyi IN (7700031, 8000071)");
     ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(610)), 0);
@@ -469,6 +469,8 @@ TEST_F(ModAutomatOldOutputPathsTest, EachTranslatableFieldIsListedOnceForEachObj
         mark.ftykeyi = type;
         ASSERT_EQ(collector.AddMark(IxUIDRef(), IxUIDRef(), IxUIDRef(), 0, 1, document, mark), 0);
     }
+    // A document-field letter beyond "j" names no field.
+    ASSERT_EQ(collector.AddMark(IxUIDRef(), IxUIDRef(), IxUIDRef(), 0, 1, document, PlhMark('6', 'k')), 0);
     ZTKey64Arr pairs;
     ASSERT_EQ(collector.AppendPairs(pairs), 0);
     ASSERT_EQ(pairs.GetCount(), 4);
