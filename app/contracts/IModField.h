@@ -23,6 +23,7 @@ class IxUIDRef;
 class IxUIDRefList;
 class PlhContextResolver;
 class PlhMark;
+class ZTNotify;
 class plhData;
 class proKeyObj;
 
@@ -156,5 +157,15 @@ public:
         (void)textPosition;
         out = ArticleAtPosition();
         return false;
+    }
+
+    // --- placeholder import ---
+    // The texts of the document's placeholders written back into the fields they show.
+    [[nodiscard]] virtual int32_t ImportPlaceholderFields(const IxUIDRef &document, Document &documentObject,
+                                                          ZTNotify *progress) {
+        (void)document;
+        (void)documentObject;
+        (void)progress;
+        return 0;
     }
 };

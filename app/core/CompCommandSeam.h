@@ -112,6 +112,12 @@ struct CompCommandMakers {
     IxCommand *(*applyElementLayout)(VeskLayoutAppImpl *app, Document &document, const proKeyObj &element,
                                      const rafKeyObj &layout, int32_t applyGlobal, const ZTRealPoint *position,
                                      ZTNotify *progress);
+    // Records as not placed the document's components whose stored layout lies on the correction
+    // layer but which the document does not show.
+    IxCommand *(*updateCorrectionLayerComps)(VeskLayoutAppImpl *app, Document &document);
+    // Stores the text component marked in the story's range (the frame holds its start).
+    IxCommand *(*saveTextComp)(VeskLayoutAppImpl *app, Document &document, const komKeyObj &component,
+                               const IxUIDRef &frame, const IxUIDRef &story, int32_t start, int32_t length);
 };
 
 extern ZTHookSlot<CompCommandMakers> CompCommandMakersSlot;

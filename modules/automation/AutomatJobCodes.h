@@ -14,6 +14,8 @@ constexpr int32_t kErrDocumentLocked = 0x100011;
 constexpr int32_t kErrVariantInUse = 0x10003A;
 // An element job's element is not placed and has no element layout.
 constexpr int32_t kErrElementNotPlaced = 0x100007;
+// A translation job while the offline documents are switched off.
+constexpr int32_t kErrTranslationOff = 0x100049;
 
 // Output folders and file names.
 constexpr int32_t kErrPdfFolderNotSet = 0x100005;   // the output folder is missing or no folder

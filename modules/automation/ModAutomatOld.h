@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class AutomatJobSetting;
 class ConfigW;
@@ -58,6 +59,7 @@ class IxSwfExportParams;
 
 // The smaller document steps: the component of an element job.
 class komKeyObj;
+class Document;
 
 class ModAutomatOld : public ModVeskLayoutBase, public IModAutomatOld {
 public:
@@ -400,6 +402,28 @@ public:
     // its document file in the local cache (file type 13, the file's version); 0 without a
     // database document.
     [[nodiscard]] int32_t ExportImageDocument();
+    // The output step of type 28: the returned document's image components saved from their page
+    // items, those of the document variant it no longer shows taken out of it, the document model
+    // saved and the reimport stamp written; 0 without a database document.
+    [[nodiscard]] int32_t ImportImageDocument();
+    // The output step of type 24: the document with its offline slugs saved as
+    // "<KAT>_<VAR>_<PAGE>_<DVFKEYI>.dku" into the settings' output folder, its components marked
+    // as in translation. 0x100049 while offline documents are switched off, 0x100005 without an
+    // output folder.
+    [[nodiscard]] int32_t ExportTranslationDocument();
+    // The output step of type 25: the translated document's components, text components and
+    // placeholder texts taken back, the document moved to the status after the translation and
+    // saved, by the documents module into the file server (_bImportTranslationIntoVfs) or into
+    // the database. 0x100049 while offline documents are switched off.
+    [[nodiscard]] int32_t ImportTranslationDocument();
+    // The components the database assigns to the document follow what the document shows
+    // (the keys given): taken out when it no longer shows them, put in when it does; with mark,
+    // each is marked as translated.
+    [[nodiscard]] int32_t ReassignTranslatedComponents(Document &context, const std::vector<komKeyObj> &documentKeys,
+                                                       int32_t mark);
+    // The translation document's name from the project, variant, first page and document file.
+    [[nodiscard]] static int32_t BuildTranslationFileName(const ZTWString &project, const ZTWString &variant,
+                                                          int32_t page, int32_t fileKey, ZTWString &name);
     void StoreDocumentFile(const FileMessage &message);
     // --- end of the documents of a job over every document or project variant ---
     // --- raw proofs (type 8) ---

@@ -453,6 +453,15 @@ void ModAutomatOld::ExecuteJob() {
         case 29:
             rc = ExportImageDocument();
             break;
+        case 28:
+            rc = ImportImageDocument();
+            break;
+        case 24:
+            rc = ExportTranslationDocument();
+            break;
+        case 25:
+            rc = ImportTranslationDocument();
+            break;
         case 14:
             rc = CreateProjectVariantPdf();
             break;
@@ -714,11 +723,15 @@ void ModAutomatOld::CloseDocument() {
             break;
         case 14:
         case 21:
-        case 25:
         case 29:
         case 34:
             // Their own steps (and the documents module's messages) end these jobs.
             complete = 0;
+            break;
+        case 25:
+            // Only the import into the file server waits for the documents module's store; the
+            // import into the database is done with its save.
+            complete = _bImportTranslationIntoVfs ? 0 : 1;
             break;
         default:
             break;

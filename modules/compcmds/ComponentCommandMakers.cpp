@@ -9,6 +9,8 @@
 // The component save.
 #include "app/core/FrontDocumentSeam.h"
 #include "modules/compcmds/CmdSaveComp.h"
+#include "modules/compcmds/CmdUpdateCorrectionLayerComps.h"
+#include "modules/compcmds/CmdSaveTextComp.h"
 // The update of all placed components.
 #include "ix/core/IxNotify.h"
 #include "modules/compcmds/CmdShowHideCompBoxes.h"
@@ -231,6 +233,24 @@ IxCommand *ApplyElementLayout(VeskLayoutAppImpl *app, Document &document, const 
     return command;
 }
 
+IxCommand *UpdateCorrectionLayerComps(VeskLayoutAppImpl *app, Document &document) {
+    auto *command = new (std::nothrow) CmdUpdateCorrectionLayerComps(app);
+    if (command)
+        command->SetDocument(&document);
+    return command;
+}
+
+IxCommand *SaveTextComp(VeskLayoutAppImpl *app, Document &document, const komKeyObj &component, const IxUIDRef &frame,
+                        const IxUIDRef &story, int32_t start, int32_t length) {
+    auto *command = new (std::nothrow) CmdSaveTextComp(app);
+    if (!command)
+        return nullptr;
+    command->SetDocument(&document);
+    command->SetComponent(component);
+    command->SetRange(frame, story, start, length);
+    return command;
+}
+
 } // namespace component_command_makers
 
 CompCommandMakers ComponentCommandMakers() {
@@ -250,5 +270,7 @@ CompCommandMakers ComponentCommandMakers() {
     makers.updateComps = component_command_makers::UpdateComps;
     makers.unplaceElem = component_command_makers::UnplaceElem;
     makers.applyElementLayout = component_command_makers::ApplyElementLayout;
+    makers.updateCorrectionLayerComps = component_command_makers::UpdateCorrectionLayerComps;
+    makers.saveTextComp = component_command_makers::SaveTextComp;
     return makers;
 }

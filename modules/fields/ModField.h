@@ -133,7 +133,7 @@ public:
     // walk goes on. 0 without the import right or template; else the scan's or the configuration's
     // failure.
     [[nodiscard]] int32_t ImportPlaceholderFields(const IxUIDRef &document, Document &documentObject,
-                                                  ZTNotify *progress);
+                                                  ZTNotify *progress) override;
 
     // --- field text ---
     [[nodiscard]] int32_t GetFText(PlhContextResolver &resolver, const IxUIDRef &document, Document *documentObject,

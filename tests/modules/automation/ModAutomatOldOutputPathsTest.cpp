@@ -16,6 +16,15 @@
 #include "managers/proxies/CentralConfig.h"
 #include "modules/automation/AutomatJobCodes.h"
 #include "modules/automation/ModAutomatOld.h"
+#include "modules/automation/TranslationFieldCollector.h"
+#include "datamodel/fdfData.h"
+#include "managers/objects/FieldDef.h"
+#include "host/values/records/PlhMark.h"
+#include "managers/objects/plhData.h"
+#include "ix/objects/IxUIDRef.h"
+#include "base/core/container/ZTKey64Arr.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/DocumentMgr.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
@@ -387,6 +396,88 @@ TEST_F(ModAutomatOldOutputPathsTest, OnlyTheDistillerCustomerNeedsTheDistillerFo
     EXPECT_EQ(automat->CheckDistillerFolder(), AutomatJobCodes::kErrNoDistillerFolder);
     fs::create_directories(folder.Local("distilled"));
     EXPECT_EQ(automat->CheckDistillerFolder(), 0);
+}
+
+// A translation document is named by project, variant, first page and document file, cleaned
+// as every output file name is; a name that leaves no room is refused.
+TEST(TranslationDocumentNameTest, ProjectVariantPageAndFileGiveTheCleanedName) {
+    ZTWString name;
+    ASSERT_EQ(ModAutomatOld::BuildTranslationFileName(Wide("Spring/Summer 2024"), Wide("DE"), 1, 4711, name), 0);
+    EXPECT_EQ(U(name), u"Spring_Summer_2024_DE_1_4711.dku");
+    ASSERT_EQ(ModAutomatOld::BuildTranslationFileName(Wide("../up"), Wide("a:b"), 12, 7, name), 0);
+    EXPECT_EQ(U(name), u"___up_a_b_12_7.dku");
+}
+
+// Only enabled text fields with both translation bits count as translatable.
+TEST(TranslationFieldCollectorTest, OnlyEnabledTextFieldsWithBothBitsAreTranslatable) {
+    struct Case {
+        int16_t type;
+        int32_t flags;
+        bool translatable;
+    } cases[] = {{1, 0x84, true}, {1, 0x2C4, true}, {1, 0x85, false}, {1, 0x04, false},
+                 {1, 0x80, false}, {2, 0x84, false}, {0, 0x84, false}};
+    for (const Case &c : cases) {
+        fdfData row;
+        row.fdftyps = c.type;
+        row.fdfflgi = c.flags;
+        EXPECT_EQ(TranslationFieldCollector::IsTranslatable(FieldDef(nullptr, row, 1)), c.translatable)
+            << c.type << " " << c.flags;
+    }
+}
+
+// The definitions behind the marks of the autumn flyer: its element's type marks the first free
+// field and the name for translation, the second free field only half; a field type's own field
+// is described by its row; a document field letter outside "a" to "j" names nothing.
+TEST_F(ModAutomatOldOutputPathsTest, AMarksFieldDefinitionComesFromItsElementsType) {
+    Sql("UPDATE pro SET proetykeyi = 50 WHERE prokeyi = 21300010");
+    Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos) VALUES "
+        "(50, 2, 'provf1c', 0, 'Claim', 1, 132, 40, 0), (50, 2, 'provf2c', 0, 'Origin', 1, 4, 40, 0), "
+        "(50, 2, 'probezc', 0, 'Name', 1, 132, 40, 0)");
+    // The field type "Origin" is translated, "Colour" is not.
+    Sql("UPDATE fty SET ftyflgi = 132 WHERE ftykeyi = 7700031");
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(610)), 0);
+    Document *document = DocumentMgr(factory).FindDocument(dvfKeyObj(610));
+    ASSERT_NE(document, nullptr);
+    TranslationFieldCollector collector(&app);
+    struct Case {
+        char kind, letter;
+        int32_t object;
+        bool translatable;
+    } cases[] = {{'0', 'K', 21300010, true}, {'0', 'C', 21300010, true}, {'0', 'L', 21300010, false},
+                 {'0', 'M', 21300010, false}, {'0', 'K', 0, false},       {'6', 'k', 0, false},
+                 {'A', 'A', 7700031, true},   {'A', 'A', 7700030, false},  {'A', 'A', 7709999, false}};
+    for (const Case &c : cases) {
+        PlhMark mark(c.kind, c.letter);
+        mark.ftykeyi = c.kind == 'A' ? c.object : 0;
+        FieldDef definition(nullptr);
+        collector.GetFieldDef(document, c.object, mark, definition);
+        EXPECT_EQ(TranslationFieldCollector::IsTranslatable(definition), c.translatable)
+            << c.kind << c.letter << " " << c.object;
+    }
+}
+
+// A field met again for the same object is listed once, another field type's field again; a field
+// not marked for translation and a mark that names no field not at all.
+TEST_F(ModAutomatOldOutputPathsTest, EachTranslatableFieldIsListedOnceForEachObject) {
+    Sql("UPDATE fty SET ftyflgi = 132 WHERE ftykeyi IN (7700031, 8000071)");
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(610)), 0);
+    Document *document = DocumentMgr(factory).FindDocument(dvfKeyObj(610));
+    ASSERT_NE(document, nullptr);
+    TranslationFieldCollector collector(&app);
+    for (const int32_t type : {7700031, 7700030, 7700031, 8000071, 7700031}) {
+        PlhMark mark('A', 'A');
+        mark.ftykeyi = type;
+        ASSERT_EQ(collector.AddMark(IxUIDRef(), IxUIDRef(), IxUIDRef(), 0, 1, document, mark), 0);
+    }
+    // A document-field letter beyond "j" names no field.
+    ASSERT_EQ(collector.AddMark(IxUIDRef(), IxUIDRef(), IxUIDRef(), 0, 1, document, PlhMark('6', 'k')), 0);
+    ZTKey64Arr pairs;
+    ASSERT_EQ(collector.AppendPairs(pairs), 0);
+    ASSERT_EQ(pairs.GetCount(), 4);
+    EXPECT_EQ(pairs.GetAt(0), static_cast<int64_t>(MakePlhFieldId('A', 'A', 7700031)));
+    EXPECT_EQ(pairs.GetAt(1), 7700031);
+    EXPECT_EQ(pairs.GetAt(2), static_cast<int64_t>(MakePlhFieldId('A', 'A', 8000071)));
+    EXPECT_EQ(pairs.GetAt(3), 8000071);
 }
 
 } // namespace mod_automat_old_output_paths_test

@@ -269,6 +269,7 @@ TEST_F(AutomationOutputHostTest, APdfJobPageByPageWritesOneFileAPageNamedByItsFo
 // server as the next version, and completes once, on the close's file message: the row is gone,
 // the job ran once, and the file's lock is released. Its row asks for a status (flag 0x80, the
 // status in integer 5), which the document service then holds for the flyer's workflow object.
+// A translation import into the file server then saves and stores the flyer the same way.
 TEST_F(AutomationOutputHostTest, ASaveJobSavesTheFlyerThroughTheDocumentsModuleAndCompletesOnce) {
     AddJobSetting({.key = 11530, .name = "Save flyer", .type = 21});
     Queue({.key = 11531, .type = 21, .flags = 0x80, .setting = 11530});
@@ -290,7 +291,10 @@ TEST_F(AutomationOutputHostTest, ASaveJobSavesTheFlyerThroughTheDocumentsModuleA
     const std::string stored = Text("SELECT dvfvnrs FROM dvf WHERE dvfkeyi = 610");
     ASSERT_FALSE(stored.empty());
     const std::string next = std::to_string(std::stoi(stored) + 1);
-    RunJobs("21");
+    // Translation imports stay in the document, which the documents module stores.
+    SetCentral("Offline", "Enabled", "1");
+    SetCentral("Offline", "ImportDocumentIntoVFS", "1");
+    RunJobs("21,25");
     EXPECT_EQ(Text("SELECT dvfvnrs FROM dvf WHERE dvfkeyi = 610"), next) << Log();
     const std::string saved = Read(Store() + "/doc/610/v" + next);
     EXPECT_FALSE(saved.empty()) << "the file server holds version " << next;
@@ -306,6 +310,31 @@ TEST_F(AutomationOutputHostTest, ASaveJobSavesTheFlyerThroughTheDocumentsModuleA
     ASSERT_NE(started, std::string::npos) << log;
     EXPECT_EQ(log.find(" Start Job 11531\r\n", started + 1), std::string::npos) << log;
     ExpectLogged({" Start Job 11531\r\n", " Update document\r\n", " Close document\r\n", "----- 1 jobs executed\r\n"});
+
+    // A translation import into the file server: the pumpkin text the flyer shows is marked
+    // translated, the translation data leaves the document, and the job completes once the
+    // documents module has stored the saved flyer as the next version.
+    Sql("UPDATE kom SET komflgi = 2 WHERE komkeyi = 21300101");
+    const std::string stored2 = std::to_string(std::stoi(next) + 1);
+    // The suite's store loses the translated file and the flyer's version it made at the end.
+    struct DropFiles {
+        std::vector<std::string> paths;
+        ~DropFiles() {
+            std::error_code ignored;
+            for (const std::string &path : paths)
+                std::filesystem::remove_all(path, ignored);
+        }
+    } dropFiles{{Store() + "/tdoiex/610", Store() + "/doc/610/v" + stored2}};
+    std::filesystem::create_directories(Store() + "/tdoiex/610");
+    std::ofstream(Store() + "/tdoiex/610/v" + next, std::ios::binary) << saved;
+    Queue({.key = 11532, .type = 25});
+    ASSERT_TRUE(IdleUntilLogged("----- 2 jobs executed", 200)) << Log();
+    ExpectLogged({" Start Job 11532\r\n", "Original document status: ", "Save document: 610\r\n",
+                  " Close document\r\n"});
+    EXPECT_EQ(Row(11532, "aqukeyi"), "") << Log();
+    EXPECT_EQ(Text("SELECT (komflgi & 3) || ':' || IFNULL(komdokkeyi, 0) FROM kom WHERE komkeyi = 21300101"), "3:1100");
+    EXPECT_EQ(Text("SELECT dvfvnrs FROM dvf WHERE dvfkeyi = 610"), stored2) << Log();
+    EXPECT_FALSE(Read(Store() + "/doc/610/v" + stored2).empty());
 }
 
 // A type-12 job writes the thumbnail row of the flyer's variant and, for each of its three
@@ -540,7 +569,8 @@ TEST_F(AutomationOutputHostTest, APdfJobShowsOnlyTheComponentBoxesItsSettingsAsk
 // 17) and an image-document export (type 29) in one package. The e-proof writes one PDF a spread of the flyer with the
 // correction preset into the file server under the new kdc rows; the report page of the autumn flyer's project lists
 // the flyer under its folio with the link to its file; the certified document stores a snapshot a
-// spread and its record with the workflow's status. Every row is gone.
+// spread and its record with the workflow's status; the image document exported comes back
+// through an import job (type 28) queued while the automaton runs. Every row is gone.
 TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRunInOnePackage) {
     std::ofstream(HostProfile() + "/pdf-export-styles.tsv", std::ios::app)
         << "style\tCorrection Documents Settings\t0\t0\t0\t0\t00000\t18\t6\n"
@@ -561,8 +591,66 @@ TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRun
     std::ofstream(ProjectFolder() + "/FA21-24.pdf") << "%PDF";
     Queue({.key = 11565, .type = 17});
     Queue({.key = 11567, .type = 29});
-    RunJobs("13,16,17,29");
-    ASSERT_TRUE(IdleUntilLogged("----- 4 jobs executed", 200)) << Log();
+    SetCentral("Document", "ImageDocReimported", "3");
+    // A translation document of the flyer into a folder of its own, over an older file of its name.
+    SetCentral("Offline", "Enabled", "1");
+    const std::string translations = Output() + "/translations";
+    const std::string translation = translations + "/Autumn_flyer_Autumn_base_1_610.dku";
+    std::filesystem::create_directories(translations);
+    std::ofstream(translation) << "older";
+    AddJobSetting({.key = 11569, .name = "Translations", .type = 24, .texts = {"", Shown(translations).c_str(), "", ""}});
+    Queue({.key = 11570, .type = 24, .setting = 11569});
+    // The pumpkin text awaits its translation.
+    Sql("UPDATE kom SET komflgi = 1 WHERE komkeyi = 21300101");
+    RunJobs("13,16,17,24,25,28,29");
+    ASSERT_TRUE(IdleUntilLogged("----- 5 jobs executed", 200)) << Log();
+    // The export marked it as in translation, one version on.
+    EXPECT_EQ(Text("SELECT (komflgi & 3) || ':' || komvnrs FROM kom WHERE komkeyi = 21300101"), "2:3") << Log();
+    // The exported image document comes back: the pumpkin text, laid out by the open's update,
+    // is an image component (without an asset of its own) the flyer shows, the pumpkin picture
+    // one it does not show; the reimport stamp goes into the document's third free field.
+    Sql("UPDATE kom SET komtyps = 3, komlf1i = 0 WHERE komkeyi = 21300101");
+    Sql("UPDATE kom SET komtyps = 2, komlf1i = 0 WHERE komkeyi = 21300102");
+    // The pumpkin price, an image component of another document, is left alone.
+    Sql("UPDATE kom SET komtyps = 2, komlf1i = 0, komdokkeyi = 1000 WHERE komkeyi = 21300103");
+    Queue({.key = 11568, .type = 28});
+    ASSERT_TRUE(IdleUntilLogged("----- 6 jobs executed", 200)) << Log();
+    const std::string imported = Text("SELECT GROUP_CONCAT(komkeyi || ':' || IFNULL(komdokkeyi, 0) || ':' || komplas, "
+                                      "',') FROM (SELECT * FROM kom WHERE komkeyi IN (21300101, 21300102, 21300103) "
+                                      "ORDER BY komkeyi)");
+    const std::string importLog = Log();
+    // The translated document comes back through the file server, as the transfer leaves it, and
+    // is imported into the database.
+    std::filesystem::create_directories(Store() + "/tdoiex/610");
+    std::filesystem::copy_file(translation, Store() + "/tdoiex/610/v1");
+    struct DropTranslated {
+        ~DropTranslated() {
+            std::error_code ignored;
+            std::filesystem::remove_all(Store() + "/tdoiex/610", ignored);
+        }
+    } dropTranslated;
+    // The working plan exports translations at "Approved" (52): the import moves the flyer two
+    // statuses on, which the document service holds for its workflow object.
+    Sql("INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums) VALUES (53, 5, 52, 'Translating', 3), "
+        "(54, 5, 53, 'Translated', 4)");
+    Sql("INSERT INTO sjz (sjzstakeys, sjzjsekeyi) VALUES (52, 11569)");
+    const std::string serverDb = s_server->Local("users.db");
+    testsupport::RunSql(serverDb, "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobobjkeyi, wobtyps, wobvarkeyi) "
+                                  "VALUES (11566, 5, 52, 1100, 150, 110)");
+    struct Drop {
+        std::string db;
+        ~Drop() { testsupport::RunSql(db, "DELETE FROM wob WHERE wobkeyi = 11566"); }
+    } drop{serverDb};
+    Queue({.key = 11571, .type = 25, .setting = 11569});
+    // The pumpkin price, placed in the flyer before, is no longer in the translated document.
+    Sql("UPDATE kom SET komdokkeyi = 1100, komplas = 1 WHERE komkeyi = 21300103");
+    // A translation export without settings has no folder to go to.
+    Queue({.key = 11572, .type = 24, .tries = 1});
+    ASSERT_TRUE(IdleUntilLogged("----- 7 jobs executed", 200)) << Log();
+    ASSERT_TRUE(IdleUntilLogged(" Start Job 11572\r\n", 200)) << Log();
+    ASSERT_TRUE(IdleUntilLogged(" Error: Directory for PDF files not configured.", 200, Log().find(" Start Job 11572")))
+        << Log();
+    EXPECT_NE(Row(11572, "aqukeyi"), "") << Log();
 
     EXPECT_EQ(Text("SELECT GROUP_CONCAT(kdcspns || ':' || kdcvnrs || ':' || kdcabsi || '-' || kdcabei, ',') FROM "
                    "(SELECT * FROM kdc WHERE kdcobjkeyi = 63 AND kdcvarkeyi = 110 AND kdcsdskeyi = 0 ORDER BY "
@@ -628,6 +716,52 @@ TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRun
     EXPECT_FALSE(Read(Store() + "/idoiex/610/v1").empty()) << Log();
     ExpectLogged({" Start Job 11567\r\n", "  Create file "});
     EXPECT_EQ(Row(11567, "aqukeyi"), "");
+
+    // Its import opens that file: the picture is saved from its page items and stays the
+    // flyer's, the price leaves the flyer, and the document row is stamped once.
+    ExpectLogged({" Start Job 11568\r\n", "Save component: Pumpkin text, 21300101\r\n",
+                  "Image component is found in import document and will be placed: Pumpkin text (21300101, "
+                  "110).\r\n",
+                  "Image component is not found in import document and will be un-placed: Pumpkin picture (21300102, "
+                  "110).\r\n",
+                  "Save document: 610\r\n"});
+    EXPECT_EQ(Row(11568, "aqukeyi"), "") << Log();
+    EXPECT_EQ(imported, "21300101:1100:1,21300102:0:2,21300103:1000:0");
+    EXPECT_EQ(importLog.find("Pumpkin price"), std::string::npos);
+    const std::string stamp = Text("SELECT dokvf3c FROM dok WHERE dokkeyi = 1100 AND dokkavkeyi = 110");
+    EXPECT_EQ(stamp.substr(stamp.size() < 4 ? 0 : stamp.size() - 4), " (1)") << stamp;
+
+    // The translation document replaced the older file under the name of project, variant, first
+    // page and document file.
+    ExpectLogged({" Start Job 11570\r\n", "  Create file " + Shown(translation) + "\r\n"});
+    EXPECT_EQ(Row(11570, "aqukeyi"), "") << Log();
+    EXPECT_NE(Read(translation), "older");
+    EXPECT_GT(Read(translation).size(), 5u);
+
+    // Its import saved the pumpkin text from the translated document and marked it translated.
+    ExpectLogged({" Start Job 11571\r\n", "Save component: Pumpkin text, 21300101\r\n",
+                  "Original document status: Approved (52)\r\n", "Save document: 610\r\n",
+                  "Document status changed to Translated (54)\r\n"});
+    EXPECT_EQ(testsupport::QueryText(serverDb, "SELECT wobstakeys FROM wob WHERE wobkeyi = 11566"), "54") << Log();
+    EXPECT_EQ(Row(11571, "aqukeyi"), "") << Log();
+    EXPECT_EQ(Text("SELECT (komflgi & 3) || ':' || IFNULL(komdokkeyi, 0) FROM kom WHERE komkeyi = 21300101"), "3:1100");
+    EXPECT_EQ(Text("SELECT IFNULL(komdokkeyi, 0) || ':' || komplas FROM kom WHERE komkeyi = 21300103"), "0:2");
+
+    // The translation document carries its offline slug and the offline-component slug that
+    // names the pumpkin text.
+    std::string error;
+    IDataBase *carried = host->Open(translation, &error);
+    ASSERT_NE(carried, nullptr) << error;
+    bool offline = false, listed = false;
+    for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(carried, carried->GetRootUID())) {
+        const uint32_t type = record.size() >= 4 ? plugintest::RecordValue(record, 0, 4) : 0;
+        offline = offline || type == 39;
+        for (size_t at = 4; type == 43 && at + 4 <= record.size(); ++at)
+            listed = listed || plugintest::RecordValue(record, at, 4) == 21300101;
+    }
+    EXPECT_TRUE(offline);
+    EXPECT_TRUE(listed);
+    EXPECT_TRUE(host->Close(carried, false));
 }
 
 // A collect-for-output job hands the flyer to the export module, which saves it into the
