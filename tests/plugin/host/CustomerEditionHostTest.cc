@@ -37,8 +37,8 @@ constexpr WidgetID kJobs = 0xAD521, kJobList = 0xAD565, kRefresh = 0xAD566, kVie
 constexpr WidgetID kAlertText = 0xAD516, kAlertYes = 0x602;
 // The job view's tabs and the lists of its two tabs.
 constexpr WidgetID kViewTabs = 0xAD515, kGeneralList = 0xAD516, kDocumentList = 0xAD517;
-// The logo palette, and the message that shows a symbol order in it.
-constexpr WidgetID kLogos = 0xAD4E6;
+// The logo palette with its tree, and the message that shows a symbol order in it.
+constexpr WidgetID kLogos = 0xAD4E6, kLogoTree = 709917;
 constexpr int32_t kShowSymbolOrder = 1052;
 // The image browser and its "Find".
 constexpr WidgetID kBrowser = 0xAD4CF, kFind = 0xAD52B;
@@ -235,6 +235,11 @@ TEST_F(CustomerEditionHostTest, TheEditionsJobListSetsDoneViewsAndOpensASymbolOr
         EXPECT_EQ(posted.Count(kShowSymbolOrder), 1) << ::testing::PrintToString(posted.Ids());
     }
     EXPECT_TRUE(host->IsPanelShown(kLogos));
+    // The palette was shown before the login switched it to the edition: its tree is the
+    // edition's, on the sales line's VL folder, opened down to the ordered logo's variants.
+    EXPECT_EQ(Drawn(kLogos, kLogoTree),
+              (std::vector<std::string>{"Dunka shelves", "Sun", "Sun blue", "Sun own", "Sun red"}));
+    EXPECT_EQ(host->HighlightedTextsInPanel(kLogos, kLogoTree), (std::vector<std::u16string>{u"Sun red"}));
     plugintest::FailOnAlerts(*host, "the symbol order opened");
     host->HidePanel(kJobs);
 
