@@ -1,8 +1,9 @@
 // The customer edition with the plug-in in the headless host and the administrator logged in to a
 // copy of the demo database switched to that edition (the central configuration's customer and
 // its picture connector, in this copy only): its own job list over the edition's tables, set to
-// done after its question, its job view, a symbol order opened for the logo palette, and the
-// image browser without a search of its own. Only what the host holds, the messages the plug-in
+// done after its question, its job view, a symbol order opened in the edition's logo tree, the
+// variant's placeholders put into a template's text frame, and the image browser without a
+// search of its own. Only what the host holds, the messages the plug-in
 // posts and the rows of the copy and of the server's database are looked at.
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/plugin/host/PostedMessageLog.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
@@ -38,7 +40,7 @@ constexpr WidgetID kAlertText = 0xAD516, kAlertYes = 0x602;
 // The job view's tabs and the lists of its two tabs.
 constexpr WidgetID kViewTabs = 0xAD515, kGeneralList = 0xAD516, kDocumentList = 0xAD517;
 // The logo palette with its tree, and the message that shows a symbol order in it.
-constexpr WidgetID kLogos = 0xAD4E6, kLogoTree = 709917;
+constexpr WidgetID kLogos = 0xAD4E6, kLogoTree = 709917, kDunkaPlaceholders = 709921;
 constexpr int32_t kShowSymbolOrder = 1052;
 // The image browser and its "Find".
 constexpr WidgetID kBrowser = 0xAD4CF, kFind = 0xAD52B;
@@ -60,6 +62,9 @@ protected:
                             "obzflgi) VALUES (15400001, 0, 0, 0, 'ADMIN', 0, 0), (15400002, 0, 0, 0, 'ADMIN', 0, 0),"
                             "(15400100, 2, 0, 0, 'ADMIN', 0, 0), (15400102, 2, 0, 0, 'ADMIN', 0, 0), "
                             "(15400130, 2, 0, 0, 'ADMIN', 0, 0), (15400131, 2, 0, 0, 'ADMIN', 0, 0);"
+                            // A template of the shelves.
+                            "INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) "
+                            "VALUES (15400900, 15400001, 0, 'Shelves template', 1, '', 0);"
                             // The catalogues' numbers as year and week.
                             "UPDATE kat SET katlf1i = 202600 + katlf1i WHERE katktykeyi = 15400001 AND katlf1i > 0;");
         host = plugintest::StartDeskHost(folder, m_env);
@@ -68,7 +73,23 @@ protected:
         for (int i = 0; i < 4; ++i)
             host->RunIdle(kIdleStep);
     }
-    void TearDown() override { plugintest::EndDeskSession(host, nullptr, m_env); }
+    void TearDown() override { plugintest::EndDeskSession(host, db, m_env); }
+    // A new document carrying the shelves template's slug, saved and opened again: the template
+    // document in front.
+    void OpenTemplateDocument() {
+        constexpr int32_t kTemplateSlug = 22;
+        IDataBase *built = host->NewDocument("Shelves template");
+        ASSERT_NE(built, nullptr);
+        plugintest::AddDocumentRecord(built, plugintest::Record(kTemplateSlug).Int(15400900).Short(1).Short(2));
+        const std::string file = folder.Local("shelves-template.indd");
+        ASSERT_TRUE(host->SaveACopy(built, file));
+        host->CloseDocument(built);
+        std::string error;
+        db = host->Open(file, &error);
+        ASSERT_NE(db, nullptr) << error;
+        for (int i = 0; i < 2; ++i)
+            host->RunIdle(kIdleStep);
+    }
 
     std::vector<std::string> Drawn(WidgetID panel, WidgetID id) {
         std::vector<std::string> texts;
@@ -93,6 +114,7 @@ protected:
     std::vector<std::unique_ptr<testsupport::ScopedEnv>> m_env;
     std::unique_ptr<testsupport::HostDriver> host;
     servicestest::SuiteStandin &s_standin = plugintest::DeskStandin(kUser, kPassword);
+    IDataBase *db = nullptr;
 };
 
 TEST_F(CustomerEditionHostTest, TheEditionsJobListSetsDoneViewsAndOpensASymbolOrder) {
@@ -241,6 +263,36 @@ TEST_F(CustomerEditionHostTest, TheEditionsJobListSetsDoneViewsAndOpensASymbolOr
               (std::vector<std::string>{"Dunka shelves", "Sun", "Sun blue", "Sun own", "Sun red"}));
     EXPECT_EQ(host->HighlightedTextsInPanel(kLogos, kLogoTree), (std::vector<std::u16string>{u"Sun red"}));
     plugintest::FailOnAlerts(*host, "the symbol order opened");
+
+    // In a template of the shelves, the ordered variant's placeholders go into the one selected
+    // text frame, before its text.
+    ASSERT_NO_FATAL_FAILURE(OpenTemplateDocument());
+    const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(20, 20, 220, 120));
+    ASSERT_NE(frame, kInvalidUID);
+    const UID story = host->StoryOf(db, frame);
+    ASSERT_TRUE(host->SetStoryText(db, story, u"Shelf"));
+    ASSERT_TRUE(host->SelectItems(db, {frame}));
+    host->RunIdle(kIdleStep);
+    // Shown again over the document, the palette's tree starts closed; the user opens it down to
+    // the variant.
+    host->HidePanel(kLogos);
+    host->ShowPanel(kLogos);
+    host->RunIdle(kIdleStep);
+    for (const char16_t *node : {u"Dunka shelves", u"Sun"}) {
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, node, 2));
+        host->RunIdle(kIdleStep);
+    }
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, u"Sun red"));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->HighlightedTextsInPanel(kLogos, kLogoTree), (std::vector<std::u16string>{u"Sun red"}));
+    IControlView *insert = host->PanelWidget(kLogos, kDunkaPlaceholders);
+    ASSERT_NE(insert, nullptr);
+    EXPECT_TRUE(insert->IsEnabled());
+    ASSERT_TRUE(host->ClickInPanel(kLogos, kDunkaPlaceholders));
+    host->RunIdle(kIdleStep);
+    // The variant's placeholders of the first kind, by their numbers; the third is of another kind.
+    EXPECT_EQ(psys::Utf16ToUtf8(host->StoryText(db, story)), "#Height# #Width#Shelf\r") << "the end of the story stays";
+    plugintest::FailOnAlerts(*host, "the placeholders");
     host->HidePanel(kJobs);
 
     // The image browser of the edition takes no picture connector at the login: it offers no
