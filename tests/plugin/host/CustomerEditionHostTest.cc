@@ -2,8 +2,8 @@
 // copy of the demo database switched to that edition (the central configuration's customer and
 // its picture connector, in this copy only): its own job list over the edition's tables, set to
 // done after its question, its job view, a symbol order opened in the edition's logo tree, the
-// variant's placeholders put into a template's text frame, and the image browser without a
-// search of its own. Only what the host holds, the messages the plug-in
+// variant's placeholders put into a template's text frame and the variant put into it, and the
+// image browser without a search of its own. Only what the host holds, the messages the plug-in
 // posts and the rows of the copy and of the server's database are looked at.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/sys/Utf8.h"
@@ -40,7 +41,7 @@ constexpr WidgetID kAlertText = 0xAD516, kAlertYes = 0x602;
 // The job view's tabs and the lists of its two tabs.
 constexpr WidgetID kViewTabs = 0xAD515, kGeneralList = 0xAD516, kDocumentList = 0xAD517;
 // The logo palette with its tree, and the message that shows a symbol order in it.
-constexpr WidgetID kLogos = 0xAD4E6, kLogoTree = 709917, kDunkaPlaceholders = 709921;
+constexpr WidgetID kLogos = 0xAD4E6, kLogoTree = 709917, kDunkaPlaceholders = 709921, kPutIntoDoc = 709942;
 constexpr int32_t kShowSymbolOrder = 1052;
 // The image browser and its "Find".
 constexpr WidgetID kBrowser = 0xAD4CF, kFind = 0xAD52B;
@@ -65,6 +66,9 @@ protected:
                             // A template of the shelves.
                             "INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) "
                             "VALUES (15400900, 15400001, 0, 'Shelves template', 1, '', 0);"
+                            // The red sun's stored layout: the apple's.
+                            "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 15400830, 3, 0, bloblob "
+                            "FROM blo WHERE bloobjkeyi = 14800200 AND blotyps = 3 AND blokavkeyi = 14800011;"
                             // The catalogues' numbers as year and week.
                             "UPDATE kat SET katlf1i = 202600 + katlf1i WHERE katktykeyi = 15400001 AND katlf1i > 0;");
         host = plugintest::StartDeskHost(folder, m_env);
@@ -293,6 +297,20 @@ TEST_F(CustomerEditionHostTest, TheEditionsJobListSetsDoneViewsAndOpensASymbolOr
     // The variant's placeholders of the first kind, by their numbers; the third is of another kind.
     EXPECT_EQ(psys::Utf16ToUtf8(host->StoryText(db, story)), "#Height# #Width#Shelf\r") << "the end of the story stays";
     plugintest::FailOnAlerts(*host, "the placeholders");
+
+    // "Put into document" places the variant's stored layout, its items carrying the variant and
+    // its logo.
+    const std::vector<UID> before = hostsim::HostLayout::GetChildren(db, host->LayerOf(db));
+    IControlView *put = host->PanelWidget(kLogos, kPutIntoDoc);
+    ASSERT_NE(put, nullptr);
+    EXPECT_TRUE(put->IsEnabled());
+    ASSERT_TRUE(host->ClickInPanel(kLogos, kPutIntoDoc));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the variant put into the document");
+    const std::vector<UID> placed = hostsim::HostLayout::GetChildren(db, host->LayerOf(db));
+    ASSERT_EQ(placed.size(), before.size() + 1) << host->Dump(db);
+    // 15400830 and 15400810 as the slug writes them.
+    EXPECT_NE(host->Dump(db).find("00eaff7e00eaff6a"), std::string::npos) << host->Dump(db);
     host->HidePanel(kJobs);
 
     // The image browser of the edition takes no picture connector at the login: it offers no
