@@ -240,6 +240,13 @@ void PalLogo::OnActivate() {
     OnPanelReady();
 }
 
+void PalLogo::SwitchTreeController() {
+    if (!m_switchPending || !m_tree)
+        return;
+    m_tree->SetController(m_dunka ? static_cast<ZTObjTreeCtrl *>(m_dunkaTreeData) : m_treeData);
+    m_switchPending = 0;
+}
+
 void PalLogo::SetEditionMode(int32_t dunka) {
     if ((dunka ? 1 : 0) != m_dunka)
         m_switchPending = 1;
@@ -247,6 +254,9 @@ void PalLogo::SetEditionMode(int32_t dunka) {
 }
 
 int32_t PalLogo::SetTreeContext(int32_t reload) {
+    // An edition switched after the palette was shown: the tree must show the controller that
+    // gets the context.
+    SwitchTreeController();
     if (m_dunka)
         return m_dunkaTreeData ? m_dunkaTreeData->SetContext(m_catalogType, reload) : 0;
     return m_treeData ? m_treeData->SetContext(m_catalogType, m_shownClusters, m_variantType, reload) : 0;
@@ -505,10 +515,7 @@ int32_t PalLogo::SetSelectedVariants(const ZTObjArr &keys) {
 int32_t PalLogo::Refresh(int32_t reload) {
     if (!m_ready || !m_treeData || !IsShown())
         return 0;
-    if (m_switchPending) {
-        m_tree->SetController(m_dunka ? static_cast<ZTObjTreeCtrl *>(m_dunkaTreeData) : m_treeData);
-        m_switchPending = 0;
-    }
+    SwitchTreeController();
     int32_t rc = 0;
     DataModelFactory *factory = GetApp().GetDataModelFactory();
     if (reload) {

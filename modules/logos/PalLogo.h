@@ -152,6 +152,8 @@ private:
     bool ButtonEnabled(int32_t widgetId) const;
     // The tree of the current mode gets the context; reload rebuilds it.
     [[nodiscard]] int32_t SetTreeContext(int32_t reload);
+    // The edition's controller put on the tree when the edition changed since.
+    void SwitchTreeController();
     void TreeDoubleClicked();
     static ZTObjArr LogoList(const lgoKeyObj &logo);
     [[nodiscard]] int32_t SetSelectedVariants(const ZTObjArr &keys);

@@ -729,6 +729,28 @@ TEST_F(PalLogoTest, InTheCustomerEditionThePaletteShowsTheEditionsTreeAndItsSele
     modules.Remove(&pictures);
 }
 
+// The edition is switched at the login, after the palette was shown: the project type that
+// follows goes to the edition's tree, on the list box, without a refresh in between.
+TEST_F(PalLogoTest, AnEditionSwitchedAfterTheShowPutsTheEditionsTreeOnTheListBoxWithTheNextProjectType) {
+    constexpr int32_t kShelves = 15400001, kShelvesPrint = 15400160;
+    ASSERT_EQ(factory->CreateEditionManagers(ZTWString(u"VESK CS"), 4), 0);
+    ASSERT_NE(MadeManager<DunkaLogoMgrImpl>(4827), nullptr);
+    ASSERT_EQ(MadeManager<DunkaVLMgrImpl>(4828)->LoadAll(0), 0);
+    ASSERT_EQ(palette->Refresh(1), 0) << log.All();
+    palette->SetEditionMode(1);
+    LBArray2 variantTypes;
+    ASSERT_EQ(variantTypes.Add(ZTWString(u"Dunka print"), kShelvesPrint), 0);
+    ASSERT_EQ(palette->SetContext(ktyKeyObj(kShelves), cltKeyObj(-1), variantTypes, kvtKeyObj(kShelvesPrint), 0), 0)
+        << log.All();
+    ZTTreeLB2 *tree = palette->GetDunkaTreeData()->GetTree();
+    ASSERT_NE(tree, nullptr) << "the list box runs on the edition's controller";
+    EXPECT_EQ(palette->GetTreeData()->GetTree(), nullptr);
+    std::vector<std::string> top;
+    for (int32_t i = 0; i < tree->GetChildCount(0); ++i)
+        top.push_back(demosession::S(tree->GetNodeText(tree->GetChild(0, i))));
+    EXPECT_EQ(top, (std::vector<std::string>{"Dunka shelves", "Logos"}));
+}
+
 // The size limits follow the edition and the panes shown.
 TEST_F(PalLogoTest, TheSizeLimitsFollowTheEditionAndThePanesShown) {
     palette->OnResize(400, 900);

@@ -1,0 +1,327 @@
+// The customer edition with the plug-in in the headless host and the administrator logged in to a
+// copy of the demo database switched to that edition (the central configuration's customer and
+// its picture connector, in this copy only): its own job list over the edition's tables, set to
+// done after its question, its job view, a symbol order opened in the edition's logo tree, the
+// variant's placeholders put into a template's text frame and the variant put into it, and the
+// image browser without a search of its own. Only what the host holds, the messages the plug-in
+// posts and the rows of the copy and of the server's database are looked at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/ui/WidgetTree.h"
+#include "platform/sys/Utf8.h"
+#include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/PlugInRecordCommands.h"
+#include "tests/plugin/host/PostedMessageLog.h"
+#include "tests/services/StandinServer.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/SqliteFile.h"
+#include "tests/support/TempFolder.h"
+
+namespace customer_edition_host_test {
+
+const char *const kUser = "ADMIN";
+const char *const kPassword = "Admin-Pass1";
+constexpr uint64_t kIdleStep = 500;
+
+// The edition's job list and its controls.
+constexpr WidgetID kJobs = 0xAD521, kJobList = 0xAD565, kRefresh = 0xAD566, kView = 0xAD567, kOpen = 0xAD568,
+                   kDone = 0xAD569, kSalesLine = 0xAD56B, kMedium = 0xAD56D, kWeek = 0xAD56F, kPromotion = 0xAD571,
+                   kFilter = 0xAD573, kSort = 0xAD575;
+// The question's text and its Yes.
+constexpr WidgetID kAlertText = 0xAD516, kAlertYes = 0x602;
+// The job view's tabs and the lists of its two tabs.
+constexpr WidgetID kViewTabs = 0xAD515, kGeneralList = 0xAD516, kDocumentList = 0xAD517;
+// The logo palette with its tree, and the message that shows a symbol order in it.
+constexpr WidgetID kLogos = 0xAD4E6, kLogoTree = 709917, kDunkaPlaceholders = 709921, kPutIntoDoc = 709942;
+constexpr int32_t kShowSymbolOrder = 1052;
+// The image browser and its "Find".
+constexpr WidgetID kBrowser = 0xAD4CF, kFind = 0xAD52B;
+
+class CustomerEditionHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(s_standin.Running());
+        ASSERT_TRUE(folder.Ok());
+        m_database = folder.Local("demo.db");
+        s_standin->CopyDemoDatabase(m_database);
+        testsupport::RunSql(m_database,
+                            "UPDATE cnf SET cnfvalc = 'Dunka' WHERE cnfsecc = 'Admin' AND cnftagc = 'Customer';"
+                            "UPDATE cnf SET cnfvalc = 'Dunka' WHERE cnfsecc = 'Images' AND cnftagc = 'Connector';"
+                            // The administrator's user id of the edition's asset system.
+                            "INSERT INTO rt_usrmgt (usrlogin, qelusrid) VALUES ('ADMIN', 15400052);"
+                            // The edition's project types granted to the administrator.
+                            "INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, "
+                            "obzflgi) VALUES (15400001, 0, 0, 0, 'ADMIN', 0, 0), (15400002, 0, 0, 0, 'ADMIN', 0, 0),"
+                            "(15400100, 2, 0, 0, 'ADMIN', 0, 0), (15400102, 2, 0, 0, 'ADMIN', 0, 0), "
+                            "(15400130, 2, 0, 0, 'ADMIN', 0, 0), (15400131, 2, 0, 0, 'ADMIN', 0, 0);"
+                            // A template of the shelves.
+                            "INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) "
+                            "VALUES (15400900, 15400001, 0, 'Shelves template', 1, '', 0);"
+                            // The red sun's stored layout: the apple's.
+                            "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 15400830, 3, 0, bloblob "
+                            "FROM blo WHERE bloobjkeyi = 14800200 AND blotyps = 3 AND blokavkeyi = 14800011;"
+                            // The catalogues' numbers as year and week.
+                            "UPDATE kat SET katlf1i = 202600 + katlf1i WHERE katktykeyi = 15400001 AND katlf1i > 0;");
+        host = plugintest::StartDeskHost(folder, m_env);
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword);
+        ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+        for (int i = 0; i < 4; ++i)
+            host->RunIdle(kIdleStep);
+    }
+    void TearDown() override { plugintest::EndDeskSession(host, db, m_env); }
+    // A new document carrying the shelves template's slug, saved and opened again: the template
+    // document in front.
+    void OpenTemplateDocument() {
+        constexpr int32_t kTemplateSlug = 22;
+        IDataBase *built = host->NewDocument("Shelves template");
+        ASSERT_NE(built, nullptr);
+        plugintest::AddDocumentRecord(built, plugintest::Record(kTemplateSlug).Int(15400900).Short(1).Short(2));
+        const std::string file = folder.Local("shelves-template.indd");
+        ASSERT_TRUE(host->SaveACopy(built, file));
+        host->CloseDocument(built);
+        std::string error;
+        db = host->Open(file, &error);
+        ASSERT_NE(db, nullptr) << error;
+        for (int i = 0; i < 2; ++i)
+            host->RunIdle(kIdleStep);
+    }
+
+    std::vector<std::string> Drawn(WidgetID panel, WidgetID id) {
+        std::vector<std::string> texts;
+        for (const std::u16string &text : host->DrawnTextsInPanel(panel, id))
+            texts.push_back(psys::Utf16ToUtf8(text));
+        return texts;
+    }
+    std::vector<std::string> Entries(WidgetID panel, WidgetID id) {
+        std::vector<std::string> names;
+        InterfacePtr<IStringListControlData> items(host->PanelWidget(panel, id), IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            names.push_back(psys::Utf16ToUtf8(items->GetString(i).GetUTF16()));
+        return names;
+    }
+    bool Shown(WidgetID panel, WidgetID id) {
+        IControlView *widget = host->PanelWidget(panel, id);
+        return widget && widget->IsVisible(0);
+    }
+
+    testsupport::TempFolder folder{"vesk-customer-edition-host"};
+    std::string m_database;
+    std::vector<std::unique_ptr<testsupport::ScopedEnv>> m_env;
+    std::unique_ptr<testsupport::HostDriver> host;
+    servicestest::SuiteStandin &s_standin = plugintest::DeskStandin(kUser, kPassword);
+    IDataBase *db = nullptr;
+};
+
+TEST_F(CustomerEditionHostTest, TheEditionsJobListSetsDoneViewsAndOpensASymbolOrder) {
+    plugintest::FailOnAlerts(*host, "the login");
+
+    // The edition's job list, not the standard one: its popups chain from the sales line, over
+    // the catalogue types and catalogues granted to the user.
+    ASSERT_NE(host->Panel(kJobs), nullptr) << host->DumpPanels();
+    host->ShowPanel(kJobs);
+    // Wide enough for the variant column.
+    ASSERT_TRUE(host->ResizePanel(kJobs, 1400, 600));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the job list shown");
+    EXPECT_EQ(Entries(kJobs, kSalesLine), (std::vector<std::string>{"VL north"}));
+    EXPECT_EQ(Entries(kJobs, kMedium), (std::vector<std::string>{"Garden", "Print"})) << "no catalogue of Kitchen";
+    EXPECT_EQ(Entries(kJobs, kWeek), (std::vector<std::string>{"<all>", "KW 1/2026", "KW 2/2026"}));
+    EXPECT_EQ(Entries(kJobs, kFilter),
+              (std::vector<std::string>{"<all>", "document jobs only", "symbol order jobs only"}));
+    ASSERT_TRUE(host->ChooseInPanel(kJobs, kMedium, 1));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Entries(kJobs, kWeek), (std::vector<std::string>{"<all>", "KW 4/2026", "KW 5/2026"}));
+    EXPECT_EQ(Entries(kJobs, kPromotion).size(), 3u) << ::testing::PrintToString(Entries(kJobs, kPromotion));
+
+    // Every promotion of every week: the open document jobs of the two print catalogues and the
+    // open symbol orders of the sales line's VL and of no VL; nothing done.
+    ASSERT_TRUE(host->ClickInPanel(kJobs, kRefresh));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the refresh");
+    const std::vector<std::string> rows = Drawn(kJobs, kJobList);
+    const auto count = [&rows](const std::string &text) { return std::count(rows.begin(), rows.end(), text); };
+    EXPECT_EQ(count("DOK"), 2) << ::testing::PrintToString(rows);
+    EXPECT_EQ(count("SYM"), 2);
+    EXPECT_EQ(count("Sun/Sun red"), 1);
+    EXPECT_EQ(count("Sun/Sun blue"), 1);
+    EXPECT_EQ(count("North"), 1);
+    EXPECT_EQ(count("South"), 1);
+    EXPECT_EQ(count("4/2026"), 1) << "the garden job's week";
+    // By week, issue and page the document jobs come first.
+    ASSERT_TRUE(host->ChooseInPanel(kJobs, kSort, 1));
+    host->RunIdle(kIdleStep);
+    {
+        const std::vector<std::string> sorted = Drawn(kJobs, kJobList);
+        const auto first = [&sorted](const char *kind) { return std::find(sorted.begin(), sorted.end(), kind); };
+        EXPECT_LT(first("DOK"), first("SYM")) << ::testing::PrintToString(sorted);
+        EXPECT_NE(first("SYM"), sorted.end());
+    }
+
+    // Set to done follows the qualification: the kitchen job's document belongs to nobody, the
+    // garden job's to another user, the red sun's order is not delivered.
+    const struct {
+        const char16_t *row;
+        bool done;
+    } qualification[] = {{u"North", false}, {u"Sun/Sun red", false}, {u"South", true}, {u"Sun/Sun blue", true}};
+    for (const auto &q : qualification) {
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, q.row));
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(Shown(kJobs, kView)) << psys::Utf16ToUtf8(q.row);
+        EXPECT_EQ(Shown(kJobs, kDone), q.done) << psys::Utf16ToUtf8(q.row);
+    }
+    std::vector<std::string> asked;
+    host->ScriptDo([&asked](IWindow *dialog) {
+        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText)));
+        hostsim::user::Click(dialog, kAlertYes);
+    });
+    s_standin->TakeSoapCalls();
+    ASSERT_TRUE(host->ClickInPanel(kJobs, kDone));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Do you want to set the job to done?"}));
+    // The job server sets it done in its database; the user becomes one of its recipients here.
+    const std::vector<std::string> calls = s_standin->TakeSoapCalls();
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const std::string &call) {
+                                return call.rfind("JobsExtService.setJobsToDone(", 0) == 0 &&
+                                       call.find("jobKeys=15400411)") != std::string::npos;
+                            }),
+              1)
+        << ::testing::PrintToString(calls);
+    EXPECT_EQ(
+        testsupport::QueryText(s_standin.Folder() + "/users.db", "SELECT aufstas FROM auf WHERE aufkeyi = 15400411"),
+        "3");
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM afn WHERE afnaufkeyi = 15400411 AND "
+                                                 "afnbnunamc = 'ADMIN'"),
+              "1");
+    plugintest::FailOnAlerts(*host, "set to done");
+
+    // The view of a symbol order: its general tab with the order's rows.
+    const auto view = [this](const char16_t *row, std::vector<std::string> &general,
+                             std::vector<std::string> &document) {
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, row));
+        host->RunIdle(kIdleStep);
+        host->ScriptDo([&general, &document](IWindow *dialog) {
+            for (const std::u16string &t : hostsim::user::DrawnTexts(dialog, kGeneralList))
+                general.push_back(psys::Utf16ToUtf8(t));
+            IControlView *tabs = hostsim::user::Find(dialog, kViewTabs);
+            if (tabs && tabs->IsVisible(0) && hostsim::user::SelectTab(dialog, kViewTabs, 1))
+                for (const std::u16string &t : hostsim::user::DrawnTexts(dialog, kDocumentList))
+                    document.push_back(psys::Utf16ToUtf8(t));
+            hostsim::user::PressDefault(dialog);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kJobs, kView));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u);
+    };
+    const auto after = [](const std::vector<std::string> &texts, const std::string &label) {
+        const auto at = std::find(texts.begin(), texts.end(), label);
+        return at == texts.end() || at + 1 == texts.end() ? std::string("(none)") : *(at + 1);
+    };
+    {
+        std::vector<std::string> general, document;
+        ASSERT_NO_FATAL_FAILURE(view(u"Sun/Sun red", general, document));
+        EXPECT_EQ(after(general, "ID"), "15400410") << ::testing::PrintToString(general);
+        EXPECT_EQ(after(general, "Name"), "Order red sun");
+        EXPECT_EQ(after(general, "From"), "ADMIN");
+        EXPECT_EQ(after(general, "Status"), "New");
+    }
+    // The garden's document job: both tabs, "???" where the document has no row.
+    {
+        std::vector<std::string> general, document;
+        ASSERT_NO_FATAL_FAILURE(view(u"North", general, document));
+        EXPECT_EQ(after(general, "Name"), "Check garden") << ::testing::PrintToString(general);
+        EXPECT_EQ(after(general, "Due date"), "01.02.2027 00:00:00");
+        EXPECT_EQ(after(document, "ID"), "15400200") << ::testing::PrintToString(document);
+        EXPECT_EQ(after(document, "Project"), "Garden print");
+        EXPECT_EQ(after(document, "Variant"), "North");
+        EXPECT_EQ(after(document, "Page"), "3 - 6");
+        EXPECT_EQ(after(document, "Working plan"), "???");
+        EXPECT_EQ(after(document, "Asset order status"), "2 of 3 assets are available");
+        EXPECT_EQ(after(document, "User"), "EDITOR");
+    }
+    plugintest::FailOnAlerts(*host, "the views");
+    // Opening a symbol order shows the logo palette and posts the order's sales line for it.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Sun/Sun red"));
+    host->RunIdle(kIdleStep);
+    {
+        plugintest::PostedMessageLog posted;
+        ASSERT_TRUE(posted.Watching());
+        ASSERT_TRUE(host->ClickInPanel(kJobs, kOpen));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(posted.Count(kShowSymbolOrder), 1) << ::testing::PrintToString(posted.Ids());
+    }
+    EXPECT_TRUE(host->IsPanelShown(kLogos));
+    // The palette was shown before the login switched it to the edition: its tree is the
+    // edition's, on the sales line's VL folder, opened down to the ordered logo's variants.
+    EXPECT_EQ(Drawn(kLogos, kLogoTree),
+              (std::vector<std::string>{"Dunka shelves", "Sun", "Sun blue", "Sun own", "Sun red"}));
+    EXPECT_EQ(host->HighlightedTextsInPanel(kLogos, kLogoTree), (std::vector<std::u16string>{u"Sun red"}));
+    plugintest::FailOnAlerts(*host, "the symbol order opened");
+
+    // In a template of the shelves, the ordered variant's placeholders go into the one selected
+    // text frame, before its text.
+    ASSERT_NO_FATAL_FAILURE(OpenTemplateDocument());
+    const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(20, 20, 220, 120));
+    ASSERT_NE(frame, kInvalidUID);
+    const UID story = host->StoryOf(db, frame);
+    ASSERT_TRUE(host->SetStoryText(db, story, u"Shelf"));
+    ASSERT_TRUE(host->SelectItems(db, {frame}));
+    host->RunIdle(kIdleStep);
+    // Shown again over the document, the palette's tree starts closed; the user opens it down to
+    // the variant.
+    host->HidePanel(kLogos);
+    host->ShowPanel(kLogos);
+    host->RunIdle(kIdleStep);
+    for (const char16_t *node : {u"Dunka shelves", u"Sun"}) {
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, node, 2));
+        host->RunIdle(kIdleStep);
+    }
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, u"Sun red"));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->HighlightedTextsInPanel(kLogos, kLogoTree), (std::vector<std::u16string>{u"Sun red"}));
+    IControlView *insert = host->PanelWidget(kLogos, kDunkaPlaceholders);
+    ASSERT_NE(insert, nullptr);
+    EXPECT_TRUE(insert->IsEnabled());
+    ASSERT_TRUE(host->ClickInPanel(kLogos, kDunkaPlaceholders));
+    host->RunIdle(kIdleStep);
+    // The variant's placeholders of the first kind, by their numbers; the third is of another kind.
+    EXPECT_EQ(psys::Utf16ToUtf8(host->StoryText(db, story)), "#Height# #Width#Shelf\r") << "the end of the story stays";
+    plugintest::FailOnAlerts(*host, "the placeholders");
+
+    // "Put into document" places the variant's stored layout, its items carrying the variant and
+    // its logo.
+    const std::vector<UID> before = hostsim::HostLayout::GetChildren(db, host->LayerOf(db));
+    IControlView *put = host->PanelWidget(kLogos, kPutIntoDoc);
+    ASSERT_NE(put, nullptr);
+    EXPECT_TRUE(put->IsEnabled());
+    ASSERT_TRUE(host->ClickInPanel(kLogos, kPutIntoDoc));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the variant put into the document");
+    const std::vector<UID> placed = hostsim::HostLayout::GetChildren(db, host->LayerOf(db));
+    ASSERT_EQ(placed.size(), before.size() + 1) << host->Dump(db);
+    // 15400830 and 15400810 as the slug writes them.
+    EXPECT_NE(host->Dump(db).find("00eaff7e00eaff6a"), std::string::npos) << host->Dump(db);
+    host->HidePanel(kJobs);
+
+    // The image browser of the edition takes no picture connector at the login: it offers no
+    // search of its own, the edition's search is the pictures module's.
+    ASSERT_NE(host->Panel(kBrowser), nullptr);
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    IControlView *find = host->PanelWidget(kBrowser, kFind);
+    ASSERT_NE(find, nullptr);
+    EXPECT_FALSE(find->IsEnabled());
+    plugintest::FailOnAlerts(*host, "the image browser");
+}
+
+} // namespace customer_edition_host_test
