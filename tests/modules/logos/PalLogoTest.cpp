@@ -22,6 +22,7 @@
 #include "ix/core/IxAlert.h"
 #include "managers/objects/LLogo.h"
 #include "datamodel/bnuData.h"
+#include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientLogoMgr.h"
 #include "managers/proxies/ClientRightsMgr.h"
 #include "platform/hostsim/ui/UserActions.h"
@@ -59,6 +60,7 @@
 #include "modules/logos/LogoImageListData.h"
 #include "modules/logos/LogoTreeCtrlData.h"
 #include "modules/logos/ModLogo.h"
+#include "app/core/ModLogoPtr.h"
 #include "modules/logos/ModLogoMsgEventReceiver.h"
 #include "app/contracts/CompTemplateContext.h"
 #include "app/contracts/IModSectionUI.h"
@@ -214,10 +216,13 @@ class PalLogoTest : public demosession::DemoSession {
 protected:
     // The demo editor, who may not change logos.
     virtual std::pair<const char *, const char *> Login() const { return {"EDITOR", "Editor-Pass2"}; }
+    // Rows of the copy that the login reads.
+    virtual void BeforeLogin() {}
     void SetUp() override {
         DemoSession::SetUp();
         if (HasFatalFailure())
             return;
+        BeforeLogin();
         AddConfiguration("demo", demosession::BackEnd::Oracle);
         ASSERT_EQ(LoginWith("demo", Login().first, Login().second), 0) << log.All();
         // As the application's login does.
@@ -582,6 +587,43 @@ TEST_F(PalLogoAdminTest, TheReceiverFollowsTheCurrentElementsAndTheFrontDocument
     context->SetLogoContext(apple);
     deliver(9);
     EXPECT_EQ(shared(), (std::vector<int32_t>{14800002, 14800032, kApple}));
+    EXPECT_TRUE(g_alerts.empty()) << ::testing::PrintToString(g_alerts);
+}
+
+// The customer edition: a database document of a project type the user may not change, come to
+// the front, hides the logo palette.
+class PalLogoCustomerTest : public PalLogoTest {
+protected:
+    void BeforeLogin() override {
+        Sql("UPDATE cnf SET cnfvalc = 'Dunka' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+    }
+};
+
+TEST_F(PalLogoCustomerTest, ADatabaseDocumentOfAProjectTypeWithoutTheRightHidesThePalette) {
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, CommonUiDocumentRoutines};
+    auto *module = dynamic_cast<ModLogo *>(ModLogoPtr().Get());
+    ASSERT_NE(module, nullptr);
+    // As the login reads it.
+    ASSERT_EQ(CentralConfig(factory).Load(), 0);
+    ASSERT_EQ(module->ReadConfiguration(), 0);
+    ASSERT_TRUE(module->IsDunkaMode());
+    constexpr int32_t kAutumnFile = 610, kAutumn = 110;
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kAutumnFile)), 0) << log.All();
+    document = ui.host.OpenDocument("Logo sheet");
+    ASSERT_NE(document, nullptr);
+    const IxUIDRef sheet = UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID()));
+    DokSlug slug(1100, 63, kAutumnFile, kAutumn, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(sheet, slug), 0);
+    Document *autumn = GetDocDbContext(factory, sheet);
+    ASSERT_NE(autumn, nullptr);
+    ASSERT_EQ(ClientRightsMgr(factory).MayUseKtyRights1Bit17(autumn->GetKtyKey()), 0) << "the editor's right";
+    ASSERT_TRUE(palette->IsShown());
+    ModLogoMsgEventReceiver receiver;
+    ZTBuffer none;
+    IxStorageReader reader(&none);
+    EXPECT_EQ(receiver.OnMessage(1000, reader), 0);
+    EXPECT_FALSE(palette->IsShown());
+    EXPECT_EQ(palette->GetCatalogType().ktykeyi, autumn->GetKtyKey().ktykeyi) << "the context is taken over still";
     EXPECT_TRUE(g_alerts.empty()) << ::testing::PrintToString(g_alerts);
 }
 
