@@ -250,6 +250,33 @@ TEST_F(SectionDocumentHostTest, TheHostRefusesWhatTheEditingGuardRefusesInTheSec
     for (const HostOwned &action : kDocumentActions)
         EXPECT_TRUE(Enabled(action.id)) << "action " << action.id << " in an ordinary document";
     host->FrontDocument(m_section);
+    host->RunIdle(kIdleStep);
+    // The logo palette follows the section document: its project type and variant type shown,
+    // both popups and "Read from doc." closed; over the plain document the project type may be
+    // chosen again.
+    constexpr WidgetID kLogos = 0xAD4E6, kLogoTypes = 709913, kLogoVariants = 709915, kReadFromDoc = 709940;
+    host->ShowPanel(kLogos);
+    host->RunIdle(kIdleStep);
+    const auto logoOn = [&](WidgetID id) {
+        IControlView *view = host->PanelWidget(kLogos, id);
+        return view && view->IsEnabled();
+    };
+    const auto chosen = [&](WidgetID id) {
+        InterfacePtr<IStringListControlData> items(host->PanelWidget(kLogos, id), IStringListControlData::kDefaultIID);
+        InterfacePtr<IListSelection> selection(host->PanelWidget(kLogos, id), IListSelection::kDefaultIID);
+        const int32_t at = selection ? selection->GetSelected() : -1;
+        return items && at >= 0 && at < items->Length() ? psys::Utf16ToUtf8(items->GetString(at).GetUTF16())
+                                                        : std::string();
+    };
+    EXPECT_EQ(chosen(kLogoTypes), "Garden");
+    EXPECT_EQ(chosen(kLogoVariants), "Spring");
+    EXPECT_FALSE(logoOn(kLogoTypes) || logoOn(kLogoVariants) || logoOn(kReadFromDoc));
+    host->FrontDocument(m_plain);
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(logoOn(kLogoTypes)) << "an ordinary document in front";
+    host->HidePanel(kLogos);
+    host->FrontDocument(m_section);
+    host->RunIdle(kIdleStep);
 
     // Inside the placeholder only a soft hyphen goes in; before it anything.
     EXPECT_EQ(Type(16, u"y"), kSuccess);
