@@ -1351,8 +1351,7 @@ protected:
             testsupport::RunSql(m_database, row);
     }
     static bool EditorShown(IWindow *window, WidgetID editor = kCellEdit) {
-        IControlView *edit = hostsim::user::Find(window, editor);
-        return edit && edit->IsVisible(1);
+        return plugintest::PropertyEditorShown(window, editor);
     }
     // The entry of the value list beside the label that makes the list show the text, tried in
     // turn as a user does who does not know the list's order.
