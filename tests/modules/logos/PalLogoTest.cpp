@@ -20,6 +20,7 @@
 #include "base/core/misc/ConfigW.h"
 #include "base/core/string/ZTCodePage.h"
 #include "ix/core/IxAlert.h"
+#include "managers/objects/DocTemplate.h"
 #include "managers/objects/LLogo.h"
 #include "datamodel/bnuData.h"
 #include "managers/proxies/CentralConfig.h"
@@ -587,6 +588,42 @@ TEST_F(PalLogoAdminTest, TheReceiverFollowsTheCurrentElementsAndTheFrontDocument
     context->SetLogoContext(apple);
     deliver(9);
     EXPECT_EQ(shared(), (std::vector<int32_t>{14800002, 14800032, kApple}));
+    EXPECT_TRUE(g_alerts.empty()) << ::testing::PrintToString(g_alerts);
+}
+
+// Two template documents of one project type in other clusters: the first brings its project
+// type and cluster, the second changes no context and the palette keeps the first cluster.
+TEST_F(PalLogoAdminTest, ASecondTemplateOfTheSameTypesInAnotherClusterOnlyRefreshesThePalette) {
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, CommonUiDocumentRoutines};
+    ModLogoMsgEventReceiver receiver;
+    const auto deliver = [&] {
+        ZTBuffer none;
+        IxStorageReader reader(&none);
+        EXPECT_EQ(receiver.OnMessage(1000, reader), 0);
+    };
+    document = ui.host.OpenDocument("Logo sheet");
+    ASSERT_NE(document, nullptr);
+    const IxUIDRef sheet = UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID()));
+    const LogoContext apple(lgoKeyObj(kApple), Variants({{kApplePlain, 0}}));
+    context->SetLogoContext(apple);
+    VgbSlug north(9600102, 1, 2);
+    ASSERT_EQ(IxSlugUtils::SetSlug(sheet, north), 0);
+    ASSERT_NE(LoadVgbOfObject(factory, sheet), nullptr);
+    deliver();
+    ktyKeyObj type;
+    context->GetCatalogType(type);
+    EXPECT_EQ(type.ktykeyi, 9600001);
+    EXPECT_EQ(palette->GetCatalogType().ktykeyi, 9600001);
+    EXPECT_EQ(palette->GetCluster().cltkeyi, 9600011);
+    EXPECT_EQ(Shared(), (std::vector<std::pair<int32_t, int32_t>>{})) << "the logo dropped";
+
+    context->SetLogoContext(apple);
+    VgbSlug south(9600104, 1, 2);
+    ASSERT_EQ(IxSlugUtils::SetSlug(sheet, south), 0);
+    ASSERT_EQ(LoadVgbOfObject(factory, sheet)->GetData().vgbcltkeyi, 9600012);
+    deliver();
+    EXPECT_EQ(palette->GetCluster().cltkeyi, 9600011) << "kept";
+    EXPECT_EQ(Shared(), (std::vector<std::pair<int32_t, int32_t>>{{kApplePlain, 0}})) << "no context stored";
     EXPECT_TRUE(g_alerts.empty()) << ::testing::PrintToString(g_alerts);
 }
 
