@@ -187,12 +187,17 @@ int32_t ModLogo::ChooseCatalogType(const ktyKeyObj &catalogType) {
         context->SetCatalogVariantType(variantType);
     if (rc != 0)
         return rc;
-    DataModelFactory *factory = GetFactory();
-    if (factory && catalogType.ktykeyi > 0 && !ClientLogoMgr(factory).IsCatalogTypeLoaded(catalogType))
-        if (const int32_t loaded = ClientLogoMgr(factory).LoadLogos(catalogType))
-            return loaded;
+    if (const int32_t loaded = MakeLogosAvailable(catalogType))
+        return loaded;
     PalLogo *palette = GetPalette();
     return palette ? palette->SetContext(catalogType, cltKeyObj(-1), variantTypes, variantType, 0) : 0;
+}
+
+int32_t ModLogo::MakeLogosAvailable(const ktyKeyObj &catalogType) {
+    DataModelFactory *factory = GetFactory();
+    if (factory && catalogType.ktykeyi > 0 && !ClientLogoMgr(factory).IsCatalogTypeLoaded(catalogType))
+        return ClientLogoMgr(factory).LoadLogos(catalogType);
+    return 0;
 }
 
 void ModLogo::Logout() {

@@ -51,6 +51,8 @@ public:
     // The project type chosen in the palette: its first variant type stored, its logos loaded and
     // handed to the palette.
     [[nodiscard]] int32_t ChooseCatalogType(const ktyKeyObj &catalogType);
+    // The project type's logos loaded into the logo manager unless it holds them already.
+    [[nodiscard]] int32_t MakeLogosAvailable(const ktyKeyObj &catalogType);
     // Only while logged in: takes the thumbnail size of the settings.
     [[nodiscard]] virtual int32_t ApplySettings();
 

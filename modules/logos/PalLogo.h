@@ -94,6 +94,7 @@ public:
     const LogoContext &GetLogoContext() const { return m_context; }
     const ktyKeyObj &GetCatalogType() const { return m_catalogType; }
     const kvtKeyObj &GetVariantType() const { return m_variantType; }
+    const cltKeyObj &GetCluster() const { return m_cluster; }
     const LBArray2 &GetVariantTypeList() const { return m_variantTypes; }
     LogoTreeCtrlData *GetTreeData() const { return m_treeData; }
     DunkaLogoTreeCtrlData *GetDunkaTreeData() const { return m_dunkaTreeData; }

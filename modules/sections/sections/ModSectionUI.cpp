@@ -68,6 +68,11 @@ int32_t ModSectionUI::IsSectionDocument(const IxUIDRef &document) {
     return ::IsSectionDocument(document);
 }
 
+int32_t ModSectionUI::GetSectionContext(const IxUIDRef &document, ktyKeyObj &projectType, cltKeyObj &cluster,
+                                        kvtKeyObj &variantType) {
+    return GetSectionVariantType(GetApp(), document, projectType, cluster, variantType);
+}
+
 int32_t IsSectionDocument(const IxUIDRef &document) {
     SectionSlug slug;
     return IxSlugUtils::GetSlugUnchecked(document, slug) ? 1 : 0;

@@ -49,6 +49,8 @@ public:
     // (the document then stays open and registered). A failed save keeps the document open and
     // the file that was at the chosen path, and is returned; any other error closes the document.
     [[nodiscard]] int32_t CreateSectionDocument(const DocParam &param) override;
+    [[nodiscard]] int32_t GetSectionContext(const IxUIDRef &document, ktyKeyObj &projectType, cltKeyObj &cluster,
+                                            kvtKeyObj &variantType) override;
 
     // The first "sec_<n>.dku" (n from 1) that does not exist in the root of the application's
     // file cache; 0x70015 when the root is no existing folder. The path is cleared first.

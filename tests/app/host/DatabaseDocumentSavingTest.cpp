@@ -146,6 +146,7 @@ class AllSectionsModule : public ModVeskLayoutBase, public IModSectionUI {
 public:
     AllSectionsModule() : ModVeskLayoutBase(1052) {}
     int32_t IsSectionDocument(const IxUIDRef &) override { return 1; }
+    int32_t GetSectionContext(const IxUIDRef &, ktyKeyObj &, cltKeyObj &, kvtKeyObj &) override { return 0; }
     int32_t CreateSectionDocument(const DocParam &) override {
         ADD_FAILURE() << "saving creates no section document";
         return 1;

@@ -129,6 +129,7 @@ class SectionCreationModule : public ModVeskLayoutBase, public IModSectionUI {
 public:
     SectionCreationModule() : ModVeskLayoutBase(1052) {}
     int32_t IsSectionDocument(const IxUIDRef &) override { return 0; }
+    int32_t GetSectionContext(const IxUIDRef &, ktyKeyObj &, cltKeyObj &, kvtKeyObj &) override { return 0; }
     int32_t CreateSectionDocument(const DocParam &param) override {
         handed.push_back(param);
         return 0;

@@ -16,11 +16,14 @@
 #include "managers/proxies/DocumentMgr.h"
 #include "tests/support/PictModuleDouble.h"
 #include "app/ui/DocDbContext.h"
+#include "app/core/FrontDocumentSeam.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/string/ZTCodePage.h"
 #include "ix/core/IxAlert.h"
+#include "managers/objects/DocTemplate.h"
 #include "managers/objects/LLogo.h"
 #include "datamodel/bnuData.h"
+#include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientLogoMgr.h"
 #include "managers/proxies/ClientRightsMgr.h"
 #include "platform/hostsim/ui/UserActions.h"
@@ -58,6 +61,10 @@
 #include "modules/logos/LogoImageListData.h"
 #include "modules/logos/LogoTreeCtrlData.h"
 #include "modules/logos/ModLogo.h"
+#include "app/core/ModLogoPtr.h"
+#include "modules/logos/ModLogoMsgEventReceiver.h"
+#include "app/contracts/CompTemplateContext.h"
+#include "app/contracts/IModSectionUI.h"
 #include "platform/hostsim/ui/WidgetTree.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/support/DemoSession.h"
@@ -190,14 +197,33 @@ public:
     std::vector<int32_t> put;
 };
 
+// The sections UI module as the logo receiver asks it: every document is a section document of
+// the context set here.
+class SectionContextModule : public ModVeskLayoutBase, public IModSectionUI {
+public:
+    SectionContextModule() : ModVeskLayoutBase(ModuleIds::kModSectionUI) {}
+    int32_t IsSectionDocument(const IxUIDRef &) override { return 1; }
+    int32_t CreateSectionDocument(const DocParam &) override { return 0; }
+    int32_t GetSectionContext(const IxUIDRef &, ktyKeyObj &type, cltKeyObj &cluster, kvtKeyObj &variant) override {
+        type = ktyKeyObj(catalogType);
+        cluster = cltKeyObj(0);
+        variant = kvtKeyObj(variantType);
+        return 1;
+    }
+    int32_t catalogType = 0, variantType = 0;
+};
+
 class PalLogoTest : public demosession::DemoSession {
 protected:
     // The demo editor, who may not change logos.
     virtual std::pair<const char *, const char *> Login() const { return {"EDITOR", "Editor-Pass2"}; }
+    // Rows of the copy that the login reads.
+    virtual void BeforeLogin() {}
     void SetUp() override {
         DemoSession::SetUp();
         if (HasFatalFailure())
             return;
+        BeforeLogin();
         AddConfiguration("demo", demosession::BackEnd::Oracle);
         ASSERT_EQ(LoginWith("demo", Login().first, Login().second), 0) << log.All();
         // As the application's login does.
@@ -467,6 +493,175 @@ TEST_F(PalLogoAdminTest, TheButtonsFollowTheTreeSelectionAndTheRightOnTheProject
     EXPECT_TRUE(Enabled(P::kPutIntoDoc));
     EXPECT_FALSE(Enabled(P::kCreateComponent)) << "no database document";
     EXPECT_FALSE(Enabled(P::kReadFromDoc)) << "nothing selected on the page";
+}
+
+// The logos module's receiver keeps the palette with the current elements and the front document:
+// one current element makes "Show logos of element" usable, a database document brings its project type and
+// variant type (the logo dropped), the same document again changes nothing, a template context
+// only shows its variant type, and a section window brings its types and drops the logo even when
+// only the variant type differs.
+TEST_F(PalLogoAdminTest, TheReceiverFollowsTheCurrentElementsAndTheFrontDocument) {
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, CommonUiDocumentRoutines};
+    ModLogoMsgEventReceiver receiver;
+    const auto deliver = [&](int32_t id) {
+        ZTBuffer none;
+        IxStorageReader reader(&none);
+        EXPECT_EQ(receiver.OnMessage(id, reader), 0) << id;
+    };
+    const auto shared = [&] {
+        LogoContext current;
+        context->GetLogoContext(current);
+        ktyKeyObj type;
+        kvtKeyObj variant;
+        context->GetCatalogType(type);
+        context->GetCatalogVariantType(variant);
+        return std::vector<int32_t>{type.ktykeyi, variant.kvtkeyi, current.GetLogoKey().lgokeyi};
+    };
+    const LogoContext apple(lgoKeyObj(kApple), Variants({{kApplePlain, 0}}));
+    ASSERT_EQ(palette->SetLogoContext(apple), 0);
+    document = ui.host.OpenDocument("Logo sheet");
+    ASSERT_NE(document, nullptr);
+    // The current elements (and, on the host, the page selection) decide which buttons work.
+    for (const auto &[single, id] : {std::pair{true, 1025}, std::pair{false, 10}, std::pair{true, 1029}}) {
+        ZTObjArr products;
+        if (single)
+            ASSERT_EQ(products.Add(proKeyObj(21300010, 110)), 0);
+        context->SetProducts(products);
+        deliver(id);
+        EXPECT_EQ(Enabled(PalLogo::kLogosOfElement), single) << id;
+    }
+    // A plain document in front: nothing to take over.
+    context->SetCatalogType(ktyKeyObj(kBrandsType));
+    context->SetCatalogVariantType(kvtKeyObj(kPrint));
+    context->SetLogoContext(apple);
+    deliver(1000);
+    EXPECT_EQ(shared(), (std::vector<int32_t>{kBrandsType, kPrint, kApple}));
+    EXPECT_EQ(palette->GetLogoContext().GetLogoKey().lgokeyi, kApple);
+
+    // A template context shows its variant type without storing it.
+    CompTemplateContext templates;
+    templates.kvtKey = kvtKeyObj(kWeb);
+    context->SetCompTemplateContext(templates);
+    deliver(1047);
+    EXPECT_EQ(palette->GetVariantType().kvtkeyi, kWeb);
+    EXPECT_EQ(shared()[1], kPrint);
+
+    constexpr int32_t kAutumnFile = 610, kAutumn = 110;
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kAutumnFile)), 0) << log.All();
+    DokSlug slug(1100, 63, kAutumnFile, kAutumn, 1);
+    const IxUIDRef sheet = UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID()));
+    ASSERT_EQ(IxSlugUtils::SetSlug(sheet, slug), 0);
+    Document *autumn = GetDocDbContext(factory, sheet);
+    ASSERT_NE(autumn, nullptr);
+    const int32_t autumnType = autumn->GetKtyKey().ktykeyi, autumnVariant = autumn->GetKvtKey().kvtkeyi;
+    ASSERT_NE(autumnType, kBrandsType);
+    for (int32_t id : {1000, 1009, 1111}) {
+        context->SetCatalogType(ktyKeyObj(kBrandsType));
+        context->SetLogoContext(apple);
+        deliver(id);
+        EXPECT_EQ(shared(), (std::vector<int32_t>{autumnType, autumnVariant, 0})) << id;
+        EXPECT_EQ(palette->GetCatalogType().ktykeyi, autumnType) << id;
+        EXPECT_EQ(palette->GetLogoContext().GetLogoKey().lgokeyi, 0) << id;
+    }
+    // The same document again keeps the logo chosen since.
+    context->SetLogoContext(apple);
+    deliver(1000);
+    EXPECT_EQ(shared(), (std::vector<int32_t>{autumnType, autumnVariant, kApple}));
+    EXPECT_TRUE(g_alerts.empty()) << ::testing::PrintToString(g_alerts);
+
+    // A section window: a new project type, then only a new variant type; each drops the logo.
+    SectionContextModule sections;
+    modules.Add(&sections);
+    sections.catalogType = 14800002;
+    sections.variantType = 14800031;
+    context->SetLogoContext(apple);
+    deliver(9);
+    EXPECT_EQ(shared(), (std::vector<int32_t>{14800002, 14800031, 0}));
+    EXPECT_EQ(palette->GetCatalogType().ktykeyi, 14800002);
+    EXPECT_EQ(palette->GetVariantType().kvtkeyi, 14800031);
+    sections.variantType = 14800032;
+    context->SetLogoContext(apple);
+    deliver(9);
+    EXPECT_EQ(shared(), (std::vector<int32_t>{14800002, 14800032, 0}));
+    // The receiver answers nothing outside section documents.
+    modules.Remove(&sections);
+    context->SetLogoContext(apple);
+    deliver(9);
+    EXPECT_EQ(shared(), (std::vector<int32_t>{14800002, 14800032, kApple}));
+    EXPECT_TRUE(g_alerts.empty()) << ::testing::PrintToString(g_alerts);
+}
+
+// Two template documents of one project type in other clusters: the first brings its project
+// type and cluster, the second changes no context and the palette keeps the first cluster.
+TEST_F(PalLogoAdminTest, ASecondTemplateOfTheSameTypesInAnotherClusterOnlyRefreshesThePalette) {
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, CommonUiDocumentRoutines};
+    ModLogoMsgEventReceiver receiver;
+    const auto deliver = [&] {
+        ZTBuffer none;
+        IxStorageReader reader(&none);
+        EXPECT_EQ(receiver.OnMessage(1000, reader), 0);
+    };
+    document = ui.host.OpenDocument("Logo sheet");
+    ASSERT_NE(document, nullptr);
+    const IxUIDRef sheet = UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID()));
+    const LogoContext apple(lgoKeyObj(kApple), Variants({{kApplePlain, 0}}));
+    context->SetLogoContext(apple);
+    VgbSlug north(9600102, 1, 2);
+    ASSERT_EQ(IxSlugUtils::SetSlug(sheet, north), 0);
+    ASSERT_NE(LoadVgbOfObject(factory, sheet), nullptr);
+    deliver();
+    ktyKeyObj type;
+    context->GetCatalogType(type);
+    EXPECT_EQ(type.ktykeyi, 9600001);
+    EXPECT_EQ(palette->GetCatalogType().ktykeyi, 9600001);
+    EXPECT_EQ(palette->GetCluster().cltkeyi, 9600011);
+    EXPECT_EQ(Shared(), (std::vector<std::pair<int32_t, int32_t>>{})) << "the logo dropped";
+
+    context->SetLogoContext(apple);
+    VgbSlug south(9600104, 1, 2);
+    ASSERT_EQ(IxSlugUtils::SetSlug(sheet, south), 0);
+    ASSERT_EQ(LoadVgbOfObject(factory, sheet)->GetData().vgbcltkeyi, 9600012);
+    deliver();
+    EXPECT_EQ(palette->GetCluster().cltkeyi, 9600011) << "kept";
+    EXPECT_EQ(Shared(), (std::vector<std::pair<int32_t, int32_t>>{{kApplePlain, 0}})) << "no context stored";
+    EXPECT_TRUE(g_alerts.empty()) << ::testing::PrintToString(g_alerts);
+}
+
+// The customer edition: a database document of a project type the user may not change, come to
+// the front, hides the logo palette.
+class PalLogoCustomerTest : public PalLogoTest {
+protected:
+    void BeforeLogin() override {
+        Sql("UPDATE cnf SET cnfvalc = 'Dunka' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+    }
+};
+
+TEST_F(PalLogoCustomerTest, ADatabaseDocumentOfAProjectTypeWithoutTheRightHidesThePalette) {
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, CommonUiDocumentRoutines};
+    auto *module = dynamic_cast<ModLogo *>(ModLogoPtr().Get());
+    ASSERT_NE(module, nullptr);
+    // As the login reads it.
+    ASSERT_EQ(CentralConfig(factory).Load(), 0);
+    ASSERT_EQ(module->ReadConfiguration(), 0);
+    ASSERT_TRUE(module->IsDunkaMode());
+    constexpr int32_t kAutumnFile = 610, kAutumn = 110;
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kAutumnFile)), 0) << log.All();
+    document = ui.host.OpenDocument("Logo sheet");
+    ASSERT_NE(document, nullptr);
+    const IxUIDRef sheet = UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID()));
+    DokSlug slug(1100, 63, kAutumnFile, kAutumn, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(sheet, slug), 0);
+    Document *autumn = GetDocDbContext(factory, sheet);
+    ASSERT_NE(autumn, nullptr);
+    ASSERT_EQ(ClientRightsMgr(factory).MayUseKtyRights1Bit17(autumn->GetKtyKey()), 0) << "the editor's right";
+    ASSERT_TRUE(palette->IsShown());
+    ModLogoMsgEventReceiver receiver;
+    ZTBuffer none;
+    IxStorageReader reader(&none);
+    EXPECT_EQ(receiver.OnMessage(1000, reader), 0);
+    EXPECT_FALSE(palette->IsShown());
+    EXPECT_EQ(palette->GetCatalogType().ktykeyi, autumn->GetKtyKey().ktykeyi) << "the context is taken over still";
+    EXPECT_TRUE(g_alerts.empty()) << ::testing::PrintToString(g_alerts);
 }
 
 TEST_F(PalLogoAdminTest, ASearchShowsThePathsToTheFoundLogosAndTheRefreshBringsTheTreeBack) {

@@ -36,6 +36,7 @@
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
+#include "tests/plugin/host/PropertyListCells.h"
 #include "tests/plugin/host/StoryMarkReader.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
@@ -249,6 +250,33 @@ TEST_F(SectionDocumentHostTest, TheHostRefusesWhatTheEditingGuardRefusesInTheSec
     for (const HostOwned &action : kDocumentActions)
         EXPECT_TRUE(Enabled(action.id)) << "action " << action.id << " in an ordinary document";
     host->FrontDocument(m_section);
+    host->RunIdle(kIdleStep);
+    // The logo palette follows the section document: its project type and variant type shown,
+    // both popups and "Read from doc." closed; over the plain document the project type may be
+    // chosen again.
+    constexpr WidgetID kLogos = 0xAD4E6, kLogoTypes = 709913, kLogoVariants = 709915, kReadFromDoc = 709940;
+    host->ShowPanel(kLogos);
+    host->RunIdle(kIdleStep);
+    const auto logoOn = [&](WidgetID id) {
+        IControlView *view = host->PanelWidget(kLogos, id);
+        return view && view->IsEnabled();
+    };
+    const auto chosen = [&](WidgetID id) {
+        InterfacePtr<IStringListControlData> items(host->PanelWidget(kLogos, id), IStringListControlData::kDefaultIID);
+        InterfacePtr<IListSelection> selection(host->PanelWidget(kLogos, id), IListSelection::kDefaultIID);
+        const int32_t at = selection ? selection->GetSelected() : -1;
+        return items && at >= 0 && at < items->Length() ? psys::Utf16ToUtf8(items->GetString(at).GetUTF16())
+                                                        : std::string();
+    };
+    EXPECT_EQ(chosen(kLogoTypes), "Garden");
+    EXPECT_EQ(chosen(kLogoVariants), "Spring");
+    EXPECT_FALSE(logoOn(kLogoTypes) || logoOn(kLogoVariants) || logoOn(kReadFromDoc));
+    host->FrontDocument(m_plain);
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(logoOn(kLogoTypes)) << "an ordinary document in front";
+    host->HidePanel(kLogos);
+    host->FrontDocument(m_section);
+    host->RunIdle(kIdleStep);
 
     // Inside the placeholder only a soft hyphen goes in; before it anything.
     EXPECT_EQ(Type(16, u"y"), kSuccess);
@@ -1018,7 +1046,7 @@ protected:
             "'1'), ('VESK', 'Document', 'SectionColorDocFieldToEleField', '1=1');"
             "INSERT INTO ety (etykeyi, etyktykeyi, etybezc) VALUES (22790050, 16500001, 'Coloured box');"
             "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
-            "fdfpatc, fdfppdc, fdfinac) VALUES (22790050, 2, 'provf1c', 0, 'Own colour', 1, 0, 40, 0, '', '', '');"
+            "fdfpatc, fdfppdc, fdfinac) VALUES (22790050, 2, 'provf1c', 0, 'Own colour', 1, 4, 40, 0, '', '', '');"
             "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, "
             "provf1c) VALUES (22790201, 22700011, 22700010, 'Blue offer', 1, 1, 1, 22790050, 0, 'Blue'),"
             "(22790202, 22700011, 22700010, 'Red offer', 1, 1, 1, 22790050, 0, 'Red');"
@@ -1231,6 +1259,26 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     host->RunIdle(kIdleStep);
     const std::string closing = Alerts();
     EXPECT_TRUE(closing.empty() || closing.rfind("Save changes to the document", 0) == 0) << closing;
+    // Edited in the element dialog with the leaflet in front, the blue offer's own colour becomes
+    // the document's red: its own swatch goes into the section's at once.
+    constexpr WidgetID kEditElement = 0xAD52A;
+    host->FrontDocument(again);
+    host->RunIdle(kIdleStep);
+    ASSERT_NE(Swatch(again, u"Section1_22790201"), kInvalidUID) << "the blue offer's own swatch";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, blueNode));
+    host->RunIdle(kIdleStep);
+    bool recoloured = false;
+    host->ScriptDo([&](IWindow *dialog) {
+        recoloured = plugintest::TypeBesideLabel(*host, dialog, u"Own colour", u"Red");
+        hostsim::user::Click(dialog, kYes);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kEditElement));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the element dialog was not shown";
+    EXPECT_TRUE(recoloured);
+    EXPECT_EQ(Alerts(), "");
+    EXPECT_EQ(Swatch(again, u"Section1_22790201"), kInvalidUID) << "merged into the section's swatch";
+    EXPECT_EQ(ColourOf(again, u"Section1"), (std::vector<double>{1.0, 0.0, 0.0}));
     host->HidePanel(kElementList);
     host->FrontDocument(again);
     int32_t templates = 0;

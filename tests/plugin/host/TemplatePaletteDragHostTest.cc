@@ -238,6 +238,17 @@ protected:
 // first spread, behind the palette; a template's row dragged from the tree drops onto it and,
 // with the dinner set current in the element list palette, becomes its component on the page.
 TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAndDragOntoItsPage) {
+    // The price list's project type gets logos of its own in this copy: "Table marks" with a plain
+    // and a seed variant, both with the tag box's layout, and a locked gold one.
+    testsupport::RunSql(
+        m_database,
+        "INSERT INTO lgo (lgokeyi, lgoktykeyi, lgocltkeyi, lgobezc) VALUES (14800170, 16500001, 0, 'Table marks');"
+        "INSERT INTO llz (llzlgokeyi, llzsubkeyi) VALUES (0, 14800170);"
+        "INSERT INTO lva (lvakeyi, lvakvtkeyi, lvalgokeyi, lvarakkeyi, lvabldkeyi, lvarkikeyi, lvabezc, lvavnrs, lvaspes, "
+        "lvaislc, lvaflgi) VALUES (14800270, 0, 14800170, 0, 0, 0, 'Plate plain', 1, 0, '', 0), (14800271, 0, 14800170, "
+        "0, 0, 0, 'Plate seed', 1, 0, '', 0), (14800272, 0, 14800170, 0, 0, 0, 'Plate gold', 1, 1, '', 0);"
+        "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT k.key, 3, 0, bloblob FROM blo, (SELECT "
+        "14800270 AS key UNION SELECT 14800271) AS k WHERE bloobjkeyi = 23400010 AND blotyps = 1");
     ASSERT_NE(host->Panel(kPalette), nullptr) << host->DumpPanels();
     host->ShowPanel(kPalette);
     host->RunIdle(kIdleStep);
@@ -410,11 +421,9 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     std::sort(placedAgain.begin(), placedAgain.end());
     EXPECT_EQ(SelectedItems(db), placedAgain) << "the new component's items are selected, nothing else";
 
-    // The logo palette: the demo's "Logo brands" chosen in its project-type popup, Apple opened below
-    // Fruit and its plain variant clicked, whose thumbnails show the logo's variants of the
-    // project variant Print. Dragged onto a page of a document without a database link, the
-    // variant's layout (the tag box's, 100 x 50 pt) lands centred on the drop point carrying the
-    // variant's slug; the host's undo takes it away. The palette renders as PNG.
+    // The logo palette follows the front document: over the price list it shows the logos of its
+    // project type (this copy's "Table marks", whose variants have the tag box's layout) and keeps
+    // both popups closed.
     constexpr WidgetID kLogos = 0xAD4E6, kLogoTypes = 709913, kLogoVariants = 709915, kLogoTree = 709917,
                        kLogoThumbs = 709943;
     constexpr int32_t kApplePlain = 14800201, kLogoSlug = 25;
@@ -423,6 +432,157 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     ASSERT_NE(host->Panel(kLogos), nullptr) << host->DumpPanels();
     host->ShowPanel(kLogos);
     host->RunIdle(kIdleStep);
+    const auto logoControlOn = [&](WidgetID id) {
+        IControlView *view = host->PanelWidget(kLogos, id);
+        return view && view->IsEnabled();
+    };
+    EXPECT_FALSE(logoControlOn(kLogoTypes) || logoControlOn(kLogoVariants)) << "a database document in front";
+    host->ScriptClick(kCancelButton);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, u"Table marks", 2))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kLogos, kLogoTree));
+    host->RunIdle(kIdleStep);
+    const std::u16string tablePlain = u"Plate plain";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, tablePlain))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kLogos, kLogoTree));
+    host->RunIdle(kIdleStep);
+    // The page items whose logo slug names the variant.
+    const auto itemsOfVariant = [](IDataBase *in, int32_t variant) {
+        std::vector<UID> found;
+        plugintest::ForEachPageItem(in, [&](UID uid) {
+            plugintest::ForEachItemRecord(in, uid, [&](const uint8_t *b, int32_t size) {
+                if (size < 8 || b[3] != kLogoSlug)
+                    return true;
+                if (((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]) == variant)
+                    found.push_back(uid);
+                return false;
+            });
+        });
+        return found;
+    };
+
+    // Dropped onto the price list's page with the dinner set current, the plain table mark becomes a
+    // logo component of the dinner set, global as the variant is of no variant type, at the layout's
+    // size; its items carry the component, and the host's undo takes them off again.
+    {
+        const std::string logoRows = "kom WHERE komtyps = 5 AND komprokeyi = 16500101 AND komlf1i = 14800270";
+        ASSERT_EQ(Query("SELECT count(*) FROM " + logoRows), "0");
+        SysPoint logoFrom{};
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kLogos, kLogoTree, tablePlain, logoFrom));
+        InterfacePtr<IPanelControlData> logoParts(host->PanelWidget(kLogos, kLogoTree), IPanelControlData::kDefaultIID);
+        IControlView *logoArea = logoParts ? logoParts->FindWidget(kTreeArea, 9999) : nullptr;
+        ASSERT_NE(logoArea, nullptr);
+        const hostsim::ui::DragOutcome onPage = host->DragAndDrop(logoArea, logoFrom, {onto});
+        EXPECT_TRUE(onPage.started && onPage.accepted && onPage.dropped)
+            << onPage.started << onPage.accepted << onPage.dropped;
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "the logo's drop onto the database document");
+        const std::string logoComponent = Query("SELECT group_concat(komkeyi || ' ' || komkavkeyi || ' ' || komwidi || "
+                                                "' ' || kombezc) FROM " + logoRows);
+        ASSERT_FALSE(logoComponent.empty());
+        const int32_t logoKey = std::stoi(logoComponent);
+        EXPECT_EQ(logoComponent, std::to_string(logoKey) + " 0 6553600 Plate plain") << "one global row, 100 pt wide";
+        EXPECT_FALSE(ItemsOfComponent(db, logoKey).empty()) << host->Dump(db);
+        while (!ItemsOfComponent(db, logoKey).empty() && host->Undo(db)) {
+        }
+        EXPECT_TRUE(ItemsOfComponent(db, logoKey).empty()) << "undone";
+
+        // The variant given an image that can no longer be used: dropped onto the price list's page
+        // again, it is refused with its message and no component is made. The image is usable again
+        // after it.
+        testsupport::RunSql(m_database, "INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES "
+                                        "(14800270, 2, 0, 16100002); UPDATE bld SET bldnvls = 1 WHERE bldkeyi = 16100002");
+        const std::string logoRowCount = "SELECT count(*) FROM kom WHERE komtyps = 5 AND komlf1i = 14800270";
+        const std::string logoRowsBefore = Query(logoRowCount);
+        std::vector<std::string> refused;
+        plugintest::AnswerDefault(*host, kMessageText, refused);
+        const hostsim::ui::DragOutcome outOfDates = host->DragAndDrop(logoArea, logoFrom, {onto});
+        EXPECT_TRUE(outOfDates.started && outOfDates.dropped);
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "the expired logo's drop");
+        EXPECT_EQ(refused, std::vector<std::string>{"The logo variant cannot be used because the current date is outside "
+                                                    "of the valid range of one or more of the contained assets."});
+        EXPECT_EQ(Query(logoRowCount), logoRowsBefore);
+        testsupport::RunSql(m_database, "DELETE FROM bvw WHERE bvwobjkeyi = 14800270 AND bvwtyps = 2; UPDATE bld SET "
+                                        "bldnvls = 0 WHERE bldkeyi = 16100002");
+
+        // The locked gold variant chosen in the tree: the palette does not let it be dragged, so
+        // it never reaches the page and no component is made of it.
+        const std::u16string green = u"Plate gold";
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, green))
+            << ::testing::PrintToString(host->DrawnTextsInPanel(kLogos, kLogoTree));
+        host->RunIdle(kIdleStep);
+        SysPoint greenFrom{};
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kLogos, kLogoTree, green, greenFrom));
+        const hostsim::ui::DragOutcome locked = host->DragAndDrop(logoArea, greenFrom, {onto});
+        EXPECT_FALSE(locked.started || locked.dropped);
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "the locked logo's drag");
+        EXPECT_EQ(Query("SELECT count(*) FROM kom WHERE komtyps = 5 AND komlf1i = 14800272"), "0");
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, tablePlain));
+        host->RunIdle(kIdleStep);
+    }
+
+    // "Assign to selected component" on the price list: the seed table mark dropped there as a
+    // logo component, its frame selected and the plain one chosen in the tree, the component
+    // takes that variant, and its name when the user says so; saved, its row names the variant.
+    // The dinner set current again, through its placed items.
+    ASSERT_TRUE(host->SelectItems(db, {placedAgain.front()}));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, u"Plate seed"))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kLogos, kLogoTree));
+    host->RunIdle(kIdleStep);
+    SysPoint seedFrom{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kLogos, kLogoTree, u"Plate seed", seedFrom));
+    InterfacePtr<IPanelControlData> seedParts(host->PanelWidget(kLogos, kLogoTree), IPanelControlData::kDefaultIID);
+    IControlView *seedArea = seedParts ? seedParts->FindWidget(kTreeArea, 9999) : nullptr;
+    ASSERT_NE(seedArea, nullptr);
+    const hostsim::ui::DragOutcome onPrices = host->DragAndDrop(seedArea, seedFrom, {onto});
+    EXPECT_TRUE(onPrices.started && onPrices.accepted && onPrices.dropped)
+        << onPrices.started << onPrices.accepted << onPrices.dropped;
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the seed mark's drop onto the database document");
+    const std::string assigned = Query("SELECT max(komkeyi) FROM kom WHERE komtyps = 5 AND komlf1i = 14800271");
+    ASSERT_FALSE(assigned.empty());
+    const int32_t logoKey = std::stoi(assigned);
+    const std::vector<UID> logoFrames = ItemsOfComponent(db, logoKey);
+    ASSERT_FALSE(logoFrames.empty());
+    ASSERT_TRUE(host->SelectItems(db, {logoFrames.front()}));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, tablePlain));
+    host->RunIdle(kIdleStep);
+    constexpr WidgetID kAssignToComponent = 709941;
+    ASSERT_TRUE(host->PanelWidget(kLogos, kAssignToComponent) &&
+                host->PanelWidget(kLogos, kAssignToComponent)->IsEnabled());
+    std::vector<std::string> nameAsked;
+    plugintest::AnswerDefault(*host, kMessageText, nameAsked);
+    ASSERT_TRUE(host->ClickInPanel(kLogos, kAssignToComponent));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "assigning the variant to the component");
+    EXPECT_EQ(nameAsked,
+              std::vector<std::string>{"Do you want to use the logo variant name as the component name too?"});
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Query("SELECT komlf1i || ' ' || komlf2i || ' ' || kombezc FROM kom WHERE komkeyi = " +
+                    std::to_string(logoKey)),
+              "14800270 14800170 Plate plain")
+        << "the component names the plain table mark";
+
+    IDataBase *sheet = host->NewDocument("Logo sheet");
+    ASSERT_NE(sheet, nullptr);
+    const std::string sheetFile = folder.Local("logo-sheet.indd");
+    ASSERT_TRUE(host->SaveACopy(sheet, sheetFile));
+    host->CloseDocument(sheet);
+    std::string sheetError;
+    sheet = host->Open(sheetFile, &sheetError);
+    ASSERT_NE(sheet, nullptr) << sheetError;
+    host->RunIdle(kIdleStep);
+    const auto logoItems = [&](int32_t variant = kApplePlain) { return itemsOfVariant(sheet, variant); };
+    // On the plain sheet the user chooses the demo's "Logo brands" in the project-type popup,
+    // opens Apple below Fruit and clicks its plain variant, whose thumbnails show the logo's
+    // variants of the project variant Print. Dragged onto the sheet's page, the variant's layout
+    // (the tag box's, 100 x 50 pt) lands centred on the drop point carrying the variant's slug.
+    // The palette renders as PNG.
+    ASSERT_TRUE(logoControlOn(kLogoTypes)) << "a document without a database link in front";
     const std::vector<std::string> types = Entries(kLogoTypes, kLogos);
     const auto brands = std::find(types.begin(), types.end(), "Logo brands");
     ASSERT_NE(brands, types.end()) << ::testing::PrintToString(types);
@@ -446,93 +606,6 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     EXPECT_EQ(host->DrawnTextsInPanel(kLogos, kLogoThumbs),
               (std::vector<std::u16string>{u"Apple gree...", u"Apple plain"}));
 
-    // The page items whose logo slug names the variant.
-    const auto itemsOfVariant = [](IDataBase *in, int32_t variant) {
-        std::vector<UID> found;
-        plugintest::ForEachPageItem(in, [&](UID uid) {
-            plugintest::ForEachItemRecord(in, uid, [&](const uint8_t *b, int32_t size) {
-                if (size < 8 || b[3] != kLogoSlug)
-                    return true;
-                if (((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]) == variant)
-                    found.push_back(uid);
-                return false;
-            });
-        });
-        return found;
-    };
-
-    // Dropped onto the price list's page with the dinner set current, the variant becomes a logo
-    // component of the dinner set, global as the variant is of no variant type, at the layout's
-    // size; its items carry the component, and the host's undo takes them off again.
-    {
-        const std::string logoRows = "kom WHERE komtyps = 5 AND komprokeyi = 16500101 AND komlf1i = 14800201";
-        ASSERT_EQ(Query("SELECT count(*) FROM " + logoRows), "0");
-        SysPoint logoFrom{};
-        ASSERT_TRUE(host->DrawnTextPointInPanel(kLogos, kLogoTree, plain, logoFrom));
-        InterfacePtr<IPanelControlData> logoParts(host->PanelWidget(kLogos, kLogoTree), IPanelControlData::kDefaultIID);
-        IControlView *logoArea = logoParts ? logoParts->FindWidget(kTreeArea, 9999) : nullptr;
-        ASSERT_NE(logoArea, nullptr);
-        const hostsim::ui::DragOutcome onPage = host->DragAndDrop(logoArea, logoFrom, {onto});
-        EXPECT_TRUE(onPage.started && onPage.accepted && onPage.dropped)
-            << onPage.started << onPage.accepted << onPage.dropped;
-        host->RunIdle(kIdleStep);
-        plugintest::FailOnAlerts(*host, "the logo's drop onto the database document");
-        const std::string logoComponent = Query("SELECT group_concat(komkeyi || ' ' || komkavkeyi || ' ' || komwidi || "
-                                                "' ' || kombezc) FROM " + logoRows);
-        ASSERT_FALSE(logoComponent.empty());
-        const int32_t logoKey = std::stoi(logoComponent);
-        EXPECT_EQ(logoComponent, std::to_string(logoKey) + " 0 6553600 Apple plain") << "one global row, 100 pt wide";
-        EXPECT_FALSE(ItemsOfComponent(db, logoKey).empty()) << host->Dump(db);
-        while (!ItemsOfComponent(db, logoKey).empty() && host->Undo(db)) {
-        }
-        EXPECT_TRUE(ItemsOfComponent(db, logoKey).empty()) << "undone";
-
-        // The variant given an image that can no longer be used: dropped onto the price list's page
-        // again, it is refused with its message and no component is made. The image is usable again
-        // after it.
-        testsupport::RunSql(m_database, "INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES "
-                                        "(14800201, 2, 0, 16100002); UPDATE bld SET bldnvls = 1 WHERE bldkeyi = 16100002");
-        const std::string logoRowCount = "SELECT count(*) FROM kom WHERE komtyps = 5 AND komlf1i = 14800201";
-        const std::string logoRowsBefore = Query(logoRowCount);
-        std::vector<std::string> refused;
-        plugintest::AnswerDefault(*host, kMessageText, refused);
-        const hostsim::ui::DragOutcome outOfDates = host->DragAndDrop(logoArea, logoFrom, {onto});
-        EXPECT_TRUE(outOfDates.started && outOfDates.dropped);
-        host->RunIdle(kIdleStep);
-        plugintest::FailOnAlerts(*host, "the expired logo's drop");
-        EXPECT_EQ(refused, std::vector<std::string>{"The logo variant cannot be used because the current date is outside "
-                                                    "of the valid range of one or more of the contained assets."});
-        EXPECT_EQ(Query(logoRowCount), logoRowsBefore);
-        testsupport::RunSql(m_database, "DELETE FROM bvw WHERE bvwobjkeyi = 14800201 AND bvwtyps = 2; UPDATE bld SET "
-                                        "bldnvls = 0 WHERE bldkeyi = 16100002");
-
-        // The locked green variant chosen in the tree: the palette does not let it be dragged, so
-        // it never reaches the page and no component is made of it.
-        const std::u16string green = u"Apple green (Print)";
-        ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, green))
-            << ::testing::PrintToString(host->DrawnTextsInPanel(kLogos, kLogoTree));
-        host->RunIdle(kIdleStep);
-        SysPoint greenFrom{};
-        ASSERT_TRUE(host->DrawnTextPointInPanel(kLogos, kLogoTree, green, greenFrom));
-        const hostsim::ui::DragOutcome locked = host->DragAndDrop(logoArea, greenFrom, {onto});
-        EXPECT_FALSE(locked.started || locked.dropped);
-        host->RunIdle(kIdleStep);
-        plugintest::FailOnAlerts(*host, "the locked logo's drag");
-        EXPECT_EQ(Query("SELECT count(*) FROM kom WHERE komtyps = 5 AND komlf1i = 14800200"), "0");
-        ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, plain));
-        host->RunIdle(kIdleStep);
-    }
-
-    IDataBase *sheet = host->NewDocument("Logo sheet");
-    ASSERT_NE(sheet, nullptr);
-    const std::string sheetFile = folder.Local("logo-sheet.indd");
-    ASSERT_TRUE(host->SaveACopy(sheet, sheetFile));
-    host->CloseDocument(sheet);
-    std::string sheetError;
-    sheet = host->Open(sheetFile, &sheetError);
-    ASSERT_NE(sheet, nullptr) << sheetError;
-    host->RunIdle(kIdleStep);
-    const auto logoItems = [&](int32_t variant = kApplePlain) { return itemsOfVariant(sheet, variant); };
     SysPoint logoFrom{};
     ASSERT_TRUE(host->DrawnTextPointInPanel(kLogos, kLogoTree, plain, logoFrom));
     InterfacePtr<IPanelControlData> logoParts(host->PanelWidget(kLogos, kLogoTree), IPanelControlData::kDefaultIID);
@@ -561,7 +634,7 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     EXPECT_DOUBLE_EQ((landed.Top() + landed.Bottom()) / 2, logoDropped.Y());
     EXPECT_DOUBLE_EQ(landed.Width(), 100);
 
-    // Read back: with the placed frame selected, "Read from doc." asks whether to replace the
+    // Read back: with the placed frame selected (the palette follows the selection), "Read from doc." asks whether to replace the
     // chosen variant; No makes a new variant of Apple, named in the variant dialog, and the frame
     // carries its slug. The reading itself has nothing to undo.
     constexpr WidgetID kReadFromDoc = 709940, kVariantName = 0xAD516;
@@ -627,62 +700,6 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     ASSERT_TRUE(host->Undo(sheet));
     ASSERT_TRUE(host->Undo(sheet));
     EXPECT_TRUE(logoItems().empty() && logoItems(readKey).empty()) << "undone";
-
-    // "Assign to selected component" on the price list: Core's Seed mark (given the plain
-    // variant's layout in this copy) dropped there as a logo component, its frame selected and
-    // Apple plain chosen in the tree, the component takes that variant, and its name when the
-    // user says so; saved, its row names the variant. The sheet is done with.
-    host->AnswerNextAlert(2);
-    ASSERT_TRUE(host->Close(sheet, false));
-    host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        EXPECT_EQ(alert.text.rfind("Save changes to the document", 0), 0u) << alert.text;
-    testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 14800202, 3, 0, "
-                                    "bloblob FROM blo WHERE bloobjkeyi = 14800201 AND blotyps = 3");
-    host->FrontDocument(db);
-    host->RunIdle(kIdleStep);
-    // The dinner set current again, through its placed items.
-    ASSERT_TRUE(host->SelectItems(db, {placedAgain.front()}));
-    host->RunIdle(kIdleStep);
-    host->ScriptClick(kCancelButton);
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, u"Core", 2))
-        << ::testing::PrintToString(host->DrawnTextsInPanel(kLogos, kLogoTree));
-    host->RunIdle(kIdleStep);
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, u"Seed mark"))
-        << ::testing::PrintToString(host->DrawnTextsInPanel(kLogos, kLogoTree));
-    host->RunIdle(kIdleStep);
-    SysPoint seedFrom{};
-    ASSERT_TRUE(host->DrawnTextPointInPanel(kLogos, kLogoTree, u"Seed mark", seedFrom));
-    const hostsim::ui::DragOutcome onPrices = host->DragAndDrop(logoArea, seedFrom, {onto});
-    EXPECT_TRUE(onPrices.started && onPrices.accepted && onPrices.dropped)
-        << onPrices.started << onPrices.accepted << onPrices.dropped;
-    host->RunIdle(kIdleStep);
-    plugintest::FailOnAlerts(*host, "the seed mark's drop onto the database document");
-    const std::string assigned = Query("SELECT max(komkeyi) FROM kom WHERE komtyps = 5 AND komlf1i = 14800202");
-    ASSERT_FALSE(assigned.empty());
-    const int32_t logoKey = std::stoi(assigned);
-    const std::vector<UID> logoFrames = ItemsOfComponent(db, logoKey);
-    ASSERT_FALSE(logoFrames.empty());
-    ASSERT_TRUE(host->SelectItems(db, {logoFrames.front()}));
-    host->RunIdle(kIdleStep);
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, plain));
-    host->RunIdle(kIdleStep);
-    constexpr WidgetID kAssignToComponent = 709941;
-    ASSERT_TRUE(host->PanelWidget(kLogos, kAssignToComponent) &&
-                host->PanelWidget(kLogos, kAssignToComponent)->IsEnabled());
-    std::vector<std::string> nameAsked;
-    plugintest::AnswerDefault(*host, kMessageText, nameAsked);
-    ASSERT_TRUE(host->ClickInPanel(kLogos, kAssignToComponent));
-    host->RunIdle(kIdleStep);
-    plugintest::FailOnAlerts(*host, "assigning the variant to the component");
-    EXPECT_EQ(nameAsked,
-              std::vector<std::string>{"Do you want to use the logo variant name as the component name too?"});
-    ASSERT_TRUE(host->Save(db));
-    host->RunIdle(kIdleStep);
-    EXPECT_EQ(Query("SELECT komlf1i || ' ' || komlf2i || ' ' || kombezc FROM kom WHERE komkeyi = " +
-                    std::to_string(logoKey)),
-              "14800201 14800102 Apple plain")
-        << "the component names Apple's plain variant";
 
     IControlView *logosShown = host->Panel(kLogos);
     host->Drawing().AddWindow(logosShown);
@@ -762,6 +779,11 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     EXPECT_EQ(Query(greens), "14800200:14800011@14800103 14800200:14800012@14800103 " + copyKey + ":14800011@14800105 " +
                                  copyKey + ":14800012@14800105")
         << "the copy below Seals with both types, the original moved below Red things";
+    host->AnswerNextAlert(2);
+    ASSERT_TRUE(host->Close(sheet, false));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        EXPECT_EQ(alert.text.rfind("Save changes to the document", 0), 0u) << alert.text;
 }
 
 // The central configuration staggers templates dropped together by 25 pt and selects what a

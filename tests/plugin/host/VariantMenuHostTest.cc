@@ -33,6 +33,7 @@
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/PropertyListCells.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/plugin/host/StoryMarkReader.h"
 #include "tests/plugin/host/UnattendedHostEnv.h"
@@ -1350,8 +1351,7 @@ protected:
             testsupport::RunSql(m_database, row);
     }
     static bool EditorShown(IWindow *window, WidgetID editor = kCellEdit) {
-        IControlView *edit = hostsim::user::Find(window, editor);
-        return edit && edit->IsVisible(1);
+        return plugintest::PropertyEditorShown(window, editor);
     }
     // The entry of the value list beside the label that makes the list show the text, tried in
     // turn as a user does who does not know the list's order.
@@ -1370,18 +1370,7 @@ protected:
         return false;
     }
     bool TypeBesideLabel(IWindow *window, const std::u16string &label, const std::u16string &typed) {
-        (void)host->UseDialogWindow();
-        SysPoint at{};
-        if (!hostsim::user::DrawnTextPoint(window->GetDialogPanel(), kPropertyList, label, at))
-            return false;
-        for (int i = 0; i < 2 && !EditorShown(window); ++i)
-            if (!hostsim::user::ClickRightOfDrawnText(window, kPropertyList, label, kLabelWidth))
-                return false;
-        if (!hostsim::user::Type(window, kCellEdit, typed))
-            return false;
-        at.h += kLabelWidth;
-        (void)host->PressKey(at, kVirtualKeyReturn);
-        return true;
+        return plugintest::TypeBesideLabel(*host, window, label, typed);
     }
     static bool OkEnabled(IWindow *window) {
         IControlView *ok = hostsim::user::Find(window, kOk);
