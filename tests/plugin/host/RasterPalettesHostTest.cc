@@ -24,6 +24,7 @@
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/documents/HostLayers.h"
+#include "platform/hostsim/model/documents/HostTransforms.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
 #include "platform/hostsim/ui/CairoPort.h"
 #include "platform/hostsim/ui/HostDrawing.h"
@@ -49,14 +50,22 @@ constexpr uint64_t kIdleStep = 500;
 // The demo's raster template and its element layout "zebra".
 constexpr int32_t kTemplate = 14700100, kZebra = 14700201;
 // The slug records: template, raster layout, raster instance.
-constexpr int32_t kTemplateSlug = 22, kRasterLayoutSlug = 29, kRasterInstanceSlug = 31, kRasterFieldSlug = 37;
+constexpr int32_t kTemplateSlug = 22, kRasterComponentSlug = 28, kRasterLayoutSlug = 29, kRasterInstanceSlug = 31, kRasterFieldSlug = 37;
 // The demo template's page layout "Any page".
 constexpr int32_t kAnyPage = 14700612;
+// zebra's components, and the layout part templates of one and two frames a test makes them from.
+constexpr int32_t kComponents[] = {14700301, 14700302, 14700303};
+constexpr int32_t kSinglePart = 14700905, kPairPart = 14700906;
+// The raster categories beta and Alpha.
+constexpr int32_t kBeta = 14700011, kAlpha = 14700012;
+// The element-layout editor's X offset.
+constexpr WidgetID kEditorX = 0xAD543;
 
 constexpr WidgetID kElementLayouts = 0xAD503, kElementTree = 0xAD51A, kApplyElementLayout = 0xAD518,
                    kDeleteElementLayout = 0xAD519, kTogglePreview = 0xAD51B, kPreview = 0xAD51F, kPageLayouts = 0xAD505,
                    kPageTree = 0xAD53B, kPutPageLayout = 0xAD537, kAssign = 0xAD538, kApplyAssigned = 0xAD539,
-                   kDuplicatePageLayout = 0xAD53D, kEditPageLayout = 0xAD535, kEditElementLayout = 0xAD516;
+                   kDuplicatePageLayout = 0xAD53D, kEditPageLayout = 0xAD535, kEditElementLayout = 0xAD516,
+                   kReadElementLayout = 0xAD517;
 // The guide-grid palette, its actions, list and range popup; the grid dialog's fields.
 constexpr WidgetID kGrids = 0xAD507, kNewGrid = 0xAD515, kEditGrid = 0xAD516, kApplyGrid = 0xAD517,
                    kDeleteGrid = 0xAD518, kGridList = 0xAD519, kGridRange = 0xAD51A, kGridName = 0xAD534,
@@ -219,6 +228,37 @@ protected:
             plugintest::OpenFromDesktop(*host, folder, s_standin, built, kPriceListFile, kPriceListLayout, kBase, db));
         ASSERT_NE(db, nullptr) << "the price list did not open";
     }
+    // zebra's components as a layout artist makes them: from layout part templates of the raster
+    // template, each component's stored object the template's content. Picture frames: a text
+    // frame would count only with raster components anchored in its text. The first component
+    // places the demo's two frames of a part of two, the others gamma's one frame. In this copy
+    // only, before the template document opens and loads its layouts.
+    void ZebraFromLayoutParts() {
+        const auto sql = [this](const std::string &text) { testsupport::RunSql(m_database, text); };
+        const std::string single = std::to_string(kSinglePart), pair = std::to_string(kPairPart);
+        for (const auto &[key, name] : {std::pair(single, "Single part"), std::pair(pair, "Pair part")})
+            sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps) VALUES (" +
+                key + ", 0, " + std::to_string(kTemplate) + ", 14700011, 0, '" + name + "', 2)");
+        sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT " + single +
+            ", 1, 0, bloblob FROM blo WHERE blotyps = 8 AND bloobjkeyi = " + std::to_string(kComponents[2]));
+        sql("UPDATE blo SET bloblob = (SELECT bloblob FROM blo WHERE blotyps = 1 AND bloobjkeyi = " + pair +
+            ") WHERE blotyps = 8 AND bloobjkeyi = " + std::to_string(kComponents[0]));
+        sql("UPDATE blo SET bloblob = (SELECT bloblob FROM blo WHERE blotyps = 1 AND bloobjkeyi = " + single +
+            ") WHERE blotyps = 8 AND bloobjkeyi = " + std::to_string(kComponents[1]));
+        sql("UPDATE rkp SET rkpkypkeyi = " + single + " WHERE rkprafkeyi = " + std::to_string(kZebra));
+        sql("UPDATE rkp SET rkpkypkeyi = " + pair + " WHERE rkpkeyi = " + std::to_string(kComponents[0]));
+    }
+    // The user selects the page items in the layout.
+    static bool SelectPageItems(IDataBase *db, const std::vector<UID> &items) {
+        InterfacePtr<ISelectionManager> manager(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
+        if (!manager)
+            return false;
+        UIDList list(db);
+        for (UID uid : items)
+            list.Append(uid);
+        manager->Select(list, 0, 0);
+        return true;
+    }
     std::vector<std::string> Drawn(WidgetID panel, WidgetID id) {
         std::vector<std::string> texts;
         for (const std::u16string &text : host->DrawnTextsInPanel(panel, id))
@@ -290,6 +330,7 @@ protected:
 TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnTheTemplatesPage) {
     ASSERT_NE(host->Panel(kElementLayouts), nullptr) << host->DumpPanels();
     ASSERT_NE(host->Panel(kPageLayouts), nullptr) << host->DumpPanels();
+    ZebraFromLayoutParts();
     ASSERT_NO_FATAL_FAILURE(TemplateDocumentInFront());
     host->ShowPanel(kElementLayouts);
     host->RunIdle(kIdleStep);
@@ -470,6 +511,189 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
     for (const std::u16string &category : {u"Alpha", u"gamma", u"beta"})
         EXPECT_NE(std::find(seen[0].rows.begin(), seen[0].rows.end(), category), seen[0].rows.end())
             << psys::Utf16ToUtf8(category);
+
+    // "apply" puts the renamed layout on the page. "read" is offered only while the selected items
+    // hold every item of each placed component's layout part: all four, not without one of the
+    // pair's two frames; a selection of single parts only is whole as well.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Offer"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kApplyElementLayout));
+    host->RunIdle(kIdleStep);
+    const std::vector<UID> offered = ItemsWith(db, kRasterLayoutSlug);
+    ASSERT_EQ(offered.size(), 4u) << host->Dump(db);
+    std::vector<UID> pairItems, singles;
+    for (UID item : offered) {
+        const std::vector<int32_t> component = FirstInts(db, item, kRasterComponentSlug);
+        (component == std::vector<int32_t>{kComponents[0]} ? pairItems : singles).push_back(item);
+    }
+    ASSERT_EQ(pairItems.size(), 2u);
+    const auto readOffered = [&](const std::vector<UID> &items) {
+        EXPECT_TRUE(SelectPageItems(db, items));
+        host->RunIdle(kIdleStep);
+        return Enabled(kElementLayouts, kReadElementLayout);
+    };
+    EXPECT_FALSE(Enabled(kElementLayouts, kReadElementLayout)) << "nothing selected";
+    EXPECT_FALSE(readOffered({pairItems[0], singles[0], singles[1]})) << "one of the pair's frames missing";
+    EXPECT_TRUE(readOffered(singles));
+    EXPECT_TRUE(readOffered(offered)) << "the whole placement";
+
+    // With a folder chosen "read" reads them as a new element layout. The editor lists one row per
+    // component, none stored yet; the name typed and an X offset of 12,5 mm are stored on OK in
+    // that folder, with each component's object, and the items name the new layout.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Spare boxes"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kElementLayouts, kReadElementLayout));
+    struct Read {
+        std::u16string name = u"?";
+        std::vector<std::u16string> rows;
+        bool ok = false;
+    } read;
+    host->ScriptDo([&](IWindow *dialog) {
+        read.name = hostsim::user::ShownText(dialog, kEditorName);
+        read.rows = hostsim::user::DrawnTexts(dialog, kEditorComponents);
+        hostsim::user::Type(dialog, kEditorName, u"Second offer");
+        hostsim::user::Type(dialog, kEditorX, u"12,5");
+        read.ok = okOn(dialog);
+        hostsim::user::Click(dialog, kDialogOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kReadElementLayout));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the editor was not opened";
+    EXPECT_EQ(read.name, u"");
+    for (const std::u16string &category : {u"Alpha", u"gamma", u"beta"})
+        EXPECT_NE(std::find(read.rows.begin(), read.rows.end(), category), read.rows.end())
+            << psys::Utf16ToUtf8(category) << " " << ::testing::PrintToString(read.rows);
+    EXPECT_TRUE(read.ok);
+    EXPECT_TRUE(host->TakeAlerts().empty());
+    // The items name the new layout and its new components, one raster instance for all.
+    std::vector<int32_t> readLayouts, readComponents, readInstances;
+    for (UID item : offered) {
+        for (int32_t key : FirstInts(db, item, kRasterLayoutSlug))
+            readLayouts.push_back(key);
+        for (int32_t key : FirstInts(db, item, kRasterComponentSlug))
+            if (std::find(readComponents.begin(), readComponents.end(), key) == readComponents.end())
+                readComponents.push_back(key);
+        for (int32_t number : FirstInts(db, item, kRasterInstanceSlug))
+            readInstances.push_back(number);
+    }
+    ASSERT_EQ(readLayouts.size(), offered.size());
+    EXPECT_NE(readLayouts.front(), kZebra);
+    EXPECT_TRUE(std::all_of(readLayouts.begin(), readLayouts.end(), [&](int32_t k) { return k == readLayouts.front(); }));
+    EXPECT_EQ(readComponents.size(), 3u) << "the pair's two frames are one component";
+    for (int32_t key : kComponents)
+        EXPECT_EQ(std::find(readComponents.begin(), readComponents.end(), key), readComponents.end()) << key;
+    ASSERT_EQ(readInstances.size(), offered.size());
+    EXPECT_TRUE(std::all_of(readInstances.begin(), readInstances.end(),
+                            [&](int32_t n) { return n == readInstances.front(); }));
+    // Filed in the chosen folder; "edit" shows the offset stored.
+    rows = Drawn(kElementLayouts, kElementTree);
+    if (std::find(rows.begin(), rows.end(), "Second offer") == rows.end())
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Spare boxes", 2));
+    host->RunIdle(kIdleStep);
+    rows = Drawn(kElementLayouts, kElementTree);
+    const auto folderRow = std::find(rows.begin(), rows.end(), "Spare boxes");
+    ASSERT_NE(folderRow, rows.end());
+    EXPECT_NE(std::find(folderRow, rows.end(), "Second offer"), rows.end()) << ::testing::PrintToString(rows);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Second offer"));
+    host->RunIdle(kIdleStep);
+    std::u16string shownX;
+    host->ScriptDo([&shownX](IWindow *dialog) {
+        shownX = hostsim::user::ShownText(dialog, kEditorX);
+        hostsim::user::Click(dialog, kDialogCancel);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kEditElementLayout));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the editor was not opened";
+    EXPECT_EQ(shownX, u"12.500") << "millimetres";
+
+    // Updating: with "Second offer" chosen and the Alpha component's frame moved 10 pt to the
+    // right, "read" updates the layout. Cancel leaves the items as they were; OK rebuilds the
+    // layout's components under new keys, and the layout put again shows the frame moved.
+    const auto componentOf = [&](UID item) {
+        std::vector<int32_t> ints;
+        plugintest::ForEachItemRecord(db, item, [&](const uint8_t *b, int32_t size) {
+            if (size >= 16 && b[3] == kRasterComponentSlug)
+                for (int32_t at : {4, 12})
+                    ints.push_back((b[at] << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3]);
+            return true;
+        });
+        return ints;
+    };
+    const auto alphaFromBeta = [&](const std::vector<UID> &items) {
+        double alpha = 0, beta = 1e9;
+        for (UID item : items) {
+            const std::vector<int32_t> component = componentOf(item);
+            const double left = hostsim::HostLayout::GetPasteboardBounds(db, item).Left();
+            if (component.size() == 2 && component[1] == kAlpha)
+                alpha = left;
+            else if (component.size() == 2 && component[1] == kBeta)
+                beta = std::min(beta, left);
+        }
+        return alpha - beta;
+    };
+    const double before = alphaFromBeta(offered);
+    UID alphaItem = kInvalidUID;
+    for (UID item : offered)
+        if (componentOf(item).size() == 2 && componentOf(item)[1] == kAlpha)
+            alphaItem = item;
+    ASSERT_NE(alphaItem, kInvalidUID);
+    {
+        const PMRect at = hostsim::HostLayout::GetPasteboardBounds(db, alphaItem);
+        UIDList moved(db);
+        moved.Append(alphaItem);
+        ASSERT_EQ(hostsim::ResizeItemsToBounds(
+                      moved, PMRect(at.Left() + 10, at.Top(), at.Right() + 10, at.Bottom()), PMMatrix()),
+                  kSuccess);
+    }
+    EXPECT_NEAR(alphaFromBeta(offered), before + 10, 0.01);
+    ASSERT_TRUE(readOffered(offered));
+    const auto componentKeys = [&](const std::vector<UID> &items) {
+        std::vector<int32_t> keys;
+        for (UID item : items)
+            for (int32_t key : FirstInts(db, item, kRasterComponentSlug))
+                keys.push_back(key);
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
+    const std::vector<int32_t> readKeys = componentKeys(offered);
+    // The palette's tree is loaded anew after each read, with its folders closed.
+    const auto chooseSecondOffer = [&] {
+        rows = Drawn(kElementLayouts, kElementTree);
+        if (std::find(rows.begin(), rows.end(), "Second offer") == rows.end())
+            EXPECT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Spare boxes", 2));
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Second offer"));
+        host->RunIdle(kIdleStep);
+    };
+    std::vector<std::u16string> updateNames;
+    for (WidgetID button : {kDialogCancel, kDialogOk}) {
+        chooseSecondOffer();
+        host->ScriptDo([&updateNames, button](IWindow *dialog) {
+            updateNames.push_back(hostsim::user::ShownText(dialog, kEditorName));
+            hostsim::user::Click(dialog, button);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kReadElementLayout));
+        host->RunIdle(kIdleStep);
+        ASSERT_EQ(host->CountScriptSteps(), 0u) << "the editor was not opened";
+        if (button == kDialogCancel)
+            EXPECT_EQ(componentKeys(offered), readKeys) << "Cancel keeps the items' components";
+    }
+    EXPECT_EQ(updateNames, (std::vector<std::u16string>{u"Second offer", u"Second offer"}));
+    const std::vector<int32_t> updatedKeys = componentKeys(offered);
+    ASSERT_EQ(updatedKeys.size(), readKeys.size());
+    for (int32_t key : updatedKeys)
+        EXPECT_EQ(std::find(readKeys.begin(), readKeys.end(), key), readKeys.end()) << "a new key: " << key;
+    for (UID item : offered)
+        EXPECT_EQ(FirstInts(db, item, kRasterLayoutSlug), std::vector<int32_t>{readLayouts.front()}) << "its own key";
+    chooseSecondOffer();
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kApplyElementLayout));
+    host->RunIdle(kIdleStep);
+    std::vector<UID> again;
+    for (UID item : ItemsWith(db, kRasterLayoutSlug))
+        if (std::find(offered.begin(), offered.end(), item) == offered.end())
+            again.push_back(item);
+    ASSERT_EQ(again.size(), offered.size()) << host->Dump(db);
+    EXPECT_NEAR(alphaFromBeta(again), before + 10, 0.01) << "placed as updated";
 }
 
 // The page layouts palette lists the template's page layouts; with one selected "put" places its
