@@ -78,12 +78,14 @@ constexpr WidgetID kPageLayoutTitle = 0xAD516, kDialogOk = 0x602, kDialogCancel 
 // and the cell editor its list moves over the edited cell.
 constexpr WidgetID kDeletePageLayout = 0xAD53A, kReadPageLayout = 0xAD536, kFieldList = 0xAD53F, kPageFields = 0xAD51A,
                    kPageApply = 0xAD51B, kCellEdit = 0xAD006;
+// The document's page list and its list.
+constexpr WidgetID kPageList = 709899, kPageListRows = 709910;
 // The element list palette and its tree.
 constexpr WidgetID kElementList = 0xAD4C9, kElementListTree = 0xAD531;
 // The tableware price list: document, layout variant, variant file, project variant, its
 // template, and the element layout this test gives the template.
 constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300, kBase = 16500011,
-                  kPriceListTemplate = 16500050, kPriceBox = 14700993;
+                  kPriceListTemplate = 16500050, kPriceBox = 14700993, kPricePage = 16570802;
 // The plug-in's question: its text and its Yes and No buttons.
 constexpr WidgetID kAlertText = 0xAD516, kAlertYes = 0x602, kAlertNo = 0xAD518;
 // The drawing area of a palette's tree: the drag source.
@@ -215,6 +217,10 @@ protected:
                                         "grdvfgs, grdveri, grdvgai, grdmati, grdmabi, grdmaii, grdmaoi, grdpgli, "
                                         "grdhglc, grdvglc) VALUES (16570801, 16500001, 'Price grid', 1, 262144, "
                                         "786432, 1, 393216, 393216, 0, 0, 0, 0, 0, '', '')");
+        testsupport::RunSql(m_database, "INSERT INTO ras (raskeyi, rasvgbkeyi, rasbezc, rasvnrs, rasszls, rastyps, "
+                                        "rasflgi) VALUES (" +
+                                            std::to_string(kPricePage) + ", " + std::to_string(kPriceListTemplate) +
+                                            ", 'Price page', 1, 1, 3, 0)");
         testsupport::RunSql(m_database, "INSERT INTO dpg (dpgdokkeyi, dpgkavkeyi, dpgsnrs, dpggrdkeyi, dpgraskeyi, "
                                         "dpgspns, dpgspos, dpgvf1c, dpgvf2c, dpgvf3c) VALUES (" +
                                             std::to_string(kPriceList) + ", " + std::to_string(kBase) +
@@ -1098,6 +1104,57 @@ TEST_F(RasterPalettesHostTest, ApplyInADatabaseDocumentWaitsForTheCurrentLayoutA
     EXPECT_TRUE(enabled(kApplyAssigned));
     EXPECT_FALSE(enabled(kAssign));
     EXPECT_FALSE(enabled(kPutPageLayout)) << "put is for template documents";
+    // "assign" waits for a page layout and a current document page, made current in the page
+    // list; it puts the layout on that page in the project variants asked for, and then stays off
+    // for the layout the page holds.
+    const std::vector<std::string> pageLayouts = Drawn(kPageLayouts, kPageTree);
+    const auto pricePage = std::find_if(pageLayouts.begin(), pageLayouts.end(), [](const std::string &row) {
+        return row.find("Price page") != std::string::npos;
+    });
+    ASSERT_NE(pricePage, pageLayouts.end()) << ::testing::PrintToString(pageLayouts);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, psys::Utf8ToUtf16(*pricePage)));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(enabled(kAssign)) << "no current document page";
+    host->ShowPanel(kPageList);
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> pageRows = Drawn(kPageList, kPageListRows);
+    ASSERT_FALSE(pageRows.empty());
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageList, kPageListRows, psys::Utf8ToUtf16(pageRows.front())));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(enabled(kAssign)) << "a page without a page layout";
+    std::string assignAsked;
+    host->ScriptDo([&assignAsked](IWindow *dialog) {
+        assignAsked = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText));
+        hostsim::user::Click(dialog, kAlertYes);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kAssign));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "nothing asked";
+    EXPECT_EQ(assignAsked, "Would you like to assign page layout in all project variants?");
+    const auto pageShows = [&](const char *title) {
+        const std::vector<std::string> shown = Drawn(kPageList, kPageListRows);
+        return std::find(shown.begin(), shown.end(), title) != shown.end();
+    };
+    EXPECT_TRUE(pageShows("Price page")) << ::testing::PrintToString(Drawn(kPageList, kPageListRows));
+    EXPECT_FALSE(enabled(kAssign)) << "the page holds it";
+    const std::string assigned =
+        "SELECT COALESCE(dpgraskeyi, 0) FROM dpg WHERE dpgdokkeyi = " + std::to_string(kPriceList) + " AND dpgsnrs = 0";
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(testsupport::QueryText(m_database, assigned), std::to_string(kPricePage)) << "stored with the document";
+    // "no page layout" assigned takes it off the page again.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, u"no page layout"))
+        << ::testing::PrintToString(Drawn(kPageLayouts, kPageTree));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(enabled(kAssign)) << "the page holds a layout";
+    host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kAlertYes); });
+    ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kAssign));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "nothing asked";
+    EXPECT_FALSE(pageShows("Price page")) << ::testing::PrintToString(Drawn(kPageList, kPageListRows));
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(testsupport::QueryText(m_database, assigned), "0");
     // "apply assigned" asks whether every element layout is meant; the answer goes to the
     // server's page-layout service with the document.
     for (WidgetID answer : {kAlertYes, kAlertNo}) {
