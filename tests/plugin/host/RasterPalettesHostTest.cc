@@ -65,7 +65,7 @@ constexpr WidgetID kElementLayouts = 0xAD503, kElementTree = 0xAD51A, kApplyElem
                    kDeleteElementLayout = 0xAD519, kTogglePreview = 0xAD51B, kPreview = 0xAD51F, kPageLayouts = 0xAD505,
                    kPageTree = 0xAD53B, kPutPageLayout = 0xAD537, kAssign = 0xAD538, kApplyAssigned = 0xAD539,
                    kDuplicatePageLayout = 0xAD53D, kEditPageLayout = 0xAD535, kEditElementLayout = 0xAD516,
-                   kReadElementLayout = 0xAD517;
+                   kReadElementLayout = 0xAD517, kPrintPageLayout = 0xAD53C;
 // The guide-grid palette, its actions, list and range popup; the grid dialog's fields.
 constexpr WidgetID kGrids = 0xAD507, kNewGrid = 0xAD515, kEditGrid = 0xAD516, kApplyGrid = 0xAD517,
                    kDeleteGrid = 0xAD518, kGridList = 0xAD519, kGridRange = 0xAD51A, kGridName = 0xAD534,
@@ -938,6 +938,36 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
         EXPECT_EQ(renamed, button == kDialogOk) << ::testing::PrintToString(edited);
         if (button == kDialogCancel)
             EXPECT_NE(std::find(edited.begin(), edited.end(), *any), edited.end()) << "kept on Cancel";
+    }
+
+    // "print" draws the copy into a new document, left open in front to be looked at. (The copy's
+    // row is the last one within the palette's visible tree.)
+    {
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, u"Spare pages"));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, u"<A>, Copy of the page"));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(Enabled(kPageLayouts, kPrintPageLayout));
+        ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kPrintPageLayout));
+        host->RunIdle(kIdleStep);
+        IDataBase *overview = host->FrontDocument();
+        ASSERT_NE(overview, db) << "a new document in front";
+        // A labelled box per placed field, numbered as the read left them, and the print head
+        // above the page naming template and layout.
+        const std::string dumped = host->Dump(overview);
+        std::vector<std::string> labels;
+        for (size_t at = dumped.find(" text \""); at != std::string::npos; at = dumped.find(" text \"", at + 1)) {
+            const size_t from = at + 7, to = dumped.find("\\r\"", from);
+            if (to != std::string::npos)
+                labels.push_back(dumped.substr(from, to - from));
+        }
+        std::sort(labels.begin(), labels.end());
+        EXPECT_EQ(labels, (std::vector<std::string>{"2, Apple", "3, zebra",
+                                                    "Raster template_Copy of the page, for any page"}))
+            << dumped;
+        EXPECT_NE(dumped.find("[0 -28.346 595 0]"), std::string::npos) << "the print head above the page";
+        host->FrontDocument(db);
+        host->RunIdle(kIdleStep);
     }
 
     // The guide-grid palette: "new" stores the grid typed in its dialog at once and lists it;
