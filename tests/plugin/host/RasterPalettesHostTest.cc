@@ -49,8 +49,9 @@ constexpr uint64_t kIdleStep = 500;
 
 // The demo's raster template and its element layout "zebra".
 constexpr int32_t kTemplate = 14700100, kZebra = 14700201;
-// The slug records: template, raster layout, raster instance.
-constexpr int32_t kTemplateSlug = 22, kRasterComponentSlug = 28, kRasterLayoutSlug = 29, kRasterInstanceSlug = 31, kRasterFieldSlug = 37;
+// The slug records: template, raster component, raster layout, raster instance, raster field.
+constexpr int32_t kTemplateSlug = 22, kRasterComponentSlug = 28, kRasterLayoutSlug = 29, kRasterInstanceSlug = 31,
+                  kRasterFieldSlug = 37;
 // The demo template's page layout "Any page".
 constexpr int32_t kAnyPage = 14700612;
 // zebra's components, and the layout part templates of one and two frames a test makes them from.
@@ -544,8 +545,8 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
     EXPECT_TRUE(readOffered(offered)) << "the whole placement";
 
     // With a folder chosen "read" reads them as a new element layout. The editor lists one row per
-    // component, none stored yet; the name typed and an X offset of 12,5 mm are stored on OK in
-    // that folder, with each component's object, and the items name the new layout.
+    // component; on OK the layout takes the name typed and an X offset of 12,5 mm into the
+    // template's working data, filed in that folder, and the items name it and its new components.
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Spare boxes"));
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(Enabled(kElementLayouts, kReadElementLayout));
@@ -584,7 +585,8 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
     }
     ASSERT_EQ(readLayouts.size(), offered.size());
     EXPECT_NE(readLayouts.front(), kZebra);
-    EXPECT_TRUE(std::all_of(readLayouts.begin(), readLayouts.end(), [&](int32_t k) { return k == readLayouts.front(); }));
+    EXPECT_TRUE(std::all_of(readLayouts.begin(), readLayouts.end(),
+                            [&](int32_t k) { return k == readLayouts.front(); }));
     EXPECT_EQ(readComponents.size(), 3u) << "the pair's two frames are one component";
     for (int32_t key : kComponents)
         EXPECT_EQ(std::find(readComponents.begin(), readComponents.end(), key), readComponents.end()) << key;
