@@ -9,6 +9,7 @@
 -- with a component of category beta (14700961) and one of a category no layout places
 -- (14700962); the first shows component template 14700501, which a copy-text rule of zebra names;
 -- the raster components of zebra and Apple have stored layouts (layouts/147003*_8_0.xml);
+-- layouts/14700906_1_0.xml holds two picture frames as content for a layout part template of two;
 -- document 14700902 holds the project's pages.
 INSERT INTO kty (ktykeyi, ktyvgbkeyi, ktykatkeyi, ktykvtkeyi, ktyabpkeyi, ktybezc, ktyinac) VALUES (14700001, 0, 0, 0, 0, 'Raster tests', '');
 INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES (14700100, 14700001, 0, 'Raster template', 1, NULL, 0);

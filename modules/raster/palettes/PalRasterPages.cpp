@@ -4,6 +4,8 @@
 #include "app/core/KeyMessage.h"
 #include "app/core/ModCompUIPtr.h"
 #include "app/core/ModContextPtr.h"
+#include "app/core/ModDokuUIPtr.h"
+#include "app/contracts/IModDokuUI.h"
 #include "app/contracts/IModCompUI.h"
 #include "app/core/VeskLayoutApp.h"
 #include "app/ui/DocDbContext.h"
@@ -383,6 +385,16 @@ int32_t PalRasterPages::PutPageLayoutIntoDoc(const rasKeyObj &layout) {
     return m_module->PutRasterPageIntoDoc(document, docTemplate, layout);
 }
 
+int32_t PalRasterPages::AssignPageLayout(const rasKeyObj &layout, const dpgKeyObj &page) {
+    IxUIDRef document;
+    ModDokuUIPtr documents;
+    if (!documents || IxDocUtils::GetFrontDocument(document) != 1)
+        return 0;
+    const int32_t rc = documents->ApplyPageLayout(document, layout, page);
+    UpdateControls();
+    return rc;
+}
+
 int32_t PalRasterPages::DeletePageLayout(const rasKeyObj &layout) {
     IxUIDRef document;
     vgbKeyObj docTemplate;
@@ -434,6 +446,14 @@ int32_t PalRasterPages::RunButton(int32_t widgetId) {
         return hasFolder ? DuplicatePageLayout(folder, rasKeyObj()) : 0;
     case kPut:
         return hasLayout ? PutPageLayoutIntoDoc(layout) : 0;
+    case kAssign: {
+        if (!hasLayout)
+            return 0;
+        dpgKeyObj page;
+        if (ModContextPtr context; context)
+            context->GetDocumentPage(page);
+        return AssignPageLayout(layout, page);
+    }
     case kPrint:
         return hasLayout ? PrintPageLayout(layout) : 0;
     case kApplyAssigned: {

@@ -14,6 +14,7 @@
 class IxListBox;
 class IxSplitBar;
 class IxUIDRef;
+class dpgKeyObj;
 
 class PalRasterPages : public RasterLayoutPalette {
 public:
@@ -58,6 +59,9 @@ public:
     [[nodiscard]] int32_t UpdatePageLayoutFromDoc(const rasKeyObj &layout);
     [[nodiscard]] int32_t DuplicatePageLayout(const hirKeyObj &folder, const rasKeyObj &layout);
     [[nodiscard]] int32_t PutPageLayoutIntoDoc(const rasKeyObj &layout);
+    // Through the documents module onto the database document's page; layout 0 takes the page's
+    // layout off. Nothing without the module.
+    [[nodiscard]] int32_t AssignPageLayout(const rasKeyObj &layout, const dpgKeyObj &page);
     // An overview of the page layout drawn into a new document; overview (may be null) learns it.
     [[nodiscard]] int32_t PrintPageLayout(const rasKeyObj &layout, IxUIDRef *overview = nullptr);
     [[nodiscard]] int32_t DeletePageLayout(const rasKeyObj &layout);

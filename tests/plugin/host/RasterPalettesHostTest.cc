@@ -24,6 +24,7 @@
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/documents/HostLayers.h"
+#include "platform/hostsim/model/documents/HostTransforms.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
 #include "platform/hostsim/ui/CairoPort.h"
 #include "platform/hostsim/ui/HostDrawing.h"
@@ -48,15 +49,24 @@ constexpr uint64_t kIdleStep = 500;
 
 // The demo's raster template and its element layout "zebra".
 constexpr int32_t kTemplate = 14700100, kZebra = 14700201;
-// The slug records: template, raster layout, raster instance.
-constexpr int32_t kTemplateSlug = 22, kRasterLayoutSlug = 29, kRasterInstanceSlug = 31, kRasterFieldSlug = 37;
+// The slug records: template, raster component, raster layout, raster instance, raster field.
+constexpr int32_t kTemplateSlug = 22, kRasterComponentSlug = 28, kRasterLayoutSlug = 29, kRasterInstanceSlug = 31,
+                  kRasterFieldSlug = 37;
 // The demo template's page layout "Any page".
 constexpr int32_t kAnyPage = 14700612;
+// zebra's components, and the layout part templates of one and two frames a test makes them from.
+constexpr int32_t kComponents[] = {14700301, 14700302, 14700303};
+constexpr int32_t kSinglePart = 14700905, kPairPart = 14700906;
+// The raster categories beta and Alpha.
+constexpr int32_t kBeta = 14700011, kAlpha = 14700012;
+// The element-layout editor's X offset.
+constexpr WidgetID kEditorX = 0xAD543;
 
 constexpr WidgetID kElementLayouts = 0xAD503, kElementTree = 0xAD51A, kApplyElementLayout = 0xAD518,
                    kDeleteElementLayout = 0xAD519, kTogglePreview = 0xAD51B, kPreview = 0xAD51F, kPageLayouts = 0xAD505,
                    kPageTree = 0xAD53B, kPutPageLayout = 0xAD537, kAssign = 0xAD538, kApplyAssigned = 0xAD539,
-                   kDuplicatePageLayout = 0xAD53D, kEditPageLayout = 0xAD535, kEditElementLayout = 0xAD516;
+                   kDuplicatePageLayout = 0xAD53D, kEditPageLayout = 0xAD535, kEditElementLayout = 0xAD516,
+                   kReadElementLayout = 0xAD517, kPrintPageLayout = 0xAD53C;
 // The guide-grid palette, its actions, list and range popup; the grid dialog's fields.
 constexpr WidgetID kGrids = 0xAD507, kNewGrid = 0xAD515, kEditGrid = 0xAD516, kApplyGrid = 0xAD517,
                    kDeleteGrid = 0xAD518, kGridList = 0xAD519, kGridRange = 0xAD51A, kGridName = 0xAD534,
@@ -69,12 +79,14 @@ constexpr WidgetID kPageLayoutTitle = 0xAD516, kDialogOk = 0x602, kDialogCancel 
 // and the cell editor its list moves over the edited cell.
 constexpr WidgetID kDeletePageLayout = 0xAD53A, kReadPageLayout = 0xAD536, kFieldList = 0xAD53F, kPageFields = 0xAD51A,
                    kPageApply = 0xAD51B, kCellEdit = 0xAD006;
+// The document's page list and its list.
+constexpr WidgetID kPageList = 709899, kPageListRows = 709910;
 // The element list palette and its tree.
 constexpr WidgetID kElementList = 0xAD4C9, kElementListTree = 0xAD531;
 // The tableware price list: document, layout variant, variant file, project variant, its
 // template, and the element layout this test gives the template.
 constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300, kBase = 16500011,
-                  kPriceListTemplate = 16500050, kPriceBox = 14700993;
+                  kPriceListTemplate = 16500050, kPriceBox = 14700993, kPricePage = 16570802;
 // The plug-in's question: its text and its Yes and No buttons.
 constexpr WidgetID kAlertText = 0xAD516, kAlertYes = 0x602, kAlertNo = 0xAD518;
 // The drawing area of a palette's tree: the drag source.
@@ -206,6 +218,10 @@ protected:
                                         "grdvfgs, grdveri, grdvgai, grdmati, grdmabi, grdmaii, grdmaoi, grdpgli, "
                                         "grdhglc, grdvglc) VALUES (16570801, 16500001, 'Price grid', 1, 262144, "
                                         "786432, 1, 393216, 393216, 0, 0, 0, 0, 0, '', '')");
+        testsupport::RunSql(m_database, "INSERT INTO ras (raskeyi, rasvgbkeyi, rasbezc, rasvnrs, rasszls, rastyps, "
+                                        "rasflgi) VALUES (" +
+                                            std::to_string(kPricePage) + ", " + std::to_string(kPriceListTemplate) +
+                                            ", 'Price page', 1, 1, 3, 0)");
         testsupport::RunSql(m_database, "INSERT INTO dpg (dpgdokkeyi, dpgkavkeyi, dpgsnrs, dpggrdkeyi, dpgraskeyi, "
                                         "dpgspns, dpgspos, dpgvf1c, dpgvf2c, dpgvf3c) VALUES (" +
                                             std::to_string(kPriceList) + ", " + std::to_string(kBase) +
@@ -218,6 +234,37 @@ protected:
         ASSERT_NO_FATAL_FAILURE(
             plugintest::OpenFromDesktop(*host, folder, s_standin, built, kPriceListFile, kPriceListLayout, kBase, db));
         ASSERT_NE(db, nullptr) << "the price list did not open";
+    }
+    // zebra's components as a layout artist makes them: from layout part templates of the raster
+    // template, each component's stored object the template's content. Picture frames: a text
+    // frame would count only with raster components anchored in its text. The first component
+    // places the demo's two frames of a part of two, the others gamma's one frame. In this copy
+    // only, before the template document opens and loads its layouts.
+    void ZebraFromLayoutParts() {
+        const auto sql = [this](const std::string &text) { testsupport::RunSql(m_database, text); };
+        const std::string single = std::to_string(kSinglePart), pair = std::to_string(kPairPart);
+        for (const auto &[key, name] : {std::pair(single, "Single part"), std::pair(pair, "Pair part")})
+            sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps) VALUES (" +
+                key + ", 0, " + std::to_string(kTemplate) + ", 14700011, 0, '" + name + "', 2)");
+        sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT " + single +
+            ", 1, 0, bloblob FROM blo WHERE blotyps = 8 AND bloobjkeyi = " + std::to_string(kComponents[2]));
+        sql("UPDATE blo SET bloblob = (SELECT bloblob FROM blo WHERE blotyps = 1 AND bloobjkeyi = " + pair +
+            ") WHERE blotyps = 8 AND bloobjkeyi = " + std::to_string(kComponents[0]));
+        sql("UPDATE blo SET bloblob = (SELECT bloblob FROM blo WHERE blotyps = 1 AND bloobjkeyi = " + single +
+            ") WHERE blotyps = 8 AND bloobjkeyi = " + std::to_string(kComponents[1]));
+        sql("UPDATE rkp SET rkpkypkeyi = " + single + " WHERE rkprafkeyi = " + std::to_string(kZebra));
+        sql("UPDATE rkp SET rkpkypkeyi = " + pair + " WHERE rkpkeyi = " + std::to_string(kComponents[0]));
+    }
+    // The user selects the page items in the layout.
+    static bool SelectPageItems(IDataBase *db, const std::vector<UID> &items) {
+        InterfacePtr<ISelectionManager> manager(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
+        if (!manager)
+            return false;
+        UIDList list(db);
+        for (UID uid : items)
+            list.Append(uid);
+        manager->Select(list, 0, 0);
+        return true;
     }
     std::vector<std::string> Drawn(WidgetID panel, WidgetID id) {
         std::vector<std::string> texts;
@@ -290,6 +337,7 @@ protected:
 TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnTheTemplatesPage) {
     ASSERT_NE(host->Panel(kElementLayouts), nullptr) << host->DumpPanels();
     ASSERT_NE(host->Panel(kPageLayouts), nullptr) << host->DumpPanels();
+    ZebraFromLayoutParts();
     ASSERT_NO_FATAL_FAILURE(TemplateDocumentInFront());
     host->ShowPanel(kElementLayouts);
     host->RunIdle(kIdleStep);
@@ -470,6 +518,190 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
     for (const std::u16string &category : {u"Alpha", u"gamma", u"beta"})
         EXPECT_NE(std::find(seen[0].rows.begin(), seen[0].rows.end(), category), seen[0].rows.end())
             << psys::Utf16ToUtf8(category);
+
+    // "apply" puts the renamed layout on the page. "read" is offered only while the selected items
+    // hold every item of each placed component's layout part: all four, not without one of the
+    // pair's two frames; a selection of single parts only is whole as well.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Offer"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kApplyElementLayout));
+    host->RunIdle(kIdleStep);
+    const std::vector<UID> offered = ItemsWith(db, kRasterLayoutSlug);
+    ASSERT_EQ(offered.size(), 4u) << host->Dump(db);
+    std::vector<UID> pairItems, singles;
+    for (UID item : offered) {
+        const std::vector<int32_t> component = FirstInts(db, item, kRasterComponentSlug);
+        (component == std::vector<int32_t>{kComponents[0]} ? pairItems : singles).push_back(item);
+    }
+    ASSERT_EQ(pairItems.size(), 2u);
+    const auto readOffered = [&](const std::vector<UID> &items) {
+        EXPECT_TRUE(SelectPageItems(db, items));
+        host->RunIdle(kIdleStep);
+        return Enabled(kElementLayouts, kReadElementLayout);
+    };
+    EXPECT_FALSE(Enabled(kElementLayouts, kReadElementLayout)) << "nothing selected";
+    EXPECT_FALSE(readOffered({pairItems[0], singles[0], singles[1]})) << "one of the pair's frames missing";
+    EXPECT_TRUE(readOffered(singles));
+    EXPECT_TRUE(readOffered(offered)) << "the whole placement";
+
+    // With a folder chosen "read" reads them as a new element layout. The editor lists one row per
+    // component; on OK the layout takes the name typed and an X offset of 12,5 mm into the
+    // template's working data, filed in that folder, and the items name it and its new components.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Spare boxes"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kElementLayouts, kReadElementLayout));
+    struct Read {
+        std::u16string name = u"?";
+        std::vector<std::u16string> rows;
+        bool ok = false;
+    } read;
+    host->ScriptDo([&](IWindow *dialog) {
+        read.name = hostsim::user::ShownText(dialog, kEditorName);
+        read.rows = hostsim::user::DrawnTexts(dialog, kEditorComponents);
+        hostsim::user::Type(dialog, kEditorName, u"Second offer");
+        hostsim::user::Type(dialog, kEditorX, u"12,5");
+        read.ok = okOn(dialog);
+        hostsim::user::Click(dialog, kDialogOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kReadElementLayout));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the editor was not opened";
+    EXPECT_EQ(read.name, u"");
+    for (const std::u16string &category : {u"Alpha", u"gamma", u"beta"})
+        EXPECT_NE(std::find(read.rows.begin(), read.rows.end(), category), read.rows.end())
+            << psys::Utf16ToUtf8(category) << " " << ::testing::PrintToString(read.rows);
+    EXPECT_TRUE(read.ok);
+    EXPECT_TRUE(host->TakeAlerts().empty());
+    // The items name the new layout and its new components, one raster instance for all.
+    std::vector<int32_t> readLayouts, readComponents, readInstances;
+    for (UID item : offered) {
+        for (int32_t key : FirstInts(db, item, kRasterLayoutSlug))
+            readLayouts.push_back(key);
+        for (int32_t key : FirstInts(db, item, kRasterComponentSlug))
+            if (std::find(readComponents.begin(), readComponents.end(), key) == readComponents.end())
+                readComponents.push_back(key);
+        for (int32_t number : FirstInts(db, item, kRasterInstanceSlug))
+            readInstances.push_back(number);
+    }
+    ASSERT_EQ(readLayouts.size(), offered.size());
+    EXPECT_NE(readLayouts.front(), kZebra);
+    EXPECT_TRUE(std::all_of(readLayouts.begin(), readLayouts.end(),
+                            [&](int32_t k) { return k == readLayouts.front(); }));
+    EXPECT_EQ(readComponents.size(), 3u) << "the pair's two frames are one component";
+    for (int32_t key : kComponents)
+        EXPECT_EQ(std::find(readComponents.begin(), readComponents.end(), key), readComponents.end()) << key;
+    ASSERT_EQ(readInstances.size(), offered.size());
+    EXPECT_TRUE(std::all_of(readInstances.begin(), readInstances.end(),
+                            [&](int32_t n) { return n == readInstances.front(); }));
+    // Filed in the chosen folder; "edit" shows the offset stored.
+    rows = Drawn(kElementLayouts, kElementTree);
+    if (std::find(rows.begin(), rows.end(), "Second offer") == rows.end())
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Spare boxes", 2));
+    host->RunIdle(kIdleStep);
+    rows = Drawn(kElementLayouts, kElementTree);
+    const auto folderRow = std::find(rows.begin(), rows.end(), "Spare boxes");
+    ASSERT_NE(folderRow, rows.end());
+    EXPECT_NE(std::find(folderRow, rows.end(), "Second offer"), rows.end()) << ::testing::PrintToString(rows);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Second offer"));
+    host->RunIdle(kIdleStep);
+    std::u16string shownX;
+    host->ScriptDo([&shownX](IWindow *dialog) {
+        shownX = hostsim::user::ShownText(dialog, kEditorX);
+        hostsim::user::Click(dialog, kDialogCancel);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kEditElementLayout));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the editor was not opened";
+    EXPECT_EQ(shownX, u"12.500") << "millimetres";
+
+    // Updating: with "Second offer" chosen and the Alpha component's frame moved 10 pt to the
+    // right, "read" updates the layout. Cancel leaves the items as they were; OK rebuilds the
+    // layout's components under new keys, and the layout put again shows the frame moved.
+    const auto componentOf = [&](UID item) {
+        std::vector<int32_t> ints;
+        plugintest::ForEachItemRecord(db, item, [&](const uint8_t *b, int32_t size) {
+            if (size >= 16 && b[3] == kRasterComponentSlug)
+                for (int32_t at : {4, 12})
+                    ints.push_back((b[at] << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3]);
+            return true;
+        });
+        return ints;
+    };
+    const auto alphaFromBeta = [&](const std::vector<UID> &items) {
+        double alpha = 0, beta = 1e9;
+        for (UID item : items) {
+            const std::vector<int32_t> component = componentOf(item);
+            const double left = hostsim::HostLayout::GetPasteboardBounds(db, item).Left();
+            if (component.size() == 2 && component[1] == kAlpha)
+                alpha = left;
+            else if (component.size() == 2 && component[1] == kBeta)
+                beta = std::min(beta, left);
+        }
+        return alpha - beta;
+    };
+    const double before = alphaFromBeta(offered);
+    UID alphaItem = kInvalidUID;
+    for (UID item : offered)
+        if (componentOf(item).size() == 2 && componentOf(item)[1] == kAlpha)
+            alphaItem = item;
+    ASSERT_NE(alphaItem, kInvalidUID);
+    {
+        const PMRect at = hostsim::HostLayout::GetPasteboardBounds(db, alphaItem);
+        UIDList moved(db);
+        moved.Append(alphaItem);
+        ASSERT_EQ(hostsim::ResizeItemsToBounds(
+                      moved, PMRect(at.Left() + 10, at.Top(), at.Right() + 10, at.Bottom()), PMMatrix()),
+                  kSuccess);
+    }
+    EXPECT_NEAR(alphaFromBeta(offered), before + 10, 0.01);
+    ASSERT_TRUE(readOffered(offered));
+    const auto componentKeys = [&](const std::vector<UID> &items) {
+        std::vector<int32_t> keys;
+        for (UID item : items)
+            for (int32_t key : FirstInts(db, item, kRasterComponentSlug))
+                keys.push_back(key);
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
+    const std::vector<int32_t> readKeys = componentKeys(offered);
+    // The palette's tree is loaded anew after each read, with its folders closed.
+    const auto chooseSecondOffer = [&] {
+        rows = Drawn(kElementLayouts, kElementTree);
+        if (std::find(rows.begin(), rows.end(), "Second offer") == rows.end())
+            EXPECT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Spare boxes", 2));
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Second offer"));
+        host->RunIdle(kIdleStep);
+    };
+    std::vector<std::u16string> updateNames;
+    for (WidgetID button : {kDialogCancel, kDialogOk}) {
+        chooseSecondOffer();
+        host->ScriptDo([&updateNames, button](IWindow *dialog) {
+            updateNames.push_back(hostsim::user::ShownText(dialog, kEditorName));
+            hostsim::user::Click(dialog, button);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kReadElementLayout));
+        host->RunIdle(kIdleStep);
+        ASSERT_EQ(host->CountScriptSteps(), 0u) << "the editor was not opened";
+        if (button == kDialogCancel)
+            EXPECT_EQ(componentKeys(offered), readKeys) << "Cancel keeps the items' components";
+    }
+    EXPECT_EQ(updateNames, (std::vector<std::u16string>{u"Second offer", u"Second offer"}));
+    const std::vector<int32_t> updatedKeys = componentKeys(offered);
+    ASSERT_EQ(updatedKeys.size(), readKeys.size());
+    for (int32_t key : updatedKeys)
+        EXPECT_EQ(std::find(readKeys.begin(), readKeys.end(), key), readKeys.end()) << "a new key: " << key;
+    for (UID item : offered)
+        EXPECT_EQ(FirstInts(db, item, kRasterLayoutSlug), std::vector<int32_t>{readLayouts.front()}) << "its own key";
+    chooseSecondOffer();
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kApplyElementLayout));
+    host->RunIdle(kIdleStep);
+    std::vector<UID> again;
+    for (UID item : ItemsWith(db, kRasterLayoutSlug))
+        if (std::find(offered.begin(), offered.end(), item) == offered.end())
+            again.push_back(item);
+    ASSERT_EQ(again.size(), offered.size()) << host->Dump(db);
+    EXPECT_NEAR(alphaFromBeta(again), before + 10, 0.01) << "placed as updated";
 }
 
 // The page layouts palette lists the template's page layouts; with one selected "put" places its
@@ -710,6 +942,36 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
             EXPECT_NE(std::find(edited.begin(), edited.end(), *any), edited.end()) << "kept on Cancel";
     }
 
+    // "print" draws the copy into a new document, left open in front to be looked at. (The copy's
+    // row is the last one within the palette's visible tree.)
+    {
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, u"Spare pages"));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, u"<A>, Copy of the page"));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(Enabled(kPageLayouts, kPrintPageLayout));
+        ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kPrintPageLayout));
+        host->RunIdle(kIdleStep);
+        IDataBase *overview = host->FrontDocument();
+        ASSERT_NE(overview, db) << "a new document in front";
+        // A labelled box per placed field, numbered as the read left them, and the print head
+        // above the page naming template and layout.
+        const std::string dumped = host->Dump(overview);
+        std::vector<std::string> labels;
+        for (size_t at = dumped.find(" text \""); at != std::string::npos; at = dumped.find(" text \"", at + 1)) {
+            const size_t from = at + 7, to = dumped.find("\\r\"", from);
+            if (to != std::string::npos)
+                labels.push_back(dumped.substr(from, to - from));
+        }
+        std::sort(labels.begin(), labels.end());
+        EXPECT_EQ(labels, (std::vector<std::string>{"2, Apple", "3, zebra",
+                                                    "Raster template_Copy of the page, for any page"}))
+            << dumped;
+        EXPECT_NE(dumped.find("[0 -28.346 595 0]"), std::string::npos) << "the print head above the page";
+        host->FrontDocument(db);
+        host->RunIdle(kIdleStep);
+    }
+
     // The guide-grid palette: "new" stores the grid typed in its dialog at once and lists it;
     // applied to all pages it puts its guides on both pages: margins of 12.7 mm (36 pt, all sides
     // equal as a new grid starts) and three columns by number across the A4 page.
@@ -874,6 +1136,57 @@ TEST_F(RasterPalettesHostTest, ApplyInADatabaseDocumentWaitsForTheCurrentLayoutA
     EXPECT_TRUE(enabled(kApplyAssigned));
     EXPECT_FALSE(enabled(kAssign));
     EXPECT_FALSE(enabled(kPutPageLayout)) << "put is for template documents";
+    // "assign" waits for a page layout and a current document page, made current in the page
+    // list; it puts the layout on that page in the project variants asked for, and then stays off
+    // for the layout the page holds.
+    const std::vector<std::string> pageLayouts = Drawn(kPageLayouts, kPageTree);
+    const auto pricePage = std::find_if(pageLayouts.begin(), pageLayouts.end(), [](const std::string &row) {
+        return row.find("Price page") != std::string::npos;
+    });
+    ASSERT_NE(pricePage, pageLayouts.end()) << ::testing::PrintToString(pageLayouts);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, psys::Utf8ToUtf16(*pricePage)));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(enabled(kAssign)) << "no current document page";
+    host->ShowPanel(kPageList);
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> pageRows = Drawn(kPageList, kPageListRows);
+    ASSERT_FALSE(pageRows.empty());
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageList, kPageListRows, psys::Utf8ToUtf16(pageRows.front())));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(enabled(kAssign)) << "a page without a page layout";
+    std::string assignAsked;
+    host->ScriptDo([&assignAsked](IWindow *dialog) {
+        assignAsked = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText));
+        hostsim::user::Click(dialog, kAlertYes);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kAssign));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "nothing asked";
+    EXPECT_EQ(assignAsked, "Would you like to assign page layout in all project variants?");
+    const auto pageShows = [&](const char *title) {
+        const std::vector<std::string> shown = Drawn(kPageList, kPageListRows);
+        return std::find(shown.begin(), shown.end(), title) != shown.end();
+    };
+    EXPECT_TRUE(pageShows("Price page")) << ::testing::PrintToString(Drawn(kPageList, kPageListRows));
+    EXPECT_FALSE(enabled(kAssign)) << "the page holds it";
+    const std::string assigned =
+        "SELECT COALESCE(dpgraskeyi, 0) FROM dpg WHERE dpgdokkeyi = " + std::to_string(kPriceList) + " AND dpgsnrs = 0";
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(testsupport::QueryText(m_database, assigned), std::to_string(kPricePage)) << "stored with the document";
+    // "no page layout" assigned takes it off the page again.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, u"no page layout"))
+        << ::testing::PrintToString(Drawn(kPageLayouts, kPageTree));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(enabled(kAssign)) << "the page holds a layout";
+    host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kAlertYes); });
+    ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kAssign));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "nothing asked";
+    EXPECT_FALSE(pageShows("Price page")) << ::testing::PrintToString(Drawn(kPageList, kPageListRows));
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(testsupport::QueryText(m_database, assigned), "0");
     // "apply assigned" asks whether every element layout is meant; the answer goes to the
     // server's page-layout service with the document.
     for (WidgetID answer : {kAlertYes, kAlertNo}) {
