@@ -15,6 +15,7 @@ class VeskMobileNews;
 class VeskMobilePage;
 class VeskMobileSection;
 class VeskMobileShop;
+class VeskMobileShopLevel;
 class ZTDatum;
 class ZTKeyArr;
 class ZTObjArr;
@@ -25,9 +26,11 @@ class shoData;
 class ZTWConfig;
 class ZTWPath;
 class artKeyObj;
+class jseKeyObj;
 class lanKeyObj;
 class lovKeyObj;
 class proKeyObj;
+class shoKeyObj;
 
 class MobileExporter {
 public:
@@ -52,6 +55,19 @@ public:
     // element key 0 or an extent that is not above 0. The manager's code.
     [[nodiscard]] int32_t InsertOverlayLink(const proKeyObj &element, const ZTRealPoint &position, double width,
                                             double height, int16_t pageOffset, lovKeyObj &key);
+
+    // The node of one element: keys, title and subtitle from the configured element columns (else
+    // the element name), its own article price, departments, marked free fields, the articles of
+    // its assignments and its main and gallery media (links made where the element has none of a
+    // kind). The images go once each to the parallel lists of keys and media kinds. Element key 0
+    // leaves the node empty. 0 or the failing code with the element or asset stage's text.
+    [[nodiscard]] int32_t BuildElement(const proKeyObj &element, const MobileExportContext &context,
+                                       const lanKeyObj &language, VeskMobileElement &node, ZTKeyArr &imageKeys,
+                                       ZTKeyArr &kinds);
+    // The nodes (VeskMobileElement) of a list of proKeyObj in the data language, appended in
+    // order. The first failing element's code.
+    [[nodiscard]] int32_t BuildShopElements(const ZTObjArr &elements, const MobileExportContext &context,
+                                            ZTObjArr &nodes, ZTKeyArr &imageKeys, ZTKeyArr &kinds);
 
     // The article nodes of one article, one per price row, appended to the element node's
     // articles; the node's article reference is set from the first of them when still empty.
@@ -97,6 +113,19 @@ public:
     // pinboard stage's text.
     [[nodiscard]] int32_t BuildPinboards(const ZTObjArr &elements, const MobileExportContext &context,
                                          const ZTWPath &folder, const shoData &shop, VeskMobileNews &news);
+
+    // The level of a shop entry: its child entries (in the variants it covers) as sub-levels
+    // built the same way, then one leaf per assigned element that is no pinboard element, keyed
+    // above the highest child key; every assigned element's node goes to the shop's element list
+    // with its images. 0 or the failing code with the shop stage's text (once per level).
+    [[nodiscard]] int32_t BuildShopLevel(const shoData &entry, const MobileExportContext &context,
+                                         const ZTWPath &folder, ZTObjArr &elements, ZTKeyArr &imageKeys,
+                                         ZTKeyArr &kinds, VeskMobileShopLevel &level);
+    // The news and shop export of one shop entry into the job setting's root folder: the shop's
+    // pinboards into news.xml with the shop date, its level merged into Shop/shop.xml, then the
+    // product images below Shop/Elements. 0x100009 without the setting; else 0 or the first
+    // failing step's code (files written before stay).
+    [[nodiscard]] int32_t ExportMobileNewsAndShop(const shoKeyObj &shop, const jseKeyObj &setting);
 
     // The ids of the new section's, page's and elements' assets, above the highest id stored
     // for the catalogue (the stored copy of the new page not counted).
