@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class Catalog;
+class IxUIDRef;
 class MobileExportContext;
 class VeskLayoutApp;
 class VeskMobileDescriptor;
@@ -22,6 +23,7 @@ class ZTObjArr;
 class ZTRealPoint;
 class ZTWString;
 class dokData;
+class dvfData;
 class shoData;
 class ZTWConfig;
 class ZTWPath;
@@ -31,6 +33,7 @@ class lanKeyObj;
 class lovKeyObj;
 class proKeyObj;
 class shoKeyObj;
+class strKeyObj;
 
 class MobileExporter {
 public:
@@ -126,6 +129,22 @@ public:
     // product images below Shop/Elements. 0x100009 without the setting; else 0 or the first
     // failing step's code (files written before stay).
     [[nodiscard]] int32_t ExportMobileNewsAndShop(const shoKeyObj &shop, const jseKeyObj &setting);
+
+    // The section of the exported host document: without its database context (or file version)
+    // 0 and an empty section; else as BuildSectionOfDocument.
+    [[nodiscard]] int32_t BuildSection(const IxUIDRef &document, const MobileExportContext &context,
+                                       const strKeyObj &structure, const ZTObjArr &stored,
+                                       const VeskMobileDescriptor &descriptor, const dokData &dok, const dvfData &dvf,
+                                       const ZTWPath &folder, VeskMobileSection &section);
+    // The section of a document's structure entry (key 0: of its catalogue, number 1). A section
+    // stored for the catalogue gives its first background and first thumbnail asset; without a
+    // stored thumbnail one is named after the first stored page before the document (else the
+    // document's own file version), with the document's version number. 0 or the failing code
+    // with the section stage's text.
+    [[nodiscard]] int32_t BuildSectionOfDocument(const MobileExportContext &context, const strKeyObj &structure,
+                                                 const ZTObjArr &stored, const VeskMobileDescriptor &descriptor,
+                                                 const dokData &dok, const dvfData &dvf, const ZTWPath &folder,
+                                                 VeskMobileSection &section);
 
     // The ids of the new section's, page's and elements' assets, above the highest id stored
     // for the catalogue (the stored copy of the new page not counted).
