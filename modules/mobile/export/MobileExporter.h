@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class Catalog;
+class Document;
 class IxUIDRef;
 class MobileExportContext;
 class VeskLayoutApp;
@@ -145,6 +146,15 @@ public:
                                                  const ZTObjArr &stored, const VeskMobileDescriptor &descriptor,
                                                  const dokData &dok, const dvfData &dvf, const ZTWPath &folder,
                                                  VeskMobileSection &section);
+
+    // The page node of a database document: its file version, first page, variant type, the title
+    // from the configured document column, the folio, the variant types it serves (ascending,
+    // those of the other variants also listed in `variantTypes`), the marked free fields of the
+    // document and of each of its pages ("<label>_page<n>"), and the names of its page image,
+    // PDF and thumbnail files. 0 or the failing code (the file names with the page stage's text).
+    [[nodiscard]] int32_t BuildPageOfDocument(const Document &document, const MobileExportContext &context,
+                                              const dokData &dok, const dvfData &dvf, const lanKeyObj &language,
+                                              VeskMobilePage &page, ZTKeyArr &variantTypes);
 
     // The ids of the new section's, page's and elements' assets, above the highest id stored
     // for the catalogue (the stored copy of the new page not counted).
