@@ -13,6 +13,8 @@ class MobileExportContext;
 class VeskLayoutApp;
 class VeskMobileDescriptor;
 class VeskMobileElement;
+class VeskMobileMedia;
+class VeskMobileMediaList;
 class VeskMobileNews;
 class VeskMobilePage;
 class VeskMobileSection;
@@ -24,6 +26,7 @@ class ZTObjArr;
 class ZTRealPoint;
 class ZTWString;
 class dokData;
+class katData;
 class dvfData;
 class shoData;
 class ZTWConfig;
@@ -155,6 +158,19 @@ public:
     [[nodiscard]] int32_t BuildPageOfDocument(const Document &document, const MobileExportContext &context,
                                               const dokData &dok, const dvfData &dvf, const lanKeyObj &language,
                                               VeskMobilePage &page, ZTKeyArr &variantTypes);
+
+    // The media entry of the exported host document's catalogue: without its database context
+    // (or file version) 0 and an empty entry; else as BuildMediaOfCatalog.
+    [[nodiscard]] int32_t BuildMedia(const IxUIDRef &document, const MobileExportContext &context,
+                                     const katData &catalog, const ZTDatum &runDate, const VeskMobileMediaList &list,
+                                     const ZTWPath &folder, VeskMobileMedia &media);
+    // The catalogue's header with the run's date, its text from the configured catalogue column
+    // (else its info text), and the detail picture: the image named in the configured column,
+    // written into the folder at 400 pixels as "media-<catalogue>-<image>-<version>-details.jpg".
+    // 0 or the failing code with the project assets' stage text.
+    [[nodiscard]] int32_t BuildMediaOfCatalog(const MobileExportContext &context, const katData &catalog,
+                                              const ZTDatum &runDate, const VeskMobileMediaList &list,
+                                              const ZTWPath &folder, VeskMobileMedia &media);
 
     // The ids of the new section's, page's and elements' assets, above the highest id stored
     // for the catalogue (the stored copy of the new page not counted).

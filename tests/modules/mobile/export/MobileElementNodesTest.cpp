@@ -6,6 +6,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/jseData.h"
+#include "datamodel/katData.h"
 #include "datamodel/lanData.h"
 #include "datamodel/mobile/VeskMobileModel.h"
 #include "datamodel/proData.h"
@@ -13,6 +14,7 @@
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
 #include "managers/proxies/AutomatMgr.h"
+#include "managers/proxies/ClientKatMgr.h"
 #include "modules/mobile/ReadMobileFiles.h"
 #include "modules/pictures/ZTPict2.h"
 #include "platform/sys/FileSystem.h"
@@ -147,6 +149,16 @@ std::string Assets(const VeskMobileElement &node) {
     return out;
 }
 
+// Id, image key and file name of each asset.
+std::string Assets(const ZTObjArr &assets) {
+    std::string out;
+    for (int32_t i = 0; i < assets.GetCount(); ++i) {
+        const auto &asset = *static_cast<const VeskMobileAsset *>(assets.GetAt(i));
+        out += std::to_string(asset.nUID) + " " + std::to_string(asset.bldkeyi) + " " + Narrow(asset.bldfilc) + "\n";
+    }
+    return out;
+}
+
 std::string Keys(const ZTKeyArr &keys) {
     std::string out;
     for (int32_t i = 0; i < keys.GetCount(); ++i)
@@ -237,6 +249,54 @@ TEST_F(MobileElementNodesTest, AnImageThatCannotBeOpenedEndsTheElementWithTheAss
 }
 
 #ifdef VESK_IMAGECONVERTER
+
+// The autumn catalogue's media entry: its text and its detail picture from the configured
+// columns; the picture's name holds an apostrophe, which stays inside the name.
+TEST_F(MobileElementNodesTest, TheMediaEntryWithItsDetailPicture) {
+    Sql("INSERT INTO bld (bldkeyi, bldbtykeyi, bldbezc, bldvf1c, bldvnrs) VALUES (7860004, 31, 'Tom''s box', '', 1)");
+    testsupport::TempFolder folder("mobile-media");
+    testsupport::ImageConverterProgram converter(VESK_IMAGECONVERTER, folder.Local("tools"));
+    ASSERT_TRUE(converter.Ok());
+    const std::string source = folder.Local("box.png");
+    Magick::Image(Magick::Geometry(3000, 2000), Magick::Color("orange")).write(source);
+    std::filesystem::create_directories(folder.Local("Navigation"));
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
+    struct Forget {
+        ~Forget() { g_modules = nullptr; }
+    } forget;
+    IxModuleManager modules;
+    g_modules = &modules;
+    NodePictures module(connector.get(), source);
+    testsupport::TextApp app(factory);
+    MobileExporter exporter(&app);
+    katData catalog;
+    ASSERT_EQ(ClientKatMgr(factory).LoadByKey(katKeyObj(8200020), catalog, 0), 0) << log.All();
+    catalog.katinfc = testsupport::W("Info");
+    catalog.katvf1c = testsupport::W("Bulbs for the autumn");
+    catalog.katvf2c = testsupport::W("Tom's box");
+    context.CatalogDetailTextField = ZTString("katvf1c");
+    context.CatalogDetailAssetField = ZTString("katvf2c");
+    ZTDatum runDate;
+    runDate.SetNow();
+    VeskMobileMediaList list;
+    VeskMobileMedia media;
+    const ZTWPath navigation = testsupport::PathOf(folder.Local("Navigation"));
+    ASSERT_EQ(exporter.BuildMediaOfCatalog(context, catalog, runDate, list, navigation, media), 0) << log.All();
+    EXPECT_EQ(media.katkeyi, 8200020);
+    EXPECT_EQ(Narrow(media.katbezc), "Shop autumn");
+    EXPECT_EQ(Narrow(media.kattxtc), "Bulbs for the autumn");
+    EXPECT_FALSE(media.katexpd.IsNull());
+    EXPECT_EQ(Assets(media.assets), "2 7860004 media-8200020-7860004-3-details.jpg\n");
+    Magick::Image detail(folder.Local("Navigation/media-8200020-7860004-3-details.jpg"));
+    EXPECT_EQ(detail.columns(), 399u); // asked for at 400 pixels, fitted by the converter
+
+    // No image of that name, no column named: no detail picture; the info text.
+    catalog.katvf2c = testsupport::W("Tom's box' OR bldkeyi > '0");
+    context.CatalogDetailTextField = ZTString("probezc");
+    ASSERT_EQ(exporter.BuildMediaOfCatalog(context, catalog, runDate, list, navigation, media), 0) << log.All();
+    EXPECT_EQ(media.assets.GetCount(), 0);
+    EXPECT_EQ(Narrow(media.kattxtc), "Info");
+}
 // The shop entry 12 of the autumn catalogue (master type 130) with the child 31; the bulb box is
 // assigned to both, a pinboard element to the root only. The job setting's root
 // is a fresh folder.
