@@ -387,6 +387,22 @@ TEST_F(MobileElementNodesTest, TheShopExportWritesItsLevelsElementsAndImages) {
     ASSERT_EQ(ReadMobileShop(testsupport::PathOf(folder.Local("out/Shop/shop.xml")), again), 0);
     EXPECT_EQ(again.levels.GetCount(), 1);
     EXPECT_EQ(again.elements.GetCount(), 2);
+
+    // Another shop of no known master: no category, no variants (its elements of every variant,
+    // no children); its level follows the stored one.
+    Sql("INSERT INTO sho (shokeyi, shovarkeyi, shoshokeyi, shobezc, shomaskeyi, shomtys, shonumi, shogfgs) VALUES "
+        "(90, 0, 0, 'Other', 0, 7, 0, 0)");
+    Sql("INSERT INTO psz (pszshokeyi, pszprokeyi, pszkavkeyi, psznumi) VALUES (90, 8200052, 8200030, 1)");
+    ASSERT_EQ(exporter.ExportMobileNewsAndShop(shoKeyObj(90, 0), jseKeyObj(7869501)), 0) << log.All();
+    VeskMobileShop both;
+    ASSERT_EQ(ReadMobileShop(testsupport::PathOf(folder.Local("out/Shop/shop.xml")), both), 0);
+    ASSERT_EQ(both.levels.GetCount(), 2);
+    const auto &other = *static_cast<const VeskMobileShopLevel *>(both.levels.GetAt(1));
+    ASSERT_EQ(other.levels.GetCount(), 1);
+    const auto &bag = *static_cast<const VeskMobileShopLevel *>(other.levels.GetAt(0));
+    EXPECT_EQ(std::to_string(other.shokeyi) + " " + std::to_string(bag.shokeyi) + " " + std::to_string(bag.shoprokeyi),
+              "90 1 8200052");
+    EXPECT_EQ(both.elements.GetCount(), 3);
 }
 #endif
 
