@@ -11,6 +11,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
@@ -19,20 +20,27 @@
 #include "datamodel/artData.h"
 #include "datamodel/etyData.h"
 #include "datamodel/fdfData.h"
+#include "datamodel/bloData.h"
 #include "datamodel/kavData.h"
+#include "datamodel/komData.h"
 #include "datamodel/lanData.h"
 #include "datamodel/mlkData.h"
 #include "datamodel/mobile/VeskMobileAsset.h"
 #include "datamodel/mobile/VeskMobileElement.h"
 #include "datamodel/mobile/VeskMobileProperty.h"
 #include "datamodel/proData.h"
+#include "host/values/records/InternetMark.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxStory.h"
 #include "managers/objects/CatalogVariant.h"
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientAezMgr.h"
+#include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientDepMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientFdfMgr.h"
 #include "managers/proxies/ClientKavMgr.h"
+#include "managers/proxies/ClientKomMgr.h"
 #include "managers/proxies/ClientMlkMgr.h"
 #include "managers/proxies/ClientProMgr.h"
 #include "managers/proxies/LanguageMgr.h"
@@ -54,6 +62,8 @@ constexpr int16_t kMainAsset = 1;
 constexpr int16_t kGallery = 0;
 constexpr char kProductFile[] = "pro-%d-%d.jpg";
 constexpr char kProductThumb[] = "pro-%d-%d-thumb.jpg";
+constexpr int16_t kTextComponent = 1;
+constexpr int16_t kLayoutBlob = 2;
 
 std::string Narrow(const ZTString &text) {
     return std::string(text.GetText(), text.GetLength());
@@ -138,6 +148,32 @@ bool HasAsset(const VeskMobileElement &node, int32_t image, int32_t thumbnail) {
     return 0;
 }
 
+// The plain text of story 0 of the component's stored layout object; with `coreText` only the
+// text inside the story's first internet mark, when it has one.
+[[nodiscard]] int32_t MainText(ZTUnknown *factory, const komData &component, int32_t coreText, ZTWString &text) {
+    text.Empty();
+    IxLayObj layout;
+    if (!layout.GetData())
+        return ZTErr::ALLOCERR;
+    if (const int32_t rc = ClientBlobMgr(factory).ReadBlobObject(
+            bloKeyObj(component.komkeyi, kLayoutBlob, component.komkavkeyi), 1, *layout.GetData());
+        rc != 0)
+        return rc;
+    if (layout.GetStoryCount() < 1)
+        return 0;
+    IxStory story;
+    if (const int32_t rc = layout.GetStory(0, story); rc != 0)
+        return rc;
+    text = story.GetText();
+    if (!coreText || story.GetLength() <= 0)
+        return 0;
+    InternetMark mark;
+    int32_t start = 0, length = 0;
+    if (story.FindNextMark(0, start, length, mark) == 1)
+        text = text.Mid(start, length);
+    return 0;
+}
+
 } // namespace mobile_element_builder
 
 using namespace mobile_element_builder;
@@ -173,6 +209,25 @@ int32_t MobileExporter::BuildElement(const proKeyObj &element, const MobileExpor
     }
     node.prokeyi = element.prokeyi;
     node.prokvtkeyi = variantType;
+
+    if (context.MainTextCategoryKey != 0) {
+        ZTKeyArr owner;
+        ZTObjArr components;
+        if (const int32_t rc = owner.Add(element.prokeyi); rc != 0)
+            return data(rc);
+        if (const int32_t rc = ClientKomMgr(factory).LoadByProList(owner, element.prokavkeyi, components); rc != 0)
+            return data(rc);
+        for (int32_t i = 0; i < components.GetCount(); ++i) {
+            const auto *component = dynamic_cast<const komData *>(components.GetAt(i));
+            if (!component || component->komtyps != kTextComponent ||
+                component->komrakkeyi != context.MainTextCategoryKey)
+                continue;
+            if (const int32_t rc = MainText(factory, *component, context.UseCoreTextForMainText, node.protxtc);
+                rc != 0)
+                return MobileExportStage(rc, MobileExportCodes::kErrMainText);
+            break;
+        }
+    }
 
     // Title and subtitle: a configured column of the row, even when empty.
     if (!ConfiguredColumn(context.ElementTitleField, row, node.protitc))

@@ -13,7 +13,14 @@
 #include "datamodel/shoData.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "datamodel/bloData.h"
+#include "host/values/records/InternetMark.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "managers/proxies/AutomatMgr.h"
+#include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientKatMgr.h"
 #include "modules/mobile/ReadMobileFiles.h"
 #include "modules/pictures/ZTPict2.h"
@@ -22,6 +29,8 @@
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/ImageConverterProgram.h"
 #include "tests/support/PictModuleDouble.h"
+#include "tests/support/ObjectModelSlots.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
@@ -246,6 +255,59 @@ TEST_F(MobileElementNodesTest, AnImageThatCannotBeOpenedEndsTheElementWithTheAss
     EXPECT_NE(missing, 0);
     EXPECT_NE(errors.Detail(missing).find("message 10003F"), std::string::npos) << errors.Detail(missing);
     EXPECT_TRUE(errors.lines.empty()) << errors.All();
+}
+
+// The box's text component of the main-text category holds a stored layout of one text frame
+// whose story has its core text under an internet mark.
+TEST_F(MobileElementNodesTest, TheMainTextFromTheStoredLayoutsFirstInternetMark) {
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ObjectModelSlots objects;
+    Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komrakkeyi) VALUES "
+        "(7869401, 8200030, 8200050, 8200040, 'Box picture', 1, 0, 7869501)");
+    Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komrakkeyi) VALUES "
+        "(7869402, 8200030, 8200050, 8200040, 'Box story', 1, 1, 7869501)");
+    IxLayObj layout(IxHostKind::Host);
+    ASSERT_NE(layout.GetData(), nullptr);
+    IxBox box(IxHostKind::Host);
+    ASSERT_EQ(box.SetShape(ZTRealRect(0.0, 0.0, 200.0, 80.0), 1, 1), 0);
+    IxStory story(IxHostKind::Host);
+    ASSERT_EQ(story.AppendText(ZTWString(u"New: Forty bulbs of spring. Order now")), 0);
+    InternetMark mark(1);
+    ASSERT_EQ(story.SetMark(5, 22, mark), 0);
+    ASSERT_EQ(layout.AddFrame(box, story), 0);
+    ZTBinary bytes;
+    ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*layout.GetData(), bytes), 0) << log.All();
+    ASSERT_EQ(ClientBlobMgr(factory).WriteBlob(bloKeyObj(7869402, 2, 8200030), bytes, 0), 0) << log.All();
+
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
+    struct Forget {
+        ~Forget() { g_modules = nullptr; }
+    } forget;
+    IxModuleManager modules;
+    g_modules = &modules;
+    testsupport::TempFolder folder("mobile-main-text");
+    NodePictures module(connector.get(), folder.Local("box.png"));
+    testsupport::TextApp app(factory);
+    MobileExporter exporter(&app);
+    context.MainTextCategoryKey = 7869501;
+    const struct {
+        int32_t coreText;
+        const char *text;
+    } cases[] = {{1, "Forty bulbs of spring."}, {0, "New: Forty bulbs of spring. Order now"}};
+    for (const auto &c : cases) {
+        context.UseCoreTextForMainText = c.coreText;
+        VeskMobileElement node;
+        ZTKeyArr keys, kinds;
+        ASSERT_EQ(exporter.BuildElement(proKeyObj(8200050, 8200030), context, lanKeyObj(0), node, keys, kinds), 0)
+            << log.All();
+        EXPECT_EQ(Narrow(node.protxtc), c.text) << c.coreText;
+    }
+    // Another category: no main text.
+    context.MainTextCategoryKey = 7869599;
+    VeskMobileElement node;
+    ZTKeyArr keys, kinds;
+    ASSERT_EQ(exporter.BuildElement(proKeyObj(8200050, 8200030), context, lanKeyObj(0), node, keys, kinds), 0);
+    EXPECT_EQ(Narrow(node.protxtc), "");
 }
 
 #ifdef VESK_IMAGECONVERTER
