@@ -9,6 +9,7 @@ namespace MobileExportCodes {
 constexpr int32_t kErrTitleDocument = 0x10003B;
 constexpr int32_t kErrTitleThumbnail = 0x10003C;
 constexpr int32_t kErrProjectData = 0x10003D;
+constexpr int32_t kErrProjectAssets = 0x10003E;
 constexpr int32_t kErrElementData = 0x10003F;
 constexpr int32_t kErrMainText = 0x100040;
 constexpr int32_t kErrElementAssets = 0x100041;

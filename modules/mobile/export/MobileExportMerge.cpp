@@ -95,14 +95,18 @@ int32_t MergeMobileDescriptor(ZTObjArr &stored, VeskMobileDescriptor &descriptor
         if (const int32_t rc = known->sections.Add(section); rc != 0)
             return rc;
     }
-    for (int32_t i = 0; i < descriptor.elements.GetCount(); ++i) {
-        const auto *element = dynamic_cast<const VeskMobileElement *>(descriptor.elements.GetAt(i));
+    return MergeMobileElements(known->elements, descriptor.elements);
+}
+
+int32_t MergeMobileElements(ZTObjArr &stored, const ZTObjArr &elements) {
+    for (int32_t i = 0; i < elements.GetCount(); ++i) {
+        const auto *element = dynamic_cast<const VeskMobileElement *>(elements.GetAt(i));
         if (!element)
             continue;
-        if (VeskMobileElement *storedElement = FindByKey(known->elements, *element)) {
+        if (VeskMobileElement *storedElement = FindByKey(stored, *element)) {
             if (const int32_t rc = storedElement->CopyFrom(*element); rc != 0)
                 return rc;
-        } else if (const int32_t rc = known->elements.Add(*element); rc != 0) {
+        } else if (const int32_t rc = stored.Add(*element); rc != 0) {
             return rc;
         }
     }

@@ -30,6 +30,10 @@ class ZTObjArr;
                                             VeskMobileSection &section, VeskMobilePage &page,
                                             const ZTKeyArr &dropVariantTypes, int32_t firstPage);
 
+// Element nodes into a stored element list: one of the same element (key and variant type) takes
+// the new values in its place, another is appended. 0 or 0x70019.
+[[nodiscard]] int32_t MergeMobileElements(ZTObjArr &stored, const ZTObjArr &elements);
+
 // A shop's new level among the stored levels: appended when its key is new, taking all the new
 // values when it differs, else left alone. 0 or 0x70019.
 [[nodiscard]] int32_t MergeMobileShopLevel(VeskMobileShop &shop, const VeskMobileShopLevel &level);

@@ -3,6 +3,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "modules/mobile/MobileMediaWriters.h"
 #include "modules/mobile/MobileNewsWriter.h"
+#include "modules/mobile/MobileShopWriters.h"
 #include "modules/mobile/ReadMobileFiles.h"
 
 #include <climits>
@@ -82,4 +83,22 @@ int32_t MobileExportTree::WriteNewsAndMediaList(const VeskMobileNews &news, cons
     if (const int32_t rc = WriteMobileNews(news, FileIn(NewsFolder(), u"news.xml")); rc != 0)
         return rc;
     return WriteMobileMediaList(list, FileIn(Below(u"Medias"), u"media_list.xml"));
+}
+
+int32_t MobileExportTree::ReadShop(VeskMobileShop &shop) const {
+    const ZTWPath folder = ShopFolder();
+    if (const int32_t rc = MakeFolder(folder); rc != 0)
+        return rc;
+    const ZTWPath file = FileIn(folder, u"shop.xml");
+    return file.Exists() ? ReadMobileShop(file, shop) : 0;
+}
+
+int32_t MobileExportTree::WriteNewsAndShop(const VeskMobileNews &news, const VeskMobileShop &shop) const {
+    if (const int32_t rc = WriteMobileNews(news, FileIn(NewsFolder(), u"news.xml")); rc != 0)
+        return rc;
+    return WriteMobileShop(shop, FileIn(ShopFolder(), u"shop.xml"));
+}
+
+int32_t MobileExportTree::MakeShopElementsFolder() const {
+    return MakeFolder(ShopFolder(u"Elements"));
 }

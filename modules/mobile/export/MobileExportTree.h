@@ -10,6 +10,7 @@
 
 class VeskMobileMediaList;
 class VeskMobileNews;
+class VeskMobileShop;
 class ZTObjArr;
 
 class MobileExportTree {
@@ -28,6 +29,14 @@ public:
     [[nodiscard]] int32_t MakeCatalogFolders(const ZTWString &importName) const;
     // news.xml, then media_list.xml; each replaces its file only when complete.
     [[nodiscard]] int32_t WriteNewsAndMediaList(const VeskMobileNews &news, const VeskMobileMediaList &list) const;
+
+    // root/Shop made when missing; shop.xml read into the shop when it exists.
+    [[nodiscard]] int32_t ReadShop(VeskMobileShop &shop) const;
+    // news.xml, then shop.xml; each replaces its file only when complete.
+    [[nodiscard]] int32_t WriteNewsAndShop(const VeskMobileNews &news, const VeskMobileShop &shop) const;
+    // root/Shop/Elements, made when missing.
+    [[nodiscard]] int32_t MakeShopElementsFolder() const;
+    ZTWPath ShopFolder(const char16_t *below = nullptr) const { return Below(u"Shop", below); }
 
     // root/News, root/Medias/{import name}/Navigation and .../Elements.
     ZTWPath NewsFolder() const;

@@ -7,27 +7,37 @@
 #include <cstdint>
 
 class Catalog;
+class Document;
+class IxUIDRef;
 class MobileExportContext;
 class VeskLayoutApp;
 class VeskMobileDescriptor;
 class VeskMobileElement;
+class VeskMobileMedia;
+class VeskMobileMediaList;
 class VeskMobileNews;
 class VeskMobilePage;
 class VeskMobileSection;
 class VeskMobileShop;
+class VeskMobileShopLevel;
 class ZTDatum;
 class ZTKeyArr;
 class ZTObjArr;
 class ZTRealPoint;
 class ZTWString;
 class dokData;
+class katData;
+class dvfData;
 class shoData;
 class ZTWConfig;
 class ZTWPath;
 class artKeyObj;
+class jseKeyObj;
 class lanKeyObj;
 class lovKeyObj;
 class proKeyObj;
+class shoKeyObj;
+class strKeyObj;
 
 class MobileExporter {
 public:
@@ -52,6 +62,19 @@ public:
     // element key 0 or an extent that is not above 0. The manager's code.
     [[nodiscard]] int32_t InsertOverlayLink(const proKeyObj &element, const ZTRealPoint &position, double width,
                                             double height, int16_t pageOffset, lovKeyObj &key);
+
+    // The node of one element: keys, title and subtitle from the configured element columns (else
+    // the element name), its own article price, departments, marked free fields, the articles of
+    // its assignments and its main and gallery media (links made where the element has none of a
+    // kind). The images go once each to the parallel lists of keys and media kinds. Element key 0
+    // leaves the node empty. 0 or the failing code with the element or asset stage's text.
+    [[nodiscard]] int32_t BuildElement(const proKeyObj &element, const MobileExportContext &context,
+                                       const lanKeyObj &language, VeskMobileElement &node, ZTKeyArr &imageKeys,
+                                       ZTKeyArr &kinds);
+    // The nodes (VeskMobileElement) of a list of proKeyObj in the data language, appended in
+    // order. The first failing element's code.
+    [[nodiscard]] int32_t BuildShopElements(const ZTObjArr &elements, const MobileExportContext &context,
+                                            ZTObjArr &nodes, ZTKeyArr &imageKeys, ZTKeyArr &kinds);
 
     // The article nodes of one article, one per price row, appended to the element node's
     // articles; the node's article reference is set from the first of them when still empty.
@@ -97,6 +120,57 @@ public:
     // pinboard stage's text.
     [[nodiscard]] int32_t BuildPinboards(const ZTObjArr &elements, const MobileExportContext &context,
                                          const ZTWPath &folder, const shoData &shop, VeskMobileNews &news);
+
+    // The level of a shop entry: its child entries (in the variants it covers) as sub-levels
+    // built the same way, then one leaf per assigned element that is no pinboard element, keyed
+    // above the highest child key; every assigned element's node goes to the shop's element list
+    // with its images. 0 or the failing code with the shop stage's text (once per level).
+    [[nodiscard]] int32_t BuildShopLevel(const shoData &entry, const MobileExportContext &context,
+                                         const ZTWPath &folder, ZTObjArr &elements, ZTKeyArr &imageKeys,
+                                         ZTKeyArr &kinds, VeskMobileShopLevel &level);
+    // The news and shop export of one shop entry into the job setting's root folder: the shop's
+    // pinboards into news.xml with the shop date, its level merged into Shop/shop.xml, then the
+    // product images below Shop/Elements. 0x100009 without the setting; else 0 or the first
+    // failing step's code (files written before stay).
+    [[nodiscard]] int32_t ExportMobileNewsAndShop(const shoKeyObj &shop, const jseKeyObj &setting);
+
+    // The section of the exported host document: without its database context (or file version)
+    // 0 and an empty section; else as BuildSectionOfDocument.
+    [[nodiscard]] int32_t BuildSection(const IxUIDRef &document, const MobileExportContext &context,
+                                       const strKeyObj &structure, const ZTObjArr &stored,
+                                       const VeskMobileDescriptor &descriptor, const dokData &dok, const dvfData &dvf,
+                                       const ZTWPath &folder, VeskMobileSection &section);
+    // The section of a document's structure entry (key 0: of its catalogue, number 1). A section
+    // stored for the catalogue gives its first background and first thumbnail asset; without a
+    // stored thumbnail one is named after the first stored page before the document (else the
+    // document's own file version), with the document's version number. 0 or the failing code
+    // with the section stage's text.
+    [[nodiscard]] int32_t BuildSectionOfDocument(const MobileExportContext &context, const strKeyObj &structure,
+                                                 const ZTObjArr &stored, const VeskMobileDescriptor &descriptor,
+                                                 const dokData &dok, const dvfData &dvf, const ZTWPath &folder,
+                                                 VeskMobileSection &section);
+
+    // The page node of a database document: its file version, first page, variant type, the title
+    // from the configured document column, the folio, the variant types it serves (ascending,
+    // those of the other variants also listed in `variantTypes`), the marked free fields of the
+    // document and of each of its pages ("<label>_page<n>"), and the names of its page image,
+    // PDF and thumbnail files. 0 or the failing code (the file names with the page stage's text).
+    [[nodiscard]] int32_t BuildPageOfDocument(const Document &document, const MobileExportContext &context,
+                                              const dokData &dok, const dvfData &dvf, const lanKeyObj &language,
+                                              VeskMobilePage &page, ZTKeyArr &variantTypes);
+
+    // The media entry of the exported host document's catalogue: without its database context
+    // (or file version) 0 and an empty entry; else as BuildMediaOfCatalog.
+    [[nodiscard]] int32_t BuildMedia(const IxUIDRef &document, const MobileExportContext &context,
+                                     const katData &catalog, const ZTDatum &runDate, const VeskMobileMediaList &list,
+                                     const ZTWPath &folder, VeskMobileMedia &media);
+    // The catalogue's header with the run's date, its text from the configured catalogue column
+    // (else its info text), and the detail picture: the image named in the configured column,
+    // written into the folder at 400 pixels as "media-<catalogue>-<image>-<version>-details.jpg".
+    // 0 or the failing code with the project assets' stage text.
+    [[nodiscard]] int32_t BuildMediaOfCatalog(const MobileExportContext &context, const katData &catalog,
+                                              const ZTDatum &runDate, const VeskMobileMediaList &list,
+                                              const ZTWPath &folder, VeskMobileMedia &media);
 
     // The ids of the new section's, page's and elements' assets, above the highest id stored
     // for the catalogue (the stored copy of the new page not counted).

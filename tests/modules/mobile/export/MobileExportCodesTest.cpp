@@ -42,7 +42,7 @@ TEST(MobileExportStage, EveryStageHasItsText) {
     TextRecorder errors;
     for (int32_t stage :
          {MobileExportCodes::kErrTitleDocument, MobileExportCodes::kErrTitleThumbnail,
-          MobileExportCodes::kErrProjectData, MobileExportCodes::kErrElementData, MobileExportCodes::kErrMainText,
+          MobileExportCodes::kErrProjectData, MobileExportCodes::kErrProjectAssets, MobileExportCodes::kErrElementData, MobileExportCodes::kErrMainText,
           MobileExportCodes::kErrElementAssets, MobileExportCodes::kErrNews, MobileExportCodes::kErrPinboardData,
           MobileExportCodes::kErrShopStructure, MobileExportCodes::kErrPageAssets, MobileExportCodes::kErrSectionData,
           MobileExportCodes::kErrSectionAssets}) {

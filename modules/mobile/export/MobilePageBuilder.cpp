@@ -1,0 +1,178 @@
+// The page node of the exported document: keys, title, folio, the variant types it serves, the
+// marked free fields of the document and its pages, and the names of its files.
+#include "modules/mobile/export/MobileExporter.h"
+
+#include "app/core/VeskLayoutApp.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/core/string/ZTString.h"
+#include "base/core/string/ZTWString.h"
+#include "datamodel/dokData.h"
+#include "datamodel/dveData.h"
+#include "datamodel/dvfData.h"
+#include "datamodel/fdfData.h"
+#include "datamodel/kavData.h"
+#include "datamodel/kvtData.h"
+#include "datamodel/ktyData.h"
+#include "datamodel/lanData.h"
+#include "datamodel/mobile/VeskMobileAsset.h"
+#include "datamodel/mobile/VeskMobilePage.h"
+#include "datamodel/mobile/VeskMobileProperty.h"
+#include "managers/objects/Catalog.h"
+#include "managers/objects/CatalogVariant.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/DocumentPage.h"
+#include "managers/proxies/ClientDveMgr.h"
+#include "managers/proxies/ClientFdfMgr.h"
+#include "managers/proxies/ClientKavMgr.h"
+#include "managers/proxies/LanguageMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/mobile/export/MobileExportCodes.h"
+#include "modules/mobile/export/MobileExportContext.h"
+#include "modules/mobile/export/MobileExportRules.h"
+
+#include <set>
+#include <string>
+
+namespace mobile_page_builder {
+
+constexpr int16_t kCatalogueTypeFields = 0;
+constexpr int32_t kMobileFlag = 0x40;
+
+const fdfData *Exported(const ZTObjArr &definitions, const std::string &column) {
+    const ZTWString name = ZTStringToWide(ZTString(column.c_str()), 0);
+    for (int32_t i = 0; i < definitions.GetCount(); ++i)
+        if (const auto *row = dynamic_cast<const fdfData *>(definitions.GetAt(i)); row && row->fdffldc == name)
+            return row->fdfflgi & kMobileFlag ? row : nullptr;
+    return nullptr;
+}
+
+ZTWString Wide(const std::string &text) {
+    return ZTStringToWide(ZTString(text.c_str()), 0);
+}
+
+[[nodiscard]] int32_t AddProperty(VeskMobilePage &page, const ZTWString &name, const ZTWString &value) {
+    VeskMobileProperty property;
+    property.name = name;
+    property.value = value;
+    return page.properties.Add(property);
+}
+
+[[nodiscard]] int32_t AddFile(VeskMobilePage &page, const char *pattern, const dvfData &dvf, int32_t thumbnail) {
+    VeskMobileAsset asset;
+    asset.nUID = 0;
+    asset.bldkeyi = 0;
+    asset.bldfilc = ZTStringToWide(MobileFileName(pattern, dvf.dvfkeyi, dvf.dvfvnrs), 0);
+    asset.bThumbnail = thumbnail;
+    asset.bBackground = 0;
+    return page.assets.Add(asset);
+}
+
+} // namespace mobile_page_builder
+
+using namespace mobile_page_builder;
+
+int32_t MobileExporter::BuildPageOfDocument(const Document &document, const MobileExportContext &context,
+                                            const dokData &dok, const dvfData &dvf, const lanKeyObj &language,
+                                            VeskMobilePage &page, ZTKeyArr &variantTypes) {
+    page.Clear();
+    variantTypes.FreeBlock();
+    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    const int32_t ownType = document.GetKvtKey().kvtkeyi;
+    const ktyKeyObj catalogType = document.GetKtyKey();
+    page.dvfkeyi = dvf.dvfkeyi;
+    page.doksnei = dok.doksnei;
+    page.dokkvtkeyi = ownType;
+
+    const std::string titleField(context.PageTitleField.GetText(), context.PageTitleField.GetLength());
+    if (titleField.find("dok") != std::string::npos)
+        if (const int32_t column = dok.FindColumn(titleField.c_str()); column >= 0)
+            page.dokbezc = dok.GetWText(column);
+
+    ZTWString prefix, suffix;
+    if (const int16_t number = document.GetPaginationPageValue(0, &prefix, &suffix); number != 0) {
+        page.dokpagc = prefix;
+        page.dokpagc += Wide(std::to_string(number));
+        page.dokpagc += suffix;
+    }
+
+    // The variant types the page serves; those of the other variants also go to the caller, whose
+    // stored pages at this place they replace.
+    ZTObjArr equivalents;
+    if (const int32_t rc = ClientDveMgr(factory).LoadByDocumentLevel(document.GetDokKey(), 0, equivalents); rc != 0)
+        return rc;
+    std::set<int32_t> served;
+    const Catalog *catalog = document.GetCatalog();
+    const int32_t ownVariant = document.GetDokKey().dokkavkeyi;
+    for (int32_t i = 0; i < equivalents.GetCount(); ++i) {
+        const auto *row = dynamic_cast<const dveData *>(equivalents.GetAt(i));
+        const CatalogVariant *variant = row && catalog ? catalog->GetVariant(kavKeyObj(row->dvekvekeyi)) : nullptr;
+        if (!variant)
+            continue;
+        kvtKeyObj type;
+        variant->GetVariantTypeKey(type);
+        served.insert(type.kvtkeyi);
+        if (row->dvekvekeyi == ownVariant)
+            continue;
+        kavData other;
+        if (const int32_t rc = ClientKavMgr(factory).LoadByKey(kavKeyObj(row->dvekvekeyi), other); rc != 0)
+            return rc;
+        if (const int32_t rc = variantTypes.Add(other.kavkvtkeyi); rc != 0)
+            return rc;
+    }
+    if (served.empty())
+        served.insert(ownType);
+    std::string list;
+    for (const int32_t type : served)
+        list += (list.empty() ? "" : " ") + std::to_string(type);
+    page.dokkvtlistc = Wide(list);
+
+    ZTObjArr definitions;
+    if (const int32_t rc = ClientFdfMgr(factory).LoadByObject(catalogType.ktykeyi, kCatalogueTypeFields, definitions);
+        rc != 0)
+        return rc;
+    LanguageMgr languages(factory);
+    for (int n = 1; n <= 10; ++n) {
+        const std::string column = "dokvf" + std::to_string(n) + "c";
+        const fdfData *definition = Exported(definitions, column);
+        if (!definition)
+            continue;
+        const int32_t index = dok.FindColumn(column.c_str());
+        ZTWString label = languages.GetDocumentFieldTranslation(catalogType, index, language);
+        if (label.GetLength() == 0)
+            label = definition->fdfbezc;
+        if (const int32_t rc = AddProperty(page, label, dok.GetWText(index)); rc != 0)
+            return rc;
+    }
+    for (int n = 1; n <= 5; ++n) {
+        const std::string column = "dpgvf" + std::to_string(n) + "c";
+        const fdfData *definition = Exported(definitions, column);
+        if (!definition)
+            continue;
+        ZTWString label = languages.GetPageFieldTranslation(catalogType, dpgData().FindColumn(column.c_str()), language);
+        if (label.GetLength() == 0)
+            label = definition->fdfbezc;
+        for (int32_t p = dok.doksnei; p <= dok.doksnli; ++p) {
+            const DocumentPage *record =
+                document.GetDocumentPage(document.GetDokKey(), static_cast<int16_t>(p - dok.doksnei));
+            if (!record)
+                continue;
+            ZTWString name = label;
+            name += Wide("_page" + std::to_string(p));
+            if (const int32_t rc = AddProperty(page, name, record->GetFieldText(n - 1)); rc != 0)
+                return rc;
+        }
+    }
+
+    const auto stage = [](int32_t rc) { return MobileExportStage(rc, MobileExportCodes::kErrPageAssets); };
+    if (context.ExportJpg)
+        if (const int32_t rc = AddFile(page, "page-%d-%d.jpg", dvf, 0); rc != 0)
+            return stage(rc);
+    if (context.ExportPdf)
+        if (const int32_t rc = AddFile(page, "page-%d-%d.pdf", dvf, 0); rc != 0)
+            return stage(rc);
+    if (const int32_t rc = AddFile(page, "page-%d-%d-thumb.jpg", dvf, 1); rc != 0)
+        return stage(rc);
+    return 0;
+}
