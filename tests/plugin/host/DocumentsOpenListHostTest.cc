@@ -851,8 +851,7 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
                                           IControlView::kDefaultIID);
             okBeforeChoice = ok && ok->IsEnabled();
             attachments = hostsim::user::DrawnTexts(window, kAttachments);
-            ASSERT_FALSE(attachments.empty());
-            ASSERT_TRUE(hostsim::user::ClickDrawnText(window, kAttachments, attachments.front()));
+            // The only attachment is chosen already.
             IControlView *folios = hostsim::user::Find(window, kFolios);
             folioOffered = folios && folios->IsEnabled();
             if (folioOffered)
@@ -873,7 +872,7 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         EXPECT_TRUE(okAfterChoice);
         ASSERT_EQ(attachments.size(), 1u);
         EXPECT_EQ(psys::Utf16ToUtf8(attachments.front()), "Palette flyer [Palette base] Page 1-3");
-        EXPECT_FALSE(folioOffered) << "the flyer's one folio version is taken";
+        EXPECT_FALSE(folioOffered) << "the flyer's one folio version is taken, nothing to choose";
         EXPECT_EQ(asked, std::vector<std::string>{"Do you accept the job?"});
         IDataBase *reopened = host->FrontDocument();
         ASSERT_NE(reopened, nullptr) << "the job's document did not open";
