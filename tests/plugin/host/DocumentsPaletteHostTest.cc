@@ -748,6 +748,24 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_FALSE(std::filesystem::exists(opener + ".out")) << "not handed to the opener";
         EXPECT_TRUE(host->TakeAlerts().empty());
         std::filesystem::remove(shelf);
+        // The jug, of no class, with an original (in the store for this step) of no known type:
+        // checked out under its asset's file name's type, it goes nowhere, not to the opener.
+        const std::string jug = s_standin.Folder() + "/store/hires/16100003";
+        std::filesystem::create_directories(jug);
+        StoredOnlyHere jugOnlyHere{jug};
+        std::ofstream(jug + "/v1", std::ios::binary) << "notes\n" << std::string(3000, '.');
+        search(kFind, u"jug");
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Lost jug"));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(enabled(kCheckOut));
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kCheckOut));
+        host->RunIdle(kIdleStep);
+        const std::string jugCopy = folder.Local("checkout/C16100003.jpg");
+        EXPECT_TRUE(std::filesystem::exists(jugCopy)) << "checked out";
+        EXPECT_TRUE(host->TakeAlerts().empty());
+        EXPECT_FALSE(std::filesystem::exists(opener + ".out")) << "not handed to the opener";
+        EXPECT_EQ(started(drawing, 1), "<" + psys::Utf16ToUtf8(shelfShown) + ">\n") << "nor to an editor";
+        std::filesystem::remove(jugCopy);
         search(kFind, u"kettle");
     }
     // Check-in is offered for the red kettle once a file of it lies in the checkout folder. With
