@@ -698,6 +698,7 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Flyer cover proof")) << listed;
         host->RunIdle(kIdleStep);
         ASSERT_TRUE(on(kEditJob));
+        EXPECT_FALSE(on(kDoneJob)) << "its document is open";
         bool stateRead = false, stateOn = true;
         host->ScriptDo([&](IWindow *window) {
             InterfacePtr<IControlView> state(hostsim::ui::FindInTree(window->GetDialogPanel(), kJobState),
@@ -834,15 +835,16 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
     // user, a direct recipient of the new job, is asked to accept it: Yes puts it in work.
     {
         constexpr WidgetID kJobs = 0xAD4E4, kJobList = 0xAD515, kJobFilter = 0xAD520, kOpenJob = 0xAD519,
-                           kFolios = 0xAD578, kLayouts = 0xAD57B, kAttachments = 0xAD57E;
+                           kDoneJob = 0xAD51B, kFolios = 0xAD578, kLayouts = 0xAD57B, kAttachments = 0xAD57E;
         host->ShowPanel(kJobs);
         host->RunIdle(kIdleStep);
         ASSERT_TRUE(host->ChooseInPanel(kJobs, kJobFilter, 0));
         host->RunIdle(kIdleStep);
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Flyer cover proof"));
         host->RunIdle(kIdleStep);
-        IControlView *openJob = host->PanelWidget(kJobs, kOpenJob);
+        IControlView *openJob = host->PanelWidget(kJobs, kOpenJob), *doneJob = host->PanelWidget(kJobs, kDoneJob);
         ASSERT_TRUE(openJob && openJob->IsEnabled()) << "the job has an attachment";
+        EXPECT_TRUE(doneJob && doneJob->IsEnabled()) << "its document is closed";
         std::vector<std::u16string> attachments;
         bool folioOffered = true;
         bool okBeforeChoice = true, okAfterChoice = false;
