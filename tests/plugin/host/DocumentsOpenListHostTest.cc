@@ -638,15 +638,15 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         // workflow object it is.
         for (const std::string &database : {m_database, serverDatabase})
             testsupport::RunSql(database,
-                            "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, "
-                            "wobvarkeyi) VALUES (24000970, 5, 51, 0, 24000100, 150, 24000011);"
-                            "INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, auferlbnuc, "
-                            "aufendstas, aufbezc, aufstas, auftyps, aufcons) VALUES (504, 0, 24000970, 51, "
-                            "'EDITOR', '', 0, 'Flyer cover proof', 1, 1, 0);"
-                            "INSERT INTO afn (afnaufkeyi, afnrolkeyi, afnagrkeyi, afnbnunamc, afnpros, afnflgi) "
-                            "VALUES (504, 0, 0, 'ADMIN', 0, 0);"
-                            "INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES "
-                            "(504, 150, 24000100, 24000011, 'Flyer cover');");
+                                "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, "
+                                "wobvarkeyi) VALUES (24000970, 5, 51, 0, 24000100, 150, 24000011);"
+                                "INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, auferlbnuc, "
+                                "aufendstas, aufbezc, aufstas, auftyps, aufcons) VALUES (504, 0, 24000970, 51, "
+                                "'EDITOR', '', 0, 'Flyer cover proof', 1, 1, 0);"
+                                "INSERT INTO afn (afnaufkeyi, afnrolkeyi, afnagrkeyi, afnbnunamc, afnpros, afnflgi) "
+                                "VALUES (504, 0, 0, 'ADMIN', 0, 0);"
+                                "INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES "
+                                "(504, 150, 24000100, 24000011, 'Flyer cover');");
         host->ShowPanel(kJobs);
         host->RunIdle(kIdleStep);
         ASSERT_TRUE(host->IsPanelShown(kJobs)) << host->DumpPanels();
@@ -883,7 +883,8 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
                                                      "FROM dvf WHERE dvfkeyi BETWEEN 24000600 AND 24000603"),
                   "24000600:-,24000601:-,24000602:ADMIN,24000603:-")
             << "opened for writing: its file is locked for the user";
-        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT aufstas || ' ' || auferlbnuc FROM auf WHERE aufkeyi = 504"),
+        EXPECT_EQ(testsupport::QueryText(m_database,
+                                         "SELECT aufstas || ' ' || auferlbnuc FROM auf WHERE aufkeyi = 504"),
                   "2 ADMIN")
             << "accepted: in work by the user";
         EXPECT_TRUE(host->TakeAlerts().empty());
