@@ -846,6 +846,7 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         ASSERT_TRUE(openJob && openJob->IsEnabled()) << "the job has an attachment";
         EXPECT_TRUE(doneJob && doneJob->IsEnabled()) << "its document is closed";
         std::vector<std::u16string> attachments;
+        std::vector<std::string> layouts;
         bool folioOffered = true;
         bool okBeforeChoice = true, okAfterChoice = false;
         host->ScriptDo([&](IWindow *window) {
@@ -858,7 +859,11 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
             folioOffered = folios && folios->IsEnabled();
             if (folioOffered)
                 ASSERT_TRUE(hostsim::user::Choose(window, kFolios, 1));
-            // "Select...", then the layout variants by name: "Cover B" first.
+            InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, kLayouts),
+                                                       IStringListControlData::kDefaultIID);
+            for (int32_t i = 0; items && i < items->Length(); ++i)
+                layouts.push_back(items->GetString(i).GetUTF8String());
+            // "Cover B".
             ASSERT_TRUE(hostsim::user::Choose(window, kLayouts, 1));
             okAfterChoice = ok && ok->IsEnabled();
             hostsim::user::Click(window, kOkButton);
@@ -875,6 +880,8 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         ASSERT_EQ(attachments.size(), 1u);
         EXPECT_EQ(psys::Utf16ToUtf8(attachments.front()), "Palette flyer [Palette base] Page 1-3");
         EXPECT_FALSE(folioOffered) << "the flyer's one folio version is taken, nothing to choose";
+        EXPECT_EQ(layouts, (std::vector<std::string>{"Select...", "Cover B", "Cover main \u2022"}))
+            << "by name, the standard variant with its bullet";
         EXPECT_EQ(asked, std::vector<std::string>{"Do you accept the job?"});
         IDataBase *reopened = host->FrontDocument();
         ASSERT_NE(reopened, nullptr) << "the job's document did not open";
