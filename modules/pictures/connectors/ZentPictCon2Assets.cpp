@@ -69,8 +69,8 @@ int32_t ZentPictCon2::GetFile(int32_t key, int32_t kind, ZTWPath &path, int32_t 
             ZTWString name = path.GetName();
             name.AppendChar(u'.');
             name.Append(extension);
-            if (path.Rename(name) == 0)
-                ZTDiscard(path.RenameTo(name), "the file on disk has that name already");
+            // One rename on disk and in the path: renaming twice left the path naming no file.
+            ZTDiscard(path.RenameTo(name), "a file that keeps its name is still there to read");
         }
     }
     return 0;

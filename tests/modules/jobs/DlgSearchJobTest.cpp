@@ -9,6 +9,7 @@
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "datamodel/katData.h"
+#include "datamodel/staData.h"
 #include "managers/objects/JobFilter.h"
 #include "managers/proxies/ClientRightsMgr.h"
 #include "managers/proxies/JobRightsMgr.h"
@@ -19,6 +20,8 @@
 #include "modules/jobs/PalSearchJobDate.h"
 #include "modules/jobs/PalSearchJobDocument.h"
 #include "modules/jobs/PalSearchJobUsers.h"
+#include "app/ui/DlgSelect.h"
+#include "tests/app/ui/SelectionUser.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/app/ui/UiTestHooks.h"
@@ -258,6 +261,113 @@ TEST_F(DlgSearchJobTest, TheProjectTypeNarrowsTheCampaignsAndProjects) {
     EXPECT_EQ(campaigns.front(), "<all>");
     EXPECT_EQ(filter.catalogType.ktykeyi, 0);
     EXPECT_EQ(filter.catalogs.GetCount(), 0) << "<all> searches no project list";
+}
+
+// What the user picks in a selection dialog: the rows with these texts (the first a click, the
+// others Ctrl-clicks), then OK; the offered rows are kept.
+hostsim::HostUI::DialogStep Pick(std::vector<std::string> texts, std::vector<std::string> &offered) {
+    return [texts, &offered](IWindow *window) {
+        offered.clear();
+        for (const std::u16string &row : selectionuser::Rows(window, DlgSelect::kList))
+            offered.push_back(testsupport::Narrow(ZTWString(row.c_str())));
+        selectionuser::Screen screen(window, {DlgSelect::kList});
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const auto at = std::find(offered.begin(), offered.end(), texts[i]);
+            ASSERT_NE(at, offered.end()) << texts[i];
+            if (i == 0)
+                screen.ClickRow(DlgSelect::kList, int32_t(at - offered.begin()));
+            else
+                screen.CtrlClickRow(DlgSelect::kList, int32_t(at - offered.begin()));
+        }
+        uidialoghost::Click(window, uitesthooks::kOk);
+    };
+}
+
+// The "..." buttons: every project of the type chosen is "<all>" (searched as no project list),
+// one recipient stays that name, every user as submitters is "<all>"; the statuses are offered
+// in the working plan's order and one of them is searched.
+TEST_F(DlgSearchJobTest, TheSelectionDialogsGiveTheChoiceAndEveryEntryIsAll) {
+    Login("ADMIN", "Admin-Pass1");
+    std::vector<std::string> projectsOffered, recipientsOffered, submittersOffered, statusesOffered, shown;
+    std::vector<std::string> allProjects, allUsers;
+    DlgSearchJob *dialog = nullptr;
+    ui.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSearchJob::kRider, 1));
+        auto *tab = dialog->FindTab<PalSearchJobUsers>(Users::kWindowId);
+        ASSERT_NE(tab, nullptr);
+        const int32_t at = tab->GetProjectTypes().FindText(ZTWString(u"Job demo catalogue"));
+        ASSERT_GT(at, 0);
+        ASSERT_TRUE(hostsim::user::Choose(window, Users::kProjectType, at));
+        for (int32_t i = 1; i < tab->GetProjectList().GetCount(); ++i)
+            allProjects.push_back(testsupport::Narrow(*tab->GetProjectList().GetTextAt(i)));
+        for (int32_t i = 1; i < tab->GetUsers().GetCount(); ++i)
+            allUsers.push_back(testsupport::Narrow(*tab->GetUsers().GetTextAt(i)));
+        ASSERT_TRUE(uidialoghost::Click(window, Users::kChooseProjects));
+        shown.push_back(Shown(window, Users::kProjects));
+        ASSERT_TRUE(uidialoghost::Click(window, Users::kChooseRecipients));
+        shown.push_back(Shown(window, Users::kRecipients));
+        ASSERT_TRUE(uidialoghost::Click(window, Users::kChooseSubmitters));
+        shown.push_back(Shown(window, Users::kSubmitters));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSearchJob::kRider, 2));
+        auto *documents = dialog->FindTab<PalSearchJobDocument>(Doc::kWindowId);
+        ASSERT_NE(documents, nullptr);
+        const int32_t plan = documents->GetWorkingPlans().FindText(ZTWString(u"Flyer proofing"));
+        ASSERT_GT(plan, 0);
+        ASSERT_TRUE(hostsim::user::Choose(window, Doc::kWorkingPlan, plan));
+        ASSERT_TRUE(uidialoghost::Click(window, Doc::kChooseStatuses));
+        shown.push_back(Shown(window, Doc::kStatuses));
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    // The projects' step picks whatever the list offers but "<all>", filled in once it runs.
+    ui.Step([&](IWindow *window) { Pick(allProjects, projectsOffered)(window); });
+    ui.Step(Pick({"EDITOR"}, recipientsOffered));
+    ui.Step([&](IWindow *window) { Pick(allUsers, submittersOffered)(window); });
+    ui.Step(Pick({"Approved"}, statusesOffered));
+    JobFilter filter;
+    DlgSearchJob shownDialog(&ui.app);
+    dialog = &shownDialog;
+    shownDialog.SetFilter(&filter);
+    ASSERT_EQ(shownDialog.DoModal(), 0) << log.All();
+    ASSERT_EQ(shownDialog.GetResult(), shownDialog.GetOkButtonId());
+    ASSERT_FALSE(allProjects.empty());
+    ASSERT_FALSE(projectsOffered.empty());
+    EXPECT_EQ(projectsOffered.front(), "<all>");
+    EXPECT_EQ(projectsOffered.size(), allProjects.size() + 1);
+    ASSERT_FALSE(recipientsOffered.empty());
+    EXPECT_EQ(recipientsOffered.front(), "<all>") << "the administrator may choose anyone";
+    EXPECT_EQ(statusesOffered, (std::vector<std::string>{"<all>", "In proof", "Approved"}))
+        << "the plan's order, not sorted";
+    EXPECT_EQ(shown, (std::vector<std::string>{"<all>", "EDITOR", "<all>", "Approved"}));
+    EXPECT_EQ(filter.catalogs.GetCount(), 0) << "every project is no project list";
+    ASSERT_EQ(filter.recipients.GetCount(), 1);
+    EXPECT_EQ(testsupport::Narrow(filter.recipients.GetAt(0)), "EDITOR");
+    EXPECT_EQ(filter.submitters.GetCount(), 0) << "every user is no submitter list";
+    EXPECT_EQ(filter.workingPlan.abpkeyi, 5);
+    ASSERT_EQ(filter.objectStatuses.GetCount(), 1);
+    EXPECT_EQ(static_cast<const staKeyObj *>(filter.objectStatuses.GetAt(0))->stakeys, 52);
+}
+
+// Without the right the user list is the own name only: choosing it as submitter is every
+// entry, so "<all>".
+TEST_F(DlgSearchJobTest, AUserWhoMayNotSeeAllJobsChoosingTheOwnNameAsSubmitterGetsAll) {
+    Login("EDITOR", "Editor-Pass2");
+    std::vector<std::string> offered;
+    std::string submitters = "unread";
+    ui.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSearchJob::kRider, 1));
+        ASSERT_TRUE(uidialoghost::Click(window, Users::kChooseSubmitters));
+        submitters = Shown(window, Users::kSubmitters);
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    ui.Step(Pick({"EDITOR"}, offered));
+    JobFilter filter;
+    ASSERT_EQ(filter.submitters.Add(ZTWString(u"ADMIN")), 0);
+    DlgSearchJob dialog(&ui.app);
+    dialog.SetFilter(&filter);
+    ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+    EXPECT_EQ(offered, std::vector<std::string>{"EDITOR"});
+    EXPECT_EQ(submitters, "<all>");
+    EXPECT_EQ(filter.submitters.GetCount(), 0);
 }
 
 } // namespace dlg_search_job_test

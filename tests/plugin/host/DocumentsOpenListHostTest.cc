@@ -611,6 +611,16 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         hostsim::HostPrint::SetSpoolFolder({});
     }
 
+    // The server's database is the suite's: the job made below goes again at the end.
+    const std::string serverDatabase = s_standin.Folder() + "/users.db";
+    struct ServerJobOnlyHere {
+        const std::string &database;
+        ~ServerJobOnlyHere() {
+            testsupport::RunSql(database, "DELETE FROM aat WHERE aataufkeyi = 504; DELETE FROM afn WHERE afnaufkeyi "
+                                          "= 504; DELETE FROM auf WHERE aufkeyi = 504; DELETE FROM wob WHERE "
+                                          "wobkeyi = 24000970;");
+        }
+    } serverJobOnlyHere{serverDatabase};
     // The jobs palette on the same login: "My jobs" lists the stand-in's jobs, the first one's
     // "Edit job" opens the job dialog on it (Cancel stores nothing), and the list is exported
     // into the file the save dialog gives, CR LF line ends and a TAB after every cell.
@@ -624,6 +634,19 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
             IControlView *view = host->PanelWidget(kJobs, id);
             return view && view->IsEnabled();
         };
+        // In this copy and the server's: a new job sent to this user for the cover, whose
+        // workflow object it is.
+        for (const std::string &database : {m_database, serverDatabase})
+            testsupport::RunSql(database,
+                                "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, "
+                                "wobvarkeyi) VALUES (24000970, 5, 51, 0, 24000100, 150, 24000011);"
+                                "INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, auferlbnuc, "
+                                "aufendstas, aufbezc, aufstas, auftyps, aufcons) VALUES (504, 0, 24000970, 51, "
+                                "'EDITOR', '', 0, 'Flyer cover proof', 1, 1, 0);"
+                                "INSERT INTO afn (afnaufkeyi, afnrolkeyi, afnagrkeyi, afnbnunamc, afnpros, afnflgi) "
+                                "VALUES (504, 0, 0, 'ADMIN', 0, 0);"
+                                "INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES "
+                                "(504, 150, 24000100, 24000011, 'Flyer cover');");
         host->ShowPanel(kJobs);
         host->RunIdle(kIdleStep);
         ASSERT_TRUE(host->IsPanelShown(kJobs)) << host->DumpPanels();
@@ -669,6 +692,26 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         EXPECT_EQ(inWorkBy, (std::vector<std::string>{"ADMIN", ""}));
         EXPECT_FALSE(okAfterChange) << "changed, but its one recipient is a role: no user or group to send to";
         EXPECT_EQ(description, "First\r\nsecond");
+
+        // The cover's job: while the cover is open its state follows the document, so the job
+        // dialog's status popup is off.
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Flyer cover proof")) << listed;
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(on(kEditJob));
+        EXPECT_FALSE(on(kDoneJob)) << "its document is open";
+        bool stateRead = false, stateOn = true;
+        host->ScriptDo([&](IWindow *window) {
+            InterfacePtr<IControlView> state(hostsim::ui::FindInTree(window->GetDialogPanel(), kJobState),
+                                             IControlView::kDefaultIID);
+            stateRead = static_cast<bool>(state);
+            stateOn = state && state->IsEnabled();
+        });
+        host->ScriptClick(kCancel);
+        ASSERT_TRUE(host->ClickInPanel(kJobs, kEditJob));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the cover job's dialog ran its script";
+        EXPECT_TRUE(stateRead);
+        EXPECT_FALSE(stateOn) << "the job's document is open";
 
         // A click on "Title" while not every job is loaded has the server sort: the rows come
         // back in title order, page by page as they are drawn.
@@ -786,6 +829,76 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
     EXPECT_EQ(Line(), "1 document(s) / 1 layout variant(s) selected");
     EXPECT_TRUE(Enabled(kOpen)) << "the close took the cover out of the list of open documents";
     EXPECT_TRUE(host->TakeAlerts().empty());
+
+    // The cover's job opened from the jobs palette: its document has several files, so the open
+    // form asks for the folio version and layout variant; that file opens for writing, and the
+    // user, a direct recipient of the new job, is asked to accept it: Yes puts it in work.
+    {
+        constexpr WidgetID kJobs = 0xAD4E4, kJobList = 0xAD515, kJobFilter = 0xAD520, kOpenJob = 0xAD519,
+                           kDoneJob = 0xAD51B, kFolios = 0xAD578, kLayouts = 0xAD57B, kAttachments = 0xAD57E;
+        host->ShowPanel(kJobs);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ChooseInPanel(kJobs, kJobFilter, 0));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Flyer cover proof"));
+        host->RunIdle(kIdleStep);
+        IControlView *openJob = host->PanelWidget(kJobs, kOpenJob), *doneJob = host->PanelWidget(kJobs, kDoneJob);
+        ASSERT_TRUE(openJob && openJob->IsEnabled()) << "the job has an attachment";
+        EXPECT_TRUE(doneJob && doneJob->IsEnabled()) << "its document is closed";
+        std::vector<std::u16string> attachments;
+        std::vector<std::string> layouts;
+        bool folioOffered = true;
+        bool okBeforeChoice = true, okAfterChoice = false;
+        host->ScriptDo([&](IWindow *window) {
+            InterfacePtr<IControlView> ok(hostsim::ui::FindInTree(window->GetDialogPanel(), kOkButton),
+                                          IControlView::kDefaultIID);
+            okBeforeChoice = ok && ok->IsEnabled();
+            attachments = hostsim::user::DrawnTexts(window, kAttachments);
+            // The only attachment is chosen already.
+            IControlView *folios = hostsim::user::Find(window, kFolios);
+            folioOffered = folios && folios->IsEnabled();
+            if (folioOffered)
+                ASSERT_TRUE(hostsim::user::Choose(window, kFolios, 1));
+            InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, kLayouts),
+                                                       IStringListControlData::kDefaultIID);
+            for (int32_t i = 0; items && i < items->Length(); ++i)
+                layouts.push_back(items->GetString(i).GetUTF8String());
+            // "Cover B".
+            ASSERT_TRUE(hostsim::user::Choose(window, kLayouts, 1));
+            okAfterChoice = ok && ok->IsEnabled();
+            hostsim::user::Click(window, kOkButton);
+        });
+        std::vector<std::string> asked;
+        plugintest::AnswerDefault(*host, 0xAD516, asked);
+        testsupport::RunSql(m_database, "UPDATE dvf SET dvfbenc = NULL WHERE dvfkeyi BETWEEN 24000600 AND 24000603");
+        ASSERT_TRUE(host->ClickInPanel(kJobs, kOpenJob));
+        for (int i = 0; i < 6; ++i)
+            host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << ::testing::PrintToString(asked);
+        EXPECT_FALSE(okBeforeChoice) << "nothing chosen yet";
+        EXPECT_TRUE(okAfterChoice);
+        ASSERT_EQ(attachments.size(), 1u);
+        EXPECT_EQ(psys::Utf16ToUtf8(attachments.front()), "Palette flyer [Palette base] Page 1-3");
+        EXPECT_FALSE(folioOffered) << "the flyer's one folio version is taken, nothing to choose";
+        EXPECT_EQ(layouts, (std::vector<std::string>{"Select...", "Cover B", "Cover main \u2022"}))
+            << "by name, the standard variant with its bullet";
+        EXPECT_EQ(asked, std::vector<std::string>{"Do you accept the job?"});
+        IDataBase *reopened = host->FrontDocument();
+        ASSERT_NE(reopened, nullptr) << "the job's document did not open";
+        EXPECT_NE(host->FileOf(reopened).find("k24000602v1"), std::string::npos) << host->FileOf(reopened);
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(dvfkeyi || ':' || IFNULL(dvfbenc, '-')) "
+                                                     "FROM dvf WHERE dvfkeyi BETWEEN 24000600 AND 24000603"),
+                  "24000600:-,24000601:-,24000602:ADMIN,24000603:-")
+            << "opened for writing: its file is locked for the user";
+        EXPECT_EQ(testsupport::QueryText(m_database,
+                                         "SELECT aufstas || ' ' || auferlbnuc FROM auf WHERE aufkeyi = 504"),
+                  "2 ADMIN")
+            << "accepted: in work by the user";
+        EXPECT_TRUE(host->TakeAlerts().empty());
+        host->HidePanel(kJobs);
+        host->CloseDocument(reopened);
+        host->RunIdle(kIdleStep);
+    }
 }
 
 // The cover edited and saved at the desk, then as a crash leaves it: its local copy in the cache and

@@ -774,6 +774,57 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             hostsim::user::ClickDrawnText(host->Panel(kBrowser), kThumbnails, u"Red kettle", 1, IEvent::kControl));
         host->RunIdle(kIdleStep);
         EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected") << "the kettle";
+        // The red shelf, not shown before, of the drawing program's class for this step: its copy
+        // goes to the drawing program (a stub the registry's file class names), not to the image
+        // editor, nor to the desktop's opener.
+        const std::string drawing = folder.Local("ai16/Illustrator.exe"), opener = folder.Local("opener/open.sh");
+        stub(drawing);
+        stub(opener);
+        std::u16string drawingShown;
+        ASSERT_TRUE(psys::MapToWindowsPath(drawing, drawingShown));
+        std::string drawingWindows;
+        for (const char16_t c : drawingShown)
+            drawingWindows += c == u'\\' ? std::string("\\\\") : std::string(1, static_cast<char>(c));
+        std::ofstream(folder.Local("drawing.reg"))
+            << "[HKCR\\Adobe.Illustrator\\CurVer]\n@=\"Adobe.Illustrator.16\"\n"
+            << "[HKCR\\Adobe.Illustrator.16\\shell\\open\\command]\n@=\"\\\"" << drawingWindows << "\\\" %1\"\n";
+        testsupport::ScopedEnv drawingRegistry("VESK_REGISTRY_FILE", folder.Local("drawing.reg"));
+        testsupport::ScopedEnv shellOpen("VESK_SHELL_OPEN", opener);
+        testsupport::RunSql(m_database, "UPDATE bld SET bldcres = 5 WHERE bldkeyi = 16100005");
+        search(kFind, u"shelf");
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red shelf"));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(enabled(kCheckOut));
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kCheckOut));
+        host->RunIdle(kIdleStep);
+        const std::string shelf = folder.Local("checkout/C16100005.jpg");
+        EXPECT_TRUE(std::filesystem::exists(shelf));
+        std::u16string shelfShown;
+        ASSERT_TRUE(psys::MapToWindowsPath(shelf, shelfShown));
+        EXPECT_EQ(started(drawing, 1), "<" + psys::Utf16ToUtf8(shelfShown) + ">\n");
+        EXPECT_EQ(started(editor, 4).substr(2 * line.size()), both) << "the image editor was not started again";
+        EXPECT_FALSE(std::filesystem::exists(opener + ".out")) << "not handed to the opener";
+        EXPECT_TRUE(host->TakeAlerts().empty());
+        std::filesystem::remove(shelf);
+        // The jug, of no class, with an original (in the store for this step) of no known type:
+        // checked out under its asset's file name's type, it goes nowhere, not to the opener.
+        const std::string jug = s_standin.Folder() + "/store/hires/16100003";
+        std::filesystem::create_directories(jug);
+        StoredOnlyHere jugOnlyHere{jug};
+        std::ofstream(jug + "/v1", std::ios::binary) << "notes\n" << std::string(3000, '.');
+        search(kFind, u"jug");
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Lost jug"));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(enabled(kCheckOut));
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kCheckOut));
+        host->RunIdle(kIdleStep);
+        const std::string jugCopy = folder.Local("checkout/C16100003.jpg");
+        EXPECT_TRUE(std::filesystem::exists(jugCopy)) << "checked out";
+        EXPECT_TRUE(host->TakeAlerts().empty());
+        EXPECT_FALSE(std::filesystem::exists(opener + ".out")) << "not handed to the opener";
+        EXPECT_EQ(started(drawing, 1), "<" + psys::Utf16ToUtf8(shelfShown) + ">\n") << "nor to an editor";
+        std::filesystem::remove(jugCopy);
+        search(kFind, u"kettle");
     }
     // Check-in is offered for the red kettle once a file of it lies in the checkout folder. With
     // the asset server's process row older than 900 s the check-in says the server is not running;
