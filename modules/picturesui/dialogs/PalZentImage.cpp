@@ -8,6 +8,8 @@
 #include "modules/picturesui/dialogs/ImageDataRules.h"
 
 #include "app/ui/AttachControls.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
@@ -18,6 +20,7 @@
 #include "datamodel/ktyData.h"
 #include "managers/proxies/ClientBkzMgr.h"
 #include "managers/proxies/ClientKtyMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxCheckBox.h"
