@@ -6,11 +6,13 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include "platform/hostsim/io/CairoGraphicsPort.h"
@@ -196,16 +198,28 @@ cairo_surface_t *ReadPixels(const std::string &path) {
         image.read(path);
         image.colorSpace(Magick::sRGBColorspace);
         const int w = static_cast<int>(image.columns()), h = static_cast<int>(image.rows());
-        std::vector<unsigned char> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-        image.write(0, 0, static_cast<size_t>(w), static_cast<size_t>(h), "RGBA", Magick::CharPixel, rgba.data());
-        cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-            cairo_surface_destroy(surface);
+        std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> owned(
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h), &cairo_surface_destroy);
+        cairo_surface_t *surface = owned.get();
+        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)
             return nullptr;
-        }
         cairo_surface_flush(surface);
         unsigned char *data = cairo_image_surface_get_data(surface);
         const int stride = cairo_image_surface_get_stride(surface);
+        // An opaque image needs no multiplying: its pixels go straight into the surface's native
+        // words, blue first in memory on a little-endian machine.
+        if (!image.matte() && std::endian::native == std::endian::little) {
+            if (stride == w * 4)
+                image.write(0, 0, static_cast<size_t>(w), static_cast<size_t>(h), "BGRA", Magick::CharPixel, data);
+            else
+                for (int y = 0; y < h; ++y)
+                    image.write(0, static_cast<ssize_t>(y), static_cast<size_t>(w), 1, "BGRA", Magick::CharPixel,
+                                data + static_cast<ptrdiff_t>(y) * stride);
+            cairo_surface_mark_dirty(surface);
+            return owned.release();
+        }
+        std::vector<unsigned char> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+        image.write(0, 0, static_cast<size_t>(w), static_cast<size_t>(h), "RGBA", Magick::CharPixel, rgba.data());
         // Every pixel of every drawn image: a pointer walk, no element calls in unoptimised builds.
         const unsigned char *p = rgba.data();
         for (int y = 0; y < h; ++y) {
@@ -217,7 +231,7 @@ cairo_surface_t *ReadPixels(const std::string &path) {
             }
         }
         cairo_surface_mark_dirty(surface);
-        return surface;
+        return owned.release();
     } catch (const std::exception &) {
         return nullptr;
     }

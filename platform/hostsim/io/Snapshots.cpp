@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <mutex>
 #include <utility>
@@ -88,9 +89,11 @@ public:
         const int32_t stride = cairo_image_surface_get_stride(fSurface);
         const unsigned char *data = cairo_image_surface_get_data(fSurface);
         // Cairo keeps a pixel as one native 32-bit word: the bytes are taken from its value, not
-        // from their order in memory.
-        std::vector<unsigned char> rgb(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
-        for (int32_t y = 0; y < h; ++y) {
+        // from their order in memory. On a little-endian machine with rows packed, that order is
+        // blue, green, red and a byte the encoder skips, read as it lies.
+        const bool packed = std::endian::native == std::endian::little && stride == w * 4;
+        std::vector<unsigned char> rgb(packed ? 0 : static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+        for (int32_t y = 0; !packed && y < h; ++y) {
             const auto *row = reinterpret_cast<const uint32_t *>(data + static_cast<ptrdiff_t>(y) * stride);
             for (int32_t x = 0; x < w; ++x) {
                 const uint32_t p = row[x];
@@ -106,7 +109,8 @@ public:
         try {
             static std::once_flag once;
             std::call_once(once, [] { Magick::InitializeMagick(nullptr); });
-            Magick::Image image(static_cast<size_t>(w), static_cast<size_t>(h), "RGB", Magick::CharPixel, rgb.data());
+            Magick::Image image(static_cast<size_t>(w), static_cast<size_t>(h), packed ? "BGRP" : "RGB",
+                                Magick::CharPixel, packed ? static_cast<const void *>(data) : rgb.data());
             image.magick("JPEG");
             image.quality(kQualities[std::clamp(quality, 0, 3)]);
             image.interlaceType(encoding == 1 ? Magick::PlaneInterlace : Magick::NoInterlace);

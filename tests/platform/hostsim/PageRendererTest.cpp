@@ -258,6 +258,35 @@ TEST(PageRendererTest, APlacedImageShowsItsPixelsClippedToItsFrame) {
     EXPECT_EQ(again.At(x + 35, y + 10), 0xFFFFFFu);
 }
 
+// Opaque pictures are copied straight; a translucent one is still blended over the page.
+TEST(PageRendererTest, ATranslucentImageIsBlendedOverThePage) {
+    Layout t;
+    testsupport::TempFolder folder;
+    const std::string file = folder.Local("half-green.png");
+    {
+        Magick::InitializeMagick(nullptr);
+        Magick::Image image(Magick::Geometry(40, 40), Magick::Color("rgba(100,200,0,0.5)"));
+        ASSERT_TRUE(image.matte());
+        image.write(file);
+    }
+    const PMRect page = PageRenderer::OutputBounds(t.doc, t.pages[0]);
+    const UID frame = t.host.Frame(t.doc, t.host.LayerOf(t.doc),
+                                   PMRect(page.Left() + 300, page.Top() + 500, page.Left() + 400, page.Top() + 600));
+    std::string why;
+    const UID content = hostsim::HostImages::MakeContent(t.doc, file, frame, why);
+    ASSERT_NE(content, kInvalidUID) << why;
+    const PMRect placed = hostsim::HostLayout::GetPasteboardBounds(t.doc, content);
+    bool drawn = false;
+    Picture picture(t.doc, t.pages[0], drawn);
+    ASSERT_TRUE(drawn);
+    const uint32_t pixel = picture.At(static_cast<int>(placed.Left() - page.Left()) + 5,
+                                      static_cast<int>(placed.Top() - page.Top()) + 5);
+    // Half of each channel over white's half: an unmultiplied copy would read 227, 255, 127.
+    EXPECT_NEAR(static_cast<int>(pixel >> 16), 177, 3) << std::hex << pixel;
+    EXPECT_NEAR(static_cast<int>((pixel >> 8) & 0xFF), 227, 3) << std::hex << pixel;
+    EXPECT_NEAR(static_cast<int>(pixel & 0xFF), 127, 3) << std::hex << pixel;
+}
+
 TEST(PageRendererTest, AnImageWithItsClippingPathShowsOnlyWhatThePathKeeps) {
     Layout t;
     testsupport::TempFolder folder;
