@@ -1,0 +1,4 @@
+#pragma once
+
+// The view resources of the mobile publishing dialog.
+const char *MobileUIViewResources();

@@ -1,0 +1,401 @@
+// Overlay frames in a host document of the weekly flyer: found by their records, placed, measured
+// back, selected and removed by the frame commands through the command path, switched by the
+// mobile publishing module, and made from a frame drawn with the overlay tool through the overlay
+// dialog.
+#include "app/core/FrontDocumentSeam.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/misc/ConfigW.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "base/core/value/ZTTagStream.h"
+#include "datamodel/lovData.h"
+#include "datamodel/proData.h"
+#include "host/core/InBoxScanerRoutines.h"
+#include "host/core/InCmdRunner.h"
+#include "host/core/InLayoutFacadeRoutines.h"
+#include "host/core/InSlugUtils.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/InAttributeWriters.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "host/document/startup/InPagesFacadeRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/values/graphics/InAttributeColor.h"
+#include "host/values/graphics/InGraphicAttribute.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/records/DokSlug.h"
+#include "host/values/records/OverlaySlug.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/objects/IxAttributeMakers.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutFacadeHost.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/OverlayLink.h"
+#include "managers/objects/OverlayLinkSelector.h"
+#include "ix/utils/IxDocUtils.h"
+#include "managers/domain/elements/ElementMgrImpl.h"
+#include "managers/impl/IElementMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ClientProMgr.h"
+#include "managers/proxies/MultyMediaLinkMgr.h"
+#include "modules/mobile/ui/DlgEditOverlayLink.h"
+#include "modules/mobile/ui/DocOverlayLink.h"
+#include "modules/mobile/ui/MobileUIViews.h"
+#include "modules/mobile/ui/ModMobileToolEventReceiver.h"
+#include "modules/mobile/ui/ModMobileUI.h"
+#include "modules/mobile/ui/OverlayCommands.h"
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/managers/domain/CentralValues.h"
+#include "tests/support/CachedWeeklyFlyer.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace overlay_frames_host_test {
+
+using uitesthooks::kCancel;
+using uitesthooks::kOk;
+using K = demosession::WeeklyFlyerKeys;
+
+constexpr int32_t kElement = 18901000;
+constexpr int32_t kOtherElement = 18901011;
+
+Document *g_front = nullptr;
+Document *TheFront(DataModelFactory *, const IxUIDRef &) {
+    return g_front;
+}
+FrontDocumentRoutines Routines() {
+    FrontDocumentRoutines routines = FrontDocumentRoutinesSlot.Get();
+    routines.getDocDbContext = TheFront;
+    routines.getDocDbContextByDokSlug = TheFront;
+    return routines;
+}
+
+// The host's selection with a tool box of this test's own: this host has no tool box.
+int16_t g_tool = 0;
+IxLayoutFacadeHost ToolBoxLayout() {
+    IxLayoutFacadeHost host = InLayoutFacadeRoutines();
+    host.IxLayoutUtils_GetActiveToolKinds = [] { return g_tool; };
+    host.IxLayoutUtils_SwitchTool = [](int16_t wanted) { return g_tool = wanted; };
+    return host;
+}
+
+std::u16string U(const ZTWString &text) {
+    return std::u16string(text.GetText() ? text.GetText() : u"", static_cast<size_t>(text.GetLength()));
+}
+
+// One frame as the document holds it: the page (0 the first), its place on it and its size.
+struct Placed {
+    size_t page;
+    double x, y, w, h;
+};
+
+class OverlayFramesHostTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(demosession::OpenCachedWeeklyFlyer(ObjectModel(), factory, nullptr, flyer));
+        g_front = flyer;
+        front.emplace(FrontDocumentRoutinesSlot, Routines());
+        g_tool = 0;
+        // A flyer of three pages, two on the first spread, one on the second.
+        doc = ui.host.NewDocument("flyer");
+        ASSERT_NE(doc, nullptr);
+        UID spread = ui.host.Spreads(doc).at(0);
+        ASSERT_TRUE(ui.host.AddPages(doc, spread, 1, 2));
+        for (UID s : ui.host.Spreads(doc))
+            for (UID p : ui.host.Pages(doc, s))
+                pages.push_back(p);
+        ASSERT_GE(pages.size(), 2u);
+        layer = ui.host.LayerOf(doc);
+        DokSlug slug(K::kDok, K::kDva, K::kDvf, K::kVariant, 1);
+        ASSERT_EQ(InSlugUtils::WriteSlug(Doc(), slug), 0);
+        // The flyer's elements as its open loads them.
+        ZTUnknown *registered = factory->GetManager(IElementMgr::kInterfaceId);
+        ASSERT_NE(registered, nullptr);
+        registered->Release();
+        auto *elements = dynamic_cast<ElementMgrImpl *>(registered);
+        ASSERT_NE(elements, nullptr);
+        for (int32_t element : {kElement, kOtherElement}) {
+            proData row;
+            ASSERT_EQ(ClientProMgr(ObjectModel()).LoadByKey(proKeyObj(element, K::kVariant), row), 0) << log.All();
+            ASSERT_EQ(elements->RegisterElement(row), 0);
+        }
+    }
+    void TearDown() override {
+        front.reset();
+        g_front = nullptr;
+        EditorSession::TearDown();
+    }
+
+    IxUIDRef H(UID uid) const { return UIDRefToIxUIDRef(UIDRef(doc, uid)); }
+    IxUIDRef Doc() const { return H(doc->GetRootUID()); }
+    PMRect PageBounds(size_t page) const { return hostsim::HostLayout::GetPasteboardBounds(doc, pages.at(page)); }
+    // A frame at (x, y) of the page, w x h.
+    UID FrameOn(size_t page, double x, double y, double w, double h) {
+        const PMRect on = PageBounds(page);
+        return ui.host.Frame(doc, layer, PMRect(on.Left() + x, on.Top() + y, on.Left() + x + w, on.Top() + y + h));
+    }
+    // A stored link of the element: place and size in points, the page offset.
+    int32_t Link(int32_t element, double x, double y, double w, double h, int16_t page = 0, int16_t type = 170) {
+        lovData row;
+        row.lovprokeyi = element;
+        row.lovkavkeyi = 0;
+        row.lovtyps = type;
+        row.lovobjkeyi = element;
+        row.lovbezc = ZTWString(u"Overlay");
+        row.lovsnrs = page;
+        row.lovpoxi = DoubleToFixed(x);
+        row.lovpoyi = DoubleToFixed(y);
+        row.lovwidi = DoubleToFixed(w);
+        row.lovheii = DoubleToFixed(h);
+        lovKeyObj key;
+        EXPECT_EQ(MultyMediaLinkMgr(factory).CreateOverlayLink(row, &key), 0) << log.All();
+        return key.lovkeyi;
+    }
+    static ZTObjArr Keys(std::initializer_list<int32_t> keys) {
+        ZTObjArr out;
+        for (int32_t key : keys)
+            EXPECT_EQ(out.Add(lovKeyObj(key)), 0);
+        return out;
+    }
+    template <class Command> int32_t Run(Command *command, std::initializer_list<int32_t> keys = {}) {
+        if constexpr (requires { command->SetKeys(ZTObjArr()); })
+            EXPECT_EQ(command->SetKeys(Keys(keys)), 0);
+        command->SetTarget(Doc());
+        return IxCmdUtils::ProcessCommand(Doc(), command, 1);
+    }
+    // The overlay frames of the document by link key.
+    std::map<int32_t, std::vector<Placed>> Frames() {
+        ZTObjHashTable table;
+        EXPECT_EQ(ScanDocOverlayLinks(Doc(), table), 0);
+        std::map<int32_t, std::vector<Placed>> out;
+        for (ZTObject *o = table.FirstEntry(); o; o = table.NextEntry())
+            if (auto *link = dynamic_cast<DocOverlayLink *>(o))
+                for (int32_t i = 0; i < link->items.GetCount(); ++i) {
+                    const PMRect at =
+                        hostsim::HostLayout::GetPasteboardBounds(doc, IxUIDRefToUIDRef(*link->items.GetAt(i)).GetUID());
+                    Placed p{};
+                    for (size_t n = 0; n < pages.size(); ++n) {
+                        const PMRect on = PageBounds(n);
+                        if (at.Left() >= on.Left() - 0.01 && at.Right() <= on.Right() + 0.01 &&
+                            at.Top() >= on.Top() - 0.01 && at.Bottom() <= on.Bottom() + 0.01) {
+                            p.page = n;
+                            p.x = at.Left() - on.Left();
+                            p.y = at.Top() - on.Top();
+                        }
+                    }
+                    p.w = at.Width();
+                    p.h = at.Height();
+                    out[link->overlayKey].push_back(p);
+                }
+        return out;
+    }
+    UID OnlyFrameOf(int32_t key) {
+        DocOverlayLink found;
+        if (!FindDocOverlayLink(Doc(), lovKeyObj(key), found) || found.items.GetCount() != 1)
+            return kInvalidUID;
+        return IxUIDRefToUIDRef(*found.items.GetAt(0)).GetUID();
+    }
+    const lovData *Row(int32_t key) {
+        const OverlayLink *link = MultyMediaLinkMgr(factory).GetOverlayLink(lovKeyObj(key));
+        return link ? &link->GetData() : nullptr;
+    }
+    bool Exists(UID uid) {
+        for (UID child : hostsim::HostLayout::GetChildren(doc, layer))
+            if (child == uid)
+                return true;
+        return false;
+    }
+
+    uidialoghost::AppDialogHost ui{std::initializer_list<const char *>{MobileUIViewResources()}};
+    std::optional<testsupport::ScopedSlot<FrontDocumentRoutines>> front;
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxProcessCommandFn> process{IxProcessCommandSlot, IxCmdUtilsHostProcess};
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pageFacades{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, ToolBoxLayout};
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    testsupport::ScopedSlot<IxAttributeMaker> colors{InAttributeColorMakerSlot, MakeInAttributeColor};
+    testsupport::ScopedSlot<InGraphicAttributePutFn> writer{InGraphicAttributePutSlot, InWriteGraphicAttribute};
+    Document *flyer = nullptr;
+    IDataBase *doc = nullptr;
+    UID layer = kInvalidUID;
+    std::vector<UID> pages;
+};
+
+TEST_F(OverlayFramesHostTest, AScanCollectsTheFramesOfEachLinkAndFindsOneLinkByItsKey) {
+    const UID a = FrameOn(0, 10, 10, 20, 20), b = FrameOn(1, 10, 10, 20, 20), c = FrameOn(0, 50, 50, 20, 20),
+              zero = FrameOn(0, 90, 90, 20, 20);
+    FrameOn(0, 130, 130, 20, 20); // no record: not an overlay frame
+    OverlaySlug first(501, kElement, 0, 170), second(501, kOtherElement, 0, 150), other(502, kElement, 0, 170),
+        none(0, kElement, 0, 170);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(a), first), 0);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(b), second), 0);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(c), other), 0);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(zero), none), 0);
+
+    ZTObjHashTable table;
+    ASSERT_EQ(ScanDocOverlayLinks(Doc(), table), 0);
+    const auto *twice = dynamic_cast<const DocOverlayLink *>(table.Find(lovKeyObj(501)));
+    ASSERT_NE(twice, nullptr);
+    EXPECT_EQ(twice->items.GetCount(), 2) << "both frames of the key in one entry";
+    EXPECT_EQ(twice->elementKey, kElement) << "the first frame decides";
+    EXPECT_EQ(twice->type, 170);
+    EXPECT_NE(table.Find(lovKeyObj(502)), nullptr);
+    EXPECT_NE(table.Find(lovKeyObj(0)), nullptr) << "a record with key 0 is collected under 0";
+
+    OverlayLinkScaner byType(&table, 0, 0, 150);
+    ASSERT_EQ(IxBoxScaner::Scan(byType, Doc(), 0, 0x7FFFFFFF, 0, 0, 1, 1, 0), 0);
+    ASSERT_NE(table.Find(lovKeyObj(501)), nullptr);
+    EXPECT_EQ(dynamic_cast<const DocOverlayLink *>(table.Find(lovKeyObj(501)))->items.GetCount(), 1);
+    EXPECT_EQ(table.Find(lovKeyObj(502)), nullptr) << "filtered by type";
+
+    DocOverlayLink found(7, 8, 9);
+    EXPECT_TRUE(FindDocOverlayLink(Doc(), lovKeyObj(502), found));
+    EXPECT_EQ(found.overlayKey, 502);
+    ASSERT_EQ(found.items.GetCount(), 1);
+    EXPECT_EQ(IxUIDRefToUIDRef(*found.items.GetAt(0)).GetUID(), c);
+    DocOverlayLink kept(7, 8, 9);
+    EXPECT_FALSE(FindDocOverlayLink(Doc(), lovKeyObj(503), kept));
+    EXPECT_EQ(kept.elementKey, 7) << "a key without frames leaves the out object alone";
+    EXPECT_EQ(kept.overlayKey, 8);
+}
+
+TEST_F(OverlayFramesHostTest, PlacedFramesSitOnTheElementsPageAndAreMeasuredBackIntoTheirLinks) {
+    const int32_t onPage = Link(kElement, 10, 20, 100, 50);
+    const int32_t pastLast = Link(kElement, 5, 5, 30, 30, 7);
+    const int32_t beforeFirst = Link(kElement, 5, 5, 30, 30, -4);
+    ASSERT_NE(onPage, 0);
+    ASSERT_EQ(Run(new CmdPutOverlayIntoDoc(factory), {onPage, pastLast, beforeFirst, 999999}), 0) << log.All();
+    auto frames = Frames();
+    ASSERT_EQ(frames.size(), 3u) << "a key without a link is skipped";
+    ASSERT_EQ(frames[onPage].size(), 1u);
+    const Placed p = frames[onPage][0];
+    EXPECT_EQ(p.page, 0u) << "the element's page";
+    EXPECT_NEAR(p.x, 10, 0.01);
+    EXPECT_NEAR(p.y, 20, 0.01);
+    EXPECT_NEAR(p.w, 100, 0.01);
+    EXPECT_NEAR(p.h, 50, 0.01);
+    EXPECT_EQ(frames[pastLast].at(0).page, pages.size() - 1) << "an offset past the last page: the last page";
+    EXPECT_EQ(frames[beforeFirst].at(0).page, 0u) << "before the first page: the first";
+
+    // The host's undo takes the placement back; placing again leaves one frame.
+    ASSERT_TRUE(ui.host.Undo(doc));
+    EXPECT_TRUE(Frames().empty()) << "one undo step for the command";
+    ASSERT_EQ(Run(new CmdPutOverlayIntoDoc(factory), {onPage, pastLast, beforeFirst}), 0);
+    ASSERT_EQ(Run(new CmdPutOverlayIntoDoc(factory), {onPage}), 0);
+    EXPECT_EQ(Frames()[onPage].size(), 1u) << "the old frame goes before the new one is placed";
+
+    // An unchanged frame leaves its link unmodified; a moved one is written back, to its new page.
+    MultyMediaLinkMgr links(factory);
+    const int32_t before = links.GetOverlayLink(lovKeyObj(onPage))->GetState();
+    ASSERT_EQ(Run(new CmdSaveAllOverlay(factory)), 0) << log.All();
+    EXPECT_EQ(links.GetOverlayLink(lovKeyObj(onPage))->GetState(), before) << "an unchanged frame changes nothing";
+    const UID frame = OnlyFrameOf(onPage);
+    ASSERT_NE(frame, kInvalidUID);
+    const PMRect second = PageBounds(1);
+    ASSERT_EQ(IxLayObjUtils::MoveTo(H(frame), second.Left() - PageBounds(0).Left() + 30, 40), 0);
+    ASSERT_EQ(Run(new CmdSaveAllOverlay(factory)), 0) << log.All();
+    const lovData *row = Row(onPage);
+    ASSERT_NE(row, nullptr);
+    EXPECT_NEAR(FixedToDouble(row->lovpoxi), 30, 0.01);
+    EXPECT_NEAR(FixedToDouble(row->lovpoyi), 40, 0.01);
+    EXPECT_NEAR(FixedToDouble(row->lovwidi), 100, 0.01);
+    EXPECT_NEAR(FixedToDouble(row->lovheii), 50, 0.01);
+    EXPECT_EQ(row->lovsnrs, 1) << "one page after the element's";
+    EXPECT_NE(links.GetOverlayLink(lovKeyObj(onPage))->GetState(), before);
+
+    // Select takes the frames of the links asked for, with the selection tool.
+    ASSERT_EQ(Run(new CmdSelectOverlay(factory), {onPage}), 0);
+    EXPECT_EQ(g_tool, 1);
+    EXPECT_EQ(testsupport::HostDriver::SelectedItems(doc), std::vector<UID>{frame});
+
+    // Delete takes the frames of the keys; delete all the rest.
+    ASSERT_EQ(Run(new CmdDeleteOverlayFromDoc(factory), {onPage}), 0);
+    frames = Frames();
+    EXPECT_EQ(frames.count(onPage), 0u);
+    EXPECT_EQ(frames.size(), 2u);
+    ASSERT_EQ(Run(new CmdDeleteAllOverlayFromDoc), 0);
+    EXPECT_TRUE(Frames().empty());
+    EXPECT_EQ(Run(new CmdDeleteAllOverlayFromDoc), 0) << "a document without frames";
+}
+
+TEST_F(OverlayFramesHostTest, TheModuleShowsHidesAndDeletesTheFramesOfTheDocumentsLinks) {
+    const int32_t first = Link(kElement, 10, 20, 100, 50);
+    const int32_t second = Link(kOtherElement, 200, 20, 40, 40);
+    ModMobileUI module(factory);
+    module.showOverlayLinks = 0;
+    ASSERT_EQ(module.ShowOverlayBoxes(Doc()), 0) << log.All();
+    auto frames = Frames();
+    EXPECT_EQ(frames.count(first), 1u);
+    EXPECT_EQ(frames.count(second), 1u);
+    ASSERT_EQ(module.ShowOverlayBoxes(Doc()), 0);
+    EXPECT_EQ(Frames()[first].size(), 1u) << "shown twice: placed once";
+
+    // Hiding measures the moved frame into its link before every frame goes.
+    ASSERT_EQ(IxLayObjUtils::MoveTo(H(OnlyFrameOf(first)), 60, 70), 0);
+    ASSERT_EQ(module.HideOverlayBoxes(Doc()), 0) << log.All();
+    EXPECT_TRUE(Frames().empty());
+    EXPECT_NEAR(FixedToDouble(Row(first)->lovpoxi), 60, 0.01);
+    EXPECT_NEAR(FixedToDouble(Row(first)->lovpoyi), 70, 0.01);
+    EXPECT_EQ(module.SelectOverlayBoxes(Doc(), Keys({first})), 0) << "hidden: nothing to select";
+    EXPECT_EQ(g_tool, 0);
+
+    // Deleting while shown takes the frame and marks the link deleted; the document is changed.
+    ASSERT_EQ(module.ShowOverlayBoxes(Doc()), 0);
+    IxDocUtils::SetModified(Doc(), 0);
+    ASSERT_EQ(module.DeleteOverlayLinks(Doc(), Keys({second})), 0) << log.All();
+    EXPECT_EQ(Frames().count(second), 0u);
+    EXPECT_EQ(Frames().count(first), 1u);
+    EXPECT_TRUE(IxDocUtils::IsModified(Doc()));
+    ZTObjArr shown, all;
+    ZTObjArr elements;
+    ASSERT_EQ(elements.Add(proKeyObj(kOtherElement, K::kVariant)), 0);
+    OverlayLinkSelector live(elements), any(elements);
+    any.includeDeleted = 1;
+    ASSERT_EQ(MultyMediaLinkMgr(factory).SelectOverlayLinks(live, shown, 0), 0);
+    ASSERT_EQ(MultyMediaLinkMgr(factory).SelectOverlayLinks(any, all, 0), 0);
+    EXPECT_EQ(shown.GetCount(), 0) << "marked deleted";
+    EXPECT_EQ(all.GetCount(), 1);
+}
+
+} // namespace overlay_frames_host_test
