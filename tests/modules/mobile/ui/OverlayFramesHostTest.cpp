@@ -59,7 +59,11 @@
 #include "modules/mobile/ui/DlgEditOverlayLink.h"
 #include "modules/mobile/ui/DocOverlayLink.h"
 #include "modules/mobile/ui/MobileUIViews.h"
+#include "modules/mobile/ui/ModMobileMsgEventReceiverUI.h"
 #include "modules/mobile/ui/ModMobileToolEventReceiver.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxToolEventManager.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "modules/mobile/ui/ModMobileUI.h"
 #include "modules/mobile/ui/OverlayCommands.h"
 #include "platform/hostsim/model/common/HostLayout.h"
@@ -130,6 +134,8 @@ protected:
         g_front = flyer;
         front.emplace(FrontDocumentRoutinesSlot, Routines());
         g_tool = 0;
+        ASSERT_EQ(texts.LoadTextResources(), 0);
+        ZTSetApplicationTextHandler(&texts);
         // A flyer of three pages, two on the first spread, one on the second.
         doc = ui.host.NewDocument("flyer");
         ASSERT_NE(doc, nullptr);
@@ -155,6 +161,7 @@ protected:
         }
     }
     void TearDown() override {
+        ZTSetApplicationTextHandler(nullptr);
         front.reset();
         g_front = nullptr;
         EditorSession::TearDown();
@@ -169,13 +176,14 @@ protected:
         return ui.host.Frame(doc, layer, PMRect(on.Left() + x, on.Top() + y, on.Left() + x + w, on.Top() + y + h));
     }
     // A stored link of the element: place and size in points, the page offset.
-    int32_t Link(int32_t element, double x, double y, double w, double h, int16_t page = 0, int16_t type = 170) {
+    int32_t Link(int32_t element, double x, double y, double w, double h, int16_t page = 0, int16_t type = 170,
+                 const char16_t *name = u"Overlay") {
         lovData row;
         row.lovprokeyi = element;
         row.lovkavkeyi = 0;
         row.lovtyps = type;
         row.lovobjkeyi = element;
-        row.lovbezc = ZTWString(u"Overlay");
+        row.lovbezc = ZTWString(name);
         row.lovsnrs = page;
         row.lovpoxi = DoubleToFixed(x);
         row.lovpoyi = DoubleToFixed(y);
@@ -233,6 +241,16 @@ protected:
         const OverlayLink *link = MultyMediaLinkMgr(factory).GetOverlayLink(lovKeyObj(key));
         return link ? &link->GetData() : nullptr;
     }
+    // The keys of the element's links that are not marked deleted.
+    std::vector<int32_t> LinksOf(int32_t element) {
+        ZTObjArr elements, keys;
+        EXPECT_EQ(elements.Add(proKeyObj(element, K::kVariant)), 0);
+        EXPECT_EQ(MultyMediaLinkMgr(factory).SelectOverlayLinks(OverlayLinkSelector(elements), keys, 0), 0);
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            out.push_back(static_cast<const lovKeyObj *>(keys.GetAt(i))->lovkeyi);
+        return out;
+    }
     bool Exists(UID uid) {
         for (UID child : hostsim::HostLayout::GetChildren(doc, layer))
             if (child == uid)
@@ -256,6 +274,7 @@ protected:
     testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
     testsupport::ScopedSlot<IxAttributeMaker> colors{InAttributeColorMakerSlot, MakeInAttributeColor};
     testsupport::ScopedSlot<InGraphicAttributePutFn> writer{InGraphicAttributePutSlot, InWriteGraphicAttribute};
+    AppTxtHand texts;
     Document *flyer = nullptr;
     IDataBase *doc = nullptr;
     UID layer = kInvalidUID;
@@ -315,6 +334,15 @@ TEST_F(OverlayFramesHostTest, PlacedFramesSitOnTheElementsPageAndAreMeasuredBack
     EXPECT_NEAR(p.y, 20, 0.01);
     EXPECT_NEAR(p.w, 100, 0.01);
     EXPECT_NEAR(p.h, 50, 0.01);
+    {
+        ZTWString name;
+        int16_t none = 0;
+        double tint = 0;
+        ASSERT_EQ(IxLayObjUtils::GetColor(H(OnlyFrameOf(onPage)), name, none, tint, 1), 0);
+        EXPECT_EQ(U(name), u"C=100 M=0 Y=0 K=0") << "the cyan stroke";
+        ASSERT_EQ(IxLayObjUtils::GetColor(H(OnlyFrameOf(onPage)), name, none, tint, 2), 0);
+        EXPECT_EQ(U(name), u"None") << "no fill";
+    }
     EXPECT_EQ(frames[pastLast].at(0).page, pages.size() - 1) << "an offset past the last page: the last page";
     EXPECT_EQ(frames[beforeFirst].at(0).page, 0u) << "before the first page: the first";
 
@@ -396,6 +424,170 @@ TEST_F(OverlayFramesHostTest, TheModuleShowsHidesAndDeletesTheFramesOfTheDocumen
     ASSERT_EQ(MultyMediaLinkMgr(factory).SelectOverlayLinks(any, all, 0), 0);
     EXPECT_EQ(shown.GetCount(), 0) << "marked deleted";
     EXPECT_EQ(all.GetCount(), 1);
+}
+
+// The overlay tool and the links made from a drawn frame through the overlay dialog.
+class OverlayToolHostTest : public OverlayFramesHostTest {
+protected:
+    void Enable(const char *value) {
+        ASSERT_EQ(centralvalues::Set(m_file, factory, "VESK", "VeskMobile", "Enabled", value), 0) << log.All();
+    }
+};
+
+TEST_F(OverlayToolHostTest, TheToolPreparesTheOverlayLookOnlyWhileMobilePublishingIsOn) {
+    ModMobileUI module(factory);
+    ModMobileToolEventReceiver tools(&module);
+    ASSERT_EQ(tools.RegisterTools(), 0);
+    ASSERT_EQ(tools.GetTools().GetCount(), 1);
+    IxBox off(IxHostKind::Host);
+    ASSERT_EQ(tools.PrepareTool(ModMobileToolEventReceiver::kTool, off), 0);
+    EXPECT_EQ(off.IsEmpty(), 1) << "switched off: the host's default look";
+
+    ASSERT_NO_FATAL_FAILURE(Enable("y"));
+    EXPECT_EQ(module.IsMobileEnabled(), 1);
+    IxBox box(IxHostKind::Host);
+    ASSERT_EQ(tools.PrepareTool(ModMobileToolEventReceiver::kTool, box), 0);
+    ZTRealRect bounds;
+    box.GetBounds(bounds);
+    EXPECT_NEAR(bounds.right - bounds.left, 20, 1e-9);
+    EXPECT_NEAR(bounds.bottom - bounds.top, 20, 1e-9);
+    double weight = 0;
+    ASSERT_EQ(box.GetDouble(1, weight), 0);
+    EXPECT_EQ(weight, 2.0);
+
+    // Drawn while no single element is current: the frame goes and nothing is stored.
+    const UID drawn = FrameOn(0, 40, 40, 80, 30);
+    tools.ToolItemCreated(Doc(), ModMobileToolEventReceiver::kTool, H(drawn));
+    EXPECT_FALSE(Exists(drawn));
+    EXPECT_TRUE(LinksOf(kElement).empty());
+}
+
+TEST_F(OverlayToolHostTest, ADrawnFrameBecomesTheOverlayFrameOfTheLinkTheDialogNames) {
+    ASSERT_NE(Link(kElement, 0, 0, 10, 10, 0, 170, u"Element overlay"), 0);
+    ASSERT_NE(Link(kElement, 0, 0, 10, 10, 0, 170, u"Element overlay_1"), 0);
+    const std::vector<int32_t> before = LinksOf(kElement);
+    ModMobileUI module(factory);
+    const proKeyObj element(kElement, K::kVariant);
+
+    // Cancelled: the drawn frame goes, no link is stored.
+    std::u16string proposed;
+    const UID cancelled = FrameOn(0, 40, 40, 80, 30);
+    bool asked = false;
+    ui.Step([&](IWindow *window) {
+        asked = true;
+        proposed = uidialoghost::TextOf(window, DlgEditOverlayLink::kName);
+        EXPECT_FALSE(uidialoghost::Shown(window, DlgEditOverlayLink::kPinboard)) << "no pinboard picture";
+        uidialoghost::Click(window, kCancel);
+    });
+    ASSERT_EQ(module.CreateOverlayLinkFromFrame(Doc(), element, 170, H(cancelled)), 0) << log.All();
+    ASSERT_TRUE(asked) << log.All();
+    EXPECT_EQ(proposed, u"Element overlay_2") << "unique among the element's link names";
+    EXPECT_FALSE(Exists(cancelled));
+    EXPECT_EQ(LinksOf(kElement), before);
+
+    // A name of 81 characters hides OK; a fitting one with the all-variants switch is stored.
+    const UID drawn = FrameOn(1, 40, 60, 80, 30);
+    bool hiddenForLong = false;
+    ui.Step([&](IWindow *window) {
+        hostsim::user::Type(window, DlgEditOverlayLink::kName, std::u16string(81, u'n'));
+        hiddenForLong = !uidialoghost::Shown(window, kOk);
+        hostsim::user::Type(window, DlgEditOverlayLink::kName, u"Basket");
+        EXPECT_EQ(uidialoghost::TextOf(window, DlgEditOverlayLink::kName), u"Basket");
+        EXPECT_TRUE(uidialoghost::Shown(window, kOk));
+        uidialoghost::Click(window, DlgEditOverlayLink::kAllVariants);
+        uidialoghost::Click(window, kOk);
+    });
+    ASSERT_EQ(module.CreateOverlayLinkFromFrame(Doc(), element, 170, H(drawn)), 0) << log.All();
+    EXPECT_TRUE(hiddenForLong);
+    EXPECT_TRUE(Exists(drawn)) << "the drawn frame is the link's frame";
+    const std::vector<int32_t> after = LinksOf(kElement);
+    ASSERT_EQ(after.size(), before.size() + 1);
+    const int32_t made = after.back();
+    const lovData *row = Row(made);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(U(row->lovbezc), u"Basket");
+    EXPECT_EQ(row->lovkavkeyi, 0) << "usable in all variants";
+    EXPECT_EQ(row->lovtyps, 170);
+    EXPECT_EQ(row->lovobjkeyi, kElement);
+    EXPECT_EQ(row->lovsnrs, 1) << "a page after the element's";
+    EXPECT_NEAR(FixedToDouble(row->lovpoxi), 40, 0.01);
+    EXPECT_NEAR(FixedToDouble(row->lovpoyi), 60, 0.01);
+    EXPECT_NEAR(FixedToDouble(row->lovwidi), 80, 0.01);
+    EXPECT_NEAR(FixedToDouble(row->lovheii), 30, 0.01);
+    EXPECT_EQ(OnlyFrameOf(made), drawn);
+    OverlaySlug slug;
+    ASSERT_TRUE(IxSlugUtils::GetSlug(H(drawn), slug));
+    EXPECT_EQ(slug, OverlaySlug(made, kElement, 0, 170));
+
+    // From selected items the items stay, and a new frame is placed over them.
+    const UID picked = FrameOn(0, 100, 100, 50, 50);
+    IxUIDRefList selected;
+    ASSERT_EQ(selected.Add(H(picked)), 0);
+    ui.Step([&](IWindow *window) { uidialoghost::Click(window, kOk); });
+    ASSERT_EQ(module.CreateOverlayLink(Doc(), element, selected), 0) << log.All();
+    EXPECT_TRUE(Exists(picked));
+    const int32_t placed = LinksOf(kElement).back();
+    ASSERT_NE(placed, made);
+    EXPECT_EQ(row->lovkavkeyi, 0);
+    const auto frames = Frames();
+    ASSERT_EQ(frames.count(placed), 1u);
+    EXPECT_NEAR(frames.at(placed).at(0).x, 100, 0.01);
+    EXPECT_NEAR(frames.at(placed).at(0).w, 50, 0.01);
+    EXPECT_EQ(Row(placed)->lovkavkeyi, K::kVariant) << "the switch left clear: the element's variant";
+}
+
+// The module's switch in the INI file, its start in automation mode, and the frames put back
+// after a save.
+TEST_F(OverlayFramesHostTest, TheSwitchIsKeptInTheIniAndASavedDocumentGetsItsFramesBackUnmodified) {
+    const std::filesystem::path folder = std::filesystem::path(m_dir) / "ini";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "vesk.ini").string();
+    std::ofstream(path) << "[Other]\nShowOverlayLinks=n\n";
+    ModMobileUI module(factory);
+    {
+        ConfigW ini(path.c_str());
+        module.LoadState(ini);
+    }
+    EXPECT_EQ(module.AreOverlaysShown(), 1) << "a missing key keeps the value";
+    module.showOverlayLinks = 0;
+    {
+        ConfigW ini(path.c_str());
+        module.SaveState(ini);
+        EXPECT_EQ(ini.Save(), 0);
+    }
+    std::ifstream in(path);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("[PalMobile]"), std::string::npos) << text;
+    EXPECT_NE(text.find("ShowOverlayLinks=n"), std::string::npos) << text;
+    ModMobileUI again(factory);
+    {
+        ConfigW ini(path.c_str());
+        again.LoadState(ini);
+    }
+    EXPECT_EQ(again.AreOverlaysShown(), 0);
+
+    // In automation mode the module starts without receivers.
+    ASSERT_EQ(ui.app.SetAutomationMode(1), 0);
+    again.SetApp(&ui.app);
+    const int32_t tools = IxToolEventManager::Get() ? IxToolEventManager::Get()->GetCount() : 0;
+    const int32_t receivers = IxMsgEventManager::Get() ? IxMsgEventManager::Get()->GetCount() : 0;
+    ASSERT_EQ(again.Init(), 0);
+    EXPECT_EQ(IxToolEventManager::Get() ? IxToolEventManager::Get()->GetCount() : 0, tools);
+    EXPECT_EQ(IxMsgEventManager::Get() ? IxMsgEventManager::Get()->GetCount() : 0, receivers);
+    EXPECT_EQ(ui.app.SetAutomationMode(0), 1);
+
+    // After a save the frames are put back, and the document keeps the state the save left.
+    const int32_t key = Link(kElement, 10, 20, 100, 50);
+    ModMobileMsgEventReceiverUI messages(&module);
+    module.showOverlayLinks = 1;
+    IxDocUtils::SetModified(Doc(), 0);
+    ASSERT_EQ(messages.OnDocumentSaved(Doc()), 0) << log.All();
+    EXPECT_EQ(Frames().count(key), 1u);
+    EXPECT_FALSE(IxDocUtils::IsModified(Doc()));
+    ASSERT_EQ(Run(new CmdDeleteAllOverlayFromDoc), 0);
+    module.showOverlayLinks = 0;
+    ASSERT_EQ(messages.OnDocumentSaved(Doc()), 0);
+    EXPECT_TRUE(Frames().empty()) << "hidden: nothing put back";
 }
 
 } // namespace overlay_frames_host_test
