@@ -1,6 +1,14 @@
 #include "modules/mobile/ui/ModMobileMsgEventReceiverUI.h"
 
+#include "app/core/DataSetArrMessage.h"
+#include "app/core/ModContextPtr.h"
 #include "app/core/ModDokuPtr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "datamodel/lovData.h"
+#include "datamodel/proData.h"
+#include "managers/objects/OverlayLink.h"
+#include "managers/proxies/MultyMediaLinkMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "app/core/UIDMessage.h"
 #include "app/core/UnattendedWork.h"
 #include "ix/core/IxAlert.h"
@@ -41,6 +49,12 @@ int32_t ModMobileMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &read
             rc = OnDocumentSaved(message.m_handle);
         break;
     }
+    case kCurrentOverlayLinks: {
+        DataSetArrMessage message(id);
+        if ((rc = reader.Read(message)) == 0)
+            rc = OnCurrentOverlayLinks(message.m_keys);
+        break;
+    }
     default:
         break;
     }
@@ -60,6 +74,23 @@ int32_t ModMobileMsgEventReceiverUI::OnFrontDocument() {
         m_module->AreOverlaysShown() ? m_module->PutAllOverlayBoxes(front, 0) : m_module->RemoveAllOverlayBoxes(front);
     IxDocUtils::RefreshDocument(front);
     return rc;
+}
+
+int32_t ModMobileMsgEventReceiverUI::OnCurrentOverlayLinks(const ZTObjArr &keys) {
+    if (!m_module)
+        return 0;
+    MultyMediaLinkMgr links(m_module->GetFactory());
+    ZTObjArr elements;
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const lovKeyObj *>(keys.GetAt(i));
+        const OverlayLink *link = key ? links.GetOverlayLink(*key) : nullptr;
+        if (link)
+            if (const int32_t rc = elements.Add(proKeyObj(link->GetData().lovprokeyi, link->GetData().lovkavkeyi)))
+                return rc;
+    }
+    if (ModContextPtr context; context && elements.GetCount() > 0)
+        context->SetProducts(elements);
+    return 0;
 }
 
 int32_t ModMobileMsgEventReceiverUI::OnDocumentSaved(const IxUIDRef &document) {

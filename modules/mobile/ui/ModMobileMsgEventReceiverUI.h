@@ -9,6 +9,7 @@
 
 class IxUIDRef;
 class ModMobileUI;
+class ZTObjArr;
 class dvfKeyObj;
 
 class ModMobileMsgEventReceiverUI : public IxMsgEventReceiver {
@@ -32,6 +33,8 @@ public:
     // The front database document listed by the documents module gets its frames put or removed.
     [[nodiscard]] int32_t OnFrontDocument();
     [[nodiscard]] int32_t OnDocumentSaved(const IxUIDRef &document);
+    // The elements of the current overlay links become the context's current elements.
+    [[nodiscard]] int32_t OnCurrentOverlayLinks(const ZTObjArr &keys);
 
 private:
     ModMobileUI *m_module;

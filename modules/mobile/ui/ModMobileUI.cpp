@@ -190,6 +190,15 @@ int32_t ModMobileUI::RemoveAllOverlayBoxes(const IxUIDRef &document) {
     return Run(document, new (std::nothrow) CmdDeleteAllOverlayFromDoc, 1);
 }
 
+int32_t ModMobileUI::StoreOverlaysForSave(const IxUIDRef &document) {
+    auto *save = new (std::nothrow) CmdSaveAllOverlay(GetFactory());
+    if (save)
+        save->SetAutomaticOverlays(1);
+    if (const int32_t rc = Run(document, save, 1))
+        return rc;
+    return RemoveAllOverlayBoxes(document);
+}
+
 int32_t ModMobileUI::ShowOverlayBoxes(const IxUIDRef &document) {
     if (showOverlayLinks)
         return 0;

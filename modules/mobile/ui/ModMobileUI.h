@@ -51,6 +51,8 @@ public:
     // The frames of every overlay link of the document's elements; after a save not undoable.
     [[nodiscard]] int32_t PutAllOverlayBoxes(const IxUIDRef &document, int32_t afterSave);
     [[nodiscard]] int32_t RemoveAllOverlayBoxes(const IxUIDRef &document);
+    // The document's save: the frames measured into their links, then removed.
+    [[nodiscard]] int32_t StoreOverlaysForSave(const IxUIDRef &document) override;
 
     // A link made of a frame drawn with the overlay tool, named and scoped in the overlay dialog;
     // the frame becomes its overlay frame. Cancelled, failed, or without a database document or

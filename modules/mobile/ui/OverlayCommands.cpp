@@ -27,11 +27,20 @@
 #include "ix/utils/IxUIDRefUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
+#include "managers/objects/LComponent.h"
+#include "managers/objects/MultyMediaLink.h"
+#include "managers/objects/MultyMediaLinkSelector.h"
+#include "managers/objects/OverlayLinkSelector.h"
 #include "managers/objects/OverlayLink.h"
+#include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/MultyMediaLinkMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/mobile/ui/DocOverlayLink.h"
+#include "modules/templates/UniqueName.h"
+#include "ix/core/IxCmdUtils.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "datamodel/mlkData.h"
 
 #include <algorithm>
 #include <climits>
@@ -43,6 +52,8 @@ constexpr int16_t kGraphicFrame = 2, kRectangleShape = 1;
 constexpr int32_t kStrokeWeight = 1, kStrokeColour = 2, kFillColour = 4, kFrameFlag = 11, kLayerName = 14;
 constexpr int16_t kCyan = 4, kNoColour = 0;
 constexpr int16_t kSelectionTool = 1;
+constexpr int16_t kPinboardComponent = 3, kShopElement = 3;
+constexpr int32_t kElementOverlayName = 0x1090004, kNameLength = 80;
 
 int32_t DeleteItems(const IxUIDRefList &items) {
     int32_t rc = 0;
@@ -288,9 +299,99 @@ int32_t CmdSaveAllOverlay::Do() {
             if (const auto *link = dynamic_cast<const DocOverlayLink *>(entry); link && link->items.GetCount() > 0)
                 rc = SaveOverlayBox(GetTarget(), *context, lovKeyObj(link->overlayKey), *link->items.GetAt(0));
     }
+    if (rc == 0 && m_automatic)
+        rc = CreateAutomaticOverlays(GetTarget());
     if (rc != 0)
         return rc;
     return IxMsgUtils::PostMessage(kChangedMessage, 0, ZTWString());
+}
+
+int32_t CmdSaveAllOverlay::CreateAutomaticOverlays(const IxUIDRef &document) {
+    Document *context = DocumentContext(m_factory, document);
+    if (!context)
+        return 0;
+    ZTObjArr elementKeys;
+    if (const int32_t rc = context->LoadElements(elementKeys))
+        return rc;
+    ClientElementMgr elements(m_factory);
+    ClientComponentMgr components(m_factory);
+    MultyMediaLinkMgr links(m_factory);
+    for (int32_t e = 0; e < elementKeys.GetCount(); ++e) {
+        const auto *key = dynamic_cast<const proKeyObj *>(elementKeys.GetAt(e));
+        const Element *element = key ? elements.FindElement(*key, 0) : nullptr;
+        if (!element || !elements.IsPinboardElement(element->GetData()))
+            continue;
+        ZTObjArr one;
+        if (const int32_t rc = one.Add(*key))
+            return rc;
+        // The pictures of pad and phone; "pad all" has no own place on the page.
+        ZTObjArr linkKeys;
+        if (const int32_t rc = links.SelectLinks(MultyMediaLinkSelector(one), linkKeys, 0))
+            return rc;
+        ZTKeyArr images;
+        for (int32_t i = 0; i < linkKeys.GetCount(); ++i) {
+            const auto *linkKey = dynamic_cast<const mlkKeyObj *>(linkKeys.GetAt(i));
+            const MultyMediaLink *link = linkKey ? links.GetLink(*linkKey) : nullptr;
+            if (link && link->GetData().mlktyps >= 2 && link->GetData().mlktyps <= 5)
+                if (const int32_t rc = images.Add(link->GetData().mlkbldkeyi))
+                    return rc;
+        }
+        if (images.GetCount() == 0)
+            continue;
+        ZTObjArr overlayKeys, componentKeys;
+        if (const int32_t rc = links.SelectOverlayLinks(OverlayLinkSelector(one), overlayKeys, 0))
+            return rc;
+        if (const int32_t rc = components.SelectElementComponents(*key, componentKeys))
+            return rc;
+        for (int32_t c = 0; c < componentKeys.GetCount(); ++c) {
+            const auto *componentKey = dynamic_cast<const komKeyObj *>(componentKeys.GetAt(c));
+            const LComponent *component = componentKey ? components.FindComponent(*componentKey, 0) : nullptr;
+            if (!component || component->GetData().komtyps != kPinboardComponent ||
+                images.Find(component->GetData().komlf1i) < 0)
+                continue;
+            bool linked = false;
+            for (int32_t o = 0; !linked && o < overlayKeys.GetCount(); ++o)
+                if (const OverlayLink *overlay = links.GetOverlayLink(*static_cast<const lovKeyObj *>(overlayKeys.GetAt(o))))
+                    linked = overlay->GetData().lovkomkeyi == componentKey->komkeyi;
+            ZTRealRect bounds;
+            if (linked || !ComponentBounds(document, componentKey->komkeyi, componentKey->komkavkeyi, bounds))
+                continue;
+            LBArray2 names;
+            if (const int32_t rc = links.ListOverlayLinkNames(*key, names))
+                return rc;
+            const proData &data = element->GetData();
+            lovData row;
+            row.lovkeyi = 0;
+            MakeUniqueName(row.lovbezc, names, GetTextById(kElementOverlayName), kNameLength);
+            row.lovprokeyi = data.prokeyi;
+            row.lovkavkeyi = data.prokavkeyi;
+            row.lovkomkeyi = componentKey->komkeyi;
+            row.lovtyps = data.protyps == kShopElement ? kShopLink : kProjectLink;
+            row.lovobjkeyi = data.protyps == kShopElement ? data.promaskeyi : data.prokatkeyi;
+            row.lovsnrs = 0;
+            row.lovpoxi = row.lovpoyi = 0;
+            row.lovwidi = ToFixed(bounds.right - bounds.left);
+            row.lovheii = ToFixed(bounds.bottom - bounds.top);
+            lovKeyObj made;
+            if (const int32_t rc = links.CreateOverlayLink(row, &made))
+                return rc;
+            auto *put = new (std::nothrow) CmdPutOverlayIntoDoc(m_factory);
+            if (!put)
+                return ZTErr::ALLOCERR;
+            ZTObjArr keys;
+            int32_t rc = keys.Add(made);
+            if (rc == 0)
+                rc = put->SetKeys(keys);
+            if (rc != 0) {
+                delete put;
+                return rc;
+            }
+            put->SetTarget(document);
+            if ((rc = IxCmdUtils::ProcessCommand(document, put, 1)) != 0)
+                return rc;
+        }
+    }
+    return 0;
 }
 
 int32_t CmdSaveAllOverlay::SaveOverlayBox(const IxUIDRef &document, Document &context, const lovKeyObj &key,

@@ -108,6 +108,9 @@ public:
     // anchored to its page. The link is marked modified only when its row changed.
     [[nodiscard]] int32_t SaveOverlayBox(const IxUIDRef &document, Document &context, const lovKeyObj &key,
                                          const IxUIDRef &item);
+    // Each placed pad or phone picture of a pinboard element that no link is anchored to gets one
+    // (a shop link for a shop element, else a project link) and its frame.
+    [[nodiscard]] int32_t CreateAutomaticOverlays(const IxUIDRef &document);
 
 private:
     DataModelFactory *m_factory;

@@ -424,6 +424,13 @@ TEST_F(OverlayFramesHostTest, TheModuleShowsHidesAndDeletesTheFramesOfTheDocumen
     ASSERT_EQ(MultyMediaLinkMgr(factory).SelectOverlayLinks(any, all, 0), 0);
     EXPECT_EQ(shown.GetCount(), 0) << "marked deleted";
     EXPECT_EQ(all.GetCount(), 1);
+
+    // The save measures the moved frame into its link and takes every frame out.
+    ASSERT_EQ(IxLayObjUtils::MoveTo(H(OnlyFrameOf(first)), 15, 25), 0);
+    ASSERT_EQ(module.StoreOverlaysForSave(Doc()), 0) << log.All();
+    EXPECT_TRUE(Frames().empty()) << "stored documents carry no overlay frames";
+    EXPECT_NEAR(FixedToDouble(Row(first)->lovpoxi), 15, 0.01);
+    EXPECT_NEAR(FixedToDouble(Row(first)->lovpoyi), 25, 0.01);
 }
 
 // The overlay tool and the links made from a drawn frame through the overlay dialog.
