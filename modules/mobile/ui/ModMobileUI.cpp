@@ -44,6 +44,10 @@
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientShoMgr.h"
 #include "managers/proxies/MultyMediaLinkMgr.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "managers/objects/RasterCategorySelector.h"
+#include "datamodel/rakData.h"
+#include "ix/core/IxAlert.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/mobile/ui/DlgEditOverlayLink.h"
 #include "modules/mobile/ui/ModMobileMsgEventReceiverUI.h"
@@ -60,6 +64,11 @@ constexpr int32_t kOverlayName = 0x1090004;
 constexpr int32_t kElementText = 0x6004C, kProjectText = 0x6003F, kShopText = 0x60713;
 constexpr int16_t kPinboardPicture = 3;
 constexpr int32_t kTargetElement = 1, kTargetProject = 2, kFirstShop = 3;
+constexpr int32_t kDeletedState = 4;
+constexpr int16_t kMainAsset = 1, kTextComponent = 1;
+constexpr int32_t kAllVariantsQuestion = 0x607D4;
+constexpr int32_t kComponentsChanged = 1030;
+constexpr int32_t kCategoryStore = 4661;
 
 // "Element", a blank and the name in double quotes.
 ZTWString TargetText(int32_t textId, const ZTWString &name) {
@@ -241,6 +250,118 @@ int32_t ModMobileUI::DeleteOverlayLinks(const IxUIDRef &document, const ZTObjArr
     if (const int32_t rc = MultyMediaLinkMgr(GetFactory()).MarkOverlayLinksDeleted(keys))
         return rc;
     return Changed(document);
+}
+
+int32_t ModMobileUI::AddMultimediaLinks(const IxUIDRef &document, const proKeyObj &elementKey, int16_t mediaType,
+                                        const ZTKeyArr &images) {
+    DataModelFactory *factory = GetFactory();
+    const Element *element = ClientElementMgr(factory).FindElement(elementKey, 0);
+    if (!element)
+        return 0;
+    ZTObjArr elements, keys;
+    if (const int32_t rc = elements.Add(elementKey))
+        return rc;
+    MultyMediaLinkSelector selector(elements, mediaType);
+    selector.includeDeleted = 1;
+    MultyMediaLinkMgr links(factory);
+    if (const int32_t rc = links.SelectLinks(selector, keys, 1))
+        return rc;
+    int16_t number = 1;
+    ZTKeyArr present;
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        MultyMediaLink *link = links.GetLink(*static_cast<const mlkKeyObj *>(keys.GetAt(i)));
+        if (!link)
+            continue;
+        const int32_t image = link->GetData().mlkbldkeyi;
+        const bool wanted = images.Find(image) >= 0;
+        if (const int32_t rc = present.Add(image))
+            return rc;
+        if (link->GetState() != kDeletedState) {
+            if (mediaType == kMainAsset && !wanted) {
+                link->SetDeleted(1);
+                continue;
+            }
+            link->SetNumber(number++);
+        } else if (wanted) {
+            link->SetDeleted(0);
+            link->SetNumber(number++);
+        }
+    }
+    const int32_t answer =
+        IxModalAlert(GetTextById(kAllVariantsQuestion), static_cast<int16_t>(IxAlertYes | IxAlertNo), 2, IxAlertYes);
+    for (int32_t i = 0; i < images.GetCount(); ++i) {
+        if (present.Find(images.GetAt(i)) >= 0)
+            continue;
+        mlkData row;
+        row.mlkprokeyi = elementKey.prokeyi;
+        row.mlkkavkeyi = answer == IxAlertYes ? 0 : element->GetData().prokavkeyi;
+        row.mlkbldkeyi = images.GetAt(i);
+        row.mlktyps = mediaType;
+        row.mlknums = number++;
+        mlkKeyObj made;
+        if (const int32_t rc = links.CreateLink(row, &made))
+            return rc;
+    }
+    return Changed(document);
+}
+
+int32_t ModMobileUI::RemoveMultimediaLinks(const IxUIDRef &document, const ZTObjArr &keys) {
+    if (const int32_t rc = MultyMediaLinkMgr(GetFactory()).MarkLinksDeleted(keys))
+        return rc;
+    return Changed(document);
+}
+
+int32_t ModMobileUI::AssignMainTextComponent(const IxUIDRef &document, const proKeyObj &elementKey,
+                                             const komKeyObj &componentKey) {
+    (void)document;
+    DataModelFactory *factory = GetFactory();
+    const Element *element = ClientElementMgr(factory).FindElement(elementKey, 0);
+    const Catalog *catalog =
+        element ? ClientCatalogMgr(factory).FindCatalog(katKeyObj(element->GetData().prokatkeyi)) : nullptr;
+    if (!catalog)
+        return 0;
+    ZTWConfig *central = nullptr;
+    ZTWString name;
+    if (ClientCentralConfigMgr(factory).GetSection("VESK", central, 0) == 0 && central) {
+        central->SetSectionA("VeskMobile", 0);
+        ZTDiscard(central->GetString("MainTextCategory", name, u""), "a missing key reads as empty");
+        if (name.IsEmpty())
+            ZTDiscard(central->GetString("MultimediaMainTextCategory", name, u""), "a missing key reads as empty");
+    }
+    if (name.IsEmpty())
+        return kCategoryNotConfigured;
+    ZTObjArr categories;
+    if (const int32_t rc =
+            ObjectMgr(factory, kCategoryStore).Select(RasterCategorySelector(catalog->GetData().katktykeyi, name), categories, 0))
+        return rc;
+    if (categories.GetCount() == 0)
+        return 0;
+    MultyMediaLinkMgr links(factory);
+    ZTObjArr current;
+    if (const int32_t rc = links.LoadMainTextComponents(elementKey, current))
+        return rc;
+    ClientComponentMgr components(factory);
+    LComponent *chosen = components.FindComponent(componentKey, 0);
+    if (!chosen || chosen->GetData().komtyps != kTextComponent)
+        return kNoTextComponent;
+    for (int32_t i = 0; i < current.GetCount(); ++i)
+        if (LComponent *old = components.FindComponent(*static_cast<const komKeyObj *>(current.GetAt(i)), 0))
+            old->SetRasterCategory(0);
+    chosen->SetRasterCategory(static_cast<const rakKeyObj *>(categories.GetAt(0))->rakkeyi);
+    return IxMsgUtils::PostMessage(kComponentsChanged, 1, ZTWString());
+}
+
+int32_t ModMobileUI::RemoveMainTextComponents(const IxUIDRef &document, const ZTObjArr &keys) {
+    ClientComponentMgr components(GetFactory());
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        if (const auto *key = dynamic_cast<const komKeyObj *>(keys.GetAt(i)))
+            if (LComponent *component = components.FindComponent(*key, 0))
+                component->SetRasterCategory(0);
+    if (const int32_t rc = IxMsgUtils::PostMessage(kComponentsChanged, 1, ZTWString()))
+        return rc;
+    if (!IxDocUtils::IsModified(document))
+        IxDocUtils::SetModified(document, 1);
+    return 0;
 }
 
 int32_t ModMobileUI::CreateOverlayLinkFromFrame(const IxUIDRef &document, const proKeyObj &element, int16_t type,

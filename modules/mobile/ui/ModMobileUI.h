@@ -54,6 +54,21 @@ public:
     // The document's save: the frames measured into their links, then removed.
     [[nodiscard]] int32_t StoreOverlaysForSave(const IxUIDRef &document) override;
 
+    // The images become the element's links of the media type: after the question whether they
+    // serve all variants, new ones are appended with the next numbers, deleted ones are restored,
+    // and a new main asset (type 1) replaces the old one.
+    [[nodiscard]] int32_t AddMultimediaLinks(const IxUIDRef &document, const proKeyObj &element, int16_t mediaType,
+                                             const ZTKeyArr &images);
+    [[nodiscard]] int32_t RemoveMultimediaLinks(const IxUIDRef &document, const ZTObjArr &keys);
+    // The text component becomes the element's one main text for the apps: it alone carries the
+    // configured main-text category. 0xF0069 without the category's name, 0xF0056 for a
+    // component that is no text component.
+    [[nodiscard]] int32_t AssignMainTextComponent(const IxUIDRef &document, const proKeyObj &element,
+                                                  const komKeyObj &component);
+    [[nodiscard]] int32_t RemoveMainTextComponents(const IxUIDRef &document, const ZTObjArr &keys);
+    static constexpr int32_t kCategoryNotConfigured = 0xF0069;
+    static constexpr int32_t kNoTextComponent = 0xF0056;
+
     // A link made of a frame drawn with the overlay tool, named and scoped in the overlay dialog;
     // the frame becomes its overlay frame. Cancelled, failed, or without a database document or
     // element, the drawn frame is deleted.

@@ -49,6 +49,13 @@
 #include "ix/utils/IxStoriesFacadeSlot.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/OverlayLink.h"
+#include "managers/objects/Catalog.h"
+#include "managers/proxies/ClientCatalogMgr.h"
+#include "datamodel/katData.h"
+#include "managers/objects/MultyMediaLink.h"
+#include "managers/objects/MultyMediaLinkSelector.h"
+#include "datamodel/mlkData.h"
+#include <tuple>
 #include "managers/objects/OverlayLinkSelector.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/domain/elements/ElementMgrImpl.h"
@@ -431,6 +438,94 @@ TEST_F(OverlayFramesHostTest, TheModuleShowsHidesAndDeletesTheFramesOfTheDocumen
     EXPECT_TRUE(Frames().empty()) << "stored documents carry no overlay frames";
     EXPECT_NEAR(FixedToDouble(Row(first)->lovpoxi), 15, 0.01);
     EXPECT_NEAR(FixedToDouble(Row(first)->lovpoyi), 25, 0.01);
+}
+
+int16_t g_answer = IxAlertYes;
+std::vector<std::u16string> g_questions;
+int32_t Answer(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_questions.push_back(U(text));
+    return g_answer;
+}
+
+// The element's multimedia links of one type, each as (image, number, deleted), in their order.
+class MultimediaLinksHostTest : public OverlayFramesHostTest {
+protected:
+    void SetUp() override {
+        OverlayFramesHostTest::SetUp();
+        g_questions.clear();
+        g_answer = IxAlertYes;
+    }
+    void Add(int16_t type, int32_t image, int16_t number) {
+        mlkData row;
+        row.mlkprokeyi = kElement;
+        row.mlkkavkeyi = 0;
+        row.mlkbldkeyi = image;
+        row.mlktyps = type;
+        row.mlknums = number;
+        mlkKeyObj key;
+        ASSERT_EQ(MultyMediaLinkMgr(factory).CreateLink(row, &key), 0) << log.All();
+    }
+    std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>> Of(int16_t type) {
+        ZTObjArr elements, keys;
+        EXPECT_EQ(elements.Add(proKeyObj(kElement, K::kVariant)), 0);
+        MultyMediaLinkSelector selector(elements, type);
+        selector.includeDeleted = 1;
+        MultyMediaLinkMgr links(factory);
+        EXPECT_EQ(links.SelectLinks(selector, keys, 1), 0);
+        std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>> out;
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            if (const MultyMediaLink *link = links.GetLink(*static_cast<const mlkKeyObj *>(keys.GetAt(i))))
+                out.emplace_back(link->GetData().mlkbldkeyi, link->GetData().mlknums, link->GetState() == 4 ? 1 : 0,
+                                 link->GetData().mlkkavkeyi);
+        return out;
+    }
+    static ZTKeyArr Images(std::initializer_list<int32_t> keys) {
+        ZTKeyArr out;
+        for (int32_t key : keys)
+            EXPECT_EQ(out.Add(key), 0);
+        return out;
+    }
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &Answer};
+};
+
+TEST_F(MultimediaLinksHostTest, GalleryImagesAreAppendedAfterTheRenumberedOnesAndAMainAssetReplacesTheOld) {
+    for (int32_t i = 0; i < 3; ++i)
+        ASSERT_NO_FATAL_FAILURE(Add(0, 9100 + i, static_cast<int16_t>(5 + 2 * i)));
+    ModMobileUI module(factory);
+    ASSERT_EQ(module.AddMultimediaLinks(Doc(), proKeyObj(kElement, K::kVariant), 0, Images({9200, 9201})), 0)
+        << log.All();
+    EXPECT_EQ(Of(0), (std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>>{
+                         {9100, 1, 0, 0}, {9101, 2, 0, 0}, {9102, 3, 0, 0}, {9200, 4, 0, 0}, {9201, 5, 0, 0}}));
+    ASSERT_EQ(g_questions.size(), 1u);
+    EXPECT_EQ(g_questions[0], u"Do you want to create the assignment for all variants?");
+    EXPECT_TRUE(IxDocUtils::IsModified(Doc()));
+
+    // A new main asset: the old one is marked deleted; adding it back restores it, no new row.
+    ASSERT_NO_FATAL_FAILURE(Add(1, 9300, 1));
+    g_answer = IxAlertNo;
+    ASSERT_EQ(module.AddMultimediaLinks(Doc(), proKeyObj(kElement, K::kVariant), 1, Images({9301})), 0);
+    EXPECT_EQ(Of(1), (std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>>{
+                         {9300, 1, 1, 0}, {9301, 1, 0, K::kVariant}}))
+        << "answered No: the element's variant";
+    ASSERT_EQ(module.AddMultimediaLinks(Doc(), proKeyObj(kElement, K::kVariant), 1, Images({9300})), 0);
+    EXPECT_EQ(Of(1), (std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>>{
+                         {9300, 1, 0, 0}, {9301, 1, 1, K::kVariant}}));
+}
+
+TEST_F(MultimediaLinksHostTest, AMainTextNeedsItsConfiguredCategoryAndATextComponent) {
+    ModMobileUI module(factory);
+    EXPECT_EQ(module.AssignMainTextComponent(Doc(), proKeyObj(kElement, K::kVariant), komKeyObj(1, 0)), 0)
+        << "without its catalogue loaded nothing is done";
+    Catalog *catalog = nullptr;
+    ASSERT_EQ(ClientCatalogMgr(factory).LoadCatalog(katKeyObj(K::kCatalog), &catalog), 0) << log.All();
+    EXPECT_EQ(module.AssignMainTextComponent(Doc(), proKeyObj(kElement, K::kVariant), komKeyObj(1, 0)),
+              ModMobileUI::kCategoryNotConfigured);
+    ASSERT_EQ(centralvalues::Set(m_file, factory, "VESK", "VeskMobile", "MultimediaMainTextCategory", "Story"), 0);
+    EXPECT_EQ(module.AssignMainTextComponent(Doc(), proKeyObj(kElement, K::kVariant), komKeyObj(1, 0)), 0)
+        << "the second key names a category the catalogue type lacks: nothing to assign";
+    EXPECT_EQ(module.AssignMainTextComponent(Doc(), proKeyObj(424242, K::kVariant), komKeyObj(1, 0)), 0)
+        << "an unknown element changes nothing";
+    EXPECT_EQ(ClientCatalogMgr(factory).ReleaseCatalog(katKeyObj(K::kCatalog)), 0);
 }
 
 // The overlay tool and the links made from a drawn frame through the overlay dialog.
