@@ -65,7 +65,12 @@
 #include "managers/proxies/MultyMediaLinkMgr.h"
 #include "modules/mobile/ui/DlgEditOverlayLink.h"
 #include "modules/mobile/ui/DocOverlayLink.h"
+#include "modules/mobile/ui/MobileTreeCtrlLoader.h"
 #include "modules/mobile/ui/MobileUIViews.h"
+#include "base/core/list/RootKeyObj.h"
+#include "base/core/list/ZTObjGroup.h"
+#include "base/core/value/LBObjArr.h"
+#include "db/LongKeyObj.h"
 #include "modules/mobile/ui/ModMobileMsgEventReceiverUI.h"
 #include "modules/mobile/ui/ModMobileToolEventReceiver.h"
 #include "ix/core/IxMsgEventManager.h"
@@ -526,6 +531,48 @@ TEST_F(MultimediaLinksHostTest, AMainTextNeedsItsConfiguredCategoryAndATextCompo
     EXPECT_EQ(module.AssignMainTextComponent(Doc(), proKeyObj(424242, K::kVariant), komKeyObj(1, 0)), 0)
         << "an unknown element changes nothing";
     EXPECT_EQ(ClientCatalogMgr(factory).ReleaseCatalog(katKeyObj(K::kCatalog)), 0);
+}
+
+// The content tree of one element: its categories, and its overlay links below "Overlays".
+TEST_F(OverlayFramesHostTest, TheContentTreeShowsFourCategoriesNineForAPinboardElementAndTheOverlayLinks) {
+    const int32_t basket = Link(kElement, 0, 0, 10, 10, 0, 170, u"Basket");
+    ZTObjHashTable nodes;
+    MobileTreeCtrlLoader loader(&nodes);
+    loader.SetFactory(factory);
+    const auto titles = [&](ZTObjGroup &group) {
+        EXPECT_EQ(loader.LoadChildren(group), 0) << log.All();
+        std::vector<std::u16string> out;
+        for (int32_t i = 0; i < group.GetChildren().GetCount(); ++i)
+            out.push_back(U(group.GetChildren().GetName(i)));
+        return out;
+    };
+    ZTObjGroup root{RootKeyObj(RootKeyObj::kTreeRoot)};
+    EXPECT_TRUE(titles(root).empty()) << "no element, no categories";
+
+    loader.SetElement(proKeyObj(kElement, K::kVariant), 0);
+    EXPECT_EQ(titles(root), (std::vector<std::u16string>{u"Main text", u"Main asset", u"Gallery assets", u"Overlays"}));
+    loader.SetElement(proKeyObj(kElement, K::kVariant), 1);
+    EXPECT_EQ(titles(root),
+              (std::vector<std::u16string>{u"Main text", u"Main asset", u"Gallery assets", u"Overlays",
+                                           u"Asset for pad (portrait)", u"Asset for pad (landscape)",
+                                           u"Asset for pad (all)", u"Asset for phone (portrait)",
+                                           u"Asset for phone (landscape)"}));
+    EXPECT_EQ(mobile_tree::MediaTypeOf(0x1090011), 6);
+    EXPECT_EQ(mobile_tree::MediaTypeOf(mobile_tree::kOverlays), -1);
+
+    auto *overlays = dynamic_cast<ZTObjGroup *>(nodes.Find(LongKeyObj(mobile_tree::kOverlays, mobile_tree::kOverlays)));
+    ASSERT_NE(overlays, nullptr) << "each child is registered in the node table";
+    EXPECT_EQ(loader.HasChildren(*overlays), 1);
+    EXPECT_EQ(titles(*overlays), std::vector<std::u16string>{u"Basket"});
+    ASSERT_EQ(overlays->GetChildren().GetCount(), 1);
+    const auto *key = dynamic_cast<const lovKeyObj *>(overlays->GetChildren().GetDataSet(0));
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->lovkeyi, basket);
+    auto *gallery = dynamic_cast<ZTObjGroup *>(nodes.Find(LongKeyObj(mobile_tree::kGallery, mobile_tree::kGallery)));
+    ASSERT_NE(gallery, nullptr);
+    EXPECT_EQ(loader.HasChildren(*gallery), 0) << "no gallery links";
+    ASSERT_EQ(loader.ReleaseGroup(root), 0);
+    EXPECT_EQ(nodes.Find(LongKeyObj(mobile_tree::kOverlays, mobile_tree::kOverlays)), nullptr);
 }
 
 // The overlay tool and the links made from a drawn frame through the overlay dialog.
