@@ -65,7 +65,9 @@
 #include "managers/proxies/MultyMediaLinkMgr.h"
 #include "modules/mobile/ui/DlgEditOverlayLink.h"
 #include "modules/mobile/ui/DocOverlayLink.h"
+#include "modules/mobile/ui/MobileTreeCtrlData.h"
 #include "modules/mobile/ui/MobileTreeCtrlLoader.h"
+#include "tests/base/io/file/MemoryTree.h"
 #include "modules/mobile/ui/MobileUIViews.h"
 #include "base/core/list/RootKeyObj.h"
 #include "base/core/list/ZTObjGroup.h"
@@ -573,6 +575,48 @@ TEST_F(OverlayFramesHostTest, TheContentTreeShowsFourCategoriesNineForAPinboardE
     EXPECT_EQ(loader.HasChildren(*gallery), 0) << "no gallery links";
     ASSERT_EQ(loader.ReleaseGroup(root), 0);
     EXPECT_EQ(nodes.Find(LongKeyObj(mobile_tree::kOverlays, mobile_tree::kOverlays)), nullptr);
+}
+
+// The tree's controller: rebuilt for an element, asked what is selected, and selecting links.
+TEST_F(OverlayFramesHostTest, TheContentTreeAnswersTheSelectedMediaTypeAndSelectsOverlayLinks) {
+    const int32_t basket = Link(kElement, 0, 0, 10, 10, 0, 170, u"Basket");
+    ZTObjHashTable nodes;
+    MobileTreeCtrlLoader loader(&nodes);
+    loader.SetFactory(factory);
+    MobileTreeCtrlData control(&nodes, &loader);
+    control.SetFactory(factory);
+    memorytree::MemoryTree tree;
+    tree.SetMultiSelect(1);
+    tree.SetController(&control);
+    EXPECT_EQ(tree.GetChildCount(0), 0) << "no element, no categories";
+    ASSERT_EQ(control.SetElement(proKeyObj(kElement, K::kVariant), 0), 0) << log.All();
+    ASSERT_EQ(tree.GetChildCount(0), 4);
+    const int32_t mainAsset = tree.ChildNamed(0, u"Main asset"), gallery = tree.ChildNamed(0, u"Gallery assets"),
+                  overlays = tree.ChildNamed(0, u"Overlays");
+    EXPECT_EQ(control.GetMediaTypeOfRow(gallery), 0);
+    EXPECT_EQ(control.GetMediaTypeOfRow(overlays), -1);
+    EXPECT_EQ(control.GetCategoryOfRow(overlays), 0x1090009);
+    EXPECT_EQ(control.GetSelectedMediaType(), -1) << "nothing selected";
+    tree.SetNodeSelected(gallery, 1);
+    EXPECT_EQ(control.GetSelectedMediaType(), 0);
+    tree.SetNodeSelected(mainAsset, 1);
+    EXPECT_EQ(control.GetSelectedMediaType(), 1) << "the main asset before every other category";
+    EXPECT_EQ(control.GetSelectedCategory(), 0x1090008) << "only categories: the first selected";
+
+    ASSERT_EQ(control.SelectOverlayLinks(Keys({basket})), 1);
+    ZTObjArr selected;
+    ASSERT_EQ(control.GetSelectedOverlayLinks(selected), 1);
+    ASSERT_EQ(selected.GetCount(), 1);
+    EXPECT_EQ(static_cast<const lovKeyObj *>(selected.GetAt(0))->lovkeyi, basket);
+    EXPECT_EQ(control.GetSelectedMediaType(), -1) << "the earlier selection is gone";
+    EXPECT_EQ(control.GetSelectedCategory(), 0x1090009) << "the category of the selected link";
+    EXPECT_EQ(control.GetSelectedComponents(selected), 0);
+
+    ASSERT_EQ(control.SetElement(proKeyObj(kElement, K::kVariant), 0), 0);
+    EXPECT_EQ(control.GetSelectedOverlayLinks(selected), 1) << "the same element: nothing rebuilt";
+    ASSERT_EQ(control.SetElement(proKeyObj(), 0), 0);
+    EXPECT_EQ(tree.GetChildCount(0), 0);
+    tree.SetController(nullptr);
 }
 
 // The overlay tool and the links made from a drawn frame through the overlay dialog.
