@@ -14,7 +14,19 @@ constexpr const char kViews[] =
     "  statictext 0xAD50E frame 15 100 115 120 text \"Reference to\"\n"
     "  popup 0xAD50F frame 120 100 365 120\n"
     "  button 0x602 frame 180 155 270 175 text \"OK\"\n"
-    "  button 0x603 frame 275 155 365 175 text \"Cancel\"\n";
+    "  button 0x603 frame 275 155 365 175 text \"Cancel\"\n"
+    // The mobile palette: the button row and the hide switch over the content tree, the split
+    // bar and the thumbnails' place beside it.
+    "view 30123\n"
+    "panel 0xAD443 class 0xAD003 frame 0 0 320 360 text \"VESK Digital\"\n"
+    "  imagebutton 0xAD50E frame 0 0 22 22\n"
+    "  imagebutton 0xAD511 frame 23 0 45 22\n"
+    "  imagebutton 0xAD50F frame 46 0 68 22\n"
+    "  imagebutton 0xAD513 frame 79 0 101 22\n"
+    "  checkbox 0xAD510 frame 110 3 210 19 text \"Hide overlays\"\n"
+    "  panel 0xAD50B class 0xAD0FA frame 0 26 200 360\n"
+    "  splitbar 0xAD50D frame 200 26 205 360\n"
+    "  panel 0xAD512 class 0xAD001 frame 205 26 320 360\n";
 
 } // namespace mobile_ui_views
 

@@ -1,4 +1,4 @@
 #pragma once
 
-// The view resources of the mobile publishing dialog.
+// The view resources of the overlay dialog and the mobile palette.
 const char *MobileUIViewResources();

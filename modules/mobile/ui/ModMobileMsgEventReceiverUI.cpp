@@ -17,6 +17,7 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxDocUtils.h"
 #include "modules/mobile/ui/ModMobileUI.h"
+#include "modules/mobile/ui/PalMobile.h"
 
 namespace mobile_messages {
 
@@ -55,6 +56,26 @@ int32_t ModMobileMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &read
             rc = OnCurrentOverlayLinks(message.m_keys);
         break;
     }
+    case kSelectionChanged:
+        if (PalMobile *palette = m_module ? m_module->GetPalette() : nullptr)
+            palette->UpdateButtons();
+        break;
+    case kCurrentElements: {
+        DataSetArrMessage message(id);
+        PalMobile *palette = m_module ? m_module->GetPalette() : nullptr;
+        if (palette && (rc = reader.Read(message)) == 0) {
+            const auto *one = message.m_keys.GetCount() == 1 ? dynamic_cast<const proKeyObj *>(message.m_keys.GetAt(0))
+                                                             : nullptr;
+            palette->SetElement(one ? *one : proKeyObj());
+        }
+        break;
+    }
+    case kComponentsChanged:
+    case kMobileDataChanged:
+    case kMobileRefresh:
+        if (PalMobile *palette = m_module ? m_module->GetPalette() : nullptr)
+            palette->Refresh(1);
+        break;
     default:
         break;
     }

@@ -53,6 +53,8 @@
 #include "modules/mobile/ui/ModMobileMsgEventReceiverUI.h"
 #include "modules/mobile/ui/ModMobileToolEventReceiver.h"
 #include "modules/mobile/ui/OverlayCommands.h"
+#include "modules/mobile/ui/PalMobile.h"
+#include "ix/window/IxWindowManager.h"
 #include "modules/templates/UniqueName.h"
 
 #include <algorithm>
@@ -110,6 +112,26 @@ int32_t BoundsOf(const IxUIDRefList &items, ZTRealRect &bounds, int32_t &page) {
 using namespace mod_mobile_ui;
 
 ModMobileUI::ModMobileUI(DataModelFactory *factory) : ModVeskLayoutBase(kModuleId), m_factory(factory) {}
+
+ModMobileUI::~ModMobileUI() = default;
+
+int32_t ModMobileUI::CreatePalettes() {
+    VeskLayoutAppImpl *app = GetApp();
+    if (!app || app->GetAutomationMode() || m_palette)
+        return 0;
+    m_palette = new (std::nothrow) PalMobile(*app, this);
+    if (!m_palette)
+        return ZTErr::ALLOCERR;
+    if (!m_palette->GetImpl())
+        m_ownPalette.reset(m_palette);
+    return 0;
+}
+
+PalMobile *ModMobileUI::GetPalette() const {
+    if (!m_palette || m_ownPalette)
+        return m_palette;
+    return IxWindowManager::Lists(m_palette) ? m_palette : nullptr;
+}
 
 DataModelFactory *ModMobileUI::GetFactory() const {
     if (m_factory)

@@ -9,6 +9,7 @@
 #include "app/core/ModVeskLayoutBase.h"
 
 #include <cstdint>
+#include <memory>
 
 class ConfigW;
 class DataModelFactory;
@@ -16,6 +17,7 @@ class IxCommand;
 class IxUIDRef;
 class IxUIDRefList;
 class LBArray2;
+class PalMobile;
 class ZTKeyArr;
 class ZTObjArr;
 class ZTRealRect;
@@ -30,12 +32,16 @@ public:
 
     // A factory given here is used instead of the application's (null: the application's).
     explicit ModMobileUI(DataModelFactory *factory = nullptr);
-    ~ModMobileUI() override = default;
+    ~ModMobileUI() override;
     ModMobileUI(const ModMobileUI &) = delete;
     ModMobileUI &operator=(const ModMobileUI &) = delete;
 
     // The tool and message receivers, owned by their managers from then on; none in automation mode.
     [[nodiscard]] int32_t Init() override;
+    // The mobile palette, outside automation mode; 0x70019 when it cannot be made.
+    [[nodiscard]] int32_t CreatePalettes() override;
+    // The palette while the window manager lists it (or this module owns it); else null.
+    PalMobile *GetPalette() const;
     void LoadState(ConfigW &ini) override;
     void SaveState(ConfigW &ini) override;
 
@@ -96,6 +102,9 @@ private:
                                    const IxUIDRefList &items, const IxUIDRef *drawn);
 
     DataModelFactory *m_factory;
+    PalMobile *m_palette = nullptr;
+    // Held here only while no host window took the palette over.
+    std::unique_ptr<PalMobile> m_ownPalette;
 };
 
 ModVeskLayoutBase *MakeModMobileUI();

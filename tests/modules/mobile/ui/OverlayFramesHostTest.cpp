@@ -69,6 +69,11 @@
 #include "modules/mobile/ui/MobileTreeCtrlLoader.h"
 #include "tests/base/io/file/MemoryTree.h"
 #include "modules/mobile/ui/MobileUIViews.h"
+#include "modules/mobile/ui/PalMobile.h"
+#include "ix/core/IxPaletteSetConfig.h"
+#include "ix/window/IxPalleteUtils.h"
+#include "host/ui/dialogs/InPaletteUtilsRoutines.h"
+#include <memory>
 #include "base/core/list/RootKeyObj.h"
 #include "base/core/list/ZTObjGroup.h"
 #include "base/core/value/LBObjArr.h"
@@ -617,6 +622,43 @@ TEST_F(OverlayFramesHostTest, TheContentTreeAnswersTheSelectedMediaTypeAndSelect
     ASSERT_EQ(control.SetElement(proKeyObj(), 0), 0);
     EXPECT_EQ(tree.GetChildCount(0), 0);
     tree.SetController(nullptr);
+}
+
+// The palette on the host: the element's content tree, and the hide switch that takes the
+// frames out and puts them back.
+TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAndShowsTheFrames) {
+    const int32_t key = Link(kElement, 10, 20, 100, 50);
+    testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
+    ui.host.FrontDocument(doc);
+    ui.app.factory = &factory;
+    ModMobileUI module(factory);
+    module.SetApp(&ui.app);
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    std::unique_ptr<PalMobile> palette(module.GetPalette());
+    ASSERT_NE(palette, nullptr);
+    ASSERT_NE(palette->GetImpl(), nullptr);
+    palette->GetImpl()->CreateControls();
+    palette->GetImpl()->InitControls();
+    IxPaletteSetConfig set;
+    ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+    ASSERT_NE(ui.host.Panel(PalMobile::kWindowId), nullptr)
+        << ui.host.DumpPanels() << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    ui.host.ShowPanel(PalMobile::kWindowId);
+    palette->SetElement(proKeyObj(kElement, K::kVariant));
+    const std::vector<std::u16string> drawn =
+        hostsim::user::DrawnTexts(ui.host.Panel(PalMobile::kWindowId), PalMobile::kTree);
+    EXPECT_EQ(drawn, (std::vector<std::u16string>{u"Main text", u"Main asset", u"Gallery assets", u"Overlays"}));
+    EXPECT_FALSE(ui.host.PanelWidget(PalMobile::kWindowId, PalMobile::kDelete)->IsVisible(0)) << "nothing selected";
+
+    ASSERT_EQ(module.PutAllOverlayBoxes(Doc(), 0), 0);
+    ASSERT_EQ(Frames().count(key), 1u);
+    ASSERT_TRUE(ui.host.ClickInPanel(PalMobile::kWindowId, PalMobile::kHide));
+    EXPECT_EQ(module.AreOverlaysShown(), 0);
+    EXPECT_TRUE(Frames().empty()) << "hidden: the frames go";
+    ASSERT_TRUE(ui.host.ClickInPanel(PalMobile::kWindowId, PalMobile::kHide));
+    EXPECT_EQ(module.AreOverlaysShown(), 1);
+    EXPECT_EQ(Frames().count(key), 1u) << "shown again: placed";
+    palette.reset();
 }
 
 // The overlay tool and the links made from a drawn frame through the overlay dialog.

@@ -1,0 +1,182 @@
+#include "modules/mobile/ui/PalMobile.h"
+
+#include "app/core/ModContextPtr.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "app/ui/AttachControls.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/io/config/ZTWConfig.h"
+#include "ix/core/IxAlert.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/window/IxCheckBox.h"
+#include "ix/window/IxImageButton.h"
+#include "ix/window/IxSplitBar.h"
+#include "ix/window/IxTreeCtrl.h"
+#include "modules/mobile/ui/MobileTreeCtrlData.h"
+#include "modules/mobile/ui/MobileTreeCtrlLoader.h"
+#include "modules/mobile/ui/ModMobileUI.h"
+
+#include <new>
+
+namespace pal_mobile {
+
+constexpr int32_t kCreatePicture = 23680, kSelectPicture = 23690, kDeletePicture = 23685, kPreviewPicture = 23005;
+
+} // namespace pal_mobile
+
+PalMobile::PalMobile(VeskLayoutAppImpl &app, ModMobileUI *module)
+    : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kPaletteNumber), m_module(module) {}
+
+PalMobile::~PalMobile() {
+    if (m_tree)
+        m_tree->SetController(nullptr);
+}
+
+void PalMobile::CreateControls() {
+    m_create = new (std::nothrow) IxImageButton(this, kCreate, kCreateText, -1);
+    m_select = new (std::nothrow) IxImageButton(this, kSelect, kSelectText, -1);
+    m_delete = new (std::nothrow) IxImageButton(this, kDelete, kDeleteText, -1);
+    m_preview = new (std::nothrow) IxImageButton(this, kPreview, kPreviewText, -1);
+    m_hide = new (std::nothrow) IxCheckBox(this, kHide, kHideText);
+    m_tree = new (std::nothrow) IxTreeCtrl(this, kTree);
+    m_split = new (std::nothrow) IxSplitBar(this, kSplit);
+    if (!m_create || !m_select || !m_delete || !m_preview || !m_hide || !m_tree || !m_split) {
+        IxErrorAlert(ZTErr::ALLOCERR);
+        m_tree = nullptr;
+        return;
+    }
+    if (const int32_t rc = AttachControls({m_create, m_select, m_delete, m_preview, m_hide, m_tree, m_split})) {
+        IxErrorAlert(rc);
+        m_tree = nullptr;
+    }
+}
+
+void PalMobile::InitControls() {
+    if (!m_tree)
+        return;
+    m_create->SetValue(pal_mobile::kCreatePicture);
+    m_select->SetValue(pal_mobile::kSelectPicture);
+    m_preview->SetValue(pal_mobile::kPreviewPicture);
+    m_delete->SetValue(pal_mobile::kDeletePicture);
+    m_nodes.reset(new (std::nothrow) ZTObjHashTable(101));
+    if (m_nodes)
+        m_loader.reset(new (std::nothrow) MobileTreeCtrlLoader(m_nodes.get()));
+    if (m_loader)
+        m_treeData.reset(new (std::nothrow) MobileTreeCtrlData(m_nodes.get(), m_loader.get()));
+    if (!m_treeData) {
+        IxErrorAlert(ZTErr::ALLOCERR);
+        return;
+    }
+    DataModelFactory *factory = m_module ? m_module->GetFactory() : nullptr;
+    m_loader->SetFactory(factory);
+    m_treeData->SetFactory(factory);
+    m_tree->SetMultiSelect(1);
+    m_tree->SetController(m_treeData.get());
+    UpdateButtons();
+}
+
+void PalMobile::SetElement(const proKeyObj &element) {
+    if (!m_treeData)
+        return;
+    if (const int32_t rc = m_treeData->SetElement(element, 0))
+        IxErrorAlert(rc);
+    UpdateButtons();
+}
+
+void PalMobile::Refresh(int32_t force) {
+    if (!m_treeData)
+        return;
+    if (const int32_t rc = m_treeData->SetElement(m_treeData->GetElementKey(), force))
+        IxErrorAlert(rc);
+    UpdateButtons();
+}
+
+void PalMobile::UpdateButtons() {
+    if (!m_treeData)
+        return;
+    ZTObjArr keys;
+    bool remove = false, select = false;
+    if (m_treeData->GetSelectedOverlayLinks(keys)) {
+        remove = true;
+        select = m_module && m_module->AreOverlaysShown();
+    } else if (m_treeData->GetSelectedMultimediaLinks(keys) || m_treeData->GetSelectedComponents(keys)) {
+        remove = true;
+    }
+    IxUIDRefList items;
+    const bool create = IxDocUtils::GetSelectedItems(items) == 0 && items.GetCount() > 0;
+    m_create->Show(create ? 1 : 0);
+    m_select->Show(select ? 1 : 0);
+    m_delete->Show(remove ? 1 : 0);
+    if (m_hide)
+        m_hide->SetChecked(m_module && !m_module->AreOverlaysShown() ? 1 : 0);
+}
+
+int32_t PalMobile::DeleteSelected(const IxUIDRef &document) {
+    ZTObjArr keys;
+    const auto confirmed = [] {
+        return IxModalAlert(GetTextById(kDeleteQuestion), static_cast<int16_t>(IxAlertYes | IxAlertNo), 2,
+                            IxAlertNo) == IxAlertYes;
+    };
+    if (m_treeData->GetSelectedOverlayLinks(keys))
+        return confirmed() ? m_module->DeleteOverlayLinks(document, keys) : 0;
+    if (m_treeData->GetSelectedMultimediaLinks(keys))
+        return confirmed() ? m_module->RemoveMultimediaLinks(document, keys) : 0;
+    if (m_treeData->GetSelectedComponents(keys))
+        return confirmed() ? m_module->RemoveMainTextComponents(document, keys) : 0;
+    return 0;
+}
+
+void PalMobile::OnControlEvent(int32_t widgetId, int32_t event) {
+    (void)event;
+    IxUIDRef document;
+    if (!m_module || !m_treeData || !IxDocUtils::GetFrontDocument(document))
+        return;
+    int32_t rc = 0;
+    ZTObjArr keys;
+    if (widgetId == kHide) {
+        // The module's state decides, not the box's.
+        rc = m_module->AreOverlaysShown() ? m_module->HideOverlayBoxes(document) : m_module->ShowOverlayBoxes(document);
+    } else if (widgetId == kSelect) {
+        if (m_treeData->GetSelectedOverlayLinks(keys))
+            rc = m_module->SelectOverlayBoxes(document, keys);
+    } else if (widgetId == kDelete) {
+        rc = DeleteSelected(document);
+    } else if (widgetId == kCreate) {
+        IxUIDRefList items;
+        ModContextPtr context;
+        proKeyObj element;
+        if (context)
+            context->GetSingleProduct(element);
+        if (context && IxDocUtils::GetSelectedItems(items) == 0 && items.GetCount() > 0)
+            rc = m_module->CreateOverlayLink(document, element, items);
+    }
+    if (rc != 0)
+        IxErrorAlert(rc);
+    if (widgetId == kDelete && rc == 0)
+        Refresh(1);
+    UpdateButtons();
+}
+
+void PalMobile::LoadSettings(ZTWConfig &config) {
+    int32_t x = 0;
+    ZTDiscard(config.GetLong("VertSplitterX", x, 0), "a missing key changes nothing");
+    if (x == 0 || !m_split)
+        return;
+    m_splitX = x < kMinSplit ? kMinSplit : x;
+    int32_t sx = 0, sy = 0;
+    m_split->GetPosition(sx, sy);
+    m_split->MoveTo(m_splitX, sy);
+}
+
+void PalMobile::SaveSettings(ZTWConfig &config) {
+    if (!m_split)
+        return;
+    int32_t x = 0, y = 0;
+    m_split->GetPosition(x, y);
+    ZTDiscard(config.SetLong(ZTWString(u"VertSplitterX"), x), "an unwritable setting keeps the old one");
+}

@@ -1,0 +1,73 @@
+// "VESK Digital": what the apps get of the current element (its content tree), with the buttons
+// that create, select and delete overlay links and remove assets, and the switch that hides the
+// overlay frames. The palette changes nothing itself: every action goes to the mobile module.
+#pragma once
+
+#include "app/ui/PalBasePalette.h"
+#include "datamodel/proData.h"
+
+#include <cstdint>
+#include <memory>
+
+class IxCheckBox;
+class IxImageButton;
+class IxSplitBar;
+class IxTreeCtrl;
+class IxUIDRef;
+class MobileTreeCtrlData;
+class MobileTreeCtrlLoader;
+class ModMobileUI;
+class VeskLayoutAppImpl;
+class ZTObjHashTable;
+
+class PalMobile : public PalBasePalette {
+public:
+    static constexpr int32_t kWindowId = 0xAD443;
+    static constexpr int32_t kResourceId = 30123;
+    static constexpr int32_t kParentWindowId = 4010;
+    static constexpr int32_t kTitleTextId = 0x1090001;
+    static constexpr int32_t kPaletteNumber = 77;
+    static constexpr int32_t kCreate = 0xAD50E, kSelect = 0xAD511, kDelete = 0xAD50F, kPreview = 0xAD513,
+                             kHide = 0xAD510, kTree = 0xAD50B, kThumbnails = 0xAD512, kList = 0xAD50C,
+                             kSplit = 0xAD50D;
+    static constexpr int32_t kCreateText = 0x1090002, kSelectText = 0x109000C, kDeleteText = 0x1090003,
+                             kPreviewText = 0x109000B, kHideText = 0x109000A;
+    static constexpr int32_t kDeleteQuestion = 0x6001B;
+    static constexpr int32_t kMinSplit = 103;
+
+    // The module is not owned.
+    PalMobile(VeskLayoutAppImpl &app, ModMobileUI *module);
+    ~PalMobile() override;
+    PalMobile(const PalMobile &) = delete;
+    PalMobile &operator=(const PalMobile &) = delete;
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    void UpdateControls() override { UpdateButtons(); }
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
+    ZTWString GetClassName() override { return ZTWString(u"PalMobile"); }
+
+    // The element's content; an error is shown.
+    void SetElement(const proKeyObj &element);
+    void Refresh(int32_t force);
+    // Delete shows for selected links, assets or components, select for links while frames are
+    // shown, create while page items are selected in the layout.
+    void UpdateButtons();
+
+    MobileTreeCtrlData *GetTreeData() const { return m_treeData.get(); }
+
+private:
+    [[nodiscard]] int32_t DeleteSelected(const IxUIDRef &document);
+
+    ModMobileUI *m_module;
+    IxImageButton *m_create = nullptr, *m_select = nullptr, *m_delete = nullptr, *m_preview = nullptr;
+    IxCheckBox *m_hide = nullptr;
+    IxTreeCtrl *m_tree = nullptr;
+    IxSplitBar *m_split = nullptr;
+    std::unique_ptr<ZTObjHashTable> m_nodes;
+    std::unique_ptr<MobileTreeCtrlLoader> m_loader;
+    std::unique_ptr<MobileTreeCtrlData> m_treeData;
+    int32_t m_splitX = 0;
+};
