@@ -70,6 +70,7 @@
 #include "tests/base/io/file/MemoryTree.h"
 #include "modules/mobile/ui/MobileUIViews.h"
 #include "modules/mobile/ui/PalMobile.h"
+#include "tests/modules/pictures/MemoryConfig.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
@@ -658,6 +659,18 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
     ASSERT_TRUE(ui.host.ClickInPanel(PalMobile::kWindowId, PalMobile::kHide));
     EXPECT_EQ(module.AreOverlaysShown(), 1);
     EXPECT_EQ(Frames().count(key), 1u) << "shown again: placed";
+
+    // The split bar's place is kept as "VertSplitterX", never left of 103.
+    picturestest::MemoryConfig config;
+    palette->SaveSettings(config);
+    int32_t x = 0;
+    ASSERT_EQ(config.GetLong("VertSplitterX", x, 0), 1);
+    EXPECT_EQ(x, 200) << "as the view places it";
+    config.Put("", "VertSplitterX", "50");
+    palette->LoadSettings(config);
+    palette->SaveSettings(config);
+    ASSERT_EQ(config.GetLong("VertSplitterX", x, 0), 1);
+    EXPECT_EQ(x, 103);
     palette.reset();
 }
 
