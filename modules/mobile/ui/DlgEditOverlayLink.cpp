@@ -109,6 +109,9 @@ void DlgEditOverlayLink::LoadSettings(ZTWConfig &config) {
     int32_t all = 0;
     ZTDiscard(config.GetBool("UseInAllVariants", all, 0), "a missing key leaves the box clear");
     m_savedAllVariants = all;
+    // Read after the controls were filled, the saved switch still wins.
+    if (m_allVariants)
+        m_allVariants->SetChecked(all);
 }
 
 void DlgEditOverlayLink::SaveSettings(ZTWConfig &config) {
