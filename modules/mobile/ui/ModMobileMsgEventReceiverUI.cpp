@@ -100,6 +100,8 @@ int32_t ModMobileMsgEventReceiverUI::OnFrontDocument() {
 int32_t ModMobileMsgEventReceiverUI::OnCurrentOverlayLinks(const ZTObjArr &keys) {
     if (!m_module)
         return 0;
+    if (PalMobile *palette = m_module->GetPalette())
+        palette->ShowOverlayLinks(keys);
     MultyMediaLinkMgr links(m_module->GetFactory());
     ZTObjArr elements;
     for (int32_t i = 0; i < keys.GetCount(); ++i) {

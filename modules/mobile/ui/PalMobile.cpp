@@ -20,6 +20,10 @@
 #include "modules/mobile/ui/MobileTreeCtrlData.h"
 #include "modules/mobile/ui/MobileTreeCtrlLoader.h"
 #include "modules/mobile/ui/ModMobileUI.h"
+#include "datamodel/lovData.h"
+#include "managers/objects/OverlayLink.h"
+#include "managers/proxies/MultyMediaLinkMgr.h"
+#include "managers/registry/DataModelFactory.h"
 
 #include <new>
 
@@ -93,6 +97,35 @@ void PalMobile::Refresh(int32_t force) {
         return;
     if (const int32_t rc = m_treeData->SetElement(m_treeData->GetElementKey(), force))
         IxErrorAlert(rc);
+    UpdateButtons();
+}
+
+void PalMobile::ShowOverlayLinks(const ZTObjArr &keys) {
+    if (!m_treeData || !m_module)
+        return;
+    MultyMediaLinkMgr links(m_module->GetFactory());
+    proKeyObj element;
+    bool common = true;
+    for (int32_t i = 0; common && i < keys.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const lovKeyObj *>(keys.GetAt(i));
+        const OverlayLink *link = key ? links.GetOverlayLink(*key) : nullptr;
+        if (!link)
+            continue;
+        if (element.prokeyi == 0)
+            element = proKeyObj(link->GetData().lovprokeyi, link->GetData().lovkavkeyi);
+        else if (element.prokeyi != link->GetData().lovprokeyi)
+            common = false;
+    }
+    if (!common || element.prokeyi <= 0)
+        return;
+    // A link of every variant (0) shows in the tree's element of its own number.
+    const proKeyObj shown = m_treeData->GetElementKey();
+    if (shown.prokeyi != element.prokeyi || (element.prokavkeyi != 0 && shown.prokavkeyi != element.prokavkeyi))
+        if (const int32_t rc = m_treeData->SetElement(element, 0)) {
+            IxErrorAlert(rc);
+            return;
+        }
+    m_treeData->SelectOverlayLinks(keys);
     UpdateButtons();
 }
 

@@ -18,6 +18,7 @@ class MobileTreeCtrlData;
 class MobileTreeCtrlLoader;
 class ModMobileUI;
 class VeskLayoutAppImpl;
+class ZTObjArr;
 class ZTObjHashTable;
 
 class PalMobile : public PalBasePalette {
@@ -52,6 +53,8 @@ public:
     // The element's content; an error is shown.
     void SetElement(const proKeyObj &element);
     void Refresh(int32_t force);
+    // The links' common element shown with the links selected; nothing when they have none.
+    void ShowOverlayLinks(const ZTObjArr &keys);
     // Delete shows for selected links, assets or components, select for links while frames are
     // shown, create while page items are selected in the layout.
     void UpdateButtons();

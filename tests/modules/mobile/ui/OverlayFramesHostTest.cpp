@@ -660,6 +660,23 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
     EXPECT_EQ(module.AreOverlaysShown(), 1);
     EXPECT_EQ(Frames().count(key), 1u) << "shown again: placed";
 
+    // The current overlay link is shown selected; delete then shows, and after a Yes the link
+    // and its frame go.
+    palette->SetElement(proKeyObj());
+    palette->ShowOverlayLinks(Keys({key}));
+    ZTObjArr selected;
+    ASSERT_EQ(palette->GetTreeData()->GetSelectedOverlayLinks(selected), 1);
+    EXPECT_EQ(palette->GetTreeData()->GetElementKey().prokeyi, kElement);
+    EXPECT_TRUE(ui.host.PanelWidget(PalMobile::kWindowId, PalMobile::kDelete)->IsVisible(0));
+    EXPECT_TRUE(ui.host.PanelWidget(PalMobile::kWindowId, PalMobile::kSelect)->IsVisible(0)) << "frames shown";
+    {
+        testsupport::ScopedSlot<IxAlertHook> yes{IxAlertHookSlot, [](const ZTWString &, const ZTWString &, int16_t,
+                                                                     int16_t, int16_t) -> int32_t { return IxAlertYes; }};
+        ASSERT_TRUE(ui.host.ClickInPanel(PalMobile::kWindowId, PalMobile::kDelete));
+    }
+    EXPECT_TRUE(Frames().empty());
+    EXPECT_TRUE(LinksOf(kElement).empty()) << "marked deleted";
+
     // The split bar's place is kept as "VertSplitterX", never left of 103.
     picturestest::MemoryConfig config;
     palette->SaveSettings(config);
