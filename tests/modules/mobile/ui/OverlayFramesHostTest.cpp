@@ -70,6 +70,8 @@
 #include "tests/base/io/file/MemoryTree.h"
 #include "modules/mobile/ui/MobileUIViews.h"
 #include "modules/mobile/ui/PalMobile.h"
+#include "platform/hostsim/ui/CairoPort.h"
+#include "tests/support/TempFolder.h"
 #include "tests/modules/pictures/MemoryConfig.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/window/IxPalleteUtils.h"
@@ -650,6 +652,23 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
         hostsim::user::DrawnTexts(ui.host.Panel(PalMobile::kWindowId), PalMobile::kTree);
     EXPECT_EQ(drawn, (std::vector<std::u16string>{u"Main text", u"Main asset", u"Gallery assets", u"Overlays"}));
     EXPECT_FALSE(ui.host.PanelWidget(PalMobile::kWindowId, PalMobile::kDelete)->IsVisible(0)) << "nothing selected";
+    {
+        // Drawn through the recording port: the tree's categories and the switch, into a PNG.
+        IControlView *panel = ui.host.Panel(PalMobile::kWindowId);
+        ui.host.Drawing().AddWindow(panel);
+        panel->Invalidate();
+        ui.host.RunUpdatePass();
+        const std::vector<hostsim::ui::DrawOp> ops = ui.host.TakeDrawing(panel);
+        std::string text;
+        for (const hostsim::ui::DrawOp &op : ops)
+            text += op.ToString() + "\n";
+        for (const char *shown : {"\"Gallery assets\"", "\"Overlays\"", "widget 709904 110 3 210 19"})
+            EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+        testsupport::TempFolder folder("vesk-mobile-palette-png");
+        const std::string png = folder.Path() + "/mobile.png";
+        EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(ops, 320, 360, png));
+        EXPECT_GT(std::filesystem::file_size(png), 100u);
+    }
 
     ASSERT_EQ(module.PutAllOverlayBoxes(Doc(), 0), 0);
     ASSERT_EQ(Frames().count(key), 1u);
