@@ -70,6 +70,7 @@
 #include "tests/base/io/file/MemoryTree.h"
 #include "modules/mobile/ui/MobileUIViews.h"
 #include "modules/mobile/ui/PalMobile.h"
+#include "modules/mobile/ui/MultyMediaLinksImageListData.h"
 #include "platform/hostsim/ui/CairoPort.h"
 #include "tests/support/TempFolder.h"
 #include "tests/modules/pictures/MemoryConfig.h"
@@ -525,6 +526,33 @@ TEST_F(MultimediaLinksHostTest, GalleryImagesAreAppendedAfterTheRenumberedOnesAn
     ASSERT_EQ(module.AddMultimediaLinks(Doc(), proKeyObj(kElement, K::kVariant), 1, Images({9300})), 0);
     EXPECT_EQ(Of(1), (std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>>{
                          {9300, 1, 0, 0}, {9301, 1, 1, K::kVariant}}));
+}
+
+// The palette's thumbnails of one media type: numbered except the main asset's.
+TEST_F(MultimediaLinksHostTest, TheThumbnailsOfAMediaTypeCarryTheLinksNumberExceptTheMainAssets) {
+    ASSERT_NO_FATAL_FAILURE(Add(0, 9100, 5));
+    ASSERT_NO_FATAL_FAILURE(Add(0, 9101, 7));
+    ASSERT_NO_FATAL_FAILURE(Add(1, 9300, 1));
+    MultyMediaLinksImageListData thumbnails;
+    thumbnails.SetFactory(factory);
+    const proKeyObj element(kElement, K::kVariant);
+    const auto texts = [&] {
+        std::vector<std::u16string> out;
+        for (int32_t i = 0; i < thumbnails.GetCount(); ++i)
+            out.push_back(U(thumbnails.GetText(i)));
+        return out;
+    };
+    ASSERT_EQ(thumbnails.Load(element, 0, 0), 0) << log.All();
+    // Without the pictures module the images have no names: the numbers show alone.
+    EXPECT_EQ(texts(), (std::vector<std::u16string>{u", 5", u", 7"}));
+    ASSERT_EQ(thumbnails.Load(element, 1, 0), 0);
+    EXPECT_EQ(texts(), std::vector<std::u16string>{u""}) << "the main asset carries no number";
+    EXPECT_EQ(thumbnails.GetMediaType(), 1);
+    ASSERT_EQ(thumbnails.Load(element, -1, 0), 0);
+    EXPECT_EQ(thumbnails.GetCount(), 0);
+    EXPECT_EQ(thumbnails.GetMediaType(), -1);
+    EXPECT_EQ(thumbnails.GetElementKey().prokeyi, kElement) << "type -1 keeps the element";
+    EXPECT_EQ(thumbnails.GetItem(0), nullptr);
 }
 
 TEST_F(MultimediaLinksHostTest, AMainTextNeedsItsConfiguredCategoryAndATextComponent) {
