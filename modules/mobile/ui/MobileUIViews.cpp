@@ -26,7 +26,7 @@ constexpr const char kViews[] =
     "  checkbox 0xAD510 frame 110 3 210 19 text \"Hide overlays\"\n"
     "  panel 0xAD50B class 0xAD0FA frame 0 26 200 360\n"
     "  splitbar 0xAD50D frame 200 26 205 360\n"
-    "  panel 0xAD512 class 0xAD001 frame 205 26 320 360\n";
+    "  panel 0xAD512 class 0xAD0FB frame 205 26 320 360\n";
 
 } // namespace mobile_ui_views
 

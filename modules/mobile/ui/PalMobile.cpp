@@ -15,6 +15,8 @@
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxCheckBox.h"
 #include "ix/window/IxImageButton.h"
+#include "ix/window/IxImageList.h"
+#include "modules/mobile/ui/MultyMediaLinksImageListData.h"
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxTreeCtrl.h"
 #include "modules/mobile/ui/MobileTreeCtrlData.h"
@@ -39,6 +41,8 @@ PalMobile::PalMobile(VeskLayoutAppImpl &app, ModMobileUI *module)
 PalMobile::~PalMobile() {
     if (m_tree)
         m_tree->SetController(nullptr);
+    if (m_thumbnails)
+        m_thumbnails->SetData(nullptr);
 }
 
 void PalMobile::CreateControls() {
@@ -49,14 +53,18 @@ void PalMobile::CreateControls() {
     m_hide = new (std::nothrow) IxCheckBox(this, kHide, kHideText);
     m_tree = new (std::nothrow) IxTreeCtrl(this, kTree);
     m_split = new (std::nothrow) IxSplitBar(this, kSplit);
-    if (!m_create || !m_select || !m_delete || !m_preview || !m_hide || !m_tree || !m_split) {
+    m_thumbnails = new (std::nothrow) IxImageList(this, kThumbnails);
+    if (!m_create || !m_select || !m_delete || !m_preview || !m_hide || !m_tree || !m_split || !m_thumbnails) {
         IxErrorAlert(ZTErr::ALLOCERR);
         m_tree = nullptr;
+        m_thumbnails = nullptr;
         return;
     }
-    if (const int32_t rc = AttachControls({m_create, m_select, m_delete, m_preview, m_hide, m_tree, m_split})) {
+    if (const int32_t rc =
+            AttachControls({m_create, m_select, m_delete, m_preview, m_hide, m_tree, m_thumbnails, m_split})) {
         IxErrorAlert(rc);
         m_tree = nullptr;
+        m_thumbnails = nullptr;
     }
 }
 
@@ -81,13 +89,27 @@ void PalMobile::InitControls() {
     m_treeData->SetFactory(factory);
     m_tree->SetMultiSelect(1);
     m_tree->SetController(m_treeData.get());
+    m_mediaData.reset(new (std::nothrow) MultyMediaLinksImageListData);
+    if (m_mediaData) {
+        m_mediaData->SetFactory(factory);
+        m_thumbnails->SetData(m_mediaData.get());
+    }
     UpdateButtons();
+}
+
+int32_t PalMobile::ReloadThumbnails(int32_t force) {
+    if (!m_mediaData || !m_treeData)
+        return 0;
+    return m_mediaData->Load(m_treeData->GetElementKey(), m_treeData->GetSelectedMediaType(), force);
 }
 
 void PalMobile::SetElement(const proKeyObj &element) {
     if (!m_treeData)
         return;
-    if (const int32_t rc = m_treeData->SetElement(element, 0))
+    int32_t rc = m_treeData->SetElement(element, 0);
+    if (rc == 0)
+        rc = ReloadThumbnails(0);
+    if (rc != 0)
         IxErrorAlert(rc);
     UpdateButtons();
 }
@@ -95,7 +117,10 @@ void PalMobile::SetElement(const proKeyObj &element) {
 void PalMobile::Refresh(int32_t force) {
     if (!m_treeData)
         return;
-    if (const int32_t rc = m_treeData->SetElement(m_treeData->GetElementKey(), force))
+    int32_t rc = m_treeData->SetElement(m_treeData->GetElementKey(), force);
+    if (rc == 0)
+        rc = ReloadThumbnails(force);
+    if (rc != 0)
         IxErrorAlert(rc);
     UpdateButtons();
 }
@@ -165,8 +190,13 @@ int32_t PalMobile::DeleteSelected(const IxUIDRef &document) {
 }
 
 void PalMobile::OnControlEvent(int32_t widgetId, int32_t event) {
-    (void)event;
     IxUIDRef document;
+    if (widgetId == kTree && event == kTreeSelectionChanged) {
+        if (const int32_t rc = ReloadThumbnails(0))
+            IxErrorAlert(rc);
+        UpdateButtons();
+        return;
+    }
     if (!m_module || !m_treeData || !IxDocUtils::GetFrontDocument(document))
         return;
     int32_t rc = 0;

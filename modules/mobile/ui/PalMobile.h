@@ -11,6 +11,8 @@
 
 class IxCheckBox;
 class IxImageButton;
+class IxImageList;
+class MultyMediaLinksImageListData;
 class IxSplitBar;
 class IxTreeCtrl;
 class IxUIDRef;
@@ -35,6 +37,7 @@ public:
                              kPreviewText = 0x109000B, kHideText = 0x109000A;
     static constexpr int32_t kDeleteQuestion = 0x6001B;
     static constexpr int32_t kMinSplit = 103;
+    static constexpr int32_t kTreeSelectionChanged = 1;
 
     // The module is not owned.
     PalMobile(VeskLayoutAppImpl &app, ModMobileUI *module);
@@ -60,17 +63,22 @@ public:
     void UpdateButtons();
 
     MobileTreeCtrlData *GetTreeData() const { return m_treeData.get(); }
+    MultyMediaLinksImageListData *GetMediaData() const { return m_mediaData.get(); }
 
 private:
     [[nodiscard]] int32_t DeleteSelected(const IxUIDRef &document);
+    // The thumbnails of the tree's element for the selected media type.
+    [[nodiscard]] int32_t ReloadThumbnails(int32_t force);
 
     ModMobileUI *m_module;
     IxImageButton *m_create = nullptr, *m_select = nullptr, *m_delete = nullptr, *m_preview = nullptr;
     IxCheckBox *m_hide = nullptr;
     IxTreeCtrl *m_tree = nullptr;
     IxSplitBar *m_split = nullptr;
+    IxImageList *m_thumbnails = nullptr;
     std::unique_ptr<ZTObjHashTable> m_nodes;
     std::unique_ptr<MobileTreeCtrlLoader> m_loader;
     std::unique_ptr<MobileTreeCtrlData> m_treeData;
+    std::unique_ptr<MultyMediaLinksImageListData> m_mediaData;
     int32_t m_splitX = 0;
 };

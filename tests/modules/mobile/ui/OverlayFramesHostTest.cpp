@@ -698,6 +698,24 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
         EXPECT_GT(std::filesystem::file_size(png), 100u);
     }
 
+    // Choosing "Gallery assets" shows the gallery's thumbnails.
+    for (const int32_t image : {9100, 9101}) {
+        mlkData row;
+        row.mlkprokeyi = kElement;
+        row.mlkbldkeyi = image;
+        row.mlktyps = 0;
+        row.mlknums = static_cast<int16_t>(image - 9099);
+        mlkKeyObj made;
+        ASSERT_EQ(MultyMediaLinkMgr(factory).CreateLink(row, &made), 0) << log.All();
+    }
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(ui.host.Panel(PalMobile::kWindowId), PalMobile::kTree, u"Gallery assets"));
+    ASSERT_NE(palette->GetMediaData(), nullptr);
+    EXPECT_EQ(palette->GetMediaData()->GetMediaType(), 0);
+    EXPECT_EQ(palette->GetMediaData()->GetCount(), 2);
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(ui.host.Panel(PalMobile::kWindowId), PalMobile::kTree, u"Main asset"));
+    EXPECT_EQ(palette->GetMediaData()->GetMediaType(), 1);
+    EXPECT_EQ(palette->GetMediaData()->GetCount(), 0);
+
     ASSERT_EQ(module.PutAllOverlayBoxes(Doc(), 0), 0);
     ASSERT_EQ(Frames().count(key), 1u);
     ASSERT_TRUE(ui.host.ClickInPanel(PalMobile::kWindowId, PalMobile::kHide));
