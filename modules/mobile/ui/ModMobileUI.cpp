@@ -3,6 +3,8 @@
 #include "app/contracts/DocComponent.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModCompPtr.h"
+#include "app/core/ModConfigPtr.h"
+#include "app/contracts/ConfigData.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -131,6 +133,21 @@ PalMobile *ModMobileUI::GetPalette() const {
     if (!m_palette || m_ownPalette)
         return m_palette;
     return IxWindowManager::Lists(m_palette) ? m_palette : nullptr;
+}
+
+int32_t ModMobileUI::ReadConfiguration() {
+    ApplyPaletteSettings();
+    return 0;
+}
+
+void ModMobileUI::ApplyPaletteSettings() {
+    PalMobile *palette = GetPalette();
+    if (!palette || !GetFactory())
+        return;
+    ModConfigPtr settings;
+    if (const ConfigData *data = settings ? settings->GetConfigData() : nullptr)
+        palette->SetThumbnailSize(static_cast<uint16_t>(data->ThumbSize));
+    palette->Refresh(1);
 }
 
 DataModelFactory *ModMobileUI::GetFactory() const {

@@ -42,6 +42,9 @@ public:
     [[nodiscard]] int32_t CreatePalettes() override;
     // The palette while the window manager lists it (or this module owns it); else null.
     PalMobile *GetPalette() const;
+    // After a login: the palette takes the settings' thumbnail size and is loaded again.
+    [[nodiscard]] int32_t ReadConfiguration() override;
+    void ApplyPaletteSettings();
     void LoadState(ConfigW &ini) override;
     void SaveState(ConfigW &ini) override;
 

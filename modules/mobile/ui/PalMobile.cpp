@@ -125,6 +125,11 @@ void PalMobile::Refresh(int32_t force) {
     UpdateButtons();
 }
 
+void PalMobile::SetThumbnailSize(uint16_t size) {
+    if (m_mediaData)
+        m_mediaData->SetThumbnailSize(size);
+}
+
 void PalMobile::ShowOverlayLinks(const ZTObjArr &keys) {
     if (!m_treeData || !m_module)
         return;

@@ -58,6 +58,8 @@ public:
     void Refresh(int32_t force);
     // The links' common element shown with the links selected; nothing when they have none.
     void ShowOverlayLinks(const ZTObjArr &keys);
+    // Both sides of the multimedia thumbnails.
+    void SetThumbnailSize(uint16_t size);
     // Delete shows for selected links, assets or components, select for links while frames are
     // shown, create while page items are selected in the layout.
     void UpdateButtons();
