@@ -1,6 +1,12 @@
 #include "modules/mobile/ui/PalMobile.h"
 
+#include "app/core/KeyArrMessage.h"
+#include "app/core/KeyMessage.h"
 #include "app/core/ModContextPtr.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "datamodel/komData.h"
+#include "ix/core/IxStorageReader.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTObjArr.h"
@@ -228,6 +234,77 @@ void PalMobile::OnControlEvent(int32_t widgetId, int32_t event) {
     if (widgetId == kDelete && rc == 0)
         Refresh(1);
     UpdateButtons();
+}
+
+bool PalMobile::DropTarget(const ZTRealPoint &point, int32_t kind, proKeyObj &element, int16_t &mediaType) {
+    if (!m_treeData || !m_tree || !m_mediaData)
+        return false;
+    const bool components = kind == kComponentDrag || kind == kLayoutComponentDrag;
+    if (!components && kind != kImageDrag && kind != kImagesDrag)
+        return false;
+    const int32_t at = FindControlAt(point.x, point.y);
+    if (at == kTree) {
+        element = m_treeData->GetElementKey();
+        if (element.prokeyi == 0)
+            return false;
+        int32_t left = 0, top = 0;
+        m_tree->GetPosition(left, top);
+        const int32_t row = m_tree->GetNodeAtPoint(point.x - left, point.y - top);
+        if (components) {
+            mediaType = -1;
+            return m_treeData->GetCategoryOfRow(row) == mobile_tree::kMainText;
+        }
+        mediaType = m_treeData->GetMediaTypeOfRow(row);
+    } else if (at == kThumbnails && !components) {
+        element = m_mediaData->GetElementKey();
+        mediaType = m_mediaData->GetMediaType();
+        if (element.prokeyi == 0)
+            return false;
+    } else {
+        return false;
+    }
+    return mediaType != -1 && !(kind == kImagesDrag && mediaType == 1);
+}
+
+int32_t PalMobile::CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) {
+    (void)target;
+    const int32_t kind = data.GetType();
+    return kind >= kComponentDrag && kind <= kImagesDrag ? 1 : 0;
+}
+
+int32_t PalMobile::DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) {
+    proKeyObj element;
+    int16_t type = -1;
+    if (!DropTarget(point, data.GetType(), element, type))
+        return 0;
+    cursor = kDropFeedback;
+    return 1;
+}
+
+void PalMobile::Drop(const ZTRealPoint &point, IxStorageReader &data) {
+    IxUIDRef document;
+    proKeyObj element;
+    int16_t type = -1;
+    const int32_t kind = data.GetType();
+    if (!m_module || !IxDocUtils::GetFrontDocument(document) || !DropTarget(point, kind, element, type))
+        return;
+    int32_t rc = 0;
+    if (kind == kComponentDrag || kind == kLayoutComponentDrag) {
+        KeyMessage message(kind);
+        if ((rc = data.Read(message)) == 0)
+            rc = m_module->AssignMainTextComponent(document, element, komKeyObj(message.m_key, message.m_secondKey));
+    } else if (kind == kImageDrag) {
+        KeyMessage message(kind);
+        ZTKeyArr images;
+        if ((rc = data.Read(message)) == 0 && (rc = images.Add(message.m_key)) == 0)
+            rc = m_module->AddMultimediaLinks(document, element, type, images);
+    } else {
+        KeyArrMessage message(kind);
+        if ((rc = data.Read(message)) == 0)
+            rc = m_module->AddMultimediaLinks(document, element, type, message.m_keys);
+    }
+    if (rc != 0)
+        IxErrorAlert(rc);
 }
 
 void PalMobile::LoadSettings(ZTWConfig &config) {

@@ -10,6 +10,8 @@
 #include <memory>
 
 class IxCheckBox;
+class IxStorageReader;
+class ZTRealPoint;
 class IxImageButton;
 class IxImageList;
 class MultyMediaLinksImageListData;
@@ -52,6 +54,13 @@ public:
     void LoadSettings(ZTWConfig &config) override;
     void SaveSettings(ZTWConfig &config) override;
     ZTWString GetClassName() override { return ZTWString(u"PalMobile"); }
+    // Components (kinds 3 and 4) onto "Main text", images (5 one, 6 several) onto an asset
+    // category or the shown assets' thumbnails; several images never become the main asset.
+    [[nodiscard]] int32_t CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) override;
+    [[nodiscard]] int32_t DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) override;
+    void Drop(const ZTRealPoint &point, IxStorageReader &data) override;
+    static constexpr int32_t kComponentDrag = 3, kLayoutComponentDrag = 4, kImageDrag = 5, kImagesDrag = 6;
+    static constexpr int32_t kDropFeedback = 3;
 
     // The element's content; an error is shown.
     void SetElement(const proKeyObj &element);
@@ -69,6 +78,9 @@ public:
 
 private:
     [[nodiscard]] int32_t DeleteSelected(const IxUIDRef &document);
+    // Where a drop of the kind lands: the element and the media type (-1 for the main text of
+    // components); false when the point is no target for it.
+    bool DropTarget(const ZTRealPoint &point, int32_t kind, proKeyObj &element, int16_t &mediaType);
     // The thumbnails of the tree's element for the selected media type.
     [[nodiscard]] int32_t ReloadThumbnails(int32_t force);
 

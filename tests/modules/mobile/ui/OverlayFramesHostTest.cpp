@@ -70,6 +70,11 @@
 #include "tests/base/io/file/MemoryTree.h"
 #include "modules/mobile/ui/MobileUIViews.h"
 #include "modules/mobile/ui/PalMobile.h"
+#include "app/core/KeyArrMessage.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
+#include "base/core/misc/ZTRealPoint.h"
 #include "modules/mobile/ui/MultyMediaLinksImageListData.h"
 #include "platform/hostsim/ui/CairoPort.h"
 #include "tests/support/TempFolder.h"
@@ -715,6 +720,38 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
     ASSERT_TRUE(hostsim::user::ClickDrawnText(ui.host.Panel(PalMobile::kWindowId), PalMobile::kTree, u"Main asset"));
     EXPECT_EQ(palette->GetMediaData()->GetMediaType(), 1);
     EXPECT_EQ(palette->GetMediaData()->GetCount(), 0);
+
+    // Images dropped on the gallery's row become its links; several never become the main asset.
+    {
+        const std::vector<std::u16string> rows =
+            hostsim::user::DrawnTexts(ui.host.Panel(PalMobile::kWindowId), PalMobile::kTree);
+        ASSERT_GE(rows.size(), 4u);
+        ZTKeyArr images;
+        ASSERT_EQ(images.Add(9400), 0);
+        ASSERT_EQ(images.Add(9401), 0);
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        KeyArrMessage many(PalMobile::kImagesDrag, images, 0);
+        ASSERT_EQ(writer.Write(many), 0);
+        // The rows are 20 points high below the tree's top at 26: the third is the gallery's.
+        const ZTRealPoint gallery(60, 26 + 2 * 20 + 10), mainAsset(60, 26 + 20 + 10);
+        int32_t cursor = 0;
+        IxStorageReader over(&buffer);
+        EXPECT_EQ(palette->CanAcceptDrag(gallery, over), 1);
+        IxStorageReader overGallery(&buffer);
+        EXPECT_EQ(palette->DragOver(gallery, overGallery, cursor), 1);
+        EXPECT_EQ(cursor, PalMobile::kDropFeedback);
+        IxStorageReader overMain(&buffer);
+        EXPECT_EQ(palette->DragOver(mainAsset, overMain, cursor), 0) << "several images are no main asset";
+        testsupport::ScopedSlot<IxAlertHook> yes{IxAlertHookSlot, [](const ZTWString &, const ZTWString &, int16_t,
+                                                                     int16_t, int16_t) -> int32_t { return IxAlertYes; }};
+        IxStorageReader drop(&buffer);
+        palette->Drop(gallery, drop);
+        ZTObjArr elements, links;
+        ASSERT_EQ(elements.Add(proKeyObj(kElement, K::kVariant)), 0);
+        ASSERT_EQ(MultyMediaLinkMgr(factory).SelectLinks(MultyMediaLinkSelector(elements, 0), links, 1), 0);
+        EXPECT_EQ(links.GetCount(), 4) << "two more gallery links" << log.All();
+    }
 
     ASSERT_EQ(module.PutAllOverlayBoxes(Doc(), 0), 0);
     ASSERT_EQ(Frames().count(key), 1u);
