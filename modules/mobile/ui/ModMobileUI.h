@@ -1,8 +1,9 @@
 // The mobile publishing module of the layout client: whether the overlay frames of the overlay
 // links are shown in database documents (kept in the INI file's "PalMobile" section), the
-// operations that show, hide, select and delete them, and the making of overlay links from a
-// frame drawn with the overlay tool or from selected page items. In automation mode it makes no
-// receiver and no tool.
+// operations that show, hide, select and delete them, the making of overlay links from a frame
+// drawn with the overlay tool or from selected page items, the images and main text of an
+// element for the apps, and the mobile palette. In automation mode it makes no receiver, tool or
+// palette.
 #pragma once
 
 #include "app/contracts/IModMobileUI.h"
