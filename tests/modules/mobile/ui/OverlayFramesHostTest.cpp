@@ -71,6 +71,7 @@
 #include "modules/mobile/ui/MobileUIViews.h"
 #include "modules/mobile/ui/PalMobile.h"
 #include "app/core/KeyArrMessage.h"
+#include "app/core/DataSetArrMessage.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageWriter.h"
@@ -680,7 +681,18 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
     ASSERT_NE(ui.host.Panel(PalMobile::kWindowId), nullptr)
         << ui.host.DumpPanels() << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
     ui.host.ShowPanel(PalMobile::kWindowId);
-    palette->SetElement(proKeyObj(kElement, K::kVariant));
+    // The current elements reach the palette through the module's receiver: one shows its tree.
+    {
+        DataSetArrMessage current(ModMobileMsgEventReceiverUI::kCurrentElements);
+        ASSERT_EQ(current.m_keys.Add(proKeyObj(kElement, K::kVariant)), 0);
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        ASSERT_EQ(writer.Write(current), 0);
+        IxStorageReader reader(&buffer);
+        ModMobileMsgEventReceiverUI messages(&module);
+        EXPECT_EQ(messages.OnMessage(ModMobileMsgEventReceiverUI::kCurrentElements, reader), 0);
+    }
+    EXPECT_EQ(palette->GetTreeData()->GetElementKey().prokeyi, kElement);
     const std::vector<std::u16string> drawn =
         hostsim::user::DrawnTexts(ui.host.Panel(PalMobile::kWindowId), PalMobile::kTree);
     EXPECT_EQ(drawn, (std::vector<std::u16string>{u"Main text", u"Main asset", u"Gallery assets", u"Overlays"}));
