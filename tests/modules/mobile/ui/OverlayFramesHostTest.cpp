@@ -165,7 +165,7 @@ protected:
         g_tool = 0;
         ASSERT_EQ(texts.LoadTextResources(), 0);
         ZTSetApplicationTextHandler(&texts);
-        // A flyer of three pages, two on the first spread, one on the second.
+        // A flyer of three pages.
         doc = ui.host.NewDocument("flyer");
         ASSERT_NE(doc, nullptr);
         UID spread = ui.host.Spreads(doc).at(0);
