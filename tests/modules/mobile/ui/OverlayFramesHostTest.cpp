@@ -3,6 +3,11 @@
 // mobile publishing module, and made from a frame drawn with the overlay tool through the overlay
 // dialog.
 #include "app/core/FrontDocumentSeam.h"
+#include "app/contracts/IModBatch.h"
+#include "app/contracts/IModDoku.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -803,6 +808,65 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
     ASSERT_EQ(config.GetLong("VertSplitterX", x, 0), 1);
     EXPECT_EQ(x, 103);
     palette.reset();
+}
+
+IxModuleManager *g_modules = nullptr;
+IxSessionData Session() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_modules; };
+    return data;
+}
+
+// The documents module as far as the receiver asks it: its open database documents.
+class OpenDocuments : public IxModule, public IModDoku {
+public:
+    OpenDocuments() : IxModule(IModDoku::kModuleId) {}
+    int32_t LockDocumentVariant(const dvfKeyObj &, int32_t &noLock, int32_t &alreadyLoaded, int32_t) override {
+        noLock = alreadyLoaded = 0;
+        return 0;
+    }
+    int32_t OpenDocument(DocParam &, IxUIDRef &, ZTWPath *, int32_t) override { return 0; }
+    int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
+    const IxUIDRefList &GetOpenDocuments() const override { return open; }
+    int32_t IsSingleVariantOpen() const override { return 0; }
+    IxUIDRefList open;
+};
+
+// The batch printing module with jobs to print: unattended work runs.
+class PrintingBatch : public IxModule, public IModBatch {
+public:
+    PrintingBatch() : IxModule(1028) {}
+    int32_t GetJobCount() const override { return jobs; }
+    int32_t jobs = 0;
+};
+
+// A database document that becomes the front one gets its frames put, or removed while they are
+// hidden; never while unattended work runs.
+TEST_F(OverlayFramesHostTest, TheFrontDatabaseDocumentFollowsTheSwitchExceptDuringUnattendedWork) {
+    const int32_t key = Link(kElement, 10, 20, 100, 50);
+    IxModuleManager modules;
+    g_modules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
+    ui.host.FrontDocument(doc);
+    {
+        OpenDocuments documents;
+        PrintingBatch batch;
+        ModMobileUI module(factory);
+        ModMobileMsgEventReceiverUI messages(&module);
+        EXPECT_EQ(messages.OnFrontDocument(), 0);
+        EXPECT_TRUE(Frames().empty()) << "not among the open database documents";
+        ASSERT_EQ(documents.open.Add(Doc()), 0);
+        EXPECT_EQ(messages.OnFrontDocument(), 0) << log.All();
+        EXPECT_EQ(Frames().count(key), 1u);
+        batch.jobs = 2;
+        module.showOverlayLinks = 0;
+        EXPECT_EQ(messages.OnFrontDocument(), 0);
+        EXPECT_EQ(Frames().count(key), 1u) << "unattended work: left alone";
+        batch.jobs = 0;
+        EXPECT_EQ(messages.OnFrontDocument(), 0);
+        EXPECT_TRUE(Frames().empty()) << "hidden: removed";
+    }
+    g_modules = nullptr;
 }
 
 // The overlay tool and the links made from a drawn frame through the overlay dialog.
