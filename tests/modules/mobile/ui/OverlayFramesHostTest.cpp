@@ -111,6 +111,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -808,6 +809,26 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
     ASSERT_EQ(config.GetLong("VertSplitterX", x, 0), 1);
     EXPECT_EQ(x, 103);
     palette.reset();
+}
+
+// A link with frames on two spreads: only those on the lower spread are selected.
+TEST_F(OverlayFramesHostTest, SelectingALinkTakesOnlyItsFramesOnTheLowestSpread) {
+    const UID second = ui.host.AddSpread(doc, 1);
+    ASSERT_NE(second, kInvalidUID);
+    const std::vector<UID> onSecond = ui.host.Pages(doc, second);
+    ASSERT_EQ(onSecond.size(), 1u);
+    const PMRect page = hostsim::HostLayout::GetPasteboardBounds(doc, onSecond[0]);
+    const UID late = ui.host.Frame(doc, ui.host.LayerOf(doc, 1),
+                                   PMRect(page.Left() + 10, page.Top() + 10, page.Left() + 40, page.Top() + 40));
+    const UID early = FrameOn(0, 10, 10, 30, 30), alsoEarly = FrameOn(1, 10, 10, 30, 30);
+    for (const UID item : {late, early, alsoEarly}) {
+        OverlaySlug slug(601, kElement, 0, 170);
+        ASSERT_EQ(InSlugUtils::WriteSlug(H(item), slug), 0);
+    }
+    ASSERT_EQ(Run(new CmdSelectOverlay(factory), {601}), 0);
+    std::vector<UID> expected{early, alsoEarly};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(testsupport::HostDriver::SelectedItems(doc), expected);
 }
 
 IxModuleManager *g_modules = nullptr;
