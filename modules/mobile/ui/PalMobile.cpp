@@ -131,6 +131,16 @@ void PalMobile::Refresh(int32_t force) {
     UpdateButtons();
 }
 
+void PalMobile::SplitterMoved(int32_t x, int32_t width) {
+    if (!m_tree || !m_thumbnails)
+        return;
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    m_tree->GetFrame(l, t, r, b);
+    m_tree->SetFrame(l, t, x, b);
+    m_thumbnails->GetFrame(l, t, r, b);
+    m_thumbnails->SetFrame(x + width, t, r, b);
+}
+
 void PalMobile::SetThumbnailSize(uint16_t size) {
     if (m_mediaData)
         m_mediaData->SetThumbnailSize(size);
@@ -202,6 +212,14 @@ int32_t PalMobile::DeleteSelected(const IxUIDRef &document) {
 
 void PalMobile::OnControlEvent(int32_t widgetId, int32_t event) {
     IxUIDRef document;
+    if (widgetId == kSplit) {
+        if (m_split) {
+            int32_t left = 0, top = 0, right = 0, bottom = 0;
+            m_split->GetFrame(left, top, right, bottom);
+            SplitterMoved(left, right - left);
+        }
+        return;
+    }
     if (widgetId == kTree && event == kTreeSelectionChanged) {
         if (const int32_t rc = ReloadThumbnails(0))
             IxErrorAlert(rc);
@@ -313,9 +331,10 @@ void PalMobile::LoadSettings(ZTWConfig &config) {
     if (x == 0 || !m_split)
         return;
     m_splitX = x < kMinSplit ? kMinSplit : x;
-    int32_t sx = 0, sy = 0;
-    m_split->GetPosition(sx, sy);
-    m_split->MoveTo(m_splitX, sy);
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    m_split->GetFrame(l, t, r, b);
+    m_split->MoveTo(m_splitX, t);
+    SplitterMoved(m_splitX, r - l);
 }
 
 void PalMobile::SaveSettings(ZTWConfig &config) {

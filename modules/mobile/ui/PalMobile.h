@@ -67,6 +67,9 @@ public:
     void Refresh(int32_t force);
     // The links' common element shown with the links selected; nothing when they have none.
     void ShowOverlayLinks(const ZTObjArr &keys);
+    // The split bar at x, width wide: the tree ends at x, the thumbnails start after the bar and
+    // keep their right edge.
+    void SplitterMoved(int32_t x, int32_t width);
     // Both sides of the multimedia thumbnails.
     void SetThumbnailSize(uint16_t size);
     // Delete shows for selected links, assets or components, select for links while frames are

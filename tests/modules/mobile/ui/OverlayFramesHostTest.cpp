@@ -808,6 +808,14 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
     palette->SaveSettings(config);
     ASSERT_EQ(config.GetLong("VertSplitterX", x, 0), 1);
     EXPECT_EQ(x, 103);
+    const auto frame = [&](int32_t widget) { return ui.host.PanelWidget(PalMobile::kWindowId, widget)->GetFrame(); };
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kTree).Right(), 103);
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kThumbnails).Left(), 108) << "after the bar";
+    // Dragged by the user, the bar takes the tree's end and the thumbnails' start with it.
+    ASSERT_TRUE(hostsim::user::MoveSplitBar(ui.host.Panel(PalMobile::kWindowId), PalMobile::kSplit, 150, 26));
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kTree).Right(), 150);
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kThumbnails).Left(), 155);
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kThumbnails).Right(), 320) << "its right edge kept";
     palette.reset();
 }
 
