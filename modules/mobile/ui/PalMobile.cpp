@@ -109,6 +109,13 @@ int32_t PalMobile::ReloadThumbnails(int32_t force) {
     return m_mediaData->Load(m_treeData->GetElementKey(), m_treeData->GetSelectedMediaType(), force);
 }
 
+void PalMobile::OnActivate() {
+    proKeyObj element;
+    if (ModContextPtr context; context)
+        context->GetSingleProduct(element);
+    SetElement(element);
+}
+
 void PalMobile::SetElement(const proKeyObj &element) {
     if (!m_treeData)
         return;

@@ -51,6 +51,8 @@ public:
     void InitControls() override;
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void UpdateControls() override { UpdateButtons(); }
+    // Shown: the context's one current element, else none.
+    void OnActivate() override;
     void LoadSettings(ZTWConfig &config) override;
     void SaveSettings(ZTWConfig &config) override;
     ZTWString GetClassName() override { return ZTWString(u"PalMobile"); }
