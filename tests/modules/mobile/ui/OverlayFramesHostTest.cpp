@@ -1044,6 +1044,8 @@ TEST_F(OverlayFramesHostTest, TheSwitchIsKeptInTheIniAndASavedDocumentGetsItsFra
     const int32_t tools = IxToolEventManager::Get() ? IxToolEventManager::Get()->GetCount() : 0;
     const int32_t receivers = IxMsgEventManager::Get() ? IxMsgEventManager::Get()->GetCount() : 0;
     ASSERT_EQ(again.Init(), 0);
+    ASSERT_EQ(again.CreatePalettes(), 0);
+    EXPECT_EQ(again.GetPalette(), nullptr) << "no palette in automation mode";
     EXPECT_EQ(IxToolEventManager::Get() ? IxToolEventManager::Get()->GetCount() : 0, tools);
     EXPECT_EQ(IxMsgEventManager::Get() ? IxMsgEventManager::Get()->GetCount() : 0, receivers);
     EXPECT_EQ(ui.app.SetAutomationMode(0), 1);
