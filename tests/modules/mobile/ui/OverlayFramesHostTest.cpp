@@ -789,6 +789,9 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
     EXPECT_EQ(palette->GetTreeData()->GetElementKey().prokeyi, kElement);
     EXPECT_TRUE(ui.host.PanelWidget(PalMobile::kWindowId, PalMobile::kDelete)->IsVisible(0));
     EXPECT_TRUE(ui.host.PanelWidget(PalMobile::kWindowId, PalMobile::kSelect)->IsVisible(0)) << "frames shown";
+    ASSERT_TRUE(ui.host.ClickInPanel(PalMobile::kWindowId, PalMobile::kSelect));
+    EXPECT_EQ(testsupport::HostDriver::SelectedItems(doc), std::vector<UID>{OnlyFrameOf(key)})
+        << "the link's frame selected in the layout";
     {
         testsupport::ScopedSlot<IxAlertHook> yes{IxAlertHookSlot, [](const ZTWString &, const ZTWString &, int16_t,
                                                                      int16_t, int16_t) -> int32_t { return IxAlertYes; }};
