@@ -13,6 +13,7 @@
 // The components module's selection dialogs.
 #include "modules/compui/CompSelectDialogViews.h"
 #include "modules/corrections/CorrectionViews.h"
+#include "modules/mobile/ui/MobileUIViews.h"
 // The components module's clone and crop dialogs.
 #include "modules/components/dialogs/CompDialogViews.h"
 // The component-template editor and its tabs.
@@ -72,7 +73,7 @@ const char *PlugInViewResources() {
         std::string text;
         for (const char *part : {UiViewResources(), TableDialogViewResources(), CompCommandViewResources(),
                                  BatchChooserViewResources(), DebugBatchViewResources(), PalDebugViewResources(), CompSelectDialogViewResources(),
-                                 TemplateDialogViewResources(), DocDialogViewResources(), CorrectionViewResources(),
+                                 TemplateDialogViewResources(), DocDialogViewResources(), CorrectionViewResources(), MobileUIViewResources(),
                                  CompDialogViewResources(), BoxNameViewResources(), TempDocDialogViewResources(),
                                  SectionViewResources(), AutomatJobViewResources(), ElementListViewResources(), InfoPaletteViewResources(), ListPaletteViewResources(),
                                  StrikeViewResources(), RasterPaletteViewResources(),

@@ -2,6 +2,7 @@
 
 #include "app/contracts/IModPict.h"
 #include "app/core/ModDokuPtr.h"
+#include "app/core/ModMobileUIPtr.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -108,8 +109,19 @@ int32_t CmdSavePrepDoc::Do() {
             *m_componentsSavedOut = m_componentsSaved;
         return rc;
     }
-    for (const char *step : {"CmdSaveAllCorr", "CmdDeleteAllCorrFromDoc", "CmdSaveAllOverlay", "CmdDeleteAllOverlayFromDoc"})
+    for (const char *step : {"CmdSaveAllCorr", "CmdDeleteAllCorrFromDoc"})
         Skipped(step);
+    // Stored documents carry no overlay frames: their places are kept in the links.
+    if (ModMobileUIPtr mobile; mobile) {
+        if (const int32_t rc = mobile->StoreOverlaysForSave(document)) {
+            if (m_componentsSavedOut)
+                *m_componentsSavedOut = m_componentsSaved;
+            return rc;
+        }
+    } else {
+        for (const char *step : {"CmdSaveAllOverlay", "CmdDeleteAllOverlayFromDoc"})
+            Skipped(step);
+    }
     const bool ownVariant = m_document->IsVariantFileDocument() && m_document->IsMainVariant();
     // The asset-key boxes are no part of the stored file.
     int32_t rc = 0;

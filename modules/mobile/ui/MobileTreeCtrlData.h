@@ -1,0 +1,50 @@
+// The controller of the mobile palette's content tree: rebuilt whole for one element, it answers
+// which categories, components, assets and overlay links are selected and selects them.
+#pragma once
+
+#include "base/core/list/ZTObjTreeCtrl.h"
+#include "datamodel/proData.h"
+
+#include <cstdint>
+
+class DataModelFactory;
+class MobileTreeCtrlLoader;
+class ZTObjArr;
+class ZTObjHashTable;
+
+class MobileTreeCtrlData : public ZTObjTreeCtrl {
+public:
+    // Neither is owned.
+    MobileTreeCtrlData(ZTObjHashTable *nodes, MobileTreeCtrlLoader *loader);
+
+    void SetFactory(DataModelFactory *factory) { m_factory = factory; }
+    // A different element (or force) rebuilds the tree; on an error the tree has no element.
+    [[nodiscard]] int32_t SetElement(const proKeyObj &element, int32_t force);
+    proKeyObj GetElementKey() const { return m_element; }
+
+    // Copies of the keys of the selected nodes of the class; 1 when any.
+    int32_t GetSelectedOfClass(ZTObjArr &out, int32_t classId);
+    int32_t GetSelectedOverlayLinks(ZTObjArr &out);
+    int32_t GetSelectedMultimediaLinks(ZTObjArr &out);
+    int32_t GetSelectedComponents(ZTObjArr &out);
+    // A selected category's media type ("Main asset" first), else that of the first selected
+    // asset's category, else -1.
+    int16_t GetSelectedMediaType();
+    // The category of the first selected node with a parent, else the first selected node's; -1.
+    int32_t GetSelectedCategory();
+    int16_t GetMediaTypeOfRow(int32_t row);
+    int32_t GetCategoryOfRow(int32_t row);
+    // The category expanded, then exactly the nodes of the keys selected; 1 when any was found.
+    int32_t SelectComponents(const ZTObjArr &keys);
+    int32_t SelectOverlayLinks(const ZTObjArr &keys);
+    int32_t SelectMultimediaLinks(int16_t mediaType, const ZTObjArr &keys);
+
+private:
+    int32_t SelectIn(int32_t category, const ZTObjArr &keys);
+    // The class id of the row's key; -1 without one.
+    int32_t ClassOfRow(int32_t row);
+
+    MobileTreeCtrlLoader *m_loader;
+    DataModelFactory *m_factory = nullptr;
+    proKeyObj m_element;
+};

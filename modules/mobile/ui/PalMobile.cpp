@@ -1,0 +1,353 @@
+#include "modules/mobile/ui/PalMobile.h"
+
+#include "app/core/KeyArrMessage.h"
+#include "app/core/KeyMessage.h"
+#include "app/core/ModContextPtr.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "datamodel/komData.h"
+#include "ix/core/IxStorageReader.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "app/ui/AttachControls.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/io/config/ZTWConfig.h"
+#include "ix/core/IxAlert.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/window/IxCheckBox.h"
+#include "ix/window/IxImageButton.h"
+#include "ix/window/IxImageList.h"
+#include "modules/mobile/ui/MultyMediaLinksImageListData.h"
+#include "ix/window/IxSplitBar.h"
+#include "ix/window/IxTreeCtrl.h"
+#include "modules/mobile/ui/MobileTreeCtrlData.h"
+#include "modules/mobile/ui/MobileTreeCtrlLoader.h"
+#include "modules/mobile/ui/ModMobileUI.h"
+#include "datamodel/lovData.h"
+#include "managers/objects/OverlayLink.h"
+#include "managers/proxies/MultyMediaLinkMgr.h"
+#include "managers/registry/DataModelFactory.h"
+
+#include <new>
+
+namespace pal_mobile {
+
+constexpr int32_t kCreatePicture = 23680, kSelectPicture = 23690, kDeletePicture = 23685, kPreviewPicture = 23005;
+
+} // namespace pal_mobile
+
+PalMobile::PalMobile(VeskLayoutAppImpl &app, ModMobileUI *module)
+    : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kPaletteNumber), m_module(module) {}
+
+PalMobile::~PalMobile() {
+    if (m_tree)
+        m_tree->SetController(nullptr);
+    if (m_thumbnails)
+        m_thumbnails->SetData(nullptr);
+}
+
+void PalMobile::CreateControls() {
+    m_create = new (std::nothrow) IxImageButton(this, kCreate, kCreateText, -1);
+    m_select = new (std::nothrow) IxImageButton(this, kSelect, kSelectText, -1);
+    m_delete = new (std::nothrow) IxImageButton(this, kDelete, kDeleteText, -1);
+    m_preview = new (std::nothrow) IxImageButton(this, kPreview, kPreviewText, -1);
+    m_hide = new (std::nothrow) IxCheckBox(this, kHide, kHideText);
+    m_tree = new (std::nothrow) IxTreeCtrl(this, kTree);
+    m_split = new (std::nothrow) IxSplitBar(this, kSplit);
+    m_thumbnails = new (std::nothrow) IxImageList(this, kThumbnails);
+    if (!m_create || !m_select || !m_delete || !m_preview || !m_hide || !m_tree || !m_split || !m_thumbnails) {
+        IxErrorAlert(ZTErr::ALLOCERR);
+        m_tree = nullptr;
+        m_thumbnails = nullptr;
+        return;
+    }
+    if (const int32_t rc =
+            AttachControls({m_create, m_select, m_delete, m_preview, m_hide, m_tree, m_thumbnails, m_split})) {
+        IxErrorAlert(rc);
+        m_tree = nullptr;
+        m_thumbnails = nullptr;
+    }
+}
+
+void PalMobile::InitControls() {
+    if (!m_tree)
+        return;
+    m_create->SetValue(pal_mobile::kCreatePicture);
+    m_select->SetValue(pal_mobile::kSelectPicture);
+    m_preview->SetValue(pal_mobile::kPreviewPicture);
+    m_delete->SetValue(pal_mobile::kDeletePicture);
+    m_nodes.reset(new (std::nothrow) ZTObjHashTable(101));
+    if (m_nodes)
+        m_loader.reset(new (std::nothrow) MobileTreeCtrlLoader(m_nodes.get()));
+    if (m_loader)
+        m_treeData.reset(new (std::nothrow) MobileTreeCtrlData(m_nodes.get(), m_loader.get()));
+    if (!m_treeData) {
+        IxErrorAlert(ZTErr::ALLOCERR);
+        return;
+    }
+    DataModelFactory *factory = m_module ? m_module->GetFactory() : nullptr;
+    m_loader->SetFactory(factory);
+    m_treeData->SetFactory(factory);
+    m_tree->SetMultiSelect(1);
+    m_tree->SetController(m_treeData.get());
+    m_mediaData.reset(new (std::nothrow) MultyMediaLinksImageListData);
+    if (m_mediaData) {
+        m_mediaData->SetFactory(factory);
+        m_thumbnails->SetData(m_mediaData.get());
+    }
+    UpdateButtons();
+}
+
+int32_t PalMobile::ReloadThumbnails(int32_t force) {
+    if (!m_mediaData || !m_treeData)
+        return 0;
+    return m_mediaData->Load(m_treeData->GetElementKey(), m_treeData->GetSelectedMediaType(), force);
+}
+
+void PalMobile::OnActivate() {
+    proKeyObj element;
+    if (ModContextPtr context; context)
+        context->GetSingleProduct(element);
+    SetElement(element);
+}
+
+void PalMobile::SetElement(const proKeyObj &element) {
+    if (!m_treeData)
+        return;
+    int32_t rc = m_treeData->SetElement(element, 0);
+    if (rc == 0)
+        rc = ReloadThumbnails(0);
+    if (rc != 0)
+        IxErrorAlert(rc);
+    UpdateButtons();
+}
+
+void PalMobile::Refresh(int32_t force) {
+    if (!m_treeData)
+        return;
+    int32_t rc = m_treeData->SetElement(m_treeData->GetElementKey(), force);
+    if (rc == 0)
+        rc = ReloadThumbnails(force);
+    if (rc != 0)
+        IxErrorAlert(rc);
+    UpdateButtons();
+}
+
+void PalMobile::SplitterMoved(int32_t x, int32_t width) {
+    if (!m_tree || !m_thumbnails)
+        return;
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    m_tree->GetFrame(l, t, r, b);
+    m_tree->SetFrame(l, t, x, b);
+    m_thumbnails->GetFrame(l, t, r, b);
+    m_thumbnails->SetFrame(x + width, t, r, b);
+}
+
+void PalMobile::SetThumbnailSize(uint16_t size) {
+    if (m_mediaData)
+        m_mediaData->SetThumbnailSize(size);
+}
+
+void PalMobile::ShowOverlayLinks(const ZTObjArr &keys) {
+    if (!m_treeData || !m_module)
+        return;
+    MultyMediaLinkMgr links(m_module->GetFactory());
+    proKeyObj element;
+    bool common = true;
+    for (int32_t i = 0; common && i < keys.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const lovKeyObj *>(keys.GetAt(i));
+        const OverlayLink *link = key ? links.GetOverlayLink(*key) : nullptr;
+        if (!link)
+            continue;
+        if (element.prokeyi == 0)
+            element = proKeyObj(link->GetData().lovprokeyi, link->GetData().lovkavkeyi);
+        else if (element.prokeyi != link->GetData().lovprokeyi)
+            common = false;
+    }
+    if (!common || element.prokeyi <= 0)
+        return;
+    // A link of every variant (0) shows in the tree's element of its own number.
+    const proKeyObj shown = m_treeData->GetElementKey();
+    if (shown.prokeyi != element.prokeyi || (element.prokavkeyi != 0 && shown.prokavkeyi != element.prokavkeyi))
+        if (const int32_t rc = m_treeData->SetElement(element, 0)) {
+            IxErrorAlert(rc);
+            return;
+        }
+    m_treeData->SelectOverlayLinks(keys);
+    UpdateButtons();
+}
+
+void PalMobile::UpdateButtons() {
+    if (!m_treeData)
+        return;
+    ZTObjArr keys;
+    bool remove = false, select = false;
+    if (m_treeData->GetSelectedOverlayLinks(keys)) {
+        remove = true;
+        select = m_module && m_module->AreOverlaysShown();
+    } else if (m_treeData->GetSelectedMultimediaLinks(keys) || m_treeData->GetSelectedComponents(keys)) {
+        remove = true;
+    }
+    IxUIDRefList items;
+    const bool create = IxDocUtils::GetSelectedItems(items) == 0 && items.GetCount() > 0;
+    m_create->Show(create ? 1 : 0);
+    m_select->Show(select ? 1 : 0);
+    m_delete->Show(remove ? 1 : 0);
+    if (m_hide)
+        m_hide->SetChecked(m_module && !m_module->AreOverlaysShown() ? 1 : 0);
+}
+
+int32_t PalMobile::DeleteSelected(const IxUIDRef &document) {
+    ZTObjArr keys;
+    const auto confirmed = [] {
+        return IxModalAlert(GetTextById(kDeleteQuestion), static_cast<int16_t>(IxAlertYes | IxAlertNo), 2,
+                            IxAlertNo) == IxAlertYes;
+    };
+    if (m_treeData->GetSelectedOverlayLinks(keys))
+        return confirmed() ? m_module->DeleteOverlayLinks(document, keys) : 0;
+    if (m_treeData->GetSelectedMultimediaLinks(keys))
+        return confirmed() ? m_module->RemoveMultimediaLinks(document, keys) : 0;
+    if (m_treeData->GetSelectedComponents(keys))
+        return confirmed() ? m_module->RemoveMainTextComponents(document, keys) : 0;
+    return 0;
+}
+
+void PalMobile::OnControlEvent(int32_t widgetId, int32_t event) {
+    IxUIDRef document;
+    if (widgetId == kSplit) {
+        if (m_split) {
+            int32_t left = 0, top = 0, right = 0, bottom = 0;
+            m_split->GetFrame(left, top, right, bottom);
+            SplitterMoved(left, right - left);
+        }
+        return;
+    }
+    if (widgetId == kTree && event == kTreeSelectionChanged) {
+        if (const int32_t rc = ReloadThumbnails(0))
+            IxErrorAlert(rc);
+        UpdateButtons();
+        return;
+    }
+    if (!m_module || !m_treeData || !IxDocUtils::GetFrontDocument(document))
+        return;
+    int32_t rc = 0;
+    ZTObjArr keys;
+    if (widgetId == kHide) {
+        // The module's state decides, not the box's.
+        rc = m_module->AreOverlaysShown() ? m_module->HideOverlayBoxes(document) : m_module->ShowOverlayBoxes(document);
+    } else if (widgetId == kSelect) {
+        if (m_treeData->GetSelectedOverlayLinks(keys))
+            rc = m_module->SelectOverlayBoxes(document, keys);
+    } else if (widgetId == kDelete) {
+        rc = DeleteSelected(document);
+    } else if (widgetId == kCreate) {
+        IxUIDRefList items;
+        ModContextPtr context;
+        proKeyObj element;
+        if (context)
+            context->GetSingleProduct(element);
+        if (context && IxDocUtils::GetSelectedItems(items) == 0 && items.GetCount() > 0)
+            rc = m_module->CreateOverlayLink(document, element, items);
+    }
+    if (rc != 0)
+        IxErrorAlert(rc);
+    if (widgetId == kDelete && rc == 0)
+        Refresh(1);
+    UpdateButtons();
+}
+
+bool PalMobile::DropTarget(const ZTRealPoint &point, int32_t kind, proKeyObj &element, int16_t &mediaType) {
+    if (!m_treeData || !m_tree || !m_mediaData)
+        return false;
+    const bool components = kind == kComponentDrag || kind == kLayoutComponentDrag;
+    if (!components && kind != kImageDrag && kind != kImagesDrag)
+        return false;
+    const int32_t at = FindControlAt(point.x, point.y);
+    if (at == kTree) {
+        element = m_treeData->GetElementKey();
+        if (element.prokeyi == 0)
+            return false;
+        int32_t left = 0, top = 0;
+        m_tree->GetPosition(left, top);
+        const int32_t row = m_tree->GetNodeAtPoint(point.x - left, point.y - top);
+        if (components) {
+            mediaType = -1;
+            return m_treeData->GetCategoryOfRow(row) == mobile_tree::kMainText;
+        }
+        mediaType = m_treeData->GetMediaTypeOfRow(row);
+    } else if (at == kThumbnails && !components) {
+        element = m_mediaData->GetElementKey();
+        mediaType = m_mediaData->GetMediaType();
+        if (element.prokeyi == 0)
+            return false;
+    } else {
+        return false;
+    }
+    return mediaType != -1 && !(kind == kImagesDrag && mediaType == 1);
+}
+
+int32_t PalMobile::CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) {
+    (void)target;
+    const int32_t kind = data.GetType();
+    return kind >= kComponentDrag && kind <= kImagesDrag ? 1 : 0;
+}
+
+int32_t PalMobile::DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) {
+    proKeyObj element;
+    int16_t type = -1;
+    if (!DropTarget(point, data.GetType(), element, type))
+        return 0;
+    cursor = kDropFeedback;
+    return 1;
+}
+
+void PalMobile::Drop(const ZTRealPoint &point, IxStorageReader &data) {
+    IxUIDRef document;
+    proKeyObj element;
+    int16_t type = -1;
+    const int32_t kind = data.GetType();
+    if (!m_module || !IxDocUtils::GetFrontDocument(document) || !DropTarget(point, kind, element, type))
+        return;
+    int32_t rc = 0;
+    if (kind == kComponentDrag || kind == kLayoutComponentDrag) {
+        KeyMessage message(kind);
+        if ((rc = data.Read(message)) == 0)
+            rc = m_module->AssignMainTextComponent(document, element, komKeyObj(message.m_key, message.m_secondKey));
+    } else if (kind == kImageDrag) {
+        KeyMessage message(kind);
+        ZTKeyArr images;
+        if ((rc = data.Read(message)) == 0 && (rc = images.Add(message.m_key)) == 0)
+            rc = m_module->AddMultimediaLinks(document, element, type, images);
+    } else {
+        KeyArrMessage message(kind);
+        if ((rc = data.Read(message)) == 0)
+            rc = m_module->AddMultimediaLinks(document, element, type, message.m_keys);
+    }
+    if (rc != 0)
+        IxErrorAlert(rc);
+}
+
+void PalMobile::LoadSettings(ZTWConfig &config) {
+    int32_t x = 0;
+    ZTDiscard(config.GetLong("VertSplitterX", x, 0), "a missing key changes nothing");
+    if (x == 0 || !m_split)
+        return;
+    m_splitX = x < kMinSplit ? kMinSplit : x;
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    m_split->GetFrame(l, t, r, b);
+    m_split->MoveTo(m_splitX, t);
+    SplitterMoved(m_splitX, r - l);
+}
+
+void PalMobile::SaveSettings(ZTWConfig &config) {
+    if (!m_split)
+        return;
+    int32_t x = 0, y = 0;
+    m_split->GetPosition(x, y);
+    ZTDiscard(config.SetLong(ZTWString(u"VertSplitterX"), x), "an unwritable setting keeps the old one");
+}

@@ -1,0 +1,103 @@
+// "VESK Digital": what the apps get of the current element (its content tree), with the buttons
+// that create, select and delete overlay links and remove assets, and the switch that hides the
+// overlay frames. The palette changes nothing itself: every action goes to the mobile module.
+#pragma once
+
+#include "app/ui/PalBasePalette.h"
+#include "datamodel/proData.h"
+
+#include <cstdint>
+#include <memory>
+
+class IxCheckBox;
+class IxStorageReader;
+class ZTRealPoint;
+class IxImageButton;
+class IxImageList;
+class MultyMediaLinksImageListData;
+class IxSplitBar;
+class IxTreeCtrl;
+class IxUIDRef;
+class MobileTreeCtrlData;
+class MobileTreeCtrlLoader;
+class ModMobileUI;
+class VeskLayoutAppImpl;
+class ZTObjArr;
+class ZTObjHashTable;
+
+class PalMobile : public PalBasePalette {
+public:
+    static constexpr int32_t kWindowId = 0xAD443;
+    static constexpr int32_t kResourceId = 30123;
+    static constexpr int32_t kParentWindowId = 4010;
+    static constexpr int32_t kTitleTextId = 0x1090001;
+    static constexpr int32_t kPaletteNumber = 77;
+    static constexpr int32_t kCreate = 0xAD50E, kSelect = 0xAD511, kDelete = 0xAD50F, kPreview = 0xAD513,
+                             kHide = 0xAD510, kTree = 0xAD50B, kThumbnails = 0xAD512, kList = 0xAD50C,
+                             kSplit = 0xAD50D;
+    static constexpr int32_t kCreateText = 0x1090002, kSelectText = 0x109000C, kDeleteText = 0x1090003,
+                             kPreviewText = 0x109000B, kHideText = 0x109000A;
+    static constexpr int32_t kDeleteQuestion = 0x6001B;
+    static constexpr int32_t kMinSplit = 103;
+    static constexpr int32_t kTreeSelectionChanged = 1;
+
+    // The module is not owned.
+    PalMobile(VeskLayoutAppImpl &app, ModMobileUI *module);
+    ~PalMobile() override;
+    PalMobile(const PalMobile &) = delete;
+    PalMobile &operator=(const PalMobile &) = delete;
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    void UpdateControls() override { UpdateButtons(); }
+    // Shown: the context's one current element, else none.
+    void OnActivate() override;
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
+    ZTWString GetClassName() override { return ZTWString(u"PalMobile"); }
+    // Components (kinds 3 and 4) onto "Main text", images (5 one, 6 several) onto an asset
+    // category or the shown assets' thumbnails; several images never become the main asset.
+    [[nodiscard]] int32_t CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) override;
+    [[nodiscard]] int32_t DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) override;
+    void Drop(const ZTRealPoint &point, IxStorageReader &data) override;
+    static constexpr int32_t kComponentDrag = 3, kLayoutComponentDrag = 4, kImageDrag = 5, kImagesDrag = 6;
+    static constexpr int32_t kDropFeedback = 3;
+
+    // The element's content; an error is shown.
+    void SetElement(const proKeyObj &element);
+    void Refresh(int32_t force);
+    // The links' common element shown with the links selected; nothing when they have none.
+    void ShowOverlayLinks(const ZTObjArr &keys);
+    // The split bar at x, width wide: the tree ends at x, the thumbnails start after the bar and
+    // keep their right edge.
+    void SplitterMoved(int32_t x, int32_t width);
+    // Both sides of the multimedia thumbnails.
+    void SetThumbnailSize(uint16_t size);
+    // Delete shows for selected links, assets or components, select for links while frames are
+    // shown, create while page items are selected in the layout.
+    void UpdateButtons();
+
+    MobileTreeCtrlData *GetTreeData() const { return m_treeData.get(); }
+    MultyMediaLinksImageListData *GetMediaData() const { return m_mediaData.get(); }
+
+private:
+    [[nodiscard]] int32_t DeleteSelected(const IxUIDRef &document);
+    // Where a drop of the kind lands: the element and the media type (-1 for the main text of
+    // components); false when the point is no target for it.
+    bool DropTarget(const ZTRealPoint &point, int32_t kind, proKeyObj &element, int16_t &mediaType);
+    // The thumbnails of the tree's element for the selected media type.
+    [[nodiscard]] int32_t ReloadThumbnails(int32_t force);
+
+    ModMobileUI *m_module;
+    IxImageButton *m_create = nullptr, *m_select = nullptr, *m_delete = nullptr, *m_preview = nullptr;
+    IxCheckBox *m_hide = nullptr;
+    IxTreeCtrl *m_tree = nullptr;
+    IxSplitBar *m_split = nullptr;
+    IxImageList *m_thumbnails = nullptr;
+    std::unique_ptr<ZTObjHashTable> m_nodes;
+    std::unique_ptr<MobileTreeCtrlLoader> m_loader;
+    std::unique_ptr<MobileTreeCtrlData> m_treeData;
+    std::unique_ptr<MultyMediaLinksImageListData> m_mediaData;
+    int32_t m_splitX = 0;
+};

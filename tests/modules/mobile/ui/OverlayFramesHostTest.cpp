@@ -1,0 +1,1070 @@
+// Overlay frames in a host document of the weekly flyer: found by their records, placed, measured
+// back, selected and removed by the frame commands through the command path, switched by the
+// mobile publishing module, and made from a frame drawn with the overlay tool through the overlay
+// dialog.
+#include "app/core/FrontDocumentSeam.h"
+#include "app/contracts/IModBatch.h"
+#include "app/contracts/IModDoku.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/misc/ConfigW.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "base/core/value/ZTTagStream.h"
+#include "datamodel/lovData.h"
+#include "datamodel/proData.h"
+#include "host/core/InBoxScanerRoutines.h"
+#include "host/core/InCmdRunner.h"
+#include "host/core/InLayoutFacadeRoutines.h"
+#include "host/core/InSlugUtils.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/InAttributeWriters.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "host/document/startup/InPagesFacadeRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/values/graphics/InAttributeColor.h"
+#include "host/values/graphics/InGraphicAttribute.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/records/DokSlug.h"
+#include "host/values/records/OverlaySlug.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/objects/IxAttributeMakers.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutFacadeHost.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/OverlayLink.h"
+#include "managers/objects/Catalog.h"
+#include "managers/proxies/ClientCatalogMgr.h"
+#include "datamodel/katData.h"
+#include "managers/objects/MultyMediaLink.h"
+#include "managers/objects/MultyMediaLinkSelector.h"
+#include "datamodel/mlkData.h"
+#include <tuple>
+#include "managers/objects/OverlayLinkSelector.h"
+#include "ix/utils/IxDocUtils.h"
+#include "managers/domain/elements/ElementMgrImpl.h"
+#include "managers/impl/IElementMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ClientProMgr.h"
+#include "managers/proxies/MultyMediaLinkMgr.h"
+#include "modules/mobile/ui/DlgEditOverlayLink.h"
+#include "modules/mobile/ui/DocOverlayLink.h"
+#include "modules/mobile/ui/MobileTreeCtrlData.h"
+#include "modules/mobile/ui/MobileTreeCtrlLoader.h"
+#include "tests/base/io/file/MemoryTree.h"
+#include "modules/mobile/ui/MobileUIViews.h"
+#include "modules/mobile/ui/PalMobile.h"
+#include "app/core/KeyArrMessage.h"
+#include "app/core/DataSetArrMessage.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "modules/mobile/ui/MultyMediaLinksImageListData.h"
+#include "platform/hostsim/ui/CairoPort.h"
+#include "tests/support/TempFolder.h"
+#include "tests/modules/pictures/MemoryConfig.h"
+#include "ix/core/IxPaletteSetConfig.h"
+#include "ix/window/IxPalleteUtils.h"
+#include "host/ui/dialogs/InPaletteUtilsRoutines.h"
+#include <memory>
+#include "base/core/list/RootKeyObj.h"
+#include "base/core/list/ZTObjGroup.h"
+#include "base/core/value/LBObjArr.h"
+#include "db/LongKeyObj.h"
+#include "modules/mobile/ui/ModMobileMsgEventReceiverUI.h"
+#include "modules/mobile/ui/ModMobileToolEventReceiver.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxToolEventManager.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "modules/mobile/ui/ModMobileUI.h"
+#include "modules/mobile/ui/OverlayCommands.h"
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/managers/domain/CentralValues.h"
+#include "tests/support/CachedWeeklyFlyer.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace overlay_frames_host_test {
+
+using uitesthooks::kCancel;
+using uitesthooks::kOk;
+using K = demosession::WeeklyFlyerKeys;
+
+constexpr int32_t kElement = 18901000;
+constexpr int32_t kOtherElement = 18901011;
+
+Document *g_front = nullptr;
+Document *TheFront(DataModelFactory *, const IxUIDRef &) {
+    return g_front;
+}
+FrontDocumentRoutines Routines() {
+    FrontDocumentRoutines routines = FrontDocumentRoutinesSlot.Get();
+    routines.getDocDbContext = TheFront;
+    routines.getDocDbContextByDokSlug = TheFront;
+    return routines;
+}
+
+// The host's selection with a tool box of this test's own: this host has no tool box.
+int16_t g_tool = 0;
+IxLayoutFacadeHost ToolBoxLayout() {
+    IxLayoutFacadeHost host = InLayoutFacadeRoutines();
+    host.IxLayoutUtils_GetActiveToolKinds = [] { return g_tool; };
+    host.IxLayoutUtils_SwitchTool = [](int16_t wanted) { return g_tool = wanted; };
+    return host;
+}
+
+std::u16string U(const ZTWString &text) {
+    return std::u16string(text.GetText() ? text.GetText() : u"", static_cast<size_t>(text.GetLength()));
+}
+
+// One frame as the document holds it: the page (0 the first), its place on it and its size.
+struct Placed {
+    size_t page;
+    double x, y, w, h;
+};
+
+class OverlayFramesHostTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(demosession::OpenCachedWeeklyFlyer(ObjectModel(), factory, nullptr, flyer));
+        g_front = flyer;
+        front.emplace(FrontDocumentRoutinesSlot, Routines());
+        g_tool = 0;
+        ASSERT_EQ(texts.LoadTextResources(), 0);
+        ZTSetApplicationTextHandler(&texts);
+        // A flyer of three pages.
+        doc = ui.host.NewDocument("flyer");
+        ASSERT_NE(doc, nullptr);
+        UID spread = ui.host.Spreads(doc).at(0);
+        ASSERT_TRUE(ui.host.AddPages(doc, spread, 1, 2));
+        for (UID s : ui.host.Spreads(doc))
+            for (UID p : ui.host.Pages(doc, s))
+                pages.push_back(p);
+        ASSERT_GE(pages.size(), 2u);
+        layer = ui.host.LayerOf(doc);
+        DokSlug slug(K::kDok, K::kDva, K::kDvf, K::kVariant, 1);
+        ASSERT_EQ(InSlugUtils::WriteSlug(Doc(), slug), 0);
+        // The flyer's elements as its open loads them.
+        ZTUnknown *registered = factory->GetManager(IElementMgr::kInterfaceId);
+        ASSERT_NE(registered, nullptr);
+        registered->Release();
+        auto *elements = dynamic_cast<ElementMgrImpl *>(registered);
+        ASSERT_NE(elements, nullptr);
+        for (int32_t element : {kElement, kOtherElement}) {
+            proData row;
+            ASSERT_EQ(ClientProMgr(ObjectModel()).LoadByKey(proKeyObj(element, K::kVariant), row), 0) << log.All();
+            ASSERT_EQ(elements->RegisterElement(row), 0);
+        }
+    }
+    void TearDown() override {
+        ZTSetApplicationTextHandler(nullptr);
+        front.reset();
+        g_front = nullptr;
+        EditorSession::TearDown();
+    }
+
+    IxUIDRef H(UID uid) const { return UIDRefToIxUIDRef(UIDRef(doc, uid)); }
+    IxUIDRef Doc() const { return H(doc->GetRootUID()); }
+    PMRect PageBounds(size_t page) const { return hostsim::HostLayout::GetPasteboardBounds(doc, pages.at(page)); }
+    // A frame at (x, y) of the page, w x h.
+    UID FrameOn(size_t page, double x, double y, double w, double h) {
+        const PMRect on = PageBounds(page);
+        return ui.host.Frame(doc, layer, PMRect(on.Left() + x, on.Top() + y, on.Left() + x + w, on.Top() + y + h));
+    }
+    // A stored link of the element: place and size in points, the page offset.
+    int32_t Link(int32_t element, double x, double y, double w, double h, int16_t page = 0, int16_t type = 170,
+                 const char16_t *name = u"Overlay") {
+        lovData row;
+        row.lovprokeyi = element;
+        row.lovkavkeyi = 0;
+        row.lovtyps = type;
+        row.lovobjkeyi = element;
+        row.lovbezc = ZTWString(name);
+        row.lovsnrs = page;
+        row.lovpoxi = DoubleToFixed(x);
+        row.lovpoyi = DoubleToFixed(y);
+        row.lovwidi = DoubleToFixed(w);
+        row.lovheii = DoubleToFixed(h);
+        lovKeyObj key;
+        EXPECT_EQ(MultyMediaLinkMgr(factory).CreateOverlayLink(row, &key), 0) << log.All();
+        return key.lovkeyi;
+    }
+    static ZTObjArr Keys(std::initializer_list<int32_t> keys) {
+        ZTObjArr out;
+        for (int32_t key : keys)
+            EXPECT_EQ(out.Add(lovKeyObj(key)), 0);
+        return out;
+    }
+    template <class Command> int32_t Run(Command *command, std::initializer_list<int32_t> keys = {}) {
+        if constexpr (requires { command->SetKeys(ZTObjArr()); })
+            EXPECT_EQ(command->SetKeys(Keys(keys)), 0);
+        command->SetTarget(Doc());
+        return IxCmdUtils::ProcessCommand(Doc(), command, 1);
+    }
+    // The overlay frames of the document by link key.
+    std::map<int32_t, std::vector<Placed>> Frames() {
+        ZTObjHashTable table;
+        EXPECT_EQ(ScanDocOverlayLinks(Doc(), table), 0);
+        std::map<int32_t, std::vector<Placed>> out;
+        for (ZTObject *o = table.FirstEntry(); o; o = table.NextEntry())
+            if (auto *link = dynamic_cast<DocOverlayLink *>(o))
+                for (int32_t i = 0; i < link->items.GetCount(); ++i) {
+                    const PMRect at =
+                        hostsim::HostLayout::GetPasteboardBounds(doc, IxUIDRefToUIDRef(*link->items.GetAt(i)).GetUID());
+                    Placed p{};
+                    for (size_t n = 0; n < pages.size(); ++n) {
+                        const PMRect on = PageBounds(n);
+                        if (at.Left() >= on.Left() - 0.01 && at.Right() <= on.Right() + 0.01 &&
+                            at.Top() >= on.Top() - 0.01 && at.Bottom() <= on.Bottom() + 0.01) {
+                            p.page = n;
+                            p.x = at.Left() - on.Left();
+                            p.y = at.Top() - on.Top();
+                        }
+                    }
+                    p.w = at.Width();
+                    p.h = at.Height();
+                    out[link->overlayKey].push_back(p);
+                }
+        return out;
+    }
+    UID OnlyFrameOf(int32_t key) {
+        DocOverlayLink found;
+        if (!FindDocOverlayLink(Doc(), lovKeyObj(key), found) || found.items.GetCount() != 1)
+            return kInvalidUID;
+        return IxUIDRefToUIDRef(*found.items.GetAt(0)).GetUID();
+    }
+    const lovData *Row(int32_t key) {
+        const OverlayLink *link = MultyMediaLinkMgr(factory).GetOverlayLink(lovKeyObj(key));
+        return link ? &link->GetData() : nullptr;
+    }
+    // The keys of the element's links that are not marked deleted.
+    std::vector<int32_t> LinksOf(int32_t element) {
+        ZTObjArr elements, keys;
+        EXPECT_EQ(elements.Add(proKeyObj(element, K::kVariant)), 0);
+        EXPECT_EQ(MultyMediaLinkMgr(factory).SelectOverlayLinks(OverlayLinkSelector(elements), keys, 0), 0);
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            out.push_back(static_cast<const lovKeyObj *>(keys.GetAt(i))->lovkeyi);
+        return out;
+    }
+    bool Exists(UID uid) {
+        for (UID child : hostsim::HostLayout::GetChildren(doc, layer))
+            if (child == uid)
+                return true;
+        return false;
+    }
+
+    uidialoghost::AppDialogHost ui{std::initializer_list<const char *>{MobileUIViewResources()}};
+    std::optional<testsupport::ScopedSlot<FrontDocumentRoutines>> front;
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxProcessCommandFn> process{IxProcessCommandSlot, IxCmdUtilsHostProcess};
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pageFacades{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, ToolBoxLayout};
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    testsupport::ScopedSlot<IxAttributeMaker> colors{InAttributeColorMakerSlot, MakeInAttributeColor};
+    testsupport::ScopedSlot<InGraphicAttributePutFn> writer{InGraphicAttributePutSlot, InWriteGraphicAttribute};
+    AppTxtHand texts;
+    Document *flyer = nullptr;
+    IDataBase *doc = nullptr;
+    UID layer = kInvalidUID;
+    std::vector<UID> pages;
+};
+
+TEST_F(OverlayFramesHostTest, AScanCollectsTheFramesOfEachLinkAndFindsOneLinkByItsKey) {
+    const UID a = FrameOn(0, 10, 10, 20, 20), b = FrameOn(1, 10, 10, 20, 20), c = FrameOn(0, 50, 50, 20, 20),
+              zero = FrameOn(0, 90, 90, 20, 20);
+    FrameOn(0, 130, 130, 20, 20); // no record: not an overlay frame
+    OverlaySlug first(501, kElement, 0, 170), second(501, kOtherElement, 0, 150), other(502, kElement, 0, 170),
+        none(0, kElement, 0, 170);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(a), first), 0);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(b), second), 0);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(c), other), 0);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(zero), none), 0);
+
+    ZTObjHashTable table;
+    ASSERT_EQ(ScanDocOverlayLinks(Doc(), table), 0);
+    const auto *twice = dynamic_cast<const DocOverlayLink *>(table.Find(lovKeyObj(501)));
+    ASSERT_NE(twice, nullptr);
+    EXPECT_EQ(twice->items.GetCount(), 2) << "both frames of the key in one entry";
+    EXPECT_EQ(twice->elementKey, kElement) << "the first frame decides";
+    EXPECT_EQ(twice->type, 170);
+    EXPECT_NE(table.Find(lovKeyObj(502)), nullptr);
+    EXPECT_NE(table.Find(lovKeyObj(0)), nullptr) << "a record with key 0 is collected under 0";
+
+    OverlayLinkScaner byType(&table, 0, 0, 150);
+    ASSERT_EQ(IxBoxScaner::Scan(byType, Doc(), 0, 0x7FFFFFFF, 0, 0, 1, 1, 0), 0);
+    ASSERT_NE(table.Find(lovKeyObj(501)), nullptr);
+    EXPECT_EQ(dynamic_cast<const DocOverlayLink *>(table.Find(lovKeyObj(501)))->items.GetCount(), 1);
+    EXPECT_EQ(table.Find(lovKeyObj(502)), nullptr) << "filtered by type";
+
+    DocOverlayLink found(7, 8, 9);
+    EXPECT_TRUE(FindDocOverlayLink(Doc(), lovKeyObj(502), found));
+    EXPECT_EQ(found.overlayKey, 502);
+    ASSERT_EQ(found.items.GetCount(), 1);
+    EXPECT_EQ(IxUIDRefToUIDRef(*found.items.GetAt(0)).GetUID(), c);
+    DocOverlayLink kept(7, 8, 9);
+    EXPECT_FALSE(FindDocOverlayLink(Doc(), lovKeyObj(503), kept));
+    EXPECT_EQ(kept.elementKey, 7) << "a key without frames leaves the out object alone";
+    EXPECT_EQ(kept.overlayKey, 8);
+}
+
+TEST_F(OverlayFramesHostTest, PlacedFramesSitOnTheElementsPageAndAreMeasuredBackIntoTheirLinks) {
+    const int32_t onPage = Link(kElement, 10, 20, 100, 50);
+    const int32_t pastLast = Link(kElement, 5, 5, 30, 30, 7);
+    const int32_t beforeFirst = Link(kElement, 5, 5, 30, 30, -4);
+    ASSERT_NE(onPage, 0);
+    ASSERT_EQ(Run(new CmdPutOverlayIntoDoc(factory), {onPage, pastLast, beforeFirst, 999999}), 0) << log.All();
+    auto frames = Frames();
+    ASSERT_EQ(frames.size(), 3u) << "a key without a link is skipped";
+    ASSERT_EQ(frames[onPage].size(), 1u);
+    const Placed p = frames[onPage][0];
+    EXPECT_EQ(p.page, 0u) << "the element's page";
+    EXPECT_NEAR(p.x, 10, 0.01);
+    EXPECT_NEAR(p.y, 20, 0.01);
+    EXPECT_NEAR(p.w, 100, 0.01);
+    EXPECT_NEAR(p.h, 50, 0.01);
+    {
+        ZTWString name;
+        int16_t none = 0;
+        double tint = 0;
+        ASSERT_EQ(IxLayObjUtils::GetColor(H(OnlyFrameOf(onPage)), name, none, tint, 1), 0);
+        EXPECT_EQ(U(name), u"C=100 M=0 Y=0 K=0") << "the cyan stroke";
+        ASSERT_EQ(IxLayObjUtils::GetColor(H(OnlyFrameOf(onPage)), name, none, tint, 2), 0);
+        EXPECT_EQ(U(name), u"None") << "no fill";
+    }
+    EXPECT_EQ(frames[pastLast].at(0).page, pages.size() - 1) << "an offset past the last page: the last page";
+    EXPECT_EQ(frames[beforeFirst].at(0).page, 0u) << "before the first page: the first";
+
+    // The host's undo takes the placement back; placing again leaves one frame.
+    ASSERT_TRUE(ui.host.Undo(doc));
+    EXPECT_TRUE(Frames().empty()) << "one undo step for the command";
+    ASSERT_EQ(Run(new CmdPutOverlayIntoDoc(factory), {onPage, pastLast, beforeFirst}), 0);
+    ASSERT_EQ(Run(new CmdPutOverlayIntoDoc(factory), {onPage}), 0);
+    EXPECT_EQ(Frames()[onPage].size(), 1u) << "the old frame goes before the new one is placed";
+
+    // An unchanged frame leaves its link unmodified; a moved one is written back, to its new page.
+    MultyMediaLinkMgr links(factory);
+    const int32_t before = links.GetOverlayLink(lovKeyObj(onPage))->GetState();
+    ASSERT_EQ(Run(new CmdSaveAllOverlay(factory)), 0) << log.All();
+    EXPECT_EQ(links.GetOverlayLink(lovKeyObj(onPage))->GetState(), before) << "an unchanged frame changes nothing";
+    const UID frame = OnlyFrameOf(onPage);
+    ASSERT_NE(frame, kInvalidUID);
+    const PMRect second = PageBounds(1);
+    ASSERT_EQ(IxLayObjUtils::MoveTo(H(frame), second.Left() - PageBounds(0).Left() + 30, 40), 0);
+    ASSERT_EQ(Run(new CmdSaveAllOverlay(factory)), 0) << log.All();
+    const lovData *row = Row(onPage);
+    ASSERT_NE(row, nullptr);
+    EXPECT_NEAR(FixedToDouble(row->lovpoxi), 30, 0.01);
+    EXPECT_NEAR(FixedToDouble(row->lovpoyi), 40, 0.01);
+    EXPECT_NEAR(FixedToDouble(row->lovwidi), 100, 0.01);
+    EXPECT_NEAR(FixedToDouble(row->lovheii), 50, 0.01);
+    EXPECT_EQ(row->lovsnrs, 1) << "one page after the element's";
+    EXPECT_NE(links.GetOverlayLink(lovKeyObj(onPage))->GetState(), before);
+
+    // Select takes the frames of the links asked for, with the selection tool.
+    ASSERT_EQ(Run(new CmdSelectOverlay(factory), {onPage}), 0);
+    EXPECT_EQ(g_tool, 1);
+    EXPECT_EQ(testsupport::HostDriver::SelectedItems(doc), std::vector<UID>{frame});
+
+    // Delete takes the frames of the keys; delete all the rest.
+    ASSERT_EQ(Run(new CmdDeleteOverlayFromDoc(factory), {onPage}), 0);
+    frames = Frames();
+    EXPECT_EQ(frames.count(onPage), 0u);
+    EXPECT_EQ(frames.size(), 2u);
+    ASSERT_EQ(Run(new CmdDeleteAllOverlayFromDoc), 0);
+    EXPECT_TRUE(Frames().empty());
+    EXPECT_EQ(Run(new CmdDeleteAllOverlayFromDoc), 0) << "a document without frames";
+}
+
+TEST_F(OverlayFramesHostTest, TheModuleShowsHidesAndDeletesTheFramesOfTheDocumentsLinks) {
+    const int32_t first = Link(kElement, 10, 20, 100, 50);
+    const int32_t second = Link(kOtherElement, 200, 20, 40, 40);
+    ModMobileUI module(factory);
+    module.showOverlayLinks = 0;
+    ASSERT_EQ(module.ShowOverlayBoxes(Doc()), 0) << log.All();
+    auto frames = Frames();
+    EXPECT_EQ(frames.count(first), 1u);
+    EXPECT_EQ(frames.count(second), 1u);
+    ASSERT_EQ(module.ShowOverlayBoxes(Doc()), 0);
+    EXPECT_EQ(Frames()[first].size(), 1u) << "shown twice: placed once";
+
+    // Hiding measures the moved frame into its link before every frame goes.
+    ASSERT_EQ(IxLayObjUtils::MoveTo(H(OnlyFrameOf(first)), 60, 70), 0);
+    ASSERT_EQ(module.HideOverlayBoxes(Doc()), 0) << log.All();
+    EXPECT_TRUE(Frames().empty());
+    EXPECT_NEAR(FixedToDouble(Row(first)->lovpoxi), 60, 0.01);
+    EXPECT_NEAR(FixedToDouble(Row(first)->lovpoyi), 70, 0.01);
+    EXPECT_EQ(module.SelectOverlayBoxes(Doc(), Keys({first})), 0) << "hidden: nothing to select";
+    EXPECT_EQ(g_tool, 0);
+
+    // Deleting while shown takes the frame and marks the link deleted; the document is changed.
+    ASSERT_EQ(module.ShowOverlayBoxes(Doc()), 0);
+    IxDocUtils::SetModified(Doc(), 0);
+    ASSERT_EQ(module.DeleteOverlayLinks(Doc(), Keys({second})), 0) << log.All();
+    EXPECT_EQ(Frames().count(second), 0u);
+    EXPECT_EQ(Frames().count(first), 1u);
+    EXPECT_TRUE(IxDocUtils::IsModified(Doc()));
+    ZTObjArr shown, all;
+    ZTObjArr elements;
+    ASSERT_EQ(elements.Add(proKeyObj(kOtherElement, K::kVariant)), 0);
+    OverlayLinkSelector live(elements), any(elements);
+    any.includeDeleted = 1;
+    ASSERT_EQ(MultyMediaLinkMgr(factory).SelectOverlayLinks(live, shown, 0), 0);
+    ASSERT_EQ(MultyMediaLinkMgr(factory).SelectOverlayLinks(any, all, 0), 0);
+    EXPECT_EQ(shown.GetCount(), 0) << "marked deleted";
+    EXPECT_EQ(all.GetCount(), 1);
+
+    // The save measures the moved frame into its link and takes every frame out.
+    ASSERT_EQ(IxLayObjUtils::MoveTo(H(OnlyFrameOf(first)), 15, 25), 0);
+    ASSERT_EQ(module.StoreOverlaysForSave(Doc()), 0) << log.All();
+    EXPECT_TRUE(Frames().empty()) << "stored documents carry no overlay frames";
+    EXPECT_NEAR(FixedToDouble(Row(first)->lovpoxi), 15, 0.01);
+    EXPECT_NEAR(FixedToDouble(Row(first)->lovpoyi), 25, 0.01);
+}
+
+int16_t g_answer = IxAlertYes;
+std::vector<std::u16string> g_questions;
+int32_t Answer(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_questions.push_back(U(text));
+    return g_answer;
+}
+
+// The element's multimedia links of one type, each as (image, number, deleted), in their order.
+class MultimediaLinksHostTest : public OverlayFramesHostTest {
+protected:
+    void SetUp() override {
+        OverlayFramesHostTest::SetUp();
+        g_questions.clear();
+        g_answer = IxAlertYes;
+    }
+    void Add(int16_t type, int32_t image, int16_t number) {
+        mlkData row;
+        row.mlkprokeyi = kElement;
+        row.mlkkavkeyi = 0;
+        row.mlkbldkeyi = image;
+        row.mlktyps = type;
+        row.mlknums = number;
+        mlkKeyObj key;
+        ASSERT_EQ(MultyMediaLinkMgr(factory).CreateLink(row, &key), 0) << log.All();
+    }
+    std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>> Of(int16_t type) {
+        ZTObjArr elements, keys;
+        EXPECT_EQ(elements.Add(proKeyObj(kElement, K::kVariant)), 0);
+        MultyMediaLinkSelector selector(elements, type);
+        selector.includeDeleted = 1;
+        MultyMediaLinkMgr links(factory);
+        EXPECT_EQ(links.SelectLinks(selector, keys, 1), 0);
+        std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>> out;
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            if (const MultyMediaLink *link = links.GetLink(*static_cast<const mlkKeyObj *>(keys.GetAt(i))))
+                out.emplace_back(link->GetData().mlkbldkeyi, link->GetData().mlknums, link->GetState() == 4 ? 1 : 0,
+                                 link->GetData().mlkkavkeyi);
+        return out;
+    }
+    static ZTKeyArr Images(std::initializer_list<int32_t> keys) {
+        ZTKeyArr out;
+        for (int32_t key : keys)
+            EXPECT_EQ(out.Add(key), 0);
+        return out;
+    }
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &Answer};
+};
+
+TEST_F(MultimediaLinksHostTest, GalleryImagesAreAppendedAfterTheRenumberedOnesAndAMainAssetReplacesTheOld) {
+    for (int32_t i = 0; i < 3; ++i)
+        ASSERT_NO_FATAL_FAILURE(Add(0, 9100 + i, static_cast<int16_t>(5 + 2 * i)));
+    ModMobileUI module(factory);
+    ASSERT_EQ(module.AddMultimediaLinks(Doc(), proKeyObj(kElement, K::kVariant), 0, Images({9200, 9201})), 0)
+        << log.All();
+    EXPECT_EQ(Of(0), (std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>>{
+                         {9100, 1, 0, 0}, {9101, 2, 0, 0}, {9102, 3, 0, 0}, {9200, 4, 0, 0}, {9201, 5, 0, 0}}));
+    ASSERT_EQ(g_questions.size(), 1u);
+    EXPECT_EQ(g_questions[0], u"Do you want to create the assignment for all variants?");
+    EXPECT_TRUE(IxDocUtils::IsModified(Doc()));
+
+    // A new main asset: the old one is marked deleted; adding it back restores it, no new row.
+    ASSERT_NO_FATAL_FAILURE(Add(1, 9300, 1));
+    g_answer = IxAlertNo;
+    ASSERT_EQ(module.AddMultimediaLinks(Doc(), proKeyObj(kElement, K::kVariant), 1, Images({9301})), 0);
+    EXPECT_EQ(Of(1), (std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>>{
+                         {9300, 1, 1, 0}, {9301, 1, 0, K::kVariant}}))
+        << "answered No: the element's variant";
+    ASSERT_EQ(module.AddMultimediaLinks(Doc(), proKeyObj(kElement, K::kVariant), 1, Images({9300})), 0);
+    EXPECT_EQ(Of(1), (std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>>{
+                         {9300, 1, 0, 0}, {9301, 1, 1, K::kVariant}}));
+}
+
+// The palette's thumbnails of one media type: numbered except the main asset's.
+TEST_F(MultimediaLinksHostTest, TheThumbnailsOfAMediaTypeCarryTheLinksNumberExceptTheMainAssets) {
+    ASSERT_NO_FATAL_FAILURE(Add(0, 9100, 5));
+    ASSERT_NO_FATAL_FAILURE(Add(0, 9101, 7));
+    ASSERT_NO_FATAL_FAILURE(Add(1, 9300, 1));
+    MultyMediaLinksImageListData thumbnails;
+    thumbnails.SetFactory(factory);
+    const proKeyObj element(kElement, K::kVariant);
+    const auto texts = [&] {
+        std::vector<std::u16string> out;
+        for (int32_t i = 0; i < thumbnails.GetCount(); ++i)
+            out.push_back(U(thumbnails.GetText(i)));
+        return out;
+    };
+    ASSERT_EQ(thumbnails.Load(element, 0, 0), 0) << log.All();
+    // Without the pictures module the images have no names: the numbers show alone.
+    EXPECT_EQ(texts(), (std::vector<std::u16string>{u", 5", u", 7"}));
+    ASSERT_EQ(thumbnails.Load(element, 1, 0), 0);
+    EXPECT_EQ(texts(), std::vector<std::u16string>{u""}) << "the main asset carries no number";
+    EXPECT_EQ(thumbnails.GetMediaType(), 1);
+    ASSERT_EQ(thumbnails.Load(element, -1, 0), 0);
+    EXPECT_EQ(thumbnails.GetCount(), 0);
+    EXPECT_EQ(thumbnails.GetMediaType(), -1);
+    EXPECT_EQ(thumbnails.GetElementKey().prokeyi, kElement) << "type -1 keeps the element";
+    EXPECT_EQ(thumbnails.GetItem(0), nullptr);
+}
+
+TEST_F(MultimediaLinksHostTest, AMainTextNeedsItsConfiguredCategoryAndATextComponent) {
+    ModMobileUI module(factory);
+    EXPECT_EQ(module.AssignMainTextComponent(Doc(), proKeyObj(kElement, K::kVariant), komKeyObj(1, 0)), 0)
+        << "without its catalogue loaded nothing is done";
+    Catalog *catalog = nullptr;
+    ASSERT_EQ(ClientCatalogMgr(factory).LoadCatalog(katKeyObj(K::kCatalog), &catalog), 0) << log.All();
+    EXPECT_EQ(module.AssignMainTextComponent(Doc(), proKeyObj(kElement, K::kVariant), komKeyObj(1, 0)),
+              ModMobileUI::kCategoryNotConfigured);
+    ASSERT_EQ(centralvalues::Set(m_file, factory, "VESK", "VeskMobile", "MultimediaMainTextCategory", "Story"), 0);
+    EXPECT_EQ(module.AssignMainTextComponent(Doc(), proKeyObj(kElement, K::kVariant), komKeyObj(1, 0)), 0)
+        << "the second key names a category the catalogue type lacks: nothing to assign";
+    EXPECT_EQ(module.AssignMainTextComponent(Doc(), proKeyObj(424242, K::kVariant), komKeyObj(1, 0)), 0)
+        << "an unknown element changes nothing";
+    EXPECT_EQ(ClientCatalogMgr(factory).ReleaseCatalog(katKeyObj(K::kCatalog)), 0);
+}
+
+// The content tree of one element: its categories, and its overlay links below "Overlays".
+TEST_F(OverlayFramesHostTest, TheContentTreeShowsFourCategoriesNineForAPinboardElementAndTheOverlayLinks) {
+    const int32_t basket = Link(kElement, 0, 0, 10, 10, 0, 170, u"Basket");
+    ZTObjHashTable nodes;
+    MobileTreeCtrlLoader loader(&nodes);
+    loader.SetFactory(factory);
+    const auto titles = [&](ZTObjGroup &group) {
+        EXPECT_EQ(loader.LoadChildren(group), 0) << log.All();
+        std::vector<std::u16string> out;
+        for (int32_t i = 0; i < group.GetChildren().GetCount(); ++i)
+            out.push_back(U(group.GetChildren().GetName(i)));
+        return out;
+    };
+    ZTObjGroup root{RootKeyObj(RootKeyObj::kTreeRoot)};
+    EXPECT_TRUE(titles(root).empty()) << "no element, no categories";
+
+    loader.SetElement(proKeyObj(kElement, K::kVariant), 0);
+    EXPECT_EQ(titles(root), (std::vector<std::u16string>{u"Main text", u"Main asset", u"Gallery assets", u"Overlays"}));
+    loader.SetElement(proKeyObj(kElement, K::kVariant), 1);
+    EXPECT_EQ(titles(root),
+              (std::vector<std::u16string>{u"Main text", u"Main asset", u"Gallery assets", u"Overlays",
+                                           u"Asset for pad (portrait)", u"Asset for pad (landscape)",
+                                           u"Asset for pad (all)", u"Asset for phone (portrait)",
+                                           u"Asset for phone (landscape)"}));
+    EXPECT_EQ(mobile_tree::MediaTypeOf(0x1090011), 6);
+    EXPECT_EQ(mobile_tree::MediaTypeOf(mobile_tree::kOverlays), -1);
+
+    auto *overlays = dynamic_cast<ZTObjGroup *>(nodes.Find(LongKeyObj(mobile_tree::kOverlays, mobile_tree::kOverlays)));
+    ASSERT_NE(overlays, nullptr) << "each child is registered in the node table";
+    EXPECT_EQ(loader.HasChildren(*overlays), 1);
+    EXPECT_EQ(titles(*overlays), std::vector<std::u16string>{u"Basket"});
+    ASSERT_EQ(overlays->GetChildren().GetCount(), 1);
+    const auto *key = dynamic_cast<const lovKeyObj *>(overlays->GetChildren().GetDataSet(0));
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->lovkeyi, basket);
+    auto *gallery = dynamic_cast<ZTObjGroup *>(nodes.Find(LongKeyObj(mobile_tree::kGallery, mobile_tree::kGallery)));
+    ASSERT_NE(gallery, nullptr);
+    EXPECT_EQ(loader.HasChildren(*gallery), 0) << "no gallery links";
+    ASSERT_EQ(loader.ReleaseGroup(root), 0);
+    EXPECT_EQ(nodes.Find(LongKeyObj(mobile_tree::kOverlays, mobile_tree::kOverlays)), nullptr);
+}
+
+// The tree's controller: rebuilt for an element, asked what is selected, and selecting links.
+TEST_F(OverlayFramesHostTest, TheContentTreeAnswersTheSelectedMediaTypeAndSelectsOverlayLinks) {
+    const int32_t basket = Link(kElement, 0, 0, 10, 10, 0, 170, u"Basket");
+    ZTObjHashTable nodes;
+    MobileTreeCtrlLoader loader(&nodes);
+    loader.SetFactory(factory);
+    MobileTreeCtrlData control(&nodes, &loader);
+    control.SetFactory(factory);
+    memorytree::MemoryTree tree;
+    tree.SetMultiSelect(1);
+    tree.SetController(&control);
+    EXPECT_EQ(tree.GetChildCount(0), 0) << "no element, no categories";
+    ASSERT_EQ(control.SetElement(proKeyObj(kElement, K::kVariant), 0), 0) << log.All();
+    ASSERT_EQ(tree.GetChildCount(0), 4);
+    const int32_t mainAsset = tree.ChildNamed(0, u"Main asset"), gallery = tree.ChildNamed(0, u"Gallery assets"),
+                  overlays = tree.ChildNamed(0, u"Overlays");
+    EXPECT_EQ(control.GetMediaTypeOfRow(gallery), 0);
+    EXPECT_EQ(control.GetMediaTypeOfRow(overlays), -1);
+    EXPECT_EQ(control.GetCategoryOfRow(overlays), 0x1090009);
+    EXPECT_EQ(control.GetSelectedMediaType(), -1) << "nothing selected";
+    tree.SetNodeSelected(gallery, 1);
+    EXPECT_EQ(control.GetSelectedMediaType(), 0);
+    tree.SetNodeSelected(mainAsset, 1);
+    EXPECT_EQ(control.GetSelectedMediaType(), 1) << "the main asset before every other category";
+    EXPECT_EQ(control.GetSelectedCategory(), 0x1090008) << "only categories: the first selected";
+
+    ASSERT_EQ(control.SelectOverlayLinks(Keys({basket})), 1);
+    ZTObjArr selected;
+    ASSERT_EQ(control.GetSelectedOverlayLinks(selected), 1);
+    ASSERT_EQ(selected.GetCount(), 1);
+    EXPECT_EQ(static_cast<const lovKeyObj *>(selected.GetAt(0))->lovkeyi, basket);
+    EXPECT_EQ(control.GetSelectedMediaType(), -1) << "the earlier selection is gone";
+    EXPECT_EQ(control.GetSelectedCategory(), 0x1090009) << "the category of the selected link";
+    EXPECT_EQ(control.GetSelectedComponents(selected), 0);
+
+    ASSERT_EQ(control.SetElement(proKeyObj(kElement, K::kVariant), 0), 0);
+    EXPECT_EQ(control.GetSelectedOverlayLinks(selected), 1) << "the same element: nothing rebuilt";
+    ASSERT_EQ(control.SetElement(proKeyObj(), 0), 0);
+    EXPECT_EQ(tree.GetChildCount(0), 0);
+    tree.SetController(nullptr);
+}
+
+// The palette on the host: the element's content tree, and the hide switch that takes the
+// frames out and puts them back.
+TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAndShowsTheFrames) {
+    const int32_t key = Link(kElement, 10, 20, 100, 50);
+    testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
+    ui.host.FrontDocument(doc);
+    ui.app.factory = &factory;
+    ModMobileUI module(factory);
+    module.SetApp(&ui.app);
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    std::unique_ptr<PalMobile> palette(module.GetPalette());
+    ASSERT_NE(palette, nullptr);
+    ASSERT_NE(palette->GetImpl(), nullptr);
+    palette->GetImpl()->CreateControls();
+    palette->GetImpl()->InitControls();
+    IxPaletteSetConfig set;
+    ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+    ASSERT_NE(ui.host.Panel(PalMobile::kWindowId), nullptr)
+        << ui.host.DumpPanels() << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    ui.host.ShowPanel(PalMobile::kWindowId);
+    // The current elements reach the palette through the module's receiver: one shows its tree.
+    {
+        DataSetArrMessage current(ModMobileMsgEventReceiverUI::kCurrentElements);
+        ASSERT_EQ(current.m_keys.Add(proKeyObj(kElement, K::kVariant)), 0);
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        ASSERT_EQ(writer.Write(current), 0);
+        IxStorageReader reader(&buffer);
+        ModMobileMsgEventReceiverUI messages(&module);
+        EXPECT_EQ(messages.OnMessage(ModMobileMsgEventReceiverUI::kCurrentElements, reader), 0);
+    }
+    EXPECT_EQ(palette->GetTreeData()->GetElementKey().prokeyi, kElement);
+    const std::vector<std::u16string> drawn =
+        hostsim::user::DrawnTexts(ui.host.Panel(PalMobile::kWindowId), PalMobile::kTree);
+    EXPECT_EQ(drawn, (std::vector<std::u16string>{u"Main text", u"Main asset", u"Gallery assets", u"Overlays"}));
+    EXPECT_FALSE(ui.host.PanelWidget(PalMobile::kWindowId, PalMobile::kDelete)->IsVisible(0)) << "nothing selected";
+    {
+        // Drawn through the recording port: the tree's categories and the switch, into a PNG.
+        IControlView *panel = ui.host.Panel(PalMobile::kWindowId);
+        ui.host.Drawing().AddWindow(panel);
+        panel->Invalidate();
+        ui.host.RunUpdatePass();
+        const std::vector<hostsim::ui::DrawOp> ops = ui.host.TakeDrawing(panel);
+        std::string text;
+        for (const hostsim::ui::DrawOp &op : ops)
+            text += op.ToString() + "\n";
+        for (const char *shown : {"\"Gallery assets\"", "\"Overlays\"", "widget 709904 110 3 210 19"})
+            EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+        testsupport::TempFolder folder("vesk-mobile-palette-png");
+        const std::string png = folder.Path() + "/mobile.png";
+        EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(ops, 320, 360, png));
+        EXPECT_GT(std::filesystem::file_size(png), 100u);
+    }
+
+    // Choosing "Gallery assets" shows the gallery's thumbnails.
+    for (const int32_t image : {9100, 9101}) {
+        mlkData row;
+        row.mlkprokeyi = kElement;
+        row.mlkbldkeyi = image;
+        row.mlktyps = 0;
+        row.mlknums = static_cast<int16_t>(image - 9099);
+        mlkKeyObj made;
+        ASSERT_EQ(MultyMediaLinkMgr(factory).CreateLink(row, &made), 0) << log.All();
+    }
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(ui.host.Panel(PalMobile::kWindowId), PalMobile::kTree, u"Gallery assets"));
+    ASSERT_NE(palette->GetMediaData(), nullptr);
+    EXPECT_EQ(palette->GetMediaData()->GetMediaType(), 0);
+    EXPECT_EQ(palette->GetMediaData()->GetCount(), 2);
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(ui.host.Panel(PalMobile::kWindowId), PalMobile::kTree, u"Main asset"));
+    EXPECT_EQ(palette->GetMediaData()->GetMediaType(), 1);
+    EXPECT_EQ(palette->GetMediaData()->GetCount(), 0);
+
+    // Images dropped on the gallery's row become its links; several never become the main asset.
+    {
+        const std::vector<std::u16string> rows =
+            hostsim::user::DrawnTexts(ui.host.Panel(PalMobile::kWindowId), PalMobile::kTree);
+        ASSERT_GE(rows.size(), 4u);
+        ZTKeyArr images;
+        ASSERT_EQ(images.Add(9400), 0);
+        ASSERT_EQ(images.Add(9401), 0);
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        KeyArrMessage many(PalMobile::kImagesDrag, images, 0);
+        ASSERT_EQ(writer.Write(many), 0);
+        // The rows are 20 points high below the tree's top at 26: the third is the gallery's.
+        const ZTRealPoint gallery(60, 26 + 2 * 20 + 10), mainAsset(60, 26 + 20 + 10);
+        int32_t cursor = 0;
+        IxStorageReader over(&buffer);
+        EXPECT_EQ(palette->CanAcceptDrag(gallery, over), 1);
+        IxStorageReader overGallery(&buffer);
+        EXPECT_EQ(palette->DragOver(gallery, overGallery, cursor), 1);
+        EXPECT_EQ(cursor, PalMobile::kDropFeedback);
+        IxStorageReader overMain(&buffer);
+        EXPECT_EQ(palette->DragOver(mainAsset, overMain, cursor), 0) << "several images are no main asset";
+        testsupport::ScopedSlot<IxAlertHook> yes{IxAlertHookSlot, [](const ZTWString &, const ZTWString &, int16_t,
+                                                                     int16_t, int16_t) -> int32_t { return IxAlertYes; }};
+        IxStorageReader drop(&buffer);
+        palette->Drop(gallery, drop);
+        ZTObjArr elements, links;
+        ASSERT_EQ(elements.Add(proKeyObj(kElement, K::kVariant)), 0);
+        ASSERT_EQ(MultyMediaLinkMgr(factory).SelectLinks(MultyMediaLinkSelector(elements, 0), links, 1), 0);
+        EXPECT_EQ(links.GetCount(), 4) << "two more gallery links" << log.All();
+    }
+
+    ASSERT_EQ(module.PutAllOverlayBoxes(Doc(), 0), 0);
+    ASSERT_EQ(Frames().count(key), 1u);
+    ASSERT_TRUE(ui.host.ClickInPanel(PalMobile::kWindowId, PalMobile::kHide));
+    EXPECT_EQ(module.AreOverlaysShown(), 0);
+    EXPECT_TRUE(Frames().empty()) << "hidden: the frames go";
+    ASSERT_TRUE(ui.host.ClickInPanel(PalMobile::kWindowId, PalMobile::kHide));
+    EXPECT_EQ(module.AreOverlaysShown(), 1);
+    EXPECT_EQ(Frames().count(key), 1u) << "shown again: placed";
+
+    // The current overlay link is shown selected; delete then shows, and after a Yes the link
+    // and its frame go.
+    palette->SetElement(proKeyObj());
+    palette->ShowOverlayLinks(Keys({key}));
+    ZTObjArr selected;
+    ASSERT_EQ(palette->GetTreeData()->GetSelectedOverlayLinks(selected), 1);
+    EXPECT_EQ(palette->GetTreeData()->GetElementKey().prokeyi, kElement);
+    EXPECT_TRUE(ui.host.PanelWidget(PalMobile::kWindowId, PalMobile::kDelete)->IsVisible(0));
+    EXPECT_TRUE(ui.host.PanelWidget(PalMobile::kWindowId, PalMobile::kSelect)->IsVisible(0)) << "frames shown";
+    ASSERT_TRUE(ui.host.ClickInPanel(PalMobile::kWindowId, PalMobile::kSelect));
+    EXPECT_EQ(testsupport::HostDriver::SelectedItems(doc), std::vector<UID>{OnlyFrameOf(key)})
+        << "the link's frame selected in the layout";
+    {
+        testsupport::ScopedSlot<IxAlertHook> yes{IxAlertHookSlot, [](const ZTWString &, const ZTWString &, int16_t,
+                                                                     int16_t, int16_t) -> int32_t { return IxAlertYes; }};
+        ASSERT_TRUE(ui.host.ClickInPanel(PalMobile::kWindowId, PalMobile::kDelete));
+    }
+    EXPECT_TRUE(Frames().empty());
+    EXPECT_TRUE(LinksOf(kElement).empty()) << "marked deleted";
+
+    // The split bar's place is kept as "VertSplitterX", never left of 103.
+    picturestest::MemoryConfig config;
+    palette->SaveSettings(config);
+    int32_t x = 0;
+    ASSERT_EQ(config.GetLong("VertSplitterX", x, 0), 1);
+    EXPECT_EQ(x, 200) << "as the view places it";
+    config.Put("", "VertSplitterX", "50");
+    palette->LoadSettings(config);
+    palette->SaveSettings(config);
+    ASSERT_EQ(config.GetLong("VertSplitterX", x, 0), 1);
+    EXPECT_EQ(x, 103);
+    const auto frame = [&](int32_t widget) { return ui.host.PanelWidget(PalMobile::kWindowId, widget)->GetFrame(); };
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kTree).Right(), 103);
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kThumbnails).Left(), 108) << "after the bar";
+    // Dragged by the user, the bar takes the tree's end and the thumbnails' start with it.
+    ASSERT_TRUE(hostsim::user::MoveSplitBar(ui.host.Panel(PalMobile::kWindowId), PalMobile::kSplit, 150, 26));
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kTree).Right(), 150);
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kThumbnails).Left(), 155);
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kThumbnails).Right(), 320) << "its right edge kept";
+    palette.reset();
+}
+
+// A link with frames on two spreads: only those on the lower spread are selected.
+TEST_F(OverlayFramesHostTest, SelectingALinkTakesOnlyItsFramesOnTheLowestSpread) {
+    const UID second = ui.host.AddSpread(doc, 1);
+    ASSERT_NE(second, kInvalidUID);
+    const std::vector<UID> onSecond = ui.host.Pages(doc, second);
+    ASSERT_EQ(onSecond.size(), 1u);
+    const PMRect page = hostsim::HostLayout::GetPasteboardBounds(doc, onSecond[0]);
+    const UID late = ui.host.Frame(doc, ui.host.LayerOf(doc, 1),
+                                   PMRect(page.Left() + 10, page.Top() + 10, page.Left() + 40, page.Top() + 40));
+    const UID early = FrameOn(0, 10, 10, 30, 30), alsoEarly = FrameOn(1, 10, 10, 30, 30);
+    for (const UID item : {late, early, alsoEarly}) {
+        OverlaySlug slug(601, kElement, 0, 170);
+        ASSERT_EQ(InSlugUtils::WriteSlug(H(item), slug), 0);
+    }
+    ASSERT_EQ(Run(new CmdSelectOverlay(factory), {601}), 0);
+    std::vector<UID> expected{early, alsoEarly};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(testsupport::HostDriver::SelectedItems(doc), expected);
+}
+
+IxModuleManager *g_modules = nullptr;
+IxSessionData Session() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_modules; };
+    return data;
+}
+
+// The documents module as far as the receiver asks it: its open database documents.
+class OpenDocuments : public IxModule, public IModDoku {
+public:
+    OpenDocuments() : IxModule(IModDoku::kModuleId) {}
+    int32_t LockDocumentVariant(const dvfKeyObj &, int32_t &noLock, int32_t &alreadyLoaded, int32_t) override {
+        noLock = alreadyLoaded = 0;
+        return 0;
+    }
+    int32_t OpenDocument(DocParam &, IxUIDRef &, ZTWPath *, int32_t) override { return 0; }
+    int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
+    const IxUIDRefList &GetOpenDocuments() const override { return open; }
+    int32_t IsSingleVariantOpen() const override { return 0; }
+    IxUIDRefList open;
+};
+
+// The batch printing module with jobs to print: unattended work runs.
+class PrintingBatch : public IxModule, public IModBatch {
+public:
+    PrintingBatch() : IxModule(1028) {}
+    int32_t GetJobCount() const override { return jobs; }
+    int32_t jobs = 0;
+};
+
+// A database document that becomes the front one gets its frames put, or removed while they are
+// hidden; never while unattended work runs.
+TEST_F(OverlayFramesHostTest, TheFrontDatabaseDocumentFollowsTheSwitchExceptDuringUnattendedWork) {
+    const int32_t key = Link(kElement, 10, 20, 100, 50);
+    IxModuleManager modules;
+    g_modules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
+    ui.host.FrontDocument(doc);
+    {
+        OpenDocuments documents;
+        PrintingBatch batch;
+        ModMobileUI module(factory);
+        ModMobileMsgEventReceiverUI messages(&module);
+        EXPECT_EQ(messages.OnFrontDocument(), 0);
+        EXPECT_TRUE(Frames().empty()) << "not among the open database documents";
+        ASSERT_EQ(documents.open.Add(Doc()), 0);
+        EXPECT_EQ(messages.OnFrontDocument(), 0) << log.All();
+        EXPECT_EQ(Frames().count(key), 1u);
+        batch.jobs = 2;
+        module.showOverlayLinks = 0;
+        EXPECT_EQ(messages.OnFrontDocument(), 0);
+        EXPECT_EQ(Frames().count(key), 1u) << "unattended work: left alone";
+        batch.jobs = 0;
+        EXPECT_EQ(messages.OnFrontDocument(), 0);
+        EXPECT_TRUE(Frames().empty()) << "hidden: removed";
+    }
+    g_modules = nullptr;
+}
+
+// The overlay tool and the links made from a drawn frame through the overlay dialog.
+class OverlayToolHostTest : public OverlayFramesHostTest {
+protected:
+    void Enable(const char *value) {
+        ASSERT_EQ(centralvalues::Set(m_file, factory, "VESK", "VeskMobile", "Enabled", value), 0) << log.All();
+    }
+};
+
+TEST_F(OverlayToolHostTest, TheToolPreparesTheOverlayLookOnlyWhileMobilePublishingIsOn) {
+    ModMobileUI module(factory);
+    ModMobileToolEventReceiver tools(&module);
+    ASSERT_EQ(tools.RegisterTools(), 0);
+    ASSERT_EQ(tools.GetTools().GetCount(), 1);
+    IxBox off(IxHostKind::Host);
+    ASSERT_EQ(tools.PrepareTool(ModMobileToolEventReceiver::kTool, off), 0);
+    EXPECT_EQ(off.IsEmpty(), 1) << "switched off: the host's default look";
+
+    ASSERT_NO_FATAL_FAILURE(Enable("y"));
+    EXPECT_EQ(module.IsMobileEnabled(), 1);
+    IxBox box(IxHostKind::Host);
+    ASSERT_EQ(tools.PrepareTool(ModMobileToolEventReceiver::kTool, box), 0);
+    ZTRealRect bounds;
+    box.GetBounds(bounds);
+    EXPECT_NEAR(bounds.right - bounds.left, 20, 1e-9);
+    EXPECT_NEAR(bounds.bottom - bounds.top, 20, 1e-9);
+    double weight = 0;
+    ASSERT_EQ(box.GetDouble(1, weight), 0);
+    EXPECT_EQ(weight, 2.0);
+
+    // Drawn while no single element is current: the frame goes and nothing is stored.
+    const UID drawn = FrameOn(0, 40, 40, 80, 30);
+    tools.ToolItemCreated(Doc(), ModMobileToolEventReceiver::kTool, H(drawn));
+    EXPECT_FALSE(Exists(drawn));
+    EXPECT_TRUE(LinksOf(kElement).empty());
+}
+
+TEST_F(OverlayToolHostTest, ADrawnFrameBecomesTheOverlayFrameOfTheLinkTheDialogNames) {
+    ASSERT_NE(Link(kElement, 0, 0, 10, 10, 0, 170, u"Element overlay"), 0);
+    ASSERT_NE(Link(kElement, 0, 0, 10, 10, 0, 170, u"Element overlay_1"), 0);
+    const std::vector<int32_t> before = LinksOf(kElement);
+    ModMobileUI module(factory);
+    const proKeyObj element(kElement, K::kVariant);
+
+    // Cancelled: the drawn frame goes, no link is stored.
+    std::u16string proposed;
+    const UID cancelled = FrameOn(0, 40, 40, 80, 30);
+    bool asked = false;
+    ui.Step([&](IWindow *window) {
+        asked = true;
+        proposed = uidialoghost::TextOf(window, DlgEditOverlayLink::kName);
+        EXPECT_FALSE(uidialoghost::Shown(window, DlgEditOverlayLink::kPinboard)) << "no pinboard picture";
+        uidialoghost::Click(window, kCancel);
+    });
+    ASSERT_EQ(module.CreateOverlayLinkFromFrame(Doc(), element, 170, H(cancelled)), 0) << log.All();
+    ASSERT_TRUE(asked) << log.All();
+    EXPECT_EQ(proposed, u"Element overlay_2") << "unique among the element's link names";
+    EXPECT_FALSE(Exists(cancelled));
+    EXPECT_EQ(LinksOf(kElement), before);
+
+    // A name of 81 characters hides OK; a fitting one with the all-variants switch is stored.
+    const UID drawn = FrameOn(1, 40, 60, 80, 30);
+    bool hiddenForLong = false;
+    ui.Step([&](IWindow *window) {
+        hostsim::user::Type(window, DlgEditOverlayLink::kName, std::u16string(81, u'n'));
+        hiddenForLong = !uidialoghost::Shown(window, kOk);
+        hostsim::user::Type(window, DlgEditOverlayLink::kName, u"Basket");
+        EXPECT_EQ(uidialoghost::TextOf(window, DlgEditOverlayLink::kName), u"Basket");
+        EXPECT_TRUE(uidialoghost::Shown(window, kOk));
+        uidialoghost::Click(window, DlgEditOverlayLink::kAllVariants);
+        uidialoghost::Click(window, kOk);
+    });
+    ASSERT_EQ(module.CreateOverlayLinkFromFrame(Doc(), element, 170, H(drawn)), 0) << log.All();
+    EXPECT_TRUE(hiddenForLong);
+    EXPECT_TRUE(Exists(drawn)) << "the drawn frame is the link's frame";
+    const std::vector<int32_t> after = LinksOf(kElement);
+    ASSERT_EQ(after.size(), before.size() + 1);
+    const int32_t made = after.back();
+    const lovData *row = Row(made);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(U(row->lovbezc), u"Basket");
+    EXPECT_EQ(row->lovkavkeyi, 0) << "usable in all variants";
+    EXPECT_EQ(row->lovtyps, 170);
+    EXPECT_EQ(row->lovobjkeyi, kElement);
+    EXPECT_EQ(row->lovsnrs, 1) << "a page after the element's";
+    EXPECT_NEAR(FixedToDouble(row->lovpoxi), 40, 0.01);
+    EXPECT_NEAR(FixedToDouble(row->lovpoyi), 60, 0.01);
+    EXPECT_NEAR(FixedToDouble(row->lovwidi), 80, 0.01);
+    EXPECT_NEAR(FixedToDouble(row->lovheii), 30, 0.01);
+    EXPECT_EQ(OnlyFrameOf(made), drawn);
+    OverlaySlug slug;
+    ASSERT_TRUE(IxSlugUtils::GetSlug(H(drawn), slug));
+    EXPECT_EQ(slug, OverlaySlug(made, kElement, 0, 170));
+
+    // From selected items the items stay, and a new frame is placed over them.
+    const UID picked = FrameOn(0, 100, 100, 50, 50);
+    IxUIDRefList selected;
+    ASSERT_EQ(selected.Add(H(picked)), 0);
+    ui.Step([&](IWindow *window) { uidialoghost::Click(window, kOk); });
+    ASSERT_EQ(module.CreateOverlayLink(Doc(), element, selected), 0) << log.All();
+    EXPECT_TRUE(Exists(picked));
+    const int32_t placed = LinksOf(kElement).back();
+    ASSERT_NE(placed, made);
+    EXPECT_EQ(row->lovkavkeyi, 0);
+    const auto frames = Frames();
+    ASSERT_EQ(frames.count(placed), 1u);
+    EXPECT_NEAR(frames.at(placed).at(0).x, 100, 0.01);
+    EXPECT_NEAR(frames.at(placed).at(0).w, 50, 0.01);
+    EXPECT_EQ(Row(placed)->lovkavkeyi, K::kVariant) << "the switch left clear: the element's variant";
+}
+
+// The module's switch in the INI file, its start in automation mode, and the frames put back
+// after a save.
+TEST_F(OverlayFramesHostTest, TheSwitchIsKeptInTheIniAndASavedDocumentGetsItsFramesBackUnmodified) {
+    const std::filesystem::path folder = std::filesystem::path(m_dir) / "ini";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "vesk.ini").string();
+    std::ofstream(path) << "[Other]\nShowOverlayLinks=n\n";
+    ModMobileUI module(factory);
+    {
+        ConfigW ini(path.c_str());
+        module.LoadState(ini);
+    }
+    EXPECT_EQ(module.AreOverlaysShown(), 1) << "a missing key keeps the value";
+    module.showOverlayLinks = 0;
+    {
+        ConfigW ini(path.c_str());
+        module.SaveState(ini);
+        EXPECT_EQ(ini.Save(), 0);
+    }
+    std::ifstream in(path);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("[PalMobile]"), std::string::npos) << text;
+    EXPECT_NE(text.find("ShowOverlayLinks=n"), std::string::npos) << text;
+    ModMobileUI again(factory);
+    {
+        ConfigW ini(path.c_str());
+        again.LoadState(ini);
+    }
+    EXPECT_EQ(again.AreOverlaysShown(), 0);
+
+    // In automation mode the module starts without receivers.
+    ASSERT_EQ(ui.app.SetAutomationMode(1), 0);
+    again.SetApp(&ui.app);
+    const int32_t tools = IxToolEventManager::Get() ? IxToolEventManager::Get()->GetCount() : 0;
+    const int32_t receivers = IxMsgEventManager::Get() ? IxMsgEventManager::Get()->GetCount() : 0;
+    ASSERT_EQ(again.Init(), 0);
+    ASSERT_EQ(again.CreatePalettes(), 0);
+    EXPECT_EQ(again.GetPalette(), nullptr) << "no palette in automation mode";
+    EXPECT_EQ(IxToolEventManager::Get() ? IxToolEventManager::Get()->GetCount() : 0, tools);
+    EXPECT_EQ(IxMsgEventManager::Get() ? IxMsgEventManager::Get()->GetCount() : 0, receivers);
+    EXPECT_EQ(ui.app.SetAutomationMode(0), 1);
+
+    // After a save the frames are put back, and the document keeps the state the save left.
+    const int32_t key = Link(kElement, 10, 20, 100, 50);
+    ModMobileMsgEventReceiverUI messages(&module);
+    module.showOverlayLinks = 1;
+    IxDocUtils::SetModified(Doc(), 0);
+    ASSERT_EQ(messages.OnDocumentSaved(Doc()), 0) << log.All();
+    EXPECT_EQ(Frames().count(key), 1u);
+    EXPECT_FALSE(IxDocUtils::IsModified(Doc()));
+    ASSERT_EQ(Run(new CmdDeleteAllOverlayFromDoc), 0);
+    module.showOverlayLinks = 0;
+    ASSERT_EQ(messages.OnDocumentSaved(Doc()), 0);
+    EXPECT_TRUE(Frames().empty()) << "hidden: nothing put back";
+}
+
+} // namespace overlay_frames_host_test
