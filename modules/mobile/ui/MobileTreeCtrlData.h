@@ -23,10 +23,10 @@ public:
     proKeyObj GetElementKey() const { return m_element; }
 
     // Copies of the keys of the selected nodes of the class; 1 when any.
-    int32_t GetSelectedOfClass(ZTObjArr &out, int32_t classId);
-    int32_t GetSelectedOverlayLinks(ZTObjArr &out);
-    int32_t GetSelectedMultimediaLinks(ZTObjArr &out);
-    int32_t GetSelectedComponents(ZTObjArr &out);
+    [[nodiscard]] int32_t GetSelectedOfClass(ZTObjArr &out, int32_t classId);
+    [[nodiscard]] int32_t GetSelectedOverlayLinks(ZTObjArr &out);
+    [[nodiscard]] int32_t GetSelectedMultimediaLinks(ZTObjArr &out);
+    [[nodiscard]] int32_t GetSelectedComponents(ZTObjArr &out);
     // A selected category's media type ("Main asset" first), else that of the first selected
     // asset's category, else -1.
     int16_t GetSelectedMediaType();
@@ -35,14 +35,14 @@ public:
     int16_t GetMediaTypeOfRow(int32_t row);
     int32_t GetCategoryOfRow(int32_t row);
     // The category expanded, then exactly the nodes of the keys selected; 1 when any was found.
-    int32_t SelectComponents(const ZTObjArr &keys);
-    int32_t SelectOverlayLinks(const ZTObjArr &keys);
-    int32_t SelectMultimediaLinks(int16_t mediaType, const ZTObjArr &keys);
+    [[nodiscard]] int32_t SelectComponents(const ZTObjArr &keys);
+    [[nodiscard]] int32_t SelectOverlayLinks(const ZTObjArr &keys);
+    [[nodiscard]] int32_t SelectMultimediaLinks(int16_t mediaType, const ZTObjArr &keys);
 
 private:
-    int32_t SelectIn(int32_t category, const ZTObjArr &keys);
+    [[nodiscard]] int32_t SelectIn(int32_t category, const ZTObjArr &keys);
     // The class id of the row's key; -1 without one.
-    int32_t ClassOfRow(int32_t row);
+    [[nodiscard]] int32_t ClassOfRow(int32_t row);
 
     MobileTreeCtrlLoader *m_loader;
     DataModelFactory *m_factory = nullptr;

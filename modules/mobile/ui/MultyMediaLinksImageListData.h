@@ -28,7 +28,7 @@ public:
     // The items of the link keys (mlkKeyObj) selected in the view.
     void SelectKeys(const ZTObjArr &keys);
     // The keys of the items selected in the view; 1 when any.
-    int32_t GetSelectedKeys(ZTObjArr &out);
+    [[nodiscard]] int32_t GetSelectedKeys(ZTObjArr &out);
     const proKeyObj &GetElementKey() const { return m_element; }
     int16_t GetMediaType() const { return m_mediaType; }
     void SetThumbnailSize(uint16_t size) { m_width = m_height = size; }

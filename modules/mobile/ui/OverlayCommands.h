@@ -40,7 +40,7 @@ bool ChooseLayer(const IxUIDRef &document, ZTWString &name);
 // The pasteboard bounds of the component's first placed page item; false when it is not placed.
 bool ComponentBounds(const IxUIDRef &document, int32_t component, int32_t variant, ZTRealRect &bounds);
 // 16.16 fixed point, rounded half away from zero, and back.
-int32_t ToFixed(double value);
+[[nodiscard]] int32_t ToFixed(double value);
 double FromFixed(int32_t value);
 
 } // namespace overlay_frames

@@ -178,7 +178,7 @@ void PalMobile::ShowOverlayLinks(const ZTObjArr &keys) {
             IxErrorAlert(rc);
             return;
         }
-    m_treeData->SelectOverlayLinks(keys);
+    ZTDiscard(m_treeData->SelectOverlayLinks(keys), "links not in the tree leave its selection as it was");
     UpdateButtons();
 }
 
