@@ -260,3 +260,6 @@ constexpr int32_t VESKNGERR_SECTION_DOCUMENTS_OFF = 0xF0091; // "Section documen
 constexpr int32_t VESKNGERR_WS_ELESEARCH_CONFIG = 0xF0092; // "Web service configuration \"EleSearchService\" is invalid."
 // The automation's job over every project variant of a document.
 constexpr int32_t VESKNGERR_KAV_NOTFOUND = 0xE0046; // "Project variant could not be found."
+// The mobile module's main-text assignment.
+constexpr int32_t VESKNGERR_MAINTEXT_NOT_TEXT = 0xF0056;         // "Main text component is not a text component."
+constexpr int32_t VESKNGERR_MAINTEXT_CATEGORY_MISSING = 0xF0069; // "The category for main text components is not configured."

@@ -1,5 +1,7 @@
 #include "modules/mobile/ui/ModMobileUI.h"
 
+#include "managers/sql/VeskNGErrors.h"
+
 #include "app/contracts/DocComponent.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModCompPtr.h"
@@ -368,7 +370,7 @@ int32_t ModMobileUI::AssignMainTextComponent(const IxUIDRef &document, const pro
             ZTDiscard(central->GetString("MultimediaMainTextCategory", name, u""), "a missing key reads as empty");
     }
     if (name.IsEmpty())
-        return kCategoryNotConfigured;
+        return VESKNGERR_MAINTEXT_CATEGORY_MISSING;
     ZTObjArr categories;
     if (const int32_t rc =
             ObjectMgr(factory, kCategoryStore).Select(RasterCategorySelector(catalog->GetData().katktykeyi, name), categories, 0))
@@ -382,7 +384,7 @@ int32_t ModMobileUI::AssignMainTextComponent(const IxUIDRef &document, const pro
     ClientComponentMgr components(factory);
     LComponent *chosen = components.FindComponent(componentKey, 0);
     if (!chosen || chosen->GetData().komtyps != kTextComponent)
-        return kNoTextComponent;
+        return VESKNGERR_MAINTEXT_NOT_TEXT;
     for (int32_t i = 0; i < current.GetCount(); ++i)
         if (LComponent *old = components.FindComponent(*static_cast<const komKeyObj *>(current.GetAt(i)), 0))
             old->SetRasterCategory(0);

@@ -71,13 +71,11 @@ public:
                                              const ZTKeyArr &images);
     [[nodiscard]] int32_t RemoveMultimediaLinks(const IxUIDRef &document, const ZTObjArr &keys);
     // The text component becomes the element's one main text for the apps: it alone carries the
-    // configured main-text category. 0xF0069 without the category's name, 0xF0056 for a
-    // component that is no text component.
+    // configured main-text category. VESKNGERR_MAINTEXT_CATEGORY_MISSING without the category's
+    // name, VESKNGERR_MAINTEXT_NOT_TEXT for a component that is no text component.
     [[nodiscard]] int32_t AssignMainTextComponent(const IxUIDRef &document, const proKeyObj &element,
                                                   const komKeyObj &component);
     [[nodiscard]] int32_t RemoveMainTextComponents(const IxUIDRef &document, const ZTObjArr &keys);
-    static constexpr int32_t kCategoryNotConfigured = 0xF0069;
-    static constexpr int32_t kNoTextComponent = 0xF0056;
 
     // A link made of a frame drawn with the overlay tool, named and scoped in the overlay dialog;
     // the frame becomes its overlay frame. Cancelled, failed, or without a database document or

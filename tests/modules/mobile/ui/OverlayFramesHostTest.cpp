@@ -2,6 +2,7 @@
 // back, selected and removed by the frame commands through the command path, switched by the
 // mobile publishing module, and made from a frame drawn with the overlay tool through the overlay
 // dialog.
+#include "managers/sql/VeskNGErrors.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/contracts/IModBatch.h"
 #include "app/contracts/IModDoku.h"
@@ -574,7 +575,7 @@ TEST_F(MultimediaLinksHostTest, AMainTextNeedsItsConfiguredCategoryAndATextCompo
     Catalog *catalog = nullptr;
     ASSERT_EQ(ClientCatalogMgr(factory).LoadCatalog(katKeyObj(K::kCatalog), &catalog), 0) << log.All();
     EXPECT_EQ(module.AssignMainTextComponent(Doc(), proKeyObj(kElement, K::kVariant), komKeyObj(1, 0)),
-              ModMobileUI::kCategoryNotConfigured);
+              VESKNGERR_MAINTEXT_CATEGORY_MISSING);
     ASSERT_EQ(centralvalues::Set(m_file, factory, "VESK", "VeskMobile", "MultimediaMainTextCategory", "Story"), 0);
     EXPECT_EQ(module.AssignMainTextComponent(Doc(), proKeyObj(kElement, K::kVariant), komKeyObj(1, 0)), 0)
         << "the second key names a category the catalogue type lacks: nothing to assign";
