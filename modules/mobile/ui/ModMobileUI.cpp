@@ -98,14 +98,10 @@ int32_t BoundsOf(const IxUIDRefList &items, ZTRealRect &bounds, int32_t &page) {
         int32_t onPage = 1;
         if (const int32_t rc = overlay_frames::ItemOnPage(*items.GetAt(i), one, onPage))
             return rc;
-        if (i == 0) {
+        if (i == 0)
             bounds = one;
-        } else {
-            bounds.left = std::min(bounds.left, one.left);
-            bounds.top = std::min(bounds.top, one.top);
-            bounds.right = std::max(bounds.right, one.right);
-            bounds.bottom = std::max(bounds.bottom, one.bottom);
-        }
+        else
+            bounds.Union(one);
         page = i == 0 ? onPage : std::min(page, onPage);
     }
     return items.GetCount() > 0 ? 0 : ZTErr::ALLOCERR;
@@ -501,9 +497,13 @@ int32_t ModMobileUI::MakeLink(const IxUIDRef &document, const proKeyObj &element
             return rc;
     } else {
         auto *command = new (std::nothrow) CmdPutOverlayIntoDoc(factory);
+        if (!command)
+            return ZTErr::ALLOCERR;
         ZTObjArr keys;
         int32_t rc = keys.Add(made);
-        if (command && rc == 0 && (rc = command->SetKeys(keys)) != 0) {
+        if (rc == 0)
+            rc = command->SetKeys(keys);
+        if (rc != 0) {
             delete command;
             return rc;
         }
@@ -576,7 +576,7 @@ int32_t ModMobileUI::GetLinkTargets(const IxUIDRef &document, const proKeyObj &e
         rc = ClientShoMgr(factory).LoadByPro(elementKey, variants, rows);
     for (int32_t i = 0; rc == 0 && i < rows.GetCount(); ++i)
         if (const auto *shop = dynamic_cast<const shoData *>(rows.GetAt(i)))
-            if ((rc = targets.Add(TargetText(kShopText, shop->shobezc), kFirstShop + i)) == 0)
+            if ((rc = targets.Add(TargetText(kShopText, shop->shobezc), kFirstShop + shops.GetCount())) == 0)
                 rc = shops.Add(shop->shokeyi);
     return rc != 0 ? fail(rc) : 0;
 }
