@@ -34,8 +34,6 @@
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxUIDRefUtils.h"
 
-#include <cstdarg>
-#include <cstdio>
 
 namespace pal_debug_dumps {
 

@@ -22,8 +22,6 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxMarkTextUtils.h"
 
-#include <cstdarg>
-#include <cstdio>
 #include <functional>
 #include <memory>
 

@@ -1,6 +1,7 @@
 // The debug palette's rights dump: what the rights managers answer the logged-in user for the
 // front document, section by section.
 #include "modules/debug/PalDebug.h"
+#include "modules/debug/PalDebugText.h"
 
 #include "app/contracts/IModContext.h"
 #include "app/core/ModContextPtr.h"
@@ -29,7 +30,6 @@
 #include "managers/proxies/JobRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
-#include <cstdio>
 #include <vector>
 
 namespace pal_debug_rights {
@@ -50,10 +50,7 @@ const char16_t *YesNo(int32_t value) {
 }
 
 void Number(ZTWString &out, int32_t value) {
-    char text[16];
-    const int n = std::snprintf(text, sizeof text, "%ld", long(value));
-    for (int i = 0; i < n && i < int(sizeof text) - 1; ++i)
-        out.AppendChar(static_cast<char16_t>(text[i]));
+    pal_debug::AppendFormatted(out, "%ld", long(value));
 }
 
 // "Interface::Operation() : Perm = Yes", with the global flag when the operation sets one.
