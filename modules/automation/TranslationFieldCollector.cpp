@@ -151,17 +151,7 @@ int32_t TranslationFieldCollector::AddMark(const IxUIDRef &document, const IxUID
     KomSlug slug;
     if (IxSlugUtils::GetSlugUnchecked(frame, slug) == 1)
         elementKey = slug.prokey;
-    int32_t articleKey = mark.artkeyi;
-    if (articleKey == 0 && elementKey != 0 && (mark.plhtype == '1' || mark.plhtype == '2')) {
-        DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
-        const Element *element =
-            factory ? ClientElementMgr(factory).FindElement(proKeyObj(elementKey, object->GetKavKeyValue()), 0)
-                    : nullptr;
-        ZTObjArr articles;
-        if (element && element->CollectArticleKeys(articles, 0) == 0 && articles.GetCount() > 0)
-            if (const auto *first = dynamic_cast<const artKeyObj *>(articles.GetAt(0)))
-                articleKey = first->artkeyi;
-    }
+    const int32_t articleKey = mark.artkeyi;
     const int32_t objectKey = ObjectKeyOf(mark, elementKey, articleKey);
     if (field == 0 || objectKey < 0)
         return 0;

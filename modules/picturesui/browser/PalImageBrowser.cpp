@@ -1408,8 +1408,7 @@ int32_t PalImageBrowserOldImpl::DeleteImages() {
                     return rc;
         }
     }
-    ModPictPtr handle;
-    const auto *pictures = dynamic_cast<const ModPict *>(handle.Get());
+    const ModPict *pictures = PicturesModule();
     if (count > 0 && pictures && !pictures->GetDeleteUsedImage())
         return PictErr::ASSET_STILL_USED;
     ZTWString question;
@@ -1445,9 +1444,8 @@ int32_t PalImageBrowserOldImpl::CreateComponent() {
     context->GetSingleArticle(article);
     if (element.prokeyi == 0)
         return 0;
-    if (ModPictPtr handle; handle) {
-        auto *pictures = dynamic_cast<ModPict *>(handle.Get());
-        ZTPictCon2 *connector = pictures ? pictures->GetConnector() : nullptr;
+    if (ModPict *pictures = PicturesModule()) {
+        ZTPictCon2 *connector = pictures->GetConnector();
         if (connector && connector->IsPictureExpired(m_selectedKeys.GetAt(0)))
             return PictErr::ASSET_EXPIRED;
     }

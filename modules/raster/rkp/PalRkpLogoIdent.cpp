@@ -14,7 +14,6 @@
 #include "app/contracts/IModContext.h"
 #include "app/contracts/LanguageContext.h"
 #include "app/core/ModContextPtr.h"
-#include "base/io/config/ZTWConfig.h"
 #include "datamodel/ftyData.h"
 #include "datamodel/hirData.h"
 #include "datamodel/lanData.h"
@@ -25,7 +24,7 @@
 #include "ix/window/IxTreeCtrl.h"
 #include "managers/objects/HierarchySelector.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
-#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/HierarchyMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/values/HierarchyAssignSelector.h"
@@ -93,12 +92,7 @@ int32_t AssignedAttributes(DataModelFactory *factory, int32_t node, std::vector<
 
 // "DisableAttrOrder" of the central configuration's group "Attributes": attribute types by name.
 bool AttributesByName(DataModelFactory *factory) {
-    ZTWConfig *central = nullptr;
-    int32_t on = 0;
-    if (ClientCentralConfigMgr(factory).GetSection("VESK", central, 0) == 0 && central &&
-        central->SetSectionA("Attributes", 0) == 0)
-        ZTDiscard(central->GetBool("DisableAttrOrder", on, 0), "absent: assignment order");
-    return on != 0;
+    return factory && CentralConfig(factory).GetDisableAttrOrder() != 0;
 }
 
 } // namespace pal_rkp_logo_ident
