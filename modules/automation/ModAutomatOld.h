@@ -158,6 +158,9 @@ public:
     // True and the handle when the job's document is open; a handle without an open document is
     // dropped.
     bool HasDocument(IxUIDRef &document);
+    // The job's open document with its database context; nullptr when none is open or it has
+    // no document row.
+    Document *JobDocumentContext(IxUIDRef &document);
     // Ends the database session of the job's document (or releases the element of a temporary
     // one) and closes it by a scheduled host command; message 8 follows.
     void CloseJobDocument(const IxUIDRef &document, int32_t releaseLock);

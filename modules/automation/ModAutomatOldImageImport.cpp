@@ -72,13 +72,11 @@ struct ProgressScope {
 int32_t ModAutomatOld::ImportImageDocument() {
     using namespace automat_image_import;
     IxUIDRef document;
-    if (!HasDocument(document))
+    Document *context = JobDocumentContext(document);
+    if (!context)
         return 0;
     VeskLayoutAppImpl *app = GetApp();
-    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
-    Document *context = factory ? GetDocDbContextByDokSlug(factory, document) : nullptr;
-    if (!context || context->GetDokKeyValue() == 0)
-        return 0;
+    DataModelFactory *factory = app->GetDataModelFactory();
     const kavKeyObj projectVariant = context->GetKavKey();
     const kavKeyObj fileVariant = context->GetVariantKavKey();
     const dvfKeyObj fileKey = context->GetDvfKey();
@@ -152,6 +150,17 @@ int32_t ModAutomatOld::ImportImageDocument() {
         for (int32_t i = 0; rc == 0 && i < assets.GetCount(); ++i)
             rc = keys.Add(*assets.GetAt(i));
     }
+    // "<text><name> (<key>, <variant>)." in the job's log.
+    const auto LogComponent = [this](const char16_t *text, const komData &row) {
+        ZTWString line(text);
+        line.Append(row.kombezc);
+        line.Append(ZTWString(u" ("));
+        line.Append(Number(row.komkeyi));
+        line.Append(ZTWString(u", "));
+        line.Append(Number(row.komkavkeyi));
+        line.Append(ZTWString(u")."));
+        LogText(line, 2, 1);
+    };
     for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i) {
         const auto *key = dynamic_cast<const komKeyObj *>(keys.GetAt(i));
         LComponent *component = key ? components.FindComponent(*key, 0) : nullptr;
@@ -160,24 +169,10 @@ int32_t ModAutomatOld::ImportImageDocument() {
         const komData &row = component->GetData();
         const bool isSaved = Holds(saved, *key);
         if (!isSaved && row.komdokkeyi == context->GetDokKeyValue()) {
-            ZTWString line(u"Image component is not found in import document and will be un-placed: ");
-            line.Append(row.kombezc);
-            line.Append(ZTWString(u" ("));
-            line.Append(Number(row.komkeyi));
-            line.Append(ZTWString(u", "));
-            line.Append(Number(row.komkavkeyi));
-            line.Append(ZTWString(u")."));
-            LogText(line, 2, 1);
+            LogComponent(u"Image component is not found in import document and will be un-placed: ", row);
             rc = context->SetComponentPlaced(*key, projectVariant, 0, 0, 0, -1);
         } else if (isSaved) {
-            ZTWString line(u"Image component is found in import document and will be placed: ");
-            line.Append(row.kombezc);
-            line.Append(ZTWString(u" ("));
-            line.Append(Number(row.komkeyi));
-            line.Append(ZTWString(u", "));
-            line.Append(Number(row.komkavkeyi));
-            line.Append(ZTWString(u")."));
-            LogText(line, 2, 1);
+            LogComponent(u"Image component is found in import document and will be placed: ", row);
             rc = component->SetDocument(context->GetDokKeyValue(), -1);
         }
     }

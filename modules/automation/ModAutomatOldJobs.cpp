@@ -30,6 +30,7 @@
 #include "managers/proxies/ClientAquMgr.h"
 #include "managers/proxies/ClientWebServiceConnectMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
+#include "app/ui/DocDbContext.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -375,6 +376,15 @@ bool ModAutomatOld::HasDocument(IxUIDRef &document) {
     }
     document = _aCurrDoc;
     return true;
+}
+
+Document *ModAutomatOld::JobDocumentContext(IxUIDRef &document) {
+    if (!HasDocument(document))
+        return nullptr;
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    Document *context = factory ? GetDocDbContextByDokSlug(factory, document) : nullptr;
+    return context && context->GetDokKeyValue() != 0 ? context : nullptr;
 }
 
 int32_t ModAutomatOld::CalculateComponentAreas() {

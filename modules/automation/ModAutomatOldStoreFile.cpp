@@ -66,14 +66,12 @@ void ModAutomatOld::StoreDocumentFile(const FileMessage &message) {
 int32_t ModAutomatOld::ExportImageDocument() {
     using namespace automat_store_file;
     IxUIDRef document;
-    if (!HasDocument(document))
+    Document *context = JobDocumentContext(document);
+    if (!context)
         return 0;
     VeskLayoutAppImpl *app = GetApp();
-    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
-    FileManager *files = app ? app->GetFileManager() : nullptr;
-    Document *context = factory ? GetDocDbContextByDokSlug(factory, document) : nullptr;
-    if (!context || context->GetDokKeyValue() == 0)
-        return 0;
+    DataModelFactory *factory = app->GetDataModelFactory();
+    FileManager *files = app->GetFileManager();
     const dvfKeyObj fileKey = context->GetDvfKey();
     dvfData row;
     int32_t rc = fileKey.dvfkeyi ? ClientDvfMgr(factory).LoadByKey(fileKey, row, 0) : VESKNGERR_DVF_NOTFOUND;

@@ -90,13 +90,11 @@ int32_t ModAutomatOld::ExportTranslationDocument() {
     if (!settings.OfflineEnabled)
         return AutomatJobCodes::kErrTranslationOff;
     IxUIDRef document;
-    if (!HasDocument(document))
+    Document *context = JobDocumentContext(document);
+    if (!context)
         return 0;
     VeskLayoutAppImpl *app = GetApp();
-    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
-    Document *context = factory ? GetDocDbContextByDokSlug(factory, document) : nullptr;
-    if (!context || context->GetDokKeyValue() == 0)
-        return 0;
+    DataModelFactory *factory = app->GetDataModelFactory();
     const AutomatJobSetting *setting =
         _aCurrJob.aqujsekeyi ? AutomatMgr(factory).GetJobSetting(jseKeyObj(_aCurrJob.aqujsekeyi)) : nullptr;
     if (_aCurrJob.aqujsekeyi && !setting)
@@ -232,13 +230,11 @@ int32_t ModAutomatOld::ImportTranslationDocument() {
     if (!settings.OfflineEnabled)
         return AutomatJobCodes::kErrTranslationOff;
     IxUIDRef document;
-    if (!HasDocument(document))
+    Document *context = JobDocumentContext(document);
+    if (!context)
         return 0;
     VeskLayoutAppImpl *app = GetApp();
-    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
-    Document *context = factory ? GetDocDbContextByDokSlug(factory, document) : nullptr;
-    if (!context || context->GetDokKeyValue() == 0)
-        return 0;
+    DataModelFactory *factory = app->GetDataModelFactory();
     IxNotify *progress = app->GetProgressNotifier();
     ClientComponentMgr components(factory);
     const CompCommandMakers &makers = CompCommandMakersSlot.Get();
