@@ -3213,6 +3213,22 @@ TEST_F(DocumentsPaletteHostTest, TheConfigurationItemRunsTheSettingsDialogAndOkW
     ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("new-cache"), chosen));
     EXPECT_EQ(cacheShown, chosen);
     EXPECT_NE(ini.find("CachePath=" + psys::Utf16ToUtf8(chosen)), std::string::npos) << ini;
+
+    // The file manager was set up again from that folder: the next document opened from the
+    // database is fetched into it, below the file access's own folder ("files").
+    ASSERT_NO_FATAL_FAILURE(StoreCover());
+    std::vector<std::string> notes;
+    plugintest::AnswerDefault(*host, kNoticeText, notes);
+    plugintest::AnswerUnfinishedCorrections(*host, notes);
+    const std::string alerts = OpenChosen();
+    IDataBase *opened = host->FrontDocument();
+    ASSERT_NE(opened, nullptr) << alerts;
+    EXPECT_TRUE(std::filesystem::exists(folder.Local("new-cache/files/doc/k24000600v2.dku")));
+    EXPECT_FALSE(std::filesystem::exists(folder.Local("cache/files/doc/k24000600v2.dku"))) << "the login's cache";
+    EXPECT_EQ(notes, (std::vector<std::string>{"You are not permitted to edit this document. Changes will not be saved.",
+                                               plugintest::kUnfinishedCorrections}));
+    host->CloseDocument(opened);
+    host->RunIdle(kIdleStep);
 }
 
 // "Configuration of perspectives..." of the menu lists the palette sets; New opens the editor, in
