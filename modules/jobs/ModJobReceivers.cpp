@@ -4,10 +4,19 @@
 #include "modules/jobs/ModJobUI.h"
 #include "modules/jobs/PalJobList.h"
 
+namespace {
+// The tick counter is derived from a 32-bit millisecond counter, so it wraps from this value to 0
+// (after about 49.7 days), not at 2^32.
+constexpr uint32_t kLastTick = 0xFFFFFFFFu / 5u * 3u / 10u;
+} // namespace
+
 bool ModJobIdleEventReceiver::IsDue(uint32_t now, uint32_t last, int32_t intervalSeconds) {
     if (intervalSeconds <= 0)
         return false;
-    return static_cast<uint32_t>(now - last) >= static_cast<uint32_t>(intervalSeconds) * 60u;
+    uint32_t elapsed = now - last;
+    if (now < last && last <= kLastTick)
+        elapsed = now + (kLastTick - last) + 1u;
+    return elapsed >= static_cast<uint32_t>(intervalSeconds) * 60u;
 }
 
 void ModJobIdleEventReceiver::OnIdle() {

@@ -120,8 +120,9 @@ std::vector<std::string> Entries(const std::string &list) {
     return out;
 }
 
-std::string Now() {
-    const std::time_t now = std::time(nullptr);
+// The time as the database stores it, UTC; seconds 0 mean the system's time.
+std::string TimeText(int64_t seconds) {
+    const std::time_t now = seconds != 0 ? static_cast<std::time_t>(seconds) : std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);
     char text[32];
@@ -466,7 +467,7 @@ bool JobServices::Finish(const std::vector<int32_t> &jobs, std::string &answer, 
         error = "the database cannot be written";
         return false;
     }
-    const std::string now = Now();
+    const std::string now = TimeText(clock_);
     RowSetWriter out;
     for (int32_t job : allowed) {
         Bound done(db.Get(), "UPDATE auf SET aufstas = ?1, auferld = ?2, auferlbnuc = CASE WHEN COALESCE(auferlbnuc, "
@@ -633,21 +634,18 @@ bool JobServices::Preload(int32_t filter, const std::vector<RowSetRow> &context,
             where += ")";
         if (const int64_t plan = Number(*criteria, "workplankey"))
             where += " AND aufstakeys IN (SELECT stakeys FROM sta WHERE staabpkeyi = " + std::to_string(plan) + ")";
-    } else if (filter == 1) {
-        std::string objects;
-        for (const RowSetRow &row : context) {
-            const bool document = IsClass(row, "DokKeyObj");
-            if (!document && !IsClass(row, "ProKeyObj"))
-                continue;
-            const int64_t key = Number(row, document ? "dokkeyi" : "prokeyi");
-            const int64_t variant = Number(row, document ? "dokkavkeyi" : "prokavkeyi");
-            objects += std::string(objects.empty() ? "" : " OR ") + "(wobobjkeyi = " + std::to_string(key) +
-                       " AND wobvarkeyi = " + std::to_string(variant) +
-                       " AND wobtyps = " + std::to_string(document ? kDocumentType : kElementType) + ")";
-        }
-        where += " AND aufwobkeyi IN (SELECT wobkeyi FROM wob WHERE " + (objects.empty() ? "0 = 1" : objects) + ")";
-    } else if (filter == 2) {
-        where += " AND aufstas = 2";
+    } else if (filter == 1 || filter == 7) {
+        // Current open: started (or without a start date) and not done.
+        texts.push_back(TimeText(clock_));
+        where += " AND COALESCE(aufstas, 0) <> 3 AND COALESCE(aufvond, '') <= ?" + std::to_string(texts.size());
+    } else if (filter == 2 || filter == 8) {
+        texts.push_back(TimeText(clock_).substr(0, 10));
+        where += " AND substr(COALESCE(aufbisd, ''), 1, 10) = ?" + std::to_string(texts.size());
+    } else if (filter == 3 || filter == 9) {
+        // Overdue: due before now and not done, also when done jobs are listed.
+        texts.push_back(TimeText(clock_));
+        where += " AND COALESCE(aufstas, 0) <> 3 AND COALESCE(aufbisd, '') <> '' AND aufbisd < ?" +
+                 std::to_string(texts.size());
     } else if (filter == 5) {
         texts.push_back(caller_);
         where += " AND aufbnunamc = ?" + std::to_string(texts.size());
@@ -684,7 +682,8 @@ bool JobServices::Preload(int32_t filter, const std::vector<RowSetRow> &context,
     }
     // Without the right to see all jobs only the caller's own: submitted by or sent to it; the
     // "my" filters of selected jobs and objects ask for that themselves.
-    const bool mine = filter == 4 || filter == 11 || filter == 14 || filter == 17;
+    const bool mine = filter == 1 || filter == 2 || filter == 3 || filter == 4 || filter == 11 || filter == 14 ||
+                      filter == 17;
     if (!caller_.empty() && (mine || (CallerRights() & kSeeAllJobs) == 0)) {
         texts.push_back(caller_);
         const std::string mark = "?" + std::to_string(texts.size());

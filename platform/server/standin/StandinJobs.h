@@ -13,8 +13,11 @@
 // - "deleteJobs": the jobs with their recipients and attachments deleted (keys in list 3); jobs
 //   that named one of them as their parent lose it (list 2).
 // - "preloadJobs" / "preloadJobsForUserCriterium": the search is run and kept under a request
-//   id; the answer is one preload row (found jobs, page size, request id). Filters: 0 every job,
-//   1 the jobs of the context documents and elements, 2 the jobs in work. Criteria: submitters,
+//   id; the answer is one preload row (found jobs, page size, request id). Filters: 0 and 6
+//   every job, 1/7 the current open jobs (started, not done), 2/8 the jobs due today, 3/9 the
+//   overdue jobs (due before now, not done), 5 the caller's submissions, 4/10/11/12 the jobs of
+//   the context documents, 14/15 the context jobs, 16/17 the jobs of the context objects; 1 to 3
+//   and the other "my" codes only the caller's own. "Now" is the service's clock. Criteria: submitters,
 //   recipients (user names), statuses, workflow object types (comma-separated) and work plan.
 //   Sort fields: 0 key, 1 title, 2 state, 3 submitter. Done jobs only with completedJobsToo.
 // - "getJobsPaged": one page of a kept result as job-list rows, then the result's preload row.
@@ -53,6 +56,9 @@ public:
     bool Delete(const std::vector<int32_t> &jobs, std::string &answer, std::string &error);
     // The logged-in user of the call; empty for none (then nothing is restricted by rights).
     void SetCaller(const std::string &user) { caller_ = user; }
+    // The clock of the due and open filters and of finishing: seconds since 1970 that a test
+    // pins to its session's time; 0 for the system's time.
+    void SetClock(int64_t secondsSince1970) { clock_ = secondsSince1970; }
     // Whether the caller may change every one of the jobs: the right to edit all jobs, or the
     // submitter's own job; false with the refused job named otherwise.
     bool MayEdit(const std::vector<int32_t> &jobs, std::string &error);
@@ -70,6 +76,7 @@ private:
     int64_t CallerRights() const;
     std::string caller_;
     std::string file_;
+    int64_t clock_ = 0;
     std::map<int32_t, std::vector<int32_t>> results_; // request id -> found job keys
     int32_t nextRequest_ = 7000;
 };

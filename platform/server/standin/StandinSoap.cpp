@@ -749,6 +749,14 @@ std::string SoapServices::Control(const std::string &command) {
         readyAfter_ = static_cast<int32_t>(n);
         return "ok\n";
     }
+    if (command.rfind("soap jobs-clock=", 0) == 0) {
+        // Seconds since 1970 (UTC) of the session's clock; "0" goes back to the system's time.
+        uint64_t seconds = 0;
+        if (!jobs_ || !ParseBoundedNumber(command.substr(16), 32503680000ull, seconds))
+            return "bad\n";
+        jobs_->SetClock(static_cast<int64_t>(seconds));
+        return "ok\n";
+    }
     if (command == "soap cut-attachment") {
         cutAttachment_ = true;
         return "ok\n";

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace job_search_test {
 
 using namespace jobsession;
@@ -78,20 +80,20 @@ protected:
 
 TEST_F(JobSearchTest, AFilterSearchSendsItsContextOnlyWhenThereIsOne) {
     int32_t total = -1, perPage = -1, request = -1;
-    ASSERT_EQ(search->SearchJobsByFilter(2, ZTObjArr(), 0, 0, 0, total, perPage, request), 0) << log.All();
-    EXPECT_EQ(Calls(), (Lines{"JobsExtService.preloadJobs(sid=,selectionFilterItem=2,contextKeysAttachmentId=,"
+    ASSERT_EQ(search->SearchJobsByFilter(6, ZTObjArr(), 0, 0, 0, total, perPage, request), 0) << log.All();
+    EXPECT_EQ(Calls(), (Lines{"JobsExtService.preloadJobs(sid=,selectionFilterItem=6,contextKeysAttachmentId=,"
                               "sortJobFieldId=0,completedJobsToo=false,descending=false)"}))
         << "an empty id and no attachment";
     EXPECT_GT(request, 0);
     EXPECT_EQ(perPage, 3);
-    EXPECT_EQ(total, std::stoi(Text("SELECT COUNT(*) FROM auf WHERE aufstas = 2")));
+    EXPECT_EQ(total, std::stoi(Text("SELECT COUNT(*) FROM auf WHERE COALESCE(aufstas, 0) <> 3")));
 
     ZTObjArr context;
     ASSERT_EQ(context.Add(dokKeyObj(kKitchen, kVariant)), 0);
     ASSERT_EQ(context.Add(dokKeyObj(kBathroom, kVariant)), 0);
     // Sort field 1 (title), descending; the high bits of the sort field are not sent.
-    ASSERT_EQ(search->SearchJobsByFilter(1, context, 0x10001, 1, 1, total, perPage, request), 0);
-    EXPECT_EQ(Calls(), (Lines{"JobsExtService.preloadJobs(sid=,selectionFilterItem=1,contextKeysAttachmentId="
+    ASSERT_EQ(search->SearchJobsByFilter(10, context, 0x10001, 1, 1, total, perPage, request), 0);
+    EXPECT_EQ(Calls(), (Lines{"JobsExtService.preloadJobs(sid=,selectionFilterItem=10,contextKeysAttachmentId="
                               "8650158750002030483895161215936,sortJobFieldId=1,completedJobsToo=true,"
                               "descending=true)[attachment]"}));
     EXPECT_EQ(total, 6);
@@ -99,6 +101,50 @@ TEST_F(JobSearchTest, AFilterSearchSendsItsContextOnlyWhenThereIsOne) {
     // Bathroom done.
     EXPECT_EQ(AllPages(request, total, perPage),
               (Keys{kRetouch, kProofKitchen, kCountPages, kCheckTiles, kCheckBathroom, kBathroomDone}));
+}
+
+// The open, due-today and overdue filters against the service's clock, pinned to the session's
+// time; the "my" forms keep the editor's own jobs, done jobs are never overdue.
+TEST_F(JobSearchTest, TheDateFiltersFollowTheServicesClock) {
+    testsupport::RunSql(m_file, "UPDATE auf SET aufbisd = NULL, aufvond = NULL;"
+                                "UPDATE auf SET aufbisd = '2027-01-01 12:00:00' WHERE aufkeyi = 15000501;"
+                                "UPDATE auf SET aufbisd = '2027-01-02 18:00:00' WHERE aufkeyi = 15000502;"
+                                "UPDATE auf SET aufbisd = '2027-01-02 08:00:00', aufvond = '2027-01-03 08:00:00' "
+                                "WHERE aufkeyi = 15000503;"
+                                "UPDATE auf SET aufbisd = '2026-12-01 00:00:00' WHERE aufkeyi = 15000504;"
+                                "UPDATE auf SET aufbisd = '2027-01-01 00:00:00' WHERE aufkeyi = 15000506;");
+    // 2027-01-02 10:00:00 UTC.
+    ASSERT_EQ(server.Control("soap jobs-clock=1798884000"), "ok\n");
+    const auto found = [&](int32_t filter) {
+        int32_t total = 0, perPage = 0, request = 0;
+        EXPECT_EQ(search->SearchJobsByFilter(filter, ZTObjArr(), 0, 1, 0, total, perPage, request), 0) << log.All();
+        return AllPages(request, total, perPage);
+    };
+    const struct {
+        int32_t filter;
+        Keys jobs;
+    } exact[] = {
+        {2, {kRetouch}},
+        {8, {kCountPages, kRetouch}},
+        {3, {kProofKitchen, kRetouch}},
+        {9, {kProofKitchen, kRetouch, kCheckBathroom}},
+    };
+    for (const auto &c : exact)
+        EXPECT_EQ(found(c.filter), c.jobs) << "filter " << c.filter;
+    const auto has = [](const Keys &keys, int32_t key) { return std::find(keys.begin(), keys.end(), key) != keys.end(); };
+    const Keys mineOpen = found(1), allOpen = found(7);
+    EXPECT_TRUE(has(mineOpen, kProofKitchen));
+    EXPECT_FALSE(has(mineOpen, kCountPages)) << "the administrator's";
+    EXPECT_TRUE(has(allOpen, kCountPages));
+    for (const Keys &open : {mineOpen, allOpen}) {
+        EXPECT_FALSE(has(open, kRetouch)) << "starts tomorrow";
+        EXPECT_FALSE(has(open, kBathroomDone)) << "done";
+    }
+    // A day on: the retouch has started, nothing is due that day.
+    ASSERT_EQ(server.Control("soap jobs-clock=1798970400"), "ok\n");
+    EXPECT_TRUE(has(found(1), kRetouch));
+    EXPECT_EQ(found(8), Keys{});
+    EXPECT_EQ(server.Control("soap jobs-clock=soon"), "bad\n");
 }
 
 TEST_F(JobSearchTest, TheCriteriaSearchAlwaysSendsItsCriteriaRow) {

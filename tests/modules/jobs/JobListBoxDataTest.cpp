@@ -334,7 +334,8 @@ TEST_F(JobListBoxDataTest, TheExportWritesOneLinePerJobWithCrLfAndNoShiftedColum
         << "a file that cannot be made is reported";
 }
 
-// The idle reload is due once the interval has passed, also across the tick counter's wrap.
+// The idle reload is due once the interval has passed, also across the tick counter's wrap: the
+// ticks of a 32-bit millisecond counter wrap from 257698037 to 0.
 TEST(ModJobIdleTest, TheReloadIsDueByTheDifferenceOfTicks) {
     struct Case {
         uint32_t now, last;
@@ -345,6 +346,8 @@ TEST(ModJobIdleTest, TheReloadIsDueByTheDifferenceOfTicks) {
         {100, 0xFFFFFF00u, 60, false}, {3500, 0xFFFFFF00u, 60, true}, {50, 40, 0, false},
         {50, 40, -5, false},          {0xFFFFFFF0u, 0xFFFFF000u, 60, true},
         {17999, 0, 300, false},       {18001, 1, 300, true},
+        // Half an interval before the millisecond counter's wrap, then a little after it.
+        {100, 257698037u - 1800, 60, false}, {1799, 257698037u - 1800, 60, true},
     };
     for (const Case &c : cases)
         EXPECT_EQ(ModJobIdleEventReceiver::IsDue(c.now, c.last, c.interval), c.due)

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/hostsim/cmd/CommandProcessor.h"
+#include "platform/hostsim/cmd/IdlePump.h"
 #include "platform/hostsim/io/HostPrint.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostViews.h"
@@ -100,7 +101,9 @@ protected:
              {"PalDocPageList", "Order1", "0"},
              {"PalDocPageList", "Width1", "120"},
              {"PalDocPageList", "Order3", "1"},
-             {"PalDocPageList", "Width3", "120"}});
+             {"PalDocPageList", "Width3", "120"},
+             // The jobs palette reloads itself every hour while it is shown.
+             {"General", "JobAutoRefresh", "3600"}});
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         host->RunIdle(kIdleStep);
     }
@@ -801,6 +804,77 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         host->RunIdle(kIdleStep);
         EXPECT_TRUE(drawnTitle("Check the bathroom")) << "submitted by this user";
         EXPECT_FALSE(drawnTitle("Check the prices")) << "submitted by another";
+
+        // The user's interval is an hour: the shown list reloads itself once the hour is over and
+        // not before, also when the host's millisecond counter wraps in between. The session's
+        // clock is taken to half an hour before the wrap, its wall clock to 15 January 2027, 08:00
+        // UTC; that long after the last reload, the next idle reloads at once.
+        auto &pump = hostsim::IdlePump::Get();
+        const auto reloads = [&] {
+            size_t n = 0;
+            for (const std::string &call : s_standin->TakeSoapCalls())
+                n += call.rfind("JobsExtService.preloadJobs(", 0) == 0 ? 1 : 0;
+            return n;
+        };
+        constexpr uint64_t kMinute = 60 * 1000;
+        constexpr int64_t wallSeconds = 1800000000;
+        pump.UseVirtualClock((uint64_t{1} << 32) - 30 * kMinute);
+        pump.SetVirtualWallClock(wallSeconds);
+        reloads();
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(reloads(), 1u) << "long after the last reload";
+        host->RunIdle(45 * kMinute);
+        EXPECT_EQ(reloads(), 0u) << "across the wrap, 45 minutes on";
+        host->RunIdle(15 * kMinute);
+        EXPECT_EQ(reloads(), 1u) << "an hour on";
+        host->HidePanel(kJobs);
+        host->RunIdle(3 * 60 * kMinute);
+        EXPECT_EQ(reloads(), 0u) << "hidden";
+        host->ShowPanel(kJobs);
+        host->RunIdle(kIdleStep);
+        EXPECT_GE(reloads(), 1u) << "shown again after long";
+
+        // The date filters are the server's, on the session's clock (now 15 January, about noon): the
+        // cover's job is due at six this evening, the demo's "Check garden" (another user's, not
+        // done) five days ago.
+        struct ServerClock {
+            servicestest::SuiteStandin &standin;
+            ~ServerClock() { standin->Control("soap jobs-clock=0"); }
+        } serverClock{s_standin};
+        testsupport::RunSql(serverDatabase, "UPDATE auf SET aufbisd = '2027-01-15 18:00:00' WHERE aufkeyi = 504");
+        const auto chooseFilter = [&](const std::string &name) {
+            InterfacePtr<IStringListControlData> items(host->PanelWidget(kJobs, kJobFilter),
+                                                       IStringListControlData::kDefaultIID);
+            for (int32_t i = 0; items && i < items->Length(); ++i)
+                if (items->GetString(i).GetUTF8String() == name) {
+                    EXPECT_EQ(s_standin->Control("soap jobs-clock=" +
+                                                 std::to_string(pump.VirtualWallMilliseconds() / 1000)),
+                              "ok\n");
+                    const bool chosen = host->ChooseInPanel(kJobs, kJobFilter, i);
+                    host->RunIdle(kIdleStep);
+                    return chosen;
+                }
+            return false;
+        };
+        const struct {
+            const char *filter;
+            bool cover, garden;
+        } dated[] = {
+            {"My jobs due today", true, false},
+            {"My overdue jobs", false, false},
+            {"All jobs due today", true, false},
+            {"All overdue jobs", false, true},
+        };
+        for (const auto &c : dated) {
+            ASSERT_TRUE(chooseFilter(c.filter)) << c.filter;
+            EXPECT_EQ(drawnTitle("Flyer cover proof"), c.cover) << c.filter;
+            EXPECT_EQ(drawnTitle("Check garden"), c.garden) << c.filter;
+        }
+        // A day on the cover's job is overdue.
+        host->RunIdle(24 * 60 * kMinute);
+        ASSERT_TRUE(chooseFilter("My overdue jobs"));
+        EXPECT_TRUE(drawnTitle("Flyer cover proof"));
+        EXPECT_FALSE(drawnTitle("Check garden")) << "not this user's";
         EXPECT_TRUE(host->TakeAlerts().empty());
         host->HidePanel(kJobs);
     }
