@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -311,6 +312,50 @@ TEST_F(CustomerEditionHostTest, TheEditionsJobListSetsDoneViewsAndOpensASymbolOr
     ASSERT_EQ(placed.size(), before.size() + 1) << host->Dump(db);
     // 15400830 and 15400810 as the slug writes them.
     EXPECT_NE(host->Dump(db).find("00eaff7e00eaff6a"), std::string::npos) << host->Dump(db);
+
+    // Opening the garden's document job: its document has no equivalent in another variant, so
+    // the file of the job's own variant is fetched from the file server, locked for the user and
+    // opened.
+    {
+        constexpr int32_t kGarden = 15400200, kGardenLayout = 15400210, kGardenFile = 15400220, kNorth = 15400170;
+        // Freed, its layout on the tableware template, in this copy.
+        testsupport::RunSql(m_database, "UPDATE dvf SET dvfbenc = NULL WHERE dvfkeyi = 15400220;"
+                                        "UPDATE dva SET dvavgbkeyi = 16500050 WHERE dvakeyi = 15400210;");
+        IDataBase *built = host->NewDocument("Garden print");
+        ASSERT_NE(built, nullptr);
+        plugintest::AddDocumentRecord(
+            built, plugintest::Record(20).Int(kGarden).Int(kGardenLayout).Int(kGardenFile).Int(kNorth).Short(1));
+        // The server's store is the suite's: the file goes again at the end.
+        struct StoredOnlyHere {
+            std::string folder;
+            ~StoredOnlyHere() {
+                std::error_code error;
+                std::filesystem::remove_all(folder, error);
+            }
+        } stored{s_standin.Folder() + "/store/doc/" + std::to_string(kGardenFile)};
+        std::filesystem::create_directories(stored.folder);
+        ASSERT_TRUE(host->SaveACopy(built, stored.folder + "/v4"));
+        host->CloseDocument(built);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"North"));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(Shown(kJobs, kOpen));
+        // The document's status grants no local save: the open tells the user so.
+        std::vector<std::string> notes;
+        plugintest::AnswerDefault(*host, kAlertText, notes);
+        ASSERT_TRUE(host->ClickInPanel(kJobs, kOpen));
+        for (int i = 0; i < 6; ++i)
+            host->RunIdle(kIdleStep);
+        EXPECT_EQ(notes,
+                  std::vector<std::string>{"You are not permitted to edit this document. Changes will not be saved."});
+        IDataBase *opened = host->FrontDocument();
+        ASSERT_NE(opened, nullptr);
+        ASSERT_NE(opened, db) << "the job's document did not open";
+        EXPECT_NE(host->FileOf(opened).find("k15400220v4"), std::string::npos) << host->FileOf(opened);
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT dvfbenc FROM dvf WHERE dvfkeyi = 15400220"), kUser);
+        plugintest::FailOnAlerts(*host, "the document job opened");
+        host->CloseDocument(opened);
+        host->RunIdle(kIdleStep);
+    }
     host->HidePanel(kJobs);
 
     // The image browser of the edition takes no picture connector at the login: it offers no
