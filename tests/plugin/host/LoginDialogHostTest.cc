@@ -52,6 +52,7 @@ constexpr WidgetID kSettingsButton = 0xAD522;
 constexpr WidgetID kNewPassword = 0xAD516;
 constexpr WidgetID kConfirmation = 0xAD518;
 constexpr WidgetID kServiceUrl = 0xAD502;
+constexpr WidgetID kCachePath = 0xAD504;
 // The text of the error dialog's notice.
 constexpr WidgetID kNoticeText = 0xAD516;
 
@@ -424,13 +425,25 @@ TEST_F(LoginDialogHostTest, SettingsFetchesTheDatabaseConfigurationsFromTheConfi
         hostsim::user::Type(window, kPasswordEdit, u"Editor-Pass2");
         hostsim::user::Click(window, kOk);
     });
+    // OK waits for a cache folder that exists: a file there does not do.
+    std::filesystem::create_directories(folder.Local("cache/served"));
+    std::ofstream(folder.Local("cache/served.txt")) << "x";
+    std::u16string servedFolder, servedFile;
+    ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("cache/served"), servedFolder));
+    ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("cache/served.txt"), servedFile));
+    std::vector<bool> okStates;
     host->ScriptDo([&](IWindow *window) {
         hostsim::user::Type(window, kServiceUrl, psys::Utf8ToUtf16(s_server->Here()));
+        for (const std::u16string &cache : {servedFile, servedFolder}) {
+            hostsim::user::Type(window, kCachePath, cache);
+            okStates.push_back(Enabled(window, kOk));
+        }
         hostsim::user::Click(window, kOk);
     });
     LoginThroughTheCommandFile();
     EXPECT_EQ(host->CountScriptSteps(), 0u);
     EXPECT_TRUE(HostErrors().empty());
+    EXPECT_EQ(okStates, (std::vector<bool>{false, true}));
     EXPECT_EQ(before, (std::vector<std::string>{"direct", "other"}));
     EXPECT_EQ(after, (std::vector<std::string>{"served-one", "served-two"}));
     EXPECT_NE(Log().find("    Database  : served-two"), std::string::npos) << Log();
