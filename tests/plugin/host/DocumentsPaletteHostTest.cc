@@ -3162,35 +3162,71 @@ TEST_F(DocumentsPaletteHostTest, TwoChosenDocumentsAreSentOneByOneWithTheStoredA
     EXPECT_EQ(calls.find("login"), std::string::npos) << calls;
 }
 
-// "Configuration..." of the menu runs the settings dialog over the settings of the session: the tab
-// titles beside the tabs, a cycle under 60 seconds refused with the dialog left open, then the
-// thumbnail size and the cache folder chosen through the host's chooser written into the INI file.
+// "Configuration..." of the menu runs the settings dialog over the settings of the session: it
+// opens on General with the tab titles beside the tabs; a negative cycle and one under 60 seconds
+// are refused with the dialog left open; then the thumbnail size, a box size typed in millimetres,
+// a highlight colour from the colour chooser and the cache folder chosen through the host's chooser
+// are written into the INI file. The Components tab offers its adapt types. Without the
+// developer's switch there is no Configuration tab.
 TEST_F(DocumentsPaletteHostTest, TheConfigurationItemRunsTheSettingsDialogAndOkWritesTheIni) {
     constexpr WidgetID kOk = 0x602, kTabList = 0xAD591, kCycle = 0xAD52B, kAutoRefresh = 0xAD529, kThumbSize = 0xAD516,
                        kChooseCache = 0xAD554, kCacheField = 0xAD553, kNoticeText = 0xAD516;
+    // The tabs' panels and the widgets used on them.
+    constexpr WidgetID kAssetTab = 0xAD4D5, kBoxMaxSizeSet = 0xAD51E, kBoxMaxSize = 0xAD51F, kBoxUnit = 0xAD520,
+                       kHighlightTab = 0xAD4D6, kFieldsColour = 0xAD56A, kComponentsTab = 0xAD4D8,
+                       kAdaptType = 0xAD58B;
     std::filesystem::create_directories(folder.Local("new-cache"));
-    host->AnswerFolderChooser(folder.Local("new-cache"));
-    std::vector<std::u16string> titles;
+    testsupport::ScopedEnv colourChoice("VESK_COLOUR_DIALOG_CHOICE", "0,128,255");
+    const auto tab = [](IWindow *window, WidgetID id) { return hostsim::ui::FindInTree(window->GetDialogPanel(), id); };
+    const auto entries = [](IControlView *panel, WidgetID id) {
+        std::vector<std::string> out;
+        InterfacePtr<IStringListControlData> items(panel ? hostsim::ui::FindInTree(panel, id) : nullptr,
+                                                   IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            out.push_back(items->GetString(i).GetUTF8String());
+        return out;
+    };
+    const auto choose = [&entries](IControlView *panel, WidgetID id, const std::string &entry) {
+        const std::vector<std::string> all = entries(panel, id);
+        const auto at = std::find(all.begin(), all.end(), entry);
+        return at != all.end() && hostsim::user::Choose(panel, id, static_cast<int32_t>(at - all.begin()));
+    };
+    std::vector<std::u16string> titles, opensOn;
     std::u16string cacheShown;
     bool chooseEnabled = false;
-    std::u16string notice;
-    host->ScriptDo([&](IWindow *window) {
-        titles = hostsim::user::DrawnTexts(window, kTabList);
-        hostsim::user::Click(window, kAutoRefresh);
-        hostsim::user::Type(window, kCycle, u"30");
-        hostsim::user::Click(window, kOk);
-    });
-    // The error dialog over the settings dialog, which stays open.
-    host->ScriptDo([&](IWindow *window) {
-        notice = hostsim::user::ShownText(window, kNoticeText);
-        hostsim::user::Click(window, kOk);
-    });
+    std::vector<std::u16string> notices;
+    std::vector<std::string> adaptTypes;
+    for (const char16_t *cycle : {u"-5", u"30"}) {
+        host->ScriptDo([&, cycle](IWindow *window) {
+            if (titles.empty()) {
+                titles = hostsim::user::DrawnTexts(window, kTabList);
+                opensOn = hostsim::user::HighlightedTexts(window->GetDialogPanel(), kTabList);
+                hostsim::user::Click(window, kAutoRefresh);
+            }
+            hostsim::user::Type(window, kCycle, cycle);
+            hostsim::user::Click(window, kOk);
+        });
+        // The error dialog over the settings dialog, which stays open.
+        host->ScriptDo([&](IWindow *window) {
+            notices.push_back(hostsim::user::ShownText(window, kNoticeText));
+            hostsim::user::Click(window, kOk);
+        });
+    }
     host->ScriptDo([&](IWindow *window) {
         hostsim::user::Type(window, kCycle, u"120");
         ASSERT_TRUE(hostsim::user::ClickDrawnText(window, kTabList, u"Asset"));
         hostsim::user::Type(window, kThumbSize, u"140");
+        IControlView *asset = tab(window, kAssetTab);
+        ASSERT_TRUE(hostsim::user::Click(asset, kBoxMaxSizeSet));
+        ASSERT_TRUE(choose(asset, kBoxUnit, "mm"));
+        ASSERT_TRUE(hostsim::user::Type(asset, kBoxMaxSize, u"10"));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, kTabList, u"Highlight"));
+        ASSERT_TRUE(hostsim::user::Click(tab(window, kHighlightTab), kFieldsColour));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, kTabList, u"Components"));
+        adaptTypes = entries(tab(window, kComponentsTab), kAdaptType);
         ASSERT_TRUE(hostsim::user::ClickDrawnText(window, kTabList, u"Folder"));
         chooseEnabled = hostsim::user::Find(window, kChooseCache) && hostsim::user::Find(window, kChooseCache)->IsEnabled();
+        host->AnswerFolderChooser(folder.Local("new-cache"));
         if (chooseEnabled)
             hostsim::user::Click(window, kChooseCache);
         cacheShown = hostsim::user::ShownText(window, kCacheField);
@@ -3200,14 +3236,24 @@ TEST_F(DocumentsPaletteHostTest, TheConfigurationItemRunsTheSettingsDialogAndOkW
     ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Configuration...")) << host->ListMenuBar();
     host->RunIdle(kIdleStep);
     EXPECT_EQ(host->CountScriptSteps(), 0u);
-    // The tab titles under the list's column title.
+    // The tab titles, then the list's column title.
     EXPECT_EQ(titles, (std::vector<std::u16string>{u"General", u"Folder", u"Asset", u"Highlight", u"Components",
                                                   u"Change notification", u"Configuration"}));
-    EXPECT_EQ(notice, u"The time interval for automatic refreshing of the job list must be at least 60 seconds.");
+    EXPECT_EQ(opensOn, std::vector<std::u16string>{u"General"});
+    const std::u16string refused = u"The time interval for automatic refreshing of the job list must be at least 60 seconds.";
+    EXPECT_EQ(notices, (std::vector<std::u16string>{refused, refused}));
+    // The adapt types 4, 5, 6, 1 and 7.
+    EXPECT_EQ(adaptTypes, (std::vector<std::string>{"For alignment of position", "For alignment of geometry",
+                                                    "For alignment of geometry and position", "For updating content",
+                                                    "Adapt first paragraph style"}));
+
     std::ifstream in(testsupport::TestProfile(folder.Local("profile")).IniFile());
     const std::string ini((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(ini.find("ThumbSize=140"), std::string::npos) << ini;
     EXPECT_NE(ini.find("JobAutoRefresh=120"), std::string::npos) << ini;
+    // 10 mm in points with three decimals; the chooser's colour for the fields' highlight.
+    EXPECT_NE(ini.find("BoxMaxSize=28.346"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("[Fields]\r\nColorRed=0\r\nColorGreen=128\r\nColorBlue=255"), std::string::npos) << ini;
     ASSERT_TRUE(chooseEnabled) << "the central configuration names a file access";
     std::u16string chosen;
     ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("new-cache"), chosen));
