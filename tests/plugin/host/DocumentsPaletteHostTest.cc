@@ -3530,6 +3530,74 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     host->RunIdle(kIdleStep);
     EXPECT_EQ(posted.Count(1109), 3);
     EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+
+    // With the switch and the global right the settings dialog has its Configuration tab: the
+    // print spooler's rows show the password masked; "Save..." writes the central configuration
+    // without it, and the file, its resolution changed outside, is loaded back. Cancel.
+    {
+        constexpr WidgetID kTabList = 0xAD591, kNames = 0xAD5B0, kSections = 0xAD5B1, kRows = 0xAD5B2, kLoad = 0xAD5B3,
+                           kSave = 0xAD5B4, kCancel = 0x603;
+        const auto choose = [](IWindow *window, WidgetID id, const std::string &entry) {
+            InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, id),
+                                                       IStringListControlData::kDefaultIID);
+            for (int32_t i = 0; items && i < items->Length(); ++i)
+                if (items->GetString(i).GetUTF8String() == entry)
+                    return hostsim::user::Choose(window, id, i);
+            return false;
+        };
+        const std::string file = folder.Local("central.xml");
+        std::vector<std::u16string> tabTitles, rows, loadedRows;
+        std::string saved;
+        host->ScriptDo([&](IWindow *window) {
+            tabTitles = hostsim::user::DrawnTexts(window, kTabList);
+            // The list's column is titled "Configuration" as well: the tab is chosen in the tabs.
+            for (IControlView *view : hostsim::ui::TreeOf(window->GetDialogPanel())) {
+                InterfacePtr<ITabSelection> tabs(view, ITabSelection::kDefaultIID);
+                if (tabs && tabs->CountTabs() == 7)
+                    tabs->Select(6, 1, 1);
+            }
+            ASSERT_TRUE(choose(window, kNames, "PRINT"));
+            ASSERT_TRUE(choose(window, kSections, "Output"));
+            rows = hostsim::user::DrawnTexts(window, kRows);
+            host->AnswerSaveFile(file);
+            ASSERT_TRUE(hostsim::user::Click(window, kSave));
+            {
+                std::ifstream in(file, std::ios::binary);
+                saved.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            }
+            std::string edited = saved;
+            const size_t at = edited.find("\"300\"");
+            ASSERT_NE(at, std::string::npos) << saved.substr(0, 2000);
+            edited.replace(at, 5, "\"600\"");
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << edited;
+            host->AnswerOpenFile({file});
+            ASSERT_TRUE(hostsim::user::Click(window, kLoad));
+            // Shown again from the other name.
+            ASSERT_TRUE(choose(window, kNames, "VESK"));
+            ASSERT_TRUE(choose(window, kNames, "PRINT"));
+            ASSERT_TRUE(choose(window, kSections, "Output"));
+            loadedRows = hostsim::user::DrawnTexts(window, kRows);
+            hostsim::user::Click(window, kCancel);
+        });
+        host->RebuildMenus();
+        ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Configuration..."))
+            << host->ListMenuBar();
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u);
+        EXPECT_EQ(std::count(tabTitles.begin(), tabTitles.end(), u"Configuration"), 2) << Joined(tabTitles)
+            << "the tab and the column title";
+        const auto holds = [](const std::vector<std::u16string> &texts, const char16_t *text) {
+            return std::find(texts.begin(), texts.end(), text) != texts.end();
+        };
+        // The narrow key column cuts "SpoolPassword".
+        EXPECT_TRUE(holds(rows, u"SpoolP...") && holds(rows, u"********")) << Joined(rows);
+        EXPECT_FALSE(holds(rows, u"spool-demo-7")) << "no password in clear";
+        EXPECT_TRUE(holds(rows, u"300")) << Joined(rows);
+        EXPECT_EQ(saved.find("spool-demo-7"), std::string::npos) << "no password in the file";
+        EXPECT_NE(saved.find("SpoolUser"), std::string::npos);
+        EXPECT_TRUE(holds(loadedRows, u"600") && !holds(loadedRows, u"300")) << Joined(loadedRows);
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+    }
 }
 
 // "New document" on the flyer whose documents take pages 1 to 4 and 9 to 12: the dialog offers
