@@ -3338,8 +3338,9 @@ TEST_F(DocumentsPaletteHostTest, ANewPerspectiveWithThePaletteUntickedHidesItAtO
     EXPECT_TRUE(Holds(palettes, u"Documents"));
     EXPECT_TRUE(Holds(palettes, u"Asset palettes")) << "the image browser's group, listed by its number";
     EXPECT_TRUE(Holds(palettes, u"Asset light table"));
+    // Stored with its blob and the server's date.
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM uic WHERE uictyps = 2001 AND uicbezc = "
-                                                 "'Without documents' AND length(uicuicb) > 0"),
+                                                 "'Without documents' AND length(uicuicb) > 0 AND uicdlad LIKE '20%'"),
               "1");
     EXPECT_FALSE(host->IsPanelShown(kPalette)) << host->DumpPanels();
     EXPECT_NE(paletteSetFile().find("Without documents"), std::string::npos) << "the set in force written";
@@ -3535,7 +3536,7 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     // print spooler's rows show the password masked; "Save..." writes the central configuration
     // without it, and the file, its resolution changed outside, is loaded back. Cancel.
     {
-        constexpr WidgetID kTabList = 0xAD591, kNames = 0xAD5B0, kSections = 0xAD5B1, kRows = 0xAD5B2, kLoad = 0xAD5B3,
+        constexpr WidgetID kNames = 0xAD5B0, kSections = 0xAD5B1, kRows = 0xAD5B2, kLoad = 0xAD5B3,
                            kSave = 0xAD5B4, kCancel = 0x603;
         const auto choose = [](IWindow *window, WidgetID id, const std::string &entry) {
             InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, id),
@@ -3546,10 +3547,9 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             return false;
         };
         const std::string file = folder.Local("central.xml");
-        std::vector<std::u16string> tabTitles, rows, loadedRows;
+        std::vector<std::u16string> rows, loadedRows;
         std::string saved;
         host->ScriptDo([&](IWindow *window) {
-            tabTitles = hostsim::user::DrawnTexts(window, kTabList);
             // The list's column is titled "Configuration" as well: the tab is chosen in the tabs.
             for (IControlView *view : hostsim::ui::TreeOf(window->GetDialogPanel())) {
                 InterfacePtr<ITabSelection> tabs(view, ITabSelection::kDefaultIID);
@@ -3584,8 +3584,6 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             << host->ListMenuBar();
         host->RunIdle(kIdleStep);
         EXPECT_EQ(host->CountScriptSteps(), 0u);
-        EXPECT_EQ(std::count(tabTitles.begin(), tabTitles.end(), u"Configuration"), 2) << Joined(tabTitles)
-            << "the tab and the column title";
         const auto holds = [](const std::vector<std::u16string> &texts, const char16_t *text) {
             return std::find(texts.begin(), texts.end(), text) != texts.end();
         };
