@@ -41,8 +41,10 @@ constexpr WidgetID kAlertText = 0xAD516, kAlertYes = 0x602;
 // The job view's tabs and the lists of its two tabs.
 constexpr WidgetID kViewTabs = 0xAD515, kGeneralList = 0xAD516, kDocumentList = 0xAD517;
 // The logo palette with its tree, and the message that shows a symbol order in it.
-constexpr WidgetID kLogos = 0xAD4E6, kLogoTree = 709917, kDunkaPlaceholders = 709921, kPutIntoDoc = 709942;
-constexpr int32_t kShowSymbolOrder = 1052;
+constexpr WidgetID kLogos = 0xAD4E6, kLogoTree = 709917, kDunkaPlaceholders = 709921, kReadFromDoc = 709940,
+                   kPutIntoDoc = 709942;
+constexpr WidgetID kOkButton = 0x602;
+constexpr int32_t kShowSymbolOrder = 1052, kVariantReplaced = 1056, kVariantRenamed = 1057, kVariantLockChanged = 1058;
 // The image browser and its "Find".
 constexpr WidgetID kBrowser = 0xAD4CF, kFind = 0xAD52B;
 
@@ -311,6 +313,38 @@ TEST_F(CustomerEditionHostTest, TheEditionsJobListSetsDoneViewsAndOpensASymbolOr
     ASSERT_EQ(placed.size(), before.size() + 1) << host->Dump(db);
     // 15400830 and 15400810 as the slug writes them.
     EXPECT_NE(host->Dump(db).find("00eaff7e00eaff6a"), std::string::npos) << host->Dump(db);
+
+    // "Read from doc." with the placed item selected replaces the chosen variant without asking
+    // (the edition offers no new variant here): the variant dialog's OK stores the layout again.
+    const std::vector<UID> added = [&] {
+        std::vector<UID> items;
+        for (const UID item : placed)
+            if (std::find(before.begin(), before.end(), item) == before.end())
+                items.push_back(item);
+        return items;
+    }();
+    ASSERT_EQ(added.size(), 1u);
+    ASSERT_TRUE(host->SelectItems(db, {added.front()}));
+    host->RunIdle(kIdleStep);
+    IControlView *read = host->PanelWidget(kLogos, kReadFromDoc);
+    ASSERT_NE(read, nullptr);
+    ASSERT_TRUE(read->IsEnabled());
+    const std::string versionOf = "SELECT lvavnrs FROM lva WHERE lvakeyi = 15400830";
+    const std::string versionBefore = testsupport::QueryText(m_database, versionOf);
+    host->ScriptClick(kOkButton);
+    {
+        plugintest::PostedMessageLog posted;
+        ASSERT_TRUE(posted.Watching());
+        ASSERT_TRUE(host->ClickInPanel(kLogos, kReadFromDoc));
+        host->RunIdle(kIdleStep);
+        // Name and lock kept: only the replacement is told.
+        EXPECT_EQ(posted.Count(kVariantReplaced), 1) << ::testing::PrintToString(posted.Ids());
+        EXPECT_EQ(posted.Count(kVariantRenamed) + posted.Count(kVariantLockChanged), 0);
+    }
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the variant dialog ran";
+    plugintest::FailOnAlerts(*host, "the variant read back from the document");
+    EXPECT_EQ(versionBefore, "3");
+    EXPECT_EQ(testsupport::QueryText(m_database, versionOf), "4") << "replaced: one version more";
     host->HidePanel(kJobs);
 
     // The image browser of the edition takes no picture connector at the login: it offers no
