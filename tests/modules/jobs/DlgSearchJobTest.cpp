@@ -349,9 +349,9 @@ TEST_F(DlgSearchJobTest, TheSelectionDialogsGiveTheChoiceAndEveryEntryIsAll) {
 }
 
 // The variants' "..." offers the project variants of the chosen projects under their own names,
-// one per variant type (with every project that includes the summer catalogue's variant of no
-// type); the field and the search take the variant types. Both of the autumn catalogue's
-// variants are every entry, so "<all>".
+// one per variant type; the summer catalogue's variant of no type is not offered beside "<all>"
+// (its key would search every type). The field and the search take the variant types. Both of
+// the autumn catalogue's variants are every entry, so "<all>".
 TEST_F(DlgSearchJobTest, TheVariantsAreOfferedByTheChosenProjectsVariantsAndSearchedByTheirTypes) {
     Login("ADMIN", "Admin-Pass1");
     std::vector<std::string> everyProject, autumnBoth, autumnOne, projectsOffered, shown;
@@ -386,7 +386,7 @@ TEST_F(DlgSearchJobTest, TheVariantsAreOfferedByTheChosenProjectsVariantsAndSear
     dialog.SetFilter(&filter);
     ASSERT_EQ(dialog.DoModal(), 0) << log.All();
     ASSERT_EQ(dialog.GetResult(), dialog.GetOkButtonId());
-    EXPECT_EQ(everyProject, (std::vector<std::string>{"<all>", "Autumn online", "Autumn paper", "South"}));
+    EXPECT_EQ(everyProject, (std::vector<std::string>{"<all>", "Autumn online", "Autumn paper"}));
     EXPECT_EQ(autumnBoth, (std::vector<std::string>{"<all>", "Autumn online", "Autumn paper"}));
     EXPECT_EQ(autumnOne, autumnBoth);
     EXPECT_EQ(shown, (std::vector<std::string>{"Autumn catalogue", "<all>", "Web shop"}))
