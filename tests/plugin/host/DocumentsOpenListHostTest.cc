@@ -802,6 +802,59 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         EXPECT_TRUE(drawnTitle("Check the bathroom")) << "submitted by this user";
         EXPECT_FALSE(drawnTitle("Check the prices")) << "submitted by another";
         EXPECT_TRUE(host->TakeAlerts().empty());
+
+        // The last entry, the user's own filter, opens the job search: with the job demo type and
+        // its autumn catalogue chosen, the variants' "..." offers that catalogue's project
+        // variants by their own names, and the one chosen shows as its variant type.
+        constexpr WidgetID kSearchTabs = 0xAD567, kProjectType = 0xAD56D, kChooseProjects = 0xAD570,
+                           kVariantsShown = 0xAD568, kChooseVariants = 0xAD571, kSelectList = 0xAD517;
+        std::vector<std::string> projectsOffered, variantsOffered;
+        std::string variantShown = "unread";
+        const auto offered = [](IWindow *dialog, std::vector<std::string> &rows) {
+            for (const std::u16string &t : hostsim::user::DrawnTexts(dialog, kSelectList))
+                rows.push_back(psys::Utf16ToUtf8(t));
+        };
+        host->ScriptDo([&](IWindow *dialog) {
+            ASSERT_TRUE(hostsim::user::SelectTab(dialog, kSearchTabs, 1));
+            InterfacePtr<IStringListControlData> types(hostsim::user::Find(dialog, kProjectType),
+                                                       IStringListControlData::kDefaultIID);
+            ASSERT_TRUE(types);
+            int32_t demoType = -1;
+            for (int32_t i = 0; i < types->Length(); ++i)
+                if (types->GetString(i).GetUTF8String() == "Job demo catalogue")
+                    demoType = i;
+            ASSERT_GT(demoType, 0);
+            ASSERT_TRUE(hostsim::user::Choose(dialog, kProjectType, demoType));
+            ASSERT_TRUE(hostsim::user::Click(dialog, kChooseProjects));
+            ASSERT_TRUE(hostsim::user::Click(dialog, kChooseVariants));
+            variantShown = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kVariantsShown));
+            hostsim::user::Click(dialog, kOkButton);
+        });
+        host->ScriptDo([&](IWindow *dialog) {
+            offered(dialog, projectsOffered);
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kSelectList, u"Autumn catalogue"));
+            hostsim::user::Click(dialog, kOkButton);
+        });
+        host->ScriptDo([&](IWindow *dialog) {
+            offered(dialog, variantsOffered);
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kSelectList, u"Autumn online"));
+            hostsim::user::Click(dialog, kOkButton);
+        });
+        InterfacePtr<IStringListControlData> filters(host->PanelWidget(kJobs, kJobFilter),
+                                                     IStringListControlData::kDefaultIID);
+        ASSERT_TRUE(filters);
+        ASSERT_TRUE(host->ChooseInPanel(kJobs, kJobFilter, filters->Length() - 1));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the search and its two choices ran";
+        EXPECT_NE(std::find(projectsOffered.begin(), projectsOffered.end(), "Autumn catalogue"), projectsOffered.end())
+            << ::testing::PrintToString(projectsOffered);
+        // The list draws its column title with its rows.
+        const auto title = std::find(variantsOffered.begin(), variantsOffered.end(), "Project variant");
+        ASSERT_NE(title, variantsOffered.end()) << ::testing::PrintToString(variantsOffered);
+        variantsOffered.erase(title);
+        EXPECT_EQ(variantsOffered, (std::vector<std::string>{"<all>", "Autumn online", "Autumn paper"}));
+        EXPECT_EQ(variantShown, "Web shop");
+        EXPECT_TRUE(host->TakeAlerts().empty());
         host->HidePanel(kJobs);
     }
 
