@@ -807,8 +807,10 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         // its autumn catalogue chosen, the variants' "..." offers that catalogue's project
         // variants by their own names, and the one chosen shows as its variant type.
         constexpr WidgetID kSearchTabs = 0xAD567, kProjectType = 0xAD56D, kChooseProjects = 0xAD570,
-                           kVariantsShown = 0xAD568, kChooseVariants = 0xAD571, kSelectList = 0xAD517;
+                           kVariantsShown = 0xAD568, kChooseVariants = 0xAD571, kSelectList = 0xAD517,
+                           kFirstPage = 0xAD574;
         std::vector<std::string> projectsOffered, variantsOffered;
+        std::vector<bool> okForPage;
         std::string variantShown = "unread";
         const auto offered = [](IWindow *dialog, std::vector<std::string> &rows) {
             for (const std::u16string &t : hostsim::user::DrawnTexts(dialog, kSelectList))
@@ -828,6 +830,13 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
             ASSERT_TRUE(hostsim::user::Click(dialog, kChooseProjects));
             ASSERT_TRUE(hostsim::user::Click(dialog, kChooseVariants));
             variantShown = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kVariantsShown));
+            // A working page that is no number keeps OK off until it is one again.
+            ASSERT_TRUE(hostsim::user::SelectTab(dialog, kSearchTabs, 2));
+            for (const char16_t *page : {u"12a", u""}) {
+                ASSERT_TRUE(hostsim::user::Type(dialog, kFirstPage, page));
+                IControlView *ok = hostsim::user::Find(dialog, kOkButton);
+                okForPage.push_back(ok && ok->IsEnabled());
+            }
             hostsim::user::Click(dialog, kOkButton);
         });
         host->ScriptDo([&](IWindow *dialog) {
@@ -854,6 +863,7 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         variantsOffered.erase(title);
         EXPECT_EQ(variantsOffered, (std::vector<std::string>{"<all>", "Autumn online", "Autumn paper"}));
         EXPECT_EQ(variantShown, "Web shop");
+        EXPECT_EQ(okForPage, (std::vector<bool>{false, true})) << "\"12a\", then empty";
         EXPECT_TRUE(host->TakeAlerts().empty());
         host->HidePanel(kJobs);
     }
