@@ -2,8 +2,8 @@
 // copy of the demo database switched to that edition (the central configuration's customer and
 // its picture connector, in this copy only): its own job list over the edition's tables, set to
 // done after its question, its job view, a symbol order opened in the edition's logo tree, the
-// variant's placeholders put into a template's text frame and the variant put into it, and the
-// image browser without a search of its own. Only what the host holds, the messages the plug-in
+// variant's placeholders put into a template's text frame, the variant put into it and read back
+// from it, and the image browser without a search of its own. Only what the host holds, the messages the plug-in
 // posts and the rows of the copy and of the server's database are looked at.
 #include <gtest/gtest.h>
 
@@ -345,6 +345,8 @@ TEST_F(CustomerEditionHostTest, TheEditionsJobListSetsDoneViewsAndOpensASymbolOr
     plugintest::FailOnAlerts(*host, "the variant read back from the document");
     EXPECT_EQ(versionBefore, "3");
     EXPECT_EQ(testsupport::QueryText(m_database, versionOf), "4") << "replaced: one version more";
+    // The item's slug: 15400830 and 15400810 with the new version 4.
+    EXPECT_NE(host->Dump(db).find("00eaff7e00eaff6a0004"), std::string::npos) << host->Dump(db);
     host->HidePanel(kJobs);
 
     // The image browser of the edition takes no picture connector at the login: it offers no
