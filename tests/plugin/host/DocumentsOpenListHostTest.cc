@@ -729,21 +729,48 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         EXPECT_LT(at("Kind busy job"), static_cast<long>(drawn.size())) << ::testing::PrintToString(drawn);
 
         // "Create new job" opens the dialog in its new-job mode on an empty job: OK waits for a
-        // title and a recipient.
+        // title and a recipient. The recipients dialog lists users and groups on the left; a
+        // group chosen once cannot be added again.
+        constexpr WidgetID kJobRecipients = 0xAD54F, kJobTo = 0xAD548, kLeftTree = 0xAD571, kRightTree = 0xAD570,
+                           kAddRecipient = 0xAD56E;
         std::u16string newTitle = u"unread";
-        bool okForEmpty = true;
+        std::vector<std::pair<std::string, bool>> okForNew;
+        std::vector<std::u16string> leftFolders, rightAfterAdd;
+        bool addAgain = true;
+        std::string to;
         host->ScriptDo([&](IWindow *window) {
             newTitle = hostsim::user::ShownText(window, kJobTitle);
             InterfacePtr<IControlView> ok(hostsim::ui::FindInTree(window->GetDialogPanel(), kOkButton),
                                           IControlView::kDefaultIID);
-            okForEmpty = ok && ok->IsEnabled();
+            okForNew.emplace_back("empty", ok && ok->IsEnabled());
+            ASSERT_TRUE(hostsim::user::Type(window, kJobTitle, u"Check the autumn prices"));
+            okForNew.emplace_back("a title", ok && ok->IsEnabled());
+            ASSERT_TRUE(hostsim::user::Click(window, kJobRecipients));
+            to = psys::Utf16ToUtf8(hostsim::user::ShownText(window, kJobTo));
+            okForNew.emplace_back("and a group", ok && ok->IsEnabled());
+        });
+        host->ScriptDo([&](IWindow *dialog) {
+            leftFolders = hostsim::user::DrawnTexts(dialog, kLeftTree);
+            ASSERT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kLeftTree, u"Groups"));
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeftTree, u"Layout team"));
+            ASSERT_TRUE(hostsim::user::Click(dialog, kAddRecipient));
+            rightAfterAdd = hostsim::user::DrawnTexts(dialog, kRightTree);
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeftTree, u"Layout team"));
+            IControlView *add = hostsim::user::Find(dialog, kAddRecipient);
+            addAgain = add && add->IsEnabled();
+            hostsim::user::Click(dialog, kOkButton);
         });
         host->ScriptClick(kCancel);
         ASSERT_TRUE(host->ClickInPanel(kJobs, kNewJob));
         host->RunIdle(kIdleStep);
         EXPECT_EQ(host->CountScriptSteps(), 0u) << "the new job's dialog ran its script";
         EXPECT_TRUE(newTitle.empty()) << PMString(newTitle).GetUTF8String();
-        EXPECT_FALSE(okForEmpty);
+        EXPECT_EQ(okForNew, (std::vector<std::pair<std::string, bool>>{
+                                {"empty", false}, {"a title", false}, {"and a group", true}}));
+        EXPECT_EQ(leftFolders, (std::vector<std::u16string>{u"User", u"Groups"}));
+        EXPECT_EQ(rightAfterAdd, std::vector<std::u16string>{u"Layout team"});
+        EXPECT_FALSE(addAgain) << "already a recipient";
+        EXPECT_EQ(to, "Layout team");
 
         const std::string exported = folder.Local("JobExport.txt");
         host->AnswerSaveFile(exported);
