@@ -324,6 +324,20 @@ TEST_F(CustomerEditionHostTest, TheEditionsJobListSetsDoneViewsAndOpensASymbolOr
         return items;
     }();
     ASSERT_EQ(added.size(), 1u);
+    // Its records: the logo slug and, in a template document, the layout instance; no component
+    // slug of the stored layout stays.
+    const auto kinds = [&] {
+        std::vector<uint32_t> found;
+        plugintest::ForEachItemRecord(db, added.front(), [&](const uint8_t *bytes, int32_t size) {
+            if (size >= 4)
+                found.push_back(plugintest::RecordValue(std::vector<uint8_t>(bytes, bytes + size), 0, 4));
+            return true;
+        });
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    constexpr uint32_t kLogoSlug = 25, kInstanceSlug = 27;
+    EXPECT_EQ(kinds(), (std::vector<uint32_t>{kLogoSlug, kInstanceSlug}));
     ASSERT_TRUE(host->SelectItems(db, {added.front()}));
     host->RunIdle(kIdleStep);
     IControlView *read = host->PanelWidget(kLogos, kReadFromDoc);
@@ -347,6 +361,7 @@ TEST_F(CustomerEditionHostTest, TheEditionsJobListSetsDoneViewsAndOpensASymbolOr
     EXPECT_EQ(testsupport::QueryText(m_database, versionOf), "4") << "replaced: one version more";
     // The item's slug: 15400830 and 15400810 with the new version 4.
     EXPECT_NE(host->Dump(db).find("00eaff7e00eaff6a0004"), std::string::npos) << host->Dump(db);
+    EXPECT_EQ(kinds(), (std::vector<uint32_t>{kLogoSlug, kInstanceSlug}));
     host->HidePanel(kJobs);
 
     // The image browser of the edition takes no picture connector at the login: it offers no
