@@ -23,3 +23,10 @@ INSERT INTO afn (afnaufkeyi, afnrolkeyi, afnagrkeyi, afnbnunamc, afnpros, afnflg
 INSERT INTO afn (afnaufkeyi, afnrolkeyi, afnagrkeyi, afnbnunamc, afnpros, afnflgi) VALUES (15380701, 0, 7, '', 0, 0);
 INSERT INTO afn (afnaufkeyi, afnrolkeyi, afnagrkeyi, afnbnunamc, afnpros, afnflgi) VALUES (15380701, 8600401, 0, '', 0, 0);
 INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES (15380701, 150, 15380101, 8600011, 'Patio');
+-- The job search's project variants: an autumn catalogue of the job demo type whose two
+-- variants stand for the type's two variant types under names of their own.
+INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES (15380160, 8600090, 0, 0, 'Print run');
+INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES (15380161, 8600090, 0, 0, 'Web shop');
+INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes) VALUES (15380002, 8600090, 'Autumn catalogue', 'Job search', 0);
+INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (15380021, 15380002, 15380160, 0, 'Autumn paper');
+INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (15380022, 15380002, 15380161, 0, 'Autumn online');

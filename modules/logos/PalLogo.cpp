@@ -38,6 +38,7 @@
 #include "managers/objects/LLogoVariant.h"
 #include "managers/proxies/ClientCluMgr.h"
 #include "managers/proxies/ClientKvtMgr.h"
+#include "managers/proxies/ClientDunkaLogoMgr.h"
 #include "managers/proxies/ClientLogoMgr.h"
 #include "managers/proxies/ClientRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
@@ -467,6 +468,12 @@ int32_t PalLogo::SetLogoContext(const LogoContext &context) {
     return rc != 0 ? rc : selected;
 }
 
+bool PalLogo::HoldsVariant(DataModelFactory &factory, const lvaKeyObj &key) const {
+    if (m_dunka)
+        return ClientDunkaLogoMgr(&factory).FindLogoVariant(key) != nullptr;
+    return ClientLogoMgr(&factory).GetLogoVariant(key) != nullptr;
+}
+
 int32_t PalLogo::SetSelectedVariants(const ZTObjArr &keys) {
     ZTObjArr resolved;
     DataModelFactory *factory = GetApp().GetDataModelFactory();
@@ -484,6 +491,12 @@ int32_t PalLogo::SetSelectedVariants(const ZTObjArr &keys) {
             const lvaKeyObj typed(key.lvakeyi, m_variantType.kvtkeyi);
             if (!logos.GetLogoVariant(key) && logos.GetLogoVariant(typed))
                 key = typed;
+        } else if (key.lvakvtkeyi > 0 && factory) {
+            // Page items name their variant by the document's variant type; a variant common to
+            // all types (the customer edition's are) is held without one.
+            const lvaKeyObj common(key.lvakeyi, 0);
+            if (!HoldsVariant(*factory, key) && HoldsVariant(*factory, common))
+                key = common;
         }
         if (const int32_t rc = resolved.Add(key))
             return rc;

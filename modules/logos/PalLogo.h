@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+class DataModelFactory;
 class IxImageButton;
 class IxImageList;
 class IxPopup;
@@ -158,6 +159,8 @@ private:
     void TreeDoubleClicked();
     static ZTObjArr LogoList(const lgoKeyObj &logo);
     [[nodiscard]] int32_t SetSelectedVariants(const ZTObjArr &keys);
+    // The edition's logo manager holds the variant under exactly this key.
+    bool HoldsVariant(DataModelFactory &factory, const lvaKeyObj &key) const;
     [[nodiscard]] int32_t LoadVariantTypes();
     void FillVariantTypePopup();
     void FillCatalogTypePopup();

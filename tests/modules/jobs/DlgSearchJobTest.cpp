@@ -9,6 +9,7 @@
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "datamodel/katData.h"
+#include "datamodel/kvtData.h"
 #include "datamodel/staData.h"
 #include "managers/objects/JobFilter.h"
 #include "managers/proxies/ClientRightsMgr.h"
@@ -345,6 +346,56 @@ TEST_F(DlgSearchJobTest, TheSelectionDialogsGiveTheChoiceAndEveryEntryIsAll) {
     EXPECT_EQ(filter.workingPlan.abpkeyi, 5);
     ASSERT_EQ(filter.objectStatuses.GetCount(), 1);
     EXPECT_EQ(static_cast<const staKeyObj *>(filter.objectStatuses.GetAt(0))->stakeys, 52);
+}
+
+// The variants' "..." offers the project variants of the chosen projects under their own names,
+// one per variant type; the summer catalogue's variant of no type is not offered beside "<all>"
+// (its key would search every type). The field and the search take the variant types. Both of
+// the autumn catalogue's variants are every entry, so "<all>".
+TEST_F(DlgSearchJobTest, TheVariantsAreOfferedByTheChosenProjectsVariantsAndSearchedByTheirTypes) {
+    Login("ADMIN", "Admin-Pass1");
+    std::vector<std::string> everyProject, autumnBoth, autumnOne, projectsOffered, shown;
+    DlgSearchJob *shownDialog = nullptr;
+    ui.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSearchJob::kRider, 1));
+        auto *tab = shownDialog->FindTab<PalSearchJobUsers>(Users::kWindowId);
+        ASSERT_NE(tab, nullptr);
+        const int32_t at = tab->GetProjectTypes().FindText(ZTWString(u"Job demo catalogue"));
+        ASSERT_GT(at, 0);
+        ASSERT_TRUE(hostsim::user::Choose(window, Users::kProjectType, at));
+        ASSERT_TRUE(uidialoghost::Click(window, Users::kChooseVariants));
+        ASSERT_TRUE(uidialoghost::Click(window, Users::kChooseProjects));
+        shown.push_back(Shown(window, Users::kProjects));
+        ASSERT_TRUE(uidialoghost::Click(window, Users::kChooseVariants));
+        shown.push_back(Shown(window, Users::kVariants));
+        ASSERT_TRUE(uidialoghost::Click(window, Users::kChooseVariants));
+        shown.push_back(Shown(window, Users::kVariants));
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    ui.Step([&](IWindow *window) {
+        for (const std::u16string &row : selectionuser::Rows(window, DlgSelect::kList))
+            everyProject.push_back(testsupport::Narrow(ZTWString(row.c_str())));
+        uidialoghost::Click(window, uitesthooks::kCancel);
+    });
+    ui.Step(Pick({"Autumn catalogue"}, projectsOffered));
+    ui.Step(Pick({"Autumn online", "Autumn paper"}, autumnBoth));
+    ui.Step(Pick({"Autumn online"}, autumnOne));
+    JobFilter filter;
+    DlgSearchJob dialog(&ui.app);
+    shownDialog = &dialog;
+    dialog.SetFilter(&filter);
+    ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+    ASSERT_EQ(dialog.GetResult(), dialog.GetOkButtonId());
+    EXPECT_EQ(everyProject, (std::vector<std::string>{"<all>", "Autumn online", "Autumn paper"}));
+    EXPECT_EQ(autumnBoth, (std::vector<std::string>{"<all>", "Autumn online", "Autumn paper"}));
+    EXPECT_EQ(autumnOne, autumnBoth);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Autumn catalogue", "<all>", "Web shop"}))
+        << "the field names the variant type";
+    EXPECT_EQ(filter.catalogType.ktykeyi, 8600090);
+    ASSERT_EQ(filter.catalogs.GetCount(), 1);
+    EXPECT_EQ(static_cast<const katKeyObj *>(filter.catalogs.GetAt(0))->katkeyi, 15380002);
+    ASSERT_EQ(filter.variantTypes.GetCount(), 1);
+    EXPECT_EQ(static_cast<const kvtKeyObj *>(filter.variantTypes.GetAt(0))->kvtkeyi, 15380161);
 }
 
 // Without the right the user list is the own name only: choosing it as submitter is every

@@ -406,6 +406,12 @@ TEST_F(PalLogoTest, ALogoContextSetElsewhereSelectsItsLogoAndResolvesTheCurrentT
     ASSERT_EQ(palette->SetLogoContext(untyped), 0);
     EXPECT_EQ(Keys(palette->GetLogoContext().m_variantKeys),
               (std::vector<std::pair<int32_t, int32_t>>{{kAppleGreen, kPrint}, {kApplePlain, 0}}));
+    // Those of a Print document name both by Print: Apple plain has no Print row, so its common
+    // row is meant; Apple green's Print row stays.
+    LogoContext typed(lgoKeyObj(kApple), Variants({{kAppleGreen, kPrint}, {kApplePlain, kPrint}}));
+    ASSERT_EQ(palette->SetLogoContext(typed), 0);
+    EXPECT_EQ(Keys(palette->GetLogoContext().m_variantKeys),
+              (std::vector<std::pair<int32_t, int32_t>>{{kAppleGreen, kPrint}, {kApplePlain, 0}}));
 
     LogoContext core(lgoKeyObj(kCore), Variants({{kSeedMark, -1}}));
     ASSERT_EQ(palette->SetLogoContext(core), 0);

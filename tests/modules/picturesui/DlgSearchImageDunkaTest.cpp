@@ -5,6 +5,16 @@
 #include "modules/picturesui/dialogs/DlgSearchImageDunka.h"
 
 #include "app/core/UiConfigSeam.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientDunkaVLMgr.h"
+#include "managers/proxies/DataBaseMgr.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "tests/modules/pictures/connectors/PictureConnectorSession.h"
+#include "tests/support/HostDriver.h"
 #include "app/ui/UiIniConfig.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -36,6 +46,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -408,6 +419,98 @@ TEST_F(ModPictUIDunkaSearchTest, TheEditionsDialogRunsOverTheConnectorsSearchDat
         EXPECT_EQ(g_runs[0].data, &connector.GetSearchData()) << "the connector's own search data";
         EXPECT_EQ(keys.GetCount(), 0);
     }
+}
+
+
+// After OK the search is narrowed to the VL of the front document's catalogue type, on the demo
+// database's customer tables (the blue logo withdrawn in the shelves' VL north): without a front
+// document the search data keeps no VL and finds both logos, with the shelves' document in front
+// it takes VL north and the blue logo is left out.
+class ModPictUIDunkaSearchDemoTest : public picturetest::ConnectorSession {
+protected:
+    void SetUp() override {
+        ConnectorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        g_modules = &modules;
+        g_runs.clear();
+        g_run = {0, DlgSearchImageDunkaHook::kOk, nullptr};
+        SetCentral("Admin", "Customer", "Dunka");
+        Sql("INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES "
+            "(15400001, 0, 0, 0, 'EDITOR', 0, 0)");
+        Sql("INSERT INTO wfs_imgst (vlnum, glbimgid, glbimgst) VALUES (15400010, 15400851, 8)");
+        ASSERT_EQ(LoginAgain(), 0) << log.All();
+        ASSERT_EQ(factory->CreateEditionManagers(ZTWString(u"VESK CS"), 4), 0);
+        ASSERT_EQ(CentralConfig(factory).Load(), 0) << log.All();
+        ASSERT_EQ(CentralConfig(factory).IsCustomer(4), 1);
+        // The login's documents module loads the user's VLs.
+        ASSERT_EQ(ClientDunkaVLMgr(factory).LoadAll(0), 0) << log.All();
+        pictures->access = DataBaseMgr(factory).GetSessionSQLAccess();
+        ASSERT_NE(pictures->access, nullptr);
+        dunka = std::make_unique<DunkaPictCon2>(pictures.get(), factory, ZTWString());
+        app = std::make_unique<DunkaApp>(factory);
+        app->connector = dunka.get();
+        auto *pictModule = new ModPict; // the module manager owns it
+        pictModule->SetApp(app.get());
+        picturesConfig.Put("Images", "Connector", "Dunka");
+        pictModule->ApplyImageSettings(picturesConfig);
+        ASSERT_EQ(pictModule->GetCustomerConnector(), dunka.get());
+        module.SetApp(app.get());
+        // What the symbol tab's OK wrote.
+        dunka->GetSearchData().SetSearchType(2);
+        dunka->GetSearchData().SetName(ZTString("logo"));
+    }
+    void TearDown() override {
+        g_front = nullptr;
+        g_modules = nullptr;
+        dunka.reset();
+        ConnectorSession::TearDown();
+    }
+    std::vector<int32_t> Found() {
+        ZTKeyArr keys;
+        EXPECT_EQ(module.SearchImages(keys), 0) << log.All();
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            out.push_back(keys.GetAt(i));
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    static inline ::Document *g_front = nullptr;
+    static FrontDocumentRoutines Front() {
+        FrontDocumentRoutines routines{};
+        routines.getDocDbContext = [](DataModelFactory *, const IxUIDRef &) { return g_front; };
+        return routines;
+    }
+    testsupport::HostDriver host;
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, Front};
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
+    testsupport::ScopedSlot<DlgSearchImageDunkaHook> dialogSlot{DlgSearchImageDunkaSlot, ScriptedSearchDialog};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
+    IxModuleManager modules;
+    std::unique_ptr<DunkaPictCon2> dunka;
+    std::unique_ptr<DunkaApp> app;
+    picturestest::MemoryConfig picturesConfig;
+    ModPictUI module;
+};
+
+TEST_F(ModPictUIDunkaSearchDemoTest, AfterOkTheSearchTakesTheVLOfTheFrontDocumentsCatalogueType) {
+    EXPECT_EQ(Found(), (std::vector<int32_t>{154008502, 154008513})) << "no front document";
+    EXPECT_EQ(dunka->GetSearchData().GetVL(), 0);
+
+    // The garden print's North file, of the shelves.
+    constexpr int32_t kNorthFile = 15400220, kNorth = 15400170;
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kNorthFile)), 0) << log.All();
+    ::Document shelves(factory, dvfKeyObj(kNorthFile), kavKeyObj(kNorth), kavKeyObj());
+    ASSERT_EQ(shelves.GetKtyKey().ktykeyi, 15400001);
+    g_front = &shelves;
+    IDataBase *document = host.NewDocument("Garden print North");
+    ASSERT_NE(document, nullptr);
+    host.FrontDocument(document);
+    EXPECT_EQ(Found(), (std::vector<int32_t>{154008502})) << "withdrawn in VL north";
+    EXPECT_EQ(dunka->GetSearchData().GetVL(), 15400010);
+    EXPECT_EQ(g_runs.size(), 2u);
 }
 
 } // namespace dlg_search_image_dunka_test

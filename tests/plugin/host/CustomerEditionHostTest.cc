@@ -2,8 +2,8 @@
 // copy of the demo database switched to that edition (the central configuration's customer and
 // its picture connector, in this copy only): its own job list over the edition's tables, set to
 // done after its question, its job view, a symbol order opened in the edition's logo tree, the
-// variant's placeholders put into a template's text frame and the variant put into it, and the
-// image browser without a search of its own. Only what the host holds, the messages the plug-in
+// variant's placeholders put into a template's text frame, the variant put into it and read back
+// from it, and the image browser without a search of its own. Only what the host holds, the messages the plug-in
 // posts and the rows of the copy and of the server's database are looked at.
 #include <gtest/gtest.h>
 
@@ -42,8 +42,10 @@ constexpr WidgetID kAlertText = 0xAD516, kAlertYes = 0x602;
 // The job view's tabs and the lists of its two tabs.
 constexpr WidgetID kViewTabs = 0xAD515, kGeneralList = 0xAD516, kDocumentList = 0xAD517;
 // The logo palette with its tree, and the message that shows a symbol order in it.
-constexpr WidgetID kLogos = 0xAD4E6, kLogoTree = 709917, kDunkaPlaceholders = 709921, kPutIntoDoc = 709942;
-constexpr int32_t kShowSymbolOrder = 1052;
+constexpr WidgetID kLogos = 0xAD4E6, kLogoTree = 709917, kDunkaPlaceholders = 709921, kReadFromDoc = 709940,
+                   kPutIntoDoc = 709942;
+constexpr WidgetID kOkButton = 0x602;
+constexpr int32_t kShowSymbolOrder = 1052, kVariantReplaced = 1056, kVariantRenamed = 1057, kVariantLockChanged = 1058;
 // The image browser and its "Find".
 constexpr WidgetID kBrowser = 0xAD4CF, kFind = 0xAD52B;
 
@@ -312,6 +314,55 @@ TEST_F(CustomerEditionHostTest, TheEditionsJobListSetsDoneViewsAndOpensASymbolOr
     ASSERT_EQ(placed.size(), before.size() + 1) << host->Dump(db);
     // 15400830 and 15400810 as the slug writes them.
     EXPECT_NE(host->Dump(db).find("00eaff7e00eaff6a"), std::string::npos) << host->Dump(db);
+
+    // "Read from doc." with the placed item selected replaces the chosen variant without asking
+    // (the edition offers no new variant here): the variant dialog's OK stores the layout again.
+    const std::vector<UID> added = [&] {
+        std::vector<UID> items;
+        for (const UID item : placed)
+            if (std::find(before.begin(), before.end(), item) == before.end())
+                items.push_back(item);
+        return items;
+    }();
+    ASSERT_EQ(added.size(), 1u);
+    // Its records: the logo slug and, in a template document, the layout instance; no component
+    // slug of the stored layout stays.
+    const auto kinds = [&] {
+        std::vector<uint32_t> found;
+        plugintest::ForEachItemRecord(db, added.front(), [&](const uint8_t *bytes, int32_t size) {
+            if (size >= 4)
+                found.push_back(plugintest::RecordValue(std::vector<uint8_t>(bytes, bytes + size), 0, 4));
+            return true;
+        });
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    constexpr uint32_t kLogoSlug = 25, kInstanceSlug = 27;
+    EXPECT_EQ(kinds(), (std::vector<uint32_t>{kLogoSlug, kInstanceSlug}));
+    ASSERT_TRUE(host->SelectItems(db, {added.front()}));
+    host->RunIdle(kIdleStep);
+    IControlView *read = host->PanelWidget(kLogos, kReadFromDoc);
+    ASSERT_NE(read, nullptr);
+    ASSERT_TRUE(read->IsEnabled());
+    const std::string versionOf = "SELECT lvavnrs FROM lva WHERE lvakeyi = 15400830";
+    const std::string versionBefore = testsupport::QueryText(m_database, versionOf);
+    host->ScriptClick(kOkButton);
+    {
+        plugintest::PostedMessageLog posted;
+        ASSERT_TRUE(posted.Watching());
+        ASSERT_TRUE(host->ClickInPanel(kLogos, kReadFromDoc));
+        host->RunIdle(kIdleStep);
+        // Name and lock kept: only the replacement is told.
+        EXPECT_EQ(posted.Count(kVariantReplaced), 1) << ::testing::PrintToString(posted.Ids());
+        EXPECT_EQ(posted.Count(kVariantRenamed) + posted.Count(kVariantLockChanged), 0);
+    }
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the variant dialog ran";
+    plugintest::FailOnAlerts(*host, "the variant read back from the document");
+    EXPECT_EQ(versionBefore, "3");
+    EXPECT_EQ(testsupport::QueryText(m_database, versionOf), "4") << "replaced: one version more";
+    // The item's slug: 15400830 and 15400810 with the new version 4.
+    EXPECT_NE(host->Dump(db).find("00eaff7e00eaff6a0004"), std::string::npos) << host->Dump(db);
+    EXPECT_EQ(kinds(), (std::vector<uint32_t>{kLogoSlug, kInstanceSlug}));
 
     // Opening the garden's document job: its document has no equivalent in another variant, so
     // the file of the job's own variant is fetched from the file server, locked for the user and

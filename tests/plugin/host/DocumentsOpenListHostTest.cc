@@ -732,21 +732,48 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         EXPECT_LT(at("Kind busy job"), static_cast<long>(drawn.size())) << ::testing::PrintToString(drawn);
 
         // "Create new job" opens the dialog in its new-job mode on an empty job: OK waits for a
-        // title and a recipient.
+        // title and a recipient. The recipients dialog lists users and groups on the left; a
+        // group chosen once cannot be added again.
+        constexpr WidgetID kJobRecipients = 0xAD54F, kJobTo = 0xAD548, kLeftTree = 0xAD571, kRightTree = 0xAD570,
+                           kAddRecipient = 0xAD56E;
         std::u16string newTitle = u"unread";
-        bool okForEmpty = true;
+        std::vector<std::pair<std::string, bool>> okForNew;
+        std::vector<std::u16string> leftFolders, rightAfterAdd;
+        bool addAgain = true;
+        std::string to;
         host->ScriptDo([&](IWindow *window) {
             newTitle = hostsim::user::ShownText(window, kJobTitle);
             InterfacePtr<IControlView> ok(hostsim::ui::FindInTree(window->GetDialogPanel(), kOkButton),
                                           IControlView::kDefaultIID);
-            okForEmpty = ok && ok->IsEnabled();
+            okForNew.emplace_back("empty", ok && ok->IsEnabled());
+            ASSERT_TRUE(hostsim::user::Type(window, kJobTitle, u"Check the autumn prices"));
+            okForNew.emplace_back("a title", ok && ok->IsEnabled());
+            ASSERT_TRUE(hostsim::user::Click(window, kJobRecipients));
+            to = psys::Utf16ToUtf8(hostsim::user::ShownText(window, kJobTo));
+            okForNew.emplace_back("and a group", ok && ok->IsEnabled());
+        });
+        host->ScriptDo([&](IWindow *dialog) {
+            leftFolders = hostsim::user::DrawnTexts(dialog, kLeftTree);
+            ASSERT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kLeftTree, u"Groups"));
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeftTree, u"Layout team"));
+            ASSERT_TRUE(hostsim::user::Click(dialog, kAddRecipient));
+            rightAfterAdd = hostsim::user::DrawnTexts(dialog, kRightTree);
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeftTree, u"Layout team"));
+            IControlView *add = hostsim::user::Find(dialog, kAddRecipient);
+            addAgain = add && add->IsEnabled();
+            hostsim::user::Click(dialog, kOkButton);
         });
         host->ScriptClick(kCancel);
         ASSERT_TRUE(host->ClickInPanel(kJobs, kNewJob));
         host->RunIdle(kIdleStep);
         EXPECT_EQ(host->CountScriptSteps(), 0u) << "the new job's dialog ran its script";
         EXPECT_TRUE(newTitle.empty()) << PMString(newTitle).GetUTF8String();
-        EXPECT_FALSE(okForEmpty);
+        EXPECT_EQ(okForNew, (std::vector<std::pair<std::string, bool>>{
+                                {"empty", false}, {"a title", false}, {"and a group", true}}));
+        EXPECT_EQ(leftFolders, (std::vector<std::u16string>{u"User", u"Groups"}));
+        EXPECT_EQ(rightAfterAdd, std::vector<std::u16string>{u"Layout team"});
+        EXPECT_FALSE(addAgain) << "already a recipient";
+        EXPECT_EQ(to, "Layout team");
 
         const std::string exported = folder.Local("JobExport.txt");
         host->AnswerSaveFile(exported);
@@ -875,6 +902,69 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         ASSERT_TRUE(chooseFilter("My overdue jobs"));
         EXPECT_TRUE(drawnTitle("Flyer cover proof"));
         EXPECT_FALSE(drawnTitle("Check garden")) << "not this user's";
+        EXPECT_TRUE(host->TakeAlerts().empty());
+
+        // The last entry, the user's own filter, opens the job search: with the job demo type and
+        // its autumn catalogue chosen, the variants' "..." offers that catalogue's project
+        // variants by their own names, and the one chosen shows as its variant type.
+        constexpr WidgetID kSearchTabs = 0xAD567, kProjectType = 0xAD56D, kChooseProjects = 0xAD570,
+                           kVariantsShown = 0xAD568, kChooseVariants = 0xAD571, kSelectList = 0xAD517,
+                           kFirstPage = 0xAD574;
+        std::vector<std::string> projectsOffered, variantsOffered;
+        std::vector<bool> okForPage;
+        std::string variantShown = "unread";
+        const auto offered = [](IWindow *dialog, std::vector<std::string> &rows) {
+            for (const std::u16string &t : hostsim::user::DrawnTexts(dialog, kSelectList))
+                rows.push_back(psys::Utf16ToUtf8(t));
+        };
+        host->ScriptDo([&](IWindow *dialog) {
+            ASSERT_TRUE(hostsim::user::SelectTab(dialog, kSearchTabs, 1));
+            InterfacePtr<IStringListControlData> types(hostsim::user::Find(dialog, kProjectType),
+                                                       IStringListControlData::kDefaultIID);
+            ASSERT_TRUE(types);
+            int32_t demoType = -1;
+            for (int32_t i = 0; i < types->Length(); ++i)
+                if (types->GetString(i).GetUTF8String() == "Job demo catalogue")
+                    demoType = i;
+            ASSERT_GT(demoType, 0);
+            ASSERT_TRUE(hostsim::user::Choose(dialog, kProjectType, demoType));
+            ASSERT_TRUE(hostsim::user::Click(dialog, kChooseProjects));
+            ASSERT_TRUE(hostsim::user::Click(dialog, kChooseVariants));
+            variantShown = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kVariantsShown));
+            // A working page that is no number keeps OK off until it is one again.
+            ASSERT_TRUE(hostsim::user::SelectTab(dialog, kSearchTabs, 2));
+            for (const char16_t *page : {u"12a", u""}) {
+                ASSERT_TRUE(hostsim::user::Type(dialog, kFirstPage, page));
+                IControlView *ok = hostsim::user::Find(dialog, kOkButton);
+                okForPage.push_back(ok && ok->IsEnabled());
+            }
+            hostsim::user::Click(dialog, kOkButton);
+        });
+        host->ScriptDo([&](IWindow *dialog) {
+            offered(dialog, projectsOffered);
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kSelectList, u"Autumn catalogue"));
+            hostsim::user::Click(dialog, kOkButton);
+        });
+        host->ScriptDo([&](IWindow *dialog) {
+            offered(dialog, variantsOffered);
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kSelectList, u"Autumn online"));
+            hostsim::user::Click(dialog, kOkButton);
+        });
+        InterfacePtr<IStringListControlData> filters(host->PanelWidget(kJobs, kJobFilter),
+                                                     IStringListControlData::kDefaultIID);
+        ASSERT_TRUE(filters);
+        ASSERT_TRUE(host->ChooseInPanel(kJobs, kJobFilter, filters->Length() - 1));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the search and its two choices ran";
+        EXPECT_NE(std::find(projectsOffered.begin(), projectsOffered.end(), "Autumn catalogue"), projectsOffered.end())
+            << ::testing::PrintToString(projectsOffered);
+        // The list draws its column title with its rows.
+        const auto title = std::find(variantsOffered.begin(), variantsOffered.end(), "Project variant");
+        ASSERT_NE(title, variantsOffered.end()) << ::testing::PrintToString(variantsOffered);
+        variantsOffered.erase(title);
+        EXPECT_EQ(variantsOffered, (std::vector<std::string>{"<all>", "Autumn online", "Autumn paper"}));
+        EXPECT_EQ(variantShown, "Web shop");
+        EXPECT_EQ(okForPage, (std::vector<bool>{false, true})) << "\"12a\", then empty";
         EXPECT_TRUE(host->TakeAlerts().empty());
         host->HidePanel(kJobs);
     }
