@@ -710,9 +710,39 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
 // title of its own; "edit" changes the title on OK and keeps it on Cancel. In the same document
 // the guide-grid palette stores a new grid, puts it on both pages, edits it and takes it off.
 TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
+    // In this copy, before the template document loads its layouts: "Right page" leaves the
+    // element-layout folder it is filed in (the page tree shows page-layout folders only), an
+    // unfiled element layout whose capital would sort it before "mango" if case counted, and a
+    // grid of columns by width.
+    testsupport::RunSql(m_database, "DELETE FROM ohz WHERE ohzobjkeyi = 14700601 AND ohztyps = 10");
+    testsupport::RunSql(m_database, "INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, "
+                                    "rafhoei, rafhofi, rafvofi, rafbfls) VALUES (14700994, " +
+                                        std::to_string(kTemplate) + ", 0, 'Zucchini', 1, 40, 30, 0, 0, 0)");
+    testsupport::RunSql(m_database, "INSERT INTO grd (grdkeyi, grdktykeyi, grdbezc, grdhfgs, grdhori, grdhgai, "
+                                    "grdvfgs, grdveri, grdvgai, grdmati, grdmabi, grdmaii, grdmaoi, grdpgli, "
+                                    "grdhglc, grdvglc) VALUES (14700803, 14700001, 'Tens', 0, 1857713, 393216, 1, "
+                                    "393216, 393216, 0, 0, 0, 0, 0, '', '')");
     ASSERT_NO_FATAL_FAILURE(TemplateDocumentInFront());
     host->ShowPanel(kPageLayouts);
     host->RunIdle(kIdleStep);
+    // The page-layout tree's top level: folders by name, then "no page layout" and the layouts by
+    // their labels, the page type's prefix first; the rest of it is scrolled into view.
+    {
+        EXPECT_EQ(Drawn(kPageLayouts, kPageTree), (std::vector<std::string>{"Spare pages", "Spreads", "no page layout",
+                                                                             "<A>, Any page", "<D>, Double page"}));
+        ASSERT_TRUE(host->TurnWheelInPanel(kPageLayouts, kPageTree, u"Spreads", -9));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(Drawn(kPageLayouts, kPageTree), (std::vector<std::string>{"<A>, Any page", "<D>, Double page",
+                                                                             "<L>, left page", "<R>, Right page"}));
+        ASSERT_TRUE(host->TurnWheelInPanel(kPageLayouts, kPageTree, u"<L>, left page", 9));
+        host->RunIdle(kIdleStep);
+    }
+    // The element-layout tree's top level: folders, then the unfiled layouts, each by name
+    // ignoring case.
+    host->ShowPanel(kElementLayouts);
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Drawn(kElementLayouts, kElementTree),
+              (std::vector<std::string>{"Layouts", "Spare boxes", "Apple", "mango", "Zucchini"}));
     const std::vector<std::string> rows = Drawn(kPageLayouts, kPageTree);
     const auto any = std::find_if(rows.begin(), rows.end(),
                                   [](const std::string &row) { return row.find("Any page") != std::string::npos; });
@@ -977,6 +1007,22 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     // equal as a new grid starts) and three columns by number across the A4 page.
     host->ShowPanel(kGrids);
     host->RunIdle(kIdleStep);
+    // The grid list: "<none>" first, then the grids by name, their columns by number with two
+    // decimals, widths and offsets in millimetres with two decimals ("mm" after a width).
+    {
+        const std::vector<std::string> cells = Drawn(kGrids, kGridList);
+        const auto cellsOf = [&cells](const std::string &name) {
+            const auto at = std::find(cells.begin(), cells.end(), name);
+            return at == cells.end() || cells.end() - at < 4 ? std::vector<std::string>{}
+                                                              : std::vector<std::string>(at + 1, at + 4);
+        };
+        ASSERT_FALSE(cells.empty());
+        EXPECT_EQ(cells.front(), "<none>") << ::testing::PrintToString(cells);
+        EXPECT_EQ(cellsOf("<none>"), (std::vector<std::string>{"-", "-", "-"}));
+        EXPECT_EQ(cellsOf("Raster grid"), (std::vector<std::string>{"4.00", "-", "4.23"}));
+        EXPECT_EQ(cellsOf("Tens"), (std::vector<std::string>{"-", "10.00 mm", "2.12"}))
+            << ::testing::PrintToString(cells);
+    }
     ASSERT_TRUE(Enabled(kGrids, kNewGrid));
     host->ScriptDo([](IWindow *dialog) {
         hostsim::user::Type(dialog, kGridName, u"Thirds");
