@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -33,6 +34,7 @@
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
+#include "tests/plugin/host/PostedMessageLog.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedEnv.h"
@@ -83,6 +85,8 @@ constexpr WidgetID kDeletePageLayout = 0xAD53A, kReadPageLayout = 0xAD536, kFiel
 constexpr WidgetID kPageList = 709899, kPageListRows = 709910;
 // The element list palette and its tree.
 constexpr WidgetID kElementList = 0xAD4C9, kElementListTree = 0xAD531;
+// The element layouts palette's category list.
+constexpr WidgetID kCategoryList = 0xAD520;
 // The tableware price list: document, layout variant, variant file, project variant, its
 // template, and the element layout this test gives the template.
 constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300, kBase = 16500011,
@@ -795,6 +799,74 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
         InterfacePtr<ISelectionManager> selection(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
         ASSERT_TRUE(selection);
         selection->DeselectAll();
+    }
+    // The placed items selected in the layout make their layouts and fields current: the context
+    // messages (element layout 1067, page layout 1071), read back by the raster palettes, have the
+    // element layouts palette open zebra's folder and select it with its components, and the page
+    // layouts palette select field 12. A context that changes is posted; the same items met in
+    // another order give equal contexts, and nothing is posted.
+    {
+        std::vector<UID> zebra, apple;
+        for (UID item : ItemsWith(db, kRasterFieldSlug))
+            (FieldNumbers(db, item) == std::vector<int32_t>{12} ? zebra : apple).push_back(item);
+        ASSERT_EQ(zebra.size(), 3u);
+        ASSERT_EQ(apple.size(), 1u);
+        plugintest::PostedMessageLog posted;
+        ASSERT_TRUE(posted.Watching());
+        const auto select = [&](const std::vector<UID> &items) {
+            EXPECT_TRUE(SelectPageItems(db, items));
+            host->RunIdle(kIdleStep);
+            return std::vector<int32_t>{posted.Count(1067), posted.Count(1071)};
+        };
+        // The highlighted rows' texts of the names and numbers looked at.
+        const auto highlighted = [&](WidgetID panel, WidgetID id, std::vector<std::string> of) {
+            std::vector<std::string> texts;
+            for (const std::u16string &text : host->HighlightedTextsInPanel(panel, id))
+                if (std::find(of.begin(), of.end(), psys::Utf16ToUtf8(text)) != of.end())
+                    texts.push_back(psys::Utf16ToUtf8(text));
+            return texts;
+        };
+        const std::vector<std::string> layouts{"Apple", "zebra"}, fields{"1", "12", "Apple", "zebra"},
+            categories{"Alpha", "beta", "gamma"};
+        EXPECT_EQ(select(apple), (std::vector<int32_t>{1, 1}));
+        EXPECT_EQ(highlighted(kElementLayouts, kElementTree, layouts), std::vector<std::string>{"Apple"});
+        EXPECT_EQ(highlighted(kPageLayouts, kFieldList, fields), (std::vector<std::string>{"1", "Apple"}));
+        EXPECT_EQ(select(zebra), (std::vector<int32_t>{2, 2}));
+        EXPECT_EQ(Drawn(kElementLayouts, kElementTree),
+                  (std::vector<std::string>{"Layouts", "Boxes", "zebra", "Spare boxes", "Apple", "mango", "Zucchini"}))
+            << "zebra's folder opened";
+        EXPECT_EQ(highlighted(kElementLayouts, kElementTree, layouts), std::vector<std::string>{"zebra"});
+        EXPECT_EQ(highlighted(kElementLayouts, kCategoryList, categories),
+                  (std::vector<std::string>{"Alpha", "gamma", "beta"}))
+            << "all three components";
+        EXPECT_EQ(highlighted(kPageLayouts, kFieldList, fields), (std::vector<std::string>{"12", "zebra"}));
+        // Restacked, the same items name the same components, or fields, in another order: the
+        // contexts are equal and nothing is posted. zebra's first member goes on top of its group;
+        // then, with both layouts' fields current, Apple's item goes into the group above them.
+        InterfacePtr<ISelectionManager> selection(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
+        ASSERT_TRUE(selection);
+        const UID group = hostsim::HostLayout::GetParent(db, zebra.front());
+        const auto restack = [&](UID item) {
+            selection->DeselectAll();
+            host->RunIdle(kIdleStep);
+            UIDList moved(db);
+            moved.Append(item);
+            EXPECT_TRUE(hostsim::HostLayout::Restructure(db, group, moved));
+        };
+        restack(zebra.front());
+        EXPECT_EQ(select({group}), (std::vector<int32_t>{2, 2})) << "zebra's components in any order";
+        std::vector<UID> both = apple;
+        both.insert(both.end(), zebra.begin(), zebra.end());
+        EXPECT_EQ(select(both), (std::vector<int32_t>{3, 3}));
+        EXPECT_EQ(highlighted(kPageLayouts, kFieldList, fields), (std::vector<std::string>{"1", "Apple", "12", "zebra"}));
+        restack(apple.front());
+        EXPECT_EQ(select({group}), (std::vector<int32_t>{3, 3})) << "the fields in any order";
+        selection->DeselectAll();
+        for (int i = 0; i < 2; ++i)
+            ASSERT_TRUE(host->Undo(db));
+        ASSERT_EQ(hostsim::HostLayout::GetChildren(db, group), zebra) << "restacked back";
+        selection->DeselectAll();
+        host->RunIdle(kIdleStep);
     }
     // Read offers itself once nothing is selected (the palette looks again when its tree's
     // selection changes) and reads the page back into "Any page". Its dialog lists the placed
