@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iostream>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -26,6 +25,7 @@
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/model/documents/HostTransforms.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
 #include "platform/hostsim/ui/CairoPort.h"
 #include "platform/hostsim/ui/HostDrawing.h"
@@ -70,6 +70,7 @@ constexpr WidgetID kElementLayouts = 0xAD503, kElementTree = 0xAD51A, kApplyElem
                    kDuplicatePageLayout = 0xAD53D, kEditPageLayout = 0xAD535, kEditElementLayout = 0xAD516,
                    kReadElementLayout = 0xAD517, kPrintPageLayout = 0xAD53C;
 // The guide-grid palette, its actions, list and range popup; the grid dialog's fields.
+constexpr WidgetID kReadGuideLines = 0xAD55B;
 constexpr WidgetID kGrids = 0xAD507, kNewGrid = 0xAD515, kEditGrid = 0xAD516, kApplyGrid = 0xAD517,
                    kDeleteGrid = 0xAD518, kGridList = 0xAD519, kGridRange = 0xAD51A, kGridName = 0xAD534,
                    kGridTop = 0xAD537, kColumnsByNumber = 0xAD545, kColumnCount = 0xAD548;
@@ -1135,6 +1136,48 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     };
     for (UID page : gridPages)
         EXPECT_TRUE(near(VerticalGuidesOn(db, page), expected)) << ::testing::PrintToString(VerticalGuidesOn(db, page));
+    // A grid read from the document: "new" with "Read user defined guide lines" on collects the
+    // guides of the spread in front, the plug-in's own and those without owner, into the grid's
+    // guide lines and stores it at once.
+    {
+        const UID spread = host->Spreads(db).front();
+        const PMRect first = hostsim::HostLayout::GetPasteboardBounds(db, gridPages[0]),
+                     second = hostsim::HostLayout::GetPasteboardBounds(db, gridPages[1]);
+        const auto guide = [&](UID owner, bool horizontal, double position, int32_t tag) {
+            hostsim::GuideValues values;
+            values.owner = owner;
+            values.horizontal = horizontal;
+            values.position = position;
+            const UID made = host->Guide(db, values);
+            EXPECT_NE(made, kInvalidUID);
+            if (tag != 0) {
+                InterfacePtr<IInt32Value> value(static_cast<IInt32Value *>(db->Instantiate(made, IInt32Value::kDefaultIID)));
+                ASSERT_TRUE(value);
+                value->Set(tag);
+            }
+        };
+        guide(gridPages[0], true, first.Top() + 100, 0);
+        guide(gridPages[0], true, first.Top() + 200, 0xAD999);
+        guide(gridPages[1], false, second.Left() + 50, 0);
+        guide(spread, true, first.Top() + 300, 0);
+        host->ScriptDo([](IWindow *dialog) {
+            hostsim::user::Type(dialog, kGridName, u"Read guides");
+            hostsim::user::Click(dialog, kReadGuideLines);
+            hostsim::user::Click(dialog, kDialogOk);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kGrids, kNewGrid));
+        host->RunIdle(kIdleStep);
+        ASSERT_EQ(host->CountScriptSteps(), 0u) << "the grid dialog was not opened";
+        // Across: the first page's guide 100 pt below its top (kind 5: page-position value 0), the
+        // spread's own guide (kind 16); the other plug-in's guide is left out. Down: the grid's
+        // column edges on each page from its left edge, the last one once per page (kind 5, then 3
+        // on the second page; its values as the host stores guides, in single precision), and the
+        // second page's guide 50 pt from its left edge.
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT grdhglc FROM grd WHERE grdbezc = 'Read guides'"),
+                  "6553600,5,19660800,16");
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT grdvglc FROM grd WHERE grdbezc = 'Read guides'"),
+                  "2359296,5,13784405,5,25209514,5,36634624,5,2359296,3,13784404,3,25209516,3,36634624,3,3276800,3");
+    }
     // "edit" shows the stored grid; two columns typed there are stored and put on the pages at once.
     std::u16string shownColumns;
     host->ScriptDo([&shownColumns](IWindow *dialog) {
