@@ -712,8 +712,11 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
 // The page layouts palette lists the template's page layouts; with one selected "put" places its
 // raster fields' element layouts on the page, each field its own raster instance, and undo takes
 // the page back; its row dragged onto the page places it too; "duplicate" stores a copy under a
-// title of its own; "edit" changes the title on OK and keeps it on Cancel. In the same document
-// the guide-grid palette stores a new grid, puts it on both pages, edits it and takes it off.
+// title of its own; "edit" changes the title on OK and keeps it on Cancel. Both trees list their
+// folders first, then their layouts by name or label; placed items selected in the layout make
+// their layouts and fields current in both palettes. In the same document the guide-grid palette
+// lists its grids in millimetres, stores a new grid, puts it on both pages, reads one from the
+// spread's guides, edits it and takes it off.
 TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     // In this copy, before the template document loads its layouts: "Right page" leaves the
     // element-layout folder it is filed in (the page tree shows page-layout folders only), an
@@ -1218,6 +1221,82 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     host->RunIdle(kIdleStep);
     for (UID page : gridPages)
         EXPECT_TRUE(VerticalGuidesOn(db, page).empty()) << ::testing::PrintToString(VerticalGuidesOn(db, page));
+}
+
+// The same desk with "PreserveRasterFieldInfo" on in the copy from the login on (the raster
+// module reads it then), and mango given a component, so that "Any page" places all three of
+// its fields, 9999 among them.
+class RasterPalettesPreservedHostTest : public RasterPalettesHostTest {
+protected:
+    void SetUp() override {
+        m_database = folder.Local("demo.db");
+        ASSERT_TRUE(s_standin.Running());
+        ASSERT_TRUE(folder.Ok());
+        s_standin->CopyDemoDatabase(m_database);
+        testsupport::RunSql(m_database,
+                            "UPDATE cnf SET cnfvalc = 'Ja' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Prelayout' AND "
+                            "cnftagc = 'PreserveRasterFieldInfo';"
+                            "INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, rkppoxi, rkppoyi) "
+                            "VALUES (14700398, 14700203, 14700011, 0, 1, 0, 0);"
+                            "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 14700398, 8, 0, bloblob "
+                            "FROM blo WHERE blotyps = 8 AND bloobjkeyi = 14700304;");
+        host = plugintest::StartDeskHost(folder, m_env);
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword);
+        ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+        for (int i = 0; i < 4; ++i)
+            host->RunIdle(kIdleStep);
+    }
+};
+
+// "Any page" put onto the page and dropped onto it once more, then read back: each placement's
+// field keeps the number its raster-position slug names; where a number is met again it takes the
+// highest kept number plus one, and 9999 never counts as the highest.
+TEST_F(RasterPalettesPreservedHostTest, ReadFieldsKeepTheirStoredNumbersAndRepeatsTakeNumbersAboveTheHighestBut9999) {
+    ASSERT_NO_FATAL_FAILURE(TemplateDocumentInFront());
+    host->ShowPanel(kPageLayouts);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, u"<A>, Any page"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kPutPageLayout));
+    host->RunIdle(kIdleStep);
+    // A drop is taken only while nothing is selected.
+    InterfacePtr<ISelectionManager> selection(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
+    ASSERT_TRUE(selection);
+    selection->DeselectAll();
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, u"<A>, Any page"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(DragRowOntoPage(kPageLayouts, kPageTree, u"<A>, Any page", 700).dropped);
+    host->RunIdle(kIdleStep);
+    std::vector<int32_t> placed;
+    for (UID item : ItemsWith(db, kRasterFieldSlug))
+        for (int32_t n : FieldNumbers(db, item))
+            placed.push_back(n);
+    std::sort(placed.begin(), placed.end());
+    ASSERT_EQ(placed, (std::vector<int32_t>{1, 1, 12, 12, 12, 12, 12, 12, 9999, 9999})) << host->Dump(db);
+
+    std::vector<std::u16string> shown;
+    host->ScriptDo([&](IWindow *dialog) {
+        shown = hostsim::user::DrawnTexts(dialog, kPageFields);
+        hostsim::user::Click(dialog, kDialogCancel);
+    });
+    selection->DeselectAll();
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, u"Spare pages"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, u"<A>, Any page"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kReadPageLayout));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the page-layout dialog was not opened";
+    // Number and element layout of each row, by number; zebra's fields keep the stored field's
+    // name as well.
+    std::vector<std::string> rows;
+    for (size_t i = 0; i + 1 < shown.size(); ++i)
+        if (!shown[i].empty() &&
+            std::all_of(shown[i].begin(), shown[i].end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }))
+            rows.push_back(psys::Utf16ToUtf8(shown[i] + u" " + shown[i + 1]));
+    EXPECT_EQ(rows, (std::vector<std::string>{"1 Apple", "12 zebra", "13 Apple", "14 mango", "15 zebra", "9999 mango"}))
+        << ::testing::PrintToString(shown);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), u"Whole page"), 2);
 }
 
 // In a database document the element layouts palette shows its template's stored layouts; apply
