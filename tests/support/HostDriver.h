@@ -462,6 +462,10 @@ public:
     bool DrawnTextPointInPanel(WidgetID panel, WidgetID id, const std::u16string &text, SysPoint &at) {
         return hostsim::user::DrawnTextPoint(Panel(panel), id, text, at);
     }
+    // The wheel turned over the drawn text (negative notches scroll down).
+    bool TurnWheelInPanel(WidgetID panel, WidgetID id, const std::u16string &text, int32_t notches) {
+        return hostsim::user::TurnWheel(Panel(panel), id, text, notches);
+    }
     bool ChooseInPanel(WidgetID panel, WidgetID id, int32_t index) {
         return hostsim::user::Choose(Panel(panel), id, index);
     }

@@ -418,20 +418,33 @@ bool ClickIconBeforeText(IWindow *window, WidgetID widget, const std::u16string 
         &icons);
 }
 
+namespace {
+bool WheelOverText(const std::vector<DrawnText> &texts, const PMPoint &origin, WidgetID widget,
+                   const std::u16string &text, int32_t notches) {
+    for (const DrawnText &t : texts)
+        if (t.text == text) {
+            IEvent wheel(IEvent::kMouseWheel, TextPoint(t, origin), 0);
+            wheel.SetWheel(notches, false);
+            ui::HostDrawing::Get().SendEvent(wheel);
+            return true;
+        }
+    ReportFault("the test cannot turn the wheel over \"" + PMString(text).GetUTF8String() + "\" in widget " +
+                ui::HexId(static_cast<uint32_t>(widget)) + ": it is not shown");
+    return false;
+}
+} // namespace
+
 bool TurnWheel(IWindow *window, WidgetID widget, const std::u16string &text, int32_t notches) {
     return WithDrawnTexts(Reach(window, widget, "turn the wheel over"), [window] { return window->IsOpen(); },
                           [&](const std::vector<DrawnText> &texts, const PMPoint &origin) {
-                              for (const DrawnText &t : texts)
-                                  if (t.text == text) {
-                                      IEvent wheel(IEvent::kMouseWheel, TextPoint(t, origin), 0);
-                                      wheel.SetWheel(notches, false);
-                                      ui::HostDrawing::Get().SendEvent(wheel);
-                                      return true;
-                                  }
-                              ReportFault("the test cannot turn the wheel over \"" +
-                                          PMString(text).GetUTF8String() + "\" in widget " +
-                                          ui::HexId(static_cast<uint32_t>(widget)) + ": it is not shown");
-                              return false;
+                              return WheelOverText(texts, origin, widget, text, notches);
+                          });
+}
+
+bool TurnWheel(IControlView *panel, WidgetID widget, const std::u16string &text, int32_t notches) {
+    return WithDrawnTexts(Reach(panel, widget, "turn the wheel over"), [] { return true; },
+                          [&](const std::vector<DrawnText> &texts, const PMPoint &origin) {
+                              return WheelOverText(texts, origin, widget, text, notches);
                           });
 }
 

@@ -57,6 +57,8 @@ bool ClickIconBeforeText(IWindow *window, WidgetID widget, const std::u16string 
 // The user turns the mouse wheel by notches (positive away from the user) over the control, where
 // it shows the text, through the host's event driver.
 bool TurnWheel(IWindow *window, WidgetID widget, const std::u16string &text, int32_t notches);
+// The same over a palette's panel.
+bool TurnWheel(IControlView *panel, WidgetID widget, const std::u16string &text, int32_t notches);
 
 // The same clicks and choices in a shown palette's panel.
 bool Click(IControlView *panel, WidgetID widget);

@@ -25,6 +25,7 @@
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/model/documents/HostTransforms.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
 #include "platform/hostsim/ui/CairoPort.h"
 #include "platform/hostsim/ui/HostDrawing.h"
@@ -33,6 +34,7 @@
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
+#include "tests/plugin/host/PostedMessageLog.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedEnv.h"
@@ -68,6 +70,7 @@ constexpr WidgetID kElementLayouts = 0xAD503, kElementTree = 0xAD51A, kApplyElem
                    kDuplicatePageLayout = 0xAD53D, kEditPageLayout = 0xAD535, kEditElementLayout = 0xAD516,
                    kReadElementLayout = 0xAD517, kPrintPageLayout = 0xAD53C;
 // The guide-grid palette, its actions, list and range popup; the grid dialog's fields.
+constexpr WidgetID kReadGuideLines = 0xAD55B;
 constexpr WidgetID kGrids = 0xAD507, kNewGrid = 0xAD515, kEditGrid = 0xAD516, kApplyGrid = 0xAD517,
                    kDeleteGrid = 0xAD518, kGridList = 0xAD519, kGridRange = 0xAD51A, kGridName = 0xAD534,
                    kGridTop = 0xAD537, kColumnsByNumber = 0xAD545, kColumnCount = 0xAD548;
@@ -83,6 +86,8 @@ constexpr WidgetID kDeletePageLayout = 0xAD53A, kReadPageLayout = 0xAD536, kFiel
 constexpr WidgetID kPageList = 709899, kPageListRows = 709910;
 // The element list palette and its tree.
 constexpr WidgetID kElementList = 0xAD4C9, kElementListTree = 0xAD531;
+// The element layouts palette's category list.
+constexpr WidgetID kCategoryList = 0xAD520;
 // The tableware price list: document, layout variant, variant file, project variant, its
 // template, and the element layout this test gives the template.
 constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300, kBase = 16500011,
@@ -707,12 +712,45 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
 // The page layouts palette lists the template's page layouts; with one selected "put" places its
 // raster fields' element layouts on the page, each field its own raster instance, and undo takes
 // the page back; its row dragged onto the page places it too; "duplicate" stores a copy under a
-// title of its own; "edit" changes the title on OK and keeps it on Cancel. In the same document
-// the guide-grid palette stores a new grid, puts it on both pages, edits it and takes it off.
+// title of its own; "edit" changes the title on OK and keeps it on Cancel. Both trees list their
+// folders first, then their layouts by name or label; placed items selected in the layout make
+// their layouts and fields current in both palettes. In the same document the guide-grid palette
+// lists its grids in millimetres, stores a new grid, puts it on both pages, reads one from the
+// spread's guides, edits it and takes it off.
 TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
+    // In this copy, before the template document loads its layouts: "Right page" leaves the
+    // element-layout folder it is filed in (the page tree shows page-layout folders only), an
+    // unfiled element layout whose capital would sort it before "mango" if case counted, and a
+    // grid of columns by width.
+    testsupport::RunSql(m_database, "DELETE FROM ohz WHERE ohzobjkeyi = 14700601 AND ohztyps = 10");
+    testsupport::RunSql(m_database, "INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, "
+                                    "rafhoei, rafhofi, rafvofi, rafbfls) VALUES (14700994, " +
+                                        std::to_string(kTemplate) + ", 0, 'Zucchini', 1, 40, 30, 0, 0, 0)");
+    testsupport::RunSql(m_database, "INSERT INTO grd (grdkeyi, grdktykeyi, grdbezc, grdhfgs, grdhori, grdhgai, "
+                                    "grdvfgs, grdveri, grdvgai, grdmati, grdmabi, grdmaii, grdmaoi, grdpgli, "
+                                    "grdhglc, grdvglc) VALUES (14700803, 14700001, 'Tens', 0, 1857713, 393216, 1, "
+                                    "393216, 393216, 0, 0, 0, 0, 0, '', '')");
     ASSERT_NO_FATAL_FAILURE(TemplateDocumentInFront());
     host->ShowPanel(kPageLayouts);
     host->RunIdle(kIdleStep);
+    // The page-layout tree's top level: folders by name, then "no page layout" and the layouts by
+    // their labels, the page type's prefix first; the rest of it is scrolled into view.
+    {
+        EXPECT_EQ(Drawn(kPageLayouts, kPageTree), (std::vector<std::string>{"Spare pages", "Spreads", "no page layout",
+                                                                             "<A>, Any page", "<D>, Double page"}));
+        ASSERT_TRUE(host->TurnWheelInPanel(kPageLayouts, kPageTree, u"Spreads", -9));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(Drawn(kPageLayouts, kPageTree), (std::vector<std::string>{"<A>, Any page", "<D>, Double page",
+                                                                             "<L>, left page", "<R>, Right page"}));
+        ASSERT_TRUE(host->TurnWheelInPanel(kPageLayouts, kPageTree, u"<L>, left page", 9));
+        host->RunIdle(kIdleStep);
+    }
+    // The element-layout tree's top level: folders, then the unfiled layouts, each by name
+    // ignoring case.
+    host->ShowPanel(kElementLayouts);
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Drawn(kElementLayouts, kElementTree),
+              (std::vector<std::string>{"Layouts", "Spare boxes", "Apple", "mango", "Zucchini"}));
     const std::vector<std::string> rows = Drawn(kPageLayouts, kPageTree);
     const auto any = std::find_if(rows.begin(), rows.end(),
                                   [](const std::string &row) { return row.find("Any page") != std::string::npos; });
@@ -765,6 +803,74 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
         InterfacePtr<ISelectionManager> selection(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
         ASSERT_TRUE(selection);
         selection->DeselectAll();
+    }
+    // The placed items selected in the layout make their layouts and fields current: the context
+    // messages (element layout 1067, page layout 1071), read back by the raster palettes, have the
+    // element layouts palette open zebra's folder and select it with its components, and the page
+    // layouts palette select field 12. A context that changes is posted; the same items met in
+    // another order give equal contexts, and nothing is posted.
+    {
+        std::vector<UID> zebra, apple;
+        for (UID item : ItemsWith(db, kRasterFieldSlug))
+            (FieldNumbers(db, item) == std::vector<int32_t>{12} ? zebra : apple).push_back(item);
+        ASSERT_EQ(zebra.size(), 3u);
+        ASSERT_EQ(apple.size(), 1u);
+        plugintest::PostedMessageLog posted;
+        ASSERT_TRUE(posted.Watching());
+        const auto select = [&](const std::vector<UID> &items) {
+            EXPECT_TRUE(SelectPageItems(db, items));
+            host->RunIdle(kIdleStep);
+            return std::vector<int32_t>{posted.Count(1067), posted.Count(1071)};
+        };
+        // The highlighted rows' texts of the names and numbers looked at.
+        const auto highlighted = [&](WidgetID panel, WidgetID id, std::vector<std::string> of) {
+            std::vector<std::string> texts;
+            for (const std::u16string &text : host->HighlightedTextsInPanel(panel, id))
+                if (std::find(of.begin(), of.end(), psys::Utf16ToUtf8(text)) != of.end())
+                    texts.push_back(psys::Utf16ToUtf8(text));
+            return texts;
+        };
+        const std::vector<std::string> layouts{"Apple", "zebra"}, fields{"1", "12", "Apple", "zebra"},
+            categories{"Alpha", "beta", "gamma"};
+        EXPECT_EQ(select(apple), (std::vector<int32_t>{1, 1}));
+        EXPECT_EQ(highlighted(kElementLayouts, kElementTree, layouts), std::vector<std::string>{"Apple"});
+        EXPECT_EQ(highlighted(kPageLayouts, kFieldList, fields), (std::vector<std::string>{"1", "Apple"}));
+        EXPECT_EQ(select(zebra), (std::vector<int32_t>{2, 2}));
+        EXPECT_EQ(Drawn(kElementLayouts, kElementTree),
+                  (std::vector<std::string>{"Layouts", "Boxes", "zebra", "Spare boxes", "Apple", "mango", "Zucchini"}))
+            << "zebra's folder opened";
+        EXPECT_EQ(highlighted(kElementLayouts, kElementTree, layouts), std::vector<std::string>{"zebra"});
+        EXPECT_EQ(highlighted(kElementLayouts, kCategoryList, categories),
+                  (std::vector<std::string>{"Alpha", "gamma", "beta"}))
+            << "all three components";
+        EXPECT_EQ(highlighted(kPageLayouts, kFieldList, fields), (std::vector<std::string>{"12", "zebra"}));
+        // Restacked, the same items name the same components, or fields, in another order: the
+        // contexts are equal and nothing is posted. zebra's first member goes on top of its group;
+        // then, with both layouts' fields current, Apple's item goes into the group above them.
+        InterfacePtr<ISelectionManager> selection(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
+        ASSERT_TRUE(selection);
+        const UID group = hostsim::HostLayout::GetParent(db, zebra.front());
+        const auto restack = [&](UID item) {
+            selection->DeselectAll();
+            host->RunIdle(kIdleStep);
+            UIDList moved(db);
+            moved.Append(item);
+            EXPECT_TRUE(hostsim::HostLayout::Restructure(db, group, moved));
+        };
+        restack(zebra.front());
+        EXPECT_EQ(select({group}), (std::vector<int32_t>{2, 2})) << "zebra's components in any order";
+        std::vector<UID> both = apple;
+        both.insert(both.end(), zebra.begin(), zebra.end());
+        EXPECT_EQ(select(both), (std::vector<int32_t>{3, 3}));
+        EXPECT_EQ(highlighted(kPageLayouts, kFieldList, fields), (std::vector<std::string>{"1", "Apple", "12", "zebra"}));
+        restack(apple.front());
+        EXPECT_EQ(select({group}), (std::vector<int32_t>{3, 3})) << "the fields in any order";
+        selection->DeselectAll();
+        for (int i = 0; i < 2; ++i)
+            ASSERT_TRUE(host->Undo(db));
+        ASSERT_EQ(hostsim::HostLayout::GetChildren(db, group), zebra) << "restacked back";
+        selection->DeselectAll();
+        host->RunIdle(kIdleStep);
     }
     // Read offers itself once nothing is selected (the palette looks again when its tree's
     // selection changes) and reads the page back into "Any page". Its dialog lists the placed
@@ -977,6 +1083,22 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     // equal as a new grid starts) and three columns by number across the A4 page.
     host->ShowPanel(kGrids);
     host->RunIdle(kIdleStep);
+    // The grid list: "<none>" first, then the grids by name, their columns by number with two
+    // decimals, widths and offsets in millimetres with two decimals ("mm" after a width).
+    {
+        const std::vector<std::string> cells = Drawn(kGrids, kGridList);
+        const auto cellsOf = [&cells](const std::string &name) {
+            const auto at = std::find(cells.begin(), cells.end(), name);
+            return at == cells.end() || cells.end() - at < 4 ? std::vector<std::string>{}
+                                                              : std::vector<std::string>(at + 1, at + 4);
+        };
+        ASSERT_FALSE(cells.empty());
+        EXPECT_EQ(cells.front(), "<none>") << ::testing::PrintToString(cells);
+        EXPECT_EQ(cellsOf("<none>"), (std::vector<std::string>{"-", "-", "-"}));
+        EXPECT_EQ(cellsOf("Raster grid"), (std::vector<std::string>{"4.00", "-", "4.23"}));
+        EXPECT_EQ(cellsOf("Tens"), (std::vector<std::string>{"-", "10.00 mm", "2.12"}))
+            << ::testing::PrintToString(cells);
+    }
     ASSERT_TRUE(Enabled(kGrids, kNewGrid));
     host->ScriptDo([](IWindow *dialog) {
         hostsim::user::Type(dialog, kGridName, u"Thirds");
@@ -1017,6 +1139,48 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     };
     for (UID page : gridPages)
         EXPECT_TRUE(near(VerticalGuidesOn(db, page), expected)) << ::testing::PrintToString(VerticalGuidesOn(db, page));
+    // A grid read from the document: "new" with "Read user defined guide lines" on collects the
+    // guides of the spread in front, the plug-in's own and those without owner, into the grid's
+    // guide lines and stores it at once.
+    {
+        const UID spread = host->Spreads(db).front();
+        const PMRect first = hostsim::HostLayout::GetPasteboardBounds(db, gridPages[0]),
+                     second = hostsim::HostLayout::GetPasteboardBounds(db, gridPages[1]);
+        const auto guide = [&](UID owner, bool horizontal, double position, int32_t tag) {
+            hostsim::GuideValues values;
+            values.owner = owner;
+            values.horizontal = horizontal;
+            values.position = position;
+            const UID made = host->Guide(db, values);
+            EXPECT_NE(made, kInvalidUID);
+            if (tag != 0) {
+                InterfacePtr<IInt32Value> value(static_cast<IInt32Value *>(db->Instantiate(made, IInt32Value::kDefaultIID)));
+                ASSERT_TRUE(value);
+                value->Set(tag);
+            }
+        };
+        guide(gridPages[0], true, first.Top() + 100, 0);
+        guide(gridPages[0], true, first.Top() + 200, 0xAD999);
+        guide(gridPages[1], false, second.Left() + 50, 0);
+        guide(spread, true, first.Top() + 300, 0);
+        host->ScriptDo([](IWindow *dialog) {
+            hostsim::user::Type(dialog, kGridName, u"Read guides");
+            hostsim::user::Click(dialog, kReadGuideLines);
+            hostsim::user::Click(dialog, kDialogOk);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kGrids, kNewGrid));
+        host->RunIdle(kIdleStep);
+        ASSERT_EQ(host->CountScriptSteps(), 0u) << "the grid dialog was not opened";
+        // Across: the first page's guide 100 pt below its top (kind 5: page-position value 0), the
+        // spread's own guide (kind 16); the other plug-in's guide is left out. Down: the grid's
+        // column edges on each page from its left edge, the last one once per page (kind 5, then 3
+        // on the second page; its values as the host stores guides, in single precision), and the
+        // second page's guide 50 pt from its left edge.
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT grdhglc FROM grd WHERE grdbezc = 'Read guides'"),
+                  "6553600,5,19660800,16");
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT grdvglc FROM grd WHERE grdbezc = 'Read guides'"),
+                  "2359296,5,13784405,5,25209514,5,36634624,5,2359296,3,13784404,3,25209516,3,36634624,3,3276800,3");
+    }
     // "edit" shows the stored grid; two columns typed there are stored and put on the pages at once.
     std::u16string shownColumns;
     host->ScriptDo([&shownColumns](IWindow *dialog) {
@@ -1057,6 +1221,82 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     host->RunIdle(kIdleStep);
     for (UID page : gridPages)
         EXPECT_TRUE(VerticalGuidesOn(db, page).empty()) << ::testing::PrintToString(VerticalGuidesOn(db, page));
+}
+
+// The same desk with "PreserveRasterFieldInfo" on in the copy from the login on (the raster
+// module reads it then), and mango given a component, so that "Any page" places all three of
+// its fields, 9999 among them.
+class RasterPalettesPreservedHostTest : public RasterPalettesHostTest {
+protected:
+    void SetUp() override {
+        m_database = folder.Local("demo.db");
+        ASSERT_TRUE(s_standin.Running());
+        ASSERT_TRUE(folder.Ok());
+        s_standin->CopyDemoDatabase(m_database);
+        testsupport::RunSql(m_database,
+                            "UPDATE cnf SET cnfvalc = 'Ja' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Prelayout' AND "
+                            "cnftagc = 'PreserveRasterFieldInfo';"
+                            "INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, rkppoxi, rkppoyi) "
+                            "VALUES (14700398, 14700203, 14700011, 0, 1, 0, 0);"
+                            "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 14700398, 8, 0, bloblob "
+                            "FROM blo WHERE blotyps = 8 AND bloobjkeyi = 14700304;");
+        host = plugintest::StartDeskHost(folder, m_env);
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword);
+        ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+        for (int i = 0; i < 4; ++i)
+            host->RunIdle(kIdleStep);
+    }
+};
+
+// "Any page" put onto the page and dropped onto it once more, then read back: each placement's
+// field keeps the number its raster-position slug names; where a number is met again it takes the
+// highest kept number plus one, and 9999 never counts as the highest.
+TEST_F(RasterPalettesPreservedHostTest, ReadFieldsKeepTheirStoredNumbersAndRepeatsTakeNumbersAboveTheHighestBut9999) {
+    ASSERT_NO_FATAL_FAILURE(TemplateDocumentInFront());
+    host->ShowPanel(kPageLayouts);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, u"<A>, Any page"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kPutPageLayout));
+    host->RunIdle(kIdleStep);
+    // A drop is taken only while nothing is selected.
+    InterfacePtr<ISelectionManager> selection(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
+    ASSERT_TRUE(selection);
+    selection->DeselectAll();
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, u"<A>, Any page"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(DragRowOntoPage(kPageLayouts, kPageTree, u"<A>, Any page", 700).dropped);
+    host->RunIdle(kIdleStep);
+    std::vector<int32_t> placed;
+    for (UID item : ItemsWith(db, kRasterFieldSlug))
+        for (int32_t n : FieldNumbers(db, item))
+            placed.push_back(n);
+    std::sort(placed.begin(), placed.end());
+    ASSERT_EQ(placed, (std::vector<int32_t>{1, 1, 12, 12, 12, 12, 12, 12, 9999, 9999})) << host->Dump(db);
+
+    std::vector<std::u16string> shown;
+    host->ScriptDo([&](IWindow *dialog) {
+        shown = hostsim::user::DrawnTexts(dialog, kPageFields);
+        hostsim::user::Click(dialog, kDialogCancel);
+    });
+    selection->DeselectAll();
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, u"Spare pages"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, u"<A>, Any page"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kReadPageLayout));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the page-layout dialog was not opened";
+    // Number and element layout of each row, by number; zebra's fields keep the stored field's
+    // name as well.
+    std::vector<std::string> rows;
+    for (size_t i = 0; i + 1 < shown.size(); ++i)
+        if (!shown[i].empty() &&
+            std::all_of(shown[i].begin(), shown[i].end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }))
+            rows.push_back(psys::Utf16ToUtf8(shown[i] + u" " + shown[i + 1]));
+    EXPECT_EQ(rows, (std::vector<std::string>{"1 Apple", "12 zebra", "13 Apple", "14 mango", "15 zebra", "9999 mango"}))
+        << ::testing::PrintToString(shown);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), u"Whole page"), 2);
 }
 
 // In a database document the element layouts palette shows its template's stored layouts; apply
