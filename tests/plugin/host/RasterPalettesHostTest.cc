@@ -32,6 +32,8 @@
 #include "platform/hostsim/sdk/VirtualKeyState.h"
 #include "platform/hostsim/ui/CairoPort.h"
 #include "platform/hostsim/ui/HostDrawing.h"
+#include "platform/hostsim/ui/HostSelection.h"
+#include "platform/hostsim/ui/HostTools.h"
 #include "platform/hostsim/ui/LayoutWindowViews.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/Utf8.h"
@@ -102,6 +104,8 @@ constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceList
 constexpr WidgetID kAlertText = 0xAD516, kAlertYes = 0x602, kAlertNo = 0xAD518;
 // The drawing area of a palette's tree: the drag source.
 constexpr WidgetID kTreeArea = 0xAD003;
+// The host's text tool.
+constexpr ClassID kTextTool = 0x1D303;
 
 // The first int of each record of the type on the item.
 std::vector<int32_t> FirstInts(IDataBase *db, UID item, int32_t type) {
@@ -1034,6 +1038,56 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
     ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(fieldItems(kBroken, kZebra).empty()) << "undone";
     EXPECT_EQ(fieldItems(kRightPage, kZebra).size(), 4u) << "the earlier put stays";
+
+    // With a range of a text selected by the text tool, a field row of "Both sides" selects that
+    // field's items with the selection tool; undo brings back the text tool and the range.
+    const UID note = host->TextFrame(db, host->LayerOf(db), PMRect(50, 600, 300, 650));
+    ASSERT_NE(note, kInvalidUID);
+    const UID noteStory = host->StoryOf(db, note);
+    ASSERT_TRUE(host->SetStoryText(db, noteStory, u"Tulips and roses"));
+    ASSERT_TRUE(hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, kTextTool) ||
+                hostsim::ui::HostTools::Get().GetActiveTool(hostid::kToolBoxToolType) == kTextTool);
+    hostsim::ui::SelectText(UIDRef(db, noteStory), 7, 10);
+    const auto range = std::pair(UIDRef(db, noteStory), std::pair(7, 10));
+    ASSERT_EQ(host->TextFocus(), range);
+    {
+        // "Spare pages" closed, if still open, to have "Both sides" in sight.
+        const std::vector<std::string> shown = Drawn(kPageLayouts, kPageTree);
+        if (std::find(shown.begin(), shown.end(), "<A>, Broken") != shown.end())
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, u"Spare pages", 2));
+        host->RunIdle(kIdleStep);
+        const std::u16string row = pageRow("Both sides", u"Spreads");
+        ASSERT_FALSE(row.empty());
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, row));
+        host->RunIdle(kIdleStep);
+    }
+    // zebra, renamed "Offer" above.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kFieldList, u"Offer"))
+        << ::testing::PrintToString(Drawn(kPageLayouts, kFieldList));
+    host->RunIdle(kIdleStep);
+    {
+        // The field's items, or the groups they make.
+        const std::vector<UID> selected = host->SelectedItems(db);
+        std::vector<UID> leaves;
+        std::function<void(UID)> walk = [&](UID uid) {
+            const std::vector<UID> children = hostsim::HostLayout::GetChildren(db, uid);
+            if (children.empty())
+                leaves.push_back(uid);
+            for (UID child : children)
+                walk(child);
+        };
+        for (UID uid : selected)
+            walk(uid);
+        std::vector<UID> wanted = bothZebra;
+        std::sort(leaves.begin(), leaves.end());
+        std::sort(wanted.begin(), wanted.end());
+        EXPECT_EQ(leaves, wanted);
+    }
+    EXPECT_EQ(hostsim::ui::HostTools::Get().GetActiveTool(hostid::kToolBoxToolType), hostid::kPageItemSelectionTool);
+    EXPECT_FALSE(host->TextFocus().first.GetDataBase()) << "no text focus";
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_EQ(hostsim::ui::HostTools::Get().GetActiveTool(hostid::kToolBoxToolType), kTextTool);
+    EXPECT_EQ(host->TextFocus(), range) << "the range again";
 }
 
 // The page layouts palette lists the template's page layouts; with one selected "put" places its
