@@ -1088,6 +1088,70 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
     ASSERT_TRUE(host->Undo(db));
     EXPECT_EQ(hostsim::ui::HostTools::Get().GetActiveTool(hostid::kToolBoxToolType), kTextTool);
     EXPECT_EQ(host->TextFocus(), range) << "the range again";
+
+    // An element layout whose components stand on both pages of the spread: the placement of
+    // "Second offer" with its Alpha frame moved onto the second page, read as a new layout. It
+    // is measured from the left page, the right page's component moved by the page width, so the
+    // drag's outline spans the items as they stand on the pasteboard.
+    {
+        UIDList moved(db);
+        for (UID item : again)
+            if (componentOf(item).size() == 2 && componentOf(item)[1] == kAlpha)
+                moved.Append(item);
+        ASSERT_EQ(moved.Length(), 1);
+        const PMRect from = hostsim::HostLayout::GetPasteboardBounds(db, moved.At(0));
+        const double width = hostsim::HostLayout::GetPasteboardBounds(db, pages[0]).Right() -
+                             hostsim::HostLayout::GetPasteboardBounds(db, pages[0]).Left();
+        ASSERT_EQ(hostsim::ResizeItemsToBounds(
+                      moved, PMRect(from.Left() + width, from.Top(), from.Right() + width, from.Bottom()), PMMatrix()),
+                  kSuccess);
+    }
+    double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+    for (UID item : again) {
+        const PMRect b = hostsim::HostLayout::GetPasteboardBounds(db, item);
+        left = std::min(left, b.Left());
+        right = std::max(right, b.Right());
+        top = std::min(top, b.Top());
+        bottom = std::max(bottom, b.Bottom());
+    }
+    const PMRect secondPage = hostsim::HostLayout::GetPasteboardBounds(db, pages[1]);
+    ASSERT_TRUE(left < secondPage.Left() && right > secondPage.Left()) << "on both pages";
+    host->ShowPanel(kElementLayouts);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(SelectPageItems(db, again));
+    host->RunIdle(kIdleStep);
+    rows = Drawn(kElementLayouts, kElementTree);
+    ASSERT_NE(std::find(rows.begin(), rows.end(), "Spare boxes"), rows.end()) << ::testing::PrintToString(rows);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Spare boxes"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kElementLayouts, kReadElementLayout));
+    host->ScriptDo([](IWindow *dialog) {
+        hostsim::user::Type(dialog, kEditorName, u"Across");
+        hostsim::user::Click(dialog, kDialogOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kReadElementLayout));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the editor was not opened";
+    {
+        InterfacePtr<ISelectionManager> selection(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
+        ASSERT_TRUE(selection);
+        selection->DeselectAll();
+    }
+    rows = Drawn(kElementLayouts, kElementTree);
+    if (std::find(rows.begin(), rows.end(), "Across") == rows.end())
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Spare boxes", 2));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Across"))
+        << ::testing::PrintToString(Drawn(kElementLayouts, kElementTree));
+    host->RunIdle(kIdleStep);
+    (void)hostsim::ui::TakeFeedback(layoutView);
+    const hostsim::ui::DragOutcome across = DragRowOntoPage(kElementLayouts, kElementTree, u"Across", 100, nullptr, false);
+    EXPECT_TRUE(across.started);
+    EXPECT_FALSE(across.dropped);
+    const std::vector<std::string> acrossDrawn = hostsim::ui::TakeFeedback(layoutView);
+    const std::pair<double, double> spanned = LastOutline(acrossDrawn);
+    EXPECT_NEAR(spanned.first, right - left, 0.01) << ::testing::PrintToString(acrossDrawn);
+    EXPECT_NEAR(spanned.second, bottom - top, 0.01);
 }
 
 // The page layouts palette lists the template's page layouts; with one selected "put" places its
