@@ -312,22 +312,6 @@ public:
         return out;
     }
 
-    // The text focus of the active selection: its story, start and end; an empty story without one.
-    static std::pair<UIDRef, std::pair<int32_t, int32_t>> TextFocus() {
-        InterfacePtr<IConcreteSuiteSource> selection(hostsim::ui::ActiveSelection(), IConcreteSuiteSource::kDefaultIID);
-        std::vector<IPMUnknown *> parts;
-        if (selection)
-            selection->GetConcreteSuites(ITextFocusTarget::kDefaultIID, parts);
-        for (IPMUnknown *part : parts) {
-            InterfacePtr<ITextFocusTarget> focus(part, ITextFocusTarget::kDefaultIID);
-            UIDRef story;
-            int32_t start = 0, end = 0;
-            if (focus && focus->GetTextFocus(story, start, end))
-                return {story, {start, end}};
-        }
-        return {UIDRef(), {0, 0}};
-    }
-
     // The user quits: true when nobody cancelled and the session ended.
     bool Quit() { return hostsim::QuitApplication(); }
 

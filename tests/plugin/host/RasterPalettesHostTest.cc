@@ -344,6 +344,21 @@ protected:
         plan.afterMove = std::move(afterMove);
         return hostsim::ui::RunDrag(plan);
     }
+    // The text focus of the active selection: its story, start and end; an empty story without one.
+    static std::pair<UIDRef, std::pair<int32_t, int32_t>> TextFocus() {
+        InterfacePtr<IConcreteSuiteSource> selection(hostsim::ui::ActiveSelection(), IConcreteSuiteSource::kDefaultIID);
+        std::vector<IPMUnknown *> parts;
+        if (selection)
+            selection->GetConcreteSuites(ITextFocusTarget::kDefaultIID, parts);
+        for (IPMUnknown *part : parts) {
+            InterfacePtr<ITextFocusTarget> focus(part, ITextFocusTarget::kDefaultIID);
+            UIDRef story;
+            int32_t start = 0, end = 0;
+            if (focus && focus->GetTextFocus(story, start, end))
+                return {story, {start, end}};
+        }
+        return {UIDRef(), {0, 0}};
+    }
     // The cursor the layout view's drop helper last told the window the drag started in: the
     // palette's data provider keeps it.
     __attribute__((no_sanitize("vptr"))) int32_t DragCursor(WidgetID panel, WidgetID tree) {
@@ -1049,7 +1064,7 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
                 hostsim::ui::HostTools::Get().GetActiveTool(hostid::kToolBoxToolType) == kTextTool);
     hostsim::ui::SelectText(UIDRef(db, noteStory), 7, 10);
     const auto range = std::pair(UIDRef(db, noteStory), std::pair(7, 10));
-    ASSERT_EQ(host->TextFocus(), range);
+    ASSERT_EQ(TextFocus(), range);
     {
         // "Spare pages" closed, if still open, to have "Both sides" in sight.
         const std::vector<std::string> shown = Drawn(kPageLayouts, kPageTree);
@@ -1084,10 +1099,10 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
         EXPECT_EQ(leaves, wanted);
     }
     EXPECT_EQ(hostsim::ui::HostTools::Get().GetActiveTool(hostid::kToolBoxToolType), hostid::kPageItemSelectionTool);
-    EXPECT_FALSE(host->TextFocus().first.GetDataBase()) << "no text focus";
+    EXPECT_FALSE(TextFocus().first.GetDataBase()) << "no text focus";
     ASSERT_TRUE(host->Undo(db));
     EXPECT_EQ(hostsim::ui::HostTools::Get().GetActiveTool(hostid::kToolBoxToolType), kTextTool);
-    EXPECT_EQ(host->TextFocus(), range) << "the range again";
+    EXPECT_EQ(TextFocus(), range) << "the range again";
 
     // An element layout whose components stand on both pages of the spread: the placement of
     // "Second offer" with its Alpha frame moved onto the second page, read as a new layout. It
