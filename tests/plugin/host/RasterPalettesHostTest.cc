@@ -104,8 +104,9 @@ constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceList
 constexpr WidgetID kAlertText = 0xAD516, kAlertYes = 0x602, kAlertNo = 0xAD518;
 // The drawing area of a palette's tree: the drag source.
 constexpr WidgetID kTreeArea = 0xAD003;
-// The host's text tool.
+// The host's text tool; the host class of the box type the raster drops show as feedback.
 constexpr ClassID kTextTool = 0x1D303;
+constexpr int32_t kDropFeedbackClass = 283;
 
 // The first int of each record of the type on the item.
 std::vector<int32_t> FirstInts(IDataBase *db, UID item, int32_t type) {
@@ -334,8 +335,6 @@ protected:
         const PMRect frame = window->GetFrame(), box = page->GetBBox();
         const SysPoint onto{int32_t(frame.Left() + box.Right() - fromRight),
                             int32_t(frame.Top() + (box.Top() + box.Bottom()) / 2)};
-        if (!afterMove && drop)
-            return host->DragAndDrop(area, from, {onto});
         hostsim::ui::DragPlan plan;
         plan.source = area;
         plan.from = from;
@@ -461,7 +460,7 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
     const std::pair<double, double> outline = LastOutline(feedback);
     EXPECT_NEAR(outline.first, 45, 0.01) << ::testing::PrintToString(feedback);
     EXPECT_NEAR(outline.second, 30, 0.01) << ::testing::PrintToString(feedback);
-    EXPECT_EQ(cursorOverPage, 283);
+    EXPECT_EQ(cursorOverPage, kDropFeedbackClass);
     EXPECT_TRUE(done.started);
     EXPECT_TRUE(done.accepted);
     EXPECT_TRUE(done.dropped);
@@ -1012,7 +1011,7 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
         const std::pair<double, double> size = LastOutline(drawn);
         EXPECT_NEAR(size.first, 40, 0.01) << ::testing::PrintToString(drawn);
         EXPECT_NEAR(size.second, 30, 0.01);
-        EXPECT_EQ(cursorOverPage, 283);
+        EXPECT_EQ(cursorOverPage, kDropFeedbackClass);
     }
     EXPECT_TRUE(host->TakeAlerts().empty());
     const std::vector<UID> bothZebra = fieldItems(kBothSides, kZebra), bothApple = fieldItems(kBothSides, kApple);
