@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,19 +22,24 @@
 #include <utility>
 #include <vector>
 
+#include "host/ui/common/IInWindowDataProvider.h"
 #include "platform/hostsim/io/DocumentFile.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/model/documents/HostTransforms.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
 #include "platform/hostsim/ui/CairoPort.h"
 #include "platform/hostsim/ui/HostDrawing.h"
+#include "platform/hostsim/ui/HostSelection.h"
+#include "platform/hostsim/ui/HostTools.h"
 #include "platform/hostsim/ui/LayoutWindowViews.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/DialogTexts.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/plugin/host/PostedMessageLog.h"
 #include "tests/services/StandinServer.h"
@@ -56,6 +63,11 @@ constexpr int32_t kTemplateSlug = 22, kRasterComponentSlug = 28, kRasterLayoutSl
                   kRasterFieldSlug = 37;
 // The demo template's page layout "Any page".
 constexpr int32_t kAnyPage = 14700612;
+// The demo's page layouts "Right page" (right pages, every field on a later side) and "Both
+// sides" (separate double pages); a test's page layout with a field that cannot be placed, and
+// that field's element layout; the demo's element layout Apple.
+constexpr int32_t kRightPage = 14700601, kBothSides = 14700613, kBroken = 14700987, kBrokenBox = 14700985,
+                  kApple = 14700202;
 // zebra's components, and the layout part templates of one and two frames a test makes them from.
 constexpr int32_t kComponents[] = {14700301, 14700302, 14700303};
 constexpr int32_t kSinglePart = 14700905, kPairPart = 14700906;
@@ -96,6 +108,9 @@ constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceList
 constexpr WidgetID kAlertText = 0xAD516, kAlertYes = 0x602, kAlertNo = 0xAD518;
 // The drawing area of a palette's tree: the drag source.
 constexpr WidgetID kTreeArea = 0xAD003;
+// The host's text tool; the host class of the box type the raster drops show as feedback.
+constexpr ClassID kTextTool = 0x1D303;
+constexpr int32_t kDropFeedbackClass = 283;
 
 // The first int of each record of the type on the item.
 std::vector<int32_t> FirstInts(IDataBase *db, UID item, int32_t type) {
@@ -260,6 +275,32 @@ protected:
         sql("UPDATE rkp SET rkpkypkeyi = " + single + " WHERE rkprafkeyi = " + std::to_string(kZebra));
         sql("UPDATE rkp SET rkpkypkeyi = " + pair + " WHERE rkpkeyi = " + std::to_string(kComponents[0]));
     }
+    // The page layouts as this copy has them. A page layout "Broken" of any page type: field 1
+    // zebra at the corner, field 2 100 pt to its right an element layout whose one component's
+    // stored object cannot be read.
+    void PageLayoutsOfThisCopy() {
+        const auto sql = [this](const std::string &text) { testsupport::RunSql(m_database, text); };
+        sql("INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, "
+            "rafbfls) VALUES (" + std::to_string(kBrokenBox) + ", " + std::to_string(kTemplate) +
+            ", 0, 'Broken box', 1, 40, 30, 0, 0, 0)");
+        sql("INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, rkppoxi, rkppoyi) VALUES (14700986, " +
+            std::to_string(kBrokenBox) + ", 14700011, 0, 1, 0, 0)");
+        sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (14700986, 8, 0, X'414C504841')");
+        sql("INSERT INTO ras (raskeyi, rasvgbkeyi, rasbezc, rasvnrs, rasszls, rastyps, rasflgi) VALUES (" +
+            std::to_string(kBroken) + ", " + std::to_string(kTemplate) + ", 'Broken', 1, 1, 3, 0)");
+        sql("INSERT INTO rfp (rfpraskeyi, rfprfns, rfprafkeyi, rfpdepkeyi, rfppoxi, rfppoyi, rfpsnrs, rfppnac) VALUES (" +
+            std::to_string(kBroken) + ", 1, " + std::to_string(kZebra) + ", 0, 0, 0, 0, NULL), (" +
+            std::to_string(kBroken) + ", 2, " + std::to_string(kBrokenBox) + ", 0, 6553600, 0, 0, NULL)");
+        // Filed in the page-layout folder "Spare pages"; "Right page", which the demo files among
+        // the element-layout folders (out of the page-layout tree), beside "Both sides" in "Spreads".
+        sql("INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) VALUES (14700704, 0, " +
+            std::to_string(kBroken) + ", 10, 1, 0)");
+        sql("UPDATE ohz SET ohzhirkeyi = 14700703 WHERE ohztyps = 10 AND ohzobjkeyi = " + std::to_string(kRightPage));
+        // The demo's element layouts measure 40 x 30 in whole points where sizes are 16.16 values;
+        // here they are 40 x 30 pt, the size a page layout's fields are measured by.
+        sql("UPDATE raf SET rafbrei = 2621440, rafhoei = 1966080 WHERE rafvgbkeyi = " + std::to_string(kTemplate) +
+            " AND rafbrei = 40 AND rafhoei = 30");
+    }
     // The user selects the page items in the layout.
     static bool SelectPageItems(IDataBase *db, const std::vector<UID> &items) {
         InterfacePtr<ISelectionManager> manager(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
@@ -280,7 +321,8 @@ protected:
     // The row of the tree dragged onto the point of the document's first layout view, given from
     // its right edge and its middle.
     hostsim::ui::DragOutcome DragRowOntoPage(WidgetID panel, WidgetID tree, const std::u16string &row,
-                                             int32_t fromRight) {
+                                             int32_t fromRight, std::function<void(size_t)> afterMove = nullptr,
+                                             bool drop = true) {
         SysPoint from{};
         EXPECT_TRUE(host->DrawnTextPointInPanel(panel, tree, row, from));
         InterfacePtr<IPanelControlData> parts(host->PanelWidget(panel, tree), IPanelControlData::kDefaultIID);
@@ -297,7 +339,54 @@ protected:
         const PMRect frame = window->GetFrame(), box = page->GetBBox();
         const SysPoint onto{int32_t(frame.Left() + box.Right() - fromRight),
                             int32_t(frame.Top() + (box.Top() + box.Bottom()) / 2)};
-        return host->DragAndDrop(area, from, {onto});
+        hostsim::ui::DragPlan plan;
+        plan.source = area;
+        plan.from = from;
+        plan.moves = {onto};
+        plan.drop = drop;
+        plan.afterMove = std::move(afterMove);
+        return hostsim::ui::RunDrag(plan);
+    }
+    // The text focus of the active selection: its story, start and end; an empty story without one.
+    static std::pair<UIDRef, std::pair<int32_t, int32_t>> TextFocus() {
+        InterfacePtr<IConcreteSuiteSource> selection(hostsim::ui::ActiveSelection(), IConcreteSuiteSource::kDefaultIID);
+        std::vector<IPMUnknown *> parts;
+        if (selection)
+            selection->GetConcreteSuites(ITextFocusTarget::kDefaultIID, parts);
+        for (IPMUnknown *part : parts) {
+            InterfacePtr<ITextFocusTarget> focus(part, ITextFocusTarget::kDefaultIID);
+            UIDRef story;
+            int32_t start = 0, end = 0;
+            if (focus && focus->GetTextFocus(story, start, end))
+                return {story, {start, end}};
+        }
+        return {UIDRef(), {0, 0}};
+    }
+    // The cursor the layout view's drop helper last told the window the drag started in: the
+    // palette's data provider keeps it.
+    __attribute__((no_sanitize("vptr"))) int32_t DragCursor(WidgetID panel, WidgetID tree) {
+        InterfacePtr<IPanelControlData> parts(host->PanelWidget(panel, tree), IPanelControlData::kDefaultIID);
+        IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+        InterfacePtr<IWidgetParent> up(area, IWidgetParent::kDefaultIID);
+        InterfacePtr<IInWindowDataProvider> provider(
+            up ? static_cast<IInWindowDataProvider *>(up->QueryParentFor(IInWindowDataProvider::kDefaultIID))
+               : nullptr);
+        return provider ? provider->GetDragCursor().cursorId : -1;
+    }
+    // Width and height of the last outline the layout view's drag feedback drew, from its four
+    // corners; -1 when none was drawn.
+    static std::pair<double, double> LastOutline(const std::vector<std::string> &feedback) {
+        for (auto line = feedback.rbegin(); line != feedback.rend(); ++line) {
+            const size_t open = line->find('[');
+            if (line->rfind("draw ", 0) != 0 || open == std::string::npos)
+                continue;
+            double x[4] = {}, y[4] = {};
+            if (std::sscanf(line->c_str() + open + 1, " %lf,%lf %lf,%lf %lf,%lf %lf,%lf", &x[0], &y[0], &x[1], &y[1],
+                            &x[2], &y[2], &x[3], &y[3]) != 8)
+                continue;
+            return {x[1] - x[0], y[0] - y[2]};
+        }
+        return {-1, -1};
     }
 
     bool Enabled(WidgetID panel, WidgetID id) {
@@ -338,11 +427,13 @@ protected:
 // module's drop receiver places its components on the second page as one raster instance with
 // the layout's slug, and undo takes them away again. Dragged onto a folder of the tree it is
 // filed there, and the palette is drawn to PNG; the preview's setting outlives hiding the panel;
-// "edit" renames the layout on OK only, and only to a name of its own.
+// "edit" renames the layout on OK only, and only to a name of its own. Page layouts go onto the
+// pages by drag and from the palette, field by field, and a put that fails is undone whole.
 TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnTheTemplatesPage) {
     ASSERT_NE(host->Panel(kElementLayouts), nullptr) << host->DumpPanels();
     ASSERT_NE(host->Panel(kPageLayouts), nullptr) << host->DumpPanels();
     ZebraFromLayoutParts();
+    PageLayoutsOfThisCopy();
     ASSERT_NO_FATAL_FAILURE(TemplateDocumentInFront());
     host->ShowPanel(kElementLayouts);
     host->RunIdle(kIdleStep);
@@ -357,7 +448,23 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(ItemsWith(db, kRasterLayoutSlug).empty());
 
-    const hostsim::ui::DragOutcome done = DragRowOntoPage(kElementLayouts, kElementTree, u"zebra", 100);
+    // Over the page the drop helper draws the layout's outline at the size the receiver measured,
+    // the union of the stored objects (the pair's two frames 45 x 30 pt, the single part's frame
+    // within them), and shows the cursor of the box class the receiver names (a graphic frame's).
+    plugintest::PostedMessageLog posted;
+    ASSERT_TRUE(posted.Watching());
+    IControlView *layoutView = hostsim::ui::LayoutViewOf(hostsim::HostDocuments::Get().GetWindow(db, 0));
+    ASSERT_NE(layoutView, nullptr);
+    (void)hostsim::ui::TakeFeedback(layoutView);
+    int32_t cursorOverPage = -1;
+    const hostsim::ui::DragOutcome done = DragRowOntoPage(
+        kElementLayouts, kElementTree, u"zebra", 100,
+        [&](size_t) { cursorOverPage = DragCursor(kElementLayouts, kElementTree); });
+    const std::vector<std::string> feedback = hostsim::ui::TakeFeedback(layoutView);
+    const std::pair<double, double> outline = LastOutline(feedback);
+    EXPECT_NEAR(outline.first, 45, 0.01) << ::testing::PrintToString(feedback);
+    EXPECT_NEAR(outline.second, 30, 0.01) << ::testing::PrintToString(feedback);
+    EXPECT_EQ(cursorOverPage, kDropFeedbackClass);
     EXPECT_TRUE(done.started);
     EXPECT_TRUE(done.accepted);
     EXPECT_TRUE(done.dropped);
@@ -383,16 +490,125 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
     EXPECT_TRUE(std::all_of(instances.begin(), instances.end(), [&](int32_t n) { return n == instances.front(); }))
         << "one instance";
     // Component, layout, layout instance and raster instance, in that order; no raster field.
-    for (UID item : placed)
+    // No component-template or logo-variant record is left from the stored objects.
+    for (UID item : placed) {
         EXPECT_EQ(RasterRecordOrder(db, item), (std::vector<int32_t>{28, 29, 27, 31})) << item;
+        EXPECT_TRUE(FirstInts(db, item, 24).empty() && FirstInts(db, item, 25).empty()) << item;
+    }
+    EXPECT_EQ(posted.Count(1070), 1) << ::testing::PrintToString(posted.Ids());
+    // The pair's frames and the single parts' frames, and what the placement shows of them.
+    const auto byPart = [&](const std::vector<UID> &items) {
+        std::pair<std::vector<UID>, std::vector<UID>> split;
+        for (UID item : items)
+            (FirstInts(db, item, kRasterComponentSlug) == std::vector<int32_t>{kComponents[0]} ? split.first
+                                                                                              : split.second)
+                .push_back(item);
+        return split;
+    };
+    const auto corner = [&](const std::vector<UID> &items) {
+        PMPoint at(1e9, 1e9);
+        for (UID item : items) {
+            const PMRect bounds = hostsim::HostLayout::GetPasteboardBounds(db, item);
+            at = PMPoint(std::min(at.X(), bounds.Left()), std::min(at.Y(), bounds.Top()));
+        }
+        return at;
+    };
+    const auto layoutInstances = [&](const std::vector<UID> &items) {
+        std::vector<int32_t> numbers;
+        for (UID item : items)
+            for (int32_t n : FirstInts(db, item, 27))
+                if (std::find(numbers.begin(), numbers.end(), n) == numbers.end())
+                    numbers.push_back(n);
+        std::sort(numbers.begin(), numbers.end());
+        return numbers;
+    };
+    const auto checkPlacement = [&](const std::vector<UID> &items, const char *what) {
+        const auto [pair, singles] = byPart(items);
+        ASSERT_EQ(pair.size(), 2u) << what;
+        ASSERT_EQ(singles.size(), 2u) << what;
+        // The pair's component stands at its 1 pt, 2 pt from the layout's corner, the single parts
+        // at 0, 0 on it.
+        EXPECT_NEAR(corner(pair).X() - corner(singles).X(), 1, 0.01) << what;
+        EXPECT_NEAR(corner(pair).Y() - corner(singles).Y(), 2, 0.01) << what;
+        // A layout-instance number per component, taken one after the other.
+        const std::vector<int32_t> numbers = layoutInstances(items);
+        ASSERT_EQ(numbers.size(), 3u) << what;
+        EXPECT_EQ(numbers.back() - numbers.front(), 2) << what;
+        EXPECT_EQ(layoutInstances(pair).size(), 1u) << what;
+        // Grouped: the pair's two frames, and that group with the single parts' frames.
+        const UID pairGroup = hostsim::HostLayout::GetParent(db, pair[0]);
+        EXPECT_EQ(hostsim::HostLayout::GetParent(db, pair[1]), pairGroup) << what;
+        const UID whole = hostsim::HostLayout::GetParent(db, pairGroup);
+        for (UID single : singles)
+            EXPECT_EQ(hostsim::HostLayout::GetParent(db, single), whole) << what;
+        EXPECT_EQ(hostsim::HostLayout::GetChildren(db, whole).size(), 3u) << what;
+    };
+    checkPlacement(placed, "dropped");
     while (host->CanUndo(db) && !ItemsWith(db, kRasterLayoutSlug).empty())
         ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(ItemsWith(db, kRasterLayoutSlug).empty()) << "undone";
     while (host->CanRedo(db) && ItemsWith(db, kRasterLayoutSlug).empty())
         ASSERT_TRUE(host->Redo(db));
     EXPECT_EQ(ItemsWith(db, kRasterLayoutSlug).size(), placed.size()) << "redone";
+
+    // "apply" places it again on the front view's page, the layout's corner where the stored
+    // objects' corner is on their page (140, 100), under the next raster instance and layout
+    // instances after the first placement's.
+    posted.Clear();
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kApplyElementLayout));
+    host->RunIdle(kIdleStep);
+    std::vector<UID> applied;
+    for (UID item : ItemsWith(db, kRasterLayoutSlug))
+        if (std::find(placed.begin(), placed.end(), item) == placed.end())
+            applied.push_back(item);
+    ASSERT_EQ(applied.size(), 4u) << host->Dump(db);
+    checkPlacement(applied, "applied");
+    EXPECT_EQ(posted.Count(1070), 1) << ::testing::PrintToString(posted.Ids());
+    for (UID item : applied)
+        EXPECT_EQ(FirstInts(db, item, kRasterInstanceSlug), std::vector<int32_t>{instances.front() + 1}) << item;
+    EXPECT_EQ(layoutInstances(applied).front(), layoutInstances(placed).back() + 1);
+    {
+        const PMRect first = hostsim::HostLayout::GetPasteboardBounds(db, pages[0]);
+        const PMPoint at = corner(byPart(applied).second);
+        EXPECT_NEAR(at.X() - first.Left(), 140, 0.01);
+        EXPECT_NEAR(at.Y() - first.Top(), 100, 0.01);
+    }
     while (host->CanUndo(db) && !ItemsWith(db, kRasterLayoutSlug).empty())
         ASSERT_TRUE(host->Undo(db));
+
+    // mango has no components: "apply" places nothing and still tells the palettes.
+    rows = Drawn(kElementLayouts, kElementTree);
+    ASSERT_NE(std::find(rows.begin(), rows.end(), "mango"), rows.end()) << ::testing::PrintToString(rows);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"mango"));
+    host->RunIdle(kIdleStep);
+    posted.Clear();
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kApplyElementLayout));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(ItemsWith(db, kRasterLayoutSlug).empty());
+    EXPECT_EQ(posted.Count(1070), 1) << ::testing::PrintToString(posted.Ids());
+    EXPECT_TRUE(host->TakeAlerts().empty());
+    // On a locked active layer zebra is refused with the layer's error, nothing placed or told.
+    {
+        const UID locked = hostsim::HostLayers::AddLayer(db, u"Locked");
+        ASSERT_NE(locked, kInvalidUID);
+        ASSERT_TRUE(hostsim::HostLayers::SetFlag(db, locked, hostsim::kLayerLocked, true));
+        hostsim::HostViews::SetActiveLayer(db, locked);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"zebra"));
+        host->RunIdle(kIdleStep);
+        posted.Clear();
+        std::string shown;
+        host->ScriptDo([&shown](IWindow *dialog) {
+            shown = plugintest::DialogTexts(dialog);
+            hostsim::user::Click(dialog, kDialogOk);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kApplyElementLayout));
+        host->RunIdle(kIdleStep);
+        ASSERT_EQ(host->CountScriptSteps(), 0u) << "no error shown";
+        EXPECT_NE(shown.find("A locked layer cannot be modified."), std::string::npos) << shown;
+        EXPECT_TRUE(ItemsWith(db, kRasterLayoutSlug).empty());
+        EXPECT_EQ(posted.Count(1070), 0);
+        hostsim::HostViews::SetActiveLayer(db, kInvalidUID);
+    }
 
     // Dragged onto the folder "Spare boxes" of its own tree, in the palette's drawn window, it is
     // filed there: the opened folder lists it.
@@ -707,6 +923,253 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
             again.push_back(item);
     ASSERT_EQ(again.size(), offered.size()) << host->Dump(db);
     EXPECT_NEAR(alphaFromBeta(again), before + 10, 0.01) << "placed as updated";
+
+    // Page layouts put onto the pages, each field's element layout at the field's position, its
+    // items naming the field. The document gets a second spread of one page.
+    const UID nextSpread = host->AddSpread(db, 1);
+    ASSERT_NE(nextSpread, kInvalidUID);
+    const UID third = host->Pages(db, nextSpread).front();
+    host->ShowPanel(kPageLayouts);
+    host->RunIdle(kIdleStep);
+    const auto pageRow = [&](const char *name, const char16_t *folder) {
+        const auto row = [&] {
+            const std::vector<std::string> shown = Drawn(kPageLayouts, kPageTree);
+            const auto found = std::find_if(shown.begin(), shown.end(), [&](const std::string &r) {
+                return r.size() >= std::strlen(name) &&
+                       r.compare(r.size() - std::strlen(name), std::string::npos, name) == 0;
+            });
+            return found == shown.end() ? std::u16string() : psys::Utf8ToUtf16(*found);
+        };
+        if (row().empty())
+            EXPECT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, folder, 2));
+        host->RunIdle(kIdleStep);
+        EXPECT_FALSE(row().empty()) << name << " " << ::testing::PrintToString(Drawn(kPageLayouts, kPageTree));
+        return row();
+    };
+    // Chosen in the tree and put from the front view's first page; the error the plug-in showed
+    // when one is awaited (an unawaited one fails the host's dialog check).
+    const auto putPageLayout = [&](const char *name, const char16_t *folder, bool failing) {
+        std::string shown;
+        const std::u16string row = pageRow(name, folder);
+        if (row.empty())
+            return shown;
+        EXPECT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, row));
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(hostsim::HostViews::Show(db, pages[0]));
+        if (failing)
+            host->ScriptDo([&shown](IWindow *dialog) {
+                shown = plugintest::DialogTexts(dialog);
+                hostsim::user::Click(dialog, kDialogOk);
+            });
+        EXPECT_TRUE(host->ClickInPanel(kPageLayouts, kPutPageLayout));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << name << ": no error shown";
+        return shown;
+    };
+    // The items a page layout placed, of one element layout.
+    const auto fieldItems = [&](int32_t pageLayout, int32_t layout) {
+        std::vector<UID> found;
+        for (UID item : ItemsWith(db, kRasterFieldSlug))
+            if (FirstInts(db, item, kRasterFieldSlug) == std::vector<int32_t>{pageLayout} &&
+                FirstInts(db, item, kRasterLayoutSlug) == std::vector<int32_t>{layout})
+                found.push_back(item);
+        return found;
+    };
+    // Where the element layout's corner stands from the page's, and the field numbers it carries.
+    const auto fromPage = [&](const std::vector<UID> &items, UID page) {
+        const PMRect on = hostsim::HostLayout::GetPasteboardBounds(db, page);
+        const PMPoint at = corner(items.size() == 4 ? byPart(items).second : items);
+        return std::pair(std::round((at.X() - on.Left()) * 100) / 100, std::round((at.Y() - on.Top()) * 100) / 100);
+    };
+    const auto numbered = [&](const std::vector<UID> &items) {
+        std::vector<int32_t> numbers;
+        for (UID item : items)
+            for (int32_t n : FieldNumbers(db, item))
+                numbers.push_back(n);
+        return numbers;
+    };
+    // "Both sides", separate double pages, dragged onto the second page: the outline is its first
+    // side's field (zebra's 40 x 30 pt), field 1 (zebra) stands there, the second side's field 2
+    // (Apple) at 20, 20 on the following page; mango's field places nothing.
+    {
+        // A drag is taken only while nothing is selected.
+        {
+            InterfacePtr<ISelectionManager> selection(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
+            ASSERT_TRUE(selection);
+            selection->DeselectAll();
+        }
+        // The element layouts palette's window is out of the way of the drop.
+        host->Drawing().RemoveWindow(host->Panel(kElementLayouts));
+        // The drag carries the tree's chosen row.
+        const std::u16string row = pageRow("Both sides", u"Spreads");
+        ASSERT_FALSE(row.empty());
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, row));
+        host->RunIdle(kIdleStep);
+        (void)hostsim::ui::TakeFeedback(layoutView);
+        cursorOverPage = -1;
+        const hostsim::ui::DragOutcome both = DragRowOntoPage(
+            kPageLayouts, kPageTree, row, 100, [&](size_t) { cursorOverPage = DragCursor(kPageLayouts, kPageTree); });
+        EXPECT_TRUE(both.dropped);
+        host->RunIdle(kIdleStep);
+        const std::vector<std::string> drawn = hostsim::ui::TakeFeedback(layoutView);
+        const std::pair<double, double> size = LastOutline(drawn);
+        EXPECT_NEAR(size.first, 40, 0.01) << ::testing::PrintToString(drawn);
+        EXPECT_NEAR(size.second, 30, 0.01);
+        EXPECT_EQ(cursorOverPage, kDropFeedbackClass);
+    }
+    EXPECT_TRUE(host->TakeAlerts().empty());
+    const std::vector<UID> bothZebra = fieldItems(kBothSides, kZebra), bothApple = fieldItems(kBothSides, kApple);
+    ASSERT_EQ(bothZebra.size(), 4u) << host->Dump(db);
+    ASSERT_EQ(bothApple.size(), 1u) << host->Dump(db);
+    {
+        const PMRect on = hostsim::HostLayout::GetPasteboardBounds(db, pages[1]);
+        for (UID item : bothZebra) {
+            const PMRect at = hostsim::HostLayout::GetPasteboardBounds(db, item);
+            EXPECT_TRUE(at.Left() >= on.Left() && at.Right() <= on.Right() && at.Top() >= on.Top() &&
+                        at.Bottom() <= on.Bottom())
+                << "on the second page";
+        }
+    }
+    EXPECT_EQ(fromPage(bothApple, third), std::pair(20.0, 20.0));
+    EXPECT_EQ(numbered(bothZebra), std::vector<int32_t>(4, 1));
+    EXPECT_EQ(numbered(bothApple), std::vector<int32_t>{2});
+    // "Right page" put from the left page: the spread's right page is the target, and as none of
+    // its fields is of the first side, they stand on the page after it, zebra at 0, 2 and Apple
+    // at 5, 0.
+    EXPECT_EQ(putPageLayout("Right page", u"Spreads", false), "");
+    const std::vector<UID> rightZebra = fieldItems(kRightPage, kZebra), rightApple = fieldItems(kRightPage, kApple);
+    ASSERT_EQ(rightZebra.size(), 4u) << host->Dump(db);
+    ASSERT_EQ(rightApple.size(), 1u) << host->Dump(db);
+    EXPECT_EQ(fromPage(rightZebra, third), std::pair(0.0, 2.0));
+    EXPECT_EQ(fromPage(rightApple, third), std::pair(5.0, 0.0));
+    EXPECT_EQ(numbered(rightZebra), std::vector<int32_t>(4, 1));
+    EXPECT_EQ(numbered(rightApple), std::vector<int32_t>{2});
+    // "Broken": its second field cannot be placed, so the put stops there with the error shown,
+    // zebra's field placed; undo takes that away and leaves what was placed before.
+    // "Spreads" closed again, the other folder opened.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, u"Spreads", 2));
+    host->RunIdle(kIdleStep);
+    const std::string brokenShown = putPageLayout("Broken", u"Spare pages", true);
+    EXPECT_NE(brokenShown, "");
+    EXPECT_EQ(fieldItems(kBroken, kZebra).size(), 4u);
+    EXPECT_TRUE(fieldItems(kBroken, kBrokenBox).empty());
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_TRUE(fieldItems(kBroken, kZebra).empty()) << "undone";
+    EXPECT_EQ(fieldItems(kRightPage, kZebra).size(), 4u) << "the earlier put stays";
+
+    // With a range of a text selected by the text tool, a field row of "Both sides" selects that
+    // field's items with the selection tool; undo brings back the text tool and the range.
+    const UID note = host->TextFrame(db, host->LayerOf(db), PMRect(50, 600, 300, 650));
+    ASSERT_NE(note, kInvalidUID);
+    const UID noteStory = host->StoryOf(db, note);
+    ASSERT_TRUE(host->SetStoryText(db, noteStory, u"Tulips and roses"));
+    ASSERT_TRUE(hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, kTextTool) ||
+                hostsim::ui::HostTools::Get().GetActiveTool(hostid::kToolBoxToolType) == kTextTool);
+    hostsim::ui::SelectText(UIDRef(db, noteStory), 7, 10);
+    const auto range = std::pair(UIDRef(db, noteStory), std::pair(7, 10));
+    ASSERT_EQ(TextFocus(), range);
+    {
+        // "Spare pages" closed, if still open, to have "Both sides" in sight.
+        const std::vector<std::string> shown = Drawn(kPageLayouts, kPageTree);
+        if (std::find(shown.begin(), shown.end(), "<A>, Broken") != shown.end())
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, u"Spare pages", 2));
+        host->RunIdle(kIdleStep);
+        const std::u16string row = pageRow("Both sides", u"Spreads");
+        ASSERT_FALSE(row.empty());
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, row));
+        host->RunIdle(kIdleStep);
+    }
+    // zebra, renamed "Offer" above.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kFieldList, u"Offer"))
+        << ::testing::PrintToString(Drawn(kPageLayouts, kFieldList));
+    host->RunIdle(kIdleStep);
+    {
+        // The field's items, or the groups they make.
+        const std::vector<UID> selected = host->SelectedItems(db);
+        std::vector<UID> leaves;
+        std::function<void(UID)> walk = [&](UID uid) {
+            const std::vector<UID> children = hostsim::HostLayout::GetChildren(db, uid);
+            if (children.empty())
+                leaves.push_back(uid);
+            for (UID child : children)
+                walk(child);
+        };
+        for (UID uid : selected)
+            walk(uid);
+        std::vector<UID> wanted = bothZebra;
+        std::sort(leaves.begin(), leaves.end());
+        std::sort(wanted.begin(), wanted.end());
+        EXPECT_EQ(leaves, wanted);
+    }
+    EXPECT_EQ(hostsim::ui::HostTools::Get().GetActiveTool(hostid::kToolBoxToolType), hostid::kPageItemSelectionTool);
+    EXPECT_FALSE(TextFocus().first.GetDataBase()) << "no text focus";
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_EQ(hostsim::ui::HostTools::Get().GetActiveTool(hostid::kToolBoxToolType), kTextTool);
+    EXPECT_EQ(TextFocus(), range) << "the range again";
+
+    // An element layout whose components stand on both pages of the spread: the placement of
+    // "Second offer" with its Alpha frame moved onto the second page, read as a new layout. It
+    // is measured from the left page, the right page's component moved by the page width, so the
+    // drag's outline spans the items as they stand on the pasteboard.
+    {
+        UIDList moved(db);
+        for (UID item : again)
+            if (componentOf(item).size() == 2 && componentOf(item)[1] == kAlpha)
+                moved.Append(item);
+        ASSERT_EQ(moved.Length(), 1);
+        const PMRect from = hostsim::HostLayout::GetPasteboardBounds(db, moved.At(0));
+        const double width = hostsim::HostLayout::GetPasteboardBounds(db, pages[0]).Right() -
+                             hostsim::HostLayout::GetPasteboardBounds(db, pages[0]).Left();
+        ASSERT_EQ(hostsim::ResizeItemsToBounds(
+                      moved, PMRect(from.Left() + width, from.Top(), from.Right() + width, from.Bottom()), PMMatrix()),
+                  kSuccess);
+    }
+    double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+    for (UID item : again) {
+        const PMRect b = hostsim::HostLayout::GetPasteboardBounds(db, item);
+        left = std::min(left, b.Left());
+        right = std::max(right, b.Right());
+        top = std::min(top, b.Top());
+        bottom = std::max(bottom, b.Bottom());
+    }
+    const PMRect secondPage = hostsim::HostLayout::GetPasteboardBounds(db, pages[1]);
+    ASSERT_TRUE(left < secondPage.Left() && right > secondPage.Left()) << "on both pages";
+    host->ShowPanel(kElementLayouts);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(SelectPageItems(db, again));
+    host->RunIdle(kIdleStep);
+    rows = Drawn(kElementLayouts, kElementTree);
+    ASSERT_NE(std::find(rows.begin(), rows.end(), "Spare boxes"), rows.end()) << ::testing::PrintToString(rows);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Spare boxes"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kElementLayouts, kReadElementLayout));
+    host->ScriptDo([](IWindow *dialog) {
+        hostsim::user::Type(dialog, kEditorName, u"Across");
+        hostsim::user::Click(dialog, kDialogOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kReadElementLayout));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the editor was not opened";
+    {
+        InterfacePtr<ISelectionManager> selection(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
+        ASSERT_TRUE(selection);
+        selection->DeselectAll();
+    }
+    rows = Drawn(kElementLayouts, kElementTree);
+    if (std::find(rows.begin(), rows.end(), "Across") == rows.end())
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Spare boxes", 2));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Across"))
+        << ::testing::PrintToString(Drawn(kElementLayouts, kElementTree));
+    host->RunIdle(kIdleStep);
+    (void)hostsim::ui::TakeFeedback(layoutView);
+    const hostsim::ui::DragOutcome across = DragRowOntoPage(kElementLayouts, kElementTree, u"Across", 100, nullptr, false);
+    EXPECT_TRUE(across.started);
+    EXPECT_FALSE(across.dropped);
+    const std::vector<std::string> acrossDrawn = hostsim::ui::TakeFeedback(layoutView);
+    const std::pair<double, double> spanned = LastOutline(acrossDrawn);
+    EXPECT_NEAR(spanned.first, right - left, 0.01) << ::testing::PrintToString(acrossDrawn);
+    EXPECT_NEAR(spanned.second, bottom - top, 0.01);
 }
 
 // The page layouts palette lists the template's page layouts; with one selected "put" places its
