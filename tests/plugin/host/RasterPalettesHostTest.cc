@@ -1686,8 +1686,8 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
         EXPECT_TRUE(VerticalGuidesOn(db, page).empty()) << ::testing::PrintToString(VerticalGuidesOn(db, page));
 }
 
-// The same desk with "PreserveRasterFieldInfo" on in the copy from the login on (the raster
-// module reads it then), and mango given a component, so that "Any page" places all three of
+// The same desk with "PreserveRasterFieldInfo" on and grouping off in the copy from the login on
+// (the raster module reads both then), and mango given a component, so that "Any page" places all three of
 // its fields, 9999 among them.
 class RasterPalettesPreservedHostTest : public RasterPalettesHostTest {
 protected:
@@ -1699,6 +1699,8 @@ protected:
         testsupport::RunSql(m_database,
                             "UPDATE cnf SET cnfvalc = 'Ja' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Prelayout' AND "
                             "cnftagc = 'PreserveRasterFieldInfo';"
+                            "UPDATE cnf SET cnfvalc = 'N' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Elements' AND "
+                            "cnftagc = 'GroupElementLayoutsOnReadOut';"
                             "INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, rkppoxi, rkppoyi) "
                             "VALUES (14700398, 14700203, 14700011, 0, 1, 0, 0);"
                             "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 14700398, 8, 0, bloblob "
@@ -1736,6 +1738,14 @@ TEST_F(RasterPalettesPreservedHostTest, ReadFieldsKeepTheirStoredNumbersAndRepea
             placed.push_back(n);
     std::sort(placed.begin(), placed.end());
     ASSERT_EQ(placed, (std::vector<int32_t>{1, 1, 12, 12, 12, 12, 12, 12, 9999, 9999})) << host->Dump(db);
+    // Grouping is off in this copy: every placed component's frame stands on a spread layer.
+    std::vector<UID> layers;
+    for (UID spread : hostsim::HostLayout::GetSpreads(db))
+        for (UID layer : hostsim::HostLayout::GetSpreadLayers(db, spread))
+            layers.push_back(layer);
+    for (UID item : ItemsWith(db, kRasterFieldSlug))
+        EXPECT_NE(std::find(layers.begin(), layers.end(), hostsim::HostLayout::GetParent(db, item)), layers.end())
+            << "grouped: " << item;
 
     std::vector<std::u16string> shown;
     host->ScriptDo([&](IWindow *dialog) {
