@@ -1251,7 +1251,7 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     constexpr WidgetID kTabs = 0xAD562, kRules = 0xAD564, kAddRule = 0xAD567, kRuleUp = 0xAD569,
                        kRuleTemplates = 0xAD566, kCopyTexts = 0xAD56F, kTextRules = 0xAD571, kAddTextRule = 0xAD572,
                        kLeftRelation = 0xAD57E, kRepeat = 0xAD59F, kAcross = 0xAD5A0, kAssetRules = 0xAD58A,
-                       kAddAssetRule = 0xAD58B, kIgnoreExisting = 0xAD5A2, kLogoTree = 0xAD58E;
+                       kAddAssetRule = 0xAD58B, kIgnoreExisting = 0xAD5A2, kLogoTree = 0xAD58E, kXUnit = 0xAD55B;
     constexpr int32_t kBeta = 14700301, kAssetBox = 14700302, kLogo = 14700303, kCopyBox = 14700305,
                       kOfferText = 14700907;
     const auto sql = [this](const std::string &text) { testsupport::RunSql(m_database, text); };
@@ -1297,13 +1297,18 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
         return out;
     };
     using Texts = std::vector<std::string>;
-    Texts tabs, relations, rulesBefore, rulesEdited, rulesMoved, copyTexts, textRules, assets, logoFields;
+    Texts tabs, units, relations, rulesBefore, rulesEdited, rulesMoved, copyTexts, textRules, assets, logoFields;
     std::vector<bool> distribution;
     bool okBeforeLogo = true;
     host->ScriptDo([&](IWindow *dialog) {
         InterfacePtr<ITabSelection> tabControl(hostsim::user::Find(dialog, kTabs), ITabSelection::kDefaultIID);
         for (int32_t i = 0; tabControl && i < tabControl->CountTabs(); ++i)
             tabs.push_back(tabControl->GetTabTitle(i).GetUTF8String());
+        // The X offset typed in millimetres, with a decimal comma.
+        units = PopupEntries(dialog, kXUnit);
+        const auto mm = std::find(units.begin(), units.end(), "mm");
+        EXPECT_TRUE(mm != units.end() && hostsim::user::Choose(dialog, kXUnit, int32_t(mm - units.begin())));
+        EXPECT_TRUE(hostsim::user::Type(dialog, kEditorX, u"12,5"));
         // beta: the second of the two rows numbered 1 takes the template "Single part"; two rules
         // added, the last moved up.
         ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"beta"));
@@ -1318,10 +1323,7 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
         rulesMoved = listed(dialog, kRules, {u"Rules", u"Templates"});
         // The left side tied to the third entry, after "<None>" and the border.
         ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 3));
-        InterfacePtr<IStringListControlData> sides(hostsim::user::Find(dialog, kLeftRelation),
-                                                   IStringListControlData::kDefaultIID);
-        for (int32_t i = 0; sides && i < sides->Length(); ++i)
-            relations.push_back(sides->GetString(i).GetUTF8String());
+        relations = PopupEntries(dialog, kLeftRelation);
         EXPECT_TRUE(hostsim::user::Choose(dialog, kLeftRelation, 2));
         // Across pages takes "repeat on every page" back.
         ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 6));
@@ -1404,6 +1406,26 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     EXPECT_EQ(rules(kAssetBox), "412:14700403:0:0");
     EXPECT_EQ(flags(kAssetBox), std::to_string(0x40000) + " ");
     EXPECT_EQ(flags(kLogo), "0 provf3c");
+    EXPECT_EQ(units, (Texts{"mm", "inch", "points"}));
+    EXPECT_EQ(query("SELECT rafhofi FROM raf WHERE rafkeyi = " + key(kZebra)), "2322142") << "12.5 mm in 16.16";
+
+    // Deleting zebra once an element uses it asks whether it should go all the same; No keeps it.
+    sql("UPDATE pro SET prorafkeyi = " + key(kZebra) + " WHERE prokeyi = 16500101");
+    ASSERT_NO_FATAL_FAILURE(chooseZebra());
+    std::vector<std::string> asked;
+    for (WidgetID button : {kAlertYes, kAlertNo})
+        host->ScriptDo([&asked, button](IWindow *dialog) {
+            asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText)));
+            hostsim::user::Click(dialog, button);
+        });
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kDeleteElementLayout));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(asked, (Texts{"Are you sure you want to delete the selected object(s)?",
+                            "The element layout is used by one or more elements. Do you want to delete it anyway?"}));
+    const std::vector<std::string> kept = Drawn(kElementLayouts, kElementTree);
+    EXPECT_NE(std::find(kept.begin(), kept.end(), "zebra"), kept.end()) << "kept";
+    EXPECT_EQ(query("SELECT COUNT(*) FROM raf WHERE rafkeyi = " + key(kZebra)), "1");
 
     // Stored in capitals, the identification still selects element field 3.
     host->CloseDocument(db);
