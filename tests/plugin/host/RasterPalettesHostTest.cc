@@ -1245,8 +1245,10 @@ protected:
 // number given a template, a copy-text rule, an asset rule ignoring existing components, the left
 // side tied to another component, distribution across pages, element field 3: after OK the rows
 // are the template's working data, after its save the database's, and the logo's stored
-// identification in capitals selects its field again. The price list's opening hands the
-// document to the placement rules.
+// identification in capitals selects its field again; a layout an element uses is deleted only
+// on a second Yes. A stored grid without room for its columns puts the rest and is logged. The
+// price list's opening hands the document to the placement rules, and its save keeps the user's
+// own guide while it takes the grid's out of the file.
 TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningAppliesTheRules) {
     constexpr WidgetID kTabs = 0xAD562, kRules = 0xAD564, kAddRule = 0xAD567, kRuleUp = 0xAD569,
                        kRuleTemplates = 0xAD566, kCopyTexts = 0xAD56F, kTextRules = 0xAD571, kAddTextRule = 0xAD572,
@@ -1257,6 +1259,10 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     const auto sql = [this](const std::string &text) { testsupport::RunSql(m_database, text); };
     const auto key = [](int32_t k) { return std::to_string(k); };
     sql("UPDATE roz SET roznums = 1 WHERE rozmtys = 410 AND rozmaskeyi = " + key(kBeta));
+    // Three columns 300 pt apart, two rows, margins of 36 pt.
+    sql("INSERT INTO grd (grdkeyi, grdktykeyi, grdbezc, grdhfgs, grdhori, grdhgai, grdvfgs, grdveri, grdvgai, "
+        "grdmati, grdmabi, grdmaii, grdmaoi, grdpgli, grdhglc, grdvglc) VALUES (14700899, 14700001, 'No room', 1, "
+        "196608, 19660800, 1, 131072, 0, 2359296, 2359296, 2359296, 2359296, 0, '', '')");
     sql("INSERT INTO pru (prukeyi, pruktykeyi, prubezc, prurulc, prutyps) VALUES "
         "(14700406, 14700001, 'Stay apart', 'apart', 0)");
     sql("INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES "
@@ -1446,6 +1452,40 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     host->RunIdle(kIdleStep);
     ASSERT_EQ(host->CountScriptSteps(), 0u) << "the editor was not opened";
     EXPECT_EQ(chosenField, std::vector<std::u16string>{u"Element field  3"});
+
+    // A stored grid whose three columns' gaps take more than the page's width is put without its
+    // columns: its rows go on, the log names it.
+    ASSERT_NE(hostsim::HostLayers::AddLayer(db, u"Grid"), kInvalidUID);
+    const std::vector<UID> gridPages = host->Pages(db, host->Spreads(db).front());
+    const PMRect pageBounds = hostsim::HostLayout::GetPasteboardBounds(db, gridPages.front());
+    const auto horizontalGuides = [&](IDataBase *in) {
+        std::vector<double> found;
+        plugintest::ForEachPageItem(in, [&](UID uid) {
+            if (in->GetClass(uid) != hostsim::kGuideClass)
+                return;
+            const PMRect line = hostsim::HostLayout::GetPasteboardBounds(in, uid);
+            if (line.Top() == line.Bottom() && line.Left() < pageBounds.Right() && line.Right() > pageBounds.Left())
+                found.push_back(line.Top() - pageBounds.Top());
+        });
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    host->ShowPanel(kGrids);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kGrids, kGridList, u"No room"))
+        << ::testing::PrintToString(Drawn(kGrids, kGridList));
+    ASSERT_TRUE(hostsim::user::Choose(host->Panel(kGrids), kGridRange, 3));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kGrids, kApplyGrid));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the grid without room");
+    EXPECT_EQ(VerticalGuidesOn(db, gridPages.front()), std::vector<double>{}) << "no columns, nor their margins";
+    EXPECT_EQ(horizontalGuides(db), (std::vector<double>{36, 421, 806, 806})) << "the rows between the margins";
+    std::ifstream logFile(testsupport::TestProfile(folder.Local("profile")).LogFile(), std::ios::binary);
+    const std::string logged((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logged.find("Guide grid 14700899 (No room) leaves no room for its columns; they are left out"),
+              std::string::npos)
+        << logged;
     host->CloseDocument(db);
     db = nullptr;
 
@@ -1461,6 +1501,32 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     for (const char *argument : {"documentKey=16570100,", "variantKey=16500011,", "username=ADMIN,", "locale=EN"})
         EXPECT_NE(ruled.front().find(argument), std::string::npos) << argument << " " << ruled.front();
     plugintest::FailOnAlerts(*host, "the price list's opening");
+
+    // The save takes the recorded grid's guides out of the file and leaves the user's own guide,
+    // which has no owner value, in it; afterwards both are on the page again.
+    const UID listPage = host->Pages(db, host->Spreads(db).front()).front();
+    const size_t gridLines = VerticalGuidesOn(db, listPage).size();
+    ASSERT_GT(gridLines, 0u) << "the recorded grid";
+    const PMRect listBounds = hostsim::HostLayout::GetPasteboardBounds(db, listPage);
+    hostsim::GuideValues own;
+    own.horizontal = false;
+    own.position = listBounds.Left() + 100;
+    own.owner = listPage;
+    ASSERT_NE(host->Guide(db, own), kInvalidUID);
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    std::string error;
+    const std::unique_ptr<hostsim::HostDataBase> saved = hostsim::DocumentFile::Read(host->FileOf(db), error);
+    ASSERT_TRUE(saved) << error;
+    std::vector<double> savedGuides;
+    plugintest::ForEachPageItem(saved.get(), [&](UID uid) {
+        if (saved->GetClass(uid) == hostsim::kGuideClass)
+            savedGuides.push_back(hostsim::HostLayout::GetPasteboardBounds(saved.get(), uid).Left() - listBounds.Left());
+    });
+    EXPECT_EQ(savedGuides, std::vector<double>{100}) << "the user's guide only";
+    const std::vector<double> after = VerticalGuidesOn(db, listPage);
+    EXPECT_EQ(after.size(), gridLines + 1) << ::testing::PrintToString(after);
+    EXPECT_NE(std::find(after.begin(), after.end(), 100.0), after.end()) << ::testing::PrintToString(after);
 }
 
 } // namespace raster_palettes_host_test
