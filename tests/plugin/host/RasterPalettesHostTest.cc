@@ -1222,6 +1222,11 @@ protected:
             testsupport::RunSql(database, "UPDATE cnf SET cnfvalc = 'Y' WHERE cnfnamc = 'VESK' AND "
                                           "((cnfsecc = 'Layout' AND cnftagc = 'RuleBasedPlacement') OR "
                                           "(cnfsecc = 'Features' AND cnftagc = 'Autopopulation'))");
+            // Overviews print their head below the page and take field 12 for the page element.
+            testsupport::RunSql(database, "UPDATE cnf SET cnfvalc = '3' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Layout' "
+                                          "AND cnftagc = 'PageLayoutPrintHeadPosition'");
+            testsupport::RunSql(database, "UPDATE cnf SET cnfvalc = '12' WHERE cnfnamc = 'VESK' AND cnfsecc = "
+                                          "'Elements' AND cnftagc = 'PageElementRasterFieldNumber'");
         };
         ASSERT_NO_FATAL_FAILURE(plugintest::StartDeskWithPlugIn(folder, s_standin, m_database, kUser, kPassword,
                                                                 VESK_PLUGIN_MODULE, m_env, host, switchedOn));
@@ -1246,7 +1251,8 @@ protected:
 // side tied to another component, distribution across pages, element field 3: after OK the rows
 // are the template's working data, after its save the database's, and the logo's stored
 // identification in capitals selects its field again; a layout an element uses is deleted only
-// on a second Yes. A stored grid without room for its columns puts the rest and is logged. The
+// on a second Yes. A stored grid without room for its columns puts the rest and is logged; the
+// printed overview of a page layout has its head below the page, as configured here. The
 // price list's opening hands the document to the placement rules, and its save keeps the user's
 // own guide while it takes the grid's out of the file.
 TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningAppliesTheRules) {
@@ -1272,6 +1278,8 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     sql("INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, rkppoxi, rkppoyi) VALUES (" +
         key(kCopyBox) + ", " + key(kZebra) + ", 14700016, 0, 1, 0, 0)");
     ZebraFromLayoutParts();
+    // The template named "a/b".
+    sql("UPDATE vgb SET vgbbezc = 'a/b' WHERE vgbkeyi = " + key(kTemplate));
     // The copy box's component template holds the copy-text template "Offer text".
     sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps) VALUES (" +
         key(kOfferText) + ", 0, " + key(kTemplate) + ", 0, 0, 'Offer text', 1)");
@@ -1481,6 +1489,26 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     plugintest::FailOnAlerts(*host, "the grid without room");
     EXPECT_EQ(VerticalGuidesOn(db, gridPages.front()), std::vector<double>{}) << "no columns, nor their margins";
     EXPECT_EQ(horizontalGuides(db), (std::vector<double>{36, 421, 806, 806})) << "the rows between the margins";
+
+    // "print" on "Any page": the print head below the page, as the central configuration says
+    // here, and field 12 labelled as the page element.
+    host->ShowPanel(kPageLayouts);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, u"<A>, Any page"))
+        << ::testing::PrintToString(Drawn(kPageLayouts, kPageTree));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kPrintPageLayout));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the overview");
+    IDataBase *overview = host->FrontDocument();
+    ASSERT_NE(overview, db) << "a new document in front";
+    const std::string dumped = host->Dump(overview);
+    for (const char *shown : {"text \"12(Page element), zebra, Whole page\\r\"",
+                              "text \"a/b_Any page, for any page\\r\"", "[0 842 595 870.346]"})
+        EXPECT_NE(dumped.find(shown), std::string::npos) << shown << "\n" << dumped;
+    EXPECT_EQ(dumped.find("[0 -28.346 595 0]"), std::string::npos) << "not above the page";
+    host->FrontDocument(db);
+    host->RunIdle(kIdleStep);
     std::ifstream logFile(testsupport::TestProfile(folder.Local("profile")).LogFile(), std::ios::binary);
     const std::string logged((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
     EXPECT_NE(logged.find("Guide grid 14700899 (No room) leaves no room for its columns; they are left out"),
@@ -1521,7 +1549,8 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     std::vector<double> savedGuides;
     plugintest::ForEachPageItem(saved.get(), [&](UID uid) {
         if (saved->GetClass(uid) == hostsim::kGuideClass)
-            savedGuides.push_back(hostsim::HostLayout::GetPasteboardBounds(saved.get(), uid).Left() - listBounds.Left());
+            savedGuides.push_back(hostsim::HostLayout::GetPasteboardBounds(saved.get(), uid).Left() -
+                                  listBounds.Left());
     });
     EXPECT_EQ(savedGuides, std::vector<double>{100}) << "the user's guide only";
     const std::vector<double> after = VerticalGuidesOn(db, listPage);
