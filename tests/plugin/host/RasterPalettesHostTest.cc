@@ -1253,8 +1253,9 @@ protected:
 // identification in capitals selects its field again; a layout an element uses is deleted only
 // on a second Yes. A stored grid without room for its columns puts the rest and is logged; the
 // printed overview of a page layout has its head below the page, as configured here. The
-// price list's opening hands the document to the placement rules, and its save keeps the user's
-// own guide while it takes the grid's out of the file.
+// price list's opening hands the document to the placement rules, its save keeps the user's own
+// guide while it takes the grid's out of the file, and applying another layout to its placed
+// dinner set asks first.
 TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningAppliesTheRules) {
     constexpr WidgetID kTabs = 0xAD562, kRules = 0xAD564, kAddRule = 0xAD567, kRuleUp = 0xAD569,
                        kRuleTemplates = 0xAD566, kCopyTexts = 0xAD56F, kTextRules = 0xAD571, kAddTextRule = 0xAD572,
@@ -1424,7 +1425,7 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     EXPECT_EQ(query("SELECT rafhofi FROM raf WHERE rafkeyi = " + key(kZebra)), "2322142") << "12.5 mm in 16.16";
 
     // Deleting zebra once an element uses it asks whether it should go all the same; No keeps it.
-    sql("UPDATE pro SET prorafkeyi = " + key(kZebra) + " WHERE prokeyi = 16500101");
+    sql("UPDATE pro SET prorafkeyi = " + key(kZebra) + ", propfgs = 2 WHERE prokeyi = 16500101");
     ASSERT_NO_FATAL_FAILURE(chooseZebra());
     std::vector<std::string> asked;
     for (WidgetID button : {kAlertYes, kAlertNo})
@@ -1556,6 +1557,38 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     const std::vector<double> after = VerticalGuidesOn(db, listPage);
     EXPECT_EQ(after.size(), gridLines + 1) << ::testing::PrintToString(after);
     EXPECT_NE(std::find(after.begin(), after.end(), 100.0), after.end()) << ::testing::PrintToString(after);
+
+    // The dinner set, placed with zebra, given "Price box": "apply" asks first, as its placed
+    // components will be unplaced; No sends nothing, Yes hands it to the layout service.
+    host->ShowPanel(kElementLayouts);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementListTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Price box"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kElementLayouts, kApplyElementLayout));
+    for (WidgetID answer : {kAlertNo, kAlertYes}) {
+        std::string asked;
+        host->ScriptDo([&asked, answer](IWindow *dialog) {
+            asked = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText));
+            hostsim::user::Click(dialog, answer);
+        });
+        s_standin->TakeSoapCalls();
+        ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kApplyElementLayout));
+        host->RunIdle(kIdleStep);
+        ASSERT_EQ(host->CountScriptSteps(), 0u) << "nothing asked";
+        EXPECT_EQ(asked, "If you assign a new element layout to an element, the currently placed components will be "
+                         "unplaced in all variants. Do you want to proceed?");
+        std::vector<std::string> applied;
+        for (const std::string &call : s_standin->TakeSoapCalls())
+            if (call.rfind("EleLayoutService.applyElementLayout(", 0) == 0)
+                applied.push_back(call);
+        ASSERT_EQ(applied.size(), answer == kAlertYes ? 1u : 0u) << ::testing::PrintToString(applied);
+        if (answer == kAlertYes)
+            EXPECT_NE(applied.front().find("elementKey=16500101,"), std::string::npos) << applied.front();
+    }
+    plugintest::FailOnAlerts(*host, "the apply");
 }
 
 } // namespace raster_palettes_host_test
