@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -80,14 +81,18 @@ StartDeskHost(const testsupport::TempFolder &folder, std::vector<std::unique_ptr
 }
 
 // A desk session on the folder's copy of the demo database: the host started with the user's
-// stored login and the plug-in loaded, nothing idled yet.
+// stored login and the plug-in loaded, nothing idled yet. beforeLogin, if given, changes the copy
+// first: the login reads the central configuration and the user's rights once.
 inline void StartDeskWithPlugIn(const testsupport::TempFolder &folder, servicestest::SuiteStandin &standin,
                                 const std::string &database, const std::string &user, const std::string &password,
                                 const char *plugIn, std::vector<std::unique_ptr<testsupport::ScopedEnv>> &env,
-                                std::unique_ptr<testsupport::HostDriver> &host) {
+                                std::unique_ptr<testsupport::HostDriver> &host,
+                                const std::function<void(const std::string &database)> &beforeLogin = {}) {
     ASSERT_TRUE(standin.Running());
     ASSERT_TRUE(folder.Ok());
     standin->CopyDemoDatabase(database);
+    if (beforeLogin)
+        ASSERT_NO_FATAL_FAILURE(beforeLogin(database));
     host = StartDeskHost(folder, env);
     WriteDeskProfile(folder, database, standin, user, password);
     ASSERT_EQ(host->LoadPlugIn(plugIn), "");

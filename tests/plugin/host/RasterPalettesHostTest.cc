@@ -1925,4 +1925,383 @@ TEST_F(RasterPalettesHostTest, ApplyInADatabaseDocumentWaitsForTheCurrentLayoutA
     }
 }
 
+// The administrator in a copy with rule-based placement and autopopulation switched on before the
+// login, where zebra's two placement rules share their number.
+class RasterRulesHostTest : public RasterPalettesHostTest {
+protected:
+    void SetUp() override {
+        m_database = folder.Local("demo.db");
+        const auto switchedOn = [](const std::string &database) {
+            testsupport::RunSql(database, "UPDATE cnf SET cnfvalc = 'Y' WHERE cnfnamc = 'VESK' AND "
+                                          "((cnfsecc = 'Layout' AND cnftagc = 'RuleBasedPlacement') OR "
+                                          "(cnfsecc = 'Features' AND cnftagc = 'Autopopulation'))");
+            // Overviews print their head below the page and take field 12 for the page element.
+            testsupport::RunSql(database, "UPDATE cnf SET cnfvalc = '3' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Layout' "
+                                          "AND cnftagc = 'PageLayoutPrintHeadPosition'");
+            testsupport::RunSql(database, "UPDATE cnf SET cnfvalc = '12' WHERE cnfnamc = 'VESK' AND cnfsecc = "
+                                          "'Elements' AND cnftagc = 'PageElementRasterFieldNumber'");
+        };
+        ASSERT_NO_FATAL_FAILURE(plugintest::StartDeskWithPlugIn(folder, s_standin, m_database, kUser, kPassword,
+                                                                VESK_PLUGIN_MODULE, m_env, host, switchedOn));
+        for (int i = 0; i < 4; ++i)
+            host->RunIdle(kIdleStep);
+    }
+    // The texts of the dialog's popup, in order.
+    static std::vector<std::string> PopupEntries(IWindow *dialog, WidgetID popup) {
+        InterfacePtr<IStringListControlData> items(hostsim::user::Find(dialog, popup),
+                                                   IStringListControlData::kDefaultIID);
+        std::vector<std::string> out;
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            out.push_back(items->GetString(i).GetUTF8String());
+        return out;
+    }
+};
+
+// The editor shows all seven pages. In this copy zebra's beta has two placement rules of one
+// number, Alpha is an asset box, gamma a logo, and a copy box with a copy-text template joins
+// them. Two placement rules added and the last moved up, the second of the two rows sharing a
+// number given a template, a copy-text rule, an asset rule ignoring existing components, the left
+// side tied to another component, distribution across pages, element field 3: after OK the rows
+// are the template's working data, after its save the database's, and the logo's stored
+// identification in capitals selects its field again; a layout an element uses is deleted only
+// on a second Yes. A stored grid without room for its columns puts the rest and is logged; the
+// printed overview of a page layout has its head below the page, as configured here. The
+// price list's opening hands the document to the placement rules, its save keeps the user's own
+// guide while it takes the grid's out of the file, and applying another layout to its placed
+// dinner set asks first.
+TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningAppliesTheRules) {
+    constexpr WidgetID kTabs = 0xAD562, kRules = 0xAD564, kAddRule = 0xAD567, kRuleUp = 0xAD569,
+                       kRuleTemplates = 0xAD566, kCopyTexts = 0xAD56F, kTextRules = 0xAD571, kAddTextRule = 0xAD572,
+                       kLeftRelation = 0xAD57E, kRepeat = 0xAD59F, kAcross = 0xAD5A0, kAssetRules = 0xAD58A,
+                       kAddAssetRule = 0xAD58B, kIgnoreExisting = 0xAD5A2, kLogoTree = 0xAD58E, kXUnit = 0xAD55B;
+    constexpr int32_t kBeta = 14700301, kAssetBox = 14700302, kLogo = 14700303, kCopyBox = 14700305,
+                      kOfferText = 14700907;
+    const auto sql = [this](const std::string &text) { testsupport::RunSql(m_database, text); };
+    const auto key = [](int32_t k) { return std::to_string(k); };
+    sql("UPDATE roz SET roznums = 1 WHERE rozmtys = 410 AND rozmaskeyi = " + key(kBeta));
+    // Three columns 300 pt apart, two rows, margins of 36 pt.
+    sql("INSERT INTO grd (grdkeyi, grdktykeyi, grdbezc, grdhfgs, grdhori, grdhgai, grdvfgs, grdveri, grdvgai, "
+        "grdmati, grdmabi, grdmaii, grdmaoi, grdpgli, grdhglc, grdvglc) VALUES (14700899, 14700001, 'No room', 1, "
+        "196608, 19660800, 1, 131072, 0, 2359296, 2359296, 2359296, 2359296, 0, '', '')");
+    sql("INSERT INTO pru (prukeyi, pruktykeyi, prubezc, prurulc, prutyps) VALUES "
+        "(14700406, 14700001, 'Stay apart', 'apart', 0)");
+    sql("INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES "
+        "(14700016, 14700001, 'Copy box', 1, 4, 100, 50, 0), (14700017, 14700001, 'Asset box', 1, 3, 100, 50, 0)");
+    sql("UPDATE rkp SET rkprakkeyi = 14700017 WHERE rkpkeyi = " + key(kAssetBox));
+    sql("UPDATE rkp SET rkprakkeyi = 14700015 WHERE rkpkeyi = " + key(kLogo));
+    sql("INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, rkppoxi, rkppoyi) VALUES (" +
+        key(kCopyBox) + ", " + key(kZebra) + ", 14700016, 0, 1, 0, 0)");
+    ZebraFromLayoutParts();
+    // The template named "a/b".
+    sql("UPDATE vgb SET vgbbezc = 'a/b' WHERE vgbkeyi = " + key(kTemplate));
+    // The copy box's component template holds the copy-text template "Offer text".
+    sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps) VALUES (" +
+        key(kOfferText) + ", 0, " + key(kTemplate) + ", 0, 0, 'Offer text', 1)");
+    sql("INSERT INTO tcz (tczcobkeyi, tcztyps, tczvarkeyi, tcztobkeyi, tcztf1c, tcztf2c, tczlf1i, tczlf2i) VALUES (" +
+        key(kSinglePart) + ", 320, 0, " + key(kOfferText) + ", 'group', '', 0, 0)");
+    ASSERT_NO_FATAL_FAILURE(TemplateDocumentInFront());
+    host->ShowPanel(kElementLayouts);
+    host->RunIdle(kIdleStep);
+    const auto chooseZebra = [&] {
+        const std::vector<std::string> rows = Drawn(kElementLayouts, kElementTree);
+        if (std::find(rows.begin(), rows.end(), "zebra") == rows.end())
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Layouts", 2));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"zebra"))
+            << ::testing::PrintToString(Drawn(kElementLayouts, kElementTree));
+        host->RunIdle(kIdleStep);
+    };
+    ASSERT_NO_FATAL_FAILURE(chooseZebra());
+    const auto ticked = [](IWindow *dialog, WidgetID id) {
+        InterfacePtr<ITriStateControlData> box(hostsim::user::Find(dialog, id), ITriStateControlData::kDefaultIID);
+        return box && box->IsSelected();
+    };
+    // The rows a list shows, without its column titles.
+    const auto listed = [](IWindow *dialog, WidgetID list, std::initializer_list<const char16_t *> titles) {
+        std::vector<std::string> out;
+        for (const std::u16string &text : hostsim::user::DrawnTexts(dialog, list))
+            if (std::none_of(titles.begin(), titles.end(), [&](const char16_t *t) { return text == t; }))
+                out.push_back(psys::Utf16ToUtf8(text));
+        return out;
+    };
+    using Texts = std::vector<std::string>;
+    Texts tabs, units, relations, rulesBefore, rulesEdited, rulesMoved, copyTexts, textRules, assets, logoFields;
+    std::vector<bool> distribution;
+    bool okBeforeLogo = true;
+    host->ScriptDo([&](IWindow *dialog) {
+        InterfacePtr<ITabSelection> tabControl(hostsim::user::Find(dialog, kTabs), ITabSelection::kDefaultIID);
+        for (int32_t i = 0; tabControl && i < tabControl->CountTabs(); ++i)
+            tabs.push_back(tabControl->GetTabTitle(i).GetUTF8String());
+        // The X offset typed in millimetres, with a decimal comma.
+        units = PopupEntries(dialog, kXUnit);
+        const auto mm = std::find(units.begin(), units.end(), "mm");
+        EXPECT_TRUE(mm != units.end() && hostsim::user::Choose(dialog, kXUnit, int32_t(mm - units.begin())));
+        EXPECT_TRUE(hostsim::user::Type(dialog, kEditorX, u"12,5"));
+        // beta: the second of the two rows numbered 1 takes the template "Single part"; two rules
+        // added, the last moved up.
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"beta"));
+        ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 1));
+        rulesBefore = listed(dialog, kRules, {u"Rules", u"Templates"});
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kRules, u"Keep together"));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kRuleTemplates, u"Single part"));
+        rulesEdited = listed(dialog, kRules, {u"Rules", u"Templates"});
+        hostsim::user::Click(dialog, kAddRule);
+        hostsim::user::Click(dialog, kAddRule);
+        hostsim::user::Click(dialog, kRuleUp);
+        rulesMoved = listed(dialog, kRules, {u"Rules", u"Templates"});
+        // The left side tied to the third entry, after "<None>" and the border.
+        ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 3));
+        relations = PopupEntries(dialog, kLeftRelation);
+        EXPECT_TRUE(hostsim::user::Choose(dialog, kLeftRelation, 2));
+        // Across pages takes "repeat on every page" back.
+        ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 6));
+        hostsim::user::Click(dialog, kRepeat);
+        distribution.push_back(ticked(dialog, kRepeat));
+        hostsim::user::Click(dialog, kAcross);
+        distribution.push_back(ticked(dialog, kRepeat));
+        distribution.push_back(ticked(dialog, kAcross));
+        // The copy box: a text rule for "Offer text".
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"Copy box"));
+        ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 2));
+        copyTexts = listed(dialog, kCopyTexts, {u"Copy text templates"});
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kCopyTexts, u"Offer text"));
+        hostsim::user::Click(dialog, kAddTextRule);
+        textRules = listed(dialog, kTextRules, {u"Text rules"});
+        // The asset box: an asset rule, existing components not reused.
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"Asset box"));
+        ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 4));
+        hostsim::user::Click(dialog, kAddAssetRule);
+        hostsim::user::Click(dialog, kIgnoreExisting);
+        assets = listed(dialog, kAssetRules, {u"Asset rules"});
+        // The logo needs its identification before OK: element field 3.
+        okBeforeLogo = hostsim::user::Find(dialog, kDialogOk)->IsEnabled();
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"Logo"));
+        ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 5));
+        EXPECT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kLogoTree, u"Element"));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kLogoTree, u"Element field  3"));
+        hostsim::user::Click(dialog, kDialogOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kEditElementLayout));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the editor was not opened";
+    plugintest::FailOnAlerts(*host, "the editor's OK");
+    EXPECT_EQ(tabs, (Texts{"Basic", "Rules", "Text rules", "Relations", "Asset rules", "Logos", "Distribution"}));
+    EXPECT_EQ(rulesBefore, (Texts{"Align left", "Keep together"}));
+    EXPECT_EQ(rulesEdited, (Texts{"Align left", "Keep together", "Single part"})) << "the row edited, not its twin";
+    EXPECT_EQ(rulesMoved, (Texts{"Align left", "Keep together", "Single part", "Stay apart", "Single part",
+                                 "Spread out", "Single part"}));
+    EXPECT_EQ(relations, (Texts{"<None>", "<Element layout border>", "Asset box", "Logo", "Copy box"}));
+    EXPECT_EQ(distribution, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(copyTexts, Texts{"Offer text"});
+    EXPECT_EQ(textRules.size(), 1u) << ::testing::PrintToString(textRules);
+    EXPECT_EQ(assets, Texts{"Copy text first"});
+    EXPECT_FALSE(okBeforeLogo) << "a logo without identification";
+
+    // The rows of a component: its rule rows (kind, rule, template) in the order of their
+    // numbers, asset rules from 0; its relations (side, reference); its flags and identification.
+    const auto query = [&](const std::string &text) { return testsupport::QueryText(m_database, text); };
+    const auto rules = [&](int32_t component) {
+        return query("SELECT group_concat(r, ' ') FROM (SELECT rozmtys || ':' || rozprukeyi || ':' || rozobjkeyi || "
+                     "':' || roznums AS r FROM roz WHERE rozmaskeyi = " +
+                     key(component) + " ORDER BY rozmtys, roznums)");
+    };
+    const auto ruleOrder = [&](int32_t component) {
+        return query("SELECT group_concat(rozprukeyi || ':' || rozobjkeyi, ' ') FROM (SELECT rozprukeyi, rozobjkeyi "
+                     "FROM roz WHERE rozmtys = 410 AND rozmaskeyi = " +
+                     key(component) + " ORDER BY roznums, rozprukeyi)");
+    };
+    const auto relationsOf = [&](int32_t component) {
+        return query("SELECT group_concat(r, ' ') FROM (SELECT rkrtyps || ':' || rkrrefi AS r FROM rkr WHERE "
+                     "rkrrkpkeyi = " + key(component) + " ORDER BY rkrtyps)");
+    };
+    const auto flags = [&](int32_t component) {
+        return query("SELECT rkpflgi || ' ' || ifnull(rkpcidc, '') FROM rkp WHERE rkpkeyi = " + key(component));
+    };
+    const std::string storedRules = rules(kBeta), storedRelations = relationsOf(kBeta);
+    EXPECT_EQ(ruleOrder(kBeta), "14700401:0 14700402:0") << "the working data until the template is saved";
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the template's save");
+    const std::string single = key(kSinglePart);
+    EXPECT_EQ(ruleOrder(kBeta), "14700402:0 14700401:" + single + " 14700406:" + single + " 14700405:" + single)
+        << rules(kBeta);
+    EXPECT_NE(rules(kBeta).find("411:14700403:14700501:"), std::string::npos) << "beta's copy-text rule kept";
+    EXPECT_EQ(relationsOf(kBeta), "0:" + key(kAssetBox) + " 1:5") << "was " << storedRelations;
+    EXPECT_EQ(flags(kBeta), std::to_string(0x10000) + " ");
+    const std::string textRule = rules(kCopyBox);
+    EXPECT_EQ(textRule.rfind("411:", 0), 0u) << textRule;
+    EXPECT_NE(textRule.find(":" + key(kOfferText) + ":1"), std::string::npos) << textRule;
+    EXPECT_EQ(rules(kAssetBox), "412:14700403:0:0");
+    EXPECT_EQ(flags(kAssetBox), std::to_string(0x40000) + " ");
+    EXPECT_EQ(flags(kLogo), "0 provf3c");
+    EXPECT_EQ(units, (Texts{"mm", "inch", "points"}));
+    EXPECT_EQ(query("SELECT rafhofi FROM raf WHERE rafkeyi = " + key(kZebra)), "2322142") << "12.5 mm in 16.16";
+
+    // Deleting zebra once an element uses it asks whether it should go all the same; No keeps it.
+    sql("UPDATE pro SET prorafkeyi = " + key(kZebra) + ", propfgs = 2 WHERE prokeyi = 16500101");
+    ASSERT_NO_FATAL_FAILURE(chooseZebra());
+    std::vector<std::string> asked;
+    for (WidgetID button : {kAlertYes, kAlertNo})
+        host->ScriptDo([&asked, button](IWindow *dialog) {
+            asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText)));
+            hostsim::user::Click(dialog, button);
+        });
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kDeleteElementLayout));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(asked, (Texts{"Are you sure you want to delete the selected object(s)?",
+                            "The element layout is used by one or more elements. Do you want to delete it anyway?"}));
+    const std::vector<std::string> kept = Drawn(kElementLayouts, kElementTree);
+    EXPECT_NE(std::find(kept.begin(), kept.end(), "zebra"), kept.end()) << "kept";
+    EXPECT_EQ(query("SELECT COUNT(*) FROM raf WHERE rafkeyi = " + key(kZebra)), "1");
+
+    // Stored in capitals, the identification still selects element field 3.
+    host->CloseDocument(db);
+    db = nullptr;
+    sql("UPDATE rkp SET rkpcidc = 'PROVF3C' WHERE rkpkeyi = " + key(kLogo));
+    ASSERT_NO_FATAL_FAILURE(TemplateDocumentInFront());
+    host->ShowPanel(kElementLayouts);
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(chooseZebra());
+    std::vector<std::u16string> chosenField;
+    host->ScriptDo([&](IWindow *dialog) {
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"Logo"));
+        ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 5));
+        chosenField = hostsim::user::HighlightedTexts(dialog->GetDialogPanel(), kLogoTree);
+        hostsim::user::Click(dialog, kDialogCancel);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kEditElementLayout));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the editor was not opened";
+    EXPECT_EQ(chosenField, std::vector<std::u16string>{u"Element field  3"});
+
+    // A stored grid whose three columns' gaps take more than the page's width is put without its
+    // columns: its rows go on, the log names it.
+    ASSERT_NE(hostsim::HostLayers::AddLayer(db, u"Grid"), kInvalidUID);
+    const std::vector<UID> gridPages = host->Pages(db, host->Spreads(db).front());
+    const PMRect pageBounds = hostsim::HostLayout::GetPasteboardBounds(db, gridPages.front());
+    const auto horizontalGuides = [&](IDataBase *in) {
+        std::vector<double> found;
+        plugintest::ForEachPageItem(in, [&](UID uid) {
+            if (in->GetClass(uid) != hostsim::kGuideClass)
+                return;
+            const PMRect line = hostsim::HostLayout::GetPasteboardBounds(in, uid);
+            if (line.Top() == line.Bottom() && line.Left() < pageBounds.Right() && line.Right() > pageBounds.Left())
+                found.push_back(line.Top() - pageBounds.Top());
+        });
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    host->ShowPanel(kGrids);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kGrids, kGridList, u"No room"))
+        << ::testing::PrintToString(Drawn(kGrids, kGridList));
+    ASSERT_TRUE(hostsim::user::Choose(host->Panel(kGrids), kGridRange, 3));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kGrids, kApplyGrid));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the grid without room");
+    EXPECT_EQ(VerticalGuidesOn(db, gridPages.front()), std::vector<double>{}) << "no columns, nor their margins";
+    EXPECT_EQ(horizontalGuides(db), (std::vector<double>{36, 421, 806, 806})) << "the rows between the margins";
+
+    // "print" on "Any page": the print head below the page, as the central configuration says
+    // here, and field 12 labelled as the page element.
+    host->ShowPanel(kPageLayouts);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, u"<A>, Any page"))
+        << ::testing::PrintToString(Drawn(kPageLayouts, kPageTree));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kPrintPageLayout));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the overview");
+    IDataBase *overview = host->FrontDocument();
+    ASSERT_NE(overview, db) << "a new document in front";
+    const std::string dumped = host->Dump(overview);
+    for (const char *shown : {"text \"12(Page element), zebra, Whole page\\r\"",
+                              "text \"a/b_Any page, for any page\\r\"", "[0 842 595 870.346]"})
+        EXPECT_NE(dumped.find(shown), std::string::npos) << shown << "\n" << dumped;
+    EXPECT_EQ(dumped.find("[0 -28.346 595 0]"), std::string::npos) << "not above the page";
+    host->FrontDocument(db);
+    host->RunIdle(kIdleStep);
+    std::ifstream logFile(testsupport::TestProfile(folder.Local("profile")).LogFile(), std::ios::binary);
+    const std::string logged((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logged.find("Guide grid 14700899 (No room) leaves no room for its columns; they are left out"),
+              std::string::npos)
+        << logged;
+    host->CloseDocument(db);
+    db = nullptr;
+
+    // The price list's opening hands the document and its variant to the placement rules.
+    ASSERT_EQ(s_standin->Control("soap layouts-database=" + m_database), "ok\n");
+    s_standin->TakeSoapCalls();
+    ASSERT_NO_FATAL_FAILURE(OpenPriceList());
+    std::vector<std::string> ruled;
+    for (const std::string &call : s_standin->TakeSoapCalls())
+        if (call.rfind("EleLayoutService.applyPlacementRules(", 0) == 0)
+            ruled.push_back(call);
+    ASSERT_EQ(ruled.size(), 1u) << ::testing::PrintToString(ruled);
+    for (const char *argument : {"documentKey=16570100,", "variantKey=16500011,", "username=ADMIN,", "locale=EN"})
+        EXPECT_NE(ruled.front().find(argument), std::string::npos) << argument << " " << ruled.front();
+    plugintest::FailOnAlerts(*host, "the price list's opening");
+
+    // The save takes the recorded grid's guides out of the file and leaves the user's own guide,
+    // which has no owner value, in it; afterwards both are on the page again.
+    const UID listPage = host->Pages(db, host->Spreads(db).front()).front();
+    const size_t gridLines = VerticalGuidesOn(db, listPage).size();
+    ASSERT_GT(gridLines, 0u) << "the recorded grid";
+    const PMRect listBounds = hostsim::HostLayout::GetPasteboardBounds(db, listPage);
+    hostsim::GuideValues own;
+    own.horizontal = false;
+    own.position = listBounds.Left() + 100;
+    own.owner = listPage;
+    ASSERT_NE(host->Guide(db, own), kInvalidUID);
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    std::string error;
+    const std::unique_ptr<hostsim::HostDataBase> saved = hostsim::DocumentFile::Read(host->FileOf(db), error);
+    ASSERT_TRUE(saved) << error;
+    std::vector<double> savedGuides;
+    plugintest::ForEachPageItem(saved.get(), [&](UID uid) {
+        if (saved->GetClass(uid) == hostsim::kGuideClass)
+            savedGuides.push_back(hostsim::HostLayout::GetPasteboardBounds(saved.get(), uid).Left() -
+                                  listBounds.Left());
+    });
+    EXPECT_EQ(savedGuides, std::vector<double>{100}) << "the user's guide only";
+    const std::vector<double> after = VerticalGuidesOn(db, listPage);
+    EXPECT_EQ(after.size(), gridLines + 1) << ::testing::PrintToString(after);
+    EXPECT_NE(std::find(after.begin(), after.end(), 100.0), after.end()) << ::testing::PrintToString(after);
+
+    // The dinner set, placed with zebra, given "Price box": "apply" asks first, as its placed
+    // components will be unplaced; No sends nothing, Yes hands it to the layout service.
+    host->ShowPanel(kElementLayouts);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementListTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Price box"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kElementLayouts, kApplyElementLayout));
+    for (WidgetID answer : {kAlertNo, kAlertYes}) {
+        std::string asked;
+        host->ScriptDo([&asked, answer](IWindow *dialog) {
+            asked = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText));
+            hostsim::user::Click(dialog, answer);
+        });
+        s_standin->TakeSoapCalls();
+        ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kApplyElementLayout));
+        host->RunIdle(kIdleStep);
+        ASSERT_EQ(host->CountScriptSteps(), 0u) << "nothing asked";
+        EXPECT_EQ(asked, "If you assign a new element layout to an element, the currently placed components will be "
+                         "unplaced in all variants. Do you want to proceed?");
+        std::vector<std::string> applied;
+        for (const std::string &call : s_standin->TakeSoapCalls())
+            if (call.rfind("EleLayoutService.applyElementLayout(", 0) == 0)
+                applied.push_back(call);
+        ASSERT_EQ(applied.size(), answer == kAlertYes ? 1u : 0u) << ::testing::PrintToString(applied);
+        if (answer == kAlertYes)
+            EXPECT_NE(applied.front().find("elementKey=16500101,"), std::string::npos) << applied.front();
+    }
+    plugintest::FailOnAlerts(*host, "the apply");
+}
+
 } // namespace raster_palettes_host_test

@@ -168,6 +168,31 @@ protected:
         host->ShowPanel(kPalette);
         ASSERT_TRUE(host->IsPanelShown(kPalette));
     }
+    // An element layout "Price box" of the price list's template, before the list opens.
+    void AddPriceBox() {
+        testsupport::RunSql(m_database, "INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, "
+                                        "rafbrei, rafhoei, rafhofi, rafvofi, rafbfls) VALUES (14700993, 16500050, 0, "
+                                        "'Price box', 1, 40, 30, 0, 0, 0)");
+    }
+    // Whether the layout palettes offer "apply" with "Price box" and the dinner set current, and
+    // "apply assigned": what the user's rights on the open price list allow.
+    std::vector<bool> LayoutApplyOffered() {
+        constexpr WidgetID kElementLayouts = 0xAD503, kLayoutTree = 0xAD51A, kApplyLayout = 0xAD518,
+                           kPageLayouts = 0xAD505, kApplyAssigned = 0xAD539, kElementList = 0xAD4C9,
+                           kElementListTree = 0xAD531;
+        const auto enabled = [&](WidgetID panel, WidgetID id) {
+            IControlView *button = host->PanelWidget(panel, id);
+            return button && button->IsEnabled();
+        };
+        for (WidgetID panel : {kElementLayouts, kElementList, kPageLayouts})
+            host->ShowPanel(panel);
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementListTree, u"AB, Dinner set"));
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kLayoutTree, u"Price box"));
+        host->RunIdle(kIdleStep);
+        return {enabled(kElementLayouts, kApplyLayout), enabled(kPageLayouts, kApplyAssigned)};
+    }
     UID FirstStory() {
         for (UID spread : host->Spreads(db))
             for (UID layer : hostsim::HostLayout::GetSpreadLayers(db, spread))
@@ -354,6 +379,7 @@ protected:
 // project type's matrices for the element's data and the template's formats of the chosen
 // matrix; the buttons follow what the caret stands on and what is chosen.
 TEST_F(TablesPaletteSessionHostTest, WithTheCaretInTheElementsTextThePaletteOffersWhatTheCaretAndTheChoiceAllow) {
+    AddPriceBox();
     OpenPriceList(u"Dinner set with six pieces");
     ASSERT_FALSE(HasFatalFailure());
     Caret(11);
@@ -382,6 +408,8 @@ TEST_F(TablesPaletteSessionHostTest, WithTheCaretInTheElementsTextThePaletteOffe
         }
         EXPECT_EQ(EnabledButtons(), c.enabled);
     }
+    // The administrator may apply the element layout and the assigned page layouts.
+    EXPECT_EQ(LayoutApplyOffered(), (std::vector<bool>{true, true}));
 }
 
 // Insert without a stored format asks the insert dialog for the layout: the table stands in the
@@ -1064,6 +1092,7 @@ TEST_F(TablesPaletteSessionHostTest, MergeTableCellsMergesTheSelectedRangeInOneU
 // every situation where the administrator has them; placing and updating stay offered.
 TEST_F(TablesPaletteReadOnlySessionHostTest, WithoutTheMaintenanceRightNoMaintenanceButtonIsEnabled) {
     AddPaletteFormat();
+    AddPriceBox();
     OpenPriceList(u"Dinner set with six pieces");
     ASSERT_FALSE(HasFatalFailure());
     Caret(11);
@@ -1095,6 +1124,10 @@ TEST_F(TablesPaletteReadOnlySessionHostTest, WithoutTheMaintenanceRightNoMainten
     }
     EXPECT_EQ(Query("SELECT COUNT(*) FROM tbm"), matrices);
     EXPECT_EQ(Query("SELECT COUNT(*) FROM tbf"), formats);
+
+    // Nor does this user's role hold the right to apply element layouts or the assigned page
+    // layouts, which the administrator has.
+    EXPECT_EQ(LayoutApplyOffered(), (std::vector<bool>{false, false}));
 }
 
 } // namespace tables_palette_session_host_test
