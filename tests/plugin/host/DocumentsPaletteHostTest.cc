@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -491,6 +493,38 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
     EXPECT_TRUE(enabled(kPreview));
     EXPECT_TRUE(enabled(kDeleteAssets)) << "the administrator may delete the red kettle";
+    // The image export into one folder, its list files in a home folder of the test's own.
+    constexpr WidgetID kExportAssets = 0xAD537, kNameWithKey = 0xAD51C, kNameAsset = 0xAD51E;
+    const std::string exported = folder.Local("exported");
+    std::filesystem::create_directories(exported);
+    const std::string home = folder.Local("home");
+    std::filesystem::create_directories(home);
+    const auto exportAs = [&](WidgetID naming, int alerts) {
+        const testsupport::ScopedEnv homeFolder("HOME", home);
+        std::vector<std::string> shown;
+        host->AnswerFolderChooser(exported);
+        host->ScriptDo([naming](IWindow *dialog) {
+            EXPECT_TRUE(hostsim::user::Click(dialog, 0xAD517));
+            EXPECT_TRUE(hostsim::user::Click(dialog, naming));
+            hostsim::user::Click(dialog, 0x602);
+        });
+        for (int i = 0; i < alerts; ++i)
+            host->ScriptDo([&shown](IWindow *alert) {
+                shown.push_back(PMString(hostsim::user::ShownText(alert, 0xAD516)).GetUTF8String());
+                hostsim::user::Click(alert, 0x602);
+            });
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kExportAssets));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the dialog and the alerts came";
+        return shown;
+    };
+    const auto homeLists = [&] {
+        std::vector<std::string> names;
+        for (const auto &entry : std::filesystem::directory_iterator(home))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
     // "Delete selected assets" asks with the red kettle's four usages; No, the default, keeps it.
     {
         std::string question;
@@ -522,10 +556,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         host->RunIdle(kIdleStep);
         EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
         // "Export assets": the folder from the chooser, the original written there.
-        constexpr WidgetID kExport = 0xAD537;
-        ASSERT_TRUE(enabled(kExport));
-        const std::string exported = folder.Local("exported");
-        std::filesystem::create_directories(exported);
+        ASSERT_TRUE(enabled(kExportAssets));
         host->AnswerFolderChooser(exported);
         host->ScriptDo([](IWindow *dialog) {
             constexpr WidgetID kFolderButton = 0xAD517;
@@ -537,7 +568,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             report = PMString(hostsim::user::ShownText(alert, 0xAD516)).GetUTF8String();
             hostsim::user::Click(alert, 0x602);
         });
-        ASSERT_TRUE(host->ClickInPanel(kBrowser, kExport));
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kExportAssets));
         host->RunIdle(kIdleStep);
         EXPECT_EQ(host->CountScriptSteps(), 0u) << "the export dialog came";
         std::vector<std::string> written;
@@ -546,6 +577,33 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_EQ(written.size(), 1u) << ::testing::PrintToString(written);
         EXPECT_EQ(report, "One file was exported.");
         plugintest::FailOnAlerts(*host, "the export");
+
+        // Named with the key (its check digit 4) into the same folder; a second run overwrites
+        // nothing and lists the target in a dated list file in the home folder.
+        EXPECT_EQ(exportAs(kNameWithKey, 1), std::vector<std::string>{"One file was exported."});
+        const std::string keyed = exported + "/red-kettle_i-161000014.jpg";
+        EXPECT_TRUE(std::filesystem::exists(keyed));
+        const auto keyedSize = std::filesystem::file_size(keyed);
+        EXPECT_TRUE(homeLists().empty()) << "nothing to list";
+        const std::vector<std::string> again = exportAs(kNameWithKey, 1);
+        ASSERT_EQ(again.size(), 1u) << "nothing exported, no count";
+        EXPECT_EQ(again[0].rfind("Some files could not be exported because the filenames already exist.", 0), 0u)
+            << again[0];
+        EXPECT_EQ(std::filesystem::file_size(keyed), keyedSize);
+        std::vector<std::string> lists = homeLists();
+        ASSERT_EQ(lists.size(), 1u) << ::testing::PrintToString(lists);
+        EXPECT_TRUE(std::regex_match(lists[0], std::regex("Not_Exported_[0-9]{8}_[0-9]{4}\\.txt"))) << lists[0];
+        EXPECT_NE(again[0].find(lists[0]), std::string::npos) << again[0];
+        std::string listed;
+        {
+            std::ifstream in(home + "/" + lists[0], std::ios::binary);
+            listed.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        EXPECT_EQ(listed.rfind("\xEF\xBB\xBF", 0), 0u) << "UTF-8 with its mark";
+        EXPECT_NE(listed.find("red-kettle_i-161000014.jpg\r\n"), std::string::npos) << listed;
+        std::filesystem::remove(home + "/" + lists[0]);
+
+        plugintest::FailOnAlerts(*host, "the named exports");
     }
     {
         const std::vector<std::u16string> tags = host->DrawnTextsInPanel(kBrowser, kMetaData);
@@ -667,6 +725,41 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_DOUBLE_EQ(cells[4].Left(), cells[0].Left()) << "the fifth starts the third row";
         EXPECT_GT(cells[4].Top(), cells[2].Bottom());
         host->CloseDocument(sheet);
+        // Exported under their asset names: "../Outside" stays inside the folder, ".."
+        // leaves no name and is listed as an error in the home folder.
+        {
+            testsupport::RunSql(m_database, "CREATE TEMP TABLE escaping AS SELECT * FROM bld WHERE bldkeyi = 16100001;"
+                                            "UPDATE escaping SET bldkeyi = 16100120, bldbezc = '../Outside';"
+                                            "INSERT INTO bld SELECT * FROM escaping;"
+                                            "UPDATE escaping SET bldkeyi = 16100121, bldbezc = '..';"
+                                            "INSERT INTO bld SELECT * FROM escaping;");
+            for (const char *key : {"16100120", "16100121"})
+                for (const char *kind : {"hires", "fpo", "prev"}) {
+                    const std::string store = s_standin.Folder() + "/store/" + kind + "/";
+                    swatchFiles.folders.push_back(store + key);
+                    std::filesystem::copy(store + "16100001", swatchFiles.folders.back(),
+                                          std::filesystem::copy_options::recursive);
+                }
+            search(kFind, u"..");
+            EXPECT_EQ(text(kInfoLine), "0 of 2 objects selected");
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u".."));
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kBrowser), kThumbnails, u"../Outside", 1,
+                                                      IEvent::kControl));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(text(kInfoLine), "2 of 2 objects selected");
+            const std::vector<std::string> shown = exportAs(kNameAsset, 2);
+            ASSERT_EQ(shown.size(), 2u) << ::testing::PrintToString(shown);
+            EXPECT_EQ(shown[0].rfind("Some files could not be exported because an error occurrred.", 0), 0u)
+                << shown[0];
+            EXPECT_EQ(shown[1], "One file was exported.");
+            EXPECT_TRUE(std::filesystem::exists(exported + "/Outside.jpg"));
+            EXPECT_FALSE(std::filesystem::exists(folder.Local("Outside.jpg"))) << "nothing beside the folder";
+            const std::vector<std::string> lists = homeLists();
+            ASSERT_EQ(lists.size(), 1u) << ::testing::PrintToString(lists);
+            EXPECT_TRUE(std::regex_match(lists[0], std::regex("Export_Error_[0-9]{8}_[0-9]{4}\\.txt"))) << lists[0];
+            EXPECT_NE(shown[0].find(lists[0]), std::string::npos) << shown[0];
+            plugintest::FailOnAlerts(*host, "the exports under asset names");
+        }
         search(kFind, u"kettle");
     }
     // "Check out assets" for the red kettle, of the image editor's class: its original is copied
@@ -1472,6 +1565,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                 EXPECT_NEAR(put.Top(), droppedY - 50, 1e-6) << carried.back();
                 EXPECT_NEAR(put.Width(), shelf ? 576 : 288, 1e-6) << carried.back();
                 EXPECT_NEAR(put.Height(), shelf ? 384 : 192, 1e-6) << carried.back();
+                EXPECT_EQ(hostsim::HostLayout::GetChildren(db, item).size(), 1u) << "its image placed";
             }
         ASSERT_EQ(corners.size(), 2u);
         EXPECT_EQ(corners[0].X(), corners[1].X()) << "both at the one drop point";
@@ -1481,6 +1575,70 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         for (const hostsim::AlertRecord &alert : host->TakeAlerts())
             alerts += alert.text + " | ";
         EXPECT_EQ(alerts, "");
+
+        // The red kettle alone travels as one key. Its row made to give no size, it gets the box
+        // of the default 100 x 100 pt, centred on the same drop point.
+        const auto newItems = [&](const std::vector<UID> &was) {
+            std::vector<UID> added;
+            for (const UID item : hostsim::HostLayout::GetChildren(db, layer))
+                if (std::find(was.begin(), was.end(), item) == was.end())
+                    added.push_back(item);
+            return added;
+        };
+        const auto setSize = [&](int32_t key, int32_t width, int32_t height, int32_t dpi) {
+            testsupport::RunSql(m_database, "UPDATE bld SET bldbrei = " + std::to_string(width) +
+                                                ", bldhoei = " + std::to_string(height) + ", bldaufi = " +
+                                                std::to_string(dpi) + " WHERE bldkeyi = " + std::to_string(key));
+        };
+        // The client keeps the asset rows it read; "Update assets" over a box with a slug reads
+        // them again.
+        const UID dropped = newItems(before).at(0);
+        const auto rereadAssets = [&] {
+            ASSERT_TRUE(host->SelectItems(db, {dropped}));
+            host->RebuildMenus();
+            ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Asset functions:Update assets"))
+                << host->ListMenuBar();
+            host->RunIdle(kIdleStep);
+            ASSERT_TRUE(host->SelectItems(db, {}));
+        };
+        struct RowSizesBack {
+            std::function<void()> back;
+            ~RowSizesBack() { back(); }
+        } rowSizesBack{[&] {
+            setSize(16100001, 1200, 800, 300);
+            setSize(16100005, 2400, 1600, 300);
+        }};
+        {
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Kettle"));
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(text(kInfoLine), "1 of 3 objects selected");
+            setSize(16100001, 0, 0, 300);
+            rereadAssets();
+            const std::vector<UID> beforeOne = hostsim::HostLayout::GetChildren(db, layer);
+            const hostsim::ui::DragOutcome one = host->DragAndDrop(area, from, {onto});
+            EXPECT_TRUE(one.started && one.accepted && one.dropped);
+            host->RunIdle(kIdleStep);
+            const std::vector<UID> added = newItems(beforeOne);
+            ASSERT_EQ(added.size(), 1u);
+            EXPECT_EQ(slugKeyOf(added[0]), 16100001);
+            const PMRect put = hostsim::HostLayout::GetPasteboardBounds(db, added[0]);
+            EXPECT_NEAR(put.Width(), 100, 1e-6);
+            EXPECT_NEAR(put.Height(), 100, 1e-6);
+            EXPECT_NEAR(put.Top(), droppedY - 50, 1e-6) << "centred on the drop point";
+            EXPECT_NEAR(put.Left(), corners[0].X(), 1e-6) << "where the larger boxes of that point begin";
+            const std::vector<UID> shown = hostsim::HostLayout::GetChildren(db, added[0]);
+            ASSERT_EQ(shown.size(), 1u) << "with its image";
+            EXPECT_NE(hostsim::HostImages::GetLinkPath(db, shown[0]).find("16100001"), std::string::npos);
+            EXPECT_TRUE(host->TakeAlerts().empty());
+            setSize(16100001, 1200, 800, 300);
+            rereadAssets();
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red shelf"));
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kBrowser), kThumbnails, u"Red kettle", 1,
+                                                      IEvent::kControl));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(text(kInfoLine), "2 of 3 objects selected");
+        }
 
         // With the largest box size of 300 pt set in the settings dialog, the same drop gives the
         // shelf (576 x 384 pt) a box of 300 x 200 pt; the kettle
@@ -1516,6 +1674,32 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                 }
             std::sort(limitedKeys.begin(), limitedKeys.end());
             EXPECT_EQ(limitedKeys, (std::vector<int32_t>{16100001, 16100005}));
+            EXPECT_TRUE(host->TakeAlerts().empty());
+            // Rows saying 1000 x 500 pt for the kettle and 305 x 100 pt for the shelf (pixels at
+            // 72 dpi): the kettle gets 300 x 150 pt; 300 / 305 is above 0.98, so the shelf keeps
+            // its size. Each box shows its asset's file.
+            setSize(16100001, 1000, 500, 72);
+            setSize(16100005, 305, 100, 72);
+            rereadAssets();
+            const std::vector<UID> beforeRows = hostsim::HostLayout::GetChildren(db, layer);
+            EXPECT_TRUE(host->DragAndDrop(area, from, {onto}).dropped);
+            host->RunIdle(kIdleStep);
+            std::vector<int32_t> rowKeys;
+            for (const UID item : newItems(beforeRows)) {
+                rowKeys.push_back(slugKeyOf(item));
+                const bool shelf = rowKeys.back() == 16100005;
+                const PMRect put = hostsim::HostLayout::GetPasteboardBounds(db, item);
+                EXPECT_NEAR(put.Width(), shelf ? 305 : 300, 1e-6) << rowKeys.back();
+                EXPECT_NEAR(put.Height(), shelf ? 100 : 150, 1e-6) << rowKeys.back();
+                const std::vector<UID> shown = hostsim::HostLayout::GetChildren(db, item);
+                ASSERT_EQ(shown.size(), 1u) << rowKeys.back();
+                EXPECT_NE(hostsim::HostImages::GetLinkPath(db, shown[0]).find(std::to_string(rowKeys.back())),
+                          std::string::npos);
+            }
+            std::sort(rowKeys.begin(), rowKeys.end());
+            EXPECT_EQ(rowKeys, (std::vector<int32_t>{16100001, 16100005}));
+            rowSizesBack.back();
+            rereadAssets();
             EXPECT_TRUE(host->TakeAlerts().empty());
         }
 
@@ -2237,6 +2421,13 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
             EXPECT_EQ(testsupport::QueryText(m_database, jobSql), "2/3/1 1/2") << "a waiting job for version 2";
             EXPECT_EQ(adjust(), "Existing jobs \"Asset size\": | Red kettle_s500 | Asset name");
             EXPECT_EQ(testsupport::QueryText(m_database, jobSql), "2/3/1 1/2");
+            // The asset's row taken back to version 1 behind the client, which holds version 2: the
+            // job of version 1 is the row's current one and is found, but it was made for another
+            // version than the client's, so it is set back to waiting and listed as new.
+            testsupport::RunSql(m_database, "UPDATE bld SET bldvnrs = 1 WHERE bldkeyi = 16100001;");
+            EXPECT_EQ(adjust(), "New jobs \"Asset size\": | Red kettle_s500 | Asset name");
+            testsupport::RunSql(m_database, "UPDATE bld SET bldvnrs = 2 WHERE bldkeyi = 16100001;");
+            EXPECT_EQ(testsupport::QueryText(m_database, jobSql), "2/1/1 1/2") << "renewed, no job added";
             plugintest::FailOnAlerts(*host, "the scaling jobs");
         }
 #endif
