@@ -611,6 +611,40 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             EXPECT_TRUE(Holds(tags, drawn)) << Joined(tags);
         EXPECT_FALSE(Holds(tags, u"Second name")) << Joined(tags);
     }
+    // The kettle given a tag for every field the list knows: a row per label in the order of the
+    // fields, with the first matching tag (its camera the one it had).
+    {
+        const char *fields[] = {"Creator", "Headline", "Description", "Keywords", "Genre", "Scene Code",
+                                "Subject Code", "Provider", "Importance", "MIME Type", "Date/Time", "ISO Speed",
+                                "Color Space", "ICC Profile", "Document Title", "Copyright Status",
+                                "Copyright Notice", "Copyright URL", "zentavia article number",
+                                "zentavia element id", "zentavia article properties"};
+        std::string rows;
+        for (const char *field : fields)
+            rows += std::string(rows.empty() ? "" : ", ") + "(4101, '" + field + "', '" + field + " value')";
+        testsupport::RunSql(m_database, "INSERT INTO mmd (mmdbldkeyi, mmdtagc, mmdvalc) VALUES " + rows + ";");
+        // The palette draws the first rows; the values stand for their rows, as the label
+        // column cuts the longer labels.
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Kettle"));
+        host->RunIdle(kIdleStep);
+        const std::vector<std::u16string> drawn = host->DrawnTextsInPanel(kBrowser, kMetaData);
+        std::vector<std::string> values, expected;
+        for (const std::u16string &text : drawn)
+            if (text == u"Nikon D850" || (text.size() > 6 && text.substr(text.size() - 6) == u" value"))
+                values.push_back(psys::Utf16ToUtf8(text));
+        for (const char *field : fields) {
+            if (expected.size() == 10)
+                expected.push_back("Nikon D850"); // "Camera (EXIF)", the eleventh
+            expected.push_back(std::string(field) + " value");
+        }
+        ASSERT_GE(values.size(), 4u) << Joined(drawn);
+        expected.resize(values.size());
+        EXPECT_EQ(values, expected) << "the labels' order, one row each";
+        for (const char16_t *label : {u"Creator (XMP)", u"Headline (XMP)", u"Keywords (XMP)"})
+            EXPECT_TRUE(Holds(drawn, label)) << Joined(drawn);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
+        host->RunIdle(kIdleStep);
+    }
     EXPECT_TRUE(host->ClickInPanel(kBrowser, kMetaDataToggle));
     host->RunIdle(kIdleStep);
     EXPECT_FALSE(visible(kMetaData));
