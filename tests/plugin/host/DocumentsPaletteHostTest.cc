@@ -2330,6 +2330,16 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
                   kInvalidUID)
             << why;
         plugintest::AddRecord(plain, frame, plugintest::Record(1).Int(16100001).Short(2).Short(1));
+        // A photo placed from outside the database, beside them.
+        const std::string photo = folder.Local("photos/shelf_photo.jpg");
+        std::filesystem::create_directories(folder.Local("photos"));
+        std::filesystem::copy_file(s_standin.Folder() + "/store/hires/16100001/v1", photo);
+        const UID outside = host->Frame(plain, host->LayerOf(plain), PMRect(320, 0, 620, 200));
+        ASSERT_NE(hostsim::HostImages::MakeContent(plain, photo, outside, why), kInvalidUID) << why;
+        const auto outsideLink = [&plain, outside] {
+            const std::vector<UID> shown = hostsim::HostLayout::GetChildren(plain, outside);
+            return shown.size() == 1 ? hostsim::HostImages::GetLinkPath(plain, shown[0]) : std::string("(none)");
+        };
 #ifdef VESK_IMAGECONVERTER
         const UID half = host->Frame(plain, host->LayerOf(plain), PMRect(0, 300, 300, 500));
         ASSERT_NE(hostsim::HostImages::MakeContent(plain, s_standin.Folder() + "/store/hires/16100001/v1", half, why),
@@ -2349,6 +2359,7 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         };
         const std::string opened = link();
         EXPECT_EQ(std::filesystem::path(opened).filename(), "fpo16100001v1.jpg") << opened;
+        EXPECT_EQ(outsideLink(), photo);
         EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(plain).GetUTF16()),
                   "Update all assets");
 #ifdef VESK_IMAGECONVERTER
@@ -2372,6 +2383,7 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         const std::string exported = link();
         EXPECT_NE(exported.find("/hires/hires16100001v"), std::string::npos) << exported;
         EXPECT_TRUE(std::filesystem::exists(exported)) << exported;
+        EXPECT_EQ(outsideLink(), photo) << "the photo from outside keeps its path";
 #ifdef VESK_IMAGECONVERTER
         const auto halfShown = [plain, half](std::string &file) {
             const std::vector<UID> shown = hostsim::HostLayout::GetChildren(plain, half);
@@ -2423,6 +2435,7 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         EXPECT_NEAR(halfShown(halfFile), 150, 0.5);
         EXPECT_EQ(std::filesystem::path(halfFile).filename(), "fpo16100001v1.jpg") << "the placement file again";
         EXPECT_EQ(link(), exported) << "the frame at 100 % was not scaled";
+        EXPECT_EQ(outsideLink(), photo) << "nor the photo from outside";
         // "Adjust asset size" for the document: the half-size frame needs a copy at 50 %. The
         // output's scaling made its media job for the asset's current version, which is listed as
         // existing; a job of an older version is not looked at, so one is made for the current
@@ -2627,6 +2640,42 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
             << "the kitchen's images moved up";
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM ohz WHERE ohzhirkeyi = 14100005"), "0");
         plugintest::FailOnAlerts(*host, "the hierarchy editor again");
+
+        // "Edit asset data" with the folder "Pots" chosen in the tree renames it: a sibling's
+        // name is refused, "Lids" is stored and the tree shows it.
+        constexpr WidgetID kEditAsset = 0xAD532;
+        std::vector<std::u16string> nodes = host->DrawnTextsInPanel(kBrowser, kImageTree);
+        if (!holds(nodes, u"Pots"))
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kImageTree, u"Alpha", 2)) << joined(nodes);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kImageTree, u"Pots"))
+            << joined(host->DrawnTextsInPanel(kBrowser, kImageTree));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(enabled(kEditAsset)) << "a folder chosen, with the right to manage folders";
+        std::vector<bool> okFor;
+        std::u16string offered;
+        host->ScriptDo([&](IWindow *name) {
+            offered = PMString(hostsim::user::ShownText(name, 0xAD515)).GetUTF16();
+            for (const char16_t *tried : {u"Pans", u"Lids"}) {
+                EXPECT_TRUE(hostsim::user::Type(name, 0xAD515, tried));
+                IControlView *ok = hostsim::user::Find(name, 0x602);
+                okFor.push_back(ok && ok->IsEnabled());
+            }
+            hostsim::user::Click(name, 0x602);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kEditAsset));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the name was asked";
+        EXPECT_EQ(psys::Utf16ToUtf8(offered), "Pots") << "the folder's own name offered";
+        EXPECT_EQ(okFor, (std::vector<bool>{false, true}));
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(hirbezc, ',') FROM (SELECT hirbezc FROM hir "
+                                                     "WHERE hirhirkeyi = 14100007 ORDER BY hirbezc)"),
+                  "Lids,Pans,Zinc ware");
+        // The tree is read again, closed.
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kImageTree, u"Alpha", 2));
+        host->RunIdle(kIdleStep);
+        nodes = host->DrawnTextsInPanel(kBrowser, kImageTree);
+        EXPECT_TRUE(holds(nodes, u"Lids") && !holds(nodes, u"Pots")) << joined(nodes);
+        plugintest::FailOnAlerts(*host, "the folder renamed");
     }
     // "Copy asset" of the red kettle: with OPI names a name with "/" is refused as it is typed,
     // and OK stays off until the name is one the file system takes; that name makes the copy.
