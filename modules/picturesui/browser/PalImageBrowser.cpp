@@ -588,9 +588,9 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         // The contact sheet of the selected images, laid out as the print dialog chooses.
         if (m_selectedKeys.GetCount() > 0) {
             ModPictUIPtr module;
+            // The module has shown a failure already.
             if (module)
-                if (const int32_t rc = module->PrintImages(m_selectedKeys))
-                    IxErrorAlert(rc);
+                ZTDiscard(module->PrintImages(m_selectedKeys), "shown where it happened");
         }
         break;
     case kToggleViewId:

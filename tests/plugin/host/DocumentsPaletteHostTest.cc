@@ -759,6 +759,38 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_DOUBLE_EQ(cells[4].Left(), cells[0].Left()) << "the fifth starts the third row";
         EXPECT_GT(cells[4].Top(), cells[2].Bottom());
         host->CloseDocument(sheet);
+        // A sheet of Swatch 6 and Swatch 7, which has no file on the file server: the first cell
+        // is made, the second fails, the layout stops there and the failure is shown.
+        {
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Swatch 8"));
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Swatch 6"));
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kBrowser), kThumbnails, u"Swatch 7", 1,
+                                                      IEvent::kControl));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(text(kInfoLine), "2 of 11 objects selected");
+            host->ScriptChoose(kPagePopup, 3);
+            host->ScriptClick(0x602);
+            std::string failure;
+            host->ScriptDo([&failure](IWindow *alert) {
+                failure = plugintest::DialogTexts(alert);
+                hostsim::user::Click(alert, 0x602);
+            });
+            EXPECT_TRUE(host->ClickInPanel(kBrowser, kProofPrint));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u) << "the print dialog and one alert came";
+            EXPECT_NE(failure.find("VFS cannot find the file (4). File : fpo16100107v1"), std::string::npos) << failure;
+            IDataBase *stopped = host->FrontDocument();
+            ASSERT_NE(stopped, front) << "the new document stays";
+            ASSERT_NE(stopped, nullptr);
+            std::vector<std::string> shown;
+            for (const UID item : hostsim::HostLayout::GetChildren(stopped, host->LayerOf(stopped)))
+                for (const UID image : hostsim::HostLayout::GetChildren(stopped, item))
+                    if (const std::string link = hostsim::HostImages::GetLinkPath(stopped, image); !link.empty())
+                        shown.push_back(std::filesystem::path(link).filename());
+            EXPECT_EQ(shown, std::vector<std::string>{"fpo16100106v1.jpg"}) << "only the cell before the failure";
+            plugintest::FailOnAlerts(*host, "the stopped contact sheet");
+            host->CloseDocument(stopped);
+        }
         // Exported under their asset names: "../Outside" stays inside the folder, ".."
         // leaves no name and is listed as an error in the home folder.
         {
