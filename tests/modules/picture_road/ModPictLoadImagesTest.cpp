@@ -1210,6 +1210,18 @@ TEST_F(ModPictLoadImagesTest, AnOpenedPlainDocumentHasItsImagesUpdatedWhileLogge
     EXPECT_TRUE(notifier.shown.empty());
     EXPECT_EQ(FileName(LinkOf("kettle, old version")), before);
 
+    // A database document's images are not this message's: it leaves them as they are.
+    {
+        DokSlug dok(11700100, 11700200, 11700301, 9700001, 1);
+        ASSERT_EQ(IxSlugUtils::SetSlug(Doc(), dok), 0);
+        ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(11700301)), 0) << log.All();
+        EXPECT_EQ(deliver(ModPictMsgEventReceiver::kDocumentOpened, Doc()), 0);
+        EXPECT_TRUE(notifier.shown.empty());
+        EXPECT_EQ(FileName(LinkOf("kettle, old version")), before);
+        DokSlug none;
+        ASSERT_EQ(IxSlugUtils::SetSlug(Doc(), none), 0);
+    }
+
     // A plain document: the kettle's box shows its current FPO file, delivery goes on.
     g_alerts.clear();
     EXPECT_EQ(deliver(ModPictMsgEventReceiver::kDocumentOpened, Doc()), 0) << log.All();
