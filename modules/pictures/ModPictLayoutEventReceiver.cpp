@@ -77,11 +77,13 @@ void ModPictLayoutEventReceiver::OnImagePlaced(const IxUIDRef &, const IxUIDRef 
             IxBldSlug named(key, static_cast<int16_t>(kind), version, &name, &fileName);
             if (rc == 0)
                 rc = IxSlugUtils::SetSlugOnItems(frame, named);
-            DataModelFactory *factory = GetApp() ? GetApp()->GetDataModelFactory() : nullptr;
-            ModPict *pictures = mod_pict_layout::Pictures();
-            if (rc == 0 && pictures && factory && CentralConfig(factory).IsCustomer(mod_pict_layout::kCustomerPemo))
-                rc = pictures->EnsureServerFile(key, mod_pict_layout::kHighResolution);
         }
+        // The edition that places from the file server needs the original there.
+        DataModelFactory *factory = GetApp() ? GetApp()->GetDataModelFactory() : nullptr;
+        ModPict *pictures = mod_pict_layout::Pictures();
+        if (rc == 0 && kind != -1 && pictures && factory &&
+            CentralConfig(factory).IsCustomer(mod_pict_layout::kCustomerPemo))
+            rc = pictures->EnsureServerFile(key, mod_pict_layout::kHighResolution);
     }
     if (rc != 0)
         ReportErrorOrLog(rc, 0);
