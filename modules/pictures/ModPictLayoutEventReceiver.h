@@ -17,6 +17,14 @@ public:
 
     VeskLayoutAppImpl *GetApp() const { return m_app; }
 
+    // The file to place for a slug the interchange puts; its code ends that item's placement.
+    [[nodiscard]] int32_t ResolveImageSlug(const IxBldSlug &slug, ZTWString &path, ZTWString &name) override;
+    // The frames whose graphics the host deleted lose their image slugs.
+    void OnDeleteImageItems(const IxUIDRef &doc, const IxUIDRefList &frames) override;
+    // A graphic placed into a frame: the slug follows what was placed.
+    void OnImagePlaced(const IxUIDRef &doc, const IxUIDRef &frame, const IxUIDRef &source,
+                       const ZTWString &path) override;
+
 private:
     VeskLayoutAppImpl *m_app;
 };

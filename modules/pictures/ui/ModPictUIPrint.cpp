@@ -174,14 +174,21 @@ int32_t ModPictUI::PrintImages(const ZTKeyArr &keys) {
     auto *pictures = dynamic_cast<ModPict *>(handle.Get());
     if (!pictures)
         return 0;
+    // Every failure is shown here, once, as the sheet shows its own; the caller only learns it.
     const DlgPrintImagesHook &dialog = DlgPrintImagesSlot.Get();
-    if (!dialog.run)
+    if (!dialog.run) {
+        IxErrorAlert(ZTErr::ALLOCERR);
         return ZTErr::ALLOCERR;
+    }
     ContactSheetOptions options;
     int32_t confirmed = 0;
     if (const int32_t rc = dialog.run(keys, options.rasterSize, options.pageSize, options.portrait, options.originals,
-                                      confirmed))
-        return rc == ZTErr::CMDCANC ? 0 : rc;
+                                      confirmed)) {
+        if (rc == ZTErr::CMDCANC)
+            return 0;
+        IxErrorAlert(rc);
+        return rc;
+    }
     if (!confirmed)
         return 0;
     mod_pict_ui_print::AppContactSheetSource source(GetApp(), *pictures);

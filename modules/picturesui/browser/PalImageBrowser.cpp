@@ -493,8 +493,13 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         UpdateControls();
         break;
     case kEditButtonId:
-        if (const int32_t rc = EditImage())
+        // With a folder chosen in the tree the button edits that folder's name.
+        if (const int32_t folder = SelectedTreeFolder(); folder != 0) {
+            if (const int32_t rc = EditFolder(folder))
+                IxErrorAlert(rc);
+        } else if (const int32_t rc = EditImage()) {
             IxErrorAlert(rc);
+        }
         UpdateControls();
         break;
     case kCtlCheckOut:
@@ -583,9 +588,9 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         // The contact sheet of the selected images, laid out as the print dialog chooses.
         if (m_selectedKeys.GetCount() > 0) {
             ModPictUIPtr module;
+            // The module has shown a failure already.
             if (module)
-                if (const int32_t rc = module->PrintImages(m_selectedKeys))
-                    IxErrorAlert(rc);
+                ZTDiscard(module->PrintImages(m_selectedKeys), "shown where it happened");
         }
         break;
     case kToggleViewId:
@@ -977,6 +982,30 @@ int32_t PalImageBrowserOldImpl::PlaceImageIntoSelectedFrame() {
         return 0;
     int32_t placed = 0;
     return module->PutImageIntoBox(document, frame, m_selectedKeys.GetAt(0), placed, decision.replace ? 1 : 0, 1);
+}
+
+int32_t PalImageBrowserOldImpl::SelectedTreeFolder() const {
+    IxControl *tree = ControlOf(kTreeId);
+    if (!tree || !m_treeController)
+        return 0;
+    ZTKeyArr items;
+    static_cast<IxTreeCtrl *>(tree)->GetSelectedNodes(items);
+    const auto *folder = items.GetCount() == 1 ? dynamic_cast<const hirKeyObj *>(
+                                                     m_treeController->GetItemKey(items.GetAt(0)))
+                                               : nullptr;
+    return folder ? folder->hirkeyi : 0;
+}
+
+int32_t PalImageBrowserOldImpl::EditFolder(int32_t folder) {
+    ModPictUIPtr handle;
+    auto *module = dynamic_cast<ModPictUI *>(handle.Get());
+    if (!module || module->IsHierarchyEnabled() == 0)
+        return 0;
+    int32_t changed = 0;
+    const int32_t rc = module->RenameImageFolder(hirKeyObj(folder, 0), 1, changed);
+    if (rc == 0 && changed)
+        ReloadTree();
+    return rc == ZTErr::CMDCANC ? 0 : rc;
 }
 
 int32_t PalImageBrowserOldImpl::EditImage() {

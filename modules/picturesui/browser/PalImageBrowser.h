@@ -213,6 +213,9 @@ private:
     // The one selected image's data in the asset dialog, its rows drawn again after a save; an
     // image in a cluster the user may not change is refused with a message.
     [[nodiscard]] int32_t EditImage();
+    // The folder selected alone in the tree, renamed; 0 when no folder is selected.
+    [[nodiscard]] int32_t SelectedTreeFolder() const;
+    [[nodiscard]] int32_t EditFolder(int32_t folder);
     // "Print selected assets": the contact sheet of the selected images on a printer chosen in
     // the print dialog.
     void PrintContactSheet();

@@ -39,6 +39,7 @@
 #include "app/contracts/IModBatch.h"
 #include "modules/pictures/ModPictDocEventReceiver.h"
 #include "modules/pictures/ModPictMsgEventReceiver.h"
+#include "modules/pictures/ModPictLayoutEventReceiver.h"
 #include "modules/pictures/ui/ModPictDocDragReceiver.h"
 #include "app/core/KeyArrMessage.h"
 #include "base/core/stream/ZTBuffer.h"
@@ -1209,6 +1210,18 @@ TEST_F(ModPictLoadImagesTest, AnOpenedPlainDocumentHasItsImagesUpdatedWhileLogge
     EXPECT_TRUE(notifier.shown.empty());
     EXPECT_EQ(FileName(LinkOf("kettle, old version")), before);
 
+    // A database document's images are not this message's: it leaves them as they are.
+    {
+        DokSlug dok(11700100, 11700200, 11700301, 9700001, 1);
+        ASSERT_EQ(IxSlugUtils::SetSlug(Doc(), dok), 0);
+        ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(11700301)), 0) << log.All();
+        EXPECT_EQ(deliver(ModPictMsgEventReceiver::kDocumentOpened, Doc()), 0);
+        EXPECT_TRUE(notifier.shown.empty());
+        EXPECT_EQ(FileName(LinkOf("kettle, old version")), before);
+        DokSlug none;
+        ASSERT_EQ(IxSlugUtils::SetSlug(Doc(), none), 0);
+    }
+
     // A plain document: the kettle's box shows its current FPO file, delivery goes on.
     g_alerts.clear();
     EXPECT_EQ(deliver(ModPictMsgEventReceiver::kDocumentOpened, Doc()), 0) << log.All();
@@ -1844,6 +1857,47 @@ int32_t &OutputAnswer() {
 int32_t AnswerOutputQuestion(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
     OutputQuestions().push_back(Utf8(text));
     return OutputAnswer();
+}
+
+// The layout receiver: a slug the interchange puts names the file to place and the asset's name
+// (a job's slug names nothing yet, a deleted asset ends that item's placement); a placed cache
+// file names its image in the frame's slug, a file from outside keeps the slug and its own path,
+// a frame copied from another takes that one's slug; graphics the host deleted leave no slug.
+TEST_F(ModPictLoadImagesTest, TheLayoutReceiverKeepsTheImageSlugInStepWithWhatIsPlaced) {
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
+    uitesthooks::Alerts().clear();
+    ModPictLayoutEventReceiver receiver(&app);
+    ZTWString path, name;
+    ASSERT_EQ(receiver.ResolveImageSlug(IxBldSlug(kTeapot, 0, 0), path, name), 0) << log.All();
+    EXPECT_EQ(FileName(Utf8(path)).rfind("hires16100002v", 0), 0u) << Utf8(path);
+    EXPECT_EQ(Utf8(name), "Blue teapot");
+    path = name = ZTWString();
+    EXPECT_EQ(receiver.ResolveImageSlug(SlugOf("done job"), path, name), 0);
+    EXPECT_TRUE(path.IsEmpty());
+    EXPECT_NE(receiver.ResolveImageSlug(SlugOf("deleted"), path, name), 0);
+
+    ZTWPath fpo;
+    ASSERT_EQ(module->GetImageFile(kTeapot, 3, fpo), 0) << log.All();
+    const ZTWString cached = fpo.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
+    receiver.OnImagePlaced(Doc(), Box("kettle, old version"), IxUIDRef(), cached);
+    IxBldSlug named = SlugOf("kettle, old version");
+    EXPECT_EQ(named.GetImageKey(), kTeapot);
+    EXPECT_EQ(named.GetImageType(), 3);
+    EXPECT_EQ(Utf8(named.GetImageName()), "Blue teapot");
+    const std::string foreign = m_dir + "/photo_4711.jpg";
+    std::ofstream(foreign) << "not from the database";
+    receiver.OnImagePlaced(Doc(), Box("teapot"), IxUIDRef(), ZTWStringFromUTF8(ZTString(foreign.c_str())));
+    EXPECT_EQ(SlugOf("teapot").GetImageKey(), kTeapot) << "a foreign file names no image";
+    receiver.OnImagePlaced(Doc(), Box("no files"), Box("kettle, old version"), ZTWString());
+    EXPECT_EQ(SlugOf("no files").GetImageKey(), kTeapot) << "the copy's slug";
+
+    IxUIDRefList gone;
+    ASSERT_EQ(gone.Add(Box("no files")), 0);
+    receiver.OnDeleteImageItems(Doc(), gone);
+    IxBldSlug cleared;
+    EXPECT_NE(IxSlugUtils::GetSlug(Box("no files"), cleared), 1);
+    EXPECT_EQ(SlugOf("teapot").GetImageKey(), kTeapot) << "only the listed frame";
+    EXPECT_TRUE(uitesthooks::Alerts().empty());
 }
 
 // Output with "PrintOriginals": before the print dialog the images are loaded only with

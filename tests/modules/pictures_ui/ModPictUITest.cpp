@@ -329,4 +329,45 @@ TEST_F(ModPictUISessionTest, TheExportAsksItsDialogFirst) {
     EXPECT_TRUE(target.Read("photo_i-77.jpg").empty());
 }
 
+int32_t g_printResult = 0;
+int32_t RefusingPrintDialog(const ZTKeyArr &, int32_t &, int32_t &, int32_t &, int32_t &, int32_t &confirmed) {
+    confirmed = 0;
+    return g_printResult;
+}
+
+// The contact sheet shows each failure itself, once: a missing or failing dialog as the layout's
+// own failures, so that its caller only learns the code. A cancel is no failure.
+TEST_F(ModPictUISessionTest, TheContactSheetShowsItsDialogsFailureOnce) {
+    AppTxtHand texts;
+    ASSERT_EQ(texts.LoadTextResources(), 0);
+    ZTSetApplicationTextHandler(&texts);
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordAlert};
+    new ModPict; // the module manager owns it
+    ModPictUI module;
+    ZTKeyArr keys;
+    ASSERT_EQ(keys.Add(7), 0);
+    {
+        testsupport::ScopedSlot<DlgPrintImagesHook> empty{DlgPrintImagesSlot};
+        g_alerts.clear();
+        EXPECT_EQ(module.PrintImages(keys), ZTErr::ALLOCERR);
+        EXPECT_EQ(g_alerts.size(), 1u);
+    }
+    testsupport::ScopedSlot<DlgPrintImagesHook> dialog{DlgPrintImagesSlot, [] {
+                                                           DlgPrintImagesHook hook;
+                                                           hook.run = &RefusingPrintDialog;
+                                                           return hook;
+                                                       }};
+    const struct {
+        int32_t result, expected;
+        size_t shown;
+    } cases[] = {{ZTErr::FILE_NOOPEN, ZTErr::FILE_NOOPEN, 1}, {ZTErr::CMDCANC, 0, 0}, {0, 0, 0}};
+    for (const auto &c : cases) {
+        g_printResult = c.result;
+        g_alerts.clear();
+        EXPECT_EQ(module.PrintImages(keys), c.expected) << c.result;
+        EXPECT_EQ(g_alerts.size(), c.shown) << c.result;
+    }
+    ZTSetApplicationTextHandler(nullptr);
+}
+
 } // namespace mod_pict_ui_test

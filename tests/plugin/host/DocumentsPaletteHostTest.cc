@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -491,6 +493,38 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
     EXPECT_TRUE(enabled(kPreview));
     EXPECT_TRUE(enabled(kDeleteAssets)) << "the administrator may delete the red kettle";
+    // The image export into one folder, its list files in a home folder of the test's own.
+    constexpr WidgetID kExportAssets = 0xAD537, kNameWithKey = 0xAD51C, kNameAsset = 0xAD51E;
+    const std::string exported = folder.Local("exported");
+    std::filesystem::create_directories(exported);
+    const std::string home = folder.Local("home");
+    std::filesystem::create_directories(home);
+    const auto exportAs = [&](WidgetID naming, int alerts) {
+        const testsupport::ScopedEnv homeFolder("HOME", home);
+        std::vector<std::string> shown;
+        host->AnswerFolderChooser(exported);
+        host->ScriptDo([naming](IWindow *dialog) {
+            EXPECT_TRUE(hostsim::user::Click(dialog, 0xAD517));
+            EXPECT_TRUE(hostsim::user::Click(dialog, naming));
+            hostsim::user::Click(dialog, 0x602);
+        });
+        for (int i = 0; i < alerts; ++i)
+            host->ScriptDo([&shown](IWindow *alert) {
+                shown.push_back(PMString(hostsim::user::ShownText(alert, 0xAD516)).GetUTF8String());
+                hostsim::user::Click(alert, 0x602);
+            });
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kExportAssets));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the dialog and the alerts came";
+        return shown;
+    };
+    const auto homeLists = [&] {
+        std::vector<std::string> names;
+        for (const auto &entry : std::filesystem::directory_iterator(home))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
     // "Delete selected assets" asks with the red kettle's four usages; No, the default, keeps it.
     {
         std::string question;
@@ -522,10 +556,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         host->RunIdle(kIdleStep);
         EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
         // "Export assets": the folder from the chooser, the original written there.
-        constexpr WidgetID kExport = 0xAD537;
-        ASSERT_TRUE(enabled(kExport));
-        const std::string exported = folder.Local("exported");
-        std::filesystem::create_directories(exported);
+        ASSERT_TRUE(enabled(kExportAssets));
         host->AnswerFolderChooser(exported);
         host->ScriptDo([](IWindow *dialog) {
             constexpr WidgetID kFolderButton = 0xAD517;
@@ -537,7 +568,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             report = PMString(hostsim::user::ShownText(alert, 0xAD516)).GetUTF8String();
             hostsim::user::Click(alert, 0x602);
         });
-        ASSERT_TRUE(host->ClickInPanel(kBrowser, kExport));
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kExportAssets));
         host->RunIdle(kIdleStep);
         EXPECT_EQ(host->CountScriptSteps(), 0u) << "the export dialog came";
         std::vector<std::string> written;
@@ -546,12 +577,73 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_EQ(written.size(), 1u) << ::testing::PrintToString(written);
         EXPECT_EQ(report, "One file was exported.");
         plugintest::FailOnAlerts(*host, "the export");
+
+        // Named with the key (its check digit 4) into the same folder; a second run overwrites
+        // nothing and lists the target in a dated list file in the home folder.
+        EXPECT_EQ(exportAs(kNameWithKey, 1), std::vector<std::string>{"One file was exported."});
+        const std::string keyed = exported + "/red-kettle_i-161000014.jpg";
+        EXPECT_TRUE(std::filesystem::exists(keyed));
+        const auto keyedSize = std::filesystem::file_size(keyed);
+        EXPECT_TRUE(homeLists().empty()) << "nothing to list";
+        const std::vector<std::string> again = exportAs(kNameWithKey, 1);
+        ASSERT_EQ(again.size(), 1u) << "nothing exported, no count";
+        EXPECT_EQ(again[0].rfind("Some files could not be exported because the filenames already exist.", 0), 0u)
+            << again[0];
+        EXPECT_EQ(std::filesystem::file_size(keyed), keyedSize);
+        std::vector<std::string> lists = homeLists();
+        ASSERT_EQ(lists.size(), 1u) << ::testing::PrintToString(lists);
+        EXPECT_TRUE(std::regex_match(lists[0], std::regex("Not_Exported_[0-9]{8}_[0-9]{4}\\.txt"))) << lists[0];
+        EXPECT_NE(again[0].find(lists[0]), std::string::npos) << again[0];
+        std::string listed;
+        {
+            std::ifstream in(home + "/" + lists[0], std::ios::binary);
+            listed.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        EXPECT_EQ(listed.rfind("\xEF\xBB\xBF", 0), 0u) << "UTF-8 with its mark";
+        EXPECT_NE(listed.find("red-kettle_i-161000014.jpg\r\n"), std::string::npos) << listed;
+        std::filesystem::remove(home + "/" + lists[0]);
+
+        plugintest::FailOnAlerts(*host, "the named exports");
     }
     {
         const std::vector<std::u16string> tags = host->DrawnTextsInPanel(kBrowser, kMetaData);
         for (const char16_t *drawn : {u"Creator (XMP)", u"Studio North", u"Camera (EXIF)", u"Canon EOS R5"})
             EXPECT_TRUE(Holds(tags, drawn)) << Joined(tags);
         EXPECT_FALSE(Holds(tags, u"Second name")) << Joined(tags);
+    }
+    // The kettle given a tag for every field the list knows: a row per label in the order of the
+    // fields, with the first matching tag (its camera the one it had).
+    {
+        const char *fields[] = {"Creator", "Headline", "Description", "Keywords", "Genre", "Scene Code",
+                                "Subject Code", "Provider", "Importance", "MIME Type", "Date/Time", "ISO Speed",
+                                "Color Space", "ICC Profile", "Document Title", "Copyright Status",
+                                "Copyright Notice", "Copyright URL", "zentavia article number",
+                                "zentavia element id", "zentavia article properties"};
+        std::string rows;
+        for (const char *field : fields)
+            rows += std::string(rows.empty() ? "" : ", ") + "(4101, '" + field + "', '" + field + " value')";
+        testsupport::RunSql(m_database, "INSERT INTO mmd (mmdbldkeyi, mmdtagc, mmdvalc) VALUES " + rows + ";");
+        // The palette draws the first rows; the values stand for their rows, as the label
+        // column cuts the longer labels.
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Kettle"));
+        host->RunIdle(kIdleStep);
+        const std::vector<std::u16string> drawn = host->DrawnTextsInPanel(kBrowser, kMetaData);
+        std::vector<std::string> values, expected;
+        for (const std::u16string &text : drawn)
+            if (text == u"Nikon D850" || (text.size() > 6 && text.substr(text.size() - 6) == u" value"))
+                values.push_back(psys::Utf16ToUtf8(text));
+        for (const char *field : fields) {
+            if (expected.size() == 10)
+                expected.push_back("Nikon D850"); // "Camera (EXIF)", the eleventh
+            expected.push_back(std::string(field) + " value");
+        }
+        ASSERT_GE(values.size(), 4u) << Joined(drawn);
+        expected.resize(values.size());
+        EXPECT_EQ(values, expected) << "the labels' order, one row each";
+        for (const char16_t *label : {u"Creator (XMP)", u"Headline (XMP)", u"Keywords (XMP)"})
+            EXPECT_TRUE(Holds(drawn, label)) << Joined(drawn);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
+        host->RunIdle(kIdleStep);
     }
     EXPECT_TRUE(host->ClickInPanel(kBrowser, kMetaDataToggle));
     host->RunIdle(kIdleStep);
@@ -667,6 +759,73 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_DOUBLE_EQ(cells[4].Left(), cells[0].Left()) << "the fifth starts the third row";
         EXPECT_GT(cells[4].Top(), cells[2].Bottom());
         host->CloseDocument(sheet);
+        // A sheet of Swatch 6 and Swatch 7, which has no file on the file server: the first cell
+        // is made, the second fails, the layout stops there and the failure is shown.
+        {
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Swatch 8"));
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Swatch 6"));
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kBrowser), kThumbnails, u"Swatch 7", 1,
+                                                      IEvent::kControl));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(text(kInfoLine), "2 of 11 objects selected");
+            host->ScriptChoose(kPagePopup, 3);
+            host->ScriptClick(0x602);
+            std::string failure;
+            host->ScriptDo([&failure](IWindow *alert) {
+                failure = plugintest::DialogTexts(alert);
+                hostsim::user::Click(alert, 0x602);
+            });
+            EXPECT_TRUE(host->ClickInPanel(kBrowser, kProofPrint));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u) << "the print dialog and one alert came";
+            EXPECT_NE(failure.find("VFS cannot find the file (4). File : fpo16100107v1"), std::string::npos) << failure;
+            IDataBase *stopped = host->FrontDocument();
+            ASSERT_NE(stopped, front) << "the new document stays";
+            ASSERT_NE(stopped, nullptr);
+            std::vector<std::string> shown;
+            for (const UID item : hostsim::HostLayout::GetChildren(stopped, host->LayerOf(stopped)))
+                for (const UID image : hostsim::HostLayout::GetChildren(stopped, item))
+                    if (const std::string link = hostsim::HostImages::GetLinkPath(stopped, image); !link.empty())
+                        shown.push_back(std::filesystem::path(link).filename());
+            EXPECT_EQ(shown, std::vector<std::string>{"fpo16100106v1.jpg"}) << "only the cell before the failure";
+            plugintest::FailOnAlerts(*host, "the stopped contact sheet");
+            host->CloseDocument(stopped);
+        }
+        // Exported under their asset names: "../Outside" stays inside the folder, ".."
+        // leaves no name and is listed as an error in the home folder.
+        {
+            testsupport::RunSql(m_database, "CREATE TEMP TABLE escaping AS SELECT * FROM bld WHERE bldkeyi = 16100001;"
+                                            "UPDATE escaping SET bldkeyi = 16100120, bldbezc = '../Outside';"
+                                            "INSERT INTO bld SELECT * FROM escaping;"
+                                            "UPDATE escaping SET bldkeyi = 16100121, bldbezc = '..';"
+                                            "INSERT INTO bld SELECT * FROM escaping;");
+            for (const char *key : {"16100120", "16100121"})
+                for (const char *kind : {"hires", "fpo", "prev"}) {
+                    const std::string store = s_standin.Folder() + "/store/" + kind + "/";
+                    swatchFiles.folders.push_back(store + key);
+                    std::filesystem::copy(store + "16100001", swatchFiles.folders.back(),
+                                          std::filesystem::copy_options::recursive);
+                }
+            search(kFind, u"..");
+            EXPECT_EQ(text(kInfoLine), "0 of 2 objects selected");
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u".."));
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kBrowser), kThumbnails, u"../Outside", 1,
+                                                      IEvent::kControl));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(text(kInfoLine), "2 of 2 objects selected");
+            const std::vector<std::string> shown = exportAs(kNameAsset, 2);
+            ASSERT_EQ(shown.size(), 2u) << ::testing::PrintToString(shown);
+            EXPECT_EQ(shown[0].rfind("Some files could not be exported because an error occurrred.", 0), 0u)
+                << shown[0];
+            EXPECT_EQ(shown[1], "One file was exported.");
+            EXPECT_TRUE(std::filesystem::exists(exported + "/Outside.jpg"));
+            EXPECT_FALSE(std::filesystem::exists(folder.Local("Outside.jpg"))) << "nothing beside the folder";
+            const std::vector<std::string> lists = homeLists();
+            ASSERT_EQ(lists.size(), 1u) << ::testing::PrintToString(lists);
+            EXPECT_TRUE(std::regex_match(lists[0], std::regex("Export_Error_[0-9]{8}_[0-9]{4}\\.txt"))) << lists[0];
+            EXPECT_NE(shown[0].find(lists[0]), std::string::npos) << shown[0];
+            plugintest::FailOnAlerts(*host, "the exports under asset names");
+        }
         search(kFind, u"kettle");
     }
     // "Check out assets" for the red kettle, of the image editor's class: its original is copied
@@ -1472,6 +1631,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                 EXPECT_NEAR(put.Top(), droppedY - 50, 1e-6) << carried.back();
                 EXPECT_NEAR(put.Width(), shelf ? 576 : 288, 1e-6) << carried.back();
                 EXPECT_NEAR(put.Height(), shelf ? 384 : 192, 1e-6) << carried.back();
+                EXPECT_EQ(hostsim::HostLayout::GetChildren(db, item).size(), 1u) << "its image placed";
             }
         ASSERT_EQ(corners.size(), 2u);
         EXPECT_EQ(corners[0].X(), corners[1].X()) << "both at the one drop point";
@@ -1481,6 +1641,70 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         for (const hostsim::AlertRecord &alert : host->TakeAlerts())
             alerts += alert.text + " | ";
         EXPECT_EQ(alerts, "");
+
+        // The red kettle alone travels as one key. Its row made to give no size, it gets the box
+        // of the default 100 x 100 pt, centred on the same drop point.
+        const auto newItems = [&](const std::vector<UID> &was) {
+            std::vector<UID> added;
+            for (const UID item : hostsim::HostLayout::GetChildren(db, layer))
+                if (std::find(was.begin(), was.end(), item) == was.end())
+                    added.push_back(item);
+            return added;
+        };
+        const auto setSize = [&](int32_t key, int32_t width, int32_t height, int32_t dpi) {
+            testsupport::RunSql(m_database, "UPDATE bld SET bldbrei = " + std::to_string(width) +
+                                                ", bldhoei = " + std::to_string(height) + ", bldaufi = " +
+                                                std::to_string(dpi) + " WHERE bldkeyi = " + std::to_string(key));
+        };
+        // The client keeps the asset rows it read; "Update assets" over a box with a slug reads
+        // them again.
+        const UID dropped = newItems(before).at(0);
+        const auto rereadAssets = [&] {
+            ASSERT_TRUE(host->SelectItems(db, {dropped}));
+            host->RebuildMenus();
+            ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Asset functions:Update assets"))
+                << host->ListMenuBar();
+            host->RunIdle(kIdleStep);
+            ASSERT_TRUE(host->SelectItems(db, {}));
+        };
+        struct RowSizesBack {
+            std::function<void()> back;
+            ~RowSizesBack() { back(); }
+        } rowSizesBack{[&] {
+            setSize(16100001, 1200, 800, 300);
+            setSize(16100005, 2400, 1600, 300);
+        }};
+        {
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Kettle"));
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(text(kInfoLine), "1 of 3 objects selected");
+            setSize(16100001, 0, 0, 300);
+            rereadAssets();
+            const std::vector<UID> beforeOne = hostsim::HostLayout::GetChildren(db, layer);
+            const hostsim::ui::DragOutcome one = host->DragAndDrop(area, from, {onto});
+            EXPECT_TRUE(one.started && one.accepted && one.dropped);
+            host->RunIdle(kIdleStep);
+            const std::vector<UID> added = newItems(beforeOne);
+            ASSERT_EQ(added.size(), 1u);
+            EXPECT_EQ(slugKeyOf(added[0]), 16100001);
+            const PMRect put = hostsim::HostLayout::GetPasteboardBounds(db, added[0]);
+            EXPECT_NEAR(put.Width(), 100, 1e-6);
+            EXPECT_NEAR(put.Height(), 100, 1e-6);
+            EXPECT_NEAR(put.Top(), droppedY - 50, 1e-6) << "centred on the drop point";
+            EXPECT_NEAR(put.Left(), corners[0].X(), 1e-6) << "where the larger boxes of that point begin";
+            const std::vector<UID> shown = hostsim::HostLayout::GetChildren(db, added[0]);
+            ASSERT_EQ(shown.size(), 1u) << "with its image";
+            EXPECT_NE(hostsim::HostImages::GetLinkPath(db, shown[0]).find("16100001"), std::string::npos);
+            EXPECT_TRUE(host->TakeAlerts().empty());
+            setSize(16100001, 1200, 800, 300);
+            rereadAssets();
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red shelf"));
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kBrowser), kThumbnails, u"Red kettle", 1,
+                                                      IEvent::kControl));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(text(kInfoLine), "2 of 3 objects selected");
+        }
 
         // With the largest box size of 300 pt set in the settings dialog, the same drop gives the
         // shelf (576 x 384 pt) a box of 300 x 200 pt; the kettle
@@ -1516,6 +1740,32 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                 }
             std::sort(limitedKeys.begin(), limitedKeys.end());
             EXPECT_EQ(limitedKeys, (std::vector<int32_t>{16100001, 16100005}));
+            EXPECT_TRUE(host->TakeAlerts().empty());
+            // Rows saying 1000 x 500 pt for the kettle and 305 x 100 pt for the shelf (pixels at
+            // 72 dpi): the kettle gets 300 x 150 pt; 300 / 305 is above 0.98, so the shelf keeps
+            // its size. Each box shows its asset's file.
+            setSize(16100001, 1000, 500, 72);
+            setSize(16100005, 305, 100, 72);
+            rereadAssets();
+            const std::vector<UID> beforeRows = hostsim::HostLayout::GetChildren(db, layer);
+            EXPECT_TRUE(host->DragAndDrop(area, from, {onto}).dropped);
+            host->RunIdle(kIdleStep);
+            std::vector<int32_t> rowKeys;
+            for (const UID item : newItems(beforeRows)) {
+                rowKeys.push_back(slugKeyOf(item));
+                const bool shelf = rowKeys.back() == 16100005;
+                const PMRect put = hostsim::HostLayout::GetPasteboardBounds(db, item);
+                EXPECT_NEAR(put.Width(), shelf ? 305 : 300, 1e-6) << rowKeys.back();
+                EXPECT_NEAR(put.Height(), shelf ? 100 : 150, 1e-6) << rowKeys.back();
+                const std::vector<UID> shown = hostsim::HostLayout::GetChildren(db, item);
+                ASSERT_EQ(shown.size(), 1u) << rowKeys.back();
+                EXPECT_NE(hostsim::HostImages::GetLinkPath(db, shown[0]).find(std::to_string(rowKeys.back())),
+                          std::string::npos);
+            }
+            std::sort(rowKeys.begin(), rowKeys.end());
+            EXPECT_EQ(rowKeys, (std::vector<int32_t>{16100001, 16100005}));
+            rowSizesBack.back();
+            rereadAssets();
             EXPECT_TRUE(host->TakeAlerts().empty());
         }
 
@@ -2112,6 +2362,16 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
                   kInvalidUID)
             << why;
         plugintest::AddRecord(plain, frame, plugintest::Record(1).Int(16100001).Short(2).Short(1));
+        // A photo placed from outside the database, beside them.
+        const std::string photo = folder.Local("photos/shelf_photo.jpg");
+        std::filesystem::create_directories(folder.Local("photos"));
+        std::filesystem::copy_file(s_standin.Folder() + "/store/hires/16100001/v1", photo);
+        const UID outside = host->Frame(plain, host->LayerOf(plain), PMRect(320, 0, 620, 200));
+        ASSERT_NE(hostsim::HostImages::MakeContent(plain, photo, outside, why), kInvalidUID) << why;
+        const auto outsideLink = [&plain, outside] {
+            const std::vector<UID> shown = hostsim::HostLayout::GetChildren(plain, outside);
+            return shown.size() == 1 ? hostsim::HostImages::GetLinkPath(plain, shown[0]) : std::string("(none)");
+        };
 #ifdef VESK_IMAGECONVERTER
         const UID half = host->Frame(plain, host->LayerOf(plain), PMRect(0, 300, 300, 500));
         ASSERT_NE(hostsim::HostImages::MakeContent(plain, s_standin.Folder() + "/store/hires/16100001/v1", half, why),
@@ -2131,6 +2391,7 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         };
         const std::string opened = link();
         EXPECT_EQ(std::filesystem::path(opened).filename(), "fpo16100001v1.jpg") << opened;
+        EXPECT_EQ(outsideLink(), photo);
         EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(plain).GetUTF16()),
                   "Update all assets");
 #ifdef VESK_IMAGECONVERTER
@@ -2154,6 +2415,7 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         const std::string exported = link();
         EXPECT_NE(exported.find("/hires/hires16100001v"), std::string::npos) << exported;
         EXPECT_TRUE(std::filesystem::exists(exported)) << exported;
+        EXPECT_EQ(outsideLink(), photo) << "the photo from outside keeps its path";
 #ifdef VESK_IMAGECONVERTER
         const auto halfShown = [plain, half](std::string &file) {
             const std::vector<UID> shown = hostsim::HostLayout::GetChildren(plain, half);
@@ -2205,6 +2467,7 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         EXPECT_NEAR(halfShown(halfFile), 150, 0.5);
         EXPECT_EQ(std::filesystem::path(halfFile).filename(), "fpo16100001v1.jpg") << "the placement file again";
         EXPECT_EQ(link(), exported) << "the frame at 100 % was not scaled";
+        EXPECT_EQ(outsideLink(), photo) << "nor the photo from outside";
         // "Adjust asset size" for the document: the half-size frame needs a copy at 50 %. The
         // output's scaling made its media job for the asset's current version, which is listed as
         // existing; a job of an older version is not looked at, so one is made for the current
@@ -2237,6 +2500,13 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
             EXPECT_EQ(testsupport::QueryText(m_database, jobSql), "2/3/1 1/2") << "a waiting job for version 2";
             EXPECT_EQ(adjust(), "Existing jobs \"Asset size\": | Red kettle_s500 | Asset name");
             EXPECT_EQ(testsupport::QueryText(m_database, jobSql), "2/3/1 1/2");
+            // The asset's row taken back to version 1 behind the client, which holds version 2: the
+            // job of version 1 is the row's current one and is found, but it was made for another
+            // version than the client's, so it is set back to waiting and listed as new.
+            testsupport::RunSql(m_database, "UPDATE bld SET bldvnrs = 1 WHERE bldkeyi = 16100001;");
+            EXPECT_EQ(adjust(), "New jobs \"Asset size\": | Red kettle_s500 | Asset name");
+            testsupport::RunSql(m_database, "UPDATE bld SET bldvnrs = 2 WHERE bldkeyi = 16100001;");
+            EXPECT_EQ(testsupport::QueryText(m_database, jobSql), "2/1/1 1/2") << "renewed, no job added";
             plugintest::FailOnAlerts(*host, "the scaling jobs");
         }
 #endif
@@ -2402,6 +2672,42 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
             << "the kitchen's images moved up";
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM ohz WHERE ohzhirkeyi = 14100005"), "0");
         plugintest::FailOnAlerts(*host, "the hierarchy editor again");
+
+        // "Edit asset data" with the folder "Pots" chosen in the tree renames it: a sibling's
+        // name is refused, "Lids" is stored and the tree shows it.
+        constexpr WidgetID kEditAsset = 0xAD532;
+        std::vector<std::u16string> nodes = host->DrawnTextsInPanel(kBrowser, kImageTree);
+        if (!holds(nodes, u"Pots"))
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kImageTree, u"Alpha", 2)) << joined(nodes);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kImageTree, u"Pots"))
+            << joined(host->DrawnTextsInPanel(kBrowser, kImageTree));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(enabled(kEditAsset)) << "a folder chosen, with the right to manage folders";
+        std::vector<bool> okFor;
+        std::u16string offered;
+        host->ScriptDo([&](IWindow *name) {
+            offered = PMString(hostsim::user::ShownText(name, 0xAD515)).GetUTF16();
+            for (const char16_t *tried : {u"Pans", u"Lids"}) {
+                EXPECT_TRUE(hostsim::user::Type(name, 0xAD515, tried));
+                IControlView *ok = hostsim::user::Find(name, 0x602);
+                okFor.push_back(ok && ok->IsEnabled());
+            }
+            hostsim::user::Click(name, 0x602);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kEditAsset));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the name was asked";
+        EXPECT_EQ(psys::Utf16ToUtf8(offered), "Pots") << "the folder's own name offered";
+        EXPECT_EQ(okFor, (std::vector<bool>{false, true}));
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(hirbezc, ',') FROM (SELECT hirbezc FROM hir "
+                                                     "WHERE hirhirkeyi = 14100007 ORDER BY hirbezc)"),
+                  "Lids,Pans,Zinc ware");
+        // The tree is read again, closed.
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kImageTree, u"Alpha", 2));
+        host->RunIdle(kIdleStep);
+        nodes = host->DrawnTextsInPanel(kBrowser, kImageTree);
+        EXPECT_TRUE(holds(nodes, u"Lids") && !holds(nodes, u"Pots")) << joined(nodes);
+        plugintest::FailOnAlerts(*host, "the folder renamed");
     }
     // "Copy asset" of the red kettle: with OPI names a name with "/" is refused as it is typed,
     // and OK stays off until the name is one the file system takes; that name makes the copy.
