@@ -56,7 +56,7 @@
 #include "modules/mobile/ui/DlgEditOverlayLink.h"
 #include "modules/mobile/ui/ModMobileMsgEventReceiverUI.h"
 #include "modules/mobile/ui/ModMobileToolEventReceiver.h"
-#include "modules/mobile/ui/OverlayCommands.h"
+#include "modules/mobile/export/OverlayCommands.h"
 #include "modules/mobile/export/MobileExporter.h"
 #include "modules/mobile/ui/PalMobile.h"
 #include "ix/window/IxWindowManager.h"

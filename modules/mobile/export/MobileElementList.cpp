@@ -31,7 +31,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/mobile/export/MobileExportContext.h"
 #include "modules/mobile/export/MobileExportRules.h"
-#include "modules/mobile/ui/OverlayCommands.h"
+#include "modules/mobile/export/OverlayCommands.h"
 
 #include <new>
 
