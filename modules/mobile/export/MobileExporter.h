@@ -11,6 +11,7 @@ class Document;
 class IxUIDRef;
 class MobileExportContext;
 class VeskLayoutApp;
+class VeskMobileAsset;
 class VeskMobileDescriptor;
 class VeskMobileElement;
 class VeskMobileMedia;
@@ -196,10 +197,20 @@ public:
                                              int32_t overlayCategory, ZTObjArr &keys);
 
     // The media entry of the exported host document's catalogue: without its database context
-    // (or file version) 0 and an empty entry; else as BuildMediaOfCatalog.
+    // (or file version) 0 and an empty entry; else as BuildMediaOfCatalog, with the title page's
+    // thumbnail first when the settings ask for it (an older one of the catalogue then deleted).
     [[nodiscard]] int32_t BuildMedia(const IxUIDRef &document, const MobileExportContext &context,
                                      const katData &catalog, const ZTDatum &runDate, const VeskMobileMediaList &list,
                                      const ZTWPath &folder, VeskMobileMedia &media);
+    // The thumbnail of the catalogue's title page (the configured page, else the first one, of the
+    // first document of the exported variant covering it): named after the title document's
+    // variant file and version, drawn from the exported document or from that file opened for it,
+    // unless the media list names it already; the other thumbnail named there goes to `old`. An
+    // empty asset when no document or variant file is there. 0 or the failing code with its stage.
+    [[nodiscard]] int32_t BuildTitleThumbnail(const IxUIDRef &document, const Document &exported,
+                                              const MobileExportContext &context, const katData &catalog,
+                                              const VeskMobileMediaList &list, const ZTWPath &folder,
+                                              VeskMobileAsset &thumbnail, ZTWString &old);
     // The catalogue's header with the run's date, its text from the configured catalogue column
     // (else its info text), and the detail picture: the image named in the configured column,
     // written into the folder at 400 pixels as "media-<catalogue>-<image>-<version>-details.jpg".
@@ -228,6 +239,10 @@ public:
 private:
     VeskLayoutApp *m_app;
 };
+
+// The item drawn without bleed at 72 pixels per inch with its longer side `size` pixels, written
+// as a JPEG of the best quality. 0 or the snapshot's or the file's code.
+[[nodiscard]] int32_t MobileWritePicture(const IxUIDRef &item, int32_t size, const ZTWPath &file);
 
 // The data language of the settings module (0 without it): the language of the exported texts.
 lanKeyObj MobileDataLanguage();

@@ -93,9 +93,11 @@ ZTWPath FileIn(const ZTWPath &folder, const char *pattern, const dvfData &dvf) {
     return file;
 }
 
-// The item drawn without bleed at 72 pixels per inch, its longer side exactly `size` pixels (the
-// host's snapshot may be a pixel off), written as a JPEG of the best quality.
-[[nodiscard]] int32_t WritePicture(const IxUIDRef &item, int32_t size, const ZTWPath &file) {
+} // namespace mobile_page_builder
+
+// The host's snapshot may be a pixel off the size asked for: the bitmap is fitted to it.
+int32_t MobileWritePicture(const IxUIDRef &item, int32_t size, const ZTWPath &file) {
+    using namespace mobile_page_builder;
     ZTBitMapRef image;
     int32_t rc = IxSnapShotUtils::SnapshotItemScaled(item, size, 0, image, kPictureResolution);
     int32_t width = 0, height = 0;
@@ -108,8 +110,6 @@ ZTWPath FileIn(const ZTWPath &folder, const char *pattern, const dvfData &dvf) {
     image.Release();
     return rc;
 }
-
-} // namespace mobile_page_builder
 
 using namespace mobile_page_builder;
 
@@ -239,7 +239,7 @@ int32_t MobileExporter::BuildPage(const IxUIDRef &document, const MobileExportCo
             size = MobilePagePictureSize(1, context.PagePreviewScaleFactor, bounds.right - bounds.left,
                                          bounds.bottom - bounds.top);
         }
-        if (const int32_t rc = WritePicture(object, size, FileIn(folder, "page-%d-%d.jpg", dvf)); rc != 0)
+        if (const int32_t rc = MobileWritePicture(object, size, FileIn(folder, "page-%d-%d.jpg", dvf)); rc != 0)
             return stage(rc);
     }
     if (context.ExportPdf) {
@@ -258,7 +258,7 @@ int32_t MobileExporter::BuildPage(const IxUIDRef &document, const MobileExportCo
         if (const int32_t rc = IxExportUtils::ExportPdf(document, params); rc != 0)
             return stage(rc);
     }
-    if (const int32_t rc = WritePicture(object, kThumbSize, FileIn(folder, "page-%d-%d-thumb.jpg", dvf)); rc != 0)
+    if (const int32_t rc = MobileWritePicture(object, kThumbSize, FileIn(folder, "page-%d-%d-thumb.jpg", dvf)); rc != 0)
         return stage(rc);
     return 0;
 }

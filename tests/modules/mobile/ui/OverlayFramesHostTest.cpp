@@ -1101,6 +1101,7 @@ TEST_F(OverlayFramesHostTest, TheContentExportWritesTheTreeAndASecondRunMergesIn
     ASSERT_EQ(InSlugUtils::WriteSlug(Doc(), slug), 0);
     testsupport::TempFolder folder("mobile-content-export");
     std::filesystem::create_directories(folder.Local("out"));
+    const std::string media = folder.Local("out/Medias/Market hall");
     std::u16string windows;
     ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("out"), windows));
     Sql("INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, jsetf2c, "
@@ -1108,6 +1109,8 @@ TEST_F(OverlayFramesHostTest, TheContentExportWritesTheTreeAndASecondRunMergesIn
         std::string(windows.begin(), windows.end()) + "', '', '', 0, '', '')");
     ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0) << log.All();
     ASSERT_EQ(centralvalues::Set(m_file, factory, "VESK", "VeskMobile", "Enabled", "J"), 0) << log.All();
+    ASSERT_EQ(centralvalues::Set(m_file, factory, "VESK", "VeskMobile", "CreateCatalogTitleThumb", "J"), 0)
+        << log.All();
     ui.app.factory = &factory;
     MobileExporter exporter(&ui.app);
 
@@ -1152,14 +1155,22 @@ TEST_F(OverlayFramesHostTest, TheContentExportWritesTheTreeAndASecondRunMergesIn
     ASSERT_EQ(file->SetComponentMark(komKeyObj(18907001, K::kVariant), 1), 0);
 
     ASSERT_EQ(exporter.ExportMobileContent(Doc(), jseKeyObj(7869502)), 0) << log.All();
-    const std::string media = folder.Local("out/Medias/Market hall");
     VeskMobileNews news;
     ASSERT_EQ(ReadMobileNews(testsupport::PathOf(folder.Local("out/News/news.xml")), news), 0);
     EXPECT_FALSE(news._nMediaListExportDate.IsNull());
     VeskMobileMediaList list;
     ASSERT_EQ(ReadMobileMediaList(testsupport::PathOf(folder.Local("out/Medias/media_list.xml")), list), 0);
     ASSERT_EQ(list.medias.GetCount(), 1);
-    EXPECT_EQ(static_cast<const VeskMobileMedia *>(list.medias.GetAt(0))->katkeyi, K::kCatalog);
+    const auto &entry = *static_cast<const VeskMobileMedia *>(list.medias.GetAt(0));
+    EXPECT_EQ(entry.katkeyi, K::kCatalog);
+    // The title page is the flyer's first: its thumbnail drawn from this document.
+    const std::string title = "media-18900100-18900600-1-thumb.jpg";
+    ASSERT_EQ(entry.assets.GetCount(), 1);
+    EXPECT_EQ(testsupport::Narrow(static_cast<const VeskMobileAsset *>(entry.assets.GetAt(0))->bldfilc), title);
+    {
+        Magick::Image thumb(media + "/Navigation/" + title);
+        EXPECT_EQ(std::max(thumb.columns(), thumb.rows()), 200u);
+    }
     ZTObjArr stored;
     ASSERT_EQ(ReadMobileMedia(testsupport::PathOf(media + "/media.xml"), stored), 0);
     ASSERT_EQ(stored.GetCount(), 1);
@@ -1209,7 +1220,9 @@ TEST_F(OverlayFramesHostTest, TheContentExportWritesTheTreeAndASecondRunMergesIn
     Sql("UPDATE jse SET jsetf3c = 'jpg PDF' WHERE jsekeyi = 7869502");
     ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0) << log.All();
     ASSERT_EQ(IxExportUtils::EnsurePdfStyle(ZTWString(u"Correction Documents Settings")), 0);
+    std::filesystem::remove(media + "/Navigation/" + title);
     ASSERT_EQ(exporter.ExportMobileContent(Doc(), jseKeyObj(7869502)), 0) << log.All();
+    EXPECT_FALSE(std::filesystem::exists(media + "/Navigation/" + title)) << "listed already: not drawn again";
     EXPECT_EQ(LinksOf(kOtherElement).size(), 1u);
     ZTObjArr again;
     ASSERT_EQ(ReadMobileMedia(testsupport::PathOf(media + "/media.xml"), again), 0);
@@ -1222,6 +1235,13 @@ TEST_F(OverlayFramesHostTest, TheContentExportWritesTheTreeAndASecondRunMergesIn
     EXPECT_EQ(std::max(picture.columns(), picture.rows()), static_cast<size_t>(PageBounds(0).Height()))
         << "the page's longer side in whole points";
     EXPECT_EQ(testsupport::QpdfPageCount(media + "/Navigation/page-18900600-1.pdf"), 1);
+
+    // A new version of the title document: a new thumbnail, and the old one's file goes.
+    std::ofstream(media + "/Navigation/" + title) << "old";
+    Sql("UPDATE dvf SET dvfvnrs = 2 WHERE dvfkeyi = " + std::to_string(K::kDvf));
+    ASSERT_EQ(exporter.ExportMobileContent(Doc(), jseKeyObj(7869502)), 0) << log.All();
+    EXPECT_TRUE(std::filesystem::exists(media + "/Navigation/media-18900100-18900600-2-thumb.jpg"));
+    EXPECT_FALSE(std::filesystem::exists(media + "/Navigation/" + title));
 }
 
 } // namespace overlay_frames_host_test
