@@ -265,3 +265,4 @@ constexpr int32_t VESKNGERR_MAINTEXT_NOT_TEXT = 0xF0056;         // "Main text c
 constexpr int32_t VESKNGERR_MAINTEXT_CATEGORY_MISSING = 0xF0069; // "The category for main text components is not configured."
 // The mobile export of a catalogue without import name.
 constexpr int32_t VESKNGERR_PROJECT_DESCRIPTOR_MISSING = 0xF0054; // "Project descriptor is not defined."
+constexpr int32_t VESKNGERR_FILEMANAGER_MISSING = 0xF0062;        // "The FileManager could not be found."

@@ -55,7 +55,6 @@ bool ConfiguredColumn(const ZTString &field, const katData &row, ZTWString &text
 }
 
 constexpr int32_t kDocumentFile = 0;
-constexpr int32_t kFileManagerMissing = 0xF0062;
 
 ZTWPath FileIn(const ZTWPath &folder, const ZTWString &name) {
     ZTWPath file(folder);
@@ -184,7 +183,7 @@ int32_t MobileExporter::BuildTitleThumbnail(const IxUIDRef &document, const Docu
         } else {
             FileManager *files = m_app ? m_app->GetFileManager() : nullptr;
             if (!files)
-                return kFileManagerMissing;
+                return VESKNGERR_FILEMANAGER_MISSING;
             ZTWPath cached;
             IxUIDRef opened;
             rc = files->Get(file.dvfkeyi, kDocumentFile, cached, file.dvfvnrs, 0, 0, nullptr);
