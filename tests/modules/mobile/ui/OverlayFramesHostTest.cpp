@@ -1221,6 +1221,7 @@ TEST_F(OverlayFramesHostTest, TheContentExportWritesTheTreeAndASecondRunMergesIn
     ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0) << log.All();
     ASSERT_EQ(IxExportUtils::EnsurePdfStyle(ZTWString(u"Correction Documents Settings")), 0);
     std::filesystem::remove(media + "/Navigation/" + title);
+    ASSERT_NE(ui.host.AddSpread(doc, 1), kInvalidUID) << "a second spread, not in the page's PDF";
     ASSERT_EQ(exporter.ExportMobileContent(Doc(), jseKeyObj(7869502)), 0) << log.All();
     EXPECT_FALSE(std::filesystem::exists(media + "/Navigation/" + title)) << "listed already: not drawn again";
     EXPECT_EQ(LinksOf(kOtherElement).size(), 1u);
