@@ -662,6 +662,13 @@ TEST_F(AutomationJobsCloseHostTest, PendingJobsOfTheFrontDocumentReachTheQueueWh
             });
         });
         EXPECT_EQ(framed, 1) << host->Dump(cover);
+        // The mobile palette shows the current element's content tree.
+        constexpr WidgetID kMobilePalette = 0xAD443, kContentTree = 0xAD50B;
+        host->ShowPanel(kMobilePalette);
+        host->RunIdle(kIdleStep);
+        const std::vector<std::u16string> tree = host->DrawnTextsInPanel(kMobilePalette, kContentTree);
+        for (const char16_t *category : {u"Main text", u"Main asset", u"Gallery assets", u"Overlays"})
+            EXPECT_NE(std::find(tree.begin(), tree.end(), category), tree.end()) << psys::Utf16ToUtf8(category);
         EXPECT_TRUE(host->TakeAlerts().empty());
     }
     host->RebuildMenus();
