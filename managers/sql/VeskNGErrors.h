@@ -263,3 +263,6 @@ constexpr int32_t VESKNGERR_KAV_NOTFOUND = 0xE0046; // "Project variant could no
 // The mobile module's main-text assignment.
 constexpr int32_t VESKNGERR_MAINTEXT_NOT_TEXT = 0xF0056;         // "Main text component is not a text component."
 constexpr int32_t VESKNGERR_MAINTEXT_CATEGORY_MISSING = 0xF0069; // "The category for main text components is not configured."
+// The mobile export of a catalogue without import name.
+constexpr int32_t VESKNGERR_PROJECT_DESCRIPTOR_MISSING = 0xF0054; // "Project descriptor is not defined."
+constexpr int32_t VESKNGERR_FILEMANAGER_MISSING = 0xF0062;        // "The FileManager could not be found."

@@ -405,6 +405,12 @@ public:
     // its document file in the local cache (file type 13, the file's version); 0 without a
     // database document.
     [[nodiscard]] int32_t ExportImageDocument();
+    // The output step of type 27: the mobile content export of the job's document into its job
+    // setting's folder; 0 without a document.
+    [[nodiscard]] int32_t ExportMobileContentJob();
+    // Type 31: the news and shop export of the job's shop entry, which ends the job itself
+    // (completed, or finished with the export's code); 0 then.
+    [[nodiscard]] int32_t ExportMobileShopJob();
     // The output step of type 28: the returned document's image components saved from their page
     // items, those of the document variant it no longer shows taken out of it, the document model
     // saved and the reimport stamp written; 0 without a database document.

@@ -463,6 +463,12 @@ void ModAutomatOld::ExecuteJob() {
         case 29:
             rc = ExportImageDocument();
             break;
+        case 27:
+            rc = ExportMobileContentJob();
+            break;
+        case 31:
+            rc = ExportMobileShopJob();
+            break;
         case 28:
             rc = ImportImageDocument();
             break;

@@ -309,13 +309,17 @@ int32_t MobileExporter::BuildElement(const proKeyObj &element, const MobileExpor
     return 0;
 }
 
-int32_t MobileExporter::BuildShopElements(const ZTObjArr &elements, const MobileExportContext &context,
-                                          ZTObjArr &nodes, ZTKeyArr &imageKeys, ZTKeyArr &kinds) {
+lanKeyObj MobileDataLanguage() {
     int32_t dataLanguage = 0;
     if (ModConfigPtr config; config)
         if (const ConfigData *settings = config->GetConfigData())
             dataLanguage = settings->FieldLanguage;
-    const lanKeyObj language(dataLanguage);
+    return lanKeyObj(dataLanguage);
+}
+
+int32_t MobileExporter::BuildShopElements(const ZTObjArr &elements, const MobileExportContext &context,
+                                          ZTObjArr &nodes, ZTKeyArr &imageKeys, ZTKeyArr &kinds) {
+    const lanKeyObj language = MobileDataLanguage();
     for (int32_t i = 0; i < elements.GetCount(); ++i) {
         const auto *key = dynamic_cast<const proKeyObj *>(elements.GetAt(i));
         if (!key)

@@ -52,10 +52,13 @@ int32_t MergeSection(VeskMobileSection &known, const VeskMobileSection &section,
     }
     if (dropVariantTypes.GetCount() == 0)
         return 0;
-    // The pages that this document now serves in the other variant types go.
+    // The pages that this document now serves in the other variant types go; not its own page,
+    // whose variant type another variant of the document may share.
+    const ZTDataSetKeyComparator byKey;
     for (int32_t i = known.pages.GetCount() - 1; i >= 0; --i) {
         const auto *stored = dynamic_cast<const VeskMobilePage *>(known.pages.GetAt(i));
-        if (stored && stored->doksnei == firstPage && dropVariantTypes.Find(stored->dokkvtkeyi) >= 0)
+        if (stored && stored->doksnei == firstPage && dropVariantTypes.Find(stored->dokkvtkeyi) >= 0 &&
+            byKey.Compare(stored, &page) != 0)
             known.pages.DeleteAt(i);
     }
     return 0;

@@ -24,6 +24,11 @@ ZTWPath FileIn(const ZTWPath &folder, const char16_t *name) {
 
 using namespace mobile_export_tree;
 
+ZTWPath MobileExportRoot(const ZTWString &text) {
+    constexpr int32_t kSlashPathType = 4;
+    return ZTWPath(text, !text.IsEmpty() && text.GetAt(0) == u'/' ? kSlashPathType : ZTWPath::PLATFORM_PATH_TYPE);
+}
+
 ZTWPath MobileExportTree::Below(const char16_t *first, const char16_t *second) const {
     ZTWPath path(m_root);
     path.InsertPart(first, INT_MAX);

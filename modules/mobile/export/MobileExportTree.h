@@ -13,6 +13,9 @@ class VeskMobileNews;
 class VeskMobileShop;
 class ZTObjArr;
 
+// The root folder as the job setting writes it: a "/" path as it stands, else the host's form.
+ZTWPath MobileExportRoot(const ZTWString &text);
+
 class MobileExportTree {
 public:
     explicit MobileExportTree(const ZTWPath &root) : m_root(root) {}

@@ -11,6 +11,7 @@ class Document;
 class IxUIDRef;
 class MobileExportContext;
 class VeskLayoutApp;
+class VeskMobileAsset;
 class VeskMobileDescriptor;
 class VeskMobileElement;
 class VeskMobileMedia;
@@ -24,6 +25,7 @@ class ZTDatum;
 class ZTKeyArr;
 class ZTObjArr;
 class ZTRealPoint;
+class ZTRealRect;
 class ZTWString;
 class dokData;
 class katData;
@@ -128,6 +130,14 @@ public:
     [[nodiscard]] int32_t BuildShopLevel(const shoData &entry, const MobileExportContext &context,
                                          const ZTWPath &folder, ZTObjArr &elements, ZTKeyArr &imageKeys,
                                          ZTKeyArr &kinds, VeskMobileShopLevel &level);
+    // The content export of one database document into the job setting's root folder: the news
+    // and the media list rewritten with this run's entries, then the catalogue's media file with
+    // the document's section, page and elements merged into what earlier runs stored, then the
+    // product images. A host document without its database context, and one without spreads
+    // after the news and media list, end with 0. 0 or the first failing step's code (files
+    // written before stay).
+    [[nodiscard]] int32_t ExportMobileContent(const IxUIDRef &document, const jseKeyObj &setting);
+
     // The news and shop export of one shop entry into the job setting's root folder: the shop's
     // pinboards into news.xml with the shop date, its level merged into Shop/shop.xml, then the
     // product images below Shop/Elements. 0x100009 without the setting; else 0 or the first
@@ -159,11 +169,48 @@ public:
                                               const dokData &dok, const dvfData &dvf, const lanKeyObj &language,
                                               VeskMobilePage &page, ZTKeyArr &variantTypes);
 
+    // The page node of the exported host document (without its database context or file version
+    // 0 and an empty page), as BuildPageOfDocument, then its files in the folder: the page picture
+    // of the first object listed under the document when JPEG is wanted (previewScale × 1024
+    // pixels, or with PDF the object's longer side in points), the PDF of that object's spread when
+    // PDF is wanted, and always the thumbnail of 200 pixels. 0 or the failing code, the files'
+    // with the page stage's text.
+    [[nodiscard]] int32_t BuildPage(const IxUIDRef &document, const MobileExportContext &context, const dokData &dok,
+                                    const dvfData &dvf, const IxUIDRef &object, const ZTWPath &folder,
+                                    const lanKeyObj &language, VeskMobilePage &page, ZTKeyArr &variantTypes);
+
+    // The nodes of the exported document's elements (kind 2 left out; one the session cannot give
+    // as an object skipped), appended in load order, and for each element overlay link on the
+    // first spread its area in pixels of the page picture whose bounds are given. An element
+    // without overlay links gets them first (CreateOverlayLinks). Without the document's database
+    // context 0 and nothing appended. 0 or the first failing code (nodes appended stay).
+    [[nodiscard]] int32_t BuildElements(const IxUIDRef &document, const MobileExportContext &context,
+                                        const ZTRealRect &bounds, VeskMobilePage &page, ZTObjArr &elements,
+                                        ZTKeyArr &imageKeys, ZTKeyArr &kinds);
+    // The element overlay links of an element that has none: one per placed component of the
+    // overlay category (its place and size, on its page counted from the element's), or with
+    // category 0 one around the element's placed components; then their frames placed in the
+    // document through the command path. `keys` gets the new links. Nothing for element key 0 or
+    // without the document's database context or the element's object. 0 or the first failing
+    // code (no frame is placed then).
+    [[nodiscard]] int32_t CreateOverlayLinks(const IxUIDRef &document, const proKeyObj &element,
+                                             int32_t overlayCategory, ZTObjArr &keys);
+
     // The media entry of the exported host document's catalogue: without its database context
-    // (or file version) 0 and an empty entry; else as BuildMediaOfCatalog.
+    // (or file version) 0 and an empty entry; else as BuildMediaOfCatalog, with the title page's
+    // thumbnail first when the settings ask for it (an older one of the catalogue then deleted).
     [[nodiscard]] int32_t BuildMedia(const IxUIDRef &document, const MobileExportContext &context,
                                      const katData &catalog, const ZTDatum &runDate, const VeskMobileMediaList &list,
                                      const ZTWPath &folder, VeskMobileMedia &media);
+    // The thumbnail of the catalogue's title page (the configured page, else the first one, of the
+    // first document of the exported variant covering it): named after the title document's
+    // variant file and version, drawn from the exported document or from that file opened for it,
+    // unless the media list names it already; the other thumbnail named there goes to `old`. An
+    // empty asset when no document or variant file is there. 0 or the failing code with its stage.
+    [[nodiscard]] int32_t BuildTitleThumbnail(const IxUIDRef &document, const Document &exported,
+                                              const MobileExportContext &context, const katData &catalog,
+                                              const VeskMobileMediaList &list, const ZTWPath &folder,
+                                              VeskMobileAsset &thumbnail, ZTWString &old);
     // The catalogue's header with the run's date, its text from the configured catalogue column
     // (else its info text), and the detail picture: the image named in the configured column,
     // written into the folder at 400 pixels as "media-<catalogue>-<image>-<version>-details.jpg".
@@ -192,6 +239,13 @@ public:
 private:
     VeskLayoutApp *m_app;
 };
+
+// The item drawn without bleed at 72 pixels per inch with its longer side `size` pixels, written
+// as a JPEG of the best quality. 0 or the snapshot's or the file's code.
+[[nodiscard]] int32_t MobileWritePicture(const IxUIDRef &item, int32_t size, const ZTWPath &file);
+
+// The data language of the settings module (0 without it): the language of the exported texts.
+lanKeyObj MobileDataLanguage();
 
 // The keys of the group "VeskMobile" of the selected configuration into the context (steps after
 // the reset, when the section exists).

@@ -3,6 +3,11 @@
 #include "modules/mobile/export/MobileExporter.h"
 
 #include "app/core/VeskLayoutApp.h"
+#include "app/ui/DocDbContext.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "base/io/file/ZTWPath.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTCodePage.h"
@@ -19,6 +24,11 @@
 #include "datamodel/mobile/VeskMobileAsset.h"
 #include "datamodel/mobile/VeskMobilePage.h"
 #include "datamodel/mobile/VeskMobileProperty.h"
+#include "ix/core/IxExportUtils.h"
+#include "ix/core/IxPdfExportSettings.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxUIDRefUtils.h"
+#include "ix/window/IxSnapShotUtils.h"
 #include "managers/objects/Catalog.h"
 #include "managers/objects/CatalogVariant.h"
 #include "managers/objects/Document.h"
@@ -32,6 +42,8 @@
 #include "modules/mobile/export/MobileExportContext.h"
 #include "modules/mobile/export/MobileExportRules.h"
 
+#include <algorithm>
+#include <climits>
 #include <set>
 #include <string>
 
@@ -69,7 +81,35 @@ ZTWString Wide(const std::string &text) {
     return page.assets.Add(asset);
 }
 
+constexpr int32_t kJpegFormat = 3;
+constexpr int32_t kJpegQuality = 100;
+constexpr int32_t kPictureResolution = 72;
+constexpr int32_t kThumbSize = 200;
+constexpr char16_t kPagePreset[] = u"Correction Documents Settings";
+
+ZTWPath FileIn(const ZTWPath &folder, const char *pattern, const dvfData &dvf) {
+    ZTWPath file(folder);
+    file.InsertPart(ZTStringToWide(MobileFileName(pattern, dvf.dvfkeyi, dvf.dvfvnrs), 0), INT_MAX);
+    return file;
+}
+
 } // namespace mobile_page_builder
+
+// The host's snapshot may be a pixel off the size asked for: the bitmap is fitted to it.
+int32_t MobileWritePicture(const IxUIDRef &item, int32_t size, const ZTWPath &file) {
+    using namespace mobile_page_builder;
+    ZTBitMapRef image;
+    int32_t rc = IxSnapShotUtils::SnapshotItemScaled(item, size, 0, image, kPictureResolution);
+    int32_t width = 0, height = 0;
+    if (rc == 0)
+        rc = BitmapGetSize(&image, width, height);
+    if (rc == 0 && std::max(width, height) != size)
+        rc = BitmapScaleToFit(&image, size);
+    if (rc == 0)
+        rc = BitmapSaveFile(file, &image, kJpegFormat, kJpegQuality);
+    image.Release();
+    return rc;
+}
 
 using namespace mobile_page_builder;
 
@@ -173,6 +213,52 @@ int32_t MobileExporter::BuildPageOfDocument(const Document &document, const Mobi
         if (const int32_t rc = AddFile(page, "page-%d-%d.pdf", dvf, 0); rc != 0)
             return stage(rc);
     if (const int32_t rc = AddFile(page, "page-%d-%d-thumb.jpg", dvf, 1); rc != 0)
+        return stage(rc);
+    return 0;
+}
+
+int32_t MobileExporter::BuildPage(const IxUIDRef &document, const MobileExportContext &context, const dokData &dok,
+                                  const dvfData &dvf, const IxUIDRef &object, const ZTWPath &folder,
+                                  const lanKeyObj &language, VeskMobilePage &page, ZTKeyArr &variantTypes) {
+    page.Clear();
+    variantTypes.FreeBlock();
+    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    const Document *database = GetDocDbContextByDokSlug(factory, document);
+    if (!database || database->GetDvfKey().dvfkeyi == 0)
+        return 0;
+    if (const int32_t rc = BuildPageOfDocument(*database, context, dok, dvf, language, page, variantTypes); rc != 0)
+        return rc;
+
+    const auto stage = [](int32_t rc) { return MobileExportStage(rc, MobileExportCodes::kErrPageAssets); };
+    if (context.ExportJpg) {
+        int32_t size = context.PagePreviewScaleFactor * 1024;
+        if (context.ExportPdf) {
+            ZTRealRect bounds;
+            if (const int32_t rc = IxUIDRefUtils::GetBounds(object, bounds); rc != 0)
+                return stage(rc);
+            size = MobilePagePictureSize(1, context.PagePreviewScaleFactor, bounds.right - bounds.left,
+                                         bounds.bottom - bounds.top);
+        }
+        if (const int32_t rc = MobileWritePicture(object, size, FileIn(folder, "page-%d-%d.jpg", dvf)); rc != 0)
+            return stage(rc);
+    }
+    if (context.ExportPdf) {
+        IxPdfExportSettings params;
+        const ZTWPath file = FileIn(folder, "page-%d-%d.pdf", dvf);
+        if (const int32_t rc = params.SetPath(file.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), ZTWPath::PLATFORM_PATH_TYPE);
+            rc != 0)
+            return stage(rc);
+        params.SetStyleName(ZTWString(kPagePreset));
+        params.SetSpreads(1);
+        const int32_t index = IxUIDRefUtils::GetItemIndex(object);
+        params.SetFirst(index);
+        params.SetLast(index);
+        // A file the export wrote is kept even when it reports an error.
+        params.SetTolerateErrors(1);
+        if (const int32_t rc = IxExportUtils::ExportPdf(document, params); rc != 0)
+            return stage(rc);
+    }
+    if (const int32_t rc = MobileWritePicture(object, kThumbSize, FileIn(folder, "page-%d-%d-thumb.jpg", dvf)); rc != 0)
         return stage(rc);
     return 0;
 }

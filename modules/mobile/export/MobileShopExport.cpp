@@ -40,13 +40,6 @@ constexpr int16_t kMasterCatalog = 130;
 constexpr char kProductFile[] = "pro-%d-%d.jpg";
 constexpr char kProductThumb[] = "pro-%d-%d-thumb.jpg";
 constexpr int32_t kThumbSize = 200;
-constexpr int32_t kSlashPathType = 4;
-
-// The root as the job setting writes it: a "/" path as it stands, else the host's form.
-ZTWPath RootOf(const ZTWString &text) {
-    return ZTWPath(text, !text.IsEmpty() && text.GetAt(0) == u'/' ? kSlashPathType
-                                                                   : ZTWPath::PLATFORM_PATH_TYPE);
-}
 
 } // namespace mobile_shop_export
 
@@ -117,7 +110,7 @@ int32_t MobileExporter::ExportMobileNewsAndShop(const shoKeyObj &shop, const jse
     const AutomatJobSetting *job = factory ? AutomatMgr(factory).GetJobSetting(setting) : nullptr;
     if (!job)
         return kErrInvalidJobSetting;
-    const MobileExportTree tree(RootOf(job->GetFreeText(1)));
+    const MobileExportTree tree(MobileExportRoot(job->GetFreeText(1)));
     MobileExportContext context;
     ZTDiscard(ReadSettings(context), "the settings never fail");
     context.ExportJpg = context.ExportPdf = 0;

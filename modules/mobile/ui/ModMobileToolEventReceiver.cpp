@@ -12,7 +12,7 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxDocUtils.h"
 #include "modules/mobile/ui/ModMobileUI.h"
-#include "modules/mobile/ui/OverlayCommands.h"
+#include "modules/mobile/export/OverlayCommands.h"
 
 namespace mobile_tools {
 

@@ -56,7 +56,8 @@
 #include "modules/mobile/ui/DlgEditOverlayLink.h"
 #include "modules/mobile/ui/ModMobileMsgEventReceiverUI.h"
 #include "modules/mobile/ui/ModMobileToolEventReceiver.h"
-#include "modules/mobile/ui/OverlayCommands.h"
+#include "modules/mobile/export/OverlayCommands.h"
+#include "modules/mobile/export/MobileExporter.h"
 #include "modules/mobile/ui/PalMobile.h"
 #include "ix/window/IxWindowManager.h"
 #include "modules/templates/UniqueName.h"
@@ -243,6 +244,14 @@ int32_t ModMobileUI::StoreOverlaysForSave(const IxUIDRef &document) {
     if (const int32_t rc = Run(document, save, 1))
         return rc;
     return RemoveAllOverlayBoxes(document);
+}
+
+int32_t ModMobileUI::ExportMobileContent(const IxUIDRef &document, const jseKeyObj &setting) {
+    return MobileExporter(GetApp()).ExportMobileContent(document, setting);
+}
+
+int32_t ModMobileUI::ExportMobileNewsAndShop(const shoKeyObj &shop, const jseKeyObj &setting) {
+    return MobileExporter(GetApp()).ExportMobileNewsAndShop(shop, setting);
 }
 
 int32_t ModMobileUI::ShowOverlayBoxes(const IxUIDRef &document) {

@@ -22,8 +22,10 @@ class PalMobile;
 class ZTKeyArr;
 class ZTObjArr;
 class ZTRealRect;
+class jseKeyObj;
 class komKeyObj;
 class proKeyObj;
+class shoKeyObj;
 
 class ModMobileUI : public ModVeskLayoutBase, public IModMobileUI {
 public:
@@ -63,6 +65,9 @@ public:
     [[nodiscard]] int32_t RemoveAllOverlayBoxes(const IxUIDRef &document);
     // The document's save: the frames measured into their links, then removed.
     [[nodiscard]] int32_t StoreOverlaysForSave(const IxUIDRef &document) override;
+    // The exports run by the application's mobile exporter.
+    [[nodiscard]] int32_t ExportMobileContent(const IxUIDRef &document, const jseKeyObj &setting) override;
+    [[nodiscard]] int32_t ExportMobileNewsAndShop(const shoKeyObj &shop, const jseKeyObj &setting) override;
 
     // The images become the element's links of the media type: after the question whether they
     // serve all variants, new ones are appended with the next numbers, deleted ones are restored,

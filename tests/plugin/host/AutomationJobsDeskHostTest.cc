@@ -16,7 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
+#include "platform/hostsim/ui/HostTools.h"
+#include "platform/hostsim/ui/HostTrackerMaker.h"
+#include "platform/hostsim/ui/TrackerDriver.h"
 #include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/AutomationHostFixture.h"
@@ -549,7 +553,9 @@ protected:
                "jsetf2c, jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc) VALUES (24000950, 'Palette proof', 16, '', 0, "
                "0, 0, 0, '', '', '', '', 0, '', ''), (24000951, 'Palette certificate', 17, '', 0, 0, 0, 0, '', '', "
                "'', '', 0, '', '');"
-               "INSERT INTO sjz (sjzstakeys, sjzjsekeyi) VALUES (2400, 24000950);";
+               "INSERT INTO sjz (sjzstakeys, sjzjsekeyi) VALUES (2400, 24000950);"
+               // Mobile publishing on.
+               "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'VeskMobile', 'Enabled', 'J');";
     }
     // Opens the cover pages from the palette, its main file stored on the file server.
     IDataBase *OpenCover() {
@@ -593,6 +599,78 @@ protected:
 TEST_F(AutomationJobsCloseHostTest, PendingJobsOfTheFrontDocumentReachTheQueueWhenItCloses) {
     IDataBase *cover = OpenCover();
     ASSERT_NE(cover, nullptr) << "the cover did not open";
+
+    // The cover's page element chosen in the element list, then the overlay tool dragged over
+    // 80 x 30 pt of the first page: the overlay dialog proposes the element overlay's name, and
+    // its OK stores the link and keeps the drawn frame as the link's frame.
+    {
+        constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kOverlayName = 0xAD50B;
+        constexpr ClassID kOverlayTool = 0xB1D1D + 10;
+        host->ShowPanel(kElementList);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u", Page element"));
+        host->RunIdle(kIdleStep);
+        const std::vector<UID> spreads = host->Spreads(cover);
+        ASSERT_FALSE(spreads.empty());
+        const PMRect page = hostsim::HostLayout::GetPasteboardBounds(cover, host->Pages(cover, spreads[0]).at(0));
+        hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, kOverlayTool);
+        InterfacePtr<ITracker> tracker =
+            hostsim::ui::MakeTracker(0x1D003, kOverlayTool, UIDRef(cover, host->LayerOf(cover)),
+                                     hostsim::HostLayout::GetPasteboardBounds(cover, spreads[0]));
+        ASSERT_TRUE(tracker) << "the overlay tool is registered";
+        std::u16string proposed;
+        host->ScriptDo([&proposed](IWindow *window) {
+            proposed = hostsim::user::ShownText(window, kOverlayName);
+            hostsim::user::Type(window, kOverlayName, u"Cover overlay");
+            hostsim::user::Click(window, kOk);
+        });
+        {
+            hostsim::ui::TrackerDriver drag(*tracker->GetTracker(), PMPoint(0, 0));
+            ASSERT_TRUE(drag.MouseDown(PMPoint(page.Left() + 50, page.Top() + 60)));
+            drag.MoveTo(PMPoint(page.Left() + 90, page.Top() + 75));
+            ASSERT_TRUE(drag.MouseUp(PMPoint(page.Left() + 130, page.Top() + 90)));
+        }
+        for (int i = 0; i < 2 && host->CountScriptSteps() > 0; ++i)
+            host->RunIdle(kIdleStep);
+        hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the overlay dialog came";
+        EXPECT_EQ(proposed, u"Element overlay");
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT lovtyps || ',' || lovsnrs || ',' || (lovpoxi / 65536) || "
+                                                     "',' || (lovpoyi / 65536) || ',' || (lovwidi / 65536) || ',' || "
+                                                     "(lovheii / 65536) FROM lov WHERE lovbezc = 'Cover overlay'"),
+                  "170,0,50,60,80,30");
+        const std::string key =
+            testsupport::QueryText(m_database, "SELECT lovkeyi FROM lov WHERE lovbezc = 'Cover overlay'");
+        ASSERT_FALSE(key.empty());
+        // The drawn frame carries the link's overlay record (type 40): the link's key, the
+        // element's, the variant's and the link type.
+        const std::string element = testsupport::QueryText(
+            m_database, "SELECT lovprokeyi || ',' || lovkavkeyi FROM lov WHERE lovbezc = 'Cover overlay'");
+        int framed = 0;
+        plugintest::ForEachPageItem(cover, [&](UID item) {
+            plugintest::ForEachItemRecord(cover, item, [&](const uint8_t *bytes, int32_t size) {
+                const std::vector<uint8_t> record(bytes, bytes + size);
+                const auto at = [&record](size_t offset, size_t width) {
+                    return std::to_string(plugintest::RecordValue(record, offset, width));
+                };
+                if (size >= 18 && at(0, 4) == "40" && at(4, 4) == key && at(8, 4) + "," + at(12, 4) == element &&
+                    at(16, 2) == "170" &&
+                    hostsim::HostLayout::GetPasteboardBounds(cover, item) ==
+                        PMRect(page.Left() + 50, page.Top() + 60, page.Left() + 130, page.Top() + 90))
+                    ++framed;
+                return true;
+            });
+        });
+        EXPECT_EQ(framed, 1) << host->Dump(cover);
+        // The mobile palette shows the current element's content tree.
+        constexpr WidgetID kMobilePalette = 0xAD443, kContentTree = 0xAD50B;
+        host->ShowPanel(kMobilePalette);
+        host->RunIdle(kIdleStep);
+        const std::vector<std::u16string> tree = host->DrawnTextsInPanel(kMobilePalette, kContentTree);
+        for (const char16_t *category : {u"Main text", u"Main asset", u"Gallery assets", u"Overlays"})
+            EXPECT_NE(std::find(tree.begin(), tree.end(), category), tree.end()) << psys::Utf16ToUtf8(category);
+        EXPECT_TRUE(host->TakeAlerts().empty());
+    }
     host->RebuildMenus();
     // Asked twice, it is pending once.
     for (int i = 0; i < 2; ++i) {

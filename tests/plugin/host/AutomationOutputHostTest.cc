@@ -343,7 +343,35 @@ TEST_F(AutomationOutputHostTest, ASaveJobSavesTheFlyerThroughTheDocumentsModuleA
 TEST_F(AutomationOutputHostTest, APreviewJobWritesOneJpegAndOneRowForEachSpread) {
     AddJobSetting({.key = 11540, .name = "Flyer previews", .type = 12});
     Queue({.key = 11541, .type = 12, .setting = 11540});
-    RunJobs("12");
+    // In the same package the flyer's content for the apps, and a shop of no known master without
+    // elements, into one export folder.
+    const std::string app = Output() + "/app";
+    std::filesystem::create_directories(app);
+    SetCentral("VeskMobile", "Enabled", "J");
+    Sql("UPDATE kat SET katinac = 'Autumn' WHERE katkeyi = 11");
+    AddJobSetting({.key = 11542, .name = "Flyer app", .type = 27, .texts = {"", Shown(app).c_str(), "", ""}});
+    Queue({.key = 11543, .type = 27, .setting = 11542});
+    Sql("INSERT INTO sho (shokeyi, shovarkeyi, shoshokeyi, shobezc, shomaskeyi, shomtys, shonumi, shogfgs) VALUES "
+        "(11590, 0, 0, 'App shop', 0, 7, 0, 0)");
+    AddJobSetting({.key = 11544, .name = "App shop", .type = 31, .texts = {"", Shown(app).c_str(), "", ""}});
+    Queue({.key = 11545, .type = 31, .dva = 11590, .kav = 0, .setting = 11544});
+    RunJobs("12,27,31");
+    ASSERT_TRUE(IdleUntilLogged("----- 3 jobs executed", 200)) << Log();
+    EXPECT_EQ(Row(11543, "aqukeyi"), "") << Log();
+    EXPECT_EQ(Row(11545, "aqukeyi"), "") << Log();
+    const std::string media = Read(app + "/Medias/Autumn/media.xml");
+    // The flyer's page with its picture and thumbnail, the pumpkins' area on it from the element
+    // overlay the export made around their placement, and the flyer's elements.
+    EXPECT_NE(media.find("<asset id=\"2\" url=\"page-610-1.jpg\"/><asset id=\"3\" url=\"page-610-1-thumb.jpg\" "
+                         "type=\"thumbnail\"/><coord element_id=\"21300010-0\" points=\"43,43,744,287\"/></page>"),
+              std::string::npos)
+        << media;
+    EXPECT_NE(media.find("<element id=\"21300010-0\" title=\"Pumpkins\""), std::string::npos) << media;
+    EXPECT_EQ(Text("SELECT lovbezc || ':' || lovtyps FROM lov WHERE lovprokeyi = 21300010"), "Element overlay:170");
+    EXPECT_NE(Read(app + "/Medias/media_list.xml").find("Autumn"), std::string::npos);
+    EXPECT_FALSE(Files(app + "/Medias/Autumn/Navigation").empty());
+    EXPECT_NE(Read(app + "/Shop/shop.xml").find("App shop"), std::string::npos) << Log();
+    EXPECT_NE(Read(app + "/News/news.xml").find("news"), std::string::npos);
     EXPECT_EQ(Text("SELECT GROUP_CONCAT(dvsspns || ':' || dvsvnrs, ',') FROM (SELECT dvsspns, dvsvnrs FROM dvs WHERE "
                    "dvsdvakeyi = 63 AND dvskavkeyi = 110 ORDER BY dvsspns)"),
               "1:1,2:1,3:1");

@@ -191,13 +191,20 @@ TEST(MergeMobileDescriptor, PagesOfDroppedVariantTypesAtTheDocumentsPlaceGo) {
         ExportRun other("other", 40, key, firstPage, type);
         ASSERT_EQ(other.Into(stored), 0);
     }
+    const auto pages = [&] {
+        std::string out;
+        const VeskMobileSection &s = SectionAt(Only(stored), 0);
+        for (int32_t i = 0; i < s.pages.GetCount(); ++i)
+            out += std::to_string(static_cast<const VeskMobilePage *>(s.pages.GetAt(i))->dvfkeyi) + " ";
+        return out;
+    };
     ExportRun moved("moved", 40, 910, 2, 5);
     ASSERT_EQ(moved.Into(stored, {3, 7}), 0);
-    std::string pages;
-    const VeskMobileSection &s = SectionAt(Only(stored), 0);
-    for (int32_t i = 0; i < s.pages.GetCount(); ++i)
-        pages += std::to_string(static_cast<const VeskMobilePage *>(s.pages.GetAt(i))->dvfkeyi) + " ";
-    EXPECT_EQ(pages, "905 906 910 ");
+    EXPECT_EQ(pages(), "905 906 910 ");
+    // Exported again while another of its variants has its own variant type: its page stays.
+    ExportRun again("again", 40, 910, 2, 5);
+    ASSERT_EQ(again.Into(stored, {5}), 0);
+    EXPECT_EQ(pages(), "905 906 910 ");
 }
 
 TEST(MobileExporterNumbering, ShopAssetsAreNumberedInListOrder) {

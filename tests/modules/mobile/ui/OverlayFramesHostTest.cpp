@@ -70,7 +70,7 @@
 #include "managers/proxies/ClientProMgr.h"
 #include "managers/proxies/MultyMediaLinkMgr.h"
 #include "modules/mobile/ui/DlgEditOverlayLink.h"
-#include "modules/mobile/ui/DocOverlayLink.h"
+#include "modules/mobile/export/DocOverlayLink.h"
 #include "modules/mobile/ui/MobileTreeCtrlData.h"
 #include "modules/mobile/ui/MobileTreeCtrlLoader.h"
 #include "tests/base/io/file/MemoryTree.h"
@@ -100,7 +100,7 @@
 #include "ix/core/IxToolEventManager.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "modules/mobile/ui/ModMobileUI.h"
-#include "modules/mobile/ui/OverlayCommands.h"
+#include "modules/mobile/export/OverlayCommands.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiDialogHost.h"
@@ -108,6 +108,22 @@
 #include "tests/managers/domain/CentralValues.h"
 #include "tests/support/CachedWeeklyFlyer.h"
 #include "tests/support/DemoSession.h"
+#include "datamodel/mobile/VeskMobileModel.h"
+#include "host/document/documents/InExportUtils.h"
+#include "host/ui/snapshots/InSnapShotRoutines.h"
+#include "ix/core/IxExportUtils.h"
+#include "ix/window/IxSnapShotUtils.h"
+#include "managers/proxies/AutomatMgr.h"
+#include "managers/objects/DocVarFile.h"
+#include "modules/mobile/ReadMobileFiles.h"
+#include "modules/mobile/export/MobileExporter.h"
+#include "tests/support/TestText.h"
+#include "tests/support/TestPdf.h"
+#include "datamodel/komData.h"
+#include "managers/domain/components/ComponentMgrImpl.h"
+#include "managers/impl/IComponentMgr.h"
+#include "tests/support/WindowsPath.h"
+#include <Magick++.h>
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -1066,6 +1082,167 @@ TEST_F(OverlayFramesHostTest, TheSwitchIsKeptInTheIniAndASavedDocumentGetsItsFra
     module.showOverlayLinks = 0;
     ASSERT_EQ(messages.OnDocumentSaved(Doc()), 0);
     EXPECT_TRUE(Frames().empty()) << "hidden: nothing put back";
+}
+
+
+// The content export of the flyer in a host document of one A4 page, into an empty folder: the
+// news, the media list and the media file with the section, the page with its files and the
+// element areas, read back; an element without overlay links gets one around its placed
+// component, with its frame; a second run with PDF output merges into the first.
+TEST_F(OverlayFramesHostTest, TheContentExportWritesTheTreeAndASecondRunMergesIntoIt) {
+    testsupport::ScopedSlot<IxSnapShotHost> snapshots{IxSnapShotHostSlot, InSnapShotUtilsRoutines};
+    testsupport::ScopedSlot<IxExportHost> exports{IxExportHostSlot, InExportUtilsRoutines};
+    doc = ui.host.NewDocument("mobile");
+    ASSERT_NE(doc, nullptr);
+    layer = ui.host.LayerOf(doc);
+    pages = ui.host.Pages(doc, ui.host.Spreads(doc).at(0));
+    ASSERT_EQ(pages.size(), 1u);
+    DokSlug slug(K::kDok, K::kDva, K::kDvf, K::kVariant, 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(Doc(), slug), 0);
+    testsupport::TempFolder folder("mobile-content-export");
+    std::filesystem::create_directories(folder.Local("out"));
+    const std::string media = folder.Local("out/Medias/Market hall");
+    std::u16string windows;
+    ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("out"), windows));
+    Sql("INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, jsetf2c, "
+        "jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc) VALUES (7869502, 'Content', 27, '', 0, 0, 0, 0, '', '" +
+        std::string(windows.begin(), windows.end()) + "', '', '', 0, '', '')");
+    ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0) << log.All();
+    ASSERT_EQ(centralvalues::Set(m_file, factory, "VESK", "VeskMobile", "Enabled", "J"), 0) << log.All();
+    ASSERT_EQ(centralvalues::Set(m_file, factory, "VESK", "VeskMobile", "CreateCatalogTitleThumb", "J"), 0)
+        << log.All();
+    ui.app.factory = &factory;
+    MobileExporter exporter(&ui.app);
+
+    // The catalogue has no import name yet: nothing is written.
+    Catalog *catalog = nullptr;
+    ASSERT_EQ(ClientCatalogMgr(factory).LoadCatalog(katKeyObj(K::kCatalog), &catalog), 0) << log.All();
+    struct Release {
+        DataModelFactory *factory;
+        ~Release() { EXPECT_EQ(ClientCatalogMgr(factory).ReleaseCatalog(katKeyObj(K::kCatalog)), 0); }
+    } release{factory};
+    katData row = catalog->GetData();
+    row.katinac = ZTWString();
+    catalog->SetData(row);
+    EXPECT_EQ(exporter.ExportMobileContent(Doc(), jseKeyObj(7869502)), VESKNGERR_PROJECT_DESCRIPTOR_MISSING);
+    EXPECT_FALSE(std::filesystem::exists(folder.Local("out/News")));
+    row.katinac = ZTWString(u"Market hall");
+    catalog->SetData(row);
+    EXPECT_EQ(exporter.ExportMobileContent(Doc(), jseKeyObj(7869599)), 0x100009) << "an unknown job setting";
+
+    // The element has a link at the page's top left; the other none, but a placed component.
+    const int32_t link = Link(kElement, 0, 0, 100, 50);
+    {
+        komData component;
+        component.komkeyi = 18907001;
+        component.komkavkeyi = K::kVariant;
+        component.komprokeyi = kOtherElement;
+        component.komdokkeyi = K::kDok;
+        component.komvnrs = 1;
+        component.kompoxi = DoubleToFixed(30);
+        component.kompoyi = DoubleToFixed(40);
+        component.komwidi = DoubleToFixed(60);
+        component.komheii = DoubleToFixed(20);
+        ZTUnknown *registered = factory->GetManager(IComponentMgr::kInterfaceId);
+        ASSERT_NE(registered, nullptr);
+        registered->Release();
+        auto *components = dynamic_cast<ComponentMgrImpl *>(registered);
+        ASSERT_NE(components, nullptr);
+        ASSERT_EQ(components->RegisterComponent(component), 0);
+    }
+    DocVarFile *file = flyer->GetVariantFile();
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(file->SetComponentMark(komKeyObj(18907001, K::kVariant), 1), 0);
+
+    ASSERT_EQ(exporter.ExportMobileContent(Doc(), jseKeyObj(7869502)), 0) << log.All();
+    VeskMobileNews news;
+    ASSERT_EQ(ReadMobileNews(testsupport::PathOf(folder.Local("out/News/news.xml")), news), 0);
+    EXPECT_FALSE(news._nMediaListExportDate.IsNull());
+    VeskMobileMediaList list;
+    ASSERT_EQ(ReadMobileMediaList(testsupport::PathOf(folder.Local("out/Medias/media_list.xml")), list), 0);
+    ASSERT_EQ(list.medias.GetCount(), 1);
+    const auto &entry = *static_cast<const VeskMobileMedia *>(list.medias.GetAt(0));
+    EXPECT_EQ(entry.katkeyi, K::kCatalog);
+    // The title page is the flyer's first: its thumbnail drawn from this document.
+    const std::string title = "media-18900100-18900600-1-thumb.jpg";
+    ASSERT_EQ(entry.assets.GetCount(), 1);
+    EXPECT_EQ(testsupport::Narrow(static_cast<const VeskMobileAsset *>(entry.assets.GetAt(0))->bldfilc), title);
+    {
+        Magick::Image thumb(media + "/Navigation/" + title);
+        EXPECT_EQ(std::max(thumb.columns(), thumb.rows()), 200u);
+    }
+    ZTObjArr stored;
+    ASSERT_EQ(ReadMobileMedia(testsupport::PathOf(media + "/media.xml"), stored), 0);
+    ASSERT_EQ(stored.GetCount(), 1);
+    const auto &descriptor = *static_cast<const VeskMobileDescriptor *>(stored.GetAt(0));
+    ASSERT_EQ(descriptor.sections.GetCount(), 1);
+    const auto &section = *static_cast<const VeskMobileSection *>(descriptor.sections.GetAt(0));
+    ASSERT_EQ(section.pages.GetCount(), 1);
+    const auto &page = *static_cast<const VeskMobilePage *>(section.pages.GetAt(0));
+    EXPECT_EQ(page.dvfkeyi, K::kDvf);
+    std::string files;
+    for (int32_t i = 0; i < page.assets.GetCount(); ++i)
+        files += testsupport::Narrow(static_cast<const VeskMobileAsset *>(page.assets.GetAt(i))->bldfilc) + " ";
+    EXPECT_EQ(files, "page-18900600-1.jpg page-18900600-1-thumb.jpg ");
+    // The areas on the picture of 1024 pixels: the link's 100 x 50 pt at the top left, and the new
+    // link around the component.
+    std::map<int32_t, std::vector<int32_t>> areas;
+    for (int32_t i = 0; i < page.coords.GetCount(); ++i) {
+        const auto &c = *static_cast<const VeskMobilePageCoords *>(page.coords.GetAt(i));
+        for (int32_t k = 0; k < c.points.GetCount(); ++k)
+            areas[c.prokeyi].push_back(c.points.GetAt(k));
+    }
+    EXPECT_EQ(areas[kElement], (std::vector<int32_t>{0, 0, 121, 60}));
+    EXPECT_EQ(areas[kOtherElement], (std::vector<int32_t>{36, 48, 109, 72}));
+    std::vector<int32_t> elements;
+    for (int32_t i = 0; i < descriptor.elements.GetCount(); ++i)
+        elements.push_back(static_cast<const VeskMobileElement *>(descriptor.elements.GetAt(i))->prokeyi);
+    EXPECT_EQ(elements, (std::vector<int32_t>{kElement, kOtherElement}));
+    {
+        Magick::Image picture(media + "/Navigation/page-18900600-1.jpg");
+        EXPECT_EQ(std::max(picture.columns(), picture.rows()), 1024u);
+        Magick::Image thumb(media + "/Navigation/page-18900600-1-thumb.jpg");
+        EXPECT_EQ(thumb.rows(), 200u);
+        EXPECT_NEAR(static_cast<double>(thumb.columns()), 200.0 * 595 / 842, 1.0);
+    }
+    // The new link, named as element overlays are, with its frame where the component is.
+    const std::vector<int32_t> made = LinksOf(kOtherElement);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(testsupport::Narrow(Row(made[0])->lovbezc), "Element overlay");
+    const auto frames = Frames();
+    ASSERT_EQ(frames.count(made[0]), 1u);
+    EXPECT_NEAR(frames.at(made[0]).at(0).x, 30, 0.01);
+    EXPECT_NEAR(frames.at(made[0]).at(0).w, 60, 0.01);
+    EXPECT_EQ(frames.count(link), 0u) << "an existing link gets no frame from the export";
+
+    // Again with PDF: the picture at the page's size in points, the PDF of the spread; no new
+    // link, the page replaced in place.
+    Sql("UPDATE jse SET jsetf3c = 'jpg PDF' WHERE jsekeyi = 7869502");
+    ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0) << log.All();
+    ASSERT_EQ(IxExportUtils::EnsurePdfStyle(ZTWString(u"Correction Documents Settings")), 0);
+    std::filesystem::remove(media + "/Navigation/" + title);
+    ASSERT_NE(ui.host.AddSpread(doc, 1), kInvalidUID) << "a second spread, not in the page's PDF";
+    ASSERT_EQ(exporter.ExportMobileContent(Doc(), jseKeyObj(7869502)), 0) << log.All();
+    EXPECT_FALSE(std::filesystem::exists(media + "/Navigation/" + title)) << "listed already: not drawn again";
+    EXPECT_EQ(LinksOf(kOtherElement).size(), 1u);
+    ZTObjArr again;
+    ASSERT_EQ(ReadMobileMedia(testsupport::PathOf(media + "/media.xml"), again), 0);
+    ASSERT_EQ(again.GetCount(), 1);
+    const auto &merged = *static_cast<const VeskMobileDescriptor *>(again.GetAt(0));
+    ASSERT_EQ(merged.sections.GetCount(), 1);
+    EXPECT_EQ(static_cast<const VeskMobileSection *>(merged.sections.GetAt(0))->pages.GetCount(), 1);
+    EXPECT_EQ(merged.elements.GetCount(), 2);
+    Magick::Image picture(media + "/Navigation/page-18900600-1.jpg");
+    EXPECT_EQ(std::max(picture.columns(), picture.rows()), static_cast<size_t>(PageBounds(0).Height()))
+        << "the page's longer side in whole points";
+    EXPECT_EQ(testsupport::QpdfPageCount(media + "/Navigation/page-18900600-1.pdf"), 1);
+
+    // A new version of the title document: a new thumbnail, and the old one's file goes.
+    std::ofstream(media + "/Navigation/" + title) << "old";
+    Sql("UPDATE dvf SET dvfvnrs = 2 WHERE dvfkeyi = " + std::to_string(K::kDvf));
+    ASSERT_EQ(exporter.ExportMobileContent(Doc(), jseKeyObj(7869502)), 0) << log.All();
+    EXPECT_TRUE(std::filesystem::exists(media + "/Navigation/media-18900100-18900600-2-thumb.jpg"));
+    EXPECT_FALSE(std::filesystem::exists(media + "/Navigation/" + title));
 }
 
 } // namespace overlay_frames_host_test

@@ -1,4 +1,4 @@
-#include "modules/mobile/ui/OverlayCommands.h"
+#include "modules/mobile/export/OverlayCommands.h"
 
 #include "app/contracts/DocComponent.h"
 #include "app/core/FrontDocumentSeam.h"
@@ -36,7 +36,7 @@
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/MultyMediaLinkMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/mobile/ui/DocOverlayLink.h"
+#include "modules/mobile/export/DocOverlayLink.h"
 #include "modules/templates/UniqueName.h"
 #include "ix/core/IxCmdUtils.h"
 #include "base/core/container/ZTKeyArr.h"

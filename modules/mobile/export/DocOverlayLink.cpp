@@ -1,4 +1,4 @@
-#include "modules/mobile/ui/DocOverlayLink.h"
+#include "modules/mobile/export/DocOverlayLink.h"
 
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTDiscard.h"
