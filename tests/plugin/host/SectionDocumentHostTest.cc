@@ -21,6 +21,7 @@
 #include "ix/storage/IxMarkType.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/common/HostTables.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
 #include "platform/hostsim/model/graphics/Swatches.h"
 #include "platform/hostsim/runtime/DrawEvents.h"
@@ -378,6 +379,19 @@ TEST_F(SectionDocumentHostTest, TheHostRefusesWhatTheEditingGuardRefusesInTheSec
     EXPECT_EQ(plugintest::StoryText(m_section, unknownStory), u"");
     EXPECT_EQ(host->CountScriptSteps(), 0u) << "the failed read was not told";
     EXPECT_EQ(told.size(), 1u) << "told once";
+    EXPECT_EQ(Alerts(), "");
+
+    // A thread across spreads as stored before the guard (plants, tools, tools) cut after its
+    // second frame: the guard refuses the two frames left together, yet the cut stays.
+    const UID toolsLast = emptyFrame(2, kToolsFile, 10);
+    ASSERT_TRUE(hostsim::HostText::ThreadFrames(m_section, roses, toolsNext));
+    ASSERT_TRUE(hostsim::HostText::ThreadFrames(m_section, toolsNext, toolsLast));
+    InterfacePtr<ICommand> unlink(CmdUtils::CreateCommand(hostid::kClass_214));
+    unlink->SetItemList(
+        testsupport::HostDriver::List(m_section, {hostsim::HostText::ContentOfFrame(m_section, toolsNext)}));
+    EXPECT_EQ(CmdUtils::ProcessCommand(unlink.get()), kSuccess) << "a refused join takes no unlink back";
+    EXPECT_NE(host->StoryOf(m_section, toolsLast), host->StoryOf(m_section, toolsNext));
+    EXPECT_EQ(host->StoryOf(m_section, toolsNext), host->StoryOf(m_section, roses));
     EXPECT_EQ(Alerts(), "");
 }
 
