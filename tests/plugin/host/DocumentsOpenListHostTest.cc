@@ -19,6 +19,7 @@
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/io/HostPrint.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -33,6 +34,7 @@
 #include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/WidgetTree.h"
+#include "ix/storage/IxMarkType.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/DialogTexts.h"
@@ -291,6 +293,11 @@ protected:
             ASSERT_TRUE(host->ClickInPanel(kCorrections, kHide));
             host->RunIdle(kIdleStep);
         };
+        constexpr WidgetID kShowNumbers = 0xAD52A, kHighlight = 0xAD521, kStrike = 0xAD522;
+        const auto on = [&](WidgetID id) {
+            IControlView *view = host->PanelWidget(kCorrections, id);
+            return view && view->IsEnabled();
+        };
         // The price mark moved by hand 20.4 pt right and 10.6 down; hiding saves it into its
         // correction and takes every mark and number box away.
         UIDList moved(opened);
@@ -326,13 +333,54 @@ protected:
         ASSERT_TRUE(host->SetStoryText(opened, host->StoryOf(opened, own), u"Ripe strawberries and cream"));
         const std::vector<UID> othersBefore = others();
         ASSERT_NE(std::find(othersBefore.begin(), othersBefore.end(), own), othersBefore.end());
+        EXPECT_TRUE(on(kShowNumbers));
         ASSERT_NO_FATAL_FAILURE(hide());
         EXPECT_TRUE(MarksIn(opened).empty()) << host->Dump(opened);
         EXPECT_EQ(others(), othersBefore) << "nothing but the marks went";
+        EXPECT_FALSE(on(kShowNumbers)) << "no numbers to switch while hidden";
         // Shown again: drawn once, the price mark at its saved place.
         ASSERT_NO_FATAL_FAILURE(hide());
         EXPECT_EQ(counts(), once);
         EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(opened, box(kPrice)).Left(), page2.Left() + 213);
+        EXPECT_TRUE(on(kShowNumbers));
+
+        // The layer the marks are drawn on: of the document's layers from the last, the first shown
+        // one that is not locked. "Back" is hidden and "Top" locked, so "Notes" takes them; with
+        // "Notes" hidden as well, the cover's own layer does.
+        {
+            const size_t had = hostsim::HostLayout::GetSpreadLayers(opened, spreads[0]).size();
+            const UID notes = hostsim::HostLayers::AddLayer(opened, u"Notes"),
+                      top = hostsim::HostLayers::AddLayer(opened, u"Top"),
+                      back = hostsim::HostLayers::AddLayer(opened, u"Back");
+            ASSERT_TRUE(notes != kInvalidUID && top != kInvalidUID && back != kInvalidUID);
+            ASSERT_TRUE(hostsim::HostLayers::SetFlag(opened, top, hostsim::kLayerLocked, true));
+            ASSERT_TRUE(hostsim::HostViews::SetLayerShown(opened, back, false));
+            const std::vector<UID> layers = hostsim::HostLayout::GetSpreadLayers(opened, spreads[0]);
+            ASSERT_EQ(layers.size(), had + 3);
+            const auto layersOfMarks = [&] {
+                std::set<size_t> out;
+                for (const auto &[key, items] : MarksIn(opened))
+                    for (UID uid = items.front(); uid != kInvalidUID; uid = hostsim::HostLayout::GetParent(opened, uid))
+                        if (const auto at = std::find(layers.begin(), layers.end(), uid); at != layers.end()) {
+                            out.insert(size_t(at - layers.begin()));
+                            break;
+                        }
+                return out;
+            };
+            const size_t own = size_t(std::find(layers.begin(), layers.end(), host->LayerOf(opened)) - layers.begin());
+            ASSERT_LT(own, had);
+            EXPECT_EQ(layersOfMarks(), std::set<size_t>{own}) << "drawn at the open";
+            ASSERT_NO_FATAL_FAILURE(hide());
+            ASSERT_NO_FATAL_FAILURE(hide());
+            EXPECT_EQ(counts(), once);
+            EXPECT_EQ(layersOfMarks(), std::set<size_t>{had});
+            // Hidden while the marks are (the items of a hidden layer are not scanned).
+            ASSERT_NO_FATAL_FAILURE(hide());
+            ASSERT_TRUE(hostsim::HostViews::SetLayerShown(opened, notes, false));
+            ASSERT_NO_FATAL_FAILURE(hide());
+            EXPECT_EQ(counts(), once);
+            EXPECT_EQ(layersOfMarks(), std::set<size_t>{own});
+        }
 
         // The rectangle tool drawn over 60 x 30 pt of the first page, the proposed title replaced
         // in the dialog: a new rectangle correction of that place, drawn as its mark.
@@ -449,12 +497,13 @@ protected:
         // "pe str" of the cover's own frame chosen with the text tool and highlighted from the
         // palette: the correction takes both whole words, as text and as description.
         {
-            constexpr WidgetID kHighlight = 0xAD521;
             const UID story = host->StoryOf(opened, own);
             const ClassID wasActive = hostsim::ui::HostTools::Get().GetActiveTool(0x1D010);
+            EXPECT_FALSE(on(kHighlight) || on(kStrike)) << "no text chosen";
             hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
             hostsim::ui::SelectText(UIDRef(opened, story), 2, 8);
             host->RunIdle(kIdleStep);
+            EXPECT_TRUE(on(kHighlight) && on(kStrike)) << "a text range of a database document";
             host->ScriptDo([](IWindow *window) { hostsim::user::Click(window, kOkButton); });
             ASSERT_TRUE(host->ClickInPanel(kCorrections, kHighlight));
             for (int i = 0; i < 2 && host->CountScriptSteps() > 0; ++i)
@@ -464,6 +513,10 @@ protected:
                                                          "ORDER BY korkeyi DESC LIMIT 1"),
                       "4|Ripestrawberries|Ripe strawberries");
             EXPECT_TRUE(host->TakeAlerts().empty());
+            // The same range again lies in the mark just made: no second correction over it.
+            hostsim::ui::SelectText(UIDRef(opened, story), 2, 8);
+            host->RunIdle(kIdleStep);
+            EXPECT_FALSE(on(kHighlight) || on(kStrike)) << "the range overlaps a correction mark";
 
             // A selection of more than 2000 characters, most of them blanks: its description is
             // proposed with the column's 2000 characters, which the dialog takes only once the
@@ -521,6 +574,42 @@ protected:
             << listed;
         ASSERT_TRUE(host->ResizePanel(kCorrections, width, height * 2));
         host->RunIdle(kIdleStep);
+        // The cover's text correction of "pears", whose area lies over the second of the two in a
+        // frame of the first page made now, marks that one once the marks are drawn again. Hiding takes every correction
+        // mark of the cover away, text marks too, but leaves the mark of a component's correction
+        // and everything else; showing again draws each text mark once.
+        {
+            constexpr int32_t kComponentCorrection = 777;
+            const UID fruit = host->TextFrame(
+                opened, host->LayerOf(opened),
+                PMRect(page0.Left() + 40, page0.Top() + 700, page0.Left() + 560, page0.Top() + 724));
+            const UID fruitStory = host->StoryOf(opened, fruit), ownStory = host->StoryOf(opened, own);
+            ASSERT_TRUE(host->SetStoryText(opened, fruitStory, u"pears and apples, ripe pears"));
+            const UID foreign = host->Frame(
+                opened, host->LayerOf(opened),
+                PMRect(page0.Left() + 300, page0.Top() + 40, page0.Left() + 314, page0.Top() + 54));
+            plugintest::AddRecord(opened, foreign,
+                                  plugintest::Record(26).Short(1).Short(1).Int(kComponentCorrection).Int(24000300).Short(
+                                      180));
+            const auto marks = [&](UID story) {
+                return plugintest::StoryMarks(opened, story, IxMarkType::CorrectionMark);
+            };
+            const std::vector<plugintest::Range> ownMarks = marks(ownStory);
+            ASSERT_EQ(ownMarks.size(), 2u) << "the two text corrections made above";
+            const std::vector<UID> othersBefore = others();
+            ASSERT_NO_FATAL_FAILURE(hide());
+            EXPECT_TRUE(marks(ownStory).empty());
+            EXPECT_TRUE(marks(fruitStory).empty());
+            const auto left = MarksIn(opened);
+            EXPECT_EQ(left, (std::map<int32_t, std::vector<UID>>{{kComponentCorrection, {foreign}}}));
+            EXPECT_EQ(others(), othersBefore) << "nothing but the marks went";
+            ASSERT_NO_FATAL_FAILURE(hide());
+            EXPECT_EQ(marks(fruitStory), (std::vector<plugintest::Range>{{23, 28}})) << "the nearer pears";
+            const std::vector<plugintest::Range> ownAgain = marks(ownStory);
+            EXPECT_EQ(std::count(ownAgain.begin(), ownAgain.end(), ownMarks.front()), 1);
+            EXPECT_EQ(MarksIn(opened)[kComponentCorrection], std::vector<UID>{foreign});
+            EXPECT_TRUE(host->TakeAlerts().empty());
+        }
     }
     std::string Log() const {
         std::ifstream file(folder.Local("profile") + "/CS/ZI6.log", std::ios::binary);
@@ -1309,6 +1398,11 @@ TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbers
                                     "korsnrs, korpoxi, korpoyi, korshas, korsyms, korflfs) VALUES "
                                     "(24000506, 0, 24000200, 160, 24000011, 'Base only', 3, 0, 0, 1, 9, 0), "
                                     "(24000507, 0, 24000200, 160, 24000012, 'North only', 3, 0, 0, 1, 9, 0);"
+                                    // A text correction of "pears" on the first page, 178 pt in.
+                                    "INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, "
+                                    "korsnrs, korpoxi, korpoyi, korwidi, korheii, korshas, korsyms, korflfs, kortxtc, "
+                                    "korbnac) VALUES (24000490, 0, 24000200, 160, 0, 'Pears twice', 0, 178, 700, 30, "
+                                    "12, 3, 4, 0, 'pears', 'ADMIN');"
                                     // The check on demand also runs the corrections' rule.
                                     "INSERT OR IGNORE INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (100, "
                                     "'Open corrections', 0, '');"
@@ -1425,6 +1519,12 @@ TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbers
         host->RunIdle(kIdleStep);
         IControlView *remove = host->PanelWidget(kCorrections, kDeleteMark);
         ASSERT_TRUE(remove && remove->IsEnabled()) << "the administrator's own correction";
+        constexpr WidgetID kEditMark = 0xAD520, kMarkDone = 0xAD524, kShowCompleted = 0xAD526;
+        const auto on = [&](WidgetID id) {
+            IControlView *view = host->PanelWidget(kCorrections, id);
+            return view && view->IsEnabled();
+        };
+        EXPECT_TRUE(on(kEditMark) && on(kMarkDone)) << "one open correction of its own chosen";
         std::vector<std::string> asked;
         ASSERT_NO_FATAL_FAILURE(
             plugintest::ClickAnsweringDefault(*host, kCorrections, kDeleteMark, 0xAD516, asked, kIdleStep));
@@ -1446,7 +1546,6 @@ TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbers
 
         // The typo marked done: with done ones hidden its mark goes; shown again, its mark comes
         // back in another colour than the open one's yellow.
-        constexpr WidgetID kMarkDone = 0xAD524, kShowCompleted = 0xAD526;
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kCorrections, kMarks, u"Cover typo"));
         host->RunIdle(kIdleStep);
         ASSERT_TRUE(host->ClickInPanel(kCorrections, kMarkDone));
@@ -1463,6 +1562,12 @@ TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbers
         ASSERT_NE(typoBox, kInvalidUID);
         EXPECT_NE(FillOf(opened, typoBox), kInvalidUID) << "filled";
         EXPECT_NE(FillOf(opened, typoBox), SwatchNamed(opened, u"C=0 M=0 Y=100 K=0")) << "no longer the open yellow";
+        // Chosen again, done already: nothing to mark done.
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kCorrections, kMarks, u"Cover typo"));
+        host->RunIdle(kIdleStep);
+        const std::vector<std::u16string> chosen = host->HighlightedTextsInPanel(kCorrections, kMarks);
+        EXPECT_NE(std::find(chosen.begin(), chosen.end(), u"Cover typo"), chosen.end());
+        EXPECT_FALSE(on(kMarkDone)) << "only done corrections chosen";
         plugintest::FailOnAlerts(*host, "marking a correction done");
     }
 
