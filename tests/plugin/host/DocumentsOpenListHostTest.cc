@@ -627,6 +627,15 @@ protected:
 // variant is offered for opening, while its main layout variant's file of the north variant is
 // not. The close takes the cover out of the list, and the north file is offered.
 TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilItsClose) {
+    // Done corrections of the cover with long descriptions, listed only with "Show completed".
+    constexpr int kDone = 3;
+    testsupport::RunSql(m_database,
+                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                            std::to_string(kDone) +
+                            ") INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, "
+                            "korsnrs, korpoxi, korpoyi, korshas, korsyms, korflfs, korbnac, korbnec, korinfc) SELECT "
+                            "24000520 + i, 0, 24000200, 160, 0, printf('Done %02d', i), 0, 0, 0, 10 + i, 9, 1, "
+                            "'EDITOR', 'EDITOR', substr(replace(hex(zeroblob(400)), '0', 'word '), 1, 1989) FROM n;");
     ASSERT_NO_FATAL_FAILURE(StoreCoverFile());
     IDataBase *opened = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenCoverFromPalette(opened, true));
@@ -696,6 +705,41 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         EXPECT_TRUE(std::filesystem::exists(folder.Local("cache/files/templ/v24000702v1.vgb")))
             << "the template fetched from the file server";
         EXPECT_EQ(host->FrontDocument(), opened) << "the list document is closed";
+        EXPECT_EQ(bytes(cover), coverBefore);
+
+        // With "Show completed" the done ones are printed too: the story runs over the first page,
+        // and a page is added after the template's and threaded to while it is overset. Each
+        // entry comes once; the last description runs on onto the added page and ends there.
+        constexpr WidgetID kShowCompleted = 0xAD526;
+        ASSERT_TRUE(host->ClickInPanel(kCorrections, kShowCompleted));
+        host->RunIdle(kIdleStep);
+        hostsim::HostPrint::QueuePrintDialogAnswer(true);
+        ASSERT_TRUE(host->ClickInPanel(kCorrections, kPrintMarks));
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(host->TakeAlerts().empty());
+        const std::string longer = spool + "/print-2.pdf";
+        ASSERT_TRUE(std::filesystem::exists(longer));
+        const std::string all = testsupport::CommandOutput("pdftotext -enc UTF-8 '" + longer + "' - 2>/dev/null");
+        const auto occurrences = [&all](const std::string &part) {
+            size_t n = 0;
+            for (size_t at = all.find(part); at != std::string::npos; at = all.find(part, at + 1))
+                ++n;
+            return n;
+        };
+        std::vector<std::string> pages{""};
+        for (char c : all)
+            c == '\f' ? pages.push_back("") : void(pages.back() += c);
+        ASSERT_GT(pages.size(), 4u) << "more pages than the template's three\n" << all;
+        for (const char *title : {"Global: Done 01.", "Global: Done 02.", "Global: Done 03.", "Global: Cover typo."})
+            EXPECT_EQ(occurrences(title), 1u) << title << "\n" << all;
+        EXPECT_EQ(occurrences("Description: "), 4u + kDone) << all;
+        EXPECT_NE(pages[0].find("Global: Done 03."), std::string::npos) << all;
+        EXPECT_TRUE(pages[1].find_first_not_of(" \n") == std::string::npos &&
+                    pages[2].find_first_not_of(" \n") == std::string::npos)
+            << "the template's other pages stay empty\n" << all;
+        EXPECT_NE(pages[3].find("word word"), std::string::npos) << all;
+        EXPECT_NE(pages[pages.size() - 2].find("word."), std::string::npos) << all;
+        EXPECT_EQ(host->FrontDocument(), opened);
         EXPECT_EQ(bytes(cover), coverBefore);
         hostsim::HostPrint::SetSpoolFolder({});
     }
