@@ -1486,13 +1486,35 @@ TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbers
     };
     EXPECT_EQ(renumbered(settings(0)), 0) << "the same numbering renumbers nothing";
     EXPECT_EQ(renumbered(settings(1)), 1);
+    // The price mark moved by hand once more, 10.3 pt right and 4.6 down, while the marks are shown.
+    const auto priceBox = [&] {
+        const std::vector<UID> items = MarksIn(opened)[24000501];
+        for (UID uid : items)
+            if (host->StoryOf(opened, uid) == kInvalidUID)
+                return uid;
+        return kInvalidUID;
+    };
+    const PMRect priceBefore = hostsim::HostLayout::GetPasteboardBounds(opened, priceBox());
+    {
+        UIDList moved(opened);
+        moved.Append(priceBox());
+        ASSERT_EQ(hostsim::ResizeItemsToBounds(moved,
+                                               PMRect(priceBefore.Left() + 10.3, priceBefore.Top() + 4.6,
+                                                      priceBefore.Right() + 10.3, priceBefore.Bottom() + 4.6),
+                                               PMMatrix()),
+                  kSuccess);
+    }
     ASSERT_TRUE(host->Save(opened));
     host->RunIdle(kIdleStep);
     EXPECT_EQ(testsupport::QueryText(m_database, stored), "1");
-    // The moved price mark's place, saved into its row with the document, rounded to whole points.
+    // The moved price mark's place, saved into its row with the document, rounded to whole points
+    // (the hand moves 20.4, 10.6 and 10.3, 4.6 from 200, 300), and drawn again from the row after
+    // the save.
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT korsnrs || ',' || korpoxi || ',' || korpoyi || ',' || "
                                                  "korwidi || ',' || korheii FROM kor WHERE korkeyi = 24000501"),
-              "2,220,311,14,14");
+              "2,230,316,14,14");
+    ASSERT_NE(priceBox(), kInvalidUID);
+    EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(opened, priceBox()).Left(), priceBefore.Left() + 10);
     plugintest::FailOnAlerts(*host);
 
     // The document check on demand lists the cover's open corrections under "Correction mark".
