@@ -1137,7 +1137,12 @@ TEST_F(DocumentsOpenListHostTest, SaveVariantAsMakesTheLayoutVariantAndOpensItFr
     ASSERT_NO_FATAL_FAILURE(StoreCoverFile());
     IDataBase *opened = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenCoverFromPalette(opened));
-    const size_t before = FramesOf(opened);
+    // The correction marks drawn at the open are not saved with the file.
+    size_t marks = 0;
+    for (const auto &[key, items] : MarksIn(opened))
+        marks += items.size();
+    ASSERT_GT(marks, 0u);
+    const size_t before = FramesOf(opened) - marks;
     host->TextFrame(opened, host->LayerOf(opened), PMRect(36, 36, 200, 120));
     ASSERT_TRUE(host->IsModified(opened));
 
