@@ -1268,6 +1268,34 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
         if (record.size() >= 20 && plugintest::RecordValue(record, 0, 4) == 35)
             componentMarks.push_back({plugintest::RecordValue(record, 4, 4), plugintest::RecordValue(record, 8, 4)});
     EXPECT_EQ(componentMarks, (std::vector<std::vector<uint32_t>>{{7, 22790201}}));
+    // The corrections palette on the element's document: a text typed into its frame and chosen
+    // with the text tool may get a highlight correction of the element; a strike correction is
+    // only a database document's.
+    {
+        constexpr WidgetID kCorrections = 0xAD508, kHighlight = 0xAD521, kStrike = 0xAD522;
+        UID story = kInvalidUID;
+        plugintest::ForEachPageItem(component, [&](UID uid) {
+            const UID own = host->StoryOf(component, uid);
+            if (story == kInvalidUID && own != kInvalidUID)
+                story = own;
+        });
+        ASSERT_NE(story, kInvalidUID) << host->Dump(component);
+        ASSERT_TRUE(host->SetStoryText(component, story, u"Blue plates"));
+        host->ShowPanel(kCorrections);
+        const ClassID wasActive = hostsim::ui::HostTools::Get().GetActiveTool(0x1D010);
+        hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
+        hostsim::ui::SelectText(UIDRef(component, story), 0, 4);
+        host->RunIdle(kIdleStep);
+        const auto on = [&](WidgetID id) {
+            IControlView *view = host->PanelWidget(kCorrections, id);
+            return view && view->IsEnabled();
+        };
+        EXPECT_TRUE(on(kHighlight));
+        EXPECT_FALSE(on(kStrike)) << "not in an element's document";
+        hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, wasActive);
+        host->HidePanel(kCorrections);
+        EXPECT_EQ(Alerts(), "");
+    }
     host->AnswerNextAlert(2);
     ASSERT_TRUE(host->Close(component, false));
     host->RunIdle(kIdleStep);
