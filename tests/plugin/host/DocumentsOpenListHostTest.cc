@@ -251,7 +251,7 @@ protected:
     // hiding, and a rectangle drawn with the rectangle tool made a correction of its own.
     void ShowHideMoveAndDrawMarks(IDataBase *opened) {
         constexpr WidgetID kCorrections = 0xAD508, kHide = 0xAD527, kTitle = 0xAD516;
-        constexpr int32_t kTypo = 24000500, kPrice = 24000501;
+        constexpr int32_t kTypo = 24000500, kPrice = 24000501, kEditorCircle = 24000491;
         const std::vector<UID> spreads = hostsim::HostLayout::GetSpreads(opened);
         ASSERT_FALSE(spreads.empty());
         const std::vector<UID> pages = hostsim::HostLayout::GetPages(opened, spreads[0]);
@@ -273,7 +273,7 @@ protected:
         };
         host->ShowPanel(kCorrections);
         host->RunIdle(kIdleStep);
-        const std::map<int32_t, size_t> once{{kTypo, 2}, {kPrice, 2}};
+        const std::map<int32_t, size_t> once{{kTypo, 2}, {kPrice, 2}, {kEditorCircle, 2}};
         // Drawn at the open, each a mark box and its number box: the typo's at the corner of the
         // page it names is pulled onto the page and turns yellow; the administrator's own price
         // mark lies at its place 7 pt up and left of its centre, magenta, numbered "07". The text
@@ -288,6 +288,11 @@ protected:
         EXPECT_EQ(price, PMRect(page2.Left() + 193, page2.Top() + 293, page2.Left() + 207, page2.Top() + 307));
         EXPECT_EQ(FillOf(opened, box(kPrice)), SwatchNamed(opened, u"C=0 M=100 Y=0 K=0"));
         EXPECT_NE(host->Dump(opened).find("text \"07\\r\""), std::string::npos) << "the number box";
+        // Another user's circle in cyan.
+        const PMRect page0 = hostsim::HostLayout::GetPasteboardBounds(opened, pages[0]);
+        EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(opened, box(kEditorCircle)),
+                  PMRect(page0.Left() + 293, page0.Top() + 193, page0.Left() + 307, page0.Top() + 207));
+        EXPECT_EQ(FillOf(opened, box(kEditorCircle)), SwatchNamed(opened, u"C=100 M=0 Y=0 K=0"));
 
         const auto hide = [&] {
             ASSERT_TRUE(host->ClickInPanel(kCorrections, kHide));
@@ -384,7 +389,6 @@ protected:
 
         // The rectangle tool drawn over 60 x 30 pt of the first page, the proposed title replaced
         // in the dialog: a new rectangle correction of that place, drawn as its mark.
-        const PMRect page0 = hostsim::HostLayout::GetPasteboardBounds(opened, pages[0]);
         constexpr ClassID kRectangleTool = 0xB1D1D + 7;
         hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, kRectangleTool);
         InterfacePtr<ITracker> tracker = hostsim::ui::MakeTracker(
@@ -1447,6 +1451,10 @@ TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbers
                                     "korsnrs, korpoxi, korpoyi, korshas, korsyms, korflfs) VALUES "
                                     "(24000506, 0, 24000200, 160, 24000011, 'Base only', 3, 0, 0, 1, 9, 0), "
                                     "(24000507, 0, 24000200, 160, 24000012, 'North only', 3, 0, 0, 1, 9, 0);"
+                                    // Another user's circle on the first page.
+                                    "INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, "
+                                    "korsnrs, korpoxi, korpoyi, korshas, korsyms, korflfs, korbnac) VALUES (24000491, "
+                                    "0, 24000200, 160, 0, 'Editor circle', 0, 300, 200, 4, 0, 0, 'EDITOR');"
                                     // A text correction of "pears" on the first page, 178 pt in.
                                     "INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, "
                                     "korsnrs, korpoxi, korpoyi, korwidi, korheii, korshas, korsyms, korflfs, kortxtc, "
