@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+class Document;
 class IxUIDRef;
 class korKeyObj;
 
@@ -14,4 +15,11 @@ public:
     virtual int32_t AreCorrectionsShown() const = 0;
     // Selects the correction's mark in a database document; other documents are left alone.
     [[nodiscard]] virtual int32_t SelectCorrection(const IxUIDRef &document, const korKeyObj &key) = 0;
+    // Before a database document is written: the marks' places go into their corrections and the
+    // marks leave the file (they are drawn again after the save).
+    [[nodiscard]] virtual int32_t StoreMarksForSave(const IxUIDRef &document, Document *known) {
+        (void)document;
+        (void)known;
+        return 0;
+    }
 };

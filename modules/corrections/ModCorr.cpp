@@ -321,6 +321,14 @@ int32_t ModCorr::RemoveMarks(const IxUIDRef &document) {
     return Run(document, new (std::nothrow) CmdDeleteAllCorrFromDoc);
 }
 
+int32_t ModCorr::StoreMarksForSave(const IxUIDRef &document, Document *known) {
+    if (!known)
+        return 0;
+    if (const int32_t rc = Run(document, new (std::nothrow) CmdSaveAllCorr(Factory(), known)))
+        return rc;
+    return Run(document, new (std::nothrow) CmdDeleteAllCorrFromDoc);
+}
+
 bool ModCorr::HasMarks(const IxUIDRef &document) {
     ZTObjHashTable boxes;
     CorrectionScaner boxScan(&boxes, 0, 0, 0);

@@ -1,6 +1,8 @@
 #include "modules/documents/CmdSavePrepDoc.h"
 
+#include "app/contracts/IModCorr.h"
 #include "app/contracts/IModPict.h"
+#include "app/core/ModCorrPtr.h"
 #include "app/core/ModDokuPtr.h"
 #include "app/core/ModMobileUIPtr.h"
 #include "app/core/ModPictPtr.h"
@@ -102,15 +104,23 @@ int32_t CmdSavePrepDoc::Do() {
     if (!factory || !m_document)
         return 0;
     const IxUIDRef &document = GetTarget();
-    // The removals belong to modules this program does not hold yet.
     // The overflow frames only show overset text while the user works: they are not stored.
     if (const int32_t rc = IxCmdUtils::ProcessCommand(document, new (std::nothrow) CmdHideOverflow, 1)) {
         if (m_componentsSavedOut)
             *m_componentsSavedOut = m_componentsSaved;
         return rc;
     }
-    for (const char *step : {"CmdSaveAllCorr", "CmdDeleteAllCorrFromDoc"})
-        Skipped(step);
+    // The marks' places go into their corrections; the stored file carries no marks.
+    if (ModCorrPtr corrections; corrections) {
+        if (const int32_t rc = corrections->StoreMarksForSave(document, m_document)) {
+            if (m_componentsSavedOut)
+                *m_componentsSavedOut = m_componentsSaved;
+            return rc;
+        }
+    } else {
+        for (const char *step : {"CmdSaveAllCorr", "CmdDeleteAllCorrFromDoc"})
+            Skipped(step);
+    }
     // Stored documents carry no overlay frames: their places are kept in the links.
     if (ModMobileUIPtr mobile; mobile) {
         if (const int32_t rc = mobile->StoreOverlaysForSave(document)) {

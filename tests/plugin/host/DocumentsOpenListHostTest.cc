@@ -20,6 +20,7 @@
 #include "platform/hostsim/cmd/IdlePump.h"
 #include "platform/hostsim/io/HostPrint.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -34,6 +35,7 @@
 #include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/WidgetTree.h"
+#include "ix/storage/IxMarkType.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/DialogTexts.h"
@@ -252,7 +254,7 @@ protected:
     // hiding, and a rectangle drawn with the rectangle tool made a correction of its own.
     void ShowHideMoveAndDrawMarks(IDataBase *opened) {
         constexpr WidgetID kCorrections = 0xAD508, kHide = 0xAD527, kTitle = 0xAD516;
-        constexpr int32_t kTypo = 24000500, kPrice = 24000501;
+        constexpr int32_t kTypo = 24000500, kPrice = 24000501, kEditorCircle = 24000491;
         const std::vector<UID> spreads = hostsim::HostLayout::GetSpreads(opened);
         ASSERT_FALSE(spreads.empty());
         const std::vector<UID> pages = hostsim::HostLayout::GetPages(opened, spreads[0]);
@@ -274,7 +276,7 @@ protected:
         };
         host->ShowPanel(kCorrections);
         host->RunIdle(kIdleStep);
-        const std::map<int32_t, size_t> once{{kTypo, 2}, {kPrice, 2}};
+        const std::map<int32_t, size_t> once{{kTypo, 2}, {kPrice, 2}, {kEditorCircle, 2}};
         // Drawn at the open, each a mark box and its number box: the typo's at the corner of the
         // page it names is pulled onto the page and turns yellow; the administrator's own price
         // mark lies at its place 7 pt up and left of its centre, magenta, numbered "07". The text
@@ -289,10 +291,20 @@ protected:
         EXPECT_EQ(price, PMRect(page2.Left() + 193, page2.Top() + 293, page2.Left() + 207, page2.Top() + 307));
         EXPECT_EQ(FillOf(opened, box(kPrice)), SwatchNamed(opened, u"C=0 M=100 Y=0 K=0"));
         EXPECT_NE(host->Dump(opened).find("text \"07\\r\""), std::string::npos) << "the number box";
+        // Another user's circle in cyan.
+        const PMRect page0 = hostsim::HostLayout::GetPasteboardBounds(opened, pages[0]);
+        EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(opened, box(kEditorCircle)),
+                  PMRect(page0.Left() + 293, page0.Top() + 193, page0.Left() + 307, page0.Top() + 207));
+        EXPECT_EQ(FillOf(opened, box(kEditorCircle)), SwatchNamed(opened, u"C=100 M=0 Y=0 K=0"));
 
         const auto hide = [&] {
             ASSERT_TRUE(host->ClickInPanel(kCorrections, kHide));
             host->RunIdle(kIdleStep);
+        };
+        constexpr WidgetID kShowNumbers = 0xAD52A, kHighlight = 0xAD521, kStrike = 0xAD522;
+        const auto on = [&](WidgetID id) {
+            IControlView *view = host->PanelWidget(kCorrections, id);
+            return view && view->IsEnabled();
         };
         // The price mark moved by hand 20.4 pt right and 10.6 down; hiding saves it into its
         // correction and takes every mark and number box away.
@@ -329,17 +341,57 @@ protected:
         ASSERT_TRUE(host->SetStoryText(opened, host->StoryOf(opened, own), u"Ripe strawberries and cream"));
         const std::vector<UID> othersBefore = others();
         ASSERT_NE(std::find(othersBefore.begin(), othersBefore.end(), own), othersBefore.end());
+        EXPECT_TRUE(on(kShowNumbers));
         ASSERT_NO_FATAL_FAILURE(hide());
         EXPECT_TRUE(MarksIn(opened).empty()) << host->Dump(opened);
         EXPECT_EQ(others(), othersBefore) << "nothing but the marks went";
+        EXPECT_FALSE(on(kShowNumbers)) << "no numbers to switch while hidden";
         // Shown again: drawn once, the price mark at its saved place.
         ASSERT_NO_FATAL_FAILURE(hide());
         EXPECT_EQ(counts(), once);
         EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(opened, box(kPrice)).Left(), page2.Left() + 213);
+        EXPECT_TRUE(on(kShowNumbers));
+
+        // The layer the marks are drawn on: of the document's layers from the last, the first shown
+        // one that is not locked. "Back" is hidden and "Top" locked, so "Notes" takes them; with
+        // "Notes" hidden as well, the cover's own layer does.
+        {
+            const size_t had = hostsim::HostLayout::GetSpreadLayers(opened, spreads[0]).size();
+            const UID notes = hostsim::HostLayers::AddLayer(opened, u"Notes"),
+                      top = hostsim::HostLayers::AddLayer(opened, u"Top"),
+                      back = hostsim::HostLayers::AddLayer(opened, u"Back");
+            ASSERT_TRUE(notes != kInvalidUID && top != kInvalidUID && back != kInvalidUID);
+            ASSERT_TRUE(hostsim::HostLayers::SetFlag(opened, top, hostsim::kLayerLocked, true));
+            ASSERT_TRUE(hostsim::HostViews::SetLayerShown(opened, back, false));
+            const std::vector<UID> layers = hostsim::HostLayout::GetSpreadLayers(opened, spreads[0]);
+            ASSERT_EQ(layers.size(), had + 3);
+            const auto layersOfMarks = [&] {
+                std::set<size_t> out;
+                for (const auto &[key, items] : MarksIn(opened))
+                    for (UID uid = items.front(); uid != kInvalidUID; uid = hostsim::HostLayout::GetParent(opened, uid))
+                        if (const auto at = std::find(layers.begin(), layers.end(), uid); at != layers.end()) {
+                            out.insert(size_t(at - layers.begin()));
+                            break;
+                        }
+                return out;
+            };
+            const size_t own = size_t(std::find(layers.begin(), layers.end(), host->LayerOf(opened)) - layers.begin());
+            ASSERT_LT(own, had);
+            EXPECT_EQ(layersOfMarks(), std::set<size_t>{own}) << "drawn at the open";
+            ASSERT_NO_FATAL_FAILURE(hide());
+            ASSERT_NO_FATAL_FAILURE(hide());
+            EXPECT_EQ(counts(), once);
+            EXPECT_EQ(layersOfMarks(), std::set<size_t>{had});
+            // Hidden while the marks are (the items of a hidden layer are not scanned).
+            ASSERT_NO_FATAL_FAILURE(hide());
+            ASSERT_TRUE(hostsim::HostViews::SetLayerShown(opened, notes, false));
+            ASSERT_NO_FATAL_FAILURE(hide());
+            EXPECT_EQ(counts(), once);
+            EXPECT_EQ(layersOfMarks(), std::set<size_t>{own});
+        }
 
         // The rectangle tool drawn over 60 x 30 pt of the first page, the proposed title replaced
         // in the dialog: a new rectangle correction of that place, drawn as its mark.
-        const PMRect page0 = hostsim::HostLayout::GetPasteboardBounds(opened, pages[0]);
         constexpr ClassID kRectangleTool = 0xB1D1D + 7;
         hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, kRectangleTool);
         InterfacePtr<ITracker> tracker = hostsim::ui::MakeTracker(
@@ -452,12 +504,13 @@ protected:
         // "pe str" of the cover's own frame chosen with the text tool and highlighted from the
         // palette: the correction takes both whole words, as text and as description.
         {
-            constexpr WidgetID kHighlight = 0xAD521;
             const UID story = host->StoryOf(opened, own);
             const ClassID wasActive = hostsim::ui::HostTools::Get().GetActiveTool(0x1D010);
+            EXPECT_FALSE(on(kHighlight) || on(kStrike)) << "no text chosen";
             hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
             hostsim::ui::SelectText(UIDRef(opened, story), 2, 8);
             host->RunIdle(kIdleStep);
+            EXPECT_TRUE(on(kHighlight) && on(kStrike)) << "a text range of a database document";
             host->ScriptDo([](IWindow *window) { hostsim::user::Click(window, kOkButton); });
             ASSERT_TRUE(host->ClickInPanel(kCorrections, kHighlight));
             for (int i = 0; i < 2 && host->CountScriptSteps() > 0; ++i)
@@ -467,6 +520,10 @@ protected:
                                                          "ORDER BY korkeyi DESC LIMIT 1"),
                       "4|Ripestrawberries|Ripe strawberries");
             EXPECT_TRUE(host->TakeAlerts().empty());
+            // The same range again lies in the mark just made: no second correction over it.
+            hostsim::ui::SelectText(UIDRef(opened, story), 2, 8);
+            host->RunIdle(kIdleStep);
+            EXPECT_FALSE(on(kHighlight) || on(kStrike)) << "the range overlaps a correction mark";
 
             // A selection of more than 2000 characters, most of them blanks: its description is
             // proposed with the column's 2000 characters, which the dialog takes only once the
@@ -524,6 +581,42 @@ protected:
             << listed;
         ASSERT_TRUE(host->ResizePanel(kCorrections, width, height * 2));
         host->RunIdle(kIdleStep);
+        // The cover's text correction of "pears", whose area lies over the second of the two in a
+        // frame of the first page made now, marks that one once the marks are drawn again. Hiding takes every correction
+        // mark of the cover away, text marks too, but leaves the mark of a component's correction
+        // and everything else; showing again draws each text mark once.
+        {
+            constexpr int32_t kComponentCorrection = 777;
+            const UID fruit = host->TextFrame(
+                opened, host->LayerOf(opened),
+                PMRect(page0.Left() + 40, page0.Top() + 700, page0.Left() + 560, page0.Top() + 724));
+            const UID fruitStory = host->StoryOf(opened, fruit), ownStory = host->StoryOf(opened, own);
+            ASSERT_TRUE(host->SetStoryText(opened, fruitStory, u"pears and apples, ripe pears"));
+            const UID foreign = host->Frame(
+                opened, host->LayerOf(opened),
+                PMRect(page0.Left() + 300, page0.Top() + 40, page0.Left() + 314, page0.Top() + 54));
+            plugintest::AddRecord(opened, foreign,
+                                  plugintest::Record(26).Short(1).Short(1).Int(kComponentCorrection).Int(24000300).Short(
+                                      180));
+            const auto marks = [&](UID story) {
+                return plugintest::StoryMarks(opened, story, IxMarkType::CorrectionMark);
+            };
+            const std::vector<plugintest::Range> ownMarks = marks(ownStory);
+            ASSERT_EQ(ownMarks.size(), 2u) << "the two text corrections made above";
+            const std::vector<UID> othersBefore = others();
+            ASSERT_NO_FATAL_FAILURE(hide());
+            EXPECT_TRUE(marks(ownStory).empty());
+            EXPECT_TRUE(marks(fruitStory).empty());
+            const auto left = MarksIn(opened);
+            EXPECT_EQ(left, (std::map<int32_t, std::vector<UID>>{{kComponentCorrection, {foreign}}}));
+            EXPECT_EQ(others(), othersBefore) << "nothing but the marks went";
+            ASSERT_NO_FATAL_FAILURE(hide());
+            EXPECT_EQ(marks(fruitStory), (std::vector<plugintest::Range>{{23, 28}})) << "the nearer pears";
+            const std::vector<plugintest::Range> ownAgain = marks(ownStory);
+            EXPECT_EQ(std::count(ownAgain.begin(), ownAgain.end(), ownMarks.front()), 1);
+            EXPECT_EQ(MarksIn(opened)[kComponentCorrection], std::vector<UID>{foreign});
+            EXPECT_TRUE(host->TakeAlerts().empty());
+        }
     }
     std::string Log() const {
         std::ifstream file(folder.Local("profile") + "/CS/ZI6.log", std::ios::binary);
@@ -541,6 +634,15 @@ protected:
 // variant is offered for opening, while its main layout variant's file of the north variant is
 // not. The close takes the cover out of the list, and the north file is offered.
 TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilItsClose) {
+    // Done corrections of the cover with long descriptions, listed only with "Show completed".
+    constexpr int kDone = 3;
+    testsupport::RunSql(m_database,
+                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                            std::to_string(kDone) +
+                            ") INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, "
+                            "korsnrs, korpoxi, korpoyi, korshas, korsyms, korflfs, korbnac, korbnec, korinfc) SELECT "
+                            "24000520 + i, 0, 24000200, 160, 0, printf('Done %02d', i), 0, 0, 0, 10 + i, 9, 1, "
+                            "'EDITOR', 'EDITOR', substr(replace(hex(zeroblob(400)), '0', 'word '), 1, 1989) FROM n;");
     ASSERT_NO_FATAL_FAILURE(StoreCoverFile());
     IDataBase *opened = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenCoverFromPalette(opened, true));
@@ -610,6 +712,41 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         EXPECT_TRUE(std::filesystem::exists(folder.Local("cache/files/templ/v24000702v1.vgb")))
             << "the template fetched from the file server";
         EXPECT_EQ(host->FrontDocument(), opened) << "the list document is closed";
+        EXPECT_EQ(bytes(cover), coverBefore);
+
+        // With "Show completed" the done ones are printed too: the story runs over the first page,
+        // and a page is added after the template's and threaded to while it is overset. Each
+        // entry comes once; the last description runs on onto the added page and ends there.
+        constexpr WidgetID kShowCompleted = 0xAD526;
+        ASSERT_TRUE(host->ClickInPanel(kCorrections, kShowCompleted));
+        host->RunIdle(kIdleStep);
+        hostsim::HostPrint::QueuePrintDialogAnswer(true);
+        ASSERT_TRUE(host->ClickInPanel(kCorrections, kPrintMarks));
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(host->TakeAlerts().empty());
+        const std::string longer = spool + "/print-2.pdf";
+        ASSERT_TRUE(std::filesystem::exists(longer));
+        const std::string all = testsupport::CommandOutput("pdftotext -enc UTF-8 '" + longer + "' - 2>/dev/null");
+        const auto occurrences = [&all](const std::string &part) {
+            size_t n = 0;
+            for (size_t at = all.find(part); at != std::string::npos; at = all.find(part, at + 1))
+                ++n;
+            return n;
+        };
+        std::vector<std::string> pages{""};
+        for (char c : all)
+            c == '\f' ? pages.push_back("") : void(pages.back() += c);
+        ASSERT_GT(pages.size(), 4u) << "more pages than the template's three\n" << all;
+        for (const char *title : {"Global: Done 01.", "Global: Done 02.", "Global: Done 03.", "Global: Cover typo."})
+            EXPECT_EQ(occurrences(title), 1u) << title << "\n" << all;
+        EXPECT_EQ(occurrences("Description: "), 4u + kDone) << all;
+        EXPECT_NE(pages[0].find("Global: Done 03."), std::string::npos) << all;
+        EXPECT_TRUE(pages[1].find_first_not_of(" \n") == std::string::npos &&
+                    pages[2].find_first_not_of(" \n") == std::string::npos)
+            << "the template's other pages stay empty\n" << all;
+        EXPECT_NE(pages[3].find("word word"), std::string::npos) << all;
+        EXPECT_NE(pages[pages.size() - 2].find("word."), std::string::npos) << all;
+        EXPECT_EQ(host->FrontDocument(), opened);
         EXPECT_EQ(bytes(cover), coverBefore);
         hostsim::HostPrint::SetSpoolFolder({});
     }
@@ -1168,7 +1305,12 @@ TEST_F(DocumentsOpenListHostTest, SaveVariantAsMakesTheLayoutVariantAndOpensItFr
     ASSERT_NO_FATAL_FAILURE(StoreCoverFile());
     IDataBase *opened = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenCoverFromPalette(opened));
-    const size_t before = FramesOf(opened);
+    // The correction marks drawn at the open are not saved with the file.
+    size_t marks = 0;
+    for (const auto &[key, items] : MarksIn(opened))
+        marks += items.size();
+    ASSERT_GT(marks, 0u);
+    const size_t before = FramesOf(opened) - marks;
     host->TextFrame(opened, host->LayerOf(opened), PMRect(36, 36, 200, 120));
     ASSERT_TRUE(host->IsModified(opened));
 
@@ -1473,6 +1615,15 @@ TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbers
                                     "korsnrs, korpoxi, korpoyi, korshas, korsyms, korflfs) VALUES "
                                     "(24000506, 0, 24000200, 160, 24000011, 'Base only', 3, 0, 0, 1, 9, 0), "
                                     "(24000507, 0, 24000200, 160, 24000012, 'North only', 3, 0, 0, 1, 9, 0);"
+                                    // Another user's circle on the first page.
+                                    "INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, "
+                                    "korsnrs, korpoxi, korpoyi, korshas, korsyms, korflfs, korbnac) VALUES (24000491, "
+                                    "0, 24000200, 160, 0, 'Editor circle', 0, 300, 200, 4, 0, 0, 'EDITOR');"
+                                    // A text correction of "pears" on the first page, 178 pt in.
+                                    "INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, "
+                                    "korsnrs, korpoxi, korpoyi, korwidi, korheii, korshas, korsyms, korflfs, kortxtc, "
+                                    "korbnac) VALUES (24000490, 0, 24000200, 160, 0, 'Pears twice', 0, 178, 700, 30, "
+                                    "12, 3, 4, 0, 'pears', 'ADMIN');"
                                     // The check on demand also runs the corrections' rule.
                                     "INSERT OR IGNORE INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (100, "
                                     "'Open corrections', 0, '');"
@@ -1512,13 +1663,35 @@ TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbers
     };
     EXPECT_EQ(renumbered(settings(0)), 0) << "the same numbering renumbers nothing";
     EXPECT_EQ(renumbered(settings(1)), 1);
+    // The price mark moved by hand once more, 10.3 pt right and 4.6 down, while the marks are shown.
+    const auto priceBox = [&] {
+        const std::vector<UID> items = MarksIn(opened)[24000501];
+        for (UID uid : items)
+            if (host->StoryOf(opened, uid) == kInvalidUID)
+                return uid;
+        return kInvalidUID;
+    };
+    const PMRect priceBefore = hostsim::HostLayout::GetPasteboardBounds(opened, priceBox());
+    {
+        UIDList moved(opened);
+        moved.Append(priceBox());
+        ASSERT_EQ(hostsim::ResizeItemsToBounds(moved,
+                                               PMRect(priceBefore.Left() + 10.3, priceBefore.Top() + 4.6,
+                                                      priceBefore.Right() + 10.3, priceBefore.Bottom() + 4.6),
+                                               PMMatrix()),
+                  kSuccess);
+    }
     ASSERT_TRUE(host->Save(opened));
     host->RunIdle(kIdleStep);
     EXPECT_EQ(testsupport::QueryText(m_database, stored), "1");
-    // The moved price mark's place, saved into its row with the document, rounded to whole points.
+    // The moved price mark's place, saved into its row with the document, rounded to whole points
+    // (the hand moves 20.4, 10.6 and 10.3, 4.6 from 200, 300), and drawn again from the row after
+    // the save.
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT korsnrs || ',' || korpoxi || ',' || korpoyi || ',' || "
                                                  "korwidi || ',' || korheii FROM kor WHERE korkeyi = 24000501"),
-              "2,220,311,14,14");
+              "2,230,316,14,14");
+    ASSERT_NE(priceBox(), kInvalidUID);
+    EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(opened, priceBox()).Left(), priceBefore.Left() + 10);
     plugintest::FailOnAlerts(*host);
 
     // The document check on demand lists the cover's open corrections under "Correction mark".
@@ -1589,6 +1762,12 @@ TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbers
         host->RunIdle(kIdleStep);
         IControlView *remove = host->PanelWidget(kCorrections, kDeleteMark);
         ASSERT_TRUE(remove && remove->IsEnabled()) << "the administrator's own correction";
+        constexpr WidgetID kEditMark = 0xAD520, kMarkDone = 0xAD524, kShowCompleted = 0xAD526;
+        const auto on = [&](WidgetID id) {
+            IControlView *view = host->PanelWidget(kCorrections, id);
+            return view && view->IsEnabled();
+        };
+        EXPECT_TRUE(on(kEditMark) && on(kMarkDone)) << "one open correction of its own chosen";
         std::vector<std::string> asked;
         ASSERT_NO_FATAL_FAILURE(
             plugintest::ClickAnsweringDefault(*host, kCorrections, kDeleteMark, 0xAD516, asked, kIdleStep));
@@ -1610,7 +1789,6 @@ TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbers
 
         // The typo marked done: with done ones hidden its mark goes; shown again, its mark comes
         // back in another colour than the open one's yellow.
-        constexpr WidgetID kMarkDone = 0xAD524, kShowCompleted = 0xAD526;
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kCorrections, kMarks, u"Cover typo"));
         host->RunIdle(kIdleStep);
         ASSERT_TRUE(host->ClickInPanel(kCorrections, kMarkDone));
@@ -1627,6 +1805,12 @@ TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbers
         ASSERT_NE(typoBox, kInvalidUID);
         EXPECT_NE(FillOf(opened, typoBox), kInvalidUID) << "filled";
         EXPECT_NE(FillOf(opened, typoBox), SwatchNamed(opened, u"C=0 M=0 Y=100 K=0")) << "no longer the open yellow";
+        // Chosen again, done already: nothing to mark done.
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kCorrections, kMarks, u"Cover typo"));
+        host->RunIdle(kIdleStep);
+        const std::vector<std::u16string> chosen = host->HighlightedTextsInPanel(kCorrections, kMarks);
+        EXPECT_NE(std::find(chosen.begin(), chosen.end(), u"Cover typo"), chosen.end());
+        EXPECT_FALSE(on(kMarkDone)) << "only done corrections chosen";
         plugintest::FailOnAlerts(*host, "marking a correction done");
     }
 

@@ -21,6 +21,7 @@
 #include "ix/storage/IxMarkType.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/common/HostTables.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
 #include "platform/hostsim/model/graphics/Swatches.h"
 #include "platform/hostsim/runtime/DrawEvents.h"
@@ -378,6 +379,19 @@ TEST_F(SectionDocumentHostTest, TheHostRefusesWhatTheEditingGuardRefusesInTheSec
     EXPECT_EQ(plugintest::StoryText(m_section, unknownStory), u"");
     EXPECT_EQ(host->CountScriptSteps(), 0u) << "the failed read was not told";
     EXPECT_EQ(told.size(), 1u) << "told once";
+    EXPECT_EQ(Alerts(), "");
+
+    // A thread across spreads as stored before the guard (plants, tools, tools) cut after its
+    // second frame: the guard refuses the two frames left together, yet the cut stays.
+    const UID toolsLast = emptyFrame(2, kToolsFile, 10);
+    ASSERT_TRUE(hostsim::HostText::ThreadFrames(m_section, roses, toolsNext));
+    ASSERT_TRUE(hostsim::HostText::ThreadFrames(m_section, toolsNext, toolsLast));
+    InterfacePtr<ICommand> unlink(CmdUtils::CreateCommand(hostid::kClass_214));
+    unlink->SetItemList(
+        testsupport::HostDriver::List(m_section, {hostsim::HostText::ContentOfFrame(m_section, toolsNext)}));
+    EXPECT_EQ(CmdUtils::ProcessCommand(unlink.get()), kSuccess) << "a refused join takes no unlink back";
+    EXPECT_NE(host->StoryOf(m_section, toolsLast), host->StoryOf(m_section, toolsNext));
+    EXPECT_EQ(host->StoryOf(m_section, toolsNext), host->StoryOf(m_section, roses));
     EXPECT_EQ(Alerts(), "");
 }
 
@@ -1254,6 +1268,34 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
         if (record.size() >= 20 && plugintest::RecordValue(record, 0, 4) == 35)
             componentMarks.push_back({plugintest::RecordValue(record, 4, 4), plugintest::RecordValue(record, 8, 4)});
     EXPECT_EQ(componentMarks, (std::vector<std::vector<uint32_t>>{{7, 22790201}}));
+    // The corrections palette on the element's document: a text typed into its frame and chosen
+    // with the text tool may get a highlight correction of the element; a strike correction is
+    // only a database document's.
+    {
+        constexpr WidgetID kCorrections = 0xAD508, kHighlight = 0xAD521, kStrike = 0xAD522;
+        UID story = kInvalidUID;
+        plugintest::ForEachPageItem(component, [&](UID uid) {
+            const UID own = host->StoryOf(component, uid);
+            if (story == kInvalidUID && own != kInvalidUID)
+                story = own;
+        });
+        ASSERT_NE(story, kInvalidUID) << host->Dump(component);
+        ASSERT_TRUE(host->SetStoryText(component, story, u"Blue plates"));
+        host->ShowPanel(kCorrections);
+        const ClassID wasActive = hostsim::ui::HostTools::Get().GetActiveTool(0x1D010);
+        hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
+        hostsim::ui::SelectText(UIDRef(component, story), 0, 4);
+        host->RunIdle(kIdleStep);
+        const auto on = [&](WidgetID id) {
+            IControlView *view = host->PanelWidget(kCorrections, id);
+            return view && view->IsEnabled();
+        };
+        EXPECT_TRUE(on(kHighlight));
+        EXPECT_FALSE(on(kStrike)) << "not in an element's document";
+        hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, wasActive);
+        host->HidePanel(kCorrections);
+        EXPECT_EQ(Alerts(), "");
+    }
     host->AnswerNextAlert(2);
     ASSERT_TRUE(host->Close(component, false));
     host->RunIdle(kIdleStep);

@@ -1290,7 +1290,11 @@ private:
             TextFail("unlinking takes the thread object of a frame that has a next frame");
             return;
         }
+        // A split thread joins nothing: a responder refusing the join it is asked about cannot
+        // take the unlink back.
         SendLinkSignal(items.GetDataBase(), {items.At(0)});
+        if (ErrorUtils::PMGetGlobalErrorCode() != kSuccess)
+            ErrorUtils::PMSetGlobalErrorCode(kSuccess);
     }
     // The signal lists the stories whose threads changed. It goes out inside the command: a
     // responder that sets the global error code fails it, and the threading is rolled back.

@@ -28,10 +28,10 @@ public:
 class JoinReceiver : public doctest_support::LayoutReceiver {
 public:
     JoinReceiver(std::vector<std::string> &journal, std::string name, int32_t answer)
-        : LayoutReceiver(journal, name), m_journal(journal), m_name(std::move(name)), m_answer(answer) {}
+        : LayoutReceiver(journal, name), answer(answer), m_journal(journal), m_name(std::move(name)) {}
     int32_t MayJoinItems(const IxUIDRef &, const IxUIDRefList &items) override {
         m_journal.push_back(m_name + ".MayJoinItems(" + std::to_string(items.GetCount()) + ")");
-        return m_answer;
+        return answer;
     }
     void OnItemsJoined(const IxUIDRef &, const IxUIDRefList &items) override {
         m_journal.push_back(m_name + ".OnItemsJoined(" + std::to_string(items.GetCount()) + ")");
@@ -40,11 +40,11 @@ public:
             joined.push_back(*items.GetAt(i));
     }
     std::vector<IxUIDRef> joined;
+    int32_t answer;
 
 private:
     std::vector<std::string> &m_journal;
     std::string m_name;
-    int32_t m_answer;
 };
 
 // The export data of the signals the test sends.
@@ -160,6 +160,20 @@ TEST(InOutputRespondersTest, LinkedFramesAreOfferedToTheLayoutReceiversAsOneList
                                                                    "L.OnItemsJoined(2)", "M.OnItemsJoined(2)"}));
             EXPECT_EQ(first->joined,
                       (std::vector<IxUIDRef>{UIDRefToIxUIDRef(UIDRef(f.doc, a)), UIDRefToIxUIDRef(UIDRef(f.doc, b))}));
+            // A thread of three cut after its second frame: the two frames left together are
+            // offered again, and a refusal does not take the cut back.
+            const UID c = f.host.driver.TextFrame(f.doc, f.host.driver.LayerOf(f.doc), PMRect(10, 500, 200, 600));
+            ASSERT_EQ(InTextUtils::LinkFrames(UIDRefToIxUIDRef(UIDRef(f.doc, b)), UIDRefToIxUIDRef(UIDRef(f.doc, c))),
+                      0);
+            f.session.journal.clear();
+            first->answer = 0;
+            EXPECT_EQ(InTextUtils::UnlinkFrame(UIDRefToIxUIDRef(UIDRef(f.doc, b))), 0);
+            EXPECT_EQ(f.session.journal, std::vector<std::string>{"L.MayJoinItems(2)"});
+            IxUIDRef after;
+            InTextUtils::GetNextFrame(after, UIDRefToIxUIDRef(UIDRef(f.doc, b)));
+            EXPECT_TRUE(after.IsNull()) << "the thread stays cut";
+            InTextUtils::GetNextFrame(next, UIDRefToIxUIDRef(UIDRef(f.doc, a)));
+            EXPECT_EQ(next, UIDRefToIxUIDRef(UIDRef(f.doc, b)));
         } else {
             EXPECT_EQ(f.session.journal, std::vector<std::string>{"L.MayJoinItems(2)"});
             // The refusal fails the link command and the host takes the threading back.
