@@ -1729,4 +1729,130 @@ TEST_F(FeaturePointsHostTest, TheButtonBuildsTheElementsFeaturePointFrame) {
         EXPECT_NE(info.find(line), std::string::npos) << line << " in " << info;
 }
 
+// The edition whose import keeps a master catalogue: the tableware type's master catalogue holds
+// the dinner set under the same reference fields, its text since changed by the import and a note
+// the price list's dinner set lacks. The check runs the master-catalogue rule on demand.
+class MasterCatalogueHostTest : public ElementRunsHostTest {
+protected:
+    static constexpr int32_t kMaster = 16509001, kMasterBase = 16509002, kMasterSet = 16509003,
+                             kMasterText = 16509004, kMasterNote = 16509005;
+    void BeforeLogin() override {
+        Sql("UPDATE cnf SET cnfvalc = 'Brastow' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = "
+            "'Customer'");
+        // The edition exchanges price labels; its configuration names a category of another type.
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'BrastowPriceLabel', "
+            "'CategoryName', 'Main text'), ('VESK', 'BrastowPriceLabel', 'TemplateNameSuffix', '_sale')");
+        const std::string master = std::to_string(kMaster), base = std::to_string(kMasterBase),
+                          set = std::to_string(kMasterSet);
+        Sql("INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes) VALUES (" + master +
+            ", 16500001, 'Tableware master', '', 0)");
+        Sql("UPDATE kty SET ktykatkeyi = " + master + " WHERE ktykeyi = 16500001");
+        // A variant of the price list's variant type.
+        Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc, kavpavkeyi) VALUES (" + base +
+            ", " + master + ", 16500031, 0, 'Master base', 0)");
+        Sql("UPDATE pro SET provf4c = 'DS-1', provf3c = 'W' WHERE prokeyi = 16500101");
+        Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, probezc, provnrs, prosnei, prosnli, "
+            "proptys, pronums, protyps, provf4c, provf3c) VALUES (" + set + ", " + base + ", " + master +
+            ", 16500021, 'Dinner set', 1, 1, 1, 0, 1, 0, 'DS-1', 'W')");
+        // The dinner set's text in the price list's variant, with the demo's strawberry story; its
+        // master of the same category and name holds another text, and the note only the master.
+        Sql("UPDATE kom SET komtyps = 1, komlf1i = 0, komrakkeyi = 16500071 WHERE komkeyi = 16500300");
+        CopyLayout(16500300, 16500011, 19101006, 19100200);
+        AddMaster(kMasterText, "Dinner set text", 16500071, 19101004);
+        AddMaster(kMasterNote, "Dinner set note", 16500072, 19301001);
+        Sql("INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) SELECT " + std::to_string(kMasterNote) +
+            ", 5, " + base + ", thnthnb FROM thn WHERE thntyps = 5 LIMIT 1");
+        Sql("INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (211, 'Master catalogue', 0, '')");
+        Sql("INSERT INTO crc (crckeyi, crcktykeyi, crcbezc) VALUES (16509010, 16500001, 'Master rules')");
+        Sql("INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (16509010, 211, 1)");
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'DocumentCheck', "
+            "'DocumentCheckModeOnDemand', 'Master rules')");
+    }
+    void CopyLayout(int32_t component, int32_t variant, int32_t from, int32_t fromVariant) {
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT " + std::to_string(component) +
+            ", 2, " + std::to_string(variant) + ", bloblob FROM blo WHERE bloobjkeyi = " + std::to_string(from) +
+            " AND blotyps = 2 AND blokavkeyi = " + std::to_string(fromVariant));
+    }
+    // A text component of the master's dinner set with the stored layout and checksum of a demo
+    // text component.
+    void AddMaster(int32_t key, const char *name, int32_t category, int32_t from) {
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+            "komrakkeyi, komchki) SELECT " + std::to_string(key) + ", " + std::to_string(kMasterBase) + ", " +
+            std::to_string(kMasterSet) + ", 0, '" + name + "', 1, 1, 0, " + std::to_string(category) +
+            ", komchki FROM kom WHERE komkeyi = " + std::to_string(from) + " AND komkavkeyi = 19100200");
+        CopyLayout(key, kMasterBase, from, 19100200);
+    }
+    // Whether the component's stored layout holds the text (stored as UTF-16, big-endian).
+    bool StoredLayoutHolds(int32_t component, const std::string &text) {
+        std::string hex;
+        static const char digits[] = "0123456789ABCDEF";
+        for (unsigned char c : text)
+            hex += std::string("00") + digits[c >> 4] + digits[c & 15];
+        return Query("SELECT count(*) FROM blo WHERE bloobjkeyi = " + std::to_string(component) +
+                     " AND blotyps = 2 AND blokavkeyi = 16500011 AND instr(bloblob, X'" + hex + "') > 0") == "1";
+    }
+};
+
+// The check on demand lists the master's new note and its changed text for the price list's dinner
+// set. A double click on each shows the master in the compare dialog: Cancel changes nothing; OK
+// makes the note on the dinner set linked to its master, and takes the master's text into the
+// dinner set's own text component, linked to the master with both checksums.
+TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAndTakesThemOver) {
+    constexpr WidgetID kCheckLog = 0xAD4E1, kCheckRows = 0xAD517, kMotherText = 709912, kChildText = 709915;
+    ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Document check"))
+        << host->ListMenuBar();
+    for (int i = 0; i < 3; ++i)
+        host->RunIdle(kIdleStep);
+    NoAlerts();
+    ASSERT_TRUE(host->IsPanelShown(kCheckLog)) << host->DumpPanels();
+    // The category and object columns of each row.
+    const std::vector<std::string> rows = DrawnInPanel(kCheckLog, kCheckRows);
+    ASSERT_GE(rows.size(), 4u) << ::testing::PrintToString(rows);
+    EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 4),
+              (std::vector<std::string>{"Component", "- (Element 'Dinner set')", "Component",
+                                        "Dinner set text (Element 'Din..."}));
+    const std::string note = "kom WHERE komprokeyi = 16500101 AND komkavkeyi = 16500011 AND kombezc = 'Dinner set note'";
+    const auto takeOver = [&](const char16_t *row, WidgetID button, std::string &shown) {
+        host->ScriptDo([&shown, button](IWindow *dialog) {
+            shown = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMotherText)) + "|" +
+                    psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kChildText));
+            hostsim::user::Click(dialog, button);
+        });
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kCheckLog, kCheckRows, row, 2));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the compare dialog was not shown";
+        NoAlerts();
+    };
+    // The new note: the master beside nothing.
+    std::string shown;
+    ASSERT_NO_FATAL_FAILURE(takeOver(u"- (Element 'Dinner set')", kCancelButton, shown));
+    EXPECT_EQ(shown, "Early harvest from the south slope.|");
+    EXPECT_EQ(Query("SELECT count(*) FROM " + note), "0");
+    ASSERT_NO_FATAL_FAILURE(takeOver(u"- (Element 'Dinner set')", kOkButton, shown));
+    EXPECT_EQ(Query("SELECT kompoli || '|' || komkopi || '|' || komkaci || '|' || (komkcki = (SELECT komchki FROM "
+                    "kom WHERE komkeyi = " + std::to_string(kMasterNote) + ")) FROM " + note),
+              std::to_string(kMasterNote) + "|" + std::to_string(kMasterNote) + "|" + std::to_string(kMasterBase) +
+                  "|1");
+
+    // The changed text: the master beside the dinner set's own; what OK takes over is stored with
+    // the price list.
+    const std::string master = "Sweet and ripe", own = "Our strawberries grow";
+    ASSERT_NO_FATAL_FAILURE(takeOver(u"Dinner set text (Element 'Din...", kCancelButton, shown));
+    EXPECT_EQ(shown.rfind("Sweet and ripe, picked this morning.|Our strawberries grow", 0), 0u) << shown;
+    ASSERT_NO_FATAL_FAILURE(takeOver(u"Dinner set text (Element 'Din...", kOkButton, shown));
+    EXPECT_EQ(shown.rfind("Sweet and ripe, picked this morning.|Our strawberries grow", 0), 0u) << shown;
+    EXPECT_TRUE(StoredLayoutHolds(16500300, own)) << "not before the save";
+    ASSERT_TRUE(host->Save(db));
+    NoAlerts();
+    EXPECT_TRUE(StoredLayoutHolds(16500300, master));
+    EXPECT_FALSE(StoredLayoutHolds(16500300, own));
+    EXPECT_EQ(Query("SELECT kompoli || '|' || komkopi || '|' || komkaci || '|' || (komkcki = (SELECT komchki FROM "
+                    "kom WHERE komkeyi = " + std::to_string(kMasterText) + ")) FROM kom WHERE komkeyi = 16500300 "
+                    "AND komkavkeyi = 16500011"),
+              std::to_string(kMasterText) + "|" + std::to_string(kMasterText) + "|" + std::to_string(kMasterBase) +
+                  "|1");
+}
+
 } // namespace element_runs_host_test
