@@ -74,6 +74,14 @@ struct HeldBitmap {
     return ClientBlobMgr(factory).ReadBlobObject(bloKeyObj(key.komkeyi, kLayoutBlob, key.komkavkeyi), 1, *data);
 }
 
+// The component's row, the session's own when it holds the component (the checksum of a layout
+// written in this session is there), else the stored one.
+[[nodiscard]] int32_t ReadRow(DataModelFactory *factory, const komKeyObj &key, komData &row) {
+    if (const LComponent *component = ClientComponentMgr(factory).FindComponent(key, 0))
+        return row = component->GetData();
+    return ClientKomMgr(factory).LoadByKey(key, row, 0);
+}
+
 // The master shown beside the document's side (empty for a new one); 1 when confirmed with OK.
 [[nodiscard]] int32_t Confirmed(const IxLayObj &master, const IxLayObj &own, int32_t &ok) {
     ok = 0;
@@ -224,7 +232,7 @@ int32_t CmdSelectLogInDoc::TakeOverNewMaster(const Log &entry) {
     if (const int32_t rc = Confirmed(master, none, ok); rc != 0 || !ok)
         return rc;
     komData row;
-    if (const int32_t rc = ClientKomMgr(factory).LoadByKey(masterKey, row, 0))
+    if (const int32_t rc = ReadRow(factory, masterKey, row))
         return rc;
     DataBaseMgr(factory).GetUserName(row.komnlbc);
     row.komdlad.SetNow();
@@ -260,7 +268,7 @@ int32_t CmdSelectLogInDoc::TakeOverMasterText(const Log &entry) {
     if (const int32_t rc = Confirmed(master, own, ok); rc != 0 || !ok)
         return rc;
     komData masterRow;
-    if (const int32_t rc = ClientKomMgr(factory).LoadByKey(masterKey, masterRow, 0))
+    if (const int32_t rc = ReadRow(factory, masterKey, masterRow))
         return rc;
     LComponent *component = ClientComponentMgr(factory).FindComponent(entry.componentKey, 0);
     if (!component)
