@@ -1764,7 +1764,8 @@ protected:
             ", 5, " + base + ", thnthnb FROM thn WHERE thntyps = 5 LIMIT 1");
         Sql("INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (211, 'Master catalogue', 0, '')");
         Sql("INSERT INTO crc (crckeyi, crcktykeyi, crcbezc) VALUES (16509010, 16500001, 'Master rules')");
-        Sql("INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (16509010, 211, 1)");
+        Sql("INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (202, 'Text not placed', 0, '')");
+        Sql("INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (16509010, 211, 1), (16509010, 202, 2)");
         Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'DocumentCheck', "
             "'DocumentCheckModeOnDemand', 'Master rules')");
     }
@@ -1798,7 +1799,8 @@ protected:
 // makes the note on the dinner set linked to its master, and takes the master's text into the
 // dinner set's own text component, linked to the master with both checksums.
 TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAndTakesThemOver) {
-    constexpr WidgetID kCheckLog = 0xAD4E1, kCheckRows = 0xAD517, kMotherText = 709912, kChildText = 709915;
+    constexpr WidgetID kCheckLog = 0xAD4E1, kCategory = 0xAD516, kCheckRows = 0xAD517, kRefresh = 0xAD51A,
+                       kMotherText = 709912, kChildText = 709915;
     ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
     host->RebuildMenus();
     ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Document check"))
@@ -1807,12 +1809,23 @@ TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAn
         host->RunIdle(kIdleStep);
     NoAlerts();
     ASSERT_TRUE(host->IsPanelShown(kCheckLog)) << host->DumpPanels();
-    // The category and object columns of each row.
-    const std::vector<std::string> rows = DrawnInPanel(kCheckLog, kCheckRows);
-    ASSERT_GE(rows.size(), 4u) << ::testing::PrintToString(rows);
-    EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 4),
-              (std::vector<std::string>{"Component", "- (Element 'Dinner set')", "Component",
-                                        "Dinner set text (Element 'Din..."}));
+    // The category and object columns of each row (the list's header after them), the dinner
+    // set's text not placed first; the category popup narrows the list to one category.
+    const auto rows = [&] {
+        std::vector<std::string> drawn = DrawnInPanel(kCheckLog, kCheckRows);
+        const auto header = std::find(drawn.begin(), drawn.end(), std::string("Category"));
+        return std::vector<std::string>(drawn.begin(), header);
+    };
+    const std::vector<std::string> notPlaced{"Component pla...", "Dinner set"},
+        found{"Component", "- (Element 'Dinner set')", "Component", "Dinner set text (Element 'Din..."};
+    std::vector<std::string> all = notPlaced;
+    all.insert(all.end(), found.begin(), found.end());
+    EXPECT_EQ(rows(), all);
+    EXPECT_EQ(PopupEntries(kCheckLog, kCategory),
+              (std::vector<std::string>{"[<all>]", "Component", "Component placement."}));
+    ASSERT_TRUE(host->ChooseInPanel(kCheckLog, kCategory, 1));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(rows(), found);
     const std::string note = "kom WHERE komprokeyi = 16500101 AND komkavkeyi = 16500011 AND kombezc = 'Dinner set note'";
     const auto takeOver = [&](const char16_t *row, WidgetID button, std::string &shown) {
         host->ScriptDo([&shown, button](IWindow *dialog) {
@@ -1853,6 +1866,16 @@ TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAn
                     "AND komkavkeyi = 16500011"),
               std::to_string(kMasterText) + "|" + std::to_string(kMasterText) + "|" + std::to_string(kMasterBase) +
                   "|1");
+
+    // Refreshed over every category, the check finds nothing of the master any more: the note is
+    // there now, not placed yet, and the text is up to date.
+    ASSERT_TRUE(host->ChooseInPanel(kCheckLog, kCategory, 0));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kCheckLog, kRefresh));
+    for (int i = 0; i < 3; ++i)
+        host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Component pla...", "Dinner set", "Component pla...", "Dinner set"}));
 }
 
 } // namespace element_runs_host_test
