@@ -1823,6 +1823,16 @@ TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAn
     EXPECT_EQ(rows(), all);
     EXPECT_EQ(PopupEntries(kCheckLog, kCategory),
               (std::vector<std::string>{"[<all>]", "Component", "Component placement."}));
+    // The text not placed in this document: a double click makes its element current, which the
+    // element list shows selected.
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->HighlightedTextsInPanel(kElementList, kElementTree), std::vector<std::u16string>{});
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kCheckLog, kCheckRows, u"Component pla...", 2));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(host->HighlightedTextsInPanel(kElementList, kElementTree), std::vector<std::u16string>{u"AB, Dinner set"})
+        << ::testing::PrintToString(DrawnInPanel(kElementList, kElementTree));
     ASSERT_TRUE(host->ChooseInPanel(kCheckLog, kCategory, 1));
     host->RunIdle(kIdleStep);
     EXPECT_EQ(rows(), found);
