@@ -1138,7 +1138,10 @@ TEST_F(ElementRunsHostTest, ThreeElementsLaidOutByTheirLayoutsWithTheTextGoingOn
     EXPECT_EQ(cut, PMRect(36, 786, 236, 806));
     EXPECT_EQ(next.Left(), 595 + 36);
     EXPECT_NEAR(next.Top(), 36 + 130, 1e-6);
-    EXPECT_GT(next.Height(), 1) << "grown from one point to hold the rest";
+    // Grown from one point until the rest fits, to the tenth of a point: 33 characters of 6
+    // points go on a line of the 200 points, so "field ... hand", "every ... the", "shop ... of"
+    // and "flavour." take four lines of 12 points.
+    EXPECT_NEAR(next.Height(), 4 * 12, 1e-9) << "grown from one point to hold the rest";
     const UID text = hostsim::HostText::StoryOfFrame(db, story[0]);
     ASSERT_EQ(hostsim::HostText::StoryOfFrame(db, story[1]), text) << "threaded";
     const std::vector<hostsim::ColumnSpan> spans = hostsim::HostText::GetColumnSpans(db, text);
