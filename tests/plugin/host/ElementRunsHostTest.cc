@@ -1771,6 +1771,10 @@ protected:
         Sql("INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (16509010, 211, 1), (16509010, 202, 2)");
         Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'DocumentCheck', "
             "'DocumentCheckModeOnDemand', 'Master rules')");
+        // A link from the dinner set to the cutlery set that the database refuses to delete.
+        Sql("INSERT INTO lnk (lnkkeyi, lnklcakeyi, lnkkavkeyi, lnktyps, lnksobkeyi, lnkdobkeyi, lnknums, lnkmaskeyi, "
+            "lnkmtys) VALUES (16509901, 0, 0, 0, 16500101, 16500103, 1, 16500010, 0)");
+        Sql("CREATE TRIGGER kept_link BEFORE DELETE ON lnk BEGIN SELECT RAISE(ABORT, 'link kept'); END");
     }
     void CopyLayout(int32_t component, int32_t variant, int32_t from, int32_t fromVariant) {
         Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT " + std::to_string(component) +
@@ -1836,6 +1840,28 @@ TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAn
     NoAlerts();
     EXPECT_EQ(host->HighlightedTextsInPanel(kElementList, kElementTree), std::vector<std::u16string>{u"AB, Dinner set"})
         << ::testing::PrintToString(DrawnInPanel(kElementList, kElementTree));
+    // The current element's link in the link list: its deletion, refused by the database, is
+    // shown to the user and the link stays.
+    {
+        constexpr WidgetID kLinkList = 0xAD54A, kLinkRows = 0xAD515, kDeleteLink = 0xAD516;
+        host->ShowPanel(kLinkList);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kLinkList, kLinkRows, u"Cut..."))
+            << ::testing::PrintToString(DrawnInPanel(kLinkList, kLinkRows));
+        host->RunIdle(kIdleStep);
+        std::string told;
+        host->ScriptDo([&told](IWindow *dialog) {
+            told = plugintest::DialogTexts(dialog);
+            hostsim::user::Click(dialog, kOkButton);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kLinkList, kDeleteLink));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the failure was not shown";
+        EXPECT_NE(told.find("link kept"), std::string::npos) << told;
+        NoAlerts();
+        EXPECT_EQ(Query("SELECT count(*) FROM lnk WHERE lnkkeyi = 16509901"), "1");
+        host->HidePanel(kLinkList);
+    }
     ASSERT_TRUE(host->ChooseInPanel(kCheckLog, kCategory, 1));
     host->RunIdle(kIdleStep);
     EXPECT_EQ(rows(), found);
