@@ -34,6 +34,7 @@
 #include "tests/plugin/host/DialogTexts.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
+#include "tests/plugin/host/PostedMessageLog.h"
 #include "tests/services/StandinServer.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "tests/support/HostDriver.h"
@@ -1808,13 +1809,17 @@ protected:
 TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAndTakesThemOver) {
     constexpr WidgetID kCheckLog = 0xAD4E1, kCategory = 0xAD516, kCheckRows = 0xAD517, kRefresh = 0xAD51A,
                        kMotherText = 709912, kChildText = 709915;
+    constexpr int32_t kCheckRun = 1078;
     ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
     host->RebuildMenus();
+    plugintest::PostedMessageLog posted;
+    ASSERT_TRUE(posted.Watching());
     ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Document check"))
         << host->ListMenuBar();
     for (int i = 0; i < 3; ++i)
         host->RunIdle(kIdleStep);
     NoAlerts();
+    EXPECT_EQ(posted.Count(kCheckRun), 1) << "the run is announced once";
     ASSERT_TRUE(host->IsPanelShown(kCheckLog)) << host->DumpPanels();
     // The category and object columns of each row (the list's header after them), the dinner
     // set's text not placed first; the category popup narrows the list to one category.
