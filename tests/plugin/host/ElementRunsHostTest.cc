@@ -1802,10 +1802,12 @@ protected:
     }
 };
 
-// The check on demand lists the master's new note and its changed text for the price list's dinner
-// set. A double click on each shows the master in the compare dialog: Cancel changes nothing; OK
-// makes the note on the dinner set linked to its master, and takes the master's text into the
-// dinner set's own text component, linked to the master with both checksums.
+// The check on demand, announced once, lists the master's new note and its changed text for the
+// price list's dinner set beside the dinner set's text not placed, which makes the dinner set
+// current. A double click on each master finding shows the master in the compare dialog: Cancel
+// changes nothing; OK makes the note on the dinner set linked to its master, and takes the
+// master's text into the dinner set's own text component, linked to the master with both
+// checksums. On the way, a link deletion the database refuses is shown.
 TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAndTakesThemOver) {
     constexpr WidgetID kCheckLog = 0xAD4E1, kCategory = 0xAD516, kCheckRows = 0xAD517, kRefresh = 0xAD51A,
                        kMotherText = 709912, kChildText = 709915;
