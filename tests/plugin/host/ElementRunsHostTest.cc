@@ -1735,7 +1735,8 @@ TEST_F(FeaturePointsHostTest, TheButtonBuildsTheElementsFeaturePointFrame) {
 
 // The edition whose import keeps a master catalogue: the tableware type's master catalogue holds
 // the dinner set under the same reference fields, its text since changed by the import and a note
-// the price list's dinner set lacks. The check runs the master-catalogue rule on demand.
+// the price list's dinner set lacks. The check runs the master-catalogue rule and the rule of
+// texts not placed on demand; text limits are on.
 class MasterCatalogueHostTest : public ElementRunsHostTest {
 protected:
     static constexpr int32_t kMaster = 16509001, kMasterBase = 16509002, kMasterSet = 16509003,
@@ -1776,6 +1777,9 @@ protected:
         Sql("INSERT INTO lnk (lnkkeyi, lnklcakeyi, lnkkavkeyi, lnktyps, lnksobkeyi, lnkdobkeyi, lnknums, lnkmaskeyi, "
             "lnkmtys) VALUES (16509901, 0, 0, 0, 16500101, 16500103, 1, 16500010, 0)");
         Sql("CREATE TRIGGER kept_link BEFORE DELETE ON lnk BEGIN SELECT RAISE(ABORT, 'link kept'); END");
+        // Text limits on in this copy: the faces "B" and "I" allowed.
+        Sql("UPDATE cnf SET cnfvalc = '1' WHERE cnfnamc = 'VESK' AND cnfsecc = 'LimitText' AND cnftagc = "
+            "'UseLimitText'");
     }
     void CopyLayout(int32_t component, int32_t variant, int32_t from, int32_t fromVariant) {
         Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT " + std::to_string(component) +
@@ -1807,7 +1811,8 @@ protected:
 // current. A double click on each master finding shows the master in the compare dialog: Cancel
 // changes nothing; OK makes the note on the dinner set linked to its master, and takes the
 // master's text into the dinner set's own text component, linked to the master with both
-// checksums. On the way, a link deletion the database refuses is shown.
+// checksums. On the way, a link deletion the database refuses is shown; at the end the limit
+// palette judges component frames by their templates' limit definitions.
 TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAndTakesThemOver) {
     constexpr WidgetID kCheckLog = 0xAD4E1, kCategory = 0xAD516, kCheckRows = 0xAD517, kRefresh = 0xAD51A,
                        kMotherText = 709912, kChildText = 709915;
@@ -1922,6 +1927,39 @@ TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAn
         host->RunIdle(kIdleStep);
     NoAlerts();
     EXPECT_EQ(rows(), (std::vector<std::string>{"Component pla...", "Dinner set", "Component pla...", "Dinner set"}));
+
+    // With text limits on, the limit palette judges a selected component frame by the limit
+    // definition of its template for the price list's variant type, here the template's fallback
+    // of variant type 0: its paragraph style offered, the plain face and the configured "B" and
+    // "I" allowed, the frame's width shown. A frame of a template without a definition offers no
+    // face and no style.
+    constexpr WidgetID kLimitPalette = 0xAD52F, kFaceButton0 = 0xAD517, kParagraphStyle = 0xAD525, kEditW = 0xAD532;
+    constexpr int32_t kCaptionTemplate = 25100102;
+    host->ShowPanel(kLimitPalette);
+    host->RunIdle(kIdleStep);
+    const struct {
+        int32_t componentTemplate;
+        const char *faces;
+        bool styles;
+        const char *style;
+    } frames[] = {{kCaptionTemplate, "1110000000000", true, "[Caption]"}, {0, "0000000000000", false, "[<none>]"}};
+    for (const auto &framed : frames) {
+        SCOPED_TRACE(framed.componentTemplate);
+        const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(40, 100, 240, 150));
+        plugintest::AddRecord(db, frame,
+                              Record(21).Int(16500300).Int(kDinnerSet).Int(kBase).Int(framed.componentTemplate)
+                                  .Short(1).Short(1));
+        host->SelectItems(db, {frame});
+        host->RunIdle(kIdleStep);
+        std::string faces;
+        for (int i = 0; i < 13; ++i)
+            faces += host->PanelWidget(kLimitPalette, kFaceButton0 + i)->IsEnabled() ? "1" : "0";
+        EXPECT_EQ(faces, framed.faces);
+        EXPECT_EQ(host->PanelWidget(kLimitPalette, kParagraphStyle)->IsEnabled(), framed.styles);
+        EXPECT_EQ(PopupEntries(kLimitPalette, kParagraphStyle), std::vector<std::string>{framed.style});
+        EXPECT_EQ(psys::Utf16ToUtf8(hostsim::user::ShownText(host->Panel(kLimitPalette), kEditW)), "200.000 pt");
+    }
+    NoAlerts();
 }
 
 } // namespace element_runs_host_test
