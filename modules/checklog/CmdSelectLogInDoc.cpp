@@ -20,6 +20,7 @@
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTDatum.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "datamodel/bloData.h"
 #include "datamodel/komData.h"
 #include "datamodel/thnData.h"
 #include "host/values/layout/LayObjCopyText.h"
@@ -30,7 +31,9 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientKomMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/proxies/LogMgr.h"
 #include "managers/proxies/ThumbnailMgr.h"
@@ -58,14 +61,25 @@ struct HeldBitmap {
     ZTBitMapRef ref;
 };
 
-// The component's stored layout (its blob of type 2), through the component so that a layout
-// written in this session and not yet saved is the one read.
+// The component's stored layout (its blob of type 2), through the component when the session
+// holds it, so that a layout written in this session and not yet saved is the one read; a master
+// component of another catalogue is not loaded, its layout comes from the blob store.
 [[nodiscard]] int32_t ReadLayout(DataModelFactory *factory, const komKeyObj &key, IxLayObj &layout) {
+    constexpr int16_t kLayoutBlob = 2;
     ZTStruct *data = layout.GetData();
     if (!data)
         return ZTErr::ALLOCERR;
-    LComponent *component = ClientComponentMgr(factory).FindComponent(key, 0);
-    return component ? component->LoadLayoutBlob(*data) : VESKNGERR_KOM_NOT_IN_DB;
+    if (LComponent *component = ClientComponentMgr(factory).FindComponent(key, 0))
+        return component->LoadLayoutBlob(*data);
+    return ClientBlobMgr(factory).ReadBlobObject(bloKeyObj(key.komkeyi, kLayoutBlob, key.komkavkeyi), 1, *data);
+}
+
+// The component's row, the session's own when it holds the component (the checksum of a layout
+// written in this session is there), else the stored one.
+[[nodiscard]] int32_t ReadRow(DataModelFactory *factory, const komKeyObj &key, komData &row) {
+    if (const LComponent *component = ClientComponentMgr(factory).FindComponent(key, 0))
+        return row = component->GetData();
+    return ClientKomMgr(factory).LoadByKey(key, row, 0);
 }
 
 // The master shown beside the document's side (empty for a new one); 1 when confirmed with OK.
@@ -217,10 +231,9 @@ int32_t CmdSelectLogInDoc::TakeOverNewMaster(const Log &entry) {
     int32_t ok = 0;
     if (const int32_t rc = Confirmed(master, none, ok); rc != 0 || !ok)
         return rc;
-    const LComponent *masterComponent = ClientComponentMgr(factory).FindComponent(masterKey, 0);
-    if (!masterComponent)
-        return VESKNGERR_KOM_NOT_IN_DB;
-    komData row = masterComponent->GetData();
+    komData row;
+    if (const int32_t rc = ReadRow(factory, masterKey, row))
+        return rc;
     DataBaseMgr(factory).GetUserName(row.komnlbc);
     row.komdlad.SetNow();
     row.kompoli = row.komkopi = masterKey.komkeyi;
@@ -254,10 +267,9 @@ int32_t CmdSelectLogInDoc::TakeOverMasterText(const Log &entry) {
     int32_t ok = 0;
     if (const int32_t rc = Confirmed(master, own, ok); rc != 0 || !ok)
         return rc;
-    const LComponent *masterComponent = ClientComponentMgr(factory).FindComponent(masterKey, 0);
-    if (!masterComponent)
-        return VESKNGERR_KOM_NOT_IN_DB;
-    const komData masterRow = masterComponent->GetData();
+    komData masterRow;
+    if (const int32_t rc = ReadRow(factory, masterKey, masterRow))
+        return rc;
     LComponent *component = ClientComponentMgr(factory).FindComponent(entry.componentKey, 0);
     if (!component)
         return 0;

@@ -29,8 +29,4 @@ public:
     ZTObject *Clone() const override { return new ComponentCheckEntry(*this); }
 
     int32_t GetKind() const { return kind; }
-
-    // The component in the master catalogue (rule 211).
-    int32_t masterComponent = 0;
-    int32_t masterVariant = 0;
 };

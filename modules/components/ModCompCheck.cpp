@@ -108,9 +108,10 @@ public:
         if (element) {
             entry->elementKey = *element;
         }
+        // The master component's key is where selecting the entry takes it from.
         if (master) {
-            entry->masterComponent = master->komkeyi;
-            entry->masterVariant = master->komkavkeyi;
+            entry->value1 = master->komkeyi;
+            entry->value2 = master->komkavkeyi;
         }
         LongKeyObj key;
         if (LogMgr(m_factory).AddLogEntry(entry, key) != 0) {

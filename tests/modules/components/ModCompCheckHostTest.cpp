@@ -349,7 +349,7 @@ TEST_F(ModCompCheckHostTest, RiskyElementsAndTheMasterCatalogueChangesAreFiledBy
     ASSERT_EQ(results.GetCount(), 2);
     const auto master = [&](int32_t i) {
         const auto *entry = dynamic_cast<ComponentCheckEntry *>(LogMgr(factory).FindLogEntry(*results.GetAt(i)));
-        return entry ? std::make_pair(entry->masterComponent, entry->masterVariant) : std::make_pair(0, 0);
+        return entry ? std::make_pair(entry->value1, entry->value2) : std::make_pair(0, 0);
     };
     EXPECT_EQ(master(0), std::make_pair(5001, 7));
     EXPECT_EQ(master(1), std::make_pair(6001, 7));

@@ -1587,7 +1587,10 @@ TEST_F(DocumentsOpenListHostTest, ThePagesPaletteShowsTheCoversPagesAndTakesPage
     for (const std::u16string &t : chosen)
         after += psys::Utf16ToUtf8(t) + " | ";
     ASSERT_NE(after.find(" | Yes | "), std::string::npos) << after;
+    // A second line counts nine key columns where the component key has two: the finding is
+    // still made. The printed list shows the messages with their escapes undone.
     ASSERT_EQ(s_standin->Control("soap verify-line=Art;2,art,17,3,Shirt\\c blue;;;Price\\s \\/s missing"), "ok\n");
+    ASSERT_EQ(s_standin->Control("soap verify-line=Ele;9,kom,501,12,13,14,15,16,17,18,19,Box;x;y;Overflow"), "ok\n");
     ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Document check"));
     for (int i = 0; i < 3; ++i)
         host->RunIdle(kIdleStep);
@@ -1596,7 +1599,14 @@ TEST_F(DocumentsOpenListHostTest, ThePagesPaletteShowsTheCoversPagesAndTakesPage
     for (const std::u16string &t : host->DrawnTextsInPanel(kCheckLog, kCheckRows))
         rerun += psys::Utf16ToUtf8(t) + " | ";
     EXPECT_NE(rerun.find("Article | Shirt, blue | "), std::string::npos) << rerun;
+    EXPECT_NE(rerun.find("Element | Box | "), std::string::npos) << rerun;
     EXPECT_NE(rerun.find("Empty box | - | "), std::string::npos) << rerun;
+    std::filesystem::remove(printed);
+    ASSERT_TRUE(host->ClickInPanel(kCheckLog, kCheckPrint));
+    host->RunIdle(kIdleStep);
+    const std::string reprinted = testsupport::CommandOutput("pdftotext -layout '" + printed + "' - 2>/dev/null");
+    for (const char *part : {"Price; \\s missing", "Overflow"})
+        EXPECT_NE(reprinted.find(part), std::string::npos) << part << " in:\n" << reprinted;
     plugintest::FailOnAlerts(*host);
 }
 

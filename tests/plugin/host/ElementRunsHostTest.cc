@@ -34,6 +34,7 @@
 #include "tests/plugin/host/DialogTexts.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
+#include "tests/plugin/host/PostedMessageLog.h"
 #include "tests/services/StandinServer.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "tests/support/HostDriver.h"
@@ -1138,7 +1139,10 @@ TEST_F(ElementRunsHostTest, ThreeElementsLaidOutByTheirLayoutsWithTheTextGoingOn
     EXPECT_EQ(cut, PMRect(36, 786, 236, 806));
     EXPECT_EQ(next.Left(), 595 + 36);
     EXPECT_NEAR(next.Top(), 36 + 130, 1e-6);
-    EXPECT_GT(next.Height(), 1) << "grown from one point to hold the rest";
+    // Grown from one point until the rest fits, to the tenth of a point: 33 characters of 6
+    // points go on a line of the 200 points, so "field ... hand", "every ... the", "shop ... of"
+    // and "flavour." take four lines of 12 points.
+    EXPECT_NEAR(next.Height(), 4 * 12, 1e-9) << "grown from one point to hold the rest";
     const UID text = hostsim::HostText::StoryOfFrame(db, story[0]);
     ASSERT_EQ(hostsim::HostText::StoryOfFrame(db, story[1]), text) << "threaded";
     const std::vector<hostsim::ColumnSpan> spans = hostsim::HostText::GetColumnSpans(db, text);
@@ -1727,6 +1731,235 @@ TEST_F(FeaturePointsHostTest, TheButtonBuildsTheElementsFeaturePointFrame) {
     // The variant information of the compressed document follows, with its variant's group text.
     for (const char *line : {"Variant: Tableware base", "Variant group: Tableware base"})
         EXPECT_NE(info.find(line), std::string::npos) << line << " in " << info;
+}
+
+// The edition whose import keeps a master catalogue: the tableware type's master catalogue holds
+// the dinner set under the same reference fields, its text since changed by the import and a note
+// the price list's dinner set lacks. The check runs the master-catalogue rule and the rule of
+// texts not placed on demand; text limits are on.
+class MasterCatalogueHostTest : public ElementRunsHostTest {
+protected:
+    static constexpr int32_t kMaster = 16509001, kMasterBase = 16509002, kMasterSet = 16509003,
+                             kMasterText = 16509004, kMasterNote = 16509005;
+    void BeforeLogin() override {
+        Sql("UPDATE cnf SET cnfvalc = 'Brastow' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = "
+            "'Customer'");
+        // The edition exchanges price labels; its configuration names a category of another type.
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'BrastowPriceLabel', "
+            "'CategoryName', 'Main text'), ('VESK', 'BrastowPriceLabel', 'TemplateNameSuffix', '_sale')");
+        const std::string master = std::to_string(kMaster), base = std::to_string(kMasterBase),
+                          set = std::to_string(kMasterSet);
+        Sql("INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes) VALUES (" + master +
+            ", 16500001, 'Tableware master', '', 0)");
+        Sql("UPDATE kty SET ktykatkeyi = " + master + " WHERE ktykeyi = 16500001");
+        // A variant of the price list's variant type.
+        Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc, kavpavkeyi) VALUES (" + base +
+            ", " + master + ", 16500031, 0, 'Master base', 0)");
+        Sql("UPDATE pro SET provf4c = 'DS-1', provf3c = 'W' WHERE prokeyi = 16500101");
+        Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, probezc, provnrs, prosnei, prosnli, "
+            "proptys, pronums, protyps, provf4c, provf3c) VALUES (" + set + ", " + base + ", " + master +
+            ", 16500021, 'Dinner set', 1, 1, 1, 0, 1, 0, 'DS-1', 'W')");
+        // The dinner set's text in the price list's variant, with the demo's strawberry story; its
+        // master of the same category and name holds another text, and the note only the master.
+        Sql("UPDATE kom SET komtyps = 1, komlf1i = 0, komrakkeyi = 16500071 WHERE komkeyi = 16500300");
+        CopyLayout(16500300, 16500011, 19101006, 19100200);
+        AddMaster(kMasterText, "Dinner set text", 16500071, 19101004);
+        AddMaster(kMasterNote, "Dinner set note", 16500072, 19301001);
+        Sql("INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) SELECT " + std::to_string(kMasterNote) +
+            ", 5, " + base + ", thnthnb FROM thn WHERE thntyps = 5 LIMIT 1");
+        Sql("INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (211, 'Master catalogue', 0, '')");
+        Sql("INSERT INTO crc (crckeyi, crcktykeyi, crcbezc) VALUES (16509010, 16500001, 'Master rules')");
+        Sql("INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (202, 'Text not placed', 0, '')");
+        Sql("INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (16509010, 211, 1), (16509010, 202, 2)");
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'DocumentCheck', "
+            "'DocumentCheckModeOnDemand', 'Master rules')");
+        // A link from the dinner set to the cutlery set that the database refuses to delete.
+        Sql("INSERT INTO lnk (lnkkeyi, lnklcakeyi, lnkkavkeyi, lnktyps, lnksobkeyi, lnkdobkeyi, lnknums, lnkmaskeyi, "
+            "lnkmtys) VALUES (16509901, 0, 0, 0, 16500101, 16500103, 1, 16500010, 0)");
+        Sql("CREATE TRIGGER kept_link BEFORE DELETE ON lnk BEGIN SELECT RAISE(ABORT, 'link kept'); END");
+        // Text limits on in this copy: the faces "B" and "I" allowed.
+        Sql("UPDATE cnf SET cnfvalc = '1' WHERE cnfnamc = 'VESK' AND cnfsecc = 'LimitText' AND cnftagc = "
+            "'UseLimitText'");
+    }
+    void CopyLayout(int32_t component, int32_t variant, int32_t from, int32_t fromVariant) {
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT " + std::to_string(component) +
+            ", 2, " + std::to_string(variant) + ", bloblob FROM blo WHERE bloobjkeyi = " + std::to_string(from) +
+            " AND blotyps = 2 AND blokavkeyi = " + std::to_string(fromVariant));
+    }
+    // A text component of the master's dinner set with the stored layout and checksum of a demo
+    // text component.
+    void AddMaster(int32_t key, const char *name, int32_t category, int32_t from) {
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+            "komrakkeyi, komchki) SELECT " + std::to_string(key) + ", " + std::to_string(kMasterBase) + ", " +
+            std::to_string(kMasterSet) + ", 0, '" + name + "', 1, 1, 0, " + std::to_string(category) +
+            ", komchki FROM kom WHERE komkeyi = " + std::to_string(from) + " AND komkavkeyi = 19100200");
+        CopyLayout(key, kMasterBase, from, 19100200);
+    }
+    // Whether the component's stored layout holds the text (stored as UTF-16, big-endian).
+    bool StoredLayoutHolds(int32_t component, const std::string &text) {
+        std::string hex;
+        static const char digits[] = "0123456789ABCDEF";
+        for (unsigned char c : text)
+            hex += std::string("00") + digits[c >> 4] + digits[c & 15];
+        return Query("SELECT count(*) FROM blo WHERE bloobjkeyi = " + std::to_string(component) +
+                     " AND blotyps = 2 AND blokavkeyi = 16500011 AND instr(bloblob, X'" + hex + "') > 0") == "1";
+    }
+};
+
+// The check on demand, announced once, lists the master's new note and its changed text for the
+// price list's dinner set beside the dinner set's text not placed, which makes the dinner set
+// current. A double click on each master finding shows the master in the compare dialog: Cancel
+// changes nothing; OK makes the note on the dinner set linked to its master, and takes the
+// master's text into the dinner set's own text component, linked to the master with both
+// checksums. On the way, a link deletion the database refuses is shown; at the end the limit
+// palette judges component frames by their templates' limit definitions.
+TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAndTakesThemOver) {
+    constexpr WidgetID kCheckLog = 0xAD4E1, kCategory = 0xAD516, kCheckRows = 0xAD517, kRefresh = 0xAD51A,
+                       kMotherText = 709912, kChildText = 709915;
+    constexpr int32_t kCheckRun = 1078;
+    ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
+    host->RebuildMenus();
+    plugintest::PostedMessageLog posted;
+    ASSERT_TRUE(posted.Watching());
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Document check"))
+        << host->ListMenuBar();
+    for (int i = 0; i < 3; ++i)
+        host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(posted.Count(kCheckRun), 1) << "the run is announced once";
+    ASSERT_TRUE(host->IsPanelShown(kCheckLog)) << host->DumpPanels();
+    // The category and object columns of each row (the list's header after them), the dinner
+    // set's text not placed first; the category popup narrows the list to one category.
+    const auto rows = [&] {
+        std::vector<std::string> drawn = DrawnInPanel(kCheckLog, kCheckRows);
+        const auto header = std::find(drawn.begin(), drawn.end(), std::string("Category"));
+        return std::vector<std::string>(drawn.begin(), header);
+    };
+    const std::vector<std::string> notPlaced{"Component pla...", "Dinner set"},
+        found{"Component", "- (Element 'Dinner set')", "Component", "Dinner set text (Element 'Din..."};
+    std::vector<std::string> all = notPlaced;
+    all.insert(all.end(), found.begin(), found.end());
+    EXPECT_EQ(rows(), all);
+    EXPECT_EQ(PopupEntries(kCheckLog, kCategory),
+              (std::vector<std::string>{"[<all>]", "Component", "Component placement."}));
+    // The text not placed in this document: a double click makes its element current, which the
+    // element list shows selected.
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->HighlightedTextsInPanel(kElementList, kElementTree), std::vector<std::u16string>{});
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kCheckLog, kCheckRows, u"Component pla...", 2));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(host->HighlightedTextsInPanel(kElementList, kElementTree), std::vector<std::u16string>{u"AB, Dinner set"})
+        << ::testing::PrintToString(DrawnInPanel(kElementList, kElementTree));
+    // The current element's link in the link list: its deletion, refused by the database, is
+    // shown to the user and the link stays.
+    {
+        constexpr WidgetID kLinkList = 0xAD54A, kLinkRows = 0xAD515, kDeleteLink = 0xAD516;
+        host->ShowPanel(kLinkList);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kLinkList, kLinkRows, u"Cut..."))
+            << ::testing::PrintToString(DrawnInPanel(kLinkList, kLinkRows));
+        host->RunIdle(kIdleStep);
+        std::string told;
+        host->ScriptDo([&told](IWindow *dialog) {
+            told = plugintest::DialogTexts(dialog);
+            hostsim::user::Click(dialog, kOkButton);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kLinkList, kDeleteLink));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the failure was not shown";
+        EXPECT_NE(told.find("link kept"), std::string::npos) << told;
+        NoAlerts();
+        EXPECT_EQ(Query("SELECT count(*) FROM lnk WHERE lnkkeyi = 16509901"), "1");
+        host->HidePanel(kLinkList);
+    }
+    ASSERT_TRUE(host->ChooseInPanel(kCheckLog, kCategory, 1));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(rows(), found);
+    const std::string note = "kom WHERE komprokeyi = 16500101 AND komkavkeyi = 16500011 AND kombezc = 'Dinner set note'";
+    const auto takeOver = [&](const char16_t *row, WidgetID button, std::string &shown) {
+        host->ScriptDo([&shown, button](IWindow *dialog) {
+            shown = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMotherText)) + "|" +
+                    psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kChildText));
+            hostsim::user::Click(dialog, button);
+        });
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kCheckLog, kCheckRows, row, 2));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the compare dialog was not shown";
+        NoAlerts();
+    };
+    // The new note: the master beside nothing.
+    std::string shown;
+    ASSERT_NO_FATAL_FAILURE(takeOver(u"- (Element 'Dinner set')", kCancelButton, shown));
+    EXPECT_EQ(shown, "Early harvest from the south slope.|");
+    EXPECT_EQ(Query("SELECT count(*) FROM " + note), "0");
+    ASSERT_NO_FATAL_FAILURE(takeOver(u"- (Element 'Dinner set')", kOkButton, shown));
+    EXPECT_EQ(Query("SELECT kompoli || '|' || komkopi || '|' || komkaci || '|' || (komkcki = (SELECT komchki FROM "
+                    "kom WHERE komkeyi = " + std::to_string(kMasterNote) + ")) FROM " + note),
+              std::to_string(kMasterNote) + "|" + std::to_string(kMasterNote) + "|" + std::to_string(kMasterBase) +
+                  "|1");
+
+    // The changed text: the master beside the dinner set's own; what OK takes over is stored with
+    // the price list.
+    const std::string master = "Sweet and ripe", own = "Our strawberries grow";
+    ASSERT_NO_FATAL_FAILURE(takeOver(u"Dinner set text (Element 'Din...", kCancelButton, shown));
+    EXPECT_EQ(shown.rfind("Sweet and ripe, picked this morning.|Our strawberries grow", 0), 0u) << shown;
+    ASSERT_NO_FATAL_FAILURE(takeOver(u"Dinner set text (Element 'Din...", kOkButton, shown));
+    EXPECT_EQ(shown.rfind("Sweet and ripe, picked this morning.|Our strawberries grow", 0), 0u) << shown;
+    EXPECT_TRUE(StoredLayoutHolds(16500300, own)) << "not before the save";
+    ASSERT_TRUE(host->Save(db));
+    NoAlerts();
+    EXPECT_TRUE(StoredLayoutHolds(16500300, master));
+    EXPECT_FALSE(StoredLayoutHolds(16500300, own));
+    EXPECT_EQ(Query("SELECT kompoli || '|' || komkopi || '|' || komkaci || '|' || (komkcki = (SELECT komchki FROM "
+                    "kom WHERE komkeyi = " + std::to_string(kMasterText) + ")) FROM kom WHERE komkeyi = 16500300 "
+                    "AND komkavkeyi = 16500011"),
+              std::to_string(kMasterText) + "|" + std::to_string(kMasterText) + "|" + std::to_string(kMasterBase) +
+                  "|1");
+
+    // Refreshed over every category, the check finds nothing of the master any more: the note is
+    // there now, not placed yet, and the text is up to date.
+    ASSERT_TRUE(host->ChooseInPanel(kCheckLog, kCategory, 0));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kCheckLog, kRefresh));
+    for (int i = 0; i < 3; ++i)
+        host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Component pla...", "Dinner set", "Component pla...", "Dinner set"}));
+
+    // With text limits on, the limit palette judges a selected component frame by the limit
+    // definition of its template for the price list's variant type, here the template's fallback
+    // of variant type 0: its paragraph style offered, the plain face and the configured "B" and
+    // "I" allowed, the frame's width shown. A frame of a template without a definition offers no
+    // face and no style.
+    constexpr WidgetID kLimitPalette = 0xAD52F, kFaceButton0 = 0xAD517, kParagraphStyle = 0xAD525, kEditW = 0xAD532;
+    constexpr int32_t kCaptionTemplate = 25100102;
+    host->ShowPanel(kLimitPalette);
+    host->RunIdle(kIdleStep);
+    const struct {
+        int32_t componentTemplate;
+        const char *faces;
+        bool styles;
+        const char *style;
+    } frames[] = {{kCaptionTemplate, "1110000000000", true, "[Caption]"}, {0, "0000000000000", false, "[<none>]"}};
+    for (const auto &framed : frames) {
+        SCOPED_TRACE(framed.componentTemplate);
+        const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(40, 100, 240, 150));
+        plugintest::AddRecord(db, frame,
+                              Record(21).Int(16500300).Int(kDinnerSet).Int(kBase).Int(framed.componentTemplate)
+                                  .Short(1).Short(1));
+        host->SelectItems(db, {frame});
+        host->RunIdle(kIdleStep);
+        std::string faces;
+        for (int i = 0; i < 13; ++i)
+            faces += host->PanelWidget(kLimitPalette, kFaceButton0 + i)->IsEnabled() ? "1" : "0";
+        EXPECT_EQ(faces, framed.faces);
+        EXPECT_EQ(host->PanelWidget(kLimitPalette, kParagraphStyle)->IsEnabled(), framed.styles);
+        EXPECT_EQ(PopupEntries(kLimitPalette, kParagraphStyle), std::vector<std::string>{framed.style});
+        EXPECT_EQ(psys::Utf16ToUtf8(hostsim::user::ShownText(host->Panel(kLimitPalette), kEditW)), "200.000 pt");
+    }
+    NoAlerts();
 }
 
 } // namespace element_runs_host_test
