@@ -12,6 +12,7 @@
 #include <iterator>
 #include <memory>
 #include <sstream>
+#include <tuple>
 #include <string>
 #include <thread>
 #include <vector>
@@ -3174,7 +3175,8 @@ TEST_F(DocumentsPaletteHostTest, TheConfigurationItemRunsTheSettingsDialogAndOkW
     // The tabs' panels and the widgets used on them.
     constexpr WidgetID kAssetTab = 0xAD4D5, kBoxMaxSizeSet = 0xAD51E, kBoxMaxSize = 0xAD51F, kBoxUnit = 0xAD520,
                        kHighlightTab = 0xAD4D6, kFieldsColour = 0xAD56A, kComponentsTab = 0xAD4D8,
-                       kAdaptType = 0xAD58B;
+                       kAdaptType = 0xAD58B, kChangesTab = 0xAD51E, kAvailableFields = 0xAD585,
+                       kSelectedFields = 0xAD586, kAddField = 0xAD587, kRemoveField = 0xAD588;
     std::filesystem::create_directories(folder.Local("new-cache"));
     testsupport::ScopedEnv colourChoice("VESK_COLOUR_DIALOG_CHOICE", "0,128,255");
     const auto tab = [](IWindow *window, WidgetID id) { return hostsim::ui::FindInTree(window->GetDialogPanel(), id); };
@@ -3196,6 +3198,7 @@ TEST_F(DocumentsPaletteHostTest, TheConfigurationItemRunsTheSettingsDialogAndOkW
     bool chooseEnabled = false;
     std::vector<std::u16string> notices;
     std::vector<std::string> adaptTypes;
+    std::vector<std::u16string> fieldsLeft, fieldsChosen;
     for (const char16_t *cycle : {u"-5", u"30"}) {
         host->ScriptDo([&, cycle](IWindow *window) {
             if (titles.empty()) {
@@ -3224,6 +3227,17 @@ TEST_F(DocumentsPaletteHostTest, TheConfigurationItemRunsTheSettingsDialogAndOkW
         ASSERT_TRUE(hostsim::user::Click(tab(window, kHighlightTab), kFieldsColour));
         ASSERT_TRUE(hostsim::user::ClickDrawnText(window, kTabList, u"Components"));
         adaptTypes = entries(tab(window, kComponentsTab), kAdaptType);
+        // The assignment and the price moved over to the user's own fields, the price back again.
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, kTabList, u"Change notification"));
+        IControlView *changes = tab(window, kChangesTab);
+        for (const auto &[list, field, button] : {std::tuple{kAvailableFields, u"Assigned", kAddField},
+                                                  std::tuple{kAvailableFields, u"Price", kAddField},
+                                                  std::tuple{kSelectedFields, u"Price", kRemoveField}}) {
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(changes, list, field));
+            ASSERT_TRUE(hostsim::user::Click(changes, button));
+        }
+        fieldsLeft = hostsim::user::DrawnTexts(changes, kAvailableFields);
+        fieldsChosen = hostsim::user::DrawnTexts(changes, kSelectedFields);
         ASSERT_TRUE(hostsim::user::ClickDrawnText(window, kTabList, u"Folder"));
         chooseEnabled = hostsim::user::Find(window, kChooseCache) && hostsim::user::Find(window, kChooseCache)->IsEnabled();
         host->AnswerFolderChooser(folder.Local("new-cache"));
@@ -3254,6 +3268,13 @@ TEST_F(DocumentsPaletteHostTest, TheConfigurationItemRunsTheSettingsDialogAndOkW
     // 10 mm in points with three decimals; the chooser's colour for the fields' highlight.
     EXPECT_NE(ini.find("BoxMaxSize=28.346"), std::string::npos) << ini;
     EXPECT_NE(ini.find("[Fields]\r\nColorRed=0\r\nColorGreen=128\r\nColorBlue=255"), std::string::npos) << ini;
+    // The chosen field replaces the central list for this user; the price is watched no more.
+    EXPECT_TRUE(Holds(fieldsChosen, u"Assigned") && !Holds(fieldsChosen, u"Price")) << Joined(fieldsChosen);
+    EXPECT_TRUE(Holds(fieldsLeft, u"Price") && Holds(fieldsLeft, u"Article") && !Holds(fieldsLeft, u"Assigned"))
+        << Joined(fieldsLeft);
+    EXPECT_NE(ini.find("[ChangeNotification]\r\nAllowLocalConfig=y"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("aezartkeyi=Assigned"), std::string::npos) << ini;
+    EXPECT_EQ(ini.find("prsprsc=Price"), std::string::npos) << ini;
     ASSERT_TRUE(chooseEnabled) << "the central configuration names a file access";
     std::u16string chosen;
     ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("new-cache"), chosen));
