@@ -3301,7 +3301,7 @@ TEST_F(DocumentsPaletteHostTest, TheConfigurationItemRunsTheSettingsDialogAndOkW
 // "Configuration of perspectives..." of the menu lists the palette sets; New opens the editor, in
 // which the documents palette is unticked. With no set in force the new one is put in force at
 // once: the shown palette is hidden, the set is a row of its own and the palette-set file is
-// written.
+// written. Then duplicated, edited and deleted in the same dialog.
 TEST_F(DocumentsPaletteHostTest, ANewPerspectiveWithThePaletteUntickedHidesItAtOnce) {
     constexpr WidgetID kOk = 0x602, kSets = 0xAD5C4, kNew = 0xAD5C5, kName = 0xAD5C9, kPalettes = 0xAD5CB,
                        kPaletteVisible = 0xAD5CC;
@@ -3365,6 +3365,67 @@ TEST_F(DocumentsPaletteHostTest, ANewPerspectiveWithThePaletteUntickedHidesItAtO
               "1");
     EXPECT_FALSE(host->IsPanelShown(kPalette)) << host->DumpPanels();
     EXPECT_NE(paletteSetFile().find("Without documents"), std::string::npos) << "the set in force written";
+
+    // The new set duplicated (Yes to the question) under a name of its own, the copy renamed
+    // through Edit, then deleted (Yes): each action writes `uic` at once, and the list keeps its
+    // selection by key across the reloads.
+    constexpr WidgetID kEdit = 0xAD5C6, kDuplicate = 0xAD5C7, kDelete = 0xAD5C8, kAlertText = 0xAD516,
+                       kYes = 0x602;
+    const auto rows = [&](const std::string &name) {
+        return testsupport::QueryText(m_database,
+                                      "SELECT COUNT(*) FROM uic WHERE uictyps = 2001 AND uicbezc = '" + name + "'");
+    };
+    std::vector<std::string> counts, asked;
+    std::vector<std::u16string> afterDuplicate, selectedAfterDuplicate, selectedAfterEdit, afterDelete;
+    std::vector<bool> okForCopy;
+    host->ScriptDo([&](IWindow *window) {
+        IControlView *panel = window->GetDialogPanel();
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, kSets, u"Without documents"));
+        hostsim::user::Click(window, kDuplicate);
+        afterDuplicate = hostsim::user::DrawnTexts(window, kSets);
+        selectedAfterDuplicate = hostsim::user::HighlightedTexts(panel, kSets);
+        counts.push_back(rows("Copy without documents"));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, kSets, u"Copy without documents"));
+        hostsim::user::Click(window, kEdit);
+        selectedAfterEdit = hostsim::user::HighlightedTexts(panel, kSets);
+        counts.push_back(rows("Copy without documents") + "/" + rows("Renamed copy"));
+        hostsim::user::Click(window, kDelete);
+        afterDelete = hostsim::user::DrawnTexts(window, kSets);
+        counts.push_back(rows("Renamed copy") + "/" + rows("Without documents"));
+        hostsim::user::Click(window, kOk);
+    });
+    const auto answerYes = [&] {
+        host->ScriptDo([&](IWindow *alert) {
+            asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kAlertText)));
+            hostsim::user::Click(alert, kYes);
+        });
+    };
+    answerYes();
+    host->ScriptDo([&](IWindow *window) {
+        okForCopy.push_back(hostsim::user::Find(window, kOk)->IsEnabled());
+        hostsim::user::Type(window, kName, u"Copy without documents");
+        okForCopy.push_back(hostsim::user::Find(window, kOk)->IsEnabled());
+        hostsim::user::Click(window, kOk);
+    });
+    host->ScriptDo([&](IWindow *window) {
+        hostsim::user::Type(window, kName, u"Renamed copy");
+        hostsim::user::Click(window, kOk);
+    });
+    answerYes();
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Configuration of perspectives..."));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Do you want to duplicate the palette group(s)?",
+                                               "Do you want to delete the palette group(s)?"}));
+    EXPECT_EQ(okForCopy, (std::vector<bool>{false, true})) << "the source's name is taken";
+    EXPECT_TRUE(Holds(afterDuplicate, u"Copy without documents")) << Joined(afterDuplicate);
+    EXPECT_TRUE(Holds(selectedAfterDuplicate, u"Without documents") &&
+                !Holds(selectedAfterDuplicate, u"Copy without documents"))
+        << Joined(selectedAfterDuplicate);
+    EXPECT_TRUE(Holds(selectedAfterEdit, u"Renamed copy")) << Joined(selectedAfterEdit);
+    EXPECT_FALSE(Holds(afterDelete, u"Renamed copy")) << Joined(afterDelete);
+    EXPECT_EQ(counts, (std::vector<std::string>{"1", "0/1", "0/1"}));
+    EXPECT_FALSE(host->IsPanelShown(kPalette)) << "the set in force is left as it was";
 }
 
 } // namespace documents_palette_host_test
