@@ -42,6 +42,7 @@
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
 #include "tests/modules/documents/SynchConfigXml.h"
+#include "tests/plugin/host/ChooserDrag.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/DialogTexts.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
@@ -3535,6 +3536,60 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     EXPECT_EQ(host->FrontDocument(), nullptr) << "nothing opened";
 
     ASSERT_NO_FATAL_FAILURE(StoreCover());
+    // The debug batch on the flyer's three documents, their files on the file server. With the
+    // translation import as job type each becomes a queue row, its translation file (kind 12)
+    // first put on the file server from the document's file; with no job type they are opened,
+    // saved and closed in turn, nothing while the host is busy.
+    const std::string store = s_standin.Folder() + "/store/";
+    struct StoredOnlyHere {
+        std::string store;
+        ~StoredOnlyHere() {
+            for (const char *file : {"doc/24000650", "doc/24000651", "tdoiex/24000600", "tdoiex/24000650",
+                                     "tdoiex/24000651"})
+                std::filesystem::remove_all(store + file);
+        }
+    } storedOnlyHere{store};
+    testsupport::RunSql(m_database, palettedemo::kFlyerPageFiles);
+    for (const auto &[name, document, layout, file] : {std::tuple{"Inside pages", 24000101, 24000201, 24000650},
+                                                       std::tuple{"Back pages", 24000102, 24000202, 24000651}}) {
+        IDataBase *built = host->NewDocument(name);
+        ASSERT_NE(built, nullptr);
+        plugintest::AddDocumentRecord(
+            built, plugintest::Record(20).Int(document).Int(layout).Int(file).Int(24000011).Short(1));
+        std::filesystem::create_directories(store + "doc/" + std::to_string(file));
+        ASSERT_TRUE(host->SaveACopy(built, store + "doc/" + std::to_string(file) + "/v1"));
+        host->CloseDocument(built);
+    }
+    constexpr WidgetID kBatchTabs = 710006, kBatchChosen = 709909, kJobType = 0xAD5E1;
+    const auto runBatch = [&](int32_t jobType, std::vector<std::u16string> &chosen) {
+        host->ScriptDo([&, jobType](IWindow *window) {
+            const plugintest::FlyerDrag flyer = plugintest::DragFlyerOntoChosenList(window);
+            chosen = hostsim::user::DrawnTexts(window->GetDialogPanel(), kBatchChosen);
+            hostsim::user::SelectTab(window, kBatchTabs, 1);
+            hostsim::user::Choose(window, kJobType, jobType);
+            hostsim::user::Click(window, 0x602);
+        });
+        host->RebuildMenus();
+        ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Debug batch process..."))
+            << host->ListMenuBar();
+        host->RunIdle(kIdleStep);
+    };
+    std::vector<std::u16string> chosen;
+    // "Import translation" is the eighth job type offered.
+    ASSERT_NO_FATAL_FAILURE(runBatch(7, chosen));
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    std::string batchAlerts;
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        batchAlerts += alert.text + " | ";
+    EXPECT_EQ(batchAlerts, "");
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT GROUP_CONCAT(aqujobs || '/' || aqulf1i || '/' || aqulf2i || "
+                                                 "'/' || aqutf1c, ' ') FROM (SELECT * FROM aqu ORDER BY aqulf1i)"),
+              "25/24000200/24000011/ADMIN 25/24000201/24000011/ADMIN 25/24000202/24000011/ADMIN")
+        << Joined(chosen);
+    for (const char *file : {"24000600", "24000650", "24000651"})
+        EXPECT_TRUE(std::filesystem::exists(store + "tdoiex/" + file)) << file;
+    EXPECT_EQ(host->FrontDocument(), nullptr) << "nothing opened";
+
     std::vector<std::string> warned;
     plugintest::AnswerUnfinishedCorrections(*host, warned);
     const std::string alerts = OpenChosen();
