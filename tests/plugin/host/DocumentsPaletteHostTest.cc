@@ -19,6 +19,7 @@
 
 #include "platform/hostsim/cmd/Alerts.h"
 #include "platform/hostsim/cmd/IdlePump.h"
+#include "platform/hostsim/sdk/IdleTask.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/ErrorUtils.h"
@@ -3549,7 +3550,19 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
                 std::filesystem::remove_all(store + file);
         }
     } storedOnlyHere{store};
-    testsupport::RunSql(m_database, palettedemo::kFlyerPageFiles);
+    // The inside and back pages with the cover's template, working plan and status, their workflow
+    // objects known to the job server as well.
+    testsupport::RunSql(m_database, std::string(palettedemo::kFlyerPageFiles) +
+                                        "UPDATE dva SET dvavgbkeyi = 16500050 WHERE dvakeyi IN (24000201, 24000202);"
+                                        "UPDATE wob SET wobstakeys = 2400 WHERE wobkeyi IN (24000300, 24000302);");
+    const std::string serverDatabase = s_standin.Folder() + "/users.db";
+    struct ServerRowsOnlyHere {
+        std::string database;
+        ~ServerRowsOnlyHere() { testsupport::RunSql(database, "DELETE FROM wob WHERE wobkeyi = 24000302;"); }
+    } serverRowsOnlyHere{serverDatabase};
+    testsupport::RunSql(serverDatabase,
+                        "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, "
+                        "wobvarkeyi) VALUES (24000302, 7100104, 2400, 0, 24000102, 150, 24000011);");
     for (const auto &[name, document, layout, file] : {std::tuple{"Inside pages", 24000101, 24000201, 24000650},
                                                        std::tuple{"Back pages", 24000102, 24000202, 24000651}}) {
         IDataBase *built = host->NewDocument(name);
@@ -3572,11 +3585,11 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
         host->RebuildMenus();
         ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Debug batch process..."))
             << host->ListMenuBar();
-        host->RunIdle(kIdleStep);
     };
     std::vector<std::u16string> chosen;
     // "Import translation" is the eighth job type offered.
     ASSERT_NO_FATAL_FAILURE(runBatch(7, chosen));
+    host->RunIdle(kIdleStep);
     EXPECT_EQ(host->CountScriptSteps(), 0u);
     std::string batchAlerts;
     for (const hostsim::AlertRecord &alert : host->TakeAlerts())
@@ -3589,6 +3602,47 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     for (const char *file : {"24000600", "24000650", "24000651"})
         EXPECT_TRUE(std::filesystem::exists(store + "tdoiex/" + file)) << file;
     EXPECT_EQ(host->FrontDocument(), nullptr) << "nothing opened";
+    // No job type: while the host is busy the batch opens nothing; then each document is opened,
+    // saved and closed in turn, the cover and the inside pages warning of their open corrections.
+    const auto versions = [&] {
+        return testsupport::QueryText(m_database, "SELECT GROUP_CONCAT(dvfkeyi || ':' || dvfvnrs, ' ') FROM (SELECT * "
+                                                  "FROM dvf WHERE dvfkeyi IN (24000600, 24000650, 24000651) ORDER BY "
+                                                  "dvfkeyi)");
+    };
+    const std::string versionsBefore = versions();
+    plugintest::PostedMessageLog cycle;
+    ASSERT_TRUE(cycle.Watching());
+    const auto steps = [&] {
+        std::vector<int32_t> out;
+        for (int32_t id : cycle.Ids())
+            if (id == 1099 || id == 1100 || id == 1101)
+                out.push_back(id);
+        return out;
+    };
+    auto &pump = hostsim::IdlePump::Get();
+    const uint32_t flags = pump.GetApplicationFlags();
+    ASSERT_NO_FATAL_FAILURE(runBatch(0, chosen));
+    pump.SetApplicationFlags(flags | kAppFlagBusy);
+    for (int i = 0; i < 3; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->FrontDocument(), nullptr) << "the busy host gets nothing opened";
+    EXPECT_EQ(steps(), std::vector<int32_t>{1099}) << "only the first step asked for";
+    std::vector<std::string> batchWarned;
+    plugintest::AnswerUnfinishedCorrections(*host, batchWarned);
+    plugintest::AnswerUnfinishedCorrections(*host, batchWarned);
+    pump.SetApplicationFlags(flags);
+    for (int i = 0; i < 20; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    batchAlerts.clear();
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        batchAlerts += alert.text + " | ";
+    EXPECT_EQ(batchAlerts, "");
+    EXPECT_EQ(batchWarned, (std::vector<std::string>(2, plugintest::kUnfinishedCorrections)));
+    EXPECT_EQ(steps(), (std::vector<int32_t>{1099, 1100, 1101, 1099, 1100, 1101, 1099, 1100, 1101}));
+    EXPECT_EQ(host->FrontDocument(), nullptr) << "each closed again";
+    EXPECT_EQ(versionsBefore, "24000600:2 24000650:1 24000651:1");
+    EXPECT_EQ(versions(), "24000600:4 24000650:3 24000651:3") << "each saved back to the file server";
 
     std::vector<std::string> warned;
     plugintest::AnswerUnfinishedCorrections(*host, warned);
