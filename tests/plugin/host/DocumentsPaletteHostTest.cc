@@ -3723,6 +3723,47 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     EXPECT_EQ(posted.Count(1109), 3);
     EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
 
+    // The switches answer the framework's questions: in a plain document, with "May select" put
+    // off its frame cannot be selected and with "May save" put off the host offers no save; put
+    // on again, both are allowed.
+    {
+        IDataBase *plain = host->NewDocument("Plain");
+        ASSERT_NE(plain, nullptr);
+        constexpr int32_t kMaySelectOption = 1, kMaySaveOption = 14;
+        struct Seen {
+            bool selected, savable, listedOff;
+        };
+        std::vector<Seen> seen;
+        // A new frame each time: a refused selection leaves the one before selected.
+        const auto look = [&] {
+            const UID box = host->Frame(plain, host->LayerOf(plain), PMRect(40, 40, 140, 140));
+            ASSERT_NE(box, kInvalidUID);
+            ASSERT_TRUE(host->SelectItems(plain, {box}));
+            const std::string listed = DebugText(kDebugOutput);
+            seen.push_back({host->SelectedItems(plain) == std::vector<UID>{box}, host->CanSave(plain),
+                            listed.find("disabled") != std::string::npos});
+        };
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kSwitchCategory));
+        look();
+        for (int32_t option : {kMaySelectOption, kMaySaveOption, kMaySelectOption, kMaySaveOption}) {
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, option));
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
+            look();
+        }
+        // Selected, save offered, a switch listed as disabled.
+        const std::vector<std::tuple<bool, bool, bool>> expected = {
+            {true, true, false}, {false, true, true}, {false, false, true}, {true, false, true}, {true, true, false}};
+        ASSERT_EQ(seen.size(), expected.size());
+        for (size_t i = 0; i < seen.size(); ++i) {
+            EXPECT_EQ(seen[i].selected, std::get<0>(expected[i])) << i;
+            EXPECT_EQ(seen[i].savable, std::get<1>(expected[i])) << i;
+            EXPECT_EQ(seen[i].listedOff, std::get<2>(expected[i])) << i;
+        }
+        host->CloseDocument(plain);
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+    }
+
     // With the switch and the global right the settings dialog has its Configuration tab: the
     // print spooler's rows show the password masked; "Save..." writes the central configuration
     // without it, and the file, its resolution changed outside, is loaded back. Cancel.
