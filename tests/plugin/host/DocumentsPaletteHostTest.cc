@@ -3556,13 +3556,21 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
                                         "UPDATE dva SET dvavgbkeyi = 16500050 WHERE dvakeyi IN (24000201, 24000202);"
                                         "UPDATE wob SET wobstakeys = 2400 WHERE wobkeyi IN (24000300, 24000302);");
     const std::string serverDatabase = s_standin.Folder() + "/users.db";
-    struct ServerRowsOnlyHere {
+    // The server's database is the suite's: an earlier test may have left the row there.
+    struct ServerRowOnlyHere {
         std::string database;
-        ~ServerRowsOnlyHere() { testsupport::RunSql(database, "DELETE FROM wob WHERE wobkeyi = 24000302;"); }
-    } serverRowsOnlyHere{serverDatabase};
-    testsupport::RunSql(serverDatabase,
-                        "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, "
-                        "wobvarkeyi) VALUES (24000302, 7100104, 2400, 0, 24000102, 150, 24000011);");
+        bool added = false;
+        ~ServerRowOnlyHere() {
+            if (added)
+                testsupport::RunSql(database, "DELETE FROM wob WHERE wobkeyi = 24000302;");
+        }
+    } serverRowOnlyHere{serverDatabase};
+    if (testsupport::QueryText(serverDatabase, "SELECT COUNT(*) FROM wob WHERE wobkeyi = 24000302") == "0") {
+        testsupport::RunSql(serverDatabase,
+                            "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, "
+                            "wobvarkeyi) VALUES (24000302, 7100104, 2400, 0, 24000102, 150, 24000011);");
+        serverRowOnlyHere.added = true;
+    }
     for (const auto &[name, document, layout, file] : {std::tuple{"Inside pages", 24000101, 24000201, 24000650},
                                                        std::tuple{"Back pages", 24000102, 24000202, 24000651}}) {
         IDataBase *built = host->NewDocument(name);
