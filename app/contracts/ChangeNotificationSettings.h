@@ -9,7 +9,7 @@
 #include <cstdint>
 
 // The reads and the write of the settings: the change-notification module.
-class ConfigW;
+class ZTConfig;
 class VeskLayoutAppImpl;
 class ZTWConfig;
 
@@ -54,10 +54,10 @@ public:
     // Asks the central configuration for the root "VESK" and reads it; the first error.
     [[nodiscard]] int32_t ReadFromCentralConfig(VeskLayoutAppImpl *app);
     // The same from the INI's 8-bit texts; nothing with a null INI.
-    [[nodiscard]] int32_t ReadIni(ConfigW *ini, VeskLayoutAppImpl *app);
+    [[nodiscard]] int32_t ReadIni(ZTConfig *ini, VeskLayoutAppImpl *app);
     // Every column key of the four tables (an unwatched one written empty, which the INI drops),
     // then the attribute types whose name is known; nothing with a null INI.
-    [[nodiscard]] int32_t WriteIni(ConfigW *ini) const;
+    [[nodiscard]] int32_t WriteIni(ZTConfig *ini) const;
 
     LBArray2 &Get(List list) { return m_lists[list]; }
     const LBArray2 &Get(List list) const { return m_lists[list]; }

@@ -2,7 +2,7 @@
 
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/misc/ConfigW.h"
+#include "base/core/misc/ZTConfig.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/io/config/ZTWConfig.h"
@@ -39,7 +39,7 @@ ZTWString ReadCentralKey(void *source, const ZTString &key) {
 
 ZTWString ReadIniKey(void *source, const ZTString &key) {
     ZTString value;
-    static_cast<ConfigW *>(source)->GetString(key.GetText(), value, "");
+    static_cast<ZTConfig *>(source)->GetString(key.GetText(), value, "");
     return ZTStringToWide(value, kCodePage);
 }
 
@@ -90,14 +90,14 @@ int32_t ChangeNotificationSettings::ReadFromCentralConfig(VeskLayoutAppImpl *app
     return central ? ReadCentral(*central, app) : 0;
 }
 
-int32_t ChangeNotificationSettings::ReadIni(ConfigW *ini, VeskLayoutAppImpl *app) {
+int32_t ChangeNotificationSettings::ReadIni(ZTConfig *ini, VeskLayoutAppImpl *app) {
     if (!ini)
         return 0;
     ini->m_section = kSection;
     return change_notification_settings::Read(*this, ini, change_notification_settings::ReadIniKey, app);
 }
 
-int32_t ChangeNotificationSettings::WriteIni(ConfigW *ini) const {
+int32_t ChangeNotificationSettings::WriteIni(ZTConfig *ini) const {
     if (!ini)
         return 0;
     ini->m_section = kSection;

@@ -1,6 +1,7 @@
 #include "app/contracts/ConfigData.h"
 
 #include "app/core/VeskLayoutApp.h"
+#include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTConfig.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -269,6 +270,9 @@ int32_t ConfigData::Read(VeskLayoutApp *app, ZTConfig *ini) {
 
     ini->m_section = "ChangeNotification";
     AllowLocalConfig = Flag(*ini, "AllowLocalConfig", 0);
+    // The user's own selection of watched fields lives in the same section.
+    if (AllowLocalConfig)
+        return ChangeNotification.ReadIni(ini, dynamic_cast<VeskLayoutAppImpl *>(app));
     return 0;
 }
 
@@ -337,5 +341,8 @@ int32_t ConfigData::Write(VeskLayoutApp *app, ZTConfig *ini) const {
 
     ini->m_section = "ChangeNotification";
     written.Ok(ini->SetBool("AllowLocalConfig", AllowLocalConfig));
+    if (AllowLocalConfig)
+        if (const int32_t rc = ChangeNotification.WriteIni(ini))
+            return rc;
     return written.Result();
 }

@@ -175,6 +175,7 @@ public:
         return document;
     }
     bool Save(IDataBase *document) { return hostsim::DocumentLife::Save(document); }
+    bool CanSave(IDataBase *document) { return hostsim::DocumentLife::CanSave(document); }
     bool SaveAs(IDataBase *document, const std::string &path) { return hostsim::DocumentLife::SaveAs(document, path); }
     bool SaveACopy(IDataBase *document, const std::string &path) {
         return hostsim::DocumentLife::SaveACopy(document, path);

@@ -101,11 +101,24 @@ void IdlePump::Install(IIdleTask *task, uint32_t millisecondsBeforeFirstRun) {
     for (Task &t : fTasks) {
         if (t.task == task) {
             t.due = due;
+            t.waitsForFlags = false;
             return;
         }
     }
     task->AddRef();
     fTasks.push_back({task, due});
+}
+
+void IdlePump::SetApplicationFlags(uint32_t flags) {
+    if (flags == fFlags)
+        return;
+    fFlags = flags;
+    const uint64_t now = Now();
+    for (Task &t : fTasks)
+        if (t.waitsForFlags) {
+            t.waitsForFlags = false;
+            t.due = now;
+        }
 }
 
 void IdlePump::Uninstall(IIdleTask *task) {
@@ -141,8 +154,10 @@ int32_t IdlePump::RunIdle() {
         const uint32_t next = task->RunTask(fFlags, &timer);
         ++ran;
         for (Task &t : fTasks) {
-            if (t.task == task)
-                t.due = now + next;
+            if (t.task != task)
+                continue;
+            t.due = now + next;
+            t.waitsForFlags = next == kIdleOnFlagChange;
         }
     }
     fLastScheduled = scheduled + CommandProcessor::Get().RunScheduled();

@@ -6,7 +6,8 @@
 // the wall clock starts where SetVirtualWallClock put it (the real time when the virtual clock
 // began) and moves on with it, and a sleep moves the clock on instead of waiting. Work the host
 // does in the background (an export that finishes later) is due at a time of this clock and runs
-// when an idle pass or a move of the clock (a sleep among them) reaches that time.
+// when an idle pass or a move of the clock (a sleep among them) reaches that time. A task that
+// answers kIdleOnFlagChange runs again when the application flags change.
 #pragma once
 
 #include <functional>
@@ -53,13 +54,15 @@ public:
     // The live pump, without making one; null when none is.
     static IdlePump *Find();
 
-    void SetApplicationFlags(uint32_t flags) { fFlags = flags; }
+    // Changed flags make the tasks that asked to wait for a change due at once.
+    void SetApplicationFlags(uint32_t flags);
     uint32_t GetApplicationFlags() const { return fFlags; }
 
 private:
     struct Task {
         IIdleTask *task;
         uint64_t due;
+        bool waitsForFlags = false;
     };
     struct Later {
         uint64_t due;

@@ -263,6 +263,13 @@ bool DocumentLife::Save(IDataBase *document) {
     return Succeeded();
 }
 
+bool DocumentLife::CanSave(IDataBase *document) {
+    if (!HostDocuments::Get().IsOpen(document))
+        return false;
+    InterfacePtr<IDocFileHandler> handler = HandlerOf(document);
+    return handler && handler->CanSave(RefOf(document));
+}
+
 bool DocumentLife::SaveAs(IDataBase *document, const std::string &path) {
     ErrorUtils::PMSetGlobalErrorCode(kSuccess);
     if (!HostDocuments::Get().IsOpen(document))

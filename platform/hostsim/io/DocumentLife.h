@@ -26,6 +26,8 @@ public:
     static bool SaveAs(IDataBase *document, const std::string &path);
     static bool SaveACopy(IDataBase *document, const std::string &path);
     static bool Revert(IDataBase *document);
+    // Whether the document's file handler offers its save, as the host asks before it enables Save.
+    static bool CanSave(IDataBase *document);
     // The handler's close (command mode 1: the user closes it; 0: a command does); answers whether
     // the document is closed.
     static bool Close(IDataBase *document, bool allowCancel = true, int32_t uiFlags = 1, int32_t commandMode = 1);

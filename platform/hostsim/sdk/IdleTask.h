@@ -13,6 +13,8 @@ struct IdleTimer {
 
 // The application flag set while the host is busy in a modal state; tasks may skip their work.
 inline constexpr uint32_t kAppFlagBusy = 0x10;
+// A task's answer that asks for its next run once the application flags change, not after a time.
+inline constexpr uint32_t kIdleOnFlagChange = 0xFFFFFFFE;
 
 class IIdleTask;
 void HostInstallIdleTask(IIdleTask *task, uint32_t millisecondsBeforeFirstRun);

@@ -291,6 +291,10 @@ TEST_F(ConfigDataTest, ARecordWrittenReadsBackEqual) {
     ASSERT_EQ(data.PaletteSets.Add(W("Layout"), 8), 0);
     data.HighlightColors[ConfigData::kTable] = IxRgbColor(int32_t(10), int32_t(20), int32_t(30));
     data.HighlightModes[ConfigData::kFields] = ConfigData::kModeUnderline;
+    // The user's own change-notification fields: the article's first column and the price's third.
+    data.AllowLocalConfig = 1;
+    ASSERT_EQ(data.ChangeNotification.Get(ChangeNotificationSettings::kArticles).Add(W("Article"), 0), 0);
+    ASSERT_EQ(data.ChangeNotification.Get(ChangeNotificationSettings::kPrices).Add(W("Price"), 2), 0);
     ASSERT_EQ(data.Write(app.get(), ini.get()), 0);
 
     ConfigData back;
@@ -329,8 +333,25 @@ TEST_F(ConfigDataTest, ARecordWrittenReadsBackEqual) {
         EXPECT_EQ(back.HighlightColors[i], data.HighlightColors[i]) << i;
         EXPECT_EQ(back.HighlightModes[i], data.HighlightModes[i]) << i;
     }
+    EXPECT_EQ(back.AllowLocalConfig, 1);
+    const LBArray2 &articles = back.ChangeNotification.Get(ChangeNotificationSettings::kArticles);
+    const LBArray2 &prices = back.ChangeNotification.Get(ChangeNotificationSettings::kPrices);
+    ASSERT_EQ(articles.GetCount(), 1) << FileText();
+    EXPECT_EQ(articles.GetKeyAt(0), 0);
+    EXPECT_EQ(Narrow(*articles.GetTextAt(0)), "Article");
+    ASSERT_EQ(prices.GetCount(), 1) << FileText();
+    EXPECT_EQ(prices.GetKeyAt(0), 2);
+    EXPECT_EQ(back.ChangeNotification.Get(ChangeNotificationSettings::kElements).GetCount(), 0);
     // The cache path is stored as UTF-8 text.
     EXPECT_NE(FileText().find("cache \xC3\xA4"), std::string::npos) << FileText();
+
+    // Without the switch the fields left in the section are not the user's selection.
+    ini->m_section = "ChangeNotification";
+    ASSERT_NE(ini->SetString("AllowLocalConfig", "n"), 0) << "written";
+    ConfigData off;
+    ASSERT_EQ(off.Read(app.get(), ini.get()), 0);
+    EXPECT_EQ(off.AllowLocalConfig, 0);
+    EXPECT_EQ(off.ChangeNotification.Get(ChangeNotificationSettings::kArticles).GetCount(), 0);
 }
 
 TEST_F(ConfigDataTest, CopyFromKeepsTheTargetsLanguageFlagsAndJavaMemory) {

@@ -136,4 +136,26 @@ TEST(HostClock, TheNextPassIsDueWhenATaskAskedFromTheStartOfThePassThatRanIt) {
     }
 }
 
+// A task that answered "when the flags change" is left alone by the passes, however long, until
+// the application flags change; setting the same flags again wakes nothing.
+TEST(HostClock, ATaskWaitingForTheFlagsRunsAgainOnceTheyChange) {
+    testsupport::HostDriver host;
+    host.RunIdle();
+    hostsim::IdlePump &pump = hostsim::IdlePump::Get();
+    AskingTask::Boss boss;
+    AskingTask task(boss, kIdleOnFlagChange);
+    pump.Install(&task, 0);
+    const uint32_t flags = pump.GetApplicationFlags();
+    EXPECT_EQ(pump.RunIdle(), 1);
+    EXPECT_EQ(host.RunIdle(60 * 60 * 1000), 0) << "an hour on";
+    pump.SetApplicationFlags(flags);
+    EXPECT_EQ(pump.RunIdle(), 0) << "the same flags";
+    pump.SetApplicationFlags(flags | kAppFlagBusy);
+    EXPECT_EQ(pump.RunIdle(), 1) << "busy";
+    pump.SetApplicationFlags(flags);
+    EXPECT_EQ(pump.RunIdle(), 1) << "no longer busy";
+    EXPECT_EQ(task.runs, 3);
+    pump.Uninstall(&task);
+}
+
 } // namespace host_clock_test

@@ -14,12 +14,14 @@
 #include <memory>
 #include <regex>
 #include <sstream>
+#include <tuple>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/hostsim/cmd/Alerts.h"
 #include "platform/hostsim/cmd/IdlePump.h"
+#include "platform/hostsim/sdk/IdleTask.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/ErrorUtils.h"
@@ -43,6 +45,7 @@
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
 #include "tests/modules/documents/SynchConfigXml.h"
+#include "tests/plugin/host/ChooserDrag.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/DialogTexts.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
@@ -3480,7 +3483,8 @@ TEST_F(DocumentsPaletteHostTest, TheConfigurationItemRunsTheSettingsDialogAndOkW
     // The tabs' panels and the widgets used on them.
     constexpr WidgetID kAssetTab = 0xAD4D5, kBoxMaxSizeSet = 0xAD51E, kBoxMaxSize = 0xAD51F, kBoxUnit = 0xAD520,
                        kHighlightTab = 0xAD4D6, kFieldsColour = 0xAD56A, kComponentsTab = 0xAD4D8,
-                       kAdaptType = 0xAD58B;
+                       kAdaptType = 0xAD58B, kChangesTab = 0xAD51E, kAvailableFields = 0xAD585,
+                       kSelectedFields = 0xAD586, kAddField = 0xAD587, kRemoveField = 0xAD588;
     std::filesystem::create_directories(folder.Local("new-cache"));
     testsupport::ScopedEnv colourChoice("VESK_COLOUR_DIALOG_CHOICE", "0,128,255");
     const auto tab = [](IWindow *window, WidgetID id) { return hostsim::ui::FindInTree(window->GetDialogPanel(), id); };
@@ -3502,6 +3506,7 @@ TEST_F(DocumentsPaletteHostTest, TheConfigurationItemRunsTheSettingsDialogAndOkW
     bool chooseEnabled = false;
     std::vector<std::u16string> notices;
     std::vector<std::string> adaptTypes;
+    std::vector<std::u16string> fieldsLeft, fieldsChosen;
     for (const char16_t *cycle : {u"-5", u"30"}) {
         host->ScriptDo([&, cycle](IWindow *window) {
             if (titles.empty()) {
@@ -3530,6 +3535,17 @@ TEST_F(DocumentsPaletteHostTest, TheConfigurationItemRunsTheSettingsDialogAndOkW
         ASSERT_TRUE(hostsim::user::Click(tab(window, kHighlightTab), kFieldsColour));
         ASSERT_TRUE(hostsim::user::ClickDrawnText(window, kTabList, u"Components"));
         adaptTypes = entries(tab(window, kComponentsTab), kAdaptType);
+        // The assignment and the price moved over to the user's own fields, the price back again.
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, kTabList, u"Change notification"));
+        IControlView *changes = tab(window, kChangesTab);
+        for (const auto &[list, field, button] : {std::tuple{kAvailableFields, u"Assigned", kAddField},
+                                                  std::tuple{kAvailableFields, u"Price", kAddField},
+                                                  std::tuple{kSelectedFields, u"Price", kRemoveField}}) {
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(changes, list, field));
+            ASSERT_TRUE(hostsim::user::Click(changes, button));
+        }
+        fieldsLeft = hostsim::user::DrawnTexts(changes, kAvailableFields);
+        fieldsChosen = hostsim::user::DrawnTexts(changes, kSelectedFields);
         ASSERT_TRUE(hostsim::user::ClickDrawnText(window, kTabList, u"Folder"));
         chooseEnabled = hostsim::user::Find(window, kChooseCache) && hostsim::user::Find(window, kChooseCache)->IsEnabled();
         host->AnswerFolderChooser(folder.Local("new-cache"));
@@ -3560,6 +3576,13 @@ TEST_F(DocumentsPaletteHostTest, TheConfigurationItemRunsTheSettingsDialogAndOkW
     // 10 mm in points with three decimals; the chooser's colour for the fields' highlight.
     EXPECT_NE(ini.find("BoxMaxSize=28.346"), std::string::npos) << ini;
     EXPECT_NE(ini.find("[Fields]\r\nColorRed=0\r\nColorGreen=128\r\nColorBlue=255"), std::string::npos) << ini;
+    // The chosen field replaces the central list for this user; the price is watched no more.
+    EXPECT_TRUE(Holds(fieldsChosen, u"Assigned") && !Holds(fieldsChosen, u"Price")) << Joined(fieldsChosen);
+    EXPECT_TRUE(Holds(fieldsLeft, u"Price") && Holds(fieldsLeft, u"Article") && !Holds(fieldsLeft, u"Assigned"))
+        << Joined(fieldsLeft);
+    EXPECT_NE(ini.find("[ChangeNotification]\r\nAllowLocalConfig=y"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("aezartkeyi=Assigned"), std::string::npos) << ini;
+    EXPECT_EQ(ini.find("prsprsc=Price"), std::string::npos) << ini;
     ASSERT_TRUE(chooseEnabled) << "the central configuration names a file access";
     std::u16string chosen;
     ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("new-cache"), chosen));
@@ -3586,7 +3609,7 @@ TEST_F(DocumentsPaletteHostTest, TheConfigurationItemRunsTheSettingsDialogAndOkW
 // "Configuration of perspectives..." of the menu lists the palette sets; New opens the editor, in
 // which the documents palette is unticked. With no set in force the new one is put in force at
 // once: the shown palette is hidden, the set is a row of its own and the palette-set file is
-// written.
+// written. Then duplicated, edited and deleted in the same dialog.
 TEST_F(DocumentsPaletteHostTest, ANewPerspectiveWithThePaletteUntickedHidesItAtOnce) {
     constexpr WidgetID kOk = 0x602, kSets = 0xAD5C4, kNew = 0xAD5C5, kName = 0xAD5C9, kPalettes = 0xAD5CB,
                        kPaletteVisible = 0xAD5CC;
@@ -3650,6 +3673,67 @@ TEST_F(DocumentsPaletteHostTest, ANewPerspectiveWithThePaletteUntickedHidesItAtO
               "1");
     EXPECT_FALSE(host->IsPanelShown(kPalette)) << host->DumpPanels();
     EXPECT_NE(paletteSetFile().find("Without documents"), std::string::npos) << "the set in force written";
+
+    // The new set duplicated (Yes to the question) under a name of its own, the copy renamed
+    // through Edit, then deleted (Yes): each action writes `uic` at once, and the list keeps its
+    // selection by key across the reloads.
+    constexpr WidgetID kEdit = 0xAD5C6, kDuplicate = 0xAD5C7, kDelete = 0xAD5C8, kAlertText = 0xAD516,
+                       kYes = 0x602;
+    const auto rows = [&](const std::string &name) {
+        return testsupport::QueryText(m_database,
+                                      "SELECT COUNT(*) FROM uic WHERE uictyps = 2001 AND uicbezc = '" + name + "'");
+    };
+    std::vector<std::string> counts, asked;
+    std::vector<std::u16string> afterDuplicate, selectedAfterDuplicate, selectedAfterEdit, afterDelete;
+    std::vector<bool> okForCopy;
+    host->ScriptDo([&](IWindow *window) {
+        IControlView *panel = window->GetDialogPanel();
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, kSets, u"Without documents"));
+        hostsim::user::Click(window, kDuplicate);
+        afterDuplicate = hostsim::user::DrawnTexts(window, kSets);
+        selectedAfterDuplicate = hostsim::user::HighlightedTexts(panel, kSets);
+        counts.push_back(rows("Copy without documents"));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, kSets, u"Copy without documents"));
+        hostsim::user::Click(window, kEdit);
+        selectedAfterEdit = hostsim::user::HighlightedTexts(panel, kSets);
+        counts.push_back(rows("Copy without documents") + "/" + rows("Renamed copy"));
+        hostsim::user::Click(window, kDelete);
+        afterDelete = hostsim::user::DrawnTexts(window, kSets);
+        counts.push_back(rows("Renamed copy") + "/" + rows("Without documents"));
+        hostsim::user::Click(window, kOk);
+    });
+    const auto answerYes = [&] {
+        host->ScriptDo([&](IWindow *alert) {
+            asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kAlertText)));
+            hostsim::user::Click(alert, kYes);
+        });
+    };
+    answerYes();
+    host->ScriptDo([&](IWindow *window) {
+        okForCopy.push_back(hostsim::user::Find(window, kOk)->IsEnabled());
+        hostsim::user::Type(window, kName, u"Copy without documents");
+        okForCopy.push_back(hostsim::user::Find(window, kOk)->IsEnabled());
+        hostsim::user::Click(window, kOk);
+    });
+    host->ScriptDo([&](IWindow *window) {
+        hostsim::user::Type(window, kName, u"Renamed copy");
+        hostsim::user::Click(window, kOk);
+    });
+    answerYes();
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Configuration of perspectives..."));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Do you want to duplicate the palette group(s)?",
+                                               "Do you want to delete the palette group(s)?"}));
+    EXPECT_EQ(okForCopy, (std::vector<bool>{false, true})) << "the source's name is taken";
+    EXPECT_TRUE(Holds(afterDuplicate, u"Copy without documents")) << Joined(afterDuplicate);
+    EXPECT_TRUE(Holds(selectedAfterDuplicate, u"Without documents") &&
+                !Holds(selectedAfterDuplicate, u"Copy without documents"))
+        << Joined(selectedAfterDuplicate);
+    EXPECT_TRUE(Holds(selectedAfterEdit, u"Renamed copy")) << Joined(selectedAfterEdit);
+    EXPECT_FALSE(Holds(afterDelete, u"Renamed copy")) << Joined(afterDelete);
+    EXPECT_EQ(counts, (std::vector<std::string>{"1", "0/1", "0/1"}));
+    EXPECT_FALSE(host->IsPanelShown(kPalette)) << "the set in force is left as it was";
 }
 
 } // namespace documents_palette_host_test
@@ -3759,6 +3843,121 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     EXPECT_EQ(host->FrontDocument(), nullptr) << "nothing opened";
 
     ASSERT_NO_FATAL_FAILURE(StoreCover());
+    // The debug batch on the flyer's three documents, their files on the file server. With the
+    // translation import as job type each becomes a queue row, its translation file (kind 12)
+    // first put on the file server from the document's file; with no job type they are opened,
+    // saved and closed in turn, nothing while the host is busy.
+    const std::string store = s_standin.Folder() + "/store/";
+    struct StoredOnlyHere {
+        std::string store;
+        ~StoredOnlyHere() {
+            for (const char *file : {"doc/24000650", "doc/24000651", "tdoiex/24000600", "tdoiex/24000650",
+                                     "tdoiex/24000651"})
+                std::filesystem::remove_all(store + file);
+        }
+    } storedOnlyHere{store};
+    // The inside and back pages with the cover's template, working plan and status, their workflow
+    // objects known to the job server as well.
+    testsupport::RunSql(m_database, std::string(palettedemo::kFlyerPageFiles) +
+                                        "UPDATE dva SET dvavgbkeyi = 16500050 WHERE dvakeyi IN (24000201, 24000202);"
+                                        "UPDATE wob SET wobstakeys = 2400 WHERE wobkeyi IN (24000300, 24000302);");
+    const std::string serverDatabase = s_standin.Folder() + "/users.db";
+    // The server's database is the suite's: an earlier test may have left the row there.
+    struct ServerRowOnlyHere {
+        std::string database;
+        bool added = false;
+        ~ServerRowOnlyHere() {
+            if (added)
+                testsupport::RunSql(database, "DELETE FROM wob WHERE wobkeyi = 24000302;");
+        }
+    } serverRowOnlyHere{serverDatabase};
+    if (testsupport::QueryText(serverDatabase, "SELECT COUNT(*) FROM wob WHERE wobkeyi = 24000302") == "0") {
+        testsupport::RunSql(serverDatabase,
+                            "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, "
+                            "wobvarkeyi) VALUES (24000302, 7100104, 2400, 0, 24000102, 150, 24000011);");
+        serverRowOnlyHere.added = true;
+    }
+    for (const auto &[name, document, layout, file] : {std::tuple{"Inside pages", 24000101, 24000201, 24000650},
+                                                       std::tuple{"Back pages", 24000102, 24000202, 24000651}}) {
+        IDataBase *built = host->NewDocument(name);
+        ASSERT_NE(built, nullptr);
+        plugintest::AddDocumentRecord(
+            built, plugintest::Record(20).Int(document).Int(layout).Int(file).Int(24000011).Short(1));
+        std::filesystem::create_directories(store + "doc/" + std::to_string(file));
+        ASSERT_TRUE(host->SaveACopy(built, store + "doc/" + std::to_string(file) + "/v1"));
+        host->CloseDocument(built);
+    }
+    constexpr WidgetID kBatchTabs = 710006, kBatchChosen = 709909, kJobType = 0xAD5E1;
+    const auto runBatch = [&](int32_t jobType, std::vector<std::u16string> &chosen) {
+        host->ScriptDo([&, jobType](IWindow *window) {
+            const plugintest::FlyerDrag flyer = plugintest::DragFlyerOntoChosenList(window);
+            chosen = hostsim::user::DrawnTexts(window->GetDialogPanel(), kBatchChosen);
+            hostsim::user::SelectTab(window, kBatchTabs, 1);
+            hostsim::user::Choose(window, kJobType, jobType);
+            hostsim::user::Click(window, 0x602);
+        });
+        host->RebuildMenus();
+        ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Debug batch process..."))
+            << host->ListMenuBar();
+    };
+    std::vector<std::u16string> chosen;
+    // "Import translation" is the eighth job type offered.
+    ASSERT_NO_FATAL_FAILURE(runBatch(7, chosen));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    std::string batchAlerts;
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        batchAlerts += alert.text + " | ";
+    EXPECT_EQ(batchAlerts, "");
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT GROUP_CONCAT(aqujobs || '/' || aqulf1i || '/' || aqulf2i || "
+                                                 "'/' || aqutf1c, ' ') FROM (SELECT * FROM aqu ORDER BY aqulf1i)"),
+              "25/24000200/24000011/ADMIN 25/24000201/24000011/ADMIN 25/24000202/24000011/ADMIN")
+        << Joined(chosen);
+    for (const char *file : {"24000600", "24000650", "24000651"})
+        EXPECT_TRUE(std::filesystem::exists(store + "tdoiex/" + file)) << file;
+    EXPECT_EQ(host->FrontDocument(), nullptr) << "nothing opened";
+    // No job type: while the host is busy the batch opens nothing; then each document is opened,
+    // saved and closed in turn, the cover and the inside pages warning of their open corrections.
+    const auto versions = [&] {
+        return testsupport::QueryText(m_database, "SELECT GROUP_CONCAT(dvfkeyi || ':' || dvfvnrs, ' ') FROM (SELECT * "
+                                                  "FROM dvf WHERE dvfkeyi IN (24000600, 24000650, 24000651) ORDER BY "
+                                                  "dvfkeyi)");
+    };
+    const std::string versionsBefore = versions();
+    plugintest::PostedMessageLog cycle;
+    ASSERT_TRUE(cycle.Watching());
+    const auto steps = [&] {
+        std::vector<int32_t> out;
+        for (int32_t id : cycle.Ids())
+            if (id == 1099 || id == 1100 || id == 1101)
+                out.push_back(id);
+        return out;
+    };
+    auto &pump = hostsim::IdlePump::Get();
+    const uint32_t flags = pump.GetApplicationFlags();
+    ASSERT_NO_FATAL_FAILURE(runBatch(0, chosen));
+    pump.SetApplicationFlags(flags | kAppFlagBusy);
+    for (int i = 0; i < 3; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->FrontDocument(), nullptr) << "the busy host gets nothing opened";
+    EXPECT_EQ(steps(), std::vector<int32_t>{1099}) << "only the first step asked for";
+    std::vector<std::string> batchWarned;
+    plugintest::AnswerUnfinishedCorrections(*host, batchWarned);
+    plugintest::AnswerUnfinishedCorrections(*host, batchWarned);
+    pump.SetApplicationFlags(flags);
+    for (int i = 0; i < 20; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    batchAlerts.clear();
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        batchAlerts += alert.text + " | ";
+    EXPECT_EQ(batchAlerts, "");
+    EXPECT_EQ(batchWarned, (std::vector<std::string>(2, plugintest::kUnfinishedCorrections)));
+    EXPECT_EQ(steps(), (std::vector<int32_t>{1099, 1100, 1101, 1099, 1100, 1101, 1099, 1100, 1101}));
+    EXPECT_EQ(host->FrontDocument(), nullptr) << "each closed again";
+    EXPECT_EQ(versionsBefore, "24000600:2 24000650:1 24000651:1");
+    EXPECT_EQ(versions(), "24000600:4 24000650:3 24000651:3") << "each saved back to the file server";
+
     std::vector<std::string> warned;
     plugintest::AnswerUnfinishedCorrections(*host, warned);
     const std::string alerts = OpenChosen();
@@ -3837,6 +4036,47 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     host->RunIdle(kIdleStep);
     EXPECT_EQ(posted.Count(1109), 3);
     EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+
+    // The switches answer the framework's questions: in a plain document, with "May select" put
+    // off its frame cannot be selected and with "May save" put off the host offers no save; put
+    // on again, both are allowed.
+    {
+        IDataBase *plain = host->NewDocument("Plain");
+        ASSERT_NE(plain, nullptr);
+        constexpr int32_t kMaySelectOption = 1, kMaySaveOption = 14;
+        struct Seen {
+            bool selected, savable, listedOff;
+        };
+        std::vector<Seen> seen;
+        // A new frame each time: a refused selection leaves the one before selected.
+        const auto look = [&] {
+            const UID box = host->Frame(plain, host->LayerOf(plain), PMRect(40, 40, 140, 140));
+            ASSERT_NE(box, kInvalidUID);
+            ASSERT_TRUE(host->SelectItems(plain, {box}));
+            const std::string listed = DebugText(kDebugOutput);
+            seen.push_back({host->SelectedItems(plain) == std::vector<UID>{box}, host->CanSave(plain),
+                            listed.find("disabled") != std::string::npos});
+        };
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kSwitchCategory));
+        look();
+        for (int32_t option : {kMaySelectOption, kMaySaveOption, kMaySelectOption, kMaySaveOption}) {
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, option));
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
+            look();
+        }
+        // Selected, save offered, a switch listed as disabled.
+        const std::vector<std::tuple<bool, bool, bool>> expected = {
+            {true, true, false}, {false, true, true}, {false, false, true}, {true, false, true}, {true, true, false}};
+        ASSERT_EQ(seen.size(), expected.size());
+        for (size_t i = 0; i < seen.size(); ++i) {
+            EXPECT_EQ(seen[i].selected, std::get<0>(expected[i])) << i;
+            EXPECT_EQ(seen[i].savable, std::get<1>(expected[i])) << i;
+            EXPECT_EQ(seen[i].listedOff, std::get<2>(expected[i])) << i;
+        }
+        host->CloseDocument(plain);
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+    }
 
     // With the switch and the global right the settings dialog has its Configuration tab: the
     // print spooler's rows show the password masked; "Save..." writes the central configuration
