@@ -110,6 +110,10 @@ public:
         return Host().LoadPlugIn(path, error) ? std::string() : (error.empty() ? "refused" : error);
     }
 
+    // The virtual clock the test pinned before this driver stays as it is (RunIdle would restart it
+    // on the real time).
+    void KeepPinnedClock() { fVirtualClock = hostsim::IdlePump::Get().IsVirtual(); }
+
     // Idle on a virtual clock: advances it, then runs one idle pass; answers how many tasks ran.
     int32_t RunIdle(uint64_t advanceMilliseconds = 0) {
         auto &pump = hostsim::IdlePump::Get();

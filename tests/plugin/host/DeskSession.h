@@ -74,6 +74,7 @@ StartDeskHost(const testsupport::TempFolder &folder, std::vector<std::unique_ptr
     // The user at the desk: palettes are made, the stored login logs in at the start.
     env.push_back(std::make_unique<testsupport::ScopedEnv>("VESK_AUTOMATION", "0"));
     auto host = std::make_unique<testsupport::HostDriver>();
+    host->KeepPinnedClock();
     host->SetUserInterfaceLocale(5);
     std::filesystem::create_directories(folder.Local("app"));
     host->SetAppFolder(folder.Local("app"));
