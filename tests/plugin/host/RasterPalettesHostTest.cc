@@ -29,6 +29,7 @@
 #include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/model/documents/HostTransforms.h"
 #include "platform/hostsim/model/documents/HostViews.h"
+#include "platform/hostsim/runtime/HostDataBase.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
 #include "platform/hostsim/ui/CairoPort.h"
@@ -1983,6 +1984,12 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     sql("INSERT INTO grd (grdkeyi, grdktykeyi, grdbezc, grdhfgs, grdhori, grdhgai, grdvfgs, grdveri, grdvgai, "
         "grdmati, grdmabi, grdmaii, grdmaoi, grdpgli, grdhglc, grdvglc) VALUES (14700899, 14700001, 'No room', 1, "
         "196608, 19660800, 1, 131072, 0, 2359296, 2359296, 2359296, 2359296, 0, '', '')");
+    // Three columns by number between margins of 36 pt; columns of 100 pt 10 pt apart between
+    // margins of 40 pt.
+    sql("INSERT INTO grd (grdkeyi, grdktykeyi, grdbezc, grdhfgs, grdhori, grdhgai, grdvfgs, grdveri, grdvgai, "
+        "grdmati, grdmabi, grdmaii, grdmaoi, grdpgli, grdhglc, grdvglc) VALUES (14700897, 14700001, 'Thirds', 1, "
+        "196608, 0, 0, 0, 0, 2359296, 2359296, 2359296, 2359296, 0, '', ''), (14700898, 14700001, 'Hundreds', 0, "
+        "6553600, 655360, 0, 0, 0, 2621440, 2621440, 2621440, 2621440, 0, '', '')");
     sql("INSERT INTO pru (prukeyi, pruktykeyi, prubezc, prurulc, prutyps) VALUES "
         "(14700406, 14700001, 'Stay apart', 'apart', 0)");
     sql("INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES "
@@ -2204,6 +2211,52 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     EXPECT_EQ(VerticalGuidesOn(db, gridPages.front()), std::vector<double>{}) << "no columns, nor their margins";
     EXPECT_EQ(horizontalGuides(db), (std::vector<double>{36, 421, 806, 806})) << "the rows between the margins";
 
+    // On pages 600 pt wide the grids' columns stand where their widths and gaps put them. A grid
+    // applied to a range of pages takes every guide of those pages away first, the user's and
+    // another plug-in's too, and each guide it puts carries the plug-in's tag.
+    ASSERT_TRUE(hostsim::HostLayout::SetPageSize(db, 600, 842));
+    const PMRect wide = hostsim::HostLayout::GetPasteboardBounds(db, gridPages.back());
+    ASSERT_DOUBLE_EQ(wide.Right() - wide.Left(), 600);
+    constexpr int32_t kPlugInTag = 0xAD200, kOtherTag = 0xAD999;
+    const auto guideTags = [&] {
+        std::vector<int32_t> tags;
+        plugintest::ForEachPageItem(db, [&](UID uid) {
+            if (db->GetClass(uid) != hostsim::kGuideClass)
+                return;
+            InterfacePtr<IInt32Value> value(static_cast<IInt32Value *>(db->Instantiate(uid, IInt32Value::kDefaultIID)));
+            tags.push_back(value ? value->Get() : 0);
+        });
+        return tags;
+    };
+    for (const auto &[position, tag] : {std::pair(250.0, 0), std::pair(300.0, kOtherTag)}) {
+        hostsim::GuideValues others;
+        others.horizontal = false;
+        others.position = wide.Left() + position;
+        others.owner = gridPages.back();
+        const UID made = host->Guide(db, others);
+        ASSERT_NE(made, kInvalidUID);
+        if (tag != 0) {
+            InterfacePtr<IInt32Value> value(static_cast<IInt32Value *>(db->Instantiate(made, IInt32Value::kDefaultIID)));
+            ASSERT_TRUE(value);
+            value->Set(tag);
+        }
+    }
+    const std::vector<std::pair<const char16_t *, std::vector<double>>> widths{
+        {u"Thirds", {36, 212, 388, 564, 564}}, {u"Hundreds", {40, 140, 150, 250, 260, 360, 370, 470, 480, 560}}};
+    for (const auto &[grid, wanted] : widths) {
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kGrids, kGridList, grid));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickInPanel(kGrids, kApplyGrid));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, psys::Utf16ToUtf8(grid));
+        for (UID page : gridPages)
+            EXPECT_EQ(VerticalGuidesOn(db, page), wanted) << psys::Utf16ToUtf8(grid);
+        const std::vector<int32_t> tags = guideTags();
+        EXPECT_EQ(tags.size(), 2 * wanted.size());
+        EXPECT_TRUE(std::all_of(tags.begin(), tags.end(), [&](int32_t t) { return t == kPlugInTag; }))
+            << ::testing::PrintToString(tags);
+    }
+
     // "print" on "Any page": the print head below the page, as the central configuration says
     // here, and field 12 labelled as the page element.
     host->ShowPanel(kPageLayouts);
@@ -2218,9 +2271,46 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     ASSERT_NE(overview, db) << "a new document in front";
     const std::string dumped = host->Dump(overview);
     for (const char *shown : {"text \"12(Page element), zebra, Whole page\\r\"",
-                              "text \"a/b_Any page, for any page\\r\"", "[0 842 595 870.346]"})
+                              "text \"a/b_Any page, for any page\\r\"", "[0 792 612 820.346]"})
         EXPECT_NE(dumped.find(shown), std::string::npos) << shown << "\n" << dumped;
-    EXPECT_EQ(dumped.find("[0 -28.346 595 0]"), std::string::npos) << "not above the page";
+    EXPECT_EQ(dumped.find("[0 -28.346 612 0]"), std::string::npos) << "not above the page";
+    // Named from the template's and the page layout's names, the separator taken out.
+    EXPECT_EQ(static_cast<hostsim::HostDataBase *>(overview)->GetName(), "a_b__Any page");
+    // "print" on "Double page", a layout of a spread's two pages: a letter-size document of two
+    // pages numbered from 2.
+    host->FrontDocument(db);
+    host->RunIdle(kIdleStep);
+    // The tree's last row is drawn partly below its area: scrolled into view, it takes the click.
+    ASSERT_TRUE(host->TurnWheelInPanel(kPageLayouts, kPageTree, u"Spreads", -9));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, u"<D>, Double page"))
+        << ::testing::PrintToString(Drawn(kPageLayouts, kPageTree));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kPrintPageLayout));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the double page's overview");
+    IDataBase *spreadOverview = host->FrontDocument();
+    ASSERT_NE(spreadOverview, db);
+    ASSERT_NE(spreadOverview, overview) << "a document of its own";
+    const PMPoint letter = hostsim::HostLayout::GetPageSize(spreadOverview);
+    EXPECT_EQ(letter.X(), 612);
+    EXPECT_EQ(letter.Y(), 792);
+    size_t overviewPages = 0;
+    for (UID spread : host->Spreads(spreadOverview))
+        overviewPages += host->Pages(spreadOverview, spread).size();
+    EXPECT_EQ(overviewPages, 2u);
+    InterfacePtr<IDocSectionRoster> sections(static_cast<IDocSectionRoster *>(
+        spreadOverview->Instantiate(spreadOverview->GetRootUID(), IDocSectionRoster::kDefaultIID)));
+    ASSERT_TRUE(sections && sections->GetSectionCount() > 0);
+    InterfacePtr<IDocSectionRoster> firstSection(static_cast<IDocSectionRoster *>(
+        spreadOverview->Instantiate(sections->GetNthSection(0), IDocSectionRoster::kDefaultIID)));
+    ASSERT_TRUE(firstSection);
+    EXPECT_EQ(firstSection->GetFirstPageNumber(), 2);
+    // A box per field at the field's place, and the print head below each of the two pages.
+    const std::string spreadDump = host->Dump(spreadOverview);
+    for (const char *shown : {"text \"1, zebra\\r\"", "text \"2, Apple\\r\"", "[20 20 ", "[400 20 ",
+                              "[0 792 612 820.346]", "[612 792 1224 820.346]"})
+        EXPECT_NE(spreadDump.find(shown), std::string::npos) << shown << "\n" << spreadDump;
     host->FrontDocument(db);
     host->RunIdle(kIdleStep);
     std::ifstream logFile(testsupport::TestProfile(folder.Local("profile")).LogFile(), std::ios::binary);
