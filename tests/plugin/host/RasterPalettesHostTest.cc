@@ -1999,6 +1999,11 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     sql("INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, rkppoxi, rkppoyi) VALUES (" +
         key(kCopyBox) + ", " + key(kZebra) + ", 14700016, 0, 1, 0, 0)");
     ZebraFromLayoutParts();
+    // The pair's component template is a briefing one.
+    sql("UPDATE kyp SET kypbfls = 1 WHERE kypkeyi = " + key(kPairPart));
+    // The copy box places a frame of its own.
+    sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT " + key(kCopyBox) +
+        ", 8, 0, bloblob FROM blo WHERE blotyps = 8 AND bloobjkeyi = " + key(kAssetBox));
     // The template named "a/b".
     sql("UPDATE vgb SET vgbbezc = 'a/b' WHERE vgbkeyi = " + key(kTemplate));
     // The copy box's component template holds the copy-text template "Offer text".
@@ -2182,6 +2187,7 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     ASSERT_EQ(host->CountScriptSteps(), 0u) << "the editor was not opened";
     EXPECT_EQ(chosenField, std::vector<std::u16string>{u"Element field  3"});
 
+
     // A stored grid whose three columns' gaps take more than the page's width is put without its
     // columns: its rows go on, the log names it.
     ASSERT_NE(hostsim::HostLayers::AddLayer(db, u"Grid"), kInvalidUID);
@@ -2318,6 +2324,72 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     EXPECT_NE(logged.find("Guide grid 14700899 (No room) leaves no room for its columns; they are left out"),
               std::string::npos)
         << logged;
+    // zebra put on the page and read back with the folder "Spare boxes" chosen: the pair is of
+    // a briefing template, the others not, so the plug-in asks which to read; No reads the
+    // three others. On OK the palettes hear of the new layout; after the template's save the
+    // database holds it with its components, each with its stored object, its preview, and the
+    // rules and relations the components had, under their new keys.
+    ASSERT_NO_FATAL_FAILURE(chooseZebra());
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kApplyElementLayout));
+    host->RunIdle(kIdleStep);
+    const std::vector<UID> placedZebra = ItemsWith(db, kRasterLayoutSlug);
+    ASSERT_EQ(placedZebra.size(), 5u) << "the pair's two frames and one each of the others";
+    plugintest::FailOnAlerts(*host, "zebra put");
+    ASSERT_TRUE(SelectPageItems(db, placedZebra));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Spare boxes"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kElementLayouts, kReadElementLayout));
+    plugintest::PostedMessageLog posted;
+    ASSERT_TRUE(posted.Watching());
+    std::string briefing;
+    host->ScriptDo([&](IWindow *dialog) {
+        briefing = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText));
+        hostsim::user::Click(dialog, kAlertNo);
+    });
+    Texts readRows, readRelations;
+    host->ScriptDo([&](IWindow *dialog) {
+        readRows = listed(dialog, kEditorComponents, {u"Pos. No.", u"Category", u"Com..."});
+        hostsim::user::Type(dialog, kEditorName, u"Offer");
+        // The rows are new components with keys of the dialog's own: an asset rule for the asset
+        // box, and the logo's left side tied to the asset box.
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"Asset box"));
+        ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 4));
+        hostsim::user::Click(dialog, kAddAssetRule);
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"Logo"));
+        ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 3));
+        readRelations = PopupEntries(dialog, kLeftRelation);
+        EXPECT_TRUE(hostsim::user::Choose(dialog, kLeftRelation, 2));
+        hostsim::user::Click(dialog, kDialogOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kReadElementLayout));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the question or the editor was not shown";
+    plugintest::FailOnAlerts(*host, "the read");
+    EXPECT_EQ(briefing, "This element layout contains briefing and non-briefing component templates. Would you "
+                        "like to read out only briefing component templates?");
+    EXPECT_EQ(readRows, (Texts{"1", "Asset box", "Sin...", "2", "Logo", "Sin...", "3", "Copy box", "Sin..."}));
+    EXPECT_EQ(posted.Count(1066), 1) << ::testing::PrintToString(posted.Ids());
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the save after the read");
+    const std::string offer = query("SELECT rafkeyi FROM raf WHERE rafbezc = 'Offer' AND rafvgbkeyi = " + key(kTemplate));
+    ASSERT_FALSE(offer.empty());
+    EXPECT_EQ(query("SELECT COUNT(*) FROM rkp WHERE rkprafkeyi = " + offer), "3");
+    const auto componentOf = [&](int32_t category) {
+        return query("SELECT rkpkeyi FROM rkp WHERE rkprafkeyi = " + offer + " AND rkprakkeyi = " + key(category));
+    };
+    const std::string assetBox = componentOf(14700017), logo = componentOf(14700015), copyBox = componentOf(14700016);
+    for (const std::string &component : {assetBox, logo, copyBox}) {
+        ASSERT_FALSE(component.empty());
+        EXPECT_GT(std::stoll(component), 0) << "a stored key, not the dialog's own";
+        for (const char *stored : {"SELECT COUNT(*) FROM blo WHERE blotyps = 8 AND bloobjkeyi = ",
+                                   "SELECT COUNT(*) FROM thn WHERE thntyps = 7 AND thnobjkeyi = "})
+            EXPECT_EQ(query(stored + component), "1") << stored << component;
+    }
+    EXPECT_EQ(rules(std::stoi(assetBox)), "412:14700403:0:0");
+    EXPECT_EQ(relationsOf(std::stoi(logo)), "0:" + assetBox) << "the dialog's key remapped to the stored one";
+    EXPECT_EQ(readRelations, (Texts{"<None>", "<Element layout border>", "Asset box", "Copy box"}));
     host->CloseDocument(db);
     db = nullptr;
 
