@@ -1965,11 +1965,14 @@ protected:
 // side tied to another component, distribution across pages, element field 3: after OK the rows
 // are the template's working data, after its save the database's, and the logo's stored
 // identification in capitals selects its field again; a layout an element uses is deleted only
-// on a second Yes. A stored grid without room for its columns puts the rest and is logged; the
-// printed overview of a page layout has its head below the page, as configured here. The
-// price list's opening hands the document to the placement rules, its save keeps the user's own
-// guide while it takes the grid's out of the file, and applying another layout to its placed
-// dinner set asks first.
+// on a second Yes. A stored grid without room for its columns puts the rest and is logged; on
+// pages 600 pt wide grids by number and by width put their tagged columns; the printed overview
+// of a page layout has its head below the page, as configured here, and a double page's overview
+// is a letter-size spread numbered from 2. zebra read back from the page asks about its briefing
+// part and stores the rest as a new layout. The price list's opening hands the document to the
+// placement rules, its save keeps the user's own guide while it takes the grid's out of the file,
+// a grid the host refuses is not recorded for the page, and applying another layout to its
+// placed dinner set asks first.
 TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningAppliesTheRules) {
     constexpr WidgetID kTabs = 0xAD562, kRules = 0xAD564, kAddRule = 0xAD567, kRuleUp = 0xAD569,
                        kRuleTemplates = 0xAD566, kCopyTexts = 0xAD56F, kTextRules = 0xAD571, kAddTextRule = 0xAD572,
@@ -2396,6 +2399,10 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     // The price list's opening hands the document and its variant to the placement rules.
     ASSERT_EQ(s_standin->Control("soap layouts-database=" + m_database), "ok\n");
     s_standin->TakeSoapCalls();
+    // A second grid of the tableware's catalogue type, two columns.
+    sql("INSERT INTO grd (grdkeyi, grdktykeyi, grdbezc, grdhfgs, grdhori, grdhgai, grdvfgs, grdveri, grdvgai, "
+        "grdmati, grdmabi, grdmaii, grdmaoi, grdpgli, grdhglc, grdvglc) VALUES (16570803, 16500001, 'Other grid', 1, "
+        "131072, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', '')");
     ASSERT_NO_FATAL_FAILURE(OpenPriceList());
     std::vector<std::string> ruled;
     for (const std::string &call : s_standin->TakeSoapCalls())
@@ -2432,6 +2439,27 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     const std::vector<double> after = VerticalGuidesOn(db, listPage);
     EXPECT_EQ(after.size(), gridLines + 1) << ::testing::PrintToString(after);
     EXPECT_NE(std::find(after.begin(), after.end(), 100.0), after.end()) << ::testing::PrintToString(after);
+
+    // Another grid of the catalogue type applied while the host refuses new guides: the placing
+    // on the page fails, its error is shown, and the page's row keeps the grid it had.
+    host->ShowPanel(kGrids);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kGrids, kGridList, u"Other grid"))
+        << ::testing::PrintToString(Drawn(kGrids, kGridList));
+    ASSERT_TRUE(hostsim::user::Choose(host->Panel(kGrids), kGridRange, 3));
+    host->RunIdle(kIdleStep);
+    host->SetCommandClassResult(hostid::kClass_AD043, kFailure);
+    std::vector<std::string> refused;
+    ASSERT_NO_FATAL_FAILURE(
+        plugintest::ClickAnsweringDefault(*host, kGrids, kApplyGrid, kAlertText, refused, kIdleStep));
+    host->SetCommandClassResult(hostid::kClass_AD043, kSuccess);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "no error shown";
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_NE(refused.front().find("Command failed."), std::string::npos) << refused.front();
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(query("SELECT dpggrdkeyi FROM dpg WHERE dpgdokkeyi = " + key(kPriceList) + " AND dpgsnrs = 0"),
+              "16570801");
 
     // The dinner set, placed with zebra, given "Price box": "apply" asks first, as its placed
     // components will be unplaced; No sends nothing, Yes hands it to the layout service.
