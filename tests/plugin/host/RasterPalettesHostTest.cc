@@ -2009,6 +2009,9 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
         ", 8, 0, bloblob FROM blo WHERE blotyps = 8 AND bloobjkeyi = " + key(kAssetBox));
     // The template named "a/b".
     sql("UPDATE vgb SET vgbbezc = 'a/b' WHERE vgbkeyi = " + key(kTemplate));
+    // A layout part template of Alpha's category.
+    sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps) VALUES (14700908, "
+        "0, " + key(kTemplate) + ", 14700012, 0, 'Alpha part', 2)");
     // The copy box's component template holds the copy-text template "Offer text".
     sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps) VALUES (" +
         key(kOfferText) + ", 0, " + key(kTemplate) + ", 0, 0, 'Offer text', 1)");
@@ -2040,7 +2043,7 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
         return out;
     };
     using Texts = std::vector<std::string>;
-    Texts tabs, units, relations, rulesBefore, rulesEdited, rulesMoved, copyTexts, textRules, assets, logoFields;
+    Texts tabs, units, relations, ruleTree, rulesBefore, rulesEdited, rulesMoved, copyTexts, textRules, assets, logoFields;
     std::vector<bool> distribution;
     bool okBeforeLogo = true;
     host->ScriptDo([&](IWindow *dialog) {
@@ -2057,6 +2060,7 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
         ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"beta"));
         ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 1));
         rulesBefore = listed(dialog, kRules, {u"Rules", u"Templates"});
+        ruleTree = listed(dialog, kRuleTemplates, {});
         EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kRules, u"Keep together"));
         EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kRuleTemplates, u"Single part"));
         rulesEdited = listed(dialog, kRules, {u"Rules", u"Templates"});
@@ -2102,6 +2106,8 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     plugintest::FailOnAlerts(*host, "the editor's OK");
     EXPECT_EQ(tabs, (Texts{"Basic", "Rules", "Text rules", "Relations", "Asset rules", "Logos", "Distribution"}));
     EXPECT_EQ(rulesBefore, (Texts{"Align left", "Keep together"}));
+    // The template tree offers the templates of beta's category only.
+    EXPECT_EQ(ruleTree, (Texts{"Pair part", "Single part"})) << "not Alpha's part, nor the copy text";
     EXPECT_EQ(rulesEdited, (Texts{"Align left", "Keep together", "Single part"})) << "the row edited, not its twin";
     EXPECT_EQ(rulesMoved, (Texts{"Align left", "Keep together", "Single part", "Stay apart", "Single part",
                                  "Spread out", "Single part"}));
