@@ -2468,7 +2468,8 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
               "16570801");
 
     // The dinner set, placed with zebra, given "Price box": "apply" asks first, as its placed
-    // components will be unplaced; No sends nothing, Yes hands it to the layout service.
+    // components will be unplaced; No sends nothing, Yes hands it to the layout service, and its
+    // tables then stand at the raster position.
     host->ShowPanel(kElementLayouts);
     host->ShowPanel(kElementList);
     host->RunIdle(kIdleStep);
@@ -2477,6 +2478,24 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Price box"));
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(Enabled(kElementLayouts, kApplyElementLayout));
+    // Price box has a raster component for the tables' category 50 pt right of and 100 pt below
+    // the element's point; the dinner set's tables are placed in this document once laid out.
+    sql("UPDATE kom SET komrakkeyi = 16500070, kompoyi = 0, komplas = 1, komdokkeyi = " + key(kPriceList) +
+        " WHERE komkeyi = 16570301");
+    sql("INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, rkppoxi, rkppoyi, rkpbrei, rkphoei, "
+        "rkpflgi) VALUES (14700995, " + key(kPriceBox) + ", 16500070, 0, 1, 3276800, 6553600, 13107200, 13762560, 0)");
+    const auto tablesAt = [&] {
+        std::vector<std::pair<double, double>> at;
+        const PMRect page = hostsim::HostLayout::GetPasteboardBounds(db, listPage);
+        plugintest::ForEachPageItem(db, [&](UID uid) {
+            if (FirstInts(db, uid, 21) == std::vector<int32_t>{16570301}) {
+                const PMRect bounds = hostsim::HostLayout::GetPasteboardBounds(db, uid);
+                at.emplace_back(bounds.Left() - page.Left(), bounds.Top() - page.Top());
+            }
+        });
+        return at;
+    };
+    ASSERT_TRUE(tablesAt().empty());
     for (WidgetID answer : {kAlertNo, kAlertYes}) {
         std::string asked;
         host->ScriptDo([&asked, answer](IWindow *dialog) {
@@ -2496,7 +2515,10 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
         ASSERT_EQ(applied.size(), answer == kAlertYes ? 1u : 0u) << ::testing::PrintToString(applied);
         if (answer == kAlertYes)
             EXPECT_NE(applied.front().find("elementKey=16500101,"), std::string::npos) << applied.front();
+        else
+            EXPECT_TRUE(tablesAt().empty()) << "No places nothing";
     }
+    EXPECT_EQ(tablesAt(), (std::vector<std::pair<double, double>>{{50, 100}})) << "at the raster position";
     plugintest::FailOnAlerts(*host, "the apply");
 }
 
