@@ -1537,7 +1537,7 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
         EXPECT_EQ(labels, (std::vector<std::string>{"2, Apple", "3, zebra",
                                                     "Raster template_Copy of the page, for any page"}))
             << dumped;
-        EXPECT_NE(dumped.find("[0 -28.346 595 0]"), std::string::npos) << "the print head above the page";
+        EXPECT_NE(dumped.find("[0 -28.346 612 0]"), std::string::npos) << "the print head above the letter-size page";
         host->FrontDocument(db);
         host->RunIdle(kIdleStep);
     }
