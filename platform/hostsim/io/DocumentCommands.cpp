@@ -80,6 +80,8 @@ public:
         IDataBase *document = DocumentLife::New("Untitled-" + std::to_string(++gUntitled));
         if (!document)
             return DocumentFail("the document could not be made");
+        if (!HostLayout::SetPageSize(document, data->fValues.width, data->fValues.height))
+            return DocumentFail("the pages could not take their size");
         for (int32_t page = 1; page < data->fValues.pageCount; ++page) {
             if (HostLayout::AddSpread(document, 1) == kInvalidUID)
                 return DocumentFail("the pages could not be made");

@@ -1,8 +1,9 @@
 // The host's document commands run as a caller runs them: a new document of several pages, whose
 // command adds spreads in a command sequence of its own inside the command's undo step, and whose
-// step stays the command's.
+// step stays the command's; its pages have the size the command was given.
 #include <gtest/gtest.h>
 
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -36,6 +37,23 @@ TEST(DocumentCommandsTest, ANewDocumentCommandWithASequenceInsideKeepsItsStepAnd
         for (UID spread : host.Spreads(db))
             count += host.Pages(db, spread).size();
         EXPECT_EQ(count, static_cast<size_t>(pages));
+        // Every page, a page added later too, has the size asked for; the spreads lie that far apart.
+        ASSERT_TRUE(hostsim::HostLayout::ChangePages(db, host.Spreads(db).front(), 1, 1));
+        for (UID spread : host.Spreads(db))
+            for (UID page : host.Pages(db, spread)) {
+                const PMRect bounds = hostsim::HostLayout::GetPasteboardBounds(db, page);
+                EXPECT_EQ(bounds.Right() - bounds.Left(), 612) << pages;
+                EXPECT_EQ(bounds.Bottom() - bounds.Top(), 792) << pages;
+            }
+        const std::vector<UID> spreads = host.Spreads(db);
+        if (spreads.size() > 1)
+            EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(db, spreads[1]).Top(), 792 + hostsim::kSpreadGap);
+        double width = 0, height = 0;
+        InterfacePtr<IDocPageSetup> setup(
+            static_cast<IDocPageSetup *>(db->Instantiate(db->GetRootUID(), IDocPageSetup::kDefaultIID)));
+        ASSERT_TRUE(setup);
+        setup->GetPageSize(width, height);
+        EXPECT_EQ(std::make_pair(width, height), std::make_pair(612.0, 792.0));
     }
     InterfacePtr<ICommand> none(utils->CreateNewDocCommand(0, 0, 0));
     EXPECT_NE(CmdUtils::ProcessCommand(none.get()), kSuccess);

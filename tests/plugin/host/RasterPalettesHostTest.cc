@@ -29,6 +29,7 @@
 #include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/model/documents/HostTransforms.h"
 #include "platform/hostsim/model/documents/HostViews.h"
+#include "platform/hostsim/runtime/HostDataBase.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
 #include "platform/hostsim/ui/CairoPort.h"
@@ -1536,7 +1537,7 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
         EXPECT_EQ(labels, (std::vector<std::string>{"2, Apple", "3, zebra",
                                                     "Raster template_Copy of the page, for any page"}))
             << dumped;
-        EXPECT_NE(dumped.find("[0 -28.346 595 0]"), std::string::npos) << "the print head above the page";
+        EXPECT_NE(dumped.find("[0 -28.346 612 0]"), std::string::npos) << "the print head above the letter-size page";
         host->FrontDocument(db);
         host->RunIdle(kIdleStep);
     }
@@ -1964,11 +1965,14 @@ protected:
 // side tied to another component, distribution across pages, element field 3: after OK the rows
 // are the template's working data, after its save the database's, and the logo's stored
 // identification in capitals selects its field again; a layout an element uses is deleted only
-// on a second Yes. A stored grid without room for its columns puts the rest and is logged; the
-// printed overview of a page layout has its head below the page, as configured here. The
-// price list's opening hands the document to the placement rules, its save keeps the user's own
-// guide while it takes the grid's out of the file, and applying another layout to its placed
-// dinner set asks first.
+// on a second Yes. A stored grid without room for its columns puts the rest and is logged; on
+// pages 600 pt wide grids by number and by width put their tagged columns; the printed overview
+// of a page layout has its head below the page, as configured here, and a double page's overview
+// is a letter-size spread numbered from 2. zebra read back from the page asks about its briefing
+// part and stores the rest as a new layout. The price list's opening hands the document to the
+// placement rules, its save keeps the user's own guide while it takes the grid's out of the file,
+// a grid the host refuses is not recorded for the page, and applying another layout to its
+// placed dinner set asks first.
 TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningAppliesTheRules) {
     constexpr WidgetID kTabs = 0xAD562, kRules = 0xAD564, kAddRule = 0xAD567, kRuleUp = 0xAD569,
                        kRuleTemplates = 0xAD566, kCopyTexts = 0xAD56F, kTextRules = 0xAD571, kAddTextRule = 0xAD572,
@@ -1983,6 +1987,12 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     sql("INSERT INTO grd (grdkeyi, grdktykeyi, grdbezc, grdhfgs, grdhori, grdhgai, grdvfgs, grdveri, grdvgai, "
         "grdmati, grdmabi, grdmaii, grdmaoi, grdpgli, grdhglc, grdvglc) VALUES (14700899, 14700001, 'No room', 1, "
         "196608, 19660800, 1, 131072, 0, 2359296, 2359296, 2359296, 2359296, 0, '', '')");
+    // Three columns by number between margins of 36 pt; columns of 100 pt 10 pt apart between
+    // margins of 40 pt.
+    sql("INSERT INTO grd (grdkeyi, grdktykeyi, grdbezc, grdhfgs, grdhori, grdhgai, grdvfgs, grdveri, grdvgai, "
+        "grdmati, grdmabi, grdmaii, grdmaoi, grdpgli, grdhglc, grdvglc) VALUES (14700897, 14700001, 'Thirds', 1, "
+        "196608, 0, 0, 0, 0, 2359296, 2359296, 2359296, 2359296, 0, '', ''), (14700898, 14700001, 'Hundreds', 0, "
+        "6553600, 655360, 0, 0, 0, 2621440, 2621440, 2621440, 2621440, 0, '', '')");
     sql("INSERT INTO pru (prukeyi, pruktykeyi, prubezc, prurulc, prutyps) VALUES "
         "(14700406, 14700001, 'Stay apart', 'apart', 0)");
     sql("INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES "
@@ -1992,8 +2002,16 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     sql("INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, rkppoxi, rkppoyi) VALUES (" +
         key(kCopyBox) + ", " + key(kZebra) + ", 14700016, 0, 1, 0, 0)");
     ZebraFromLayoutParts();
+    // The pair's component template is a briefing one.
+    sql("UPDATE kyp SET kypbfls = 1 WHERE kypkeyi = " + key(kPairPart));
+    // The copy box places a frame of its own.
+    sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT " + key(kCopyBox) +
+        ", 8, 0, bloblob FROM blo WHERE blotyps = 8 AND bloobjkeyi = " + key(kAssetBox));
     // The template named "a/b".
     sql("UPDATE vgb SET vgbbezc = 'a/b' WHERE vgbkeyi = " + key(kTemplate));
+    // A layout part template of Alpha's category.
+    sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps) VALUES (14700908, "
+        "0, " + key(kTemplate) + ", 14700012, 0, 'Alpha part', 2)");
     // The copy box's component template holds the copy-text template "Offer text".
     sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps) VALUES (" +
         key(kOfferText) + ", 0, " + key(kTemplate) + ", 0, 0, 'Offer text', 1)");
@@ -2025,7 +2043,7 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
         return out;
     };
     using Texts = std::vector<std::string>;
-    Texts tabs, units, relations, rulesBefore, rulesEdited, rulesMoved, copyTexts, textRules, assets, logoFields;
+    Texts tabs, units, relations, ruleTree, rulesBefore, rulesEdited, rulesMoved, copyTexts, textRules, assets, logoFields;
     std::vector<bool> distribution;
     bool okBeforeLogo = true;
     host->ScriptDo([&](IWindow *dialog) {
@@ -2042,6 +2060,7 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
         ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"beta"));
         ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 1));
         rulesBefore = listed(dialog, kRules, {u"Rules", u"Templates"});
+        ruleTree = listed(dialog, kRuleTemplates, {});
         EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kRules, u"Keep together"));
         EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kRuleTemplates, u"Single part"));
         rulesEdited = listed(dialog, kRules, {u"Rules", u"Templates"});
@@ -2087,6 +2106,8 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     plugintest::FailOnAlerts(*host, "the editor's OK");
     EXPECT_EQ(tabs, (Texts{"Basic", "Rules", "Text rules", "Relations", "Asset rules", "Logos", "Distribution"}));
     EXPECT_EQ(rulesBefore, (Texts{"Align left", "Keep together"}));
+    // The template tree offers the templates of beta's category only.
+    EXPECT_EQ(ruleTree, (Texts{"Pair part", "Single part"})) << "not Alpha's part, nor the copy text";
     EXPECT_EQ(rulesEdited, (Texts{"Align left", "Keep together", "Single part"})) << "the row edited, not its twin";
     EXPECT_EQ(rulesMoved, (Texts{"Align left", "Keep together", "Single part", "Stay apart", "Single part",
                                  "Spread out", "Single part"}));
@@ -2175,6 +2196,7 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     ASSERT_EQ(host->CountScriptSteps(), 0u) << "the editor was not opened";
     EXPECT_EQ(chosenField, std::vector<std::u16string>{u"Element field  3"});
 
+
     // A stored grid whose three columns' gaps take more than the page's width is put without its
     // columns: its rows go on, the log names it.
     ASSERT_NE(hostsim::HostLayers::AddLayer(db, u"Grid"), kInvalidUID);
@@ -2204,6 +2226,52 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     EXPECT_EQ(VerticalGuidesOn(db, gridPages.front()), std::vector<double>{}) << "no columns, nor their margins";
     EXPECT_EQ(horizontalGuides(db), (std::vector<double>{36, 421, 806, 806})) << "the rows between the margins";
 
+    // On pages 600 pt wide the grids' columns stand where their widths and gaps put them. A grid
+    // applied to a range of pages takes every guide of those pages away first, the user's and
+    // another plug-in's too, and each guide it puts carries the plug-in's tag.
+    ASSERT_TRUE(hostsim::HostLayout::SetPageSize(db, 600, 842));
+    const PMRect wide = hostsim::HostLayout::GetPasteboardBounds(db, gridPages.back());
+    ASSERT_DOUBLE_EQ(wide.Right() - wide.Left(), 600);
+    constexpr int32_t kPlugInTag = 0xAD200, kOtherTag = 0xAD999;
+    const auto guideTags = [&] {
+        std::vector<int32_t> tags;
+        plugintest::ForEachPageItem(db, [&](UID uid) {
+            if (db->GetClass(uid) != hostsim::kGuideClass)
+                return;
+            InterfacePtr<IInt32Value> value(static_cast<IInt32Value *>(db->Instantiate(uid, IInt32Value::kDefaultIID)));
+            tags.push_back(value ? value->Get() : 0);
+        });
+        return tags;
+    };
+    for (const auto &[position, tag] : {std::pair(250.0, 0), std::pair(300.0, kOtherTag)}) {
+        hostsim::GuideValues others;
+        others.horizontal = false;
+        others.position = wide.Left() + position;
+        others.owner = gridPages.back();
+        const UID made = host->Guide(db, others);
+        ASSERT_NE(made, kInvalidUID);
+        if (tag != 0) {
+            InterfacePtr<IInt32Value> value(static_cast<IInt32Value *>(db->Instantiate(made, IInt32Value::kDefaultIID)));
+            ASSERT_TRUE(value);
+            value->Set(tag);
+        }
+    }
+    const std::vector<std::pair<const char16_t *, std::vector<double>>> widths{
+        {u"Thirds", {36, 212, 388, 564, 564}}, {u"Hundreds", {40, 140, 150, 250, 260, 360, 370, 470, 480, 560}}};
+    for (const auto &[grid, wanted] : widths) {
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kGrids, kGridList, grid));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickInPanel(kGrids, kApplyGrid));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, psys::Utf16ToUtf8(grid));
+        for (UID page : gridPages)
+            EXPECT_EQ(VerticalGuidesOn(db, page), wanted) << psys::Utf16ToUtf8(grid);
+        const std::vector<int32_t> tags = guideTags();
+        EXPECT_EQ(tags.size(), 2 * wanted.size());
+        EXPECT_TRUE(std::all_of(tags.begin(), tags.end(), [&](int32_t t) { return t == kPlugInTag; }))
+            << ::testing::PrintToString(tags);
+    }
+
     // "print" on "Any page": the print head below the page, as the central configuration says
     // here, and field 12 labelled as the page element.
     host->ShowPanel(kPageLayouts);
@@ -2218,9 +2286,46 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     ASSERT_NE(overview, db) << "a new document in front";
     const std::string dumped = host->Dump(overview);
     for (const char *shown : {"text \"12(Page element), zebra, Whole page\\r\"",
-                              "text \"a/b_Any page, for any page\\r\"", "[0 842 595 870.346]"})
+                              "text \"a/b_Any page, for any page\\r\"", "[0 792 612 820.346]"})
         EXPECT_NE(dumped.find(shown), std::string::npos) << shown << "\n" << dumped;
-    EXPECT_EQ(dumped.find("[0 -28.346 595 0]"), std::string::npos) << "not above the page";
+    EXPECT_EQ(dumped.find("[0 -28.346 612 0]"), std::string::npos) << "not above the page";
+    // Named from the template's and the page layout's names, the separator taken out.
+    EXPECT_EQ(static_cast<hostsim::HostDataBase *>(overview)->GetName(), "a_b__Any page");
+    // "print" on "Double page", a layout of a spread's two pages: a letter-size document of two
+    // pages numbered from 2.
+    host->FrontDocument(db);
+    host->RunIdle(kIdleStep);
+    // The tree's last row is drawn partly below its area: scrolled into view, it takes the click.
+    ASSERT_TRUE(host->TurnWheelInPanel(kPageLayouts, kPageTree, u"Spreads", -9));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, u"<D>, Double page"))
+        << ::testing::PrintToString(Drawn(kPageLayouts, kPageTree));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kPrintPageLayout));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the double page's overview");
+    IDataBase *spreadOverview = host->FrontDocument();
+    ASSERT_NE(spreadOverview, db);
+    ASSERT_NE(spreadOverview, overview) << "a document of its own";
+    const PMPoint letter = hostsim::HostLayout::GetPageSize(spreadOverview);
+    EXPECT_EQ(letter.X(), 612);
+    EXPECT_EQ(letter.Y(), 792);
+    size_t overviewPages = 0;
+    for (UID spread : host->Spreads(spreadOverview))
+        overviewPages += host->Pages(spreadOverview, spread).size();
+    EXPECT_EQ(overviewPages, 2u);
+    InterfacePtr<IDocSectionRoster> sections(static_cast<IDocSectionRoster *>(
+        spreadOverview->Instantiate(spreadOverview->GetRootUID(), IDocSectionRoster::kDefaultIID)));
+    ASSERT_TRUE(sections && sections->GetSectionCount() > 0);
+    InterfacePtr<IDocSectionRoster> firstSection(static_cast<IDocSectionRoster *>(
+        spreadOverview->Instantiate(sections->GetNthSection(0), IDocSectionRoster::kDefaultIID)));
+    ASSERT_TRUE(firstSection);
+    EXPECT_EQ(firstSection->GetFirstPageNumber(), 2);
+    // A box per field at the field's place, and the print head below each of the two pages.
+    const std::string spreadDump = host->Dump(spreadOverview);
+    for (const char *shown : {"text \"1, zebra\\r\"", "text \"2, Apple\\r\"", "[20 20 ", "[400 20 ",
+                              "[0 792 612 820.346]", "[612 792 1224 820.346]"})
+        EXPECT_NE(spreadDump.find(shown), std::string::npos) << shown << "\n" << spreadDump;
     host->FrontDocument(db);
     host->RunIdle(kIdleStep);
     std::ifstream logFile(testsupport::TestProfile(folder.Local("profile")).LogFile(), std::ios::binary);
@@ -2228,12 +2333,82 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     EXPECT_NE(logged.find("Guide grid 14700899 (No room) leaves no room for its columns; they are left out"),
               std::string::npos)
         << logged;
+    // zebra put on the page and read back with the folder "Spare boxes" chosen: the pair is of
+    // a briefing template, the others not, so the plug-in asks which to read; No reads the
+    // three others. On OK the palettes hear of the new layout; after the template's save the
+    // database holds it with its components, each with its stored object, its preview, and the
+    // rules and relations the components had, under their new keys.
+    ASSERT_NO_FATAL_FAILURE(chooseZebra());
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kApplyElementLayout));
+    host->RunIdle(kIdleStep);
+    const std::vector<UID> placedZebra = ItemsWith(db, kRasterLayoutSlug);
+    ASSERT_EQ(placedZebra.size(), 5u) << "the pair's two frames and one each of the others";
+    plugintest::FailOnAlerts(*host, "zebra put");
+    ASSERT_TRUE(SelectPageItems(db, placedZebra));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Spare boxes"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kElementLayouts, kReadElementLayout));
+    plugintest::PostedMessageLog posted;
+    ASSERT_TRUE(posted.Watching());
+    std::string briefing;
+    host->ScriptDo([&](IWindow *dialog) {
+        briefing = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText));
+        hostsim::user::Click(dialog, kAlertNo);
+    });
+    Texts readRows, readRelations;
+    host->ScriptDo([&](IWindow *dialog) {
+        readRows = listed(dialog, kEditorComponents, {u"Pos. No.", u"Category", u"Com..."});
+        hostsim::user::Type(dialog, kEditorName, u"Offer");
+        // The rows are new components with keys of the dialog's own: an asset rule for the asset
+        // box, and the logo's left side tied to the asset box.
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"Asset box"));
+        ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 4));
+        hostsim::user::Click(dialog, kAddAssetRule);
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"Logo"));
+        ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 3));
+        readRelations = PopupEntries(dialog, kLeftRelation);
+        EXPECT_TRUE(hostsim::user::Choose(dialog, kLeftRelation, 2));
+        hostsim::user::Click(dialog, kDialogOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kReadElementLayout));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the question or the editor was not shown";
+    plugintest::FailOnAlerts(*host, "the read");
+    EXPECT_EQ(briefing, "This element layout contains briefing and non-briefing component templates. Would you "
+                        "like to read out only briefing component templates?");
+    EXPECT_EQ(readRows, (Texts{"1", "Asset box", "Sin...", "2", "Logo", "Sin...", "3", "Copy box", "Sin..."}));
+    EXPECT_EQ(posted.Count(1066), 1) << ::testing::PrintToString(posted.Ids());
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the save after the read");
+    const std::string offer = query("SELECT rafkeyi FROM raf WHERE rafbezc = 'Offer' AND rafvgbkeyi = " + key(kTemplate));
+    ASSERT_FALSE(offer.empty());
+    EXPECT_EQ(query("SELECT COUNT(*) FROM rkp WHERE rkprafkeyi = " + offer), "3");
+    const auto componentOf = [&](int32_t category) {
+        return query("SELECT rkpkeyi FROM rkp WHERE rkprafkeyi = " + offer + " AND rkprakkeyi = " + key(category));
+    };
+    const std::string assetBox = componentOf(14700017), logo = componentOf(14700015), copyBox = componentOf(14700016);
+    for (const std::string &component : {assetBox, logo, copyBox}) {
+        ASSERT_FALSE(component.empty());
+        EXPECT_GT(std::stoll(component), 0) << "a stored key, not the dialog's own";
+        for (const char *stored : {"SELECT COUNT(*) FROM blo WHERE blotyps = 8 AND bloobjkeyi = ",
+                                   "SELECT COUNT(*) FROM thn WHERE thntyps = 7 AND thnobjkeyi = "})
+            EXPECT_EQ(query(stored + component), "1") << stored << component;
+    }
+    EXPECT_EQ(rules(std::stoi(assetBox)), "412:14700403:0:0");
+    EXPECT_EQ(relationsOf(std::stoi(logo)), "0:" + assetBox) << "the dialog's key remapped to the stored one";
+    EXPECT_EQ(readRelations, (Texts{"<None>", "<Element layout border>", "Asset box", "Copy box"}));
     host->CloseDocument(db);
     db = nullptr;
 
     // The price list's opening hands the document and its variant to the placement rules.
     ASSERT_EQ(s_standin->Control("soap layouts-database=" + m_database), "ok\n");
     s_standin->TakeSoapCalls();
+    // A second grid of the tableware's catalogue type, two columns.
+    sql("INSERT INTO grd (grdkeyi, grdktykeyi, grdbezc, grdhfgs, grdhori, grdhgai, grdvfgs, grdveri, grdvgai, "
+        "grdmati, grdmabi, grdmaii, grdmaoi, grdpgli, grdhglc, grdvglc) VALUES (16570803, 16500001, 'Other grid', 1, "
+        "131072, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', '')");
     ASSERT_NO_FATAL_FAILURE(OpenPriceList());
     std::vector<std::string> ruled;
     for (const std::string &call : s_standin->TakeSoapCalls())
@@ -2271,8 +2446,30 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     EXPECT_EQ(after.size(), gridLines + 1) << ::testing::PrintToString(after);
     EXPECT_NE(std::find(after.begin(), after.end(), 100.0), after.end()) << ::testing::PrintToString(after);
 
+    // Another grid of the catalogue type applied while the host refuses new guides: the placing
+    // on the page fails, its error is shown, and the page's row keeps the grid it had.
+    host->ShowPanel(kGrids);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kGrids, kGridList, u"Other grid"))
+        << ::testing::PrintToString(Drawn(kGrids, kGridList));
+    ASSERT_TRUE(hostsim::user::Choose(host->Panel(kGrids), kGridRange, 3));
+    host->RunIdle(kIdleStep);
+    host->SetCommandClassResult(hostid::kClass_AD043, kFailure);
+    std::vector<std::string> refused;
+    ASSERT_NO_FATAL_FAILURE(
+        plugintest::ClickAnsweringDefault(*host, kGrids, kApplyGrid, kAlertText, refused, kIdleStep));
+    host->SetCommandClassResult(hostid::kClass_AD043, kSuccess);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "no error shown";
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_NE(refused.front().find("Command failed."), std::string::npos) << refused.front();
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(query("SELECT dpggrdkeyi FROM dpg WHERE dpgdokkeyi = " + key(kPriceList) + " AND dpgsnrs = 0"),
+              "16570801");
+
     // The dinner set, placed with zebra, given "Price box": "apply" asks first, as its placed
-    // components will be unplaced; No sends nothing, Yes hands it to the layout service.
+    // components will be unplaced; No sends nothing, Yes hands it to the layout service, and its
+    // tables then stand at the raster position.
     host->ShowPanel(kElementLayouts);
     host->ShowPanel(kElementList);
     host->RunIdle(kIdleStep);
@@ -2281,6 +2478,24 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Price box"));
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(Enabled(kElementLayouts, kApplyElementLayout));
+    // Price box has a raster component for the tables' category 50 pt right of and 100 pt below
+    // the element's point; the dinner set's tables are placed in this document once laid out.
+    sql("UPDATE kom SET komrakkeyi = 16500070, kompoyi = 0, komplas = 1, komdokkeyi = " + key(kPriceList) +
+        " WHERE komkeyi = 16570301");
+    sql("INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, rkppoxi, rkppoyi, rkpbrei, rkphoei, "
+        "rkpflgi) VALUES (14700995, " + key(kPriceBox) + ", 16500070, 0, 1, 3276800, 6553600, 13107200, 13762560, 0)");
+    const auto tablesAt = [&] {
+        std::vector<std::pair<double, double>> at;
+        const PMRect page = hostsim::HostLayout::GetPasteboardBounds(db, listPage);
+        plugintest::ForEachPageItem(db, [&](UID uid) {
+            if (FirstInts(db, uid, 21) == std::vector<int32_t>{16570301}) {
+                const PMRect bounds = hostsim::HostLayout::GetPasteboardBounds(db, uid);
+                at.emplace_back(bounds.Left() - page.Left(), bounds.Top() - page.Top());
+            }
+        });
+        return at;
+    };
+    ASSERT_TRUE(tablesAt().empty());
     for (WidgetID answer : {kAlertNo, kAlertYes}) {
         std::string asked;
         host->ScriptDo([&asked, answer](IWindow *dialog) {
@@ -2300,7 +2515,10 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
         ASSERT_EQ(applied.size(), answer == kAlertYes ? 1u : 0u) << ::testing::PrintToString(applied);
         if (answer == kAlertYes)
             EXPECT_NE(applied.front().find("elementKey=16500101,"), std::string::npos) << applied.front();
+        else
+            EXPECT_TRUE(tablesAt().empty()) << "No places nothing";
     }
+    EXPECT_EQ(tablesAt(), (std::vector<std::pair<double, double>>{{50, 100}})) << "at the raster position";
     plugintest::FailOnAlerts(*host, "the apply");
 }
 

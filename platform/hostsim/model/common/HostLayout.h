@@ -17,6 +17,7 @@
 
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/PMPoint.h"
 #include "platform/hostsim/sdk/PMRect.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 #include "platform/hostsim/sdk/UIDList.h"
@@ -38,7 +39,8 @@ inline constexpr int32_t kUnassignedContent = 0;
 inline constexpr int32_t kGraphicContent = 1;
 inline constexpr int32_t kTextContent = 3;
 
-// A page's size in points (A4) and the gap between spreads on the pasteboard.
+// A new page's size in points (A4) unless the document is given another, and the gap between
+// spreads on the pasteboard.
 inline constexpr double kPageWidth = 595.0;
 inline constexpr double kPageHeight = 842.0;
 inline constexpr double kSpreadGap = 36.0;
@@ -58,6 +60,10 @@ class HostLayout {
 public:
     // Gives a new document its first layer and a spread of one page (no command, no history).
     static void SetUpNewDocument(IDataBase *document);
+    // The size of the document's pages: its first page's, A4 while it has none.
+    static PMPoint GetPageSize(IDataBase *document);
+    // Every page of the document takes the size; pages and spreads are laid out again.
+    static bool SetPageSize(IDataBase *document, double width, double height);
 
     // Reading the layout.
     static std::vector<UID> GetSpreads(IDataBase *document);

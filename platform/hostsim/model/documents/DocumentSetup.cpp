@@ -56,8 +56,9 @@ public:
     using CPMUnknown::CPMUnknown;
     int32_t GetPageCount() const override { return PageCountOf(static_cast<HostObject *>(GetBoss())->GetDataBase()); }
     void GetPageSize(double &width, double &height) const override {
-        width = kPageWidth;
-        height = kPageHeight;
+        const PMPoint size = HostLayout::GetPageSize(static_cast<HostObject *>(GetBoss())->GetDataBase());
+        width = size.X();
+        height = size.Y();
     }
     int32_t GetSetupValueA() const override { return fValues.a; }
     int16_t GetSetupValueB() const override { return fValues.b; }

@@ -43,6 +43,26 @@ Geometry *GeometryOf(IDataBase *db, UID uid) {
     return ImplAt<Geometry>(db, uid, IItemBoundsSpace::kDefaultIID);
 }
 
+// The spread's pages side by side at the size; the spread spans them.
+void LayOutPages(IDataBase *db, UID spread, const PMPoint &size) {
+    const std::vector<UID> pages = HostLayout::GetPages(db, spread);
+    for (size_t i = 0; i < pages.size(); ++i)
+        if (Geometry *g = GeometryOf(db, pages[i]))
+            g->Set(PMRect(0, 0, size.X(), size.Y()), PMMatrix::Translation(static_cast<double>(i) * size.X(), 0));
+    if (Geometry *g = GeometryOf(db, spread))
+        g->Set(PMRect(0, 0, static_cast<double>(pages.size()) * size.X(), size.Y()), g->ToParent());
+}
+
+// Spreads lie below each other in their order: each one's place after a spread came or went.
+void PlaceSpreads(IDataBase *document) {
+    const std::vector<UID> spreads = HostLayout::GetSpreads(document);
+    const double step = HostLayout::GetPageSize(document).Y() + kSpreadGap;
+    for (size_t i = 0; i < spreads.size(); ++i)
+        if (Geometry *g = GeometryOf(document, spreads[i]);
+            g && g->ToParent().GetYTranslation() != static_cast<double>(i) * step)
+            g->Set(g->GetInnerBounds(), PMMatrix::Translation(0, static_cast<double>(i) * step));
+}
+
 // The matrix from an object's coordinates to the pasteboard; identity for one without geometry.
 PMMatrix ToPasteboard(IDataBase *db, UID uid) {
     if (Geometry *g = GeometryOf(db, uid))
@@ -518,6 +538,8 @@ private:
             return;
         }
         const int32_t firstPage = static_cast<int32_t>(HostLayout::GetChildren(db, spread).size()) - n;
+        // New pages take the size the document's pages have.
+        const PMPoint size = HostLayout::GetPageSize(db);
         if (count > 0) {
             for (int32_t i = 0; i < count; ++i) {
                 const UID page = db->NewUID(kPageClass);
@@ -531,13 +553,7 @@ private:
             }
         }
         // Pages lie side by side; the spread spans them.
-        auto now = HostLayout::GetPages(db, spread);
-        for (size_t i = 0; i < now.size(); ++i)
-            GeometryOf(db, now[i])
-                ->Set(PMRect(0, 0, kPageWidth, kPageHeight),
-                      PMMatrix::Translation(static_cast<double>(i) * kPageWidth, 0));
-        Geometry *g = GeometryOf(db, spread);
-        g->Set(PMRect(0, 0, static_cast<double>(now.size()) * kPageWidth, kPageHeight), g->ToParent());
+        LayOutPages(db, spread, size);
     }
 
     void DoGuide() {
@@ -612,6 +628,26 @@ void RegisterLayoutCommand(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<LayoutCommand, ICommand>(hostid::kImpl_7F0122, "LayoutCommand"), 0);
 }
 
+PMPoint HostLayout::GetPageSize(IDataBase *document) {
+    for (UID spread : GetSpreads(document))
+        for (UID page : GetPages(document, spread))
+            if (Geometry *g = GeometryOf(document, page)) {
+                const PMRect bounds = g->GetInnerBounds();
+                return PMPoint(bounds.Right() - bounds.Left(), bounds.Bottom() - bounds.Top());
+            }
+    return PMPoint(kPageWidth, kPageHeight);
+}
+
+bool HostLayout::SetPageSize(IDataBase *document, double width, double height) {
+    if (!HostDocuments::Get().IsOpen(document) || !(width > 0) || !(height > 0))
+        return false;
+    const PMPoint size(width, height);
+    for (UID spread : GetSpreads(document))
+        LayOutPages(document, spread, size);
+    PlaceSpreads(document);
+    return true;
+}
+
 void HostLayout::SetUpNewDocument(IDataBase *document) {
     const UID layer = document->NewUID(kDocumentLayerClass);
     AppendLayer(document, layer);
@@ -682,19 +718,6 @@ UID HostLayout::AddSpread(IDataBase *document, int32_t pages) {
     return InsertSpread(document, -1, pages);
 }
 
-namespace {
-
-// Spreads lie below each other in their order: each one's place after a spread came or went.
-void PlaceSpreads(IDataBase *document) {
-    const std::vector<UID> spreads = HostLayout::GetSpreads(document);
-    for (size_t i = 0; i < spreads.size(); ++i)
-        if (Geometry *g = GeometryOf(document, spreads[i]);
-            g && g->ToParent().GetYTranslation() != static_cast<double>(i) * (kPageHeight + kSpreadGap))
-            g->Set(g->GetInnerBounds(),
-                   PMMatrix::Translation(0, static_cast<double>(i) * (kPageHeight + kSpreadGap)));
-}
-
-} // namespace
 
 UID HostLayout::InsertSpread(IDataBase *document, int32_t position, int32_t pages) {
     const int32_t count = static_cast<int32_t>(GetSpreads(document).size());
@@ -710,7 +733,8 @@ UID HostLayout::InsertSpread(IDataBase *document, int32_t position, int32_t page
         static_cast<IDocLayerRoster *>(document->Instantiate(document->GetRootUID(), IDocLayerRoster::kDefaultIID)));
     for (int32_t i = 0; layers && i < layers->GetLayerCount(); ++i)
         Attach(document, spread, document->NewUID(kSpreadLayerClass));
-    GeometryOf(document, spread)->Set(PMRect(), PMMatrix::Translation(0, index * (kPageHeight + kSpreadGap)));
+    GeometryOf(document, spread)
+        ->Set(PMRect(), PMMatrix::Translation(0, index * (GetPageSize(document).Y() + kSpreadGap)));
     if (!ChangePages(document, spread, 0, pages)) {
         CmdUtils::AbortCommandSequence(sequence);
         return kInvalidUID;

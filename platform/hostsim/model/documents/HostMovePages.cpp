@@ -54,13 +54,13 @@ public:
 // Pages lie side by side; the spread spans them.
 void LayOut(IDataBase *db, UID spread) {
     const std::vector<UID> pages = HostLayout::GetPages(db, spread);
+    const PMPoint size = HostLayout::GetPageSize(db);
     for (size_t i = 0; i < pages.size(); ++i) {
         if (Geometry *g = ImplAt<Geometry>(db, pages[i], IItemBoundsSpace::kDefaultIID))
-            g->Set(PMRect(0, 0, kPageWidth, kPageHeight),
-                   PMMatrix::Translation(static_cast<double>(i) * kPageWidth, 0));
+            g->Set(PMRect(0, 0, size.X(), size.Y()), PMMatrix::Translation(static_cast<double>(i) * size.X(), 0));
     }
     if (Geometry *g = ImplAt<Geometry>(db, spread, IItemBoundsSpace::kDefaultIID))
-        g->Set(PMRect(0, 0, static_cast<double>(pages.size()) * kPageWidth, kPageHeight), g->ToParent());
+        g->Set(PMRect(0, 0, static_cast<double>(pages.size()) * size.X(), size.Y()), g->ToParent());
 }
 
 class MovePagesCommand final : public Command {

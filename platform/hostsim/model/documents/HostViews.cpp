@@ -566,11 +566,12 @@ UID HostViews::AddMasterSpread(IDataBase *document, const std::u16string &name, 
         static_cast<IDocLayerRoster *>(document->Instantiate(document->GetRootUID(), IDocLayerRoster::kDefaultIID)));
     for (int32_t i = 0; layers && i < layers->GetLayerCount(); ++i)
         attach(document->NewUID(kSpreadLayerClass));
+    const PMPoint size = HostLayout::GetPageSize(document);
     for (int32_t i = 0; i < pages; ++i) {
         const UID page = document->NewUID(kPageClass);
         attach(page);
         if (auto *g = ImplAt<Geometry>(document, page, IItemBoundsSpace::kDefaultIID))
-            g->Set(PMRect(0, 0, kPageWidth, kPageHeight), PMMatrix::Translation(i * kPageWidth, 0));
+            g->Set(PMRect(0, 0, size.X(), size.Y()), PMMatrix::Translation(i * size.X(), 0));
     }
     return master;
 }

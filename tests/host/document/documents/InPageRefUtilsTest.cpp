@@ -219,8 +219,8 @@ TEST_F(InPageRefUtilsTest, APageRangeRenumbersAndSetsThePageCountAndARefusedCoun
         EXPECT_EQ(InDocUtils::GetPageCount(handle), c.rangeLast - c.rangeFirst + 1);
         EXPECT_EQ(setupValues(), kept);
     }
-    EXPECT_EQ(InPageRefUtils::GetPageWidth(doc), hostsim::kPageWidth);
-    EXPECT_EQ(InPageRefUtils::GetPageHeight(doc), hostsim::kPageHeight);
+    EXPECT_EQ(InPageRefUtils::GetPageWidth(doc), 612);
+    EXPECT_EQ(InPageRefUtils::GetPageHeight(doc), 792);
     EXPECT_EQ(InPageRefUtils::GetPageWidth(UIDRef()), 0.0);
     EXPECT_EQ(InDocUtils::GetPageCount(IxUIDRef()), 0);
 }
