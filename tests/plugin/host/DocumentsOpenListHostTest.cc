@@ -702,19 +702,61 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         host->RunIdle(kIdleStep);
         ASSERT_TRUE(on(kEditJob));
         EXPECT_FALSE(on(kDoneJob)) << "its document is open";
+        // Its document is attached, so the due date may follow a status of the cover's working
+        // plan: by status number, the lowest left out (two statuses of higher numbers and lower
+        // keys given to the plan here). Without the document that choice goes.
+        constexpr WidgetID kByStatus = 0xAD563, kDueStatus = 0xAD565, kDueDate = 0xAD562, kDuration = 0xAD568,
+                           kAttachTree = 0xAD543, kRemoveAttachment = 0xAD542;
+        testsupport::RunSql(m_database, "INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums) VALUES "
+                                        "(2398, 7100104, 0, 'Palette sign-off', 20), "
+                                        "(2399, 7100104, 0, 'Palette proof', 10)");
         bool stateRead = false, stateOn = true;
+        std::vector<bool> byStatusOn;
+        std::vector<std::string> dueStatuses;
+        bool dueDateOn = true;
+        std::string duration;
+        std::vector<std::u16string> attachedBefore, attachedAfter;
+        const auto enabled = [](IWindow *window, WidgetID id) {
+            IControlView *view = hostsim::user::Find(window, id);
+            return view && view->IsEnabled();
+        };
         host->ScriptDo([&](IWindow *window) {
             InterfacePtr<IControlView> state(hostsim::ui::FindInTree(window->GetDialogPanel(), kJobState),
                                              IControlView::kDefaultIID);
             stateRead = static_cast<bool>(state);
             stateOn = state && state->IsEnabled();
+            ASSERT_TRUE(hostsim::user::SelectTab(window, kJobTabs, 1));
+            byStatusOn.push_back(enabled(window, kByStatus));
+            duration = psys::Utf16ToUtf8(hostsim::user::ShownText(window, kDuration));
+            ASSERT_TRUE(hostsim::user::Click(window, kByStatus));
+            dueDateOn = enabled(window, kDueDate);
+            InterfacePtr<IStringListControlData> statuses(hostsim::user::Find(window, kDueStatus),
+                                                          IStringListControlData::kDefaultIID);
+            ASSERT_TRUE(statuses);
+            for (int32_t i = 0; i < statuses->Length(); ++i)
+                dueStatuses.push_back(statuses->GetString(i).GetUTF8String());
+            ASSERT_TRUE(hostsim::user::SelectTab(window, kJobTabs, 4));
+            attachedBefore = hostsim::user::DrawnTexts(window, kAttachTree);
+            ASSERT_FALSE(attachedBefore.empty());
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(window, kAttachTree, attachedBefore.front()));
+            ASSERT_TRUE(hostsim::user::Click(window, kRemoveAttachment));
+            attachedAfter = hostsim::user::DrawnTexts(window, kAttachTree);
+            ASSERT_TRUE(hostsim::user::SelectTab(window, kJobTabs, 1));
+            byStatusOn.push_back(enabled(window, kByStatus));
         });
         host->ScriptClick(kCancel);
         ASSERT_TRUE(host->ClickInPanel(kJobs, kEditJob));
         host->RunIdle(kIdleStep);
+        testsupport::RunSql(m_database, "DELETE FROM sta WHERE stakeys IN (2398, 2399)");
         EXPECT_EQ(host->CountScriptSteps(), 0u) << "the cover job's dialog ran its script";
         EXPECT_TRUE(stateRead);
         EXPECT_FALSE(stateOn) << "the job's document is open";
+        EXPECT_EQ(byStatusOn, (std::vector<bool>{true, false})) << "with the cover attached, then removed";
+        EXPECT_FALSE(dueDateOn) << "due by status";
+        EXPECT_EQ(dueStatuses, (std::vector<std::string>{"Palette proof", "Palette sign-off"}));
+        EXPECT_EQ(duration, "15") << "no duration stored";
+        EXPECT_EQ(attachedBefore, std::vector<std::u16string>{u"Palette flyer [Palette base] Page 1-3"});
+        EXPECT_TRUE(attachedAfter.empty()) << ::testing::PrintToString(attachedAfter.size());
 
         // A click on "Title" while not every job is loaded has the server sort: the rows come
         // back in title order, page by page as they are drawn.
@@ -739,8 +781,12 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         std::u16string newTitle = u"unread";
         std::vector<std::pair<std::string, bool>> okForNew;
         std::vector<std::u16string> leftFolders, rightAfterAdd;
-        bool addAgain = true;
+        bool addAgain = true, newByStatusOn = true;
         std::string to;
+        std::vector<std::string> optionSteps;
+        std::string comment;
+        constexpr WidgetID kCopy = 0xAD552, kCombine = 0xAD553, kOnce = 0xAD554, kEmail = 0xAD551,
+                           kEarliest = 0xAD55C, kWorkingDays = 0xAD55D, kJobComment = 0xAD544;
         host->ScriptDo([&](IWindow *window) {
             newTitle = hostsim::user::ShownText(window, kJobTitle);
             InterfacePtr<IControlView> ok(hostsim::ui::FindInTree(window->GetDialogPanel(), kOkButton),
@@ -751,6 +797,36 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
             ASSERT_TRUE(hostsim::user::Click(window, kJobRecipients));
             to = psys::Utf16ToUtf8(hostsim::user::ShownText(window, kJobTo));
             okForNew.emplace_back("and a group", ok && ok->IsEnabled());
+            // The copy options hang on each other: combining needs copies, once needs combining;
+            // taking copies off clears and disables both.
+            const auto boxes = [&] {
+                std::string shown;
+                for (const WidgetID id : {kCopy, kCombine, kOnce}) {
+                    IControlView *box = hostsim::user::Find(window, id);
+                    InterfacePtr<ITriStateControlData> ticked(box, ITriStateControlData::kDefaultIID);
+                    shown += box && box->IsEnabled() ? (ticked && ticked->IsSelected() ? 'x' : 'o') : '-';
+                }
+                optionSteps.push_back(shown);
+            };
+            boxes();
+            for (const WidgetID id : {kCopy, kCombine, kOnce, kCopy, kCopy, kCombine}) {
+                ASSERT_TRUE(hostsim::user::Click(window, id));
+                boxes();
+            }
+            ASSERT_TRUE(hostsim::user::Click(window, kEmail));
+            // A new job has no document: its due date is set by hand.
+            ASSERT_TRUE(hostsim::user::SelectTab(window, kJobTabs, 1));
+            IControlView *byStatus = hostsim::user::Find(window, kByStatus);
+            newByStatusOn = byStatus && byStatus->IsEnabled();
+            ASSERT_TRUE(hostsim::user::Type(window, kDueDate, u"1.3.2027"));
+            ASSERT_TRUE(hostsim::user::Type(window, kDuration, u"40"));
+            ASSERT_TRUE(hostsim::user::Click(window, kEarliest));
+            ASSERT_TRUE(hostsim::user::Type(window, kWorkingDays, u"2"));
+            ASSERT_TRUE(hostsim::user::SelectTab(window, kJobTabs, 2));
+            ASSERT_TRUE(hostsim::user::Type(window, kJobDescription, u"Prices\r\nof the autumn"));
+            ASSERT_TRUE(hostsim::user::SelectTab(window, kJobTabs, 3));
+            ASSERT_TRUE(hostsim::user::Type(window, kJobComment, u"Soon\r\nplease"));
+            comment = psys::Utf16ToUtf8(hostsim::user::ShownText(window, kJobComment));
         });
         host->ScriptDo([&](IWindow *dialog) {
             leftFolders = hostsim::user::DrawnTexts(dialog, kLeftTree);
@@ -763,10 +839,31 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
             addAgain = add && add->IsEnabled();
             hostsim::user::Click(dialog, kOkButton);
         });
-        host->ScriptClick(kCancel);
+        host->ScriptClick(kOkButton);
         ASSERT_TRUE(host->ClickInPanel(kJobs, kNewJob));
         host->RunIdle(kIdleStep);
         EXPECT_EQ(host->CountScriptSteps(), 0u) << "the new job's dialog ran its script";
+        // OK sends the job with its group and what the tabs set to the server, which stores it.
+        const std::vector<std::vector<std::string>> stored = testsupport::QueryRows(
+            serverDatabase, "SELECT aufkeyi, aufstas, aufflgi, aufduri, aufvivi, aufbisd, aufinfm, aufkomm FROM auf "
+                            "WHERE aufbezc = 'Check the autumn prices'");
+        ASSERT_EQ(stored.size(), 1u) << "the new job is stored once";
+        const std::string newJob = stored.front().front();
+        const std::vector<std::vector<std::string>> sentTo = testsupport::QueryRows(
+            serverDatabase, "SELECT afnagrkeyi, afnbnunamc, afnrolkeyi FROM afn WHERE afnaufkeyi = " + newJob);
+        testsupport::RunSql(serverDatabase,
+                            "DELETE FROM afn WHERE afnaufkeyi = " + newJob + "; DELETE FROM auf WHERE aufkeyi = " + newJob);
+        EXPECT_EQ(std::vector<std::string>(stored.front().begin() + 1, stored.front().begin() + 5),
+                  (std::vector<std::string>{"1", "21", "40", "2"}))
+            << "new; copies combined and mail (0x15); 40 minutes; two days before";
+        EXPECT_EQ(stored.front()[5].substr(0, 10), "2027-03-01") << stored.front()[5];
+        // The fields keep CR LF; they give their text with the host's CR breaks, which is stored.
+        EXPECT_EQ(comment, "Soon\r\nplease");
+        EXPECT_EQ(stored.front()[6], "Prices\rof the autumn");
+        EXPECT_EQ(stored.front()[7], "Soon\rplease");
+        EXPECT_EQ(sentTo, (std::vector<std::vector<std::string>>{{"7", "0", "0"}})) << "the Layout team only";
+        EXPECT_EQ(optionSteps, (std::vector<std::string>{"o--", "xo-", "xxo", "xxx", "o--", "xo-", "xxo"}));
+        EXPECT_FALSE(newByStatusOn) << "no document attached";
         EXPECT_TRUE(newTitle.empty()) << PMString(newTitle).GetUTF8String();
         EXPECT_EQ(okForNew, (std::vector<std::pair<std::string, bool>>{
                                 {"empty", false}, {"a title", false}, {"and a group", true}}));
