@@ -785,8 +785,8 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         std::string to;
         std::vector<std::string> optionSteps;
         std::string comment;
-        constexpr WidgetID kCopy = 0xAD552, kCombine = 0xAD553, kOnce = 0xAD554, kEmail = 0xAD551,
-                           kEarliest = 0xAD55C, kWorkingDays = 0xAD55D, kJobComment = 0xAD544;
+        constexpr WidgetID kCopy = 0xAD552, kCombine = 0xAD553, kOnce = 0xAD554, kEmail = 0xAD551, kEarliest = 0xAD55C,
+                           kWorkingDays = 0xAD55D, kJobComment = 0xAD544;
         host->ScriptDo([&](IWindow *window) {
             newTitle = hostsim::user::ShownText(window, kJobTitle);
             InterfacePtr<IControlView> ok(hostsim::ui::FindInTree(window->GetDialogPanel(), kOkButton),
@@ -851,8 +851,8 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         const std::string newJob = stored.front().front();
         const std::vector<std::vector<std::string>> sentTo = testsupport::QueryRows(
             serverDatabase, "SELECT afnagrkeyi, afnbnunamc, afnrolkeyi FROM afn WHERE afnaufkeyi = " + newJob);
-        testsupport::RunSql(serverDatabase,
-                            "DELETE FROM afn WHERE afnaufkeyi = " + newJob + "; DELETE FROM auf WHERE aufkeyi = " + newJob);
+        testsupport::RunSql(serverDatabase, "DELETE FROM afn WHERE afnaufkeyi = " + newJob +
+                                                "; DELETE FROM auf WHERE aufkeyi = " + newJob);
         EXPECT_EQ(std::vector<std::string>(stored.front().begin() + 1, stored.front().begin() + 5),
                   (std::vector<std::string>{"1", "21", "40", "2"}))
             << "new; copies combined and mail (0x15); 40 minutes; two days before";
@@ -871,6 +871,43 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         EXPECT_EQ(rightAfterAdd, std::vector<std::u16string>{u"Layout team"});
         EXPECT_FALSE(addAgain) << "already a recipient";
         EXPECT_EQ(to, "Layout team");
+
+        // "Duplicate job" starts from the cover job's title and recipient, and OK once the title
+        // changed sends the copy with the stored recipient and document complete.
+        constexpr WidgetID kDuplicateJob = 0xAD517;
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Flyer cover proof"));
+        host->RunIdle(kIdleStep);
+        std::string duplicateTitle, duplicateTo;
+        bool duplicateOkFirst = true;
+        host->ScriptDo([&](IWindow *window) {
+            duplicateTitle = psys::Utf16ToUtf8(hostsim::user::ShownText(window, kJobTitle));
+            duplicateTo = psys::Utf16ToUtf8(hostsim::user::ShownText(window, kJobTo));
+            IControlView *ok = hostsim::user::Find(window, kOkButton);
+            duplicateOkFirst = ok && ok->IsEnabled();
+            ASSERT_TRUE(hostsim::user::Type(window, kJobTitle, u"Flyer cover second proof"));
+        });
+        host->ScriptClick(kOkButton);
+        ASSERT_TRUE(host->ClickInPanel(kJobs, kDuplicateJob));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the duplicate's dialog ran its script";
+        const std::string duplicate = testsupport::QueryText(
+            serverDatabase, "SELECT aufkeyi FROM auf WHERE aufbezc = 'Flyer cover second proof'");
+        ASSERT_FALSE(duplicate.empty()) << "the duplicate is stored";
+        const auto duplicateRows = [&](const std::string &sql) {
+            return testsupport::QueryRows(serverDatabase, sql + duplicate);
+        };
+        const auto duplicateSentTo = duplicateRows("SELECT afnbnunamc, afnagrkeyi FROM afn WHERE afnaufkeyi = ");
+        const auto duplicateAttached =
+            duplicateRows("SELECT aattyps, aatobjkeyi, aatvarkeyi FROM aat WHERE aataufkeyi = ");
+        testsupport::RunSql(serverDatabase, "DELETE FROM aat WHERE aataufkeyi = " + duplicate +
+                                                "; DELETE FROM afn WHERE afnaufkeyi = " + duplicate +
+                                                "; DELETE FROM auf WHERE aufkeyi = " + duplicate);
+        EXPECT_NE(duplicate, "504");
+        EXPECT_EQ(duplicateTitle, "Flyer cover proof");
+        EXPECT_EQ(duplicateTo, "ADMIN");
+        EXPECT_FALSE(duplicateOkFirst) << "nothing changed yet";
+        EXPECT_EQ(duplicateSentTo, (std::vector<std::vector<std::string>>{{"ADMIN", "0"}}));
+        EXPECT_EQ(duplicateAttached, (std::vector<std::vector<std::string>>{{"150", "24000100", "24000011"}}));
 
         const std::string exported = folder.Local("JobExport.txt");
         host->AnswerSaveFile(exported);
