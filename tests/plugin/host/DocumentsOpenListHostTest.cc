@@ -44,6 +44,7 @@
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/SqliteFile.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestProfile.h"
 
 namespace documents_open_list_host_test {
 
@@ -1043,7 +1044,8 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         // variants by their own names, and the one chosen shows as its variant type.
         constexpr WidgetID kSearchTabs = 0xAD567, kProjectType = 0xAD56D, kChooseProjects = 0xAD570,
                            kVariantsShown = 0xAD568, kChooseVariants = 0xAD571, kSelectList = 0xAD517,
-                           kFirstPage = 0xAD574;
+                           kFirstPage = 0xAD574, kChooseSubmitters = 0xAD58B, kSubmittersShown = 0xAD58A;
+        std::string submittersShown = "unread";
         std::vector<std::string> projectsOffered, variantsOffered;
         std::vector<bool> okForPage;
         std::string variantShown = "unread";
@@ -1065,6 +1067,8 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
             ASSERT_TRUE(hostsim::user::Click(dialog, kChooseProjects));
             ASSERT_TRUE(hostsim::user::Click(dialog, kChooseVariants));
             variantShown = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kVariantsShown));
+            ASSERT_TRUE(hostsim::user::Click(dialog, kChooseSubmitters));
+            submittersShown = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kSubmittersShown));
             // A working page that is no number keeps OK off until it is one again.
             ASSERT_TRUE(hostsim::user::SelectTab(dialog, kSearchTabs, 2));
             for (const char16_t *page : {u"12a", u""}) {
@@ -1084,12 +1088,16 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
             ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kSelectList, u"Autumn online"));
             hostsim::user::Click(dialog, kOkButton);
         });
+        host->ScriptDo([&](IWindow *dialog) {
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kSelectList, u"ADMIN"));
+            hostsim::user::Click(dialog, kOkButton);
+        });
         InterfacePtr<IStringListControlData> filters(host->PanelWidget(kJobs, kJobFilter),
                                                      IStringListControlData::kDefaultIID);
         ASSERT_TRUE(filters);
         ASSERT_TRUE(host->ChooseInPanel(kJobs, kJobFilter, filters->Length() - 1));
         host->RunIdle(kIdleStep);
-        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the search and its two choices ran";
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the search and its three choices ran";
         EXPECT_NE(std::find(projectsOffered.begin(), projectsOffered.end(), "Autumn catalogue"), projectsOffered.end())
             << ::testing::PrintToString(projectsOffered);
         // The list draws its column title with its rows.
@@ -1099,6 +1107,19 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         EXPECT_EQ(variantsOffered, (std::vector<std::string>{"<all>", "Autumn online", "Autumn paper"}));
         EXPECT_EQ(variantShown, "Web shop");
         EXPECT_EQ(okForPage, (std::vector<bool>{false, true})) << "\"12a\", then empty";
+        // The server searched by the criteria made from the filter: only the jobs ADMIN submitted.
+        EXPECT_EQ(submittersShown, "ADMIN");
+        EXPECT_TRUE(drawnTitle("Order red sun"));
+        EXPECT_FALSE(drawnTitle("Check the prices")) << "submitted by EDITOR";
+        EXPECT_FALSE(drawnTitle("Flyer cover proof")) << "submitted by EDITOR";
+        // The filter is kept in the dialog's own section.
+        std::ifstream ini(testsupport::TestProfile(folder.Local("profile")).IniFile());
+        const std::string iniText((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
+        const size_t section = iniText.find("[DlgSearchJob]");
+        ASSERT_NE(section, std::string::npos) << iniText;
+        const std::string kept = iniText.substr(section, iniText.find("\n[", section + 1) - section);
+        for (const char *line : {"JobFilterKtyKey=8600090", "JobFilterKvtKeys=15380161", "JobFilterSubmitters=ADMIN"})
+            EXPECT_NE(kept.find(line), std::string::npos) << line << "\n" << kept;
         EXPECT_TRUE(host->TakeAlerts().empty());
         host->HidePanel(kJobs);
     }
