@@ -786,6 +786,8 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         std::string to;
         std::vector<std::string> optionSteps;
         std::string comment;
+        std::vector<std::u16string> chooserListed, attachedNew;
+        constexpr WidgetID kAttachDocument = 0xAD540;
         constexpr WidgetID kCopy = 0xAD552, kCombine = 0xAD553, kOnce = 0xAD554, kEmail = 0xAD551, kEarliest = 0xAD55C,
                            kWorkingDays = 0xAD55D, kJobComment = 0xAD544;
         host->ScriptDo([&](IWindow *window) {
@@ -828,6 +830,10 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
             ASSERT_TRUE(hostsim::user::SelectTab(window, kJobTabs, 3));
             ASSERT_TRUE(hostsim::user::Type(window, kJobComment, u"Soon\r\nplease"));
             comment = psys::Utf16ToUtf8(hostsim::user::ShownText(window, kJobComment));
+            // A document attached through the document chooser.
+            ASSERT_TRUE(hostsim::user::SelectTab(window, kJobTabs, 4));
+            ASSERT_TRUE(hostsim::user::Click(window, kAttachDocument));
+            attachedNew = hostsim::user::DrawnTexts(window, kAttachTree);
         });
         host->ScriptDo([&](IWindow *dialog) {
             leftFolders = hostsim::user::DrawnTexts(dialog, kLeftTree);
@@ -840,11 +846,21 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
             addAgain = add && add->IsEnabled();
             hostsim::user::Click(dialog, kOkButton);
         });
+        host->ScriptDo([&](IWindow *chooser) {
+            constexpr WidgetID kChooserTree = 709999, kChooserList = 710000;
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(chooser->GetDialogPanel(), kChooserTree, u"Palette type", 2));
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(chooser->GetDialogPanel(), kChooserTree, u"Autumn sale", 2));
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(chooser->GetDialogPanel(), kChooserTree, u"Palette flyer"));
+            chooserListed = hostsim::user::DrawnTexts(chooser, kChooserList);
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(chooser, kChooserList, u"Cover pages"));
+            hostsim::user::Click(chooser, kOkButton);
+        });
         host->ScriptClick(kOkButton);
         ASSERT_TRUE(host->ClickInPanel(kJobs, kNewJob));
         host->RunIdle(kIdleStep);
         EXPECT_EQ(host->CountScriptSteps(), 0u) << "the new job's dialog ran its script";
-        // OK sends the job with its group and what the tabs set to the server, which stores it.
+        // OK sends the job with its group, its document and what the tabs set to the server, which
+        // stores it.
         const std::vector<std::vector<std::string>> stored = testsupport::QueryRows(
             serverDatabase, "SELECT aufkeyi, aufstas, aufflgi, aufduri, aufvivi, aufbisd, aufinfm, aufkomm FROM auf "
                             "WHERE aufbezc = 'Check the autumn prices'");
@@ -852,7 +868,10 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         const std::string newJob = stored.front().front();
         const std::vector<std::vector<std::string>> sentTo = testsupport::QueryRows(
             serverDatabase, "SELECT afnagrkeyi, afnbnunamc, afnrolkeyi FROM afn WHERE afnaufkeyi = " + newJob);
-        testsupport::RunSql(serverDatabase, "DELETE FROM afn WHERE afnaufkeyi = " + newJob +
+        const std::vector<std::vector<std::string>> newAttached = testsupport::QueryRows(
+            serverDatabase, "SELECT aattyps, aatobjkeyi, aatvarkeyi FROM aat WHERE aataufkeyi = " + newJob);
+        testsupport::RunSql(serverDatabase, "DELETE FROM aat WHERE aataufkeyi = " + newJob +
+                                                "; DELETE FROM afn WHERE afnaufkeyi = " + newJob +
                                                 "; DELETE FROM auf WHERE aufkeyi = " + newJob);
         EXPECT_EQ(std::vector<std::string>(stored.front().begin() + 1, stored.front().begin() + 5),
                   (std::vector<std::string>{"1", "21", "40", "2"}))
@@ -865,6 +884,9 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         EXPECT_EQ(sentTo, (std::vector<std::vector<std::string>>{{"7", "0", "0"}})) << "the Layout team only";
         EXPECT_EQ(optionSteps, (std::vector<std::string>{"o--", "xo-", "xxo", "xxx", "o--", "xo-", "xxo"}));
         EXPECT_FALSE(newByStatusOn) << "no document attached";
+        EXPECT_EQ(attachedNew, std::vector<std::u16string>{u"Palette flyer [Palette base] Page 1-3"})
+            << "the cover chosen";
+        EXPECT_EQ(newAttached, (std::vector<std::vector<std::string>>{{"150", "24000100", "24000011"}}));
         EXPECT_TRUE(newTitle.empty()) << PMString(newTitle).GetUTF8String();
         EXPECT_EQ(okForNew, (std::vector<std::pair<std::string, bool>>{
                                 {"empty", false}, {"a title", false}, {"and a group", true}}));
