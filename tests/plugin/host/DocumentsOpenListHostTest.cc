@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -1235,6 +1236,21 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
                                          "SELECT aufstas || ' ' || auferlbnuc FROM auf WHERE aufkeyi = 504"),
                   "2 ADMIN")
             << "accepted: in work by the user";
+        // The open form keeps its choice under its own name, its keys in their order (the settings
+        // file drops a key written empty: no default names were typed).
+        std::ifstream ini(testsupport::TestProfile(folder.Local("profile")).IniFile());
+        const std::string iniText((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
+        const size_t section = iniText.find("[PalJobAttachmentOpen]");
+        ASSERT_NE(section, std::string::npos) << iniText;
+        std::istringstream kept(iniText.substr(section, iniText.find("\n[", section + 1) - section));
+        std::vector<std::string> keys;
+        for (std::string line; std::getline(kept, line);)
+            if (const size_t equals = line.find('='); equals != std::string::npos)
+                keys.push_back(line.rfind("Dokkeyi", 0) == 0 || line.rfind("Kavkeyi", 0) == 0
+                                   ? line.substr(0, line.find_last_not_of('\r') + 1)
+                                   : line.substr(0, equals));
+        EXPECT_EQ(keys, (std::vector<std::string>{"Pagvar", "Katvar", "Docvar", "Objtyp", "PavChBox", "DvaChBox",
+                                                  "Dokkeyi=24000100", "Kavkeyi=24000011", "Pickeyi"}));
         EXPECT_TRUE(host->TakeAlerts().empty());
         host->HidePanel(kJobs);
         host->CloseDocument(reopened);
