@@ -213,6 +213,8 @@ private:
     // The one selected image's data in the asset dialog, its rows drawn again after a save; an
     // image in a cluster the user may not change is refused with a message.
     [[nodiscard]] int32_t EditImage();
+    // "Send job": a new job for the selected images, opened in the job dialog with them attached.
+    [[nodiscard]] int32_t SendJobForImages();
     // "Print selected assets": the contact sheet of the selected images on a printer chosen in
     // the print dialog.
     void PrintContactSheet();

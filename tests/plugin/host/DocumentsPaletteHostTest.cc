@@ -513,6 +513,50 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         ASSERT_TRUE(host->ClickInPanel(kBrowser, kSelectAll));
         host->RunIdle(kIdleStep);
         EXPECT_EQ(text(kInfoLine), "2 of 2 objects selected");
+        // "Send job" opens the new job for both assets, listed on its attachment tab; once it has
+        // a title and a group OK sends it with both to the server, which stores it.
+        {
+            constexpr WidgetID kSendJob = 0xAD533, kJobTitle = 0xAD547, kJobRecipients = 0xAD54F,
+                               kJobTabs = 0xAD53F, kAttachTree = 0xAD543, kCopy = 0xAD552, kLeftTree = 0xAD571,
+                               kAddRecipient = 0xAD56E, kOkButton = 0x602;
+            ASSERT_TRUE(enabled(kSendJob));
+            std::vector<std::u16string> attached;
+            bool copyOn = false;
+            host->ScriptDo([&](IWindow *window) {
+                IControlView *copy = hostsim::user::Find(window, kCopy);
+                copyOn = copy && copy->IsEnabled();
+                ASSERT_TRUE(hostsim::user::SelectTab(window, kJobTabs, 4));
+                attached = hostsim::user::DrawnTexts(window, kAttachTree);
+                ASSERT_TRUE(hostsim::user::SelectTab(window, kJobTabs, 0));
+                ASSERT_TRUE(hostsim::user::Type(window, kJobTitle, u"Retouch both kettles"));
+                ASSERT_TRUE(hostsim::user::Click(window, kJobRecipients));
+            });
+            host->ScriptDo([&](IWindow *dialog) {
+                ASSERT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kLeftTree, u"Groups"));
+                ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeftTree, u"Layout team"));
+                ASSERT_TRUE(hostsim::user::Click(dialog, kAddRecipient));
+                hostsim::user::Click(dialog, kOkButton);
+            });
+            host->ScriptClick(kOkButton);
+            ASSERT_TRUE(host->ClickInPanel(kBrowser, kSendJob));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u) << "the job dialog and its recipients ran";
+            const std::string jobs = s_standin.Folder() + "/users.db";
+            const std::string job =
+                testsupport::QueryText(jobs, "SELECT aufkeyi FROM auf WHERE aufbezc = 'Retouch both kettles'");
+            ASSERT_FALSE(job.empty()) << "the job is stored";
+            const auto rows = testsupport::QueryRows(
+                jobs, "SELECT aattyps, aatobjkeyi FROM aat WHERE aataufkeyi = " + job + " ORDER BY aatobjkeyi");
+            const auto to = testsupport::QueryRows(jobs, "SELECT afnagrkeyi FROM afn WHERE afnaufkeyi = " + job);
+            testsupport::RunSql(jobs, "DELETE FROM aat WHERE aataufkeyi = " + job +
+                                          "; DELETE FROM afn WHERE afnaufkeyi = " + job +
+                                          "; DELETE FROM auf WHERE aufkeyi = " + job);
+            EXPECT_TRUE(copyOn) << "a new job may be copied for each recipient";
+            EXPECT_EQ(attached, (std::vector<std::u16string>{u"Red kettle", u"Kettle"})) << "by their names";
+            EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"140", "4101"}, {"140", "16100001"}}))
+                << "both as assets";
+            EXPECT_EQ(to, std::vector<std::vector<std::string>>{{"7"}});
+        }
         host->HoldModifierKeys(false, true);
         ASSERT_TRUE(host->ClickInPanel(kBrowser, kSelectAll));
         host->HoldModifierKeys(false, false);
