@@ -692,12 +692,18 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     const std::string versions = "SELECT group_concat(lvakvtkeyi || ':' || lvavnrs, ',') FROM (SELECT * FROM lva "
                                  "WHERE lvabezc = 'Apple read' ORDER BY lvakvtkeyi)";
     const std::string firstVersions = Query(versions);
+    // The palette reloads its tree after the reading, keeping what was open and chosen.
+    const std::vector<std::u16string> treeBefore = host->DrawnTextsInPanel(kLogos, kLogoTree),
+                                      chosenBefore = hostsim::user::HighlightedTexts(host->Panel(kLogos), kLogoTree);
     std::vector<std::string> replaceAsked;
     plugintest::AnswerDefault(*host, kMessageText, replaceAsked);
     host->ScriptClick(kOkButton);
     ASSERT_TRUE(host->ClickInPanel(kLogos, kReadFromDoc));
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host, "reading the variant back again");
+    EXPECT_EQ(host->DrawnTextsInPanel(kLogos, kLogoTree), treeBefore);
+    EXPECT_EQ(hostsim::user::HighlightedTexts(host->Panel(kLogos), kLogoTree), chosenBefore);
+    EXPECT_EQ(chosenBefore, std::vector<std::u16string>{u"Apple read (Print)"});
     EXPECT_EQ(logoMessages.Count(kVariantReplaced), 1) << ::testing::PrintToString(logoMessages.Ids());
     EXPECT_EQ(logoMessages.Count(kVariantMade) + logoMessages.Count(kVariantRenamed) +
                   logoMessages.Count(kVariantLockChanged),
