@@ -52,6 +52,7 @@
 #include "tests/support/PdfTools.h"
 #include "tests/support/SqliteFile.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestPng.h"
 #include "tests/support/TestProfile.h"
 
 namespace documents_palette_host_test {
@@ -1341,6 +1342,54 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(bldfnmc, ' ') FROM (SELECT bldfnmc FROM "
                                                          "bld WHERE bldfnmc LIKE 'mug-%' ORDER BY bldfnmc)"),
                       "mug-back.png mug-front.png");
+            // A folder of files the light table must not decode as they are: a 4000 x 10 strip
+            // fitted to 100 pixels; a damaged PNG, an EPS and a 60 MiB file as the placeholder
+            // (100 x 70). "Update tree" renumbers the tree; the entries keep their files.
+            const auto write = [&](const std::string &name, const std::vector<uint8_t> &bytes) {
+                std::ofstream out(folder.Local("drive/mixed/" + name), std::ios::binary);
+                out.write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
+            };
+            std::filesystem::create_directories(folder.Local("drive/mixed"));
+            write("strip.png", testsupport::OneColourPng(4000, 10));
+            std::vector<uint8_t> damaged = testsupport::OneColourPng(50, 50);
+            damaged.resize(damaged.size() / 2);
+            write("damaged.png", damaged);
+            const std::string eps = "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 100 100\nshowpage\n";
+            write("vector.eps", std::vector<uint8_t>(eps.begin(), eps.end()));
+            write("huge.png", testsupport::OneColourPng(40, 40));
+            std::filesystem::resize_file(folder.Local("drive/mixed/huge.png"), 60ull << 20);
+            ASSERT_TRUE(host->ClickInPanel(kImport, kUpdateTree));
+            host->RunIdle(kIdleStep);
+            for (const std::u16string &shown : host->DrawnTextsInPanel(kImport, kFileTree))
+                if (shown.find(u"T:") != std::u16string::npos)
+                    drive = shown;
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kImport, kFileTree, drive, 2));
+            host->RunIdle(kIdleStep);
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kImport, kFileTree, u"mixed"));
+            host->RunIdle(kIdleStep);
+            ASSERT_TRUE(host->DrawnTextPointInPanel(kImport, kFileTree, u"mixed", from)) << texts(kFileTree);
+            const hostsim::ui::DragOutcome mixed = host->DragAndDrop(treeArea, from, {onto});
+            host->RunIdle(kIdleStep);
+            EXPECT_TRUE(mixed.dropped);
+            panel->Invalidate();
+            host->RunUpdatePass();
+            std::vector<std::string> images;
+            const std::function<void(const std::vector<hostsim::ui::DrawOp> &)> collect =
+                [&](const std::vector<hostsim::ui::DrawOp> &ops) {
+                    for (const hostsim::ui::DrawOp &op : ops) {
+                        if (op.name == "drawimage")
+                            images.push_back(std::to_string(op.width) + "x" + std::to_string(op.height));
+                        collect(op.nested);
+                    }
+                };
+            collect(host->TakeDrawing(panel));
+            EXPECT_EQ(texts(kLightTable), "mug-back | mug-front | damaged | huge | strip | vector | ")
+                << "the earlier entries kept after the tree was renumbered";
+            // The mugs' thumbnails and the three placeholders; the strip's 100 x 1 is too thin for
+            // its cell to draw.
+            EXPECT_EQ(std::vector<std::string>(images.end() - 5, images.end()),
+                      (std::vector<std::string>{"100x81", "100x81", "100x70", "100x70", "100x70"}))
+                << ::testing::PrintToString(images);
             EXPECT_TRUE(host->TakeAlerts().empty());
             host->HidePanel(kImport);
             host->RunIdle(kIdleStep);
