@@ -1037,6 +1037,16 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                 << "the original's name and file name made unique, with the dropped file's type";
             EXPECT_EQ(text(kInfoLine), "2 of 4 objects selected") << "the kettle and its new variant, listed last";
             EXPECT_TRUE(host->TakeAlerts().empty());
+            // Both dialogs keep the variant choice made in them for the next time.
+            std::ifstream ini(testsupport::TestProfile(folder.Local("profile")).IniFile());
+            const std::string iniText((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
+            for (const char *section : {"[DlgCheckinImage]", "[DlgImportImage]"}) {
+                const size_t at = iniText.find(section);
+                ASSERT_NE(at, std::string::npos) << section << "\n" << iniText;
+                const std::string kept = iniText.substr(at, iniText.find("\n[", at + 1) - at);
+                EXPECT_NE(kept.find("NewVar=y"), std::string::npos) << kept;
+                EXPECT_EQ(kept.find("DelPlace="), std::string::npos) << "only asked when replacing\n" << kept;
+            }
         }
         // Two files onto the thumbnails. With the asset server's row 1000 s old nothing is
         // submitted and the user is told the server is not running.
