@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -877,7 +878,15 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         EXPECT_EQ(std::vector<std::string>(stored.front().begin() + 1, stored.front().begin() + 5),
                   (std::vector<std::string>{"1", "21", "40", "2"}))
             << "new; copies combined and mail (0x15); 40 minutes; two days before";
-        EXPECT_EQ(stored.front()[5].substr(0, 10), "2027-03-01") << stored.front()[5];
+        // The server keeps the due time in UTC; the day typed is the user's local day.
+        std::tm dueUtc{};
+        ASSERT_NE(strptime(stored.front()[5].c_str(), "%Y-%m-%d %H:%M:%S", &dueUtc), nullptr) << stored.front()[5];
+        const std::time_t due = timegm(&dueUtc);
+        std::tm dueLocal{};
+        ASSERT_NE(localtime_r(&due, &dueLocal), nullptr);
+        char dueDay[16] = {};
+        ASSERT_GT(std::strftime(dueDay, sizeof dueDay, "%Y-%m-%d", &dueLocal), 0u);
+        EXPECT_EQ(std::string(dueDay), "2027-03-01") << stored.front()[5];
         // The fields keep CR LF; they give their text with the host's CR breaks, which is stored.
         EXPECT_EQ(comment, "Soon\r\nplease");
         EXPECT_EQ(stored.front()[6], "Prices\rof the autumn");
