@@ -942,6 +942,38 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         EXPECT_EQ(duplicateSentTo, (std::vector<std::vector<std::string>>{{"ADMIN", "0"}}));
         EXPECT_EQ(duplicateAttached, (std::vector<std::vector<std::string>>{{"150", "24000100", "24000011"}}));
 
+        // "Edit job" on the cover's job with a group added in the recipients dialog: OK sends the
+        // stored recipient with the group and the document as it was.
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Flyer cover proof"));
+        host->RunIdle(kIdleStep);
+        std::vector<std::u16string> editRightBefore;
+        std::string editTo;
+        host->ScriptDo([&](IWindow *window) {
+            ASSERT_TRUE(hostsim::user::Click(window, kJobRecipients));
+            editTo = psys::Utf16ToUtf8(hostsim::user::ShownText(window, kJobTo));
+        });
+        host->ScriptDo([&](IWindow *dialog) {
+            editRightBefore = hostsim::user::DrawnTexts(dialog, kRightTree);
+            ASSERT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kLeftTree, u"Groups"));
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeftTree, u"Layout team"));
+            ASSERT_TRUE(hostsim::user::Click(dialog, kAddRecipient));
+            hostsim::user::Click(dialog, kOkButton);
+        });
+        host->ScriptClick(kOkButton);
+        ASSERT_TRUE(host->ClickInPanel(kJobs, kEditJob));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the edit and its recipients ran";
+        const auto editedTo = testsupport::QueryRows(
+            serverDatabase, "SELECT afnbnunamc, afnagrkeyi FROM afn WHERE afnaufkeyi = 504 ORDER BY afnagrkeyi");
+        const auto editedAttached = testsupport::QueryRows(
+            serverDatabase, "SELECT aattyps, aatobjkeyi, aatvarkeyi FROM aat WHERE aataufkeyi = 504");
+        // The later steps take the job as it was sent to this user alone.
+        testsupport::RunSql(serverDatabase, "DELETE FROM afn WHERE afnaufkeyi = 504 AND afnagrkeyi = 7");
+        EXPECT_EQ(editRightBefore, std::vector<std::u16string>{u"ADMIN"}) << "the stored recipient";
+        EXPECT_EQ(editTo, "ADMIN,Layout team");
+        EXPECT_EQ(editedTo, (std::vector<std::vector<std::string>>{{"ADMIN", "0"}, {"0", "7"}}));
+        EXPECT_EQ(editedAttached, (std::vector<std::vector<std::string>>{{"150", "24000100", "24000011"}}));
+
         const std::string exported = folder.Local("JobExport.txt");
         host->AnswerSaveFile(exported);
         ASSERT_TRUE(host->ClickInPanel(kJobs, kExportJobs));
