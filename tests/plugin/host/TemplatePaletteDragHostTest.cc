@@ -749,6 +749,21 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     EXPECT_EQ(logoMessages.Count(kVariantLockChanged), 0) << "only the name changed";
     EXPECT_EQ(Query("SELECT COUNT(*) FROM lva WHERE lvabezc = 'Apple reread'"), "2") << "both types' rows";
     logoMessages.Clear();
+    // Edited again, only "Do not use" ticked: the other message.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, u"Apple reread (Print)"))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kLogos, kLogoTree));
+    host->RunIdle(kIdleStep);
+    host->ScriptDo([](IWindow *dialog) {
+        constexpr WidgetID kDoNotUse = 0xAD51A;
+        hostsim::user::Click(dialog, kDoNotUse);
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kLogos, kEditLogo));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the variant dialog ran again";
+    EXPECT_EQ(logoMessages.Count(kVariantLockChanged), 1) << ::testing::PrintToString(logoMessages.Ids());
+    EXPECT_EQ(logoMessages.Count(kVariantRenamed), 0) << "the name kept";
+    logoMessages.Clear();
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, u"Apple reread (Print)"))
         << ::testing::PrintToString(host->DrawnTextsInPanel(kLogos, kLogoTree));
     host->RunIdle(kIdleStep);
