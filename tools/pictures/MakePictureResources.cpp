@@ -109,7 +109,7 @@ int main(int argc, char **argv) {
                                 {23260, 16, 16, "#FFFFFF", "#6A1B9A"},  {23265, 16, 16, "#FFFFFF", "#00838F"},
                                 // The debug palette's copy button (a green plus).
                                 {23805, 16, 16, "#FFFFFF", "#2E7D32"}};
-        const Picture bitmap = {24000, 48, 20, "#FFFFFF", "#2E7D32"};
+        const Picture bitmap = {24000, 100, 70, "#FFFFFF", "#2E7D32"};
         // The element list palette's buttons in both states and its tree's node kinds, all 16 by 16.
         const int elementListIcons[] = {
             20005, 20010, 20015, 20020, 20200, 20205, 20215, 20220, 20225, 20230, 20235, 20240,

@@ -7,6 +7,7 @@
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModCompUIPtr.h"
 #include "app/core/ModContextPtr.h"
+#include "app/core/ModJobUIPtr.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
@@ -43,6 +44,7 @@
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/proxies/ImageRightsMgr.h"
+#include "managers/proxies/JobRightsMgr.h"
 #include "modules/picturesui/dialogs/DlgEditImageTree.h"
 #include "datamodel/hirData.h"
 #include "managers/proxies/ClientArticleMgr.h"
@@ -508,6 +510,11 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
             IxErrorAlert(rc);
         UpdateControls();
         break;
+    case kCtlSendJob:
+        if (const int32_t rc = SendJobForImages())
+            IxErrorAlert(rc);
+        UpdateControls();
+        break;
     case kCopyButtonId:
         if (const int32_t rc = CopyImage())
             IxErrorAlert(rc);
@@ -847,6 +854,9 @@ ImageBrowserConditions PalImageBrowserOldImpl::GatherConditions() {
     }
     if (DataModelFactory *factory = m_appImpl.GetDataModelFactory(); factory && c.hierarchy && c.loggedIn)
         c.mayManageFolders = ImageRightsMgr(factory).MayEditImageTree() != 0;
+    // The right to make jobs, which "Send job" needs.
+    if (DataModelFactory *factory = m_appImpl.GetDataModelFactory(); factory && c.loggedIn)
+        c.jobRight = JobRightsMgr(factory).MayEditJobs() != 0;
     for (int32_t i = 0; c.connector && !c.blocked && i < c.selectedCount; ++i)
         c.blocked = m_pictureConnector->IsPictureExpired(m_selectedKeys.GetAt(i));
     IxUIDRef front;
@@ -1029,6 +1039,17 @@ int32_t PalImageBrowserOldImpl::EditImage() {
     if (rc == 0 && m_detailListData)
         rc = m_detailListData->UpdateRows(edited);
     return rc;
+}
+
+int32_t PalImageBrowserOldImpl::SendJobForImages() {
+    ModJobUIPtr module;
+    if (!module || m_selectedKeys.GetCount() == 0)
+        return 0;
+    ZTObjArr assets;
+    for (int32_t i = 0; i < m_selectedKeys.GetCount(); ++i)
+        if (const int32_t rc = assets.Add(bldKeyObj(m_selectedKeys.GetAt(i))))
+            return rc;
+    return module->CreateJobForImages(assets);
 }
 
 int32_t PalImageBrowserOldImpl::CheckOutImages() {

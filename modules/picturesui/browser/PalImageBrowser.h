@@ -216,6 +216,8 @@ private:
     // The folder selected alone in the tree, renamed; 0 when no folder is selected.
     [[nodiscard]] int32_t SelectedTreeFolder() const;
     [[nodiscard]] int32_t EditFolder(int32_t folder);
+    // "Send job": a new job for the selected images, opened in the job dialog with them attached.
+    [[nodiscard]] int32_t SendJobForImages();
     // "Print selected assets": the contact sheet of the selected images on a printer chosen in
     // the print dialog.
     void PrintContactSheet();

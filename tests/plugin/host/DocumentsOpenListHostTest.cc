@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,7 @@
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/SqliteFile.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestProfile.h"
 
 namespace documents_open_list_host_test {
 
@@ -839,19 +842,61 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         host->RunIdle(kIdleStep);
         ASSERT_TRUE(on(kEditJob));
         EXPECT_FALSE(on(kDoneJob)) << "its document is open";
+        // Its document is attached, so the due date may follow a status of the cover's working
+        // plan: by status number, the lowest left out (two statuses of higher numbers and lower
+        // keys given to the plan here). Without the document that choice goes.
+        constexpr WidgetID kByStatus = 0xAD563, kDueStatus = 0xAD565, kDueDate = 0xAD562, kDuration = 0xAD568,
+                           kAttachTree = 0xAD543, kRemoveAttachment = 0xAD542;
+        testsupport::RunSql(m_database, "INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums) VALUES "
+                                        "(2398, 7100104, 0, 'Palette sign-off', 20), "
+                                        "(2399, 7100104, 0, 'Palette proof', 10)");
         bool stateRead = false, stateOn = true;
+        std::vector<bool> byStatusOn;
+        std::vector<std::string> dueStatuses;
+        bool dueDateOn = true;
+        std::string duration;
+        std::vector<std::u16string> attachedBefore, attachedAfter;
+        const auto enabled = [](IWindow *window, WidgetID id) {
+            IControlView *view = hostsim::user::Find(window, id);
+            return view && view->IsEnabled();
+        };
         host->ScriptDo([&](IWindow *window) {
             InterfacePtr<IControlView> state(hostsim::ui::FindInTree(window->GetDialogPanel(), kJobState),
                                              IControlView::kDefaultIID);
             stateRead = static_cast<bool>(state);
             stateOn = state && state->IsEnabled();
+            ASSERT_TRUE(hostsim::user::SelectTab(window, kJobTabs, 1));
+            byStatusOn.push_back(enabled(window, kByStatus));
+            duration = psys::Utf16ToUtf8(hostsim::user::ShownText(window, kDuration));
+            ASSERT_TRUE(hostsim::user::Click(window, kByStatus));
+            dueDateOn = enabled(window, kDueDate);
+            InterfacePtr<IStringListControlData> statuses(hostsim::user::Find(window, kDueStatus),
+                                                          IStringListControlData::kDefaultIID);
+            ASSERT_TRUE(statuses);
+            for (int32_t i = 0; i < statuses->Length(); ++i)
+                dueStatuses.push_back(statuses->GetString(i).GetUTF8String());
+            ASSERT_TRUE(hostsim::user::SelectTab(window, kJobTabs, 4));
+            attachedBefore = hostsim::user::DrawnTexts(window, kAttachTree);
+            ASSERT_FALSE(attachedBefore.empty());
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(window, kAttachTree, attachedBefore.front()));
+            ASSERT_TRUE(hostsim::user::Click(window, kRemoveAttachment));
+            attachedAfter = hostsim::user::DrawnTexts(window, kAttachTree);
+            ASSERT_TRUE(hostsim::user::SelectTab(window, kJobTabs, 1));
+            byStatusOn.push_back(enabled(window, kByStatus));
         });
         host->ScriptClick(kCancel);
         ASSERT_TRUE(host->ClickInPanel(kJobs, kEditJob));
         host->RunIdle(kIdleStep);
+        testsupport::RunSql(m_database, "DELETE FROM sta WHERE stakeys IN (2398, 2399)");
         EXPECT_EQ(host->CountScriptSteps(), 0u) << "the cover job's dialog ran its script";
         EXPECT_TRUE(stateRead);
         EXPECT_FALSE(stateOn) << "the job's document is open";
+        EXPECT_EQ(byStatusOn, (std::vector<bool>{true, false})) << "with the cover attached, then removed";
+        EXPECT_FALSE(dueDateOn) << "due by status";
+        EXPECT_EQ(dueStatuses, (std::vector<std::string>{"Palette proof", "Palette sign-off"}));
+        EXPECT_EQ(duration, "15") << "no duration stored";
+        EXPECT_EQ(attachedBefore, std::vector<std::u16string>{u"Palette flyer [Palette base] Page 1-3"});
+        EXPECT_TRUE(attachedAfter.empty()) << ::testing::PrintToString(attachedAfter.size());
 
         // A click on "Title" while not every job is loaded has the server sort: the rows come
         // back in title order, page by page as they are drawn.
@@ -876,8 +921,14 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         std::u16string newTitle = u"unread";
         std::vector<std::pair<std::string, bool>> okForNew;
         std::vector<std::u16string> leftFolders, rightAfterAdd;
-        bool addAgain = true;
+        bool addAgain = true, newByStatusOn = true;
         std::string to;
+        std::vector<std::string> optionSteps;
+        std::string comment;
+        std::vector<std::u16string> chooserListed, attachedNew;
+        constexpr WidgetID kAttachDocument = 0xAD540;
+        constexpr WidgetID kCopy = 0xAD552, kCombine = 0xAD553, kOnce = 0xAD554, kEmail = 0xAD551, kEarliest = 0xAD55C,
+                           kWorkingDays = 0xAD55D, kJobComment = 0xAD544;
         host->ScriptDo([&](IWindow *window) {
             newTitle = hostsim::user::ShownText(window, kJobTitle);
             InterfacePtr<IControlView> ok(hostsim::ui::FindInTree(window->GetDialogPanel(), kOkButton),
@@ -888,6 +939,40 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
             ASSERT_TRUE(hostsim::user::Click(window, kJobRecipients));
             to = psys::Utf16ToUtf8(hostsim::user::ShownText(window, kJobTo));
             okForNew.emplace_back("and a group", ok && ok->IsEnabled());
+            // The copy options hang on each other: combining needs copies, once needs combining;
+            // taking copies off clears and disables both.
+            const auto boxes = [&] {
+                std::string shown;
+                for (const WidgetID id : {kCopy, kCombine, kOnce}) {
+                    IControlView *box = hostsim::user::Find(window, id);
+                    InterfacePtr<ITriStateControlData> ticked(box, ITriStateControlData::kDefaultIID);
+                    shown += box && box->IsEnabled() ? (ticked && ticked->IsSelected() ? 'x' : 'o') : '-';
+                }
+                optionSteps.push_back(shown);
+            };
+            boxes();
+            for (const WidgetID id : {kCopy, kCombine, kOnce, kCopy, kCopy, kCombine}) {
+                ASSERT_TRUE(hostsim::user::Click(window, id));
+                boxes();
+            }
+            ASSERT_TRUE(hostsim::user::Click(window, kEmail));
+            // A new job has no document: its due date is set by hand.
+            ASSERT_TRUE(hostsim::user::SelectTab(window, kJobTabs, 1));
+            IControlView *byStatus = hostsim::user::Find(window, kByStatus);
+            newByStatusOn = byStatus && byStatus->IsEnabled();
+            ASSERT_TRUE(hostsim::user::Type(window, kDueDate, u"1.3.2027"));
+            ASSERT_TRUE(hostsim::user::Type(window, kDuration, u"40"));
+            ASSERT_TRUE(hostsim::user::Click(window, kEarliest));
+            ASSERT_TRUE(hostsim::user::Type(window, kWorkingDays, u"2"));
+            ASSERT_TRUE(hostsim::user::SelectTab(window, kJobTabs, 2));
+            ASSERT_TRUE(hostsim::user::Type(window, kJobDescription, u"Prices\r\nof the autumn"));
+            ASSERT_TRUE(hostsim::user::SelectTab(window, kJobTabs, 3));
+            ASSERT_TRUE(hostsim::user::Type(window, kJobComment, u"Soon\r\nplease"));
+            comment = psys::Utf16ToUtf8(hostsim::user::ShownText(window, kJobComment));
+            // A document attached through the document chooser.
+            ASSERT_TRUE(hostsim::user::SelectTab(window, kJobTabs, 4));
+            ASSERT_TRUE(hostsim::user::Click(window, kAttachDocument));
+            attachedNew = hostsim::user::DrawnTexts(window, kAttachTree);
         });
         host->ScriptDo([&](IWindow *dialog) {
             leftFolders = hostsim::user::DrawnTexts(dialog, kLeftTree);
@@ -900,10 +985,55 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
             addAgain = add && add->IsEnabled();
             hostsim::user::Click(dialog, kOkButton);
         });
-        host->ScriptClick(kCancel);
+        host->ScriptDo([&](IWindow *chooser) {
+            constexpr WidgetID kChooserTree = 709999, kChooserList = 710000;
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(chooser->GetDialogPanel(), kChooserTree, u"Palette type", 2));
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(chooser->GetDialogPanel(), kChooserTree, u"Autumn sale", 2));
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(chooser->GetDialogPanel(), kChooserTree, u"Palette flyer"));
+            chooserListed = hostsim::user::DrawnTexts(chooser, kChooserList);
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(chooser, kChooserList, u"Cover pages"));
+            hostsim::user::Click(chooser, kOkButton);
+        });
+        host->ScriptClick(kOkButton);
         ASSERT_TRUE(host->ClickInPanel(kJobs, kNewJob));
         host->RunIdle(kIdleStep);
         EXPECT_EQ(host->CountScriptSteps(), 0u) << "the new job's dialog ran its script";
+        // OK sends the job with its group, its document and what the tabs set to the server, which
+        // stores it.
+        const std::vector<std::vector<std::string>> stored = testsupport::QueryRows(
+            serverDatabase, "SELECT aufkeyi, aufstas, aufflgi, aufduri, aufvivi, aufbisd, aufinfm, aufkomm FROM auf "
+                            "WHERE aufbezc = 'Check the autumn prices'");
+        ASSERT_EQ(stored.size(), 1u) << "the new job is stored once";
+        const std::string newJob = stored.front().front();
+        const std::vector<std::vector<std::string>> sentTo = testsupport::QueryRows(
+            serverDatabase, "SELECT afnagrkeyi, afnbnunamc, afnrolkeyi FROM afn WHERE afnaufkeyi = " + newJob);
+        const std::vector<std::vector<std::string>> newAttached = testsupport::QueryRows(
+            serverDatabase, "SELECT aattyps, aatobjkeyi, aatvarkeyi FROM aat WHERE aataufkeyi = " + newJob);
+        testsupport::RunSql(serverDatabase, "DELETE FROM aat WHERE aataufkeyi = " + newJob +
+                                                "; DELETE FROM afn WHERE afnaufkeyi = " + newJob +
+                                                "; DELETE FROM auf WHERE aufkeyi = " + newJob);
+        EXPECT_EQ(std::vector<std::string>(stored.front().begin() + 1, stored.front().begin() + 5),
+                  (std::vector<std::string>{"1", "21", "40", "2"}))
+            << "new; copies combined and mail (0x15); 40 minutes; two days before";
+        // The server keeps the due time in UTC; the day typed is the user's local day.
+        std::tm dueUtc{};
+        ASSERT_NE(strptime(stored.front()[5].c_str(), "%Y-%m-%d %H:%M:%S", &dueUtc), nullptr) << stored.front()[5];
+        const std::time_t due = timegm(&dueUtc);
+        std::tm dueLocal{};
+        ASSERT_NE(localtime_r(&due, &dueLocal), nullptr);
+        char dueDay[16] = {};
+        ASSERT_GT(std::strftime(dueDay, sizeof dueDay, "%Y-%m-%d", &dueLocal), 0u);
+        EXPECT_EQ(std::string(dueDay), "2027-03-01") << stored.front()[5];
+        // The fields keep CR LF; they give their text with the host's CR breaks, which is stored.
+        EXPECT_EQ(comment, "Soon\r\nplease");
+        EXPECT_EQ(stored.front()[6], "Prices\rof the autumn");
+        EXPECT_EQ(stored.front()[7], "Soon\rplease");
+        EXPECT_EQ(sentTo, (std::vector<std::vector<std::string>>{{"7", "0", "0"}})) << "the Layout team only";
+        EXPECT_EQ(optionSteps, (std::vector<std::string>{"o--", "xo-", "xxo", "xxx", "o--", "xo-", "xxo"}));
+        EXPECT_FALSE(newByStatusOn) << "no document attached";
+        EXPECT_EQ(attachedNew, std::vector<std::u16string>{u"Palette flyer [Palette base] Page 1-3"})
+            << "the cover chosen";
+        EXPECT_EQ(newAttached, (std::vector<std::vector<std::string>>{{"150", "24000100", "24000011"}}));
         EXPECT_TRUE(newTitle.empty()) << PMString(newTitle).GetUTF8String();
         EXPECT_EQ(okForNew, (std::vector<std::pair<std::string, bool>>{
                                 {"empty", false}, {"a title", false}, {"and a group", true}}));
@@ -911,6 +1041,75 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         EXPECT_EQ(rightAfterAdd, std::vector<std::u16string>{u"Layout team"});
         EXPECT_FALSE(addAgain) << "already a recipient";
         EXPECT_EQ(to, "Layout team");
+
+        // "Duplicate job" starts from the cover job's title and recipient, and OK once the title
+        // changed sends the copy with the stored recipient and document complete.
+        constexpr WidgetID kDuplicateJob = 0xAD517;
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Flyer cover proof"));
+        host->RunIdle(kIdleStep);
+        std::string duplicateTitle, duplicateTo;
+        bool duplicateOkFirst = true;
+        host->ScriptDo([&](IWindow *window) {
+            duplicateTitle = psys::Utf16ToUtf8(hostsim::user::ShownText(window, kJobTitle));
+            duplicateTo = psys::Utf16ToUtf8(hostsim::user::ShownText(window, kJobTo));
+            IControlView *ok = hostsim::user::Find(window, kOkButton);
+            duplicateOkFirst = ok && ok->IsEnabled();
+            ASSERT_TRUE(hostsim::user::Type(window, kJobTitle, u"Flyer cover second proof"));
+        });
+        host->ScriptClick(kOkButton);
+        ASSERT_TRUE(host->ClickInPanel(kJobs, kDuplicateJob));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the duplicate's dialog ran its script";
+        const std::string duplicate = testsupport::QueryText(
+            serverDatabase, "SELECT aufkeyi FROM auf WHERE aufbezc = 'Flyer cover second proof'");
+        ASSERT_FALSE(duplicate.empty()) << "the duplicate is stored";
+        const auto duplicateRows = [&](const std::string &sql) {
+            return testsupport::QueryRows(serverDatabase, sql + duplicate);
+        };
+        const auto duplicateSentTo = duplicateRows("SELECT afnbnunamc, afnagrkeyi FROM afn WHERE afnaufkeyi = ");
+        const auto duplicateAttached =
+            duplicateRows("SELECT aattyps, aatobjkeyi, aatvarkeyi FROM aat WHERE aataufkeyi = ");
+        testsupport::RunSql(serverDatabase, "DELETE FROM aat WHERE aataufkeyi = " + duplicate +
+                                                "; DELETE FROM afn WHERE afnaufkeyi = " + duplicate +
+                                                "; DELETE FROM auf WHERE aufkeyi = " + duplicate);
+        EXPECT_NE(duplicate, "504");
+        EXPECT_EQ(duplicateTitle, "Flyer cover proof");
+        EXPECT_EQ(duplicateTo, "ADMIN");
+        EXPECT_FALSE(duplicateOkFirst) << "nothing changed yet";
+        EXPECT_EQ(duplicateSentTo, (std::vector<std::vector<std::string>>{{"ADMIN", "0"}}));
+        EXPECT_EQ(duplicateAttached, (std::vector<std::vector<std::string>>{{"150", "24000100", "24000011"}}));
+
+        // "Edit job" on the cover's job with a group added in the recipients dialog: OK sends the
+        // stored recipient with the group and the document as it was.
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Flyer cover proof"));
+        host->RunIdle(kIdleStep);
+        std::vector<std::u16string> editRightBefore;
+        std::string editTo;
+        host->ScriptDo([&](IWindow *window) {
+            ASSERT_TRUE(hostsim::user::Click(window, kJobRecipients));
+            editTo = psys::Utf16ToUtf8(hostsim::user::ShownText(window, kJobTo));
+        });
+        host->ScriptDo([&](IWindow *dialog) {
+            editRightBefore = hostsim::user::DrawnTexts(dialog, kRightTree);
+            ASSERT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kLeftTree, u"Groups"));
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeftTree, u"Layout team"));
+            ASSERT_TRUE(hostsim::user::Click(dialog, kAddRecipient));
+            hostsim::user::Click(dialog, kOkButton);
+        });
+        host->ScriptClick(kOkButton);
+        ASSERT_TRUE(host->ClickInPanel(kJobs, kEditJob));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the edit and its recipients ran";
+        const auto editedTo = testsupport::QueryRows(
+            serverDatabase, "SELECT afnbnunamc, afnagrkeyi FROM afn WHERE afnaufkeyi = 504 ORDER BY afnagrkeyi");
+        const auto editedAttached = testsupport::QueryRows(
+            serverDatabase, "SELECT aattyps, aatobjkeyi, aatvarkeyi FROM aat WHERE aataufkeyi = 504");
+        // The later steps take the job as it was sent to this user alone.
+        testsupport::RunSql(serverDatabase, "DELETE FROM afn WHERE afnaufkeyi = 504 AND afnagrkeyi = 7");
+        EXPECT_EQ(editRightBefore, std::vector<std::u16string>{u"ADMIN"}) << "the stored recipient";
+        EXPECT_EQ(editTo, "ADMIN,Layout team");
+        EXPECT_EQ(editedTo, (std::vector<std::vector<std::string>>{{"ADMIN", "0"}, {"0", "7"}}));
+        EXPECT_EQ(editedAttached, (std::vector<std::vector<std::string>>{{"150", "24000100", "24000011"}}));
 
         const std::string exported = folder.Local("JobExport.txt");
         host->AnswerSaveFile(exported);
@@ -1046,7 +1245,8 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         // variants by their own names, and the one chosen shows as its variant type.
         constexpr WidgetID kSearchTabs = 0xAD567, kProjectType = 0xAD56D, kChooseProjects = 0xAD570,
                            kVariantsShown = 0xAD568, kChooseVariants = 0xAD571, kSelectList = 0xAD517,
-                           kFirstPage = 0xAD574;
+                           kFirstPage = 0xAD574, kChooseSubmitters = 0xAD58B, kSubmittersShown = 0xAD58A;
+        std::string submittersShown = "unread";
         std::vector<std::string> projectsOffered, variantsOffered;
         std::vector<bool> okForPage;
         std::string variantShown = "unread";
@@ -1068,6 +1268,8 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
             ASSERT_TRUE(hostsim::user::Click(dialog, kChooseProjects));
             ASSERT_TRUE(hostsim::user::Click(dialog, kChooseVariants));
             variantShown = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kVariantsShown));
+            ASSERT_TRUE(hostsim::user::Click(dialog, kChooseSubmitters));
+            submittersShown = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kSubmittersShown));
             // A working page that is no number keeps OK off until it is one again.
             ASSERT_TRUE(hostsim::user::SelectTab(dialog, kSearchTabs, 2));
             for (const char16_t *page : {u"12a", u""}) {
@@ -1087,12 +1289,16 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
             ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kSelectList, u"Autumn online"));
             hostsim::user::Click(dialog, kOkButton);
         });
+        host->ScriptDo([&](IWindow *dialog) {
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kSelectList, u"ADMIN"));
+            hostsim::user::Click(dialog, kOkButton);
+        });
         InterfacePtr<IStringListControlData> filters(host->PanelWidget(kJobs, kJobFilter),
                                                      IStringListControlData::kDefaultIID);
         ASSERT_TRUE(filters);
         ASSERT_TRUE(host->ChooseInPanel(kJobs, kJobFilter, filters->Length() - 1));
         host->RunIdle(kIdleStep);
-        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the search and its two choices ran";
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the search and its three choices ran";
         EXPECT_NE(std::find(projectsOffered.begin(), projectsOffered.end(), "Autumn catalogue"), projectsOffered.end())
             << ::testing::PrintToString(projectsOffered);
         // The list draws its column title with its rows.
@@ -1102,6 +1308,19 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         EXPECT_EQ(variantsOffered, (std::vector<std::string>{"<all>", "Autumn online", "Autumn paper"}));
         EXPECT_EQ(variantShown, "Web shop");
         EXPECT_EQ(okForPage, (std::vector<bool>{false, true})) << "\"12a\", then empty";
+        // The server searched by the criteria made from the filter: only the jobs ADMIN submitted.
+        EXPECT_EQ(submittersShown, "ADMIN");
+        EXPECT_TRUE(drawnTitle("Order red sun"));
+        EXPECT_FALSE(drawnTitle("Check the prices")) << "submitted by EDITOR";
+        EXPECT_FALSE(drawnTitle("Flyer cover proof")) << "submitted by EDITOR";
+        // The filter is kept in the dialog's own section.
+        std::ifstream ini(testsupport::TestProfile(folder.Local("profile")).IniFile());
+        const std::string iniText((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
+        const size_t section = iniText.find("[DlgSearchJob]");
+        ASSERT_NE(section, std::string::npos) << iniText;
+        const std::string kept = iniText.substr(section, iniText.find("\n[", section + 1) - section);
+        for (const char *line : {"JobFilterKtyKey=8600090", "JobFilterKvtKeys=15380161", "JobFilterSubmitters=ADMIN"})
+            EXPECT_NE(kept.find(line), std::string::npos) << line << "\n" << kept;
         EXPECT_TRUE(host->TakeAlerts().empty());
         host->HidePanel(kJobs);
     }
@@ -1195,6 +1414,21 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
                                          "SELECT aufstas || ' ' || auferlbnuc FROM auf WHERE aufkeyi = 504"),
                   "2 ADMIN")
             << "accepted: in work by the user";
+        // The open form keeps its choice under its own name, its keys in their order (the settings
+        // file drops a key written empty: no default names were typed).
+        std::ifstream ini(testsupport::TestProfile(folder.Local("profile")).IniFile());
+        const std::string iniText((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
+        const size_t section = iniText.find("[PalJobAttachmentOpen]");
+        ASSERT_NE(section, std::string::npos) << iniText;
+        std::istringstream kept(iniText.substr(section, iniText.find("\n[", section + 1) - section));
+        std::vector<std::string> keys;
+        for (std::string line; std::getline(kept, line);)
+            if (const size_t equals = line.find('='); equals != std::string::npos)
+                keys.push_back(line.rfind("Dokkeyi", 0) == 0 || line.rfind("Kavkeyi", 0) == 0
+                                   ? line.substr(0, line.find_last_not_of('\r') + 1)
+                                   : line.substr(0, equals));
+        EXPECT_EQ(keys, (std::vector<std::string>{"Pagvar", "Katvar", "Docvar", "Objtyp", "PavChBox", "DvaChBox",
+                                                  "Dokkeyi=24000100", "Kavkeyi=24000011", "Pickeyi"}));
         EXPECT_TRUE(host->TakeAlerts().empty());
         host->HidePanel(kJobs);
         host->CloseDocument(reopened);

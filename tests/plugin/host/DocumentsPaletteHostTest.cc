@@ -57,6 +57,7 @@
 #include "tests/support/PdfTools.h"
 #include "tests/support/SqliteFile.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestPng.h"
 #include "tests/support/TestProfile.h"
 
 namespace documents_palette_host_test {
@@ -550,6 +551,50 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         ASSERT_TRUE(host->ClickInPanel(kBrowser, kSelectAll));
         host->RunIdle(kIdleStep);
         EXPECT_EQ(text(kInfoLine), "2 of 2 objects selected");
+        // "Send job" opens the new job for both assets, listed on its attachment tab; once it has
+        // a title and a group OK sends it with both to the server, which stores it.
+        {
+            constexpr WidgetID kSendJob = 0xAD533, kJobTitle = 0xAD547, kJobRecipients = 0xAD54F,
+                               kJobTabs = 0xAD53F, kAttachTree = 0xAD543, kCopy = 0xAD552, kLeftTree = 0xAD571,
+                               kAddRecipient = 0xAD56E, kOkButton = 0x602;
+            ASSERT_TRUE(enabled(kSendJob));
+            std::vector<std::u16string> attached;
+            bool copyOn = false;
+            host->ScriptDo([&](IWindow *window) {
+                IControlView *copy = hostsim::user::Find(window, kCopy);
+                copyOn = copy && copy->IsEnabled();
+                ASSERT_TRUE(hostsim::user::SelectTab(window, kJobTabs, 4));
+                attached = hostsim::user::DrawnTexts(window, kAttachTree);
+                ASSERT_TRUE(hostsim::user::SelectTab(window, kJobTabs, 0));
+                ASSERT_TRUE(hostsim::user::Type(window, kJobTitle, u"Retouch both kettles"));
+                ASSERT_TRUE(hostsim::user::Click(window, kJobRecipients));
+            });
+            host->ScriptDo([&](IWindow *dialog) {
+                ASSERT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kLeftTree, u"Groups"));
+                ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeftTree, u"Layout team"));
+                ASSERT_TRUE(hostsim::user::Click(dialog, kAddRecipient));
+                hostsim::user::Click(dialog, kOkButton);
+            });
+            host->ScriptClick(kOkButton);
+            ASSERT_TRUE(host->ClickInPanel(kBrowser, kSendJob));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u) << "the job dialog and its recipients ran";
+            const std::string jobs = s_standin.Folder() + "/users.db";
+            const std::string job =
+                testsupport::QueryText(jobs, "SELECT aufkeyi FROM auf WHERE aufbezc = 'Retouch both kettles'");
+            ASSERT_FALSE(job.empty()) << "the job is stored";
+            const auto rows = testsupport::QueryRows(
+                jobs, "SELECT aattyps, aatobjkeyi FROM aat WHERE aataufkeyi = " + job + " ORDER BY aatobjkeyi");
+            const auto to = testsupport::QueryRows(jobs, "SELECT afnagrkeyi FROM afn WHERE afnaufkeyi = " + job);
+            testsupport::RunSql(jobs, "DELETE FROM aat WHERE aataufkeyi = " + job +
+                                          "; DELETE FROM afn WHERE afnaufkeyi = " + job +
+                                          "; DELETE FROM auf WHERE aufkeyi = " + job);
+            EXPECT_TRUE(copyOn) << "a new job may be copied for each recipient";
+            EXPECT_EQ(attached, (std::vector<std::u16string>{u"Red kettle", u"Kettle"})) << "by their names";
+            EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"140", "4101"}, {"140", "16100001"}}))
+                << "both as assets";
+            EXPECT_EQ(to, std::vector<std::vector<std::string>>{{"7"}});
+        }
         host->HoldModifierKeys(false, true);
         ASSERT_TRUE(host->ClickInPanel(kBrowser, kSelectAll));
         host->HoldModifierKeys(false, false);
@@ -1154,6 +1199,16 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                 << "the original's name and file name made unique, with the dropped file's type";
             EXPECT_EQ(text(kInfoLine), "2 of 4 objects selected") << "the kettle and its new variant, listed last";
             EXPECT_TRUE(host->TakeAlerts().empty());
+            // Both dialogs keep the variant choice made in them for the next time.
+            std::ifstream ini(testsupport::TestProfile(folder.Local("profile")).IniFile());
+            const std::string iniText((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
+            for (const char *section : {"[DlgCheckinImage]", "[DlgImportImage]"}) {
+                const size_t at = iniText.find(section);
+                ASSERT_NE(at, std::string::npos) << section << "\n" << iniText;
+                const std::string kept = iniText.substr(at, iniText.find("\n[", at + 1) - at);
+                EXPECT_NE(kept.find("NewVar=y"), std::string::npos) << kept;
+                EXPECT_EQ(kept.find("DelPlace="), std::string::npos) << "only asked when replacing\n" << kept;
+            }
         }
         // Two files onto the thumbnails. With the asset server's row 1000 s old nothing is
         // submitted and the user is told the server is not running.
@@ -1459,6 +1514,54 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(bldfnmc, ' ') FROM (SELECT bldfnmc FROM "
                                                          "bld WHERE bldfnmc LIKE 'mug-%' ORDER BY bldfnmc)"),
                       "mug-back.png mug-front.png");
+            // A folder of files the light table must not decode as they are: a 4000 x 10 strip
+            // fitted to 100 pixels; a damaged PNG, an EPS and a 60 MiB file as the placeholder
+            // (100 x 70). "Update tree" renumbers the tree; the entries keep their files.
+            const auto write = [&](const std::string &name, const std::vector<uint8_t> &bytes) {
+                std::ofstream out(folder.Local("drive/mixed/" + name), std::ios::binary);
+                out.write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
+            };
+            std::filesystem::create_directories(folder.Local("drive/mixed"));
+            write("strip.png", testsupport::OneColourPng(4000, 10));
+            std::vector<uint8_t> damaged = testsupport::OneColourPng(50, 50);
+            damaged.resize(damaged.size() / 2);
+            write("damaged.png", damaged);
+            const std::string eps = "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 100 100\nshowpage\n";
+            write("vector.eps", std::vector<uint8_t>(eps.begin(), eps.end()));
+            write("huge.png", testsupport::OneColourPng(40, 40));
+            std::filesystem::resize_file(folder.Local("drive/mixed/huge.png"), 60ull << 20);
+            ASSERT_TRUE(host->ClickInPanel(kImport, kUpdateTree));
+            host->RunIdle(kIdleStep);
+            for (const std::u16string &shown : host->DrawnTextsInPanel(kImport, kFileTree))
+                if (shown.find(u"T:") != std::u16string::npos)
+                    drive = shown;
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kImport, kFileTree, drive, 2));
+            host->RunIdle(kIdleStep);
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kImport, kFileTree, u"mixed"));
+            host->RunIdle(kIdleStep);
+            ASSERT_TRUE(host->DrawnTextPointInPanel(kImport, kFileTree, u"mixed", from)) << texts(kFileTree);
+            const hostsim::ui::DragOutcome mixed = host->DragAndDrop(treeArea, from, {onto});
+            host->RunIdle(kIdleStep);
+            EXPECT_TRUE(mixed.dropped);
+            panel->Invalidate();
+            host->RunUpdatePass();
+            std::vector<std::string> images;
+            const std::function<void(const std::vector<hostsim::ui::DrawOp> &)> collect =
+                [&](const std::vector<hostsim::ui::DrawOp> &ops) {
+                    for (const hostsim::ui::DrawOp &op : ops) {
+                        if (op.name == "drawimage")
+                            images.push_back(std::to_string(op.width) + "x" + std::to_string(op.height));
+                        collect(op.nested);
+                    }
+                };
+            collect(host->TakeDrawing(panel));
+            EXPECT_EQ(texts(kLightTable), "mug-back | mug-front | damaged | huge | strip | vector | ")
+                << "the earlier entries kept after the tree was renumbered";
+            // The mugs' thumbnails and the three placeholders; the strip's 100 x 1 is too thin for
+            // its cell to draw.
+            EXPECT_EQ(std::vector<std::string>(images.end() - 5, images.end()),
+                      (std::vector<std::string>{"100x81", "100x81", "100x70", "100x70", "100x70"}))
+                << ::testing::PrintToString(images);
             EXPECT_TRUE(host->TakeAlerts().empty());
             host->HidePanel(kImport);
             host->RunIdle(kIdleStep);

@@ -659,8 +659,16 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
         }
         hostsim::user::Click(dialog, kOkButton);
     });
+    // The logo module tells of every variant made, replaced, renamed or deleted.
+    constexpr int32_t kVariantMade = 1055, kVariantReplaced = 1056, kVariantRenamed = 1057,
+                      kVariantLockChanged = 1058, kVariantDeleted = 1059;
+    plugintest::PostedMessageLog logoMessages;
+    ASSERT_TRUE(logoMessages.Watching());
     ASSERT_TRUE(host->ClickInPanel(kLogos, kReadFromDoc));
     host->RunIdle(kIdleStep);
+    EXPECT_EQ(logoMessages.Count(kVariantMade), 1) << ::testing::PrintToString(logoMessages.Ids());
+    EXPECT_EQ(logoMessages.Count(kVariantReplaced), 0);
+    logoMessages.Clear();
     EXPECT_EQ(question, u"Do you want to replace the selected logo variant (Yes) or create a new one (No)?");
     EXPECT_EQ(okFor, (std::vector<std::pair<size_t, bool>>{{0, false}, {80, true}, {10, true}}))
         << "empty, 81 characters typed, the name";
@@ -684,12 +692,24 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     const std::string versions = "SELECT group_concat(lvakvtkeyi || ':' || lvavnrs, ',') FROM (SELECT * FROM lva "
                                  "WHERE lvabezc = 'Apple read' ORDER BY lvakvtkeyi)";
     const std::string firstVersions = Query(versions);
+    // The palette reloads its tree after the reading, keeping what was open and chosen.
+    const std::vector<std::u16string> treeBefore = host->DrawnTextsInPanel(kLogos, kLogoTree),
+                                      chosenBefore = hostsim::user::HighlightedTexts(host->Panel(kLogos), kLogoTree);
     std::vector<std::string> replaceAsked;
     plugintest::AnswerDefault(*host, kMessageText, replaceAsked);
     host->ScriptClick(kOkButton);
     ASSERT_TRUE(host->ClickInPanel(kLogos, kReadFromDoc));
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host, "reading the variant back again");
+    EXPECT_EQ(host->DrawnTextsInPanel(kLogos, kLogoTree), treeBefore);
+    EXPECT_EQ(hostsim::user::HighlightedTexts(host->Panel(kLogos), kLogoTree), chosenBefore);
+    EXPECT_EQ(chosenBefore, std::vector<std::u16string>{u"Apple read (Print)"});
+    EXPECT_EQ(logoMessages.Count(kVariantReplaced), 1) << ::testing::PrintToString(logoMessages.Ids());
+    EXPECT_EQ(logoMessages.Count(kVariantMade) + logoMessages.Count(kVariantRenamed) +
+                  logoMessages.Count(kVariantLockChanged),
+              0)
+        << "replaced under its own name";
+    logoMessages.Clear();
     EXPECT_EQ(replaceAsked,
               std::vector<std::string>{"Do you want to replace the selected logo variant (Yes) or create a new "
                                        "one (No)?"});
@@ -711,6 +731,54 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     const PMRect logosFrame = logosShown->GetFrame();
     EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(logoOps, int32_t(logosFrame.Width()), int32_t(logosFrame.Height()), logoPng));
     EXPECT_GT(std::filesystem::file_size(logoPng), 100u);
+
+    // The read variant renamed through "Edit" and then deleted after its question: each step
+    // tells of itself once, and the rows go with the deletion.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, u"Apple read (Print)"))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kLogos, kLogoTree));
+    host->RunIdle(kIdleStep);
+    constexpr WidgetID kEditLogo = 709910, kDeleteLogo = 709912;
+    host->ScriptDo([](IWindow *dialog) {
+        hostsim::user::Type(dialog, kVariantName, u"Apple reread");
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kLogos, kEditLogo));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the variant dialog ran";
+    EXPECT_EQ(logoMessages.Count(kVariantRenamed), 1) << ::testing::PrintToString(logoMessages.Ids());
+    EXPECT_EQ(logoMessages.Count(kVariantLockChanged), 0) << "only the name changed";
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM lva WHERE lvabezc = 'Apple reread'"), "2") << "both types' rows";
+    logoMessages.Clear();
+    // Edited again, only "Do not use" ticked: the other message.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, u"Apple reread (Print)"))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kLogos, kLogoTree));
+    host->RunIdle(kIdleStep);
+    host->ScriptDo([](IWindow *dialog) {
+        constexpr WidgetID kDoNotUse = 0xAD51A;
+        hostsim::user::Click(dialog, kDoNotUse);
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kLogos, kEditLogo));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the variant dialog ran again";
+    EXPECT_EQ(logoMessages.Count(kVariantLockChanged), 1) << ::testing::PrintToString(logoMessages.Ids());
+    EXPECT_EQ(logoMessages.Count(kVariantRenamed), 0) << "the name kept";
+    logoMessages.Clear();
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, u"Apple reread (Print)"))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kLogos, kLogoTree));
+    host->RunIdle(kIdleStep);
+    std::u16string deleteAsked;
+    host->ScriptDo([&deleteAsked](IWindow *alert) {
+        deleteAsked = hostsim::user::ShownText(alert, kQuestionText);
+        hostsim::user::Click(alert, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kLogos, kDeleteLogo));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the question was asked";
+    EXPECT_EQ(PMString(deleteAsked).GetUTF8String(), "Are you sure you want to delete the selected logo variants?");
+    EXPECT_EQ(logoMessages.Count(kVariantDeleted), 1) << ::testing::PrintToString(logoMessages.Ids());
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM lva WHERE lvakeyi = " + std::to_string(readKey)), "0");
+    plugintest::FailOnAlerts(*host, "renaming and deleting the read variant");
 
     // "Find logos": Core, found by its name's beginning, shows on both of its paths (Apple sits
     // below Fruit and below Red things), all of them opened; Seals leads to nothing found.

@@ -19,7 +19,7 @@ TEST(ModulePicturesTest, TheModulesOwnPicturesLoadAndARegisteredOneStandsInFront
         bool png;
         int32_t width, height;
     } cases[] = {{20000, true, 32, 32},  {20025, true, 16, 16},  {20040, true, 16, 16},   {23135, true, 24, 16},
-                 {23500, true, 10, 10},  {23510, true, 10, 10},  {24003, true, 200, 150}, {24000, false, 48, 20},
+                 {23500, true, 10, 10},  {23510, true, 10, 10},  {24003, true, 200, 150}, {24000, false, 100, 70},
                  {29991, true, 200, 40}, {29992, true, 120, 60}, {29995, true, 32, 32},   {29996, true, 32, 32},
                  {29997, true, 32, 32},  {29998, true, 32, 32},
                  // The element list's tree nodes: elements, layouts, assignments, prices; the
@@ -63,7 +63,7 @@ TEST(ModulePicturesTest, TheModulesOwnPicturesLoadAndARegisteredOneStandsInFront
     ZTBitMapRef own;
     ASSERT_EQ(BitmapLoadResource(24000, &own), 0);
     own.GetSize(w, h);
-    EXPECT_EQ(w, 48) << "the module's own is back";
+    EXPECT_EQ(w, 100) << "the module's own is back";
     own.Release();
 }
 
