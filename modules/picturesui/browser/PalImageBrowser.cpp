@@ -168,7 +168,8 @@ constexpr int32_t kCriteriaOpenPicture = 23820, kCriteriaClosedPicture = 23815;
 constexpr int32_t kImageSelectionChanged = 1, kDetailColumnMoved = 6, kDetailSortChanged = 7;
 constexpr int32_t kPlaceButtonId = 0xAD539;
 constexpr int32_t kProofPrintId = 0xAD54C;
-constexpr int32_t kEditButtonId = 0xAD532, kCopyButtonId = 0xAD535, kNotInMyClusterText = 0x10092;
+constexpr int32_t kEditButtonId = 0xAD532, kCopyButtonId = 0xAD535, kNotInMyClusterText = 0x10092,
+                  kSomeNotInMyClusterText = 0x10093;
 
 // The connector's search mode for the browser's criteria.
 constexpr int32_t kBrowserSearchMode = 2;
@@ -572,9 +573,11 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
     case kCtlShowDocumentAssets:
     case kCtlDeleteAssets:
     case kCtlExportAssets:
+    case kCtlFileView:
         if (const int32_t rc = widgetId == kCtlSelectAll           ? SelectAll()
                                : widgetId == kCtlShowDocumentAssets ? ShowDocumentImages()
                                : widgetId == kCtlDeleteAssets       ? DeleteImages()
+                               : widgetId == kCtlFileView           ? ViewFiles()
                                                                     : ExportImages())
             IxErrorAlert(rc);
         UpdateControls();
@@ -1395,6 +1398,13 @@ int32_t PalImageBrowserOldImpl::DeleteImages() {
     ModPictUIPtr module;
     if (n == 0 || !module)
         return 0;
+    // Every selected image is asked, also behind an expired one: the cluster right guards the delete.
+    for (int32_t i = 0; m_pictureConnector && i < n; ++i)
+        if (!m_pictureConnector->CheckPictureClusters(keys.GetAt(i))) {
+            ZTDiscard(IxModalAlert(GetTextById(n == 1 ? kNotInMyClusterText : kSomeNotInMyClusterText), IxAlertOk, 0, 1),
+                      "OK is the only answer");
+            return 0;
+        }
     // The usage count of the first used image decides the question.
     int32_t count = 0;
     if (DataModelFactory *factory = m_appImpl.GetDataModelFactory()) {
@@ -1427,6 +1437,14 @@ int32_t PalImageBrowserOldImpl::DeleteImages() {
             if (const int32_t rc = remaining.Add(m_listedKeys.GetAt(i)))
                 return rc;
     return ShowImages(remaining, 1, 0, 0);
+}
+
+int32_t PalImageBrowserOldImpl::ViewFiles() {
+    ModPictUIPtr module;
+    if (!module || m_selectedKeys.GetCount() == 0)
+        return 0;
+    const int32_t rc = module->OpenImages(m_selectedKeys);
+    return rc == ZTErr::CMDCANC ? 0 : rc;
 }
 
 int32_t PalImageBrowserOldImpl::CreateComponent() {
