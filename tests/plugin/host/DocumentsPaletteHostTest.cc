@@ -547,6 +547,29 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_EQ(report, "One file was exported.");
         plugintest::FailOnAlerts(*host, "the export");
     }
+    // "File view": the red kettle's original copied into the open folder the chooser gives (Ctrl
+    // held asks for it again) under the exported file's name, and handed to the opener.
+    {
+        constexpr WidgetID kFileView = 0xAD548;
+        ASSERT_TRUE(enabled(kFileView));
+        const std::string opened = folder.Local("opened");
+        std::filesystem::create_directories(opened);
+        const testsupport::ScopedEnv opener("VESK_SHELL_OPEN", "true");
+        const size_t asked = host->ChooserRequests().size();
+        host->AnswerFolderChooser(opened);
+        host->HoldModifierKeys(false, false, true);
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kFileView));
+        host->HoldModifierKeys(false, false);
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->ChooserRequests().size(), asked + 1);
+        std::vector<std::string> copied, exportedNames;
+        for (const auto &entry : std::filesystem::directory_iterator(opened))
+            copied.push_back(entry.path().filename().string());
+        for (const auto &entry : std::filesystem::directory_iterator(folder.Local("exported")))
+            exportedNames.push_back(entry.path().filename().string());
+        EXPECT_EQ(copied, exportedNames);
+        plugintest::FailOnAlerts(*host, "the file view");
+    }
     {
         const std::vector<std::u16string> tags = host->DrawnTextsInPanel(kBrowser, kMetaData);
         for (const char16_t *drawn : {u"Creator (XMP)", u"Studio North", u"Camera (EXIF)", u"Canon EOS R5"})
@@ -603,22 +626,49 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kBrowser), kThumbnails, u"Swatch 2", 1, IEvent::kShift));
         host->RunIdle(kIdleStep);
         EXPECT_EQ(text(kInfoLine), "5 of 11 objects selected");
-        // "Print selected assets": the contact sheet on the printer the print dialog chose, five
-        // rows on one A4 page, each with its caption's key line.
+        // "Print selected assets" with seven selected: the contact sheet on the printer the print
+        // dialog chose, five rows to an A4 page, so two pages, each row with its caption's key
+        // line. The five are selected again for the proof print.
         {
             constexpr WidgetID kPrint = 0xAD54A;
+            for (int i = 7; i <= 8; ++i)
+                for (const char *kind : {"hires", "fpo", "prev"}) {
+                    const std::string store = s_standin.Folder() + "/store/" + kind + "/";
+                    swatchFiles.folders.push_back(store + std::to_string(16100100 + i));
+                    std::filesystem::copy(store + "16100001", swatchFiles.folders.back(),
+                                          std::filesystem::copy_options::recursive);
+                }
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Swatch 8"));
+            ASSERT_TRUE(
+                hostsim::user::ClickDrawnText(host->Panel(kBrowser), kThumbnails, u"Swatch 2", 1, IEvent::kShift));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(text(kInfoLine), "7 of 11 objects selected");
             const std::string sheetPdf = folder.Local("contact-sheet.pdf");
             const testsupport::ScopedEnv confirmed("VESK_PRINT_DIALOG", "ok"), output("VESK_PRINT_OUTPUT", sheetPdf);
             ASSERT_TRUE(host->ClickInPanel(kBrowser, kPrint));
             host->RunIdle(kIdleStep);
             ASSERT_TRUE(std::filesystem::exists(sheetPdf));
-            EXPECT_EQ(testsupport::CommandOutput("qpdf --show-npages '" + sheetPdf + "' 2>/dev/null"), "1\n");
-            const std::string printed = testsupport::CommandOutput("pdftotext '" + sheetPdf + "' - 2>/dev/null");
-            for (int i = 2; i <= 6; ++i)
-                EXPECT_NE(printed.find("ID: " + std::to_string(16100100 + i) + ", Version 2"), std::string::npos)
-                    << printed;
-            EXPECT_NE(printed.find("zentavia VESK asset overview"), std::string::npos) << printed;
+            EXPECT_EQ(testsupport::CommandOutput("qpdf --show-npages '" + sheetPdf + "' 2>/dev/null"), "2\n");
+            for (int page = 1; page <= 2; ++page) {
+                const std::string n = std::to_string(page);
+                const std::string printed = testsupport::CommandOutput("pdftotext -f " + n + " -l " + n + " '" +
+                                                                       sheetPdf + "' - 2>/dev/null");
+                EXPECT_NE(printed.find("zentavia VESK asset overview"), std::string::npos) << printed;
+                // Newest first: swatches 8 to 4 on the first page, 3 and 2 on the second.
+                for (int i = 2; i <= 8; ++i)
+                    EXPECT_EQ(printed.find("ID: " + std::to_string(16100100 + i) + ", Version 2") != std::string::npos,
+                              (i >= 4) == (page == 1))
+                        << "swatch " << i << " on page " << page << ":\n"
+                        << printed;
+            }
             plugintest::FailOnAlerts(*host, "the printed contact sheet");
+            // A click on a selected thumbnail keeps the selection: one outside it first.
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Swatch 10"));
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Swatch 6"));
+            ASSERT_TRUE(
+                hostsim::user::ClickDrawnText(host->Panel(kBrowser), kThumbnails, u"Swatch 2", 1, IEvent::kShift));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(text(kInfoLine), "5 of 11 objects selected");
         }
         constexpr WidgetID kProofPrint = 0xAD54C, kPagePopup = 0xAD521;
         IDataBase *front = host->FrontDocument();
