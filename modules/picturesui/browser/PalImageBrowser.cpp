@@ -1357,6 +1357,7 @@ namespace pal_image_browser_actions {
 constexpr int16_t kAltKey = 64;
 constexpr int32_t kAskDeleteOne = 0x10022, kAskDeleteSeveral = 0x10023, kAskDeleteUsedOne = 0x10028,
                   kAskDeleteUsedSeveral = 0x10029;
+constexpr int32_t kNoAssetsFound = 0x6018B, kExportCancelled = 0x60260;
 
 } // namespace pal_image_browser_actions
 
@@ -1471,10 +1472,20 @@ int32_t PalImageBrowserOldImpl::CreateComponent() {
 }
 
 int32_t PalImageBrowserOldImpl::ExportImages() {
+    namespace pba = pal_image_browser_actions;
     ModPictUIPtr module;
     if (!module)
         return 0;
-    return module->ExportImages(m_selectedKeys, 1);
+    // The export tells its own lists and count; a cancel during the export is told here.
+    const int32_t rc = module->ExportImages(m_selectedKeys, 1);
+    if (rc != 0 && rc != ZTErr::CMDCANC)
+        return rc;
+    const int32_t told = rc == ZTErr::CMDCANC ? pba::kExportCancelled
+                         : m_selectedKeys.GetCount() == 0 ? pba::kNoAssetsFound
+                                                          : 0;
+    if (told != 0)
+        ZTDiscard(IxModalAlert(GetTextById(told), IxAlertOk, 0, 1), "OK is the only answer");
+    return 0;
 }
 
 } // namespace vesk::modPict

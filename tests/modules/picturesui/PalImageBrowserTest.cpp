@@ -855,15 +855,20 @@ public:
         opened.push_back(KeysOf(keys));
         return answer;
     }
-    std::vector<std::vector<int32_t>> opened;
+    int32_t ExportImages(const ZTKeyArr &keys, int32_t listMode) override {
+        exported.push_back(KeysOf(keys));
+        EXPECT_EQ(listMode, 1) << "the lists made anew";
+        return answer;
+    }
+    std::vector<std::vector<int32_t>> opened, exported;
     int32_t answer = 0;
 };
 
 // "Delete selected assets" with an image in a cluster the user may not modify tells so (one
 // image or several) and deletes nothing, also when an expired image comes first; images the
 // user may modify are asked for as before. "File view" hands the selection to the module; the
-// folder chooser's cancel is no error.
-TEST_F(PalImageBrowserTest, DeleteRefusesClusterLockedImagesAndFileViewOpensTheSelection) {
+// folder chooser's cancel is no error. "Export assets" tells a cancel and an empty selection.
+TEST_F(PalImageBrowserTest, DeleteRefusesClusterLockedImagesFileViewOpensAndExportTellsACancel) {
     Configure({{u"Admin", u"UseCluster", u"1"}});
     AppTxtHand texts;
     ASSERT_EQ(texts.LoadTextResources(), 0);
@@ -917,6 +922,30 @@ TEST_F(PalImageBrowserTest, DeleteRefusesClusterLockedImagesAndFileViewOpensTheS
     ASSERT_EQ(browser.SelectKeys(ZTKeyArr()), 0);
     EXPECT_EQ(browser.ViewFiles(), 0);
     EXPECT_EQ(pictures->opened.size(), 3u) << "nothing selected, nothing opened";
+
+    // "Export assets": a cancel during the export and an empty selection are told, other
+    // failures go to the event handler.
+    const struct {
+        const char *name;
+        std::vector<int32_t> selected;
+        int32_t answer, result;
+        std::vector<std::string> told;
+    } exports[] = {
+        {"exported", {3}, 0, 0, {}},
+        {"cancelled", {3}, ZTErr::CMDCANC, 0, {"You have cancelled the export."}},
+        {"failed", {3}, 0x70015, 0x70015, {}},
+        {"nothing selected", {}, 0, 0, {"No assets found"}},
+    };
+    for (const auto &c : exports) {
+        SCOPED_TRACE(c.name);
+        Alerts().clear();
+        pictures->exported.clear();
+        pictures->answer = c.answer;
+        ASSERT_EQ(browser.SelectKeys(Keys(c.selected)), 0);
+        EXPECT_EQ(browser.ExportImages(), c.result);
+        EXPECT_EQ(pictures->exported, std::vector<std::vector<int32_t>>{c.selected});
+        EXPECT_EQ(Alerts(), c.told);
+    }
     module.Logout();
     ZTSetApplicationTextHandler(nullptr);
 }
