@@ -570,6 +570,62 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_EQ(copied, exportedNames);
         plugintest::FailOnAlerts(*host, "the file view");
     }
+    // The export dialog reopens with the stored folder, kind and naming: FPO named by the asset's
+    // name is chosen and exported beside the original; the folder deleted, the next opening
+    // offers no folder but keeps the kind and the naming, and its Cancel exports nothing.
+    {
+        constexpr WidgetID kExport = 0xAD537, kFolderField = 0xAD516, kKindPopup = 0xAD519, kNameAsset = 0xAD51E,
+                           kCancel = 0x603;
+        const std::string exported = folder.Local("exported");
+        struct Shown {
+            std::string folder, kind;
+            bool byAssetName = false;
+        };
+        const auto read = [](IWindow *dialog) {
+            InterfacePtr<ITriStateControlData> asset(hostsim::user::Find(dialog, kNameAsset),
+                                                     ITriStateControlData::kDefaultIID);
+            IControlView *popup = hostsim::user::Find(dialog, kKindPopup);
+            InterfacePtr<IListSelection> chosen(popup, IListSelection::kDefaultIID);
+            InterfacePtr<IStringListControlData> kinds(popup, IStringListControlData::kDefaultIID);
+            const int32_t index = chosen ? chosen->GetSelected() : -1;
+            return Shown{psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kFolderField)),
+                         kinds && index >= 0 && index < kinds->Length() ? kinds->GetString(index).GetUTF8String() : "",
+                         asset && asset->IsSelected()};
+        };
+        Shown first, second;
+        host->ScriptDo([&](IWindow *dialog) {
+            first = read(dialog);
+            EXPECT_TRUE(hostsim::user::Choose(dialog, kKindPopup, 2));
+            EXPECT_TRUE(hostsim::user::Click(dialog, kNameAsset));
+            hostsim::user::Click(dialog, 0x602);
+        });
+        host->ScriptDo([](IWindow *alert) { hostsim::user::Click(alert, 0x602); });
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kExport));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the dialog and the count came";
+        EXPECT_NE(first.folder.find("exported"), std::string::npos) << first.folder;
+        EXPECT_EQ(first.kind, "Original");
+        EXPECT_FALSE(first.byAssetName);
+        std::vector<std::string> written;
+        for (const auto &entry : std::filesystem::directory_iterator(exported))
+            written.push_back(entry.path().stem().string());
+        std::sort(written.begin(), written.end());
+        ASSERT_EQ(written.size(), 2u) << ::testing::PrintToString(written);
+        EXPECT_EQ(written[0], "Red kettle") << "named by the asset";
+        std::filesystem::remove_all(exported);
+        host->ScriptDo([&](IWindow *dialog) {
+            second = read(dialog);
+            hostsim::user::Click(dialog, kCancel);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kExport));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the dialog came";
+        EXPECT_EQ(second.folder, "") << "the deleted folder is not offered";
+        EXPECT_EQ(second.kind, "FPO");
+        EXPECT_TRUE(second.byAssetName);
+        EXPECT_FALSE(std::filesystem::exists(exported));
+        plugintest::FailOnAlerts(*host, "the export dialog reopened");
+    }
     {
         const std::vector<std::u16string> tags = host->DrawnTextsInPanel(kBrowser, kMetaData);
         for (const char16_t *drawn : {u"Creator (XMP)", u"Studio North", u"Camera (EXIF)", u"Canon EOS R5"})
