@@ -218,6 +218,19 @@ protected:
 
 // The palette the interactive documents module made is shown after login at the project its
 // section keeps, with the buttons its rules give for the administrator.
+// The rectangles a recording fills in the print preview's grey, nested recordings included.
+void GreyRects(const std::vector<hostsim::ui::DrawOp> &ops, std::vector<PMRect> &out) {
+    std::vector<double> colour;
+    for (const hostsim::ui::DrawOp &op : ops) {
+        if (op.name == "setrgbcolor")
+            colour = op.values;
+        else if (op.name == "rectfill" && op.values.size() == 4 && colour.size() == 3 &&
+                 std::abs(colour[0] - 0.7) < 0.01 && std::abs(colour[1] - 0.7) < 0.01 && std::abs(colour[2] - 0.7) < 0.01)
+            out.push_back(PMRect(op.values[0], op.values[1], op.values[2], op.values[3]));
+        GreyRects(op.nested, out);
+    }
+}
+
 TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) {
     ASSERT_NE(host->Panel(kPalette), nullptr) << "the interactive documents module made the palette\n"
                                               << host->DumpPanels();
@@ -728,11 +741,49 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         }
         constexpr WidgetID kProofPrint = 0xAD54C, kPagePopup = 0xAD521;
         IDataBase *front = host->FrontDocument();
-        host->ScriptChoose(kPagePopup, 3);
-        host->ScriptClick(0x602);
+        // The print dialog's preview: the chosen page with the grid's cells, grey for the five
+        // images; turned to landscape the cells turn with the page. Portrait again, it is written
+        // as a PNG for people to look at.
+        const std::string previewPng = folder.Local("print-preview.png");
+        std::vector<PMRect> portraitCells, landscapeCells;
+        host->ScriptDo([&](IWindow *dialog) {
+            constexpr WidgetID kPortrait = 0xAD526, kLandscape = 0xAD527;
+            IPMUnknown *drawn = host->UseDialogWindow();
+            ASSERT_NE(drawn, nullptr);
+            const auto draw = [&] {
+                dialog->GetDialogPanel()->Invalidate();
+                host->RunUpdatePass();
+                return host->TakeDrawing(drawn);
+            };
+            EXPECT_TRUE(hostsim::user::Choose(dialog, kPagePopup, 3));
+            EXPECT_TRUE(hostsim::user::Click(dialog, kLandscape));
+            GreyRects(draw(), landscapeCells);
+            EXPECT_TRUE(hostsim::user::Click(dialog, kPortrait));
+            const std::vector<hostsim::ui::DrawOp> ops = draw();
+            GreyRects(ops, portraitCells);
+            InterfacePtr<IControlView> frame(dialog, IControlView::kDefaultIID);
+            const PMRect size = frame ? frame->GetFrame() : PMRect(0, 0, 600, 400);
+            EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(ops, int32_t(size.Width()), int32_t(size.Height()), previewPng));
+            hostsim::user::Click(dialog, 0x602);
+        });
         EXPECT_TRUE(host->ClickInPanel(kBrowser, kProofPrint));
         host->RunIdle(kIdleStep);
         EXPECT_EQ(host->CountScriptSteps(), 0u) << "the print dialog came";
+        ASSERT_EQ(portraitCells.size(), 5u) << "a grey cell for each image";
+        ASSERT_EQ(landscapeCells.size(), 5u);
+        const auto aspect = [](const std::vector<PMRect> &cells) {
+            double left = cells.front().Left(), top = cells.front().Top(), right = left, bottom = top;
+            for (const PMRect &cell : cells) {
+                left = std::min(left, cell.Left());
+                top = std::min(top, cell.Top());
+                right = std::max(right, cell.Right());
+                bottom = std::max(bottom, cell.Bottom());
+            }
+            return (right - left) / (bottom - top);
+        };
+        EXPECT_LT(aspect(portraitCells), 1.0) << "three rows of two on a portrait page";
+        EXPECT_GT(aspect(landscapeCells), aspect(portraitCells)) << "turned with the page";
+        EXPECT_GT(std::filesystem::file_size(previewPng), 1000u);
         IDataBase *sheet = host->FrontDocument();
         ASSERT_NE(sheet, front) << "a new document";
         ASSERT_NE(sheet, nullptr);
