@@ -824,6 +824,24 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_DOUBLE_EQ(cells[4].Left(), cells[0].Left()) << "the fifth starts the third row";
         EXPECT_GT(cells[4].Top(), cells[2].Bottom());
         host->CloseDocument(sheet);
+        // Opened again, the dialog shows the page chosen before and portrait; Cancel makes nothing.
+        int32_t pageShown = -1;
+        bool portraitShown = false;
+        host->ScriptDo([&](IWindow *dialog) {
+            InterfacePtr<IListSelection> chosen(hostsim::user::Find(dialog, kPagePopup), IListSelection::kDefaultIID);
+            pageShown = chosen ? chosen->GetSelected() : -1;
+            InterfacePtr<ITriStateControlData> portrait(hostsim::user::Find(dialog, 0xAD526),
+                                                        ITriStateControlData::kDefaultIID);
+            portraitShown = portrait && portrait->IsSelected();
+            hostsim::user::Click(dialog, 0x603);
+        });
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kProofPrint));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the print dialog came again";
+        EXPECT_EQ(pageShown, 3);
+        EXPECT_TRUE(portraitShown);
+        EXPECT_EQ(host->FrontDocument(), front) << "no sheet after Cancel";
+        plugintest::FailOnAlerts(*host, "the print dialog reopened");
         search(kFind, u"kettle");
     }
     // "Check out assets" for the red kettle, of the image editor's class: its original is copied
