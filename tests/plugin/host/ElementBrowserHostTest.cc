@@ -941,6 +941,38 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
         EXPECT_FALSE(enabled(kPrevious));
         EXPECT_TRUE(enabled(kNext));
     }
+    // The kettle dragged from the image browser onto the cutlery set's second assigned asset
+    // becomes its second assignment, and the teapot moves on behind it.
+    {
+        constexpr WidgetID kImageBrowser = 0xAD4CF, kBrowserThumbnails = 0xAD529, kFind = 0xAD52B,
+                           kFirstRowValue = 0xAD553 + 6, kArea = 0xAD003;
+        host->ShowPanel(kImageBrowser);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->TypeInPanel(kImageBrowser, kFirstRowValue, u"kettle"));
+        ASSERT_TRUE(host->ClickInPanel(kImageBrowser, kFind));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kImageBrowser, kBrowserThumbnails, u"Kettle"));
+        host->RunIdle(kIdleStep);
+        InterfacePtr<IPanelControlData> parts(host->PanelWidget(kImageBrowser, kBrowserThumbnails),
+                                              IPanelControlData::kDefaultIID);
+        IControlView *thumbnails = parts ? parts->FindWidget(kArea, 9999) : nullptr;
+        ASSERT_NE(thumbnails, nullptr) << "the thumbnails' drawing area";
+        // The palette brought to the front, above the browser where they overlap.
+        IControlView *assignPanel = host->Panel(kAssignPalette);
+        host->Drawing().RemoveWindow(assignPanel);
+        host->Drawing().AddWindow(assignPanel);
+        SysPoint from{}, onto{};
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kImageBrowser, kBrowserThumbnails, u"Kettle", from));
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kAssignPalette, kAssignList, u"4, Blue ...", onto))
+            << ::testing::PrintToString(assigned());
+        const hostsim::ui::DragOutcome dropped = host->DragAndDrop(thumbnails, from, {onto});
+        EXPECT_TRUE(dropped.started && dropped.accepted && dropped.dropped)
+            << dropped.started << dropped.accepted << dropped.dropped;
+        host->RunIdle(kIdleStep);
+        // Numbered on from the teapot's old number: the kettle 5, the teapot behind it 6.
+        EXPECT_EQ(assigned(), (std::vector<std::string>{"3, Red s...", "5, Kettle", "6, Blue ..."}));
+        plugintest::FailOnAlerts(*host, "the asset dragged onto the assigned assets");
+    }
     // The red kettle, found in the image browser, goes to the cutlery set's one current article
     // by "Assign assets to the selected object", which tells the palettes so (1049, not 1048):
     // the assigned assets palette shows that article's assets, the kettle alone.
