@@ -751,6 +751,10 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
     testsupport::RunSql(m_database, "INSERT INTO boz (bozbldkeyi, bozobjkeyi, boztyps, boznums, bozctys) VALUES "
                                     "(16100001, 16500103, 1, 1, 0), (16100002, 16500103, 1, 2, 0), "
                                     "(16100005, 16500103, 1, 3, 0)");
+    // The dinner set gets images of its own, one hidden, for the last step.
+    testsupport::RunSql(m_database, "INSERT INTO boz (bozbldkeyi, bozobjkeyi, boztyps, boznums, bozctys) VALUES "
+                                    "(19600401, 16500101, 1, 1, 0), (19600406, 16500101, 1, 2, 0), "
+                                    "(19600403, 16500101, 1, 0, 0)");
     // The blue teapot is marked "Don't use".
     testsupport::RunSql(m_database, "UPDATE bld SET bldnvls = 1 WHERE bldkeyi = 16100002");
     // A picture component of the dinner set, for a frame that the cutlery set's asset goes into.
@@ -1157,6 +1161,23 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
     EXPECT_GT(afterText, unchanged);
     EXPECT_EQ(host->StoryText(db, story), kept);
     plugintest::FailOnAlerts(*host, "the copy text dropped with a box selected");
+
+    // The dinner set made current in the element list: the assigned assets palette lists each
+    // image once, its articles' first (the tagged photo of the first article, the red kettle
+    // assigned to the second above), then its own in their order, the unnumbered one first; the
+    // administrator may see the hidden photo. The tag is given only now: the cutlery set, listed
+    // above, shares the article.
+    testsupport::RunSql(m_database, "INSERT INTO goz (gozgtakeyi, gozobjkeyi, goztyps, gozvarkeyi) VALUES "
+                                    "(19600300, 16500201, 210, 16500011)");
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    host->ShowPanel(kAssignPalette);
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Drawn(kAssignPalette, kAssignList),
+              (std::vector<std::string>{"G, Tea tag...", "A1, Red ...", "Teapot w...", "1, Tea s...", "2, Hidde..."}));
+    plugintest::FailOnAlerts(*host, "the dinner set's assigned assets");
 }
 
 
