@@ -170,7 +170,8 @@ constexpr int32_t kCriteriaOpenPicture = 23820, kCriteriaClosedPicture = 23815;
 constexpr int32_t kImageSelectionChanged = 1, kDetailColumnMoved = 6, kDetailSortChanged = 7;
 constexpr int32_t kPlaceButtonId = 0xAD539;
 constexpr int32_t kProofPrintId = 0xAD54C;
-constexpr int32_t kEditButtonId = 0xAD532, kCopyButtonId = 0xAD535, kNotInMyClusterText = 0x10092;
+constexpr int32_t kEditButtonId = 0xAD532, kCopyButtonId = 0xAD535, kNotInMyClusterText = 0x10092,
+                  kSomeNotInMyClusterText = 0x10093;
 
 // The connector's search mode for the browser's criteria.
 constexpr int32_t kBrowserSearchMode = 2;
@@ -584,9 +585,11 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
     case kCtlShowDocumentAssets:
     case kCtlDeleteAssets:
     case kCtlExportAssets:
+    case kCtlFileView:
         if (const int32_t rc = widgetId == kCtlSelectAll           ? SelectAll()
                                : widgetId == kCtlShowDocumentAssets ? ShowDocumentImages()
                                : widgetId == kCtlDeleteAssets       ? DeleteImages()
+                               : widgetId == kCtlFileView           ? ViewFiles()
                                                                     : ExportImages())
             IxErrorAlert(rc);
         UpdateControls();
@@ -1404,6 +1407,7 @@ namespace pal_image_browser_actions {
 constexpr int16_t kAltKey = 64;
 constexpr int32_t kAskDeleteOne = 0x10022, kAskDeleteSeveral = 0x10023, kAskDeleteUsedOne = 0x10028,
                   kAskDeleteUsedSeveral = 0x10029;
+constexpr int32_t kNoAssetsFound = 0x6018B, kExportCancelled = 0x60260;
 
 } // namespace pal_image_browser_actions
 
@@ -1445,6 +1449,13 @@ int32_t PalImageBrowserOldImpl::DeleteImages() {
     ModPictUIPtr module;
     if (n == 0 || !module)
         return 0;
+    // Every selected image is asked, also behind an expired one: the cluster right guards the delete.
+    for (int32_t i = 0; m_pictureConnector && i < n; ++i)
+        if (!m_pictureConnector->CheckPictureClusters(keys.GetAt(i))) {
+            ZTDiscard(IxModalAlert(GetTextById(n == 1 ? kNotInMyClusterText : kSomeNotInMyClusterText), IxAlertOk, 0, 1),
+                      "OK is the only answer");
+            return 0;
+        }
     // The usage count of the first used image decides the question.
     int32_t count = 0;
     if (DataModelFactory *factory = m_appImpl.GetDataModelFactory()) {
@@ -1479,6 +1490,14 @@ int32_t PalImageBrowserOldImpl::DeleteImages() {
     return ShowImages(remaining, 1, 0, 0);
 }
 
+int32_t PalImageBrowserOldImpl::ViewFiles() {
+    ModPictUIPtr module;
+    if (!module || m_selectedKeys.GetCount() == 0)
+        return 0;
+    const int32_t rc = module->OpenImages(m_selectedKeys);
+    return rc == ZTErr::CMDCANC ? 0 : rc;
+}
+
 int32_t PalImageBrowserOldImpl::CreateComponent() {
     IxUIDRef front;
     if (m_selectedKeys.GetCount() != 1 || !IxDocUtils::GetFrontDocument(front) || front.IsNull())
@@ -1503,10 +1522,20 @@ int32_t PalImageBrowserOldImpl::CreateComponent() {
 }
 
 int32_t PalImageBrowserOldImpl::ExportImages() {
+    namespace pba = pal_image_browser_actions;
     ModPictUIPtr module;
     if (!module)
         return 0;
-    return module->ExportImages(m_selectedKeys, 1);
+    // The export tells its own lists and count; a cancel during the export is told here.
+    const int32_t rc = module->ExportImages(m_selectedKeys, 1);
+    if (rc != 0 && rc != ZTErr::CMDCANC)
+        return rc;
+    const int32_t told = rc == ZTErr::CMDCANC ? pba::kExportCancelled
+                         : m_selectedKeys.GetCount() == 0 ? pba::kNoAssetsFound
+                                                          : 0;
+    if (told != 0)
+        ZTDiscard(IxModalAlert(GetTextById(told), IxAlertOk, 0, 1), "OK is the only answer");
+    return 0;
 }
 
 } // namespace vesk::modPict

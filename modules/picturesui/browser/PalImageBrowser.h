@@ -172,11 +172,14 @@ public:
     // selected; one image's cancel is no error.
     [[nodiscard]] int32_t CheckInImages();
     // "Select all" (Alt held: none), "Show assets of the document", "Delete selected assets"
-    // after the question with the first used image's count, "Export assets".
+    // after the question with the first used image's count (refused with a note when a selected
+    // image lies in a cluster the user may not modify), "Export assets".
     [[nodiscard]] int32_t SelectAll();
     [[nodiscard]] int32_t ShowDocumentImages();
     [[nodiscard]] int32_t DeleteImages();
     [[nodiscard]] int32_t ExportImages();
+    // "File view": the selected images' originals opened through the pictures UI module.
+    [[nodiscard]] int32_t ViewFiles();
     // "Create component": a component of the one current element (and article) showing the one
     // selected asset, in the front database document; an expired asset is refused.
     [[nodiscard]] int32_t CreateComponent();

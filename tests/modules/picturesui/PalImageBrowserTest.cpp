@@ -19,6 +19,7 @@
 #include "datamodel/bldData.h"
 #include "modules/context/ModContext.h"
 #include "modules/pictures/ModPict.h"
+#include "modules/pictures/ZTPictCon2.h"
 #include "modules/pictures/ui/ModPictMsgEventReceiverUI.h"
 #include "modules/pictures/ui/ModPictUI.h"
 #include "modules/picturesui/browser/ImageBrowserLists.h"
@@ -825,6 +826,127 @@ TEST_F(PalImageBrowserTest, SelectAllWithAltDeselectsAndDeleteAsksWithTheUsageCo
     ASSERT_EQ(browser.SelectKeys(Keys({3})), 0);
     EXPECT_EQ(browser.DeleteImages(), 0);
     EXPECT_EQ(Alerts().size(), 1u);
+    ZTSetApplicationTextHandler(nullptr);
+}
+
+// The connector the browser reads at login: images 6 and 8 lie in clusters the user may not
+// modify, image 4 is expired.
+class ClusterConnector : public ZTPictCon2 {
+public:
+    ClusterConnector() : ZTPictCon2(nullptr) {}
+    int32_t OpenPicture(int32_t, ZTPict2 *&image) override {
+        image = nullptr;
+        return 0x80004;
+    }
+    bool IsPictureExpired(int32_t key) override { return key == 4; }
+    bool CheckPictureClusters(int32_t key) override { return key != 6 && key != 8; }
+};
+
+class ClusterApp : public modtest::FactoryApp {
+public:
+    using FactoryApp::FactoryApp;
+    CiPicConnector *GetPictureConnector() override { return &connector; }
+    ClusterConnector connector;
+};
+
+class ViewingPictUI : public DeletingPictUI {
+public:
+    int32_t OpenImages(const ZTKeyArr &keys) override {
+        opened.push_back(KeysOf(keys));
+        return answer;
+    }
+    int32_t ExportImages(const ZTKeyArr &keys, int32_t listMode) override {
+        exported.push_back(KeysOf(keys));
+        EXPECT_EQ(listMode, 1) << "the lists made anew";
+        return answer;
+    }
+    std::vector<std::vector<int32_t>> opened, exported;
+    int32_t answer = 0;
+};
+
+// "Delete selected assets" with an image in a cluster the user may not modify tells so (one
+// image or several) and deletes nothing, also when an expired image comes first; images the
+// user may modify are asked for as before. "File view" hands the selection to the module; the
+// folder chooser's cancel is no error. "Export assets" tells a cancel and an empty selection.
+TEST_F(PalImageBrowserTest, DeleteRefusesClusterLockedImagesFileViewOpensAndExportTellsACancel) {
+    Configure({{u"Admin", u"UseCluster", u"1"}});
+    AppTxtHand texts;
+    ASSERT_EQ(texts.LoadTextResources(), 0);
+    ZTSetApplicationTextHandler(&texts);
+    testsupport::ScopedSlot<IxAlertHook> alertSlot{IxAlertHookSlot, &AnswerAlert};
+    ASSERT_EQ(domaindoubles::ReplaceManager(&factory, IImageUsageMgr::kInterfaceId, new TwoUsages(&factory)), 0);
+    ClusterApp clusterApp(&factory);
+    auto *images = new ModPict; // the module manager owns it
+    images->SetApp(&clusterApp);
+    ASSERT_EQ(images->GetPictCon(), &clusterApp.connector);
+    auto *pictures = new ViewingPictUI; // the module manager owns it
+    new Settings;                       // the browser logs in with the settings module only
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    ASSERT_EQ(module.ReadConfiguration(), 0);
+    PalImageBrowserOldImpl &browser = *Browser();
+    ASSERT_EQ(browser.ShowImages(Keys({3, 4, 6, 7, 8}), 1, 0, 0), 0);
+
+    const std::string one = "You may not edit or delete this asset, because it is in a cluster that you may not modify.";
+    const std::string several =
+        "You may not edit or delete all assets, because some of them are in a cluster that you may not modify.";
+    const struct {
+        const char *name;
+        std::vector<int32_t> selected;
+        std::string told;
+        bool deleted;
+    } cases[] = {
+        {"one locked image", {6}, one, false},
+        {"several, the last locked", {3, 7, 8}, several, false},
+        {"a locked image behind an expired one", {4, 6}, several, false},
+        {"none locked", {3, 7}, "Do you really want to delete the assets?", true},
+    };
+    g_answer = IxAlertYes;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Alerts().clear();
+        pictures->deleted.clear();
+        ASSERT_EQ(browser.SelectKeys(Keys(c.selected)), 0);
+        EXPECT_EQ(browser.DeleteImages(), 0);
+        EXPECT_EQ(Alerts(), std::vector<std::string>{c.told});
+        EXPECT_EQ(pictures->deleted.size(), c.deleted ? 1u : 0u);
+    }
+
+    ASSERT_EQ(browser.ShowImages(Keys({3, 6}), 1, 0, 0), 0);
+    ASSERT_EQ(browser.SelectKeys(Keys({6, 3})), 0);
+    EXPECT_EQ(browser.ViewFiles(), 0);
+    pictures->answer = ZTErr::CMDCANC;
+    EXPECT_EQ(browser.ViewFiles(), 0) << "the folder chooser cancelled";
+    pictures->answer = ZTErr::FILE_INVALID;
+    EXPECT_EQ(browser.ViewFiles(), ZTErr::FILE_INVALID);
+    EXPECT_EQ(pictures->opened, (std::vector<std::vector<int32_t>>(3, KeysOf(Keys({6, 3})))));
+    ASSERT_EQ(browser.SelectKeys(ZTKeyArr()), 0);
+    EXPECT_EQ(browser.ViewFiles(), 0);
+    EXPECT_EQ(pictures->opened.size(), 3u) << "nothing selected, nothing opened";
+
+    // "Export assets": a cancel during the export and an empty selection are told, other
+    // failures go to the event handler.
+    const struct {
+        const char *name;
+        std::vector<int32_t> selected;
+        int32_t answer, result;
+        std::vector<std::string> told;
+    } exports[] = {
+        {"exported", {3}, 0, 0, {}},
+        {"cancelled", {3}, ZTErr::CMDCANC, 0, {"You have cancelled the export."}},
+        {"failed", {3}, 0x70015, 0x70015, {}},
+        {"nothing selected", {}, 0, 0, {"No assets found"}},
+    };
+    for (const auto &c : exports) {
+        SCOPED_TRACE(c.name);
+        Alerts().clear();
+        pictures->exported.clear();
+        pictures->answer = c.answer;
+        ASSERT_EQ(browser.SelectKeys(Keys(c.selected)), 0);
+        EXPECT_EQ(browser.ExportImages(), c.result);
+        EXPECT_EQ(pictures->exported, std::vector<std::vector<int32_t>>{c.selected});
+        EXPECT_EQ(Alerts(), c.told);
+    }
+    module.Logout();
     ZTSetApplicationTextHandler(nullptr);
 }
 

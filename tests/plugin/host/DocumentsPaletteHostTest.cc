@@ -224,6 +224,19 @@ protected:
 
 // The palette the interactive documents module made is shown after login at the project its
 // section keeps, with the buttons its rules give for the administrator.
+// The rectangles a recording fills in the print preview's grey, nested recordings included.
+void GreyRects(const std::vector<hostsim::ui::DrawOp> &ops, std::vector<PMRect> &out) {
+    std::vector<double> colour;
+    for (const hostsim::ui::DrawOp &op : ops) {
+        if (op.name == "setrgbcolor")
+            colour = op.values;
+        else if (op.name == "rectfill" && op.values.size() == 4 && colour.size() == 3 &&
+                 std::abs(colour[0] - 0.7) < 0.01 && std::abs(colour[1] - 0.7) < 0.01 && std::abs(colour[2] - 0.7) < 0.01)
+            out.push_back(PMRect(op.values[0], op.values[1], op.values[2], op.values[3]));
+        GreyRects(op.nested, out);
+    }
+}
+
 TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) {
     ASSERT_NE(host->Panel(kPalette), nullptr) << "the interactive documents module made the palette\n"
                                               << host->DumpPanels();
@@ -653,6 +666,85 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
 
         plugintest::FailOnAlerts(*host, "the named exports");
     }
+    // "File view": the red kettle's original copied into the open folder the chooser gives (Ctrl
+    // held asks for it again) under the exported file's name, and handed to the opener.
+    {
+        constexpr WidgetID kFileView = 0xAD548;
+        ASSERT_TRUE(enabled(kFileView));
+        const std::string opened = folder.Local("opened");
+        std::filesystem::create_directories(opened);
+        const testsupport::ScopedEnv opener("VESK_SHELL_OPEN", "true");
+        const size_t asked = host->ChooserRequests().size();
+        host->AnswerFolderChooser(opened);
+        host->HoldModifierKeys(false, false, true);
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kFileView));
+        host->HoldModifierKeys(false, false);
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->ChooserRequests().size(), asked + 1);
+        std::vector<std::string> copied, exportedNames;
+        for (const auto &entry : std::filesystem::directory_iterator(opened))
+            copied.push_back(entry.path().filename().string());
+        for (const auto &entry : std::filesystem::directory_iterator(folder.Local("exported")))
+            exportedNames.push_back(entry.path().filename().string());
+        EXPECT_EQ(copied, exportedNames);
+        plugintest::FailOnAlerts(*host, "the file view");
+    }
+    // The export dialog reopens with the stored folder, kind and naming: FPO named by the asset's
+    // name is chosen and exported beside the original; the folder deleted, the next opening
+    // offers no folder but keeps the kind and the naming, and its Cancel exports nothing.
+    {
+        constexpr WidgetID kExport = 0xAD537, kFolderField = 0xAD516, kKindPopup = 0xAD519, kNameAsset = 0xAD51E,
+                           kCancel = 0x603;
+        const std::string exported = folder.Local("exported");
+        struct Shown {
+            std::string folder, kind;
+            bool byAssetName = false;
+        };
+        const auto read = [](IWindow *dialog) {
+            InterfacePtr<ITriStateControlData> asset(hostsim::user::Find(dialog, kNameAsset),
+                                                     ITriStateControlData::kDefaultIID);
+            IControlView *popup = hostsim::user::Find(dialog, kKindPopup);
+            InterfacePtr<IListSelection> chosen(popup, IListSelection::kDefaultIID);
+            InterfacePtr<IStringListControlData> kinds(popup, IStringListControlData::kDefaultIID);
+            const int32_t index = chosen ? chosen->GetSelected() : -1;
+            return Shown{psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kFolderField)),
+                         kinds && index >= 0 && index < kinds->Length() ? kinds->GetString(index).GetUTF8String() : "",
+                         asset && asset->IsSelected()};
+        };
+        Shown first, second;
+        host->ScriptDo([&](IWindow *dialog) {
+            first = read(dialog);
+            EXPECT_TRUE(hostsim::user::Choose(dialog, kKindPopup, 2));
+            EXPECT_TRUE(hostsim::user::Click(dialog, kNameAsset));
+            hostsim::user::Click(dialog, 0x602);
+        });
+        host->ScriptDo([](IWindow *alert) { hostsim::user::Click(alert, 0x602); });
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kExport));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the dialog and the count came";
+        EXPECT_NE(first.folder.find("exported"), std::string::npos) << first.folder;
+        EXPECT_EQ(first.kind, "Original");
+        EXPECT_FALSE(first.byAssetName);
+        std::vector<std::string> written;
+        for (const auto &entry : std::filesystem::directory_iterator(exported))
+            written.push_back(entry.path().stem().string());
+        std::sort(written.begin(), written.end());
+        ASSERT_EQ(written.size(), 2u) << ::testing::PrintToString(written);
+        EXPECT_EQ(written[0], "Red kettle") << "named by the asset";
+        std::filesystem::remove_all(exported);
+        host->ScriptDo([&](IWindow *dialog) {
+            second = read(dialog);
+            hostsim::user::Click(dialog, kCancel);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kExport));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the dialog came";
+        EXPECT_EQ(second.folder, "") << "the deleted folder is not offered";
+        EXPECT_EQ(second.kind, "FPO");
+        EXPECT_TRUE(second.byAssetName);
+        EXPECT_FALSE(std::filesystem::exists(exported));
+        plugintest::FailOnAlerts(*host, "the export dialog reopened");
+    }
     {
         const std::vector<std::u16string> tags = host->DrawnTextsInPanel(kBrowser, kMetaData);
         for (const char16_t *drawn : {u"Creator (XMP)", u"Studio North", u"Camera (EXIF)", u"Canon EOS R5"})
@@ -743,30 +835,95 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kBrowser), kThumbnails, u"Swatch 2", 1, IEvent::kShift));
         host->RunIdle(kIdleStep);
         EXPECT_EQ(text(kInfoLine), "5 of 11 objects selected");
-        // "Print selected assets": the contact sheet on the printer the print dialog chose, five
-        // rows on one A4 page, each with its caption's key line.
+        // "Print selected assets" with seven selected: the contact sheet on the printer the print
+        // dialog chose, five rows to an A4 page, so two pages, each row with its caption's key
+        // line. The five are selected again for the proof print.
         {
             constexpr WidgetID kPrint = 0xAD54A;
+            for (int i = 7; i <= 8; ++i)
+                for (const char *kind : {"hires", "fpo", "prev"}) {
+                    const std::string store = s_standin.Folder() + "/store/" + kind + "/";
+                    swatchFiles.folders.push_back(store + std::to_string(16100100 + i));
+                    std::filesystem::copy(store + "16100001", swatchFiles.folders.back(),
+                                          std::filesystem::copy_options::recursive);
+                }
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Swatch 8"));
+            ASSERT_TRUE(
+                hostsim::user::ClickDrawnText(host->Panel(kBrowser), kThumbnails, u"Swatch 2", 1, IEvent::kShift));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(text(kInfoLine), "7 of 11 objects selected");
             const std::string sheetPdf = folder.Local("contact-sheet.pdf");
             const testsupport::ScopedEnv confirmed("VESK_PRINT_DIALOG", "ok"), output("VESK_PRINT_OUTPUT", sheetPdf);
             ASSERT_TRUE(host->ClickInPanel(kBrowser, kPrint));
             host->RunIdle(kIdleStep);
             ASSERT_TRUE(std::filesystem::exists(sheetPdf));
-            EXPECT_EQ(testsupport::CommandOutput("qpdf --show-npages '" + sheetPdf + "' 2>/dev/null"), "1\n");
-            const std::string printed = testsupport::CommandOutput("pdftotext '" + sheetPdf + "' - 2>/dev/null");
-            for (int i = 2; i <= 6; ++i)
-                EXPECT_NE(printed.find("ID: " + std::to_string(16100100 + i) + ", Version 2"), std::string::npos)
-                    << printed;
-            EXPECT_NE(printed.find("zentavia VESK asset overview"), std::string::npos) << printed;
+            EXPECT_EQ(testsupport::CommandOutput("qpdf --show-npages '" + sheetPdf + "' 2>/dev/null"), "2\n");
+            for (int page = 1; page <= 2; ++page) {
+                const std::string n = std::to_string(page);
+                const std::string printed = testsupport::CommandOutput("pdftotext -f " + n + " -l " + n + " '" +
+                                                                       sheetPdf + "' - 2>/dev/null");
+                EXPECT_NE(printed.find("zentavia VESK asset overview"), std::string::npos) << printed;
+                // Newest first: swatches 8 to 4 on the first page, 3 and 2 on the second.
+                for (int i = 2; i <= 8; ++i)
+                    EXPECT_EQ(printed.find("ID: " + std::to_string(16100100 + i) + ", Version 2") != std::string::npos,
+                              (i >= 4) == (page == 1))
+                        << "swatch " << i << " on page " << page << ":\n"
+                        << printed;
+            }
             plugintest::FailOnAlerts(*host, "the printed contact sheet");
+            // A click on a selected thumbnail keeps the selection: one outside it first.
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Swatch 10"));
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Swatch 6"));
+            ASSERT_TRUE(
+                hostsim::user::ClickDrawnText(host->Panel(kBrowser), kThumbnails, u"Swatch 2", 1, IEvent::kShift));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(text(kInfoLine), "5 of 11 objects selected");
         }
         constexpr WidgetID kProofPrint = 0xAD54C, kPagePopup = 0xAD521;
         IDataBase *front = host->FrontDocument();
-        host->ScriptChoose(kPagePopup, 3);
-        host->ScriptClick(0x602);
+        // The print dialog's preview: the chosen page with the grid's cells, grey for the five
+        // images; turned to landscape the cells turn with the page. Portrait again, it is written
+        // as a PNG for people to look at.
+        const std::string previewPng = folder.Local("print-preview.png");
+        std::vector<PMRect> portraitCells, landscapeCells;
+        host->ScriptDo([&](IWindow *dialog) {
+            constexpr WidgetID kPortrait = 0xAD526, kLandscape = 0xAD527;
+            IPMUnknown *drawn = host->UseDialogWindow();
+            ASSERT_NE(drawn, nullptr);
+            const auto draw = [&] {
+                dialog->GetDialogPanel()->Invalidate();
+                host->RunUpdatePass();
+                return host->TakeDrawing(drawn);
+            };
+            EXPECT_TRUE(hostsim::user::Choose(dialog, kPagePopup, 3));
+            EXPECT_TRUE(hostsim::user::Click(dialog, kLandscape));
+            GreyRects(draw(), landscapeCells);
+            EXPECT_TRUE(hostsim::user::Click(dialog, kPortrait));
+            const std::vector<hostsim::ui::DrawOp> ops = draw();
+            GreyRects(ops, portraitCells);
+            InterfacePtr<IControlView> frame(dialog, IControlView::kDefaultIID);
+            const PMRect size = frame ? frame->GetFrame() : PMRect(0, 0, 600, 400);
+            EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(ops, int32_t(size.Width()), int32_t(size.Height()), previewPng));
+            hostsim::user::Click(dialog, 0x602);
+        });
         EXPECT_TRUE(host->ClickInPanel(kBrowser, kProofPrint));
         host->RunIdle(kIdleStep);
         EXPECT_EQ(host->CountScriptSteps(), 0u) << "the print dialog came";
+        ASSERT_EQ(portraitCells.size(), 5u) << "a grey cell for each image";
+        ASSERT_EQ(landscapeCells.size(), 5u);
+        const auto aspect = [](const std::vector<PMRect> &cells) {
+            double left = cells.front().Left(), top = cells.front().Top(), right = left, bottom = top;
+            for (const PMRect &cell : cells) {
+                left = std::min(left, cell.Left());
+                top = std::min(top, cell.Top());
+                right = std::max(right, cell.Right());
+                bottom = std::max(bottom, cell.Bottom());
+            }
+            return (right - left) / (bottom - top);
+        };
+        EXPECT_LT(aspect(portraitCells), 1.0) << "three rows of two on a portrait page";
+        EXPECT_GT(aspect(landscapeCells), aspect(portraitCells)) << "turned with the page";
+        EXPECT_GT(std::filesystem::file_size(previewPng), 1000u);
         IDataBase *sheet = host->FrontDocument();
         ASSERT_NE(sheet, front) << "a new document";
         ASSERT_NE(sheet, nullptr);
@@ -807,6 +964,24 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_DOUBLE_EQ(cells[4].Left(), cells[0].Left()) << "the fifth starts the third row";
         EXPECT_GT(cells[4].Top(), cells[2].Bottom());
         host->CloseDocument(sheet);
+        // Opened again, the dialog shows the page chosen before and portrait; Cancel makes nothing.
+        int32_t pageShown = -1;
+        bool portraitShown = false;
+        host->ScriptDo([&](IWindow *dialog) {
+            InterfacePtr<IListSelection> chosen(hostsim::user::Find(dialog, kPagePopup), IListSelection::kDefaultIID);
+            pageShown = chosen ? chosen->GetSelected() : -1;
+            InterfacePtr<ITriStateControlData> portrait(hostsim::user::Find(dialog, 0xAD526),
+                                                        ITriStateControlData::kDefaultIID);
+            portraitShown = portrait && portrait->IsSelected();
+            hostsim::user::Click(dialog, 0x603);
+        });
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kProofPrint));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the print dialog came again";
+        EXPECT_EQ(pageShown, 3);
+        EXPECT_TRUE(portraitShown);
+        EXPECT_EQ(host->FrontDocument(), front) << "no sheet after Cancel";
+        plugintest::FailOnAlerts(*host, "the print dialog reopened");
         // A sheet of Swatch 6 and Swatch 7, which has no file on the file server: the first cell
         // is made, the second fails, the layout stops there and the failure is shown.
         {

@@ -751,6 +751,10 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
     testsupport::RunSql(m_database, "INSERT INTO boz (bozbldkeyi, bozobjkeyi, boztyps, boznums, bozctys) VALUES "
                                     "(16100001, 16500103, 1, 1, 0), (16100002, 16500103, 1, 2, 0), "
                                     "(16100005, 16500103, 1, 3, 0)");
+    // The dinner set gets images of its own, one hidden, for the last step.
+    testsupport::RunSql(m_database, "INSERT INTO boz (bozbldkeyi, bozobjkeyi, boztyps, boznums, bozctys) VALUES "
+                                    "(19600401, 16500101, 1, 1, 0), (19600406, 16500101, 1, 2, 0), "
+                                    "(19600403, 16500101, 1, 0, 0)");
     // The blue teapot is marked "Don't use".
     testsupport::RunSql(m_database, "UPDATE bld SET bldnvls = 1 WHERE bldkeyi = 16100002");
     // A picture component of the dinner set, for a frame that the cutlery set's asset goes into.
@@ -941,6 +945,38 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
         EXPECT_FALSE(enabled(kPrevious));
         EXPECT_TRUE(enabled(kNext));
     }
+    // The kettle dragged from the image browser onto the cutlery set's second assigned asset
+    // becomes its second assignment, and the teapot moves on behind it.
+    {
+        constexpr WidgetID kImageBrowser = 0xAD4CF, kBrowserThumbnails = 0xAD529, kFind = 0xAD52B,
+                           kFirstRowValue = 0xAD553 + 6, kArea = 0xAD003;
+        host->ShowPanel(kImageBrowser);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->TypeInPanel(kImageBrowser, kFirstRowValue, u"kettle"));
+        ASSERT_TRUE(host->ClickInPanel(kImageBrowser, kFind));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kImageBrowser, kBrowserThumbnails, u"Kettle"));
+        host->RunIdle(kIdleStep);
+        InterfacePtr<IPanelControlData> parts(host->PanelWidget(kImageBrowser, kBrowserThumbnails),
+                                              IPanelControlData::kDefaultIID);
+        IControlView *thumbnails = parts ? parts->FindWidget(kArea, 9999) : nullptr;
+        ASSERT_NE(thumbnails, nullptr) << "the thumbnails' drawing area";
+        // The palette brought to the front, above the browser where they overlap.
+        IControlView *assignPanel = host->Panel(kAssignPalette);
+        host->Drawing().RemoveWindow(assignPanel);
+        host->Drawing().AddWindow(assignPanel);
+        SysPoint from{}, onto{};
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kImageBrowser, kBrowserThumbnails, u"Kettle", from));
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kAssignPalette, kAssignList, u"4, Blue ...", onto))
+            << ::testing::PrintToString(assigned());
+        const hostsim::ui::DragOutcome dropped = host->DragAndDrop(thumbnails, from, {onto});
+        EXPECT_TRUE(dropped.started && dropped.accepted && dropped.dropped)
+            << dropped.started << dropped.accepted << dropped.dropped;
+        host->RunIdle(kIdleStep);
+        // Numbered on from the teapot's old number: the kettle 5, the teapot behind it 6.
+        EXPECT_EQ(assigned(), (std::vector<std::string>{"3, Red s...", "5, Kettle", "6, Blue ..."}));
+        plugintest::FailOnAlerts(*host, "the asset dragged onto the assigned assets");
+    }
     // The red kettle, found in the image browser, goes to the cutlery set's one current article
     // by "Assign assets to the selected object", which tells the palettes so (1049, not 1048):
     // the assigned assets palette shows that article's assets, the kettle alone.
@@ -1125,6 +1161,23 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
     EXPECT_GT(afterText, unchanged);
     EXPECT_EQ(host->StoryText(db, story), kept);
     plugintest::FailOnAlerts(*host, "the copy text dropped with a box selected");
+
+    // The dinner set made current in the element list: the assigned assets palette lists each
+    // image once, its articles' first (the tagged photo of the first article, the red kettle
+    // assigned to the second above), then its own in their order, the unnumbered one first; the
+    // administrator may see the hidden photo. The tag is given only now: the cutlery set, listed
+    // above, shares the article.
+    testsupport::RunSql(m_database, "INSERT INTO goz (gozgtakeyi, gozobjkeyi, goztyps, gozvarkeyi) VALUES "
+                                    "(19600300, 16500201, 210, 16500011)");
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    host->ShowPanel(kAssignPalette);
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Drawn(kAssignPalette, kAssignList),
+              (std::vector<std::string>{"G, Tea tag...", "A1, Red ...", "Teapot w...", "1, Tea s...", "2, Hidde..."}));
+    plugintest::FailOnAlerts(*host, "the dinner set's assigned assets");
 }
 
 
