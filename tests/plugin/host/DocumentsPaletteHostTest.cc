@@ -686,7 +686,9 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             copied.push_back(entry.path().filename().string());
         for (const auto &entry : std::filesystem::directory_iterator(folder.Local("exported")))
             exportedNames.push_back(entry.path().filename().string());
-        EXPECT_EQ(copied, exportedNames);
+        // The plain export's name (the keyed export lies in that folder too).
+        EXPECT_EQ(copied, std::vector<std::string>{"red-kettle.jpg"});
+        EXPECT_NE(std::find(exportedNames.begin(), exportedNames.end(), copied.front()), exportedNames.end());
         plugintest::FailOnAlerts(*host, "the file view");
     }
     // The export dialog reopens with the stored folder, kind and naming: FPO named by the asset's
@@ -729,8 +731,8 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         for (const auto &entry : std::filesystem::directory_iterator(exported))
             written.push_back(entry.path().stem().string());
         std::sort(written.begin(), written.end());
-        ASSERT_EQ(written.size(), 2u) << ::testing::PrintToString(written);
-        EXPECT_EQ(written[0], "Red kettle") << "named by the asset";
+        ASSERT_EQ(written, (std::vector<std::string>{"Red kettle", "red-kettle", "red-kettle_i-161000014"}))
+            << "the FPO named by the asset beside the earlier exports";
         std::filesystem::remove_all(exported);
         host->ScriptDo([&](IWindow *dialog) {
             second = read(dialog);
@@ -982,12 +984,12 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_TRUE(portraitShown);
         EXPECT_EQ(host->FrontDocument(), front) << "no sheet after Cancel";
         plugintest::FailOnAlerts(*host, "the print dialog reopened");
-        // A sheet of Swatch 6 and Swatch 7, which has no file on the file server: the first cell
+        // A sheet of Swatch 6 and Swatch 9, which has no file on the file server: the first cell
         // is made, the second fails, the layout stops there and the failure is shown.
         {
             ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Swatch 8"));
             ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Swatch 6"));
-            ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kBrowser), kThumbnails, u"Swatch 7", 1,
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kBrowser), kThumbnails, u"Swatch 9", 1,
                                                       IEvent::kControl));
             host->RunIdle(kIdleStep);
             EXPECT_EQ(text(kInfoLine), "2 of 11 objects selected");
@@ -1001,7 +1003,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             EXPECT_TRUE(host->ClickInPanel(kBrowser, kProofPrint));
             host->RunIdle(kIdleStep);
             EXPECT_EQ(host->CountScriptSteps(), 0u) << "the print dialog and one alert came";
-            EXPECT_NE(failure.find("VFS cannot find the file (4). File : fpo16100107v1"), std::string::npos) << failure;
+            EXPECT_NE(failure.find("VFS cannot find the file (4). File : fpo16100109v1"), std::string::npos) << failure;
             IDataBase *stopped = host->FrontDocument();
             ASSERT_NE(stopped, front) << "the new document stays";
             ASSERT_NE(stopped, nullptr);
@@ -1015,8 +1017,10 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             host->CloseDocument(stopped);
         }
         // Exported under their asset names: "../Outside" stays inside the folder, ".."
-        // leaves no name and is listed as an error in the home folder.
+        // leaves no name and is listed as an error in the home folder. The folder the dialog
+        // keeps was deleted by an earlier step: made again, it is offered again.
         {
+            std::filesystem::create_directories(exported);
             testsupport::RunSql(m_database, "CREATE TEMP TABLE escaping AS SELECT * FROM bld WHERE bldkeyi = 16100001;"
                                             "UPDATE escaping SET bldkeyi = 16100120, bldbezc = '../Outside';"
                                             "INSERT INTO bld SELECT * FROM escaping;"
