@@ -107,6 +107,8 @@
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/managers/domain/CentralValues.h"
 #include "tests/support/CachedWeeklyFlyer.h"
+#include "tests/support/CompModuleDouble.h"
+#include "managers/proxies/ClientComponentMgr.h"
 #include "tests/support/DemoSession.h"
 #include "datamodel/mobile/VeskMobileModel.h"
 #include "host/document/documents/InExportUtils.h"
@@ -1026,6 +1028,174 @@ TEST_F(OverlayToolHostTest, ADrawnFrameBecomesTheOverlayFrameOfTheLinkTheDialogN
     EXPECT_NEAR(frames.at(placed).at(0).x, 100, 0.01);
     EXPECT_NEAR(frames.at(placed).at(0).w, 50, 0.01);
     EXPECT_EQ(Row(placed)->lovkavkeyi, K::kVariant) << "the switch left clear: the element's variant";
+}
+
+// The components module as far as the pinboard overlays ask it: one picture component placed in
+// one frame.
+class PlacedPicture : public IxModule, public testsupport::CompModuleDouble {
+public:
+    PlacedPicture() : IxModule(1004) {}
+    int32_t FindDocComponent(const IxUIDRef &, const komKeyObj &key, DocComponent &out, int32_t) override {
+        out.Reset();
+        if (key.komkeyi != component || frame.IsNull())
+            return 0;
+        return out.PageItems.Add(frame) == 0 ? 1 : 0;
+    }
+    int32_t component = 0;
+    IxUIDRef frame;
+};
+
+// A pinboard element (its pinboard field "J") with a pad-portrait picture placed at 100, 200 of
+// the first page, 200 x 150 pt, and a shop that lists it.
+class PinboardOverlayHostTest : public OverlayToolHostTest {
+protected:
+    static constexpr int32_t kPicture = 18909300, kImage = 18909301, kShop = 18909302;
+    void SetUp() override {
+        OverlayToolHostTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(centralvalues::Set(m_file, factory, "VESK", "VeskMobile", "ElementPinboardField", "provf2c"), 0);
+        Element *element = ClientElementMgr(factory).FindElement(proKeyObj(kElement, K::kVariant), 0);
+        ASSERT_NE(element, nullptr);
+        proData row = element->GetData();
+        row.provf2c = ZTWString(u"J");
+        static_cast<void>(element->SetData(row));
+        ASSERT_TRUE(ClientElementMgr(factory).IsPinboardElement(element->GetData()));
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+            "komsnrs) VALUES (" +
+            std::to_string(kPicture) + ", " + std::to_string(K::kVariant) + ", " + std::to_string(kElement) +
+            ", 0, 'Pad picture', 1, 3, " + std::to_string(kImage) + ", 0)");
+        ZTObjArr components;
+        ASSERT_EQ(components.Add(komKeyObj(kPicture, K::kVariant)), 0);
+        ASSERT_EQ(ClientComponentMgr(factory).RegisterComponentObjects(components), 0) << log.All();
+        mlkData link;
+        link.mlkprokeyi = kElement;
+        link.mlkkavkeyi = 0;
+        link.mlkbldkeyi = kImage;
+        link.mlktyps = 2;
+        link.mlknums = 1;
+        mlkKeyObj made;
+        ASSERT_EQ(MultyMediaLinkMgr(factory).CreateLink(link, &made), 0) << log.All();
+        g_modules = &modules;
+        // The host's own session services stay; only the modules are this test's.
+        const IxSessionData host = IxSessionDataSlot.Get();
+        session.emplace(IxSessionDataSlot, [host] {
+            IxSessionData data = host;
+            data.moduleManager = [] { return g_modules; };
+            return data;
+        });
+        placed.emplace();
+        placed->component = kPicture;
+        placed->frame = H(FrameOn(0, 100, 200, 200, 150));
+    }
+    void TearDown() override {
+        placed.reset();
+        session.reset();
+        g_modules = nullptr;
+        OverlayToolHostTest::TearDown();
+    }
+    IxModuleManager modules;
+    std::optional<testsupport::ScopedSlot<IxSessionData>> session;
+    std::optional<PlacedPicture> placed;
+};
+
+// Drawn inside the placed picture, the dialog offers the pinboard switch and the targets; the
+// link chosen for the project is anchored to the picture. Drawn across its edge, it is a plain
+// element overlay.
+TEST_F(PinboardOverlayHostTest, AFrameDrawnInsideThePinboardPictureIsAnchoredToItAndPointsAtTheChosenTarget) {
+    ModMobileUI module(factory);
+    const proKeyObj element(kElement, K::kVariant);
+    komKeyObj component;
+    LBArray2 targets;
+    ZTKeyArr shops;
+    const PMRect page = PageBounds(0);
+    const auto rect = [&page](double x, double y, double w, double h) {
+        return ZTRealRect(page.Left() + x, page.Top() + y, page.Left() + x + w, page.Top() + y + h);
+    };
+    ASSERT_EQ(module.GetLinkTargets(Doc(), element, rect(120, 210, 50, 40), component, targets, shops), 0) << log.All();
+    EXPECT_EQ(component.komkeyi, kPicture);
+    ASSERT_GE(targets.GetCount(), 2);
+    EXPECT_EQ(U(*targets.GetTextAt(0)), u"Element \"Fruit stand\"");
+    EXPECT_EQ(targets.GetKeyAt(0), 1);
+    EXPECT_EQ(targets.GetKeyAt(1), 2);
+    EXPECT_EQ(U(targets.GetTextAt(1)->Mid(0, 9)), u"Project \"");
+    EXPECT_EQ(shops.GetCount(), targets.GetCount() - 2);
+    // Outside the picture, or for a picture of "pad all" only: nothing to anchor to.
+    for (const ZTRealRect &outside : {rect(80, 210, 50, 40), rect(280, 300, 40, 60)}) {
+        ASSERT_EQ(module.GetLinkTargets(Doc(), element, outside, component, targets, shops), 0);
+        EXPECT_EQ(component.komkeyi, 0);
+        EXPECT_EQ(targets.GetCount(), 0);
+    }
+
+    const UID drawn = FrameOn(0, 120, 210, 50, 40);
+    bool offered = false;
+    ui.Step([&](IWindow *window) {
+        offered = uidialoghost::Shown(window, DlgEditOverlayLink::kPinboard) &&
+                  !uidialoghost::Shown(window, DlgEditOverlayLink::kTargets);
+        uidialoghost::Click(window, DlgEditOverlayLink::kPinboard);
+        EXPECT_TRUE(uidialoghost::Shown(window, DlgEditOverlayLink::kTargets));
+        EXPECT_TRUE(hostsim::user::Choose(window, DlgEditOverlayLink::kTargets, 1));
+        uidialoghost::Click(window, kOk);
+    });
+    ASSERT_EQ(module.CreateOverlayLinkFromFrame(Doc(), element, 170, H(drawn)), 0) << log.All();
+    EXPECT_TRUE(offered) << "the pinboard switch shown, the targets only once it is ticked";
+    ASSERT_FALSE(LinksOf(kElement).empty());
+    const int32_t made = LinksOf(kElement).back();
+    const lovData *row = Row(made);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->lovkomkeyi, kPicture);
+    EXPECT_EQ(row->lovtyps, 130);
+    EXPECT_EQ(row->lovobjkeyi, ClientElementMgr(factory).FindElement(element, 0)->GetData().prokatkeyi);
+    EXPECT_NEAR(FixedToDouble(row->lovpoxi), 20, 0.01) << "from the picture's corner";
+    EXPECT_NEAR(FixedToDouble(row->lovpoyi), 10, 0.01);
+    EXPECT_EQ(row->lovsnrs, 0) << "the picture's page offset";
+
+    // Across the picture's edge: no pinboard switch, an element overlay of the page.
+    const UID across = FrameOn(0, 80, 210, 50, 40);
+    bool hidden = false;
+    ui.Step([&](IWindow *window) {
+        hidden = !uidialoghost::Shown(window, DlgEditOverlayLink::kPinboard);
+        uidialoghost::Click(window, kOk);
+    });
+    ASSERT_EQ(module.CreateOverlayLinkFromFrame(Doc(), element, 170, H(across)), 0) << log.All();
+    EXPECT_TRUE(hidden);
+    ASSERT_EQ(LinksOf(kElement).size(), 2u);
+    const lovData *plain = Row(LinksOf(kElement).back());
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->lovkomkeyi, 0);
+    EXPECT_EQ(plain->lovtyps, 170);
+    EXPECT_NEAR(FixedToDouble(plain->lovpoxi), 80, 0.01);
+}
+
+// The save's automatic overlays: the placed pinboard picture without an anchored link gets one,
+// named as the element's overlays are, the size of the picture, with its frame on the picture's
+// corner; a second save adds none.
+TEST_F(PinboardOverlayHostTest, TheSaveGivesAnUnlinkedPinboardPictureItsOverlayOnce) {
+    ASSERT_NE(Link(kElement, 0, 0, 10, 10, 0, 170, u"Element overlay"), 0);
+    const size_t before = LinksOf(kElement).size();
+    auto *save = new CmdSaveAllOverlay(factory);
+    save->SetAutomaticOverlays(1);
+    ASSERT_EQ(Run(save), 0) << log.All();
+    const std::vector<int32_t> after = LinksOf(kElement);
+    ASSERT_EQ(after.size(), before + 1);
+    const lovData *row = Row(after.back());
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(U(row->lovbezc), u"Element overlay_1");
+    EXPECT_EQ(row->lovkomkeyi, kPicture);
+    EXPECT_EQ(row->lovkavkeyi, K::kVariant);
+    EXPECT_EQ(row->lovtyps, 130);
+    EXPECT_EQ(row->lovpoxi, 0);
+    EXPECT_NEAR(FixedToDouble(row->lovwidi), 200, 0.01);
+    EXPECT_NEAR(FixedToDouble(row->lovheii), 150, 0.01);
+    const auto frames = Frames();
+    ASSERT_EQ(frames.count(after.back()), 1u);
+    EXPECT_NEAR(frames.at(after.back()).at(0).x, 100, 0.01);
+    EXPECT_NEAR(frames.at(after.back()).at(0).y, 200, 0.01);
+
+    auto *again = new CmdSaveAllOverlay(factory);
+    again->SetAutomaticOverlays(1);
+    ASSERT_EQ(Run(again), 0) << log.All();
+    EXPECT_EQ(LinksOf(kElement).size(), before + 1) << "the picture is linked now";
 }
 
 // The module's switch in the INI file, its start in automation mode, and the frames put back
