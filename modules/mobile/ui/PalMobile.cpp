@@ -2,7 +2,12 @@
 
 #include "app/core/KeyArrMessage.h"
 #include "app/core/KeyMessage.h"
+#include "app/contracts/IModPictUI.h"
 #include "app/core/ModContextPtr.h"
+#include "app/core/ModPictUIPtr.h"
+#include "app/ui/PalPreview.h"
+#include "datamodel/mlkData.h"
+#include "managers/objects/MultyMediaLink.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "datamodel/komData.h"
@@ -217,6 +222,37 @@ int32_t PalMobile::DeleteSelected(const IxUIDRef &document) {
     return 0;
 }
 
+int32_t PalMobile::PreviewSelected() {
+    ZTObjArr keys;
+    if (m_treeData->GetSelectedMultimediaLinks(keys)) {
+        MultyMediaLinkMgr links(m_module->GetFactory());
+        ZTKeyArr images;
+        for (int32_t i = 0; i < keys.GetCount(); ++i) {
+            const auto *key = dynamic_cast<const mlkKeyObj *>(keys.GetAt(i));
+            const MultyMediaLink *link = key ? links.GetLink(*key) : nullptr;
+            if (link && images.Find(link->GetData().mlkbldkeyi) < 0)
+                if (const int32_t rc = images.Add(link->GetData().mlkbldkeyi))
+                    return rc;
+        }
+        ModPictUIPtr pictures;
+        return pictures && images.GetCount() > 0 ? pictures->ShowPreviews(images, kImagePreviews) : 0;
+    }
+    if (!m_treeData->GetSelectedComponents(keys))
+        return 0;
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < keys.GetCount() && i < PalPreview::kCount; ++i) {
+        const auto *key = dynamic_cast<const komKeyObj *>(keys.GetAt(i));
+        if (!key)
+            continue;
+        int32_t number = FindPreviewShowing(key->komkeyi, key->komkavkeyi, PalPreview::kComponent);
+        if (number < 0)
+            number = NextPreviewNumber();
+        if (PalPreview *palette = FindPreview(number))
+            rc = palette->ShowElementComponent(m_treeData->GetElementKey(), *key);
+    }
+    return rc;
+}
+
 void PalMobile::OnControlEvent(int32_t widgetId, int32_t event) {
     IxUIDRef document;
     if (widgetId == kSplit) {
@@ -245,6 +281,8 @@ void PalMobile::OnControlEvent(int32_t widgetId, int32_t event) {
             rc = m_module->SelectOverlayBoxes(document, keys);
     } else if (widgetId == kDelete) {
         rc = DeleteSelected(document);
+    } else if (widgetId == kPreview) {
+        rc = PreviewSelected();
     } else if (widgetId == kCreate) {
         IxUIDRefList items;
         ModContextPtr context;

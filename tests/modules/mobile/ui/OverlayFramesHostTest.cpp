@@ -108,6 +108,7 @@
 #include "tests/managers/domain/CentralValues.h"
 #include "tests/support/CachedWeeklyFlyer.h"
 #include "tests/support/CompModuleDouble.h"
+#include "app/contracts/IModPictUI.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "tests/support/DemoSession.h"
 #include "datamodel/mobile/VeskMobileModel.h"
@@ -686,6 +687,32 @@ TEST_F(OverlayFramesHostTest, TheContentTreeAnswersTheSelectedMediaTypeAndSelect
     tree.SetController(nullptr);
 }
 
+IxModuleManager *g_modules = nullptr;
+
+// The pictures module as far as the palette's preview asks it: the images it was to show.
+class PreviewingPictures : public IxModule, public IModPictUI {
+public:
+    PreviewingPictures() : IxModule(1010) {}
+    int32_t GetReplaceNonVeskImages() const override { return 0; }
+    int32_t IsHierarchyEnabled() const override { return 0; }
+    int32_t IsHierarchyManagementEnabled() const override { return 0; }
+    int32_t UpdateSelectedImages() override { return 0; }
+    int32_t CreateScalingJobs() override { return 0; }
+    int32_t ReplaceNonVeskImages() override { return 0; }
+    int32_t ExportImages(const ZTKeyArr &, int32_t) override { return 0; }
+    int32_t OpenImages(const ZTKeyArr &) override { return 0; }
+    int32_t DeleteImages(ZTKeyArr &) override { return 0; }
+    int32_t CheckoutImages(const ZTKeyArr &) override { return 0; }
+    int32_t GetCheckedOutImageKeys(ZTKeyArr &) override { return 0; }
+    int32_t ShowPreviews(const ZTKeyArr &keys, int32_t kind) override {
+        previewed.push_back(kind);
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            previewed.push_back(keys.GetAt(i));
+        return 0;
+    }
+    std::vector<int32_t> previewed;
+};
+
 // The palette on the host: the element's content tree, and the hide switch that takes the
 // frames out and puts them back.
 TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAndShowsTheFrames) {
@@ -788,6 +815,25 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
         ASSERT_EQ(elements.Add(proKeyObj(kElement, K::kVariant)), 0);
         ASSERT_EQ(MultyMediaLinkMgr(factory).SelectLinks(MultyMediaLinkSelector(elements, 0), links, 1), 0);
         EXPECT_EQ(links.GetCount(), 4) << "two more gallery links" << log.All();
+
+        // The preview button shows the selected assets' images in the pictures module's previews.
+        ASSERT_NE(palette->GetTreeData()->SelectMultimediaLinks(0, links), 0) << "the links are in the tree";
+        std::vector<int32_t> previewed;
+        IxModuleManager modules;
+        g_modules = &modules;
+        {
+            const IxSessionData host = IxSessionDataSlot.Get();
+            testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, [host] {
+                                                               IxSessionData data = host;
+                                                               data.moduleManager = [] { return g_modules; };
+                                                               return data;
+                                                           }};
+            PreviewingPictures pictures;
+            EXPECT_TRUE(ui.host.ClickInPanel(PalMobile::kWindowId, PalMobile::kPreview));
+            previewed = pictures.previewed;
+        }
+        g_modules = nullptr;
+        EXPECT_EQ(previewed, (std::vector<int32_t>{2, 9100, 9101, 9400, 9401})) << "kind 2, then the images";
     }
 
     ASSERT_EQ(module.PutAllOverlayBoxes(Doc(), 0), 0);
@@ -861,7 +907,6 @@ TEST_F(OverlayFramesHostTest, SelectingALinkTakesOnlyItsFramesOnTheLowestSpread)
     EXPECT_EQ(testsupport::HostDriver::SelectedItems(doc), expected);
 }
 
-IxModuleManager *g_modules = nullptr;
 IxSessionData Session() {
     IxSessionData data;
     data.moduleManager = [] { return g_modules; };
