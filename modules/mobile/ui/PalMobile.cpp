@@ -98,6 +98,8 @@ void PalMobile::InitControls() {
     DataModelFactory *factory = m_module ? m_module->GetFactory() : nullptr;
     m_loader->SetFactory(factory);
     m_treeData->SetFactory(factory);
+    if (const int32_t rc = m_treeData->RegisterNodeIcons())
+        IxErrorAlert(rc);
     m_tree->SetMultiSelect(1);
     m_tree->SetController(m_treeData.get());
     m_mediaData.reset(new (std::nothrow) MultyMediaLinksImageListData);

@@ -750,6 +750,21 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
     EXPECT_EQ(drawn, (std::vector<std::u16string>{u"Main text", u"Main asset", u"Gallery assets", u"Overlays"}));
     EXPECT_FALSE(ui.host.PanelWidget(PalMobile::kWindowId, PalMobile::kDelete)->IsVisible(0)) << "nothing selected";
     {
+        // The categories and the keys below them carry the palette's node icons.
+        MobileTreeCtrlData &tree = *palette->GetTreeData();
+        const auto category = [&tree](int32_t id) { return tree.GetNodeIcon(LongKeyObj(id, id)); };
+        const ZTBitMapRef *text = category(mobile_tree::kMainText), *overlays = category(mobile_tree::kOverlays);
+        ASSERT_TRUE(text && overlays && category(mobile_tree::kGallery));
+        int32_t width = 0, height = 0;
+        text->GetSize(width, height);
+        EXPECT_EQ(std::make_pair(width, height), std::make_pair(16, 16));
+        EXPECT_EQ(tree.GetNodeIcon(komKeyObj(1, 0)), text);
+        EXPECT_EQ(tree.GetNodeIcon(lovKeyObj(key)), overlays);
+        EXPECT_EQ(tree.GetNodeIcon(mlkKeyObj()), category(mobile_tree::kGallery));
+        EXPECT_EQ(category(0x1090010), category(mobile_tree::kMainAsset)) << "phone landscape, as the main asset";
+        EXPECT_NE(text, overlays);
+    }
+    {
         // Drawn through the recording port: the tree's categories and the switch, into a PNG.
         IControlView *panel = ui.host.Panel(PalMobile::kWindowId);
         ui.host.Drawing().AddWindow(panel);
