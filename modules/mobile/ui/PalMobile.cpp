@@ -27,6 +27,8 @@
 #include "ix/window/IxCheckBox.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxImageList.h"
+#include "ix/window/IxListBox.h"
+#include "modules/mobile/ui/MobileListBoxData.h"
 #include "modules/mobile/ui/MultyMediaLinksImageListData.h"
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxTreeCtrl.h"
@@ -54,6 +56,8 @@ PalMobile::~PalMobile() {
         m_tree->SetController(nullptr);
     if (m_thumbnails)
         m_thumbnails->SetData(nullptr);
+    if (m_list)
+        m_list->SetListData(nullptr);
 }
 
 void PalMobile::CreateControls() {
@@ -65,14 +69,16 @@ void PalMobile::CreateControls() {
     m_tree = new (std::nothrow) IxTreeCtrl(this, kTree);
     m_split = new (std::nothrow) IxSplitBar(this, kSplit);
     m_thumbnails = new (std::nothrow) IxImageList(this, kThumbnails);
-    if (!m_create || !m_select || !m_delete || !m_preview || !m_hide || !m_tree || !m_split || !m_thumbnails) {
+    m_list = new (std::nothrow) IxListBox(this, kList);
+    if (!m_create || !m_select || !m_delete || !m_preview || !m_hide || !m_tree || !m_split || !m_thumbnails ||
+        !m_list) {
         IxErrorAlert(ZTErr::ALLOCERR);
         m_tree = nullptr;
         m_thumbnails = nullptr;
         return;
     }
     if (const int32_t rc =
-            AttachControls({m_create, m_select, m_delete, m_preview, m_hide, m_tree, m_thumbnails, m_split})) {
+            AttachControls({m_create, m_select, m_delete, m_preview, m_hide, m_tree, m_thumbnails, m_list, m_split})) {
         IxErrorAlert(rc);
         m_tree = nullptr;
         m_thumbnails = nullptr;
@@ -107,6 +113,9 @@ void PalMobile::InitControls() {
         m_mediaData->SetFactory(factory);
         m_thumbnails->SetData(m_mediaData.get());
     }
+    m_listData.reset(new (std::nothrow) MobileListBoxData);
+    if (m_listData && m_list)
+        m_list->SetListData(m_listData.get());
     UpdateButtons();
 }
 
@@ -153,6 +162,10 @@ void PalMobile::SplitterMoved(int32_t x, int32_t width) {
     m_tree->SetFrame(l, t, x, b);
     m_thumbnails->GetFrame(l, t, r, b);
     m_thumbnails->SetFrame(x + width, t, r, b);
+    if (m_list) {
+        m_list->GetFrame(l, t, r, b);
+        m_list->SetFrame(x + width, t, r, b);
+    }
 }
 
 void PalMobile::SetThumbnailSize(uint16_t size) {
@@ -205,6 +218,8 @@ void PalMobile::UpdateButtons() {
     m_create->Show(create ? 1 : 0);
     m_select->Show(select ? 1 : 0);
     m_delete->Show(remove ? 1 : 0);
+    if (m_list)
+        m_list->Enable(0);
     if (m_hide)
         m_hide->SetChecked(m_module && !m_module->AreOverlaysShown() ? 1 : 0);
 }

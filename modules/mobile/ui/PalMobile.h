@@ -14,6 +14,8 @@ class IxStorageReader;
 class ZTRealPoint;
 class IxImageButton;
 class IxImageList;
+class IxListBox;
+class MobileListBoxData;
 class MultyMediaLinksImageListData;
 class IxSplitBar;
 class IxTreeCtrl;
@@ -99,6 +101,8 @@ private:
     IxTreeCtrl *m_tree = nullptr;
     IxSplitBar *m_split = nullptr;
     IxImageList *m_thumbnails = nullptr;
+    IxListBox *m_list = nullptr;
+    std::unique_ptr<MobileListBoxData> m_listData;
     std::unique_ptr<ZTObjHashTable> m_nodes;
     std::unique_ptr<MobileTreeCtrlLoader> m_loader;
     std::unique_ptr<MobileTreeCtrlData> m_treeData;

@@ -764,6 +764,13 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
         EXPECT_EQ(category(0x1090010), category(mobile_tree::kMainAsset)) << "phone landscape, as the main asset";
         EXPECT_NE(text, overlays);
     }
+    // The list beside the thumbnails stays empty and disabled.
+    {
+        IControlView *list = ui.host.PanelWidget(PalMobile::kWindowId, PalMobile::kList);
+        ASSERT_NE(list, nullptr);
+        EXPECT_FALSE(list->IsEnabled());
+        EXPECT_TRUE(hostsim::user::DrawnTexts(ui.host.Panel(PalMobile::kWindowId), PalMobile::kList).empty());
+    }
     {
         // Drawn through the recording port: the tree's categories and the switch, into a PNG.
         IControlView *panel = ui.host.Panel(PalMobile::kWindowId);
