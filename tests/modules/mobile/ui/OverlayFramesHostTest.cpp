@@ -1116,7 +1116,7 @@ public:
 // the first page, 200 x 150 pt, and a shop that lists it.
 class PinboardOverlayHostTest : public OverlayToolHostTest {
 protected:
-    static constexpr int32_t kPicture = 18909300, kImage = 18909301, kShop = 18909302;
+    static constexpr int32_t kPicture = 18909300, kImage = 18909301, kShop = 18909310;
     void SetUp() override {
         OverlayToolHostTest::SetUp();
         if (HasFatalFailure())
@@ -1135,6 +1135,16 @@ protected:
         ZTObjArr components;
         ASSERT_EQ(components.Add(komKeyObj(kPicture, K::kVariant)), 0);
         ASSERT_EQ(ClientComponentMgr(factory).RegisterComponentObjects(components), 0) << log.All();
+        // Two shop entries of the element in its variant.
+        Sql("INSERT INTO sho (shokeyi, shovarkeyi, shoshokeyi, shosgrkeyi, shomaskeyi, shomtys, shobezc, shonumi, "
+            "shogfgs) VALUES (" +
+            std::to_string(kShop) + ", " + std::to_string(K::kVariant) + ", 0, 0, 0, 0, 'Fruit shop', 1, 0), (" +
+            std::to_string(kShop + 1) + ", " + std::to_string(K::kVariant) +
+            ", 0, 0, 0, 0, 'Farm shop', 2, 0)");
+        for (int32_t shop : {kShop, kShop + 1})
+            Sql("INSERT INTO psz (pszshokeyi, pszprokeyi, pszkavkeyi, psznumi) VALUES (" + std::to_string(shop) + ", " +
+                std::to_string(kElement) + ", " + std::to_string(K::kVariant) + ", " + std::to_string(shop - kShop + 1) +
+                ")");
         mlkData link;
         link.mlkprokeyi = kElement;
         link.mlkkavkeyi = 0;
@@ -1166,9 +1176,9 @@ protected:
     std::optional<PlacedPicture> placed;
 };
 
-// Drawn inside the placed picture, the dialog offers the pinboard switch and the targets; the
-// link chosen for the project is anchored to the picture. Drawn across its edge, it is a plain
-// element overlay.
+// Drawn inside the placed picture, the dialog offers the pinboard switch and the targets (the
+// element, its project, its shop entries); the link chosen for the project or a shop is anchored
+// to the picture. Drawn across its edge, it is a plain element overlay.
 TEST_F(PinboardOverlayHostTest, AFrameDrawnInsideThePinboardPictureIsAnchoredToItAndPointsAtTheChosenTarget) {
     ModMobileUI module(factory);
     const proKeyObj element(kElement, K::kVariant);
@@ -1186,7 +1196,10 @@ TEST_F(PinboardOverlayHostTest, AFrameDrawnInsideThePinboardPictureIsAnchoredToI
     EXPECT_EQ(targets.GetKeyAt(0), 1);
     EXPECT_EQ(targets.GetKeyAt(1), 2);
     EXPECT_EQ(U(targets.GetTextAt(1)->Mid(0, 9)), u"Project \"");
-    EXPECT_EQ(shops.GetCount(), targets.GetCount() - 2);
+    ASSERT_EQ(targets.GetCount(), 4) << "element, project and the two shops";
+    EXPECT_EQ(U(*targets.GetTextAt(3)), u"Shop \"Farm shop\"");
+    EXPECT_EQ(targets.GetKeyAt(3), 4);
+    EXPECT_EQ(shops.GetCount(), 2);
     // Outside the picture, or for a picture of "pad all" only: nothing to anchor to.
     for (const ZTRealRect &outside : {rect(80, 210, 50, 40), rect(280, 300, 40, 60)}) {
         ASSERT_EQ(module.GetLinkTargets(Doc(), element, outside, component, targets, shops), 0);
@@ -1217,6 +1230,21 @@ TEST_F(PinboardOverlayHostTest, AFrameDrawnInsideThePinboardPictureIsAnchoredToI
     EXPECT_NEAR(FixedToDouble(row->lovpoyi), 10, 0.01);
     EXPECT_EQ(row->lovsnrs, 0) << "the picture's page offset";
 
+    // The second shop entry: a shop link to that entry.
+    const UID shopFrame = FrameOn(0, 150, 250, 30, 30);
+    ui.Step([&](IWindow *window) {
+        uidialoghost::Click(window, DlgEditOverlayLink::kPinboard);
+        EXPECT_TRUE(hostsim::user::Choose(window, DlgEditOverlayLink::kTargets, 3));
+        uidialoghost::Click(window, kOk);
+    });
+    ASSERT_EQ(module.CreateOverlayLinkFromFrame(Doc(), element, 170, H(shopFrame)), 0) << log.All();
+    ASSERT_EQ(LinksOf(kElement).size(), 2u);
+    const lovData *shop = Row(LinksOf(kElement).back());
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->lovtyps, 400);
+    EXPECT_EQ(shop->lovobjkeyi, kShop + 1);
+    EXPECT_NEAR(FixedToDouble(shop->lovpoxi), 50, 0.01);
+
     // Across the picture's edge: no pinboard switch, an element overlay of the page.
     const UID across = FrameOn(0, 80, 210, 50, 40);
     bool hidden = false;
@@ -1226,7 +1254,7 @@ TEST_F(PinboardOverlayHostTest, AFrameDrawnInsideThePinboardPictureIsAnchoredToI
     });
     ASSERT_EQ(module.CreateOverlayLinkFromFrame(Doc(), element, 170, H(across)), 0) << log.All();
     EXPECT_TRUE(hidden);
-    ASSERT_EQ(LinksOf(kElement).size(), 2u);
+    ASSERT_EQ(LinksOf(kElement).size(), 3u);
     const lovData *plain = Row(LinksOf(kElement).back());
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->lovkomkeyi, 0);
