@@ -129,10 +129,16 @@ void PalMobile::OnActivate() {
     proKeyObj element;
     if (ModContextPtr context; context)
         context->GetSingleProduct(element);
-    SetElement(element);
+    ShowElement(element);
 }
 
+// A hidden palette is brought up to date when it is shown.
 void PalMobile::SetElement(const proKeyObj &element) {
+    if (IsShown())
+        ShowElement(element);
+}
+
+void PalMobile::ShowElement(const proKeyObj &element) {
     if (!m_treeData)
         return;
     int32_t rc = m_treeData->SetElement(element, 0);
@@ -144,7 +150,7 @@ void PalMobile::SetElement(const proKeyObj &element) {
 }
 
 void PalMobile::Refresh(int32_t force) {
-    if (!m_treeData)
+    if (!m_treeData || !IsShown())
         return;
     int32_t rc = m_treeData->SetElement(m_treeData->GetElementKey(), force);
     if (rc == 0)
@@ -174,7 +180,7 @@ void PalMobile::SetThumbnailSize(uint16_t size) {
 }
 
 void PalMobile::ShowOverlayLinks(const ZTObjArr &keys) {
-    if (!m_treeData || !m_module)
+    if (!m_treeData || !m_module || !IsShown())
         return;
     MultyMediaLinkMgr links(m_module->GetFactory());
     proKeyObj element;

@@ -86,6 +86,8 @@ public:
     MultyMediaLinksImageListData *GetMediaData() const { return m_mediaData.get(); }
 
 private:
+    // The element's tree and thumbnails, visible or not.
+    void ShowElement(const proKeyObj &element);
     [[nodiscard]] int32_t DeleteSelected(const IxUIDRef &document);
     // The selected assets' images, else the first ten selected components, in preview palettes.
     [[nodiscard]] int32_t PreviewSelected();

@@ -887,6 +887,14 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
     EXPECT_TRUE(Frames().empty());
     EXPECT_TRUE(LinksOf(kElement).empty()) << "marked deleted";
 
+    // While hidden, the palette leaves its element for the next show.
+    ui.host.HidePanel(PalMobile::kWindowId);
+    palette->SetElement(proKeyObj(kOtherElement, K::kVariant));
+    EXPECT_EQ(palette->GetTreeData()->GetElementKey().prokeyi, kElement);
+    ui.host.ShowPanel(PalMobile::kWindowId);
+    palette->SetElement(proKeyObj(kOtherElement, K::kVariant));
+    EXPECT_EQ(palette->GetTreeData()->GetElementKey().prokeyi, kOtherElement);
+
     // The split bar's place is kept as "VertSplitterX", never left of 103.
     picturestest::MemoryConfig config;
     palette->SaveSettings(config);
