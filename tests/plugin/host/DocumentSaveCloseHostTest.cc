@@ -218,8 +218,8 @@ TEST_F(DocumentSaveCloseHostTest, TheSaveJobStoresTheMovedComponentAsTheNextVers
     {
         const std::vector<UID> layers = HostLayout::GetSpreadLayers(flyer, HostLayout::GetSpreads(flyer)[0]);
         ASSERT_FALSE(layers.empty());
-        const UID overflow = host->TextFrame(
-            flyer, layers[0], PMRect(moved.Right() + 5, moved.Top(), moved.Right() + 105, moved.Bottom()));
+        const UID overflow = host->TextFrame(flyer, layers[0], PMRect(moved.Right() + 5, moved.Top(),
+                                                                      moved.Right() + 105, moved.Bottom()));
         ASSERT_NE(overflow, kInvalidUID);
         AddRecord(flyer, overflow, plugintest::Record(kOverflowSlug));
         ASSERT_EQ(FirstSpreadFrames(flyer).size(), 3u);
