@@ -108,7 +108,11 @@ int main(int argc, char **argv) {
                                 {23270, 16, 16, "#FFFFFF", "#1F4E79"},  {23275, 16, 16, "#FFFFFF", "#2E7D32"},
                                 {23260, 16, 16, "#FFFFFF", "#6A1B9A"},  {23265, 16, 16, "#FFFFFF", "#00838F"},
                                 // The debug palette's copy button (a green plus).
-                                {23805, 16, 16, "#FFFFFF", "#2E7D32"}};
+                                {23805, 16, 16, "#FFFFFF", "#2E7D32"},
+                                // The mobile palette's content tree: main text, assets, gallery,
+                                // overlays.
+                                {23660, 16, 16, "#FFFFFF", "#1F4E79"},  {23665, 16, 16, "#FFFFFF", "#2E7D32"},
+                                {23670, 16, 16, "#FFFFFF", "#E69500"},  {23675, 16, 16, "#FFFFFF", "#00838F"}};
         const Picture bitmap = {24000, 100, 70, "#FFFFFF", "#2E7D32"};
         // The element list palette's buttons in both states and its tree's node kinds, all 16 by 16.
         const int elementListIcons[] = {

@@ -131,3 +131,31 @@ int32_t MobileTreeCtrlData::SelectMultimediaLinks(int16_t mediaType, const ZTObj
             return SelectIn(c.id, keys);
     return 0;
 }
+
+int32_t MobileTreeCtrlData::RegisterNodeIcons() {
+    constexpr int32_t kTextIcon = 23660, kAssetIcon = 23665, kGalleryIcon = 23670, kOverlayIcon = 23675;
+    constexpr int32_t kImageNode = 3526;
+    const struct {
+        int32_t classId, picture;
+    } icons[] = {{mobile_tree::kMainText, kTextIcon},
+                 {mobile_tree::kMainAsset, kAssetIcon},
+                 {mobile_tree::kGallery, kGalleryIcon},
+                 {mobile_tree::kOverlays, kOverlayIcon},
+                 {0x109000D, kAssetIcon},
+                 {0x109000E, kAssetIcon},
+                 {0x1090011, kAssetIcon},
+                 {0x109000F, kAssetIcon},
+                 {0x1090010, kAssetIcon},
+                 {mobile_tree::kComponentNode, kTextIcon},
+                 {kImageNode, kAssetIcon},
+                 {mobile_tree::kMultimediaNode, kGalleryIcon},
+                 {mobile_tree::kOverlayNode, kOverlayIcon}};
+    for (const auto &icon : icons)
+        if (const int32_t rc = AddNodeIcon(icon.classId, icon.picture))
+            return rc;
+    return 0;
+}
+
+const ZTBitMapRef *MobileTreeCtrlData::LoadIcon(int32_t resourceNumber) {
+    return m_pictures.Get(resourceNumber);
+}

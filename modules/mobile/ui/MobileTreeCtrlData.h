@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/core/list/ZTObjTreeCtrl.h"
+#include "ix/window/BmpStore.h"
 #include "datamodel/proData.h"
 
 #include <cstdint>
@@ -38,6 +39,11 @@ public:
     [[nodiscard]] int32_t SelectComponents(const ZTObjArr &keys);
     [[nodiscard]] int32_t SelectOverlayLinks(const ZTObjArr &keys);
     [[nodiscard]] int32_t SelectMultimediaLinks(int16_t mediaType, const ZTObjArr &keys);
+    // The node icons of the categories and of the keys below them; the first error ends it.
+    [[nodiscard]] int32_t RegisterNodeIcons();
+
+protected:
+    const ZTBitMapRef *LoadIcon(int32_t resourceNumber) override;
 
 private:
     [[nodiscard]] int32_t SelectIn(int32_t category, const ZTObjArr &keys);
@@ -47,4 +53,5 @@ private:
     MobileTreeCtrlLoader *m_loader;
     DataModelFactory *m_factory = nullptr;
     proKeyObj m_element;
+    BorrowedBitmaps m_pictures;
 };

@@ -16,7 +16,7 @@ constexpr const char kViews[] =
     "  button 0x602 frame 180 155 270 175 text \"OK\"\n"
     "  button 0x603 frame 275 155 365 175 text \"Cancel\"\n"
     // The mobile palette: the button row and the hide switch over the content tree, the split
-    // bar and the thumbnails' place beside it.
+    // bar and the thumbnails' place beside it, the empty list a strip below them.
     "view 30123\n"
     "panel 0xAD443 class 0xAD003 frame 0 0 320 360 text \"VESK Digital\"\n"
     "  imagebutton 0xAD50E frame 0 0 22 22\n"
@@ -26,7 +26,8 @@ constexpr const char kViews[] =
     "  checkbox 0xAD510 frame 110 3 210 19 text \"Hide overlays\"\n"
     "  panel 0xAD50B class 0xAD0FA frame 0 26 200 360\n"
     "  splitbar 0xAD50D frame 200 26 205 360\n"
-    "  panel 0xAD512 class 0xAD0FB frame 205 26 320 360\n";
+    "  panel 0xAD512 class 0xAD0FB frame 205 26 320 360\n"
+    "  panel 0xAD50C class 0xAD001 frame 205 360 320 360\n";
 
 } // namespace mobile_ui_views
 

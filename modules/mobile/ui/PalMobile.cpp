@@ -2,7 +2,12 @@
 
 #include "app/core/KeyArrMessage.h"
 #include "app/core/KeyMessage.h"
+#include "app/contracts/IModPictUI.h"
 #include "app/core/ModContextPtr.h"
+#include "app/core/ModPictUIPtr.h"
+#include "app/ui/PalPreview.h"
+#include "datamodel/mlkData.h"
+#include "managers/objects/MultyMediaLink.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "datamodel/komData.h"
@@ -22,6 +27,8 @@
 #include "ix/window/IxCheckBox.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxImageList.h"
+#include "ix/window/IxListBox.h"
+#include "modules/mobile/ui/MobileListBoxData.h"
 #include "modules/mobile/ui/MultyMediaLinksImageListData.h"
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxTreeCtrl.h"
@@ -49,6 +56,8 @@ PalMobile::~PalMobile() {
         m_tree->SetController(nullptr);
     if (m_thumbnails)
         m_thumbnails->SetData(nullptr);
+    if (m_list)
+        m_list->SetListData(nullptr);
 }
 
 void PalMobile::CreateControls() {
@@ -60,14 +69,16 @@ void PalMobile::CreateControls() {
     m_tree = new (std::nothrow) IxTreeCtrl(this, kTree);
     m_split = new (std::nothrow) IxSplitBar(this, kSplit);
     m_thumbnails = new (std::nothrow) IxImageList(this, kThumbnails);
-    if (!m_create || !m_select || !m_delete || !m_preview || !m_hide || !m_tree || !m_split || !m_thumbnails) {
+    m_list = new (std::nothrow) IxListBox(this, kList);
+    if (!m_create || !m_select || !m_delete || !m_preview || !m_hide || !m_tree || !m_split || !m_thumbnails ||
+        !m_list) {
         IxErrorAlert(ZTErr::ALLOCERR);
         m_tree = nullptr;
         m_thumbnails = nullptr;
         return;
     }
     if (const int32_t rc =
-            AttachControls({m_create, m_select, m_delete, m_preview, m_hide, m_tree, m_thumbnails, m_split})) {
+            AttachControls({m_create, m_select, m_delete, m_preview, m_hide, m_tree, m_thumbnails, m_list, m_split})) {
         IxErrorAlert(rc);
         m_tree = nullptr;
         m_thumbnails = nullptr;
@@ -93,6 +104,8 @@ void PalMobile::InitControls() {
     DataModelFactory *factory = m_module ? m_module->GetFactory() : nullptr;
     m_loader->SetFactory(factory);
     m_treeData->SetFactory(factory);
+    if (const int32_t rc = m_treeData->RegisterNodeIcons())
+        IxErrorAlert(rc);
     m_tree->SetMultiSelect(1);
     m_tree->SetController(m_treeData.get());
     m_mediaData.reset(new (std::nothrow) MultyMediaLinksImageListData);
@@ -100,6 +113,9 @@ void PalMobile::InitControls() {
         m_mediaData->SetFactory(factory);
         m_thumbnails->SetData(m_mediaData.get());
     }
+    m_listData.reset(new (std::nothrow) MobileListBoxData);
+    if (m_listData && m_list)
+        m_list->SetListData(m_listData.get());
     UpdateButtons();
 }
 
@@ -113,10 +129,16 @@ void PalMobile::OnActivate() {
     proKeyObj element;
     if (ModContextPtr context; context)
         context->GetSingleProduct(element);
-    SetElement(element);
+    ShowElement(element);
 }
 
+// A hidden palette is brought up to date when it is shown.
 void PalMobile::SetElement(const proKeyObj &element) {
+    if (IsShown())
+        ShowElement(element);
+}
+
+void PalMobile::ShowElement(const proKeyObj &element) {
     if (!m_treeData)
         return;
     int32_t rc = m_treeData->SetElement(element, 0);
@@ -128,7 +150,7 @@ void PalMobile::SetElement(const proKeyObj &element) {
 }
 
 void PalMobile::Refresh(int32_t force) {
-    if (!m_treeData)
+    if (!m_treeData || !IsShown())
         return;
     int32_t rc = m_treeData->SetElement(m_treeData->GetElementKey(), force);
     if (rc == 0)
@@ -146,6 +168,10 @@ void PalMobile::SplitterMoved(int32_t x, int32_t width) {
     m_tree->SetFrame(l, t, x, b);
     m_thumbnails->GetFrame(l, t, r, b);
     m_thumbnails->SetFrame(x + width, t, r, b);
+    if (m_list) {
+        m_list->GetFrame(l, t, r, b);
+        m_list->SetFrame(x + width, t, r, b);
+    }
 }
 
 void PalMobile::SetThumbnailSize(uint16_t size) {
@@ -154,7 +180,7 @@ void PalMobile::SetThumbnailSize(uint16_t size) {
 }
 
 void PalMobile::ShowOverlayLinks(const ZTObjArr &keys) {
-    if (!m_treeData || !m_module)
+    if (!m_treeData || !m_module || !IsShown())
         return;
     MultyMediaLinkMgr links(m_module->GetFactory());
     proKeyObj element;
@@ -198,6 +224,8 @@ void PalMobile::UpdateButtons() {
     m_create->Show(create ? 1 : 0);
     m_select->Show(select ? 1 : 0);
     m_delete->Show(remove ? 1 : 0);
+    if (m_list)
+        m_list->Enable(0);
     if (m_hide)
         m_hide->SetChecked(m_module && !m_module->AreOverlaysShown() ? 1 : 0);
 }
@@ -215,6 +243,37 @@ int32_t PalMobile::DeleteSelected(const IxUIDRef &document) {
     if (m_treeData->GetSelectedComponents(keys))
         return confirmed() ? m_module->RemoveMainTextComponents(document, keys) : 0;
     return 0;
+}
+
+int32_t PalMobile::PreviewSelected() {
+    ZTObjArr keys;
+    if (m_treeData->GetSelectedMultimediaLinks(keys)) {
+        MultyMediaLinkMgr links(m_module->GetFactory());
+        ZTKeyArr images;
+        for (int32_t i = 0; i < keys.GetCount(); ++i) {
+            const auto *key = dynamic_cast<const mlkKeyObj *>(keys.GetAt(i));
+            const MultyMediaLink *link = key ? links.GetLink(*key) : nullptr;
+            if (link && images.Find(link->GetData().mlkbldkeyi) < 0)
+                if (const int32_t rc = images.Add(link->GetData().mlkbldkeyi))
+                    return rc;
+        }
+        ModPictUIPtr pictures;
+        return pictures && images.GetCount() > 0 ? pictures->ShowPreviews(images, kImagePreviews) : 0;
+    }
+    if (!m_treeData->GetSelectedComponents(keys))
+        return 0;
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < keys.GetCount() && i < PalPreview::kCount; ++i) {
+        const auto *key = dynamic_cast<const komKeyObj *>(keys.GetAt(i));
+        if (!key)
+            continue;
+        int32_t number = FindPreviewShowing(key->komkeyi, key->komkavkeyi, PalPreview::kComponent);
+        if (number < 0)
+            number = NextPreviewNumber();
+        if (PalPreview *palette = FindPreview(number))
+            rc = palette->ShowElementComponent(m_treeData->GetElementKey(), *key);
+    }
+    return rc;
 }
 
 void PalMobile::OnControlEvent(int32_t widgetId, int32_t event) {
@@ -245,6 +304,8 @@ void PalMobile::OnControlEvent(int32_t widgetId, int32_t event) {
             rc = m_module->SelectOverlayBoxes(document, keys);
     } else if (widgetId == kDelete) {
         rc = DeleteSelected(document);
+    } else if (widgetId == kPreview) {
+        rc = PreviewSelected();
     } else if (widgetId == kCreate) {
         IxUIDRefList items;
         ModContextPtr context;

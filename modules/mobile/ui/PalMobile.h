@@ -14,6 +14,8 @@ class IxStorageReader;
 class ZTRealPoint;
 class IxImageButton;
 class IxImageList;
+class IxListBox;
+class MobileListBoxData;
 class MultyMediaLinksImageListData;
 class IxSplitBar;
 class IxTreeCtrl;
@@ -38,6 +40,8 @@ public:
     static constexpr int32_t kCreateText = 0x1090002, kSelectText = 0x109000C, kDeleteText = 0x1090003,
                              kPreviewText = 0x109000B, kHideText = 0x109000A;
     static constexpr int32_t kDeleteQuestion = 0x6001B;
+    // The pictures module's preview kind of images.
+    static constexpr int32_t kImagePreviews = 2;
     static constexpr int32_t kMinSplit = 103;
     static constexpr int32_t kTreeSelectionChanged = 1;
 
@@ -82,7 +86,11 @@ public:
     MultyMediaLinksImageListData *GetMediaData() const { return m_mediaData.get(); }
 
 private:
+    // The element's tree and thumbnails, visible or not.
+    void ShowElement(const proKeyObj &element);
     [[nodiscard]] int32_t DeleteSelected(const IxUIDRef &document);
+    // The selected assets' images, else the first ten selected components, in preview palettes.
+    [[nodiscard]] int32_t PreviewSelected();
     // Where a drop of the kind lands: the element and the media type (-1 for the main text of
     // components); false when the point is no target for it.
     bool DropTarget(const ZTRealPoint &point, int32_t kind, proKeyObj &element, int16_t &mediaType);
@@ -95,6 +103,8 @@ private:
     IxTreeCtrl *m_tree = nullptr;
     IxSplitBar *m_split = nullptr;
     IxImageList *m_thumbnails = nullptr;
+    IxListBox *m_list = nullptr;
+    std::unique_ptr<MobileListBoxData> m_listData;
     std::unique_ptr<ZTObjHashTable> m_nodes;
     std::unique_ptr<MobileTreeCtrlLoader> m_loader;
     std::unique_ptr<MobileTreeCtrlData> m_treeData;

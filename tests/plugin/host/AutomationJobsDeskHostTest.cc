@@ -670,6 +670,31 @@ TEST_F(AutomationJobsCloseHostTest, PendingJobsOfTheFrontDocumentReachTheQueueWh
         for (const char16_t *category : {u"Main text", u"Main asset", u"Gallery assets", u"Overlays"})
             EXPECT_NE(std::find(tree.begin(), tree.end(), category), tree.end()) << psys::Utf16ToUtf8(category);
         EXPECT_TRUE(host->TakeAlerts().empty());
+
+        // The hide switch takes the link's frame out and puts it back where it was.
+        constexpr WidgetID kHide = 0xAD510;
+        const auto overlayFrames = [cover] {
+            std::vector<UID> frames;
+            plugintest::ForEachPageItem(cover, [&](UID item) {
+                plugintest::ForEachItemRecord(cover, item, [&](const uint8_t *bytes, int32_t size) {
+                    if (size >= 18 && plugintest::RecordValue(std::vector<uint8_t>(bytes, bytes + size), 0, 4) == 40)
+                        frames.push_back(item);
+                    return true;
+                });
+            });
+            return frames;
+        };
+        ASSERT_EQ(overlayFrames().size(), 1u);
+        ASSERT_TRUE(host->ClickInPanel(kMobilePalette, kHide));
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(overlayFrames().empty()) << "hidden";
+        ASSERT_TRUE(host->ClickInPanel(kMobilePalette, kHide));
+        host->RunIdle(kIdleStep);
+        const std::vector<UID> shown = overlayFrames();
+        ASSERT_EQ(shown.size(), 1u) << "shown again";
+        EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(cover, shown[0]),
+                  PMRect(page.Left() + 50, page.Top() + 60, page.Left() + 130, page.Top() + 90));
+        EXPECT_TRUE(host->TakeAlerts().empty());
     }
     host->RebuildMenus();
     // Asked twice, it is pending once.

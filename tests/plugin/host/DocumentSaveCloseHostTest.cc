@@ -203,6 +203,10 @@ TEST_F(DocumentSaveCloseHostTest, TheSaveJobStoresTheMovedComponentAsTheNextVers
         "dokdvakeyi) VALUES (1100, 11300121, 11, 'Autumn cover', 1, 4, 1, 'Autumn pages', 21300001, 63)");
     Sql("INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (11300621, 63, 11300121, "
         "NULL, NULL, 1)");
+    // An overlay link of the pumpkins at 10, 10 of their page, 50 x 20 pt.
+    Sql("INSERT INTO lov (lovkeyi, lovprokeyi, lovkavkeyi, lovkomkeyi, lovtyps, lovobjkeyi, lovbezc, lovsnrs, lovpoxi, "
+        "lovpoyi, lovwidi, lovheii) VALUES (11300700, 21300010, 110, 0, 1, 21300010, 'Pumpkin overlay', 0, 655360, "
+        "655360, 3276800, 1310720)");
     IDataBase *flyer = OpenFlyerInASaveJob(11330);
     ASSERT_NE(flyer, nullptr);
     EXPECT_EQ(Holder(), automationhost::kAutomatUser);
@@ -220,6 +224,27 @@ TEST_F(DocumentSaveCloseHostTest, TheSaveJobStoresTheMovedComponentAsTheNextVers
         AddRecord(flyer, overflow, plugintest::Record(kOverflowSlug));
         ASSERT_EQ(FirstSpreadFrames(flyer).size(), 3u);
     }
+    // The link's frame, as the mobile module puts it (its overlay record: link, element, variant,
+    // type), moved to 30, 40 of the first page and made 60 x 25 pt: the save measures it into
+    // the link and leaves it out of the stored file.
+    const PMRect firstPage =
+        HostLayout::GetPasteboardBounds(flyer, host->Pages(flyer, HostLayout::GetSpreads(flyer)[0]).at(0));
+    {
+        const std::vector<UID> layers = HostLayout::GetSpreadLayers(flyer, HostLayout::GetSpreads(flyer)[0]);
+        ASSERT_FALSE(layers.empty());
+        const UID frame = host->Frame(
+            flyer, layers.back(),
+            PMRect(firstPage.Left() + 10, firstPage.Top() + 10, firstPage.Left() + 60, firstPage.Top() + 30));
+        ASSERT_NE(frame, kInvalidUID);
+        AddRecord(flyer, frame, plugintest::Record(40).Int(11300700).Int(21300010).Int(kFlyerKav).Short(1));
+        UIDList items(flyer);
+        items.Append(frame);
+        ASSERT_EQ(hostsim::ResizeItemsToBounds(
+                      items,
+                      PMRect(firstPage.Left() + 30, firstPage.Top() + 40, firstPage.Left() + 90, firstPage.Top() + 65),
+                      PMMatrix()),
+                  kSuccess);
+    }
     ASSERT_NO_FATAL_FAILURE(RunJobToItsEnd());
     EXPECT_EQ(Version(), "2") << Log();
     // Position and size in 16.16 from the first page's corner (the pasteboard's), page 0, the
@@ -231,6 +256,10 @@ TEST_F(DocumentSaveCloseHostTest, TheSaveJobStoresTheMovedComponentAsTheNextVers
               Fixed(moved.Left()) + "," + Fixed(moved.Top()) + "," + Fixed(moved.Width()) + "," +
                   Fixed(moved.Height()) + ",0,0,3");
     EXPECT_EQ(Text("SELECT komvnrs || ',' || komplas FROM kom WHERE komkeyi = 21300102"), "3,0");
+    EXPECT_EQ(Text("SELECT lovsnrs || ',' || (lovpoxi / 65536.0) || ',' || (lovpoyi / 65536.0) || ',' || "
+                   "(lovwidi / 65536.0) || ',' || (lovheii / 65536.0) FROM lov WHERE lovkeyi = 11300700"),
+              "0,30.0,40.0,60.0,25.0")
+        << "the moved overlay frame measured into its link";
     EXPECT_EQ(Holder(), "");
     EXPECT_EQ(FlyerRequests(), (std::vector<std::string>{"cmd=Get", "cmd=Put"}));
     EXPECT_TRUE(Stored(2));

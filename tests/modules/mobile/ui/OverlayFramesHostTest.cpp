@@ -107,6 +107,9 @@
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/managers/domain/CentralValues.h"
 #include "tests/support/CachedWeeklyFlyer.h"
+#include "tests/support/CompModuleDouble.h"
+#include "app/contracts/IModPictUI.h"
+#include "managers/proxies/ClientComponentMgr.h"
 #include "tests/support/DemoSession.h"
 #include "datamodel/mobile/VeskMobileModel.h"
 #include "host/document/documents/InExportUtils.h"
@@ -684,6 +687,32 @@ TEST_F(OverlayFramesHostTest, TheContentTreeAnswersTheSelectedMediaTypeAndSelect
     tree.SetController(nullptr);
 }
 
+IxModuleManager *g_modules = nullptr;
+
+// The pictures module as far as the palette's preview asks it: the images it was to show.
+class PreviewingPictures : public IxModule, public IModPictUI {
+public:
+    PreviewingPictures() : IxModule(1010) {}
+    int32_t GetReplaceNonVeskImages() const override { return 0; }
+    int32_t IsHierarchyEnabled() const override { return 0; }
+    int32_t IsHierarchyManagementEnabled() const override { return 0; }
+    int32_t UpdateSelectedImages() override { return 0; }
+    int32_t CreateScalingJobs() override { return 0; }
+    int32_t ReplaceNonVeskImages() override { return 0; }
+    int32_t ExportImages(const ZTKeyArr &, int32_t) override { return 0; }
+    int32_t OpenImages(const ZTKeyArr &) override { return 0; }
+    int32_t DeleteImages(ZTKeyArr &) override { return 0; }
+    int32_t CheckoutImages(const ZTKeyArr &) override { return 0; }
+    int32_t GetCheckedOutImageKeys(ZTKeyArr &) override { return 0; }
+    int32_t ShowPreviews(const ZTKeyArr &keys, int32_t kind) override {
+        previewed.push_back(kind);
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            previewed.push_back(keys.GetAt(i));
+        return 0;
+    }
+    std::vector<int32_t> previewed;
+};
+
 // The palette on the host: the element's content tree, and the hide switch that takes the
 // frames out and puts them back.
 TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAndShowsTheFrames) {
@@ -720,6 +749,28 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
         hostsim::user::DrawnTexts(ui.host.Panel(PalMobile::kWindowId), PalMobile::kTree);
     EXPECT_EQ(drawn, (std::vector<std::u16string>{u"Main text", u"Main asset", u"Gallery assets", u"Overlays"}));
     EXPECT_FALSE(ui.host.PanelWidget(PalMobile::kWindowId, PalMobile::kDelete)->IsVisible(0)) << "nothing selected";
+    {
+        // The categories and the keys below them carry the palette's node icons.
+        MobileTreeCtrlData &tree = *palette->GetTreeData();
+        const auto category = [&tree](int32_t id) { return tree.GetNodeIcon(LongKeyObj(id, id)); };
+        const ZTBitMapRef *text = category(mobile_tree::kMainText), *overlays = category(mobile_tree::kOverlays);
+        ASSERT_TRUE(text && overlays && category(mobile_tree::kGallery));
+        int32_t width = 0, height = 0;
+        text->GetSize(width, height);
+        EXPECT_EQ(std::make_pair(width, height), std::make_pair(16, 16));
+        EXPECT_EQ(tree.GetNodeIcon(komKeyObj(1, 0)), text);
+        EXPECT_EQ(tree.GetNodeIcon(lovKeyObj(key)), overlays);
+        EXPECT_EQ(tree.GetNodeIcon(mlkKeyObj()), category(mobile_tree::kGallery));
+        EXPECT_EQ(category(0x1090010), category(mobile_tree::kMainAsset)) << "phone landscape, as the main asset";
+        EXPECT_NE(text, overlays);
+    }
+    // The list beside the thumbnails stays empty and disabled.
+    {
+        IControlView *list = ui.host.PanelWidget(PalMobile::kWindowId, PalMobile::kList);
+        ASSERT_NE(list, nullptr);
+        EXPECT_FALSE(list->IsEnabled());
+        EXPECT_TRUE(hostsim::user::DrawnTexts(ui.host.Panel(PalMobile::kWindowId), PalMobile::kList).empty());
+    }
     {
         // Drawn through the recording port: the tree's categories and the switch, into a PNG.
         IControlView *panel = ui.host.Panel(PalMobile::kWindowId);
@@ -786,6 +837,25 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
         ASSERT_EQ(elements.Add(proKeyObj(kElement, K::kVariant)), 0);
         ASSERT_EQ(MultyMediaLinkMgr(factory).SelectLinks(MultyMediaLinkSelector(elements, 0), links, 1), 0);
         EXPECT_EQ(links.GetCount(), 4) << "two more gallery links" << log.All();
+
+        // The preview button shows the selected assets' images in the pictures module's previews.
+        ASSERT_NE(palette->GetTreeData()->SelectMultimediaLinks(0, links), 0) << "the links are in the tree";
+        std::vector<int32_t> previewed;
+        IxModuleManager modules;
+        g_modules = &modules;
+        {
+            const IxSessionData host = IxSessionDataSlot.Get();
+            testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, [host] {
+                                                               IxSessionData data = host;
+                                                               data.moduleManager = [] { return g_modules; };
+                                                               return data;
+                                                           }};
+            PreviewingPictures pictures;
+            EXPECT_TRUE(ui.host.ClickInPanel(PalMobile::kWindowId, PalMobile::kPreview));
+            previewed = pictures.previewed;
+        }
+        g_modules = nullptr;
+        EXPECT_EQ(previewed, (std::vector<int32_t>{2, 9100, 9101, 9400, 9401})) << "kind 2, then the images";
     }
 
     ASSERT_EQ(module.PutAllOverlayBoxes(Doc(), 0), 0);
@@ -816,6 +886,14 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
     }
     EXPECT_TRUE(Frames().empty());
     EXPECT_TRUE(LinksOf(kElement).empty()) << "marked deleted";
+
+    // While hidden, the palette leaves its element for the next show.
+    ui.host.HidePanel(PalMobile::kWindowId);
+    palette->SetElement(proKeyObj(kOtherElement, K::kVariant));
+    EXPECT_EQ(palette->GetTreeData()->GetElementKey().prokeyi, kElement);
+    ui.host.ShowPanel(PalMobile::kWindowId);
+    palette->SetElement(proKeyObj(kOtherElement, K::kVariant));
+    EXPECT_EQ(palette->GetTreeData()->GetElementKey().prokeyi, kOtherElement);
 
     // The split bar's place is kept as "VertSplitterX", never left of 103.
     picturestest::MemoryConfig config;
@@ -859,7 +937,6 @@ TEST_F(OverlayFramesHostTest, SelectingALinkTakesOnlyItsFramesOnTheLowestSpread)
     EXPECT_EQ(testsupport::HostDriver::SelectedItems(doc), expected);
 }
 
-IxModuleManager *g_modules = nullptr;
 IxSessionData Session() {
     IxSessionData data;
     data.moduleManager = [] { return g_modules; };
@@ -1026,6 +1103,202 @@ TEST_F(OverlayToolHostTest, ADrawnFrameBecomesTheOverlayFrameOfTheLinkTheDialogN
     EXPECT_NEAR(frames.at(placed).at(0).x, 100, 0.01);
     EXPECT_NEAR(frames.at(placed).at(0).w, 50, 0.01);
     EXPECT_EQ(Row(placed)->lovkavkeyi, K::kVariant) << "the switch left clear: the element's variant";
+}
+
+// The components module as far as the pinboard overlays ask it: one picture component placed in
+// one frame.
+class PlacedPicture : public IxModule, public testsupport::CompModuleDouble {
+public:
+    PlacedPicture() : IxModule(1004) {}
+    int32_t FindDocComponent(const IxUIDRef &, const komKeyObj &key, DocComponent &out, int32_t) override {
+        out.Reset();
+        if (key.komkeyi != component || frame.IsNull())
+            return 0;
+        return out.PageItems.Add(frame) == 0 ? 1 : 0;
+    }
+    int32_t component = 0;
+    IxUIDRef frame;
+};
+
+// A pinboard element (its pinboard field "J") with a pad-portrait picture placed at 100, 200 of
+// the first page, 200 x 150 pt, and a shop that lists it.
+class PinboardOverlayHostTest : public OverlayToolHostTest {
+protected:
+    static constexpr int32_t kPicture = 18909300, kImage = 18909301, kShop = 18909310;
+    void SetUp() override {
+        OverlayToolHostTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(centralvalues::Set(m_file, factory, "VESK", "VeskMobile", "ElementPinboardField", "provf2c"), 0);
+        Element *element = ClientElementMgr(factory).FindElement(proKeyObj(kElement, K::kVariant), 0);
+        ASSERT_NE(element, nullptr);
+        proData row = element->GetData();
+        row.provf2c = ZTWString(u"J");
+        static_cast<void>(element->SetData(row));
+        ASSERT_TRUE(ClientElementMgr(factory).IsPinboardElement(element->GetData()));
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+            "komsnrs) VALUES (" +
+            std::to_string(kPicture) + ", " + std::to_string(K::kVariant) + ", " + std::to_string(kElement) +
+            ", 0, 'Pad picture', 1, 3, " + std::to_string(kImage) + ", 0)");
+        ZTObjArr components;
+        ASSERT_EQ(components.Add(komKeyObj(kPicture, K::kVariant)), 0);
+        ASSERT_EQ(ClientComponentMgr(factory).RegisterComponentObjects(components), 0) << log.All();
+        // Two shop entries of the element in its variant.
+        Sql("INSERT INTO sho (shokeyi, shovarkeyi, shoshokeyi, shosgrkeyi, shomaskeyi, shomtys, shobezc, shonumi, "
+            "shogfgs) VALUES (" +
+            std::to_string(kShop) + ", " + std::to_string(K::kVariant) + ", 0, 0, 0, 0, 'Fruit shop', 1, 0), (" +
+            std::to_string(kShop + 1) + ", " + std::to_string(K::kVariant) +
+            ", 0, 0, 0, 0, 'Farm shop', 2, 0)");
+        for (int32_t shop : {kShop, kShop + 1})
+            Sql("INSERT INTO psz (pszshokeyi, pszprokeyi, pszkavkeyi, psznumi) VALUES (" + std::to_string(shop) + ", " +
+                std::to_string(kElement) + ", " + std::to_string(K::kVariant) + ", " + std::to_string(shop - kShop + 1) +
+                ")");
+        mlkData link;
+        link.mlkprokeyi = kElement;
+        link.mlkkavkeyi = 0;
+        link.mlkbldkeyi = kImage;
+        link.mlktyps = 2;
+        link.mlknums = 1;
+        mlkKeyObj made;
+        ASSERT_EQ(MultyMediaLinkMgr(factory).CreateLink(link, &made), 0) << log.All();
+        g_modules = &modules;
+        // The host's own session services stay; only the modules are this test's.
+        const IxSessionData host = IxSessionDataSlot.Get();
+        session.emplace(IxSessionDataSlot, [host] {
+            IxSessionData data = host;
+            data.moduleManager = [] { return g_modules; };
+            return data;
+        });
+        placed.emplace();
+        placed->component = kPicture;
+        placed->frame = H(FrameOn(0, 100, 200, 200, 150));
+    }
+    void TearDown() override {
+        placed.reset();
+        session.reset();
+        g_modules = nullptr;
+        OverlayToolHostTest::TearDown();
+    }
+    IxModuleManager modules;
+    std::optional<testsupport::ScopedSlot<IxSessionData>> session;
+    std::optional<PlacedPicture> placed;
+};
+
+// Drawn inside the placed picture, the dialog offers the pinboard switch and the targets (the
+// element, its project, its shop entries); the link chosen for the project or a shop is anchored
+// to the picture. Drawn across its edge, it is a plain element overlay.
+TEST_F(PinboardOverlayHostTest, AFrameDrawnInsideThePinboardPictureIsAnchoredToItAndPointsAtTheChosenTarget) {
+    ModMobileUI module(factory);
+    const proKeyObj element(kElement, K::kVariant);
+    komKeyObj component;
+    LBArray2 targets;
+    ZTKeyArr shops;
+    const PMRect page = PageBounds(0);
+    const auto rect = [&page](double x, double y, double w, double h) {
+        return ZTRealRect(page.Left() + x, page.Top() + y, page.Left() + x + w, page.Top() + y + h);
+    };
+    ASSERT_EQ(module.GetLinkTargets(Doc(), element, rect(120, 210, 50, 40), component, targets, shops), 0) << log.All();
+    EXPECT_EQ(component.komkeyi, kPicture);
+    ASSERT_GE(targets.GetCount(), 2);
+    EXPECT_EQ(U(*targets.GetTextAt(0)), u"Element \"Fruit stand\"");
+    EXPECT_EQ(targets.GetKeyAt(0), 1);
+    EXPECT_EQ(targets.GetKeyAt(1), 2);
+    EXPECT_EQ(U(targets.GetTextAt(1)->Mid(0, 9)), u"Project \"");
+    ASSERT_EQ(targets.GetCount(), 4) << "element, project and the two shops";
+    EXPECT_EQ(U(*targets.GetTextAt(3)), u"Shop \"Farm shop\"");
+    EXPECT_EQ(targets.GetKeyAt(3), 4);
+    EXPECT_EQ(shops.GetCount(), 2);
+    // Outside the picture, or for a picture of "pad all" only: nothing to anchor to.
+    for (const ZTRealRect &outside : {rect(80, 210, 50, 40), rect(280, 300, 40, 60)}) {
+        ASSERT_EQ(module.GetLinkTargets(Doc(), element, outside, component, targets, shops), 0);
+        EXPECT_EQ(component.komkeyi, 0);
+        EXPECT_EQ(targets.GetCount(), 0);
+    }
+
+    const UID drawn = FrameOn(0, 120, 210, 50, 40);
+    bool offered = false;
+    ui.Step([&](IWindow *window) {
+        offered = uidialoghost::Shown(window, DlgEditOverlayLink::kPinboard) &&
+                  !uidialoghost::Shown(window, DlgEditOverlayLink::kTargets);
+        uidialoghost::Click(window, DlgEditOverlayLink::kPinboard);
+        EXPECT_TRUE(uidialoghost::Shown(window, DlgEditOverlayLink::kTargets));
+        EXPECT_TRUE(hostsim::user::Choose(window, DlgEditOverlayLink::kTargets, 1));
+        uidialoghost::Click(window, kOk);
+    });
+    ASSERT_EQ(module.CreateOverlayLinkFromFrame(Doc(), element, 170, H(drawn)), 0) << log.All();
+    EXPECT_TRUE(offered) << "the pinboard switch shown, the targets only once it is ticked";
+    ASSERT_FALSE(LinksOf(kElement).empty());
+    const int32_t made = LinksOf(kElement).back();
+    const lovData *row = Row(made);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->lovkomkeyi, kPicture);
+    EXPECT_EQ(row->lovtyps, 130);
+    EXPECT_EQ(row->lovobjkeyi, ClientElementMgr(factory).FindElement(element, 0)->GetData().prokatkeyi);
+    EXPECT_NEAR(FixedToDouble(row->lovpoxi), 20, 0.01) << "from the picture's corner";
+    EXPECT_NEAR(FixedToDouble(row->lovpoyi), 10, 0.01);
+    EXPECT_EQ(row->lovsnrs, 0) << "the picture's page offset";
+
+    // The second shop entry: a shop link to that entry.
+    const UID shopFrame = FrameOn(0, 150, 250, 30, 30);
+    ui.Step([&](IWindow *window) {
+        uidialoghost::Click(window, DlgEditOverlayLink::kPinboard);
+        EXPECT_TRUE(hostsim::user::Choose(window, DlgEditOverlayLink::kTargets, 3));
+        uidialoghost::Click(window, kOk);
+    });
+    ASSERT_EQ(module.CreateOverlayLinkFromFrame(Doc(), element, 170, H(shopFrame)), 0) << log.All();
+    ASSERT_EQ(LinksOf(kElement).size(), 2u);
+    const lovData *shop = Row(LinksOf(kElement).back());
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->lovtyps, 400);
+    EXPECT_EQ(shop->lovobjkeyi, kShop + 1);
+    EXPECT_NEAR(FixedToDouble(shop->lovpoxi), 50, 0.01);
+
+    // Across the picture's edge: no pinboard switch, an element overlay of the page.
+    const UID across = FrameOn(0, 80, 210, 50, 40);
+    bool hidden = false;
+    ui.Step([&](IWindow *window) {
+        hidden = !uidialoghost::Shown(window, DlgEditOverlayLink::kPinboard);
+        uidialoghost::Click(window, kOk);
+    });
+    ASSERT_EQ(module.CreateOverlayLinkFromFrame(Doc(), element, 170, H(across)), 0) << log.All();
+    EXPECT_TRUE(hidden);
+    ASSERT_EQ(LinksOf(kElement).size(), 3u);
+    const lovData *plain = Row(LinksOf(kElement).back());
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->lovkomkeyi, 0);
+    EXPECT_EQ(plain->lovtyps, 170);
+    EXPECT_NEAR(FixedToDouble(plain->lovpoxi), 80, 0.01);
+}
+
+// The save's automatic overlays: the placed pinboard picture without an anchored link gets one,
+// named as the element's overlays are, the size of the picture, with its frame on the picture's
+// corner; a second save adds none.
+TEST_F(PinboardOverlayHostTest, TheSaveGivesAnUnlinkedPinboardPictureItsOverlayOnce) {
+    ASSERT_NE(Link(kElement, 0, 0, 10, 10, 0, 170, u"Element overlay"), 0);
+    const size_t before = LinksOf(kElement).size();
+    auto *save = new CmdSaveAllOverlay(factory);
+    save->SetAutomaticOverlays(1);
+    ASSERT_EQ(Run(save), 0) << log.All();
+    const std::vector<int32_t> after = LinksOf(kElement);
+    ASSERT_EQ(after.size(), before + 1);
+    const lovData *row = Row(after.back());
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(U(row->lovbezc), u"Element overlay_1");
+    EXPECT_EQ(row->lovkomkeyi, kPicture);
+    EXPECT_EQ(row->lovkavkeyi, K::kVariant);
+    EXPECT_EQ(row->lovtyps, 130);
+    EXPECT_EQ(row->lovpoxi, 0);
+    EXPECT_NEAR(FixedToDouble(row->lovwidi), 200, 0.01);
+    EXPECT_NEAR(FixedToDouble(row->lovheii), 150, 0.01);
+    const auto frames = Frames();
+    ASSERT_EQ(frames.count(after.back()), 1u);
+    EXPECT_NEAR(frames.at(after.back()).at(0).x, 100, 0.01);
+    EXPECT_NEAR(frames.at(after.back()).at(0).y, 200, 0.01);
+
+    auto *again = new CmdSaveAllOverlay(factory);
+    again->SetAutomaticOverlays(1);
+    ASSERT_EQ(Run(again), 0) << log.All();
+    EXPECT_EQ(LinksOf(kElement).size(), before + 1) << "the picture is linked now";
 }
 
 // The module's switch in the INI file, its start in automation mode, and the frames put back
