@@ -577,6 +577,60 @@ TEST_F(SectionDocumentHostTest, SpreadKeysThatNoLongerMatchAreNotWrittenAndBlock
     EXPECT_EQ(Alerts(), "");
     EXPECT_EQ(slugKeys(), listed);
     EXPECT_EQ(testsupport::QueryText(m_database, versions), before) << "nothing imported";
+
+    // With a row chosen the re-import first asks which pages, all preset to the chosen ones;
+    // Cancel there asks nothing more and writes nothing.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, Rows()[11])) << Joined(Rows());
+    host->RunIdle(kIdleStep);
+    constexpr WidgetID kAllPages = 0xAD515, kChosenPages = 0xAD516, kCancel = 0x603;
+    std::vector<std::string> choices;
+    const auto whichPages = [&choices](IWindow *dialog) {
+        const bool modeDialog = dialog && dialog->GetDialogPanel() &&
+                                dialog->GetDialogPanel()->GetWidgetID() == WidgetID(0xAD313);
+        choices.push_back(modeDialog ? psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAllPages)) + " / " +
+                                           psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kChosenPages))
+                                     : "another dialog");
+    };
+    host->ScriptDo([&](IWindow *dialog) {
+        whichPages(dialog);
+        hostsim::user::Click(dialog, kCancel);
+    });
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kReimport));
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the pages were not asked for";
+    EXPECT_EQ(choices, std::vector<std::string>{"All pages / Selected pages only"});
+    EXPECT_EQ(slugKeys(), listed);
+    EXPECT_EQ(testsupport::QueryText(m_database, versions), before) << "Cancel imports nothing";
+
+    // All pages, then Yes to the keys the list matched: they go into the slug and the re-import
+    // goes on, every spread into its document.
+    said.clear();
+    host->ScriptDo([&](IWindow *dialog) {
+        whichPages(dialog);
+        hostsim::user::Click(dialog, kAllPages);
+        hostsim::user::Click(dialog, kYes);
+    });
+    host->ScriptDo([&said](IWindow *dialog) {
+        said.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::Click(dialog, kYes);
+    });
+    host->ScriptDo([&said](IWindow *dialog) {
+        said.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::PressDefault(dialog);
+    });
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kReimport));
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "a question was not asked";
+    EXPECT_EQ(choices.size(), 2u);
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[0], "The spreads of the section document no longer match its database documents. The list shows the "
+                       "documents they were matched to. Re-import into these documents?");
+    EXPECT_EQ(said[1], "The changes in section document were imported");
+    EXPECT_EQ(Alerts(), "");
+    EXPECT_EQ(slugKeys(), (std::vector<uint32_t>{uint32_t(kCoverFile), uint32_t(kPlantsFile), uint32_t(kToolsFile)}));
+    EXPECT_EQ(testsupport::QueryText(m_database, versions), "2,2,2");
 }
 
 // An empty spread goes in after the selected row's spread for the same document; a spread goes only
