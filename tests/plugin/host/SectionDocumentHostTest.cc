@@ -669,8 +669,26 @@ TEST_F(SectionDocumentHostTest, AnInsertedSpreadOfTheCoverCanBeDeletedAgainButNo
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"9 - 10"));
     host->RunIdle(kIdleStep);
     EXPECT_FALSE(ButtonEnabled(kDelete)) << "the plants' only spread";
+    // The cover now shows on two spreads: the plants' row chosen, the re-import asks whether the
+    // chosen pages go (No writes nothing); with the cover's row chosen it is off.
+    const std::string versions = "SELECT group_concat(dvfvnrs) FROM (SELECT dvfvnrs FROM dvf WHERE dvfkeyi IN "
+                                 "(15100121, 15100122, 15100123) ORDER BY dvfkeyi)";
+    const std::string before = testsupport::QueryText(m_database, versions);
+    std::u16string reimportAsked;
+    host->ScriptDo([&reimportAsked](IWindow *dialog) {
+        reimportAsked = hostsim::user::ShownText(dialog, kMessageText);
+        hostsim::user::Click(dialog, kNo);
+    });
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kReimport));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the re-import of the chosen pages was not asked";
+    EXPECT_EQ(psys::Utf16ToUtf8(reimportAsked),
+              "The selected pages of the section document will be reimported. Continue?");
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"1 - 2"));
     host->RunIdle(kIdleStep);
+    EXPECT_FALSE(ButtonEnabled(kReimport)) << "the cover's row is shared";
+    EXPECT_EQ(testsupport::QueryText(m_database, versions), before) << "nothing imported";
+    EXPECT_EQ(Alerts(), "");
     EXPECT_TRUE(ButtonEnabled(kDelete));
     std::u16string asked;
     host->ScriptDo([&asked](IWindow *dialog) {
