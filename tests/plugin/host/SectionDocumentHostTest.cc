@@ -1186,6 +1186,7 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     ASSERT_NE(hostsim::Swatches::AddColor(built, u"Section2", 5, {1.0, 1.0, 1.0}), kInvalidUID);
     ASSERT_NE(hostsim::Swatches::AddColor(built, u"Red", 5, {1.0, 0.0, 0.0}), kInvalidUID);
     ASSERT_NE(hostsim::Swatches::AddColor(built, u"Blue", 5, {0.0, 0.0, 1.0}), kInvalidUID);
+    ASSERT_NE(hostsim::Swatches::AddColor(built, u"Green", 5, {0.0, 1.0, 0.0}), kInvalidUID);
     // The red offer's own swatch from an earlier override, and a frame filled with it.
     const UID own = hostsim::Swatches::AddColor(built, u"Section1_22790202", 5, {0.0, 1.0, 0.0});
     ASSERT_NE(own, kInvalidUID);
@@ -1379,6 +1380,30 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     host->FrontDocument(again);
     host->RunIdle(kIdleStep);
     ASSERT_NE(Swatch(again, u"Section1_22790201"), kInvalidUID) << "the blue offer's own swatch";
+    // First edited to green, a colour that is not the section's: its own swatch stays and takes
+    // the green swatch's colour.
+    {
+        const UID blueOwn = Swatch(again, u"Section1_22790201");
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, blueNode));
+        host->RunIdle(kIdleStep);
+        bool greened = false;
+        host->ScriptDo([&](IWindow *dialog) {
+            greened = plugintest::TypeBesideLabel(*host, dialog, u"Own colour", u"Green");
+            hostsim::user::Click(dialog, kYes);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kEditElement));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the element dialog was not shown";
+        EXPECT_TRUE(greened);
+        EXPECT_EQ(Alerts(), "");
+        EXPECT_EQ(Swatch(again, u"Section1_22790201"), blueOwn) << "the same swatch";
+        EXPECT_EQ(ColourOf(again, u"Section1_22790201"), (std::vector<double>{0.0, 1.0, 0.0}));
+        EXPECT_EQ(ColourOf(again, u"Section1"), (std::vector<double>{1.0, 0.0, 0.0}));
+        // The tree, drawn again, may number the offer now.
+        for (const std::u16string &node : host->DrawnTextsInPanel(kElementList, kElementTree))
+            if (node.size() > 12 && node.compare(node.size() - 12, 12, u", Blue offer") == 0)
+                blueNode = node;
+    }
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, blueNode));
     host->RunIdle(kIdleStep);
     bool recoloured = false;
