@@ -282,6 +282,13 @@ TEST_F(SectionDocumentHostTest, TheHostRefusesWhatTheEditingGuardRefusesInTheSec
     // Inside the placeholder only a soft hyphen goes in; before it anything.
     EXPECT_EQ(Type(16, u"y"), kSuccess);
     EXPECT_EQ(Headline(), kHeadline) << "typing inside the placeholder is refused";
+    // A forced line break goes in and out again; with another character beside it, not.
+    EXPECT_EQ(Type(16, u"\ny"), kSuccess);
+    EXPECT_EQ(Headline(), kHeadline);
+    EXPECT_EQ(Type(16, u"\n"), kSuccess);
+    EXPECT_EQ(Headline(), u"Cover headline 1\nx");
+    EXPECT_EQ(Delete(16, 17), kSuccess);
+    EXPECT_EQ(Headline(), kHeadline);
     EXPECT_EQ(Type(16, u"\u00AD"), kSuccess);
     EXPECT_EQ(Headline(), u"Cover headline 1\u00ADx");
     EXPECT_EQ(Type(0, u"New "), kSuccess);
