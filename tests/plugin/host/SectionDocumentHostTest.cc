@@ -914,6 +914,46 @@ TEST_F(SectionDocumentHostTest, TheStrikePalettesButtonsFollowTheTextSelectionAn
     host->RunIdle(kIdleStep);
     EXPECT_EQ(plugintest::StoryMarks(m_plain, story, IxMarkType::StrikeMark), both) << "the cells' strikes went";
     EXPECT_EQ(Alerts(), "");
+
+    // "[Black]" chosen is stored in the strike as "Black"; closing the palette keeps its values
+    // under "PalStrike", with '.' as the decimal point.
+    {
+        const std::vector<std::u16string> names = colours();
+        const auto black = std::find(names.begin(), names.end(), u"[Black]");
+        ASSERT_NE(black, names.end()) << Joined(names);
+        ASSERT_TRUE(host->ChooseInPanel(kStrikes, kColor, int32_t(black - names.begin())));
+        host->RunIdle(kIdleStep);
+        select(14, 18);
+        ASSERT_TRUE(host->ClickInPanel(kStrikes, kStrike));
+        host->RunIdle(kIdleStep);
+        std::vector<std::string> stored;
+        for (const std::vector<uint8_t> &record : plugintest::StoryMarkRecords(m_plain, story, IxMarkType::StrikeMark)) {
+            std::string text;
+            for (uint8_t byte : record)
+                if (byte != 0)
+                    text += char(byte);
+            stored.push_back(text);
+        }
+        const auto holding = [&stored](const std::string &part) {
+            return std::count_if(stored.begin(), stored.end(),
+                                 [&part](const std::string &t) { return t.find(part) != std::string::npos; });
+        };
+        EXPECT_EQ(holding("Black"), 1) << ::testing::PrintToString(stored);
+        EXPECT_EQ(holding("[Black]"), 0) << ::testing::PrintToString(stored);
+        EXPECT_EQ(holding("Red"), 2) << "the earlier strikes keep theirs";
+        host->HidePanel(kStrikes);
+        host->RunIdle(kIdleStep);
+        std::ifstream file(folder.Local("profile") + "/CS/VeskCS.ini", std::ios::binary);
+        std::string ini((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        ini.erase(std::remove(ini.begin(), ini.end(), '\0'), ini.end());
+        ini.erase(std::remove(ini.begin(), ini.end(), '\r'), ini.end());
+        const size_t section = ini.find("[PalStrike]");
+        ASSERT_NE(section, std::string::npos) << ini;
+        const std::string values = ini.substr(section, ini.find("\n[", section + 1) - section);
+        for (const char *line : {"Direction=2\n", "Shade=0.500000\n", "Width=2.000000\n", "OffsetAbove=1.000000\n",
+                                 "OffsetBelow=1.500000\n"})
+            EXPECT_NE(values.find(line), std::string::npos) << line << " in " << values;
+    }
 }
 
 // Every garden component with a stored layout of one text frame (the demo's pumpkin text), as a
