@@ -1497,6 +1497,14 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     });
     EXPECT_EQ(components, 0u) << "empty";
     m_section = empty6;
+    {
+        std::ifstream file(folder.Local("profile") + "/CS/VeskCS.ini", std::ios::binary);
+        std::string ini((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        ini.erase(std::remove(ini.begin(), ini.end(), '\0'), ini.end());
+        ini.erase(std::remove(ini.begin(), ini.end(), '\r'), ini.end());
+        // The template taken with OK is remembered for the next choice.
+        EXPECT_NE(ini.find("[ModTempDoc]\nVgbKey=16500050\n"), std::string::npos) << ini;
+    }
 
     // Asked for again with the leaflet in front, the offer's temporary document says so and comes
     // forward; nothing new is made.
