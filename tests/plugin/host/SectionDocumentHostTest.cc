@@ -300,9 +300,9 @@ TEST_F(SectionDocumentHostTest, TheHostRefusesWhatTheEditingGuardRefusesInTheSec
     EXPECT_EQ(Headline(), u"New Cover headline 1x");
     EXPECT_TRUE(host->TakeAlerts().empty());
 
-    // The headline and the roses' text duplicated at once: the host puts both copies on the
-    // headline's spread, and each gets a section instance of its own, of the file of the spread
-    // it lies on; the originals keep theirs.
+    // The headline and the roses' text duplicated at once: each copy lies beside its original, so
+    // one copy event brings copies on two spreads, and each gets a section instance of its own, of
+    // the file of the spread it lies on; the originals keep theirs.
     const auto instanceOf = [this](UID item) {
         std::vector<uint32_t> found;
         for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(m_section, item))
@@ -317,11 +317,12 @@ TEST_F(SectionDocumentHostTest, TheHostRefusesWhatTheEditingGuardRefusesInTheSec
     EXPECT_EQ(instanceOf(headline), (std::vector<uint32_t>{uint32_t(kCoverFile), 1}));
     EXPECT_EQ(instanceOf(roses), (std::vector<uint32_t>{uint32_t(kPlantsFile), 2}));
     std::set<uint32_t> numbers;
+    const int32_t spreadFiles[] = {kCoverFile, kPlantsFile};
     for (int32_t i = 0; i < copies.Length(); ++i) {
-        ASSERT_EQ(hostsim::HostLayout::GetParent(m_section, copies[i]), host->LayerOf(m_section, 0));
+        ASSERT_EQ(hostsim::HostLayout::GetParent(m_section, copies[i]), host->LayerOf(m_section, i));
         const std::vector<uint32_t> instance = instanceOf(copies[i]);
         ASSERT_EQ(instance.size(), 2u) << "copy " << i;
-        EXPECT_EQ(instance[0], uint32_t(kCoverFile)) << "copy " << i;
+        EXPECT_EQ(instance[0], uint32_t(spreadFiles[i])) << "copy " << i;
         EXPECT_GT(instance[1], 3u) << "a number no item of the document had";
         numbers.insert(instance[1]);
     }
