@@ -1530,6 +1530,36 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     host->RunIdle(kIdleStep);
     EXPECT_EQ(host->HighlightedTextsInPanel(kElementList, kElementTree), std::vector<std::u16string>{u"-, Loose offer"})
         << Joined(host->DrawnTextsInPanel(kElementList, kElementTree));
+    // The garden set, a group element, opened empty: once its temporary document is in front
+    // the element list selects it with its live sub-elements.
+    {
+        host->ScriptDo([](IWindow *dialog) {
+            hostsim::user::Click(dialog, 0xAD51A);
+            hostsim::user::Click(dialog, kYes);
+        });
+        host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kYes); });
+        RunCommand("cmd=OpenInTempDoc&prokey=15100701&kavkey=15100011");
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the mode and the template were asked";
+        IDataBase *garden = host->FrontDocument();
+        ASSERT_NE(garden, nullptr);
+        ASSERT_NE(garden, empty6) << Alerts();
+        EXPECT_EQ(Alerts(), "");
+        host->FrontDocument(again);
+        host->RunIdle(kIdleStep);
+        host->FrontDocument(garden);
+        host->RunIdle(kIdleStep);
+        const std::vector<std::u16string> chosen = host->HighlightedTextsInPanel(kElementList, kElementTree);
+        for (const char16_t *element : {u"-, Garden set", u"-, Watering can", u"-, Garden hose"})
+            EXPECT_EQ(std::count(chosen.begin(), chosen.end(), std::u16string(element)), 1)
+                << psys::Utf16ToUtf8(element) << " in " << Joined(chosen);
+        EXPECT_EQ(std::count(chosen.begin(), chosen.end(), std::u16string(u"-, Loose offer")), 0) << Joined(chosen);
+        host->AnswerNextAlert(2);
+        ASSERT_TRUE(host->Close(garden, false));
+        host->RunIdle(kIdleStep);
+        Alerts();
+        host->FrontDocument(empty6);
+        host->RunIdle(kIdleStep);
+    }
     host->HidePanel(kElementList);
 
     // A copy of it saved elsewhere and opened by hand holds no element document of its own: it
