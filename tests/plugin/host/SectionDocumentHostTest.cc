@@ -916,17 +916,21 @@ TEST_F(SectionDocumentHostTest, TheStrikePalettesButtonsFollowTheTextSelectionAn
     EXPECT_EQ(plugintest::StoryMarks(m_plain, story, IxMarkType::StrikeMark), both) << "the cells' strikes went";
     EXPECT_EQ(Alerts(), "");
 
-    // "[Black]" chosen is stored in the strike as "Black"; closing the palette keeps its values
+    // "[Black]" and "[Paper]" chosen are stored in the strikes as "Black" and "Paper"; closing the palette keeps its values
     // under "PalStrike", with '.' as the decimal point.
     {
         const std::vector<std::u16string> names = colours();
-        const auto black = std::find(names.begin(), names.end(), u"[Black]");
-        ASSERT_NE(black, names.end()) << Joined(names);
-        ASSERT_TRUE(host->ChooseInPanel(kStrikes, kColor, int32_t(black - names.begin())));
-        host->RunIdle(kIdleStep);
-        select(14, 18);
-        ASSERT_TRUE(host->ClickInPanel(kStrikes, kStrike));
-        host->RunIdle(kIdleStep);
+        const auto strikeIn = [&](const char16_t *shown, int32_t start, int32_t end) {
+            const auto at = std::find(names.begin(), names.end(), std::u16string(shown));
+            ASSERT_NE(at, names.end()) << Joined(names);
+            ASSERT_TRUE(host->ChooseInPanel(kStrikes, kColor, int32_t(at - names.begin())));
+            host->RunIdle(kIdleStep);
+            select(start, end);
+            ASSERT_TRUE(host->ClickInPanel(kStrikes, kStrike));
+            host->RunIdle(kIdleStep);
+        };
+        ASSERT_NO_FATAL_FAILURE(strikeIn(u"[Black]", 14, 16));
+        ASSERT_NO_FATAL_FAILURE(strikeIn(u"[Paper]", 17, 19));
         std::vector<std::string> stored;
         for (const std::vector<uint8_t> &record : plugintest::StoryMarkRecords(m_plain, story, IxMarkType::StrikeMark)) {
             std::string text;
@@ -940,7 +944,8 @@ TEST_F(SectionDocumentHostTest, TheStrikePalettesButtonsFollowTheTextSelectionAn
                                  [&part](const std::string &t) { return t.find(part) != std::string::npos; });
         };
         EXPECT_EQ(holding("Black"), 1) << ::testing::PrintToString(stored);
-        EXPECT_EQ(holding("[Black]"), 0) << ::testing::PrintToString(stored);
+        EXPECT_EQ(holding("Paper"), 1) << ::testing::PrintToString(stored);
+        EXPECT_EQ(holding("[Black]") + holding("[Paper]"), 0) << ::testing::PrintToString(stored);
         EXPECT_EQ(holding("Red"), 2) << "the earlier strikes keep theirs";
         host->HidePanel(kStrikes);
         host->RunIdle(kIdleStep);
