@@ -620,6 +620,55 @@ protected:
             EXPECT_EQ(MarksIn(opened)[kComponentCorrection], std::vector<UID>{foreign});
             EXPECT_TRUE(host->TakeAlerts().empty());
         }
+        // Two marks chosen in the layout, the shelf sign's done and the oval's open: the palette
+        // takes both rows, so Edit is off while Delete and Done are on, and Done marks the open one
+        // done and leaves the done one done. Done ones stay drawn while "Show completed" is on.
+        {
+            constexpr WidgetID kShowCompleted = 0xAD526, kEditMark = 0xAD520, kDeleteMark = 0xAD525,
+                               kMarkDone = 0xAD524;
+            const std::string ovalKey = testsupport::QueryText(
+                m_database, "SELECT korkeyi FROM kor WHERE korsyms = 7 AND korkeyi > " + std::to_string(key) +
+                                " ORDER BY korkeyi LIMIT 1");
+            ASSERT_FALSE(ovalKey.empty());
+            const int32_t oval = std::stoi(ovalKey);
+            // Both are outlined marks: a done one's outline is drawn at a 30 % tint, an open one's full.
+            const auto done = [&](int32_t k) {
+                hostsim::GraphicValue tint;
+                const UID mark = box(k);
+                if (mark == kInvalidUID || !hostsim::ReadGraphicValue(opened, mark, 0x6E66, tint))
+                    return std::string("not drawn");
+                return std::string(tint.real == 30.0 ? "1" : tint.real == 100.0 ? "0" : "tint ") +
+                       (tint.real == 30.0 || tint.real == 100.0 ? "" : std::to_string(tint.real));
+            };
+            const auto choose = [&](std::initializer_list<UID> items) {
+                ASSERT_TRUE(host->SelectItems(opened, items));
+                host->RunIdle(kIdleStep);
+            };
+            ASSERT_TRUE(host->ClickInPanel(kCorrections, kShowCompleted));
+            host->RunIdle(kIdleStep);
+            ASSERT_NO_FATAL_FAILURE(choose({box(key)}));
+            EXPECT_TRUE(on(kEditMark) && on(kDeleteMark) && on(kMarkDone)) << "one open row of the user's own";
+            ASSERT_TRUE(host->ClickInPanel(kCorrections, kMarkDone));
+            host->RunIdle(kIdleStep);
+            ASSERT_EQ(done(key), "1") << "drawn while the done ones are shown";
+            ASSERT_EQ(done(oval), "0");
+            ASSERT_NO_FATAL_FAILURE(choose({box(key), box(oval)}));
+            EXPECT_FALSE(on(kEditMark)) << "two rows chosen";
+            EXPECT_TRUE(on(kDeleteMark) && on(kMarkDone));
+            ASSERT_TRUE(host->ClickInPanel(kCorrections, kMarkDone));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(done(key), "1") << "the done one stays done";
+            EXPECT_EQ(done(oval), "1");
+            ASSERT_NO_FATAL_FAILURE(choose({box(key)}));
+            EXPECT_FALSE(on(kMarkDone)) << "nothing open among the chosen";
+            EXPECT_TRUE(on(kEditMark) && on(kDeleteMark));
+            ASSERT_NO_FATAL_FAILURE(choose({own}));
+            ASSERT_TRUE(host->ClickInPanel(kCorrections, kShowCompleted));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(box(key), kInvalidUID) << "done ones not drawn without Show completed";
+            EXPECT_EQ(box(oval), kInvalidUID);
+            EXPECT_TRUE(host->TakeAlerts().empty());
+        }
     }
     std::string Log() const {
         std::ifstream file(folder.Local("profile") + "/CS/ZI6.log", std::ios::binary);

@@ -282,6 +282,13 @@ TEST_F(SectionDocumentHostTest, TheHostRefusesWhatTheEditingGuardRefusesInTheSec
     // Inside the placeholder only a soft hyphen goes in; before it anything.
     EXPECT_EQ(Type(16, u"y"), kSuccess);
     EXPECT_EQ(Headline(), kHeadline) << "typing inside the placeholder is refused";
+    // A forced line break goes in and out again; with another character beside it, not.
+    EXPECT_EQ(Type(16, u"\ny"), kSuccess);
+    EXPECT_EQ(Headline(), kHeadline);
+    EXPECT_EQ(Type(16, u"\n"), kSuccess);
+    EXPECT_EQ(Headline(), u"Cover headline 1\nx");
+    EXPECT_EQ(Delete(16, 17), kSuccess);
+    EXPECT_EQ(Headline(), kHeadline);
     EXPECT_EQ(Type(16, u"\u00AD"), kSuccess);
     EXPECT_EQ(Headline(), u"Cover headline 1\u00ADx");
     EXPECT_EQ(Type(0, u"New "), kSuccess);
@@ -293,9 +300,9 @@ TEST_F(SectionDocumentHostTest, TheHostRefusesWhatTheEditingGuardRefusesInTheSec
     EXPECT_EQ(Headline(), u"New Cover headline 1x");
     EXPECT_TRUE(host->TakeAlerts().empty());
 
-    // The headline and the roses' text duplicated at once: the host puts both copies on the
-    // headline's spread, and each gets a section instance of its own, of the file of the spread
-    // it lies on; the originals keep theirs.
+    // The headline and the roses' text duplicated at once: each copy lies beside its original, so
+    // one copy event brings copies on two spreads, and each gets a section instance of its own, of
+    // the file of the spread it lies on; the originals keep theirs.
     const auto instanceOf = [this](UID item) {
         std::vector<uint32_t> found;
         for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(m_section, item))
@@ -310,11 +317,12 @@ TEST_F(SectionDocumentHostTest, TheHostRefusesWhatTheEditingGuardRefusesInTheSec
     EXPECT_EQ(instanceOf(headline), (std::vector<uint32_t>{uint32_t(kCoverFile), 1}));
     EXPECT_EQ(instanceOf(roses), (std::vector<uint32_t>{uint32_t(kPlantsFile), 2}));
     std::set<uint32_t> numbers;
+    const int32_t spreadFiles[] = {kCoverFile, kPlantsFile};
     for (int32_t i = 0; i < copies.Length(); ++i) {
-        ASSERT_EQ(hostsim::HostLayout::GetParent(m_section, copies[i]), host->LayerOf(m_section, 0));
+        ASSERT_EQ(hostsim::HostLayout::GetParent(m_section, copies[i]), host->LayerOf(m_section, i));
         const std::vector<uint32_t> instance = instanceOf(copies[i]);
         ASSERT_EQ(instance.size(), 2u) << "copy " << i;
-        EXPECT_EQ(instance[0], uint32_t(kCoverFile)) << "copy " << i;
+        EXPECT_EQ(instance[0], uint32_t(spreadFiles[i])) << "copy " << i;
         EXPECT_GT(instance[1], 3u) << "a number no item of the document had";
         numbers.insert(instance[1]);
     }
@@ -577,6 +585,60 @@ TEST_F(SectionDocumentHostTest, SpreadKeysThatNoLongerMatchAreNotWrittenAndBlock
     EXPECT_EQ(Alerts(), "");
     EXPECT_EQ(slugKeys(), listed);
     EXPECT_EQ(testsupport::QueryText(m_database, versions), before) << "nothing imported";
+
+    // With a row chosen the re-import first asks which pages, all preset to the chosen ones;
+    // Cancel there asks nothing more and writes nothing.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, Rows()[11])) << Joined(Rows());
+    host->RunIdle(kIdleStep);
+    constexpr WidgetID kAllPages = 0xAD515, kChosenPages = 0xAD516, kCancel = 0x603;
+    std::vector<std::string> choices;
+    const auto whichPages = [&choices](IWindow *dialog) {
+        const bool modeDialog = dialog && dialog->GetDialogPanel() &&
+                                dialog->GetDialogPanel()->GetWidgetID() == WidgetID(0xAD313);
+        choices.push_back(modeDialog ? psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAllPages)) + " / " +
+                                           psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kChosenPages))
+                                     : "another dialog");
+    };
+    host->ScriptDo([&](IWindow *dialog) {
+        whichPages(dialog);
+        hostsim::user::Click(dialog, kCancel);
+    });
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kReimport));
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the pages were not asked for";
+    EXPECT_EQ(choices, std::vector<std::string>{"All pages / Selected pages only"});
+    EXPECT_EQ(slugKeys(), listed);
+    EXPECT_EQ(testsupport::QueryText(m_database, versions), before) << "Cancel imports nothing";
+
+    // All pages, then Yes to the keys the list matched: they go into the slug and the re-import
+    // goes on, every spread into its document.
+    said.clear();
+    host->ScriptDo([&](IWindow *dialog) {
+        whichPages(dialog);
+        hostsim::user::Click(dialog, kAllPages);
+        hostsim::user::Click(dialog, kYes);
+    });
+    host->ScriptDo([&said](IWindow *dialog) {
+        said.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::Click(dialog, kYes);
+    });
+    host->ScriptDo([&said](IWindow *dialog) {
+        said.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::PressDefault(dialog);
+    });
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kReimport));
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "a question was not asked";
+    EXPECT_EQ(choices.size(), 2u);
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[0], "The spreads of the section document no longer match its database documents. The list shows the "
+                       "documents they were matched to. Re-import into these documents?");
+    EXPECT_EQ(said[1], "The changes in section document were imported");
+    EXPECT_EQ(Alerts(), "");
+    EXPECT_EQ(slugKeys(), (std::vector<uint32_t>{uint32_t(kCoverFile), uint32_t(kPlantsFile), uint32_t(kToolsFile)}));
+    EXPECT_EQ(testsupport::QueryText(m_database, versions), "2,2,2");
 }
 
 // An empty spread goes in after the selected row's spread for the same document; a spread goes only
@@ -615,8 +677,26 @@ TEST_F(SectionDocumentHostTest, AnInsertedSpreadOfTheCoverCanBeDeletedAgainButNo
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"9 - 10"));
     host->RunIdle(kIdleStep);
     EXPECT_FALSE(ButtonEnabled(kDelete)) << "the plants' only spread";
+    // The cover now shows on two spreads: the plants' row chosen, the re-import asks whether the
+    // chosen pages go (No writes nothing); with the cover's row chosen it is off.
+    const std::string versions = "SELECT group_concat(dvfvnrs) FROM (SELECT dvfvnrs FROM dvf WHERE dvfkeyi IN "
+                                 "(15100121, 15100122, 15100123) ORDER BY dvfkeyi)";
+    const std::string before = testsupport::QueryText(m_database, versions);
+    std::u16string reimportAsked;
+    host->ScriptDo([&reimportAsked](IWindow *dialog) {
+        reimportAsked = hostsim::user::ShownText(dialog, kMessageText);
+        hostsim::user::Click(dialog, kNo);
+    });
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kReimport));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the re-import of the chosen pages was not asked";
+    EXPECT_EQ(psys::Utf16ToUtf8(reimportAsked),
+              "The selected pages of the section document will be reimported. Continue?");
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"1 - 2"));
     host->RunIdle(kIdleStep);
+    EXPECT_FALSE(ButtonEnabled(kReimport)) << "the cover's row is shared";
+    EXPECT_EQ(testsupport::QueryText(m_database, versions), before) << "nothing imported";
+    EXPECT_EQ(Alerts(), "");
     EXPECT_TRUE(ButtonEnabled(kDelete));
     std::u16string asked;
     host->ScriptDo([&asked](IWindow *dialog) {
@@ -835,6 +915,51 @@ TEST_F(SectionDocumentHostTest, TheStrikePalettesButtonsFollowTheTextSelectionAn
     host->RunIdle(kIdleStep);
     EXPECT_EQ(plugintest::StoryMarks(m_plain, story, IxMarkType::StrikeMark), both) << "the cells' strikes went";
     EXPECT_EQ(Alerts(), "");
+
+    // "[Black]" and "[Paper]" chosen are stored in the strikes as "Black" and "Paper"; closing the palette keeps its values
+    // under "PalStrike", with '.' as the decimal point.
+    {
+        const std::vector<std::u16string> names = colours();
+        const auto strikeIn = [&](const char16_t *shown, int32_t start, int32_t end) {
+            const auto at = std::find(names.begin(), names.end(), std::u16string(shown));
+            ASSERT_NE(at, names.end()) << Joined(names);
+            ASSERT_TRUE(host->ChooseInPanel(kStrikes, kColor, int32_t(at - names.begin())));
+            host->RunIdle(kIdleStep);
+            select(start, end);
+            ASSERT_TRUE(host->ClickInPanel(kStrikes, kStrike));
+            host->RunIdle(kIdleStep);
+        };
+        ASSERT_NO_FATAL_FAILURE(strikeIn(u"[Black]", 14, 16));
+        ASSERT_NO_FATAL_FAILURE(strikeIn(u"[Paper]", 17, 19));
+        std::vector<std::string> stored;
+        for (const std::vector<uint8_t> &record : plugintest::StoryMarkRecords(m_plain, story, IxMarkType::StrikeMark)) {
+            std::string text;
+            for (uint8_t byte : record)
+                if (byte != 0)
+                    text += char(byte);
+            stored.push_back(text);
+        }
+        const auto holding = [&stored](const std::string &part) {
+            return std::count_if(stored.begin(), stored.end(),
+                                 [&part](const std::string &t) { return t.find(part) != std::string::npos; });
+        };
+        EXPECT_EQ(holding("Black"), 1) << ::testing::PrintToString(stored);
+        EXPECT_EQ(holding("Paper"), 1) << ::testing::PrintToString(stored);
+        EXPECT_EQ(holding("[Black]") + holding("[Paper]"), 0) << ::testing::PrintToString(stored);
+        EXPECT_EQ(holding("Red"), 2) << "the earlier strikes keep theirs";
+        host->HidePanel(kStrikes);
+        host->RunIdle(kIdleStep);
+        std::ifstream file(folder.Local("profile") + "/CS/VeskCS.ini", std::ios::binary);
+        std::string ini((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        ini.erase(std::remove(ini.begin(), ini.end(), '\0'), ini.end());
+        ini.erase(std::remove(ini.begin(), ini.end(), '\r'), ini.end());
+        const size_t section = ini.find("[PalStrike]");
+        ASSERT_NE(section, std::string::npos) << ini;
+        const std::string values = ini.substr(section, ini.find("\n[", section + 1) - section);
+        for (const char *line : {"Direction=2\n", "Shade=0.500000\n", "Width=2.000000\n", "OffsetAbove=1.000000\n",
+                                 "OffsetBelow=1.500000\n"})
+            EXPECT_NE(values.find(line), std::string::npos) << line << " in " << values;
+    }
 }
 
 // Every garden component with a stored layout of one text frame (the demo's pumpkin text), as a
@@ -1114,6 +1239,7 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     ASSERT_NE(hostsim::Swatches::AddColor(built, u"Section2", 5, {1.0, 1.0, 1.0}), kInvalidUID);
     ASSERT_NE(hostsim::Swatches::AddColor(built, u"Red", 5, {1.0, 0.0, 0.0}), kInvalidUID);
     ASSERT_NE(hostsim::Swatches::AddColor(built, u"Blue", 5, {0.0, 0.0, 1.0}), kInvalidUID);
+    ASSERT_NE(hostsim::Swatches::AddColor(built, u"Green", 5, {0.0, 1.0, 0.0}), kInvalidUID);
     // The red offer's own swatch from an earlier override, and a frame filled with it.
     const UID own = hostsim::Swatches::AddColor(built, u"Section1_22790202", 5, {0.0, 1.0, 0.0});
     ASSERT_NE(own, kInvalidUID);
@@ -1307,6 +1433,30 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     host->FrontDocument(again);
     host->RunIdle(kIdleStep);
     ASSERT_NE(Swatch(again, u"Section1_22790201"), kInvalidUID) << "the blue offer's own swatch";
+    // First edited to green, a colour that is not the section's: its own swatch stays and takes
+    // the green swatch's colour.
+    {
+        const UID blueOwn = Swatch(again, u"Section1_22790201");
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, blueNode));
+        host->RunIdle(kIdleStep);
+        bool greened = false;
+        host->ScriptDo([&](IWindow *dialog) {
+            greened = plugintest::TypeBesideLabel(*host, dialog, u"Own colour", u"Green");
+            hostsim::user::Click(dialog, kYes);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kEditElement));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the element dialog was not shown";
+        EXPECT_TRUE(greened);
+        EXPECT_EQ(Alerts(), "");
+        EXPECT_EQ(Swatch(again, u"Section1_22790201"), blueOwn) << "the same swatch";
+        EXPECT_EQ(ColourOf(again, u"Section1_22790201"), (std::vector<double>{0.0, 1.0, 0.0}));
+        EXPECT_EQ(ColourOf(again, u"Section1"), (std::vector<double>{1.0, 0.0, 0.0}));
+        // The tree, drawn again, may number the offer now.
+        for (const std::u16string &node : host->DrawnTextsInPanel(kElementList, kElementTree))
+            if (node.size() > 12 && node.compare(node.size() - 12, 12, u", Blue offer") == 0)
+                blueNode = node;
+    }
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, blueNode));
     host->RunIdle(kIdleStep);
     bool recoloured = false;
@@ -1353,6 +1503,14 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     });
     EXPECT_EQ(components, 0u) << "empty";
     m_section = empty6;
+    {
+        std::ifstream file(folder.Local("profile") + "/CS/VeskCS.ini", std::ios::binary);
+        std::string ini((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        ini.erase(std::remove(ini.begin(), ini.end(), '\0'), ini.end());
+        ini.erase(std::remove(ini.begin(), ini.end(), '\r'), ini.end());
+        // The template taken with OK is remembered for the next choice.
+        EXPECT_NE(ini.find("[ModTempDoc]\nVgbKey=16500050\n"), std::string::npos) << ini;
+    }
 
     // Asked for again with the leaflet in front, the offer's temporary document says so and comes
     // forward; nothing new is made.
@@ -1377,6 +1535,36 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     host->RunIdle(kIdleStep);
     EXPECT_EQ(host->HighlightedTextsInPanel(kElementList, kElementTree), std::vector<std::u16string>{u"-, Loose offer"})
         << Joined(host->DrawnTextsInPanel(kElementList, kElementTree));
+    // The garden set, a group element, opened empty: once its temporary document is in front
+    // the element list selects it with its live sub-elements.
+    {
+        host->ScriptDo([](IWindow *dialog) {
+            hostsim::user::Click(dialog, 0xAD51A);
+            hostsim::user::Click(dialog, kYes);
+        });
+        host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kYes); });
+        RunCommand("cmd=OpenInTempDoc&prokey=15100701&kavkey=15100011");
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the mode and the template were asked";
+        IDataBase *garden = host->FrontDocument();
+        ASSERT_NE(garden, nullptr);
+        ASSERT_NE(garden, empty6) << Alerts();
+        EXPECT_EQ(Alerts(), "");
+        host->FrontDocument(again);
+        host->RunIdle(kIdleStep);
+        host->FrontDocument(garden);
+        host->RunIdle(kIdleStep);
+        const std::vector<std::u16string> chosen = host->HighlightedTextsInPanel(kElementList, kElementTree);
+        for (const char16_t *element : {u"-, Garden set", u"-, Watering can", u"-, Garden hose"})
+            EXPECT_EQ(std::count(chosen.begin(), chosen.end(), std::u16string(element)), 1)
+                << psys::Utf16ToUtf8(element) << " in " << Joined(chosen);
+        EXPECT_EQ(std::count(chosen.begin(), chosen.end(), std::u16string(u"-, Loose offer")), 0) << Joined(chosen);
+        host->AnswerNextAlert(2);
+        ASSERT_TRUE(host->Close(garden, false));
+        host->RunIdle(kIdleStep);
+        Alerts();
+        host->FrontDocument(empty6);
+        host->RunIdle(kIdleStep);
+    }
     host->HidePanel(kElementList);
 
     // A copy of it saved elsewhere and opened by hand holds no element document of its own: it

@@ -152,8 +152,9 @@ std::unique_ptr<HostDataBase> &ScrapInstance() {
 // A text frame's story is copied with it, once for all the copied frames it runs through, with the
 // items it owns: the copy's thread is the copied frames in the source's order, and neither the
 // source story nor its other frames know of the copies.
+// With rootParent, each root's copy goes under the parent it names instead of `parent`.
 UIDList CopyTrees(IDataBase *src, const std::vector<UID> &roots, IDataBase *dest, UID parent,
-                  const std::function<PMMatrix(UID)> &rootMatrix) {
+                  const std::function<PMMatrix(UID)> &rootMatrix, const std::function<UID(UID)> &rootParent = {}) {
     std::vector<UID> order;
     std::vector<UID> stories;
     std::function<void(UID)> collect = [&](UID uid) {
@@ -230,7 +231,8 @@ UIDList CopyTrees(IDataBase *src, const std::vector<UID> &roots, IDataBase *dest
             continue;
         if (Hierarchy *h = HierarchyOf(dest, it->second))
             h->SetParent(kInvalidUID);
-        Attach(dest, parent, it->second);
+        const UID into = rootParent ? rootParent(root) : parent;
+        Attach(dest, dest->IsValidUID(into) ? into : parent, it->second);
         if (Geometry *g = GeometryOf(dest, it->second))
             g->Set(g->GetInnerBounds(), rootMatrix(root));
         copies.Append(it->second);
@@ -335,6 +337,8 @@ public:
     IDataBase *fSource = nullptr;
     std::vector<UID> fSourceItems;
     std::function<PMMatrix(UID)> fRootMatrix;
+    // The parent of each copied root; empty: fParent for all.
+    std::function<UID(UID)> fRootParent;
 
 private:
     static IPMUnknown *GetExecutionContextSessionObject() { return HostRuntime::Get().Session(); }
@@ -443,7 +447,7 @@ private:
             LayoutFail("nothing to copy or nowhere to put it");
             return;
         }
-        Result(CopyTrees(fSource, fSourceItems, db, fParent, fRootMatrix));
+        Result(CopyTrees(fSource, fSourceItems, db, fParent, fRootMatrix, fRootParent));
     }
 
     void DoRestructure() {
@@ -786,6 +790,8 @@ UIDList HostLayout::Duplicate(const UIDList &items, double dx, double dy) {
     lc->fSource = db;
     for (int32_t i = 0; i < items.Length(); ++i)
         lc->fSourceItems.push_back(items.At(i));
+    // Each copy beside its own original, on that one's spread.
+    lc->fRootParent = [db](UID src) { return GetParent(db, src); };
     lc->fRootMatrix = [db, dx, dy](UID src) {
         Geometry *g = GeometryOf(db, src);
         return (g ? g->ToParent() : PMMatrix()).Then(PMMatrix::Translation(dx, dy));
