@@ -623,8 +623,13 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         for (const char *field : fields)
             rows += std::string(rows.empty() ? "" : ", ") + "(4101, '" + field + "', '" + field + " value')";
         testsupport::RunSql(m_database, "INSERT INTO mmd (mmdbldkeyi, mmdtagc, mmdvalc) VALUES " + rows + ";");
-        // The palette draws the first rows; the values stand for their rows, as the label
-        // column cuts the longer labels.
+        // The palette dragged tall enough for every row; the values stand for their rows, as the
+        // label column cuts the longer labels.
+        const hostsim::HostPanel *panel = hostsim::HostPanels::Get().FindPanel(kBrowser);
+        ASSERT_NE(panel, nullptr);
+        const PMRect before = panel->view->GetFrame();
+        ASSERT_TRUE(host->ResizePanel(kBrowser, before.Width(), 1000));
+        host->RunIdle(kIdleStep);
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Kettle"));
         host->RunIdle(kIdleStep);
         const std::vector<std::u16string> drawn = host->DrawnTextsInPanel(kBrowser, kMetaData);
@@ -637,11 +642,12 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                 expected.push_back("Nikon D850"); // "Camera (EXIF)", the eleventh
             expected.push_back(std::string(field) + " value");
         }
-        ASSERT_GE(values.size(), 4u) << Joined(drawn);
-        expected.resize(values.size());
-        EXPECT_EQ(values, expected) << "the labels' order, one row each";
+        ASSERT_EQ(expected.size(), 22u);
+        EXPECT_EQ(values, expected) << "the 22 labels' order, one row each";
         for (const char16_t *label : {u"Creator (XMP)", u"Headline (XMP)", u"Keywords (XMP)"})
             EXPECT_TRUE(Holds(drawn, label)) << Joined(drawn);
+        ASSERT_TRUE(host->ResizePanel(kBrowser, before.Width(), before.Height()));
+        host->RunIdle(kIdleStep);
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
         host->RunIdle(kIdleStep);
     }
