@@ -379,6 +379,8 @@ int32_t PalDebug::RunListChange(int32_t first) {
 int32_t PalDebug::RunButton(int32_t widgetId) {
     if (m_category == kCatUtility)
         return ExecuteUtilityFunction(widgetId);
+    if (m_category == kCatSetFont && widgetId == kPutButton)
+        return SetFontToStory();
     if (m_category == kCatTableDelete && widgetId == kGetButton)
         return ShowTableDeleteDialog();
     if (m_category == kCatBlobs && widgetId == kGetButton)

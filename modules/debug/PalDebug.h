@@ -11,6 +11,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/string/ZTWString.h"
+#include "ix/objects/IxStory.h"
 
 #include <cstdint>
 
@@ -84,6 +85,7 @@ public:
         kCatUnitTests = 13,
         kCatBlobs = 17,
         kCatTableDelete = 3,
+        kCatSetFont = 1,
     };
     enum : int32_t {
         kOptScriptInput = 58,
@@ -198,6 +200,19 @@ public:
     // selected items; a test mark of the third list's kind over the selected text, and the mark
     // of that kind at the selection start taken off.
     [[nodiscard]] int32_t DeleteText();
+    // The story buffer: "<inserted text>" put into it at 5 and the whole buffer into the one
+    // frame's story at its start; the frame's text read into it in the item's read mode and
+    // shown; put back into the frame's story (the text tool active); the frame's whole story
+    // rewritten from it with the frame's range taken out, or set in "Arial".
+    [[nodiscard]] int32_t InsertText();
+    [[nodiscard]] int32_t ReadStory();
+    [[nodiscard]] int32_t PutStoryIntoDoc();
+    [[nodiscard]] int32_t DeleteFromStory();
+    [[nodiscard]] int32_t SetFontToStory();
+    // The read mode of a read-mode item: 0 to 3.
+    [[nodiscard]] static int32_t ReadMode(int32_t item);
+    const IxStory &GetStoryBuffer() const { return m_story; }
+    IxStory &EditStoryBuffer() { return m_story; }
     [[nodiscard]] int32_t SetSlug(int32_t remove);
     [[nodiscard]] int32_t SetMark();
     [[nodiscard]] int32_t DeleteMark();
@@ -282,6 +297,7 @@ private:
     [[nodiscard]] int32_t WriteDescription(SQLAccess &cursor, ZTWString &out);
     // Shows a non-zero code; the code again.
     [[nodiscard]] int32_t Report(int32_t rc);
+    [[nodiscard]] int32_t RewriteStory(const char16_t *sequence, int32_t setFont);
 
     VeskLayoutAppImpl &m_app;
     DebugUiSwitches &m_switches;
@@ -309,4 +325,5 @@ private:
     ZTWString m_bloSample;
     ZTWString m_stlSample;
     ZTWStrArr m_sqlStatements;
+    IxStory m_story;
 };

@@ -33,7 +33,8 @@
 namespace pal_debug_doc_actions {
 
 constexpr int32_t kDocUtilities = 10, kLayoutUtilities = 5, kSlugUtilities = 8, kMarkUtilities = 9, kTextUtilities = 7;
-constexpr int32_t kDeleteText = 31, kGetTextRect = 32;
+constexpr int32_t kInsertText = 30, kDeleteText = 31, kGetTextRect = 32;
+constexpr int32_t kStoryUtilities = 14;
 constexpr int32_t kSpreadUtilities = 11, kDeleteMasterSpreads = 12;
 constexpr int32_t kGetBoundRect = 28, kHasOverflow = 29, kGetBoxLayer = 19, kGetImagePath = 20, kGroupBoxes = 26;
 constexpr int32_t kPageUtilities = 6, kGetPageRange = 13, kSetPageRange = 14, kGetPageData = 16, kSetPageData = 17;
@@ -84,6 +85,14 @@ int32_t PalDebug::ExecuteUtilityFunction(int32_t widgetId) {
     // names no kind, so only the items' lines (the story's line) are written.
     if (m_option == kTextUtilities && widgetId == kDeleteButton && m_item == kDeleteText)
         return DeleteText();
+    if (m_option == kTextUtilities && widgetId == kPutButton && m_item == kInsertText)
+        return InsertText();
+    if (m_option == kStoryUtilities && widgetId == kGetButton)
+        return ReadStory();
+    if (m_option == kStoryUtilities && widgetId == kPutButton)
+        return PutStoryIntoDoc();
+    if (m_option == kStoryUtilities && widgetId == kDeleteButton)
+        return DeleteFromStory();
     if (m_option == kTextUtilities && widgetId == kGetButton && m_item == kGetTextRect)
         return GetTextRect();
     if (m_option == kSlugUtilities && (widgetId == kPutButton || widgetId == kDeleteButton))

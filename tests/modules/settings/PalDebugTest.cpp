@@ -1153,6 +1153,118 @@ TEST_F(PalDebugTest, TheWritingUtilitiesRunInTheirOwnSequence) {
         << "the first failure ends the writing and the sequence is taken back";
 }
 
+// Story 300 of the one selected frame holds g_storyText, the frame's range the test sets; reads
+// and writes of it are recorded with the sequences, and a read of the whole story may fail.
+inline std::u16string g_storyText;
+inline int32_t g_failWholeRead = 0;
+IxTextFacadeHost HostStoryText() {
+    IxTextFacadeHost host;
+    host.IxTextUtils_GetStoryOfFrame = [](const IxUIDRef &, IxUIDRef &story, int32_t &start, int32_t &end,
+                                          int32_t &length) {
+        story = IxUIDRef(1, 300);
+        start = g_rangeStart, end = g_rangeEnd, length = int32_t(g_storyText.size());
+        return int32_t(1);
+    };
+    host.IxTextUtils_DeleteText = [](const IxUIDRef &, int32_t start, int32_t count, int32_t *) {
+        g_edits.push_back("delete " + std::to_string(start) + " " + std::to_string(count));
+        g_storyText.erase(size_t(start), size_t(count));
+        return int32_t(0);
+    };
+    return host;
+}
+IxStoriesFacadeHost StoryCopyHost() {
+    IxStoriesFacadeHost host;
+    host.IxStoryUtils_ReadStoryRange = [](const IxUIDRef &, IxStory &target, int32_t position, int32_t length,
+                                          int32_t options, IxLayObjReplaceHandler *) {
+        g_edits.push_back("read " + std::to_string(position) + " " + std::to_string(length) + " mode " +
+                          std::to_string(options));
+        if (g_failWholeRead && position == 0)
+            return int32_t(0x90002);
+        const std::u16string part = g_storyText.substr(size_t(position), size_t(length));
+        return target.AppendText(ZTWString(part.c_str()));
+    };
+    host.IxStoryUtils_PutStoryRange = [](const IxStory &source, const IxUIDRef &, int32_t position,
+                                         IxLayObjErrHandler *, int32_t *, IxLayObjReplaceHandler *) {
+        const std::string text = testsupport::Narrow(source.GetText());
+        g_edits.push_back("put " + std::to_string(position) + " " + text);
+        g_storyText.insert(size_t(position), std::u16string(source.GetText().GetText()));
+        return int32_t(0);
+    };
+    return host;
+}
+
+// The story buffer: the frame's range read in the item's read mode and shown, put back at the
+// frame's start only with the text tool, the whole story rewritten without the range or with
+// it in "Arial", "<inserted text>" put into the buffer at 5 and the buffer into the story; each
+// writing one in its own sequence, a failing read emptying the buffer and aborting.
+TEST_F(PalDebugTest, TheStoryCopiesGoThroughTheBufferInTheirOwnSequences) {
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> stories{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, StateHost};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, FitHost};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, HostStoryText};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> copies{IxStoriesFacadeSlot, StoryCopyHost};
+    testsupport::ScopedSlot<IxUtilsHost> sequences{IxUtilsHostSlot, SequenceHost};
+    std::unique_ptr<testsupport::ScopedSlot<IxLayoutFacadeHost>> tool =
+        std::make_unique<testsupport::ScopedSlot<IxLayoutFacadeHost>>(IxLayoutFacadeSlot, SelectionToolHost);
+    // A palette made on this host, its buffer of the host's kind.
+    palette = std::make_unique<PalDebug>(app, switches);
+    g_selected = {20};
+    g_storyText = u"0123456789";
+    g_rangeStart = 3, g_rangeEnd = 6;
+    g_failWholeRead = 0;
+    const auto press = [&](int32_t button) {
+        g_edits.clear();
+        return palette->Press(button);
+    };
+    using Edits = std::vector<std::string>;
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
+    ASSERT_EQ(palette->ChooseOption(14), 0);
+    const std::pair<int32_t, int32_t> modes[] = {{1, 0}, {2, 1}, {5, 1}, {3, 2}, {6, 2}, {4, 3}, {7, 3}, {0, 0}};
+    for (const auto &[item, mode] : modes)
+        EXPECT_EQ(PalDebug::ReadMode(item), mode) << item;
+    ASSERT_EQ(palette->ChooseItem(2), 0);
+    EXPECT_EQ(press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(g_edits, (Edits{"read 3 3 mode 1"}));
+    EXPECT_EQ(Out(*palette), "345");
+    // The selection tool: the put writes nothing.
+    EXPECT_EQ(press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(g_edits, (Edits{"begin PalDebug::PutStoryIntoDoc()", "commit"}));
+    tool.reset();
+    tool = std::make_unique<testsupport::ScopedSlot<IxLayoutFacadeHost>>(IxLayoutFacadeSlot, TextToolHost);
+    EXPECT_EQ(press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(g_edits, (Edits{"begin PalDebug::PutStoryIntoDoc()", "put 3 345", "commit"}));
+    EXPECT_EQ(testsupport::Narrow(ZTWString(g_storyText.c_str())), "0123453456789");
+    // The whole story read, the range 3 to 6 taken out of it, the story emptied and written anew.
+    g_storyText = u"0123456789";
+    EXPECT_EQ(press(PalDebug::kDeleteButton), 0);
+    EXPECT_EQ(g_edits, (Edits{"begin PalDebug::DeleteFromStory()", "read 0 10 mode 0", "delete 0 10",
+                              "put 0 0126789", "commit"}));
+    EXPECT_EQ(testsupport::Narrow(ZTWString(g_storyText.c_str())), "0126789");
+    // "Set font to story": the same with the range in "Arial".
+    g_storyText = u"0123456789";
+    ASSERT_EQ(palette->ChooseCategory(1), 0);
+    EXPECT_EQ(press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(g_edits, (Edits{"begin PalDebug::SetFontToStory()", "read 0 10 mode 0", "delete 0 10",
+                              "put 0 0123456789", "commit"}));
+    EXPECT_EQ(testsupport::Narrow(palette->GetStoryBuffer().GetFontName(4)), "Arial");
+    EXPECT_NE(testsupport::Narrow(palette->GetStoryBuffer().GetFontName(7)), "Arial");
+    // A failing read: the buffer emptied, the sequence aborted, nothing deleted.
+    g_failWholeRead = 1;
+    EXPECT_EQ(press(PalDebug::kPutButton), 0x90002);
+    EXPECT_EQ(g_edits, (Edits{"begin PalDebug::SetFontToStory()", "read 0 10 mode 0", "abort"}));
+    EXPECT_EQ(palette->GetStoryBuffer().GetLength(), 0);
+    g_failWholeRead = 0;
+    // "InsertText": the buffer keeps what it held, the text goes in at 5, the whole buffer into
+    // the frame's story at its start.
+    ASSERT_EQ(palette->EditStoryBuffer().AppendText(ZTWString(u"abcdefg")), 0);
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
+    ASSERT_EQ(palette->ChooseOption(7), 0);
+    ASSERT_EQ(palette->ChooseItem(30), 0);
+    EXPECT_EQ(press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(g_edits, (Edits{"begin PalDebug::InsertText()", "put 3 abcde<inserted text>fg", "commit"}));
+}
+
 // "GetTextRect" of the one frame: the text's pasteboard rectangle, and relative to its spread at
 // (100, 50).
 TEST_F(PalDebugTest, TheTextRectangleIsShownOnThePasteboardAndOnItsSpread) {
