@@ -14,6 +14,7 @@
 #include "host/values/records/SpellMark.h"
 #include "host/values/records/StrikeMark.h"
 #include "host/values/records/TableMark.h"
+#include "host/values/records/TableSlug.h"
 #include "ix/core/IxCmdSeqUtils.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
@@ -21,6 +22,7 @@
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
+#include "ix/utils/IxTableUtils.h"
 
 #include <functional>
 #include <memory>
@@ -91,6 +93,12 @@ int32_t PalDebug::DeleteText() {
 
 int32_t PalDebug::SetSlug(int32_t remove) {
     return InSequence(remove ? u"PalDebug::DeleteSlug()" : u"PalDebug::SetSlug()", [remove] {
+        // Selected tables get the table slug; an empty one, as freshly made, takes it off.
+        IxUIDRefList tables;
+        if (IxTableUtils::GetSelectedTables(tables) && tables.GetCount() > 0) {
+            TableSlug table = remove ? TableSlug() : TableSlug(1, 1, 1, 1, 1);
+            return IxSlugUtils::SetTableSlugOnList(tables, table);
+        }
         IxUIDRefList items;
         if (IxDocUtils::GetSelectedItems(items) != 0)
             return int32_t(0);

@@ -41,6 +41,7 @@
 #include "host/values/records/KomSlug.h"
 #include "host/values/records/KypSlug.h"
 #include "host/values/records/SectionInstSlug.h"
+#include "host/values/records/TableSlug.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
 #include "ix/objects/IxLayoutFacadeSlot.h"
 #include "ix/storage/IxBoxNameSlug.h"
@@ -1084,8 +1085,14 @@ IxTextFacadeHost EditStoryHost() {
     };
     return host;
 }
+inline std::vector<int64_t> g_selectedTables;
 IxStoriesFacadeHost EditMarksHost() {
     IxStoriesFacadeHost host;
+    host.IxTableUtils_GetSelectedTables = [](IxUIDRefList &tables) {
+        for (const int64_t id : g_selectedTables)
+            EXPECT_EQ(tables.Add(IxUIDRef(1, id)), 0);
+        return int32_t(!g_selectedTables.empty());
+    };
     host.IxMarkTextUtils_GetMarkAt = [](const IxUIDRef &, int32_t position, int32_t &start, int32_t &end,
                                         IxStorageData &mark) {
         if (mark.GetType() != PlhMark::kStorageType || position < 2 || position >= 6)
@@ -1106,6 +1113,12 @@ IxStoriesFacadeHost EditMarksHost() {
 }
 IxSlugUtilsHost EditSlugsHost() {
     IxSlugUtilsHost host;
+    host.setTableSlug = [](const IxUIDRef &table, IxStorageData &slug) {
+        const auto &record = static_cast<TableSlug &>(slug);
+        g_edits.push_back("table slug " + std::to_string(table.GetId()) + " " + std::to_string(record.selfld) + " " +
+                          std::to_string(record.selkey) + " " + std::to_string(record.wrapjoin));
+        return int32_t(0);
+    };
     host.setSlugOnItems = [](const IxUIDRef &item, IxStorageData &slug) {
         const auto &kom = static_cast<KomSlug &>(slug);
         g_edits.push_back("slug " + std::to_string(item.GetId()) + " " + std::to_string(kom.komkey));
@@ -1151,6 +1164,15 @@ TEST_F(PalDebugTest, TheWritingUtilitiesRunInTheirOwnSequence) {
     EXPECT_EQ(run(8, 0, PalDebug::kDeleteButton), 0x90002);
     EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::DeleteSlug()", "slug 11 0", "abort"}))
         << "the first failure ends the writing and the sequence is taken back";
+    // Selected tables get the table slug instead, and an empty one as freshly made takes it off.
+    g_selectedTables = {500, 501};
+    EXPECT_EQ(run(8, 0, PalDebug::kPutButton), 0);
+    EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::SetSlug()", "table slug 500 1 1 1",
+                                                 "table slug 501 1 1 1", "commit"}));
+    EXPECT_EQ(run(8, 0, PalDebug::kDeleteButton), 0);
+    EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::DeleteSlug()", "table slug 500 0 -1 0",
+                                                 "table slug 501 0 -1 0", "commit"}));
+    g_selectedTables.clear();
 }
 
 // Story 300 of the one selected frame holds g_storyText, the frame's range the test sets; reads
