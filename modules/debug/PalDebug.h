@@ -195,6 +195,12 @@ public:
     [[nodiscard]] int32_t GetPageRange();
     [[nodiscard]] int32_t SetPageRange();
     [[nodiscard]] int32_t GetPageData();
+    // A new section of the "start: " to "end: " pages; the current page's record written from
+    // the five numbers the field names (a spread index outside the spreads gives none), the
+    // page moved to it; the documents module's configured pages added.
+    [[nodiscard]] int32_t AddPageRange();
+    [[nodiscard]] int32_t SetPageData();
+    [[nodiscard]] int32_t AddPage();
     // The writing utilities on the selection, each in its command sequence: the selected text
     // of the one frame deleted; the test component slug set on (or, remove set, taken off) the
     // selected items; a test mark of the third list's kind over the selected text, and the mark

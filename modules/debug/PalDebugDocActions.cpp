@@ -7,6 +7,8 @@
 #include "app/contracts/LanguageContext.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModContextPtr.h"
+#include "app/core/ModDokuUIPtr.h"
+#include "app/contracts/IModDokuUI.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealRect.h"
@@ -37,7 +39,8 @@ constexpr int32_t kInsertText = 30, kDeleteText = 31, kGetTextRect = 32;
 constexpr int32_t kStoryUtilities = 14;
 constexpr int32_t kSpreadUtilities = 11, kDeleteMasterSpreads = 12;
 constexpr int32_t kGetBoundRect = 28, kHasOverflow = 29, kGetBoxLayer = 19, kGetImagePath = 20, kGroupBoxes = 26;
-constexpr int32_t kPageUtilities = 6, kGetPageRange = 13, kSetPageRange = 14, kGetPageData = 16, kSetPageData = 17;
+constexpr int32_t kPageUtilities = 6, kGetPageRange = 13, kSetPageRange = 14, kAddPageRange = 15, kGetPageData = 16,
+                  kSetPageData = 17, kAddPage = 18;
 constexpr int32_t kSetDirty = 10, kSaveDocument = 11;
 // Language codes.
 constexpr int32_t kGerman = 2, kEnglish = 3;
@@ -68,6 +71,12 @@ int32_t PalDebug::ExecuteUtilityFunction(int32_t widgetId) {
             return SetPageRange();
         if (widgetId == kGetButton && (m_item == kGetPageData || m_item == kSetPageData))
             return GetPageData();
+        if (widgetId == kPutButton && (m_item == kGetPageData || m_item == kSetPageData))
+            return SetPageData();
+        if (widgetId == kPutButton && m_item == kAddPageRange)
+            return AddPageRange();
+        if (widgetId == kPutButton && m_item == kAddPage)
+            return AddPage();
     }
     if (m_option == kSpreadUtilities && widgetId == kPutButton && m_item == kDeleteMasterSpreads) {
         IxUIDRef front;
@@ -387,6 +396,58 @@ int32_t PalDebug::SetPageRange() {
         return rc;
     SetOutput(RangeText(first, last));
     return 0;
+}
+
+int32_t PalDebug::AddPageRange() {
+    IxUIDRef front;
+    if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
+        return 0;
+    const ZTString text = ZTWideToString(ReadOutput(), ZTCodePageWestern);
+    int32_t first = 0, last = 0;
+    if (!NumberAfter(text, "start: ", first) || !NumberAfter(text, "end: ", last))
+        return 0;
+    if (const int32_t rc = IxPageUtils::CreateSpreadPages(front, first, last, IxUIDRef()))
+        return rc;
+    if (const int32_t rc = IxPageUtils::GetPageNumbers(front, first, last))
+        return rc;
+    SetOutput(RangeText(first, last));
+    return 0;
+}
+
+int32_t PalDebug::SetPageData() {
+    IxUIDRef front, page;
+    if (!IxDocUtils::GetFrontDocument(front) || front.IsNull() || !IxDocUtils::GetCurrentPage(page) ||
+        page.IsNull())
+        return 0;
+    IxUIDRefList spreads;
+    if (const int32_t rc = IxUIDRefUtils::GetSpreads(front, spreads))
+        return rc;
+    IxLayObjInfo info;
+    if (const int32_t rc = IxLayObjUtils::GetPageInfo(page, info))
+        return rc;
+    const ZTString text = ZTWideToString(ReadOutput(), ZTCodePageWestern);
+    int32_t position = 0, index = 0, number = 0, sectionNumber = 0, spreadIndex = 0;
+    if (!NumberAfter(text, "PagePos: ", position) || !NumberAfter(text, "PageIndex: ", index) ||
+        !NumberAfter(text, "PageNum: ", number) || !NumberAfter(text, "PageSectionNum: ", sectionNumber) ||
+        !NumberAfter(text, "SpreadIndex: ", spreadIndex))
+        return 0;
+    info.SetPagePos(static_cast<int16_t>(position));
+    info.SetPageIndex(index);
+    info.SetPageNum(number);
+    info.SetSecPgNum(static_cast<int16_t>(sectionNumber));
+    const IxUIDRef *spread = spreadIndex >= 0 && spreadIndex < spreads.GetCount() ? spreads.GetAt(spreadIndex) : nullptr;
+    info.SetSpread(spread ? *spread : IxUIDRef());
+    if (const int32_t rc = IxPageUtils::MovePage(page, info))
+        return rc;
+    return GetPageData();
+}
+
+int32_t PalDebug::AddPage() {
+    ModDokuUIPtr documents;
+    if (!documents)
+        return 0;
+    int32_t ok = 0;
+    return documents->AddAutopopulationPages(ok);
 }
 
 int32_t PalDebug::GetPageData() {

@@ -1003,6 +1003,7 @@ TEST_F(PalDebugTest, TheStateTheButtonsFollowIsReadFromTheSelection) {
 // The front document's pages 1 to 4 (changed by the set), its spreads 200 to 202 and its current
 // page 400 on spread 201.
 inline int32_t g_firstPage = 1, g_lastPage = 4;
+inline IxLayObjInfo g_pageRecord;
 IxPagesFacadeHost PageRangeHost() {
     IxPagesFacadeHost host = SpreadsHost();
     host.IxPageUtils_GetPageNumbers = [](const IxUIDRef &, int32_t &first, int32_t &last) {
@@ -1013,6 +1014,17 @@ IxPagesFacadeHost PageRangeHost() {
         g_firstPage = first, g_lastPage = last;
         return int32_t(0);
     };
+    // A new section after the last page.
+    host.IxPageUtils_CreateSpreadPages = [](const IxUIDRef &, int32_t first, int32_t last, const IxUIDRef &) {
+        g_lastPage += last - first + 1;
+        return int32_t(0);
+    };
+    // The page moved where the record says: what the page's record gives afterwards.
+    host.IxPageUtils_MovePage = [](const IxUIDRef &page, const IxLayObjInfo &target) {
+        EXPECT_EQ(page.GetId(), 400);
+        g_pageRecord = target;
+        return int32_t(0);
+    };
     // Nothing left to delete: the host's code for it.
     host.IxPageUtils_DeleteMasterSpreads = [](const IxUIDRef &doc) { return int32_t(doc.GetId() == 100 ? 0x90002 : 0); };
     return host;
@@ -1020,11 +1032,7 @@ IxPagesFacadeHost PageRangeHost() {
 IxLayObjFacadeHost PageInfoHost() {
     IxLayObjFacadeHost host;
     host.IxLayObjUtils_GetPageInfo = [](const IxUIDRef &, IxLayObjInfo &info) {
-        info.SetSpread(IxUIDRef(1, 201));
-        info.SetPagePos(2);
-        info.SetPageIndex(3);
-        info.SetPageNum(4);
-        info.SetSecPgNum(5);
+        info = g_pageRecord;
         return int32_t(0);
     };
     return host;
@@ -1037,6 +1045,12 @@ TEST_F(PalDebugTest, ThePageUtilitiesShowAndSetTheRangeAndShowThePageData) {
     testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, PageRangeHost};
     testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, PageInfoHost};
     g_firstPage = 1, g_lastPage = 4;
+    g_pageRecord = IxLayObjInfo();
+    g_pageRecord.SetSpread(IxUIDRef(1, 201));
+    g_pageRecord.SetPagePos(2);
+    g_pageRecord.SetPageIndex(3);
+    g_pageRecord.SetPageNum(4);
+    g_pageRecord.SetSecPgNum(5);
     ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
     ASSERT_EQ(palette->ChooseOption(6), 0);
     ASSERT_EQ(palette->ChooseItem(13), 0);
@@ -1053,6 +1067,32 @@ TEST_F(PalDebugTest, ThePageUtilitiesShowAndSetTheRangeAndShowThePageData) {
     ASSERT_EQ(palette->ChooseItem(16), 0);
     EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
     EXPECT_EQ(Out(*palette), "PagePos: 2, PageIndex: 3, PageNum: 4, PageSectionNum: 5, SpreadIndex: 1");
+    // The record written from the five numbers: the spread at the index, none for -1 or one past
+    // the last; a missing number changes nothing.
+    const std::pair<const char16_t *, const char *> records[] = {
+        {u"PagePos: 1, PageIndex: 6, PageNum: 7, PageSectionNum: 8, SpreadIndex: 2",
+         "PagePos: 1, PageIndex: 6, PageNum: 7, PageSectionNum: 8, SpreadIndex: 2"},
+        {u"PagePos: 0, PageIndex: 1, PageNum: 2, PageSectionNum: 3, SpreadIndex: -1",
+         "PagePos: 0, PageIndex: 1, PageNum: 2, PageSectionNum: 3, SpreadIndex: -1"},
+        {u"PagePos: 0, PageIndex: 1, PageNum: 2, PageSectionNum: 3, SpreadIndex: 3",
+         "PagePos: 0, PageIndex: 1, PageNum: 2, PageSectionNum: 3, SpreadIndex: -1"},
+        {u"PagePos: 5, PageIndex: 5, PageNum: 5, SpreadIndex: 0",
+         "PagePos: 5, PageIndex: 5, PageNum: 5, SpreadIndex: 0"}};
+    for (const auto &[typed, shown] : records) {
+        palette->SetOutput(ZTWString(typed));
+        EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+        EXPECT_EQ(Out(*palette), shown);
+    }
+    EXPECT_EQ(g_pageRecord.GetPageNum(), 2) << "the incomplete text wrote nothing";
+    // "AddPageRange": a section of the pages named; without the documents module "AddPage" adds
+    // nothing.
+    ASSERT_EQ(palette->ChooseItem(15), 0);
+    palette->SetOutput(ZTWString(u"start: 6, end: 7"));
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(Out(*palette), "Document start: 3, end: 7");
+    ASSERT_EQ(palette->ChooseItem(18), 0);
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(g_lastPage, 7);
     // The spread utilities' removal of unused master spreads answers the host's code.
     ASSERT_EQ(palette->ChooseOption(11), 0);
     ASSERT_EQ(palette->ChooseItem(12), 0);
