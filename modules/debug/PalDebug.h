@@ -249,6 +249,8 @@ public:
     // "Slug information": the front document's slugs and those of each selected item, the
     // option choosing the kind (0 all); "Boxes" lists the selection's groups instead.
     [[nodiscard]] int32_t DumpSlugs();
+    // The selected tables with their story range and table slug, appended to the slug dump.
+    void TableSlugs(ZTWString &text);
     // "Guide information": the vertical and horizontal guide counts of each spread that has any.
     [[nodiscard]] int32_t DumpGuides();
     // "User rights": the rights managers' answers for the front document, the option choosing

@@ -675,6 +675,31 @@ IxSlugUtilsHost SlugsHost() {
     IxSlugUtilsHost host;
     host.getSlug = ReadSlug;
     host.getSlugUnchecked = ReadSlug;
+    // Table 500 carries a table slug, table 501 none.
+    host.getTableSlug = [](const IxUIDRef &table, IxStorageData &slug) {
+        if (table.GetId() != 500)
+            return int32_t(0);
+        auto &record = static_cast<TableSlug &>(slug);
+        record.selfld = 1, record.selkey = 2, record.tbmkeyi = 3, record.tbfkeyi = 4, record.wrapjoin = 5;
+        record.selext = 6, record.seltext = ZTWString(u"Bolts");
+        return int32_t(1);
+    };
+    return host;
+}
+// Tables 500 and 501 selected, anchored in story 300 at 12 and 40.
+IxStoriesFacadeHost SelectedTablesHost() {
+    IxStoriesFacadeHost host;
+    host.IxTableUtils_GetSelectedTables = [](IxUIDRefList &tables) {
+        EXPECT_EQ(tables.Add(IxUIDRef(1, 500)), 0);
+        EXPECT_EQ(tables.Add(IxUIDRef(1, 501)), 0);
+        return int32_t(1);
+    };
+    host.IxTableUtils_GetTableStoryRange = [](const IxUIDRef &table, IxUIDRef &story, int32_t &start,
+                                              int32_t &length) {
+        story = IxUIDRef(1, 300);
+        start = table.GetId() == 500 ? 12 : 40, length = table.GetId() == 500 ? 7 : 3;
+        return int32_t(0);
+    };
     return host;
 }
 
@@ -710,6 +735,16 @@ TEST_F(PalDebugTest, TheSlugAndGuideDumpsWriteWhatTheDocumentAndTheSelectionHold
                                  "12\r\n\r\nNo group boxes:\r\n" + d + "11 (In Group: " + d + "20)\r\n" + d +
                                  "12 (In Group: " + d + "20)\r\n\r\nGroup boxes:\r\n" + d +
                                  "20 (Group) (Not in group)\r\n\r\n");
+    // With tables selected each follows, with its range in its story and its table slug.
+    {
+        testsupport::ScopedSlot<IxStoriesFacadeHost> tables{IxStoriesFacadeSlot, SelectedTablesHost};
+        ASSERT_EQ(palette->ChooseOption(45), 0);
+        EXPECT_EQ(Out(*palette), d + "11\r\n\r\n" + d + "12\r\n\r\n" + "table " + d + "500\r\nstory " + d +
+                                     "300, start: 12, length: 7 \r\n\r\n"
+                                     "TableSlug slug found: nSelFld: 1, nSelKey: 2, nTbmKey: 3, nTbfKey: 4, "
+                                     "nWrapJoin: 5, nKvtKey: 6, aSelStr: Bolts\r\n\r\n"
+                                     "table " + d + "501\r\nstory " + d + "300, start: 40, length: 3 \r\n\r\n\r\n");
+    }
     ASSERT_EQ(palette->ChooseCategory(24), 0);
     EXPECT_EQ(Out(*palette), " Spread 0 has vertical 2 guides.\r\n Spread 2 has vertical 1 guides.\r\n"
                              " Spread 2 has horizontal 3 guides.\r\n");
