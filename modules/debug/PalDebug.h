@@ -9,6 +9,7 @@
 
 #include "app/ui/PalBasePalette.h"
 #include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTPtrArr.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/objects/IxStory.h"
@@ -175,6 +176,13 @@ public:
     // save's code (a user without the right is refused).
     [[nodiscard]] int32_t SetDirty();
     [[nodiscard]] int32_t SaveFrontDocument();
+    // "Reduce doc. file size" of a chosen file, its two sizes shown; the front document's
+    // paragraph and character styles read into the palette's two style arrays.
+    [[nodiscard]] int32_t ReduceDocFileSize();
+    [[nodiscard]] int32_t ReadStyles();
+    int32_t GetStyleCounts(int32_t paragraph) const {
+        return paragraph ? m_paragraphStyles.GetCount() : m_characterStyles.GetCount();
+    }
     // The content language and the interface language switched between German (2) and
     // English (3), through the settings record and the context module.
     [[nodiscard]] int32_t ChangeLanguage();
@@ -334,4 +342,7 @@ private:
     ZTWString m_stlSample;
     ZTWStrArr m_sqlStatements;
     IxStory m_story;
+    // IxStyle handles the host's style reader made.
+    ZTPtrArr m_paragraphStyles;
+    ZTPtrArr m_characterStyles;
 };

@@ -23,6 +23,9 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxUIDRefUtils.h"
 #include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxFileUtils.h"
+#include "ix/utils/IxStyleUtils.h"
+#include "base/io/file/ZTWPath.h"
 #include "ix/utils/IxPageUtils.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "base/core/string/ZTCodePage.h"
@@ -41,7 +44,8 @@ constexpr int32_t kSpreadUtilities = 11, kDeleteMasterSpreads = 12;
 constexpr int32_t kGetBoundRect = 28, kHasOverflow = 29, kGetBoxLayer = 19, kGetImagePath = 20, kGroupBoxes = 26;
 constexpr int32_t kPageUtilities = 6, kGetPageRange = 13, kSetPageRange = 14, kAddPageRange = 15, kGetPageData = 16,
                   kSetPageData = 17, kAddPage = 18;
-constexpr int32_t kSetDirty = 10, kSaveDocument = 11;
+constexpr int32_t kReduceFileSize = 9, kSetDirty = 10, kSaveDocument = 11;
+constexpr int32_t kStyleUtilities = 13;
 // Language codes.
 constexpr int32_t kGerman = 2, kEnglish = 3;
 
@@ -84,6 +88,10 @@ int32_t PalDebug::ExecuteUtilityFunction(int32_t widgetId) {
             return 0;
         return IxPageUtils::DeleteMasterSpreads(front);
     }
+    if (m_option == kDocUtilities && widgetId == kGetButton && m_item == kReduceFileSize)
+        return ReduceDocFileSize();
+    if (m_option == kStyleUtilities && widgetId == kPutButton)
+        return ReadStyles();
     if (m_option == kDocUtilities && widgetId == kPutButton) {
         if (m_item == kSetDirty)
             return SetDirty();
@@ -126,6 +134,32 @@ int32_t PalDebug::SetDirty() {
     // Marks the document modified, as the item says (not the cleared state).
     IxDocUtils::SetModified(front, 1);
     return 0;
+}
+
+int32_t PalDebug::ReduceDocFileSize() {
+    ZTWPath path;
+    if (IxFileUtils::ChooseFileToOpen(path, 1) != 0 || path.GetKind() != 2) {
+        SetOutput(ZTWString());
+        return 0;
+    }
+    int32_t before = 0, after = 0;
+    if (const int32_t rc = IxDocUtils::ReduceFileSize(path, before, after))
+        return rc;
+    ZTWString text;
+    text.Format(u"Document file size old: %d, new %d", static_cast<int>(before), static_cast<int>(after));
+    SetOutput(text);
+    return 0;
+}
+
+int32_t PalDebug::ReadStyles() {
+    IxUIDRef front;
+    if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
+        return 0;
+    int32_t rc = IxStyleUtils::ReadTextStyles(front, 1, m_paragraphStyles);
+    if (rc == 0)
+        rc = IxStyleUtils::ReadTextStyles(front, 0, m_characterStyles);
+    SetOutput(ZTWString());
+    return rc;
 }
 
 int32_t PalDebug::SaveFrontDocument() {

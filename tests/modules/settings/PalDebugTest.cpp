@@ -26,6 +26,9 @@
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxStory.h"
+#include "base/core/container/ZTPtrArr.h"
+#include "platform/sys/Memory.h"
+#include "ix/objects/IxStyle.h"
 #include "ix/objects/IxTabObj.h"
 #include "base/io/file/ZTWPath.h"
 #include "platform/sys/FileSystem.h"
@@ -912,6 +915,66 @@ IxDocumentsFacadeHost FolderHost() {
         return int32_t(0);
     };
     return host;
+}
+
+// The file chooser's answer for "Reduce doc. file size" (empty: cancelled), and the front
+// document's two paragraph styles and one character style.
+inline std::u16string g_chosenFile;
+IxDocumentsFacadeHost StateHost();
+IxDocumentsFacadeHost ChosenFileHost() {
+    IxDocumentsFacadeHost host = StateHost();
+    host.IxFileUtils_ChooseFileToOpen = [](ZTWPath &path, int32_t flags) {
+        EXPECT_EQ(flags, 1);
+        if (g_chosenFile.empty())
+            return int32_t(0x70001);
+        path = ZTWPath(ZTWString(g_chosenFile.c_str()), ZTWPath::PLATFORM_PATH_TYPE);
+        return int32_t(0);
+    };
+    return host;
+}
+IxStoriesFacadeHost DocumentStylesHost() {
+    IxStoriesFacadeHost host;
+    host.IxStyleUtils_ReadTextStyles = [](const IxUIDRef &, int32_t paragraph, ZTPtrArr &styles) {
+        for (int32_t i = 0; i < styles.GetCount(); ++i)
+            psys::Delete(static_cast<IxStyle *>(styles.GetAt(i)));
+        styles.SetSize(0);
+        for (int32_t i = 0; i < (paragraph ? 2 : 1); ++i)
+            EXPECT_EQ(styles.Add(psys::New<IxStyle>()), 0);
+        return int32_t(0);
+    };
+    return host;
+}
+
+// "Reduce doc. file size" shows the sizes of a chosen file (the reduction is empty: both 0) and
+// an empty text when the chooser is cancelled or names no file; "IxStyleUtils" reads the front
+// document's paragraph and character styles, again without piling them up.
+TEST_F(PalDebugTest, TheFileSizeOfAChosenFileIsShownAndTheStylesAreRead) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, ChosenFileHost};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> styles{IxStoriesFacadeSlot, DocumentStylesHost};
+    testsupport::TempFolder folder{"vesk-debug-reduce"};
+    ASSERT_TRUE(folder.Ok());
+    std::ofstream(folder.Local("flyer.indd")) << "document";
+    std::u16string file, missing;
+    ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("flyer.indd"), file));
+    ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("gone.indd"), missing));
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
+    ASSERT_EQ(palette->ChooseOption(10), 0);
+    ASSERT_EQ(palette->ChooseItem(9), 0);
+    for (const auto &[chosen, shown] : {std::pair<std::u16string, std::string>{file, "Document file size old: 0, new 0"},
+                                        {u"", ""}, {missing, ""}}) {
+        g_chosenFile = chosen;
+        palette->SetOutput(ZTWString(u"before"));
+        EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
+        EXPECT_EQ(Out(*palette), shown);
+    }
+    ASSERT_EQ(palette->ChooseOption(13), 0);
+    for (int run = 0; run < 2; ++run) {
+        palette->SetOutput(ZTWString(u"before"));
+        EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+        EXPECT_EQ(Out(*palette), "");
+        EXPECT_EQ(palette->GetStyleCounts(1), 2);
+        EXPECT_EQ(palette->GetStyleCounts(0), 1);
+    }
 }
 
 // The built-in tests run on the host model's stories and tables: a cancelled folder chooser fails
