@@ -3817,6 +3817,45 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     EXPECT_TRUE(host->IsModified(opened)) << "marked modified";
     EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
 
+    // The page utilities on the cover: its page range; two pages named after its last added as
+    // a section of their own, the range read back; the current page's record.
+    {
+        constexpr WidgetID kDebugGet = 0xAD5F0;
+        constexpr int32_t kPageUtilities = 2, kGetPageRange = 0, kAddPageRange = 2, kGetPageData = 3;
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kPageUtilities));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kGetPageRange));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
+        host->RunIdle(kIdleStep);
+        std::smatch range;
+        const std::string before = DebugText(kDebugOutput);
+        ASSERT_TRUE(std::regex_match(before, range, std::regex("Document start: (-?\\d+), end: (-?\\d+)"))) << before;
+        const int first = std::stoi(range[1]), last = std::stoi(range[2]);
+        const auto pageCount = [&] {
+            size_t count = 0;
+            for (const UID spread : host->Spreads(opened))
+                count += host->Pages(opened, spread).size();
+            return count;
+        };
+        const size_t pages = pageCount();
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kAddPageRange));
+        ASSERT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput,
+                                      u"start: " + psys::Utf8ToUtf16(std::to_string(last + 1)) + u", end: " +
+                                          psys::Utf8ToUtf16(std::to_string(last + 2))));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(DebugText(kDebugOutput),
+                  "Document start: " + std::to_string(first) + ", end: " + std::to_string(last + 2));
+        EXPECT_EQ(pageCount(), pages + 2);
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kGetPageData));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
+        host->RunIdle(kIdleStep);
+        const std::string record = DebugText(kDebugOutput);
+        EXPECT_TRUE(std::regex_match(record, std::regex("PagePos: \\d+, PageIndex: \\d+, PageNum: -?\\d+, "
+                                                        "PageSectionNum: -?\\d+, SpreadIndex: \\d+")))
+            << record;
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+    }
+
     // The dumps of the opened cover: its document slug, and the rights of its document and job
     // sections, which need the cover's database document.
     constexpr int32_t kSlugCategory = 21, kRightsCategory = 25;
