@@ -227,6 +227,8 @@ public:
     [[nodiscard]] static int32_t ReadMode(int32_t item);
     const IxStory &GetStoryBuffer() const { return m_story; }
     IxStory &EditStoryBuffer() { return m_story; }
+    // The selected page items deleted, in the action's own sequence.
+    [[nodiscard]] int32_t DeleteLayObjIntoDoc();
     [[nodiscard]] int32_t SetSlug(int32_t remove);
     [[nodiscard]] int32_t SetMark();
     [[nodiscard]] int32_t DeleteMark();

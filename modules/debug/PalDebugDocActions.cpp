@@ -39,7 +39,7 @@ namespace pal_debug_doc_actions {
 
 constexpr int32_t kDocUtilities = 10, kLayoutUtilities = 5, kSlugUtilities = 8, kMarkUtilities = 9, kTextUtilities = 7;
 constexpr int32_t kInsertText = 30, kDeleteText = 31, kGetTextRect = 32;
-constexpr int32_t kStoryUtilities = 14;
+constexpr int32_t kStoryUtilities = 14, kLayObjUtilities = 12;
 constexpr int32_t kSpreadUtilities = 11, kDeleteMasterSpreads = 12;
 constexpr int32_t kGetBoundRect = 28, kHasOverflow = 29, kGetBoxLayer = 19, kGetImagePath = 20, kGroupBoxes = 26;
 constexpr int32_t kPageUtilities = 6, kGetPageRange = 13, kSetPageRange = 14, kAddPageRange = 15, kGetPageData = 16,
@@ -104,6 +104,8 @@ int32_t PalDebug::ExecuteUtilityFunction(int32_t widgetId) {
         return DeleteText();
     if (m_option == kTextUtilities && widgetId == kPutButton && m_item == kInsertText)
         return InsertText();
+    if (m_option == kLayObjUtilities && widgetId == kDeleteButton)
+        return DeleteLayObjIntoDoc();
     if (m_option == kStoryUtilities && widgetId == kGetButton)
         return ReadStory();
     if (m_option == kStoryUtilities && widgetId == kPutButton)

@@ -16,6 +16,7 @@
 #include "host/values/records/TableMark.h"
 #include "host/values/records/TableSlug.h"
 #include "ix/core/IxCmdSeqUtils.h"
+#include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
@@ -88,6 +89,15 @@ int32_t PalDebug::DeleteText() {
         if (!OneStory(story, start, end) || end <= start)
             return int32_t(0);
         return IxTextUtils::DeleteText(story, start, end - start, nullptr);
+    });
+}
+
+int32_t PalDebug::DeleteLayObjIntoDoc() {
+    return InSequence(u"PalDebug::DeleteLayObjIntoDoc()", [] {
+        IxUIDRefList items;
+        if (IxDocUtils::GetSelectedItems(items) != 0 || items.GetCount() == 0)
+            return int32_t(0);
+        return IxLayObjUtils::RemoveItems(items);
     });
 }
 

@@ -1311,6 +1311,23 @@ TEST_F(PalDebugTest, TheWritingUtilitiesRunInTheirOwnSequence) {
     EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::DeleteSlug()", "table slug 500 0 -1 0",
                                                  "table slug 501 0 -1 0", "commit"}));
     g_selectedTables.clear();
+    // "IxLayObjUtils" delete: the selected items go in the action's sequence.
+    {
+        testsupport::ScopedSlot<IxLayObjFacadeHost> removal{IxLayObjFacadeSlot, [] {
+            IxLayObjFacadeHost host;
+            host.IxLayObjUtils_RemoveItems = [](const IxUIDRefList &items) {
+                std::string what = "remove";
+                for (int32_t i = 0; i < items.GetCount(); ++i)
+                    what += " " + std::to_string(items.GetAt(i)->GetId());
+                g_edits.push_back(what);
+                return int32_t(0);
+            };
+            return host;
+        }};
+        g_selected = {11, 12};
+        EXPECT_EQ(run(12, 0, PalDebug::kDeleteButton), 0);
+        EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::DeleteLayObjIntoDoc()", "remove 11 12", "commit"}));
+    }
 }
 
 // Story 300 of the one selected frame holds g_storyText, the frame's range the test sets; reads
