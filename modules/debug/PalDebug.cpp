@@ -1,4 +1,7 @@
 #include "modules/debug/PalDebug.h"
+
+#include "ix/objects/IxStyle.h"
+#include "platform/sys/Memory.h"
 #include "modules/debug/ZTUnitTest.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
@@ -144,7 +147,13 @@ PalDebug::PalDebug(VeskLayoutAppImpl &app, DebugUiSwitches &switches)
     ZTDiscard(CategoryEntries(m_categories), "the fixed entries");
 }
 
-PalDebug::~PalDebug() = default;
+PalDebug::~PalDebug() {
+    for (ZTPtrArr *styles : {&m_paragraphStyles, &m_characterStyles}) {
+        for (int32_t i = 0; i < styles->GetCount(); ++i)
+            psys::Delete(static_cast<IxStyle *>(styles->GetAt(i)));
+        styles->SetSize(0);
+    }
+}
 
 void PalDebug::CreateControls() {
     m_get = new (std::nothrow) IxImageButton(this, kGetButton, 0, 0);
@@ -379,6 +388,8 @@ int32_t PalDebug::RunListChange(int32_t first) {
 int32_t PalDebug::RunButton(int32_t widgetId) {
     if (m_category == kCatUtility)
         return ExecuteUtilityFunction(widgetId);
+    if (m_category == kCatSetFont && widgetId == kPutButton)
+        return SetFontToStory();
     if (m_category == kCatTableDelete && widgetId == kGetButton)
         return ShowTableDeleteDialog();
     if (m_category == kCatBlobs && widgetId == kGetButton)

@@ -9,8 +9,10 @@
 
 #include "app/ui/PalBasePalette.h"
 #include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTPtrArr.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/string/ZTWString.h"
+#include "ix/objects/IxStory.h"
 
 #include <cstdint>
 
@@ -84,6 +86,7 @@ public:
         kCatUnitTests = 13,
         kCatBlobs = 17,
         kCatTableDelete = 3,
+        kCatSetFont = 1,
     };
     enum : int32_t {
         kOptScriptInput = 58,
@@ -173,6 +176,13 @@ public:
     // save's code (a user without the right is refused).
     [[nodiscard]] int32_t SetDirty();
     [[nodiscard]] int32_t SaveFrontDocument();
+    // "Reduce doc. file size" of a chosen file, its two sizes shown; the front document's
+    // paragraph and character styles read into the palette's two style arrays.
+    [[nodiscard]] int32_t ReduceDocFileSize();
+    [[nodiscard]] int32_t ReadStyles();
+    int32_t GetStyleCounts(int32_t paragraph) const {
+        return paragraph ? m_paragraphStyles.GetCount() : m_characterStyles.GetCount();
+    }
     // The content language and the interface language switched between German (2) and
     // English (3), through the settings record and the context module.
     [[nodiscard]] int32_t ChangeLanguage();
@@ -193,11 +203,32 @@ public:
     [[nodiscard]] int32_t GetPageRange();
     [[nodiscard]] int32_t SetPageRange();
     [[nodiscard]] int32_t GetPageData();
+    // A new section of the "start: " to "end: " pages; the current page's record written from
+    // the five numbers the field names (a spread index outside the spreads gives none), the
+    // page moved to it; the documents module's configured pages added.
+    [[nodiscard]] int32_t AddPageRange();
+    [[nodiscard]] int32_t SetPageData();
+    [[nodiscard]] int32_t AddPage();
     // The writing utilities on the selection, each in its command sequence: the selected text
     // of the one frame deleted; the test component slug set on (or, remove set, taken off) the
     // selected items; a test mark of the third list's kind over the selected text, and the mark
     // of that kind at the selection start taken off.
     [[nodiscard]] int32_t DeleteText();
+    // The story buffer: "<inserted text>" put into it at 5 and the whole buffer into the one
+    // frame's story at its start; the frame's text read into it in the item's read mode and
+    // shown; put back into the frame's story (the text tool active); the frame's whole story
+    // rewritten from it with the frame's range taken out, or set in "Arial".
+    [[nodiscard]] int32_t InsertText();
+    [[nodiscard]] int32_t ReadStory();
+    [[nodiscard]] int32_t PutStoryIntoDoc();
+    [[nodiscard]] int32_t DeleteFromStory();
+    [[nodiscard]] int32_t SetFontToStory();
+    // The read mode of a read-mode item: 0 to 3.
+    [[nodiscard]] static int32_t ReadMode(int32_t item);
+    const IxStory &GetStoryBuffer() const { return m_story; }
+    IxStory &EditStoryBuffer() { return m_story; }
+    // The selected page items deleted, in the action's own sequence.
+    [[nodiscard]] int32_t DeleteLayObjIntoDoc();
     [[nodiscard]] int32_t SetSlug(int32_t remove);
     [[nodiscard]] int32_t SetMark();
     [[nodiscard]] int32_t DeleteMark();
@@ -228,6 +259,8 @@ public:
     // "Slug information": the front document's slugs and those of each selected item, the
     // option choosing the kind (0 all); "Boxes" lists the selection's groups instead.
     [[nodiscard]] int32_t DumpSlugs();
+    // The selected tables with their story range and table slug, appended to the slug dump.
+    void TableSlugs(ZTWString &text);
     // "Guide information": the vertical and horizontal guide counts of each spread that has any.
     [[nodiscard]] int32_t DumpGuides();
     // "User rights": the rights managers' answers for the front document, the option choosing
@@ -282,6 +315,7 @@ private:
     [[nodiscard]] int32_t WriteDescription(SQLAccess &cursor, ZTWString &out);
     // Shows a non-zero code; the code again.
     [[nodiscard]] int32_t Report(int32_t rc);
+    [[nodiscard]] int32_t RewriteStory(const char16_t *sequence, int32_t setFont);
 
     VeskLayoutAppImpl &m_app;
     DebugUiSwitches &m_switches;
@@ -309,4 +343,8 @@ private:
     ZTWString m_bloSample;
     ZTWString m_stlSample;
     ZTWStrArr m_sqlStatements;
+    IxStory m_story;
+    // IxStyle handles the host's style reader made.
+    ZTPtrArr m_paragraphStyles;
+    ZTPtrArr m_characterStyles;
 };

@@ -7,6 +7,8 @@
 #include "app/contracts/LanguageContext.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModContextPtr.h"
+#include "app/core/ModDokuUIPtr.h"
+#include "app/contracts/IModDokuUI.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealRect.h"
@@ -21,6 +23,9 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxUIDRefUtils.h"
 #include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxFileUtils.h"
+#include "ix/utils/IxStyleUtils.h"
+#include "base/io/file/ZTWPath.h"
 #include "ix/utils/IxPageUtils.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "base/core/string/ZTCodePage.h"
@@ -33,11 +38,14 @@
 namespace pal_debug_doc_actions {
 
 constexpr int32_t kDocUtilities = 10, kLayoutUtilities = 5, kSlugUtilities = 8, kMarkUtilities = 9, kTextUtilities = 7;
-constexpr int32_t kDeleteText = 31, kGetTextRect = 32;
+constexpr int32_t kInsertText = 30, kDeleteText = 31, kGetTextRect = 32;
+constexpr int32_t kStoryUtilities = 14, kLayObjUtilities = 12;
 constexpr int32_t kSpreadUtilities = 11, kDeleteMasterSpreads = 12;
 constexpr int32_t kGetBoundRect = 28, kHasOverflow = 29, kGetBoxLayer = 19, kGetImagePath = 20, kGroupBoxes = 26;
-constexpr int32_t kPageUtilities = 6, kGetPageRange = 13, kSetPageRange = 14, kGetPageData = 16, kSetPageData = 17;
-constexpr int32_t kSetDirty = 10, kSaveDocument = 11;
+constexpr int32_t kPageUtilities = 6, kGetPageRange = 13, kSetPageRange = 14, kAddPageRange = 15, kGetPageData = 16,
+                  kSetPageData = 17, kAddPage = 18;
+constexpr int32_t kReduceFileSize = 9, kSetDirty = 10, kSaveDocument = 11;
+constexpr int32_t kStyleUtilities = 13;
 // Language codes.
 constexpr int32_t kGerman = 2, kEnglish = 3;
 
@@ -67,6 +75,12 @@ int32_t PalDebug::ExecuteUtilityFunction(int32_t widgetId) {
             return SetPageRange();
         if (widgetId == kGetButton && (m_item == kGetPageData || m_item == kSetPageData))
             return GetPageData();
+        if (widgetId == kPutButton && (m_item == kGetPageData || m_item == kSetPageData))
+            return SetPageData();
+        if (widgetId == kPutButton && m_item == kAddPageRange)
+            return AddPageRange();
+        if (widgetId == kPutButton && m_item == kAddPage)
+            return AddPage();
     }
     if (m_option == kSpreadUtilities && widgetId == kPutButton && m_item == kDeleteMasterSpreads) {
         IxUIDRef front;
@@ -74,6 +88,10 @@ int32_t PalDebug::ExecuteUtilityFunction(int32_t widgetId) {
             return 0;
         return IxPageUtils::DeleteMasterSpreads(front);
     }
+    if (m_option == kDocUtilities && widgetId == kGetButton && m_item == kReduceFileSize)
+        return ReduceDocFileSize();
+    if (m_option == kStyleUtilities && widgetId == kPutButton)
+        return ReadStyles();
     if (m_option == kDocUtilities && widgetId == kPutButton) {
         if (m_item == kSetDirty)
             return SetDirty();
@@ -84,6 +102,16 @@ int32_t PalDebug::ExecuteUtilityFunction(int32_t widgetId) {
     // names no kind, so only the items' lines (the story's line) are written.
     if (m_option == kTextUtilities && widgetId == kDeleteButton && m_item == kDeleteText)
         return DeleteText();
+    if (m_option == kTextUtilities && widgetId == kPutButton && m_item == kInsertText)
+        return InsertText();
+    if (m_option == kLayObjUtilities && widgetId == kDeleteButton)
+        return DeleteLayObjIntoDoc();
+    if (m_option == kStoryUtilities && widgetId == kGetButton)
+        return ReadStory();
+    if (m_option == kStoryUtilities && widgetId == kPutButton)
+        return PutStoryIntoDoc();
+    if (m_option == kStoryUtilities && widgetId == kDeleteButton)
+        return DeleteFromStory();
     if (m_option == kTextUtilities && widgetId == kGetButton && m_item == kGetTextRect)
         return GetTextRect();
     if (m_option == kSlugUtilities && (widgetId == kPutButton || widgetId == kDeleteButton))
@@ -108,6 +136,32 @@ int32_t PalDebug::SetDirty() {
     // Marks the document modified, as the item says (not the cleared state).
     IxDocUtils::SetModified(front, 1);
     return 0;
+}
+
+int32_t PalDebug::ReduceDocFileSize() {
+    ZTWPath path;
+    if (IxFileUtils::ChooseFileToOpen(path, 1) != 0 || path.GetKind() != 2) {
+        SetOutput(ZTWString());
+        return 0;
+    }
+    int32_t before = 0, after = 0;
+    if (const int32_t rc = IxDocUtils::ReduceFileSize(path, before, after))
+        return rc;
+    ZTWString text;
+    text.Format(u"Document file size old: %d, new %d", static_cast<int>(before), static_cast<int>(after));
+    SetOutput(text);
+    return 0;
+}
+
+int32_t PalDebug::ReadStyles() {
+    IxUIDRef front;
+    if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
+        return 0;
+    int32_t rc = IxStyleUtils::ReadTextStyles(front, 1, m_paragraphStyles);
+    if (rc == 0)
+        rc = IxStyleUtils::ReadTextStyles(front, 0, m_characterStyles);
+    SetOutput(ZTWString());
+    return rc;
 }
 
 int32_t PalDebug::SaveFrontDocument() {
@@ -378,6 +432,58 @@ int32_t PalDebug::SetPageRange() {
         return rc;
     SetOutput(RangeText(first, last));
     return 0;
+}
+
+int32_t PalDebug::AddPageRange() {
+    IxUIDRef front;
+    if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
+        return 0;
+    const ZTString text = ZTWideToString(ReadOutput(), ZTCodePageWestern);
+    int32_t first = 0, last = 0;
+    if (!NumberAfter(text, "start: ", first) || !NumberAfter(text, "end: ", last))
+        return 0;
+    if (const int32_t rc = IxPageUtils::CreateSpreadPages(front, first, last, IxUIDRef()))
+        return rc;
+    if (const int32_t rc = IxPageUtils::GetPageNumbers(front, first, last))
+        return rc;
+    SetOutput(RangeText(first, last));
+    return 0;
+}
+
+int32_t PalDebug::SetPageData() {
+    IxUIDRef front, page;
+    if (!IxDocUtils::GetFrontDocument(front) || front.IsNull() || !IxDocUtils::GetCurrentPage(page) ||
+        page.IsNull())
+        return 0;
+    IxUIDRefList spreads;
+    if (const int32_t rc = IxUIDRefUtils::GetSpreads(front, spreads))
+        return rc;
+    IxLayObjInfo info;
+    if (const int32_t rc = IxLayObjUtils::GetPageInfo(page, info))
+        return rc;
+    const ZTString text = ZTWideToString(ReadOutput(), ZTCodePageWestern);
+    int32_t position = 0, index = 0, number = 0, sectionNumber = 0, spreadIndex = 0;
+    if (!NumberAfter(text, "PagePos: ", position) || !NumberAfter(text, "PageIndex: ", index) ||
+        !NumberAfter(text, "PageNum: ", number) || !NumberAfter(text, "PageSectionNum: ", sectionNumber) ||
+        !NumberAfter(text, "SpreadIndex: ", spreadIndex))
+        return 0;
+    info.SetPagePos(static_cast<int16_t>(position));
+    info.SetPageIndex(index);
+    info.SetPageNum(number);
+    info.SetSecPgNum(static_cast<int16_t>(sectionNumber));
+    const IxUIDRef *spread = spreadIndex >= 0 && spreadIndex < spreads.GetCount() ? spreads.GetAt(spreadIndex) : nullptr;
+    info.SetSpread(spread ? *spread : IxUIDRef());
+    if (const int32_t rc = IxPageUtils::MovePage(page, info))
+        return rc;
+    return GetPageData();
+}
+
+int32_t PalDebug::AddPage() {
+    ModDokuUIPtr documents;
+    if (!documents)
+        return 0;
+    int32_t ok = 0;
+    return documents->AddAutopopulationPages(ok);
 }
 
 int32_t PalDebug::GetPageData() {

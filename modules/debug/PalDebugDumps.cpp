@@ -1,6 +1,9 @@
 // The debug palette's read-only dumps of what the plug-in stored in the front document: its
 // slugs and those of the selection, and the guides of its spreads.
 #include "modules/debug/PalDebug.h"
+
+#include "ix/utils/IxTableUtils.h"
+#include "host/values/records/TableSlug.h"
 #include "modules/debug/PalDebugText.h"
 
 #include "base/core/container/ZTKeyArr.h"
@@ -373,6 +376,38 @@ void GroupListing(const IxUIDRefList &expanded, ZTWString &out) {
 
 using namespace pal_debug_dumps;
 
+void PalDebug::TableSlugs(ZTWString &text) {
+    IxUIDRefList items, tables;
+    ZTDiscard(IxLayoutUtils::GetSelection(&items, 0), "an unread selection is empty");
+    if (items.GetCount() == 0 || !IxTableUtils::GetSelectedTables(tables))
+        return;
+    for (int32_t i = 0; i < tables.GetCount(); ++i) {
+        const IxUIDRef &table = *tables.GetAt(i);
+        text += u"table ";
+        text += table.ToString();
+        text += kLine;
+        IxUIDRef story;
+        int32_t start = 0, length = 0;
+        ZTDiscard(IxTableUtils::GetTableStoryRange(table, story, start, length), "always 0");
+        text += u"story ";
+        text += story.ToString();
+        pal_debug::AppendFormatted(text, ", start: %d, length: %d \r\n", int(start), int(length));
+        text += kLine;
+        TableSlug slug;
+        if (IxSlugUtils::GetTableSlug(table, slug) == 1) {
+            text += u"TableSlug slug found: ";
+            pal_debug::AppendFormatted(text, "nSelFld: %ld, nSelKey: %ld, nTbmKey: %ld, nTbfKey: %ld, nWrapJoin: %ld, nKvtKey: %ld",
+                                       long(slug.selfld), long(slug.selkey), long(slug.tbmkeyi), long(slug.tbfkeyi),
+                                       long(slug.wrapjoin), long(slug.selext));
+            text += u", aSelStr: ";
+            text += slug.seltext;
+            text += kLine;
+        }
+        if (!text.IsEmpty())
+            text += kLine;
+    }
+}
+
 int32_t PalDebug::DumpSlugs() {
     const int32_t filter = m_option;
     ZTWString text;
@@ -406,6 +441,8 @@ int32_t PalDebug::DumpSlugs() {
             text += kLine;
         }
     }
+    if (rc == 0)
+        TableSlugs(text);
     SetOutput(text);
     return rc;
 }

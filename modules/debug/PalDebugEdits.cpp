@@ -14,13 +14,16 @@
 #include "host/values/records/SpellMark.h"
 #include "host/values/records/StrikeMark.h"
 #include "host/values/records/TableMark.h"
+#include "host/values/records/TableSlug.h"
 #include "ix/core/IxCmdSeqUtils.h"
+#include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
+#include "ix/utils/IxTableUtils.h"
 
 #include <functional>
 #include <memory>
@@ -89,8 +92,23 @@ int32_t PalDebug::DeleteText() {
     });
 }
 
+int32_t PalDebug::DeleteLayObjIntoDoc() {
+    return InSequence(u"PalDebug::DeleteLayObjIntoDoc()", [] {
+        IxUIDRefList items;
+        if (IxDocUtils::GetSelectedItems(items) != 0 || items.GetCount() == 0)
+            return int32_t(0);
+        return IxLayObjUtils::RemoveItems(items);
+    });
+}
+
 int32_t PalDebug::SetSlug(int32_t remove) {
     return InSequence(remove ? u"PalDebug::DeleteSlug()" : u"PalDebug::SetSlug()", [remove] {
+        // Selected tables get the table slug; an empty one, as freshly made, takes it off.
+        IxUIDRefList tables;
+        if (IxTableUtils::GetSelectedTables(tables) && tables.GetCount() > 0) {
+            TableSlug table = remove ? TableSlug() : TableSlug(1, 1, 1, 1, 1);
+            return IxSlugUtils::SetTableSlugOnList(tables, table);
+        }
         IxUIDRefList items;
         if (IxDocUtils::GetSelectedItems(items) != 0)
             return int32_t(0);

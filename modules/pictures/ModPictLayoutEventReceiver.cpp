@@ -14,6 +14,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/pictures/ModPict.h"
 #include "modules/pictures/PictFunctions.h"
+#include "services/vfs/FileManager.h"
 
 namespace mod_pict_layout {
 
@@ -31,7 +32,13 @@ int32_t ModPictLayoutEventReceiver::ResolveImageSlug(const IxBldSlug &slug, ZTWS
     // A slug that holds only an import job's key has no file yet; the loading road resolves it.
     if (slug.GetImageKey() == 0)
         return 0;
-    return PictGetPlacementFileAndName(slug.GetImageKey(), path, name);
+    if (const int32_t rc = PictGetPlacementFileAndName(slug.GetImageKey(), path, name))
+        return rc;
+    // The placed files stay in the cache while the document shows them.
+    VeskLayoutAppImpl *app = GetApp();
+    if (FileManager *files = app ? app->GetFileManager() : nullptr)
+        files->ProtectImage(slug.GetImageKey(), 1);
+    return 0;
 }
 
 void ModPictLayoutEventReceiver::OnDeleteImageItems(const IxUIDRef &, const IxUIDRefList &frames) {

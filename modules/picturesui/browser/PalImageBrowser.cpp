@@ -792,6 +792,19 @@ IxControl *PalImageBrowserOldImpl::ControlOf(int32_t id) const {
     return nullptr;
 }
 
+void PalImageBrowserOldImpl::GetSizeLimits() {
+    constexpr int32_t kListRoom = 106;
+    m_minWidth = m_criteria.criteriaShown ? 560 : 364;
+    m_minHeight = 248 + (m_settings.showUsage ? kListRoom : 0) + (m_settings.showMetaData ? kListRoom : 0);
+    m_maxWidth = 2500;
+    m_maxHeight = 1000;
+}
+
+void PalImageBrowserOldImpl::ApplyPaletteConfig(int32_t, int32_t, IxPaletteConfig &) {
+    LayoutRows();
+    LayoutLists();
+}
+
 void PalImageBrowserOldImpl::LoadSettings(ZTWConfig &config) {
     m_settings.Load(config);
     m_settingsApplied = 1;

@@ -109,6 +109,10 @@ public:
     void CreateControls() override;
     void InitControls() override;
     void OnControlEvent(int32_t widgetId, int32_t event) override;
+    // Room for the criteria and for each information list shown.
+    void GetSizeLimits() override;
+    // On every resize: the rows and the lists below them placed again.
+    void ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) override;
     void LoadSettings(ZTWConfig &config) override;
     void SaveSettings(ZTWConfig &config) override;
     // The buttons enabled by what the browser knows of the session, the lists and the front

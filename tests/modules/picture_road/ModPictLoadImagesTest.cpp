@@ -1868,9 +1868,11 @@ TEST_F(ModPictLoadImagesTest, TheLayoutReceiverKeepsTheImageSlugInStepWithWhatIs
     uitesthooks::Alerts().clear();
     ModPictLayoutEventReceiver receiver(&app);
     ZTWString path, name;
+    files.ProtectImage(kTeapot, 0);
     ASSERT_EQ(receiver.ResolveImageSlug(IxBldSlug(kTeapot, 0, 0), path, name), 0) << log.All();
     EXPECT_EQ(FileName(Utf8(path)).rfind("hires16100002v", 0), 0u) << Utf8(path);
     EXPECT_EQ(Utf8(name), "Blue teapot");
+    EXPECT_TRUE(files.IsProtectedImage(kTeapot)) << "the placed files are kept in the cache";
     path = name = ZTWString();
     EXPECT_EQ(receiver.ResolveImageSlug(SlugOf("done job"), path, name), 0);
     EXPECT_TRUE(path.IsEmpty());

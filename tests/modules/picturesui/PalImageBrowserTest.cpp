@@ -311,6 +311,26 @@ TEST_F(PalImageBrowserTest, TheWindowSettingsComeBack) {
     EXPECT_EQ(browser.GetSettings().treeSplitterX, 210);
 }
 
+// The palette's size limits leave room for the criteria and each information list shown.
+TEST_F(PalImageBrowserTest, TheSizeLimitsFollowTheCriteriaAndTheListsShown) {
+    const struct {
+        int32_t criteria, usage, metaData, minWidth, minHeight;
+    } cases[] = {{1, 0, 0, 560, 248}, {0, 0, 0, 364, 248}, {1, 1, 0, 560, 354}, {0, 1, 1, 364, 460}};
+    for (const auto &c : cases) {
+        PalImageBrowserOldImpl browser(app);
+        browser.EditCriteria().criteriaShown = c.criteria;
+        browser.EditSettings().showUsage = c.usage;
+        browser.EditSettings().showMetaData = c.metaData;
+        browser.GetSizeLimits();
+        int32_t minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+        browser.GetLimits(minWidth, minHeight, maxWidth, maxHeight);
+        EXPECT_EQ(minWidth, c.minWidth) << c.criteria;
+        EXPECT_EQ(minHeight, c.minHeight) << c.usage << c.metaData;
+        EXPECT_EQ(maxWidth, 2500);
+        EXPECT_EQ(maxHeight, 1000);
+    }
+}
+
 // Shown keys are listed once each (added or replacing), and only listed keys can be selected.
 TEST_F(PalImageBrowserTest, ShownKeysAreListedAndOnlyListedKeysSelected) {
     ASSERT_EQ(module.CreatePalettes(), 0);

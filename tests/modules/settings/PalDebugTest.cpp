@@ -26,6 +26,9 @@
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxStory.h"
+#include "base/core/container/ZTPtrArr.h"
+#include "platform/sys/Memory.h"
+#include "ix/objects/IxStyle.h"
 #include "ix/objects/IxTabObj.h"
 #include "base/io/file/ZTWPath.h"
 #include "platform/sys/FileSystem.h"
@@ -41,6 +44,7 @@
 #include "host/values/records/KomSlug.h"
 #include "host/values/records/KypSlug.h"
 #include "host/values/records/SectionInstSlug.h"
+#include "host/values/records/TableSlug.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
 #include "ix/objects/IxLayoutFacadeSlot.h"
 #include "ix/storage/IxBoxNameSlug.h"
@@ -674,6 +678,31 @@ IxSlugUtilsHost SlugsHost() {
     IxSlugUtilsHost host;
     host.getSlug = ReadSlug;
     host.getSlugUnchecked = ReadSlug;
+    // Table 500 carries a table slug, table 501 none.
+    host.getTableSlug = [](const IxUIDRef &table, IxStorageData &slug) {
+        if (table.GetId() != 500)
+            return int32_t(0);
+        auto &record = static_cast<TableSlug &>(slug);
+        record.selfld = 1, record.selkey = 2, record.tbmkeyi = 3, record.tbfkeyi = 4, record.wrapjoin = 5;
+        record.selext = 6, record.seltext = ZTWString(u"Bolts");
+        return int32_t(1);
+    };
+    return host;
+}
+// Tables 500 and 501 selected, anchored in story 300 at 12 and 40.
+IxStoriesFacadeHost SelectedTablesHost() {
+    IxStoriesFacadeHost host;
+    host.IxTableUtils_GetSelectedTables = [](IxUIDRefList &tables) {
+        EXPECT_EQ(tables.Add(IxUIDRef(1, 500)), 0);
+        EXPECT_EQ(tables.Add(IxUIDRef(1, 501)), 0);
+        return int32_t(1);
+    };
+    host.IxTableUtils_GetTableStoryRange = [](const IxUIDRef &table, IxUIDRef &story, int32_t &start,
+                                              int32_t &length) {
+        story = IxUIDRef(1, 300);
+        start = table.GetId() == 500 ? 12 : 40, length = table.GetId() == 500 ? 7 : 3;
+        return int32_t(0);
+    };
     return host;
 }
 
@@ -709,6 +738,16 @@ TEST_F(PalDebugTest, TheSlugAndGuideDumpsWriteWhatTheDocumentAndTheSelectionHold
                                  "12\r\n\r\nNo group boxes:\r\n" + d + "11 (In Group: " + d + "20)\r\n" + d +
                                  "12 (In Group: " + d + "20)\r\n\r\nGroup boxes:\r\n" + d +
                                  "20 (Group) (Not in group)\r\n\r\n");
+    // With tables selected each follows, with its range in its story and its table slug.
+    {
+        testsupport::ScopedSlot<IxStoriesFacadeHost> tables{IxStoriesFacadeSlot, SelectedTablesHost};
+        ASSERT_EQ(palette->ChooseOption(45), 0);
+        EXPECT_EQ(Out(*palette), d + "11\r\n\r\n" + d + "12\r\n\r\n" + "table " + d + "500\r\nstory " + d +
+                                     "300, start: 12, length: 7 \r\n\r\n"
+                                     "TableSlug slug found: nSelFld: 1, nSelKey: 2, nTbmKey: 3, nTbfKey: 4, "
+                                     "nWrapJoin: 5, nKvtKey: 6, aSelStr: Bolts\r\n\r\n"
+                                     "table " + d + "501\r\nstory " + d + "300, start: 40, length: 3 \r\n\r\n\r\n");
+    }
     ASSERT_EQ(palette->ChooseCategory(24), 0);
     EXPECT_EQ(Out(*palette), " Spread 0 has vertical 2 guides.\r\n Spread 2 has vertical 1 guides.\r\n"
                              " Spread 2 has horizontal 3 guides.\r\n");
@@ -878,6 +917,66 @@ IxDocumentsFacadeHost FolderHost() {
     return host;
 }
 
+// The file chooser's answer for "Reduce doc. file size" (empty: cancelled), and the front
+// document's two paragraph styles and one character style.
+inline std::u16string g_chosenFile;
+IxDocumentsFacadeHost StateHost();
+IxDocumentsFacadeHost ChosenFileHost() {
+    IxDocumentsFacadeHost host = StateHost();
+    host.IxFileUtils_ChooseFileToOpen = [](ZTWPath &path, int32_t flags) {
+        EXPECT_EQ(flags, 1);
+        if (g_chosenFile.empty())
+            return int32_t(0x70001);
+        path = ZTWPath(ZTWString(g_chosenFile.c_str()), ZTWPath::PLATFORM_PATH_TYPE);
+        return int32_t(0);
+    };
+    return host;
+}
+IxStoriesFacadeHost DocumentStylesHost() {
+    IxStoriesFacadeHost host;
+    host.IxStyleUtils_ReadTextStyles = [](const IxUIDRef &, int32_t paragraph, ZTPtrArr &styles) {
+        for (int32_t i = 0; i < styles.GetCount(); ++i)
+            psys::Delete(static_cast<IxStyle *>(styles.GetAt(i)));
+        styles.SetSize(0);
+        for (int32_t i = 0; i < (paragraph ? 2 : 1); ++i)
+            EXPECT_EQ(styles.Add(psys::New<IxStyle>()), 0);
+        return int32_t(0);
+    };
+    return host;
+}
+
+// "Reduce doc. file size" shows the sizes of a chosen file (the reduction is empty: both 0) and
+// an empty text when the chooser is cancelled or names no file; "IxStyleUtils" reads the front
+// document's paragraph and character styles, again without piling them up.
+TEST_F(PalDebugTest, TheFileSizeOfAChosenFileIsShownAndTheStylesAreRead) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, ChosenFileHost};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> styles{IxStoriesFacadeSlot, DocumentStylesHost};
+    testsupport::TempFolder folder{"vesk-debug-reduce"};
+    ASSERT_TRUE(folder.Ok());
+    std::ofstream(folder.Local("flyer.indd")) << "document";
+    std::u16string file, missing;
+    ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("flyer.indd"), file));
+    ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("gone.indd"), missing));
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
+    ASSERT_EQ(palette->ChooseOption(10), 0);
+    ASSERT_EQ(palette->ChooseItem(9), 0);
+    for (const auto &[chosen, shown] : {std::pair<std::u16string, std::string>{file, "Document file size old: 0, new 0"},
+                                        {u"", ""}, {missing, ""}}) {
+        g_chosenFile = chosen;
+        palette->SetOutput(ZTWString(u"before"));
+        EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
+        EXPECT_EQ(Out(*palette), shown);
+    }
+    ASSERT_EQ(palette->ChooseOption(13), 0);
+    for (int run = 0; run < 2; ++run) {
+        palette->SetOutput(ZTWString(u"before"));
+        EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+        EXPECT_EQ(Out(*palette), "");
+        EXPECT_EQ(palette->GetStyleCounts(1), 2);
+        EXPECT_EQ(palette->GetStyleCounts(0), 1);
+    }
+}
+
 // The built-in tests run on the host model's stories and tables: a cancelled folder chooser fails
 // the InsertAt test with its code and is asked again next time; with the story files every test
 // succeeds, and an expected file that no longer matches fails with its number.
@@ -1002,6 +1101,7 @@ TEST_F(PalDebugTest, TheStateTheButtonsFollowIsReadFromTheSelection) {
 // The front document's pages 1 to 4 (changed by the set), its spreads 200 to 202 and its current
 // page 400 on spread 201.
 inline int32_t g_firstPage = 1, g_lastPage = 4;
+inline IxLayObjInfo g_pageRecord;
 IxPagesFacadeHost PageRangeHost() {
     IxPagesFacadeHost host = SpreadsHost();
     host.IxPageUtils_GetPageNumbers = [](const IxUIDRef &, int32_t &first, int32_t &last) {
@@ -1012,6 +1112,17 @@ IxPagesFacadeHost PageRangeHost() {
         g_firstPage = first, g_lastPage = last;
         return int32_t(0);
     };
+    // A new section after the last page.
+    host.IxPageUtils_CreateSpreadPages = [](const IxUIDRef &, int32_t first, int32_t last, const IxUIDRef &) {
+        g_lastPage += last - first + 1;
+        return int32_t(0);
+    };
+    // The page moved where the record says: what the page's record gives afterwards.
+    host.IxPageUtils_MovePage = [](const IxUIDRef &page, const IxLayObjInfo &target) {
+        EXPECT_EQ(page.GetId(), 400);
+        g_pageRecord = target;
+        return int32_t(0);
+    };
     // Nothing left to delete: the host's code for it.
     host.IxPageUtils_DeleteMasterSpreads = [](const IxUIDRef &doc) { return int32_t(doc.GetId() == 100 ? 0x90002 : 0); };
     return host;
@@ -1019,11 +1130,7 @@ IxPagesFacadeHost PageRangeHost() {
 IxLayObjFacadeHost PageInfoHost() {
     IxLayObjFacadeHost host;
     host.IxLayObjUtils_GetPageInfo = [](const IxUIDRef &, IxLayObjInfo &info) {
-        info.SetSpread(IxUIDRef(1, 201));
-        info.SetPagePos(2);
-        info.SetPageIndex(3);
-        info.SetPageNum(4);
-        info.SetSecPgNum(5);
+        info = g_pageRecord;
         return int32_t(0);
     };
     return host;
@@ -1036,6 +1143,12 @@ TEST_F(PalDebugTest, ThePageUtilitiesShowAndSetTheRangeAndShowThePageData) {
     testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, PageRangeHost};
     testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, PageInfoHost};
     g_firstPage = 1, g_lastPage = 4;
+    g_pageRecord = IxLayObjInfo();
+    g_pageRecord.SetSpread(IxUIDRef(1, 201));
+    g_pageRecord.SetPagePos(2);
+    g_pageRecord.SetPageIndex(3);
+    g_pageRecord.SetPageNum(4);
+    g_pageRecord.SetSecPgNum(5);
     ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
     ASSERT_EQ(palette->ChooseOption(6), 0);
     ASSERT_EQ(palette->ChooseItem(13), 0);
@@ -1052,6 +1165,32 @@ TEST_F(PalDebugTest, ThePageUtilitiesShowAndSetTheRangeAndShowThePageData) {
     ASSERT_EQ(palette->ChooseItem(16), 0);
     EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
     EXPECT_EQ(Out(*palette), "PagePos: 2, PageIndex: 3, PageNum: 4, PageSectionNum: 5, SpreadIndex: 1");
+    // The record written from the five numbers: the spread at the index, none for -1 or one past
+    // the last; a missing number changes nothing.
+    const std::pair<const char16_t *, const char *> records[] = {
+        {u"PagePos: 1, PageIndex: 6, PageNum: 7, PageSectionNum: 8, SpreadIndex: 2",
+         "PagePos: 1, PageIndex: 6, PageNum: 7, PageSectionNum: 8, SpreadIndex: 2"},
+        {u"PagePos: 0, PageIndex: 1, PageNum: 2, PageSectionNum: 3, SpreadIndex: -1",
+         "PagePos: 0, PageIndex: 1, PageNum: 2, PageSectionNum: 3, SpreadIndex: -1"},
+        {u"PagePos: 0, PageIndex: 1, PageNum: 2, PageSectionNum: 3, SpreadIndex: 3",
+         "PagePos: 0, PageIndex: 1, PageNum: 2, PageSectionNum: 3, SpreadIndex: -1"},
+        {u"PagePos: 5, PageIndex: 5, PageNum: 5, SpreadIndex: 0",
+         "PagePos: 5, PageIndex: 5, PageNum: 5, SpreadIndex: 0"}};
+    for (const auto &[typed, shown] : records) {
+        palette->SetOutput(ZTWString(typed));
+        EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+        EXPECT_EQ(Out(*palette), shown);
+    }
+    EXPECT_EQ(g_pageRecord.GetPageNum(), 2) << "the incomplete text wrote nothing";
+    // "AddPageRange": a section of the pages named; without the documents module "AddPage" adds
+    // nothing.
+    ASSERT_EQ(palette->ChooseItem(15), 0);
+    palette->SetOutput(ZTWString(u"start: 6, end: 7"));
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(Out(*palette), "Document start: 3, end: 7");
+    ASSERT_EQ(palette->ChooseItem(18), 0);
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(g_lastPage, 7);
     // The spread utilities' removal of unused master spreads answers the host's code.
     ASSERT_EQ(palette->ChooseOption(11), 0);
     ASSERT_EQ(palette->ChooseItem(12), 0);
@@ -1084,8 +1223,14 @@ IxTextFacadeHost EditStoryHost() {
     };
     return host;
 }
+inline std::vector<int64_t> g_selectedTables;
 IxStoriesFacadeHost EditMarksHost() {
     IxStoriesFacadeHost host;
+    host.IxTableUtils_GetSelectedTables = [](IxUIDRefList &tables) {
+        for (const int64_t id : g_selectedTables)
+            EXPECT_EQ(tables.Add(IxUIDRef(1, id)), 0);
+        return int32_t(!g_selectedTables.empty());
+    };
     host.IxMarkTextUtils_GetMarkAt = [](const IxUIDRef &, int32_t position, int32_t &start, int32_t &end,
                                         IxStorageData &mark) {
         if (mark.GetType() != PlhMark::kStorageType || position < 2 || position >= 6)
@@ -1106,6 +1251,12 @@ IxStoriesFacadeHost EditMarksHost() {
 }
 IxSlugUtilsHost EditSlugsHost() {
     IxSlugUtilsHost host;
+    host.setTableSlug = [](const IxUIDRef &table, IxStorageData &slug) {
+        const auto &record = static_cast<TableSlug &>(slug);
+        g_edits.push_back("table slug " + std::to_string(table.GetId()) + " " + std::to_string(record.selfld) + " " +
+                          std::to_string(record.selkey) + " " + std::to_string(record.wrapjoin));
+        return int32_t(0);
+    };
     host.setSlugOnItems = [](const IxUIDRef &item, IxStorageData &slug) {
         const auto &kom = static_cast<KomSlug &>(slug);
         g_edits.push_back("slug " + std::to_string(item.GetId()) + " " + std::to_string(kom.komkey));
@@ -1151,6 +1302,144 @@ TEST_F(PalDebugTest, TheWritingUtilitiesRunInTheirOwnSequence) {
     EXPECT_EQ(run(8, 0, PalDebug::kDeleteButton), 0x90002);
     EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::DeleteSlug()", "slug 11 0", "abort"}))
         << "the first failure ends the writing and the sequence is taken back";
+    // Selected tables get the table slug instead, and an empty one as freshly made takes it off.
+    g_selectedTables = {500, 501};
+    EXPECT_EQ(run(8, 0, PalDebug::kPutButton), 0);
+    EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::SetSlug()", "table slug 500 1 1 1",
+                                                 "table slug 501 1 1 1", "commit"}));
+    EXPECT_EQ(run(8, 0, PalDebug::kDeleteButton), 0);
+    EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::DeleteSlug()", "table slug 500 0 -1 0",
+                                                 "table slug 501 0 -1 0", "commit"}));
+    g_selectedTables.clear();
+    // "IxLayObjUtils" delete: the selected items go in the action's sequence.
+    {
+        testsupport::ScopedSlot<IxLayObjFacadeHost> removal{IxLayObjFacadeSlot, [] {
+            IxLayObjFacadeHost host;
+            host.IxLayObjUtils_RemoveItems = [](const IxUIDRefList &items) {
+                std::string what = "remove";
+                for (int32_t i = 0; i < items.GetCount(); ++i)
+                    what += " " + std::to_string(items.GetAt(i)->GetId());
+                g_edits.push_back(what);
+                return int32_t(0);
+            };
+            return host;
+        }};
+        g_selected = {11, 12};
+        EXPECT_EQ(run(12, 0, PalDebug::kDeleteButton), 0);
+        EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::DeleteLayObjIntoDoc()", "remove 11 12", "commit"}));
+    }
+}
+
+// Story 300 of the one selected frame holds g_storyText, the frame's range the test sets; reads
+// and writes of it are recorded with the sequences, and a read of the whole story may fail.
+inline std::u16string g_storyText;
+inline int32_t g_failWholeRead = 0;
+IxTextFacadeHost HostStoryText() {
+    IxTextFacadeHost host;
+    host.IxTextUtils_GetStoryOfFrame = [](const IxUIDRef &, IxUIDRef &story, int32_t &start, int32_t &end,
+                                          int32_t &length) {
+        story = IxUIDRef(1, 300);
+        start = g_rangeStart, end = g_rangeEnd, length = int32_t(g_storyText.size());
+        return int32_t(1);
+    };
+    host.IxTextUtils_DeleteText = [](const IxUIDRef &, int32_t start, int32_t count, int32_t *) {
+        g_edits.push_back("delete " + std::to_string(start) + " " + std::to_string(count));
+        g_storyText.erase(size_t(start), size_t(count));
+        return int32_t(0);
+    };
+    return host;
+}
+IxStoriesFacadeHost StoryCopyHost() {
+    IxStoriesFacadeHost host;
+    host.IxStoryUtils_ReadStoryRange = [](const IxUIDRef &, IxStory &target, int32_t position, int32_t length,
+                                          int32_t options, IxLayObjReplaceHandler *) {
+        g_edits.push_back("read " + std::to_string(position) + " " + std::to_string(length) + " mode " +
+                          std::to_string(options));
+        if (g_failWholeRead && position == 0)
+            return int32_t(0x90002);
+        const std::u16string part = g_storyText.substr(size_t(position), size_t(length));
+        return target.AppendText(ZTWString(part.c_str()));
+    };
+    host.IxStoryUtils_PutStoryRange = [](const IxStory &source, const IxUIDRef &, int32_t position,
+                                         IxLayObjErrHandler *, int32_t *, IxLayObjReplaceHandler *) {
+        const std::string text = testsupport::Narrow(source.GetText());
+        g_edits.push_back("put " + std::to_string(position) + " " + text);
+        g_storyText.insert(size_t(position), std::u16string(source.GetText().GetText()));
+        return int32_t(0);
+    };
+    return host;
+}
+
+// The story buffer: the frame's range read in the item's read mode and shown, put back at the
+// frame's start only with the text tool, the whole story rewritten without the range or with
+// it in "Arial", "<inserted text>" put into the buffer at 5 and the buffer into the story; each
+// writing one in its own sequence, a failing read emptying the buffer and aborting.
+TEST_F(PalDebugTest, TheStoryCopiesGoThroughTheBufferInTheirOwnSequences) {
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> stories{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, StateHost};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, FitHost};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, HostStoryText};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> copies{IxStoriesFacadeSlot, StoryCopyHost};
+    testsupport::ScopedSlot<IxUtilsHost> sequences{IxUtilsHostSlot, SequenceHost};
+    std::unique_ptr<testsupport::ScopedSlot<IxLayoutFacadeHost>> tool =
+        std::make_unique<testsupport::ScopedSlot<IxLayoutFacadeHost>>(IxLayoutFacadeSlot, SelectionToolHost);
+    // A palette made on this host, its buffer of the host's kind.
+    palette = std::make_unique<PalDebug>(app, switches);
+    g_selected = {20};
+    g_storyText = u"0123456789";
+    g_rangeStart = 3, g_rangeEnd = 6;
+    g_failWholeRead = 0;
+    const auto press = [&](int32_t button) {
+        g_edits.clear();
+        return palette->Press(button);
+    };
+    using Edits = std::vector<std::string>;
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
+    ASSERT_EQ(palette->ChooseOption(14), 0);
+    const std::pair<int32_t, int32_t> modes[] = {{1, 0}, {2, 1}, {5, 1}, {3, 2}, {6, 2}, {4, 3}, {7, 3}, {0, 0}};
+    for (const auto &[item, mode] : modes)
+        EXPECT_EQ(PalDebug::ReadMode(item), mode) << item;
+    ASSERT_EQ(palette->ChooseItem(2), 0);
+    EXPECT_EQ(press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(g_edits, (Edits{"read 3 3 mode 1"}));
+    EXPECT_EQ(Out(*palette), "345");
+    // The selection tool: the put writes nothing.
+    EXPECT_EQ(press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(g_edits, (Edits{"begin PalDebug::PutStoryIntoDoc()", "commit"}));
+    tool.reset();
+    tool = std::make_unique<testsupport::ScopedSlot<IxLayoutFacadeHost>>(IxLayoutFacadeSlot, TextToolHost);
+    EXPECT_EQ(press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(g_edits, (Edits{"begin PalDebug::PutStoryIntoDoc()", "put 3 345", "commit"}));
+    EXPECT_EQ(testsupport::Narrow(ZTWString(g_storyText.c_str())), "0123453456789");
+    // The whole story read, the range 3 to 6 taken out of it, the story emptied and written anew.
+    g_storyText = u"0123456789";
+    EXPECT_EQ(press(PalDebug::kDeleteButton), 0);
+    EXPECT_EQ(g_edits, (Edits{"begin PalDebug::DeleteFromStory()", "read 0 10 mode 0", "delete 0 10",
+                              "put 0 0126789", "commit"}));
+    EXPECT_EQ(testsupport::Narrow(ZTWString(g_storyText.c_str())), "0126789");
+    // "Set font to story": the same with the range in "Arial".
+    g_storyText = u"0123456789";
+    ASSERT_EQ(palette->ChooseCategory(1), 0);
+    EXPECT_EQ(press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(g_edits, (Edits{"begin PalDebug::SetFontToStory()", "read 0 10 mode 0", "delete 0 10",
+                              "put 0 0123456789", "commit"}));
+    EXPECT_EQ(testsupport::Narrow(palette->GetStoryBuffer().GetFontName(4)), "Arial");
+    EXPECT_NE(testsupport::Narrow(palette->GetStoryBuffer().GetFontName(7)), "Arial");
+    // A failing read: the buffer emptied, the sequence aborted, nothing deleted.
+    g_failWholeRead = 1;
+    EXPECT_EQ(press(PalDebug::kPutButton), 0x90002);
+    EXPECT_EQ(g_edits, (Edits{"begin PalDebug::SetFontToStory()", "read 0 10 mode 0", "abort"}));
+    EXPECT_EQ(palette->GetStoryBuffer().GetLength(), 0);
+    g_failWholeRead = 0;
+    // "InsertText": the buffer keeps what it held, the text goes in at 5, the whole buffer into
+    // the frame's story at its start.
+    ASSERT_EQ(palette->EditStoryBuffer().AppendText(ZTWString(u"abcdefg")), 0);
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
+    ASSERT_EQ(palette->ChooseOption(7), 0);
+    ASSERT_EQ(palette->ChooseItem(30), 0);
+    EXPECT_EQ(press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(g_edits, (Edits{"begin PalDebug::InsertText()", "put 3 abcde<inserted text>fg", "commit"}));
 }
 
 // "GetTextRect" of the one frame: the text's pasteboard rectangle, and relative to its spread at

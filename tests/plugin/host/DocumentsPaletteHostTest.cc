@@ -765,8 +765,13 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         for (const char *field : fields)
             rows += std::string(rows.empty() ? "" : ", ") + "(4101, '" + field + "', '" + field + " value')";
         testsupport::RunSql(m_database, "INSERT INTO mmd (mmdbldkeyi, mmdtagc, mmdvalc) VALUES " + rows + ";");
-        // The palette draws the first rows; the values stand for their rows, as the label
-        // column cuts the longer labels.
+        // The palette dragged tall enough for every row; the values stand for their rows, as the
+        // label column cuts the longer labels.
+        const hostsim::HostPanel *panel = hostsim::HostPanels::Get().FindPanel(kBrowser);
+        ASSERT_NE(panel, nullptr);
+        const PMRect before = panel->view->GetFrame();
+        ASSERT_TRUE(host->ResizePanel(kBrowser, before.Width(), 1000));
+        host->RunIdle(kIdleStep);
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Kettle"));
         host->RunIdle(kIdleStep);
         const std::vector<std::u16string> drawn = host->DrawnTextsInPanel(kBrowser, kMetaData);
@@ -779,11 +784,12 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                 expected.push_back("Nikon D850"); // "Camera (EXIF)", the eleventh
             expected.push_back(std::string(field) + " value");
         }
-        ASSERT_GE(values.size(), 4u) << Joined(drawn);
-        expected.resize(values.size());
-        EXPECT_EQ(values, expected) << "the labels' order, one row each";
+        ASSERT_EQ(expected.size(), 22u);
+        EXPECT_EQ(values, expected) << "the 22 labels' order, one row each";
         for (const char16_t *label : {u"Creator (XMP)", u"Headline (XMP)", u"Keywords (XMP)"})
             EXPECT_TRUE(Holds(drawn, label)) << Joined(drawn);
+        ASSERT_TRUE(host->ResizePanel(kBrowser, before.Width(), before.Height()));
+        host->RunIdle(kIdleStep);
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
         host->RunIdle(kIdleStep);
     }
@@ -4291,6 +4297,45 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     host->RunIdle(kIdleStep);
     EXPECT_TRUE(host->IsModified(opened)) << "marked modified";
     EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+
+    // The page utilities on the cover: its page range; two pages named after its last added as
+    // a section of their own, the range read back; the current page's record.
+    {
+        constexpr WidgetID kDebugGet = 0xAD5F0;
+        constexpr int32_t kPageUtilities = 2, kGetPageRange = 0, kAddPageRange = 2, kGetPageData = 3;
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kPageUtilities));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kGetPageRange));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
+        host->RunIdle(kIdleStep);
+        std::smatch range;
+        const std::string before = DebugText(kDebugOutput);
+        ASSERT_TRUE(std::regex_match(before, range, std::regex("Document start: (-?\\d+), end: (-?\\d+)"))) << before;
+        const int first = std::stoi(range[1]), last = std::stoi(range[2]);
+        const auto pageCount = [&] {
+            size_t count = 0;
+            for (const UID spread : host->Spreads(opened))
+                count += host->Pages(opened, spread).size();
+            return count;
+        };
+        const size_t pages = pageCount();
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kAddPageRange));
+        ASSERT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput,
+                                      u"start: " + psys::Utf8ToUtf16(std::to_string(last + 1)) + u", end: " +
+                                          psys::Utf8ToUtf16(std::to_string(last + 2))));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(DebugText(kDebugOutput),
+                  "Document start: " + std::to_string(first) + ", end: " + std::to_string(last + 2));
+        EXPECT_EQ(pageCount(), pages + 2);
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kGetPageData));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
+        host->RunIdle(kIdleStep);
+        const std::string record = DebugText(kDebugOutput);
+        EXPECT_TRUE(std::regex_match(record, std::regex("PagePos: \\d+, PageIndex: \\d+, PageNum: -?\\d+, "
+                                                        "PageSectionNum: -?\\d+, SpreadIndex: \\d+")))
+            << record;
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+    }
 
     // The dumps of the opened cover: its document slug, and the rights of its document and job
     // sections, which need the cover's database document.
