@@ -1777,9 +1777,12 @@ protected:
         Sql("INSERT INTO lnk (lnkkeyi, lnklcakeyi, lnkkavkeyi, lnktyps, lnksobkeyi, lnkdobkeyi, lnknums, lnkmaskeyi, "
             "lnkmtys) VALUES (16509901, 0, 0, 0, 16500101, 16500103, 1, 16500010, 0)");
         Sql("CREATE TRIGGER kept_link BEFORE DELETE ON lnk BEGIN SELECT RAISE(ABORT, 'link kept'); END");
-        // Text limits on in this copy: the faces "B" and "I" allowed.
+        // Text limits on in this copy: the faces "B" and "I" allowed. The headline template's
+        // definition of the demo's variant type 241 is filed for the price list's variant type too.
         Sql("UPDATE cnf SET cnfvalc = '1' WHERE cnfnamc = 'VESK' AND cnfsecc = 'LimitText' AND cnftagc = "
             "'UseLimitText'");
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT bloobjkeyi, blotyps, 16500031, "
+            "bloblob FROM blo WHERE bloobjkeyi = 25100101 AND blotyps = 6 AND blokavkeyi = 241");
     }
     void CopyLayout(int32_t component, int32_t variant, int32_t from, int32_t fromVariant) {
         Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT " + std::to_string(component) +
@@ -1929,20 +1932,23 @@ TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAn
     EXPECT_EQ(rows(), (std::vector<std::string>{"Component pla...", "Dinner set", "Component pla...", "Dinner set"}));
 
     // With text limits on, the limit palette judges a selected component frame by the limit
-    // definition of its template for the price list's variant type, here the template's fallback
-    // of variant type 0: its paragraph style offered, the plain face and the configured "B" and
-    // "I" allowed, the frame's width shown. A frame of a template without a definition offers no
-    // face and no style.
+    // definition of its template for the price list's variant type, for the caption the
+    // template's fallback of variant type 0: its paragraph style offered, the plain face and the
+    // configured "B" and "I" allowed, the frame's width shown; the headline's own definition
+    // offers its two paragraph styles (the first chosen). A frame of a template without a
+    // definition offers no face and no style.
     constexpr WidgetID kLimitPalette = 0xAD52F, kFaceButton0 = 0xAD517, kParagraphStyle = 0xAD525, kEditW = 0xAD532;
-    constexpr int32_t kCaptionTemplate = 25100102;
+    constexpr int32_t kCaptionTemplate = 25100102, kHeadlineTemplate = 25100101;
     host->ShowPanel(kLimitPalette);
     host->RunIdle(kIdleStep);
     const struct {
         int32_t componentTemplate;
         const char *faces;
         bool styles;
-        const char *style;
-    } frames[] = {{kCaptionTemplate, "1110000000000", true, "[Caption]"}, {0, "0000000000000", false, "[<none>]"}};
+        std::vector<std::string> style;
+    } frames[] = {{kCaptionTemplate, "1110000000000", true, {"[Caption]"}},
+                  {kHeadlineTemplate, "1110000000000", true, {"[[Basic Paragraph]]", "Headline"}},
+                  {0, "0000000000000", false, {"[<none>]"}}};
     for (const auto &framed : frames) {
         SCOPED_TRACE(framed.componentTemplate);
         const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(40, 100, 240, 150));
@@ -1956,7 +1962,7 @@ TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAn
             faces += host->PanelWidget(kLimitPalette, kFaceButton0 + i)->IsEnabled() ? "1" : "0";
         EXPECT_EQ(faces, framed.faces);
         EXPECT_EQ(host->PanelWidget(kLimitPalette, kParagraphStyle)->IsEnabled(), framed.styles);
-        EXPECT_EQ(PopupEntries(kLimitPalette, kParagraphStyle), std::vector<std::string>{framed.style});
+        EXPECT_EQ(PopupEntries(kLimitPalette, kParagraphStyle), framed.style);
         EXPECT_EQ(psys::Utf16ToUtf8(hostsim::user::ShownText(host->Panel(kLimitPalette), kEditW)), "200.000 pt");
     }
     NoAlerts();
