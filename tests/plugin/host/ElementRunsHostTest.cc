@@ -1736,7 +1736,7 @@ TEST_F(FeaturePointsHostTest, TheButtonBuildsTheElementsFeaturePointFrame) {
 // The edition whose import keeps a master catalogue: the tableware type's master catalogue holds
 // the dinner set under the same reference fields, its text since changed by the import and a note
 // the price list's dinner set lacks. The check runs the master-catalogue rule and the rule of
-// texts not placed on demand; text limits are on.
+// texts not placed and of intertwined boxes on demand; text limits are on.
 class MasterCatalogueHostTest : public ElementRunsHostTest {
 protected:
     static constexpr int32_t kMaster = 16509001, kMasterBase = 16509002, kMasterSet = 16509003,
@@ -1770,7 +1770,9 @@ protected:
         Sql("INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (211, 'Master catalogue', 0, '')");
         Sql("INSERT INTO crc (crckeyi, crcktykeyi, crcbezc) VALUES (16509010, 16500001, 'Master rules')");
         Sql("INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (202, 'Text not placed', 0, '')");
-        Sql("INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (16509010, 211, 1), (16509010, 202, 2)");
+        Sql("INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (212, 'Intertwined boxes', 0, '')");
+        Sql("INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (16509010, 211, 1), (16509010, 202, 2), "
+            "(16509010, 212, 3)");
         Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'DocumentCheck', "
             "'DocumentCheckModeOnDemand', 'Master rules')");
         // A link from the dinner set to the cutlery set that the database refuses to delete.
@@ -1814,8 +1816,9 @@ protected:
 // current. A double click on each master finding shows the master in the compare dialog: Cancel
 // changes nothing; OK makes the note on the dinner set linked to its master, and takes the
 // master's text into the dinner set's own text component, linked to the master with both
-// checksums. On the way, a link deletion the database refuses is shown; at the end the limit
-// palette judges component frames by their templates' limit definitions.
+// checksums. On the way, a link deletion the database refuses is shown; then the limit palette
+// judges component frames by their templates' limit definitions, and the boxes of two components
+// intertwined are found: the placed one's double click selects its boxes.
 TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAndTakesThemOver) {
     constexpr WidgetID kCheckLog = 0xAD4E1, kCategory = 0xAD516, kCheckRows = 0xAD517, kRefresh = 0xAD51A,
                        kMotherText = 709912, kChildText = 709915;
@@ -1965,6 +1968,64 @@ TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAn
         EXPECT_EQ(PopupEntries(kLimitPalette, kParagraphStyle), framed.style);
         EXPECT_EQ(psys::Utf16ToUtf8(hostsim::user::ShownText(host->Panel(kLimitPalette), kEditW)), "200.000 pt");
     }
+    NoAlerts();
+    host->HidePanel(kLimitPalette);
+
+    // The dinner set's text put into the document from the element list, then a frame of the
+    // dinner set's tables and one more of the text above it: the text's boxes are intertwined
+    // with the tables'. The refreshed check finds it, and a double click selects the text's
+    // boxes in the layout, the text being placed now.
+    constexpr WidgetID kPutIntoDocument = 0xAD544;
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->SelectItems(db, {}));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lay..."))
+        << ::testing::PrintToString(DrawnInPanel(kElementList, kCompList));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    const std::vector<UID> tables = ItemsOfComponent(db, kDinnerSetTables);
+    ASSERT_EQ(tables.size(), 2u) << "the put tables' boxes";
+    UID tablesFrame = 0;
+    for (const int32_t component : {kDinnerSetText, kDinnerSetTables}) {
+        const UID frame = tablesFrame = host->TextFrame(db, host->LayerOf(db), PMRect(300, 100, 400, 150));
+        plugintest::AddRecord(db, frame, Record(21).Int(component).Int(kDinnerSet).Int(kBase).Int(0).Short(0)
+                                             .Short(1));
+    }
+    ASSERT_TRUE(host->SelectItems(db, {}));
+    ASSERT_TRUE(host->ClickInPanel(kCheckLog, kRefresh));
+    for (int i = 0; i < 3; ++i)
+        host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Component", "Dinner set text (Element 'Din...", "Component",
+                                                 "Dinner set tables (Element 'D...", "Component pla...", "Dinner set",
+                                                 "Component pla...", "Dinner set"}));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kCheckLog, kCheckRows, u"Dinner set tables (Element 'D...", 2));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    // The put boxes are selected as their group.
+    const UID group = hostsim::HostLayout::GetParent(db, tables[0]);
+    EXPECT_EQ(hostsim::HostLayout::GetParent(db, tables[1]), group);
+    std::vector<UID> expected{group, tablesFrame};
+    std::sort(expected.begin(), expected.end());
+    const std::vector<UID> selected = host->SelectedItems(db);
+    EXPECT_EQ(selected, expected);
+    // The text is not placed in the file: it becomes the current component in the element list,
+    // the layout's selection is left as it is.
+    const auto currentStart = [&] {
+        std::vector<std::u16string> current = host->HighlightedTextsInPanel(kElementList, kCompList);
+        current.resize(std::min<size_t>(current.size(), 2));
+        return current;
+    };
+    EXPECT_NE(currentStart(), (std::vector<std::u16string>{u"Cop...", u"Dinner se..."}));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kCheckLog, kCheckRows, u"Dinner set text (Element 'Din...", 2));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(host->SelectedItems(db), selected);
+    EXPECT_EQ(currentStart(), (std::vector<std::u16string>{u"Cop...", u"Dinner se..."}));
     NoAlerts();
 }
 
