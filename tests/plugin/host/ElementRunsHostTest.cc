@@ -1779,6 +1779,12 @@ protected:
         Sql("INSERT INTO lnk (lnkkeyi, lnklcakeyi, lnkkavkeyi, lnktyps, lnksobkeyi, lnkdobkeyi, lnknums, lnkmaskeyi, "
             "lnkmtys) VALUES (16509901, 0, 0, 0, 16500101, 16500103, 1, 16500010, 0)");
         Sql("CREATE TRIGGER kept_link BEFORE DELETE ON lnk BEGIN SELECT RAISE(ABORT, 'link kept'); END");
+        // A second link, to the tea set, with the lower key and the higher number; the cutlery
+        // set stands on page 14 of a document without pagination.
+        Sql("INSERT INTO lnk (lnkkeyi, lnklcakeyi, lnkkavkeyi, lnktyps, lnksobkeyi, lnkdobkeyi, lnknums, lnkmaskeyi, "
+            "lnkmtys) VALUES (16509900, 0, 0, 0, 16500101, 16500102, 2, 16500010, 0)");
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komplas, "
+            "komsnrs) VALUES (16509910, 16500011, 16500103, 16910100, 'Cutlery on 14', 1, 0, 1, 13)");
         // Text limits on in this copy: the faces "B" and "I" allowed. The headline template's
         // definition of the demo's variant type 241 is filed for the price list's variant type too.
         Sql("UPDATE cnf SET cnfvalc = '1' WHERE cnfnamc = 'VESK' AND cnfsecc = 'LimitText' AND cnftagc = "
@@ -1858,12 +1864,17 @@ TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAn
     NoAlerts();
     EXPECT_EQ(host->HighlightedTextsInPanel(kElementList, kElementTree), std::vector<std::u16string>{u"AB, Dinner set"})
         << ::testing::PrintToString(DrawnInPanel(kElementList, kElementTree));
-    // The current element's link in the link list: its deletion, refused by the database, is
+    // The current element's links in the link list: a deletion refused by the database is
     // shown to the user and the link stays.
     {
         constexpr WidgetID kLinkList = 0xAD54A, kLinkRows = 0xAD515, kDeleteLink = 0xAD516;
         host->ShowPanel(kLinkList);
         host->RunIdle(kIdleStep);
+        // The five columns; the cutlery set's page outside any pagination in brackets, the tea
+        // set placed nowhere; the rows in the order of their numbers, not of their keys.
+        EXPECT_EQ(DrawnInPanel(kLinkList, kLinkRows),
+                  (std::vector<std::string>{"165...", "Cut...", "(14)", "165...", "1", "165...", "Tea...", "(0)",
+                                            "165...", "2", "ID", "Name", "Page", "Ele...", "Position number"}));
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kLinkList, kLinkRows, u"Cut..."))
             << ::testing::PrintToString(DrawnInPanel(kLinkList, kLinkRows));
         host->RunIdle(kIdleStep);
