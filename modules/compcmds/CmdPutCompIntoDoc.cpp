@@ -31,6 +31,7 @@
 #include "modules/compcmds/ComponentKinds.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 #include "modules/compcmds/PlacedFieldsUpdate.h"
+#include "modules/checks/OversetCommands.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
@@ -248,6 +249,8 @@ int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
         errors->SetContextText(savedContext);
     if (put)
         return put;
+    if (const int32_t rc = RemoveOversetMarksInItems(target, created))
+        return rc;
     if (const int32_t rc = LoadPlacedImages(created))
         return rc;
     if (m_newPicture) {
@@ -278,6 +281,33 @@ int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
     if (row.komtyps == CompKind::Text && row.komlf1i != 0)
         component->SetKindOneLink2(0);
     return FinishPlacedItems(row, target, created);
+}
+
+int32_t CmdPutCompIntoDoc::RemoveOversetMarks(const IxUIDRef &target, const IxUIDRef &story) {
+    auto *command = new (std::nothrow) CmdRemoveOversetMarks;
+    if (command)
+        command->SetStory(story);
+    return RunNested(target, command);
+}
+
+int32_t CmdPutCompIntoDoc::RemoveOversetMarksInItems(const IxUIDRef &target, const IxUIDRefList &items) {
+    IxUIDRefList done;
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        const IxUIDRef &item = *items.GetAt(i);
+        if (!IxLayObjUtils::IsTextFrame(item))
+            continue;
+        IxUIDRef story;
+        int32_t start = 0, end = 0, length = 0;
+        // A frame whose story the host does not give carries no marks to take off.
+        if (IxTextUtils::GetStoryOfFrame(item, story, start, end, length) != 0 || story.IsNull() ||
+            done.Find(story) >= 0)
+            continue;
+        if (const int32_t rc = done.Add(story))
+            return rc;
+        if (const int32_t rc = RemoveOversetMarks(target, story))
+            return rc;
+    }
+    return 0;
 }
 
 int32_t CmdPutCompIntoDoc::FinishPlacedItems(const komData &row, const IxUIDRef &target, const IxUIDRefList &created) {

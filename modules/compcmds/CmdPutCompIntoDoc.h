@@ -79,6 +79,10 @@ public:
     // put into the document, the placement recorded. No document, component or element: 0.
     [[nodiscard]] int32_t PutIntoDoc(IxUIDRefList &created);
 
+    // The overset marks of the story taken off through a nested command: what was overset where
+    // the layout was read need not be overset where it is placed.
+    [[nodiscard]] static int32_t RemoveOversetMarks(const IxUIDRef &target, const IxUIDRef &story);
+
 private:
     void ReadCopyTextOptions(ZTConfig &config);
     // "CenterImageWhenScaling" of the central configuration's group "Components".
@@ -127,6 +131,8 @@ private:
     // The follow-ups of a placement without error: the placeholders of the new text frames, the
     // tables in the new items, the text overflow of a text component or copy-text box.
     [[nodiscard]] int32_t FinishPlacedItems(const komData &row, const IxUIDRef &target, const IxUIDRefList &created);
+    // Each story of the new text frames once.
+    [[nodiscard]] static int32_t RemoveOversetMarksInItems(const IxUIDRef &target, const IxUIDRefList &items);
     // The table module's update of the component tables in the items; nothing without the module.
     void UpdateTablesInItems(const IxUIDRef &target, const IxUIDRefList &items);
     // Each text frame that starts its thread, through the components module, until one fails.

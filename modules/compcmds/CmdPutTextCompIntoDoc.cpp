@@ -48,6 +48,7 @@
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/compcmds/CmdPutCompIntoDoc.h"
 #include "modules/compcmds/CmdUpdateCompsOrder.h"
 #include "modules/compcmds/ComponentKinds.h"
 #include "modules/compcmds/PlacedFieldsUpdate.h"
@@ -386,6 +387,8 @@ int32_t CmdPutTextCompIntoDoc::PutIntoDoc() {
         if (const int32_t rc = RecordTextPosition(*text, *box, story, position, inserted))
             return rc;
     }
+    if (const int32_t rc = CmdPutCompIntoDoc::RemoveOversetMarks(target, story))
+        return rc;
     if (m_updateOrder) {
         if (const int32_t rc = UpdateCompOrder(target))
             return rc;

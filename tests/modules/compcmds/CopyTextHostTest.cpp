@@ -34,6 +34,7 @@
 #include "host/values/layout/IxBoxInImpl.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/records/KomMark.h"
+#include "host/values/records/OversetMark.h"
 #include "host/values/records/KomSlug.h"
 #include "host/values/text/IxStoryInImpl.h"
 #include "interchange/aic/objects/InXMLInterchange.h"
@@ -550,6 +551,31 @@ TEST_F(CopyTextHostTest, ATextComponentGoesIntoAnEmptyFrameUnderItsMarkAndAFrame
     }
     // The element has a "Copy text box" already; the rows of a new box stay after undo.
     EXPECT_EQ(names, (std::vector<std::string>{"Copy text box_1", "Copy text box_2"}));
+}
+
+// A text whose layout was read while overset is placed without its overset marks.
+TEST_F(CopyTextHostTest, ATextComponentIsPlacedWithoutTheOversetMarksOfItsLayout) {
+    IxLayObj layout(1);
+    IxBox box(1);
+    ASSERT_EQ(box.SetShape(ZTRealRect(0, 0, 200, 60), 1, 1), 0);
+    IxStory text(1);
+    ASSERT_EQ(text.AppendText(ZTWString(u"Sweet and ripe, picked this morning.")), 0);
+    OversetMark overset(1);
+    ASSERT_EQ(text.SetMark(15, 21, overset), 0);
+    ASSERT_EQ(layout.AddFrame(box, text), 0);
+    IxUIDRef story;
+    const IxUIDRef frame = BareFrame(u"", story);
+    auto *command = new CmdPutTextCompIntoDoc(app.get(), 0);
+    command->SetDocument(g_document);
+    command->SetComponent(komKeyObj(kCopy, kVariant));
+    command->SetFrame(frame);
+    ASSERT_EQ(command->SetLayout(layout), 0);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), command, 1), 0) << log.All();
+    ASSERT_EQ(IxTextUtils::GetStoryLength(IxUIDRef(), story), 36);
+    OversetMark found;
+    int32_t start = 0, end = 0;
+    const bool marked = IxMarkTextUtils::GetNextMark(story, 0, start, end, found) == 1 && end > start;
+    EXPECT_FALSE(marked && !found.IsDefault()) << "an overset mark over " << start << ".." << end;
 }
 
 // In the element document of "Strawberries" a text component put into a bare frame stands there

@@ -12,6 +12,7 @@
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "host/values/records/BriefingSlug.h"
 #include "host/values/records/CorrectionMark.h"
+#include "host/values/records/OversetMark.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
@@ -764,7 +765,7 @@ TEST_F(PutCompHostTest, ATextWithBoxIsNoLongerLinkedToItsRawTextOncePlaced) {
 
 // A stored story's correction marks of other objects are not placed with the component; the
 // component's own correction stays over its text.
-TEST_F(PutCompHostTest, OnlyTheComponentsOwnCorrectionMarksArePlaced) {
+TEST_F(PutCompHostTest, OnlyTheComponentsOwnCorrectionMarksArePlacedAndNoOversetMarks) {
     testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
     testsupport::ScopedSlot<IxStoriesFacadeHost> storyFacades{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
     IxLayObj withText(1);
@@ -778,6 +779,9 @@ TEST_F(PutCompHostTest, OnlyTheComponentsOwnCorrectionMarksArePlaced) {
     ASSERT_EQ(story.SetMark(0, 8, own), 0);
     ASSERT_EQ(story.SetMark(10, 10, otherComponent), 0);
     ASSERT_EQ(story.SetMark(22, 9, otherKind), 0);
+    // What was overset where the layout was read.
+    OversetMark overset(1);
+    ASSERT_EQ(story.SetMark(10, 21, overset), 0);
     ASSERT_EQ(withText.AddFrame(box, story), 0);
     auto command = Command();
     ASSERT_EQ(command->SetLayout(withText), 0);
@@ -798,6 +802,10 @@ TEST_F(PutCompHostTest, OnlyTheComponentsOwnCorrectionMarksArePlaced) {
         position = to > position ? to : position + 1;
     }
     EXPECT_EQ(kept, std::vector<int32_t>{71});
+    OversetMark found;
+    int32_t from = 0, to = 0;
+    const bool marked = IxMarkTextUtils::GetNextMark(placedStory, 0, from, to, found) == 1 && to > from;
+    EXPECT_FALSE(marked && !found.IsDefault()) << "an overset mark over " << from << ".." << to;
 }
 
 // The new picture box of an asset gets its image from the pictures module, which gives the file;

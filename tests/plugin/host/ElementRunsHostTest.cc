@@ -1736,7 +1736,7 @@ TEST_F(FeaturePointsHostTest, TheButtonBuildsTheElementsFeaturePointFrame) {
 // The edition whose import keeps a master catalogue: the tableware type's master catalogue holds
 // the dinner set under the same reference fields, its text since changed by the import and a note
 // the price list's dinner set lacks. The check runs the master-catalogue rule and the rule of
-// texts not placed on demand; text limits are on.
+// texts not placed and of intertwined boxes on demand; text limits are on.
 class MasterCatalogueHostTest : public ElementRunsHostTest {
 protected:
     static constexpr int32_t kMaster = 16509001, kMasterBase = 16509002, kMasterSet = 16509003,
@@ -1770,16 +1770,27 @@ protected:
         Sql("INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (211, 'Master catalogue', 0, '')");
         Sql("INSERT INTO crc (crckeyi, crcktykeyi, crcbezc) VALUES (16509010, 16500001, 'Master rules')");
         Sql("INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (202, 'Text not placed', 0, '')");
-        Sql("INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (16509010, 211, 1), (16509010, 202, 2)");
+        Sql("INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (212, 'Intertwined boxes', 0, '')");
+        Sql("INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (16509010, 211, 1), (16509010, 202, 2), "
+            "(16509010, 212, 3)");
         Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'DocumentCheck', "
             "'DocumentCheckModeOnDemand', 'Master rules')");
         // A link from the dinner set to the cutlery set that the database refuses to delete.
         Sql("INSERT INTO lnk (lnkkeyi, lnklcakeyi, lnkkavkeyi, lnktyps, lnksobkeyi, lnkdobkeyi, lnknums, lnkmaskeyi, "
             "lnkmtys) VALUES (16509901, 0, 0, 0, 16500101, 16500103, 1, 16500010, 0)");
         Sql("CREATE TRIGGER kept_link BEFORE DELETE ON lnk BEGIN SELECT RAISE(ABORT, 'link kept'); END");
-        // Text limits on in this copy: the faces "B" and "I" allowed.
+        // A second link, to the tea set, with the lower key and the higher number; the cutlery
+        // set stands on page 14 of a document without pagination.
+        Sql("INSERT INTO lnk (lnkkeyi, lnklcakeyi, lnkkavkeyi, lnktyps, lnksobkeyi, lnkdobkeyi, lnknums, lnkmaskeyi, "
+            "lnkmtys) VALUES (16509900, 0, 0, 0, 16500101, 16500102, 2, 16500010, 0)");
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komplas, "
+            "komsnrs) VALUES (16509910, 16500011, 16500103, 16910100, 'Cutlery on 14', 1, 0, 1, 13)");
+        // Text limits on in this copy: the faces "B" and "I" allowed. The headline template's
+        // definition of the demo's variant type 241 is filed for the price list's variant type too.
         Sql("UPDATE cnf SET cnfvalc = '1' WHERE cnfnamc = 'VESK' AND cnfsecc = 'LimitText' AND cnftagc = "
             "'UseLimitText'");
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT bloobjkeyi, blotyps, 16500031, "
+            "bloblob FROM blo WHERE bloobjkeyi = 25100101 AND blotyps = 6 AND blokavkeyi = 241");
     }
     void CopyLayout(int32_t component, int32_t variant, int32_t from, int32_t fromVariant) {
         Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT " + std::to_string(component) +
@@ -1811,8 +1822,9 @@ protected:
 // current. A double click on each master finding shows the master in the compare dialog: Cancel
 // changes nothing; OK makes the note on the dinner set linked to its master, and takes the
 // master's text into the dinner set's own text component, linked to the master with both
-// checksums. On the way, a link deletion the database refuses is shown; at the end the limit
-// palette judges component frames by their templates' limit definitions.
+// checksums. On the way, a link deletion the database refuses is shown; then the limit palette
+// judges component frames by their templates' limit definitions, and the boxes of two components
+// intertwined are found: the placed one's double click selects its boxes.
 TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAndTakesThemOver) {
     constexpr WidgetID kCheckLog = 0xAD4E1, kCategory = 0xAD516, kCheckRows = 0xAD517, kRefresh = 0xAD51A,
                        kMotherText = 709912, kChildText = 709915;
@@ -1852,12 +1864,17 @@ TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAn
     NoAlerts();
     EXPECT_EQ(host->HighlightedTextsInPanel(kElementList, kElementTree), std::vector<std::u16string>{u"AB, Dinner set"})
         << ::testing::PrintToString(DrawnInPanel(kElementList, kElementTree));
-    // The current element's link in the link list: its deletion, refused by the database, is
+    // The current element's links in the link list: a deletion refused by the database is
     // shown to the user and the link stays.
     {
         constexpr WidgetID kLinkList = 0xAD54A, kLinkRows = 0xAD515, kDeleteLink = 0xAD516;
         host->ShowPanel(kLinkList);
         host->RunIdle(kIdleStep);
+        // The five columns; the cutlery set's page outside any pagination in brackets, the tea
+        // set placed nowhere; the rows in the order of their numbers, not of their keys.
+        EXPECT_EQ(DrawnInPanel(kLinkList, kLinkRows),
+                  (std::vector<std::string>{"165...", "Cut...", "(14)", "165...", "1", "165...", "Tea...", "(0)",
+                                            "165...", "2", "ID", "Name", "Page", "Ele...", "Position number"}));
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kLinkList, kLinkRows, u"Cut..."))
             << ::testing::PrintToString(DrawnInPanel(kLinkList, kLinkRows));
         host->RunIdle(kIdleStep);
@@ -1929,20 +1946,23 @@ TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAn
     EXPECT_EQ(rows(), (std::vector<std::string>{"Component pla...", "Dinner set", "Component pla...", "Dinner set"}));
 
     // With text limits on, the limit palette judges a selected component frame by the limit
-    // definition of its template for the price list's variant type, here the template's fallback
-    // of variant type 0: its paragraph style offered, the plain face and the configured "B" and
-    // "I" allowed, the frame's width shown. A frame of a template without a definition offers no
-    // face and no style.
+    // definition of its template for the price list's variant type, for the caption the
+    // template's fallback of variant type 0: its paragraph style offered, the plain face and the
+    // configured "B" and "I" allowed, the frame's width shown; the headline's own definition
+    // offers its two paragraph styles (the first chosen). A frame of a template without a
+    // definition offers no face and no style.
     constexpr WidgetID kLimitPalette = 0xAD52F, kFaceButton0 = 0xAD517, kParagraphStyle = 0xAD525, kEditW = 0xAD532;
-    constexpr int32_t kCaptionTemplate = 25100102;
+    constexpr int32_t kCaptionTemplate = 25100102, kHeadlineTemplate = 25100101;
     host->ShowPanel(kLimitPalette);
     host->RunIdle(kIdleStep);
     const struct {
         int32_t componentTemplate;
         const char *faces;
         bool styles;
-        const char *style;
-    } frames[] = {{kCaptionTemplate, "1110000000000", true, "[Caption]"}, {0, "0000000000000", false, "[<none>]"}};
+        std::vector<std::string> style;
+    } frames[] = {{kCaptionTemplate, "1110000000000", true, {"[Caption]"}},
+                  {kHeadlineTemplate, "1110000000000", true, {"[[Basic Paragraph]]", "Headline"}},
+                  {0, "0000000000000", false, {"[<none>]"}}};
     for (const auto &framed : frames) {
         SCOPED_TRACE(framed.componentTemplate);
         const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(40, 100, 240, 150));
@@ -1956,9 +1976,67 @@ TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAn
             faces += host->PanelWidget(kLimitPalette, kFaceButton0 + i)->IsEnabled() ? "1" : "0";
         EXPECT_EQ(faces, framed.faces);
         EXPECT_EQ(host->PanelWidget(kLimitPalette, kParagraphStyle)->IsEnabled(), framed.styles);
-        EXPECT_EQ(PopupEntries(kLimitPalette, kParagraphStyle), std::vector<std::string>{framed.style});
+        EXPECT_EQ(PopupEntries(kLimitPalette, kParagraphStyle), framed.style);
         EXPECT_EQ(psys::Utf16ToUtf8(hostsim::user::ShownText(host->Panel(kLimitPalette), kEditW)), "200.000 pt");
     }
+    NoAlerts();
+    host->HidePanel(kLimitPalette);
+
+    // The dinner set's text put into the document from the element list, then a frame of the
+    // dinner set's tables and one more of the text above it: the text's boxes are intertwined
+    // with the tables'. The refreshed check finds it, and a double click selects the text's
+    // boxes in the layout, the text being placed now.
+    constexpr WidgetID kPutIntoDocument = 0xAD544;
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->SelectItems(db, {}));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lay..."))
+        << ::testing::PrintToString(DrawnInPanel(kElementList, kCompList));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    const std::vector<UID> tables = ItemsOfComponent(db, kDinnerSetTables);
+    ASSERT_EQ(tables.size(), 2u) << "the put tables' boxes";
+    UID tablesFrame = 0;
+    for (const int32_t component : {kDinnerSetText, kDinnerSetTables}) {
+        const UID frame = tablesFrame = host->TextFrame(db, host->LayerOf(db), PMRect(300, 100, 400, 150));
+        plugintest::AddRecord(db, frame, Record(21).Int(component).Int(kDinnerSet).Int(kBase).Int(0).Short(0)
+                                             .Short(1));
+    }
+    ASSERT_TRUE(host->SelectItems(db, {}));
+    ASSERT_TRUE(host->ClickInPanel(kCheckLog, kRefresh));
+    for (int i = 0; i < 3; ++i)
+        host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Component", "Dinner set text (Element 'Din...", "Component",
+                                                 "Dinner set tables (Element 'D...", "Component pla...", "Dinner set",
+                                                 "Component pla...", "Dinner set"}));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kCheckLog, kCheckRows, u"Dinner set tables (Element 'D...", 2));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    // The put boxes are selected as their group.
+    const UID group = hostsim::HostLayout::GetParent(db, tables[0]);
+    EXPECT_EQ(hostsim::HostLayout::GetParent(db, tables[1]), group);
+    std::vector<UID> expected{group, tablesFrame};
+    std::sort(expected.begin(), expected.end());
+    const std::vector<UID> selected = host->SelectedItems(db);
+    EXPECT_EQ(selected, expected);
+    // The text is not placed in the file: it becomes the current component in the element list,
+    // the layout's selection is left as it is.
+    const auto currentStart = [&] {
+        std::vector<std::u16string> current = host->HighlightedTextsInPanel(kElementList, kCompList);
+        current.resize(std::min<size_t>(current.size(), 2));
+        return current;
+    };
+    EXPECT_NE(currentStart(), (std::vector<std::u16string>{u"Cop...", u"Dinner se..."}));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kCheckLog, kCheckRows, u"Dinner set text (Element 'Din...", 2));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(host->SelectedItems(db), selected);
+    EXPECT_EQ(currentStart(), (std::vector<std::u16string>{u"Cop...", u"Dinner se..."}));
     NoAlerts();
 }
 
