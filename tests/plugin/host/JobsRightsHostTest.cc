@@ -42,14 +42,19 @@ const char *const kClerkRights =
     "536870912, 0);"
     "DELETE FROM brz WHERE brzbnunamc = 'ADMIN';"
     "INSERT INTO brz (brzbnunamc, brzrolkeyi) VALUES ('ADMIN', 33009001);";
-// A job of hers in work, sent to her, with one image attached.
+// A job of hers in work, sent to her, with one image attached; one in work that another user sent
+// her.
 const char *const kClerkJob =
     "INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, auferlbnuc, aufendstas, aufbezc, "
     "aufstas, auftyps, aufcons) VALUES (33009101, 0, 0, 51, 'ADMIN', '', 0, 'Sort the kettles', 2, 1, 0);"
     "INSERT INTO afn (afnaufkeyi, afnrolkeyi, afnagrkeyi, afnbnunamc, afnpros, afnflgi) VALUES (33009101, 0, 0, "
     "'ADMIN', 0, 0);"
     "INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES (33009101, 140, 4101, 0, "
-    "'Kettle');";
+    "'Kettle');"
+    "INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, auferlbnuc, aufendstas, aufbezc, "
+    "aufstas, auftyps, aufcons) VALUES (33009102, 0, 0, 51, 'EDITOR', '', 0, 'Check the cover texts', 2, 1, 0);"
+    "INSERT INTO afn (afnaufkeyi, afnrolkeyi, afnagrkeyi, afnbnunamc, afnpros, afnflgi) VALUES (33009102, 0, 0, "
+    "'ADMIN', 0, 0);";
 
 class JobsRightsHostTest : public ::testing::Test {
 protected:
@@ -90,8 +95,8 @@ protected:
                                     m_serverRoles +
                                     ";"
                                     "DELETE FROM rol WHERE rolkeyi = 33009001;"
-                                    "DELETE FROM aat WHERE aataufkeyi = 33009101; DELETE FROM afn WHERE afnaufkeyi = "
-                                    "33009101; DELETE FROM auf WHERE aufkeyi = 33009101;");
+                                    "DELETE FROM aat WHERE aataufkeyi = 33009101; DELETE FROM afn WHERE afnaufkeyi IN "
+                                    "(33009101, 33009102); DELETE FROM auf WHERE aufkeyi IN (33009101, 33009102);");
     }
     std::string ServerDatabase() const { return s_standin.Folder() + "/users.db"; }
     std::vector<std::string> Drawn(WidgetID panel, WidgetID id) {
@@ -133,7 +138,8 @@ protected:
 // Configuration tab. The jobs palette offers only the user's own filters; the search filter of the
 // edited INI is asked for the user's own jobs, and the server lists no one else's under any filter.
 // The buttons enable by the selection and the user's rights, and "Open" on a job whose one
-// attachment is an image shows it in the image browser.
+// attachment is an image shows it in the image browser. A job another user sent her is neither
+// deleted (the palette refuses) nor set to done (the job server refuses).
 TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJobListStaysTheUsers) {
     constexpr WidgetID kDebugPalette = 0xAD4E2, kSettingsTabs = 0xAD591, kCancel = 0x603;
     EXPECT_EQ(host->CountScriptSteps(), 0u);
@@ -188,6 +194,7 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
     const Case cases[] = {
         {nullptr, "10001000010", "nothing chosen: new, update, export"},
         {u"Sort the kettles", "11111110011", "her own job in work with one image attached"},
+        {u"Check the cover texts", "11101100011", "sent to her by another user: no attachment to open"},
         {u"Crop the chairs", "10101000011", "a workflow job: no duplicate without the right; no state to finish"},
     };
     EXPECT_EQ(Buttons(), cases[0].buttons) << cases[0].why;
@@ -209,6 +216,33 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
     EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const std::string &t) {
         return t.find("Kettle") != std::string::npos;
     })) << ::testing::PrintToString(shown);
+
+    // The job another user sent her: the palette refuses to delete it; set to done passes the
+    // palette's checks, and the job server refuses it with its fault, writing nothing.
+    std::vector<std::string> told;
+    const auto answer = [&] {
+        host->ScriptDo([&](IWindow *alert) {
+            told.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kAlertText)));
+            hostsim::user::Click(alert, kAlertOk);
+        });
+    };
+    constexpr int32_t kDoneAt = 5, kDeleteAt = 10;
+    for (const int32_t button : {kDeleteAt, kDoneAt}) {
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Check the cover texts"));
+        host->RunIdle(kIdleStep);
+        answer();
+        answer();
+        ASSERT_TRUE(host->ClickInPanel(kJobs, kButtons[button]));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the question and the refusal";
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{
+                        "Are you sure you want to delete the job?",
+                        "You do not have permission to carry out this function.", "Do you want to set the job to done?",
+                        "SOAP Web service error. : faultcode: \"ns1:VWSError_10\", faultstring: \"the user ADMIN may "
+                        "not edit job 33009102\""}));
+    EXPECT_EQ(testsupport::QueryText(ServerDatabase(), "SELECT aufstas FROM auf WHERE aufkeyi = 33009102"), "2")
+        << "neither deleted nor done";
     EXPECT_TRUE(host->TakeAlerts().empty());
 }
 
