@@ -42,8 +42,8 @@ const char *const kClerkRights =
     "536870912, 0);"
     "DELETE FROM brz WHERE brzbnunamc = 'ADMIN';"
     "INSERT INTO brz (brzbnunamc, brzrolkeyi) VALUES ('ADMIN', 33009001);";
-// A job of hers in work, sent to her, with one image attached; one in work that another user sent
-// her.
+// A job of hers in work, sent to her, with one image attached; one in work in the cover's workflow
+// that another user sent her.
 const char *const kClerkJob =
     "INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, auferlbnuc, aufendstas, aufbezc, "
     "aufstas, auftyps, aufcons) VALUES (33009101, 0, 0, 51, 'ADMIN', '', 0, 'Sort the kettles', 2, 1, 0);"
@@ -52,7 +52,7 @@ const char *const kClerkJob =
     "INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES (33009101, 140, 4101, 0, "
     "'Kettle');"
     "INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, auferlbnuc, aufendstas, aufbezc, "
-    "aufstas, auftyps, aufcons) VALUES (33009102, 0, 0, 51, 'EDITOR', '', 0, 'Check the cover texts', 2, 1, 0);"
+    "aufstas, auftyps, aufcons) VALUES (33009102, 0, 70, 51, 'EDITOR', '', 0, 'Check the cover texts', 2, 1, 0);"
     "INSERT INTO afn (afnaufkeyi, afnrolkeyi, afnagrkeyi, afnbnunamc, afnpros, afnflgi) VALUES (33009102, 0, 0, "
     "'ADMIN', 0, 0);";
 
@@ -194,7 +194,8 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
     const Case cases[] = {
         {nullptr, "10001000010", "nothing chosen: new, update, export"},
         {u"Sort the kettles", "11111110011", "her own job in work with one image attached"},
-        {u"Check the cover texts", "11101100011", "sent to her by another user: no attachment to open"},
+        {u"Check the cover texts", "10101100111",
+         "sent to her by another user in the cover's workflow: no duplicate, its document's jobs"},
         {u"Crop the chairs", "10101000011", "a workflow job: no duplicate without the right; no state to finish"},
     };
     EXPECT_EQ(Buttons(), cases[0].buttons) << cases[0].why;
