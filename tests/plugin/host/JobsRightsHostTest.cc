@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -139,7 +140,8 @@ protected:
 // edited INI is asked for the user's own jobs, and the server lists no one else's under any filter.
 // The buttons enable by the selection and the user's rights, and "Open" on a job whose one
 // attachment is an image shows it in the image browser. A job another user sent her is neither
-// deleted (the palette refuses) nor set to done (the job server refuses).
+// deleted (the palette refuses) nor set to done (the job server refuses). An export into a folder
+// that does not exist is told.
 TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJobListStaysTheUsers) {
     constexpr WidgetID kDebugPalette = 0xAD4E2, kSettingsTabs = 0xAD591, kCancel = 0x603;
     EXPECT_EQ(host->CountScriptSteps(), 0u);
@@ -242,6 +244,16 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
                         "You do not have permission to carry out this function.", "Do you want to set the job to done?",
                         "SOAP Web service error. : faultcode: \"ns1:VWSError_10\", faultstring: \"the user ADMIN may "
                         "not edit job 33009102\""}));
+    // The list exported into a folder that does not exist: the palette says so.
+    constexpr int32_t kExportAt = 9;
+    answer();
+    host->AnswerSaveFile(folder.Local("missing/jobs.txt"));
+    ASSERT_TRUE(host->ClickInPanel(kJobs, kButtons[kExportAt]));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the export's failure was told";
+    ASSERT_EQ(told.size(), 5u);
+    EXPECT_EQ(told[4], "Error on opening") << "the export's failure";
+    EXPECT_FALSE(std::filesystem::exists(folder.Local("missing")));
     EXPECT_EQ(testsupport::QueryText(ServerDatabase(), "SELECT aufstas FROM auf WHERE aufkeyi = 33009102"), "2")
         << "neither deleted nor done";
     EXPECT_TRUE(host->TakeAlerts().empty());
