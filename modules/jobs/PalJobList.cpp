@@ -115,6 +115,18 @@ bool Ask(int32_t textId, int16_t defaultButton) {
     return IxModalAlert(GetTextById(textId), IxAlertYes | IxAlertNo, kQuestion, defaultButton) == IxAlertYes;
 }
 
+// Without the right to see all jobs a search asks only for the user's own, whatever the criteria
+// say: they may come from the user's settings file, read before the login named the user.
+void RestrictToUser(DataModelFactory *factory, JobUserCriteriumData &criteria) {
+    if (factory && JobRightsMgr(factory).MaySeeAllJobs() != 0)
+        return;
+    ZTWString user;
+    if (factory)
+        DataBaseMgr(factory).GetUserName(user);
+    user.MakeUpper();
+    criteria.recipients = user;
+}
+
 } // namespace pal_job_list
 
 using namespace pal_job_list;
@@ -399,6 +411,8 @@ void PalJobList::LoadJobs(int32_t showProgress) {
     m_loadedJobs.FreeBlock();
     int32_t rc = 0;
     if (m_currentFilter == kFilterUser) {
+        if (m_criteria)
+            RestrictToUser(GetApp().GetDataModelFactory(), *m_criteria);
         rc = m_criteria ? m_listData.LoadByCriteria(*m_criteria, ShowCompleted(), 0) : 0;
     } else {
         const int32_t filter = m_currentFilter == 11 ? 4 : m_currentFilter == 12 ? 10 : m_currentFilter;
@@ -833,6 +847,8 @@ int32_t PalJobList::ExportJobsTo(const ZTWString &path) {
     model.SetShowCorrectionCounts(m_listData.GetShowCorrectionCounts());
     int32_t rc = 0;
     if (m_currentFilter == kFilterUser) {
+        if (m_criteria)
+            RestrictToUser(GetApp().GetDataModelFactory(), *m_criteria);
         rc = m_criteria ? model.LoadByCriteria(*m_criteria, ShowCompleted(), 1) : 0;
     } else {
         const int32_t filter = m_currentFilter == 11 ? 4 : m_currentFilter == 12 ? 10 : m_currentFilter;

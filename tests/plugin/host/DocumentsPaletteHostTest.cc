@@ -3197,21 +3197,22 @@ TEST_F(DocumentsPaletteHostTest, TheUserPicksProjectsAndDocumentsWhereThePalette
     const std::vector<std::u16string> cover = Shown(kLayoutVariants);
     EXPECT_TRUE(Holds(cover, u"Cover main") && Holds(cover, u"Cover B")) << Joined(cover);
 
-    // The layout variants' "Column configuration" from the list's context menu: User and Last user,
-    // chosen with Control held, move up past Variant together; Template is hidden; OK gives the
-    // list that order without Template.
+    // The layout variants' "Column configuration" from the list's context menu: rows 2 and 3 (Last
+    // user and Last modified), chosen with Control held, move up past User together and stay
+    // chosen; Template is hidden; OK gives the list that order without Template.
     {
         constexpr WidgetID kGrid = 0xAD5C0, kMoveUp = 0xAD5C1, kColumnVisible = 0xAD5C3, kOk = 0x602;
-        std::vector<std::u16string> gridBefore, gridAfter;
+        std::vector<std::u16string> gridBefore, gridAfter, chosenAfter;
         bool upAtFirst = true, chosen = false;
         host->ScriptDo([&](IWindow *window) {
             IControlView *panel = window->GetDialogPanel();
             gridBefore = hostsim::user::DrawnTexts(window, kGrid);
             upAtFirst = hostsim::user::Find(window, kMoveUp)->IsEnabled();
-            chosen = hostsim::user::ClickDrawnText(panel, kGrid, u"User") &&
-                     hostsim::user::ClickDrawnText(panel, kGrid, u"Last user", 1, IEvent::kControl);
+            chosen = hostsim::user::ClickDrawnText(panel, kGrid, u"Last user") &&
+                     hostsim::user::ClickDrawnText(panel, kGrid, u"Last modified", 1, IEvent::kControl);
             hostsim::user::Click(window, kMoveUp);
             gridAfter = hostsim::user::DrawnTexts(window, kGrid);
+            chosenAfter = hostsim::user::HighlightedTexts(panel, kGrid);
             hostsim::user::ClickDrawnText(panel, kGrid, u"Template");
             hostsim::user::Click(window, kColumnVisible);
             hostsim::user::Click(window, kOk);
@@ -3238,10 +3239,12 @@ TEST_F(DocumentsPaletteHostTest, TheUserPicksProjectsAndDocumentsWhereThePalette
                   (std::vector<std::u16string>{u"Variant", u"User", u"Last user", u"Last modified", u"Template"}))
             << Joined(gridBefore);
         EXPECT_EQ(titles(gridAfter),
-                  (std::vector<std::u16string>{u"User", u"Last user", u"Variant", u"Last modified", u"Template"}))
+                  (std::vector<std::u16string>{u"Variant", u"Last user", u"Last modified", u"User", u"Template"}))
             << Joined(gridAfter);
+        EXPECT_EQ(titles(chosenAfter), (std::vector<std::u16string>{u"Last user", u"Last modified"}))
+            << Joined(chosenAfter);
         const std::vector<std::u16string> variants = Shown(kLayoutVariants);
-        EXPECT_EQ(titles(variants), (std::vector<std::u16string>{u"User", u"Last user", u"Variant", u"Last modified"}))
+        EXPECT_EQ(titles(variants), (std::vector<std::u16string>{u"Variant", u"Last user", u"Last modified", u"User"}))
             << Joined(variants);
         EXPECT_FALSE(Holds(variants, u"Palette A4")) << "the hidden template column draws no cells";
         EXPECT_TRUE(Holds(variants, u"Cover B")) << Joined(variants);

@@ -1,0 +1,262 @@
+// A user without the global right and without the right to see all jobs at the desk, with the
+// plug-in in the headless host: the administrator's login moved onto a clerk's role in the test's
+// copy and in the job server's database (put back at the end). The developer's switch and a search
+// filter naming another user stand in the user's own INI file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "platform/sys/Utf8.h"
+#include "tests/plugin/host/DeskSession.h"
+#include "tests/services/StandinServer.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/SqliteFile.h"
+#include "tests/support/TempFolder.h"
+
+namespace jobs_rights_host_test {
+
+const char *const kUser = "ADMIN";
+const char *const kPassword = "Admin-Pass1";
+constexpr uint64_t kIdleStep = 500;
+constexpr WidgetID kAlertText = 0xAD516, kAlertOk = 0x602;
+
+// The jobs palette and its buttons in the order the palette makes them.
+constexpr WidgetID kJobs = 0xAD4E4, kJobList = 0xAD515, kJobFilter = 0xAD520;
+constexpr WidgetID kButtons[11] = {0xAD516, 0xAD517, 0xAD518, 0xAD519, 0xAD51A, 0xAD51B,
+                                   0xAD51F, 0xAD51D, 0xAD51E, 0xAD522, 0xAD51C};
+constexpr WidgetID kOpenAt = 3;
+// The image browser and its thumbnail list.
+constexpr WidgetID kBrowser = 0xAD4CF, kImageList = 0xAD529;
+
+// The clerk: word 1 without the global right's bits (0x6), word 2 without "MaySeeAllJobs" and
+// "MayEditAllJobs", word 3 with the right to make jobs.
+const char *const kClerkRights =
+    "INSERT INTO rol (rolkeyi, rolbezc, rolreci, rolrc2i, rolrc3i, rolrc4i) VALUES (33009001, 'Job clerk', 249, 15, "
+    "536870912, 0);"
+    "DELETE FROM brz WHERE brzbnunamc = 'ADMIN';"
+    "INSERT INTO brz (brzbnunamc, brzrolkeyi) VALUES ('ADMIN', 33009001);";
+// A job of hers in work, sent to her, with one image attached; one in work in the cover's workflow
+// that another user sent her.
+const char *const kClerkJob =
+    "INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, auferlbnuc, aufendstas, aufbezc, "
+    "aufstas, auftyps, aufcons) VALUES (33009101, 0, 0, 51, 'ADMIN', '', 0, 'Sort the kettles', 2, 1, 0);"
+    "INSERT INTO afn (afnaufkeyi, afnrolkeyi, afnagrkeyi, afnbnunamc, afnpros, afnflgi) VALUES (33009101, 0, 0, "
+    "'ADMIN', 0, 0);"
+    "INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES (33009101, 140, 4101, 0, "
+    "'Kettle');"
+    "INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, auferlbnuc, aufendstas, aufbezc, "
+    "aufstas, auftyps, aufcons) VALUES (33009102, 0, 70, 51, 'EDITOR', '', 0, 'Check the cover texts', 2, 1, 0);"
+    "INSERT INTO afn (afnaufkeyi, afnrolkeyi, afnagrkeyi, afnbnunamc, afnpros, afnflgi) VALUES (33009102, 0, 0, "
+    "'ADMIN', 0, 0);";
+
+class JobsRightsHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(s_standin.Running());
+        ASSERT_TRUE(folder.Ok());
+        m_database = folder.Local("demo.db");
+        s_standin->CopyDemoDatabase(m_database);
+        testsupport::RunSql(m_database, std::string(kClerkRights) + kClerkJob);
+        // The job server learns of her rights only later in the test.
+        m_serverRoles = testsupport::QueryText(ServerDatabase(),
+                                               "SELECT group_concat('(''ADMIN'', ' || brzrolkeyi || ')') FROM brz "
+                                               "WHERE brzbnunamc = 'ADMIN'");
+        ASSERT_FALSE(m_serverRoles.empty());
+        testsupport::RunSql(ServerDatabase(), kClerkJob);
+        m_serverChanged = true;
+        host = plugintest::StartDeskHost(folder, m_env);
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword,
+                                     {{"PalDebug", "Active", "y"},
+                                      {"PalJobList", "CurrentFilter", "13"},
+                                      {"DlgSearchJob", "JobFilterRecipients", "BOB,EDITOR"}});
+        // The login tells the clerk once that her document changes are not saved.
+        host->ScriptDo([this](IWindow *alert) {
+            m_loginTold = psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kAlertText));
+            hostsim::user::Click(alert, kAlertOk);
+        });
+        ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+        for (int i = 0; i < 4; ++i)
+            host->RunIdle(kIdleStep);
+    }
+    void TearDown() override {
+        plugintest::EndDeskSession(host, nullptr, m_env);
+        // The job server's database is every test's of this program: the administrator's roles back.
+        if (m_serverChanged)
+            testsupport::RunSql(ServerDatabase(),
+                                "DELETE FROM brz WHERE brzbnunamc = 'ADMIN';"
+                                "INSERT INTO brz (brzbnunamc, brzrolkeyi) VALUES " +
+                                    m_serverRoles +
+                                    ";"
+                                    "DELETE FROM rol WHERE rolkeyi = 33009001;"
+                                    "DELETE FROM aat WHERE aataufkeyi = 33009101; DELETE FROM afn WHERE afnaufkeyi IN "
+                                    "(33009101, 33009102); DELETE FROM auf WHERE aufkeyi IN (33009101, 33009102);");
+    }
+    std::string ServerDatabase() const { return s_standin.Folder() + "/users.db"; }
+    std::vector<std::string> Drawn(WidgetID panel, WidgetID id) {
+        std::vector<std::string> texts;
+        for (const std::u16string &text : host->DrawnTextsInPanel(panel, id))
+            texts.push_back(psys::Utf16ToUtf8(text));
+        return texts;
+    }
+    std::vector<std::string> Entries(WidgetID panel, WidgetID id) {
+        std::vector<std::string> names;
+        InterfacePtr<IStringListControlData> items(host->PanelWidget(panel, id), IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            names.push_back(psys::Utf16ToUtf8(items->GetString(i).GetUTF16()));
+        return names;
+    }
+    std::string Buttons() {
+        std::string on;
+        for (const WidgetID id : kButtons) {
+            IControlView *view = host->PanelWidget(kJobs, id);
+            on += view && view->IsEnabled() ? '1' : '0';
+        }
+        return on;
+    }
+    static bool Holds(const std::vector<std::string> &texts, const std::string &text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    testsupport::TempFolder folder{"vesk-jobs-rights-host"};
+    std::string m_database;
+    bool m_serverChanged = false;
+    std::string m_loginTold;
+    std::string m_serverRoles;
+    std::vector<std::unique_ptr<testsupport::ScopedEnv>> m_env;
+    std::unique_ptr<testsupport::HostDriver> host;
+    servicestest::SuiteStandin &s_standin = plugintest::DeskStandin(kUser, kPassword);
+};
+
+// The developer's switch alone makes neither the debug palette nor the settings dialog's
+// Configuration tab. The jobs palette offers only the user's own filters; the search filter of the
+// edited INI is asked for the user's own jobs, and the server lists no one else's under any filter.
+// The buttons enable by the selection and the user's rights, and "Open" on a job whose one
+// attachment is an image shows it in the image browser. A job another user sent her is neither
+// deleted (the palette refuses) nor set to done (the job server refuses). An export into a folder
+// that does not exist is told.
+TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJobListStaysTheUsers) {
+    constexpr WidgetID kDebugPalette = 0xAD4E2, kSettingsTabs = 0xAD591, kCancel = 0x603;
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(m_loginTold, "You are not permitted to edit documents. Changes will not be saved.");
+    EXPECT_EQ(host->Panel(kDebugPalette), nullptr) << "the switch without the global right";
+    std::vector<std::u16string> titles;
+    host->ScriptDo([&](IWindow *window) {
+        titles = hostsim::user::DrawnTexts(window, kSettingsTabs);
+        hostsim::user::Click(window, kCancel);
+    });
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Configuration..."))
+        << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(titles, (std::vector<std::u16string>{u"General", u"Folder", u"Asset", u"Highlight", u"Components",
+                                                   u"Change notification", u"Configuration"}))
+        << "the tabs, then the list's column title";
+
+    // The palette comes up on the user's filter of the INI file, which names other users as
+    // recipients. The job server still takes her for one who sees all jobs: the palette itself
+    // asks for her own.
+    host->ShowPanel(kJobs);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->IsPanelShown(kJobs)) << host->DumpPanels();
+    const std::vector<std::string> filtered = Drawn(kJobs, kJobList);
+    EXPECT_TRUE(Holds(filtered, "Sort the kettles")) << ::testing::PrintToString(filtered);
+    EXPECT_FALSE(Holds(filtered, "Proof the garden p...")) << "sent to BOB: " << ::testing::PrintToString(filtered);
+    EXPECT_FALSE(Holds(filtered, "Check the prices")) << ::testing::PrintToString(filtered);
+    EXPECT_EQ(Entries(kJobs, kJobFilter),
+              (std::vector<std::string>{"My jobs", "My current open jobs", "My jobs due today", "My overdue jobs",
+                                        "My jobs of the selected objects",
+                                        "My jobs of the selected objects (with attachments)", "Jobs submitted by me",
+                                        "User defined filter"}));
+
+    // Once the job server knows her rights too, "My jobs" lists her own and none of the others.
+    testsupport::RunSql(ServerDatabase(), kClerkRights);
+    ASSERT_TRUE(host->ChooseInPanel(kJobs, kJobFilter, 0));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> rows = Drawn(kJobs, kJobList);
+    EXPECT_TRUE(Holds(rows, "Sort the kettles")) << ::testing::PrintToString(rows);
+    EXPECT_TRUE(Holds(rows, "Retouch the chairs")) << ::testing::PrintToString(rows);
+    EXPECT_FALSE(Holds(rows, "Check the prices")) << ::testing::PrintToString(rows);
+    EXPECT_FALSE(Holds(rows, "Proof the garden p...")) << ::testing::PrintToString(rows);
+
+    // New, duplicate, edit, open, update, done, assets, back, document jobs, export, delete.
+    struct Case {
+        const char16_t *job;
+        const char *buttons;
+        const char *why;
+    };
+    const Case cases[] = {
+        {nullptr, "10001000010", "nothing chosen: new, update, export"},
+        {u"Sort the kettles", "11111110011", "her own job in work with one image attached"},
+        {u"Check the cover texts", "10101100111",
+         "sent to her by another user in the cover's workflow: no duplicate, its document's jobs"},
+        {u"Crop the chairs", "10101000011", "a workflow job: no duplicate without the right; no state to finish"},
+    };
+    EXPECT_EQ(Buttons(), cases[0].buttons) << cases[0].why;
+    for (const Case &c : cases) {
+        if (!c.job)
+            continue;
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, c.job)) << ::testing::PrintToString(rows);
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(Buttons(), c.buttons) << c.why;
+    }
+
+    // Open on the job whose only attachment is an image: the image browser shows it.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Sort the kettles"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kJobs, kButtons[kOpenAt]));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(host->IsPanelShown(kBrowser)) << host->DumpPanels();
+    const std::vector<std::string> shown = Drawn(kBrowser, kImageList);
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const std::string &t) {
+        return t.find("Kettle") != std::string::npos;
+    })) << ::testing::PrintToString(shown);
+
+    // The job another user sent her: the palette refuses to delete it; set to done passes the
+    // palette's checks, and the job server refuses it with its fault, writing nothing.
+    std::vector<std::string> told;
+    const auto answer = [&] {
+        host->ScriptDo([&](IWindow *alert) {
+            told.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kAlertText)));
+            hostsim::user::Click(alert, kAlertOk);
+        });
+    };
+    constexpr int32_t kDoneAt = 5, kDeleteAt = 10;
+    for (const int32_t button : {kDeleteAt, kDoneAt}) {
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Check the cover texts"));
+        host->RunIdle(kIdleStep);
+        answer();
+        answer();
+        ASSERT_TRUE(host->ClickInPanel(kJobs, kButtons[button]));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the question and the refusal";
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{
+                        "Are you sure you want to delete the job?",
+                        "You do not have permission to carry out this function.", "Do you want to set the job to done?",
+                        "SOAP Web service error. : faultcode: \"ns1:VWSError_10\", faultstring: \"the user ADMIN may "
+                        "not edit job 33009102\""}));
+    // The list exported into a folder that does not exist: the palette says so.
+    constexpr int32_t kExportAt = 9;
+    answer();
+    host->AnswerSaveFile(folder.Local("missing/jobs.txt"));
+    ASSERT_TRUE(host->ClickInPanel(kJobs, kButtons[kExportAt]));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the export's failure was told";
+    ASSERT_EQ(told.size(), 5u);
+    EXPECT_EQ(told[4], "Error on opening") << "the export's failure";
+    EXPECT_FALSE(std::filesystem::exists(folder.Local("missing")));
+    EXPECT_EQ(testsupport::QueryText(ServerDatabase(), "SELECT aufstas FROM auf WHERE aufkeyi = 33009102"), "2")
+        << "neither deleted nor done";
+    EXPECT_TRUE(host->TakeAlerts().empty());
+}
+
+} // namespace jobs_rights_host_test
