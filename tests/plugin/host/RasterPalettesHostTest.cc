@@ -1971,8 +1971,8 @@ protected:
 // is a letter-size spread numbered from 2. zebra read back from the page asks about its briefing
 // part and stores the rest as a new layout. The price list's opening hands the document to the
 // placement rules, its save keeps the user's own guide while it takes the grid's out of the file,
-// a grid the host refuses is not recorded for the page, and applying another layout to its
-// placed dinner set asks first.
+// a grid the host refuses is not recorded for the page, applying another layout to its placed
+// dinner set asks first, and the page layout on its page stands the dinner set on its field.
 TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningAppliesTheRules) {
     constexpr WidgetID kTabs = 0xAD562, kRules = 0xAD564, kAddRule = 0xAD567, kRuleUp = 0xAD569,
                        kRuleTemplates = 0xAD566, kCopyTexts = 0xAD56F, kTextRules = 0xAD571, kAddTextRule = 0xAD572,
@@ -2520,6 +2520,46 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     }
     EXPECT_EQ(tablesAt(), (std::vector<std::pair<double, double>>{{50, 100}})) << "at the raster position";
     plugintest::FailOnAlerts(*host, "the apply");
+
+    // The price page on the list's page, its field 2 holding Price box 200 pt right of and 300 pt
+    // below the page's corner, and the dinner set on field 2: "apply assigned", forced, has the
+    // layout service stand the dinner set on that field, and its tables, taken off the page
+    // first, are placed there by the update that follows.
+    sql("UPDATE pro SET prorfns = 2 WHERE prokeyi = 16500101");
+    sql("INSERT INTO rfp (rfpraskeyi, rfprfns, rfprafkeyi, rfpdepkeyi, rfppoxi, rfppoyi, rfpsnrs) VALUES (" +
+        key(kPricePage) + ", 2, " + key(kPriceBox) + ", 0, 13107200, 19660800, 0)");
+    sql("UPDATE dpg SET dpgraskeyi = " + key(kPricePage) + " WHERE dpgdokkeyi = " + key(kPriceList) +
+        " AND dpgsnrs = 0");
+    std::vector<UID> tableFrames;
+    plugintest::ForEachPageItem(db, [&](UID uid) {
+        if (FirstInts(db, uid, 21) == std::vector<int32_t>{16570301})
+            tableFrames.push_back(uid);
+    });
+    ASSERT_EQ(tableFrames.size(), 1u);
+    ASSERT_TRUE(host->Delete(db, {tableFrames.front()}));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(tablesAt().empty());
+    host->ShowPanel(kPageLayouts);
+    host->RunIdle(kIdleStep);
+    host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kAlertYes); });
+    s_standin->TakeSoapCalls();
+    ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kApplyAssigned));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "nothing asked";
+    std::vector<std::string> pageCalls;
+    for (const std::string &call : s_standin->TakeSoapCalls())
+        if (call.rfind("EleLayoutService.applyPageLayout(", 0) == 0)
+            pageCalls.push_back(call);
+    ASSERT_EQ(pageCalls.size(), 1u) << ::testing::PrintToString(pageCalls);
+    EXPECT_NE(pageCalls.front().find("{page 0 field 2 layout " + key(kPricePage) + " at 13107200,19660800}"),
+              std::string::npos)
+        << pageCalls.front();
+    EXPECT_EQ(tablesAt(), (std::vector<std::pair<double, double>>{{250, 400}})) << "at the field's raster position";
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(query("SELECT kompoxi || ',' || kompoyi FROM kom WHERE komkeyi = 16570301"), "16384000,26214400")
+        << "saved where the service put them";
+    plugintest::FailOnAlerts(*host, "the page layout's apply");
 }
 
 } // namespace raster_palettes_host_test
