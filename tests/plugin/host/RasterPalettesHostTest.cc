@@ -1964,7 +1964,8 @@ protected:
 // number given a template, a copy-text rule, an asset rule ignoring existing components, the left
 // side tied to another component, distribution across pages, element field 3: after OK the rows
 // are the template's working data, after its save the database's, and the logo's stored
-// identification in capitals selects its field again; a layout an element uses is deleted only
+// identification in capitals selects its field again; rule rows the database refuses are shown
+// at the template's save and stored by the next one; a layout an element uses is deleted only
 // on a second Yes. A stored grid without room for its columns puts the rest and is logged; on
 // pages 600 pt wide grids by number and by width put their tagged columns; the printed overview
 // of a page layout has its head below the page, as configured here, and a double page's overview
@@ -2157,6 +2158,39 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     EXPECT_EQ(flags(kLogo), "0 provf3c");
     EXPECT_EQ(units, (Texts{"mm", "inch", "points"}));
     EXPECT_EQ(query("SELECT rafhofi FROM raf WHERE rafkeyi = " + key(kZebra)), "2322142") << "12.5 mm in 16.16";
+
+    // A rule row the database refuses: the editor's OK keeps it in the working data, the
+    // template's save shows the refusal, and once the database takes rows again the next save
+    // stores it.
+    for (const char *change : {"INSERT", "UPDATE", "DELETE"})
+        sql(std::string("CREATE TRIGGER refuse_rules_") + change + " BEFORE " + change +
+            " ON roz BEGIN SELECT RAISE(ABORT, 'rule refused'); END");
+    ASSERT_NO_FATAL_FAILURE(chooseZebra());
+    host->ScriptDo([&](IWindow *dialog) {
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"beta"));
+        ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 1));
+        hostsim::user::Click(dialog, kDialogOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kEditElementLayout));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the editor was not opened";
+    plugintest::FailOnAlerts(*host, "the OK before the refused save");
+    const std::string beforeRefusal = rules(kBeta);
+    std::vector<std::string> refusal;
+    plugintest::AnswerDefault(*host, kAlertText, refusal);
+    host->Save(db);
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the refusal was not shown";
+    EXPECT_EQ(refusal, std::vector<std::string>{"ORA-20000: rule refused"});
+    EXPECT_EQ(rules(kBeta), beforeRefusal) << "nothing of the refused rows in the database";
+    for (const char *change : {"INSERT", "UPDATE", "DELETE"})
+        sql(std::string("DROP TRIGGER refuse_rules_") + change);
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(rules(kBeta), "410:14700402:0:1 410:14700401:" + single + ":2 410:14700406:" + single + ":3 410:14700405:" +
+                                single + ":4 411:14700403:14700501:5 412:14700404:14700502:0")
+        << "the working data kept the rows";
+    plugintest::FailOnAlerts(*host, "the save after the refusal");
 
     // Deleting zebra once an element uses it asks whether it should go all the same; No keeps it.
     sql("UPDATE pro SET prorafkeyi = " + key(kZebra) + ", propfgs = 2 WHERE prokeyi = 16500101");
