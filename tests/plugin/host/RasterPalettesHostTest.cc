@@ -1958,7 +1958,8 @@ protected:
     }
 };
 
-// The editor shows all seven pages. In this copy zebra's beta has two placement rules of one
+// The editor shows all seven pages, the rule page's template tree a folder and a template of each
+// kind of beta's category. In this copy zebra's beta has two placement rules of one
 // number, Alpha is an asset box, gamma a logo, and a copy box with a copy-text template joins
 // them. Two placement rules added and the last moved up, the second of the two rows sharing a
 // number given a template, a copy-text rule, an asset rule ignoring existing components, the left
@@ -2013,6 +2014,16 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     // A layout part template of Alpha's category.
     sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps) VALUES (14700908, "
         "0, " + key(kTemplate) + ", 14700012, 0, 'Alpha part', 2)");
+    // A template of each other kind in beta's category, the kind-7 one in a folder.
+    sql("INSERT INTO thi (thikeyi, thivgbkeyi, thithikeyi, thibezc) VALUES (14700960, " + key(kTemplate) +
+        ", 0, 'Beta folder')");
+    sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, kyplf1i) VALUES "
+        "(14700961, 0, " + key(kTemplate) + ", 14700011, 0, 'Beta copy text', 1, 0), (14700962, 0, " +
+        key(kTemplate) + ", 14700011, 0, 'Beta text with box', 1, 1), (14700963, 0, " + key(kTemplate) +
+        ", 14700011, 0, 'Beta asset', 3, 0), (14700964, 0, " + key(kTemplate) +
+        ", 14700011, 0, 'Beta copy-text box', 4, 0), (14700965, 0, " + key(kTemplate) +
+        ", 14700011, 0, 'Beta logo', 5, 0), (14700966, 0, " + key(kTemplate) +
+        ", 14700011, 14700960, 'Beta kind 7', 7, 0)");
     // The copy box's component template holds the copy-text template "Offer text".
     sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps) VALUES (" +
         key(kOfferText) + ", 0, " + key(kTemplate) + ", 0, 0, 'Offer text', 1)");
@@ -2044,7 +2055,7 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
         return out;
     };
     using Texts = std::vector<std::string>;
-    Texts tabs, units, relations, ruleTree, rulesBefore, rulesEdited, rulesMoved, copyTexts, textRules, assets, logoFields;
+    Texts tabs, units, relations, ruleTree, openedFolder, rulesBefore, rulesEdited, rulesMoved, copyTexts, textRules, assets, logoFields;
     std::vector<bool> distribution;
     bool okBeforeLogo = true;
     host->ScriptDo([&](IWindow *dialog) {
@@ -2062,6 +2073,8 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
         ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 1));
         rulesBefore = listed(dialog, kRules, {u"Rules", u"Templates"});
         ruleTree = listed(dialog, kRuleTemplates, {});
+        EXPECT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kRuleTemplates, u"Beta folder"));
+        openedFolder = listed(dialog, kRuleTemplates, {});
         EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kRules, u"Keep together"));
         EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kRuleTemplates, u"Single part"));
         rulesEdited = listed(dialog, kRules, {u"Rules", u"Templates"});
@@ -2108,7 +2121,12 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     EXPECT_EQ(tabs, (Texts{"Basic", "Rules", "Text rules", "Relations", "Asset rules", "Logos", "Distribution"}));
     EXPECT_EQ(rulesBefore, (Texts{"Align left", "Keep together"}));
     // The template tree offers the templates of beta's category only.
-    EXPECT_EQ(ruleTree, (Texts{"Pair part", "Single part"})) << "not Alpha's part, nor the copy text";
+    // A node of each kind, the folder first, each in name order.
+    EXPECT_EQ(ruleTree, (Texts{"Beta folder", "Beta asset", "Beta copy text", "Beta copy-text box", "Beta logo",
+                               "Beta text with box", "Pair part", "Single part"}))
+        << "not Alpha's part, nor the copy text";
+    EXPECT_NE(std::find(openedFolder.begin(), openedFolder.end(), "Beta kind 7"), openedFolder.end())
+        << ::testing::PrintToString(openedFolder);
     EXPECT_EQ(rulesEdited, (Texts{"Align left", "Keep together", "Single part"})) << "the row edited, not its twin";
     EXPECT_EQ(rulesMoved, (Texts{"Align left", "Keep together", "Single part", "Stay apart", "Single part",
                                  "Spread out", "Single part"}));
