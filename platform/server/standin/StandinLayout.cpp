@@ -82,18 +82,24 @@ bool LayoutServices::Lay(const std::vector<Target> &targets, bool addMissing, co
             else
                 store.Single("SELECT prorafkeyi FROM pro WHERE prokeyi = ?1 AND prokavkeyi = ?2",
                              {target.element, target.variant}, layout);
+            if (target.atField && target.fieldLayout != 0 && (target.fieldLayoutWins || layout == 0))
+                layout = target.fieldLayout;
             if (layout == 0)
                 continue;
             Stand stand;
             if (const auto at = stands.find({target.element, target.variant}); at != stands.end())
                 stand = at->second;
-            else {
+            else if (!target.atField) {
                 StoreStatement pro(store.Get(),
                                    "SELECT ifnull(propoxi, 0), ifnull(propoyi, 0), ifnull(prosnrs, 0) FROM pro WHERE "
                                    "prokeyi = ?1 AND prokavkeyi = ?2",
                                    {target.element, target.variant});
                 if (pro.Step())
                     stand = {pro.Int(0), pro.Int(1), pro.Int(2)};
+            }
+            if (target.atField) {
+                stand.x = target.fieldX;
+                stand.y = target.fieldY;
             }
             std::vector<Place> places;
             StoreStatement rkp(store.Get(),
@@ -204,21 +210,73 @@ bool LayoutServices::ApplyElementLayout(int32_t element, int32_t variant, bool g
     return Lay(targets, addMissing, request, answer, error);
 }
 
-bool LayoutServices::ApplyPageLayout(int32_t document, int32_t variant, bool addMissing, const std::string &request,
-                                     std::string &answer, std::string &error) const {
+bool LayoutServices::ApplyPageLayout(int32_t document, int32_t variant, bool force, bool addMissing,
+                                     const std::string &request, std::string &answer, std::string &error,
+                                     std::string *fields) const {
+    std::vector<RowSetRow> rows;
+    if (!request.empty() && !ReadAttachedRowSet(request, kMaxLayoutInflated, rows, error))
+        return false;
+    // Page numbers within the document -> the page layout the client has just given the page.
+    std::map<int64_t, int64_t> sentPages;
+    for (const RowSetRow &row : rows)
+        if (row.list != 3 && LowerAscii(row.className) == "dpgdata" && IntegerColumn(row, "dpgdokkeyi") == document)
+            sentPages[IntegerColumn(row, "dpgsnrs")] = IntegerColumn(row, "dpgraskeyi");
     std::vector<Target> targets;
     {
         SqlStore store(file_, false);
-        std::vector<int64_t> elements;
-        if (!store.Open() || !store.Column("SELECT p.prokeyi FROM pro p JOIN dok d ON d.dokkatkeyi = p.prokatkeyi "
-                                           "WHERE d.dokkeyi = ?1 AND d.dokkavkeyi = ?2 AND p.prokavkeyi = ?2 "
-                                           "AND p.prosnei <= d.doksnli AND p.prosnli >= d.doksnei ORDER BY p.prokeyi",
-                                           {document, variant}, elements)) {
+        if (!store.Open()) {
             error = "the document's elements cannot be read";
             return false;
         }
-        for (int64_t element : elements)
-            targets.push_back({static_cast<int32_t>(element), variant});
+        StoreStatement pro(store.Get(),
+                           "SELECT p.prokeyi, ifnull(p.prorfns, 0), p.prosnei - d.doksnei FROM pro p JOIN dok d ON "
+                           "d.dokkatkeyi = p.prokatkeyi WHERE d.dokkeyi = ?1 AND d.dokkavkeyi = ?2 AND "
+                           "p.prokavkeyi = ?2 AND p.prosnei <= d.doksnli AND p.prosnli >= d.doksnei ORDER BY p.prokeyi",
+                           {document, variant});
+        std::vector<std::pair<int64_t, int64_t>> pageOf; // element's field number, page within the document
+        while (pro.Step()) {
+            targets.push_back({static_cast<int32_t>(pro.Int(0)), variant});
+            pageOf.emplace_back(pro.Int(1), pro.Int(2));
+        }
+        if (pro.Failed()) {
+            error = "the document's elements cannot be read";
+            return false;
+        }
+        for (size_t i = 0; i < targets.size(); ++i) {
+            const auto &[field, page] = pageOf[i];
+            if (field <= 0)
+                continue;
+            int64_t pageLayout = 0;
+            if (const auto sent = sentPages.find(page); sent != sentPages.end())
+                pageLayout = sent->second;
+            else
+                store.Single("SELECT ifnull(dpgraskeyi, 0) FROM dpg WHERE dpgdokkeyi = ?1 AND dpgsnrs = ?2 "
+                             "ORDER BY dpgkavkeyi = ?3 DESC, dpgkavkeyi LIMIT 1",
+                             {document, page, variant}, pageLayout);
+            if (pageLayout == 0)
+                continue;
+            StoreStatement rfp(store.Get(),
+                               "SELECT ifnull(rfppoxi, 0), ifnull(rfppoyi, 0), ifnull(rfprafkeyi, 0) FROM rfp WHERE "
+                               "rfpraskeyi = ?1 AND rfprfns = ?2",
+                               {pageLayout, field});
+            if (!rfp.Step()) {
+                if (rfp.Failed()) {
+                    error = "the page layout cannot be read";
+                    return false;
+                }
+                continue;
+            }
+            Target &target = targets[i];
+            target.atField = true;
+            target.fieldLayoutWins = force;
+            target.fieldX = rfp.Int(0);
+            target.fieldY = rfp.Int(1);
+            target.fieldLayout = rfp.Int(2);
+            if (fields)
+                *fields += "{page " + std::to_string(page) + " field " + std::to_string(field) + " layout " +
+                           std::to_string(pageLayout) + " at " + std::to_string(target.fieldX) + "," +
+                           std::to_string(target.fieldY) + "}";
+        }
     }
     return Lay(targets, addMissing, request, answer, error);
 }
@@ -235,7 +293,8 @@ bool LayoutServices::ApplyPlacementRules(const std::string &request, std::string
 
 Response SoapServices::LayoutCall(const std::string &operation,
                                   const std::vector<std::pair<std::string, std::string>> &params, bool attached,
-                                  const std::string &attachment, const std::string &attachmentId) {
+                                  const std::string &attachment, const std::string &attachmentId,
+                                  std::string *record) {
     std::vector<std::pair<const char *, char>> declared = {{"attachmentId", 's'}};
     if (operation == "applyPageLayout")
         declared.insert(declared.end(), {{"documentKey", 'i'},
@@ -283,7 +342,7 @@ Response SoapServices::LayoutCall(const std::string &operation,
     const LayoutServices *layouts = ofTheTest ? &*ofTheTest : layouts_;
     bool done = false;
     if (operation == "applyPageLayout")
-        done = layouts->ApplyPageLayout(n[0], n[1], n[4] != 0, attachment, rows, error);
+        done = layouts->ApplyPageLayout(n[0], n[1], n[2] != 0, n[4] != 0, attachment, rows, error, record);
     else if (operation == "applyPlacementRules")
         done = (in.texts[2] == "DE" || in.texts[2] == "EN") && layouts->ApplyPlacementRules(attachment, rows, error);
     else

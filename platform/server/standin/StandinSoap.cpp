@@ -611,7 +611,7 @@ Response SoapServices::Handle(const Request &r) {
     } else if (service == "DTSDocumentService" && operation == "exportTexts" && textExports_) {
         answer = TextExportCall(params, attached, attachment, attachmentId);
     } else if (layouts_ && LayoutServices::Serves(service, operation)) {
-        answer = LayoutCall(operation, params, attached, attachment, attachmentId);
+        answer = LayoutCall(operation, params, attached, attachment, attachmentId, &record);
     } else if (jobs_ && JobServices::Serves(service, operation)) {
         answer = JobCall(service, operation, params, attached, attachment, attachmentId);
     } else if (workflow_ && WorkflowServices::Serves(service, operation)) {

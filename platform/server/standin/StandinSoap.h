@@ -151,8 +151,10 @@ private:
 
     // The layout service's operations (StandinLayout.cpp). The request carries no session id: the
     // acting user is the user of a live session, and a request naming anyone else is refused.
+    // record, if given, gets what the call did that its parameters do not show.
     Response LayoutCall(const std::string &operation, const std::vector<std::pair<std::string, std::string>> &params,
-                        bool attached, const std::string &attachment, const std::string &attachmentId);
+                        bool attached, const std::string &attachment, const std::string &attachmentId,
+                        std::string *record = nullptr);
     // The workflow, web preview and search folder operations (StandinWorkflow.cpp).
     Response WorkflowCall(const std::string &service, const std::string &operation,
                           const std::vector<std::pair<std::string, std::string>> &params, bool attached,

@@ -1958,21 +1958,23 @@ protected:
     }
 };
 
-// The editor shows all seven pages. In this copy zebra's beta has two placement rules of one
+// The editor shows all seven pages, the rule page's template tree a folder and a template of each
+// kind of beta's category. In this copy zebra's beta has two placement rules of one
 // number, Alpha is an asset box, gamma a logo, and a copy box with a copy-text template joins
 // them. Two placement rules added and the last moved up, the second of the two rows sharing a
 // number given a template, a copy-text rule, an asset rule ignoring existing components, the left
 // side tied to another component, distribution across pages, element field 3: after OK the rows
 // are the template's working data, after its save the database's, and the logo's stored
-// identification in capitals selects its field again; a layout an element uses is deleted only
+// identification in capitals selects its field again; rule rows the database refuses are shown
+// at the template's save and stored by the next one; a layout an element uses is deleted only
 // on a second Yes. A stored grid without room for its columns puts the rest and is logged; on
 // pages 600 pt wide grids by number and by width put their tagged columns; the printed overview
 // of a page layout has its head below the page, as configured here, and a double page's overview
 // is a letter-size spread numbered from 2. zebra read back from the page asks about its briefing
 // part and stores the rest as a new layout. The price list's opening hands the document to the
 // placement rules, its save keeps the user's own guide while it takes the grid's out of the file,
-// a grid the host refuses is not recorded for the page, and applying another layout to its
-// placed dinner set asks first.
+// a grid the host refuses is not recorded for the page, applying another layout to its placed
+// dinner set asks first, and the page layout on its page stands the dinner set on its field.
 TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningAppliesTheRules) {
     constexpr WidgetID kTabs = 0xAD562, kRules = 0xAD564, kAddRule = 0xAD567, kRuleUp = 0xAD569,
                        kRuleTemplates = 0xAD566, kCopyTexts = 0xAD56F, kTextRules = 0xAD571, kAddTextRule = 0xAD572,
@@ -2012,6 +2014,16 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     // A layout part template of Alpha's category.
     sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps) VALUES (14700908, "
         "0, " + key(kTemplate) + ", 14700012, 0, 'Alpha part', 2)");
+    // A template of each other kind in beta's category, the kind-7 one in a folder.
+    sql("INSERT INTO thi (thikeyi, thivgbkeyi, thithikeyi, thibezc) VALUES (14700960, " + key(kTemplate) +
+        ", 0, 'Beta folder')");
+    sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, kyplf1i) VALUES "
+        "(14700961, 0, " + key(kTemplate) + ", 14700011, 0, 'Beta copy text', 1, 0), (14700962, 0, " +
+        key(kTemplate) + ", 14700011, 0, 'Beta text with box', 1, 1), (14700963, 0, " + key(kTemplate) +
+        ", 14700011, 0, 'Beta asset', 3, 0), (14700964, 0, " + key(kTemplate) +
+        ", 14700011, 0, 'Beta copy-text box', 4, 0), (14700965, 0, " + key(kTemplate) +
+        ", 14700011, 0, 'Beta logo', 5, 0), (14700966, 0, " + key(kTemplate) +
+        ", 14700011, 14700960, 'Beta kind 7', 7, 0)");
     // The copy box's component template holds the copy-text template "Offer text".
     sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps) VALUES (" +
         key(kOfferText) + ", 0, " + key(kTemplate) + ", 0, 0, 'Offer text', 1)");
@@ -2043,7 +2055,7 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
         return out;
     };
     using Texts = std::vector<std::string>;
-    Texts tabs, units, relations, ruleTree, rulesBefore, rulesEdited, rulesMoved, copyTexts, textRules, assets, logoFields;
+    Texts tabs, units, relations, ruleTree, openedFolder, rulesBefore, rulesEdited, rulesMoved, copyTexts, textRules, assets, logoFields;
     std::vector<bool> distribution;
     bool okBeforeLogo = true;
     host->ScriptDo([&](IWindow *dialog) {
@@ -2061,6 +2073,8 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
         ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 1));
         rulesBefore = listed(dialog, kRules, {u"Rules", u"Templates"});
         ruleTree = listed(dialog, kRuleTemplates, {});
+        EXPECT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kRuleTemplates, u"Beta folder"));
+        openedFolder = listed(dialog, kRuleTemplates, {});
         EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kRules, u"Keep together"));
         EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kRuleTemplates, u"Single part"));
         rulesEdited = listed(dialog, kRules, {u"Rules", u"Templates"});
@@ -2107,7 +2121,12 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     EXPECT_EQ(tabs, (Texts{"Basic", "Rules", "Text rules", "Relations", "Asset rules", "Logos", "Distribution"}));
     EXPECT_EQ(rulesBefore, (Texts{"Align left", "Keep together"}));
     // The template tree offers the templates of beta's category only.
-    EXPECT_EQ(ruleTree, (Texts{"Pair part", "Single part"})) << "not Alpha's part, nor the copy text";
+    // A node of each kind, the folder first, each in name order.
+    EXPECT_EQ(ruleTree, (Texts{"Beta folder", "Beta asset", "Beta copy text", "Beta copy-text box", "Beta logo",
+                               "Beta text with box", "Pair part", "Single part"}))
+        << "not Alpha's part, nor the copy text";
+    EXPECT_NE(std::find(openedFolder.begin(), openedFolder.end(), "Beta kind 7"), openedFolder.end())
+        << ::testing::PrintToString(openedFolder);
     EXPECT_EQ(rulesEdited, (Texts{"Align left", "Keep together", "Single part"})) << "the row edited, not its twin";
     EXPECT_EQ(rulesMoved, (Texts{"Align left", "Keep together", "Single part", "Stay apart", "Single part",
                                  "Spread out", "Single part"}));
@@ -2157,6 +2176,39 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     EXPECT_EQ(flags(kLogo), "0 provf3c");
     EXPECT_EQ(units, (Texts{"mm", "inch", "points"}));
     EXPECT_EQ(query("SELECT rafhofi FROM raf WHERE rafkeyi = " + key(kZebra)), "2322142") << "12.5 mm in 16.16";
+
+    // A rule row the database refuses: the editor's OK keeps it in the working data, the
+    // template's save shows the refusal, and once the database takes rows again the next save
+    // stores it.
+    for (const char *change : {"INSERT", "UPDATE", "DELETE"})
+        sql(std::string("CREATE TRIGGER refuse_rules_") + change + " BEFORE " + change +
+            " ON roz BEGIN SELECT RAISE(ABORT, 'rule refused'); END");
+    ASSERT_NO_FATAL_FAILURE(chooseZebra());
+    host->ScriptDo([&](IWindow *dialog) {
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"beta"));
+        ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 1));
+        hostsim::user::Click(dialog, kDialogOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kEditElementLayout));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the editor was not opened";
+    plugintest::FailOnAlerts(*host, "the OK before the refused save");
+    const std::string beforeRefusal = rules(kBeta);
+    std::vector<std::string> refusal;
+    plugintest::AnswerDefault(*host, kAlertText, refusal);
+    host->Save(db);
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the refusal was not shown";
+    EXPECT_EQ(refusal, std::vector<std::string>{"ORA-20000: rule refused"});
+    EXPECT_EQ(rules(kBeta), beforeRefusal) << "nothing of the refused rows in the database";
+    for (const char *change : {"INSERT", "UPDATE", "DELETE"})
+        sql(std::string("DROP TRIGGER refuse_rules_") + change);
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(rules(kBeta), "410:14700402:0:1 410:14700401:" + single + ":2 410:14700406:" + single + ":3 410:14700405:" +
+                                single + ":4 411:14700403:14700501:5 412:14700404:14700502:0")
+        << "the working data kept the rows";
+    plugintest::FailOnAlerts(*host, "the save after the refusal");
 
     // Deleting zebra once an element uses it asks whether it should go all the same; No keeps it.
     sql("UPDATE pro SET prorafkeyi = " + key(kZebra) + ", propfgs = 2 WHERE prokeyi = 16500101");
@@ -2520,6 +2572,46 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     }
     EXPECT_EQ(tablesAt(), (std::vector<std::pair<double, double>>{{50, 100}})) << "at the raster position";
     plugintest::FailOnAlerts(*host, "the apply");
+
+    // The price page on the list's page, its field 2 holding Price box 200 pt right of and 300 pt
+    // below the page's corner, and the dinner set on field 2: "apply assigned", forced, has the
+    // layout service stand the dinner set on that field, and its tables, taken off the page
+    // first, are placed there by the update that follows.
+    sql("UPDATE pro SET prorfns = 2 WHERE prokeyi = 16500101");
+    sql("INSERT INTO rfp (rfpraskeyi, rfprfns, rfprafkeyi, rfpdepkeyi, rfppoxi, rfppoyi, rfpsnrs) VALUES (" +
+        key(kPricePage) + ", 2, " + key(kPriceBox) + ", 0, 13107200, 19660800, 0)");
+    sql("UPDATE dpg SET dpgraskeyi = " + key(kPricePage) + " WHERE dpgdokkeyi = " + key(kPriceList) +
+        " AND dpgsnrs = 0");
+    std::vector<UID> tableFrames;
+    plugintest::ForEachPageItem(db, [&](UID uid) {
+        if (FirstInts(db, uid, 21) == std::vector<int32_t>{16570301})
+            tableFrames.push_back(uid);
+    });
+    ASSERT_EQ(tableFrames.size(), 1u);
+    ASSERT_TRUE(host->Delete(db, {tableFrames.front()}));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(tablesAt().empty());
+    host->ShowPanel(kPageLayouts);
+    host->RunIdle(kIdleStep);
+    host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kAlertYes); });
+    s_standin->TakeSoapCalls();
+    ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kApplyAssigned));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "nothing asked";
+    std::vector<std::string> pageCalls;
+    for (const std::string &call : s_standin->TakeSoapCalls())
+        if (call.rfind("EleLayoutService.applyPageLayout(", 0) == 0)
+            pageCalls.push_back(call);
+    ASSERT_EQ(pageCalls.size(), 1u) << ::testing::PrintToString(pageCalls);
+    EXPECT_NE(pageCalls.front().find("{page 0 field 2 layout " + key(kPricePage) + " at 13107200,19660800}"),
+              std::string::npos)
+        << pageCalls.front();
+    EXPECT_EQ(tablesAt(), (std::vector<std::pair<double, double>>{{250, 400}})) << "at the field's raster position";
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(query("SELECT kompoxi || ',' || kompoyi FROM kom WHERE komkeyi = 16570301"), "16384000,26214400")
+        << "saved where the service put them";
+    plugintest::FailOnAlerts(*host, "the page layout's apply");
 }
 
 } // namespace raster_palettes_host_test
