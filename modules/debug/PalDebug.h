@@ -23,6 +23,7 @@ class ZTObjArr;
 class IxPaletteConfig;
 class IxPopup;
 class IxStaticText;
+class IxUIDRef;
 class SQLAccess;
 class VeskLayoutAppImpl;
 
@@ -207,6 +208,8 @@ public:
     // the five numbers the field names (a spread index outside the spreads gives none), the
     // page moved to it; the documents module's configured pages added.
     [[nodiscard]] int32_t AddPageRange();
+    // The output's "start: " / "end: " range handed to change for the front document, then shown.
+    [[nodiscard]] int32_t ChangePageRange(int32_t (*change)(const IxUIDRef &, int32_t, int32_t, const IxUIDRef &));
     [[nodiscard]] int32_t SetPageData();
     [[nodiscard]] int32_t AddPage();
     // The writing utilities on the selection, each in its command sequence: the selected text

@@ -418,7 +418,7 @@ int32_t PalDebug::GetPageRange() {
     return 0;
 }
 
-int32_t PalDebug::SetPageRange() {
+int32_t PalDebug::ChangePageRange(int32_t (*change)(const IxUIDRef &, int32_t, int32_t, const IxUIDRef &)) {
     IxUIDRef front;
     if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
         return 0;
@@ -426,7 +426,7 @@ int32_t PalDebug::SetPageRange() {
     int32_t first = 0, last = 0;
     if (!NumberAfter(text, "start: ", first) || !NumberAfter(text, "end: ", last))
         return 0;
-    if (const int32_t rc = IxPageUtils::SetPageRange(front, first, last, IxUIDRef()))
+    if (const int32_t rc = change(front, first, last, IxUIDRef()))
         return rc;
     if (const int32_t rc = IxPageUtils::GetPageNumbers(front, first, last))
         return rc;
@@ -434,21 +434,9 @@ int32_t PalDebug::SetPageRange() {
     return 0;
 }
 
-int32_t PalDebug::AddPageRange() {
-    IxUIDRef front;
-    if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
-        return 0;
-    const ZTString text = ZTWideToString(ReadOutput(), ZTCodePageWestern);
-    int32_t first = 0, last = 0;
-    if (!NumberAfter(text, "start: ", first) || !NumberAfter(text, "end: ", last))
-        return 0;
-    if (const int32_t rc = IxPageUtils::CreateSpreadPages(front, first, last, IxUIDRef()))
-        return rc;
-    if (const int32_t rc = IxPageUtils::GetPageNumbers(front, first, last))
-        return rc;
-    SetOutput(RangeText(first, last));
-    return 0;
-}
+int32_t PalDebug::SetPageRange() { return ChangePageRange(&IxPageUtils::SetPageRange); }
+
+int32_t PalDebug::AddPageRange() { return ChangePageRange(&IxPageUtils::CreateSpreadPages); }
 
 int32_t PalDebug::SetPageData() {
     IxUIDRef front, page;
