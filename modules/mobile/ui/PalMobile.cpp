@@ -101,22 +101,34 @@ void PalMobile::InitControls() {
         IxErrorAlert(ZTErr::ALLOCERR);
         return;
     }
-    DataModelFactory *factory = m_module ? m_module->GetFactory() : nullptr;
-    m_loader->SetFactory(factory);
-    m_treeData->SetFactory(factory);
+    UseCurrentFactory();
     if (const int32_t rc = m_treeData->RegisterNodeIcons())
         IxErrorAlert(rc);
     m_tree->SetMultiSelect(1);
     m_tree->SetController(m_treeData.get());
     m_mediaData.reset(new (std::nothrow) MultyMediaLinksImageListData);
     if (m_mediaData) {
-        m_mediaData->SetFactory(factory);
+        m_mediaData->SetFactory(m_factory);
         m_thumbnails->SetData(m_mediaData.get());
     }
     m_listData.reset(new (std::nothrow) MobileListBoxData);
     if (m_listData && m_list)
         m_list->SetListData(m_listData.get());
     UpdateButtons();
+}
+
+bool PalMobile::UseCurrentFactory() {
+    DataModelFactory *factory = m_module ? m_module->GetFactory() : nullptr;
+    if (factory == m_factory && m_loader)
+        return false;
+    m_factory = factory;
+    if (m_loader)
+        m_loader->SetFactory(factory);
+    if (m_treeData)
+        m_treeData->SetFactory(factory);
+    if (m_mediaData)
+        m_mediaData->SetFactory(factory);
+    return true;
 }
 
 int32_t PalMobile::ReloadThumbnails(int32_t force) {
@@ -141,9 +153,11 @@ void PalMobile::SetElement(const proKeyObj &element) {
 void PalMobile::ShowElement(const proKeyObj &element) {
     if (!m_treeData)
         return;
-    int32_t rc = m_treeData->SetElement(element, 0);
+    // Nodes loaded through another factory are stale.
+    const int32_t force = UseCurrentFactory() ? 1 : 0;
+    int32_t rc = m_treeData->SetElement(element, force);
     if (rc == 0)
-        rc = ReloadThumbnails(0);
+        rc = ReloadThumbnails(force);
     if (rc != 0)
         IxErrorAlert(rc);
     UpdateButtons();
@@ -152,6 +166,8 @@ void PalMobile::ShowElement(const proKeyObj &element) {
 void PalMobile::Refresh(int32_t force) {
     if (!m_treeData || !IsShown())
         return;
+    if (UseCurrentFactory())
+        force = 1;
     int32_t rc = m_treeData->SetElement(m_treeData->GetElementKey(), force);
     if (rc == 0)
         rc = ReloadThumbnails(force);
@@ -182,6 +198,7 @@ void PalMobile::SetThumbnailSize(uint16_t size) {
 void PalMobile::ShowOverlayLinks(const ZTObjArr &keys) {
     if (!m_treeData || !m_module || !IsShown())
         return;
+    const int32_t force = UseCurrentFactory() ? 1 : 0;
     MultyMediaLinkMgr links(m_module->GetFactory());
     proKeyObj element;
     bool common = true;
@@ -199,8 +216,9 @@ void PalMobile::ShowOverlayLinks(const ZTObjArr &keys) {
         return;
     // A link of every variant (0) shows in the tree's element of its own number.
     const proKeyObj shown = m_treeData->GetElementKey();
-    if (shown.prokeyi != element.prokeyi || (element.prokavkeyi != 0 && shown.prokavkeyi != element.prokavkeyi))
-        if (const int32_t rc = m_treeData->SetElement(element, 0)) {
+    if (force || shown.prokeyi != element.prokeyi ||
+        (element.prokavkeyi != 0 && shown.prokavkeyi != element.prokavkeyi))
+        if (const int32_t rc = m_treeData->SetElement(element, force)) {
             IxErrorAlert(rc);
             return;
         }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+class DataModelFactory;
 class IxCheckBox;
 class IxStorageReader;
 class ZTRealPoint;
@@ -96,6 +97,9 @@ private:
     bool DropTarget(const ZTRealPoint &point, int32_t kind, proKeyObj &element, int16_t &mediaType);
     // The thumbnails of the tree's element for the selected media type.
     [[nodiscard]] int32_t ReloadThumbnails(int32_t force);
+    // The controls' data reads through the module's current factory, which a login replaces
+    // after the controls were made; true when it changed.
+    bool UseCurrentFactory();
 
     ModMobileUI *m_module;
     IxImageButton *m_create = nullptr, *m_select = nullptr, *m_delete = nullptr, *m_preview = nullptr;
@@ -109,5 +113,6 @@ private:
     std::unique_ptr<MobileTreeCtrlLoader> m_loader;
     std::unique_ptr<MobileTreeCtrlData> m_treeData;
     std::unique_ptr<MultyMediaLinksImageListData> m_mediaData;
+    DataModelFactory *m_factory = nullptr;
     int32_t m_splitX = 0;
 };

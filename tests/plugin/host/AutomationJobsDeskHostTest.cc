@@ -695,6 +695,41 @@ TEST_F(AutomationJobsCloseHostTest, PendingJobsOfTheFrontDocumentReachTheQueueWh
         EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(cover, shown[0]),
                   PMRect(page.Left() + 50, page.Top() + 60, page.Left() + 130, page.Top() + 90));
         EXPECT_TRUE(host->TakeAlerts().empty());
+
+        // "Overlays" opens on the link; chosen there, Select and Delete show. The cover's status
+        // lets nobody change its layout, so its frames are not selectable, by hand or by Select.
+        // Delete, once confirmed, takes the link's frame and its node away.
+        constexpr WidgetID kSelect = 0xAD511, kDelete = 0xAD50F;
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kMobilePalette, kContentTree, u"Overlays", 2));
+        host->RunIdle(kIdleStep);
+        const std::vector<std::u16string> opened = host->DrawnTextsInPanel(kMobilePalette, kContentTree);
+        ASSERT_NE(std::find(opened.begin(), opened.end(), u"Cover overlay"), opened.end())
+            << ::testing::PrintToString(opened.size());
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kMobilePalette, kContentTree, u"Cover overlay"));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->HighlightedTextsInPanel(kMobilePalette, kContentTree),
+                  std::vector<std::u16string>{u"Cover overlay"});
+        ASSERT_TRUE(host->PanelWidget(kMobilePalette, kSelect)->IsVisible(0)) << "select shows for a link";
+        ASSERT_TRUE(host->PanelWidget(kMobilePalette, kDelete)->IsVisible(0)) << "delete shows for a link";
+        ASSERT_TRUE(host->SelectItems(cover, {shown[0]}));
+        EXPECT_TRUE(host->SelectedItems(cover).empty()) << "the layout may not be changed";
+        ASSERT_TRUE(host->ClickInPanel(kMobilePalette, kSelect));
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(host->SelectedItems(cover).empty());
+        EXPECT_TRUE(host->TakeAlerts().empty());
+        std::string question;
+        host->ScriptDo([&question](IWindow *alert) {
+            question = PMString(hostsim::user::ShownText(alert, 0xAD516)).GetUTF8String();
+            hostsim::user::Click(alert, kOk);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kMobilePalette, kDelete));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u);
+        EXPECT_EQ(question, "Are you sure you want to delete the selected object(s)?");
+        EXPECT_TRUE(overlayFrames().empty()) << "the link's frame stayed";
+        const std::vector<std::u16string> left = host->DrawnTextsInPanel(kMobilePalette, kContentTree);
+        EXPECT_EQ(std::find(left.begin(), left.end(), u"Cover overlay"), left.end());
+        EXPECT_TRUE(host->TakeAlerts().empty());
     }
     host->RebuildMenus();
     // Asked twice, it is pending once.

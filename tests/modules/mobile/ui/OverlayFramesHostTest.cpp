@@ -719,8 +719,9 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
     const int32_t key = Link(kElement, 10, 20, 100, 50);
     testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
     ui.host.FrontDocument(doc);
-    ui.app.factory = &factory;
-    ModMobileUI module(factory);
+    // The palette is made before the login gives the application its factory.
+    ui.app.factory = nullptr;
+    ModMobileUI module;
     module.SetApp(&ui.app);
     ASSERT_EQ(module.CreatePalettes(), 0);
     std::unique_ptr<PalMobile> palette(module.GetPalette());
@@ -728,6 +729,7 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
     ASSERT_NE(palette->GetImpl(), nullptr);
     palette->GetImpl()->CreateControls();
     palette->GetImpl()->InitControls();
+    ui.app.factory = &factory;
     IxPaletteSetConfig set;
     ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
     ASSERT_NE(ui.host.Panel(PalMobile::kWindowId), nullptr)
@@ -748,6 +750,11 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
     const std::vector<std::u16string> drawn =
         hostsim::user::DrawnTexts(ui.host.Panel(PalMobile::kWindowId), PalMobile::kTree);
     EXPECT_EQ(drawn, (std::vector<std::u16string>{u"Main text", u"Main asset", u"Gallery assets", u"Overlays"}));
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(ui.host.Panel(PalMobile::kWindowId), PalMobile::kTree, u"Overlays", 2));
+    EXPECT_EQ(hostsim::user::DrawnTexts(ui.host.Panel(PalMobile::kWindowId), PalMobile::kTree),
+              (std::vector<std::u16string>{u"Main text", u"Main asset", u"Gallery assets", u"Overlays", u"Overlay"}))
+        << "the links are read through the factory of the login";
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(ui.host.Panel(PalMobile::kWindowId), PalMobile::kTree, u"Overlays", 2));
     EXPECT_FALSE(ui.host.PanelWidget(PalMobile::kWindowId, PalMobile::kDelete)->IsVisible(0)) << "nothing selected";
     {
         // The categories and the keys below them carry the palette's node icons.
