@@ -119,6 +119,8 @@ public:
     [[nodiscard]] int32_t NewLogo();
     [[nodiscard]] int32_t DeleteLogo(const lgoKeyObj &parent, const lgoKeyObj &logo);
     [[nodiscard]] int32_t DeleteVariants(const ZTObjArr &variants);
+    // The deleted logo leaves the palette's context and the search results.
+    [[nodiscard]] int32_t ForgetDeletedLogo(const lgoKeyObj &logo);
     [[nodiscard]] int32_t EditLogoLinks();
     [[nodiscard]] int32_t ShowLogoTree();
     [[nodiscard]] int32_t ShowLogosOfElement();

@@ -176,6 +176,10 @@ int32_t PalLogo::RunButton(int32_t widgetId) {
         int32_t rc = 0;
         if (m_treeData->GetSelectedLogo(parent, logo)) {
             rc = DeleteLogo(parent, logo);
+            // A logo that went is neither the chosen one nor a found one any more: the
+            // refresh would look for it and report it missing.
+            if (rc == 0 && !ClientLogoMgr(GetApp().GetDataModelFactory()).GetLogo(logo))
+                rc = ForgetDeletedLogo(logo);
         } else {
             ZTObjArr variants;
             ZTDiscard(m_treeData->GetSelectedVariants(variants), "nothing selected deletes nothing");
@@ -368,6 +372,20 @@ int32_t PalLogo::DeleteLogo(const lgoKeyObj &parent, const lgoKeyObj &logo) {
     if (choice.selection == 2 && Ask(kDeleteEverywhereText))
         return module->DeleteLogo(logo);
     return 0;
+}
+
+int32_t PalLogo::ForgetDeletedLogo(const lgoKeyObj &logo) {
+    if (m_context.GetLogoKey().lgokeyi == logo.lgokeyi)
+        m_context.Clear();
+    ZTObjArr found, kept;
+    m_treeData->GetSearchResults(found);
+    if (found.GetCount() == 0)
+        return 0;
+    for (int32_t i = 0; i < found.GetCount(); ++i)
+        if (const auto *key = static_cast<const lgoKeyObj *>(found.GetAt(i)); key && key->lgokeyi != logo.lgokeyi)
+            if (const int32_t rc = kept.Add(*key))
+                return rc;
+    return kept.GetCount() == found.GetCount() ? 0 : m_treeData->SetSearchResults(kept, m_shortestPath);
 }
 
 int32_t PalLogo::DeleteVariants(const ZTObjArr &variants) {

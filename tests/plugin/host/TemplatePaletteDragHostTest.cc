@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ui/DlgTwoRadioButtons.h"
 #include "ix/storage/IxMarkType.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/io/DocumentFile.h"
@@ -720,6 +721,10 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     ASSERT_TRUE(host->Undo(sheet));
     ASSERT_TRUE(host->Undo(sheet));
     EXPECT_TRUE(logoItems().empty() && logoItems(readKey).empty()) << "undone";
+    // Undoing the readings takes back nothing of the library: their own Undo does nothing.
+    plugintest::FailOnAlerts(*host, "undoing the readings");
+    EXPECT_EQ(Query(versions), "14800011:1,14800012:0") << "the read variant's rows stay";
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM blo WHERE blotyps = 3 AND bloobjkeyi = " + std::to_string(readKey)), "2");
 
     IControlView *logosShown = host->Panel(kLogos);
     host->Drawing().AddWindow(logosShown);
@@ -802,6 +807,33 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     ASSERT_NE(searchSection, std::string::npos);
     EXPECT_NE(searchIni.find("HilightType=2", searchSection), std::string::npos);
     EXPECT_LT(searchIni.find("HilightType=2", searchSection), searchIni.find("\n[", searchSection + 1));
+    // Each of Core's rows is a node of its own: a click chooses the one row. "Only here" on its
+    // only place asks once more, and the logo goes with the link (1061: the logo, then its parent).
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, u"Core"));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(hostsim::user::HighlightedTexts(host->Panel(kLogos), kLogoTree), std::vector<std::u16string>{u"Core"});
+    constexpr int32_t kOccurrenceDeleted = 1061, kLogoDeleted = 1062;
+    std::u16string lastPlaceAsked;
+    host->ScriptDo([](IWindow *dialog) {
+        hostsim::user::Click(dialog, DlgTwoRadioButtons::kFirst);
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    host->ScriptDo([&lastPlaceAsked](IWindow *alert) {
+        lastPlaceAsked = hostsim::user::ShownText(alert, kQuestionText);
+        hostsim::user::Click(alert, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kLogos, kDeleteLogo));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "deleting Core's place");
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the choice and the last-place question";
+    EXPECT_FALSE(lastPlaceAsked.empty());
+    EXPECT_EQ(logoMessages.Count(kOccurrenceDeleted), 1) << ::testing::PrintToString(logoMessages.Ids());
+    EXPECT_EQ(logoMessages.Count(kLogoDeleted), 0);
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM lgo WHERE lgokeyi = 14800104") + Query("SELECT COUNT(*) FROM llz WHERE "
+                                                                                 "llzsubkeyi = 14800104"),
+              "00")
+        << "its last place gone, the logo with it";
+    logoMessages.Clear();
 
     // "Logo to logo assignment": Apple green dragged from the left tree onto Seals in the right
     // one with Alt held is copied there, both of its types under one new key, and the original
@@ -847,6 +879,24 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     EXPECT_EQ(Query(greens), "14800200:14800011@14800103 14800200:14800012@14800103 " + copyKey + ":14800011@14800105 " +
                                  copyKey + ":14800012@14800105")
         << "the copy below Seals with both types, the original moved below Red things";
+    // Seals deleted everywhere after its question: 1062, its variants with it.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, u"Seals"))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kLogos, kLogoTree));
+    host->RunIdle(kIdleStep);
+    host->ScriptDo([](IWindow *dialog) {
+        hostsim::user::Click(dialog, DlgTwoRadioButtons::kSecond);
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    host->ScriptClick(kOkButton);
+    ASSERT_TRUE(host->ClickInPanel(kLogos, kDeleteLogo));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "deleting Seals everywhere");
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(logoMessages.Count(kLogoDeleted), 1) << ::testing::PrintToString(logoMessages.Ids());
+    EXPECT_EQ(logoMessages.Count(kOccurrenceDeleted), 0);
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM lgo WHERE lgokeyi = 14800105") +
+                  Query("SELECT COUNT(*) FROM lva WHERE lvalgokeyi = 14800105"),
+              "00");
     host->AnswerNextAlert(2);
     ASSERT_TRUE(host->Close(sheet, false));
     host->RunIdle(kIdleStep);
