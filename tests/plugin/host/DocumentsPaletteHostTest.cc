@@ -1395,6 +1395,48 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                 EXPECT_EQ(kept.find("DelPlace="), std::string::npos) << "only asked when replacing\n" << kept;
             }
         }
+        // A file with the control key held onto the red kettle's checked-in variant, listed first
+        // under the kettle's name, "Replace" chosen in the import image dialog: the server's update
+        // job stores it as the variant's next version and no variant is made.
+        {
+            const std::string key =
+                testsupport::QueryText(m_database, "SELECT MAX(bldkeyi) FROM bld WHERE bldbldkeyi = 16100001");
+            constexpr WidgetID kReplace = 0xAD515;
+            const std::string replacement = folder.Local("desktop/kettle-replaced.png");
+            std::filesystem::copy_file(folder.Local("image-browser.png"), replacement);
+            std::ofstream(replacement, std::ios::app) << "replaced";
+            const std::string versionSql = "SELECT bldvnrs FROM bld WHERE bldkeyi = " + key;
+            const int version = std::stoi(testsupport::QueryText(m_database, versionSql));
+            const std::string variantsBefore = testsupport::QueryText(
+                m_database, "SELECT COUNT(*) FROM bld WHERE bldbldkeyi IN (16100001, " + key + ")");
+            std::string asked;
+            host->ScriptDo([&asked](IWindow *dialog) {
+                InterfacePtr<IWindowTitle> shown(dialog, IWindowTitle::kDefaultIID);
+                asked = shown ? psys::Utf16ToUtf8(shown->GetTitle().GetUTF16()) : "(no title)";
+                EXPECT_TRUE(hostsim::user::Click(dialog, kReplace));
+                EXPECT_TRUE(hostsim::user::Click(dialog, 0x602));
+            });
+            runJobsWhileWaiting();
+            host->HoldModifierKeys(false, false, true);
+            ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kThumbnails, u"Red kettle", redKettle));
+            const hostsim::ui::DragOutcome outcome = host->DropFiles({replacement}, {kettle, redKettle});
+            host->HoldModifierKeys(false, false, false);
+            host->RunIdle(kIdleStep);
+            EXPECT_TRUE(outcome.dropped);
+            EXPECT_EQ(host->CountScriptSteps(), 0u) << "the import image dialog came";
+            EXPECT_EQ(asked, "Import asset");
+            EXPECT_TRUE(host->TakeAlerts().empty());
+            EXPECT_EQ(testsupport::QueryText(m_database, versionSql), std::to_string(version + 1));
+            EXPECT_EQ(testsupport::QueryText(m_database,
+                                             "SELECT COUNT(*) FROM bld WHERE bldbldkeyi IN (16100001, " + key + ")"),
+                      variantsBefore)
+                << "no variant made";
+            std::ifstream stored(s_standin.Folder() + "/store/hires/" + key + "/v" + std::to_string(version + 1),
+                                 std::ios::binary);
+            const std::string storedText((std::istreambuf_iterator<char>(stored)), std::istreambuf_iterator<char>());
+            EXPECT_TRUE(storedText.size() > 8 && storedText.substr(storedText.size() - 8) == "replaced")
+                << "the dropped file is the new version";
+        }
         // Two files onto the thumbnails. With the asset server's row 1000 s old nothing is
         // submitted and the user is told the server is not running.
         const std::string jobsSql = "SELECT COUNT(*) FROM tsj";
