@@ -193,17 +193,19 @@ int32_t ModTempDocUI::ChooseTemplate(const katData &catalog, vgbKeyObj &docTempl
             return rc;
     }
     ZTConfig *ini = app->GetConfig();
-    // The last choice stands in only for an element whose template was not found.
+    // The user's last choice is offered over the template found for the element.
     int32_t remembered = 0;
     if (ini) {
         ini->m_section = ZTString(kIniSection);
         ZTDiscard(ini->GetLong(kIniTemplate, remembered, 0), "an absent key is 0");
     }
-    dialog.selectedKey = docTemplate.vgbkeyi != 0 ? docTemplate.vgbkeyi : remembered;
+    docTemplate = vgbKeyObj(remembered);
+    dialog.selectedKey = remembered;
     if (const int32_t rc = dialog.DoModal(); rc != 0)
         return rc;
+    // Cancel only declines a new choice: the opening goes on with the remembered template.
     if (dialog.GetResult() != dialog.GetOkButtonId())
-        return ZTErr::CMDCANC;
+        return 0;
     docTemplate = vgbKeyObj(dialog.selectedKey);
     if (ini) {
         ini->m_section = ZTString(kIniSection);

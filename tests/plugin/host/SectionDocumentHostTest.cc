@@ -1614,6 +1614,34 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     m_section = reopened;
     EXPECT_EQ(std::filesystem::path(host->FileOf(reopened)).filename().string(), "ele22790203_22700011.dku");
     EXPECT_NE(Swatch(reopened, u"Template16900050"), kInvalidUID);
+    // Asked once more, the choice offers the shop's template, the last one taken, over the
+    // catalogue's found for the offer; Cancel there still opens the offer, with the shop's.
+    host->AnswerNextAlert(2);
+    ASSERT_TRUE(host->Close(reopened, false));
+    m_section = nullptr;
+    host->RunIdle(kIdleStep);
+    const std::string askedAgain = Alerts();
+    EXPECT_TRUE(askedAgain.empty() || askedAgain.rfind("Save changes to the document", 0) == 0) << askedAgain;
+    int32_t preselected = -1;
+    host->ScriptDo([](IWindow *dialog) {
+        hostsim::user::Click(dialog, 0xAD51A);
+        hostsim::user::Click(dialog, kYes);
+    });
+    host->ScriptDo([&preselected](IWindow *dialog) {
+        InterfacePtr<IListSelection> popup(hostsim::user::Find(dialog, kTemplatePopup), IListSelection::kDefaultIID);
+        preselected = popup ? popup->GetSelected() : -1;
+        hostsim::user::Click(dialog, 0x603);
+    });
+    RunCommand("cmd=OpenInTempDoc&prokey=22790203&kavkey=" + std::to_string(kCoast));
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the mode and the template were asked";
+    EXPECT_EQ(preselected, 1) << "the shop's template, remembered";
+    EXPECT_EQ(Alerts(), "");
+    IDataBase *kept = host->FrontDocument();
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(kept, again) << "Cancel in the template choice opened nothing";
+    m_section = kept;
+    EXPECT_NE(Swatch(kept, u"Template16900050"), kInvalidUID);
+    EXPECT_EQ(Swatch(kept, u"Template16500050"), kInvalidUID);
 
     // The legacy mark height is on in this copy: a strike reaches from the baseline only as high
     // as the text's size makes it (0.6875 of 10 pt), not to the line's top.
