@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -103,13 +104,20 @@ double gSnapStep = 0;
 class LayoutViewData final : public CPMUnknown<IDragParentInfo> {
 public:
     using CPMUnknown<IDragParentInfo>::CPMUnknown;
-    UIDRef GetCurrentSpread() const override { return spread; }
+    UIDRef GetCurrentSpread() const override { return Shown(); }
     // New items go into the first spread layer of the spread shown.
     UID GetCurrentParent(UID item) const override {
-        if (item != kInvalidUID || !spread.GetDataBase())
+        const UIDRef shown = Shown();
+        if (item != kInvalidUID || !shown.GetDataBase())
             return kInvalidUID;
-        const std::vector<UID> layers = HostLayout::GetSpreadLayers(spread.GetDataBase(), spread.GetUID());
+        const std::vector<UID> layers = HostLayout::GetSpreadLayers(shown.GetDataBase(), shown.GetUID());
         return layers.empty() ? kInvalidUID : layers.front();
+    }
+    // The spread while its document is open: a view outliving its document's close must not
+    // hand out the freed database.
+    UIDRef Shown() const {
+        IDataBase *db = spread.GetDataBase();
+        return db && HostDocuments::Get().IsOpen(db) ? spread : UIDRef();
     }
     UIDRef spread;
 };
@@ -121,7 +129,7 @@ PMPoint DragPointInView(IControlView *target, SysPoint inWindow) {
     const PMPoint point(inWindow.h - box.Left(), inWindow.v - box.Top());
     InterfacePtr<IDragParentInfo> data(target, IDragParentInfo::kDefaultIID);
     const auto *view = dynamic_cast<const LayoutViewData *>(data.get());
-    IDataBase *db = view ? view->spread.GetDataBase() : nullptr;
+    IDataBase *db = view ? view->Shown().GetDataBase() : nullptr;
     const std::vector<UID> spreads = db ? HostLayout::GetSpreads(db) : std::vector<UID>();
     if (spreads.empty() || spreads.front() == view->spread.GetUID() ||
         std::find(spreads.begin(), spreads.end(), view->spread.GetUID()) == spreads.end())
