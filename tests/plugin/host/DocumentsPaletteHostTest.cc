@@ -3937,6 +3937,29 @@ TEST_F(DocumentsPaletteHostTest, TheConfigurationItemRunsTheSettingsDialogAndOkW
                                                plugintest::kUnfinishedCorrections}));
     host->CloseDocument(opened);
     host->RunIdle(kIdleStep);
+
+    // Edits go into the dialog's working copy: a changed cycle cancelled leaves the record as OK
+    // stored it, shown so when the dialog opens again.
+    constexpr WidgetID kCancel = 0x603;
+    std::u16string cycleAfterCancel;
+    host->ScriptDo([&](IWindow *window) {
+        hostsim::user::Type(window, kCycle, u"300");
+        hostsim::user::Click(window, kCancel);
+    });
+    host->ScriptDo([&](IWindow *window) {
+        cycleAfterCancel = hostsim::user::ShownText(window, kCycle);
+        hostsim::user::Click(window, kCancel);
+    });
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Configuration..."));
+        host->RunIdle(kIdleStep);
+    }
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(cycleAfterCancel, u"120");
+    std::ifstream again(testsupport::TestProfile(folder.Local("profile")).IniFile());
+    const std::string iniAfter((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>());
+    EXPECT_NE(iniAfter.find("JobAutoRefresh=120"), std::string::npos) << iniAfter;
+    EXPECT_EQ(iniAfter.find("JobAutoRefresh=300"), std::string::npos) << iniAfter;
 }
 
 // "Configuration of perspectives..." of the menu lists the palette sets; New opens the editor, in
@@ -4446,6 +4469,17 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             EXPECT_EQ(seen[i].savable, std::get<1>(expected[i])) << i;
             EXPECT_EQ(seen[i].listedOff, std::get<2>(expected[i])) << i;
         }
+        // "May save as" put off refuses the save under a new name; put on again, it is written.
+        constexpr int32_t kMaySaveAsOption = 15;
+        std::vector<bool> savedAs;
+        for (const char *name : {"plain-refused.vdoc", "plain-allowed.vdoc"}) {
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kMaySaveAsOption));
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
+            (void)host->SaveAs(plain, folder.Local(name));
+            savedAs.push_back(std::filesystem::exists(folder.Local(name)));
+        }
+        EXPECT_EQ(savedAs, (std::vector<bool>{false, true}));
         host->CloseDocument(plain);
         EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
     }
