@@ -1,6 +1,7 @@
 // The debug palette's writing utilities on the selection: text deleted, test slugs and marks set
 // and removed, each in a command sequence named after the action that one undo takes back.
 #include "modules/debug/PalDebug.h"
+#include "modules/debug/PalDebugSequence.h"
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTWString.h"
@@ -28,11 +29,7 @@
 #include <functional>
 #include <memory>
 
-namespace pal_debug_edits {
-
-// The action inside a sequence of its name unless one is open already: committed on 0, aborted
-// otherwise; an open sequence is used and left open.
-int32_t InSequence(const char16_t *name, const std::function<int32_t()> &action) {
+int32_t pal_debug::InSequence(const char16_t *name, const std::function<int32_t()> &action) {
     if (IxCmdSeqUtils::IsSequenceOpen())
         return action();
     if (const int32_t rc = IxCmdSeqUtils::BeginSequence(ZTWString(name)))
@@ -41,6 +38,8 @@ int32_t InSequence(const char16_t *name, const std::function<int32_t()> &action)
     const int32_t finished = IxCmdSeqUtils::FinishSequence(rc == 0 ? 1 : 0);
     return rc != 0 ? rc : finished;
 }
+
+namespace pal_debug_edits {
 
 // The story and text range of the one selected item; false without exactly one item or story.
 bool OneStory(IxUIDRef &story, int32_t &start, int32_t &end) {
@@ -81,6 +80,7 @@ std::unique_ptr<IxStorageData> MakeMark(int32_t kind, bool test) {
 } // namespace pal_debug_edits
 
 using namespace pal_debug_edits;
+using pal_debug::InSequence;
 
 int32_t PalDebug::DeleteText() {
     return InSequence(u"PalDebug::DeleteText()", [] {

@@ -2,10 +2,10 @@
 // story, the frame's text read into the buffer in a read mode, and the story rewritten from the
 // buffer with a range taken out or set in another font; the writing ones in their own sequence.
 #include "modules/debug/PalDebug.h"
+#include "modules/debug/PalDebugSequence.h"
 
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
-#include "ix/core/IxCmdSeqUtils.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxStory.h"
@@ -38,16 +38,6 @@ bool OneFrame(FrameText &text, bool hostClass) {
            !text.story.IsNull();
 }
 
-int32_t InSequence(const char16_t *name, const std::function<int32_t()> &action) {
-    if (IxCmdSeqUtils::IsSequenceOpen())
-        return action();
-    if (const int32_t rc = IxCmdSeqUtils::BeginSequence(ZTWString(name)))
-        return rc;
-    const int32_t rc = action();
-    const int32_t finished = IxCmdSeqUtils::FinishSequence(rc == 0 ? 1 : 0);
-    return rc != 0 ? rc : finished;
-}
-
 } // namespace pal_debug_stories
 
 namespace stories = pal_debug_stories;
@@ -69,7 +59,7 @@ int32_t PalDebug::ReadMode(int32_t item) {
 }
 
 int32_t PalDebug::InsertText() {
-    return stories::InSequence(u"PalDebug::InsertText()", [this] {
+    return pal_debug::InSequence(u"PalDebug::InsertText()", [this] {
         stories::FrameText frame;
         if (!stories::OneFrame(frame, false))
             return int32_t(0);
@@ -99,7 +89,7 @@ int32_t PalDebug::ReadStory() {
 }
 
 int32_t PalDebug::PutStoryIntoDoc() {
-    return stories::InSequence(u"PalDebug::PutStoryIntoDoc()", [this] {
+    return pal_debug::InSequence(u"PalDebug::PutStoryIntoDoc()", [this] {
         stories::FrameText frame;
         if (!(IxLayoutUtils::GetActiveToolKinds() & stories::kTextToolKind) || !stories::OneFrame(frame, true))
             return int32_t(0);
@@ -108,7 +98,7 @@ int32_t PalDebug::PutStoryIntoDoc() {
 }
 
 int32_t PalDebug::RewriteStory(const char16_t *sequence, int32_t setFont) {
-    return stories::InSequence(sequence, [this, setFont] {
+    return pal_debug::InSequence(sequence, [this, setFont] {
         stories::FrameText frame;
         if (!stories::OneFrame(frame, true))
             return int32_t(0);
