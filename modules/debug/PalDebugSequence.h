@@ -8,6 +8,6 @@ namespace pal_debug {
 
 // The action inside a sequence of its name unless one is open already: committed on 0, aborted
 // otherwise; an open sequence is used and left open.
-int32_t InSequence(const char16_t *name, const std::function<int32_t()> &action);
+[[nodiscard]] int32_t InSequence(const char16_t *name, const std::function<int32_t()> &action);
 
 } // namespace pal_debug
