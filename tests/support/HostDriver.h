@@ -236,6 +236,25 @@ public:
     bool Copy(IDataBase *db, std::initializer_list<UID> items) { return Layout::Copy(List(db, items)); }
     UIDList Paste(IDataBase *document, UID spreadLayer) { return Layout::Paste(document, spreadLayer); }
     std::string Dump(IDataBase *document) { return Layout::Dump(document); }
+    // A page item's outline as the host keeps it, in the item's inner coordinates: per path its
+    // points with their direction points and whether it is open; none without path geometry.
+    struct ItemPath {
+        bool open = false;
+        std::vector<PMPathPoint> points;
+    };
+    std::vector<ItemPath> PathsOf(IDataBase *db, UID item) {
+        std::vector<ItemPath> out;
+        InterfacePtr<IItemPathPoints> paths(
+            db ? static_cast<IItemPathPoints *>(db->Instantiate(item, IItemPathPoints::kDefaultIID)) : nullptr);
+        for (int32_t k = 0; paths && k < paths->GetPathCount(); ++k) {
+            ItemPath path;
+            path.open = paths->IsPathOpen(k) != 0;
+            for (int32_t i = 0; i < paths->GetPointCount(k); ++i)
+                path.points.push_back(paths->GetPathPoint(k, i));
+            out.push_back(std::move(path));
+        }
+        return out;
+    }
     // Stories: a text frame's story, its primary text set (the end-of-story character added), the
     // whole text read back, and a frame threaded after another (the second one's story goes).
     UID StoryOf(IDataBase *db, UID frame) { return hostsim::HostText::StoryOfFrame(db, frame); }

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -619,6 +621,67 @@ protected:
             EXPECT_EQ(std::count(ownAgain.begin(), ownAgain.end(), ownMarks.front()), 1);
             EXPECT_EQ(MarksIn(opened)[kComponentCorrection], std::vector<UID>{foreign});
             EXPECT_TRUE(host->TakeAlerts().empty());
+        }
+        // Drawn again from their rows, each symbol's mark has its own outline in the host: circles
+        // and ovals four curved points, boxes four corners, the triangle three with its tip up in the
+        // middle (widened to an equal-sided one), the arrow an open line of two points with an
+        // arrowhead at its end.
+        {
+            const auto outline = [&](int32_t k) {
+                const UID mark = box(k);
+                const std::vector<testsupport::HostDriver::ItemPath> paths = host->PathsOf(opened, mark);
+                if (paths.size() != 1 || paths[0].points.empty())
+                    return std::string("paths: ") + std::to_string(paths.size());
+                const std::vector<PMPathPoint> &points = paths[0].points;
+                double left = points[0].GetAnchorPoint().X(), right = left, top = points[0].GetAnchorPoint().Y(),
+                       bottom = top;
+                bool curved = false;
+                for (const PMPathPoint &p : points) {
+                    const PMPoint a = p.GetAnchorPoint();
+                    left = std::min(left, a.X()), right = std::max(right, a.X());
+                    top = std::min(top, a.Y()), bottom = std::max(bottom, a.Y());
+                    curved = curved || p.GetLeftDirPoint() != a || p.GetRightDirPoint() != a;
+                }
+                char text[96];
+                std::snprintf(text, sizeof text, "%s %zu %s %.2fx%.2f", paths[0].open ? "open" : "closed",
+                              points.size(), curved ? "curved" : "straight", right - left, bottom - top);
+                std::string out = text;
+                if (points.size() == 3) {
+                    const auto tip = std::min_element(points.begin(), points.end(), [](const auto &a, const auto &b) {
+                        return a.GetAnchorPoint().Y() < b.GetAnchorPoint().Y();
+                    });
+                    out += std::abs(tip->GetAnchorPoint().X() - (left + right) / 2) < 0.01 ? " tip up" : " tip aside";
+                }
+                if (paths[0].open) {
+                    hostsim::GraphicValue end;
+                    out += hostsim::ReadGraphicValue(opened, mark, 0x6E72, end) && end.number == 0x5A08
+                               ? " arrowhead"
+                               : " no arrowhead";
+                }
+                return out;
+            };
+            const auto made = [&](int symbol) {
+                const std::string found = testsupport::QueryText(
+                    m_database, "SELECT korkeyi FROM kor WHERE korsyms = " + std::to_string(symbol) +
+                                    " AND korkeyi >= " + std::to_string(key) + " ORDER BY korkeyi LIMIT 1");
+                return found.empty() ? 0 : std::stoi(found);
+            };
+            const struct {
+                int32_t correction;
+                const char *outline;
+            } shapes[] = {
+                {kTypo, "closed 4 curved 14.00x14.00"},
+                {kEditorCircle, "closed 4 curved 14.00x14.00"},
+                {made(1), "closed 4 straight 14.00x14.00"},
+                {made(2), "closed 3 straight 16.18x17.32 tip up"},
+                {key, "closed 4 straight 60.00x30.00"},
+                {made(7), "closed 4 curved 60.00x30.00"},
+                {made(8), "open 2 straight 60.00x30.00 arrowhead"},
+            };
+            for (const auto &shape : shapes) {
+                SCOPED_TRACE(shape.correction);
+                EXPECT_EQ(outline(shape.correction), shape.outline);
+            }
         }
         // Two marks chosen in the layout, the shelf sign's done and the oval's open: the palette
         // takes both rows, so Edit is off while Delete and Done are on, and Done marks the open one
@@ -2001,6 +2064,19 @@ TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbers
             found += psys::Utf16ToUtf8(t) + " | ";
         EXPECT_NE(found.find("Correction mark | Cover typo | "), std::string::npos) << found;
         EXPECT_NE(found.find("Correction mark | Cover price | "), std::string::npos) << found;
+        // The shelf sign and the oval drawn with the tools were marked done: no entries of theirs,
+        // while the circle drawn with the first tool, still open, has one (its long title cut).
+        EXPECT_EQ(testsupport::QueryText(m_database,
+                                         "SELECT group_concat(korflfs) FROM (SELECT korflfs FROM kor "
+                                         "WHERE korobjkeyi = 24000200 AND (korbezc = 'Shelf sign' OR korsyms = 7) "
+                                         "ORDER BY korkeyi)"),
+                  "1,1");
+        const std::string oval =
+            testsupport::QueryText(m_database, "SELECT korbezc FROM kor WHERE korobjkeyi = 24000200 AND korsyms = 7");
+        ASSERT_FALSE(oval.empty());
+        EXPECT_EQ(found.find("Correction mark | Shelf sign | "), std::string::npos) << found;
+        EXPECT_EQ(found.find("Correction mark | " + oval + " | "), std::string::npos) << found;
+        EXPECT_NE(found.find("Correction mark | " + std::string(29, 'T') + "... | "), std::string::npos) << found;
         plugintest::FailOnAlerts(*host, "the document check");
 
         // A double click on the typo's finding selects its mark.
