@@ -172,6 +172,14 @@ protected:
         ASSERT_TRUE(host->SaveACopy(built, store + "/" + version));
         host->CloseDocument(built);
     }
+    // The records of a type on the object, as their bytes.
+    static std::vector<std::vector<uint8_t>> RecordsOf(IDataBase *db, UID uid, int32_t type) {
+        std::vector<std::vector<uint8_t>> out;
+        for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(db, uid))
+            if (record.size() >= 4 && int32_t(plugintest::RecordValue(record, 0, 4)) == type)
+                out.push_back(record);
+        return out;
+    }
     // The first page item of the spread's layer.
     UID First(IDataBase *db, int32_t spread) {
         const std::vector<UID> items = hostsim::HostLayout::GetChildren(db, host->LayerOf(db, spread));
@@ -983,14 +991,6 @@ protected:
                             "(SELECT bloblob FROM blo WHERE bloobjkeyi = 21300101 AND blotyps = 2 LIMIT 1) FROM kom "
                             "WHERE komkeyi BETWEEN 15100301 AND 15100307;");
     }
-    // The records of a type on the object, as their bytes.
-    static std::vector<std::vector<uint8_t>> RecordsOf(IDataBase *db, UID uid, int32_t type) {
-        std::vector<std::vector<uint8_t>> out;
-        for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(db, uid))
-            if (record.size() >= 4 && int32_t(plugintest::RecordValue(record, 0, 4)) == type)
-                out.push_back(record);
-        return out;
-    }
     static std::string NameOf(IDataBase *db) {
         InterfacePtr<IDocumentState> state(
             static_cast<IDocumentState *>(db->Instantiate(db->GetRootUID(), IDocumentState::kDefaultIID)));
@@ -1194,7 +1194,12 @@ protected:
             "VALUES (22790203, 22700011, 22700010, 'Loose offer', 50, 50, 1, 0, 0);"
             // A text of the blue offer for print and internet, which opens in a temporary document.
             "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, kompfls, komifls) "
-            "VALUES (22790301, 22700011, 22790201, 22700100, 'Blue text', 1, 2, 1, 1);");
+            "VALUES (22790301, 22700011, 22790201, 22700100, 'Blue text', 1, 2, 1, 1);"
+            // A print text of the blue offer placed on the leaflet, 100 pt right and 300 down on
+            // its page, whose stored layout names the offer through a placeholder.
+            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+            "komplas, kompfls, kompoxi, kompoyi, komwidi, komheii) VALUES (22790302, 22700011, 22790201, 22700100, "
+            "'Blue price', 1, 1, 1, 1, 0, 6553600, 19660800, 10485760, 1966080);");
     }
     std::vector<testsupport::ProfileIniValue> Profile() override {
         return {{"PalElementListNew", "ShowCompList", "y"}};
@@ -1231,7 +1236,8 @@ protected:
 // overrides make or merge their own swatches in one undo step. Its elements, opened for editing
 // from the command file, find it open, or offer it as their project document once it is closed.
 TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourItsFieldNames) {
-    constexpr int32_t kLeaflet = 22700100, kLayout = 22700200, kFile = 22700300, kCoast = 22700011;
+    constexpr int32_t kLeaflet = 22700100, kLayout = 22700200, kFile = 22700300, kCoast = 22700011,
+                      kBluePrice = 22790302;
     IDataBase *built = host->NewDocument("Leaflet");
     ASSERT_NE(built, nullptr);
     plugintest::AddDocumentRecord(built, Record(20).Int(kLeaflet).Int(kLayout).Int(kFile).Int(kCoast).Short(7));
@@ -1250,6 +1256,11 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     ASSERT_TRUE(host->SetStoryText(built, host->StoryOf(built, textFrame), u"Own Style"));
     ASSERT_TRUE(host->ColourText(built, host->StoryOf(built, textFrame), 4, 9, own, true));
     ASSERT_TRUE(host->ColourText(built, host->StoryOf(built, textFrame), 0, 3, own));
+    // The blue offer's print text as an earlier version laid it out.
+    const UID stale = host->TextFrame(built, host->LayerOf(built), PMRect(100, 300, 260, 330));
+    ASSERT_TRUE(host->SetStoryText(built, host->StoryOf(built, stale), u"Offer: stale"));
+    plugintest::AddRecord(built, stale,
+                          Record(kKomSlug).Int(kBluePrice).Int(22790201).Int(kCoast).Int(0).Short(1).Short(1));
     ASSERT_NO_FATAL_FAILURE(StoreFile(built, kFile, "v7"));
 
     RunCommand("cmd=OpenDoc&dvakey=" + std::to_string(kLayout) + "&kavkey=" + std::to_string(kCoast));
@@ -1276,6 +1287,26 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     };
     EXPECT_EQ(textColours(), (std::vector<UID>{Swatch(opened, u"Section1"), Swatch(opened, u"Section1")}))
         << "the text's own colour and its style's follow the merge";
+    // The blue offer's colour changed, so its placed print text was laid out again from its stored
+    // layout, at its place, and its placeholder filled with the offer's name.
+    const auto bluePrice = [&] {
+        std::vector<UID> placed;
+        plugintest::ForEachPageItem(opened, [&](UID item) {
+            for (const std::vector<uint8_t> &slug : RecordsOf(opened, item, kKomSlug))
+                if (slug.size() >= 8 && int32_t(plugintest::RecordValue(slug, 4, 4)) == kBluePrice)
+                    placed.push_back(item);
+        });
+        return placed;
+    };
+    {
+        const std::vector<UID> placed = bluePrice();
+        ASSERT_EQ(placed.size(), 1u) << host->Dump(opened);
+        EXPECT_EQ(host->StoryText(opened, host->StoryOf(opened, placed[0])).substr(0, 17), u"Offer: Blue offer");
+        const PMRect page = hostsim::HostLayout::GetPasteboardBounds(
+            opened, hostsim::HostLayout::GetPages(opened, hostsim::HostLayout::GetSpreads(opened)[0])[0]);
+        const PMRect at = hostsim::HostLayout::GetPasteboardBounds(opened, placed[0]);
+        EXPECT_EQ(PMPoint(at.Left() - page.Left(), at.Top() - page.Top()), PMPoint(100, 300));
+    }
     // One undo takes the element colours back as one step: the merged swatch and its frame's
     // fill return, the blue offer's swatch goes; the section's colour stays.
     ASSERT_TRUE(host->Undo(opened));
@@ -1285,6 +1316,12 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
               (std::vector<UID>{Swatch(opened, u"Section1_22790202"), Swatch(opened, u"Section1_22790202")}));
     EXPECT_EQ(Swatch(opened, u"Section1_22790201"), kInvalidUID);
     EXPECT_EQ(ColourOf(opened, u"Section1"), (std::vector<double>{1.0, 0.0, 0.0}));
+    {
+        const std::vector<UID> placed = bluePrice();
+        ASSERT_EQ(placed.size(), 1u) << host->Dump(opened);
+        EXPECT_EQ(host->StoryText(opened, host->StoryOf(opened, placed[0])), u"Offer: stale\r")
+            << "the print text's update is part of the same step";
+    }
 
     // The blue offer lies on the open leaflet: opening it for editing says so, and the leaflet
     // comes forward over another document.
