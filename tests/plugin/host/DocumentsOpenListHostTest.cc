@@ -624,8 +624,8 @@ protected:
         }
         // Drawn again from their rows, each symbol's mark has its own outline in the host: circles
         // and ovals four curved points, boxes four corners, the triangle three with its tip up in the
-        // middle (widened to an equal-sided one), the arrow an open line of two points with an
-        // arrowhead at its end.
+        // middle (its base widened by the host's triangle shape), the arrow an open line of two
+        // points with an arrowhead at its end.
         {
             const auto outline = [&](int32_t k) {
                 const UID mark = box(k);
