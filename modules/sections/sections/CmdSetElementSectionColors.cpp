@@ -123,7 +123,6 @@ int32_t CmdSetElementSectionColors::UpdatePlaced() {
     if (!components || m_components.GetCount() == 0)
         return 0;
     ZTObjArr found;
-    IxUIDRefList items;
     for (int32_t i = 0; i < m_components.GetCount(); ++i) {
         const auto *key = static_cast<const komKeyObj *>(m_components.GetAt(i));
         DocComponent placed;
@@ -131,9 +130,6 @@ int32_t CmdSetElementSectionColors::UpdatePlaced() {
             continue;
         if (const int32_t rc = found.Add(*key))
             return rc;
-        for (int32_t p = 0; p < placed.PageItems.GetCount(); ++p)
-            if (const int32_t rc = items.Add(*placed.PageItems.GetAt(p)))
-                return rc;
     }
     if (found.GetCount() == 0)
         return 0;
@@ -155,6 +151,16 @@ int32_t CmdSetElementSectionColors::UpdatePlaced() {
     // The command path owns it from here.
     if (const int32_t rc = IxCmdUtils::ProcessCommand(document, update))
         return rc;
+    // The update lays changed components out anew: their fields are those of the items it left.
+    IxUIDRefList items;
+    for (int32_t i = 0; i < found.GetCount(); ++i) {
+        DocComponent placed;
+        if (components->FindDocComponent(document, *static_cast<const komKeyObj *>(found.GetAt(i)), placed, 0) != 1)
+            continue;
+        for (int32_t p = 0; p < placed.PageItems.GetCount(); ++p)
+            if (const int32_t rc = items.Add(*placed.PageItems.GetAt(p)))
+                return rc;
+    }
     ModFieldPtr fields;
     if (!fields || items.GetCount() == 0)
         return 0;
