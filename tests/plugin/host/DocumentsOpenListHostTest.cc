@@ -2062,6 +2062,21 @@ TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbers
         std::string found;
         for (const std::u16string &t : host->DrawnTextsInPanel(kCheckLog, kCheckRows))
             found += psys::Utf16ToUtf8(t) + " | ";
+        // The findings below the shown ones, scrolled to row by row and back.
+        int scrolled = 0;
+        for (; scrolled < 4 && found.find("| Correction mark_5 |") == std::string::npos; ++scrolled) {
+            ASSERT_TRUE(host->TurnWheelInPanel(kCheckLog, kCheckRows, u"Palette base", -5));
+            host->RunIdle(kIdleStep);
+            for (const std::u16string &t : host->DrawnTextsInPanel(kCheckLog, kCheckRows))
+                found += psys::Utf16ToUtf8(t) + " | ";
+        }
+        for (int i = 0; i < scrolled; ++i) {
+            ASSERT_TRUE(host->TurnWheelInPanel(kCheckLog, kCheckRows, u"Palette base", 5));
+            host->RunIdle(kIdleStep);
+        }
+        SysPoint top;
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kCheckLog, kCheckRows, u"Cover typo", top)) << "scrolled back";
+        EXPECT_NE(found.find("Correction mark | Correction mark_5 | "), std::string::npos) << "all seen: " << found;
         EXPECT_NE(found.find("Correction mark | Cover typo | "), std::string::npos) << found;
         EXPECT_NE(found.find("Correction mark | Cover price | "), std::string::npos) << found;
         // The shelf sign and the oval drawn with the tools were marked done: no entries of theirs,
