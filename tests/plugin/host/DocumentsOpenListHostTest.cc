@@ -810,7 +810,9 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         ~ServerJobOnlyHere() {
             testsupport::RunSql(database, "DELETE FROM aat WHERE aataufkeyi = 504; DELETE FROM afn WHERE afnaufkeyi "
                                           "= 504; DELETE FROM auf WHERE aufkeyi = 504; DELETE FROM wob WHERE "
-                                          "wobkeyi = 24000970;");
+                                          "wobkeyi = 24000970; DELETE FROM aat WHERE aataufkeyi BETWEEN 33009201 "
+                                          "AND 33009203; DELETE FROM auf WHERE aufkeyi BETWEEN 33009201 AND "
+                                          "33009203; DELETE FROM dok WHERE dokkeyi IN (33009211, 33009212);");
         }
     } serverJobOnlyHere{serverDatabase};
     // The jobs palette on the same login: "My jobs" lists the stand-in's jobs, the first one's
@@ -1291,7 +1293,21 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
 
         // The last entry, the user's own filter, opens the job search: with the job demo type and
         // its autumn catalogue chosen, the variants' "..." offers that catalogue's project
-        // variants by their own names, and the one chosen shows as its variant type.
+        // variants by their own names, and the one chosen shows as its variant type. The server
+        // holds three of the user's jobs on autumn documents: the online one from page 3 is
+        // found, the paper one and the one on pages 1 to 2 are not.
+        testsupport::RunSql(
+            serverDatabase,
+            "INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doknlbc, doksnei, doksnli, dokvnrs, dokinfc, "
+            "dokvgbkeyi) VALUES (33009211, 15380022, 15380002, 'Autumn web', '', 3, 4, 1, '', 0), (33009211, "
+            "15380021, 15380002, 'Autumn web', '', 3, 4, 1, '', 0), (33009212, 15380022, 15380002, 'Autumn cover', "
+            "'', 1, 2, 1, '', 0);"
+            "INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, auferlbnuc, aufendstas, "
+            "aufbezc, aufstas, auftyps, aufcons) VALUES (33009201, 0, 0, 0, 'ADMIN', '', 0, 'Autumn web pages', 1, 1, "
+            "0), (33009202, 0, 0, 0, 'ADMIN', '', 0, 'Autumn paper', 1, 1, 0), (33009203, 0, 0, 0, 'ADMIN', '', "
+            "0, 'Autumn web cover', 1, 1, 0);"
+            "INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES (33009201, 150, 33009211, "
+            "15380022, ''), (33009202, 150, 33009211, 15380021, ''), (33009203, 150, 33009212, 15380022, '');");
         constexpr WidgetID kSearchTabs = 0xAD567, kProjectType = 0xAD56D, kChooseProjects = 0xAD570,
                            kVariantsShown = 0xAD568, kChooseVariants = 0xAD571, kSelectList = 0xAD517,
                            kFirstPage = 0xAD574, kChooseSubmitters = 0xAD58B, kSubmittersShown = 0xAD58A;
@@ -1321,7 +1337,7 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
             submittersShown = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kSubmittersShown));
             // A working page that is no number keeps OK off until it is one again.
             ASSERT_TRUE(hostsim::user::SelectTab(dialog, kSearchTabs, 2));
-            for (const char16_t *page : {u"12a", u""}) {
+            for (const char16_t *page : {u"12a", u"", u"3"}) {
                 ASSERT_TRUE(hostsim::user::Type(dialog, kFirstPage, page));
                 IControlView *ok = hostsim::user::Find(dialog, kOkButton);
                 okForPage.push_back(ok && ok->IsEnabled());
@@ -1356,10 +1372,14 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         variantsOffered.erase(title);
         EXPECT_EQ(variantsOffered, (std::vector<std::string>{"<all>", "Autumn online", "Autumn paper"}));
         EXPECT_EQ(variantShown, "Web shop");
-        EXPECT_EQ(okForPage, (std::vector<bool>{false, true})) << "\"12a\", then empty";
-        // The server searched by the criteria made from the filter: only the jobs ADMIN submitted.
+        EXPECT_EQ(okForPage, (std::vector<bool>{false, true, true})) << "\"12a\", then empty, then 3";
+        // The server searched by the criteria made from the filter: of the jobs ADMIN submitted
+        // the one on an online autumn document from page 3.
         EXPECT_EQ(submittersShown, "ADMIN");
-        EXPECT_TRUE(drawnTitle("Order red sun"));
+        EXPECT_TRUE(drawnTitle("Autumn web pages"));
+        EXPECT_FALSE(drawnTitle("Autumn paper")) << "another variant type";
+        EXPECT_FALSE(drawnTitle("Autumn web cover")) << "pages 1 to 2";
+        EXPECT_FALSE(drawnTitle("Order red sun")) << "on no document";
         EXPECT_FALSE(drawnTitle("Check the prices")) << "submitted by EDITOR";
         EXPECT_FALSE(drawnTitle("Flyer cover proof")) << "submitted by EDITOR";
         // The filter is kept in the dialog's own section.
@@ -1368,7 +1388,8 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         const size_t section = iniText.find("[DlgSearchJob]");
         ASSERT_NE(section, std::string::npos) << iniText;
         const std::string kept = iniText.substr(section, iniText.find("\n[", section + 1) - section);
-        for (const char *line : {"JobFilterKtyKey=8600090", "JobFilterKvtKeys=15380161", "JobFilterSubmitters=ADMIN"})
+        for (const char *line : {"JobFilterKtyKey=8600090", "JobFilterKatKeys=15380002", "JobFilterKvtKeys=15380161",
+                                 "JobFilterSubmitters=ADMIN", "JobFilterFirstWP=3"})
             EXPECT_NE(kept.find(line), std::string::npos) << line << "\n" << kept;
         EXPECT_TRUE(host->TakeAlerts().empty());
         host->HidePanel(kJobs);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/SqliteFile.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestProfile.h"
 
 namespace jobs_rights_host_test {
 
@@ -55,7 +57,16 @@ const char *const kClerkJob =
     "INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, auferlbnuc, aufendstas, aufbezc, "
     "aufstas, auftyps, aufcons) VALUES (33009102, 0, 70, 51, 'EDITOR', '', 0, 'Check the cover texts', 2, 1, 0);"
     "INSERT INTO afn (afnaufkeyi, afnrolkeyi, afnagrkeyi, afnbnunamc, afnpros, afnflgi) VALUES (33009102, 0, 0, "
-    "'ADMIN', 0, 0);";
+    "'ADMIN', 0, 0);"
+    // One of hers with the kettle and the kitchen document attached: Open asks which.
+    "INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, auferlbnuc, aufendstas, aufbezc, "
+    "aufstas, auftyps, aufcons) VALUES (33009103, 0, 0, 51, 'ADMIN', '', 0, 'Place the kettle', 2, 1, 0);"
+    "INSERT INTO afn (afnaufkeyi, afnrolkeyi, afnagrkeyi, afnbnunamc, afnpros, afnflgi) VALUES (33009103, 0, 0, "
+    "'ADMIN', 0, 0);"
+    "INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES (33009103, 140, 4101, 0, "
+    "'Kettle');"
+    "INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES (33009103, 150, 15000101, "
+    "15000011, 'Kitchen');";
 
 class JobsRightsHostTest : public ::testing::Test {
 protected:
@@ -96,8 +107,9 @@ protected:
                                     m_serverRoles +
                                     ";"
                                     "DELETE FROM rol WHERE rolkeyi = 33009001;"
-                                    "DELETE FROM aat WHERE aataufkeyi = 33009101; DELETE FROM afn WHERE afnaufkeyi IN "
-                                    "(33009101, 33009102); DELETE FROM auf WHERE aufkeyi IN (33009101, 33009102);");
+                                    "DELETE FROM aat WHERE aataufkeyi IN (33009101, 33009103); DELETE FROM afn WHERE "
+                                    "afnaufkeyi IN (33009101, 33009102, 33009103); DELETE FROM auf WHERE aufkeyi IN "
+                                    "(33009101, 33009102, 33009103);");
     }
     std::string ServerDatabase() const { return s_standin.Folder() + "/users.db"; }
     std::vector<std::string> Drawn(WidgetID panel, WidgetID id) {
@@ -120,6 +132,19 @@ protected:
             on += view && view->IsEnabled() ? '1' : '0';
         }
         return on;
+    }
+    // The value of a key in a section of the user's settings file; "unset" when it has none.
+    std::string Setting(const std::string &section, const std::string &key) {
+        std::ifstream ini(testsupport::TestProfile(folder.Local("profile")).IniFile());
+        bool inSection = false;
+        for (std::string line; std::getline(ini, line);) {
+            line = line.substr(0, line.find_last_not_of('\r') + 1);
+            if (!line.empty() && line[0] == '[')
+                inSection = line == "[" + section + "]";
+            else if (inSection && line.rfind(key + "=", 0) == 0)
+                return line.substr(key.size() + 1);
+        }
+        return "unset";
     }
     static bool Holds(const std::vector<std::string> &texts, const std::string &text) {
         return std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -187,6 +212,61 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
     EXPECT_FALSE(Holds(rows, "Check the prices")) << ::testing::PrintToString(rows);
     EXPECT_FALSE(Holds(rows, "Proof the garden p...")) << ::testing::PrintToString(rows);
 
+    // Her own search: the recipients are her own name whatever the settings named, and she may not
+    // choose others; each due filter is searched by its code, on the job server's clock pinned to
+    // 2027-01-02 10:00 UTC: the kettles start tomorrow and are due today, the cover texts were
+    // due yesterday.
+    {
+        constexpr WidgetID kRecipientsShown = 0xAD56F, kChooseRecipients = 0xAD572, kChooseSubmitters = 0xAD58B,
+                           kSearchTabs = 0xAD567, kOk = 0x602;
+        struct ServerClock {
+            servicestest::SuiteStandin &standin;
+            ~ServerClock() { standin->Control("soap jobs-clock=0"); }
+        } serverClock{s_standin};
+        ASSERT_EQ(s_standin->Control("soap jobs-clock=1798884000"), "ok\n");
+        testsupport::RunSql(ServerDatabase(),
+                            "UPDATE auf SET aufvond = '2027-01-03 08:00:00', aufbisd = '2027-01-02 18:00:00' WHERE "
+                            "aufkeyi = 33009101; UPDATE auf SET aufbisd = '2027-01-01 12:00:00' WHERE aufkeyi = "
+                            "33009102;");
+        const struct {
+            WidgetID radio;
+            bool kettles, cover;
+            const char *name;
+        } dues[] = {
+            {0xAD583, false, true, "current open"}, {0xAD584, false, true, "overdue"},
+            {0xAD585, true, false, "due today"},    {0xAD586, true, false, "future"},
+            {0xAD582, true, true, "all"},
+        };
+        for (const auto &due : dues) {
+            std::string recipients = "unread";
+            bool mayChooseRecipients = true, mayChooseSubmitters = false;
+            host->ScriptDo([&](IWindow *dialog) {
+                ASSERT_TRUE(hostsim::user::Click(dialog, due.radio));
+                ASSERT_TRUE(hostsim::user::SelectTab(dialog, kSearchTabs, 1));
+                recipients = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kRecipientsShown));
+                IControlView *chooseRecipients = hostsim::user::Find(dialog, kChooseRecipients);
+                IControlView *chooseSubmitters = hostsim::user::Find(dialog, kChooseSubmitters);
+                mayChooseRecipients = chooseRecipients && chooseRecipients->IsEnabled();
+                mayChooseSubmitters = chooseSubmitters && chooseSubmitters->IsEnabled();
+                hostsim::user::Click(dialog, kOk);
+            });
+            const std::vector<std::string> filters = Entries(kJobs, kJobFilter);
+            ASSERT_TRUE(host->ChooseInPanel(kJobs, kJobFilter, static_cast<int32_t>(filters.size()) - 1));
+            host->RunIdle(kIdleStep);
+            ASSERT_EQ(host->CountScriptSteps(), 0u) << due.name;
+            EXPECT_EQ(recipients, "ADMIN") << due.name;
+            EXPECT_FALSE(mayChooseRecipients) << due.name;
+            EXPECT_TRUE(mayChooseSubmitters) << due.name;
+            const std::vector<std::string> found = Drawn(kJobs, kJobList);
+            EXPECT_EQ(Holds(found, "Sort the kettles"), due.kettles) << due.name << ::testing::PrintToString(found);
+            EXPECT_EQ(Holds(found, "Check the cover texts"), due.cover) << due.name << ::testing::PrintToString(found);
+        }
+        ASSERT_TRUE(host->ChooseInPanel(kJobs, kJobFilter, 0));
+        host->RunIdle(kIdleStep);
+        // The search kept her own name in the dialog's section.
+        EXPECT_EQ(Setting("DlgSearchJob", "JobFilterRecipients"), "ADMIN");
+    }
+
     // New, duplicate, edit, open, update, done, assets, back, document jobs, export, delete.
     struct Case {
         const char16_t *job;
@@ -219,6 +299,35 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
     EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const std::string &t) {
         return t.find("Kettle") != std::string::npos;
     })) << ::testing::PrintToString(shown);
+
+    // Open on the job with the kettle and a document: the open form becomes valid when the kettle
+    // alone is chosen, OK shows it in the image browser, and the form keeps the asset.
+    host->HidePanel(kBrowser);
+    ASSERT_FALSE(host->IsPanelShown(kBrowser));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Place the kettle"));
+    host->RunIdle(kIdleStep);
+    constexpr WidgetID kAttachmentTree = 0xAD57E, kOpenOk = 0x602;
+    std::vector<std::string> attached;
+    bool okBefore = true, okForAsset = false;
+    host->ScriptDo([&](IWindow *dialog) {
+        IControlView *ok = hostsim::user::Find(dialog, kOpenOk);
+        okBefore = ok && ok->IsEnabled();
+        for (const std::u16string &text : hostsim::user::DrawnTexts(dialog, kAttachmentTree))
+            attached.push_back(psys::Utf16ToUtf8(text));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kAttachmentTree, u"Kettle"));
+        okForAsset = ok && ok->IsEnabled();
+        hostsim::user::Click(dialog, kOpenOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kJobs, kButtons[kOpenAt]));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the open form came up";
+    EXPECT_TRUE(Holds(attached, "Kettle")) << ::testing::PrintToString(attached);
+    EXPECT_EQ(attached.size(), 2u) << ::testing::PrintToString(attached);
+    EXPECT_FALSE(okBefore) << "two attachments, nothing chosen";
+    EXPECT_TRUE(okForAsset) << "the asset alone is a complete choice";
+    EXPECT_TRUE(host->IsPanelShown(kBrowser)) << host->DumpPanels();
+    EXPECT_EQ(Setting("PalJobAttachmentOpen", "Objtyp"), "15");
+    EXPECT_EQ(Setting("PalJobAttachmentOpen", "Pickeyi"), "4101");
 
     // The job another user sent her: the palette refuses to delete it; set to done passes the
     // palette's checks, and the job server refuses it with its fault, writing nothing.
