@@ -812,7 +812,8 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
                                           "= 504; DELETE FROM auf WHERE aufkeyi = 504; DELETE FROM wob WHERE "
                                           "wobkeyi = 24000970; DELETE FROM aat WHERE aataufkeyi BETWEEN 33009201 "
                                           "AND 33009203; DELETE FROM auf WHERE aufkeyi BETWEEN 33009201 AND "
-                                          "33009203; DELETE FROM dok WHERE dokkeyi IN (33009211, 33009212);");
+                                          "33009203; DELETE FROM dok WHERE dokkeyi IN (33009211, 33009212);"
+                                          "UPDATE auf SET aufinfm = NULL WHERE aufkeyi = 501;");
         }
     } serverJobOnlyHere{serverDatabase};
     // The jobs palette on the same login: "My jobs" lists the stand-in's jobs, the first one's
@@ -840,7 +841,10 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
                                 "INSERT INTO afn (afnaufkeyi, afnrolkeyi, afnagrkeyi, afnbnunamc, afnpros, afnflgi) "
                                 "VALUES (504, 0, 0, 'ADMIN', 0, 0);"
                                 "INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES "
-                                "(504, 150, 24000100, 24000011, 'Flyer cover');");
+                                "(504, 150, 24000100, 24000011, 'Flyer cover');"
+                                // A description stored with an LF and a CR break.
+                                "UPDATE auf SET aufinfm = 'Stored' || char(10) || 'with LF' || char(13) || 'and CR' "
+                                "WHERE aufkeyi = 501;");
         host->ShowPanel(kJobs);
         host->RunIdle(kIdleStep);
         ASSERT_TRUE(host->IsPanelShown(kJobs)) << host->DumpPanels();
@@ -860,7 +864,7 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         std::u16string shownTitle;
         bool okBeforeChange = true, okAfterChange = false;
         std::vector<std::string> inWorkBy;
-        std::string description;
+        std::string description, storedDescription;
         host->ScriptDo([&](IWindow *window) {
             shownTitle = hostsim::user::ShownText(window, kJobTitle);
             InterfacePtr<IControlView> ok(hostsim::ui::FindInTree(window->GetDialogPanel(), kOkButton),
@@ -872,8 +876,10 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
                 inWorkBy.push_back(PMString(hostsim::user::ShownText(window, kJobInWorkBy)).GetUTF8String());
             }
             okAfterChange = ok && ok->IsEnabled();
-            // The description keeps its CR LF line ends in the host's field.
+            // The description shows its stored breaks as CR LF and keeps CR LF typed in the
+            // host's field.
             ASSERT_TRUE(hostsim::user::SelectTab(window, kJobTabs, 2));
+            storedDescription = PMString(hostsim::user::ShownText(window, kJobDescription)).GetUTF8String();
             ASSERT_TRUE(hostsim::user::Type(window, kJobDescription, u"First\r\nsecond"));
             description = PMString(hostsim::user::ShownText(window, kJobDescription)).GetUTF8String();
         });
@@ -885,6 +891,7 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         EXPECT_FALSE(okBeforeChange) << "nothing changed yet";
         EXPECT_EQ(inWorkBy, (std::vector<std::string>{"ADMIN", ""}));
         EXPECT_FALSE(okAfterChange) << "changed, but its one recipient is a role: no user or group to send to";
+        EXPECT_EQ(storedDescription, "Stored\r\nwith LF\r\nand CR");
         EXPECT_EQ(description, "First\r\nsecond");
 
         // The cover's job: while the cover is open its state follows the document, so the job

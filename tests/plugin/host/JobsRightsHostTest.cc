@@ -58,15 +58,16 @@ const char *const kClerkJob =
     "aufstas, auftyps, aufcons) VALUES (33009102, 0, 70, 51, 'EDITOR', '', 0, 'Check the cover texts', 2, 1, 0);"
     "INSERT INTO afn (afnaufkeyi, afnrolkeyi, afnagrkeyi, afnbnunamc, afnpros, afnflgi) VALUES (33009102, 0, 0, "
     "'ADMIN', 0, 0);"
-    // One of hers with the kettle and the kitchen document attached: Open asks which.
+    // One of hers with the kettle and the patio document (two folio versions, two layout variants
+    // with a file) attached: Open asks which.
     "INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, auferlbnuc, aufendstas, aufbezc, "
     "aufstas, auftyps, aufcons) VALUES (33009103, 0, 0, 51, 'ADMIN', '', 0, 'Place the kettle', 2, 1, 0);"
     "INSERT INTO afn (afnaufkeyi, afnrolkeyi, afnagrkeyi, afnbnunamc, afnpros, afnflgi) VALUES (33009103, 0, 0, "
     "'ADMIN', 0, 0);"
     "INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES (33009103, 140, 4101, 0, "
     "'Kettle');"
-    "INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES (33009103, 150, 15000101, "
-    "15000011, 'Kitchen');";
+    "INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES (33009103, 150, 15380101, "
+    "8600011, 'Patio');";
 
 class JobsRightsHostTest : public ::testing::Test {
 protected:
@@ -300,20 +301,33 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
         return t.find("Kettle") != std::string::npos;
     })) << ::testing::PrintToString(shown);
 
-    // Open on the job with the kettle and a document: the open form becomes valid when the kettle
-    // alone is chosen, OK shows it in the image browser, and the form keeps the asset.
+    // Open on the job with the kettle and a document: the document offers its folio versions and
+    // its layout variants, the standard one with its bullet; the form becomes valid when the
+    // kettle alone is chosen, OK shows it in the image browser, and the form keeps the asset.
     host->HidePanel(kBrowser);
     ASSERT_FALSE(host->IsPanelShown(kBrowser));
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Place the kettle"));
     host->RunIdle(kIdleStep);
-    constexpr WidgetID kAttachmentTree = 0xAD57E, kOpenOk = 0x602;
-    std::vector<std::string> attached;
-    bool okBefore = true, okForAsset = false;
+    constexpr WidgetID kAttachmentTree = 0xAD57E, kFolios = 0xAD578, kLayouts = 0xAD57B, kOpenOk = 0x602;
+    std::vector<std::string> attached, folios, layouts;
+    bool okBefore = true, okForDocument = true, okForAsset = false;
     host->ScriptDo([&](IWindow *dialog) {
+        const auto items = [&](WidgetID id, std::vector<std::string> &names) {
+            InterfacePtr<IStringListControlData> list(hostsim::user::Find(dialog, id),
+                                                      IStringListControlData::kDefaultIID);
+            for (int32_t i = 0; list && i < list->Length(); ++i)
+                names.push_back(psys::Utf16ToUtf8(list->GetString(i).GetUTF16()));
+        };
         IControlView *ok = hostsim::user::Find(dialog, kOpenOk);
         okBefore = ok && ok->IsEnabled();
         for (const std::u16string &text : hostsim::user::DrawnTexts(dialog, kAttachmentTree))
             attached.push_back(psys::Utf16ToUtf8(text));
+        for (const std::string &label : attached)
+            if (label != "Kettle")
+                ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kAttachmentTree, psys::Utf8ToUtf16(label)));
+        items(kFolios, folios);
+        items(kLayouts, layouts);
+        okForDocument = ok && ok->IsEnabled();
         ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kAttachmentTree, u"Kettle"));
         okForAsset = ok && ok->IsEnabled();
         hostsim::user::Click(dialog, kOpenOk);
@@ -324,6 +338,10 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
     EXPECT_TRUE(Holds(attached, "Kettle")) << ::testing::PrintToString(attached);
     EXPECT_EQ(attached.size(), 2u) << ::testing::PrintToString(attached);
     EXPECT_FALSE(okBefore) << "two attachments, nothing chosen";
+    EXPECT_EQ(folios, (std::vector<std::string>{"Select...", "Main", "Reprint"}));
+    EXPECT_EQ(layouts, (std::vector<std::string>{"Select...", "Print \u2022", "Web"}))
+        << "the variant without a file is not offered";
+    EXPECT_FALSE(okForDocument) << "the document, nothing chosen";
     EXPECT_TRUE(okForAsset) << "the asset alone is a complete choice";
     EXPECT_TRUE(host->IsPanelShown(kBrowser)) << host->DumpPanels();
     EXPECT_EQ(Setting("PalJobAttachmentOpen", "Objtyp"), "15");
