@@ -1141,7 +1141,7 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         // stored recipient with the group and the document as it was.
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Flyer cover proof"));
         host->RunIdle(kIdleStep);
-        std::vector<std::u16string> editRightBefore;
+        std::vector<std::u16string> editRightBefore, editRightSorted, editRightAfterRemove;
         std::string editTo;
         host->ScriptDo([&](IWindow *window) {
             ASSERT_TRUE(hostsim::user::Click(window, kJobRecipients));
@@ -1152,6 +1152,16 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
             ASSERT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kLeftTree, u"Groups"));
             ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeftTree, u"Layout team"));
             ASSERT_TRUE(hostsim::user::Click(dialog, kAddRecipient));
+            // A user joins the one list, sorted without regard to case, and "<<" takes him out
+            // again.
+            constexpr WidgetID kRemoveRecipient = 0xAD56F;
+            ASSERT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kLeftTree, u"User"));
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeftTree, u"bexun"));
+            ASSERT_TRUE(hostsim::user::Click(dialog, kAddRecipient));
+            editRightSorted = hostsim::user::DrawnTexts(dialog, kRightTree);
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kRightTree, u"bexun"));
+            ASSERT_TRUE(hostsim::user::Click(dialog, kRemoveRecipient));
+            editRightAfterRemove = hostsim::user::DrawnTexts(dialog, kRightTree);
             hostsim::user::Click(dialog, kOkButton);
         });
         host->ScriptClick(kOkButton);
@@ -1165,6 +1175,8 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         // The later steps take the job as it was sent to this user alone.
         testsupport::RunSql(serverDatabase, "DELETE FROM afn WHERE afnaufkeyi = 504 AND afnagrkeyi = 7");
         EXPECT_EQ(editRightBefore, std::vector<std::u16string>{u"ADMIN"}) << "the stored recipient";
+        EXPECT_EQ(editRightSorted, (std::vector<std::u16string>{u"ADMIN", u"bexun", u"Layout team"}));
+        EXPECT_EQ(editRightAfterRemove, (std::vector<std::u16string>{u"ADMIN", u"Layout team"}));
         EXPECT_EQ(editTo, "ADMIN,Layout team");
         EXPECT_EQ(editedTo, (std::vector<std::vector<std::string>>{{"ADMIN", "0"}, {"0", "7"}}));
         EXPECT_EQ(editedAttached, (std::vector<std::vector<std::string>>{{"150", "24000100", "24000011"}}));
