@@ -1329,7 +1329,9 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
             "15380022, ''), (33009202, 150, 33009211, 15380021, ''), (33009203, 150, 33009212, 15380022, '');");
         constexpr WidgetID kSearchTabs = 0xAD567, kProjectType = 0xAD56D, kChooseProjects = 0xAD570,
                            kVariantsShown = 0xAD568, kChooseVariants = 0xAD571, kSelectList = 0xAD517,
-                           kFirstPage = 0xAD574, kChooseSubmitters = 0xAD58B, kSubmittersShown = 0xAD58A;
+                           kFirstPage = 0xAD574, kChooseSubmitters = 0xAD58B, kSubmittersShown = 0xAD58A,
+                           kCampaign = 0xAD58D;
+        std::vector<std::vector<std::string>> campaignsOffered;
         std::string submittersShown = "unread";
         std::vector<std::string> projectsOffered, variantsOffered;
         std::vector<bool> okForPage;
@@ -1343,12 +1345,29 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
             InterfacePtr<IStringListControlData> types(hostsim::user::Find(dialog, kProjectType),
                                                        IStringListControlData::kDefaultIID);
             ASSERT_TRUE(types);
-            int32_t demoType = -1;
-            for (int32_t i = 0; i < types->Length(); ++i)
+            int32_t demoType = -1, paletteType = -1;
+            for (int32_t i = 0; i < types->Length(); ++i) {
                 if (types->GetString(i).GetUTF8String() == "Job demo catalogue")
                     demoType = i;
+                if (types->GetString(i).GetUTF8String() == "Palette type")
+                    paletteType = i;
+            }
             ASSERT_GT(demoType, 0);
+            ASSERT_GT(paletteType, 0);
+            // The campaigns follow the project type: the palette type's, then none but "<all>".
+            const auto campaigns = [&] {
+                std::vector<std::string> names;
+                InterfacePtr<IStringListControlData> items(hostsim::user::Find(dialog, kCampaign),
+                                                           IStringListControlData::kDefaultIID);
+                for (int32_t i = 0; items && i < items->Length(); ++i)
+                    names.push_back(items->GetString(i).GetUTF8String());
+                return names;
+            };
+            ASSERT_TRUE(hostsim::user::Choose(dialog, kProjectType, paletteType));
+            campaignsOffered.push_back(campaigns());
+            ASSERT_TRUE(hostsim::user::Choose(dialog, kCampaign, 1));
             ASSERT_TRUE(hostsim::user::Choose(dialog, kProjectType, demoType));
+            campaignsOffered.push_back(campaigns());
             ASSERT_TRUE(hostsim::user::Click(dialog, kChooseProjects));
             ASSERT_TRUE(hostsim::user::Click(dialog, kChooseVariants));
             variantShown = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kVariantsShown));
@@ -1391,6 +1410,8 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         variantsOffered.erase(title);
         EXPECT_EQ(variantsOffered, (std::vector<std::string>{"<all>", "Autumn online", "Autumn paper"}));
         EXPECT_EQ(variantShown, "Web shop");
+        EXPECT_EQ(campaignsOffered, (std::vector<std::vector<std::string>>{
+                                        {"<all>", "Autumn sale", "Empty sale", "winter sale"}, {"<all>"}}));
         EXPECT_EQ(okForPage, (std::vector<bool>{false, true, true})) << "\"12a\", then empty, then 3";
         // The server searched by the criteria made from the filter: of the jobs ADMIN submitted
         // the one on an online autumn document from page 3.
