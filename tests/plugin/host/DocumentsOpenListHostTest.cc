@@ -1137,8 +1137,8 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         EXPECT_EQ(duplicateSentTo, (std::vector<std::vector<std::string>>{{"ADMIN", "0"}}));
         EXPECT_EQ(duplicateAttached, (std::vector<std::vector<std::string>>{{"150", "24000100", "24000011"}}));
 
-        // "Edit job" on the cover's job with a group added in the recipients dialog: OK sends the
-        // stored recipient with the group and the document as it was.
+        // "Edit job" on the cover's job with a group and a user added and the stored user removed
+        // in the recipients dialog: OK sends the new two and the document as it was.
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Flyer cover proof"));
         host->RunIdle(kIdleStep);
         std::vector<std::u16string> editRightBefore, editRightSorted, editRightAfterRemove;
@@ -1152,14 +1152,14 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
             ASSERT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kLeftTree, u"Groups"));
             ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeftTree, u"Layout team"));
             ASSERT_TRUE(hostsim::user::Click(dialog, kAddRecipient));
-            // A user joins the one list, sorted without regard to case, and "<<" takes him out
-            // again.
+            // A user joins the one list, sorted without regard to case, and "<<" takes the stored
+            // one out.
             constexpr WidgetID kRemoveRecipient = 0xAD56F;
             ASSERT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kLeftTree, u"User"));
             ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeftTree, u"bexun"));
             ASSERT_TRUE(hostsim::user::Click(dialog, kAddRecipient));
             editRightSorted = hostsim::user::DrawnTexts(dialog, kRightTree);
-            ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kRightTree, u"bexun"));
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kRightTree, u"ADMIN"));
             ASSERT_TRUE(hostsim::user::Click(dialog, kRemoveRecipient));
             editRightAfterRemove = hostsim::user::DrawnTexts(dialog, kRightTree);
             hostsim::user::Click(dialog, kOkButton);
@@ -1173,12 +1173,14 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         const auto editedAttached = testsupport::QueryRows(
             serverDatabase, "SELECT aattyps, aatobjkeyi, aatvarkeyi FROM aat WHERE aataufkeyi = 504");
         // The later steps take the job as it was sent to this user alone.
-        testsupport::RunSql(serverDatabase, "DELETE FROM afn WHERE afnaufkeyi = 504 AND afnagrkeyi = 7");
+        testsupport::RunSql(serverDatabase, "DELETE FROM afn WHERE afnaufkeyi = 504; INSERT INTO afn (afnaufkeyi, "
+                                            "afnrolkeyi, afnagrkeyi, afnbnunamc, afnpros, afnflgi) VALUES (504, 0, 0, "
+                                            "'ADMIN', 0, 0);");
         EXPECT_EQ(editRightBefore, std::vector<std::u16string>{u"ADMIN"}) << "the stored recipient";
         EXPECT_EQ(editRightSorted, (std::vector<std::u16string>{u"ADMIN", u"bexun", u"Layout team"}));
-        EXPECT_EQ(editRightAfterRemove, (std::vector<std::u16string>{u"ADMIN", u"Layout team"}));
-        EXPECT_EQ(editTo, "ADMIN,Layout team");
-        EXPECT_EQ(editedTo, (std::vector<std::vector<std::string>>{{"ADMIN", "0"}, {"0", "7"}}));
+        EXPECT_EQ(editRightAfterRemove, (std::vector<std::u16string>{u"bexun", u"Layout team"}));
+        EXPECT_EQ(editTo, "bexun,Layout team");
+        EXPECT_EQ(editedTo, (std::vector<std::vector<std::string>>{{"bexun", "0"}, {"0", "7"}}));
         EXPECT_EQ(editedAttached, (std::vector<std::vector<std::string>>{{"150", "24000100", "24000011"}}));
 
         const std::string exported = folder.Local("JobExport.txt");
