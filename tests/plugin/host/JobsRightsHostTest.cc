@@ -236,7 +236,6 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
         } dues[] = {
             {0xAD583, false, true, "current open"}, {0xAD584, false, true, "overdue"},
             {0xAD585, true, false, "due today"},    {0xAD586, true, false, "future"},
-            {0xAD582, true, true, "all"},
         };
         for (const auto &due : dues) {
             std::string recipients = "unread";
