@@ -1138,14 +1138,27 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         EXPECT_EQ(duplicateAttached, (std::vector<std::vector<std::string>>{{"150", "24000100", "24000011"}}));
 
         // "Edit job" on the cover's job with a group and a user added and the stored user removed
-        // in the recipients dialog: OK sends the new two and the document as it was.
+        // in the recipients dialog, due by a status of its plan: OK sends the new two, the
+        // status's key and the document as it was.
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Flyer cover proof"));
         host->RunIdle(kIdleStep);
         std::vector<std::u16string> editRightBefore, editRightSorted, editRightAfterRemove;
-        std::string editTo;
+        std::string editTo, dueByStatus = "unread";
+        testsupport::RunSql(m_database, "INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums) VALUES "
+                                        "(2398, 7100104, 0, 'Palette sign-off', 20), "
+                                        "(2399, 7100104, 0, 'Palette proof', 10)");
         host->ScriptDo([&](IWindow *window) {
             ASSERT_TRUE(hostsim::user::Click(window, kJobRecipients));
             editTo = psys::Utf16ToUtf8(hostsim::user::ShownText(window, kJobTo));
+            // Due by the last status the popup offers.
+            constexpr WidgetID kByStatus = 0xAD563, kDueStatus = 0xAD565;
+            ASSERT_TRUE(hostsim::user::SelectTab(window, kJobTabs, 1));
+            ASSERT_TRUE(hostsim::user::Click(window, kByStatus));
+            InterfacePtr<IStringListControlData> statuses(hostsim::user::Find(window, kDueStatus),
+                                                          IStringListControlData::kDefaultIID);
+            ASSERT_TRUE(statuses && statuses->Length() > 0);
+            ASSERT_TRUE(hostsim::user::Choose(window, kDueStatus, statuses->Length() - 1));
+            dueByStatus = statuses->GetString(statuses->Length() - 1).GetUTF8String();
         });
         host->ScriptDo([&](IWindow *dialog) {
             editRightBefore = hostsim::user::DrawnTexts(dialog, kRightTree);
@@ -1172,10 +1185,15 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
             serverDatabase, "SELECT afnbnunamc, afnagrkeyi FROM afn WHERE afnaufkeyi = 504 ORDER BY afnagrkeyi");
         const auto editedAttached = testsupport::QueryRows(
             serverDatabase, "SELECT aattyps, aatobjkeyi, aatvarkeyi FROM aat WHERE aataufkeyi = 504");
-        // The later steps take the job as it was sent to this user alone.
+        const std::string storedDueStatus =
+            testsupport::QueryText(serverDatabase, "SELECT aufendstas FROM auf WHERE aufkeyi = 504");
+        testsupport::RunSql(m_database, "DELETE FROM sta WHERE stakeys IN (2398, 2399)");
+        EXPECT_EQ(dueByStatus, "Palette sign-off");
+        EXPECT_EQ(storedDueStatus, "2398") << "its key";
+        // The later steps take the job as it was sent to this user alone, due by no status.
         testsupport::RunSql(serverDatabase, "DELETE FROM afn WHERE afnaufkeyi = 504; INSERT INTO afn (afnaufkeyi, "
                                             "afnrolkeyi, afnagrkeyi, afnbnunamc, afnpros, afnflgi) VALUES (504, 0, 0, "
-                                            "'ADMIN', 0, 0);");
+                                            "'ADMIN', 0, 0); UPDATE auf SET aufendstas = 0 WHERE aufkeyi = 504;");
         EXPECT_EQ(editRightBefore, std::vector<std::u16string>{u"ADMIN"}) << "the stored recipient";
         EXPECT_EQ(editRightSorted, (std::vector<std::u16string>{u"ADMIN", u"bexun", u"Layout team"}));
         EXPECT_EQ(editRightAfterRemove, (std::vector<std::u16string>{u"bexun", u"Layout team"}));
