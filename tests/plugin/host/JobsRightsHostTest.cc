@@ -237,10 +237,18 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
             {0xAD583, false, true, "current open"}, {0xAD584, false, true, "overdue"},
             {0xAD585, true, false, "due today"},    {0xAD586, true, false, "future"},
         };
+        // Each opening shows the due radio of the search before, read back from the settings.
+        std::vector<WidgetID> shownAtOpen;
         for (const auto &due : dues) {
             std::string recipients = "unread";
             bool mayChooseRecipients = true, mayChooseSubmitters = false;
             host->ScriptDo([&](IWindow *dialog) {
+                for (WidgetID radio = 0xAD582; radio <= 0xAD586; ++radio) {
+                    InterfacePtr<ITriStateControlData> on(hostsim::user::Find(dialog, radio),
+                                                          ITriStateControlData::kDefaultIID);
+                    if (on && on->IsSelected())
+                        shownAtOpen.push_back(radio);
+                }
                 ASSERT_TRUE(hostsim::user::Click(dialog, due.radio));
                 ASSERT_TRUE(hostsim::user::SelectTab(dialog, kSearchTabs, 1));
                 recipients = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kRecipientsShown));
@@ -263,6 +271,8 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
         }
         ASSERT_TRUE(host->ChooseInPanel(kJobs, kJobFilter, 0));
         host->RunIdle(kIdleStep);
+        EXPECT_EQ(shownAtOpen, (std::vector<WidgetID>{0xAD582, 0xAD583, 0xAD584, 0xAD585}))
+            << "all jobs first: the settings named no due filter";
         // The search kept her own name in the dialog's section.
         EXPECT_EQ(Setting("DlgSearchJob", "JobFilterRecipients"), "ADMIN");
     }
