@@ -164,8 +164,10 @@ protected:
 // The developer's switch alone makes neither the debug palette nor the settings dialog's
 // Configuration tab. The jobs palette offers only the user's own filters; the search filter of the
 // edited INI is asked for the user's own jobs, and the server lists no one else's under any filter.
-// The buttons enable by the selection and the user's rights, and "Open" on a job whose one
-// attachment is an image shows it in the image browser. A job another user sent her is neither
+// Her job search names only her as recipient and searches each due filter by its code. The
+// buttons enable by the selection and the user's rights, and "Open" on a job whose one
+// attachment is an image shows it in the image browser; with a document beside it the open form
+// takes the image alone. A job another user sent her is neither
 // deleted (the palette refuses) nor set to done (the job server refuses). An export into a folder
 // that does not exist is told.
 TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJobListStaysTheUsers) {
