@@ -120,6 +120,64 @@ std::vector<std::string> Entries(const std::string &list) {
     return out;
 }
 
+// The entries as a list of checked decimal numbers for an IN list; false when one is none.
+bool NumberList(const std::vector<std::string> &values, std::string &list) {
+    list.clear();
+    for (const std::string &value : values) {
+        if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos || value.size() > 9)
+            return false;
+        list += (list.empty() ? "" : ", ") + value;
+    }
+    return true;
+}
+
+// The conditions of the catalogue and page criteria on one document row (dok) of a job, each
+// beginning with " AND "; empty when the criteria name none. Working pages are the document's
+// pages; its folios run from the folio number of its first page. Bounds are positive numbers,
+// an open bound is empty.
+bool DocumentConditions(const RowSetRow &criteria, std::string &conditions, std::string &error) {
+    conditions.clear();
+    if (const int64_t type = Number(criteria, "catalogtypekey"))
+        conditions += " AND dokkatkeyi IN (SELECT katkeyi FROM kat WHERE katktykeyi = " + std::to_string(type) + ")";
+    std::string catalogs, variantTypes;
+    if (!NumberList(Entries(Text(criteria, "catalogkeys")), catalogs) ||
+        !NumberList(Entries(Text(criteria, "variantkeys")), variantTypes)) {
+        error = "a catalogue or variant type of the criteria is no number";
+        return false;
+    }
+    if (!catalogs.empty())
+        conditions += " AND dokkatkeyi IN (" + catalogs + ")";
+    if (!variantTypes.empty())
+        conditions += " AND dokkavkeyi IN (SELECT kavkeyi FROM kav WHERE kavkvtkeyi IN (" + variantTypes + "))";
+    int64_t bounds[4] = {0, 0, 0, 0};
+    const char *const kBounds[4] = {"wpfrom", "wpto", "foliofrom", "folioto"};
+    for (int i = 0; i < 4; ++i) {
+        const std::string bound = Text(criteria, kBounds[i]);
+        if (bound.empty())
+            continue;
+        if (bound.find_first_not_of("0123456789") != std::string::npos || bound.size() > 9 ||
+            std::stoll(bound) == 0) {
+            error = "a page or folio bound of the criteria is no positive number";
+            return false;
+        }
+        bounds[i] = std::stoll(bound);
+    }
+    if (bounds[0] != 0)
+        conditions += " AND doksnli >= " + std::to_string(bounds[0]);
+    if (bounds[1] != 0)
+        conditions += " AND doksnei <= " + std::to_string(bounds[1]);
+    if (bounds[2] != 0 || bounds[3] != 0) {
+        conditions += " AND EXISTS (SELECT 1 FROM pag WHERE pagdokkeyi = dokkeyi AND pagkavkeyi IN (0, dokkavkeyi) "
+                      "AND COALESCE(pagpags, 0) <> 0";
+        if (bounds[2] != 0)
+            conditions += " AND pagpags + doksnli - doksnei >= " + std::to_string(bounds[2]);
+        if (bounds[3] != 0)
+            conditions += " AND pagpags <= " + std::to_string(bounds[3]);
+        conditions += ")";
+    }
+    return true;
+}
+
 // The time as the database stores it, UTC; seconds 0 mean the system's time.
 std::string TimeText(int64_t seconds) {
     const std::time_t now = seconds != 0 ? static_cast<std::time_t>(seconds) : std::time(nullptr);
@@ -606,19 +664,39 @@ bool JobServices::Preload(int32_t filter, const std::vector<RowSetRow> &context,
     };
     auto inNumbers = [&](const std::string &column, const std::vector<std::string> &values) {
         std::string list;
-        for (const std::string &value : values) {
-            if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos || value.size() > 9)
-                return false;
-            list += (list.empty() ? "" : ", ") + value;
-        }
+        if (!NumberList(values, list))
+            return false;
         where += " AND " + column + " IN (" + list + ")";
         return true;
+    };
+    // The due conditions: 1 current open (started, or without a start date, and not done), 2
+    // overdue (due before now and not done, also when done jobs are listed), 3 due today, 4
+    // future (starting after now, not done).
+    auto due = [&](int64_t code) {
+        const std::string now = TimeText(clock_);
+        texts.push_back(code == 3 ? now.substr(0, 10) : now);
+        const std::string mark = "?" + std::to_string(texts.size());
+        if (code == 1)
+            where += " AND COALESCE(aufstas, 0) <> 3 AND COALESCE(aufvond, '') <= " + mark;
+        else if (code == 2)
+            where += " AND COALESCE(aufstas, 0) <> 3 AND COALESCE(aufbisd, '') <> '' AND aufbisd < " + mark;
+        else if (code == 3)
+            where += " AND substr(COALESCE(aufbisd, ''), 1, 10) = " + mark;
+        else
+            where += " AND COALESCE(aufstas, 0) <> 3 AND COALESCE(aufvond, '') > " + mark;
     };
     if (criteria) {
         const std::vector<std::string> submitters = Entries(Text(*criteria, "submittedusers"));
         const std::vector<std::string> recipients = Entries(Text(*criteria, "recipients"));
         const std::vector<std::string> statuses = Entries(Text(*criteria, "objstatuskeys"));
         const std::vector<std::string> types = Entries(Text(*criteria, "workflowobjtypes"));
+        const int64_t dueFilter = Number(*criteria, "duefilter");
+        if (dueFilter < 0 || dueFilter > 4) {
+            error = "no due filter " + std::to_string(dueFilter);
+            return false;
+        }
+        if (dueFilter != 0)
+            due(dueFilter);
         if (!submitters.empty())
             inTexts("aufbnunamc", submitters);
         if (!recipients.empty()) {
@@ -634,18 +712,22 @@ bool JobServices::Preload(int32_t filter, const std::vector<RowSetRow> &context,
             where += ")";
         if (const int64_t plan = Number(*criteria, "workplankey"))
             where += " AND aufstakeys IN (SELECT stakeys FROM sta WHERE staabpkeyi = " + std::to_string(plan) + ")";
+        std::string document;
+        if (!DocumentConditions(*criteria, document, error))
+            return false;
+        if (!document.empty())
+            where += " AND aufkeyi IN (SELECT job FROM (SELECT aufkeyi AS job, wobobjkeyi AS dk, wobvarkeyi AS dv "
+                     "FROM auf JOIN wob ON wobkeyi = aufwobkeyi WHERE wobtyps = " +
+                     std::to_string(kDocumentType) +
+                     " UNION SELECT aataufkeyi, aatobjkeyi, aatvarkeyi FROM aat WHERE aattyps = " +
+                     std::to_string(kDocumentType) + ") JOIN dok ON dokkeyi = dk AND dokkavkeyi = dv WHERE 1 = 1" +
+                     document + ")";
     } else if (filter == 1 || filter == 7) {
-        // Current open: started (or without a start date) and not done.
-        texts.push_back(TimeText(clock_));
-        where += " AND COALESCE(aufstas, 0) <> 3 AND COALESCE(aufvond, '') <= ?" + std::to_string(texts.size());
+        due(1);
     } else if (filter == 2 || filter == 8) {
-        texts.push_back(TimeText(clock_).substr(0, 10));
-        where += " AND substr(COALESCE(aufbisd, ''), 1, 10) = ?" + std::to_string(texts.size());
+        due(3);
     } else if (filter == 3 || filter == 9) {
-        // Overdue: due before now and not done, also when done jobs are listed.
-        texts.push_back(TimeText(clock_));
-        where += " AND COALESCE(aufstas, 0) <> 3 AND COALESCE(aufbisd, '') <> '' AND aufbisd < ?" +
-                 std::to_string(texts.size());
+        due(2);
     } else if (filter == 5) {
         texts.push_back(caller_);
         where += " AND aufbnunamc = ?" + std::to_string(texts.size());

@@ -18,7 +18,11 @@
 //   overdue jobs (due before now, not done), 5 the caller's submissions, 4/10/11/12 the jobs of
 //   the context documents, 14/15 the context jobs, 16/17 the jobs of the context objects; 1 to 3
 //   and the other "my" codes only the caller's own. "Now" is the service's clock. Criteria: submitters,
-//   recipients (user names), statuses, workflow object types (comma-separated) and work plan.
+//   recipients (user names), statuses, workflow object types (comma-separated) and work plan;
+//   the due filter (1 current open, 2 overdue, 3 due today, 4 starting later); and, for one of
+//   the job's documents (its workflow object's or an attached one), the catalogue type, the
+//   catalogues, the variant types of its catalogue variant, its working pages overlapping
+//   wpFrom..wpTo and its folios overlapping folioFrom..folioTo (positive bounds only).
 //   Sort fields: 0 key, 1 title, 2 state, 3 submitter. Done jobs only with completedJobsToo.
 // - "getJobsPaged": one page of a kept result as job-list rows, then the result's preload row.
 // - "search" (AssetBinaryService): the assets (table 1 = bld, field n = its n-th column) that

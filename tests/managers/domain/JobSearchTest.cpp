@@ -160,6 +160,98 @@ TEST_F(JobSearchTest, TheCriteriaSearchAlwaysSendsItsCriteriaRow) {
     EXPECT_EQ(AllPages(request, total, perPage), (Keys{kCheckBathroom, kKettlePhoto}));
 }
 
+// The due codes of the search dialog search as the "all" date filters do, 4 the jobs that start
+// later; the catalogue and page criteria hold for one of a job's documents, its workflow
+// object's or an attached one (the bathroom's check also attaches the kitchen). A bound that is
+// no positive number is refused.
+TEST_F(JobSearchTest, TheDueCodesAndTheDocumentCriteriaNarrowTheCriteriaSearch) {
+    testsupport::RunSql(m_file, "UPDATE auf SET aufbisd = NULL, aufvond = NULL;"
+                                "UPDATE auf SET aufbisd = '2027-01-01 12:00:00' WHERE aufkeyi = 15000501;"
+                                "UPDATE auf SET aufbisd = '2027-01-02 18:00:00' WHERE aufkeyi = 15000502;"
+                                "UPDATE auf SET aufbisd = '2027-01-02 08:00:00', aufvond = '2027-01-03 08:00:00' "
+                                "WHERE aufkeyi = 15000503;"
+                                "UPDATE auf SET aufbisd = '2026-12-01 00:00:00' WHERE aufkeyi = 15000504;"
+                                "UPDATE kav SET kavkvtkeyi = 15000099 WHERE kavkeyi = 15000011;"
+                                "INSERT INTO pag (pagdokkeyi, pagkavkeyi, pagpavkeyi, pagpags, pagprec, pagposc) "
+                                "VALUES (15000102, 15000011, 0, 21, '', '');");
+    // 2027-01-02 10:00:00 UTC.
+    ASSERT_EQ(server.Control("soap jobs-clock=1798884000"), "ok\n");
+    const auto byFilter = [&](int32_t filter) {
+        int32_t total = 0, perPage = 0, request = 0;
+        EXPECT_EQ(search->SearchJobsByFilter(filter, ZTObjArr(), 0, 0, 0, total, perPage, request), 0) << log.All();
+        return AllPages(request, total, perPage);
+    };
+    const auto byCriteria = [&](const JobUserCriteriumData &criteria, int32_t *result = nullptr) {
+        int32_t total = 0, perPage = 0, request = 0;
+        const int32_t code = search->SearchJobsByUserCriterium(criteria, 0, 0, 0, total, perPage, request);
+        if (result)
+            *result = code;
+        else
+            EXPECT_EQ(code, 0) << log.All();
+        return AllPages(request, total, perPage);
+    };
+    const struct {
+        int16_t code;
+        int32_t filter;
+    } dueCodes[] = {{1, 7}, {2, 9}, {3, 8}};
+    for (const auto &c : dueCodes) {
+        JobUserCriteriumData criteria;
+        criteria.dueFilter = c.code;
+        const Keys found = byCriteria(criteria);
+        EXPECT_FALSE(found.empty()) << "code " << c.code;
+        EXPECT_EQ(found, byFilter(c.filter)) << "code " << c.code;
+    }
+    JobUserCriteriumData future;
+    future.dueFilter = 4;
+    EXPECT_EQ(byCriteria(future), Keys{kRetouch}) << "starts tomorrow";
+
+    const Keys kitchen{kProofKitchen, kCountPages, kRetouch, kCheckBathroom};
+    const Keys bathroom{kCheckBathroom, kCheckTiles};
+    // The page and folio cases keep to this test's catalogue: the demo has other documents.
+    const char16_t *const kCatalogue = u"15000010";
+    const Keys documents{kProofKitchen, kCountPages, kRetouch, kCheckBathroom, kCheckTiles};
+    const struct {
+        const char *name;
+        int32_t type;
+        const char16_t *catalogs, *variants, *wpFrom, *wpTo, *folioFrom, *folioTo;
+        Keys jobs;
+    } cases[] = {
+        {"the catalogue", 0, u"15000010", u"", u"", u"", u"", u"", documents},
+        {"another catalogue", 0, u"15000010,99", u"", u"", u"", u"", u"", documents},
+        {"no such catalogue", 0, u"99", u"", u"", u"", u"", u"", {}},
+        {"the catalogue type", 15000001, u"", u"", u"", u"", u"", u"", documents},
+        {"no such catalogue type", 99, u"", u"", u"", u"", u"", u"", {}},
+        {"the variant type", 0, u"", u"15000099", u"", u"", u"", u"", documents},
+        {"another variant type", 0, u"", u"15380161", u"", u"", u"", u"", {}},
+        {"pages from 3", 0, kCatalogue, u"", u"3", u"", u"", u"", bathroom},
+        {"pages to 2", 0, kCatalogue, u"", u"", u"2", u"", u"", kitchen},
+        {"pages 2 to 3", 0, kCatalogue, u"", u"2", u"3", u"", u"", documents},
+        {"pages from 6", 0, kCatalogue, u"", u"6", u"", u"", u"", {}},
+        {"folios from 22", 0, kCatalogue, u"", u"", u"", u"22", u"", bathroom},
+        {"folios to 20", 0, kCatalogue, u"", u"", u"", u"", u"20", {}},
+        {"folios from 1: the kitchen has none", 0, kCatalogue, u"", u"", u"", u"1", u"", bathroom},
+        {"pages and the kitchen's variant type", 0, u"", u"15000099", u"", u"2", u"", u"", kitchen},
+    };
+    for (const auto &c : cases) {
+        JobUserCriteriumData criteria;
+        criteria.catalogTypeKey = c.type;
+        criteria.catalogKeys = ZTWString(c.catalogs);
+        criteria.variantKeys = ZTWString(c.variants);
+        criteria.wpFrom = ZTWString(c.wpFrom);
+        criteria.wpTo = ZTWString(c.wpTo);
+        criteria.folioFrom = ZTWString(c.folioFrom);
+        criteria.folioTo = ZTWString(c.folioTo);
+        EXPECT_EQ(byCriteria(criteria), c.jobs) << c.name;
+    }
+    for (const char16_t *bound : {u"-2", u"0", u"12a"}) {
+        JobUserCriteriumData criteria;
+        criteria.wpFrom = ZTWString(bound);
+        int32_t code = 0;
+        EXPECT_EQ(byCriteria(criteria, &code), Keys{});
+        EXPECT_EQ(code, 0x700C9) << demosession::S(criteria.wpFrom);
+    }
+}
+
 TEST_F(JobSearchTest, PagesHoldOnlyJobListRowsAndTheFirstStartsTheJobCacheAfresh) {
     int32_t total = 0, perPage = 0, request = 0;
     JobUserCriteriumData criteria;

@@ -873,7 +873,10 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         ~ServerJobOnlyHere() {
             testsupport::RunSql(database, "DELETE FROM aat WHERE aataufkeyi = 504; DELETE FROM afn WHERE afnaufkeyi "
                                           "= 504; DELETE FROM auf WHERE aufkeyi = 504; DELETE FROM wob WHERE "
-                                          "wobkeyi = 24000970;");
+                                          "wobkeyi = 24000970; DELETE FROM aat WHERE aataufkeyi BETWEEN 33009201 "
+                                          "AND 33009203; DELETE FROM auf WHERE aufkeyi BETWEEN 33009201 AND "
+                                          "33009203; DELETE FROM dok WHERE dokkeyi IN (33009211, 33009212);"
+                                          "UPDATE auf SET aufinfm = NULL WHERE aufkeyi = 501;");
         }
     } serverJobOnlyHere{serverDatabase};
     // The jobs palette on the same login: "My jobs" lists the stand-in's jobs, the first one's
@@ -901,7 +904,10 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
                                 "INSERT INTO afn (afnaufkeyi, afnrolkeyi, afnagrkeyi, afnbnunamc, afnpros, afnflgi) "
                                 "VALUES (504, 0, 0, 'ADMIN', 0, 0);"
                                 "INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES "
-                                "(504, 150, 24000100, 24000011, 'Flyer cover');");
+                                "(504, 150, 24000100, 24000011, 'Flyer cover');"
+                                // A description stored with an LF and a CR break.
+                                "UPDATE auf SET aufinfm = 'Stored' || char(10) || 'with LF' || char(13) || 'and CR' "
+                                "WHERE aufkeyi = 501;");
         host->ShowPanel(kJobs);
         host->RunIdle(kIdleStep);
         ASSERT_TRUE(host->IsPanelShown(kJobs)) << host->DumpPanels();
@@ -921,7 +927,7 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         std::u16string shownTitle;
         bool okBeforeChange = true, okAfterChange = false;
         std::vector<std::string> inWorkBy;
-        std::string description;
+        std::string description, storedDescription;
         host->ScriptDo([&](IWindow *window) {
             shownTitle = hostsim::user::ShownText(window, kJobTitle);
             InterfacePtr<IControlView> ok(hostsim::ui::FindInTree(window->GetDialogPanel(), kOkButton),
@@ -933,8 +939,10 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
                 inWorkBy.push_back(PMString(hostsim::user::ShownText(window, kJobInWorkBy)).GetUTF8String());
             }
             okAfterChange = ok && ok->IsEnabled();
-            // The description keeps its CR LF line ends in the host's field.
+            // The description shows its stored breaks as CR LF and keeps CR LF typed in the
+            // host's field.
             ASSERT_TRUE(hostsim::user::SelectTab(window, kJobTabs, 2));
+            storedDescription = PMString(hostsim::user::ShownText(window, kJobDescription)).GetUTF8String();
             ASSERT_TRUE(hostsim::user::Type(window, kJobDescription, u"First\r\nsecond"));
             description = PMString(hostsim::user::ShownText(window, kJobDescription)).GetUTF8String();
         });
@@ -946,6 +954,7 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         EXPECT_FALSE(okBeforeChange) << "nothing changed yet";
         EXPECT_EQ(inWorkBy, (std::vector<std::string>{"ADMIN", ""}));
         EXPECT_FALSE(okAfterChange) << "changed, but its one recipient is a role: no user or group to send to";
+        EXPECT_EQ(storedDescription, "Stored\r\nwith LF\r\nand CR");
         EXPECT_EQ(description, "First\r\nsecond");
 
         // The cover's job: while the cover is open its state follows the document, so the job
@@ -1191,21 +1200,44 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         EXPECT_EQ(duplicateSentTo, (std::vector<std::vector<std::string>>{{"ADMIN", "0"}}));
         EXPECT_EQ(duplicateAttached, (std::vector<std::vector<std::string>>{{"150", "24000100", "24000011"}}));
 
-        // "Edit job" on the cover's job with a group added in the recipients dialog: OK sends the
-        // stored recipient with the group and the document as it was.
+        // "Edit job" on the cover's job with a group and a user added and the stored user removed
+        // in the recipients dialog, due by a status of its plan: OK sends the new two, the
+        // status's key and the document as it was.
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Flyer cover proof"));
         host->RunIdle(kIdleStep);
-        std::vector<std::u16string> editRightBefore;
-        std::string editTo;
+        std::vector<std::u16string> editRightBefore, editRightSorted, editRightAfterRemove;
+        std::string editTo, dueByStatus = "unread";
+        testsupport::RunSql(m_database, "INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums) VALUES "
+                                        "(2398, 7100104, 0, 'Palette sign-off', 20), "
+                                        "(2399, 7100104, 0, 'Palette proof', 10)");
         host->ScriptDo([&](IWindow *window) {
             ASSERT_TRUE(hostsim::user::Click(window, kJobRecipients));
             editTo = psys::Utf16ToUtf8(hostsim::user::ShownText(window, kJobTo));
+            // Due by the last status the popup offers.
+            constexpr WidgetID kByStatus = 0xAD563, kDueStatus = 0xAD565;
+            ASSERT_TRUE(hostsim::user::SelectTab(window, kJobTabs, 1));
+            ASSERT_TRUE(hostsim::user::Click(window, kByStatus));
+            InterfacePtr<IStringListControlData> statuses(hostsim::user::Find(window, kDueStatus),
+                                                          IStringListControlData::kDefaultIID);
+            ASSERT_TRUE(statuses && statuses->Length() > 0);
+            ASSERT_TRUE(hostsim::user::Choose(window, kDueStatus, statuses->Length() - 1));
+            dueByStatus = statuses->GetString(statuses->Length() - 1).GetUTF8String();
         });
         host->ScriptDo([&](IWindow *dialog) {
             editRightBefore = hostsim::user::DrawnTexts(dialog, kRightTree);
             ASSERT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kLeftTree, u"Groups"));
             ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeftTree, u"Layout team"));
             ASSERT_TRUE(hostsim::user::Click(dialog, kAddRecipient));
+            // A user joins the one list, sorted without regard to case, and "<<" takes the stored
+            // one out.
+            constexpr WidgetID kRemoveRecipient = 0xAD56F;
+            ASSERT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kLeftTree, u"User"));
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kLeftTree, u"bexun"));
+            ASSERT_TRUE(hostsim::user::Click(dialog, kAddRecipient));
+            editRightSorted = hostsim::user::DrawnTexts(dialog, kRightTree);
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kRightTree, u"ADMIN"));
+            ASSERT_TRUE(hostsim::user::Click(dialog, kRemoveRecipient));
+            editRightAfterRemove = hostsim::user::DrawnTexts(dialog, kRightTree);
             hostsim::user::Click(dialog, kOkButton);
         });
         host->ScriptClick(kOkButton);
@@ -1216,11 +1248,20 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
             serverDatabase, "SELECT afnbnunamc, afnagrkeyi FROM afn WHERE afnaufkeyi = 504 ORDER BY afnagrkeyi");
         const auto editedAttached = testsupport::QueryRows(
             serverDatabase, "SELECT aattyps, aatobjkeyi, aatvarkeyi FROM aat WHERE aataufkeyi = 504");
-        // The later steps take the job as it was sent to this user alone.
-        testsupport::RunSql(serverDatabase, "DELETE FROM afn WHERE afnaufkeyi = 504 AND afnagrkeyi = 7");
+        const std::string storedDueStatus =
+            testsupport::QueryText(serverDatabase, "SELECT aufendstas FROM auf WHERE aufkeyi = 504");
+        testsupport::RunSql(m_database, "DELETE FROM sta WHERE stakeys IN (2398, 2399)");
+        EXPECT_EQ(dueByStatus, "Palette sign-off");
+        EXPECT_EQ(storedDueStatus, "2398") << "its key";
+        // The later steps take the job as it was sent to this user alone, due by no status.
+        testsupport::RunSql(serverDatabase, "DELETE FROM afn WHERE afnaufkeyi = 504; INSERT INTO afn (afnaufkeyi, "
+                                            "afnrolkeyi, afnagrkeyi, afnbnunamc, afnpros, afnflgi) VALUES (504, 0, 0, "
+                                            "'ADMIN', 0, 0); UPDATE auf SET aufendstas = 0 WHERE aufkeyi = 504;");
         EXPECT_EQ(editRightBefore, std::vector<std::u16string>{u"ADMIN"}) << "the stored recipient";
-        EXPECT_EQ(editTo, "ADMIN,Layout team");
-        EXPECT_EQ(editedTo, (std::vector<std::vector<std::string>>{{"ADMIN", "0"}, {"0", "7"}}));
+        EXPECT_EQ(editRightSorted, (std::vector<std::u16string>{u"ADMIN", u"bexun", u"Layout team"}));
+        EXPECT_EQ(editRightAfterRemove, (std::vector<std::u16string>{u"bexun", u"Layout team"}));
+        EXPECT_EQ(editTo, "bexun,Layout team");
+        EXPECT_EQ(editedTo, (std::vector<std::vector<std::string>>{{"bexun", "0"}, {"0", "7"}}));
         EXPECT_EQ(editedAttached, (std::vector<std::vector<std::string>>{{"150", "24000100", "24000011"}}));
 
         const std::string exported = folder.Local("JobExport.txt");
@@ -1354,10 +1395,26 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
 
         // The last entry, the user's own filter, opens the job search: with the job demo type and
         // its autumn catalogue chosen, the variants' "..." offers that catalogue's project
-        // variants by their own names, and the one chosen shows as its variant type.
+        // variants by their own names, and the one chosen shows as its variant type. The server
+        // holds three of the user's jobs on autumn documents: the online one from page 3 is
+        // found, the paper one and the one on pages 1 to 2 are not.
+        testsupport::RunSql(
+            serverDatabase,
+            "INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doknlbc, doksnei, doksnli, dokvnrs, dokinfc, "
+            "dokvgbkeyi) VALUES (33009211, 15380022, 15380002, 'Autumn web', '', 3, 4, 1, '', 0), (33009211, "
+            "15380021, 15380002, 'Autumn web', '', 3, 4, 1, '', 0), (33009212, 15380022, 15380002, 'Autumn cover', "
+            "'', 1, 2, 1, '', 0);"
+            "INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, auferlbnuc, aufendstas, "
+            "aufbezc, aufstas, auftyps, aufcons) VALUES (33009201, 0, 0, 0, 'ADMIN', '', 0, 'Autumn web pages', 1, 1, "
+            "0), (33009202, 0, 0, 0, 'ADMIN', '', 0, 'Autumn paper', 1, 1, 0), (33009203, 0, 0, 0, 'ADMIN', '', "
+            "0, 'Autumn web cover', 1, 1, 0);"
+            "INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES (33009201, 150, 33009211, "
+            "15380022, ''), (33009202, 150, 33009211, 15380021, ''), (33009203, 150, 33009212, 15380022, '');");
         constexpr WidgetID kSearchTabs = 0xAD567, kProjectType = 0xAD56D, kChooseProjects = 0xAD570,
                            kVariantsShown = 0xAD568, kChooseVariants = 0xAD571, kSelectList = 0xAD517,
-                           kFirstPage = 0xAD574, kChooseSubmitters = 0xAD58B, kSubmittersShown = 0xAD58A;
+                           kFirstPage = 0xAD574, kChooseSubmitters = 0xAD58B, kSubmittersShown = 0xAD58A,
+                           kCampaign = 0xAD58D;
+        std::vector<std::vector<std::string>> campaignsOffered;
         std::string submittersShown = "unread";
         std::vector<std::string> projectsOffered, variantsOffered;
         std::vector<bool> okForPage;
@@ -1371,12 +1428,29 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
             InterfacePtr<IStringListControlData> types(hostsim::user::Find(dialog, kProjectType),
                                                        IStringListControlData::kDefaultIID);
             ASSERT_TRUE(types);
-            int32_t demoType = -1;
-            for (int32_t i = 0; i < types->Length(); ++i)
+            int32_t demoType = -1, paletteType = -1;
+            for (int32_t i = 0; i < types->Length(); ++i) {
                 if (types->GetString(i).GetUTF8String() == "Job demo catalogue")
                     demoType = i;
+                if (types->GetString(i).GetUTF8String() == "Palette type")
+                    paletteType = i;
+            }
             ASSERT_GT(demoType, 0);
+            ASSERT_GT(paletteType, 0);
+            // The campaigns follow the project type: the palette type's, then none but "<all>".
+            const auto campaigns = [&] {
+                std::vector<std::string> names;
+                InterfacePtr<IStringListControlData> items(hostsim::user::Find(dialog, kCampaign),
+                                                           IStringListControlData::kDefaultIID);
+                for (int32_t i = 0; items && i < items->Length(); ++i)
+                    names.push_back(items->GetString(i).GetUTF8String());
+                return names;
+            };
+            ASSERT_TRUE(hostsim::user::Choose(dialog, kProjectType, paletteType));
+            campaignsOffered.push_back(campaigns());
+            ASSERT_TRUE(hostsim::user::Choose(dialog, kCampaign, 1));
             ASSERT_TRUE(hostsim::user::Choose(dialog, kProjectType, demoType));
+            campaignsOffered.push_back(campaigns());
             ASSERT_TRUE(hostsim::user::Click(dialog, kChooseProjects));
             ASSERT_TRUE(hostsim::user::Click(dialog, kChooseVariants));
             variantShown = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kVariantsShown));
@@ -1384,7 +1458,7 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
             submittersShown = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kSubmittersShown));
             // A working page that is no number keeps OK off until it is one again.
             ASSERT_TRUE(hostsim::user::SelectTab(dialog, kSearchTabs, 2));
-            for (const char16_t *page : {u"12a", u""}) {
+            for (const char16_t *page : {u"12a", u"", u"3"}) {
                 ASSERT_TRUE(hostsim::user::Type(dialog, kFirstPage, page));
                 IControlView *ok = hostsim::user::Find(dialog, kOkButton);
                 okForPage.push_back(ok && ok->IsEnabled());
@@ -1419,10 +1493,16 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         variantsOffered.erase(title);
         EXPECT_EQ(variantsOffered, (std::vector<std::string>{"<all>", "Autumn online", "Autumn paper"}));
         EXPECT_EQ(variantShown, "Web shop");
-        EXPECT_EQ(okForPage, (std::vector<bool>{false, true})) << "\"12a\", then empty";
-        // The server searched by the criteria made from the filter: only the jobs ADMIN submitted.
+        EXPECT_EQ(campaignsOffered, (std::vector<std::vector<std::string>>{
+                                        {"<all>", "Autumn sale", "Empty sale", "winter sale"}, {"<all>"}}));
+        EXPECT_EQ(okForPage, (std::vector<bool>{false, true, true})) << "\"12a\", then empty, then 3";
+        // The server searched by the criteria made from the filter: of the jobs ADMIN submitted
+        // the one on an online autumn document from page 3.
         EXPECT_EQ(submittersShown, "ADMIN");
-        EXPECT_TRUE(drawnTitle("Order red sun"));
+        EXPECT_TRUE(drawnTitle("Autumn web pages"));
+        EXPECT_FALSE(drawnTitle("Autumn paper")) << "another variant type";
+        EXPECT_FALSE(drawnTitle("Autumn web cover")) << "pages 1 to 2";
+        EXPECT_FALSE(drawnTitle("Order red sun")) << "on no document";
         EXPECT_FALSE(drawnTitle("Check the prices")) << "submitted by EDITOR";
         EXPECT_FALSE(drawnTitle("Flyer cover proof")) << "submitted by EDITOR";
         // The filter is kept in the dialog's own section.
@@ -1431,7 +1511,8 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         const size_t section = iniText.find("[DlgSearchJob]");
         ASSERT_NE(section, std::string::npos) << iniText;
         const std::string kept = iniText.substr(section, iniText.find("\n[", section + 1) - section);
-        for (const char *line : {"JobFilterKtyKey=8600090", "JobFilterKvtKeys=15380161", "JobFilterSubmitters=ADMIN"})
+        for (const char *line : {"JobFilterKtyKey=8600090", "JobFilterKatKeys=15380002", "JobFilterKvtKeys=15380161",
+                                 "JobFilterSubmitters=ADMIN", "JobFilterFirstWP=3"})
             EXPECT_NE(kept.find(line), std::string::npos) << line << "\n" << kept;
         EXPECT_TRUE(host->TakeAlerts().empty());
         host->HidePanel(kJobs);

@@ -571,16 +571,29 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                                kJobTabs = 0xAD53F, kAttachTree = 0xAD543, kCopy = 0xAD552, kLeftTree = 0xAD571,
                                kAddRecipient = 0xAD56E, kOkButton = 0x602;
             ASSERT_TRUE(enabled(kSendJob));
-            std::vector<std::u16string> attached;
+            constexpr WidgetID kAttachAssets = 0xAD541, kRemoveAttachment = 0xAD542;
+            std::vector<std::u16string> attached, afterRemove, afterAttach;
+            std::vector<bool> okSteps;
             bool copyOn = false;
             host->ScriptDo([&](IWindow *window) {
                 IControlView *copy = hostsim::user::Find(window, kCopy);
                 copyOn = copy && copy->IsEnabled();
                 ASSERT_TRUE(hostsim::user::SelectTab(window, kJobTabs, 4));
                 attached = hostsim::user::DrawnTexts(window, kAttachTree);
+                // One removed, then the tab's own button attaches the browser's selection again,
+                // the one still attached only once.
+                ASSERT_TRUE(hostsim::user::ClickDrawnText(window, kAttachTree, u"Kettle"));
+                ASSERT_TRUE(hostsim::user::Click(window, kRemoveAttachment));
+                afterRemove = hostsim::user::DrawnTexts(window, kAttachTree);
+                ASSERT_TRUE(hostsim::user::Click(window, kAttachAssets));
+                afterAttach = hostsim::user::DrawnTexts(window, kAttachTree);
                 ASSERT_TRUE(hostsim::user::SelectTab(window, kJobTabs, 0));
+                IControlView *ok = hostsim::user::Find(window, kOkButton);
+                okSteps.push_back(ok && ok->IsEnabled());
                 ASSERT_TRUE(hostsim::user::Type(window, kJobTitle, u"Retouch both kettles"));
+                okSteps.push_back(ok && ok->IsEnabled());
                 ASSERT_TRUE(hostsim::user::Click(window, kJobRecipients));
+                okSteps.push_back(ok && ok->IsEnabled());
             });
             host->ScriptDo([&](IWindow *dialog) {
                 ASSERT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kLeftTree, u"Groups"));
@@ -604,6 +617,9 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                                           "; DELETE FROM auf WHERE aufkeyi = " + job);
             EXPECT_TRUE(copyOn) << "a new job may be copied for each recipient";
             EXPECT_EQ(attached, (std::vector<std::u16string>{u"Red kettle", u"Kettle"})) << "by their names";
+            EXPECT_EQ(okSteps, (std::vector<bool>{false, false, true})) << "as opened, with a title, and a group";
+            EXPECT_EQ(afterRemove, std::vector<std::u16string>{u"Red kettle"});
+            EXPECT_EQ(afterAttach, (std::vector<std::u16string>{u"Red kettle", u"Kettle"}));
             EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"140", "4101"}, {"140", "16100001"}}))
                 << "both as assets";
             EXPECT_EQ(to, std::vector<std::vector<std::string>>{{"7"}});

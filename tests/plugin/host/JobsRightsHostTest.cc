@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/SqliteFile.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestProfile.h"
 
 namespace jobs_rights_host_test {
 
@@ -55,7 +57,17 @@ const char *const kClerkJob =
     "INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, auferlbnuc, aufendstas, aufbezc, "
     "aufstas, auftyps, aufcons) VALUES (33009102, 0, 70, 51, 'EDITOR', '', 0, 'Check the cover texts', 2, 1, 0);"
     "INSERT INTO afn (afnaufkeyi, afnrolkeyi, afnagrkeyi, afnbnunamc, afnpros, afnflgi) VALUES (33009102, 0, 0, "
-    "'ADMIN', 0, 0);";
+    "'ADMIN', 0, 0);"
+    // One of hers with the kettle and the patio document (two folio versions, two layout variants
+    // with a file) attached: Open asks which.
+    "INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, auferlbnuc, aufendstas, aufbezc, "
+    "aufstas, auftyps, aufcons) VALUES (33009103, 0, 0, 51, 'ADMIN', '', 0, 'Place the kettle', 2, 1, 0);"
+    "INSERT INTO afn (afnaufkeyi, afnrolkeyi, afnagrkeyi, afnbnunamc, afnpros, afnflgi) VALUES (33009103, 0, 0, "
+    "'ADMIN', 0, 0);"
+    "INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES (33009103, 140, 4101, 0, "
+    "'Kettle');"
+    "INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES (33009103, 150, 15380101, "
+    "8600011, 'Patio');";
 
 class JobsRightsHostTest : public ::testing::Test {
 protected:
@@ -96,8 +108,9 @@ protected:
                                     m_serverRoles +
                                     ";"
                                     "DELETE FROM rol WHERE rolkeyi = 33009001;"
-                                    "DELETE FROM aat WHERE aataufkeyi = 33009101; DELETE FROM afn WHERE afnaufkeyi IN "
-                                    "(33009101, 33009102); DELETE FROM auf WHERE aufkeyi IN (33009101, 33009102);");
+                                    "DELETE FROM aat WHERE aataufkeyi IN (33009101, 33009103); DELETE FROM afn WHERE "
+                                    "afnaufkeyi IN (33009101, 33009102, 33009103); DELETE FROM auf WHERE aufkeyi IN "
+                                    "(33009101, 33009102, 33009103);");
     }
     std::string ServerDatabase() const { return s_standin.Folder() + "/users.db"; }
     std::vector<std::string> Drawn(WidgetID panel, WidgetID id) {
@@ -121,6 +134,19 @@ protected:
         }
         return on;
     }
+    // The value of a key in a section of the user's settings file; "unset" when it has none.
+    std::string Setting(const std::string &section, const std::string &key) {
+        std::ifstream ini(testsupport::TestProfile(folder.Local("profile")).IniFile());
+        bool inSection = false;
+        for (std::string line; std::getline(ini, line);) {
+            line = line.substr(0, line.find_last_not_of('\r') + 1);
+            if (!line.empty() && line[0] == '[')
+                inSection = line == "[" + section + "]";
+            else if (inSection && line.rfind(key + "=", 0) == 0)
+                return line.substr(key.size() + 1);
+        }
+        return "unset";
+    }
     static bool Holds(const std::vector<std::string> &texts, const std::string &text) {
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
@@ -138,8 +164,10 @@ protected:
 // The developer's switch alone makes neither the debug palette nor the settings dialog's
 // Configuration tab. The jobs palette offers only the user's own filters; the search filter of the
 // edited INI is asked for the user's own jobs, and the server lists no one else's under any filter.
-// The buttons enable by the selection and the user's rights, and "Open" on a job whose one
-// attachment is an image shows it in the image browser. A job another user sent her is neither
+// Her job search names only her as recipient and searches each due filter by its code. The
+// buttons enable by the selection and the user's rights, and "Open" on a job whose one
+// attachment is an image shows it in the image browser; with a document beside it the open form
+// takes the image alone. A job another user sent her is neither
 // deleted (the palette refuses) nor set to done (the job server refuses). An export into a folder
 // that does not exist is told.
 TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJobListStaysTheUsers) {
@@ -187,6 +215,70 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
     EXPECT_FALSE(Holds(rows, "Check the prices")) << ::testing::PrintToString(rows);
     EXPECT_FALSE(Holds(rows, "Proof the garden p...")) << ::testing::PrintToString(rows);
 
+    // Her own search: the recipients are her own name whatever the settings named, and she may not
+    // choose others; each due filter is searched by its code, on the job server's clock pinned to
+    // 2027-01-02 10:00 UTC: the kettles start tomorrow and are due today, the cover texts were
+    // due yesterday.
+    {
+        constexpr WidgetID kRecipientsShown = 0xAD56F, kChooseRecipients = 0xAD572, kChooseSubmitters = 0xAD58B,
+                           kSearchTabs = 0xAD567, kOk = 0x602;
+        struct ServerClock {
+            servicestest::SuiteStandin &standin;
+            ~ServerClock() { standin->Control("soap jobs-clock=0"); }
+        } serverClock{s_standin};
+        ASSERT_EQ(s_standin->Control("soap jobs-clock=1798884000"), "ok\n");
+        testsupport::RunSql(ServerDatabase(),
+                            "UPDATE auf SET aufvond = '2027-01-03 08:00:00', aufbisd = '2027-01-02 18:00:00' WHERE "
+                            "aufkeyi = 33009101; UPDATE auf SET aufbisd = '2027-01-01 12:00:00' WHERE aufkeyi = "
+                            "33009102;");
+        const struct {
+            WidgetID radio;
+            bool kettles, cover;
+            const char *name;
+        } dues[] = {
+            {0xAD583, false, true, "current open"}, {0xAD584, false, true, "overdue"},
+            {0xAD585, true, false, "due today"},    {0xAD586, true, false, "future"},
+        };
+        // Each opening shows the due radio of the search before, read back from the settings.
+        std::vector<WidgetID> shownAtOpen;
+        for (const auto &due : dues) {
+            std::string recipients = "unread";
+            bool mayChooseRecipients = true, mayChooseSubmitters = false;
+            host->ScriptDo([&](IWindow *dialog) {
+                for (WidgetID radio = 0xAD582; radio <= 0xAD586; ++radio) {
+                    InterfacePtr<ITriStateControlData> on(hostsim::user::Find(dialog, radio),
+                                                          ITriStateControlData::kDefaultIID);
+                    if (on && on->IsSelected())
+                        shownAtOpen.push_back(radio);
+                }
+                ASSERT_TRUE(hostsim::user::Click(dialog, due.radio));
+                ASSERT_TRUE(hostsim::user::SelectTab(dialog, kSearchTabs, 1));
+                recipients = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kRecipientsShown));
+                IControlView *chooseRecipients = hostsim::user::Find(dialog, kChooseRecipients);
+                IControlView *chooseSubmitters = hostsim::user::Find(dialog, kChooseSubmitters);
+                mayChooseRecipients = chooseRecipients && chooseRecipients->IsEnabled();
+                mayChooseSubmitters = chooseSubmitters && chooseSubmitters->IsEnabled();
+                hostsim::user::Click(dialog, kOk);
+            });
+            const std::vector<std::string> filters = Entries(kJobs, kJobFilter);
+            ASSERT_TRUE(host->ChooseInPanel(kJobs, kJobFilter, static_cast<int32_t>(filters.size()) - 1));
+            host->RunIdle(kIdleStep);
+            ASSERT_EQ(host->CountScriptSteps(), 0u) << due.name;
+            EXPECT_EQ(recipients, "ADMIN") << due.name;
+            EXPECT_FALSE(mayChooseRecipients) << due.name;
+            EXPECT_TRUE(mayChooseSubmitters) << due.name;
+            const std::vector<std::string> found = Drawn(kJobs, kJobList);
+            EXPECT_EQ(Holds(found, "Sort the kettles"), due.kettles) << due.name << ::testing::PrintToString(found);
+            EXPECT_EQ(Holds(found, "Check the cover texts"), due.cover) << due.name << ::testing::PrintToString(found);
+        }
+        ASSERT_TRUE(host->ChooseInPanel(kJobs, kJobFilter, 0));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(shownAtOpen, (std::vector<WidgetID>{0xAD582, 0xAD583, 0xAD584, 0xAD585}))
+            << "all jobs first: the settings named no due filter";
+        // The search kept her own name in the dialog's section.
+        EXPECT_EQ(Setting("DlgSearchJob", "JobFilterRecipients"), "ADMIN");
+    }
+
     // New, duplicate, edit, open, update, done, assets, back, document jobs, export, delete.
     struct Case {
         const char16_t *job;
@@ -219,6 +311,52 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
     EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const std::string &t) {
         return t.find("Kettle") != std::string::npos;
     })) << ::testing::PrintToString(shown);
+
+    // Open on the job with the kettle and a document: the document offers its folio versions and
+    // its layout variants, the standard one with its bullet; the form becomes valid when the
+    // kettle alone is chosen, OK shows it in the image browser, and the form keeps the asset.
+    host->HidePanel(kBrowser);
+    ASSERT_FALSE(host->IsPanelShown(kBrowser));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Place the kettle"));
+    host->RunIdle(kIdleStep);
+    constexpr WidgetID kAttachmentTree = 0xAD57E, kFolios = 0xAD578, kLayouts = 0xAD57B, kOpenOk = 0x602;
+    std::vector<std::string> attached, folios, layouts;
+    bool okBefore = true, okForDocument = true, okForAsset = false;
+    host->ScriptDo([&](IWindow *dialog) {
+        const auto items = [&](WidgetID id, std::vector<std::string> &names) {
+            InterfacePtr<IStringListControlData> list(hostsim::user::Find(dialog, id),
+                                                      IStringListControlData::kDefaultIID);
+            for (int32_t i = 0; list && i < list->Length(); ++i)
+                names.push_back(psys::Utf16ToUtf8(list->GetString(i).GetUTF16()));
+        };
+        IControlView *ok = hostsim::user::Find(dialog, kOpenOk);
+        okBefore = ok && ok->IsEnabled();
+        for (const std::u16string &text : hostsim::user::DrawnTexts(dialog, kAttachmentTree))
+            attached.push_back(psys::Utf16ToUtf8(text));
+        for (const std::string &label : attached)
+            if (label != "Kettle")
+                ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kAttachmentTree, psys::Utf8ToUtf16(label)));
+        items(kFolios, folios);
+        items(kLayouts, layouts);
+        okForDocument = ok && ok->IsEnabled();
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kAttachmentTree, u"Kettle"));
+        okForAsset = ok && ok->IsEnabled();
+        hostsim::user::Click(dialog, kOpenOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kJobs, kButtons[kOpenAt]));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the open form came up";
+    EXPECT_TRUE(Holds(attached, "Kettle")) << ::testing::PrintToString(attached);
+    EXPECT_EQ(attached.size(), 2u) << ::testing::PrintToString(attached);
+    EXPECT_FALSE(okBefore) << "two attachments, nothing chosen";
+    EXPECT_EQ(folios, (std::vector<std::string>{"Select...", "Main", "Reprint"}));
+    EXPECT_EQ(layouts, (std::vector<std::string>{"Select...", "Print \u2022", "Web"}))
+        << "the variant without a file is not offered";
+    EXPECT_FALSE(okForDocument) << "the document, nothing chosen";
+    EXPECT_TRUE(okForAsset) << "the asset alone is a complete choice";
+    EXPECT_TRUE(host->IsPanelShown(kBrowser)) << host->DumpPanels();
+    EXPECT_EQ(Setting("PalJobAttachmentOpen", "Objtyp"), "15");
+    EXPECT_EQ(Setting("PalJobAttachmentOpen", "Pickeyi"), "4101");
 
     // The job another user sent her: the palette refuses to delete it; set to done passes the
     // palette's checks, and the job server refuses it with its fault, writing nothing.
