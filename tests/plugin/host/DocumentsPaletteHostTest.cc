@@ -25,6 +25,7 @@
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/ErrorUtils.h"
+#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/documents/HostFrontView.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
@@ -50,6 +51,7 @@
 #include "tests/plugin/host/DialogTexts.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/plugin/host/PostedMessageLog.h"
+#include "tests/plugin/host/StoryMarkReader.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/PaletteDemoRows.h"
@@ -3817,7 +3819,8 @@ TEST_F(DocumentsPaletteHostTest, TheConfigurationItemRunsTheSettingsDialogAndOkW
     constexpr WidgetID kAssetTab = 0xAD4D5, kBoxMaxSizeSet = 0xAD51E, kBoxMaxSize = 0xAD51F, kBoxUnit = 0xAD520,
                        kHighlightTab = 0xAD4D6, kFieldsColour = 0xAD56A, kComponentsTab = 0xAD4D8,
                        kAdaptType = 0xAD58B, kChangesTab = 0xAD51E, kAvailableFields = 0xAD585,
-                       kSelectedFields = 0xAD586, kAddField = 0xAD587, kRemoveField = 0xAD588;
+                       kSelectedFields = 0xAD586, kAddField = 0xAD587, kRemoveField = 0xAD588,
+                       kFileAccess = 0xAD552;
     std::filesystem::create_directories(folder.Local("new-cache"));
     testsupport::ScopedEnv colourChoice("VESK_COLOUR_DIALOG_CHOICE", "0,128,255");
     const auto tab = [](IWindow *window, WidgetID id) { return hostsim::ui::FindInTree(window->GetDialogPanel(), id); };
@@ -3840,6 +3843,8 @@ TEST_F(DocumentsPaletteHostTest, TheConfigurationItemRunsTheSettingsDialogAndOkW
     std::vector<std::u16string> notices;
     std::vector<std::string> adaptTypes;
     std::vector<std::u16string> fieldsLeft, fieldsChosen;
+    std::vector<std::string> accesses;
+    bool accessEnabled = false;
     for (const char16_t *cycle : {u"-5", u"30"}) {
         host->ScriptDo([&, cycle](IWindow *window) {
             if (titles.empty()) {
@@ -3880,6 +3885,15 @@ TEST_F(DocumentsPaletteHostTest, TheConfigurationItemRunsTheSettingsDialogAndOkW
         fieldsLeft = hostsim::user::DrawnTexts(changes, kAvailableFields);
         fieldsChosen = hostsim::user::DrawnTexts(changes, kSelectedFields);
         ASSERT_TRUE(hostsim::user::ClickDrawnText(window, kTabList, u"Folder"));
+        {
+            IControlView *popup = hostsim::user::Find(window, kFileAccess);
+            InterfacePtr<IListSelection> chosen(popup, IListSelection::kDefaultIID);
+            accesses = entries(window->GetDialogPanel(), kFileAccess);
+            const int32_t at = chosen ? chosen->GetSelected() : -1;
+            if (at >= 0 && at < static_cast<int32_t>(accesses.size()))
+                accesses[static_cast<size_t>(at)] = "[" + accesses[static_cast<size_t>(at)] + "]";
+            accessEnabled = popup && popup->IsEnabled();
+        }
         chooseEnabled = hostsim::user::Find(window, kChooseCache) && hostsim::user::Find(window, kChooseCache)->IsEnabled();
         host->AnswerFolderChooser(folder.Local("new-cache"));
         if (chooseEnabled)
@@ -3917,6 +3931,9 @@ TEST_F(DocumentsPaletteHostTest, TheConfigurationItemRunsTheSettingsDialogAndOkW
     EXPECT_NE(ini.find("aezartkeyi=Assigned"), std::string::npos) << ini;
     EXPECT_EQ(ini.find("prsprsc=Price"), std::string::npos) << ini;
     ASSERT_TRUE(chooseEnabled) << "the central configuration names a file access";
+    // The central configuration's file accesses sorted without case, the connection's chosen.
+    EXPECT_EQ(accesses, (std::vector<std::string>{"archive", "[files]", "Print"}));
+    EXPECT_TRUE(accessEnabled) << "more than one to choose from, no database document open";
     std::u16string chosen;
     ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("new-cache"), chosen));
     EXPECT_EQ(cacheShown, chosen);
@@ -4090,6 +4107,56 @@ TEST_F(DocumentsPaletteHostTest, ANewPerspectiveWithThePaletteUntickedHidesItAtO
     EXPECT_FALSE(Holds(afterDelete, u"Renamed copy")) << Joined(afterDelete);
     EXPECT_EQ(counts, (std::vector<std::string>{"1", "0/1", "0/1"}));
     EXPECT_FALSE(host->IsPanelShown(kPalette)) << "the set in force is left as it was";
+
+    // Put in force because none was, the new set is recorded as the set in force: the INI names
+    // it, the dialog opened again from the settings shows its dot, and an edit of it applies at
+    // once (the documents palette ticked again is shown).
+    const std::string inForce = testsupport::QueryText(
+        m_database, "SELECT uickeyi FROM uic WHERE uictyps = 2001 AND uicbezc = 'Without documents'");
+    std::string ini;
+    {
+        std::ifstream in(testsupport::TestProfile(folder.Local("profile")).IniFile());
+        ini.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    EXPECT_NE(ini.find("\r\nPaletteSet=" + inForce + "\r\n"), std::string::npos) << ini;
+    // The documents palette's visibility in the file of the set in force.
+    const auto documentsVisible = [&] {
+        const std::string text = paletteSetFile();
+        std::smatch documents;
+        return std::regex_search(text, documents,
+                                 std::regex("<view id=\"\\d+\" name=\"Documents\" visible=\"(\\d)\""))
+                   ? documents[1].str()
+                   : "none in " + text.substr(0, 2000);
+    };
+    const std::string documentsBefore = documentsVisible();
+    std::vector<std::u16string> marked;
+    host->ScriptDo([&](IWindow *window) {
+        marked = hostsim::user::DrawnTexts(window, kSets);
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window->GetDialogPanel(), kSets, u"Without documents"));
+        hostsim::user::Click(window, kEdit);
+        hostsim::user::Click(window, kOk);
+    });
+    host->ScriptDo([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::ClickIconBeforeText(window, kPalettes, u"Asset palettes"));
+        ASSERT_TRUE(hostsim::user::ClickIconBeforeText(window, kPalettes, u"Element palettes"));
+        hostsim::user::TurnWheel(window, kPalettes, u"Document palettes", -3);
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, kPalettes, u"Documents"));
+        hostsim::user::Click(window, kPaletteVisible);
+        hostsim::user::Click(window, kOk);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Configuration of perspectives..."));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    const std::u16string dot(1, u'\u25CF');
+    EXPECT_EQ(std::count(marked.begin(), marked.end(), dot), 1) << Joined(marked);
+    const auto named = std::find(marked.begin(), marked.end(), u"Without documents");
+    ASSERT_TRUE(named != marked.begin() && named != marked.end()) << Joined(marked);
+    EXPECT_EQ(*(named - 1), dot) << "the dot in the row of the set in force";
+    // The set in force as its file holds it: the documents palette, hidden by the new set, is
+    // allowed again by the edit.
+    EXPECT_EQ(documentsBefore, "0");
+    EXPECT_EQ(documentsVisible(), "1") << "the edit of the set in force applied at once";
+    EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
 }
 
 } // namespace documents_palette_host_test
@@ -4480,6 +4547,64 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             savedAs.push_back(std::filesystem::exists(folder.Local(name)));
         }
         EXPECT_EQ(savedAs, (std::vector<bool>{false, true}));
+
+        // The other switches that a host question reads, each put off and on again around the
+        // host's own command or action state: typing, deleting text, threading two frames, and
+        // the frame action that needs "May put into the document" and "May modify image".
+        const auto flip = [&](int32_t option) {
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, option));
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
+        };
+        const UID first = host->TextFrame(plain, host->LayerOf(plain), PMRect(40, 200, 240, 260));
+        const UID second = host->TextFrame(plain, host->LayerOf(plain), PMRect(40, 300, 240, 360));
+        const UID story = host->StoryOf(plain, first);
+        ASSERT_TRUE(host->SetStoryText(plain, story, u"Plain text"));
+        const auto text = [&](ClassID kind, int32_t start, int32_t end, const char16_t *typed) {
+            InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kind));
+            command->SetItemList(UIDList(UIDRef(plain, story)));
+            InterfacePtr<ITextSpanValue>(command.get(), ITextSpanValue::kDefaultIID)->Set(start, end, 0);
+            if (typed)
+                InterfacePtr<ITextInsertCmdData>(command.get(), ITextInsertCmdData::kDefaultIID)
+                    ->SetText(WideStringConstPtr(new WideString(typed, -1)));
+            (void)CmdUtils::ProcessCommand(command.get());
+            return psys::Utf16ToUtf8(plugintest::StoryText(plain, story));
+        };
+        const auto link = [&] {
+            InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_213));
+            command->SetItemList(testsupport::HostDriver::List(plain, {first, second}));
+            (void)CmdUtils::ProcessCommand(command.get());
+            return std::string(host->StoryOf(plain, second) == story ? "linked" : "apart");
+        };
+        constexpr ActionID kFrameAction = 0x1BB01;
+        host->AddHostAction(kFrameAction, 0x1BB07, 0x85);
+        const auto frameAction = [&] {
+            EXPECT_TRUE(host->SelectItems(plain, {first}));
+            host->UpdateActionStates();
+            return std::string((host->ActionState(kFrameAction) & 1) != 0 ? "enabled" : "disabled");
+        };
+        constexpr int32_t kMayPutIntoDocumentOption = 4, kMayDeleteTextOption = 6, kMayModifyImageOption = 8,
+                          kMayModifyTextContentOption = 11, kMayLinkBoxesOption = 13;
+        const struct {
+            int32_t option;
+            std::function<std::string()> run;
+            const char *off, *on;
+        } switches[] = {
+            {kMayModifyTextContentOption, [&] { return text(hostid::kClass_21A, 0, 0, u"New "); }, "Plain text",
+             "New Plain text"},
+            {kMayDeleteTextOption, [&] { return text(hostid::kClass_217, 0, 4, nullptr); }, "New Plain text",
+             "Plain text"},
+            {kMayLinkBoxesOption, link, "apart", "linked"},
+            {kMayPutIntoDocumentOption, frameAction, "disabled", "enabled"},
+            {kMayModifyImageOption, frameAction, "disabled", "enabled"},
+        };
+        for (const auto &entry : switches) {
+            SCOPED_TRACE(entry.option);
+            flip(entry.option);
+            EXPECT_EQ(entry.run(), entry.off) << "switched off";
+            flip(entry.option);
+            EXPECT_EQ(entry.run(), entry.on) << "switched on again";
+        }
         host->CloseDocument(plain);
         EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
     }
