@@ -4168,7 +4168,10 @@ namespace documents_palette_host_test {
 class DocumentsPaletteStatusHostTest : public DocumentsPaletteHostTest {
 protected:
     // The developer's switch: the administrator, who holds the global right, gets the debug tools.
-    std::vector<testsupport::ProfileIniValue> MoreProfileValues() override { return {{"PalDebug", "Active", "y"}}; }
+    // The editor's set (which configures only the components palette) is the one in force.
+    std::vector<testsupport::ProfileIniValue> MoreProfileValues() override {
+        return {{"PalDebug", "Active", "y"}, {"General", "PaletteSet", "7300604"}};
+    }
     std::string DebugText(WidgetID id) {
         InterfacePtr<ITextControlData> data(host->PanelWidget(kDebugPalette, id), ITextControlData::kDefaultIID);
         return data ? data->GetString().GetUTF8String() : "";
@@ -4249,6 +4252,22 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     EXPECT_EQ(titles, (std::vector<std::u16string>{u"General", u"Folder", u"Asset", u"Highlight", u"Components",
                                                   u"Change notification", u"Configuration", u"Configuration"}))
         << "the list's column title, then the tabs";
+
+    // Started with the editor's set in force, the perspectives dialog shows its dot. Cancel.
+    std::vector<std::u16string> sets;
+    host->ScriptDo([&](IWindow *window) {
+        sets = hostsim::user::DrawnTexts(window, 0xAD5C4);
+        hostsim::user::Click(window, 0x603);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Configuration of perspectives..."))
+        << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u);
+    const std::u16string dot(1, u'\u25CF');
+    EXPECT_EQ(std::count(sets.begin(), sets.end(), dot), 1) << Joined(sets);
+    const auto editorSet = std::find(sets.begin(), sets.end(), u"Editor palettes");
+    ASSERT_TRUE(editorSet != sets.begin() && editorSet != sets.end()) << Joined(sets);
+    EXPECT_EQ(*(editorSet - 1), dot) << "the dot in the row of the set in force";
 
     // "Debug batch process..." opens the batch chooser with its job settings; Cancel starts
     // nothing.
