@@ -123,10 +123,15 @@ constexpr const char kViews[] =
     "  panel 0xAD5B2 class 0xAD001 frame 10 60 450 340\n"
     "  button 0xAD5B3 frame 260 350 350 370 text \"Load...\"\n"
     "  button 0xAD5B4 frame 360 350 450 370 text \"Save...\"\n"
-    // The column configuration: the grid, below it the move buttons and the visibility.
+    // The column configuration: the grid, whose cells are edited in place (the cell editor panel
+    // with its text, choice and button editors), below it the move buttons and the visibility.
     "view 20189\n"
     "dialog 0xAD3A1 class 0xAD0F0 frame 0 0 560 340 text \"Column configuration\"\n"
     "  panel 0xAD5C0 class 0xAD001 frame 10 10 545 295\n"
+    "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0 hidden\n"
+    "    edit 0xAD006 class 0xAD0F5 frame 0 0 0 0\n"
+    "    popup 0xAD007 class 0xAD01B frame 0 0 0 0\n"
+    "    button 0xAD009 class 0x7F0023 frame 0 0 0 0\n"
     "  imagebutton 0xAD5C1 frame 10 305 32 327\n"
     "  imagebutton 0xAD5C2 frame 40 305 62 327\n"
     "  checkbox 0xAD5C3 frame 75 307 300 325 text \"Column is visible\"\n"

@@ -3292,6 +3292,32 @@ TEST_F(DocumentsPaletteHostTest, TheUserPicksProjectsAndDocumentsWhereThePalette
             << Joined(variants);
         EXPECT_FALSE(Holds(variants, u"Palette A4")) << "the hidden template column draws no cells";
         EXPECT_TRUE(Holds(variants, u"Cover B")) << Joined(variants);
+
+        // Opened again: "Right" chosen in the alignment cell of Last user (past the title and
+        // visibility columns; a click makes the cell current, a second opens its choice) puts the
+        // list's title of that column to the right of where it stood.
+        constexpr WidgetID kCellChoice = 0xAD007;
+        constexpr int32_t kToAlignment = 215, kRight = 1;
+        const double leftBefore = hostsim::user::DrawnTextLeft(host->Panel(kPalette), kLayoutVariants, u"Last user");
+        std::vector<std::u16string> aligned;
+        host->ScriptDo([&](IWindow *window) {
+            for (int i = 0; i < 2; ++i)
+                ASSERT_TRUE(hostsim::user::ClickRightOfDrawnText(window, kGrid, u"Last user", kToAlignment));
+            ASSERT_TRUE(hostsim::user::Choose(window, kCellChoice, kRight));
+            aligned = hostsim::user::DrawnTexts(window, kGrid);
+            hostsim::user::Click(window, kOk);
+        });
+        {
+            testsupport::ScopedEnv menuChoice("VESK_POPUP_MENU_CHOICE", "1");
+            ASSERT_TRUE(hostsim::user::RightClickDrawnText(host->Panel(kPalette), kLayoutVariants, u"Cover B"));
+        }
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the column configuration came again";
+        const auto lastUser = std::find(aligned.begin(), aligned.end(), u"Last user");
+        ASSERT_TRUE(lastUser != aligned.end() && aligned.end() - lastUser > 2) << Joined(aligned);
+        EXPECT_EQ(*(lastUser + 2), u"Right") << Joined(aligned);
+        const double leftAfter = hostsim::user::DrawnTextLeft(host->Panel(kPalette), kLayoutVariants, u"Last user");
+        EXPECT_GT(leftAfter, leftBefore + 5) << "aligned right in its column";
     }
     ASSERT_TRUE(host->TypeInPanel(kPalette, kPageEdit, u"5a"));
     EXPECT_FALSE(Enabled(kGo));
