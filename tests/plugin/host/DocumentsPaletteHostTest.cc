@@ -35,6 +35,7 @@
 #include "platform/hostsim/ui/CairoPort.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/HostDrawing.h"
+#include "platform/hostsim/ui/HostOwnerActions.h"
 #include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "platform/hostsim/ui/LayoutWindowViews.h"
@@ -4650,6 +4651,43 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             flip(entry.option);
             EXPECT_EQ(entry.run(), entry.on) << "switched on again";
         }
+        // The editing actions are asked about only while no layout window is the current object:
+        // a document without a window in front. Paste with the frame selected asks "May paste";
+        // copy in a text range with the text tool asks "May modify text".
+        constexpr ActionID kCopy = 0x10F, kPaste = 0x112;
+        constexpr ClassID kToolBox = 0x1D010, kSelectionTool = 0x1D010, kTextTool = 0x1D303;
+        constexpr int32_t kMayPasteOption = 2, kMayModifyTextOption = 10;
+        host->AddHostAction(kCopy, 0x10F, 0x181);
+        host->AddHostAction(kPaste, 0x10F, 0x281);
+        IDataBase *windowless = host->OpenDocument("windowless");
+        ASSERT_NE(windowless, nullptr);
+        host->FrontDocument(windowless);
+        const auto editing = [&](ActionID action, ClassID tool) {
+            (void)hostsim::ui::HostTools::Get().SetActiveTool(kToolBox, tool);
+            if (tool == kTextTool)
+                hostsim::ui::SelectText(UIDRef(plain, story), 0, 4);
+            else
+                EXPECT_TRUE(host->SelectItems(plain, {first}));
+            // The owner enables the action each time; only the plug-in's answer disables it.
+            hostsim::ui::HostOwnerActions::Get().SetState(action, kEnabledAction);
+            host->UpdateActionStates();
+            return std::string((host->ActionState(action) & 1) != 0 ? "enabled" : "disabled");
+        };
+        const struct {
+            int32_t option;
+            ActionID action;
+            ClassID tool;
+        } editingSwitches[] = {{kMayPasteOption, kPaste, kSelectionTool}, {kMayModifyTextOption, kCopy, kTextTool}};
+        for (const auto &entry : editingSwitches) {
+            SCOPED_TRACE(entry.option);
+            EXPECT_EQ(editing(entry.action, entry.tool), "enabled");
+            flip(entry.option);
+            EXPECT_EQ(editing(entry.action, entry.tool), "disabled") << "switched off";
+            flip(entry.option);
+            EXPECT_EQ(editing(entry.action, entry.tool), "enabled") << "switched on again";
+        }
+        (void)hostsim::ui::HostTools::Get().SetActiveTool(kToolBox, kSelectionTool);
+        host->CloseDocument(windowless);
         host->CloseDocument(plain);
         EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
     }
