@@ -147,7 +147,8 @@ constexpr const char kViews[] =
     "  button 0xAD5C8 frame 310 100 410 120 text \"Delete\"\n"
     "  button 0x603 frame 310 230 410 250 text \"Cancel\"\n"
     "  button 0x602 frame 310 260 410 280 text \"OK\"\n"
-    // One palette set: the name, the palettes, the buttons of the selected palette.
+    // One palette set: the name, the palettes, the buttons of the selected palette (their
+    // visibility chosen in place).
     "view 20195\n"
     "dialog 0xAD3A3 class 0xAD0F0 frame 0 0 560 400 text \"Configure perspective\"\n"
     "  edit 0xAD5C9 frame 80 10 400 28\n"
@@ -155,6 +156,8 @@ constexpr const char kViews[] =
     "  panel 0xAD5CB class 0xAD0FA frame 10 60 270 330\n"
     "  checkbox 0xAD5CC frame 10 336 270 354 text \"Palette is visible\"\n"
     "  panel 0xAD5CD class 0xAD001 frame 280 60 550 330\n"
+    "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0 hidden\n"
+    "    popup 0xAD007 class 0xAD01B frame 0 0 0 0\n"
     "  checkbox 0xAD5CE frame 280 336 550 354 text \"Control is visible\"\n"
     "  button 0x603 frame 370 365 450 385 text \"Cancel\"\n"
     "  button 0x602 frame 460 365 540 385 text \"OK\"\n";

@@ -4156,6 +4156,15 @@ TEST_F(DocumentsPaletteHostTest, ANewPerspectiveWithThePaletteUntickedHidesItAtO
                    : "none in " + text.substr(0, 2000);
     };
     const std::string documentsBefore = documentsVisible();
+    // The hidden buttons (actions) of the set in force.
+    const auto hiddenActions = [&] {
+        const std::string text = paletteSetFile();
+        const std::regex hidden("<action id=\"\\d+\" name=\"[^\"]*\" visible=\"0\"");
+        return std::distance(std::sregex_iterator(text.begin(), text.end(), hidden), std::sregex_iterator());
+    };
+    const auto hiddenActionsBefore = hiddenActions();
+    constexpr WidgetID kControls = 0xAD5CD, kCellChoice = 0xAD007;
+    std::vector<std::u16string> buttonsBefore, buttonRows;
     std::vector<std::u16string> marked;
     host->ScriptDo([&](IWindow *window) {
         marked = hostsim::user::DrawnTexts(window, kSets);
@@ -4169,11 +4178,23 @@ TEST_F(DocumentsPaletteHostTest, ANewPerspectiveWithThePaletteUntickedHidesItAtO
         hostsim::user::TurnWheel(window, kPalettes, u"Document palettes", -3);
         ASSERT_TRUE(hostsim::user::ClickDrawnText(window, kPalettes, u"Documents"));
         hostsim::user::Click(window, kPaletteVisible);
+        // The palette's first button (its Visible cell the first "Yes") hidden in place: a click
+        // makes the cell current, a second opens its choice ("No", "Yes").
+        buttonsBefore = hostsim::user::DrawnTexts(window, kControls);
+        for (int i = 0; i < 2; ++i)
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(window, kControls, u"Yes"));
+        ASSERT_TRUE(hostsim::user::Choose(window, kCellChoice, 0));
+        buttonRows = hostsim::user::DrawnTexts(window, kControls);
         hostsim::user::Click(window, kOk);
     });
     ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Configuration of perspectives..."));
     host->RunIdle(kIdleStep);
     EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(std::count(buttonsBefore.begin(), buttonsBefore.end(), u"No"), 0) << Joined(buttonsBefore);
+    EXPECT_EQ(std::count(buttonRows.begin(), buttonRows.end(), u"No"), 1) << Joined(buttonRows);
+    EXPECT_EQ(std::count(buttonRows.begin(), buttonRows.end(), u"Yes"),
+              std::count(buttonsBefore.begin(), buttonsBefore.end(), u"Yes") - 1);
+    EXPECT_EQ(hiddenActions(), hiddenActionsBefore + 1) << "the button hidden in the set in force";
     const std::u16string dot(1, u'\u25CF');
     EXPECT_EQ(std::count(marked.begin(), marked.end(), dot), 1) << Joined(marked);
     const auto named = std::find(marked.begin(), marked.end(), u"Without documents");
