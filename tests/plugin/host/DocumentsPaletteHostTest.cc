@@ -4616,8 +4616,9 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
         EXPECT_EQ(savedAs, (std::vector<bool>{false, true}));
 
         // The other switches that a host question reads, each put off and on again around the
-        // host's own command or action state: typing, deleting text, threading two frames, and
-        // the frame action that needs "May put into the document" and "May modify image".
+        // host's own command or action state: typing, deleting text, threading two frames, the
+        // frame action that needs "May put into the document" and "May modify image", and the
+        // content conversion.
         const auto flip = [&](int32_t option) {
             ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, option));
             ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
@@ -4643,15 +4644,18 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             (void)CmdUtils::ProcessCommand(command.get());
             return std::string(host->StoryOf(plain, second) == story ? "linked" : "apart");
         };
-        constexpr ActionID kFrameAction = 0x1BB01;
+        // The frame action, and the one that turns the frame into a graphic frame.
+        constexpr ActionID kFrameAction = 0x1BB01, kToGraphicFrame = 0x2C1F;
         host->AddHostAction(kFrameAction, 0x1BB07, 0x85);
-        const auto frameAction = [&] {
+        host->AddHostAction(kToGraphicFrame, 0x1D093, 1);
+        const auto actionOnFrame = [&](ActionID action) {
             EXPECT_TRUE(host->SelectItems(plain, {first}));
             host->UpdateActionStates();
-            return std::string((host->ActionState(kFrameAction) & 1) != 0 ? "enabled" : "disabled");
+            return std::string((host->ActionState(action) & 1) != 0 ? "enabled" : "disabled");
         };
+        const auto frameAction = [&] { return actionOnFrame(kFrameAction); };
         constexpr int32_t kMayPutIntoDocumentOption = 4, kMayDeleteTextOption = 6, kMayModifyImageOption = 8,
-                          kMayModifyTextContentOption = 11, kMayLinkBoxesOption = 13;
+                          kMayModifyTextContentOption = 11, kMayConvertContentOption = 12, kMayLinkBoxesOption = 13;
         const struct {
             int32_t option;
             std::function<std::string()> run;
@@ -4664,6 +4668,7 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             {kMayLinkBoxesOption, link, "apart", "linked"},
             {kMayPutIntoDocumentOption, frameAction, "disabled", "enabled"},
             {kMayModifyImageOption, frameAction, "disabled", "enabled"},
+            {kMayConvertContentOption, [&] { return actionOnFrame(kToGraphicFrame); }, "disabled", "enabled"},
         };
         for (const auto &entry : switches) {
             SCOPED_TRACE(entry.option);
