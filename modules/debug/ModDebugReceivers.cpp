@@ -55,6 +55,10 @@ int32_t ModDebugLayoutEventReceiver::CanChangeItemContent(const IxUIDRef &, cons
     return DebugSwitchValue(DebugUiSwitches::kMayModifyImage);
 }
 
+int32_t ModDebugLayoutEventReceiver::CanChangeItemsOfKind(const IxUIDRef &, const IxUIDRefList &, int32_t) {
+    return DebugSwitchValue(DebugUiSwitches::kMayConvertContent);
+}
+
 int32_t ModDebugDocEventReceiver::MaySaveDoc(const IxUIDRef &) {
     return DebugSwitchValue(DebugUiSwitches::kMaySave);
 }

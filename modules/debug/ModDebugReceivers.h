@@ -31,6 +31,8 @@ public:
                                         int32_t start, int32_t length) override;
     [[nodiscard]] int32_t MayJoinItems(const IxUIDRef &doc, const IxUIDRefList &items) override;
     int32_t CanChangeItemContent(const IxUIDRef &doc, const IxUIDRef &item) override;
+    // Turning items into frames of another content kind converts their content.
+    int32_t CanChangeItemsOfKind(const IxUIDRef &doc, const IxUIDRefList &items, int32_t kind) override;
 
     VeskLayoutAppImpl *GetApp() const { return m_app; }
 

@@ -1,5 +1,8 @@
 #include "modules/settings/DlgConfigPaletteSet.h"
 
+#include "app/contracts/ConfigData.h"
+#include "app/core/ModConfigPtr.h"
+#include "app/core/ModContextPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -159,6 +162,7 @@ DlgConfigPaletteSet::DlgConfigPaletteSet(VeskLayoutAppImpl *app)
         rc = (row = editor.GetRow());
         return rc == 0 ? 1 : 0;
     };
+    m_record = [this](const uicKeyObj &key) { return RecordPaletteSetInForce(m_app, key); };
 }
 
 DlgConfigPaletteSet::~DlgConfigPaletteSet() {
@@ -217,7 +221,18 @@ int32_t DlgConfigPaletteSet::NewSet() {
         return rc;
     if ((rc = ClientUicMgr(m_app->GetDataModelFactory()).Insert(row)) != 0)
         return rc;
-    return m_data->Reload(m_current);
+    rc = KeepInForce(row);
+    const int32_t reloaded = m_data->Reload(m_current);
+    return rc != 0 ? rc : reloaded;
+}
+
+int32_t DlgConfigPaletteSet::KeepInForce(const uicData &stored) {
+    // The editor applies a set whose key equals the current one: with none in force that is
+    // every new set, whose key the insert gives only afterwards.
+    if (m_current.uickeyi != 0 || stored.uickeyi == 0)
+        return 0;
+    m_current.uickeyi = stored.uickeyi;
+    return m_record ? m_record(m_current) : 0;
 }
 
 int32_t DlgConfigPaletteSet::EditSet() {
@@ -255,7 +270,8 @@ int32_t DlgConfigPaletteSet::DuplicateSets() {
         if (!m_editor(m_current, names, row, rc))
             // A cancelled copy ends the run; those made before it stay.
             return rc != 0 ? rc : m_data->Reload(m_current);
-        rc = uic.Insert(row);
+        if ((rc = uic.Insert(row)) == 0)
+            rc = KeepInForce(row);
     }
     if (rc != 0)
         return rc;
@@ -298,6 +314,18 @@ void DlgConfigPaletteSet::UpdateControls() {
     EnableControl(kEdit, selected > 0 ? 1 : 0);
     EnableControl(kDelete, selected > 0 ? 1 : 0);
     EnableControl(kDuplicate, selected == 1 ? 1 : 0);
+}
+
+int32_t RecordPaletteSetInForce(VeskLayoutAppImpl *app, const uicKeyObj &key) {
+    ModConfigPtr config;
+    if (ConfigData *settings = app && config ? config->GetConfigData() : nullptr) {
+        settings->PaletteSet = key.uickeyi;
+        // Written as saving the module states writes it: the file manager is left as it is.
+        if (const int32_t rc = config->SaveSettings(app->GetConfig(), nullptr))
+            return rc;
+    }
+    ModContextPtr context;
+    return context ? context->SetPaletteSet(key, 1) : 0;
 }
 
 int32_t ShowPaletteSetsDialog(VeskLayoutAppImpl &app, const uicKeyObj &current) {

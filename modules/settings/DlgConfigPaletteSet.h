@@ -53,6 +53,9 @@ private:
 // the edited set, 0 when it was cancelled, negative never; a failure gives its code through rc.
 using PaletteSetEditorRun = std::function<int32_t(const uicKeyObj &current, const LBArray2 &otherNames,
                                                   uicData &row, int32_t &rc)>;
+// Records a stored set as the one in force (settings record, INI and current context); 0 or the
+// first failure.
+using PaletteSetInForceRecord = std::function<int32_t(const uicKeyObj &key)>;
 
 class DlgConfigPaletteSet : public IxDialog {
 public:
@@ -73,6 +76,8 @@ public:
 
     void SetCurrentKey(const uicKeyObj &key) { m_current.uickeyi = key.uickeyi; }
     void SetEditor(PaletteSetEditorRun editor) { m_editor = std::move(editor); }
+    void SetInForceRecord(PaletteSetInForceRecord record) { m_record = std::move(record); }
+    const uicKeyObj &GetCurrentKey() const { return m_current; }
 
     void CreateControls() override;
     void InitControls() override;
@@ -88,13 +93,20 @@ public:
 
 private:
     bool Confirmed(int32_t textId) const;
+    // A set stored while none was in force was put in force by its editor: it becomes the set in
+    // force here as well, so that it keeps its dot and later edits of it apply at once.
+    [[nodiscard]] int32_t KeepInForce(const uicData &stored);
 
     VeskLayoutAppImpl *m_app;
     uicKeyObj m_current;
     PaletteSetEditorRun m_editor;
+    PaletteSetInForceRecord m_record;
     IxListBox *m_list = nullptr;
     PaletteSetListBoxData *m_data = nullptr;
 };
+
+// The set recorded as the one in force through the settings module and the current context.
+[[nodiscard]] int32_t RecordPaletteSetInForce(VeskLayoutAppImpl *app, const uicKeyObj &key);
 
 // The menu's run of the dialog on the set in force; nothing is done with its result.
 [[nodiscard]] int32_t ShowPaletteSetsDialog(VeskLayoutAppImpl &app, const uicKeyObj &current);

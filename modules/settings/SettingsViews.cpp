@@ -123,10 +123,15 @@ constexpr const char kViews[] =
     "  panel 0xAD5B2 class 0xAD001 frame 10 60 450 340\n"
     "  button 0xAD5B3 frame 260 350 350 370 text \"Load...\"\n"
     "  button 0xAD5B4 frame 360 350 450 370 text \"Save...\"\n"
-    // The column configuration: the grid, below it the move buttons and the visibility.
+    // The column configuration: the grid, whose cells are edited in place (the cell editor panel
+    // with its text, choice and button editors), below it the move buttons and the visibility.
     "view 20189\n"
     "dialog 0xAD3A1 class 0xAD0F0 frame 0 0 560 340 text \"Column configuration\"\n"
     "  panel 0xAD5C0 class 0xAD001 frame 10 10 545 295\n"
+    "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0 hidden\n"
+    "    edit 0xAD006 class 0xAD0F5 frame 0 0 0 0\n"
+    "    popup 0xAD007 class 0xAD01B frame 0 0 0 0\n"
+    "    button 0xAD009 class 0x7F0023 frame 0 0 0 0\n"
     "  imagebutton 0xAD5C1 frame 10 305 32 327\n"
     "  imagebutton 0xAD5C2 frame 40 305 62 327\n"
     "  checkbox 0xAD5C3 frame 75 307 300 325 text \"Column is visible\"\n"
@@ -142,7 +147,8 @@ constexpr const char kViews[] =
     "  button 0xAD5C8 frame 310 100 410 120 text \"Delete\"\n"
     "  button 0x603 frame 310 230 410 250 text \"Cancel\"\n"
     "  button 0x602 frame 310 260 410 280 text \"OK\"\n"
-    // One palette set: the name, the palettes, the buttons of the selected palette.
+    // One palette set: the name, the palettes, the buttons of the selected palette (their
+    // visibility chosen in place).
     "view 20195\n"
     "dialog 0xAD3A3 class 0xAD0F0 frame 0 0 560 400 text \"Configure perspective\"\n"
     "  edit 0xAD5C9 frame 80 10 400 28\n"
@@ -150,6 +156,8 @@ constexpr const char kViews[] =
     "  panel 0xAD5CB class 0xAD0FA frame 10 60 270 330\n"
     "  checkbox 0xAD5CC frame 10 336 270 354 text \"Palette is visible\"\n"
     "  panel 0xAD5CD class 0xAD001 frame 280 60 550 330\n"
+    "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0 hidden\n"
+    "    popup 0xAD007 class 0xAD01B frame 0 0 0 0\n"
     "  checkbox 0xAD5CE frame 280 336 550 354 text \"Control is visible\"\n"
     "  button 0x603 frame 370 365 450 385 text \"Cancel\"\n"
     "  button 0x602 frame 460 365 540 385 text \"OK\"\n";

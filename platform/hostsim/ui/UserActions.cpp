@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -450,6 +451,20 @@ bool TurnWheel(IControlView *panel, WidgetID widget, const std::u16string &text,
 
 std::vector<std::u16string> DrawnTexts(IControlView *panel, WidgetID widget) {
     return TextsOf(Reach(panel, widget, "look at"), [] { return true; });
+}
+
+double DrawnTextLeft(IControlView *panel, WidgetID widget, const std::u16string &text) {
+    double left = std::numeric_limits<double>::quiet_NaN();
+    WithDrawnTexts(Reach(panel, widget, "look at"), [] { return true; },
+                   [&](const std::vector<DrawnText> &texts, const PMPoint &) {
+                       for (const DrawnText &t : texts)
+                           if (t.text == text) {
+                               left = t.x;
+                               break;
+                           }
+                       return true;
+                   });
+    return left;
 }
 
 std::vector<std::u16string> FramedTexts(IControlView *panel, WidgetID widget) {

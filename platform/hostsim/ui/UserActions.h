@@ -91,6 +91,9 @@ ui::DragOutcome DragDrawnText(IWindow *window, WidgetID from, const std::u16stri
                               const std::u16string &target);
 // The texts the control draws inside a rectangle it strokes (a drop mark over a row), in order.
 std::vector<std::u16string> FramedTexts(IControlView *panel, WidgetID widget);
+// Where the palette's control starts drawing the text (its first place, in window coordinates),
+// as its alignment puts it; NaN when the control does not show it.
+double DrawnTextLeft(IControlView *panel, WidgetID widget, const std::u16string &text);
 // The texts the control draws on a fill of the interface's highlight colour (a tree's or list's
 // selected rows), in order.
 std::vector<std::u16string> HighlightedTexts(IControlView *panel, WidgetID widget);

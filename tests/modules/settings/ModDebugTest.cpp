@@ -303,6 +303,7 @@ TEST_F(ModDebugTest, TheReceiversAnswerTheFrameworksQuestionsWithTheSwitches) {
         {DebugUiSwitches::kMayModifyTextContent,
          [&] { return asked.CanInsertText(doc, none, item, 0, ZTWString(u"x"), 0, 0, ZTKeyArr()); }},
         {DebugUiSwitches::kMayLinkBoxes, [&] { return asked.MayJoinItems(doc, none); }},
+        {DebugUiSwitches::kMayConvertContent, [&] { return asked.CanChangeItemsOfKind(doc, none, 2); }},
         {DebugUiSwitches::kMaySave, [&] { return saving.MaySaveDoc(doc); }},
         {DebugUiSwitches::kMaySaveAs, [&] { return saving.ConfirmSaveDocAs(doc); }},
     };

@@ -25,6 +25,7 @@
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/ErrorUtils.h"
+#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/documents/HostFrontView.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
@@ -34,6 +35,7 @@
 #include "platform/hostsim/ui/CairoPort.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/HostDrawing.h"
+#include "platform/hostsim/ui/HostOwnerActions.h"
 #include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "platform/hostsim/ui/LayoutWindowViews.h"
@@ -50,6 +52,7 @@
 #include "tests/plugin/host/DialogTexts.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/plugin/host/PostedMessageLog.h"
+#include "tests/plugin/host/StoryMarkReader.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/PaletteDemoRows.h"
@@ -3306,6 +3309,32 @@ TEST_F(DocumentsPaletteHostTest, TheUserPicksProjectsAndDocumentsWhereThePalette
             << Joined(variants);
         EXPECT_FALSE(Holds(variants, u"Palette A4")) << "the hidden template column draws no cells";
         EXPECT_TRUE(Holds(variants, u"Cover B")) << Joined(variants);
+
+        // Opened again: "Right" chosen in the alignment cell of Last user (past the title and
+        // visibility columns; a click makes the cell current, a second opens its choice) puts the
+        // list's title of that column to the right of where it stood.
+        constexpr WidgetID kCellChoice = 0xAD007;
+        constexpr int32_t kToAlignment = 215, kRight = 1;
+        const double leftBefore = hostsim::user::DrawnTextLeft(host->Panel(kPalette), kLayoutVariants, u"Last user");
+        std::vector<std::u16string> aligned;
+        host->ScriptDo([&](IWindow *window) {
+            for (int i = 0; i < 2; ++i)
+                ASSERT_TRUE(hostsim::user::ClickRightOfDrawnText(window, kGrid, u"Last user", kToAlignment));
+            ASSERT_TRUE(hostsim::user::Choose(window, kCellChoice, kRight));
+            aligned = hostsim::user::DrawnTexts(window, kGrid);
+            hostsim::user::Click(window, kOk);
+        });
+        {
+            testsupport::ScopedEnv menuChoice("VESK_POPUP_MENU_CHOICE", "1");
+            ASSERT_TRUE(hostsim::user::RightClickDrawnText(host->Panel(kPalette), kLayoutVariants, u"Cover B"));
+        }
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the column configuration came again";
+        const auto lastUser = std::find(aligned.begin(), aligned.end(), u"Last user");
+        ASSERT_TRUE(lastUser != aligned.end() && aligned.end() - lastUser > 2) << Joined(aligned);
+        EXPECT_EQ(*(lastUser + 2), u"Right") << Joined(aligned);
+        const double leftAfter = hostsim::user::DrawnTextLeft(host->Panel(kPalette), kLayoutVariants, u"Last user");
+        EXPECT_GT(leftAfter, leftBefore + 5) << "aligned right in its column";
     }
     ASSERT_TRUE(host->TypeInPanel(kPalette, kPageEdit, u"5a"));
     EXPECT_FALSE(Enabled(kGo));
@@ -3833,7 +3862,8 @@ TEST_F(DocumentsPaletteHostTest, TheConfigurationItemRunsTheSettingsDialogAndOkW
     constexpr WidgetID kAssetTab = 0xAD4D5, kBoxMaxSizeSet = 0xAD51E, kBoxMaxSize = 0xAD51F, kBoxUnit = 0xAD520,
                        kHighlightTab = 0xAD4D6, kFieldsColour = 0xAD56A, kComponentsTab = 0xAD4D8,
                        kAdaptType = 0xAD58B, kChangesTab = 0xAD51E, kAvailableFields = 0xAD585,
-                       kSelectedFields = 0xAD586, kAddField = 0xAD587, kRemoveField = 0xAD588;
+                       kSelectedFields = 0xAD586, kAddField = 0xAD587, kRemoveField = 0xAD588,
+                       kFileAccess = 0xAD552;
     std::filesystem::create_directories(folder.Local("new-cache"));
     testsupport::ScopedEnv colourChoice("VESK_COLOUR_DIALOG_CHOICE", "0,128,255");
     const auto tab = [](IWindow *window, WidgetID id) { return hostsim::ui::FindInTree(window->GetDialogPanel(), id); };
@@ -3856,6 +3886,8 @@ TEST_F(DocumentsPaletteHostTest, TheConfigurationItemRunsTheSettingsDialogAndOkW
     std::vector<std::u16string> notices;
     std::vector<std::string> adaptTypes;
     std::vector<std::u16string> fieldsLeft, fieldsChosen;
+    std::vector<std::string> accesses;
+    bool accessEnabled = false;
     for (const char16_t *cycle : {u"-5", u"30"}) {
         host->ScriptDo([&, cycle](IWindow *window) {
             if (titles.empty()) {
@@ -3896,6 +3928,15 @@ TEST_F(DocumentsPaletteHostTest, TheConfigurationItemRunsTheSettingsDialogAndOkW
         fieldsLeft = hostsim::user::DrawnTexts(changes, kAvailableFields);
         fieldsChosen = hostsim::user::DrawnTexts(changes, kSelectedFields);
         ASSERT_TRUE(hostsim::user::ClickDrawnText(window, kTabList, u"Folder"));
+        {
+            IControlView *popup = hostsim::user::Find(window, kFileAccess);
+            InterfacePtr<IListSelection> chosen(popup, IListSelection::kDefaultIID);
+            accesses = entries(window->GetDialogPanel(), kFileAccess);
+            const int32_t at = chosen ? chosen->GetSelected() : -1;
+            if (at >= 0 && at < static_cast<int32_t>(accesses.size()))
+                accesses[static_cast<size_t>(at)] = "[" + accesses[static_cast<size_t>(at)] + "]";
+            accessEnabled = popup && popup->IsEnabled();
+        }
         chooseEnabled = hostsim::user::Find(window, kChooseCache) && hostsim::user::Find(window, kChooseCache)->IsEnabled();
         host->AnswerFolderChooser(folder.Local("new-cache"));
         if (chooseEnabled)
@@ -3933,6 +3974,9 @@ TEST_F(DocumentsPaletteHostTest, TheConfigurationItemRunsTheSettingsDialogAndOkW
     EXPECT_NE(ini.find("aezartkeyi=Assigned"), std::string::npos) << ini;
     EXPECT_EQ(ini.find("prsprsc=Price"), std::string::npos) << ini;
     ASSERT_TRUE(chooseEnabled) << "the central configuration names a file access";
+    // The central configuration's file accesses sorted without case, the connection's chosen.
+    EXPECT_EQ(accesses, (std::vector<std::string>{"archive", "[files]", "Print"}));
+    EXPECT_TRUE(accessEnabled) << "more than one to choose from, no database document open";
     std::u16string chosen;
     ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("new-cache"), chosen));
     EXPECT_EQ(cacheShown, chosen);
@@ -4106,6 +4150,77 @@ TEST_F(DocumentsPaletteHostTest, ANewPerspectiveWithThePaletteUntickedHidesItAtO
     EXPECT_FALSE(Holds(afterDelete, u"Renamed copy")) << Joined(afterDelete);
     EXPECT_EQ(counts, (std::vector<std::string>{"1", "0/1", "0/1"}));
     EXPECT_FALSE(host->IsPanelShown(kPalette)) << "the set in force is left as it was";
+
+    // Put in force because none was, the new set is recorded as the set in force: the INI names
+    // it, the dialog opened again from the settings shows its dot, and an edit of it applies at
+    // once (the documents palette ticked again is shown).
+    const std::string inForce = testsupport::QueryText(
+        m_database, "SELECT uickeyi FROM uic WHERE uictyps = 2001 AND uicbezc = 'Without documents'");
+    std::string ini;
+    {
+        std::ifstream in(testsupport::TestProfile(folder.Local("profile")).IniFile());
+        ini.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    EXPECT_NE(ini.find("\r\nPaletteSet=" + inForce + "\r\n"), std::string::npos) << ini;
+    // The documents palette's visibility in the file of the set in force.
+    const auto documentsVisible = [&] {
+        const std::string text = paletteSetFile();
+        std::smatch documents;
+        return std::regex_search(text, documents,
+                                 std::regex("<view id=\"\\d+\" name=\"Documents\" visible=\"(\\d)\""))
+                   ? documents[1].str()
+                   : "none in " + text.substr(0, 2000);
+    };
+    const std::string documentsBefore = documentsVisible();
+    // The hidden buttons (actions) of the set in force.
+    const auto hiddenActions = [&] {
+        const std::string text = paletteSetFile();
+        const std::regex hidden("<action id=\"\\d+\" name=\"[^\"]*\" visible=\"0\"");
+        return std::distance(std::sregex_iterator(text.begin(), text.end(), hidden), std::sregex_iterator());
+    };
+    const auto hiddenActionsBefore = hiddenActions();
+    constexpr WidgetID kControls = 0xAD5CD, kCellChoice = 0xAD007;
+    std::vector<std::u16string> buttonsBefore, buttonRows;
+    std::vector<std::u16string> marked;
+    host->ScriptDo([&](IWindow *window) {
+        marked = hostsim::user::DrawnTexts(window, kSets);
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window->GetDialogPanel(), kSets, u"Without documents"));
+        hostsim::user::Click(window, kEdit);
+        hostsim::user::Click(window, kOk);
+    });
+    host->ScriptDo([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::ClickIconBeforeText(window, kPalettes, u"Asset palettes"));
+        ASSERT_TRUE(hostsim::user::ClickIconBeforeText(window, kPalettes, u"Element palettes"));
+        hostsim::user::TurnWheel(window, kPalettes, u"Document palettes", -3);
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, kPalettes, u"Documents"));
+        hostsim::user::Click(window, kPaletteVisible);
+        // The palette's first button (its Visible cell the first "Yes") hidden in place: a click
+        // makes the cell current, a second opens its choice ("No", "Yes").
+        buttonsBefore = hostsim::user::DrawnTexts(window, kControls);
+        for (int i = 0; i < 2; ++i)
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(window, kControls, u"Yes"));
+        ASSERT_TRUE(hostsim::user::Choose(window, kCellChoice, 0));
+        buttonRows = hostsim::user::DrawnTexts(window, kControls);
+        hostsim::user::Click(window, kOk);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Configuration of perspectives..."));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(std::count(buttonsBefore.begin(), buttonsBefore.end(), u"No"), 0) << Joined(buttonsBefore);
+    EXPECT_EQ(std::count(buttonRows.begin(), buttonRows.end(), u"No"), 1) << Joined(buttonRows);
+    EXPECT_EQ(std::count(buttonRows.begin(), buttonRows.end(), u"Yes"),
+              std::count(buttonsBefore.begin(), buttonsBefore.end(), u"Yes") - 1);
+    EXPECT_EQ(hiddenActions(), hiddenActionsBefore + 1) << "the button hidden in the set in force";
+    const std::u16string dot(1, u'\u25CF');
+    EXPECT_EQ(std::count(marked.begin(), marked.end(), dot), 1) << Joined(marked);
+    const auto named = std::find(marked.begin(), marked.end(), u"Without documents");
+    ASSERT_TRUE(named != marked.begin() && named != marked.end()) << Joined(marked);
+    EXPECT_EQ(*(named - 1), dot) << "the dot in the row of the set in force";
+    // The set in force as its file holds it: the documents palette, hidden by the new set, is
+    // allowed again by the edit.
+    EXPECT_EQ(documentsBefore, "0");
+    EXPECT_EQ(documentsVisible(), "1") << "the edit of the set in force applied at once";
+    EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
 }
 
 } // namespace documents_palette_host_test
@@ -4117,7 +4232,10 @@ namespace documents_palette_host_test {
 class DocumentsPaletteStatusHostTest : public DocumentsPaletteHostTest {
 protected:
     // The developer's switch: the administrator, who holds the global right, gets the debug tools.
-    std::vector<testsupport::ProfileIniValue> MoreProfileValues() override { return {{"PalDebug", "Active", "y"}}; }
+    // The editor's set (which configures only the components palette) is the one in force.
+    std::vector<testsupport::ProfileIniValue> MoreProfileValues() override {
+        return {{"PalDebug", "Active", "y"}, {"General", "PaletteSet", "7300604"}};
+    }
     std::string DebugText(WidgetID id) {
         InterfacePtr<ITextControlData> data(host->PanelWidget(kDebugPalette, id), ITextControlData::kDefaultIID);
         return data ? data->GetString().GetUTF8String() : "";
@@ -4198,6 +4316,22 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     EXPECT_EQ(titles, (std::vector<std::u16string>{u"General", u"Folder", u"Asset", u"Highlight", u"Components",
                                                   u"Change notification", u"Configuration", u"Configuration"}))
         << "the list's column title, then the tabs";
+
+    // Started with the editor's set in force, the perspectives dialog shows its dot. Cancel.
+    std::vector<std::u16string> sets;
+    host->ScriptDo([&](IWindow *window) {
+        sets = hostsim::user::DrawnTexts(window, 0xAD5C4);
+        hostsim::user::Click(window, 0x603);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Configuration of perspectives..."))
+        << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u);
+    const std::u16string dot(1, u'\u25CF');
+    EXPECT_EQ(std::count(sets.begin(), sets.end(), dot), 1) << Joined(sets);
+    const auto editorSet = std::find(sets.begin(), sets.end(), u"Editor palettes");
+    ASSERT_TRUE(editorSet != sets.begin() && editorSet != sets.end()) << Joined(sets);
+    EXPECT_EQ(*(editorSet - 1), dot) << "the dot in the row of the set in force";
 
     // "Debug batch process..." opens the batch chooser with its job settings; Cancel starts
     // nothing.
@@ -4496,6 +4630,106 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             savedAs.push_back(std::filesystem::exists(folder.Local(name)));
         }
         EXPECT_EQ(savedAs, (std::vector<bool>{false, true}));
+
+        // The other switches that a host question reads, each put off and on again around the
+        // host's own command or action state: typing, deleting text, threading two frames, the
+        // frame action that needs "May put into the document" and "May modify image", and the
+        // content conversion.
+        const auto flip = [&](int32_t option) {
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, option));
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
+        };
+        const UID first = host->TextFrame(plain, host->LayerOf(plain), PMRect(40, 200, 240, 260));
+        const UID second = host->TextFrame(plain, host->LayerOf(plain), PMRect(40, 300, 240, 360));
+        const UID story = host->StoryOf(plain, first);
+        ASSERT_TRUE(host->SetStoryText(plain, story, u"Plain text"));
+        const auto text = [&](ClassID kind, int32_t start, int32_t end, const char16_t *typed) {
+            InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kind));
+            command->SetItemList(UIDList(UIDRef(plain, story)));
+            InterfacePtr<ITextSpanValue>(command.get(), ITextSpanValue::kDefaultIID)->Set(start, end, 0);
+            if (typed)
+                InterfacePtr<ITextInsertCmdData>(command.get(), ITextInsertCmdData::kDefaultIID)
+                    ->SetText(WideStringConstPtr(new WideString(typed, -1)));
+            (void)CmdUtils::ProcessCommand(command.get());
+            return psys::Utf16ToUtf8(plugintest::StoryText(plain, story));
+        };
+        const auto link = [&] {
+            InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_213));
+            command->SetItemList(testsupport::HostDriver::List(plain, {first, second}));
+            (void)CmdUtils::ProcessCommand(command.get());
+            return std::string(host->StoryOf(plain, second) == story ? "linked" : "apart");
+        };
+        // The frame action, and the one that turns the frame into a graphic frame.
+        constexpr ActionID kFrameAction = 0x1BB01, kToGraphicFrame = 0x2C1F;
+        host->AddHostAction(kFrameAction, 0x1BB07, 0x85);
+        host->AddHostAction(kToGraphicFrame, 0x1D093, 1);
+        const auto actionOnFrame = [&](ActionID action) {
+            EXPECT_TRUE(host->SelectItems(plain, {first}));
+            host->UpdateActionStates();
+            return std::string((host->ActionState(action) & 1) != 0 ? "enabled" : "disabled");
+        };
+        const auto frameAction = [&] { return actionOnFrame(kFrameAction); };
+        constexpr int32_t kMayPutIntoDocumentOption = 4, kMayDeleteTextOption = 6, kMayModifyImageOption = 8,
+                          kMayModifyTextContentOption = 11, kMayConvertContentOption = 12, kMayLinkBoxesOption = 13;
+        const struct {
+            int32_t option;
+            std::function<std::string()> run;
+            const char *off, *on;
+        } switches[] = {
+            {kMayModifyTextContentOption, [&] { return text(hostid::kClass_21A, 0, 0, u"New "); }, "Plain text",
+             "New Plain text"},
+            {kMayDeleteTextOption, [&] { return text(hostid::kClass_217, 0, 4, nullptr); }, "New Plain text",
+             "Plain text"},
+            {kMayLinkBoxesOption, link, "apart", "linked"},
+            {kMayPutIntoDocumentOption, frameAction, "disabled", "enabled"},
+            {kMayModifyImageOption, frameAction, "disabled", "enabled"},
+            {kMayConvertContentOption, [&] { return actionOnFrame(kToGraphicFrame); }, "disabled", "enabled"},
+        };
+        for (const auto &entry : switches) {
+            SCOPED_TRACE(entry.option);
+            flip(entry.option);
+            EXPECT_EQ(entry.run(), entry.off) << "switched off";
+            flip(entry.option);
+            EXPECT_EQ(entry.run(), entry.on) << "switched on again";
+        }
+        // The editing actions are asked about only while no layout window is the current object:
+        // a document without a window in front. Paste with the frame selected asks "May paste";
+        // copy in a text range with the text tool asks "May modify text".
+        constexpr ActionID kCopy = 0x10F, kPaste = 0x112;
+        constexpr ClassID kToolBox = 0x1D010, kSelectionTool = 0x1D010, kTextTool = 0x1D303;
+        constexpr int32_t kMayPasteOption = 2, kMayModifyTextOption = 10;
+        host->AddHostAction(kCopy, 0x10F, 0x181);
+        host->AddHostAction(kPaste, 0x10F, 0x281);
+        IDataBase *windowless = host->OpenDocument("windowless");
+        ASSERT_NE(windowless, nullptr);
+        host->FrontDocument(windowless);
+        const auto editing = [&](ActionID action, ClassID tool) {
+            (void)hostsim::ui::HostTools::Get().SetActiveTool(kToolBox, tool);
+            if (tool == kTextTool)
+                hostsim::ui::SelectText(UIDRef(plain, story), 0, 4);
+            else
+                EXPECT_TRUE(host->SelectItems(plain, {first}));
+            // The owner enables the action each time; only the plug-in's answer disables it.
+            hostsim::ui::HostOwnerActions::Get().SetState(action, kEnabledAction);
+            host->UpdateActionStates();
+            return std::string((host->ActionState(action) & 1) != 0 ? "enabled" : "disabled");
+        };
+        const struct {
+            int32_t option;
+            ActionID action;
+            ClassID tool;
+        } editingSwitches[] = {{kMayPasteOption, kPaste, kSelectionTool}, {kMayModifyTextOption, kCopy, kTextTool}};
+        for (const auto &entry : editingSwitches) {
+            SCOPED_TRACE(entry.option);
+            EXPECT_EQ(editing(entry.action, entry.tool), "enabled");
+            flip(entry.option);
+            EXPECT_EQ(editing(entry.action, entry.tool), "disabled") << "switched off";
+            flip(entry.option);
+            EXPECT_EQ(editing(entry.action, entry.tool), "enabled") << "switched on again";
+        }
+        (void)hostsim::ui::HostTools::Get().SetActiveTool(kToolBox, kSelectionTool);
+        host->CloseDocument(windowless);
         host->CloseDocument(plain);
         EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
     }

@@ -325,6 +325,61 @@ TEST_F(DlgPaletteSetTest, TheListMarksTheSetInForceAndEachActionIsWrittenAtOnce)
     EXPECT_EQ(Text("SELECT COUNT(*) FROM uic WHERE uictyps = 2001"), "4");
 }
 
+// With no set in force the editor puts a new set, or a copy, in force at once; the dialog then
+// records it as the set in force, so that it shows the dot and the next editor is told so.
+TEST_F(DlgPaletteSetTest, ASetMadeWhileNoneIsInForceBecomesTheSetInForce) {
+    for (const bool copy : {false, true}) {
+        SCOPED_TRACE(copy ? "a copy" : "a new set");
+        const char16_t *firstWide = copy ? u"First copy" : u"First new";
+        const char16_t *secondWide = copy ? u"Second copy" : u"Second new";
+        const std::string firstName = testsupport::Narrow(ZTWString(firstWide)),
+                          secondName = testsupport::Narrow(ZTWString(secondWide));
+        DlgConfigPaletteSet dialog(&ui.app);
+        std::vector<int32_t> handed, recorded;
+        dialog.SetEditor([&](const uicKeyObj &current, const LBArray2 &, uicData &row, int32_t &rc) {
+            handed.push_back(current.uickeyi);
+            row.uictyps = PaletteSetListBoxData::kPaletteSetType;
+            row.uicbezc = ZTWString(handed.size() == 1 ? firstWide : secondWide);
+            rc = 0;
+            return 1;
+        });
+        dialog.SetInForceRecord([&recorded](const uicKeyObj &key) {
+            recorded.push_back(key.uickeyi);
+            return 0;
+        });
+        std::vector<std::string> afterFirst, afterSecond;
+        ui.Step([&](IWindow *window) {
+            if (copy) {
+                ASSERT_TRUE(hostsim::user::ClickDrawnText(window->GetDialogPanel(), DlgConfigPaletteSet::kList,
+                                                          u"Layout palettes"));
+                g_answers = {IxAlertYes};
+                ASSERT_TRUE(Click(window, DlgConfigPaletteSet::kDuplicate));
+            } else {
+                ASSERT_TRUE(Click(window, DlgConfigPaletteSet::kNew));
+            }
+            afterFirst = Narrowed(hostsim::user::DrawnTexts(window, DlgConfigPaletteSet::kList));
+            ASSERT_TRUE(Click(window, DlgConfigPaletteSet::kNew));
+            afterSecond = Narrowed(hostsim::user::DrawnTexts(window, DlgConfigPaletteSet::kList));
+            Click(window, kOk);
+        });
+        ASSERT_EQ(dialog.DoModal(), 0);
+        const int32_t first = KeyOf(firstName);
+        ASSERT_NE(first, 0);
+        ASSERT_NE(KeyOf(secondName), 0);
+        EXPECT_EQ(handed, (std::vector<int32_t>{0, first})) << "the second editor is told the set in force";
+        EXPECT_EQ(recorded, std::vector<int32_t>{first}) << "recorded once, with the key the insert gave";
+        EXPECT_EQ(dialog.GetCurrentKey().uickeyi, first);
+        for (const std::vector<std::string> *shown : {&afterFirst, &afterSecond}) {
+            EXPECT_EQ(Count(*shown, "*"), 1);
+            const auto at = std::find(shown->begin(), shown->end(), firstName);
+            ASSERT_NE(at, shown->begin());
+            ASSERT_NE(at, shown->end());
+            EXPECT_EQ(*(at - 1), "*") << "the dot in the made set's row";
+        }
+        EXPECT_TRUE(uitesthooks::Alerts().empty());
+    }
+}
+
 TEST_F(DlgPaletteSetTest, ConfirmingTheSetInForcePutsItInForceAtOnceAndAnotherSetDoesNot) {
     IxPlugin *plugin = IxPlugin::Get();
     ASSERT_NE(plugin, nullptr);
