@@ -4,6 +4,7 @@
 // printed into the temporary folder and copied into the output folder.
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -372,6 +373,30 @@ TEST_F(AutomationOutputHostTest, APreviewJobWritesOneJpegAndOneRowForEachSpread)
     EXPECT_FALSE(Files(app + "/Medias/Autumn/Navigation").empty());
     EXPECT_NE(Read(app + "/Shop/shop.xml").find("App shop"), std::string::npos) << Log();
     EXPECT_NE(Read(app + "/News/news.xml").find("news"), std::string::npos);
+    // A second content job reads the stored media.xml back and merges into it: a background that
+    // only the stored descriptor holds stays, and the page and the element are there once.
+    {
+        std::string stored = Read(app + "/Medias/Autumn/media.xml");
+        const size_t header = stored.find("<media id=\"11\"");
+        ASSERT_NE(header, std::string::npos) << stored;
+        stored.insert(stored.find('>', header) + 1, "<background color=\"#112233\" alpha=\"50\"/>");
+        std::ofstream(app + "/Medias/Autumn/media.xml", std::ios::binary | std::ios::trunc) << stored;
+        const size_t from = Log().size();
+        Queue({.key = 11546, .type = 27, .setting = 11542});
+        ASSERT_TRUE(IdleUntilLogged(" Start Job 11546\r\n", 200, from)) << Log();
+        ASSERT_TRUE(IdleUntilLogged("The jobs are done", 200, Log().find(" Start Job 11546\r\n", from))) << Log();
+        EXPECT_EQ(Row(11546, "aqukeyi"), "") << Log();
+        const std::string merged = Read(app + "/Medias/Autumn/media.xml");
+        EXPECT_NE(merged.find("<background color=\"#112233\" alpha=\"50\"/>"), std::string::npos) << merged;
+        const auto count = [&merged](const std::string &text) {
+            size_t n = 0;
+            for (size_t at = merged.find(text); at != std::string::npos; at = merged.find(text, at + 1))
+                ++n;
+            return n;
+        };
+        EXPECT_EQ(count("url=\"page-610-1.jpg\""), 1u) << merged;
+        EXPECT_EQ(count("<element id=\"21300010-0\""), 1u) << merged;
+    }
     EXPECT_EQ(Text("SELECT GROUP_CONCAT(dvsspns || ':' || dvsvnrs, ',') FROM (SELECT dvsspns, dvsvnrs FROM dvs WHERE "
                    "dvsdvakeyi = 63 AND dvskavkeyi = 110 ORDER BY dvsspns)"),
               "1:1,2:1,3:1");
