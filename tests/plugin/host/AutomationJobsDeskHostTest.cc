@@ -921,6 +921,10 @@ TEST_F(AutomationOverlaySelectHostTest, SelectChoosesTheLinksFrameAndTheSaveDele
     };
     const std::vector<UID> frames = overlayFrames();
     ASSERT_EQ(frames.size(), 1u);
+    const auto &tools = hostsim::ui::HostTools::Get().GetToolBox();
+    EXPECT_TRUE(std::any_of(tools.begin(), tools.end(), [](const hostsim::ui::ToolBoxEntry &tool) {
+        return tool.cls == 0xB1D1D + 10;
+    })) << "the overlay tool is in the tool box";
     const PMRect page =
         hostsim::HostLayout::GetPasteboardBounds(cover, host->Pages(cover, host->Spreads(cover).at(0)).at(0));
     EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(cover, frames[0]),
