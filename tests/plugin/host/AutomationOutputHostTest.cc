@@ -350,6 +350,10 @@ TEST_F(AutomationOutputHostTest, APreviewJobWritesOneJpegAndOneRowForEachSpread)
     std::filesystem::create_directories(app);
     SetCentral("VeskMobile", "Enabled", "J");
     Sql("UPDATE kat SET katinac = 'Autumn' WHERE katkeyi = 11");
+    // Titles and subtitles from the element's free fields.
+    SetCentral("VeskMobile", "ElementTitleField", "provf1c");
+    SetCentral("VeskMobile", "ElementSubTitleField", "provf2c");
+    Sql("UPDATE pro SET provf1c = 'Big pumpkins', provf2c = 'From the field' WHERE prokeyi = 21300010");
     AddJobSetting({.key = 11542, .name = "Flyer app", .type = 27, .texts = {"", Shown(app).c_str(), "", ""}});
     Queue({.key = 11543, .type = 27, .setting = 11542});
     Sql("INSERT INTO sho (shokeyi, shovarkeyi, shoshokeyi, shobezc, shomaskeyi, shomtys, shonumi, shogfgs) VALUES "
@@ -367,7 +371,12 @@ TEST_F(AutomationOutputHostTest, APreviewJobWritesOneJpegAndOneRowForEachSpread)
                          "type=\"thumbnail\"/><coord element_id=\"21300010-0\" points=\"43,43,744,287\"/></page>"),
               std::string::npos)
         << media;
-    EXPECT_NE(media.find("<element id=\"21300010-0\" title=\"Pumpkins\""), std::string::npos) << media;
+    // The title and subtitle columns as configured; an element whose title column is empty gets
+    // an empty title, not its name.
+    EXPECT_NE(media.find("<element id=\"21300010-0\" title=\"Big pumpkins\" subtitle=\"From the field\""),
+              std::string::npos)
+        << media;
+    EXPECT_NE(media.find("<element id=\"11500201-0\" title=\"\" subtitle=\"\""), std::string::npos) << media;
     EXPECT_EQ(Text("SELECT lovbezc || ':' || lovtyps FROM lov WHERE lovprokeyi = 21300010"), "Element overlay:170");
     EXPECT_NE(Read(app + "/Medias/media_list.xml").find("Autumn"), std::string::npos);
     EXPECT_FALSE(Files(app + "/Medias/Autumn/Navigation").empty());
