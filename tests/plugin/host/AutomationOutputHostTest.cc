@@ -495,7 +495,7 @@ TEST_F(AutomationOutputHostTest, AnAssetsJobConvertsAHalfSizeImageOnceAndAnOpene
     Sql("UPDATE dvf SET dvfvnrs = 2 WHERE dvfkeyi = 610");
     AddJobSetting({.key = 11590, .name = "Flyer originals", .type = 32});
     Queue({.key = 11591, .type = 32, .setting = 11590});
-    WriteProfile({{"Automat Settings", "JobType", "32"}});
+    WriteProfile({{"Automat Settings", "JobType", "32,27"}});
     Load();
     // The suite's store loses the flyer's version and the job's result again at the end.
     struct Drop {
@@ -582,6 +582,37 @@ TEST_F(AutomationOutputHostTest, AnAssetsJobConvertsAHalfSizeImageOnceAndAnOpene
     EXPECT_EQ(std::filesystem::path(link()).filename(), "v1") << link();
     EXPECT_FALSE(host->CanUndo(plain));
     host->CloseDocument(plain);
+
+    // The shelf as the pumpkins' main asset in the flyer's content for the apps: the converter
+    // makes its product picture 400 pixels on the longer side; a second run finds it there and
+    // converts nothing.
+    const std::string app = Output() + "/app";
+    std::filesystem::create_directories(app);
+    SetCentral("VeskMobile", "Enabled", "J");
+    Sql("UPDATE kat SET katinac = 'Autumn' WHERE katkeyi = 11");
+    Sql("INSERT INTO mlk (mlkprokeyi, mlkkavkeyi, mlkbldkeyi, mlktyps, mlknums) VALUES (21300010, 110, " +
+        std::to_string(kShelf) + ", 1, 1)");
+    AddJobSetting({.key = 11592, .name = "Flyer app", .type = 27, .texts = {"", Shown(app).c_str(), "", ""}});
+    const std::string picture = app + "/Medias/Autumn/Elements/pro-16100005-1.jpg";
+    std::filesystem::file_time_type written;
+    for (const int32_t key : {11593, 11594}) {
+        SCOPED_TRACE(key);
+        const size_t from = Log().size();
+        Queue({.key = key, .type = 27, .setting = 11592});
+        const std::string started = " Start Job " + std::to_string(key) + "\r\n";
+        ASSERT_TRUE(IdleUntilLogged(started, 200, from)) << Log().substr(from);
+        ASSERT_TRUE(IdleUntilLogged("The jobs are done", 200, Log().find(started, from))) << Log().substr(from);
+        EXPECT_EQ(Row(key, "aqukeyi"), "") << Log().substr(from);
+        ASSERT_TRUE(std::filesystem::exists(picture)) << Log().substr(from);
+        // The 400 x 266 step keeps the ratio: the converter fits the picture into it.
+        const std::pair<int, int> size = JpegSize(Read(picture));
+        EXPECT_NEAR(size.first, 400, 1) << size.first << " x " << size.second;
+        EXPECT_EQ(size.second, 266);
+        if (key == 11593)
+            written = std::filesystem::last_write_time(picture);
+        else
+            EXPECT_EQ(std::filesystem::last_write_time(picture), written) << "converted again";
+    }
 }
 #endif
 
