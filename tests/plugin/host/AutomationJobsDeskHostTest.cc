@@ -895,7 +895,8 @@ protected:
 };
 
 // The overlays hidden by the profile are shown by the palette's switch, the link's frame where its
-// row puts it; the link chosen in the palette, Select selects its frame; Delete takes the frame out
+// row puts it; the link chosen in the palette (drawn into a PNG), Select selects its frame; Delete
+// takes the frame out
 // and the link's row goes from the database with the cover's save; the switch is in the profile
 // after the quit.
 TEST_F(AutomationOverlaySelectHostTest, SelectChoosesTheLinksFrameAndTheSaveDeletesTheRemovedLink) {
@@ -942,6 +943,14 @@ TEST_F(AutomationOverlaySelectHostTest, SelectChoosesTheLinksFrameAndTheSaveDele
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kMobilePalette, kContentTree, u"Cover overlay"));
     host->RunIdle(kIdleStep);
+    // The palette drawn as the user sees it, written as PNG.
+    IControlView *palette = host->Panel(kMobilePalette);
+    ASSERT_NE(palette, nullptr);
+    palette->Invalidate();
+    host->RunUpdatePass();
+    const std::string png = folder.Local("mobile.png");
+    ASSERT_TRUE(hostsim::ui::WriteRecordingPNG(host->TakeDrawing(palette), 320, 360, png));
+    EXPECT_GT(std::filesystem::file_size(png), 100u);
     // The user works with the selection tool, which Select then keeps.
     hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
     ASSERT_TRUE(host->ClickInPanel(kMobilePalette, kSelect));
