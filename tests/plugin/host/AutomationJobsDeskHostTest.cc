@@ -896,9 +896,8 @@ protected:
 
 // The overlays hidden by the profile are shown by the palette's switch, the link's frame where its
 // row puts it; the link chosen in the palette (drawn into a PNG), Select selects its frame; Delete
-// takes the frame out
-// and the link's row goes from the database with the cover's save; the switch is in the profile
-// after the quit.
+// takes the frame out and the link's row goes from the database with the cover's save; the switch
+// is in the profile after the quit.
 TEST_F(AutomationOverlaySelectHostTest, SelectChoosesTheLinksFrameAndTheSaveDeletesTheRemovedLink) {
     constexpr WidgetID kMobilePalette = 0xAD443, kContentTree = 0xAD50B, kHide = 0xAD510, kSelect = 0xAD511,
                        kDelete = 0xAD50F;
