@@ -354,6 +354,12 @@ TEST_F(AutomationOutputHostTest, APreviewJobWritesOneJpegAndOneRowForEachSpread)
     SetCentral("VeskMobile", "ElementTitleField", "provf1c");
     SetCentral("VeskMobile", "ElementSubTitleField", "provf2c");
     Sql("UPDATE pro SET provf1c = 'Big pumpkins', provf2c = 'From the field' WHERE prokeyi = 21300010");
+    // Their article at a price in hundredths.
+    Sql("INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artvnrs, artbezc) VALUES (21300900, 110, 1, 0, "
+        "1, 'Pumpkin, each');"
+        "INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums) VALUES (21300010, 110, 21300900, 0, "
+        "1);"
+        "INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc) VALUES (21300900, 110, 1, 0, '1999');");
     AddJobSetting({.key = 11542, .name = "Flyer app", .type = 27, .texts = {"", Shown(app).c_str(), "", ""}});
     Queue({.key = 11543, .type = 27, .setting = 11542});
     Sql("INSERT INTO sho (shokeyi, shovarkeyi, shoshokeyi, shobezc, shomaskeyi, shomtys, shonumi, shogfgs) VALUES "
@@ -377,6 +383,7 @@ TEST_F(AutomationOutputHostTest, APreviewJobWritesOneJpegAndOneRowForEachSpread)
               std::string::npos)
         << media;
     EXPECT_NE(media.find("<element id=\"11500201-0\" title=\"\" subtitle=\"\""), std::string::npos) << media;
+    EXPECT_NE(media.find("title=\"Pumpkin, each\" rp=\"19.99\""), std::string::npos) << media;
     EXPECT_EQ(Text("SELECT lovbezc || ':' || lovtyps FROM lov WHERE lovprokeyi = 21300010"), "Element overlay:170");
     EXPECT_NE(Read(app + "/Medias/media_list.xml").find("Autumn"), std::string::npos);
     EXPECT_FALSE(Files(app + "/Medias/Autumn/Navigation").empty());
