@@ -502,6 +502,10 @@ TEST_F(AutomationOutputHostTest, AnAssetsJobConvertsAHalfSizeImageOnceAndAnOpene
     Sql("UPDATE dvf SET dvfvnrs = 2 WHERE dvfkeyi = 610");
     AddJobSetting({.key = 11590, .name = "Flyer originals", .type = 32});
     Queue({.key = 11591, .type = 32, .setting = 11590});
+    // Mobile publishing with the main-asset category of the content jobs at the end, read at the
+    // login.
+    SetCentral("VeskMobile", "Enabled", "J");
+    SetCentral("VeskMobile", "MainAssetCategory", "App picture");
     WriteProfile({{"Automat Settings", "JobType", "32,27"}});
     Load();
     // The suite's store loses the flyer's version and the job's result again at the end.
@@ -590,15 +594,20 @@ TEST_F(AutomationOutputHostTest, AnAssetsJobConvertsAHalfSizeImageOnceAndAnOpene
     EXPECT_FALSE(host->CanUndo(plain));
     host->CloseDocument(plain);
 
-    // The shelf as the pumpkins' main asset in the flyer's content for the apps: the converter
-    // makes its product picture 400 pixels on the longer side; a second run finds it there and
-    // converts nothing.
+    // The flyer's content for the apps: the pumpkins use the shelf, whose image type the catalogue
+    // type's main-asset category takes, so the export links it as their main asset; the converter
+    // makes its product picture 400 pixels on the longer side. A second run finds the link and the
+    // picture there: no second link, no second conversion.
     const std::string app = Output() + "/app";
     std::filesystem::create_directories(app);
-    SetCentral("VeskMobile", "Enabled", "J");
     Sql("UPDATE kat SET katinac = 'Autumn' WHERE katkeyi = 11");
-    Sql("INSERT INTO mlk (mlkprokeyi, mlkkavkeyi, mlkbldkeyi, mlktyps, mlknums) VALUES (21300010, 110, " +
-        std::to_string(kShelf) + ", 1, 1)");
+    Sql("INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES "
+        "(21300950, 1, 'App picture', 1, 3, 100, 100, 0);"
+        "INSERT INTO rbz (rbzrakkeyi, rbzbtykeyi) VALUES (21300950, 16100900);"
+        "INSERT INTO boz (bozbldkeyi, bozobjkeyi, boztyps, boznums, bozctys) VALUES (" +
+        std::to_string(kShelf) + ", 21300010, 1, 1, 0);");
+    const std::string links = "SELECT group_concat(mlktyps || ':' || mlkbldkeyi || ':' || mlkkavkeyi, ' ') FROM mlk "
+                              "WHERE mlkprokeyi = 21300010";
     AddJobSetting({.key = 11592, .name = "Flyer app", .type = 27, .texts = {"", Shown(app).c_str(), "", ""}});
     const std::string picture = app + "/Medias/Autumn/Elements/pro-16100005-1.jpg";
     std::filesystem::file_time_type written;
@@ -610,6 +619,7 @@ TEST_F(AutomationOutputHostTest, AnAssetsJobConvertsAHalfSizeImageOnceAndAnOpene
         ASSERT_TRUE(IdleUntilLogged(started, 200, from)) << Log().substr(from);
         ASSERT_TRUE(IdleUntilLogged("The jobs are done", 200, Log().find(started, from))) << Log().substr(from);
         EXPECT_EQ(Row(key, "aqukeyi"), "") << Log().substr(from);
+        EXPECT_EQ(Text(links), "1:16100005:110");
         ASSERT_TRUE(std::filesystem::exists(picture)) << Log().substr(from);
         // The 400 x 266 step keeps the ratio: the converter fits the picture into it.
         const std::pair<int, int> size = JpegSize(Read(picture));
@@ -698,7 +708,8 @@ TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRun
     const std::string translation = translations + "/Autumn_flyer_Autumn_base_1_610.dku";
     std::filesystem::create_directories(translations);
     std::ofstream(translation) << "older";
-    AddJobSetting({.key = 11569, .name = "Translations", .type = 24, .texts = {"", Shown(translations).c_str(), "", ""}});
+    AddJobSetting(
+        {.key = 11569, .name = "Translations", .type = 24, .texts = {"", Shown(translations).c_str(), "", ""}});
     Queue({.key = 11570, .type = 24, .setting = 11569});
     // The pumpkin text awaits its translation.
     Sql("UPDATE kom SET komflgi = 1 WHERE komkeyi = 21300101");
@@ -893,8 +904,7 @@ TEST_F(AutomationOutputHostTest, ACollectJobExportsTheFlyerThroughTheExportRunAn
     Queue({.key = 11581, .type = 36, .setting = 11580});
     Queue({.key = 11582, .type = 36, .setting = 0, .tries = 1});
     RunJobs("36");
-    ASSERT_TRUE(IdleUntilLogged("Error: The automat job setting is not valid. The job cannot be done!", 400))
-        << Log();
+    ASSERT_TRUE(IdleUntilLogged("Error: The automat job setting is not valid. The job cannot be done!", 400)) << Log();
     ASSERT_TRUE(IdleUntilLogged("The jobs are done", 40)) << Log();
 
     EXPECT_EQ(Row(11581, "aqukeyi"), "") << "the run's end completes the job\n" << Log();
@@ -902,14 +912,10 @@ TEST_F(AutomationOutputHostTest, ACollectJobExportsTheFlyerThroughTheExportRunAn
     EXPECT_TRUE(std::filesystem::is_directory(out)) << "the output folder is made";
     const std::string log = Read(out + "/logfile.txt");
     ASSERT_FALSE(log.empty()) << Files(out).size() << Log();
-    const std::vector<std::string> lines = {"Mode: Collect for print\r\n",
-                                            "Visible: Complete document\r\n",
-                                            "Path: " + Shown(out),
-                                            "Use folio: Yes\r\n",
-                                            "Assigned assets: Yes\r\n",
-                                            "Remove strikes: Yes\r\n",
-                                            "<none> / Without assets\r\n",
-                                            "Open document: dvfkeyi=610\r\n"};
+    const std::vector<std::string> lines = {"Mode: Collect for print\r\n", "Visible: Complete document\r\n",
+                                            "Path: " + Shown(out),         "Use folio: Yes\r\n",
+                                            "Assigned assets: Yes\r\n",    "Remove strikes: Yes\r\n",
+                                            "<none> / Without assets\r\n", "Open document: dvfkeyi=610\r\n"};
     for (const std::string &line : lines)
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
     EXPECT_EQ(log.find("Error: "), std::string::npos) << log;
