@@ -873,7 +873,7 @@ protected:
     bool CoverMayBeChanged() const override { return true; }
     std::string MoreRows() const override {
         // The cover's page element, as an earlier open made it, with a link 80 x 30 pt at 50, 60 of
-        // its page.
+        // its page and two gallery pictures of the store.
         return AutomationJobsCloseHostTest::MoreRows() +
                "UPDATE sta SET stareci = 256 WHERE stakeys = 2400;"
                "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, probezc, provnrs, prosnei, prosnli, "
@@ -881,7 +881,9 @@ protected:
                "24000100), (24000980, 24000012, 24000010, 0, 'Page element', 1, 1, 3, 2, 2, 24000100);"
                "INSERT INTO lov (lovkeyi, lovprokeyi, lovkavkeyi, lovkomkeyi, lovtyps, lovobjkeyi, lovbezc, lovsnrs, "
                "lovpoxi, lovpoyi, lovwidi, lovheii) VALUES (24000990, 24000980, 24000011, 0, 170, 24000980, "
-               "'Cover overlay', 0, 3276800, 3932160, 5242880, 1966080);";
+               "'Cover overlay', 0, 3276800, 3932160, 5242880, 1966080);"
+               "INSERT INTO mlk (mlkprokeyi, mlkkavkeyi, mlkbldkeyi, mlktyps, mlknums) VALUES (24000980, 24000011, "
+               "16100001, 0, 1), (24000980, 24000011, 16100005, 0, 2);";
     }
     std::vector<testsupport::ProfileIniValue> ProfileValues() const override {
         std::vector<testsupport::ProfileIniValue> values = AutomationJobsCloseHostTest::ProfileValues();
@@ -895,9 +897,9 @@ protected:
 };
 
 // The overlays hidden by the profile are shown by the palette's switch, the link's frame where its
-// row puts it; the link chosen in the palette (drawn into a PNG), Select selects its frame; Delete
-// takes the frame out and the link's row goes from the database with the cover's save; the switch
-// is in the profile after the quit.
+// row puts it; the palette lists the gallery and, the link chosen (drawn into a PNG), Select selects
+// its frame; Delete takes the frame out and the link's row goes from the database with the cover's
+// save; the switch is in the profile after the quit.
 TEST_F(AutomationOverlaySelectHostTest, SelectChoosesTheLinksFrameAndTheSaveDeletesTheRemovedLink) {
     constexpr WidgetID kMobilePalette = 0xAD443, kContentTree = 0xAD50B, kHide = 0xAD510, kSelect = 0xAD511,
                        kDelete = 0xAD50F;
@@ -938,6 +940,12 @@ TEST_F(AutomationOverlaySelectHostTest, SelectChoosesTheLinksFrameAndTheSaveDele
     host->RunIdle(kIdleStep);
     host->ShowPanel(kMobilePalette);
     host->RunIdle(kIdleStep);
+    // "Gallery assets" lists the element's gallery pictures with their numbers.
+    constexpr WidgetID kThumbnails = 0xAD512;
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kMobilePalette, kContentTree, u"Gallery assets"));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->DrawnTextsInPanel(kMobilePalette, kThumbnails),
+              (std::vector<std::u16string>{u"Red kettle, 1", u"Red shelf, 2"}));
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kMobilePalette, kContentTree, u"Overlays", 2));
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kMobilePalette, kContentTree, u"Cover overlay"));
