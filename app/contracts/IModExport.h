@@ -6,7 +6,7 @@
 
 class BatchProp;
 class DocParam;
-struct CollectOutputSettings;
+class ExportSettings;
 class ZTString;
 class ZTWString;
 
@@ -36,11 +36,11 @@ public:
     virtual void AddReportText(const ZTString &text) { (void)text; }
 
     // --- the automation's collect-for-output job ---
-    // Starts a collect run of the documents on idle; 0 once it runs (its end comes as 1098),
-    // else the code. A module that cannot collect answers kErrNotStarted.
-    [[nodiscard]] virtual int32_t StartCollectForOutput(const std::vector<DocParam> &documents,
-                                                        const CollectOutputSettings &settings,
-                                                        const BatchProp &properties) {
+    // Starts an export run of modes 0 and 2 on idle; 0 without starting for an empty list or
+    // another mode, so the caller asks IsRunning; its end comes as 1098. A run in hand is not cut
+    // off: kErrNotStarted, as from a module that cannot export.
+    [[nodiscard]] virtual int32_t StartExport(const std::vector<DocParam> &documents, const ExportSettings &settings,
+                                              const BatchProp &properties) {
         (void)documents;
         (void)settings;
         (void)properties;

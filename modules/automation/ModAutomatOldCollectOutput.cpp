@@ -3,8 +3,8 @@
 #include "modules/automation/ModAutomatOld.h"
 
 #include "app/contracts/BatchProp.h"
-#include "app/contracts/CollectOutputSettings.h"
 #include "app/contracts/DocParam.h"
+#include "app/contracts/ExportSettings.h"
 #include "app/contracts/IModExport.h"
 #include "app/core/ModExportPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -123,9 +123,10 @@ int32_t ModAutomatOld::CollectForOutput() {
             return rc;
     }
 
-    CollectOutputSettings settings;
-    settings.mode = 0;
-    settings.folder = text;
+    ExportSettings settings;
+    settings.Reset();
+    settings.mode = ExportSettings::kModePrint;
+    settings.folder = folder;
     settings.useFolio = (flags & kUseFolioBit) ? 1 : 0;
     settings.exportAssignedAssets = (flags & kAssignedAssetsBit) ? 1 : 0;
     settings.removeStrikes = 1;
@@ -138,5 +139,8 @@ int32_t ModAutomatOld::CollectForOutput() {
     ModExportPtr exporter;
     if (!exporter)
         return IModExport::kErrNotStarted;
-    return exporter->StartCollectForOutput(documents, settings, properties);
+    if (const int32_t rc = exporter->StartExport(documents, settings, properties))
+        return rc;
+    // A run that did not start would never send the 1098 that ends the job.
+    return exporter->IsRunning() ? 0 : IModExport::kErrNotStarted;
 }

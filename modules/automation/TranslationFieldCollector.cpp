@@ -25,12 +25,16 @@
 #include "managers/objects/ElementType.h"
 #include "managers/objects/FieldDef.h"
 #include "managers/objects/plhData.h"
+#include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientArticleMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientFtyMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
 namespace translation_field_collector {
+
+// The edition whose project fields have a thirteenth one, "W": the project's import name.
+constexpr int16_t kAmbrisk = 17;
 
 // The index of a free-field letter: "K" to "T", or "a" to "j", 0 to 9; -1 outside.
 int32_t FreeFieldIndex(char letter, char first) {
@@ -264,6 +268,11 @@ void TranslationFieldCollector::GetFieldDef(Document *object, int32_t objectKey,
         if (kind == '6' || kind == '7') {
             if (const int32_t index = FreeFieldIndex(letter, 'a'); index >= 0)
                 TakeDefinition(type->GetDocumentField(index), definition);
+            return;
+        }
+        if (kind == 'D' && letter == 'W') {
+            if (CentralConfig(factory).IsCustomer(kAmbrisk))
+                TakeDefinition(type->FindOtherField(ZTWString(u"katinac")), definition);
             return;
         }
         const int32_t index = FreeFieldIndex(letter, 'K');

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "app/contracts/BatchProp.h"
+#include "app/contracts/ExportSettings.h"
 #include "modules/docpalette/DlgSelectDoc.h"
-#include "modules/fields/export/ExportSettings.h"
 
 #include <cstdint>
 

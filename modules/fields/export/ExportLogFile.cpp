@@ -1,12 +1,12 @@
 #include "modules/fields/export/ExportLogFile.h"
 
+#include "app/contracts/ExportSettings.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/value/ZTDatum.h"
 #include "base/io/file/ZTWPath.h"
-#include "modules/fields/export/ExportSettings.h"
 
 #include <climits>
 #include <utility>

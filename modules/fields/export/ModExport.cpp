@@ -99,6 +99,9 @@ void ModExport::ResetRun() {
 
 int32_t ModExport::StartExport(const std::vector<DocParam> &queue, const ExportSettings &settings,
                                const BatchProp &boxSettings) {
+    // Resetting would cut the run in hand off from its queue and its log.
+    if (m_running)
+        return kErrNotStarted;
     ResetRun();
     if (queue.empty() || (settings.mode != ExportSettings::kModePrint && settings.mode != ExportSettings::kModeAssetList))
         return 0;
@@ -127,29 +130,6 @@ int32_t ModExport::StartExport(const std::vector<DocParam> &queue, const ExportS
     m_running = 1;
     m_step = kStepNextDocument;
     return 0;
-}
-
-int32_t ModExport::StartCollectForOutput(const std::vector<DocParam> &documents,
-                                         const CollectOutputSettings &settings, const BatchProp &properties) {
-    // A run in hand is not cut off; an empty list would leave the job waiting for an end never sent.
-    if (m_running || documents.empty() || settings.mode != ExportSettings::kModePrint)
-        return kErrNotStarted;
-    ExportSettings run;
-    run.Reset();
-    run.mode = settings.mode;
-    run.folder = ZTWPath(settings.folder, ZTWPath::PLATFORM_PATH_TYPE);
-    run.currentDocument = settings.currentDocument;
-    run.useFolio = settings.useFolio;
-    run.exportAssignedAssets = settings.exportAssignedAssets;
-    run.correctFileExtensions = settings.correctFileExtensions;
-    run.assetInfo = settings.assetInfo;
-    run.removeStrikes = settings.removeStrikes;
-    run.adjustAssetSize = settings.adjustAssetSize;
-    run.imageTypeModes = settings.imageTypeModes;
-    const int32_t rc = StartExport(documents, run, properties);
-    if (rc != 0)
-        return rc;
-    return m_running ? 0 : kErrNotStarted;
 }
 
 void ModExport::Logout() {

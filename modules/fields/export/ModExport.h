@@ -6,8 +6,8 @@
 #pragma once
 
 #include "app/contracts/BatchProp.h"
-#include "app/contracts/CollectOutputSettings.h"
 #include "app/contracts/DocParam.h"
+#include "app/contracts/ExportSettings.h"
 #include "app/contracts/IModExport.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "base/core/string/ZTWString.h"
@@ -15,7 +15,6 @@
 #include "ix/objects/IxUIDRef.h"
 #include "modules/fields/export/ExportLogFile.h"
 #include "modules/fields/export/ExportRunHost.h"
-#include "modules/fields/export/ExportSettings.h"
 
 #include <cstdint>
 #include <memory>
@@ -64,14 +63,10 @@ public:
     const BatchProp *GetExportProperties() const override { return m_running ? &m_boxSettings : nullptr; }
 
     // Starts a run of modes 0 and 2: 0 without doing anything for an empty queue or another
-    // mode; the log's open error when the folder takes no log. The queue's records are copied.
+    // mode; the log's open error when the folder takes no log; kErrNotStarted while a run is in
+    // hand. The queue's records are copied.
     [[nodiscard]] int32_t StartExport(const std::vector<DocParam> &queue, const ExportSettings &settings,
-                                      const BatchProp &boxSettings);
-    // The automation's collect job: its settings into a print run. kErrNotStarted when the run did not
-    // start (another one runs, no document, or not the print mode), else the log's open error.
-    [[nodiscard]] int32_t StartCollectForOutput(const std::vector<DocParam> &documents,
-                                                const CollectOutputSettings &settings,
-                                                const BatchProp &properties) override;
+                                      const BatchProp &boxSettings) override;
 
     // Mode 1: resets the run's data; 0 without doing anything for an empty queue or another
     // mode, else the submission's code.

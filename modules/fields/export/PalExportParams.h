@@ -5,11 +5,11 @@
 #pragma once
 
 #include "app/contracts/BatchProp.h"
+#include "app/contracts/ExportSettings.h"
 #include "base/core/container/LBArray2.h"
 #include "base/io/file/ZTWPath.h"
 #include "ix/window/IxPallete.h"
 #include "modules/fields/export/ImageTypeModeData.h"
-#include "modules/fields/export/ExportSettings.h"
 
 #include <cstdint>
 #include <functional>

@@ -13,11 +13,21 @@
 #include "modules/pictures/PictFunctions.h"
 #include "modules/pictures/ZTPict2.h"
 
+#include <memory>
 #include <new>
 
 namespace multimedia_image_list {
 
 constexpr int16_t kMainAsset = 1;
+
+// A reference only holds its count: the list's references release it when the list lets go.
+std::shared_ptr<ZTBitMapRef> CountedBitmap() {
+    return std::shared_ptr<ZTBitMapRef>(new ZTBitMapRef, [](ZTBitMapRef *ref) {
+        ref->Release();
+        ref->Detach();
+        delete ref;
+    });
+}
 
 } // namespace multimedia_image_list
 
@@ -57,12 +67,12 @@ int32_t MultyMediaLinksImageListData::Load(const proKeyObj &element, int16_t med
                 delete image;
                 break;
             }
-            auto bitmap = std::make_shared<ZTBitMapRef>();
+            auto bitmap = multimedia_image_list::CountedBitmap();
             ZTWString text;
             if (image) {
                 // A missing preview still lists the link.
                 if (PictGetThumbnail(image, *bitmap, 0) != 0)
-                    bitmap = std::make_shared<ZTBitMapRef>();
+                    bitmap = multimedia_image_list::CountedBitmap();
                 image->GetName(text);
                 delete image;
             }

@@ -14,6 +14,7 @@
 #include "datamodel/pagData.h"
 #include "managers/proxies/AutomatMgr.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "modules/automation/AutomatJobCodes.h"
 #include "modules/automation/ModAutomatOld.h"
 #include "modules/automation/TranslationFieldCollector.h"
@@ -478,6 +479,38 @@ TEST_F(ModAutomatOldOutputPathsTest, EachTranslatableFieldIsListedOnceForEachObj
     EXPECT_EQ(pairs.GetAt(1), 7700031);
     EXPECT_EQ(pairs.GetAt(2), static_cast<int64_t>(MakePlhFieldId('A', 'A', 8000071)));
     EXPECT_EQ(pairs.GetAt(3), 8000071);
+}
+
+// The project-type kinds: "K" to "T" name the ten fields of their list ("E" the five page fields),
+// and the project's thirteenth field "W", its import name, counts only in the edition that has it.
+TEST_F(ModAutomatOldOutputPathsTest, AProjectTypeMarksLetterNamesTheFieldOfItsList) {
+    Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos) "
+        "SELECT katktykeyi, 0, f.name, 0, f.name, 1, 132, 40, 0 FROM kat, (SELECT 'katpf1c' AS name UNION SELECT "
+        "'katpf10c' UNION SELECT 'kavvf1c' UNION SELECT 'dpgvf5c' UNION SELECT 'kvtvf2c' UNION SELECT 'katinac') f "
+        "WHERE katkeyi = 11");
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(610)), 0);
+    Document *document = DocumentMgr(factory).FindDocument(dvfKeyObj(610));
+    ASSERT_NE(document, nullptr);
+    TranslationFieldCollector collector(&app);
+    const auto translatable = [&](char kind, char letter) {
+        FieldDef definition(nullptr);
+        collector.GetFieldDef(document, 0, PlhMark(kind, letter), definition);
+        return TranslationFieldCollector::IsTranslatable(definition);
+    };
+    struct Case {
+        char kind, letter;
+        bool translatable;
+    } cases[] = {{'D', 'K', true},  {'D', 'T', true},  {'D', 'L', false}, {'D', 'U', false}, {'C', 'K', true},
+                 {'C', 'L', false}, {'E', 'O', true},  {'E', 'P', false}, {'F', 'L', true},  {'F', 'K', false},
+                 {'D', 'W', false}};
+    for (const Case &c : cases)
+        EXPECT_EQ(translatable(c.kind, c.letter), c.translatable) << c.kind << c.letter;
+    Sql("UPDATE cnf SET cnfvalc = 'Ambrisk' WHERE cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(CentralConfig(factory).Load(), 0);
+    ASSERT_EQ(CentralConfig(factory).GetCustomer(), 17);
+    EXPECT_TRUE(translatable('D', 'W'));
+    EXPECT_FALSE(translatable('C', 'W')) << "only the project has a thirteenth field";
 }
 
 } // namespace mod_automat_old_output_paths_test

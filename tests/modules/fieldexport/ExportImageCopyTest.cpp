@@ -1,9 +1,9 @@
 // What the export asks of the pictures module's image copy: its settings' flags and the copy mode
 // of each file type, in the settings' order (the first entry is the one linked files take), and
 // the settings page's list where each type's mode is chosen.
+#include "app/contracts/ExportSettings.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTUtf8.h"
-#include "modules/fields/export/ExportSettings.h"
 #include "modules/fields/export/ImageTypeModeData.h"
 #include "modules/fields/export/PalExportParams.h"
 #include "modules/fields/export/ModExportAppHost.h"

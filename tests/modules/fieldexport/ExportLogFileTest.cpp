@@ -1,10 +1,10 @@
 // The export log on disk: byte-order mark and CR LF, the start and end lines, the settings block
 // with its texts ("???" for values without one), the code-page pass, a second open replacing the
 // file, and an open into a missing folder.
+#include "app/contracts/ExportSettings.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/file/ZTWPath.h"
 #include "modules/fields/export/ExportLogFile.h"
-#include "modules/fields/export/ExportSettings.h"
 #include "tests/modules/fieldexport/ExportRunHostDouble.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"

@@ -3,6 +3,7 @@
 // application; every call, alert and error is recorded, and a step can be told to fail.
 #pragma once
 
+#include "app/contracts/ExportSettings.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/contracts/DocParam.h"
 #include "base/io/file/ZTWPath.h"
@@ -10,7 +11,6 @@
 #include "ix/objects/IxUIDRef.h"
 #include "modules/fields/export/ExportNameRows.h"
 #include "modules/fields/export/ExportRunHost.h"
-#include "modules/fields/export/ExportSettings.h"
 #include "modules/fields/export/ModExport.h"
 #include "tests/support/TestText.h"
 

@@ -2,7 +2,6 @@
 // host of the tests. Real folders and files in a temporary folder: the target folders, the saved
 // documents, the images and "logfile.txt".
 #include "app/contracts/BatchProp.h"
-#include "app/contracts/CollectOutputSettings.h"
 #include "base/core/object/ZTErrors.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/fields/export/ExportLogFile.h"
@@ -364,14 +363,17 @@ TEST_F(ModExportRunTest, WithoutFileServerFolderImagesStayAndNoTransferIsLogged)
     EXPECT_FALSE(Contains(LogLines(Local("logfile.txt")), "VFS export"));
 }
 
-// The automation's collect job: only a print run of documents starts, the settings reach the run
-// as given, a run in hand is never cut off, and the run's end goes back to the automation.
+// The automation's collect job through the module's contract: a list or mode the run does not take
+// starts nothing (the automation then ends the job itself), the settings reach the run as given, a
+// run in hand is never cut off, and the run's end goes back to the automation.
 TEST_F(ModExportRunTest, TheAutomationsCollectStartsOnlyAPrintRunAndGetsItsEnd) {
-    constexpr int32_t kNotStarted = IModExport::kErrNotStarted;
-    CollectOutputSettings collect;
-    collect.folder = W(WinPath(folder.Path()));
+    IModExport &contract = module;
+    ExportSettings collect;
+    collect.Reset();
+    collect.folder = ZTWPath(W(WinPath(folder.Path())), ZTWPath::PLATFORM_PATH_TYPE);
     collect.useFolio = 1;
     collect.exportAssignedAssets = 1;
+    collect.removeStrikes = 1;
     collect.imageTypeModes = {{W("<none>"), 4}};
     struct Case {
         const char *what;
@@ -381,32 +383,31 @@ TEST_F(ModExportRunTest, TheAutomationsCollectStartsOnlyAPrintRunAndGetsItsEnd) 
         int32_t result;
     };
     const Case refused[] = {
-        {"no document", {}, 0, "", kNotStarted},
-        {"translation mode", Queue({11}), ExportSettings::kModeTranslation, "", kNotStarted},
-        {"asset list mode", Queue({11}), ExportSettings::kModeAssetList, "", kNotStarted},
+        {"no document", {}, 0, "", 0},
+        {"translation mode", Queue({11}), ExportSettings::kModeTranslation, "", 0},
         {"folder that takes no log", Queue({11}), 0, "missing", ZTErr::FILE_DIRNOTF},
     };
     for (const Case &c : refused) {
         SCOPED_TRACE(c.what);
-        CollectOutputSettings tried = collect;
+        ExportSettings tried = collect;
         tried.mode = c.mode;
         if (!c.folder.empty())
-            tried.folder = W(WinPath(Local(c.folder)));
-        EXPECT_EQ(module.StartCollectForOutput(c.documents, tried, boxes), c.result);
-        EXPECT_FALSE(module.IsRunning());
+            tried.folder = ZTWPath(W(WinPath(Local(c.folder))), ZTWPath::PLATFORM_PATH_TYPE);
+        EXPECT_EQ(contract.StartExport(c.documents, tried, boxes), c.result);
+        EXPECT_FALSE(contract.IsRunning());
     }
     EXPECT_TRUE(host->calls.empty());
 
     // In automation mode the pictures' lines are logged.
     host->automation = host->collectJob = host->pictureLogging = true;
-    ASSERT_EQ(module.StartCollectForOutput(Queue({11, 12}), collect, boxes), 0);
+    ASSERT_EQ(contract.StartExport(Queue({11, 12}), collect, boxes), 0);
     ASSERT_TRUE(module.IsRunning());
     EXPECT_EQ(module.GetSettings().useFolio, 1);
     EXPECT_EQ(module.GetSettings().exportAssignedAssets, 1);
     EXPECT_EQ(module.GetSettings().removeStrikes, 1);
     EXPECT_EQ(module.GetSettings().imageTypeModes, collect.imageTypeModes);
     // A second job's start while the first runs leaves the first one's queue alone.
-    EXPECT_EQ(module.StartCollectForOutput(Queue({13}), collect, boxes), kNotStarted);
+    EXPECT_EQ(contract.StartExport(Queue({13}), collect, boxes), IModExport::kErrNotStarted);
     EXPECT_EQ(module.GetQueuedCount(), 2);
     ASSERT_TRUE(Drive());
     EXPECT_EQ(host->runEnds, std::vector<int32_t>{0});

@@ -4,6 +4,9 @@
 // server, with no palette; the open and its preparation; rows an earlier run left in work,
 // locked and mailed; the reconnect to the web services; a flyer locked by another user and a
 // fetched file the host cannot open.
+#include <algorithm>
+
+#include "platform/hostsim/ui/HostTools.h"
 #include "tests/plugin/host/AutomationHostFixture.h"
 
 namespace automation_host_test {
@@ -40,8 +43,13 @@ TEST_F(AutomationHostTest, TheLateStartLogsInAndDumpsTheSettingsAndTheQuitWrites
     const std::string before = read();
     Load();
     ASSERT_TRUE(IdleUntilLogged("Starting the Automat", 20)) << Log();
-    // The element data module makes no element list without a user at the screen.
+    // The element data module makes no element list without a user at the screen, the mobile
+    // module neither its palette nor its overlay tool.
     EXPECT_EQ(host->Panel(0xAD4C9), nullptr);
+    EXPECT_EQ(host->Panel(0xAD443), nullptr);
+    const auto &tools = hostsim::ui::HostTools::Get().GetToolBox();
+    EXPECT_TRUE(std::none_of(tools.begin(), tools.end(),
+                             [](const hostsim::ui::ToolBoxEntry &tool) { return tool.cls == 0xB1D1D + 10; }));
     EXPECT_EQ(LogFiles(), std::vector<std::string>{DatedLogName()});
     const std::string bytes = LogBytes();
     EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF", 0), 0u);

@@ -12,6 +12,8 @@
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,7 +115,9 @@ protected:
 };
 
 // The texts an alert shows, and a click on its button of the given text.
-std::string AlertTexts(IWindow *window) { return plugintest::DialogTexts(window); }
+std::string AlertTexts(IWindow *window) {
+    return plugintest::DialogTexts(window);
+}
 bool ClickButtonNamed(IWindow *window, const std::string &name) {
     for (IControlView *widget : hostsim::ui::TreeOf(window ? window->GetDialogPanel() : nullptr)) {
         InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
@@ -557,6 +561,8 @@ protected:
                // Mobile publishing on.
                "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'VeskMobile', 'Enabled', 'J');";
     }
+    // The cover's status lets its layout be changed (and so saved locally).
+    virtual bool CoverMayBeChanged() const { return false; }
     // Opens the cover pages from the palette, its main file stored on the file server.
     IDataBase *OpenCover() {
         constexpr int32_t kCover = 24000100, kCoverLayout = 24000200, kCoverFile = 24000600, kBase = 24000011;
@@ -580,7 +586,8 @@ protected:
             return nullptr;
         host->RunIdle(kIdleStep);
         // The cover's status in the demo grants no local save: the open tells the user so.
-        host->ScriptDo([](IWindow *window) { hostsim::user::PressDefault(window); });
+        if (!CoverMayBeChanged())
+            host->ScriptDo([](IWindow *window) { hostsim::user::PressDefault(window); });
         // Its open corrections are pointed out after the open.
         std::vector<std::string> warned;
         plugintest::AnswerUnfinishedCorrections(*host, warned);
@@ -858,6 +865,125 @@ TEST_F(AutomationJobsCloseHostTest, PendingJobsOfTheFrontDocumentReachTheQueueWh
     EXPECT_TRUE(enabled(kExecute));
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu"), "3") << "nothing ran at the desk";
     EXPECT_TRUE(host->TakeAlerts().empty());
+}
+
+// The cover's status lets its layout be changed; the profile starts with overlays hidden.
+class AutomationOverlaySelectHostTest : public AutomationJobsCloseHostTest {
+protected:
+    bool CoverMayBeChanged() const override { return true; }
+    std::string MoreRows() const override {
+        // The cover's page element, as an earlier open made it, with a link 80 x 30 pt at 50, 60 of
+        // its page and two gallery pictures of the store.
+        return AutomationJobsCloseHostTest::MoreRows() +
+               "UPDATE sta SET stareci = 256 WHERE stakeys = 2400;"
+               "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, probezc, provnrs, prosnei, prosnli, "
+               "proptys, protyps, promaskeyi) VALUES (24000980, 24000011, 24000010, 0, 'Page element', 1, 1, 3, 2, 2, "
+               "24000100), (24000980, 24000012, 24000010, 0, 'Page element', 1, 1, 3, 2, 2, 24000100);"
+               "INSERT INTO lov (lovkeyi, lovprokeyi, lovkavkeyi, lovkomkeyi, lovtyps, lovobjkeyi, lovbezc, lovsnrs, "
+               "lovpoxi, lovpoyi, lovwidi, lovheii) VALUES (24000990, 24000980, 24000011, 0, 170, 24000980, "
+               "'Cover overlay', 0, 3276800, 3932160, 5242880, 1966080);"
+               "INSERT INTO mlk (mlkprokeyi, mlkkavkeyi, mlkbldkeyi, mlktyps, mlknums) VALUES (24000980, 24000011, "
+               "16100001, 0, 1), (24000980, 24000011, 16100005, 0, 2);";
+    }
+    std::vector<testsupport::ProfileIniValue> ProfileValues() const override {
+        std::vector<testsupport::ProfileIniValue> values = AutomationJobsCloseHostTest::ProfileValues();
+        values.push_back({"PalMobile", "ShowOverlayLinks", "n"});
+        return values;
+    }
+    std::string IniText() const {
+        std::ifstream in(testsupport::TestProfile(folder.Local("profile")).IniFile());
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+};
+
+// The overlays hidden by the profile are shown by the palette's switch, the link's frame where its
+// row puts it; the palette lists the gallery and, the link chosen (drawn into a PNG), Select selects
+// its frame; Delete takes the frame out and the link's row goes from the database with the cover's
+// save; the switch is in the profile after the quit.
+TEST_F(AutomationOverlaySelectHostTest, SelectChoosesTheLinksFrameAndTheSaveDeletesTheRemovedLink) {
+    constexpr WidgetID kMobilePalette = 0xAD443, kContentTree = 0xAD50B, kHide = 0xAD510, kSelect = 0xAD511,
+                       kDelete = 0xAD50F;
+    IDataBase *cover = OpenCover();
+    ASSERT_NE(cover, nullptr) << "the cover did not open";
+    host->ShowPanel(kMobilePalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kMobilePalette, kHide));
+    host->RunIdle(kIdleStep);
+    const std::string links = "SELECT COUNT(*) FROM lov WHERE lovbezc = 'Cover overlay'";
+    const auto overlayFrames = [cover] {
+        std::vector<UID> frames;
+        plugintest::ForEachPageItem(cover, [&](UID item) {
+            plugintest::ForEachItemRecord(cover, item, [&](const uint8_t *bytes, int32_t size) {
+                if (size >= 18 && plugintest::RecordValue(std::vector<uint8_t>(bytes, bytes + size), 0, 4) == 40)
+                    frames.push_back(item);
+                return true;
+            });
+        });
+        return frames;
+    };
+    const std::vector<UID> frames = overlayFrames();
+    ASSERT_EQ(frames.size(), 1u);
+    const auto &tools = hostsim::ui::HostTools::Get().GetToolBox();
+    EXPECT_TRUE(std::any_of(tools.begin(), tools.end(), [](const hostsim::ui::ToolBoxEntry &tool) {
+        return tool.cls == 0xB1D1D + 10;
+    })) << "the overlay tool is in the tool box";
+    const PMRect page =
+        hostsim::HostLayout::GetPasteboardBounds(cover, host->Pages(cover, host->Spreads(cover).at(0)).at(0));
+    EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(cover, frames[0]),
+              PMRect(page.Left() + 50, page.Top() + 60, page.Left() + 130, page.Top() + 90));
+
+    // The page element chosen in the element list is the mobile palette's current element.
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531;
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u", Page element"));
+    host->RunIdle(kIdleStep);
+    host->ShowPanel(kMobilePalette);
+    host->RunIdle(kIdleStep);
+    // "Gallery assets" lists the element's gallery pictures with their numbers.
+    constexpr WidgetID kThumbnails = 0xAD512;
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kMobilePalette, kContentTree, u"Gallery assets"));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->DrawnTextsInPanel(kMobilePalette, kThumbnails),
+              (std::vector<std::u16string>{u"Red kettle, 1", u"Red shelf, 2"}));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kMobilePalette, kContentTree, u"Overlays", 2));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kMobilePalette, kContentTree, u"Cover overlay"));
+    host->RunIdle(kIdleStep);
+    // The palette drawn as the user sees it, written as PNG.
+    IControlView *palette = host->Panel(kMobilePalette);
+    ASSERT_NE(palette, nullptr);
+    palette->Invalidate();
+    host->RunUpdatePass();
+    const std::string png = folder.Local("mobile.png");
+    ASSERT_TRUE(hostsim::ui::WriteRecordingPNG(host->TakeDrawing(palette), 320, 360, png));
+    EXPECT_GT(std::filesystem::file_size(png), 100u);
+    // The user works with the selection tool, which Select then keeps.
+    hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
+    ASSERT_TRUE(host->ClickInPanel(kMobilePalette, kSelect));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->SelectedItems(cover), frames);
+    EXPECT_TRUE(host->TakeAlerts().empty());
+
+    host->ScriptDo([](IWindow *alert) { hostsim::user::Click(alert, kOk); });
+    ASSERT_TRUE(host->ClickInPanel(kMobilePalette, kDelete));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the delete asked";
+    EXPECT_TRUE(overlayFrames().empty()) << "the link's frame stayed";
+    EXPECT_EQ(testsupport::QueryText(m_database, links), "1") << "marked deleted until the save";
+    ASSERT_TRUE(host->Save(cover));
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(testsupport::QueryText(m_database, links), "0");
+    EXPECT_TRUE(host->TakeAlerts().empty());
+
+    ASSERT_TRUE(host->Close(cover));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->Quit());
+    const std::string ini = IniText();
+    const size_t section = ini.find("[PalMobile]");
+    ASSERT_NE(section, std::string::npos) << ini;
+    EXPECT_LT(ini.find("ShowOverlayLinks=y", section), ini.find("\n[", section + 1)) << ini;
 }
 
 // The queue of the copy takes one row only: a second insert is refused. No "ForceJob".

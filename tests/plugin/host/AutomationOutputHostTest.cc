@@ -4,6 +4,7 @@
 // printed into the temporary folder and copied into the output folder.
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -349,6 +350,16 @@ TEST_F(AutomationOutputHostTest, APreviewJobWritesOneJpegAndOneRowForEachSpread)
     std::filesystem::create_directories(app);
     SetCentral("VeskMobile", "Enabled", "J");
     Sql("UPDATE kat SET katinac = 'Autumn' WHERE katkeyi = 11");
+    // Titles and subtitles from the element's free fields.
+    SetCentral("VeskMobile", "ElementTitleField", "provf1c");
+    SetCentral("VeskMobile", "ElementSubTitleField", "provf2c");
+    Sql("UPDATE pro SET provf1c = 'Big pumpkins', provf2c = 'From the field' WHERE prokeyi = 21300010");
+    // Their article at a price in hundredths.
+    Sql("INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artvnrs, artbezc) VALUES (21300900, 110, 1, 0, "
+        "1, 'Pumpkin, each');"
+        "INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums) VALUES (21300010, 110, 21300900, 0, "
+        "1);"
+        "INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc) VALUES (21300900, 110, 1, 0, '1999');");
     AddJobSetting({.key = 11542, .name = "Flyer app", .type = 27, .texts = {"", Shown(app).c_str(), "", ""}});
     Queue({.key = 11543, .type = 27, .setting = 11542});
     Sql("INSERT INTO sho (shokeyi, shovarkeyi, shoshokeyi, shobezc, shomaskeyi, shomtys, shonumi, shogfgs) VALUES "
@@ -366,12 +377,42 @@ TEST_F(AutomationOutputHostTest, APreviewJobWritesOneJpegAndOneRowForEachSpread)
                          "type=\"thumbnail\"/><coord element_id=\"21300010-0\" points=\"43,43,744,287\"/></page>"),
               std::string::npos)
         << media;
-    EXPECT_NE(media.find("<element id=\"21300010-0\" title=\"Pumpkins\""), std::string::npos) << media;
+    // The title and subtitle columns as configured; an element whose title column is empty gets
+    // an empty title, not its name.
+    EXPECT_NE(media.find("<element id=\"21300010-0\" title=\"Big pumpkins\" subtitle=\"From the field\""),
+              std::string::npos)
+        << media;
+    EXPECT_NE(media.find("<element id=\"11500201-0\" title=\"\" subtitle=\"\""), std::string::npos) << media;
+    EXPECT_NE(media.find("title=\"Pumpkin, each\" rp=\"19.99\""), std::string::npos) << media;
     EXPECT_EQ(Text("SELECT lovbezc || ':' || lovtyps FROM lov WHERE lovprokeyi = 21300010"), "Element overlay:170");
     EXPECT_NE(Read(app + "/Medias/media_list.xml").find("Autumn"), std::string::npos);
     EXPECT_FALSE(Files(app + "/Medias/Autumn/Navigation").empty());
     EXPECT_NE(Read(app + "/Shop/shop.xml").find("App shop"), std::string::npos) << Log();
     EXPECT_NE(Read(app + "/News/news.xml").find("news"), std::string::npos);
+    // A second content job reads the stored media.xml back and merges into it: a background that
+    // only the stored descriptor holds stays, and the page and the element are there once.
+    {
+        std::string stored = Read(app + "/Medias/Autumn/media.xml");
+        const size_t header = stored.find("<media id=\"11\"");
+        ASSERT_NE(header, std::string::npos) << stored;
+        stored.insert(stored.find('>', header) + 1, "<background color=\"#112233\" alpha=\"50\"/>");
+        std::ofstream(app + "/Medias/Autumn/media.xml", std::ios::binary | std::ios::trunc) << stored;
+        const size_t from = Log().size();
+        Queue({.key = 11546, .type = 27, .setting = 11542});
+        ASSERT_TRUE(IdleUntilLogged(" Start Job 11546\r\n", 200, from)) << Log();
+        ASSERT_TRUE(IdleUntilLogged("The jobs are done", 200, Log().find(" Start Job 11546\r\n", from))) << Log();
+        EXPECT_EQ(Row(11546, "aqukeyi"), "") << Log();
+        const std::string merged = Read(app + "/Medias/Autumn/media.xml");
+        EXPECT_NE(merged.find("<background color=\"#112233\" alpha=\"50\"/>"), std::string::npos) << merged;
+        const auto count = [&merged](const std::string &text) {
+            size_t n = 0;
+            for (size_t at = merged.find(text); at != std::string::npos; at = merged.find(text, at + 1))
+                ++n;
+            return n;
+        };
+        EXPECT_EQ(count("url=\"page-610-1.jpg\""), 1u) << merged;
+        EXPECT_EQ(count("<element id=\"21300010-0\""), 1u) << merged;
+    }
     EXPECT_EQ(Text("SELECT GROUP_CONCAT(dvsspns || ':' || dvsvnrs, ',') FROM (SELECT dvsspns, dvsvnrs FROM dvs WHERE "
                    "dvsdvakeyi = 63 AND dvskavkeyi = 110 ORDER BY dvsspns)"),
               "1:1,2:1,3:1");
@@ -461,7 +502,11 @@ TEST_F(AutomationOutputHostTest, AnAssetsJobConvertsAHalfSizeImageOnceAndAnOpene
     Sql("UPDATE dvf SET dvfvnrs = 2 WHERE dvfkeyi = 610");
     AddJobSetting({.key = 11590, .name = "Flyer originals", .type = 32});
     Queue({.key = 11591, .type = 32, .setting = 11590});
-    WriteProfile({{"Automat Settings", "JobType", "32"}});
+    // Mobile publishing with the main-asset category of the content jobs at the end, read at the
+    // login.
+    SetCentral("VeskMobile", "Enabled", "J");
+    SetCentral("VeskMobile", "MainAssetCategory", "App picture");
+    WriteProfile({{"Automat Settings", "JobType", "32,27"}});
     Load();
     // The suite's store loses the flyer's version and the job's result again at the end.
     struct Drop {
@@ -548,6 +593,43 @@ TEST_F(AutomationOutputHostTest, AnAssetsJobConvertsAHalfSizeImageOnceAndAnOpene
     EXPECT_EQ(std::filesystem::path(link()).filename(), "v1") << link();
     EXPECT_FALSE(host->CanUndo(plain));
     host->CloseDocument(plain);
+
+    // The flyer's content for the apps: the pumpkins use the shelf, whose image type the catalogue
+    // type's main-asset category takes, so the export links it as their main asset; the converter
+    // makes its product picture 400 pixels on the longer side. A second run finds the link and the
+    // picture there: no second link, no second conversion.
+    const std::string app = Output() + "/app";
+    std::filesystem::create_directories(app);
+    Sql("UPDATE kat SET katinac = 'Autumn' WHERE katkeyi = 11");
+    Sql("INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES "
+        "(21300950, 1, 'App picture', 1, 3, 100, 100, 0);"
+        "INSERT INTO rbz (rbzrakkeyi, rbzbtykeyi) VALUES (21300950, 16100900);"
+        "INSERT INTO boz (bozbldkeyi, bozobjkeyi, boztyps, boznums, bozctys) VALUES (" +
+        std::to_string(kShelf) + ", 21300010, 1, 1, 0);");
+    const std::string links = "SELECT group_concat(mlktyps || ':' || mlkbldkeyi || ':' || mlkkavkeyi, ' ') FROM mlk "
+                              "WHERE mlkprokeyi = 21300010";
+    AddJobSetting({.key = 11592, .name = "Flyer app", .type = 27, .texts = {"", Shown(app).c_str(), "", ""}});
+    const std::string picture = app + "/Medias/Autumn/Elements/pro-16100005-1.jpg";
+    std::filesystem::file_time_type written;
+    for (const int32_t key : {11593, 11594}) {
+        SCOPED_TRACE(key);
+        const size_t from = Log().size();
+        Queue({.key = key, .type = 27, .setting = 11592});
+        const std::string started = " Start Job " + std::to_string(key) + "\r\n";
+        ASSERT_TRUE(IdleUntilLogged(started, 200, from)) << Log().substr(from);
+        ASSERT_TRUE(IdleUntilLogged("The jobs are done", 200, Log().find(started, from))) << Log().substr(from);
+        EXPECT_EQ(Row(key, "aqukeyi"), "") << Log().substr(from);
+        EXPECT_EQ(Text(links), "1:16100005:110");
+        ASSERT_TRUE(std::filesystem::exists(picture)) << Log().substr(from);
+        // The 400 x 266 step keeps the ratio: the converter fits the picture into it.
+        const std::pair<int, int> size = JpegSize(Read(picture));
+        EXPECT_NEAR(size.first, 400, 1) << size.first << " x " << size.second;
+        EXPECT_EQ(size.second, 266);
+        if (key == 11593)
+            written = std::filesystem::last_write_time(picture);
+        else
+            EXPECT_EQ(std::filesystem::last_write_time(picture), written) << "converted again";
+    }
 }
 #endif
 
@@ -626,7 +708,8 @@ TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRun
     const std::string translation = translations + "/Autumn_flyer_Autumn_base_1_610.dku";
     std::filesystem::create_directories(translations);
     std::ofstream(translation) << "older";
-    AddJobSetting({.key = 11569, .name = "Translations", .type = 24, .texts = {"", Shown(translations).c_str(), "", ""}});
+    AddJobSetting(
+        {.key = 11569, .name = "Translations", .type = 24, .texts = {"", Shown(translations).c_str(), "", ""}});
     Queue({.key = 11570, .type = 24, .setting = 11569});
     // The pumpkin text awaits its translation.
     Sql("UPDATE kom SET komflgi = 1 WHERE komkeyi = 21300101");
@@ -821,8 +904,7 @@ TEST_F(AutomationOutputHostTest, ACollectJobExportsTheFlyerThroughTheExportRunAn
     Queue({.key = 11581, .type = 36, .setting = 11580});
     Queue({.key = 11582, .type = 36, .setting = 0, .tries = 1});
     RunJobs("36");
-    ASSERT_TRUE(IdleUntilLogged("Error: The automat job setting is not valid. The job cannot be done!", 400))
-        << Log();
+    ASSERT_TRUE(IdleUntilLogged("Error: The automat job setting is not valid. The job cannot be done!", 400)) << Log();
     ASSERT_TRUE(IdleUntilLogged("The jobs are done", 40)) << Log();
 
     EXPECT_EQ(Row(11581, "aqukeyi"), "") << "the run's end completes the job\n" << Log();
@@ -830,14 +912,10 @@ TEST_F(AutomationOutputHostTest, ACollectJobExportsTheFlyerThroughTheExportRunAn
     EXPECT_TRUE(std::filesystem::is_directory(out)) << "the output folder is made";
     const std::string log = Read(out + "/logfile.txt");
     ASSERT_FALSE(log.empty()) << Files(out).size() << Log();
-    const std::vector<std::string> lines = {"Mode: Collect for print\r\n",
-                                            "Visible: Complete document\r\n",
-                                            "Path: " + Shown(out),
-                                            "Use folio: Yes\r\n",
-                                            "Assigned assets: Yes\r\n",
-                                            "Remove strikes: Yes\r\n",
-                                            "<none> / Without assets\r\n",
-                                            "Open document: dvfkeyi=610\r\n"};
+    const std::vector<std::string> lines = {"Mode: Collect for print\r\n", "Visible: Complete document\r\n",
+                                            "Path: " + Shown(out),         "Use folio: Yes\r\n",
+                                            "Assigned assets: Yes\r\n",    "Remove strikes: Yes\r\n",
+                                            "<none> / Without assets\r\n", "Open document: dvfkeyi=610\r\n"};
     for (const std::string &line : lines)
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
     EXPECT_EQ(log.find("Error: "), std::string::npos) << log;

@@ -14,8 +14,19 @@ public:
     static constexpr int32_t kModePrint = 0, kModeTranslation = 1, kModeAssetList = 2;
 
     // Every number 0, folder, image-type list and server name empty.
-    void Reset();
-    void Assign(const ExportSettings &other);
+    void Reset() {
+        mode = kModePrint;
+        folder.Clear();
+        currentDocument = useFolio = exportAssignedAssets = correctFileExtensions = assetInfo = removeStrikes =
+            adjustAssetSize = 0;
+        imageTypeModes.clear();
+        originalVariant = configuration = 0;
+        transferServer.Empty();
+    }
+    void Assign(const ExportSettings &other) {
+        if (this != &other)
+            *this = other;
+    }
 
     int32_t mode = kModePrint;
     ZTWPath folder;
