@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +59,13 @@ const char *const kClerkJob =
     "INSERT INTO afn (afnaufkeyi, afnrolkeyi, afnagrkeyi, afnbnunamc, afnpros, afnflgi) VALUES (33009102, 0, 0, "
     "'ADMIN', 0, 0);";
 
+// A hundred more new jobs of hers, for the export's waiting message.
+const char *const kManyJobs =
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+    "INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, auferlbnuc, aufendstas, aufbezc, "
+    "aufstas, auftyps, aufcons) SELECT 33009200 + i, 0, 0, 51, 'ADMIN', '', 0, 'Stack job ' || i, 1, 1, 0 FROM n;";
+const char *const kDropManyJobs = "DELETE FROM auf WHERE aufkeyi BETWEEN 33009201 AND 33009300;";
+
 class JobsRightsHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -97,7 +106,8 @@ protected:
                                     ";"
                                     "DELETE FROM rol WHERE rolkeyi = 33009001;"
                                     "DELETE FROM aat WHERE aataufkeyi = 33009101; DELETE FROM afn WHERE afnaufkeyi IN "
-                                    "(33009101, 33009102); DELETE FROM auf WHERE aufkeyi IN (33009101, 33009102);");
+                                    "(33009101, 33009102); DELETE FROM auf WHERE aufkeyi IN (33009101, 33009102);" +
+                                    kDropManyJobs);
     }
     std::string ServerDatabase() const { return s_standin.Folder() + "/users.db"; }
     std::vector<std::string> Drawn(WidgetID panel, WidgetID id) {
@@ -209,6 +219,29 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
         EXPECT_EQ(Buttons(), c.buttons) << c.why;
     }
 
+    // "All jobs of the document" on the job of the cover's workflow lists that document's jobs,
+    // hers only; "Back" turns on and the button itself off. "Back" brings her "My jobs" again and
+    // turns off.
+    constexpr int32_t kBackAt = 7, kDocumentJobsAt = 8;
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Check the cover texts"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kJobs, kButtons[kDocumentJobsAt]));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> documentJobs = Drawn(kJobs, kJobList);
+    EXPECT_TRUE(Holds(documentJobs, "Check the cover texts")) << ::testing::PrintToString(documentJobs);
+    for (const char *other : {"Sort the kettles", "Retouch the chairs", "Check the prices", "Proof the cover"})
+        EXPECT_FALSE(Holds(documentJobs, other)) << other << ": another document's or EDITOR's";
+    const std::string documentButtons = Buttons();
+    EXPECT_EQ(documentButtons[kBackAt], '1') << documentButtons;
+    EXPECT_EQ(documentButtons[kDocumentJobsAt], '0') << documentButtons;
+    ASSERT_TRUE(host->ClickInPanel(kJobs, kButtons[kBackAt]));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Drawn(kJobs, kJobList), rows);
+    InterfacePtr<IListSelection> chosenFilter(host->PanelWidget(kJobs, kJobFilter), IListSelection::kDefaultIID);
+    ASSERT_TRUE(chosenFilter);
+    EXPECT_EQ(chosenFilter->GetSelected(), 0) << "My jobs";
+    EXPECT_EQ(Buttons()[kBackAt], '0') << "no previous filter kept";
+
     // Open on the job whose only attachment is an image: the image browser shows it.
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Sort the kettles"));
     host->RunIdle(kIdleStep);
@@ -256,6 +289,46 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
     EXPECT_FALSE(std::filesystem::exists(folder.Local("missing")));
     EXPECT_EQ(testsupport::QueryText(ServerDatabase(), "SELECT aufstas FROM auf WHERE aufkeyi = 33009102"), "2")
         << "neither deleted nor done";
+
+    // With a hundred more jobs of hers "My jobs" is exported after a message that says how many
+    // there are; the file has one line for each of them after the header. With 99 the export
+    // says nothing.
+    testsupport::RunSql(ServerDatabase(), kManyJobs);
+    // Pages of 40 keep the searches few; the searches of the other tests take the short ones.
+    struct ShortPagesAgain {
+        servicestest::SuiteStandin &standin;
+        ~ShortPagesAgain() { standin->Control("soap jobs-page-size=3"); }
+    } shortPagesAgain{s_standin};
+    ASSERT_EQ(s_standin->Control("soap jobs-page-size=40"), "ok\n");
+    const auto exportLines = [&](const std::string &file) {
+        host->AnswerSaveFile(file);
+        EXPECT_TRUE(host->ClickInPanel(kJobs, kButtons[kExportAt]));
+        host->RunIdle(kIdleStep);
+        std::ifstream in(file, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::string> lines;
+        for (size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+            lines.push_back(text.substr(at, end - at));
+        return lines;
+    };
+    std::vector<std::string> waited;
+    host->ScriptDo([&](IWindow *alert) {
+        waited.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kAlertText)));
+        hostsim::user::Click(alert, kAlertOk);
+    });
+    const std::vector<std::string> many = exportLines(folder.Local("many.txt"));
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the waiting message";
+    ASSERT_GE(many.size(), 101u);
+    const size_t manyJobs = many.size() - 1;
+    EXPECT_EQ(waited, std::vector<std::string>{"There are " + std::to_string(manyJobs) +
+                                               " jobs to be exported. Please wait a moment!"});
+    EXPECT_EQ(std::count_if(many.begin(), many.end(),
+                            [](const std::string &line) { return line.find("\tStack job ") != std::string::npos; }),
+              100);
+    testsupport::RunSql(ServerDatabase(), "DELETE FROM auf WHERE aufkeyi BETWEEN 33009201 AND " +
+                                              std::to_string(33009200 + manyJobs - 99) + ";");
+    EXPECT_EQ(exportLines(folder.Local("fewer.txt")).size(), 100u) << "the header and 99 jobs";
+    EXPECT_EQ(waited.size(), 1u) << "no message for 99";
     EXPECT_TRUE(host->TakeAlerts().empty());
 }
 
