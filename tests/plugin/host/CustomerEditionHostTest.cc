@@ -364,6 +364,42 @@ TEST_F(CustomerEditionHostTest, TheEditionsJobListSetsDoneViewsAndOpensASymbolOr
     EXPECT_NE(host->Dump(db).find("00eaff7e00eaff6a0004"), std::string::npos) << host->Dump(db);
     EXPECT_EQ(kinds(), (std::vector<uint32_t>{kLogoSlug, kInstanceSlug}));
 
+    // Read back together with the text frame, the variant's placeholders are checked after the
+    // save: a token is the text between two "#", each taken once, and a "#" without its partner
+    // ends the story's scan, so "#Height# and #Width##Height# #Dep" names only the variant's own
+    // Height and Width. A placeholder of another kind (Depth) is told, and the variant is saved
+    // all the same.
+    struct Reading {
+        const char16_t *text;
+        std::vector<std::string> told;
+    };
+    const Reading readings[] = {
+        {u"#Height# and #Width##Height# #Dep", {}},
+        {u"#Height# and #Depth#",
+         {"The symbol cant be read out because its placeholder differs from the order. Please check if placeholders "
+          "are spelt incorrectly or if new placeholders have been inserted."}},
+    };
+    int32_t version = 4;
+    for (const Reading &reading : readings) {
+        ASSERT_TRUE(host->SetStoryText(db, story, reading.text));
+        ASSERT_TRUE(host->SelectItems(db, {frame, added.front()}));
+        host->RunIdle(kIdleStep);
+        std::vector<std::string> told;
+        host->ScriptClick(kOkButton);
+        if (!reading.told.empty())
+            host->ScriptDo([&told](IWindow *alert) {
+                told.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kAlertText)));
+                hostsim::user::Click(alert, kOkButton);
+            });
+        ASSERT_TRUE(host->ClickInPanel(kLogos, kReadFromDoc));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << psys::Utf16ToUtf8(reading.text);
+        plugintest::FailOnAlerts(*host, "the placeholders checked after the save");
+        EXPECT_EQ(told, reading.told) << psys::Utf16ToUtf8(reading.text);
+        EXPECT_EQ(testsupport::QueryText(m_database, versionOf), std::to_string(++version))
+            << "saved: " << psys::Utf16ToUtf8(reading.text);
+    }
+
     // Opening the garden's document job: its document has no equivalent in another variant, so
     // the file of the job's own variant is fetched from the file server, locked for the user and
     // opened.
