@@ -59,6 +59,10 @@ const char *const kClerkJob =
     "INSERT INTO afn (afnaufkeyi, afnrolkeyi, afnagrkeyi, afnbnunamc, afnpros, afnflgi) VALUES (33009102, 0, 0, "
     "'ADMIN', 0, 0);";
 
+// A new job of hers, not yet in work.
+const char *const kClerkNewJob =
+    "INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, auferlbnuc, aufendstas, aufbezc, "
+    "aufstas, auftyps, aufcons) VALUES (33009103, 0, 0, 51, 'ADMIN', '', 0, 'Label the kettles', 0, 1, 0);";
 // A hundred more new jobs of hers, for the export's waiting message.
 const char *const kManyJobs =
     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
@@ -106,7 +110,7 @@ protected:
                                     ";"
                                     "DELETE FROM rol WHERE rolkeyi = 33009001;"
                                     "DELETE FROM aat WHERE aataufkeyi = 33009101; DELETE FROM afn WHERE afnaufkeyi IN "
-                                    "(33009101, 33009102); DELETE FROM auf WHERE aufkeyi IN (33009101, 33009102);" +
+                                    "(33009101, 33009102); DELETE FROM auf WHERE aufkeyi IN (33009101, 33009102, 33009103);" +
                                     kDropManyJobs);
     }
     std::string ServerDatabase() const { return s_standin.Folder() + "/users.db"; }
@@ -262,7 +266,7 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
             hostsim::user::Click(alert, kAlertOk);
         });
     };
-    constexpr int32_t kDoneAt = 5, kDeleteAt = 10;
+    constexpr int32_t kUpdateAt = 4, kDoneAt = 5, kDeleteAt = 10;
     for (const int32_t button : {kDeleteAt, kDoneAt}) {
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Check the cover texts"));
         host->RunIdle(kIdleStep);
@@ -329,6 +333,51 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
                                               std::to_string(33009200 + manyJobs - 99) + ";");
     EXPECT_EQ(exportLines(folder.Local("fewer.txt")).size(), 100u) << "the header and 99 jobs";
     EXPECT_EQ(waited.size(), 1u) << "no message for 99";
+
+    // Reloaded with one more new job of hers, the list is complete after its three pages: a click
+    // on "Title" orders it on the client, with no search sent. Her job in work chosen with the new
+    // one below it and set to done leaves the list, and the new one stays the chosen row.
+    testsupport::RunSql(ServerDatabase(), kDropManyJobs);
+    for (const std::string &database : {m_database, ServerDatabase()})
+        testsupport::RunSql(database, kClerkNewJob);
+    ASSERT_TRUE(host->ClickInPanel(kJobs, kButtons[kUpdateAt]));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(s_standin->Control("soap clear"), "ok\n");
+    ASSERT_TRUE(host->ClickHeaderCellInPanel(kJobs, kJobList, 1));
+    host->RunIdle(kIdleStep);
+    const std::string sortCalls = s_standin->Control("soap calls");
+    EXPECT_EQ(sortCalls.find("preloadJobs"), std::string::npos) << sortCalls;
+    EXPECT_EQ(sortCalls.find("getJobsPaged"), std::string::npos) << sortCalls;
+    const std::vector<std::string> byTitle = Drawn(kJobs, kJobList);
+    const auto at = [&](const char *title) {
+        return std::find(byTitle.begin(), byTitle.end(), title) - byTitle.begin();
+    };
+    const std::vector<long> titleOrder = {at("Check the cover texts"), at("Crop the chairs"), at("Label the kettles"),
+                                          at("Retouch the chairs"), at("Sort the kettles")};
+    EXPECT_TRUE(std::is_sorted(titleOrder.begin(), titleOrder.end())) << ::testing::PrintToString(byTitle);
+    EXPECT_LT(titleOrder.back(), static_cast<long>(byTitle.size())) << ::testing::PrintToString(byTitle);
+    // Back in key order, where the new job comes after the one set to done.
+    ASSERT_TRUE(host->ClickHeaderCellInPanel(kJobs, kJobList, 0));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Sort the kettles"));
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kJobs), kJobList, u"Label the kettles", 1, IEvent::kControl));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::u16string> chosen = host->HighlightedTextsInPanel(kJobs, kJobList);
+    ASSERT_EQ(std::count(chosen.begin(), chosen.end(), u"Sort the kettles"), 1) << ::testing::PrintToString(chosen);
+    ASSERT_EQ(std::count(chosen.begin(), chosen.end(), u"Label the kettles"), 1) << ::testing::PrintToString(chosen);
+    std::vector<std::string> doneAsked;
+    host->ScriptDo([&](IWindow *alert) {
+        doneAsked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kAlertText)));
+        hostsim::user::Click(alert, kAlertOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kJobs, kButtons[kDoneAt]));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(doneAsked, std::vector<std::string>{"Do you want to set the job to done?"}) << "one of them in work";
+    EXPECT_EQ(testsupport::QueryText(ServerDatabase(), "SELECT aufstas FROM auf WHERE aufkeyi = 33009101"), "3");
+    EXPECT_FALSE(Holds(Drawn(kJobs, kJobList), "Sort the kettles"));
+    const std::vector<std::u16string> kept = host->HighlightedTextsInPanel(kJobs, kJobList);
+    EXPECT_EQ(std::count(kept.begin(), kept.end(), u"Label the kettles"), 1) << ::testing::PrintToString(kept);
+    EXPECT_EQ(Buttons()[kDoneAt], '0') << "the new job is not in work";
     EXPECT_TRUE(host->TakeAlerts().empty());
 }
 
