@@ -67,7 +67,8 @@ const char *const kClerkNewJob =
 const char *const kManyJobs =
     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
     "INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, auferlbnuc, aufendstas, aufbezc, "
-    "aufstas, auftyps, aufcons) SELECT 33009200 + i, 0, 0, 51, 'ADMIN', '', 0, 'Stack job ' || i, 1, 1, 0 FROM n;";
+    "aufstas, auftyps, aufcons) SELECT 33009200 + i, 0, 0, 51, 'ADMIN', '', 0, 'Stack job ' || i || CASE i WHEN 100 "
+    "THEN char(9) || 'with a tab' || char(13) || 'and a return' ELSE '' END, 1, 1, 0 FROM n;";
 const char *const kDropManyJobs = "DELETE FROM auf WHERE aufkeyi BETWEEN 33009201 AND 33009300;";
 
 class JobsRightsHostTest : public ::testing::Test {
@@ -329,6 +330,15 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
     EXPECT_EQ(std::count_if(many.begin(), many.end(),
                             [](const std::string &line) { return line.find("\tStack job ") != std::string::npos; }),
               100);
+    // A cell for each of the 37 columns and the 9 correction columns, each followed by a TAB; a
+    // TAB or CR in a title is a blank, so no column moves.
+    for (const std::string &line : many)
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 46) << line;
+    EXPECT_EQ(std::count_if(many.begin(), many.end(),
+                            [](const std::string &line) {
+                                return line.find("\tStack job 100 with a tab and a return\t") != std::string::npos;
+                            }),
+              1);
     testsupport::RunSql(ServerDatabase(), "DELETE FROM auf WHERE aufkeyi BETWEEN 33009201 AND " +
                                               std::to_string(33009200 + manyJobs - 99) + ";");
     EXPECT_EQ(exportLines(folder.Local("fewer.txt")).size(), 100u) << "the header and 99 jobs";
