@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -59,6 +62,13 @@ const char *const kClerkJob =
     "INSERT INTO afn (afnaufkeyi, afnrolkeyi, afnagrkeyi, afnbnunamc, afnpros, afnflgi) VALUES (33009102, 0, 0, "
     "'ADMIN', 0, 0);";
 
+// Two open marks on the cover of her workflow job's document: a graphics correction (kind 1) and
+// a rectangle (kind 6).
+const char *const kCoverMarks =
+    "INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, korsnrs, korpoxi, korpoyi, "
+    "korshas, korsyms, korflfs) VALUES (33009401, 0, 62, 160, 0, 'Cover picture', 1, 0, 0, 1, 1, 0), (33009402, 0, "
+    "62, 160, 100, 'Cover frame', 2, 0, 0, 1, 6, 0);";
+constexpr int32_t kMarkColumnWidth = 20;
 // A new job of hers, not yet in work.
 const char *const kClerkNewJob =
     "INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, auferlbnuc, aufendstas, aufbezc, "
@@ -78,7 +88,7 @@ protected:
         ASSERT_TRUE(folder.Ok());
         m_database = folder.Local("demo.db");
         s_standin->CopyDemoDatabase(m_database);
-        testsupport::RunSql(m_database, std::string(kClerkRights) + kClerkJob);
+        testsupport::RunSql(m_database, std::string(kClerkRights) + kClerkJob + kCoverMarks);
         // The job server learns of her rights only later in the test.
         m_serverRoles = testsupport::QueryText(ServerDatabase(),
                                                "SELECT group_concat('(''ADMIN'', ' || brzrolkeyi || ')') FROM brz "
@@ -87,10 +97,19 @@ protected:
         testsupport::RunSql(ServerDatabase(), kClerkJob);
         m_serverChanged = true;
         host = plugintest::StartDeskHost(folder, m_env);
-        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword,
-                                     {{"PalDebug", "Active", "y"},
-                                      {"PalJobList", "CurrentFilter", "13"},
-                                      {"DlgSearchJob", "JobFilterRecipients", "BOB,EDITOR"}});
+        std::vector<testsupport::ProfileIniValue> settings = {{"PalDebug", "Active", "y"},
+                                                              {"PalJobList", "CurrentFilter", "13"},
+                                                              {"DlgSearchJob", "JobFilterRecipients", "BOB,EDITOR"}};
+        // Her list layout: ID and Title, then the nine correction columns, the others behind.
+        const auto column = [&settings](int32_t id, int32_t position, int32_t width) {
+            settings.push_back({"PalJobList", "JobListBoxDataOrder" + std::to_string(id), std::to_string(position)});
+            settings.push_back({"PalJobList", "JobListBoxDataWidth" + std::to_string(id), std::to_string(width)});
+        };
+        column(1, 0, 60);
+        column(2, 1, 130);
+        for (int32_t kind = 0; kind < 9; ++kind)
+            column(300 + kind, 2 + kind, kMarkColumnWidth);
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword, settings);
         // The login tells the clerk once that her document changes are not saved.
         host->ScriptDo([this](IWindow *alert) {
             m_loginTold = psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kAlertText));
@@ -201,6 +220,61 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
     EXPECT_TRUE(Holds(rows, "Retouch the chairs")) << ::testing::PrintToString(rows);
     EXPECT_FALSE(Holds(rows, "Check the prices")) << ::testing::PrintToString(rows);
     EXPECT_FALSE(Holds(rows, "Proof the garden p...")) << ::testing::PrintToString(rows);
+
+    // The correction markers in their columns of the cover job's row, in the markers' colour: the
+    // graphics correction's filled square in the second correction column, the rectangle's
+    // outline five columns right of it; no other row has one.
+    {
+        IControlView *jobsShown = host->Panel(kJobs);
+        ASSERT_NE(jobsShown, nullptr);
+        host->Drawing().AddWindow(jobsShown);
+        jobsShown->Invalidate();
+        host->RunUpdatePass();
+        const std::vector<hostsim::ui::DrawOp> ops = host->TakeDrawing(jobsShown);
+        host->Drawing().RemoveWindow(jobsShown);
+        struct Mark {
+            std::string shape;
+            double left, top;
+        };
+        std::vector<Mark> marks;
+        std::map<std::string, double> rowTop; // a text's baseline
+        std::vector<double> colour;
+        std::function<void(const std::vector<hostsim::ui::DrawOp> &)> walk = [&](const auto &list) {
+            for (const hostsim::ui::DrawOp &op : list) {
+                if (op.name == "setrgbcolor")
+                    colour = op.values;
+                const bool markColour = colour.size() == 3 && std::abs(colour[0] - 226 / 255.0) < 0.01 &&
+                                        colour[1] < 0.01 && std::abs(colour[2] - 122 / 255.0) < 0.01;
+                if (markColour && op.values.size() == 4 && (op.name == "rectfill" || op.name == "rectstroke")) {
+                    const double w = op.values[2] - op.values[0], h = op.values[3] - op.values[1];
+                    const std::string shape = op.name + " " + std::to_string(int(w)) + "x" + std::to_string(int(h));
+                    if (!(op.name == "rectstroke" && w == 8 && h == 8)) // the square's own edge
+                        marks.push_back({shape, op.values[0], op.values[1]});
+                }
+                if (op.name == "show" && op.values.size() >= 2)
+                    rowTop.emplace(psys::Utf16ToUtf8(op.text), op.values[1]);
+                walk(op.nested);
+            }
+        };
+        walk(ops);
+        ASSERT_EQ(marks.size(), 2u) << ::testing::PrintToString(rows);
+        // Each centred in its cell: the correction columns start after ID (60) and Title (130).
+        const auto cellOf = [](const Mark &mark, double width) {
+            return (mark.left - (kMarkColumnWidth - width) / 2 - 190) / kMarkColumnWidth;
+        };
+        EXPECT_EQ(marks[0].shape, "rectfill 8x8");
+        EXPECT_NEAR(cellOf(marks[0], 8), 1, 0.05) << marks[0].left;
+        EXPECT_EQ(marks[1].shape, "rectstroke 12x8");
+        EXPECT_NEAR(cellOf(marks[1], 12), 6, 0.05) << marks[1].left;
+        // In the cover job's row: the first line of text drawn below the marker's top is that row's.
+        for (const Mark &mark : marks) {
+            double below = 1e9;
+            for (const auto &[text, top] : rowTop)
+                if (top > mark.top && top < below)
+                    below = top;
+            EXPECT_DOUBLE_EQ(below, rowTop["Check the cover texts"]) << mark.shape << " at " << mark.top;
+        }
+    }
 
     // New, duplicate, edit, open, update, done, assets, back, document jobs, export, delete.
     struct Case {
