@@ -20,6 +20,7 @@
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/PostedMessageLog.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedEnv.h"
@@ -454,8 +455,15 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
         doneAsked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kAlertText)));
         hostsim::user::Click(alert, kAlertOk);
     });
-    ASSERT_TRUE(host->ClickInPanel(kJobs, kButtons[kDoneAt]));
-    host->RunIdle(kIdleStep);
+    {
+        // The palette changes its own list: it asks the jobs module for no "jobs changed" message.
+        constexpr int32_t kJobsChanged = 1076;
+        plugintest::PostedMessageLog posted;
+        ASSERT_TRUE(posted.Watching());
+        ASSERT_TRUE(host->ClickInPanel(kJobs, kButtons[kDoneAt]));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(posted.Count(kJobsChanged), 0) << ::testing::PrintToString(posted.Ids());
+    }
     EXPECT_EQ(doneAsked, std::vector<std::string>{"Do you want to set the job to done?"}) << "one of them in work";
     EXPECT_EQ(testsupport::QueryText(ServerDatabase(), "SELECT aufstas FROM auf WHERE aufkeyi = 33009101"), "3");
     EXPECT_FALSE(Holds(Drawn(kJobs, kJobList), "Sort the kettles"));
