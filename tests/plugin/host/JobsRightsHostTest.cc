@@ -419,10 +419,33 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
     EXPECT_EQ(exportLines(folder.Local("fewer.txt")).size(), 100u) << "the header and 99 jobs";
     EXPECT_EQ(waited.size(), 1u) << "no message for 99";
 
-    // Reloaded with one more new job of hers, the list is complete after its three pages: a click
+    // With the short pages again, "Update" fetches the first three pages of her list; turning the
+    // wheel down brings rows of later pages into view, which fetches them.
+    ASSERT_EQ(s_standin->Control("soap jobs-page-size=3"), "ok\n");
+    const auto pagesFetched = [&] {
+        const std::string calls = s_standin->Control("soap calls");
+        size_t pages = 0;
+        for (size_t at = calls.find("JobsExtService.getJobsPaged("); at != std::string::npos;
+             at = calls.find("JobsExtService.getJobsPaged(", at + 1))
+            ++pages;
+        return pages;
+    };
+    ASSERT_EQ(s_standin->Control("soap clear"), "ok\n");
+    ASSERT_TRUE(host->ClickInPanel(kJobs, kButtons[kUpdateAt]));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(pagesFetched(), 3u);
+    const std::vector<std::string> firstPages = Drawn(kJobs, kJobList);
+    ASSERT_TRUE(host->TurnWheelInPanel(kJobs, kJobList, u"Sort the kettles", -9));
+    host->RunIdle(kIdleStep);
+    EXPECT_GT(pagesFetched(), 3u);
+    EXPECT_LT(pagesFetched(), 34u) << "only the pages of the rows drawn";
+    EXPECT_NE(Drawn(kJobs, kJobList), firstPages);
+
+    // Reloaded in long pages with one more new job of hers, the list is complete at once: a click
     // on "Title" orders it on the client, with no search sent. Her job in work chosen with the new
     // one below it and set to done leaves the list, and the new one stays the chosen row.
     testsupport::RunSql(ServerDatabase(), kDropManyJobs);
+    ASSERT_EQ(s_standin->Control("soap jobs-page-size=40"), "ok\n");
     for (const std::string &database : {m_database, ServerDatabase()})
         testsupport::RunSql(database, kClerkNewJob);
     ASSERT_TRUE(host->ClickInPanel(kJobs, kButtons[kUpdateAt]));
