@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ui/DlgError.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/Utf8.h"
@@ -473,21 +474,51 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
     const std::vector<std::u16string> chosen = host->HighlightedTextsInPanel(kJobs, kJobList);
     ASSERT_EQ(std::count(chosen.begin(), chosen.end(), u"Sort the kettles"), 1) << ::testing::PrintToString(chosen);
     ASSERT_EQ(std::count(chosen.begin(), chosen.end(), u"Label the kettles"), 1) << ::testing::PrintToString(chosen);
-    std::vector<std::string> doneAsked;
-    host->ScriptDo([&](IWindow *alert) {
-        doneAsked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kAlertText)));
-        hostsim::user::Click(alert, kAlertOk);
-    });
-    {
+    // Her job in work gets the cover attached, which EDITOR holds on the job server: set to done
+    // tells of the locked document first; Cancel leaves the job in work, OK goes on.
+    const std::string coverLock =
+        testsupport::QueryText(ServerDatabase(), "SELECT COALESCE(doknlbc, '') FROM dok WHERE dokkeyi = 1000 AND "
+                                                 "dokkavkeyi = 100");
+    struct CoverFreeAgain {
+        std::string database, lock;
+        ~CoverFreeAgain() {
+            testsupport::RunSql(database, "UPDATE dok SET doknlbc = '" + lock +
+                                              "' WHERE dokkeyi = 1000 AND dokkavkeyi = 100");
+        }
+    } coverFreeAgain{ServerDatabase(), coverLock};
+    testsupport::RunSql(ServerDatabase(), "INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES "
+                                          "(33009101, 150, 1000, 100, 'Cover'); UPDATE dok SET doknlbc = 'EDITOR' "
+                                          "WHERE dokkeyi = 1000 AND dokkavkeyi = 100;");
+    std::vector<std::string> doneAsked, lockTold;
+    constexpr WidgetID kCancelButton = 0x603;
+    for (const WidgetID answer : {kCancelButton, kAlertOk}) {
+        host->ScriptDo([&](IWindow *alert) {
+            doneAsked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kAlertText)));
+            hostsim::user::Click(alert, kAlertOk);
+        });
+        host->ScriptDo([&lockTold, answer](IWindow *dialog) {
+            lockTold.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, DlgError::kMessageText)) + " | " +
+                               psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, DlgError::kDetailsBox)));
+            hostsim::user::Click(dialog, answer);
+        });
         // The palette changes its own list: it asks the jobs module for no "jobs changed" message.
         constexpr int32_t kJobsChanged = 1076;
         plugintest::PostedMessageLog posted;
         ASSERT_TRUE(posted.Watching());
         ASSERT_TRUE(host->ClickInPanel(kJobs, kButtons[kDoneAt]));
         host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the question and the locked document";
         EXPECT_EQ(posted.Count(kJobsChanged), 0) << ::testing::PrintToString(posted.Ids());
+        if (answer == kCancelButton)
+            EXPECT_EQ(testsupport::QueryText(ServerDatabase(), "SELECT aufstas FROM auf WHERE aufkeyi = 33009101"),
+                      "2")
+                << "cancelled";
     }
-    EXPECT_EQ(doneAsked, std::vector<std::string>{"Do you want to set the job to done?"}) << "one of them in work";
+    EXPECT_EQ(doneAsked, std::vector<std::string>(2, "Do you want to set the job to done?")) << "one of them in work";
+    // The details box ends its lines with CR LF.
+    const std::string lockText = "Some attached documents are currently in work. Status changes may affect the work. Do "
+                             "you want to continue? | Document 1000 (Cover) is locked by EDITOR.\r\n";
+    EXPECT_EQ(lockTold, std::vector<std::string>(2, lockText));
     EXPECT_EQ(testsupport::QueryText(ServerDatabase(), "SELECT aufstas FROM auf WHERE aufkeyi = 33009101"), "3");
     EXPECT_FALSE(Holds(Drawn(kJobs, kJobList), "Sort the kettles"));
     const std::vector<std::u16string> kept = host->HighlightedTextsInPanel(kJobs, kJobList);
