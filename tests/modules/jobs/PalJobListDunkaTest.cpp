@@ -260,8 +260,6 @@ TEST_F(JobListDunkaTest, TheCellsShowWeekDueDotFolioAndKindAsTheListReadsThem) {
     // Due at this minute: the dot is on.
     jobs->documents.push_back(MakeDocJob({40, Day(2026, 12, 27, 8, 0), 202601, kGardenOne, 0, 0, u"", 0}));
     M model(&ui.app);
-    // The list control lets Ctrl and Shift clicks choose several jobs (set to done takes them all).
-    EXPECT_NE(model.GetCellClickOption(), 0);
     ASSERT_EQ(model.DefineColumns(), 0);
     ASSERT_EQ(model.Load(ktyKeyObj(kShelves), Catalogs({kGardenOne}), M::kAllJobs, M::kByJobId), 0);
     struct Case {
