@@ -412,8 +412,8 @@ bool ClickIconBeforeTextIn(IControlView *view, const std::function<bool()> &stil
                 ui::HostDrawing::Get().SendEvent(up);
                 return true;
             }
-            ReportFault("the test cannot click an icon before \"" + PMString(text).GetUTF8String() +
-                        "\" in widget " + ui::HexId(static_cast<uint32_t>(widget)) +
+            ReportFault("the test cannot click an icon before \"" + PMString(text).GetUTF8String() + "\" in widget " +
+                        ui::HexId(static_cast<uint32_t>(widget)) +
                         ": the text is not shown or no icon is drawn before it on its row");
             return false;
         },
@@ -422,12 +422,13 @@ bool ClickIconBeforeTextIn(IControlView *view, const std::function<bool()> &stil
 } // namespace
 
 bool ClickIconBeforeText(IWindow *window, WidgetID widget, const std::u16string &text) {
-    return ClickIconBeforeTextIn(Reach(window, widget, "click into"), [window] { return window->IsOpen(); }, widget,
-                                 text);
+    return ClickIconBeforeTextIn(
+        Reach(window, widget, "click into"), [window] { return window->IsOpen(); }, widget, text);
 }
 
 bool ClickIconBeforeText(IControlView *panel, WidgetID widget, const std::u16string &text) {
-    return ClickIconBeforeTextIn(Reach(panel, widget, "click into"), [] { return true; }, widget, text);
+    return ClickIconBeforeTextIn(
+        Reach(panel, widget, "click into"), [] { return true; }, widget, text);
 }
 
 namespace {

@@ -125,15 +125,16 @@ protected:
         plugintest::EndDeskSession(host, nullptr, m_env);
         // The job server's database is every test's of this program: the administrator's roles back.
         if (m_serverChanged)
-            testsupport::RunSql(ServerDatabase(),
-                                "DELETE FROM brz WHERE brzbnunamc = 'ADMIN';"
-                                "INSERT INTO brz (brzbnunamc, brzrolkeyi) VALUES " +
-                                    m_serverRoles +
-                                    ";"
-                                    "DELETE FROM rol WHERE rolkeyi = 33009001;"
-                                    "DELETE FROM aat WHERE aataufkeyi = 33009101; DELETE FROM afn WHERE afnaufkeyi IN "
-                                    "(33009101, 33009102); DELETE FROM auf WHERE aufkeyi IN (33009101, 33009102, 33009103);" +
-                                    kDropManyJobs);
+            testsupport::RunSql(
+                ServerDatabase(),
+                "DELETE FROM brz WHERE brzbnunamc = 'ADMIN';"
+                "INSERT INTO brz (brzbnunamc, brzrolkeyi) VALUES " +
+                    m_serverRoles +
+                    ";"
+                    "DELETE FROM rol WHERE rolkeyi = 33009001;"
+                    "DELETE FROM aat WHERE aataufkeyi = 33009101; DELETE FROM afn WHERE afnaufkeyi IN "
+                    "(33009101, 33009102); DELETE FROM auf WHERE aufkeyi IN (33009101, 33009102, 33009103);" +
+                    kDropManyJobs);
     }
     std::string ServerDatabase() const { return s_standin.Folder() + "/users.db"; }
     std::vector<std::string> Drawn(WidgetID panel, WidgetID id) {
@@ -482,13 +483,14 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
     struct CoverFreeAgain {
         std::string database, lock;
         ~CoverFreeAgain() {
-            testsupport::RunSql(database, "UPDATE dok SET doknlbc = '" + lock +
-                                              "' WHERE dokkeyi = 1000 AND dokkavkeyi = 100");
+            testsupport::RunSql(database,
+                                "UPDATE dok SET doknlbc = '" + lock + "' WHERE dokkeyi = 1000 AND dokkavkeyi = 100");
         }
     } coverFreeAgain{ServerDatabase(), coverLock};
-    testsupport::RunSql(ServerDatabase(), "INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES "
-                                          "(33009101, 150, 1000, 100, 'Cover'); UPDATE dok SET doknlbc = 'EDITOR' "
-                                          "WHERE dokkeyi = 1000 AND dokkavkeyi = 100;");
+    testsupport::RunSql(ServerDatabase(),
+                        "INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES "
+                        "(33009101, 150, 1000, 100, 'Cover'); UPDATE dok SET doknlbc = 'EDITOR' "
+                        "WHERE dokkeyi = 1000 AND dokkavkeyi = 100;");
     std::vector<std::string> doneAsked, lockTold;
     constexpr WidgetID kCancelButton = 0x603;
     for (const WidgetID answer : {kCancelButton, kAlertOk}) {
@@ -510,14 +512,14 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
         EXPECT_EQ(host->CountScriptSteps(), 0u) << "the question and the locked document";
         EXPECT_EQ(posted.Count(kJobsChanged), 0) << ::testing::PrintToString(posted.Ids());
         if (answer == kCancelButton)
-            EXPECT_EQ(testsupport::QueryText(ServerDatabase(), "SELECT aufstas FROM auf WHERE aufkeyi = 33009101"),
-                      "2")
+            EXPECT_EQ(testsupport::QueryText(ServerDatabase(), "SELECT aufstas FROM auf WHERE aufkeyi = 33009101"), "2")
                 << "cancelled";
     }
     EXPECT_EQ(doneAsked, std::vector<std::string>(2, "Do you want to set the job to done?")) << "one of them in work";
     // The details box ends its lines with CR LF.
-    const std::string lockText = "Some attached documents are currently in work. Status changes may affect the work. Do "
-                             "you want to continue? | Document 1000 (Cover) is locked by EDITOR.\r\n";
+    const std::string lockText =
+        "Some attached documents are currently in work. Status changes may affect the work. Do "
+        "you want to continue? | Document 1000 (Cover) is locked by EDITOR.\r\n";
     EXPECT_EQ(lockTold, std::vector<std::string>(2, lockText));
     EXPECT_EQ(testsupport::QueryText(ServerDatabase(), "SELECT aufstas FROM auf WHERE aufkeyi = 33009101"), "3");
     EXPECT_FALSE(Holds(Drawn(kJobs, kJobList), "Sort the kettles"));
